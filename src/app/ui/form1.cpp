@@ -1,0 +1,12 @@
+#include "app/ui/form1.h"
+
+namespace {
+const char* const kInitialCaption = "Corvalen  MEET MANAGER";
+}
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("form1"));
+    setWindowTitle(QString::fromLatin1(kInitialCaption));
+    resize(800, 560);
+}
