@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class Database;
+
+// The shared current-meet state of the system, with the system's names as members. One instance,
+// reached through meetState(); tests replace it with a fresh one through resetSharedState().
+// Everything runs on the one user-interface thread, so there is no locking.
+struct MeetState {
+    // Open handles: the meet tables go through MeetDatabase; the report scratch tables through
+    // ReportDatabase (the same connection for a single user, a local file for a network operator).
+    std::shared_ptr<Database> MeetDatabase;
+    std::shared_ptr<Database> ReportDatabase;
+
+    QString ProgramFolder;      // where the program keeps its data (CORVALEN_HOME or the user data folder)
+    QString BasePath;           // folder of the meet folders: ProgramFolder, or the main computer's for an operator
+    QString MeetFolder;         // current meet folder name, "data" + number
+    QString ReportFolder;       // folder of the report database
+    QString ReportDatabasePath; // file of the report database
+
+    // Setup array: slot 0 the count line of the file read last, slots 1..85 the elements.
+    QStringList SetupValues = QStringList(86);
+
+    qint16 NetworkUserLevel = 1;
+    qint16 MaxMeets = 999;
+    bool StartupBusy = false;
+    bool FullSchemaUpdate = false;
+
+    // Loaded from the meet and printers rows and the setup array.
+    QString MeetName;
+    QString MeetHead1;
+    QString MeetHead2;
+    QString DateFormat = QStringLiteral("mm/dd/yyyy");
+    QString MeetCourseOrder;
+    qint16 LaneCount = 6;
+    qint16 MeetTypeCode = 1;
+    qint16 MastersMeet = 0;
+    qint16 HeatLaneEntry = 0;
+    qint16 PreferredEntry = 0;
+    qint16 NoviceUser = 0;
+    qint16 DqCodeSet = 0;
+
+    QString Printer1Choice;
+    QString Printer2Choice;
+    QString Printer1Name;
+    QString Printer1Driver;
+    QString Printer1Port;
+    QString Printer2Name;
+    QString Printer2Driver;
+    QString Printer2Port;
+    int PrintSizePercent = 100;
+
+    // Sync and upgrade switches set by the main window's key chords.
+    QString SyncTestMode = QStringLiteral("L");
+    QString CountryVersion = QStringLiteral("0");
+    bool UseTestUpgradeSource = false;
+};
+
+// The current-event state that GetEventData loads: one event at a time, the one loaded last.
+// Flags are -1 for true and 0 for false; an empty CurEventFormat means the event does not exist.
+struct CurrentEvent {
+    QString CurEventFormat;
+    QString CurEventIR;
+    QString CurEventSex;
+    qint16 CurMultiAge = 0;
+    qint16 CurDiving = 0;
+    QString CurStroke;
+    QString CurEventTitle;
+    qint16 CurSeparateBy = 0;
+    qint16 CurPrelimLanes = 0;
+    qint16 CurFinalLanes = 0;
+    QString CurPrelimLetter;
+    QString CurFinalLetter;
+    qint16 CurScored = 0;
+    QString CurSequenceFormat;
+    qint16 CurAlternating = 0;
+};
+
+inline constexpr const char* ProgramVersion = "1.2105";
+
+MeetState& meetState();
+CurrentEvent& currentEvent();
+
+// Drops the current state (closing nothing explicitly: handles close when their last owner goes)
+// and starts from the defaults. For start-up and tests.
+void resetSharedState();
