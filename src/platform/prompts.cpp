@@ -1,0 +1,65 @@
+#include "platform/prompts.h"
+
+#include <QtGlobal>
+
+namespace {
+
+// Answers the default button of each message, so logic run without a window never blocks.
+class FallbackPrompts final : public Prompts
+{
+public:
+    int msgBox(const QString& prompt, int style, const QString& title) override
+    {
+        qWarning("MsgBox without prompts installed: [%s] %s", qPrintable(title), qPrintable(prompt));
+        const int buttons = style & 7;
+        const int defaultIndex = (style & 768) / 256;
+        static const int answers[6][3] = {
+            {vb::OK, vb::OK, vb::OK},         {vb::OK, vb::Cancel, vb::Cancel},
+            {vb::Abort, vb::Retry, vb::Ignore}, {vb::Yes, vb::No, vb::Cancel},
+            {vb::Yes, vb::No, vb::No},        {vb::Retry, vb::Cancel, vb::Cancel},
+        };
+        return buttons < 6 ? answers[buttons][defaultIndex] : vb::OK;
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return QString(); }
+    QString openFileName(const QString&, const QString&, const QString&) override { return QString(); }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return QString(); }
+    QString folderName(const QString&, const QString&) override { return QString(); }
+    void setBusy(bool) override {}
+};
+
+FallbackPrompts& fallback()
+{
+    static FallbackPrompts f;
+    return f;
+}
+
+Prompts* g_installed = nullptr;
+
+} // namespace
+
+Prompts& prompts()
+{
+    return g_installed ? *g_installed : fallback();
+}
+
+Prompts* installPrompts(Prompts* p)
+{
+    Prompts* old = g_installed;
+    g_installed = p;
+    return old;
+}
+
+int MsgBox(const QString& prompt, int style, const QString& title)
+{
+    return prompts().msgBox(prompt, style, title);
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    return prompts().inputBox(prompt, title, defaultText);
+}
+
+QString programTitle()
+{
+    return QStringLiteral("Corvalen");
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+
+// The prompts the system shows the director: message boxes, input boxes, file and folder choosers
+// and the busy pointer. Logic calls the free functions below; what stands behind them is installed
+// once: real Qt dialogs in the program (corvalen_ui), a script in tests. Nothing else shows a prompt.
+
+namespace vb {
+// Buttons.
+inline constexpr int OKOnly = 0;
+inline constexpr int OKCancel = 1;
+inline constexpr int AbortRetryIgnore = 2;
+inline constexpr int YesNoCancel = 3;
+inline constexpr int YesNo = 4;
+inline constexpr int RetryCancel = 5;
+// Icons.
+inline constexpr int Critical = 16;
+inline constexpr int Question = 32;
+inline constexpr int Exclamation = 48;
+inline constexpr int Information = 64;
+// Default button.
+inline constexpr int DefaultButton1 = 0;
+inline constexpr int DefaultButton2 = 256;
+inline constexpr int DefaultButton3 = 512;
+// Answers.
+inline constexpr int OK = 1;
+inline constexpr int Cancel = 2;
+inline constexpr int Abort = 3;
+inline constexpr int Retry = 4;
+inline constexpr int Ignore = 5;
+inline constexpr int Yes = 6;
+inline constexpr int No = 7;
+} // namespace vb
+
+class Prompts
+{
+public:
+    virtual ~Prompts() = default;
+
+    // style = buttons + icon + default button, as in vb::; returns one of vb::OK .. vb::No.
+    // An empty title shows the program's name. A lone CR in the prompt is a line break.
+    virtual int msgBox(const QString& prompt, int style, const QString& title) = 0;
+
+    // Returns the typed text, or the empty text when the director cancels.
+    virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+
+    // File choosers: filter in Qt's form ("Zip files (*.zip);;All files (*)"); empty result = cancelled.
+    virtual QString openFileName(const QString& title, const QString& folder, const QString& filter) = 0;
+    virtual QString saveFileName(const QString& title, const QString& folder, const QString& filter) = 0;
+    virtual QString folderName(const QString& title, const QString& folder) = 0;
+
+    // The hourglass pointer; calls nest.
+    virtual void setBusy(bool busy) = 0;
+};
+
+// The installed prompts. Without an installed one, a fallback answers every message with its
+// default button and every chooser with nothing, and warns on stderr.
+Prompts& prompts();
+
+// Installs p (not owned; nullptr restores the fallback). Returns the one it replaced.
+Prompts* installPrompts(Prompts* p);
+
+// The system's spellings.
+int MsgBox(const QString& prompt, int style = vb::OKOnly, const QString& title = QString());
+QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
+
+// The program's name, shown as the title of a message without one.
+QString programTitle();
+
+// Keeps the busy pointer for the life of the object.
+class BusyPointer
+{
+public:
+    BusyPointer() { prompts().setBusy(true); }
+    ~BusyPointer() { prompts().setBusy(false); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
