@@ -10,9 +10,13 @@
 namespace
 {
 
+// First character upper case, the rest lower case, character by character so that positions hold.
 QString capitalised(const QString& s)
 {
-    return s.left(1).toUpper() + s.mid(1).toLower();
+    QString result = s;
+    for (qsizetype i = 0; i < result.size(); ++i)
+        result[i] = i == 0 ? result.at(i).toUpper() : result.at(i).toLower();
+    return result;
 }
 
 // The character after position index put in upper case; nothing when there is none.
