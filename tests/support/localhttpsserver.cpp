@@ -1,0 +1,168 @@
+#include "support/localhttpsserver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTemporaryDir>
+
+namespace {
+
+struct TestPki {
+    bool ok = false;
+    QString why;
+    QSslCertificate ca;
+    QSslCertificate server;
+    QSslKey serverKey;
+};
+
+bool runOpenssl(const QStringList& args, const QString& folder, QString* why)
+{
+    QProcess p;
+    p.setWorkingDirectory(folder);
+    p.start(QStringLiteral("openssl"), args);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        *why = QStringLiteral("openssl %1 failed: %2")
+                   .arg(args.value(0), QString::fromLocal8Bit(p.readAllStandardError()));
+        return false;
+    }
+    return true;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TestPki makePki()
+{
+    TestPki pki;
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    QFile ext(d + QStringLiteral("/server.ext"));
+    if (!ext.open(QIODevice::WriteOnly)) {
+        pki.why = QStringLiteral("cannot write the certificate extensions");
+        return pki;
+    }
+    ext.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n"
+              "keyUsage=critical,digitalSignature\nextendedKeyUsage=serverAuth\n");
+    ext.close();
+    const QStringList ec = {QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                            QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
+    if (!runOpenssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec +
+                        QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"),
+                                    QStringLiteral("ca.pem"), QStringLiteral("-days"), QStringLiteral("3"),
+                                    QStringLiteral("-subj"), QStringLiteral("/CN=Corvalen Test CA"),
+                                    QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"),
+                                    QStringLiteral("-addext"), QStringLiteral("keyUsage=critical,keyCertSign")},
+                    d, &pki.why) ||
+        !runOpenssl(QStringList{QStringLiteral("req")} + ec +
+                        QStringList{QStringLiteral("-keyout"), QStringLiteral("server.key"), QStringLiteral("-out"),
+                                    QStringLiteral("server.csr"), QStringLiteral("-subj"),
+                                    QStringLiteral("/CN=127.0.0.1")},
+                    d, &pki.why) ||
+        !runOpenssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), QStringLiteral("server.csr"),
+                     QStringLiteral("-CA"), QStringLiteral("ca.pem"), QStringLiteral("-CAkey"), QStringLiteral("ca.key"),
+                     QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), QStringLiteral("server.pem"),
+                     QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"),
+                     QStringLiteral("server.ext")},
+                    d, &pki.why))
+        return pki;
+    pki.ca = QSslCertificate(readAll(d + QStringLiteral("/ca.pem")));
+    pki.server = QSslCertificate(readAll(d + QStringLiteral("/server.pem")));
+    pki.serverKey = QSslKey(readAll(d + QStringLiteral("/server.key")), QSsl::Ec);
+    pki.ok = !pki.ca.isNull() && !pki.server.isNull() && !pki.serverKey.isNull();
+    if (!pki.ok)
+        pki.why = QStringLiteral("the test certificates cannot be read");
+    return pki;
+}
+
+const TestPki& pki()
+{
+    static const TestPki p = makePki();
+    return p;
+}
+
+} // namespace
+
+LocalHttpsServer::LocalHttpsServer() = default;
+
+LocalHttpsServer::~LocalHttpsServer()
+{
+    delete m_server;
+}
+
+QSslCertificate LocalHttpsServer::caCertificate()
+{
+    return pki().ca;
+}
+
+bool LocalHttpsServer::start(QString* why)
+{
+    const TestPki& p = pki();
+    if (!p.ok) {
+        if (why)
+            *why = p.why;
+        return false;
+    }
+    m_server = new QSslServer;
+    QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+    conf.setLocalCertificate(p.server);
+    conf.setPrivateKey(p.serverKey);
+    conf.setPeerVerifyMode(QSslSocket::VerifyNone);
+    m_server->setSslConfiguration(conf);
+    QObject::connect(m_server, &QTcpServer::pendingConnectionAvailable, this, &LocalHttpsServer::serve);
+    if (!m_server->listen(QHostAddress::LocalHost, 0)) {
+        if (why)
+            *why = m_server->errorString();
+        return false;
+    }
+    return true;
+}
+
+QString LocalHttpsServer::baseAddress() const
+{
+    return QStringLiteral("https://127.0.0.1:%1").arg(m_server ? m_server->serverPort() : 0);
+}
+
+void LocalHttpsServer::setAnswer(const QString& path, const QByteArray& body, int status)
+{
+    m_answers.insert(path, Answer{status, body});
+}
+
+void LocalHttpsServer::removeAnswer(const QString& path)
+{
+    m_answers.remove(path);
+}
+
+void LocalHttpsServer::serve()
+{
+    while (m_server->hasPendingConnections()) {
+        auto* socket = qobject_cast<QSslSocket*>(m_server->nextPendingConnection());
+        if (!socket)
+            continue;
+        auto* request = new QByteArray;
+        QObject::connect(socket, &QObject::destroyed, this, [request] { delete request; });
+        QObject::connect(socket, &QIODevice::readyRead, socket, [this, socket, request] {
+            request->append(socket->readAll());
+            if (!request->contains("\r\n\r\n"))
+                return;
+            const QList<QByteArray> first = request->left(request->indexOf("\r\n")).split(' ');
+            const QString path = QString::fromLatin1(first.value(1));
+            m_requested.append(path);
+            const Answer answer = m_answers.value(path, Answer{404, QByteArray("<html>Not Found</html>")});
+            QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\nContent-Length: " +
+                               QByteArray::number(answer.body.size()) +
+                               "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" +
+                               answer.body;
+            request->clear();
+            socket->write(reply);
+            // Pending data is written before the connection closes.
+            socket->disconnectFromHost();
+        });
+        QObject::connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}
