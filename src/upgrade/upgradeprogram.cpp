@@ -154,6 +154,7 @@ UpgradeProgram::CheckResult UpgradeProgram::Locate()
     const QStringList version = readLines(findCaseBlind(upgradeFolder(), VersionFileName), &ok);
     if (!ok || version.isEmpty()) {
         show(MsgNotDownloaded, TitleNotDownloaded, Icon::Critical);
+        m_refused = true;
         return CheckResult::NotDownloaded;
     }
     m_offered = version.first();
