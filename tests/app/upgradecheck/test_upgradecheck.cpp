@@ -1,0 +1,539 @@
+#include "app/upgradecheck.h"
+#include "app/upgradesignature.h"
+#include "platform/http.h"
+#include "platform/prompts.h"
+#include "store/meetstate.h"
+#include "support/localhttpsserver.h"
+#include "support/programfoldertest.h"
+#include "support/rawzip.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <openssl/evp.h>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+
+// Answers message boxes by title (OK otherwise) and the file chooser with a set name; records all.
+class ScriptedPrompts final : public Prompts
+{
+public:
+    struct Shown {
+        QString prompt;
+        int style;
+        QString title;
+    };
+    ScriptedPrompts() : m_previous(installPrompts(this)) {}
+    ~ScriptedPrompts() override { installPrompts(m_previous); }
+    ScriptedPrompts(const ScriptedPrompts&) = delete;
+    ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
+
+    int msgBox(const QString& prompt, int style, const QString& title) override
+    {
+        shown.append({prompt, style, title});
+        return answers.value(title, vb::OK);
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return QString(); }
+    QString openFileName(const QString&, const QString&, const QString& filter) override
+    {
+        chooserFilter = filter;
+        return openFile;
+    }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return QString(); }
+    QString folderName(const QString&, const QString&) override { return QString(); }
+    void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
+
+    QStringList titles() const
+    {
+        QStringList t;
+        for (const Shown& s : shown)
+            t.append(s.title);
+        return t;
+    }
+
+    QList<Shown> shown;
+    QHash<QString, int> answers;
+    QString openFile;
+    QString chooserFilter;
+    int busyDepth = 0;
+
+private:
+    Prompts* m_previous;
+};
+
+class RecordingHost final : public UpgradeHost
+{
+public:
+    void saveSetup() override { steps.append(QStringLiteral("save")); }
+    void closeDatabaseAndWindows() override { steps.append(QStringLiteral("close")); }
+    bool startDetached(const QString& program, const QString& folder) override
+    {
+        steps.append(QStringLiteral("start ") + program);
+        workingFolder = folder;
+        return true;
+    }
+    void endProgram() override { steps.append(QStringLiteral("end")); }
+
+    QStringList steps;
+    QString workingFolder;
+};
+
+struct KeyFree {
+    void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
+};
+
+// A test signing key of the maker.
+class SigningKey
+{
+public:
+    SigningKey() : m_key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519")) {}
+    QByteArray publicKey() const
+    {
+        QByteArray raw(32, 0);
+        size_t size = 32;
+        EVP_PKEY_get_raw_public_key(m_key.get(), reinterpret_cast<unsigned char*>(raw.data()), &size);
+        return raw;
+    }
+    QByteArray sign(const QByteArray& data) const
+    {
+        EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+        QByteArray sig(64, 0);
+        size_t size = 64;
+        EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, m_key.get());
+        EVP_DigestSign(ctx, reinterpret_cast<unsigned char*>(sig.data()), &size,
+                       reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size()));
+        EVP_MD_CTX_free(ctx);
+        return sig;
+    }
+
+private:
+    std::unique_ptr<EVP_PKEY, KeyFree> m_key;
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes, bool executable = false)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    if (executable)
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+}
+
+const QList<RawZipEntry> GoodUpgrade = {
+    {QStringLiteral("corvalen"), QByteArray("new main program"), 0100644},
+    {QStringLiteral("corvalennotes.txt"), QByteArray("1.3 notes\r\n"), 0100644},
+};
+
+class UpgradeCheckTest : public ProgramFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        QString why;
+        if (!m_server.start(&why))
+            GTEST_SKIP() << "no local HTTPS server: " << why.toStdString();
+        Http::setExtraCaCertificates({LocalHttpsServer::caCertificate()});
+        meetState().ProgramFolder = home();
+        meetState().BasePath = home();
+        writeFile(install(QStringLiteral("UpgradeCorvalen")), "old upgrade program", true);
+    }
+    void TearDown() override
+    {
+        Http::setExtraCaCertificates({});
+        ProgramFolderTest::TearDown();
+    }
+
+    QString install(const QString& name) const { return m_install.path() + QLatin1Char('/') + name; }
+    QString upgrade(const QString& name) const { return path(QStringLiteral("upgrade/") + name); }
+
+    UpgradeSettings settings() const
+    {
+        UpgradeSettings s;
+        s.productionBase = m_server.baseAddress();
+        s.testBase = m_server.baseAddress() + QStringLiteral("/");
+        s.publicKey = m_maker.publicKey();
+        s.installFolder = m_install.path();
+        return s;
+    }
+
+    QByteArray archive(const QList<RawZipEntry>& entries)
+    {
+        const QString file = m_work.path() + QStringLiteral("/built.zip");
+        EXPECT_TRUE(writeRawZip(file, entries));
+        return readAll(file);
+    }
+
+    // Puts a version text and an archive with its signature on the server.
+    void publish(const QByteArray& version, const QByteArray& zip, const QByteArray& signature,
+                 const QString& folder = QStringLiteral("/dist"))
+    {
+        m_server.setAnswer(folder + QStringLiteral("/corvalenversion.txt"), version);
+        m_server.setAnswer(folder + QStringLiteral("/corvalenupgrade.zip"), zip);
+        if (!signature.isNull())
+            m_server.setAnswer(folder + QStringLiteral("/corvalenupgrade.zip.sig"), signature);
+    }
+
+    void expectNotHandedOver(const RecordingHost& host)
+    {
+        EXPECT_FALSE(host.steps.contains(QStringLiteral("end")));
+        EXPECT_EQ(readAll(install(QStringLiteral("UpgradeCorvalen"))), QByteArray("old upgrade program"));
+        EXPECT_FALSE(QFileInfo::exists(upgrade(QStringLiteral("corvalen"))));
+    }
+
+    LocalHttpsServer m_server;
+    SigningKey m_maker;
+    QTemporaryDir m_install;
+    QTemporaryDir m_work;
+    ScriptedPrompts m_prompts;
+    RecordingHost m_host;
+};
+
+} // namespace
+
+TEST_F(UpgradeCheckTest, ANewerSignedArchiveIsUnpackedAndHandedOver)
+{
+    QList<RawZipEntry> entries = GoodUpgrade;
+    entries.append({QStringLiteral("NEWUpgradeCorvalen"), QByteArray("new upgrade program"), 0100755});
+    const QByteArray zip = archive(entries);
+    publish("1.3\n", zip, m_maker.sign(zip));
+    m_prompts.answers.insert(QStringLiteral("Reminder - NEW FREE UPGRADE"), vb::Yes);
+    writeFile(upgrade(QStringLiteral("stale.txt")), "from an earlier check");
+
+    UpgradeCheck check(m_host, settings());
+    check.GETVERSION();
+
+    EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::HandedOver);
+    EXPECT_EQ(check.DownloadedVersion(), QStringLiteral("1.3"));
+    ASSERT_EQ(m_prompts.titles(),
+              (QStringList{QStringLiteral("Reminder - NEW FREE UPGRADE"), QStringLiteral("Ready to Apply Upgrade")}));
+    EXPECT_EQ(m_prompts.shown.at(0).prompt,
+              QStringLiteral("A new Maintenance Upgrade is available for Corvalen.") + CR + CR +
+                  QStringLiteral("Version 1.3 is available now.") + CR + CR +
+                  QStringLiteral("New features and/or program corrections have been made that will NOT affect any "
+                                 "data compatibility.") +
+                  CR + CR + QStringLiteral("   READY TO UPGRADE NOW?"));
+    EXPECT_EQ(m_prompts.shown.at(0).style, vb::YesNo + vb::Information);
+    EXPECT_EQ(m_prompts.busyDepth, 0);
+
+    EXPECT_EQ(m_server.requestedPaths(),
+              (QStringList{QStringLiteral("/dist/corvalenversion.txt"), QStringLiteral("/dist/corvalenupgrade.zip"),
+                           QStringLiteral("/dist/corvalenupgrade.zip.sig")}));
+    EXPECT_EQ(readAll(upgrade(QStringLiteral("corvalenversion.txt"))), QByteArray("1.3\n\r\n"));
+    EXPECT_EQ(readAll(upgrade(QStringLiteral("corvalen"))), QByteArray("new main program"));
+    EXPECT_TRUE(QFileInfo(upgrade(QStringLiteral("corvalen"))).isExecutable());
+    EXPECT_EQ(readAll(upgrade(QStringLiteral("corvalennotes.txt"))), QByteArray("1.3 notes\r\n"));
+    EXPECT_EQ(readAll(upgrade(QStringLiteral("corvalenupgrade.zip"))), zip);
+    EXPECT_FALSE(QFileInfo::exists(upgrade(QStringLiteral("stale.txt"))));
+
+    // The newer upgrade program is in place, the one it replaced beside it.
+    EXPECT_EQ(readAll(install(QStringLiteral("UpgradeCorvalen"))), QByteArray("new upgrade program"));
+    EXPECT_TRUE(QFileInfo(install(QStringLiteral("UpgradeCorvalen"))).isExecutable());
+    EXPECT_EQ(readAll(install(QStringLiteral("oldUpgradeCorvalen"))), QByteArray("old upgrade program"));
+    EXPECT_FALSE(QFileInfo::exists(install(QStringLiteral("NEWUpgradeCorvalen"))));
+
+    EXPECT_EQ(m_host.steps, (QStringList{QStringLiteral("save"), QStringLiteral("close"),
+                                         QStringLiteral("start ") + install(QStringLiteral("UpgradeCorvalen")),
+                                         QStringLiteral("end")}));
+    EXPECT_EQ(QDir(m_host.workingFolder), QDir(home()));
+    EXPECT_FALSE(meetState().UseTestUpgradeSource);
+}
+
+struct Refusal {
+    const char* what;
+    QList<RawZipEntry> entries;
+    enum { Good, WrongKey, NoSignature, Damaged } signature;
+    UpgradeCheck::Outcome outcome;
+    QStringList titles;
+    const char* firstReason; // a piece of the message that says why
+};
+
+TEST_F(UpgradeCheckTest, BadSignaturesAndHostileEntriesAreRefusedWithTheirMessages)
+{
+    QList<RawZipEntry> parent = GoodUpgrade;
+    parent.append({QStringLiteral("../x"), QByteArray("escaped")});
+    QList<RawZipEntry> nested = GoodUpgrade;
+    nested.append({QStringLiteral("templates/zarnx.json"), QByteArray("{}")});
+    QList<RawZipEntry> link = GoodUpgrade;
+    link.append({QStringLiteral("corvalen.lnk"), QByteArray("/bin/sh"), 0120777});
+    const QString offer = QStringLiteral("Reminder - NEW FREE UPGRADE");
+    const QStringList notVerified{offer, QStringLiteral("Upgrade Not Verified"), QStringLiteral("Failed!")};
+    const QStringList unzipFailed{offer, QString(), QStringLiteral("Failed!")};
+    using O = UpgradeCheck::Outcome;
+    const QList<Refusal> cases = {
+        {"signed with another key", GoodUpgrade, Refusal::WrongKey, O::NotVerified, notVerified, "does not match"},
+        {"no signature", GoodUpgrade, Refusal::NoSignature, O::NotVerified, notVerified, "no signature"},
+        {"damaged signature", GoodUpgrade, Refusal::Damaged, O::NotVerified, notVerified, "damaged"},
+        {"a ../ entry", parent, Refusal::Good, O::UnzipFailed, unzipFailed, "\"../x\" leaves its folder"},
+        {"an entry in a folder", nested, Refusal::Good, O::UnzipFailed, unzipFailed, "not at the root"},
+        {"a link entry", link, Refusal::Good, O::UnzipFailed, unzipFailed, "is a link"},
+    };
+    SigningKey stranger;
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_prompts.shown.clear();
+        m_host.steps.clear();
+        m_server.removeAnswer(QStringLiteral("/dist/corvalenupgrade.zip.sig"));
+        const QByteArray zip = archive(c.entries);
+        QByteArray signature;
+        switch (c.signature) {
+        case Refusal::Good: signature = m_maker.sign(zip); break;
+        case Refusal::WrongKey: signature = stranger.sign(zip); break;
+        case Refusal::NoSignature: break;
+        case Refusal::Damaged: signature = "not a signature"; break;
+        }
+        publish("1.3\r\n", zip, signature);
+        m_prompts.answers.insert(offer, vb::Yes);
+
+        UpgradeCheck check(m_host, settings());
+        check.GETVERSION();
+
+        EXPECT_EQ(check.lastOutcome(), c.outcome);
+        ASSERT_EQ(m_prompts.titles(), c.titles);
+        EXPECT_TRUE(m_prompts.shown.at(1).prompt.contains(QLatin1String(c.firstReason)))
+            << m_prompts.shown.at(1).prompt.toStdString();
+        if (c.outcome == O::NotVerified) {
+            EXPECT_EQ(m_prompts.shown.at(2).prompt, QStringLiteral("Error download or unzipping your download file. ") +
+                                                        CR + CR +
+                                                        QStringLiteral("Download again and repeat this procedure."));
+            EXPECT_FALSE(QFileInfo::exists(upgrade(QStringLiteral("corvalenupgrade.zip"))));
+        } else {
+            EXPECT_EQ(m_prompts.shown.at(2).prompt, QStringLiteral("Error trying to unzip the backup file.") + CR + CR +
+                                                        QStringLiteral("Download again and repeat this procedure."));
+        }
+        EXPECT_EQ(m_prompts.shown.at(2).style, vb::OKOnly + vb::Critical);
+        expectNotHandedOver(m_host);
+        EXPECT_FALSE(QFileInfo::exists(upgrade(QStringLiteral("corvalennotes.txt"))));
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("x"))));
+        EXPECT_EQ(QDir(path(QStringLiteral("upgrade"))).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList());
+        EXPECT_EQ(m_prompts.busyDepth, 0);
+    }
+}
+
+TEST_F(UpgradeCheckTest, AnOlderOrEqualVersionIsNotOfferedAndTheButtonSaysSo)
+{
+    for (const QByteArray& offered : {QByteArray("1.21\r\n"), QByteArray("1.2105")}) {
+        SCOPED_TRACE(offered.constData());
+        m_prompts.shown.clear();
+        publish(offered, archive(GoodUpgrade), QByteArray());
+        UpgradeCheck check(m_host, settings());
+        check.GETVERSION();
+        EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::Current);
+        EXPECT_TRUE(m_prompts.shown.isEmpty());
+        check.Command1();
+        ASSERT_EQ(m_prompts.shown.size(), 1);
+        EXPECT_EQ(m_prompts.shown.at(0).prompt, QStringLiteral("You already have the latest version available."));
+        EXPECT_EQ(m_prompts.shown.at(0).title, QString());
+    }
+    EXPECT_FALSE(m_server.requestedPaths().contains(QStringLiteral("/dist/corvalenupgrade.zip")));
+    EXPECT_TRUE(m_host.steps.isEmpty());
+}
+
+TEST_F(UpgradeCheckTest, NoAnswerAnErrorPageOrAnUntrustedServerIsNoConnection)
+{
+    const QString unable = QStringLiteral("Unable to connect to web site for possible upgrade...");
+    UpgradeCheck check(m_host, settings());
+    check.Command1(); // the server has no version text: 404
+    EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::NoConnection);
+    EXPECT_EQ(m_prompts.titles(), QStringList{QString()});
+    EXPECT_EQ(m_prompts.shown.at(0).prompt, unable);
+    EXPECT_EQ(readAll(upgrade(QStringLiteral("corvalenversion.txt"))), QByteArray("\r\n"));
+
+    m_prompts.shown.clear();
+    publish("<html>Maintenance</html>", QByteArray(), QByteArray());
+    check.GETVERSION();
+    EXPECT_EQ(m_prompts.shown.size(), 1);
+
+    // A server whose certificate the program cannot verify is not believed.
+    m_prompts.shown.clear();
+    publish("9.9", QByteArray(), QByteArray());
+    Http::setExtraCaCertificates({});
+    check.GETVERSION();
+    EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::NoConnection);
+    ASSERT_EQ(m_prompts.shown.size(), 1);
+    EXPECT_EQ(m_prompts.shown.at(0).prompt, unable);
+}
+
+TEST_F(UpgradeCheckTest, OnlyTheMainComputerChecksOrInstalls)
+{
+    meetState().NetworkUserLevel = 3;
+    publish("1.3", archive(GoodUpgrade), QByteArray());
+    UpgradeCheck check(m_host, settings());
+    check.GETVERSION();
+    EXPECT_TRUE(m_prompts.shown.isEmpty());
+    check.Command1();
+    check.mnuupdate();
+    check.UPGRADEManual();
+    EXPECT_EQ(m_prompts.titles(),
+              (QStringList{QStringLiteral("Not Allowed"), QStringLiteral("Not Allowed"), QStringLiteral("Not Allowed")}));
+    EXPECT_TRUE(m_server.requestedPaths().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("upgrade"))));
+}
+
+TEST_F(UpgradeCheckTest, TheTestSourceServesOneCheckAndDecliningDownloadsNothing)
+{
+    publish("2.0", archive(GoodUpgrade), QByteArray(), QStringLiteral("/corvalen"));
+    m_prompts.answers.insert(QStringLiteral("Reminder - NEW FREE UPGRADE"), vb::No);
+    meetState().UseTestUpgradeSource = true;
+    UpgradeCheck check(m_host, settings());
+    check.GETVERSION();
+    EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::Declined);
+    EXPECT_EQ(m_server.requestedPaths(), QStringList{QStringLiteral("/corvalen/corvalenversion.txt")});
+    EXPECT_FALSE(meetState().UseTestUpgradeSource);
+    EXPECT_TRUE(m_host.steps.isEmpty());
+}
+
+TEST_F(UpgradeCheckTest, TheManualPathTakesASignedArchiveFromDisk)
+{
+    QList<RawZipEntry> entries = GoodUpgrade;
+    entries.append({QStringLiteral("NEWUpgradeCorvalen"), QByteArray("new upgrade program"), 0100755});
+    const QByteArray zip = archive(entries);
+    const QString chosen = m_work.path() + QStringLiteral("/stick/CorvalenUpgrade.ZIP");
+    writeFile(chosen, zip);
+    writeFile(chosen + QStringLiteral(".sig"), m_maker.sign(zip).toBase64() + "\n");
+    m_prompts.openFile = chosen;
+
+    UpgradeCheck check(m_host, settings());
+    EXPECT_TRUE(check.UPGRADEManual());
+    EXPECT_EQ(m_prompts.titles(), (QStringList{QString(), QStringLiteral("Ready to Apply Upgrade")}));
+    EXPECT_EQ(m_prompts.shown.at(0).prompt,
+              QStringLiteral("Locate the Corvalen upgrade file called corvalenupgrade.zip. ") + CR + CR +
+                  QStringLiteral("This file can be manually downloaded by another computer onto a flash drive and "
+                                 "then brought to this computer for upgrading."));
+    EXPECT_EQ(readAll(upgrade(QStringLiteral("corvalen"))), QByteArray("new main program"));
+    // The manual path neither saves the setup nor replaces the upgrade program.
+    EXPECT_EQ(readAll(install(QStringLiteral("UpgradeCorvalen"))), QByteArray("old upgrade program"));
+    EXPECT_EQ(m_host.steps, (QStringList{QStringLiteral("close"),
+                                         QStringLiteral("start ") + install(QStringLiteral("UpgradeCorvalen")),
+                                         QStringLiteral("end")}));
+    EXPECT_TRUE(m_server.requestedPaths().isEmpty());
+}
+
+TEST_F(UpgradeCheckTest, TheManualPathRefusesOtherNamesUnsignedFilesAndCancels)
+{
+    const QByteArray zip = archive(GoodUpgrade);
+    const QString renamed = m_work.path() + QStringLiteral("/corvalenupgrade(1).zip");
+    writeFile(renamed, zip);
+    writeFile(renamed + QStringLiteral(".sig"), m_maker.sign(zip));
+    UpgradeCheck check(m_host, settings());
+
+    m_prompts.openFile = renamed;
+    EXPECT_FALSE(check.UPGRADEManual());
+    EXPECT_EQ(m_prompts.titles(), (QStringList{QString(), QStringLiteral("Reminder")}));
+    EXPECT_EQ(m_prompts.shown.at(1).prompt, QStringLiteral("File name must be  CORVALENUPGRADE.ZIP"));
+
+    m_prompts.shown.clear();
+    m_prompts.openFile.clear();
+    EXPECT_FALSE(check.UPGRADEManual());
+    EXPECT_EQ(m_prompts.shown.size(), 1);
+
+    m_prompts.shown.clear();
+    const QString unsigned_ = m_work.path() + QStringLiteral("/other/corvalenupgrade.zip");
+    writeFile(unsigned_, zip);
+    m_prompts.openFile = unsigned_;
+    EXPECT_FALSE(check.UPGRADEManual());
+    EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::NotVerified);
+    EXPECT_EQ(m_prompts.titles(),
+              (QStringList{QString(), QStringLiteral("Upgrade Not Verified"), QStringLiteral("Failed!")}));
+    expectNotHandedOver(m_host);
+    EXPECT_TRUE(m_host.steps.isEmpty());
+}
+
+TEST_F(UpgradeCheckTest, AFailedReplacementOfTheUpgradeProgramStopsTheHandOver)
+{
+    QList<RawZipEntry> entries = GoodUpgrade;
+    entries.append({QStringLiteral("NEWUpgradeCorvalen"), QByteArray("new upgrade program"), 0100755});
+    const QByteArray zip = archive(entries);
+    publish("1.3", zip, m_maker.sign(zip));
+    // A folder in the way of the new copy.
+    QDir().mkpath(install(QStringLiteral("NEWUpgradeCorvalen/busy")));
+
+    UpgradeCheck check(m_host, settings());
+    EXPECT_FALSE(check.UPGRADE());
+    EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::ReplaceFailed);
+    EXPECT_EQ(m_prompts.titles(), QStringList{QStringLiteral("Upgrade Stopped")});
+    EXPECT_EQ(readAll(install(QStringLiteral("UpgradeCorvalen"))), QByteArray("old upgrade program"));
+    EXPECT_EQ(m_host.steps, QStringList{QStringLiteral("save")});
+}
+
+TEST_F(UpgradeCheckTest, AnArchiveWithoutTheMainProgramOrAMissingUpgradeProgramStartsNothing)
+{
+    const QByteArray zip = archive({{QStringLiteral("readme.txt"), QByteArray("x")}});
+    publish("1.3", zip, m_maker.sign(zip));
+    UpgradeCheck check(m_host, settings());
+    EXPECT_FALSE(check.UPGRADE());
+    EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::NoMainProgram);
+    EXPECT_EQ(m_prompts.titles(), (QStringList{QStringLiteral("Ready to Apply Upgrade"), QStringLiteral("Failed!")}));
+
+    m_prompts.shown.clear();
+    const QByteArray good = archive(GoodUpgrade);
+    publish("1.3", good, m_maker.sign(good));
+    QFile::remove(install(QStringLiteral("UpgradeCorvalen")));
+    EXPECT_FALSE(check.UPGRADE());
+    EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::NoUpgradeProgram);
+    EXPECT_EQ(m_host.steps, (QStringList{QStringLiteral("save"), QStringLiteral("save")}));
+}
+
+TEST_F(UpgradeCheckTest, TheMakersSigningToolMakesSignaturesTheProgramAccepts)
+{
+    const QString tools = QDir::cleanPath(QStringLiteral(CORVALEN_FIXTURES "/../../tools"));
+    const QString key = m_work.path() + QStringLiteral("/maker.pem");
+    QProcess keygen;
+    keygen.start(QStringLiteral("bash"), {tools + QStringLiteral("/upgrade-keygen.sh"), key});
+    ASSERT_TRUE(keygen.waitForFinished(30000));
+    ASSERT_EQ(keygen.exitCode(), 0) << keygen.readAllStandardError().toStdString();
+    const QByteArray publicKey = keygen.readAllStandardOutput().trimmed();
+
+    const QString zip = m_work.path() + QStringLiteral("/corvalenupgrade.zip");
+    ASSERT_TRUE(writeRawZip(zip, GoodUpgrade));
+    QProcess sign;
+    sign.start(QStringLiteral("bash"), {tools + QStringLiteral("/sign-upgrade.sh"), key, zip});
+    ASSERT_TRUE(sign.waitForFinished(30000));
+    ASSERT_EQ(sign.exitCode(), 0) << sign.readAllStandardError().toStdString();
+
+    EXPECT_EQ(upgradesignature::verifyFile(zip, zip + QStringLiteral(".sig"), publicKey), QString());
+    EXPECT_FALSE(upgradesignature::verifyFile(zip, zip + QStringLiteral(".sig"), m_maker.publicKey()).isEmpty());
+    QFile f(zip);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("x");
+    f.close();
+    EXPECT_FALSE(upgradesignature::verifyFile(zip, zip + QStringLiteral(".sig"), publicKey).isEmpty());
+    EXPECT_EQ(upgradesignature::builtInPublicKey().size(), 32);
+}
+
+TEST_F(UpgradeCheckTest, UpgradeNotesAreReadLineByLineWithTheErrorLinesWhenMissing)
+{
+    writeFile(path(QStringLiteral("CorvalenNotes.txt")), "1.3 - faster seeding\r\n\r\nfixed labels\r\n");
+    EXPECT_EQ(UpgradeCheck::upgradeNotes(home()),
+              (QStringList{QStringLiteral("1.3 - faster seeding"), QString(), QStringLiteral("fixed labels")}));
+    QFile::remove(path(QStringLiteral("CorvalenNotes.txt")));
+    EXPECT_EQ(UpgradeCheck::upgradeNotes(home()),
+              (QStringList{QStringLiteral("ERROR READING FILE"), QStringLiteral(" "),
+                           QStringLiteral(" Please read these notes using FILE, READ UPGRADE NOTES.")}));
+}
