@@ -165,7 +165,11 @@ Result ZipArchive::create(const QString& archivePath, const QList<Source>& sourc
         seen.insert(s.entryName.toLower());
     }
 
-    QFile::remove(archivePath);
+    // libzip removes an archive left without entries; an empty backup is a caller's mistake.
+    if (sources.isEmpty())
+        return fail(QStringLiteral("The archive %1 would hold no files.").arg(archivePath));
+
+    // An existing archive stays as it is until the new one is whole.
     int code = 0;
     ZipHandle z(zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
     if (!z)
@@ -191,7 +195,6 @@ Result ZipArchive::create(const QString& archivePath, const QList<Source>& sourc
     // libzip writes into a temporary file beside the archive and renames it at close.
     if (zip_close(z.get()) != 0) {
         const QString error = archiveErrorText(z.get());
-        QFile::remove(archivePath);
         return fail(QStringLiteral("The archive %1 cannot be written: %2").arg(archivePath, error));
     }
     z.release();

@@ -80,6 +80,23 @@ TEST_F(Zip, RoundTripKeepsContentsNamesAndTheExecuteBit)
               (QStringList{QStringLiteral("a.txt"), QStringLiteral("bin"), QStringLiteral("bin/tool")}));
 }
 
+TEST_F(Zip, CreateReplacesAnOldArchiveOnlyWhenTheNewOneIsWhole)
+{
+    writeFile(path(QStringLiteral("a.txt")), "a");
+    writeFile(path(QStringLiteral("backup.zip")), "an older file");
+    EXPECT_FALSE(ZipArchive::create(path(QStringLiteral("backup.zip")),
+                                    {{path(QStringLiteral("missing.txt")), QStringLiteral("m.txt")}})
+                     .ok);
+    EXPECT_FALSE(ZipArchive::create(path(QStringLiteral("backup.zip")), {}).ok);
+    EXPECT_EQ(readAll(path(QStringLiteral("backup.zip"))), QByteArray("an older file"));
+    ASSERT_TRUE(
+        ZipArchive::create(path(QStringLiteral("backup.zip")), {{path(QStringLiteral("a.txt")), QStringLiteral("a.txt")}})
+            .ok);
+    QList<ZipArchive::Entry> entries;
+    ASSERT_TRUE(ZipArchive::list(path(QStringLiteral("backup.zip")), &entries).ok);
+    EXPECT_EQ(entries.size(), 1);
+}
+
 TEST_F(Zip, CreateRefusesNamesThatLeaveTheArchiveFolder)
 {
     writeFile(path(QStringLiteral("a.txt")), "a");
