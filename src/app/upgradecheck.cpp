@@ -19,7 +19,8 @@
 
 #include <utility>
 
-namespace {
+namespace
+{
 
 const QString CR = QStringLiteral("\r");
 
@@ -58,8 +59,8 @@ const QString MsgDownloadPrevented =
     QStringLiteral("Check to be sure that no firewall or antivirus software is blocking ") +
     QStringLiteral("this zipped file and then re-try.");
 const QString TitleFailed = QStringLiteral("Failed!");
-const QString MsgNoMainProgram = QStringLiteral("Error download or unzipping your download file. ") + CR + CR +
-                                 QStringLiteral("Download again and repeat this procedure.");
+const QString MsgNoMainProgram = QStringLiteral("Error download or unzipping your download file. ") + CR +
+                                 CR + QStringLiteral("Download again and repeat this procedure.");
 const QString MsgUnzipFailed = QStringLiteral("Error trying to unzip the backup file.") + CR + CR +
                                QStringLiteral("Download again and repeat this procedure.");
 const QString TitleReadyToApply = QStringLiteral("Ready to Apply Upgrade");
@@ -80,14 +81,15 @@ const QString TitleNotVerified = QStringLiteral("Upgrade Not Verified");
 const QString MsgNotVerifiedEnd = QStringLiteral("Nothing of this upgrade file has been installed.");
 const QString TitleReplaceFailed = QStringLiteral("Upgrade Stopped");
 const QString MsgReplaceFailed =
-    QStringLiteral("The Upgrade program could not be replaced by the new copy in the upgrade file.") + CR + CR +
-    QStringLiteral("Close any program that uses it, then download again and repeat this procedure.");
-const QString MsgNoUpgradeProgram =
-    QStringLiteral("The Upgrade program %1 cannot be found or started.") + CR + CR +
-    QStringLiteral("Corvalen has not been upgraded and goes on running.");
+    QStringLiteral("The Upgrade program could not be replaced by the new copy in the upgrade file.") + CR +
+    CR + QStringLiteral("Close any program that uses it, then download again and repeat this procedure.");
+const QString MsgNoUpgradeProgram = QStringLiteral("The Upgrade program %1 cannot be found or started.") +
+                                    CR + CR +
+                                    QStringLiteral("Corvalen has not been upgraded and goes on running.");
 
-const QStringList NotesErrorLines = {QStringLiteral("ERROR READING FILE"), QStringLiteral(" "),
-                                     QStringLiteral(" Please read these notes using FILE, READ UPGRADE NOTES.")};
+const QStringList NotesErrorLines = {
+    QStringLiteral("ERROR READING FILE"), QStringLiteral(" "),
+    QStringLiteral(" Please read these notes using FILE, READ UPGRADE NOTES.")};
 
 constexpr qint64 MaxVersionTextBytes = 64 * 1024;
 constexpr qint64 MaxArchiveBytes = qint64(512) << 20;
@@ -210,7 +212,8 @@ QString UpgradeCheck::upgradeFolder() const
 
 QString UpgradeCheck::installFolder() const
 {
-    return m_settings.installFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_settings.installFolder;
+    return m_settings.installFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                              : m_settings.installFolder;
 }
 
 QString UpgradeCheck::versionUrl(bool testSource) const
@@ -279,7 +282,8 @@ void UpgradeCheck::GETVERSION()
 
     const double offered = Val(m_downloadedVersion);
     if (Val(QString::fromLatin1(ProgramVersion)) < offered) {
-        const int answer = MsgBox(newUpgradeOffer(m_downloadedVersion), vb::YesNo + vb::Information, TitleNewUpgrade);
+        const int answer =
+            MsgBox(newUpgradeOffer(m_downloadedVersion), vb::YesNo + vb::Information, TitleNewUpgrade);
         if (answer == vb::Yes)
             UPGRADE();
         else
@@ -473,7 +477,8 @@ bool UpgradeCheck::UPGRADEManual()
     const bool copied = QFile::copy(chosen, archivePath);
     // The signature lies beside the chosen file: its name plus ".sig", in any letter case.
     const QFileInfo chosenInfo(chosen);
-    QFile::copy(resolveCaseBlind(chosenInfo.absolutePath(), chosenInfo.fileName() + SignatureSuffix), signaturePath);
+    QFile::copy(resolveCaseBlind(chosenInfo.absolutePath(), chosenInfo.fileName() + SignatureSuffix),
+                signaturePath);
     if (!copied || !QFileInfo::exists(archivePath)) {
         m_outcome = Outcome::DownloadPrevented;
         busy.release();

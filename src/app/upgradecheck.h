@@ -37,16 +37,16 @@ class UpgradeHost
 {
 public:
     virtual ~UpgradeHost() = default;
-    virtual void saveSetup() {}                          // savesetup with SetupValues
-    virtual void showProgress(const QString& text) {}    // frmSplash5 with its message
+    virtual void saveSetup() {}                       // savesetup with SetupValues
+    virtual void showProgress(const QString& text) {} // frmSplash5 with its message
     virtual void closeProgress() {}
-    virtual void showDownloadNotice() {}                 // frmSPLASH1, not waiting for it
+    virtual void showDownloadNotice() {} // frmSPLASH1, not waiting for it
     virtual void closeDownloadNotice() {}
-    virtual void letEventsRun() {}                       // repaint the notices
-    virtual void closeDatabaseAndWindows() {}            // close MeetDatabase, unload every window
+    virtual void letEventsRun() {}            // repaint the notices
+    virtual void closeDatabaseAndWindows() {} // close MeetDatabase, unload every window
     // Starts `program` without arguments and without waiting. The default uses QProcess.
     virtual bool startDetached(const QString& program, const QString& workingFolder);
-    virtual void endProgram() = 0;                       // ends the main program at once
+    virtual void endProgram() = 0; // ends the main program at once
 };
 
 class UpgradeCheck

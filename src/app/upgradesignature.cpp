@@ -10,9 +10,11 @@
 #define CORVALEN_UPGRADE_PUBLIC_KEY ""
 #endif
 
-namespace upgradesignature {
+namespace upgradesignature
+{
 
-namespace {
+namespace
+{
 
 constexpr qsizetype KeySize = 32;
 constexpr qsizetype SignatureSize = 64;
@@ -22,15 +24,17 @@ constexpr qint64 MaxSignedSize = qint64(1) << 30;
 const QString NoKey = QStringLiteral("No valid key for checking upgrades is built into this program.");
 const QString NoSignature = QStringLiteral("The upgrade file has no signature (corvalenupgrade.zip.sig).");
 const QString BadSignatureFile = QStringLiteral("The signature of the upgrade file is damaged.");
-const QString Mismatch = QStringLiteral("The signature of the upgrade file does not match: the file was not made "
-                                        "by the maker of Corvalen, or it was changed or damaged on its way.");
+const QString Mismatch =
+    QStringLiteral("The signature of the upgrade file does not match: the file was not made "
+                   "by the maker of Corvalen, or it was changed or damaged on its way.");
 
 // 32 or 64 raw bytes, or their base64 (surrounding blanks and line ends allowed).
 QByteArray rawOrBase64(const QByteArray& bytes, qsizetype size)
 {
     if (bytes.size() == size)
         return bytes;
-    const auto decoded = QByteArray::fromBase64Encoding(bytes.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(bytes.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
     if (decoded && decoded.decoded.size() == size)
         return decoded.decoded;
     return QByteArray();
@@ -52,7 +56,8 @@ QString verifyBytes(const uchar* data, size_t size, const QByteArray& signature,
     if (sig.isEmpty())
         return BadSignatureFile;
     std::unique_ptr<EVP_PKEY, KeyFree> pkey(EVP_PKEY_new_raw_public_key(
-        EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(key.constData()), size_t(key.size())));
+        EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(key.constData()),
+        size_t(key.size())));
     if (!pkey)
         return NoKey;
     std::unique_ptr<EVP_MD_CTX, CtxFree> ctx(EVP_MD_CTX_new());
@@ -73,7 +78,8 @@ QByteArray builtInPublicKey()
 
 QString verify(const QByteArray& data, const QByteArray& signature, const QByteArray& publicKey)
 {
-    return verifyBytes(reinterpret_cast<const uchar*>(data.constData()), size_t(data.size()), signature, publicKey);
+    return verifyBytes(reinterpret_cast<const uchar*>(data.constData()), size_t(data.size()), signature,
+                       publicKey);
 }
 
 QString verifyFile(const QString& path, const QString& signaturePath, const QByteArray& publicKey)

@@ -7,7 +7,8 @@
 // maker's private key and published beside the archive ("corvalenupgrade.zip.sig": the 64 signature
 // bytes, raw or in base64). It is checked with the maker's public key built into the program (the
 // build option CORVALEN_UPGRADE_PUBLIC_KEY, base64 of the 32 raw key bytes).
-namespace upgradesignature {
+namespace upgradesignature
+{
 
 // The maker's public key built into the program (32 raw bytes; empty when the build has none).
 QByteArray builtInPublicKey();

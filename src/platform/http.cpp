@@ -9,7 +9,8 @@
 #include <QTimer>
 #include <QUrl>
 
-namespace {
+namespace
+{
 
 QList<QSslCertificate>& extraCas()
 {

@@ -15,16 +15,16 @@ class Http
 {
 public:
     struct Options {
-        int idleTimeoutMs = 60000;      // no data for this long ends the request
-        int totalTimeoutMs = 600000;    // the whole request may not take longer
-        qint64 maxBytes = 64ll << 20;   // a longer answer is cut off and fails
+        int idleTimeoutMs = 60000;    // no data for this long ends the request
+        int totalTimeoutMs = 600000;  // the whole request may not take longer
+        qint64 maxBytes = 64ll << 20; // a longer answer is cut off and fails
     };
 
     struct Response {
-        bool ok = false;   // true for a complete 2xx answer
-        int status = 0;    // HTTP status, 0 when none arrived
-        QByteArray body;   // the answer as received (also of an error status)
-        QString error;     // why it failed
+        bool ok = false; // true for a complete 2xx answer
+        int status = 0;  // HTTP status, 0 when none arrived
+        QByteArray body; // the answer as received (also of an error status)
+        QString error;   // why it failed
     };
 
     static Response get(const QUrl& url, const Options& options);

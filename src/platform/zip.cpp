@@ -13,7 +13,8 @@
 #include <filesystem>
 #include <memory>
 
-namespace {
+namespace
+{
 
 struct ZipCloser {
     void operator()(zip_t* z) const
@@ -84,8 +85,8 @@ bool storedExecutable(zip_t* z, zip_uint64_t index)
 {
     zip_uint8_t opsys = 0;
     zip_uint32_t attributes = 0;
-    return zip_file_get_external_attributes(z, index, 0, &opsys, &attributes) == 0 && opsys == ZIP_OPSYS_UNIX &&
-           ((attributes >> 16) & S_IXUSR);
+    return zip_file_get_external_attributes(z, index, 0, &opsys, &attributes) == 0 &&
+           opsys == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IXUSR);
 }
 
 bool readEntries(zip_t* z, QList<ZipArchive::Entry>* entries, QString* error)
@@ -95,7 +96,8 @@ bool readEntries(zip_t* z, QList<ZipArchive::Entry>* entries, QString* error)
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
-            *error = QStringLiteral("Entry %1 of the archive cannot be read: %2").arg(i).arg(archiveErrorText(z));
+            *error =
+                QStringLiteral("Entry %1 of the archive cannot be read: %2").arg(i).arg(archiveErrorText(z));
             return false;
         }
         ZipArchive::Entry e;
@@ -173,19 +175,22 @@ Result ZipArchive::create(const QString& archivePath, const QList<Source>& sourc
     int code = 0;
     ZipHandle z(zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
     if (!z)
-        return fail(QStringLiteral("The archive %1 cannot be created: %2").arg(archivePath, openErrorText(code)));
+        return fail(
+            QStringLiteral("The archive %1 cannot be created: %2").arg(archivePath, openErrorText(code)));
 
     Result r;
     for (const Source& s : sources) {
         zip_source_t* source = zip_source_file(z.get(), QFile::encodeName(s.filePath).constData(), 0, -1);
         if (!source)
-            return fail(QStringLiteral("The file %1 cannot be read: %2").arg(s.filePath, archiveErrorText(z.get())));
+            return fail(
+                QStringLiteral("The file %1 cannot be read: %2").arg(s.filePath, archiveErrorText(z.get())));
         const QString name = QString(s.entryName).replace(QLatin1Char('\\'), QLatin1Char('/'));
         const zip_int64_t index =
             zip_file_add(z.get(), name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (index < 0) {
             zip_source_free(source);
-            return fail(QStringLiteral("The file %1 cannot be stored: %2").arg(s.filePath, archiveErrorText(z.get())));
+            return fail(QStringLiteral("The file %1 cannot be stored: %2")
+                            .arg(s.filePath, archiveErrorText(z.get())));
         }
         const bool executable = QFileInfo(s.filePath).permissions() & QFileDevice::ExeOwner;
         zip_file_set_external_attributes(z.get(), zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
@@ -231,7 +236,8 @@ Result ZipArchive::extract(const QString& archivePath, const QString& folder, co
         return fail(error);
 
     const auto refuse = [&archivePath](const QString& why) {
-        return fail(QStringLiteral("The archive %1 was refused: %2.").arg(QFileInfo(archivePath).fileName(), why));
+        return fail(
+            QStringLiteral("The archive %1 was refused: %2.").arg(QFileInfo(archivePath).fileName(), why));
     };
 
     // Check everything before anything is written.
@@ -302,7 +308,8 @@ Result ZipArchive::extract(const QString& archivePath, const QString& folder, co
         const QString staged = temp.path() + QLatin1Char('/') + QString::number(i);
         ZipFileHandle in(zip_fopen_index(z.get(), zip_uint64_t(i), 0));
         if (!in)
-            return fail(QStringLiteral("The entry \"%1\" cannot be read: %2").arg(e.name, archiveErrorText(z.get())));
+            return fail(
+                QStringLiteral("The entry \"%1\" cannot be read: %2").arg(e.name, archiveErrorText(z.get())));
         QFile out(staged);
         if (!out.open(QIODevice::WriteOnly))
             return fail(QStringLiteral("The file %1 cannot be written.").arg(relative));
@@ -318,15 +325,18 @@ Result ZipArchive::extract(const QString& archivePath, const QString& folder, co
             if (written > e.size || written > options.maxEntrySize)
                 return refuse(QStringLiteral("the entry \"%1\" is larger than it says").arg(e.name));
             if (out.write(buffer.constData(), n) != n)
-                return fail(QStringLiteral("The file %1 cannot be written (is the disk full?).").arg(relative));
+                return fail(
+                    QStringLiteral("The file %1 cannot be written (is the disk full?).").arg(relative));
         }
         if (!out.flush())
             return fail(QStringLiteral("The file %1 cannot be written (is the disk full?).").arg(relative));
         out.close();
-        QFileDevice::Permissions perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                         QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QFileDevice::Permissions perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                         QFileDevice::ReadGroup | QFileDevice::ReadOther;
         if (options.keepExecutable && storedExecutable(z.get(), zip_uint64_t(i)))
-            perms |= QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+            perms |=
+                QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
         out.setPermissions(perms);
     }
 
@@ -337,8 +347,8 @@ Result ZipArchive::extract(const QString& archivePath, const QString& folder, co
         const QString target = destination + QLatin1Char('/') + relative;
         QDir().mkpath(QFileInfo(target).absolutePath());
         std::error_code ec;
-        std::filesystem::rename(QFile::encodeName(staged).toStdString(), QFile::encodeName(target).toStdString(),
-                                ec);
+        std::filesystem::rename(QFile::encodeName(staged).toStdString(),
+                                QFile::encodeName(target).toStdString(), ec);
         if (ec) {
             r.error = QStringLiteral("The file %1 cannot be put in place: %2")
                           .arg(relative, QString::fromLocal8Bit(ec.message().c_str()));

@@ -12,9 +12,11 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace corvalenupgrade {
+namespace corvalenupgrade
+{
 
-namespace {
+namespace
+{
 
 // Placements are given in twips; 15 twips make one pixel at 96 dpi.
 QRect twips(int left, int top, int width, int height)

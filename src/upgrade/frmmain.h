@@ -5,7 +5,8 @@
 class QLabel;
 class QPushButton;
 
-namespace corvalenupgrade {
+namespace corvalenupgrade
+{
 
 class UpgradeProgram;
 

@@ -21,8 +21,8 @@ int main(int argc, char* argv[])
             QApplication::restoreOverrideCursor();
         QString shown = text;
         shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        QMessageBox box(icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information, title, shown,
-                        QMessageBox::Ok);
+        QMessageBox box(icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information, title,
+                        shown, QMessageBox::Ok);
         box.exec();
     };
 

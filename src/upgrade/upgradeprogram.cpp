@@ -11,9 +11,11 @@
 #include <cmath>
 #include <utility>
 
-namespace corvalenupgrade {
+namespace corvalenupgrade
+{
 
-namespace {
+namespace
+{
 
 const QString CR = QStringLiteral("\r");
 const QString VersionFileName = QStringLiteral("corvalenversion.txt");
@@ -21,8 +23,8 @@ const QString SetupFileName = QStringLiteral("setup.qv");
 const QString UpgradeFolderName = QStringLiteral("upgrade");
 constexpr int ProgramVersionElement = 40;
 
-const QString MsgNotDownloaded = QStringLiteral("The upgrade file has not been downloaded correctly.") + CR + CR +
-                                 QStringLiteral("Re-ownload the upgrade file and repeat this process.");
+const QString MsgNotDownloaded = QStringLiteral("The upgrade file has not been downloaded correctly.") + CR +
+                                 CR + QStringLiteral("Re-ownload the upgrade file and repeat this process.");
 const QString TitleNotDownloaded = QStringLiteral("Aborted Upgrade");
 const QString MsgTooOld = QStringLiteral("This upgrade is OLDER than your current version. DO NOT use it!");
 const QString TitleTooOld = QStringLiteral("Operation cancelled");
@@ -93,7 +95,8 @@ double versionValue(const QString& text)
     bool seenPoint = false;
     bool seenDigitOrSign = false;
     for (const QChar c : text) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
+            c == QLatin1Char('\n'))
             continue;
         if ((c == QLatin1Char('+') || c == QLatin1Char('-')) && !seenDigitOrSign && !seenPoint) {
             digits.append(c);
@@ -178,12 +181,12 @@ UpgradeProgram::CheckResult UpgradeProgram::Locate()
         m_label2 = QStringLiteral("Upgrade file too old.");
         result = CheckResult::TooOld;
     } else if (m_elementCount > ProgramVersionElement) {
-        m_label2 = QStringLiteral("Ready to upgrade to version ") + m_offered + QStringLiteral(" of ") + title +
-                   QStringLiteral(".");
+        m_label2 = QStringLiteral("Ready to upgrade to version ") + m_offered + QStringLiteral(" of ") +
+                   title + QStringLiteral(".");
         result = CheckResult::Ready;
     } else {
-        show(QStringLiteral("Error in your Files. Contact CORVALEN at ") + QString::fromLatin1(SupportAddress) +
-                 QStringLiteral("."),
+        show(QStringLiteral("Error in your Files. Contact CORVALEN at ") +
+                 QString::fromLatin1(SupportAddress) + QStringLiteral("."),
              TitleFilesError, Icon::Critical);
         m_refused = true;
         m_label2 = QStringLiteral("Error in ") + title + QStringLiteral(" Files");
@@ -238,8 +241,8 @@ bool UpgradeProgram::moveFile(const QString& name)
     }
     if (isMainProgram) {
         QFile f(target);
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup |
-                         QFileDevice::ExeOther);
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser |
+                         QFileDevice::ExeGroup | QFileDevice::ExeOther);
     }
     return QFile::remove(source);
 }
@@ -284,8 +287,8 @@ bool UpgradeProgram::applyUpgrade(const std::function<void()>& letEventsRun)
 
     const QString title = QString::fromLatin1(ProgramTitle);
     if (!m_failed.isEmpty()) {
-        show(QStringLiteral("The upgrade could not be completed. These files could not be put in place:") + CR +
-                 CR + m_failed.join(CR) + CR + CR + title +
+        show(QStringLiteral("The upgrade could not be completed. These files could not be put in place:") +
+                 CR + CR + m_failed.join(CR) + CR + CR + title +
                  QStringLiteral(" will now re-start. Close any program that uses these files and "
                                 "apply the upgrade again."),
              TitleIncomplete, Icon::Critical);
@@ -293,8 +296,8 @@ bool UpgradeProgram::applyUpgrade(const std::function<void()>& letEventsRun)
     }
     show(QStringLiteral(" ") + title + QStringLiteral(" has been upgraded to version ") + m_offered +
              QStringLiteral(".") + CR + CR + QStringLiteral("The old version of ") + title +
-             QStringLiteral(" is now called ") + QString::fromLatin1(BaseName) + QStringLiteral("1.old.") + CR + CR +
-             title + QStringLiteral(" will now re-start. Check that this version number ") +
+             QStringLiteral(" is now called ") + QString::fromLatin1(BaseName) + QStringLiteral("1.old.") +
+             CR + CR + title + QStringLiteral(" will now re-start. Check that this version number ") +
              QStringLiteral("shows at the top of the main screen in Corvalen.") + CR + CR +
              QStringLiteral("Choose FILE, READ UPGRADE NOTES for upgrade details."),
          TitleSuccess, Icon::Information);
@@ -304,7 +307,8 @@ bool UpgradeProgram::applyUpgrade(const std::function<void()>& letEventsRun)
 bool UpgradeProgram::startMainProgram() const
 {
     QDir().mkpath(m_programFolder);
-    return QProcess::startDetached(m_installFolder + QLatin1Char('/') + mainProgramName(), {}, m_programFolder);
+    return QProcess::startDetached(m_installFolder + QLatin1Char('/') + mainProgramName(), {},
+                                   m_programFolder);
 }
 
 } // namespace corvalenupgrade

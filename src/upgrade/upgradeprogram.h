@@ -15,7 +15,8 @@
 //     `corvalen3.old` and `UpgradeCorvalen`.
 // The new main program `corvalen` found in `upgrade` goes to the install folder; every other file of
 // `upgrade` goes to the program folder.
-namespace corvalenupgrade {
+namespace corvalenupgrade
+{
 
 inline constexpr const char* ProgramTitle = "Corvalen Meet Manager";
 inline constexpr const char* BaseName = "corvalen";

@@ -8,7 +8,8 @@
 #include <QSslSocket>
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 
 struct TestPki {
     bool ok = false;
@@ -52,23 +53,24 @@ TestPki makePki()
     ext.close();
     const QStringList ec = {QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
                             QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
-    if (!runOpenssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec +
-                        QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"),
-                                    QStringLiteral("ca.pem"), QStringLiteral("-days"), QStringLiteral("3"),
-                                    QStringLiteral("-subj"), QStringLiteral("/CN=Corvalen Test CA"),
-                                    QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"),
-                                    QStringLiteral("-addext"), QStringLiteral("keyUsage=critical,keyCertSign")},
-                    d, &pki.why) ||
+    if (!runOpenssl(
+            QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec +
+                QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"),
+                            QStringLiteral("ca.pem"), QStringLiteral("-days"), QStringLiteral("3"),
+                            QStringLiteral("-subj"), QStringLiteral("/CN=Corvalen Test CA"),
+                            QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"),
+                            QStringLiteral("-addext"), QStringLiteral("keyUsage=critical,keyCertSign")},
+            d, &pki.why) ||
         !runOpenssl(QStringList{QStringLiteral("req")} + ec +
-                        QStringList{QStringLiteral("-keyout"), QStringLiteral("server.key"), QStringLiteral("-out"),
-                                    QStringLiteral("server.csr"), QStringLiteral("-subj"),
-                                    QStringLiteral("/CN=127.0.0.1")},
+                        QStringList{QStringLiteral("-keyout"), QStringLiteral("server.key"),
+                                    QStringLiteral("-out"), QStringLiteral("server.csr"),
+                                    QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")},
                     d, &pki.why) ||
-        !runOpenssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), QStringLiteral("server.csr"),
-                     QStringLiteral("-CA"), QStringLiteral("ca.pem"), QStringLiteral("-CAkey"), QStringLiteral("ca.key"),
-                     QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), QStringLiteral("server.pem"),
-                     QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"),
-                     QStringLiteral("server.ext")},
+        !runOpenssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
+                     QStringLiteral("server.csr"), QStringLiteral("-CA"), QStringLiteral("ca.pem"),
+                     QStringLiteral("-CAkey"), QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"),
+                     QStringLiteral("-out"), QStringLiteral("server.pem"), QStringLiteral("-days"),
+                     QStringLiteral("2"), QStringLiteral("-extfile"), QStringLiteral("server.ext")},
                     d, &pki.why))
         return pki;
     pki.ca = QSslCertificate(readAll(d + QStringLiteral("/ca.pem")));
@@ -154,8 +156,8 @@ void LocalHttpsServer::serve()
             const QString path = QString::fromLatin1(first.value(1));
             m_requested.append(path);
             const Answer answer = m_answers.value(path, Answer{404, QByteArray("<html>Not Found</html>")});
-            QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\nContent-Length: " +
-                               QByteArray::number(answer.body.size()) +
+            QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) +
+                               " X\r\nContent-Length: " + QByteArray::number(answer.body.size()) +
                                "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" +
                                answer.body;
             request->clear();

@@ -23,7 +23,8 @@ bool writeRawZip(const QString& path, const QList<RawZipEntry>& entries)
             return false;
         }
         if (e.unixMode)
-            zip_file_set_external_attributes(z, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, zip_uint32_t(e.unixMode) << 16);
+            zip_file_set_external_attributes(z, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
+                                             zip_uint32_t(e.unixMode) << 16);
     }
     if (zip_close(z) != 0) {
         zip_discard(z);

@@ -24,7 +24,8 @@ QT_END_NAMESPACE
 
 using namespace corvalenupgrade;
 
-namespace {
+namespace
+{
 
 const QString CR = QStringLiteral("\r");
 
@@ -72,13 +73,16 @@ protected:
             text += (i == 40 ? installed.toLatin1() : QByteArray("x") + QByteArray::number(i)) + "\r\n";
         write(program(QStringLiteral("setup.qv")), text);
     }
-    void writeOffered(const QByteArray& text) { write(program(QStringLiteral("upgrade/corvalenversion.txt")), text); }
+    void writeOffered(const QByteArray& text)
+    {
+        write(program(QStringLiteral("upgrade/corvalenversion.txt")), text);
+    }
 
     // A stand-in main program: records that it ran, and in which folder.
     QByteArray standIn(const QByteArray& tag) const
     {
-        return "#!/bin/sh\necho " + tag + " > \"" + QFile::encodeName(m_dir.path()) + "/started.txt\"\npwd >> \"" +
-               QFile::encodeName(m_dir.path()) + "/started.txt\"\n";
+        return "#!/bin/sh\necho " + tag + " > \"" + QFile::encodeName(m_dir.path()) +
+               "/started.txt\"\npwd >> \"" + QFile::encodeName(m_dir.path()) + "/started.txt\"\n";
     }
     bool waitForStart(QByteArray* content)
     {
@@ -114,7 +118,7 @@ struct CheckCase {
     const char* installed;
     const char* offered; // nullptr: no version text at all
     UpgradeProgram::CheckResult result;
-    const char* title;   // the check's message, "" when none
+    const char* title; // the check's message, "" when none
     const char* label2;
 };
 
@@ -126,11 +130,14 @@ TEST_F(UpgradeProgramTest, TheCheckHasThreeOutcomesAndAnAbort)
          "Ready to upgrade to version 3.05 of Corvalen Meet Manager."},
         {"newer offered", 85, " 1.2105 ", "1.3\r\nnotes follow\r\n", R::Ready, "",
          "Ready to upgrade to version 1.3 of Corvalen Meet Manager."},
-        {"3.9 is above 3.10", 85, "3.9", "3.10\r\n", R::TooOld, "Operation cancelled", "Upgrade file too old."},
+        {"3.9 is above 3.10", 85, "3.9", "3.10\r\n", R::TooOld, "Operation cancelled",
+         "Upgrade file too old."},
         {"a page of text is 0", 85, "1.0", "<html>Not found</html>\r\n", R::TooOld, "Operation cancelled",
          "Upgrade file too old."},
-        {"exactly 40 elements", 40, "1.0", "1.3\r\n", R::SetupError, "Failed!", "Error in Corvalen Meet Manager Files"},
-        {"no setup file", -1, "", "1.3\r\n", R::SetupError, "Failed!", "Error in Corvalen Meet Manager Files"},
+        {"exactly 40 elements", 40, "1.0", "1.3\r\n", R::SetupError, "Failed!",
+         "Error in Corvalen Meet Manager Files"},
+        {"no setup file", -1, "", "1.3\r\n", R::SetupError, "Failed!",
+         "Error in Corvalen Meet Manager Files"},
         {"no version text", 85, "1.0", nullptr, R::NotDownloaded, "Aborted Upgrade", ""},
         {"empty version text", 85, "1.0", "", R::NotDownloaded, "Aborted Upgrade", ""},
     };
@@ -155,7 +162,8 @@ TEST_F(UpgradeProgramTest, TheCheckHasThreeOutcomesAndAnAbort)
         }
         if (c.result != R::NotDownloaded) {
             EXPECT_EQ(p.label2Text(), QString::fromLatin1(c.label2));
-            EXPECT_EQ(p.label1Text(), QStringLiteral("Current Version:  ") + QString::fromLatin1(c.installed).trimmed());
+            EXPECT_EQ(p.label1Text(),
+                      QStringLiteral("Current Version:  ") + QString::fromLatin1(c.installed).trimmed());
         }
     }
     // The texts of the messages, byte for byte.
@@ -163,11 +171,13 @@ TEST_F(UpgradeProgramTest, TheCheckHasThreeOutcomesAndAnAbort)
     writeSetup(40, QStringLiteral("1"));
     writeOffered("1.3\r\n");
     make().Locate();
-    EXPECT_EQ(m_shown.at(0).text, QStringLiteral("Error in your Files. Contact CORVALEN at www.corvalen.example."));
+    EXPECT_EQ(m_shown.at(0).text,
+              QStringLiteral("Error in your Files. Contact CORVALEN at www.corvalen.example."));
     m_shown.clear();
     QFile::remove(program(QStringLiteral("upgrade/corvalenversion.txt")));
     make().Locate();
-    EXPECT_EQ(m_shown.at(0).text, QStringLiteral("The upgrade file has not been downloaded correctly.") + CR + CR +
+    EXPECT_EQ(m_shown.at(0).text, QStringLiteral("The upgrade file has not been downloaded correctly.") + CR +
+                                      CR +
                                       QStringLiteral("Re-ownload the upgrade file and repeat this process."));
 }
 
@@ -238,12 +248,14 @@ TEST_F(UpgradeProgramTest, TheFirstUpgradeMovesEveryFileAndLeavesFoldersAndHidde
     ASSERT_EQ(m_shown.size(), 1);
     EXPECT_EQ(m_shown.at(0).title, QStringLiteral("Successful Upgrade"));
     EXPECT_EQ(m_shown.at(0).icon, Icon::Information);
-    EXPECT_EQ(m_shown.at(0).text,
-              QStringLiteral(" Corvalen Meet Manager has been upgraded to version 1.3.") + CR + CR +
-                  QStringLiteral("The old version of Corvalen Meet Manager is now called corvalen1.old.") + CR + CR +
-                  QStringLiteral("Corvalen Meet Manager will now re-start. Check that this version number shows at "
-                                 "the top of the main screen in Corvalen.") +
-                  CR + CR + QStringLiteral("Choose FILE, READ UPGRADE NOTES for upgrade details."));
+    EXPECT_EQ(
+        m_shown.at(0).text,
+        QStringLiteral(" Corvalen Meet Manager has been upgraded to version 1.3.") + CR + CR +
+            QStringLiteral("The old version of Corvalen Meet Manager is now called corvalen1.old.") + CR +
+            CR +
+            QStringLiteral("Corvalen Meet Manager will now re-start. Check that this version number shows at "
+                           "the top of the main screen in Corvalen.") +
+            CR + CR + QStringLiteral("Choose FILE, READ UPGRADE NOTES for upgrade details."));
 }
 
 TEST_F(UpgradeProgramTest, AFileThatCannotBeMovedIsReportedAndTheMainProgramIsNeverLost)
@@ -292,7 +304,8 @@ TEST_F(UpgradeProgramTest, TheWindowShowsTheCheckAndUpgradeNowInstallsAndRestart
     w.load();
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("UPGRADE FOR: Corvalen Meet Manager"));
-    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Current Version:  1.2105"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              QStringLiteral("Current Version:  1.2105"));
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label2"))->text(),
               QStringLiteral("Ready to upgrade to version 1.3 of Corvalen Meet Manager."));
     auto* upgrade = w.findChild<QPushButton*>(QStringLiteral("CmdUpgrade"));
@@ -320,7 +333,8 @@ TEST_F(UpgradeProgramTest, TheWindowRefusesWithUpgradeNowDisabledAndExitRestarts
     QObject::connect(&w, &frmmain::ended, [&ended] { ++ended; });
     w.load();
     EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("CmdUpgrade"))->isEnabled());
-    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Upgrade file too old."));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+              QStringLiteral("Upgrade file too old."));
     w.findChild<QPushButton*>(QStringLiteral("CmdExit"))->click();
     EXPECT_EQ(ended, 1);
     QByteArray started;

@@ -27,7 +27,8 @@ inline void PrintTo(const QString& s, std::ostream* os)
 }
 QT_END_NAMESPACE
 
-namespace {
+namespace
+{
 
 const QString CR = QStringLiteral("\r");
 
@@ -230,20 +231,21 @@ TEST_F(UpgradeCheckTest, ANewerSignedArchiveIsUnpackedAndHandedOver)
 
     EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::HandedOver);
     EXPECT_EQ(check.DownloadedVersion(), QStringLiteral("1.3"));
-    ASSERT_EQ(m_prompts.titles(),
-              (QStringList{QStringLiteral("Reminder - NEW FREE UPGRADE"), QStringLiteral("Ready to Apply Upgrade")}));
-    EXPECT_EQ(m_prompts.shown.at(0).prompt,
-              QStringLiteral("A new Maintenance Upgrade is available for Corvalen.") + CR + CR +
-                  QStringLiteral("Version 1.3 is available now.") + CR + CR +
-                  QStringLiteral("New features and/or program corrections have been made that will NOT affect any "
-                                 "data compatibility.") +
-                  CR + CR + QStringLiteral("   READY TO UPGRADE NOW?"));
+    ASSERT_EQ(m_prompts.titles(), (QStringList{QStringLiteral("Reminder - NEW FREE UPGRADE"),
+                                               QStringLiteral("Ready to Apply Upgrade")}));
+    EXPECT_EQ(
+        m_prompts.shown.at(0).prompt,
+        QStringLiteral("A new Maintenance Upgrade is available for Corvalen.") + CR + CR +
+            QStringLiteral("Version 1.3 is available now.") + CR + CR +
+            QStringLiteral("New features and/or program corrections have been made that will NOT affect any "
+                           "data compatibility.") +
+            CR + CR + QStringLiteral("   READY TO UPGRADE NOW?"));
     EXPECT_EQ(m_prompts.shown.at(0).style, vb::YesNo + vb::Information);
     EXPECT_EQ(m_prompts.busyDepth, 0);
 
-    EXPECT_EQ(m_server.requestedPaths(),
-              (QStringList{QStringLiteral("/dist/corvalenversion.txt"), QStringLiteral("/dist/corvalenupgrade.zip"),
-                           QStringLiteral("/dist/corvalenupgrade.zip.sig")}));
+    EXPECT_EQ(m_server.requestedPaths(), (QStringList{QStringLiteral("/dist/corvalenversion.txt"),
+                                                      QStringLiteral("/dist/corvalenupgrade.zip"),
+                                                      QStringLiteral("/dist/corvalenupgrade.zip.sig")}));
     EXPECT_EQ(readAll(upgrade(QStringLiteral("corvalenversion.txt"))), QByteArray("1.3\n\r\n"));
     EXPECT_EQ(readAll(upgrade(QStringLiteral("corvalen"))), QByteArray("new main program"));
     EXPECT_TRUE(QFileInfo(upgrade(QStringLiteral("corvalen"))).isExecutable());
@@ -257,9 +259,10 @@ TEST_F(UpgradeCheckTest, ANewerSignedArchiveIsUnpackedAndHandedOver)
     EXPECT_EQ(readAll(install(QStringLiteral("oldUpgradeCorvalen"))), QByteArray("old upgrade program"));
     EXPECT_FALSE(QFileInfo::exists(install(QStringLiteral("NEWUpgradeCorvalen"))));
 
-    EXPECT_EQ(m_host.steps, (QStringList{QStringLiteral("save"), QStringLiteral("close"),
-                                         QStringLiteral("start ") + install(QStringLiteral("UpgradeCorvalen")),
-                                         QStringLiteral("end")}));
+    EXPECT_EQ(m_host.steps,
+              (QStringList{QStringLiteral("save"), QStringLiteral("close"),
+                           QStringLiteral("start ") + install(QStringLiteral("UpgradeCorvalen")),
+                           QStringLiteral("end")}));
     EXPECT_EQ(QDir(m_host.workingFolder), QDir(home()));
     EXPECT_FALSE(meetState().UseTestUpgradeSource);
 }
@@ -286,7 +289,8 @@ TEST_F(UpgradeCheckTest, BadSignaturesAndHostileEntriesAreRefusedWithTheirMessag
     const QStringList unzipFailed{offer, QString(), QStringLiteral("Failed!")};
     using O = UpgradeCheck::Outcome;
     const QList<Refusal> cases = {
-        {"signed with another key", GoodUpgrade, Refusal::WrongKey, O::NotVerified, notVerified, "does not match"},
+        {"signed with another key", GoodUpgrade, Refusal::WrongKey, O::NotVerified, notVerified,
+         "does not match"},
         {"no signature", GoodUpgrade, Refusal::NoSignature, O::NotVerified, notVerified, "no signature"},
         {"damaged signature", GoodUpgrade, Refusal::Damaged, O::NotVerified, notVerified, "damaged"},
         {"a ../ entry", parent, Refusal::Good, O::UnzipFailed, unzipFailed, "\"../x\" leaves its folder"},
@@ -302,10 +306,17 @@ TEST_F(UpgradeCheckTest, BadSignaturesAndHostileEntriesAreRefusedWithTheirMessag
         const QByteArray zip = archive(c.entries);
         QByteArray signature;
         switch (c.signature) {
-        case Refusal::Good: signature = m_maker.sign(zip); break;
-        case Refusal::WrongKey: signature = stranger.sign(zip); break;
-        case Refusal::NoSignature: break;
-        case Refusal::Damaged: signature = "not a signature"; break;
+        case Refusal::Good:
+            signature = m_maker.sign(zip);
+            break;
+        case Refusal::WrongKey:
+            signature = stranger.sign(zip);
+            break;
+        case Refusal::NoSignature:
+            break;
+        case Refusal::Damaged:
+            signature = "not a signature";
+            break;
         }
         publish("1.3\r\n", zip, signature);
         m_prompts.answers.insert(offer, vb::Yes);
@@ -318,20 +329,22 @@ TEST_F(UpgradeCheckTest, BadSignaturesAndHostileEntriesAreRefusedWithTheirMessag
         EXPECT_TRUE(m_prompts.shown.at(1).prompt.contains(QLatin1String(c.firstReason)))
             << m_prompts.shown.at(1).prompt.toStdString();
         if (c.outcome == O::NotVerified) {
-            EXPECT_EQ(m_prompts.shown.at(2).prompt, QStringLiteral("Error download or unzipping your download file. ") +
-                                                        CR + CR +
-                                                        QStringLiteral("Download again and repeat this procedure."));
+            EXPECT_EQ(m_prompts.shown.at(2).prompt,
+                      QStringLiteral("Error download or unzipping your download file. ") + CR + CR +
+                          QStringLiteral("Download again and repeat this procedure."));
             EXPECT_FALSE(QFileInfo::exists(upgrade(QStringLiteral("corvalenupgrade.zip"))));
         } else {
-            EXPECT_EQ(m_prompts.shown.at(2).prompt, QStringLiteral("Error trying to unzip the backup file.") + CR + CR +
-                                                        QStringLiteral("Download again and repeat this procedure."));
+            EXPECT_EQ(m_prompts.shown.at(2).prompt,
+                      QStringLiteral("Error trying to unzip the backup file.") + CR + CR +
+                          QStringLiteral("Download again and repeat this procedure."));
         }
         EXPECT_EQ(m_prompts.shown.at(2).style, vb::OKOnly + vb::Critical);
         expectNotHandedOver(m_host);
         EXPECT_FALSE(QFileInfo::exists(upgrade(QStringLiteral("corvalennotes.txt"))));
         EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("x"))));
-        EXPECT_EQ(QDir(path(QStringLiteral("upgrade"))).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList());
+        EXPECT_EQ(
+            QDir(path(QStringLiteral("upgrade"))).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
         EXPECT_EQ(m_prompts.busyDepth, 0);
     }
 }
@@ -348,7 +361,8 @@ TEST_F(UpgradeCheckTest, AnOlderOrEqualVersionIsNotOfferedAndTheButtonSaysSo)
         EXPECT_TRUE(m_prompts.shown.isEmpty());
         check.Command1();
         ASSERT_EQ(m_prompts.shown.size(), 1);
-        EXPECT_EQ(m_prompts.shown.at(0).prompt, QStringLiteral("You already have the latest version available."));
+        EXPECT_EQ(m_prompts.shown.at(0).prompt,
+                  QStringLiteral("You already have the latest version available."));
         EXPECT_EQ(m_prompts.shown.at(0).title, QString());
     }
     EXPECT_FALSE(m_server.requestedPaths().contains(QStringLiteral("/dist/corvalenupgrade.zip")));
@@ -390,8 +404,8 @@ TEST_F(UpgradeCheckTest, OnlyTheMainComputerChecksOrInstalls)
     check.Command1();
     check.mnuupdate();
     check.UPGRADEManual();
-    EXPECT_EQ(m_prompts.titles(),
-              (QStringList{QStringLiteral("Not Allowed"), QStringLiteral("Not Allowed"), QStringLiteral("Not Allowed")}));
+    EXPECT_EQ(m_prompts.titles(), (QStringList{QStringLiteral("Not Allowed"), QStringLiteral("Not Allowed"),
+                                               QStringLiteral("Not Allowed")}));
     EXPECT_TRUE(m_server.requestedPaths().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("upgrade"))));
 }
@@ -422,16 +436,18 @@ TEST_F(UpgradeCheckTest, TheManualPathTakesASignedArchiveFromDisk)
     UpgradeCheck check(m_host, settings());
     EXPECT_TRUE(check.UPGRADEManual());
     EXPECT_EQ(m_prompts.titles(), (QStringList{QString(), QStringLiteral("Ready to Apply Upgrade")}));
-    EXPECT_EQ(m_prompts.shown.at(0).prompt,
-              QStringLiteral("Locate the Corvalen upgrade file called corvalenupgrade.zip. ") + CR + CR +
-                  QStringLiteral("This file can be manually downloaded by another computer onto a flash drive and "
-                                 "then brought to this computer for upgrading."));
+    EXPECT_EQ(
+        m_prompts.shown.at(0).prompt,
+        QStringLiteral("Locate the Corvalen upgrade file called corvalenupgrade.zip. ") + CR + CR +
+            QStringLiteral("This file can be manually downloaded by another computer onto a flash drive and "
+                           "then brought to this computer for upgrading."));
     EXPECT_EQ(readAll(upgrade(QStringLiteral("corvalen"))), QByteArray("new main program"));
     // The manual path neither saves the setup nor replaces the upgrade program.
     EXPECT_EQ(readAll(install(QStringLiteral("UpgradeCorvalen"))), QByteArray("old upgrade program"));
-    EXPECT_EQ(m_host.steps, (QStringList{QStringLiteral("close"),
-                                         QStringLiteral("start ") + install(QStringLiteral("UpgradeCorvalen")),
-                                         QStringLiteral("end")}));
+    EXPECT_EQ(m_host.steps,
+              (QStringList{QStringLiteral("close"),
+                           QStringLiteral("start ") + install(QStringLiteral("UpgradeCorvalen")),
+                           QStringLiteral("end")}));
     EXPECT_TRUE(m_server.requestedPaths().isEmpty());
 }
 
@@ -489,7 +505,8 @@ TEST_F(UpgradeCheckTest, AnArchiveWithoutTheMainProgramOrAMissingUpgradeProgramS
     UpgradeCheck check(m_host, settings());
     EXPECT_FALSE(check.UPGRADE());
     EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::NoMainProgram);
-    EXPECT_EQ(m_prompts.titles(), (QStringList{QStringLiteral("Ready to Apply Upgrade"), QStringLiteral("Failed!")}));
+    EXPECT_EQ(m_prompts.titles(),
+              (QStringList{QStringLiteral("Ready to Apply Upgrade"), QStringLiteral("Failed!")}));
 
     m_prompts.shown.clear();
     const QByteArray good = archive(GoodUpgrade);
@@ -518,7 +535,8 @@ TEST_F(UpgradeCheckTest, TheMakersSigningToolMakesSignaturesTheProgramAccepts)
     ASSERT_EQ(sign.exitCode(), 0) << sign.readAllStandardError().toStdString();
 
     EXPECT_EQ(upgradesignature::verifyFile(zip, zip + QStringLiteral(".sig"), publicKey), QString());
-    EXPECT_FALSE(upgradesignature::verifyFile(zip, zip + QStringLiteral(".sig"), m_maker.publicKey()).isEmpty());
+    EXPECT_FALSE(
+        upgradesignature::verifyFile(zip, zip + QStringLiteral(".sig"), m_maker.publicKey()).isEmpty());
     QFile f(zip);
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write("x");
@@ -530,8 +548,8 @@ TEST_F(UpgradeCheckTest, TheMakersSigningToolMakesSignaturesTheProgramAccepts)
 TEST_F(UpgradeCheckTest, UpgradeNotesAreReadLineByLineWithTheErrorLinesWhenMissing)
 {
     writeFile(path(QStringLiteral("CorvalenNotes.txt")), "1.3 - faster seeding\r\n\r\nfixed labels\r\n");
-    EXPECT_EQ(UpgradeCheck::upgradeNotes(home()),
-              (QStringList{QStringLiteral("1.3 - faster seeding"), QString(), QStringLiteral("fixed labels")}));
+    EXPECT_EQ(UpgradeCheck::upgradeNotes(home()), (QStringList{QStringLiteral("1.3 - faster seeding"),
+                                                               QString(), QStringLiteral("fixed labels")}));
     QFile::remove(path(QStringLiteral("CorvalenNotes.txt")));
     EXPECT_EQ(UpgradeCheck::upgradeNotes(home()),
               (QStringList{QStringLiteral("ERROR READING FILE"), QStringLiteral(" "),

@@ -11,7 +11,8 @@
 
 #include <sys/stat.h>
 
-namespace {
+namespace
+{
 
 QByteArray readAll(const QString& path)
 {
@@ -51,9 +52,11 @@ protected:
 TEST_F(Zip, RoundTripKeepsContentsNamesAndTheExecuteBit)
 {
     writeFile(path(QStringLiteral("in/a.txt")), "alpha\r\n");
-    writeFile(path(QStringLiteral("in/tool")), QByteArray("\x7f" "ELF\0\1", 6));
-    QFile(path(QStringLiteral("in/tool"))).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                         QFileDevice::ExeOwner);
+    writeFile(path(QStringLiteral("in/tool")), QByteArray("\x7f"
+                                                          "ELF\0\1",
+                                                          6));
+    QFile(path(QStringLiteral("in/tool")))
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const ZipArchive::Result made = ZipArchive::create(
         path(QStringLiteral("out.zip")), {{path(QStringLiteral("in/a.txt")), QStringLiteral("a.txt")},
                                           {path(QStringLiteral("in/tool")), QStringLiteral("bin/tool")}});
@@ -69,11 +72,14 @@ TEST_F(Zip, RoundTripKeepsContentsNamesAndTheExecuteBit)
 
     // An existing file of the same name is replaced.
     writeFile(path(QStringLiteral("dest/a.txt")), "old");
-    const ZipArchive::Result r = ZipArchive::extract(path(QStringLiteral("out.zip")), path(QStringLiteral("dest")));
+    const ZipArchive::Result r =
+        ZipArchive::extract(path(QStringLiteral("out.zip")), path(QStringLiteral("dest")));
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(r.files, (QStringList{QStringLiteral("a.txt"), QStringLiteral("bin/tool")}));
     EXPECT_EQ(readAll(path(QStringLiteral("dest/a.txt"))), QByteArray("alpha\r\n"));
-    EXPECT_EQ(readAll(path(QStringLiteral("dest/bin/tool"))), QByteArray("\x7f" "ELF\0\1", 6));
+    EXPECT_EQ(readAll(path(QStringLiteral("dest/bin/tool"))), QByteArray("\x7f"
+                                                                         "ELF\0\1",
+                                                                         6));
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("dest/bin/tool"))).isExecutable());
     EXPECT_FALSE(QFileInfo(path(QStringLiteral("dest/a.txt"))).isExecutable());
     EXPECT_EQ(everything(path(QStringLiteral("dest"))),
@@ -89,9 +95,9 @@ TEST_F(Zip, CreateReplacesAnOldArchiveOnlyWhenTheNewOneIsWhole)
                      .ok);
     EXPECT_FALSE(ZipArchive::create(path(QStringLiteral("backup.zip")), {}).ok);
     EXPECT_EQ(readAll(path(QStringLiteral("backup.zip"))), QByteArray("an older file"));
-    ASSERT_TRUE(
-        ZipArchive::create(path(QStringLiteral("backup.zip")), {{path(QStringLiteral("a.txt")), QStringLiteral("a.txt")}})
-            .ok);
+    ASSERT_TRUE(ZipArchive::create(path(QStringLiteral("backup.zip")),
+                                   {{path(QStringLiteral("a.txt")), QStringLiteral("a.txt")}})
+                    .ok);
     QList<ZipArchive::Entry> entries;
     ASSERT_TRUE(ZipArchive::list(path(QStringLiteral("backup.zip")), &entries).ok);
     EXPECT_EQ(entries.size(), 1);
@@ -100,7 +106,8 @@ TEST_F(Zip, CreateReplacesAnOldArchiveOnlyWhenTheNewOneIsWhole)
 TEST_F(Zip, CreateRefusesNamesThatLeaveTheArchiveFolder)
 {
     writeFile(path(QStringLiteral("a.txt")), "a");
-    for (const QString& name : {QStringLiteral("../a.txt"), QStringLiteral("/a.txt"), QStringLiteral("C:/a.txt")}) {
+    for (const QString& name :
+         {QStringLiteral("../a.txt"), QStringLiteral("/a.txt"), QStringLiteral("C:/a.txt")}) {
         const ZipArchive::Result r =
             ZipArchive::create(path(QStringLiteral("bad.zip")), {{path(QStringLiteral("a.txt")), name}});
         EXPECT_FALSE(r.ok) << name.toStdString();
@@ -119,16 +126,27 @@ TEST_F(Zip, HostileArchivesAreRefusedWithNothingLeftBehind)
 {
     const QByteArray x("payload");
     const QList<Hostile> cases = {
-        {"parent entry", {{QStringLiteral("good.txt"), x}, {QStringLiteral("../x"), x}}, false, "leaves its folder"},
+        {"parent entry",
+         {{QStringLiteral("good.txt"), x}, {QStringLiteral("../x"), x}},
+         false,
+         "leaves its folder"},
         {"nested parent", {{QStringLiteral("a/../../x"), x}}, false, "leaves its folder"},
         {"backslash parent", {{QStringLiteral("..\\x"), x}}, false, "leaves its folder"},
         {"absolute path", {{QStringLiteral("/tmp/corvalen-zip-test-x"), x}}, false, "absolute path"},
         {"drive letter", {{QStringLiteral("C:/x"), x}}, false, "absolute path"},
-        {"symlink entry", {{QStringLiteral("link"), QByteArray("/etc/passwd"), S_IFLNK | 0777}}, false, "is a link"},
+        {"symlink entry",
+         {{QStringLiteral("link"), QByteArray("/etc/passwd"), S_IFLNK | 0777}},
+         false,
+         "is a link"},
         {"device entry", {{QStringLiteral("dev"), x, S_IFCHR | 0644}}, false, "not a plain file"},
         {"nested under root-only", {{QStringLiteral("sub/x"), x}}, true, "not at the root"},
-        {"folder under root-only", {{QStringLiteral("sub/"), QByteArray(), S_IFDIR | 0755}}, true, "is a folder"},
-        {"names differing in case", {{QStringLiteral("Setup.qv"), x}, {QStringLiteral("SETUP.QV"), x}}, false,
+        {"folder under root-only",
+         {{QStringLiteral("sub/"), QByteArray(), S_IFDIR | 0755}},
+         true,
+         "is a folder"},
+        {"names differing in case",
+         {{QStringLiteral("Setup.qv"), x}, {QStringLiteral("SETUP.QV"), x}},
+         false,
          "appears twice"},
     };
     for (const Hostile& c : cases) {
@@ -156,8 +174,8 @@ TEST_F(Zip, HostileArchivesAreRefusedWithNothingLeftBehind)
 
 TEST_F(Zip, SizeAndCountBoundsAreKept)
 {
-    ASSERT_TRUE(writeRawZip(path(QStringLiteral("big.zip")),
-                            {{QStringLiteral("a"), QByteArray(1000, 'a')}, {QStringLiteral("b"), QByteArray(10, 'b')}}));
+    ASSERT_TRUE(writeRawZip(path(QStringLiteral("big.zip")), {{QStringLiteral("a"), QByteArray(1000, 'a')},
+                                                              {QStringLiteral("b"), QByteArray(10, 'b')}}));
     ZipArchive::ExtractOptions entry;
     entry.maxEntrySize = 999;
     EXPECT_FALSE(ZipArchive::extract(path(QStringLiteral("big.zip")), path(QStringLiteral("d1")), entry).ok);
@@ -177,18 +195,21 @@ TEST_F(Zip, NoWritingThroughALinkInTheDestination)
     QDir().mkpath(path(QStringLiteral("dest")));
     ASSERT_TRUE(QFile::link(outside.path(), path(QStringLiteral("dest/sub"))));
     ASSERT_TRUE(writeRawZip(path(QStringLiteral("a.zip")), {{QStringLiteral("sub/x"), "x"}}));
-    const ZipArchive::Result r = ZipArchive::extract(path(QStringLiteral("a.zip")), path(QStringLiteral("dest")));
+    const ZipArchive::Result r =
+        ZipArchive::extract(path(QStringLiteral("a.zip")), path(QStringLiteral("dest")));
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(everything(outside.path()).isEmpty());
 }
 
 TEST_F(Zip, ReplaceExistingCanBeRefused)
 {
-    ASSERT_TRUE(writeRawZip(path(QStringLiteral("a.zip")), {{QStringLiteral("a.txt"), "new"}, {QStringLiteral("b.txt"), "b"}}));
+    ASSERT_TRUE(writeRawZip(path(QStringLiteral("a.zip")),
+                            {{QStringLiteral("a.txt"), "new"}, {QStringLiteral("b.txt"), "b"}}));
     writeFile(path(QStringLiteral("dest/a.txt")), "old");
     ZipArchive::ExtractOptions options;
     options.replaceExisting = false;
-    EXPECT_FALSE(ZipArchive::extract(path(QStringLiteral("a.zip")), path(QStringLiteral("dest")), options).ok);
+    EXPECT_FALSE(
+        ZipArchive::extract(path(QStringLiteral("a.zip")), path(QStringLiteral("dest")), options).ok);
     EXPECT_EQ(readAll(path(QStringLiteral("dest/a.txt"))), QByteArray("old"));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("dest/b.txt"))));
 }
@@ -196,7 +217,8 @@ TEST_F(Zip, ReplaceExistingCanBeRefused)
 TEST_F(Zip, AFileThatIsNoArchiveIsReported)
 {
     writeFile(path(QStringLiteral("not.zip")), "<html>Not Found</html>");
-    const ZipArchive::Result r = ZipArchive::extract(path(QStringLiteral("not.zip")), path(QStringLiteral("dest")));
+    const ZipArchive::Result r =
+        ZipArchive::extract(path(QStringLiteral("not.zip")), path(QStringLiteral("dest")));
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_FALSE(ZipArchive::list(path(QStringLiteral("missing.zip")), nullptr).ok);
