@@ -90,6 +90,12 @@ QSerialPort::FlowControl flowControlOf(int handshake)
     }
 }
 
+// A pseudo-terminal slave ("/dev/pts/N", also through a link): it carries no serial line.
+bool isPseudoTerminal(const QString& device)
+{
+    return QFileInfo(device).canonicalFilePath().startsWith(QLatin1String("/dev/pts/"));
+}
+
 } // namespace
 
 CommPort::CommPort(QObject* parent) : QObject(parent), m_port(new QSerialPort(this))
@@ -132,8 +138,12 @@ bool CommPort::setSettings(const QString& settings)
     m_parity = parsed->parity;
     m_dataBits = parsed->dataBits;
     m_stopBits = parsed->stopBits;
-    if (portOpen() && !applyLineSettings())
-        return fail(CouldNotSetCommState, QLatin1String(kCouldNotSetCommState));
+    if (portOpen()) {
+        const bool applied = applyLineSettings();
+        m_port->clearError();
+        if (!applied && !m_pseudoTerminal)
+            return fail(CouldNotSetCommState, QLatin1String(kCouldNotSetCommState));
+    }
     return true;
 }
 
@@ -176,7 +186,15 @@ bool CommPort::setPortOpen(bool open)
         return fail(InvalidPortNumber, QLatin1String(kInvalidPortNumber));
 
     m_port->setPortName(device);
-    applyLineSettings();
+    m_pseudoTerminal = isPseudoTerminal(device);
+    if (m_pseudoTerminal) {
+        // Some kernels refuse parity and short characters on a pseudo-terminal; open it with a
+        // framing every terminal takes, then ask for the real one below.
+        m_port->setParity(QSerialPort::NoParity);
+        m_port->setDataBits(QSerialPort::Data8);
+    } else {
+        applyLineSettings();
+    }
     applyHandshaking();
     if (!m_port->open(QIODevice::ReadWrite)) {
         const QSerialPort::SerialPortError e = m_port->error();
@@ -194,9 +212,10 @@ bool CommPort::setPortOpen(bool open)
                         QLatin1String(kHardwareNotAvailable) + QLatin1String(": ") + detail);
         }
     }
-    // Qt applies the stored settings at opening and closes again when the device refuses them;
-    // set them once more to learn which one it refused.
-    if (!applyLineSettings() || !applyHandshaking()) {
+    // A pseudo-terminal (a bridge to a network console, or a test peer) has no line, so framing
+    // it refuses does not matter; a real port that refuses its settings stays closed.
+    const bool applied = applyLineSettings();
+    if (!(applyHandshaking() && applied) && !m_pseudoTerminal) {
         m_port->close();
         m_port->clearError();
         return fail(CouldNotSetCommState, QLatin1String(kCouldNotSetCommState));
@@ -233,7 +252,7 @@ bool CommPort::setHandshaking(int handshake)
     if (handshake < comNone || handshake > comRTSXOnXOff)
         return fail(InvalidPropertyValue, QLatin1String(kInvalidPropertyValue));
     m_handshaking = handshake;
-    if (portOpen() && !applyHandshaking())
+    if (portOpen() && !applyHandshaking() && !m_pseudoTerminal)
         return fail(CouldNotSetCommState, QLatin1String(kCouldNotSetCommState));
     return true;
 }

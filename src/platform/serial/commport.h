@@ -84,7 +84,8 @@ public:
 
     // "speed,parity,data bits,stop bits", letters without regard to case: parity N, E, O, M or S;
     // data bits 5 to 8; stop bits 1, 1.5 or 2. The text is kept as given. "9600,N,8,1" at creation.
-    // A text that does not parse is refused (380); one the open port refuses fails with 8015.
+    // A text that does not parse is refused (380); one the open port refuses fails with 8015 (not on
+    // a pseudo-terminal, which has no line to frame).
     QString settings() const { return m_settings; }
     bool setSettings(const QString& settings);
 
@@ -166,6 +167,7 @@ private:
     int m_dtr = -1; // -1 = as the driver left it
     int m_rts = -1;
     int m_commEvent = 0;
+    bool m_pseudoTerminal = false; // the open device carries no line: refused framing is passed over
     bool m_checkQueued = false;
     bool m_inHandler = false;
     bool m_arrivedDuringHandler = false;
