@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <optional>
 #include <limits>
 
 namespace db {
@@ -129,6 +130,7 @@ void Connection::openHandle(bool create)
 
 void Connection::closeHandle()
 {
+    clearCache();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -197,9 +199,61 @@ sqlite3_stmt* Connection::prepareRaw(const QString& sql)
     return stmt;
 }
 
+Connection::Lease::Lease(Connection& conn, const QString& sql) : m_conn(conn)
+{
+    auto it = conn.m_cache.find(sql);
+    if (it != conn.m_cache.end()) {
+        if (!it->leased) {
+            it->leased = true;
+            m_stmt = it->stmt;
+            m_sql = sql;
+            return;
+        }
+        m_stmt = conn.prepareRaw(sql); // the cached one is in use further up the stack
+        return;
+    }
+    m_stmt = conn.prepareRaw(sql);
+    if (conn.m_cache.size() >= 64) {
+        for (auto c = conn.m_cache.begin(); c != conn.m_cache.end();) {
+            if (c->leased) {
+                ++c;
+                continue;
+            }
+            sqlite3_finalize(c->stmt);
+            c = conn.m_cache.erase(c);
+        }
+    }
+    conn.m_cache.insert(sql, Cached{m_stmt, true});
+    m_sql = sql;
+}
+
+Connection::Lease::~Lease()
+{
+    if (m_sql.isEmpty()) {
+        sqlite3_finalize(m_stmt);
+        return;
+    }
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    auto it = m_conn.m_cache.find(m_sql);
+    if (it != m_conn.m_cache.end() && it->stmt == m_stmt)
+        it->leased = false;
+    else
+        sqlite3_finalize(m_stmt); // the cache was emptied meanwhile
+}
+
+void Connection::clearCache()
+{
+    // Leased statements leave the cache but stay with their lease, which finalizes them.
+    for (const Cached& c : std::as_const(m_cache))
+        if (!c.leased)
+            sqlite3_finalize(c.stmt);
+    m_cache.clear();
+}
+
 int Connection::run(const QString& sql, const QVariantList& params)
 {
-    StmtGuard st(prepareRaw(sql));
+    Lease st(*this, sql);
     bindValues(*this, st.get(), params);
     int rc;
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
@@ -211,7 +265,7 @@ int Connection::run(const QString& sql, const QVariantList& params)
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 {
-    StmtGuard st(prepareRaw(sql));
+    Lease st(*this, sql);
     bindValues(*this, st.get(), params);
     const int rc = sqlite3_step(st.get());
     if (rc == SQLITE_ROW)
@@ -572,7 +626,7 @@ bool isNumberType(int typeId)
 
 // A number from a value: numbers as they are, bool as -1/0, text strictly (blanks around it
 // allowed, nothing else). Anything else is a type mismatch.
-double numberOf(const QVariant& v, const QString& label)
+std::optional<double> numberOf(const QVariant& v)
 {
     if (v.typeId() == QMetaType::Bool)
         return v.toBool() ? -1.0 : 0.0;
@@ -584,7 +638,7 @@ double numberOf(const QVariant& v, const QString& label)
         if (ok && std::isfinite(d))
             return d;
     }
-    mismatch(label);
+    return std::nullopt;
 }
 
 QString textOf(const QVariant& v)
@@ -606,31 +660,38 @@ QString textOf(const QVariant& v)
 
 } // namespace
 
-QVariant coerceToField(const FieldDef& field, const QVariant& value, const QString& label)
+QVariant coerceToField(const FieldDef& field, const QVariant& value, const QString& table)
 {
+    const auto label = [&] { return table.isEmpty() ? field.name : table + QLatin1Char('.') + field.name; };
+    const auto number = [&] {
+        const std::optional<double> d = numberOf(value);
+        if (!d)
+            mismatch(label());
+        return *d;
+    };
     if (!value.isValid() || value.isNull())
         return QVariant();
     switch (field.type) {
     case FieldType::Text:
     case FieldType::Memo: {
         if (!value.canConvert<QString>())
-            mismatch(label);
+            mismatch(label());
         const QString s = textOf(value);
         if (field.type == FieldType::Text && field.size > 0 && s.size() > field.size)
             refuse(DbErrc::FieldTooSmall,
                    QStringLiteral("The field '%1' is too small to accept the amount of data you attempted to add "
                                   "(%2 characters, at most %3).")
-                       .arg(label)
+                       .arg(label())
                        .arg(s.size())
                        .arg(field.size));
         if (s.isEmpty() && !field.allowZeroLength)
-            refuse(DbErrc::ZeroLengthString, QStringLiteral("Field '%1' cannot be a zero-length string.").arg(label));
+            refuse(DbErrc::ZeroLengthString, QStringLiteral("Field '%1' cannot be a zero-length string.").arg(label()));
         return QVariant(s);
     }
     case FieldType::Byte:
     case FieldType::Integer:
     case FieldType::Long: {
-        const double d = std::nearbyint(numberOf(value, label)); // ties to even
+        const double d = std::nearbyint(number()); // ties to even
         double lo = -2147483648.0;
         double hi = 2147483647.0;
         if (field.type == FieldType::Byte) {
@@ -643,20 +704,20 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
         if (d < lo || d > hi)
             refuse(DbErrc::NumericOverflow,
                    QStringLiteral("Numeric field overflow: %1 does not fit field '%2' (%3).")
-                       .arg(QString::number(numberOf(value, label), 'g', 15), label, fieldTypeName(field.type)));
+                       .arg(QString::number(number(), 'g', 15), label(), fieldTypeName(field.type)));
         return QVariant(qlonglong(d));
     }
     case FieldType::Single:
     case FieldType::Double: {
-        const double d = numberOf(value, label);
+        const double d = number();
         if (field.type == FieldType::Single && std::fabs(d) > double(std::numeric_limits<float>::max()))
-            refuse(DbErrc::NumericOverflow, QStringLiteral("Numeric field overflow in field '%1'.").arg(label));
+            refuse(DbErrc::NumericOverflow, QStringLiteral("Numeric field overflow in field '%1'.").arg(label()));
         return QVariant(d);
     }
     case FieldType::Currency: {
-        const double d = numberOf(value, label);
+        const double d = number();
         if (std::fabs(d) > 922337203685477.0)
-            refuse(DbErrc::NumericOverflow, QStringLiteral("Numeric field overflow in field '%1'.").arg(label));
+            refuse(DbErrc::NumericOverflow, QStringLiteral("Numeric field overflow in field '%1'.").arg(label()));
         return QVariant(std::nearbyint(d * 10000.0) / 10000.0);
     }
     case FieldType::Date: {
@@ -676,7 +737,7 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
             if (d.isValid())
                 return QVariant(dateText(d.startOfDay()));
         }
-        mismatch(label);
+        mismatch(label());
     }
     case FieldType::Boolean: {
         if (value.typeId() == QMetaType::QString) {
@@ -686,10 +747,10 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
             if (s == QLatin1String("false") || s == QLatin1String("no") || s == QLatin1String("off"))
                 return QVariant(qlonglong(0));
         }
-        return QVariant(qlonglong(numberOf(value, label) != 0.0 ? -1 : 0));
+        return QVariant(qlonglong(number() != 0.0 ? -1 : 0));
     }
     }
-    mismatch(label);
+    mismatch(label());
 }
 
 } // namespace db

@@ -433,6 +433,7 @@ void Database::compactFile(const QString& path, const QString& workFile)
     sqlite3* h = conn->handle();
     if (sqlite3_get_autocommit(h) == 0)
         compactFailed(path, QStringLiteral("a transaction is open on it."));
+    conn->clearCache();
     if (sqlite3_next_stmt(h, nullptr) != nullptr)
         compactFailed(path, QStringLiteral("a statement is still running on it."));
 
