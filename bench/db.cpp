@@ -8,7 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 constexpr int Rows = 20000;
 constexpr int Updates = 1000;
@@ -20,9 +21,12 @@ const char* const Columns =
     "SEMIHEAT:I SEMILANE:I SEMITIME:T10 SEMIPLACE:I SEMIHTPLACE:I SEMIJDPLACE:I SEMIPOINTS:T10 FINALHEAT:I "
     "FINALLANE:I FINALTIME:T10 FINALPLACE:I FINALHTPLACE:I FINALJDPLACE:I FINALPOINTS:T10 INACTIVE:T1 "
     "PRELIMSCR:T1 SEMISCR:T1 FINALSCR:T1 RI:T1 MASTERSPLACE:T15 scoreplace:I scoreflag:T10 prelimpadtime:T10 "
-    "finalpadtime:T10 prelimbutton1:T10 prelimbutton2:T10 prelimbutton3:T10 finalbutton1:T10 finalbutton2:T10 "
-    "finalbutton3:T10 prelimwatch:T10 finalwatch:T10 scr:I DQ:T5 DQPrelims:T5 PNoShow:T12 FNoShow:T12 PSCR:T12 "
-    "FSCR:T12 PDQ:T12 FDQ:T12 timeplacefinal:I timeplaceprelim:I timeplacesemi:I CourseOrder:I ABC:T5 SUBB:T5 "
+    "finalpadtime:T10 prelimbutton1:T10 prelimbutton2:T10 prelimbutton3:T10 finalbutton1:T10 "
+    "finalbutton2:T10 "
+    "finalbutton3:T10 prelimwatch:T10 finalwatch:T10 scr:I DQ:T5 DQPrelims:T5 PNoShow:T12 FNoShow:T12 "
+    "PSCR:T12 "
+    "FSCR:T12 PDQ:T12 FDQ:T12 timeplacefinal:I timeplaceprelim:I timeplacesemi:I CourseOrder:I ABC:T5 "
+    "SUBB:T5 "
     "DBID:L HASCHANGED:B Bonus:I FinalsTimeFlag:I prelimsTimeFlag:I MULTI:I ovc:I prelimwatch1:T80 "
     "prelimwatch2:T80 prelimwatch3:T80 finalwatch1:T80 finalwatch2:T80 finalwatch3:T80 prelimdolphin1:T80 "
     "prelimdolphin2:T80 prelimdolphin3:T80 finaldolphin1:T80 finaldolphin2:T80 finaldolphin3:T80 "
@@ -142,7 +146,8 @@ void BM_ReadRecordset(benchmark::State& state)
         for (; !rs.eof(); rs.moveNext()) {
             for (int c = 0; c < rs.fieldCount(); ++c)
                 benchmark::DoNotOptimize(rs.field(c));
-            sum += rs.field(QStringLiteral("EVENT")).toInt() + rs.field(QStringLiteral("seedtime")).toString().size();
+            sum += rs.field(QStringLiteral("EVENT")).toInt() +
+                   rs.field(QStringLiteral("seedtime")).toString().size();
         }
         benchmark::DoNotOptimize(sum);
     }
@@ -168,7 +173,8 @@ void BM_UpdateRecordset(benchmark::State& state)
         for (int k = 0; k < Updates; ++k) {
             rs.setAbsolutePosition(k * (Rows / Updates));
             rs.edit();
-            rs.setField(QStringLiteral("SEEDTIME"), QStringLiteral("%1.%2").arg(30 + k % 60).arg(round % 100));
+            rs.setField(QStringLiteral("SEEDTIME"),
+                        QStringLiteral("%1.%2").arg(30 + k % 60).arg(round % 100));
             rs.setField(QStringLiteral("PRELIMHEAT"), k / 8 + 1);
             rs.setField(QStringLiteral("PRELIMLANE"), k % 8 + 1);
             rs.setField(QStringLiteral("HASCHANGED"), true);
@@ -179,7 +185,12 @@ void BM_UpdateRecordset(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * Updates);
 }
-BENCHMARK(BM_UpdateRecordset)->Arg(1)->Arg(0)->ArgName("oneTransaction")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UpdateRecordset)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("oneTransaction")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

@@ -11,12 +11,14 @@
 #include <sqlite3.h>
 
 #include <cmath>
-#include <optional>
 #include <limits>
+#include <optional>
 
-namespace db {
+namespace db
+{
 
-namespace {
+namespace
+{
 
 // val(x): the numeric value of a text by the system's one rule. Numbers pass through; Null gives
 // 0 as the rule does for a text without a number. Whole results come back as integers, so that
@@ -100,7 +102,8 @@ void Connection::openHandle(bool create)
     const QByteArray native = QFileInfo(m_path).absoluteFilePath().toUtf8();
     int rc = sqlite3_open_v2(native.constData(), &handle, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString msg = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("out of memory");
+        const QString msg =
+            handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("out of memory");
         sqlite3_close(handle);
         throw DbError(DbErrc::Engine, QStringLiteral("Cannot open %1: %2").arg(m_path, msg), rc & 0xff, rc);
     }
@@ -113,7 +116,8 @@ void Connection::openHandle(bool create)
         const int fflags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
         rc = sqlite3_create_function_v2(m_db, "val", 1, fflags, nullptr, sqlVal, nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK)
-            rc = sqlite3_create_function_v2(m_db, "cint", 1, fflags, nullptr, sqlCint, nullptr, nullptr, nullptr);
+            rc = sqlite3_create_function_v2(m_db, "cint", 1, fflags, nullptr, sqlCint, nullptr, nullptr,
+                                            nullptr);
         if (rc != SQLITE_OK)
             throwEngine(rc);
         // Reads the header: a file that is not a database fails here, not at its first use.
@@ -313,7 +317,8 @@ TableDef Connection::tableDef(const QString& schema, const QString& table)
     const bool hasAutoIncrement = sqlText.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
     QString rowidKey;
     {
-        StmtGuard st(prepareRaw(QStringLiteral("PRAGMA %1.table_xinfo(%2)").arg(qs, quoteIdentifier(def.name))));
+        StmtGuard st(
+            prepareRaw(QStringLiteral("PRAGMA %1.table_xinfo(%2)").arg(qs, quoteIdentifier(def.name))));
         int pkCount = 0;
         int pkColumn = -1;
         while (sqlite3_step(st.get()) == SQLITE_ROW) {
@@ -343,7 +348,8 @@ TableDef Connection::tableDef(const QString& schema, const QString& table)
     if (!rowidKey.isEmpty())
         def.indexes.append(IndexDef{rowidKey, {rowidKey}, true, true});
     {
-        StmtGuard st(prepareRaw(QStringLiteral("PRAGMA %1.index_list(%2)").arg(qs, quoteIdentifier(def.name))));
+        StmtGuard st(
+            prepareRaw(QStringLiteral("PRAGMA %1.index_list(%2)").arg(qs, quoteIdentifier(def.name))));
         struct Listed {
             QString name;
             bool unique;
@@ -351,7 +357,8 @@ TableDef Connection::tableDef(const QString& schema, const QString& table)
         };
         QList<Listed> listed;
         while (sqlite3_step(st.get()) == SQLITE_ROW)
-            listed.append({readColumn(st.get(), 1, ReadKind::Plain).toString(), sqlite3_column_int(st.get(), 2) != 0,
+            listed.append({readColumn(st.get(), 1, ReadKind::Plain).toString(),
+                           sqlite3_column_int(st.get(), 2) != 0,
                            readColumn(st.get(), 3, ReadKind::Plain).toString()});
         const QString prefix = def.name + QLatin1Char('_');
         for (const Listed& l : listed) {
@@ -364,7 +371,8 @@ TableDef Connection::tableDef(const QString& schema, const QString& table)
                 idx.name = l.name.mid(prefix.size());
             else
                 idx.name = l.name;
-            StmtGuard info(prepareRaw(QStringLiteral("PRAGMA %1.index_info(%2)").arg(qs, quoteIdentifier(l.name))));
+            StmtGuard info(
+                prepareRaw(QStringLiteral("PRAGMA %1.index_info(%2)").arg(qs, quoteIdentifier(l.name))));
             while (sqlite3_step(info.get()) == SQLITE_ROW)
                 idx.fields.append(readColumn(info.get(), 2, ReadKind::Plain).toString());
             def.indexes.append(idx);
@@ -428,25 +436,25 @@ void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVar
             break;
         }
         case QMetaType::QDate:
-            rc = sqlite3_bind_text(stmt, index,
-                                   dateText(value.toDate().startOfDay()).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(stmt, index, dateText(value.toDate().startOfDay()).toUtf8().constData(),
+                                   -1, SQLITE_TRANSIENT);
             break;
         case QMetaType::QDateTime:
             rc = sqlite3_bind_text(stmt, index, dateText(value.toDateTime()).toUtf8().constData(), -1,
                                    SQLITE_TRANSIENT);
             break;
         case QMetaType::QTime:
-            rc = sqlite3_bind_text(stmt, index,
-                                   dateText(QDateTime(QDate(1899, 12, 30), value.toTime())).toUtf8().constData(),
-                                   -1, SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(
+                stmt, index, dateText(QDateTime(QDate(1899, 12, 30), value.toTime())).toUtf8().constData(),
+                -1, SQLITE_TRANSIENT);
             break;
         default: {
             if (!value.canConvert<QString>())
-                throw DbError(DbErrc::TypeMismatch,
-                              QStringLiteral("Cannot bind a value of type %1.").arg(QString::fromLatin1(value.typeName())));
+                throw DbError(DbErrc::TypeMismatch, QStringLiteral("Cannot bind a value of type %1.")
+                                                        .arg(QString::fromLatin1(value.typeName())));
             const QByteArray utf8 = value.toString().toUtf8();
-            rc = sqlite3_bind_text64(stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
-                                     SQLITE_UTF8);
+            rc = sqlite3_bind_text64(stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8);
         }
         }
     }
@@ -515,8 +523,8 @@ void parseDeclaredType(const QString& declared, FieldType* type, int* size)
         n = m.captured(2).toInt();
     }
     *size = 0;
-    if (word == QLatin1String("TEXT") || word == QLatin1String("VARCHAR") || word == QLatin1String("CHAR")
-        || word == QLatin1String("NVARCHAR")) {
+    if (word == QLatin1String("TEXT") || word == QLatin1String("VARCHAR") || word == QLatin1String("CHAR") ||
+        word == QLatin1String("NVARCHAR")) {
         if (n > 0) {
             *type = FieldType::Text;
             *size = n;
@@ -529,8 +537,8 @@ void parseDeclaredType(const QString& declared, FieldType* type, int* size)
         *type = FieldType::Byte;
     } else if (word == QLatin1String("SMALLINT") || word == QLatin1String("SHORT")) {
         *type = FieldType::Integer;
-    } else if (word == QLatin1String("INTEGER") || word == QLatin1String("INT") || word == QLatin1String("LONG")
-               || word == QLatin1String("BIGINT")) {
+    } else if (word == QLatin1String("INTEGER") || word == QLatin1String("INT") ||
+               word == QLatin1String("LONG") || word == QLatin1String("BIGINT")) {
         *type = FieldType::Long;
     } else if (word == QLatin1String("FLOAT") || word == QLatin1String("SINGLE")) {
         *type = FieldType::Single;
@@ -590,7 +598,8 @@ QString columnDefinition(const FieldDef& f)
     return def;
 }
 
-namespace {
+namespace
+{
 
 [[noreturn]] void refuse(DbErrc kind, const QString& message)
 {
@@ -679,13 +688,15 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
         const QString s = textOf(value);
         if (field.type == FieldType::Text && field.size > 0 && s.size() > field.size)
             refuse(DbErrc::FieldTooSmall,
-                   QStringLiteral("The field '%1' is too small to accept the amount of data you attempted to add "
-                                  "(%2 characters, at most %3).")
+                   QStringLiteral(
+                       "The field '%1' is too small to accept the amount of data you attempted to add "
+                       "(%2 characters, at most %3).")
                        .arg(label())
                        .arg(s.size())
                        .arg(field.size));
         if (s.isEmpty() && !field.allowZeroLength)
-            refuse(DbErrc::ZeroLengthString, QStringLiteral("Field '%1' cannot be a zero-length string.").arg(label()));
+            refuse(DbErrc::ZeroLengthString,
+                   QStringLiteral("Field '%1' cannot be a zero-length string.").arg(label()));
         return QVariant(s);
     }
     case FieldType::Byte:
@@ -711,13 +722,15 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
     case FieldType::Double: {
         const double d = number();
         if (field.type == FieldType::Single && std::fabs(d) > double(std::numeric_limits<float>::max()))
-            refuse(DbErrc::NumericOverflow, QStringLiteral("Numeric field overflow in field '%1'.").arg(label()));
+            refuse(DbErrc::NumericOverflow,
+                   QStringLiteral("Numeric field overflow in field '%1'.").arg(label()));
         return QVariant(d);
     }
     case FieldType::Currency: {
         const double d = number();
         if (std::fabs(d) > 922337203685477.0)
-            refuse(DbErrc::NumericOverflow, QStringLiteral("Numeric field overflow in field '%1'.").arg(label()));
+            refuse(DbErrc::NumericOverflow,
+                   QStringLiteral("Numeric field overflow in field '%1'.").arg(label()));
         return QVariant(std::nearbyint(d * 10000.0) / 10000.0);
     }
     case FieldType::Date: {
@@ -727,8 +740,8 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
             return QVariant(dateText(value.toDate().startOfDay()));
         if (value.typeId() == QMetaType::QString) {
             const QString s = value.toString().trimmed();
-            for (const char* fmt : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm", "M/d/yyyy H:mm:ss",
-                                    "M/d/yyyy h:mm:ss AP", "M/d/yyyy"}) {
+            for (const char* fmt : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm",
+                                    "M/d/yyyy H:mm:ss", "M/d/yyyy h:mm:ss AP", "M/d/yyyy"}) {
                 const QDateTime dt = QDateTime::fromString(s, QString::fromLatin1(fmt));
                 if (dt.isValid())
                     return QVariant(dateText(dt));

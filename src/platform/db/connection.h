@@ -15,7 +15,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace db {
+namespace db
+{
 
 // One SQLite connection on one file, shared by every handle on that file (see Database). Lives
 // as long as a Database, Recordset or Statement holds it.

@@ -12,7 +12,8 @@
 
 #include <memory>
 
-namespace db {
+namespace db
+{
 class Connection;
 }
 

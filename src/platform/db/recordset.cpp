@@ -14,15 +14,16 @@
 #include <limits>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr qint64 NoRowid = std::numeric_limits<qint64>::min();
 
 struct Column {
     QString name;
-    int source = -1;  // index into sources; -1 for an expression (read-only)
-    QString origin;   // the field's name in its table, as created
-    FieldDef def;     // of the base-table field; a Memo by the name otherwise
+    int source = -1; // index into sources; -1 for an expression (read-only)
+    QString origin;  // the field's name in its table, as created
+    FieldDef def;    // of the base-table field; a Memo by the name otherwise
     db::ReadKind kind = db::ReadKind::Plain;
 };
 
@@ -97,7 +98,8 @@ struct Recordset::Impl {
     void checkColumn(int c) const
     {
         if (c < 0 || c >= cols.size())
-            throw DbError(DbErrc::FieldNotFound, QStringLiteral("Item not found in this collection (field %1).").arg(c));
+            throw DbError(DbErrc::FieldNotFound,
+                          QStringLiteral("Item not found in this collection (field %1).").arg(c));
     }
     QString label(int c) const
     {
@@ -105,8 +107,7 @@ struct Recordset::Impl {
         return col.source >= 0 ? sources[col.source].table + QLatin1Char('.') + col.origin : col.name;
     }
     // Rows that show base row `rowid` of `source`: only `hint` when the recordset has one table.
-    template <typename F>
-    void forRowsOf(int source, qint64 rowid, int hint, F f)
+    template <typename F> void forRowsOf(int source, qint64 rowid, int hint, F f)
     {
         if (sources.size() == 1) {
             f(rows[hint]);
@@ -169,7 +170,8 @@ void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>&
             for (int s = 0; s < sources.size(); ++s) {
                 if (sources[s].table.compare(t, Qt::CaseInsensitive) != 0)
                     continue;
-                if (!sources[s].schema.isEmpty() && sources[s].schema.compare(schema, Qt::CaseInsensitive) != 0)
+                if (!sources[s].schema.isEmpty() &&
+                    sources[s].schema.compare(schema, Qt::CaseInsensitive) != 0)
                     continue;
                 match = s;
                 ++matches;
@@ -206,8 +208,9 @@ void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>&
             row.values[i] = db::readColumn(raw, i, cols[i].kind);
         row.rowids.resize(hidden);
         for (int k = 0; k < hidden; ++k)
-            row.rowids[k] = sqlite3_column_type(raw, shown + k) == SQLITE_NULL ? NoRowid
-                                                                               : sqlite3_column_int64(raw, shown + k);
+            row.rowids[k] = sqlite3_column_type(raw, shown + k) == SQLITE_NULL
+                                ? NoRowid
+                                : sqlite3_column_int64(raw, shown + k);
         rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE)
@@ -233,9 +236,11 @@ int Recordset::Impl::find(const QString& name) const
         if (c.source < 0)
             continue;
         const Source& s = sources[c.source];
-        if (c.name.compare(field, Qt::CaseInsensitive) != 0 && c.origin.compare(field, Qt::CaseInsensitive) != 0)
+        if (c.name.compare(field, Qt::CaseInsensitive) != 0 &&
+            c.origin.compare(field, Qt::CaseInsensitive) != 0)
             continue;
-        if (s.qualifier.compare(qual, Qt::CaseInsensitive) != 0 && s.table.compare(qual, Qt::CaseInsensitive) != 0)
+        if (s.qualifier.compare(qual, Qt::CaseInsensitive) != 0 &&
+            s.table.compare(qual, Qt::CaseInsensitive) != 0)
             continue;
         if (found >= 0)
             return -2;
@@ -249,9 +254,11 @@ int Recordset::Impl::column(const QString& name) const
     const int c = find(name);
     if (c == -2)
         throw DbError(DbErrc::FieldNotFound,
-                      QStringLiteral("Field name '%1' is held by more than one table; qualify it (table.%1).").arg(name));
+                      QStringLiteral("Field name '%1' is held by more than one table; qualify it (table.%1).")
+                          .arg(name));
     if (c < 0)
-        throw DbError(DbErrc::FieldNotFound, QStringLiteral("Item not found in this collection: field '%1'.").arg(name));
+        throw DbError(DbErrc::FieldNotFound,
+                      QStringLiteral("Item not found in this collection: field '%1'.").arg(name));
     return c;
 }
 
@@ -266,8 +273,9 @@ void Recordset::Impl::refresh(int source, qint64 rowid, int hint)
         }
     if (mine.isEmpty() || rowid == NoRowid)
         return;
-    db::Connection::Lease st(*conn, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                        .arg(names.join(QLatin1String(", ")), qualifiedTable(sources[source])));
+    db::Connection::Lease st(*conn,
+                             QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                 .arg(names.join(QLatin1String(", ")), qualifiedTable(sources[source])));
     db::bindValues(*conn, st.get(), {rowid});
     if (sqlite3_step(st.get()) != SQLITE_ROW)
         return;
@@ -385,7 +393,8 @@ void Recordset::setAbsolutePosition(int position)
 {
     Impl& r = impl();
     if (position < 0 || position >= r.visible())
-        throw DbError(DbErrc::InvalidArgument, QStringLiteral("Position %1 is outside the recordset.").arg(position));
+        throw DbError(DbErrc::InvalidArgument,
+                      QStringLiteral("Position %1 is outside the recordset.").arg(position));
     r.cancel();
     if (r.deletedCount == 0) {
         r.pos = position;
@@ -535,7 +544,8 @@ void Recordset::addNew()
 {
     Impl& r = impl();
     if (!updatable())
-        throw DbError(DbErrc::NotUpdatable, QStringLiteral("Cannot add rows: the recordset is not updatable."));
+        throw DbError(DbErrc::NotUpdatable,
+                      QStringLiteral("Cannot add rows: the recordset is not updatable."));
     r.mode = EditMode::AddNew;
     r.buffer = QVector<QVariant>(r.cols.size());
     r.stored = QVector<QVariant>(r.cols.size());
@@ -559,12 +569,14 @@ void Recordset::setField(int column, const QVariant& value)
     Impl& r = impl();
     r.checkColumn(column);
     if (r.mode == EditMode::None)
-        throw DbError(DbErrc::NotInEditMode, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+        throw DbError(DbErrc::NotInEditMode,
+                      QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
     const Column& c = r.cols[column];
     if (c.source < 0)
         throw DbError(DbErrc::NotUpdatable, QStringLiteral("Field '%1' is not updatable.").arg(c.name));
     if (r.mode == EditMode::Edit && (c.def.autoIncrement || r.rows[r.pos].rowids[c.source] == NoRowid))
-        throw DbError(DbErrc::NotUpdatable, QStringLiteral("Field '%1' cannot be updated.").arg(r.label(column)));
+        throw DbError(DbErrc::NotUpdatable,
+                      QStringLiteral("Field '%1' cannot be updated.").arg(r.label(column)));
     const QVariant stored = db::coerceToField(c.def, value, r.sources[c.source].table);
     r.stored[column] = stored;
     r.buffer[column] = presented(c.kind, stored);
@@ -580,7 +592,8 @@ void Recordset::update()
 {
     Impl& r = impl();
     if (r.mode == EditMode::None)
-        throw DbError(DbErrc::NotInEditMode, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+        throw DbError(DbErrc::NotInEditMode,
+                      QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
     const int nSources = int(r.sources.size());
     // The assigned values, grouped by the table they go to.
     QVector<QStringList> names(nSources);
@@ -616,8 +629,9 @@ void Recordset::update()
                     sets << n + QLatin1String(" = ?");
                 QVariantList params = values[s];
                 params << rowids[s];
-                const int changed = r.conn->run(
-                    QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QLatin1String(", "))), params);
+                const int changed = r.conn->run(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                                    .arg(table, sets.join(QLatin1String(", "))),
+                                                params);
                 if (changed != 1)
                     throw DbError(DbErrc::NoCurrentRecord, QStringLiteral("Record is deleted."));
             } else if (names[s].isEmpty()) {
@@ -682,8 +696,9 @@ void Recordset::deleteRecord()
     Impl& r = impl();
     r.requireCurrent();
     if (r.sources.size() != 1 || !updatable())
-        throw DbError(DbErrc::NotUpdatable,
-                      QStringLiteral("Delete works on a recordset of one table; delete from the table itself."));
+        throw DbError(
+            DbErrc::NotUpdatable,
+            QStringLiteral("Delete works on a recordset of one table; delete from the table itself."));
     r.cancel();
     const qint64 rowid = r.rows[r.pos].rowids[0];
     if (rowid == NoRowid)
