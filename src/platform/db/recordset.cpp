@@ -310,9 +310,12 @@ Recordset Database::openRecordset(const QString& tableOrSql, const QVariantList&
     d->conn = m_conn;
     d->params = params;
     static const QRegularExpression plainName(QStringLiteral("^\\s*[A-Za-z_][A-Za-z0-9_]*\\s*$"));
-    const QString table = plainName.match(tableOrSql).hasMatch()
-                              ? m_conn->actualTableName(QStringLiteral("main"), tableOrSql.trimmed())
-                              : QString();
+    const bool oneName = plainName.match(tableOrSql).hasMatch();
+    const QString table =
+        oneName ? m_conn->actualTableName(QStringLiteral("main"), tableOrSql.trimmed()) : QString();
+    if (oneName && table.isEmpty())
+        throw DbError(DbErrc::TableNotFound,
+                      QStringLiteral("Table '%1' not found.").arg(tableOrSql.trimmed()));
     QList<db::SelectSource> sources;
     bool updatable = false;
     if (!table.isEmpty()) {

@@ -174,6 +174,13 @@ TEST_F(RecordsetTest, MovesPositionsAndBookmarks)
     EXPECT_EQ(rs.recordCount(), 5);
     EXPECT_EQ(db->scalar(u"SELECT group_concat(EVENTNUM) FROM events"_s).toString(), u"8,9,10,11,12"_s);
 
+    // Requery reads the table afresh and starts at the first row.
+    db->execute(u"INSERT INTO events (EVENTNUM) VALUES (13)"_s);
+    rs.requery();
+    EXPECT_EQ(rs.recordCount(), 6);
+    EXPECT_EQ(rs.field(u"EVENTNUM"_s).toInt(), 8);
+
+    EXPECT_EQ(thrownKind([&] { db->openRecordset(u"nosuch"_s); }), DbErrc::TableNotFound);
     auto none = db->openRecordset(u"SELECT * FROM events WHERE EVENTNUM = ?"_s, {99});
     EXPECT_TRUE(none.bof());
     EXPECT_TRUE(none.eof());
@@ -311,6 +318,23 @@ TEST_F(JoinTest, AnEditThroughAJoinUpdatesEachFieldsOwnTable)
 
     // Deleting through a join is refused rather than guessing a table.
     EXPECT_EQ(thrownKind([&] { rs.deleteRecord(); }), DbErrc::NotUpdatable);
+}
+
+TEST_F(JoinTest, ARowWithoutAMatchOfALeftJoinTakesNoEditOfTheMissingSide)
+{
+    db->execute(u"INSERT INTO entries (ATHLETEID, SEEDTIME) VALUES (99, '40.00')"_s);
+    auto rs = db->openRecordset(
+        u"SELECT e.SEEDTIME, a.LAST FROM entries e LEFT JOIN athletes a ON a.ID = e.ATHLETEID "
+        "WHERE e.ATHLETEID = ?"_s,
+        {99});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_TRUE(rs.field(u"LAST"_s).isNull());
+    rs.edit();
+    EXPECT_EQ(thrownKind([&] { rs.setField(u"LAST"_s, u"Ghost"_s); }), DbErrc::NotUpdatable);
+    rs.setField(u"SEEDTIME"_s, u"39.00"_s);
+    rs.update();
+    EXPECT_EQ(db->scalar(u"SELECT count(*) FROM athletes"_s).toInt(), 2);
+    EXPECT_EQ(db->scalar(u"SELECT SEEDTIME FROM entries WHERE ATHLETEID = 99"_s).toString(), u"39.00"_s);
 }
 
 TEST_F(JoinTest, ComputedAndGroupedResultsAreReadOnly)
