@@ -288,8 +288,9 @@ void initialize()
     createOrComplete(*db, table("PRINTERS"));
     createIfMissing(*db, table("TEAMS"));
     createIfMissing(*db, table("DELETEDTEAMS"));
+    // A failed widening rolls back whole; the next run tries again.
     if (stateTooNarrow(*db))
-        widenStateAndLsc(*db);
+        ignoringErrors([&] { widenStateAndLsc(*db); });
     // Older team and athlete tables gain the later fields that other areas read and write.
     for (const char* t : {"ATHLETES", "DELETEDATHLETES", "TEAMS", "DELETEDTEAMS"})
         createOrComplete(*db, table(t));

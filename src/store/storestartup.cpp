@@ -52,7 +52,7 @@ void startupStore()
     prepareStartupSetup();
     QStringList& values = s.SetupValues;
 
-    initialize();
+    skippingFailures([] { initialize(); });
     if (storeHooks().updateDatabase)
         skippingFailures(storeHooks().updateDatabase);
     savesetup(values);

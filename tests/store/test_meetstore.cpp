@@ -174,6 +174,8 @@ TEST_F(MeetStore, CompletingAnOlderDatabaseKeepsItsRows)
     EXPECT_EQ(entries.indexOf(QStringLiteral("code1")), -1);
     EXPECT_EQ(entries.field(QStringLiteral("SEEDTIME"))->size, 12) << "an existing field keeps its width";
     EXPECT_EQ(entries.fields.last().name, "combineevent");
+    ASSERT_NE(entries.index(QStringLiteral("EID")), nullptr);
+    EXPECT_TRUE(entries.index(QStringLiteral("EID"))->unique);
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT SEEDTIME FROM entries WHERE EID = 7")).toString(), "31.50");
     EXPECT_EQ(rowCount(*db, QStringLiteral("deletedentries")), 0);
     EXPECT_EQ(db->tableDef(QStringLiteral("deletedentries")).fields.size(), 86);
@@ -347,6 +349,29 @@ TEST_F(MeetStore, FillDqRestoresTheBuiltInListAndKeepsTheMeetsCodeSet)
     meetState().MeetDatabase->execute(QStringLiteral("DELETE FROM meet"));
     FILLDQ();
     EXPECT_EQ(meetState().DqCodeSet, 0);
+}
+
+TEST_F(MeetStore, FailedRewritesKeepThePreviousRows)
+{
+    {
+        auto db = makeOlderDatabase();
+        db->createTable(TableDef{QStringLiteral("dq"),
+                                 {text("DESCRIPTION", 20), text("CODE", 1), text("INFRACTION", 80), text("USACODE", 5),
+                                  text("CODE1", 5)},
+                                 {}});
+        db->execute(QStringLiteral("INSERT INTO dq (CODE) VALUES ('A'), ('B')"));
+        QList<FieldDef> lanes{integer("NUM")};
+        for (int k = 1; k <= 6; ++k)
+            lanes << FieldDef::of(QStringLiteral("NUM%1").arg(k), FieldType::Integer);
+        db->createTable(TableDef{QStringLiteral("LANES"), lanes, {}});
+        db->execute(QStringLiteral("INSERT INTO lanes (NUM, NUM1) VALUES (1, 1)"));
+    }
+    initialize();
+    EXPECT_THROW(FILLDQ(), DbError) << "CODE of one character refuses \"1A\"";
+    ASSERT_TRUE(meetState().MeetDatabase);
+    EXPECT_EQ(rowCount(*meetState().MeetDatabase, QStringLiteral("dq")), 2);
+    EXPECT_THROW(SetPatterns(), DbError) << "no NUM7";
+    EXPECT_EQ(rowCount(*meetState().MeetDatabase, QStringLiteral("lanes")), 1);
 }
 
 TEST_F(MeetStore, LanePatterns)
