@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "platform/db/database.h"
 #include "store/dqlist.h"
@@ -539,4 +540,29 @@ TEST_F(MeetStore, FreshStartUpBuildsTheWholeMeet)
     resetSharedState();
     startupStore();
     EXPECT_EQ(rowCount(*meetState().MeetDatabase, QStringLiteral("teams")), 1);
+}
+
+TEST_F(MeetStore, NetworkOperatorReportsGoToItsOwnLocalDatabase)
+{
+    // The main computer's program folder, with its meet, and this computer's own copy of data1.
+    QTemporaryDir remote;
+    MeetState& s = meetState();
+    s.BasePath = remote.path();
+    initialize();
+    s.BasePath = home();
+    initialize();
+    QStringList copy(86);
+    copy[SetupMeetFolder] = QStringLiteral("data1");
+    QDir().mkpath(path("data0"));
+    writeSetupCopy(path("data0/setup.qv"), copy);
+
+    s.NetworkUserLevel = 2;
+    s.BasePath = remote.path();
+    OpenDB();
+    ASSERT_TRUE(s.MeetDatabase);
+    ASSERT_TRUE(s.ReportDatabase);
+    EXPECT_TRUE(s.MeetDatabase->path().startsWith(QFileInfo(remote.path()).canonicalFilePath()) ||
+                s.MeetDatabase->path().startsWith(remote.path()));
+    EXPECT_FALSE(s.MeetDatabase->sharesConnectionWith(*s.ReportDatabase));
+    EXPECT_EQ(QFileInfo(s.ReportDatabasePath).canonicalFilePath(), QFileInfo(dbFile()).canonicalFilePath());
 }
