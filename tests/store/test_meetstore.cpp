@@ -14,7 +14,8 @@
 #include "storetestsupport.h"
 #include "support/programfoldertest.h"
 
-namespace {
+namespace
+{
 FieldDef integer(const char* name)
 {
     return FieldDef::of(QString::fromLatin1(name), FieldType::Integer);
@@ -136,20 +137,24 @@ TEST_F(MeetStore, CompletingAnOlderDatabaseKeepsItsRows)
 {
     {
         auto db = makeOlderDatabase();
-        db->createTable(TableDef{QStringLiteral("meet"), {text("NAMEE", 60), text("HEAD1", 60), text("dirname", 30)}, {}});
-        db->execute(QStringLiteral("INSERT INTO meet (NAMEE, HEAD1, dirname) VALUES ('Spring Open', 'H', 'Pat')"));
+        db->createTable(TableDef{
+            QStringLiteral("meet"), {text("NAMEE", 60), text("HEAD1", 60), text("dirname", 30)}, {}});
+        db->execute(
+            QStringLiteral("INSERT INTO meet (NAMEE, HEAD1, dirname) VALUES ('Spring Open', 'H', 'Pat')"));
         db->createTable(TableDef{QStringLiteral("dq"), {text("DESCRIPTION", 20), text("CODE", 2)}, {}});
         db->execute(QStringLiteral("INSERT INTO dq VALUES ('Fly', '1A')"));
-        db->createTable(TableDef{QStringLiteral("printers"), {text("printer1", 80), text("printer2", 80)}, {}});
+        db->createTable(
+            TableDef{QStringLiteral("printers"), {text("printer1", 80), text("printer2", 80)}, {}});
         db->execute(QStringLiteral("INSERT INTO printers VALUES ('P1', 'P2')"));
         db->createTable(TableDef{QStringLiteral("ENTRIES"),
                                  {FieldDef::of(QStringLiteral("EID"), FieldType::Long), integer("EVENT"),
                                   text("SEEDTIME", 12), text("description", 20), text("code1", 5)},
                                  {}});
         db->execute(QStringLiteral("INSERT INTO entries VALUES (7, 3, '31.50', 'x', 'y')"));
-        db->createTable(TableDef{QStringLiteral("ATHLETES"),
-                                 {FieldDef::counter(QStringLiteral("ID")), text("FIRST", 15), text("LAST", 20)},
-                                 {IndexDef{QStringLiteral("ID"), {QStringLiteral("ID")}, true, true}}});
+        db->createTable(
+            TableDef{QStringLiteral("ATHLETES"),
+                     {FieldDef::counter(QStringLiteral("ID")), text("FIRST", 15), text("LAST", 20)},
+                     {IndexDef{QStringLiteral("ID"), {QStringLiteral("ID")}, true, true}}});
         db->execute(QStringLiteral("INSERT INTO athletes (FIRST, LAST) VALUES ('Ana', 'Lee')"));
         db->createTable(TableDef{QStringLiteral("records"), {integer("EVENT"), text("TIME", 5)}, {}});
     }
@@ -161,7 +166,8 @@ TEST_F(MeetStore, CompletingAnOlderDatabaseKeepsItsRows)
     EXPECT_EQ(meet.mid(0, 3), (QStringList{"NAMEE", "HEAD1", "dirname"}));
     EXPECT_EQ(meet.indexOf("CourseOrder") + 1, meet.indexOf("AgeUp"));
     EXPECT_EQ(meet.indexOf("AgeUp") + 1, meet.indexOf("USEALT"));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT NAMEE || '/' || dirname FROM meet")).toString(), "Spring Open/Pat");
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT NAMEE || '/' || dirname FROM meet")).toString(),
+              "Spring Open/Pat");
 
     EXPECT_EQ(columnNames(db->tableDef(QStringLiteral("dq"))),
               (QStringList{"DESCRIPTION", "CODE", "INFRACTION", "USACODE", "CODE1"}));
@@ -225,7 +231,8 @@ TEST_F(MeetStore, NarrowStateAndLscAreWidenedKeepingEveryValue)
         EXPECT_EQ(def.field(QStringLiteral("state"))->size, 10);
         EXPECT_EQ(def.field(QStringLiteral("lsc"))->size, 10);
     }
-    Recordset rs = db->openRecordset(QStringLiteral("SELECT teamid, state, lsc, city FROM teams ORDER BY teamid"));
+    Recordset rs =
+        db->openRecordset(QStringLiteral("SELECT teamid, state, lsc, city FROM teams ORDER BY teamid"));
     const QStringList expected[] = {{"CA", "PACIF", "Davis"}, {"", "", "Nome"}, {" M", "NE", "Bath"}};
     for (const QStringList& row : expected) {
         ASSERT_FALSE(rs.eof());
@@ -235,7 +242,8 @@ TEST_F(MeetStore, NarrowStateAndLscAreWidenedKeepingEveryValue)
         EXPECT_EQ(rs.field(3).toString(), row[2]);
         rs.moveNext();
     }
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT state || lsc FROM deletedteams WHERE teamid = 9")).toString(), "TXAB");
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT state || lsc FROM deletedteams WHERE teamid = 9")).toString(),
+              "TXAB");
     // The same run completes the rest of the database.
     EXPECT_TRUE(db->tableExists(QStringLiteral("AGEGROUPS")));
     EXPECT_TRUE(db->tableExists(QStringLiteral("HSTABLE8")));
@@ -263,7 +271,8 @@ TEST_F(MeetStore, ScratchTablesAreRenewedOnEveryRun)
     EXPECT_EQ(db->tableDef(QStringLiteral("roster")).fields.size(), 1);
     EXPECT_EQ(rowCount(*db, QStringLiteral("roster")), 1);
     EXPECT_EQ(rowCount(*db, QStringLiteral("generic")), 1);
-    const QString q = QStringLiteral("SELECT count(*) FROM %1 WHERE \"ORDER\" = 1 AND splits66 = '' AND \"date\" IS NULL");
+    const QString q =
+        QStringLiteral("SELECT count(*) FROM %1 WHERE \"ORDER\" = 1 AND splits66 = '' AND \"date\" IS NULL");
     for (const QString& t : scratchTableNames())
         EXPECT_NO_THROW(db->scalar(q.arg(t))) << t.toStdString();
 }
@@ -274,7 +283,8 @@ TEST_F(MeetStore, CompactionKeepsRowsAndLeavesNoWorkFile)
     OpenDB();
     ASSERT_TRUE(meetState().MeetDatabase);
     for (int i = 0; i < 50; ++i)
-        meetState().MeetDatabase->execute(QStringLiteral("INSERT INTO teams (NAMEE) VALUES (?)"), {QStringLiteral("T%1").arg(i)});
+        meetState().MeetDatabase->execute(QStringLiteral("INSERT INTO teams (NAMEE) VALUES (?)"),
+                                          {QStringLiteral("T%1").arg(i)});
     meetState().MeetDatabase->execute(QStringLiteral("DELETE FROM teams WHERE teamid > 10"));
     writeBytes(path("data1/Temp.MDB"), "leftover");
 
@@ -344,7 +354,12 @@ TEST_F(MeetStore, FillDqRestoresTheBuiltInListAndKeepsTheMeetsCodeSet)
         EXPECT_EQ(rs.field(QStringLiteral("CODE1")).toString(), " ");
         rs.moveNext();
     }
-    EXPECT_EQ(meetState().MeetDatabase->scalar(QStringLiteral("SELECT count(*) FROM dq WHERE INFRACTION = 'Kick like breaststroke '")).toInt(), 1);
+    EXPECT_EQ(
+        meetState()
+            .MeetDatabase
+            ->scalar(QStringLiteral("SELECT count(*) FROM dq WHERE INFRACTION = 'Kick like breaststroke '"))
+            .toInt(),
+        1);
 
     // No meet row: the code set is the USA one.
     meetState().MeetDatabase->execute(QStringLiteral("DELETE FROM meet"));
@@ -357,8 +372,8 @@ TEST_F(MeetStore, FailedRewritesKeepThePreviousRows)
     {
         auto db = makeOlderDatabase();
         db->createTable(TableDef{QStringLiteral("dq"),
-                                 {text("DESCRIPTION", 20), text("CODE", 1), text("INFRACTION", 80), text("USACODE", 5),
-                                  text("CODE1", 5)},
+                                 {text("DESCRIPTION", 20), text("CODE", 1), text("INFRACTION", 80),
+                                  text("USACODE", 5), text("CODE1", 5)},
                                  {}});
         db->execute(QStringLiteral("INSERT INTO dq (CODE) VALUES ('A'), ('B')"));
         QList<FieldDef> lanes{integer("NUM")};
@@ -382,7 +397,8 @@ TEST_F(MeetStore, LanePatterns)
     auto lanes = [] { return rowCount(*meetState().MeetDatabase, QStringLiteral("lanes")); };
     checkLanesAtStartup();
     ASSERT_EQ(lanes(), 12);
-    Recordset six = meetState().MeetDatabase->openRecordset(QStringLiteral("SELECT * FROM lanes WHERE NUM = 6"));
+    Recordset six =
+        meetState().MeetDatabase->openRecordset(QStringLiteral("SELECT * FROM lanes WHERE NUM = 6"));
     ASSERT_EQ(six.recordCount(), 1);
     for (int k = 1; k <= 12; ++k) {
         const QVariant v = six.field(QStringLiteral("NUM%1").arg(k));
@@ -404,8 +420,10 @@ TEST_F(MeetStore, LanePatterns)
     db.execute(QStringLiteral("INSERT INTO lanes (NUM) VALUES (4)"));
     checkLanesAtStartup();
     EXPECT_EQ(lanes(), 12);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(NUM) FROM (SELECT NUM FROM lanes ORDER BY rowid)")).toString(),
-              "1,2,3,4,5,6,7,8,9,10,11,12");
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("SELECT group_concat(NUM) FROM (SELECT NUM FROM lanes ORDER BY rowid)"))
+            .toString(),
+        "1,2,3,4,5,6,7,8,9,10,11,12");
     SetPatterns();
     SetPatterns();
     EXPECT_EQ(lanes(), 12);
@@ -463,7 +481,8 @@ TEST_F(MeetStore, SetMeetVarsLoadsTheMeetOrAsksForIt)
     EXPECT_EQ(s.Printer1Choice, "Laser");
     EXPECT_EQ(s.Printer2Choice, "Labels");
     EXPECT_EQ(s.DateFormat, "mm/dd/yyyy");
-    EXPECT_FALSE(db.scalar(QStringLiteral("SELECT dqcode FROM meet")).isNull()) << "an empty dqcode is stored as 0";
+    EXPECT_FALSE(db.scalar(QStringLiteral("SELECT dqcode FROM meet")).isNull())
+        << "an empty dqcode is stored as 0";
 
     db.execute(QStringLiteral("UPDATE meet SET COURSE = 'Y', TIMEHEAT = '1', Preferred = NULL, dqcode = 1"));
     SetMeetVars();
