@@ -31,6 +31,24 @@ QStringList columnNames(const TableDef& def)
         names << f.name;
     return names;
 }
+FieldType jetToField(JetType t)
+{
+    switch (t) {
+    case JetType::Text:
+        return FieldType::Text;
+    case JetType::Integer:
+        return FieldType::Integer;
+    case JetType::Long:
+        return FieldType::Long;
+    case JetType::Double:
+        return FieldType::Double;
+    case JetType::Date:
+        return FieldType::Date;
+    case JetType::YesNo:
+        return FieldType::Boolean;
+    }
+    return FieldType::Memo;
+}
 int rowCount(Database& db, const QString& table)
 {
     return db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(table))).toInt();
@@ -85,6 +103,7 @@ TEST_F(MeetStore, NewDatabaseHasTheWholeSchema)
             const SchemaField& want = t.fields[static_cast<size_t>(i)];
             const FieldDef& got = def.fields.at(i);
             EXPECT_EQ(got.name, QString::fromLatin1(want.name)) << t.name << " column " << i;
+            EXPECT_EQ(got.type, jetToField(want.type)) << t.name << "." << want.name;
             if (want.type == JetType::Text) {
                 EXPECT_EQ(got.size, want.width) << t.name << "." << want.name;
             }
