@@ -338,11 +338,10 @@ void SETNetworkPaths()
     getsetup(s.SetupValues);
     s.ReportFolder = s.ProgramFolder;
     s.ReportDatabasePath = databaseFileIn(s.ProgramFolder, s.MeetFolder);
-    if (s.ReportDatabasePath.isEmpty()) {
-        s.ReportDatabase.reset();
-        return;
-    }
-    s.ReportDatabase = Database::open(s.ReportDatabasePath);
+    // A report handle that does not open leaves none, rather than one on another meet's file.
+    s.ReportDatabase.reset();
+    if (!s.ReportDatabasePath.isEmpty())
+        s.ReportDatabase = Database::open(s.ReportDatabasePath);
 }
 
 void repair()
