@@ -45,6 +45,12 @@ template <typename F> void skippingFailures(F&& step)
 }
 } // namespace
 
+int printSizePercentOf(const QString& element30)
+{
+    const double size = Val(element30);
+    return (size > 10 && size < 120) ? RoundHalfEven(size) : 87;
+}
+
 void startupStore()
 {
     MeetState& s = meetState();
@@ -74,8 +80,7 @@ void startupStore()
         setOption(values, TimerOption::ComPort, QStringLiteral("1 "));
         savesetup(values);
     }
-    const double printSize = Val(values[SetupPrintSize]);
-    s.PrintSizePercent = (printSize > 10 && printSize < 120) ? RoundHalfEven(printSize) : 87;
+    s.PrintSizePercent = printSizePercentOf(values[SetupPrintSize]);
 
     skippingFailures([] { checkLanesAtStartup(); });
     skippingFailures([] { FILLDQ(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The store's part of the program's start-up, in the order the main window runs it. Core code, so
 // that it runs (and is tested) without windows.
 
@@ -13,3 +15,6 @@ void prepareStartupSetup();
 // normalisation, SetMeetVars, the lanes check, FILLDQ, the sync-id hook and SETNetworkPaths.
 // StartupBusy is set while it runs. A failing database step is skipped; the rest still runs.
 void startupStore();
+
+// The report zoom of start-up: element 30 when its value lies strictly between 10 and 120, else 87.
+int printSizePercentOf(const QString& element30);

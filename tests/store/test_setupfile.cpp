@@ -299,3 +299,11 @@ TEST(SetupElements, DictionaryAndOptionFields)
     EXPECT_EQ(option(v, TimerOption::BackupTimer), "2 ");
     EXPECT_EQ(option(v, TimerOption::PrimaryTimer), "1");
 }
+
+TEST(StartupSettings, PrintSizeZoom)
+{
+    const std::pair<const char*, int> cases[] = {{"120", 87}, {"119", 119}, {"10", 87},
+                                                 {"11", 11},  {"", 87},     {"x", 87}};
+    for (const auto& [element, zoom] : cases)
+        EXPECT_EQ(printSizePercentOf(QString::fromLatin1(element)), zoom) << element;
+}
