@@ -255,6 +255,12 @@ void Connection::clearCache()
     m_cache.clear();
 }
 
+void Connection::forgetSchema()
+{
+    clearCache();
+    m_defs.clear();
+}
+
 int Connection::run(const QString& sql, const QVariantList& params)
 {
     Lease st(*this, sql);

@@ -68,6 +68,8 @@ public:
         sqlite3_stmt* m_stmt = nullptr;
     };
     void clearCache();
+    // Drops cached statements and definitions after the file was rewritten underneath them.
+    void forgetSchema();
 
     // Runs one statement with parameters, stepping to its end; returns changes().
     int run(const QString& sql, const QVariantList& params = {});

@@ -11,7 +11,6 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <mutex>
 
 namespace
@@ -466,16 +465,18 @@ void Database::compactFile(const QString& path, const QString& workFile)
 
     QFile::remove(work);
     QHash<QString, qint64> before;
+    qint64 version = 0;
     try {
         before = tableCounts(*conn);
+        version = conn->scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
         conn->run(QStringLiteral("VACUUM INTO ?"), {work});
     } catch (const DbError& e) {
         QFile::remove(work);
         compactFailed(path, e.message());
     }
 
-    // The copy must open, pass the integrity check and hold every row of every table.
     try {
+        // The copy must open, pass the integrity check and hold every row of every table.
         db::Connection copy(work);
         copy.openHandle(false);
         const QString check = copy.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
@@ -483,22 +484,35 @@ void Database::compactFile(const QString& path, const QString& workFile)
             compactFailed(path, QStringLiteral("the copy failed its check: %1").arg(check));
         if (tableCounts(copy) != before)
             compactFailed(path, QStringLiteral("the copy does not hold every row."));
+        // Another computer that wrote meanwhile would lose its rows to the copy.
+        if (conn->scalar(QStringLiteral("PRAGMA data_version")).toLongLong() != version)
+            compactFailed(path, QStringLiteral("another user changed it meanwhile."));
+
+        // The copy goes back into the file through SQLite's own page copy, inside one transaction
+        // of the file's journal: the file is never missing or half written, an interrupted copy
+        // rolls back, and every connection that has the file open (this one, shared by all its
+        // handles, and another computer's) goes on working on the compacted file.
+        sqlite3_backup* backup = sqlite3_backup_init(h, "main", copy.handle(), "main");
+        if (!backup)
+            conn->throwEngine(sqlite3_errcode(h));
+        int rc;
+        int waited = 0;
+        while ((rc = sqlite3_backup_step(backup, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            if (waited >= conn->busyTimeout())
+                break;
+            sqlite3_sleep(50);
+            waited += 50;
+        }
+        sqlite3_backup_finish(backup);
+        if (rc != SQLITE_DONE)
+            compactFailed(path, QStringLiteral("the copy could not be written back: %1")
+                                    .arg(QString::fromUtf8(sqlite3_errstr(rc))));
     } catch (const DbError& e) {
         QFile::remove(work);
         if (e.kind() == DbErrc::CompactFailed)
             throw;
         compactFailed(path, e.message());
     }
-
-    // One rename puts the copy in place: the file is never missing. The handle is closed around it
-    // and reopened on the new file, so every handle sharing it carries on.
-    conn->closeHandle();
-    const bool renamed =
-        std::rename(QFile::encodeName(work).constData(), QFile::encodeName(canonical).constData()) == 0;
-    if (!renamed)
-        QFile::remove(work);
-    if (shared)
-        shared->openHandle(false);
-    if (!renamed)
-        compactFailed(path, QStringLiteral("the copy could not replace it."));
+    QFile::remove(work);
+    conn->forgetSchema();
 }

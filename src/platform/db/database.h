@@ -92,12 +92,13 @@ public:
     void attach(const QString& path, const QString& alias);
     void detach(const QString& alias);
 
-    // Compacts the file: VACUUM INTO a work file, check the copy (integrity and the row count of
-    // every table), then put it in place of the original with one rename. Every handle on the
-    // file keeps working afterwards. On any failure the original stays as it was, the work file
-    // is removed and CompactFailed (or NotOpen) is thrown. Needs no open transaction and no live
-    // Statement on the connection. `workFile` defaults to "<file>.compact" beside the file; a
-    // leftover work file is removed first.
+    // Compacts the file: VACUUM INTO a work file, check the copy (integrity, the row count of every
+    // table, no write by another connection meanwhile), then copy it back into the file in one
+    // journaled transaction (SQLite's backup), so the file is never missing or half written and
+    // every connection on it, here or on another computer, keeps working. On any failure the
+    // original stays as it was, the work file is removed and CompactFailed is thrown. Needs no open
+    // transaction and no live Statement on the connection. `workFile` defaults to
+    // "<file>.compact" beside the file; a leftover work file is removed first.
     void compact(const QString& workFile = QString());
     // The same for a file that may or may not be open in this process.
     static void compactFile(const QString& path, const QString& workFile = QString());

@@ -331,8 +331,19 @@ TEST_F(CompactTest, KeepsEveryRowAndLeavesNoWorkFile)
     leftover.write("left from a crash");
     leftover.close();
 
+    // Another computer has the file open, idle, across the compaction.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "SELECT count(*) FROM events", nullptr, nullptr, nullptr), SQLITE_OK);
+
     db->compact(path(u"temp.mdb"_s));
 
+    // Its next write lands in the compacted file, not in a file that is gone.
+    EXPECT_EQ(sqlite3_exec(other, "INSERT INTO events (EVENTNUM) VALUES (500)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(db->scalar(u"SELECT count(*) FROM events WHERE EVENTNUM = 500"_s).toInt(), 1);
+    db->execute(u"DELETE FROM events WHERE EVENTNUM = 500"_s);
     EXPECT_LT(QFileInfo(file()).size(), before);
     EXPECT_EQ(folderFiles(), QStringList{u"data1.mdb"_s});
     // Both handles carry on, on the compacted file.
@@ -362,6 +373,19 @@ TEST_F(CompactTest, FailureLeavesTheOriginalIntactAndSaysSo)
         {"open transaction",
          [&] {
              Transaction tx(*db);
+             db->compact(path(u"temp.mdb"_s));
+         }},
+        {"another computer writing",
+         [&] {
+             sqlite3* other = nullptr;
+             sqlite3_open(file().toUtf8().constData(), &other);
+             sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO events (EVENTNUM) VALUES (999)", nullptr,
+                          nullptr, nullptr);
+             db->setBusyTimeout(200);
+             struct Closer {
+                 sqlite3* h;
+                 ~Closer() { sqlite3_close(h); } // rolls its transaction back
+             } closer{other};
              db->compact(path(u"temp.mdb"_s));
          }},
         {"live statement",
