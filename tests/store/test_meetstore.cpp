@@ -604,3 +604,14 @@ TEST_F(MeetStore, NetworkOperatorReportsGoToItsOwnLocalDatabase)
     EXPECT_FALSE(s.MeetDatabase->sharesConnectionWith(*s.ReportDatabase));
     EXPECT_EQ(QFileInfo(s.ReportDatabasePath).canonicalFilePath(), QFileInfo(dbFile()).canonicalFilePath());
 }
+
+TEST_F(MeetStore, AFileThatIsNoDatabaseIsLeftAlone)
+{
+    const QByteArray junk("Standard Jet DB\0\0\0 not an SQLite file", 38);
+    writeBytes(dbFile(), junk);
+    EXPECT_NO_THROW(initialize());
+    EXPECT_NO_THROW(OpenDB());
+    EXPECT_NO_THROW(startupStore());
+    EXPECT_EQ(readBytes(dbFile()), junk);
+    EXPECT_EQ(prompts.busyDepth, 0);
+}
