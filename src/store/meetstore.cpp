@@ -177,7 +177,7 @@ void widenStateAndLsc(Database& db)
         int width = 10;
         {
             Statement st =
-                db.prepare(QStringLiteral("SELECT rowid, state, lsc FROM %1 ORDER BY teamid, rowid")
+                db.prepare(QStringLiteral("SELECT rowid, state, lsc FROM %1")
                                .arg(quoteIdentifier(name)));
             while (st.step()) {
                 Row r{st.value(0).toLongLong(), st.value(1).toString(), st.value(2).toString()};
