@@ -123,6 +123,8 @@ void Connection::openHandle(bool create)
         // Reads the header: a file that is not a database fails here, not at its first use.
         scalar(QStringLiteral("PRAGMA journal_mode=DELETE"));
         run(QStringLiteral("PRAGMA foreign_keys=OFF"));
+        // A meet file is a few megabytes: keep it in memory, so long transactions do not spill.
+        run(QStringLiteral("PRAGMA cache_size=-32768"));
         for (auto it = m_attachments.cbegin(); it != m_attachments.cend(); ++it)
             run(QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoteIdentifier(it.key())), {it.value()});
     } catch (...) {

@@ -21,7 +21,7 @@ class Connection;
 //
 // Connections: handles that name the same file (after resolving the path) share one SQLite
 // connection, so MeetDatabase and ReportDatabase on one file see each other's uncommitted work and
-// never lock each other out. The connection closes when its last handle, Recordset or Statement
+// never lock each other out (a Transaction on one takes in the other's writes as well). The connection closes when its last handle, Recordset or Statement
 // goes. Every connection runs journal mode DELETE (another computer opens the file over a share),
 // a busy time-out (a locked file is retried before the error), foreign keys off, and has the SQL
 // functions `val` (the numeric value of a text, common/val.h) and `cint` (whole number, halves to
@@ -30,7 +30,12 @@ class Connection;
 // Values: parameters are QVariants. A null QVariant is Null; a QString (also an empty one) is text;
 // bool is bound as -1/0; QDate/QDateTime as ISO text "YYYY-MM-DD HH:MM:SS". Reads give Null as a
 // null QVariant, whole numbers as int (qlonglong beyond 32 bits), Yes/No fields as int -1/0, Date
-// fields as QDateTime, text as QString.
+// fields as QDateTime, text as QString. The Yes/No and Date forms hold for a table's column read
+// as it is; an expression over one (max(START)) reads as SQLite gives it (ISO text, a number).
+//
+// Text comparison: Text and Memo columns are declared COLLATE NOCASE, so comparisons, sorting,
+// DISTINCT and GROUP BY on them ignore case; a comparison of two expressions needs COLLATE NOCASE
+// written out. NOCASE folds the letters A-Z only, not accented ones.
 //
 // Errors: every failure throws DbError (platform/db/dberror.h).
 //

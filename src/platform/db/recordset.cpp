@@ -23,14 +23,17 @@ struct Column {
     QString name;
     int source = -1; // index into sources; -1 for an expression (read-only)
     QString origin;  // the field's name in its table, as created
+    QString quoted;  // origin quoted for SQL
     FieldDef def;    // of the base-table field; a Memo by the name otherwise
     db::ReadKind kind = db::ReadKind::Plain;
 };
 
 struct Source {
-    QString schema;    // as SQLite names the database: "main", "temp" or an attached alias
-    QString table;     // as created
-    QString qualifier; // alias as written, else the table name
+    QString schema;     // as SQLite names the database: "main", "temp" or an attached alias
+    QString table;      // as created
+    QString qualifier;  // alias as written, else the table name
+    QString refreshSql; // reads this table's columns of one row back, built on first use
+    QList<int> columns; // the recordset's columns from this table
 };
 
 struct Row {
@@ -151,7 +154,7 @@ void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>&
     const int shown = total - hidden;
     sources.clear();
     for (const db::SelectSource& p : planned.mid(0, hidden))
-        sources.append(Source{p.schema, p.table, p.qualifier});
+        sources.append(Source{p.schema, p.table, p.qualifier, QString(), {}});
     cols.clear();
     byName.clear();
     QHash<QString, TableDef> defs;
@@ -187,6 +190,8 @@ void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>&
                 if (f) {
                     col.source = match;
                     col.origin = f->name;
+                    col.quoted = quoteIdentifier(f->name);
+                    src.columns << i;
                     col.def = *f;
                 }
             }
@@ -264,27 +269,26 @@ int Recordset::Impl::column(const QString& name) const
 
 void Recordset::Impl::refresh(int source, qint64 rowid, int hint)
 {
-    QList<int> mine;
-    QStringList names;
-    for (int i = 0; i < cols.size(); ++i)
-        if (cols[i].source == source) {
-            mine << i;
-            names << quoteIdentifier(cols[i].origin);
-        }
-    if (mine.isEmpty() || rowid == NoRowid)
+    Source& src = sources[source];
+    if (src.columns.isEmpty() || rowid == NoRowid)
         return;
-    db::Connection::Lease st(*conn,
-                             QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                 .arg(names.join(QLatin1String(", ")), qualifiedTable(sources[source])));
-    db::bindValues(*conn, st.get(), {rowid});
+    if (src.refreshSql.isEmpty()) {
+        QStringList names;
+        for (int c : std::as_const(src.columns))
+            names << cols[c].quoted;
+        src.refreshSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                             .arg(names.join(QLatin1String(", ")), qualifiedTable(src));
+    }
+    db::Connection::Lease st(*conn, src.refreshSql);
+    db::bindValue(*conn, st.get(), 1, rowid);
     if (sqlite3_step(st.get()) != SQLITE_ROW)
         return;
-    QVector<QVariant> fresh(mine.size());
-    for (int k = 0; k < mine.size(); ++k)
-        fresh[k] = db::readColumn(st.get(), k, cols[mine[k]].kind);
+    QVector<QVariant> fresh(src.columns.size());
+    for (int k = 0; k < src.columns.size(); ++k)
+        fresh[k] = db::readColumn(st.get(), k, cols[src.columns[k]].kind);
     forRowsOf(source, rowid, hint, [&](Row& r) {
-        for (int k = 0; k < mine.size(); ++k)
-            r.values[mine[k]] = fresh[k];
+        for (int k = 0; k < src.columns.size(); ++k)
+            r.values[src.columns[k]] = fresh[k];
     });
 }
 
@@ -606,7 +610,7 @@ void Recordset::update()
         if (!r.dirty[i])
             continue;
         const int s = r.cols[i].source;
-        names[s] << quoteIdentifier(r.cols[i].origin);
+        names[s] << r.cols[i].quoted;
         values[s] << r.stored[i];
         columns[s] << i;
     }
