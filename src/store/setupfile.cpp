@@ -1,0 +1,203 @@
+#include "store/setupfile.h"
+
+#include "common/val.h"
+#include "platform/paths.h"
+#include "platform/textfile.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <limits>
+
+namespace
+{
+void ensureSlots(QStringList& values)
+{
+    while (values.size() < SetupElementCount + 1)
+        values.append(QString());
+}
+
+QString trimRight(const QString& s)
+{
+    int n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return s.left(n);
+}
+
+// The first 5-character number of element 44, or nothing when it does not fit 16 bits.
+bool fitsInt16(double v)
+{
+    return v >= std::numeric_limits<qint16>::min() && v <= std::numeric_limits<qint16>::max();
+}
+} // namespace
+
+QString rootSetupPath()
+{
+    return resolveCaseBlind(meetState().BasePath, QString::fromLatin1(SetupFileName));
+}
+
+QString meetSetupPath(const QString& meetFolder)
+{
+    return resolveCaseBlind(meetState().BasePath,
+                            meetFolder + QLatin1Char('/') + QString::fromLatin1(SetupFileName));
+}
+
+QString data0SetupPath()
+{
+    return resolveCaseBlind(meetState().ProgramFolder,
+                            QStringLiteral("data0/") + QString::fromLatin1(SetupFileName));
+}
+
+QString setupMeetFolderName(const QStringList& values)
+{
+    const QString name = trimRight(values.value(SetupMeetFolder));
+    return isMeetFolderName(name) ? name : QString();
+}
+
+int readSetupCopy(const QString& file, QStringList& values)
+{
+    ensureSlots(values);
+    const QStringList lines = readLines1252(file).value_or(QStringList());
+    // A copy that cannot be opened, or is empty, counts as holding no elements, so that the caller
+    // falls back to the root copy rather than keeping another meet's values.
+    values[0] = lines.isEmpty() ? QString() : lines.at(0);
+    int n = ValInt(values[0]);
+    if (n <= 0)
+        return 0;
+    for (int i = 1; i <= n && i < lines.size(); ++i) {
+        if (i <= SetupElementCount)
+            values[i] = lines.at(i);
+    }
+    return n;
+}
+
+bool writeSetupCopy(const QString& file, const QStringList& values, const QString* element29Line)
+{
+    QStringList lines;
+    lines.reserve(SetupElementCount + 1);
+    lines.append(QString::number(SetupElementCount));
+    for (int i = 1; i <= SetupElementCount; ++i) {
+        QString v = (i == SetupMeetFolder && element29Line) ? *element29Line : values.value(i);
+        // An element never holds a line break; one that did would shift every later line.
+        v.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        lines.append(v);
+    }
+    return writeLines1252(file, lines);
+}
+
+void decodePageSettings(const QStringList& values)
+{
+    const QString e44 = values.value(SetupPageSettings);
+    if (e44.size() != 10)
+        return;
+    const double twips = Val(e44.mid(0, 5));
+    const double blank = Val(e44.mid(5, 5));
+    if (!fitsInt16(twips) || !fitsInt16(blank))
+        return;
+    MeetState& s = meetState();
+    s.PageTwips = static_cast<qint16>(RoundHalfEven(twips));
+    s.BlankLinesAtPageEnd = static_cast<qint16>(RoundHalfEven(blank));
+}
+
+void applyForcedWidths(QStringList& values)
+{
+    ensureSlots(values);
+    values[SetupPrinterPorts] = fixWidth(values[SetupPrinterPorts], PrinterPortOption::Width);
+    values[SetupAwardLabelOptions] = fixWidth(values[SetupAwardLabelOptions], AwardLabelOption::Width);
+    values[SetupScoreboardOptions] = fixWidth(values[SetupScoreboardOptions], ScoreboardOption::Width);
+}
+
+void getsetup(QStringList& values)
+{
+    ensureSlots(values);
+    const MeetState& s = meetState();
+    if (s.NetworkUserLevel == 1) {
+        const QString folder = setupMeetFolderName(values);
+        int n = 0;
+        if (!folder.isEmpty())
+            n = readSetupCopy(meetSetupPath(folder), values);
+        if (n == 0)
+            readSetupCopy(rootSetupPath(), values);
+    } else {
+        readSetupCopy(data0SetupPath(), values);
+    }
+    decodePageSettings(values);
+    applyForcedWidths(values);
+}
+
+void savesetup(QStringList& values)
+{
+    ensureSlots(values);
+    const MeetState& s = meetState();
+    if (s.NetworkUserLevel == 1) {
+        values[SetupMeetFolder] = values[SetupMeetFolder].trimmed();
+        values[SetupProgramVersion] = QString::fromLatin1(ProgramVersion);
+        const QString folder = setupMeetFolderName(values);
+        if (!folder.isEmpty() && QFileInfo(resolveCaseBlind(s.BasePath, folder)).isDir())
+            writeSetupCopy(meetSetupPath(folder), values);
+        writeSetupCopy(rootSetupPath(), values);
+        return;
+    }
+    // A network operator keeps naming the remote meet folder of the connection in its own copy.
+    const QStringList existing = readLines1252(data0SetupPath()).value_or(QStringList());
+    values[0] = existing.value(0);
+    QString kept;
+    if (ValInt(values[0]) > 0) {
+        const int last = std::min<int>(SetupMeetFolder, static_cast<int>(existing.size()) - 1);
+        if (last >= 1)
+            kept = existing.at(last);
+    }
+    writeSetupCopy(data0SetupPath(), values, &kept);
+}
+
+void setFirstRunDefaults(QStringList& values)
+{
+    ensureSlots(values);
+    values[SetupMeetName] = QStringLiteral("YOUR MEET");
+    values[SetupMeetDate] = QStringLiteral("YOUR DATE");
+    values[SetupCourseText] = QStringLiteral("25 YARDS");
+    values[SetupLegacy4] = QStringLiteral("6");
+    values[SetupLegacy5] = QStringLiteral("1");
+    values[SetupHeatSheetOptions] = QStringLiteral("112100  1  1  1101000011000100000000000");
+    values[SetupScoreEditMode] = QStringLiteral("1");
+    values[SetupEventLimits] = QStringLiteral("10");
+    values[SetupMeetFolder] = QStringLiteral("data1");
+    values[SetupPageSettings] = QStringLiteral("1440 2    ");
+}
+
+bool readRootSetupAtStartup(QStringList& values)
+{
+    ensureSlots(values);
+    const QStringList lines = readLines1252(rootSetupPath()).value_or(QStringList());
+    values[0] = lines.value(0);
+    const int n = ValInt(values[0]);
+    if (n >= 1 && n <= SetupElementCount) {
+        for (int i = 1; i <= n && i < lines.size(); ++i)
+            values[i] = lines.at(i);
+        return false;
+    }
+    setFirstRunDefaults(values);
+    writeSetupCopy(rootSetupPath(), values);
+    return true;
+}
+
+void setNewMeetDefaults(QStringList& values, const QString& meetFolder)
+{
+    setFirstRunDefaults(values);
+    values[SetupMeetFolder] = meetFolder;
+    values[SetupMeetDate] = QStringLiteral("1/1/2010");
+    values[SetupScoringOptions] = QStringLiteral("100011110000000000000000010A   ");
+    values[SetupSaveAwardLabels] = QStringLiteral("0");
+    values[SetupHeaderMarker] = QStringLiteral("YY");
+    QString& e20 = values[SetupResultsOptions];
+    if (e20.size() < 20)
+        e20 = fixWidth(e20, 20);
+    e20.replace(8, 3, QStringLiteral("  1"));
+    e20.replace(11, 3, QStringLiteral("   "));
+    QString& e14 = values[SetupTimerOptions];
+    e14 = fixWidth(e14, 30);
+    e14.replace(0, 2, QStringLiteral("00"));
+}
