@@ -1,3 +1,4 @@
+#include "qstringprint.h"
 #include "store/meetstate.h"
 #include "store/olderfiles.h"
 #include "support/programfoldertest.h"
