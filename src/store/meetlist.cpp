@@ -1,0 +1,146 @@
+#include "store/meetlist.h"
+
+#if __has_include("platform/db/database.h") // TEMP
+#include "platform/db/database.h"
+#endif // TEMP
+#include "platform/paths.h"
+#if __has_include("platform/db/database.h") // TEMP
+#include "store/dbvalues.h"
+#endif // TEMP
+#include "store/meetstate.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+QString padCut(const QString& text, int n)
+{
+    return text.leftJustified(n, QLatin1Char(' '), true);
+}
+
+// Entries of `folder` by their lower-case names.
+QHash<QString, QString> entriesByLowerName(const QString& folder, QDir::Filters filters)
+{
+    QHash<QString, QString> out;
+    const QStringList names = QDir(folder).entryList(filters | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& n : names)
+        out.insert(n.toLower(), n);
+    return out;
+}
+
+#if __has_include("platform/db/database.h") // TEMP
+// Name and start date of the first meet row of the database at `file`, opened read-only.
+bool readMeet(const QString& file, QString& name, QDate& start)
+{
+    std::shared_ptr<Database> db;
+    try {
+        db = Database::openReadOnly(file);
+    } catch (const DbError&) {
+        return false; // damaged or not a database: no line
+    }
+    try {
+        Recordset rs = db->openRecordset(QStringLiteral("SELECT namee, start FROM meet"));
+        if (!rs.eof()) {
+            try {
+                name = textField(rs, "namee");
+            } catch (const DbError&) {
+            }
+            try {
+                start = meetStartDate(rs.field(QStringLiteral("start")));
+            } catch (const DbError&) {
+            }
+        }
+    } catch (const DbError&) {
+        // a meet table that is missing or lacks a field: the line shows no name and no date
+    }
+    db->close();
+    return true;
+}
+
+#endif // TEMP
+} // namespace
+
+QString meetListLine(int slot, const QString& name, const QDate& start, const QString& dateFormat)
+{
+    const QString shownName = name.size() < 4 ? QStringLiteral("??????????????") : name;
+    QString date;
+    if (start.isValid()) {
+        date = start.toString(dateFormat == QLatin1String("dd/mm/yyyy") ? QStringLiteral("dd/MM/yyyy")
+                                                                         : QStringLiteral("MM/dd/yyyy"));
+    }
+    return padCut(QStringLiteral("DATA") + QString::number(slot), 7) + padCut(QString::number(slot), 5) +
+           padCut(shownName, 50) + padCut(date, 10);
+}
+
+QDate meetStartDate(const QVariant& start)
+{
+    if (start.isNull() || !start.isValid())
+        return QDate();
+    if (start.typeId() == QMetaType::QDateTime)
+        return start.toDateTime().date();
+    if (start.typeId() == QMetaType::QDate)
+        return start.toDate();
+    const QString text = start.toString().trimmed();
+    if (text.size() < 8)
+        return QDate();
+    static const QRegularExpression slashed(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})(\\s.*)?$"));
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})([ T].*)?$"));
+    if (const auto m = slashed.match(text); m.hasMatch())
+        return QDate(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+    if (const auto m = iso.match(text); m.hasMatch())
+        return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return QDate();
+}
+
+int meetListPercent(int slot, int maxMeets)
+{
+    if (maxMeets <= 0)
+        return 0;
+    return static_cast<int>(std::floor(static_cast<double>(slot) / maxMeets * 100.0));
+}
+
+QString meetListCaption(int slot, int maxMeets)
+{
+    const int p = meetListPercent(slot, maxMeets);
+    return QStringLiteral("Getting Meets   ") + (p == 0 ? QString() : QString::number(p)) + QStringLiteral("%");
+}
+
+#if __has_include("platform/db/database.h") // TEMP
+void GetMeetList(qint16& count, QStringList& list, const MeetListProgress& progress)
+{
+    MeetState& meet = meetState();
+    if (meet.NetworkUserLevel == 1)
+        meet.BasePath = programFolder();
+    const int maxMeets = std::max<int>(meet.MaxMeets, 0);
+    count = 0;
+    list = QStringList(maxMeets + 1);
+
+    const QString base = meet.BasePath;
+    const QHash<QString, QString> folders =
+        base.isEmpty() ? QHash<QString, QString>() : entriesByLowerName(base, QDir::Dirs);
+    for (int n = 1; n <= maxMeets; ++n) {
+        if (progress)
+            progress(meetListPercent(n, maxMeets), meetListCaption(n, maxMeets));
+        const QString folderName = QStringLiteral("data") + QString::number(n);
+        const auto folder = folders.constFind(folderName);
+        if (folder == folders.constEnd())
+            continue;
+        const QString folderPath = base + QLatin1Char('/') + folder.value();
+        const QHash<QString, QString> files = entriesByLowerName(folderPath, QDir::Files);
+        const auto file = files.constFind(folderName + QStringLiteral(".mdb"));
+        if (file == files.constEnd())
+            continue;
+        QString name;
+        QDate start;
+        if (!readMeet(folderPath + QLatin1Char('/') + file.value(), name, start))
+            continue;
+        ++count;
+        list[count] = meetListLine(n, name, start, meet.DateFormat);
+    }
+}
+#endif // TEMP
