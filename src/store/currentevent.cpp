@@ -1,10 +1,8 @@
 #include "store/currentevent.h"
 
 #include "common/val.h"
-#if __has_include("platform/db/database.h") // TEMP
 #include "platform/db/database.h"
 #include "store/dbvalues.h"
-#endif // TEMP
 
 #include <algorithm>
 #include <limits>
@@ -83,7 +81,6 @@ CurrentEvent currentEventFromRow(const EventDataRow& row, const QString& sequenc
     return cur;
 }
 
-#if __has_include("platform/db/database.h") // TEMP
 void GetEventData(qint16 eventNumber)
 {
     CurrentEvent& cur = currentEvent();
@@ -121,4 +118,3 @@ void GetEventData(qint16 eventNumber)
     const QString fmt = seq.eof() ? QString() : textField(seq, "FMT");
     cur = currentEventFromRow(row, fmt, meet.LaneCount, meet.MastersMeet != 0);
 }
-#endif // TEMP

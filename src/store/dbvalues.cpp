@@ -1,4 +1,3 @@
-#if __has_include("platform/db/database.h") // TEMP until the db layer is merged
 #include "store/dbvalues.h"
 
 #include "common/val.h"
@@ -21,4 +20,3 @@ int intField(const Recordset& rs, const char* name)
         return ValInt(v.toString());
     return RoundHalfEven(v.toDouble());
 }
-#endif // TEMP

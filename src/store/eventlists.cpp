@@ -1,4 +1,3 @@
-#if __has_include("platform/db/database.h") // TEMP until the db layer is merged
 #include "store/eventlists.h"
 
 #include "platform/db/database.h"
@@ -152,4 +151,3 @@ void GetSequenceOrder(qint16& count, QVector<qint16>& positions, qint16 sessionI
     }
     failed = false;
 }
-#endif // TEMP

@@ -1,12 +1,6 @@
 #include "store/meetlist.h"
 
-#if __has_include("platform/db/database.h") // TEMP
-#include "platform/db/database.h"
-#endif // TEMP
 #include "platform/paths.h"
-#if __has_include("platform/db/database.h") // TEMP
-#include "store/dbvalues.h"
-#endif // TEMP
 #include "store/meetstate.h"
 
 #include <QDir>
@@ -14,7 +8,10 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <sqlite3.h>
+
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -33,36 +30,43 @@ QHash<QString, QString> entriesByLowerName(const QString& folder, QDir::Filters 
     return out;
 }
 
-#if __has_include("platform/db/database.h") // TEMP
-// Name and start date of the first meet row of the database at `file`, opened read-only.
+// The first meet row's name and start date of the database at `file`, opened read-only straight
+// through SQLite: the layer opens files read-write, and listing must not touch a meet's file (no
+// journal roll-back, no header change). False when the file is not a database that can be read.
+// A missing meet table or field is not a failure: the name and date stay empty.
 bool readMeet(const QString& file, QString& name, QDate& start)
 {
-    std::shared_ptr<Database> db;
-    try {
-        db = Database::openReadOnly(file);
-    } catch (const DbError&) {
-        return false; // damaged or not a database: no line
+    sqlite3* handle = nullptr;
+    const QByteArray native = QFileInfo(file).absoluteFilePath().toUtf8();
+    if (sqlite3_open_v2(native.constData(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(handle);
+        return false;
     }
-    try {
-        Recordset rs = db->openRecordset(QStringLiteral("SELECT namee, start FROM meet"));
-        if (!rs.eof()) {
-            try {
-                name = textField(rs, "namee");
-            } catch (const DbError&) {
-            }
-            try {
-                start = meetStartDate(rs.field(QStringLiteral("start")));
-            } catch (const DbError&) {
-            }
-        }
-    } catch (const DbError&) {
-        // a meet table that is missing or lacks a field: the line shows no name and no date
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(handle, sqlite3_close);
+    sqlite3_busy_timeout(handle, 2000);
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(handle, "SELECT namee, start FROM meet", -1, &raw, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt(raw, sqlite3_finalize);
+    if (rc != SQLITE_OK) {
+        // A file that is not a database, or one that is locked or damaged, gets no line; a
+        // database without the meet table or its fields gets a line without name and date.
+        // SQLite reports a missing table or column as the plain SQLITE_ERROR.
+        return rc == SQLITE_ERROR;
     }
-    db->close();
-    return true;
+    rc = sqlite3_step(raw);
+    if (rc == SQLITE_ROW) {
+        auto text = [&](int column) {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(raw, column));
+            return p ? QString::fromUtf8(p) : QString();
+        };
+        name = text(0);
+        if (sqlite3_column_type(raw, 1) != SQLITE_NULL)
+            start = meetStartDate(QVariant(text(1)));
+        return true;
+    }
+    return rc == SQLITE_DONE;
 }
 
-#endif // TEMP
 } // namespace
 
 QString meetListLine(int slot, const QString& name, const QDate& start, const QString& dateFormat)
@@ -110,7 +114,6 @@ QString meetListCaption(int slot, int maxMeets)
     return QStringLiteral("Getting Meets   ") + (p == 0 ? QString() : QString::number(p)) + QStringLiteral("%");
 }
 
-#if __has_include("platform/db/database.h") // TEMP
 void GetMeetList(qint16& count, QStringList& list, const MeetListProgress& progress)
 {
     MeetState& meet = meetState();
@@ -143,4 +146,3 @@ void GetMeetList(qint16& count, QStringList& list, const MeetListProgress& progr
         list[count] = meetListLine(n, name, start, meet.DateFormat);
     }
 }
-#endif // TEMP
