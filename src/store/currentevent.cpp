@@ -7,12 +7,13 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
+namespace
+{
 
 qint16 toInt16(std::int32_t v)
 {
-    return static_cast<qint16>(std::clamp<std::int32_t>(v, std::numeric_limits<qint16>::min(),
-                                                        std::numeric_limits<qint16>::max()));
+    return static_cast<qint16>(
+        std::clamp<std::int32_t>(v, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
 }
 
 qint16 lanesOf(const QString& text)
@@ -36,9 +37,10 @@ CurrentEvent currentEventFromRow(const EventDataRow& row, const QString& sequenc
     cur.CurAlternating = toInt16(ValInt(row.AlternatingEvents));
     cur.CurStroke = row.STROKENAME.trimmed();
     cur.CurDiving = cur.CurStroke.toUpper().contains(QLatin1String("DIVING")) ? -1 : 0;
-    const QString unit = (cur.CurDiving || row.COURSE == QLatin1String("S") || row.COURSE == QLatin1String("L"))
-                             ? QStringLiteral("M")
-                             : QStringLiteral("Y");
+    const QString unit =
+        (cur.CurDiving || row.COURSE == QLatin1String("S") || row.COURSE == QLatin1String("L"))
+            ? QStringLiteral("M")
+            : QStringLiteral("Y");
     cur.CurSeparateBy = 0;
     if (mastersMeet) {
         const QString sep = row.Separate.toUpper();
@@ -114,7 +116,8 @@ void GetEventData(qint16 eventNumber)
     row.score = textField(rs, "score");
     rs.close();
 
-    Recordset seq = db.openRecordset(QStringLiteral("SELECT FMT FROM allsequences WHERE evnum = ?"), {eventNumber});
+    Recordset seq =
+        db.openRecordset(QStringLiteral("SELECT FMT FROM allsequences WHERE evnum = ?"), {eventNumber});
     const QString fmt = seq.eof() ? QString() : textField(seq, "FMT");
     cur = currentEventFromRow(row, fmt, meet.LaneCount, meet.MastersMeet != 0);
 }

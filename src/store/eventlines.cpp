@@ -2,7 +2,8 @@
 
 #include "common/val.h"
 
-namespace {
+namespace
+{
 
 QString padCut(const QString& text, int n)
 {
@@ -107,23 +108,25 @@ QString eventListLine(const EventFields& e, bool distanceOnly, int selection)
 {
     if (distanceOnly)
         return eventDistanceText(e) + QLatin1Char(' ') + e.shortstroke.trimmed();
-    const QString number = eventNumberFits(e.EVENTNUM) ? padCut(QString::number(e.EVENTNUM), 3) : QStringLiteral("***");
+    const QString number =
+        eventNumberFits(e.EVENTNUM) ? padCut(QString::number(e.EVENTNUM), 3) : QStringLiteral("***");
     const QString sub = selection == MainEventsOnly ? QStringLiteral("  ") : rightSet(e.SUB, 2);
     const QString age =
         selection == AllRowsWithSubAgeGroups && !e.SUB.trimmed().isEmpty() ? e.SubAgeGroup : e.agegroup;
-    return number + sub + QLatin1Char(' ') + e.EVENTSEX.trimmed() + QLatin1Char(' ') + age + QLatin1Char(' ') +
-           eventDistanceText(e) + QLatin1Char(' ') + e.shortstroke.trimmed();
+    return number + sub + QLatin1Char(' ') + e.EVENTSEX.trimmed() + QLatin1Char(' ') + age +
+           QLatin1Char(' ') + eventDistanceText(e) + QLatin1Char(' ') + e.shortstroke.trimmed();
 }
 
 QString eventLine65(const EventFields& e, const QString& meetCourse)
 {
     const QString blank(1, QLatin1Char(' '));
     const QString high = e.HIGH.trimmed() == QLatin1String("109") ? QStringLiteral("0 ") : padCut(e.HIGH, 2);
-    const QString distance = isBoardDistance(e.EVENTDIST) ? QString::number(e.EVENTDIST) + QStringLiteral(" M")
-                                                          : QString::number(e.EVENTDIST);
+    const QString distance = isBoardDistance(e.EVENTDIST)
+                                 ? QString::number(e.EVENTDIST) + QStringLiteral(" M")
+                                 : QString::number(e.EVENTDIST);
     const QString course = isDivingStroke(e.STROKENAME) ? blank : firstOrBlank(meetCourse);
-    return padCut(e.EVENTSEX, 8) + blank + padCut(e.LOW, 2) + blank + high + blank + padCut(distance, 4) + blank +
-           padCut(e.STROKENAME, 20) + QString(7, QLatin1Char(' ')) + course + firstOrBlank(e.SENIOR) +
+    return padCut(e.EVENTSEX, 8) + blank + padCut(e.LOW, 2) + blank + high + blank + padCut(distance, 4) +
+           blank + padCut(e.STROKENAME, 20) + QString(7, QLatin1Char(' ')) + course + firstOrBlank(e.SENIOR) +
            firstOrBlank(e.IR) + firstOrBlank(e.DESC) + blank + firstOrBlank(e.PRESEED) +
            QString(7, QLatin1Char(' ')) + padCut(e.FEE, 5);
 }

@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
+namespace
+{
 
 Database& meetDatabase()
 {
@@ -45,7 +46,8 @@ EventFields eventFields(const Recordset& rs)
     return e;
 }
 
-const QString kMainRows = QStringLiteral("(length(trim(ifnull(sub, ''))) = 0 OR trim(sub) = 'A' COLLATE NOCASE)");
+const QString kMainRows =
+    QStringLiteral("(length(trim(ifnull(sub, ''))) = 0 OR trim(sub) = 'A' COLLATE NOCASE)");
 
 qint16 toInt16(qint64 v)
 {
@@ -123,13 +125,13 @@ void CountEventNumbers(qint16& count)
 
 void LoadTeamList(QStringList& lines, qint16& count)
 {
-    Recordset rs = meetDatabase().openRecordset(
-        QStringLiteral("SELECT teams.namee, teams.initials, teams.lsc, teams.teamid FROM teams ORDER BY teams.namee"));
+    Recordset rs = meetDatabase().openRecordset(QStringLiteral(
+        "SELECT teams.namee, teams.initials, teams.lsc, teams.teamid FROM teams ORDER BY teams.namee"));
     QStringList out(1);
     for (; !rs.eof(); rs.moveNext()) {
         const QVariant id = rs.field(QStringLiteral("teamid"));
-        out << teamLine43(textField(rs, "namee"), id.isNull() ? 0 : id.toLongLong(), textField(rs, "initials"),
-                          textField(rs, "lsc"));
+        out << teamLine43(textField(rs, "namee"), id.isNull() ? 0 : id.toLongLong(),
+                          textField(rs, "initials"), textField(rs, "lsc"));
     }
     count = toInt16(out.size() - 1);
     lines = out;

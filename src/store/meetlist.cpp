@@ -13,7 +13,8 @@
 #include <cmath>
 #include <memory>
 
-namespace {
+namespace
+{
 
 QString padCut(const QString& text, int n)
 {
@@ -75,7 +76,7 @@ QString meetListLine(int slot, const QString& name, const QDate& start, const QS
     QString date;
     if (start.isValid()) {
         date = start.toString(dateFormat == QLatin1String("dd/mm/yyyy") ? QStringLiteral("dd/MM/yyyy")
-                                                                         : QStringLiteral("MM/dd/yyyy"));
+                                                                        : QStringLiteral("MM/dd/yyyy"));
     }
     return padCut(QStringLiteral("DATA") + QString::number(slot), 7) + padCut(QString::number(slot), 5) +
            padCut(shownName, 50) + padCut(date, 10);
@@ -111,7 +112,8 @@ int meetListPercent(int slot, int maxMeets)
 QString meetListCaption(int slot, int maxMeets)
 {
     const int p = meetListPercent(slot, maxMeets);
-    return QStringLiteral("Getting Meets   ") + (p == 0 ? QString() : QString::number(p)) + QStringLiteral("%");
+    return QStringLiteral("Getting Meets   ") + (p == 0 ? QString() : QString::number(p)) +
+           QStringLiteral("%");
 }
 
 void GetMeetList(qint16& count, QStringList& list, const MeetListProgress& progress)

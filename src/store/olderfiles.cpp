@@ -12,7 +12,8 @@
 
 // ---- code page 1252 ------------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 // 0x80..0x9F of code page 1252; the five codes it leaves undefined keep their own value.
 constexpr std::array<char16_t, 32> kCp1252High = {
@@ -56,7 +57,8 @@ QByteArray toCp1252(const QString& text)
 
 // ---- paths and records ---------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 QString fileInFolder(const QString& folder, const QString& fileName)
 {
@@ -198,7 +200,8 @@ QString meetFolderFile(const QString& fileName)
 
 // ---- swdata.qv -----------------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 QByteArray freshSwDataHeader()
 {
@@ -252,7 +255,8 @@ void ReadSwDataCounts(int& recordLength, int& count, const QStringList& setup)
 {
     recordLength = 0;
     count = 0;
-    const QString path = fileInFolder(setup.size() > 29 ? setup.at(29) : QString(), QStringLiteral("swdata.qv"));
+    const QString path =
+        fileInFolder(setup.size() > 29 ? setup.at(29) : QString(), QStringLiteral("swdata.qv"));
     QFile f(path);
     if (path.isEmpty() || !QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
         return;
@@ -264,7 +268,9 @@ void SortFixedStrings(QStringList& list, int count, int keyStart, int keyLength)
     const int n = std::min(count, static_cast<int>(list.size()) - 1);
     if (n < 2)
         return;
-    auto key = [&](int x) { return list.at(x).toUpper().mid(std::max(keyStart, 1) - 1, std::max(keyLength, 0)); };
+    auto key = [&](int x) {
+        return list.at(x).toUpper().mid(std::max(keyStart, 1) - 1, std::max(keyLength, 0));
+    };
     int gap = 1;
     while (gap <= n)
         gap *= 2;
@@ -284,7 +290,8 @@ void SortFixedStrings(QStringList& list, int count, int keyStart, int keyLength)
     }
 }
 
-namespace {
+namespace
+{
 
 // One swimmer record with its matching entry slot, cut into the pieces the layouts use.
 struct SwimmerPieces {
@@ -345,7 +352,8 @@ void GetSwDataEntries(const QVector<int>& swimmers, QStringList& lines, int& cou
     const int entries = std::min(count, static_cast<int>(swimmers.size()) - 1);
     int counter = 0;
     QFile f(meetFolderFile(QStringLiteral("swdata.qv")));
-    const bool open = !f.fileName().isEmpty() && QFileInfo(f.fileName()).isFile() && f.open(QIODevice::ReadOnly);
+    const bool open =
+        !f.fileName().isEmpty() && QFileInfo(f.fileName()).isFile() && f.open(QIODevice::ReadOnly);
     const qint64 fileSize = open ? f.size() : 0;
     const int last = static_cast<int>(lines.size()) - 1;
     auto store = [&](int index, const QString& line) {
@@ -397,7 +405,8 @@ void GetSwDataEntries(const QVector<int>& swimmers, QStringList& lines, int& cou
                     const QString heat = padCut(lines.at(i).left(3).trimmed(), 3);
                     const QString lane = padCut(lines.at(i).mid(3, 2).trimmed(), 2);
                     QString line = longFrame(p.team16() + QLatin1Char(' ') + p.age() + QLatin1Char(' ') +
-                                                 p.displayName() + (p.xMark() ? QStringLiteral("X") : QStringLiteral(" ")) +
+                                                 p.displayName() +
+                                                 (p.xMark() ? QStringLiteral("X") : QStringLiteral(" ")) +
                                                  QLatin1Char('H') + heat + QLatin1Char('L') + lane,
                                              num);
                     if (last >= 0 && lines.at(0) == QLatin1String("seed"))
@@ -490,8 +499,8 @@ void GetSwDataEntries(const QVector<int>& swimmers, QStringList& lines, int& cou
                 teamCheck(p, 31);
             break;
         case 15:
-            store(counter, padCut(num, 4) + flag + p.person() + p.result1(10) + rightIn(p.heat2().trimmed(), 3) +
-                               p.seed(10));
+            store(counter, padCut(num, 4) + flag + p.person() + p.result1(10) +
+                               rightIn(p.heat2().trimmed(), 3) + p.seed(10));
             break;
         case 16:
             if (p.result2(8) != QString(8, QLatin1Char(' ')))
@@ -518,7 +527,8 @@ void GetSwDataEntries(const QVector<int>& swimmers, QStringList& lines, int& cou
 
 // ---- E<n> ----------------------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 constexpr int kEventRecord = 5;
 constexpr int kMaxListCount = 32767;
@@ -595,7 +605,8 @@ void ReadItemLists(QStringList& names, QStringList& texts, int& count, int event
     int kept = 0;
     for (int i = 1; i <= n; ++i) {
         QByteArray item;
-        if (!readWhole(meetFolderFile(QStringLiteral("item") + QString::number(i) + QStringLiteral(".qv")), item))
+        if (!readWhole(meetFolderFile(QStringLiteral("item") + QString::number(i) + QStringLiteral(".qv")),
+                       item))
             continue;
         const QString rec = fromCp1252(record(item, static_cast<qint64>(event) + 1, 60, '\0'));
         if (!rec.mid(42, 8).contains(QLatin1Char('.')))
@@ -620,7 +631,8 @@ void ReadRelayFile(int& count, QStringList& out, int event)
     out = QStringList(step + 1);
     count = 0;
     QByteArray bytes;
-    if (!readWhole(meetFolderFile(QStringLiteral("RELAY") + QString::number(event) + QStringLiteral(".QV")), bytes))
+    if (!readWhole(meetFolderFile(QStringLiteral("RELAY") + QString::number(event) + QStringLiteral(".QV")),
+                   bytes))
         return;
     const QStringList all = lines(fromCp1252(bytes));
     const int n = std::min<int>(all.size(), maxLines);
@@ -643,8 +655,9 @@ void ReadSplitFile(int& count, QStringList& values, int event, const QString& pr
     values = QStringList(step + 1);
     count = 0;
     QByteArray bytes;
-    if (!readWhole(meetFolderFile(QStringLiteral("SP") + prefix + QString::number(event) + QStringLiteral(".QV")),
-                   bytes))
+    if (!readWhole(
+            meetFolderFile(QStringLiteral("SP") + prefix + QString::number(event) + QStringLiteral(".QV")),
+            bytes))
         return;
     const QStringList all = items(fromCp1252(bytes));
     while (values.size() - 1 < all.size())

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 EventDataRow row(const char* desc, const char* lanes)
 {
@@ -30,16 +31,17 @@ TEST(CurrentEventFromRow, FormatCodesAndLaneCounts)
     };
     // Lane count of the pool: 8.
     const Case cases[] = {
-        {"1", "6", 8, 6, false},   {"1", "8/6", 8, 8, false}, {"1", "", 8, 0, false},
+        {"1", "6", 8, 6, false},   {"1", "8/6", 8, 8, false},   {"1", "", 8, 0, false},
         {"2", "7", 8, 7, false},   {"3", "10/4", 8, 10, false}, {"7", "8/6", 8, 8, false},
-        {"4", "8/6", 8, 6, true},  {"5", "8/6", 8, 6, true},  {"6", "10/8", 10, 8, true},
-        {"5", "2/6", 8, 6, true},  {"5", "13/6", 8, 6, true}, {"5", "8/15", 8, 15, true},
-        {"5", "8", 8, 8, true},    {"6", "", 8, 8, true},     {"", "6", 8, 6, false},
+        {"4", "8/6", 8, 6, true},  {"5", "8/6", 8, 6, true},    {"6", "10/8", 10, 8, true},
+        {"5", "2/6", 8, 6, true},  {"5", "13/6", 8, 6, true},   {"5", "8/15", 8, 15, true},
+        {"5", "8", 8, 8, true},    {"6", "", 8, 8, true},       {"", "6", 8, 6, false},
         {"X", "9/5", 8, 9, false},
     };
     for (const Case& c : cases) {
         const CurrentEvent cur = currentEventFromRow(row(c.desc, c.lanes), QString(), 8, false);
-        const QString where = QStringLiteral("%1 %2").arg(QString::fromLatin1(c.desc), QString::fromLatin1(c.lanes));
+        const QString where =
+            QStringLiteral("%1 %2").arg(QString::fromLatin1(c.desc), QString::fromLatin1(c.lanes));
         EXPECT_EQ(cur.CurPrelimLanes, c.prelim) << where.toStdString();
         EXPECT_EQ(cur.CurFinalLanes, c.final) << where.toStdString();
         EXPECT_EQ(isPrelimFinalFormat(cur.CurEventFormat), c.prelimFinal) << where.toStdString();
@@ -85,10 +87,11 @@ TEST(CurrentEventFromRow, TextsFlagsAndSequenceFormat)
         const char* stored;
         const char* code;
     };
-    for (const SexCase c : {SexCase{"BOYS", "M"}, SexCase{" MENS", "M"}, SexCase{"WOMENS", "F"}, SexCase{"Girls", "X"},
-                            SexCase{"MIXED", "X"}, SexCase{"", "X"}}) {
+    for (const SexCase c : {SexCase{"BOYS", "M"}, SexCase{" MENS", "M"}, SexCase{"WOMENS", "F"},
+                            SexCase{"Girls", "X"}, SexCase{"MIXED", "X"}, SexCase{"", "X"}}) {
         r.EVENTSEX = QString::fromLatin1(c.stored);
-        EXPECT_EQ(currentEventFromRow(r, QString(), 6, false).CurEventSex, QString::fromLatin1(c.code)) << c.stored;
+        EXPECT_EQ(currentEventFromRow(r, QString(), 6, false).CurEventSex, QString::fromLatin1(c.code))
+            << c.stored;
     }
     r.multiage = QStringLiteral("yes");
     EXPECT_EQ(currentEventFromRow(r, QString(), 6, false).CurMultiAge, 0);
@@ -108,8 +111,8 @@ TEST(CurrentEventFromRow, SeparateByForMastersMeets)
         qint16 by;
     };
     EventDataRow r = row("1", "6");
-    for (const Case c : {Case{"", 1}, Case{"BOTH", 1}, Case{"age group", 2}, Case{"GENDER", 3}, Case{"gender age", 2},
-                         Case{"other", 1}}) {
+    for (const Case c : {Case{"", 1}, Case{"BOTH", 1}, Case{"age group", 2}, Case{"GENDER", 3},
+                         Case{"gender age", 2}, Case{"other", 1}}) {
         r.Separate = QString::fromLatin1(c.separate);
         EXPECT_EQ(currentEventFromRow(r, QString(), 6, true).CurSeparateBy, c.by) << c.separate;
         EXPECT_EQ(currentEventFromRow(r, QString(), 6, false).CurSeparateBy, 0) << c.separate;

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 EventFields event(int num, const char* sub, const char* sex, const char* age, int dist, const char* course,
                   const char* stroke, const char* shortStroke, const char* ir)
@@ -36,9 +37,12 @@ TEST(EventListLine, ColumnsOfNumberAndSubCode)
         {sub7, 1, false, "7   A GIRLS 9 100Y FREE"},
         {sub7, 2, false, "7     GIRLS 9-10 100Y FREE"},
         {sub7, 0, true, "100Y FREE"},
-        {event(12, "", " BOYS ", "11-12", 50, "L", "BACKSTROKE", " BACK ", "I"), 0, false, "12    BOYS 11-12 50M BACK"},
-        {event(12, "", "BOYS", "11-12", 50, "S", "BACKSTROKE", "BACK", "I"), 1, false, "12    BOYS 11-12 50M BACK"},
-        {event(3, "B", "MIXED", "OPEN", 1, "Y", "1M DIVING", "DIVE", "I"), 0, false, "3   B MIXED OPEN 1M DIVE"},
+        {event(12, "", " BOYS ", "11-12", 50, "L", "BACKSTROKE", " BACK ", "I"), 0, false,
+         "12    BOYS 11-12 50M BACK"},
+        {event(12, "", "BOYS", "11-12", 50, "S", "BACKSTROKE", "BACK", "I"), 1, false,
+         "12    BOYS 11-12 50M BACK"},
+        {event(3, "B", "MIXED", "OPEN", 1, "Y", "1M DIVING", "DIVE", "I"), 0, false,
+         "3   B MIXED OPEN 1M DIVE"},
         {event(999, "", "GIRLS", "", 200, "", "FREE RELAY", "FREE", "R"), 0, false, "999   GIRLS  200Y FREE"},
         // Above three columns the number is flagged, never cut to another event's number.
         {event(1001, "", "GIRLS", "8", 25, "Y", "FLY", "FLY", "I"), 0, false, "***   GIRLS 8 25Y FLY"},
@@ -130,7 +134,8 @@ TEST(EventLine65, ColumnsAndTitles)
     EXPECT_EQ(eventLineTitleOf(under), QStringLiteral("WOMENS O 8&UNDER 25BUTTERFLY KICK WITH"));
 
     // A negative age leaves the line, right-trimmed.
-    const QString negative = eventLine65(lineEvent("GIRLS", "-1", "10", 100, "FREESTYLE"), QStringLiteral("Y"));
+    const QString negative =
+        eventLine65(lineEvent("GIRLS", "-1", "10", 100, "FREESTYLE"), QStringLiteral("Y"));
     EXPECT_EQ(eventLineTitleOf(negative), negative.trimmed());
 }
 
@@ -138,8 +143,8 @@ TEST(TeamLine43, Columns)
 {
     EXPECT_EQ(teamLine43(QStringLiteral("  Sharks "), 7, QStringLiteral("SHK"), QStringLiteral("PC")),
               QStringLiteral("Sharks                   7         SHK   PC"));
-    const QString cut = teamLine43(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234"), 1234, QStringLiteral("SIXSIX"),
-                                   QStringLiteral("NCA"));
+    const QString cut = teamLine43(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234"), 1234,
+                                   QStringLiteral("SIXSIX"), QStringLiteral("NCA"));
     EXPECT_EQ(cut.size(), 43);
     EXPECT_EQ(cut.left(25), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
     EXPECT_EQ(cut.mid(25, 10), QStringLiteral("1234      "));

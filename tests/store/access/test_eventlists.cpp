@@ -7,9 +7,11 @@
 #include "store/eventlists.h"
 #include "store/meetstate.h"
 
-namespace {
+namespace
+{
 
-QVariantMap ev(int num, const char* sub, const char* desc, const char* lanes, const char* stroke = "FREESTYLE")
+QVariantMap ev(int num, const char* sub, const char* desc, const char* lanes,
+               const char* stroke = "FREESTYLE")
 {
     return {{QStringLiteral("EVENTNUM"), num},
             {QStringLiteral("SUB"), QString::fromLatin1(sub)},
@@ -75,7 +77,7 @@ TEST_F(EventListsTest, GetEventDataForEachFormatCode)
         qint16 final;
     };
     const Case cases[] = {
-        {1, "1", "6", 8, 6},   {2, "2", "8/6", 8, 8}, {3, "3", "", 8, 0},     {4, "4", "8/6", 8, 6},
+        {1, "1", "6", 8, 6},   {2, "2", "8/6", 8, 8},   {3, "3", "", 8, 0},      {4, "4", "8/6", 8, 6},
         {5, "5", "2/6", 8, 6}, {6, "6", "8/15", 8, 15}, {7, "7", "10/6", 8, 10}, {8, "5", "6", 8, 8},
     };
     meetState().LaneCount = 8;
@@ -274,7 +276,8 @@ TEST_F(EventListsTest, LoadTeamListLinesInNameOrder)
     EXPECT_EQ(count, 3);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines.at(1), QStringLiteral("ABCDEFGHIJKLMNOPQRST     2         SIXSI NC"));
-    EXPECT_EQ(lines.at(2), QStringLiteral("dolphins").leftJustified(25) + QStringLiteral("3").leftJustified(18));
+    EXPECT_EQ(lines.at(2),
+              QStringLiteral("dolphins").leftJustified(25) + QStringLiteral("3").leftJustified(18));
     EXPECT_EQ(lines.at(3), QStringLiteral("Sharks                   1         SHK   PC"));
 
     db().execute(QStringLiteral("DELETE FROM teams"));
@@ -303,7 +306,8 @@ TEST_F(EventListsTest, GetSequenceOrderPositionsAndEmptySession)
     EXPECT_EQ(count, 0);
     EXPECT_EQ(positions, QVector<qint16>(1, 0));
     ASSERT_EQ(m_prompts.messages.size(), 1);
-    EXPECT_EQ(m_prompts.messages.at(0), QStringLiteral("Event Sequence not found.  Create an Event sequence first."));
+    EXPECT_EQ(m_prompts.messages.at(0),
+              QStringLiteral("Event Sequence not found.  Create an Event sequence first."));
     EXPECT_EQ(m_prompts.styles.at(0), vb::OKOnly);
     EXPECT_EQ(m_prompts.titles.at(0), QString());
 }

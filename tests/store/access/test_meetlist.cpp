@@ -12,7 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
 // Every entry under `root` with its size, modification time and content checksum.
 QStringList snapshot(const QString& root)
@@ -30,7 +31,8 @@ QStringList snapshot(const QString& root)
             entry += QStringLiteral(" %1 %2 %3")
                          .arg(fi.size())
                          .arg(fi.lastModified().toMSecsSinceEpoch())
-                         .arg(QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex()));
+                         .arg(QString::fromLatin1(
+                             QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex()));
         }
         out << entry;
     }
@@ -61,7 +63,8 @@ protected:
 
 TEST_F(MeetListTest, ListsMeetsAndChangesNothing)
 {
-    addMeet(QStringLiteral("data3"), QStringLiteral("Spring Invitational"), QDateTime(QDate(2024, 3, 15), QTime(0, 0)));
+    addMeet(QStringLiteral("data3"), QStringLiteral("Spring Invitational"),
+            QDateTime(QDate(2024, 3, 15), QTime(0, 0)));
     ASSERT_TRUE(QDir(home()).mkpath(QStringLiteral("data4")));
     addMeet(QStringLiteral("data5"), QStringLiteral("Summer Champs"), QVariant());
     addMeet(QStringLiteral("DATA9"), QStringLiteral("Ab"), QStringLiteral("15.03.2024"));
@@ -99,12 +102,17 @@ TEST_F(MeetListTest, ListsMeetsAndChangesNothing)
     ASSERT_EQ(count, 5);
     const QString blankDate(10, QLatin1Char(' '));
     EXPECT_EQ(list.at(0), QString());
-    EXPECT_EQ(list.at(1), QStringLiteral("DATA1  1    ") + QStringLiteral("??????????????").leftJustified(50) + blankDate);
-    EXPECT_EQ(list.at(2), QStringLiteral("DATA3  3    ") + QStringLiteral("Spring Invitational").leftJustified(50) +
+    EXPECT_EQ(list.at(1), QStringLiteral("DATA1  1    ") +
+                              QStringLiteral("??????????????").leftJustified(50) + blankDate);
+    EXPECT_EQ(list.at(2), QStringLiteral("DATA3  3    ") +
+                              QStringLiteral("Spring Invitational").leftJustified(50) +
                               QStringLiteral("15/03/2024"));
-    EXPECT_EQ(list.at(3), QStringLiteral("DATA5  5    ") + QStringLiteral("Summer Champs").leftJustified(50) + blankDate);
-    EXPECT_EQ(list.at(4), QStringLiteral("DATA8  8    ") + QStringLiteral("??????????????").leftJustified(50) + blankDate);
-    EXPECT_EQ(list.at(5), QStringLiteral("DATA9  9    ") + QStringLiteral("??????????????").leftJustified(50) + blankDate);
+    EXPECT_EQ(list.at(3),
+              QStringLiteral("DATA5  5    ") + QStringLiteral("Summer Champs").leftJustified(50) + blankDate);
+    EXPECT_EQ(list.at(4), QStringLiteral("DATA8  8    ") +
+                              QStringLiteral("??????????????").leftJustified(50) + blankDate);
+    EXPECT_EQ(list.at(5), QStringLiteral("DATA9  9    ") +
+                              QStringLiteral("??????????????").leftJustified(50) + blankDate);
     EXPECT_EQ(list.at(6), QString());
     ASSERT_EQ(captions.size(), 999);
     EXPECT_EQ(captions.at(9), QStringLiteral("Getting Meets   1%"));
@@ -118,7 +126,8 @@ TEST_F(MeetListTest, OperatorListsTheMainComputersMeets)
     meetState().BasePath = main.path();
     ASSERT_TRUE(QDir(main.path()).mkpath(QStringLiteral("data2")));
     createAccessTables(main.path() + QStringLiteral("/data2/data2.mdb"))
-        ->execute(QStringLiteral("INSERT INTO meet (namee, start) VALUES ('Remote Meet', '2023-07-04 00:00:00')"));
+        ->execute(
+            QStringLiteral("INSERT INTO meet (namee, start) VALUES ('Remote Meet', '2023-07-04 00:00:00')"));
     qint16 count = 0;
     QStringList list;
     GetMeetList(count, list);

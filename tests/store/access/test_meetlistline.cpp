@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(MeetListLine, Columns)
 {
@@ -13,11 +14,13 @@ TEST(MeetListLine, Columns)
                         QStringLiteral("03/15/2024"));
     EXPECT_EQ(line.size(), 72);
     EXPECT_EQ(meetListLine(123, QStringLiteral("Abcd"), QDate(2024, 3, 15), QStringLiteral("dd/mm/yyyy")),
-              QStringLiteral("DATA123123  ") + QStringLiteral("Abcd").leftJustified(50) + QStringLiteral("15/03/2024"));
+              QStringLiteral("DATA123123  ") + QStringLiteral("Abcd").leftJustified(50) +
+                  QStringLiteral("15/03/2024"));
     // Short names show the question marks; long names are cut; an unreadable date leaves blanks.
     EXPECT_EQ(meetListLine(3, QStringLiteral("Ab"), QDate(), QStringLiteral("mm/dd/yyyy")).mid(12),
               QStringLiteral("??????????????").leftJustified(50) + QString(10, QLatin1Char(' ')));
-    EXPECT_EQ(meetListLine(3, QString(60, QLatin1Char('n')), QDate(2001, 1, 1), QStringLiteral("mm/dd/yyyy")).mid(12, 51),
+    EXPECT_EQ(meetListLine(3, QString(60, QLatin1Char('n')), QDate(2001, 1, 1), QStringLiteral("mm/dd/yyyy"))
+                  .mid(12, 51),
               QString(50, QLatin1Char('n')) + QLatin1Char('0'));
 }
 

@@ -7,7 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
 class OlderFilesTest : public ProgramFolderTest
 {
@@ -64,7 +65,8 @@ TEST_F(OlderFilesTest, SwDataHeaderCreatedAsExactly790Bytes)
 
 TEST_F(OlderFilesTest, SwDataHeaderOf790IsKeptWithItsCount)
 {
-    for (const QByteArray& head : {QByteArray("790  12   "), QByteArray("00790   12"), QByteArray(" 790 0012 ")}) {
+    for (const QByteArray& head :
+         {QByteArray("790  12   "), QByteArray("00790   12"), QByteArray(" 790 0012 ")}) {
         const QByteArray content = head + blanks(780) + QByteArray(790, 'r');
         write(QStringLiteral("swdata.qv"), content);
         int length = 0;
@@ -101,7 +103,8 @@ TEST_F(OlderFilesTest, SwDataHeaderOfUnreadableFileIsNeverWritten)
     CheckSwDataHeader(length, count);
     EXPECT_EQ(length, 0);
     EXPECT_EQ(count, 0);
-    QFile::setPermissions(file(QStringLiteral("swdata.qv")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(file(QStringLiteral("swdata.qv")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(read(QStringLiteral("swdata.qv")), content);
 }
 
@@ -198,7 +201,8 @@ protected:
         // 3: not in event 5.
         content += swimmer("Cy", "Ng", "Sharks", "11", {{"6", "  40.00", "  101", "", "", "", "", false}});
         // 4: event 5, a time slower than the seed.
-        content += swimmer("Di", "Fox", "Sharks", "12", {{"5", "  29.00", "  105", "  29.50", "", "", "", false}});
+        content +=
+            swimmer("Di", "Fox", "Sharks", "12", {{"5", "  29.00", "  105", "  29.50", "", "", "", false}});
         write(QStringLiteral("swdata.qv"), content);
     }
     const QVector<int> m_swimmers{0, 1, 2, 3, 4};
@@ -210,7 +214,8 @@ TEST_F(SwDataEntriesTest, Layout1CountsTheFirstMatchingSlotOnce)
     int count = 4;
     GetSwDataEntries(m_swimmers, lines, count, 5, 1, QStringLiteral("N"));
     EXPECT_EQ(count, 3);
-    const QString person1 = QStringLiteral("Ann").leftJustified(10) + QStringLiteral("Lee").leftJustified(20) +
+    const QString person1 = QStringLiteral("Ann").leftJustified(10) +
+                            QStringLiteral("Lee").leftJustified(20) +
                             QStringLiteral("Sharks").leftJustified(20) + QStringLiteral("12 F ");
     EXPECT_EQ(lines.at(1), person1 + QStringLiteral("       31.20 "));
     EXPECT_EQ(lines.at(1).size(), 68);
@@ -363,9 +368,11 @@ QByteArray itemRecord(const QByteArray& a, const QByteArray& b, const QByteArray
 
 TEST_F(OlderFilesTest, ItemListsKeepItemsWithATime)
 {
-    write(QStringLiteral("names.qv"), "3\r\n\"POOL RECORD\",  MEET RECORD \r\nA VERY LONG ITEM NAME HERE\r\n");
+    write(QStringLiteral("names.qv"),
+          "3\r\n\"POOL RECORD\",  MEET RECORD \r\nA VERY LONG ITEM NAME HERE\r\n");
     // Event 2 -> record 3.
-    write(QStringLiteral("item1.qv"), QByteArray(120, 'z') + itemRecord("SMITH", "SHARKS", "  59.10", "2019"));
+    write(QStringLiteral("item1.qv"),
+          QByteArray(120, 'z') + itemRecord("SMITH", "SHARKS", "  59.10", "2019"));
     write(QStringLiteral("item2.qv"), QByteArray(120, 'z') + itemRecord("JONES", "DOLPHINS", "NT", "2018"));
     write(QStringLiteral("ITEM3.QV"), QByteArray(120, 'z') + itemRecord("LEE", "RAYS", "1:01.22", "2020"));
     QStringList names;
@@ -377,7 +384,8 @@ TEST_F(OlderFilesTest, ItemListsKeepItemsWithATime)
     ASSERT_EQ(texts.size(), 7);
     EXPECT_EQ(names.at(1), QStringLiteral("POOL RECORD    #"));
     EXPECT_EQ(texts.at(1), QStringLiteral("SMITH").leftJustified(20) + QStringLiteral(" ") +
-                               QStringLiteral("SHARKS").leftJustified(20) + QStringLiteral("   59.10  2019    "));
+                               QStringLiteral("SHARKS").leftJustified(20) +
+                               QStringLiteral("   59.10  2019    "));
     EXPECT_EQ(texts.at(1).size(), 59);
     EXPECT_EQ(names.at(2), QStringLiteral("A VERY LONG ITE%")); // the third name moved up
     EXPECT_TRUE(texts.at(2).startsWith(QStringLiteral("LEE ")));
@@ -414,7 +422,8 @@ TEST_F(OlderFilesTest, RelayFileLinesAndPadding)
         int count;
         int upper; // last index of the list
     };
-    for (const Case c : {Case{1, 0, 50}, Case{5, 5, 11}, Case{11, 11, 50}, Case{22, 22, 50}, Case{1500, 1001, 1050}}) {
+    for (const Case c :
+         {Case{1, 0, 50}, Case{5, 5, 11}, Case{11, 11, 50}, Case{22, 22, 50}, Case{1500, 1001, 1050}}) {
         QByteArray content;
         for (int i = 1; i <= c.lines; ++i)
             content += "LINE " + QByteArray::number(i) + "\r\n";
