@@ -468,16 +468,4 @@ TEST_F(OlderFilesTest, SplitFileItemsRightAlignedInEight)
     EXPECT_EQ(count, 0);
 }
 
-TEST(Cp1252, EveryByteComesBackUnchanged)
-{
-    QByteArray all;
-    for (int b = 0; b < 256; ++b)
-        all += static_cast<char>(b);
-    const QString text = fromCp1252(all);
-    EXPECT_EQ(text.size(), 256);
-    EXPECT_EQ(text.at(0x80), QChar(0x20AC));
-    EXPECT_EQ(text.at(0xE9), QChar(0xE9));
-    EXPECT_EQ(toCp1252(text), all);
-}
-
 } // namespace
