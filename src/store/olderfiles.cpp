@@ -183,8 +183,6 @@ void CheckSwDataHeader(int& recordLength, int& count)
     if (f.write(freshSwDataHeader()) != SwDataRecordLength)
         return;
     f.close();
-    recordLength = SwDataRecordLength;
-    count = 0;
 }
 
 void ReadSwDataCounts(int& recordLength, int& count, const QStringList& setup)

@@ -19,10 +19,11 @@
 inline constexpr int SwDataRecordLength = 790;
 
 // Reads the header (record 1): its record length (columns 1-5) and swimmer count (columns 6-10),
-// each by the numeric-value rule. When the file is missing or empty, writes the fresh header
-// "790  0    " + 780 blanks (790 bytes) and returns 790 and 0. A file that holds another length is
-// left as it is: the length read comes back (not 790) with count 0. A file that exists but cannot
-// be read is never written; length 0 and count 0 come back.
+// each by the numeric-value rule; a length of 790 returns at once. When the file is missing or
+// empty, writes the fresh header "790  0    " + 780 blanks (790 bytes) and returns length 0 (the
+// value read: not 790 tells that the header was written) and count 0. A file that holds another
+// length is left as it is: that length comes back with count 0. A file that exists but cannot be
+// read is never written; length 0 and count 0 come back.
 void CheckSwDataHeader(int& recordLength, int& count);
 
 // The two header numbers of the swdata.qv in the meet folder named by element 29 of `setup`
@@ -47,7 +48,7 @@ void GetSwDataEntries(const QVector<int>& swimmers, QStringList& lines, int& cou
 // resized to 0..count. A missing or unreadable file gives count 0 (and creates nothing).
 void ReadEventFile(int event, QVector<int>& values, int& count, int base);
 
-// Writes the values 1..count of `values` that are above 0 into list `base` of E<event`>, closing up
+// Writes the values 1..count of `values` that are above 0 into list `base` of E<event>, closing up
 // the gaps, and their number into record base. Creates the file when missing. Returns false when the
 // file could not be written.
 bool WriteEventFile(int event, int count, const QVector<int>& values, int base);

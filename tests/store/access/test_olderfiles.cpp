@@ -54,7 +54,7 @@ TEST_F(OlderFilesTest, SwDataHeaderCreatedAsExactly790Bytes)
     const QByteArray bytes = read(QStringLiteral("swdata.qv"));
     EXPECT_EQ(bytes.size(), 790);
     EXPECT_EQ(bytes, QByteArray("790  0    ") + blanks(780));
-    EXPECT_EQ(length, 790);
+    EXPECT_EQ(length, 0); // the length read: not 790, so the header was written
     EXPECT_EQ(count, 0);
 
     // An empty file gets the same header.
