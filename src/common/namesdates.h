@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// Trims a first and a last name and gives them the system's capitalisation: first letter in upper
+// case, the rest in lower case, with the rules for double names, apostrophes, initials, the prefixes
+// Van, Mc and Mac, and the generation suffixes I to VII (kept as typed). Both are replaced.
+void ProperName(QString& first, QString& last);
+
+// Age in whole years on ageDate ("12"); negative or 0 for a birth date after it; empty when either
+// date is missing (invalid).
+QString GetAge(const QDate& birthDate, const QDate& ageDate);
+
+// Checks an eight-digit date typed in the order of meetState().DateFormat ("mm/dd/yyyy" month first,
+// anything else day first). An accepted date gets its slashes ("01312005" -> "01/31/2005") and the
+// flag -1. A refused one shows its message and sets the flag 0: the format message for a wrong length,
+// anything but digits, a month, day or year out of range or a day its month does not have (the text
+// stays as typed); the year message for a year after the meet's (the text keeps its slashes).
+// meetStart is the `start` of the meet row; without one the year is not checked.
+void CheckDate(QString& text, qint16& flag, const QDate& meetStart);
+
+inline constexpr const char* ImproperDateFormatMessage = "Improper date format, please correct first.";
+inline constexpr const char* ImproperDateMessage = "Improper date , please correct first.";

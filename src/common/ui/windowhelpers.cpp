@@ -1,0 +1,75 @@
+#include "common/ui/windowhelpers.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+namespace
+{
+
+QRect screenRect(const QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
+
+} // namespace
+
+void CenterForm(QWidget* window)
+{
+    if (!window)
+        return;
+    const QRect screen = screenRect(window);
+    const QSize size = window->frameGeometry().size();
+    window->move(screen.x() + (screen.width() - size.width()) / 2,
+                 screen.y() + (screen.height() - size.height()) / 2);
+}
+
+void RightAlignForm(QWidget* window)
+{
+    if (!window)
+        return;
+    const QRect screen = screenRect(window);
+    const QSize size = window->frameGeometry().size();
+    // 100 twips at the screen's resolution (1440 twips to the inch).
+    const int margin = static_cast<int>(std::lround(100.0 * window->logicalDpiX() / 1440.0));
+    window->move(screen.x() + screen.width() - size.width() - margin,
+                 screen.y() + (screen.height() - size.height()) / 2);
+}
+
+void HiliteChoice(QAbstractButton* control)
+{
+    if (!control)
+        return;
+    bool chosen = control->isChecked();
+    if (const auto* box = qobject_cast<const QCheckBox*>(control))
+        chosen = box->checkState() == Qt::Checked;
+    const QColor colour = chosen ? QColor(0, 0, 255) : QColor(0, 0, 0);
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    control->setPalette(palette);
+}
+
+void FillStates(QComboBox* list)
+{
+    if (!list)
+        return;
+    static const char* const states[] = {
+        "AL", "AK", "AZ", "AR", "CA", "CO", "CT", "DE", "FL", "GA", "HI", "ID", "IL", "IN", "IA", "KS", "KY",
+        "LA", "ME", "MD", "MA", "MI", "MN", "MS", "MO", "MT", "NE", "NV", "NH", "NJ", "NM", "NY", "NC", "ND",
+        "OH", "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX", "UT", "VT", "VA", "WA", "WV", "WI", "WY", "DC",
+    };
+    list->clear();
+    for (const char* state : states)
+        list->addItem(QString::fromLatin1(state));
+    // Qt picks the first item of a filled list; the system's list starts with none chosen.
+    list->setCurrentIndex(-1);
+}
