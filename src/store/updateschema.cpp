@@ -1,284 +1,204 @@
 #include "store/updateschema.h"
 
+// The field lists below are the stored file format, column for column; do not reorder them.
+
 namespace updateschema {
 
 namespace {
+const SchemaField kPowerPoints[] = {
+    {"yr", JetType::Text, 5},       {"course", JetType::Text, 5}, {"gender", JetType::Text, 5},
+    {"distance", JetType::Text, 5}, {"stroke", JetType::Text, 15}, {"base", JetType::Text, 10},
+    {"ir", JetType::Text, 5},
+};
+const SchemaField kPowerPointsAdded[] = {
+    {"ir", JetType::Text, 5},
+};
+const SchemaField kErrorMessages[] = {
+    {"date", JetType::Date, 0},
+    {"time", JetType::Text, 20},
+    {"msg", JetType::Text, 200},
+};
+const SchemaField kDeletions[] = {
+    {"Entity", JetType::Text, 50},
+    {"DID", JetType::Long, 0},
+    {"OK", JetType::Text, 10},
+};
+const SchemaField kDual[] = {
+    {"TEAMID", JetType::Long, 0},
+    {"LANE", JetType::Integer, 0},
+};
+const SchemaField kGeneric[] = {
+    {"LINE1", JetType::Text, 75},  {"LINE2", JetType::Text, 75},  {"LINE3", JetType::Text, 75},
+    {"LINE4", JetType::Text, 75},  {"LINE5", JetType::Text, 75},  {"LINE6", JetType::Text, 75},
+    {"LINE7", JetType::Text, 75},  {"LINE8", JetType::Text, 75},  {"LINE9", JetType::Text, 75},
+    {"LINE10", JetType::Text, 75}, {"LINE11", JetType::Text, 75}, {"LINE12", JetType::Text, 75},
+    {"LINE13", JetType::Text, 75}, {"LINE14", JetType::Text, 75}, {"LINE15", JetType::Text, 75},
+    {"LINE16", JetType::Text, 75}, {"LINE17", JetType::Text, 75}, {"LINE18", JetType::Text, 75},
+    {"LINE19", JetType::Text, 75}, {"LINE20", JetType::Text, 75}, {"ID", JetType::Integer, 0},
+};
+const SchemaField kPrinters[] = {
+    {"printer1", JetType::Text, 80},
+    {"printer2", JetType::Text, 80},
+};
+const SchemaField kPrintersAdded[] = {
+    {"email", JetType::Text, 30},
+    {"password", JetType::Text, 30},
+    {"alias", JetType::Text, 30},
+};
+const SchemaField kTeamScores[] = {
+    {"rank", JetType::Text, 5},      {"teamname", JetType::Text, 25}, {"teaminitials", JetType::Text, 10},
+    {"teamscore", JetType::Text, 5}, {"gender", JetType::Text, 30},   {"through", JetType::Text, 5},
+    {"div", JetType::Integer, 0},
+};
+// There never was a record5.
+const SchemaField kStable[] = {
+    {"NAME1", JetType::Text, 80},    {"NAME2", JetType::Text, 80},    {"NAME3", JetType::Text, 80},
+    {"NAME4", JetType::Text, 80},    {"NAME5", JetType::Text, 80},    {"NAME6", JetType::Text, 80},
+    {"NAME7", JetType::Text, 80},    {"NAME8", JetType::Text, 80},    {"record1", JetType::Text, 80},
+    {"record2", JetType::Text, 80},  {"record3", JetType::Text, 80},  {"record4", JetType::Text, 80},
+    {"record6", JetType::Text, 80},  {"TM1", JetType::Text, 192},     {"TM2", JetType::Text, 192},
+    {"PL1", JetType::Text, 48},      {"PL2", JetType::Text, 48},      {"PT1", JetType::Text, 144},
+    {"PT2", JetType::Text, 144},     {"message1", JetType::Text, 35}, {"message2", JetType::Text, 35},
+    {"message3", JetType::Text, 35}, {"ex1", JetType::Text, 35},      {"evnum", JetType::Text, 6},
+    {"DATE", JetType::Date, 0},
+};
+const SchemaField kMulti[] = {
+    {"EV", JetType::Integer, 0},
+    {"LO", JetType::Integer, 0},
+    {"HI", JetType::Integer, 0},
+};
+const SchemaField kMultiAdded[] = {
+    {"LETTER", JetType::Text, 5},
+    {"FHEATS", JetType::Integer, 0},
+};
+const SchemaField kEdit[] = {
+    {"SWID", JetType::Long, 0},    {"NAME", JetType::Text, 35},  {"EVNUM", JetType::Text, 5},
+    {"SCR", JetType::Integer, 0},  {"EXH", JetType::Integer, 0}, {"TEAM", JetType::Text, 30},
+    {"SEX", JetType::Text, 5},     {"AGE", JetType::Text, 5},    {"GRADE", JetType::Text, 5},
+    {"EVENT", JetType::Text, 50},  {"OVC", JetType::Integer, 0}, {"TIME", JetType::Text, 10},
+    {"DECTIME", JetType::Text, 10},
+};
+const SchemaField kEditAdded[] = {
+    {"NUM", JetType::Text, 5},         {"BYAGE", JetType::Integer, 0},      {"BYGENDER", JetType::Integer, 0},
+    {"BYBOTH", JetType::Integer, 0},   {"BONUS", JetType::Integer, 0},      {"COURSE", JetType::Text, 10},
+    {"BONUSENTRY", JetType::Integer, 0}, {"Changed", JetType::Text, 10},
+};
+const SchemaField kPrinted[] = {
+    {"EV", JetType::Integer, 0},
+    {"EVENT", JetType::Text, 35},
+};
+const SchemaField kLabelTable[] = {
+    {"ORDER", JetType::Integer, 0}, {"EVENT", JetType::Text, 35}, {"MESSAGE1", JetType::Text, 35},
+    {"NAMEE", JetType::Text, 30},   {"AGE", JetType::Text, 5},    {"TEAM", JetType::Text, 30},
+    {"TIME", JetType::Text, 10},    {"RELAY1", JetType::Text, 20}, {"HEAT", JetType::Text, 5},
+    {"EVNUM", JetType::Text, 6},    {"PLACE", JetType::Text, 10},
+};
 
-Field text(const char* name, int size)
-{
-    return Field{QString::fromLatin1(name), Type::Text, size, true};
-}
-Field integer(const char* name)
-{
-    return Field{QString::fromLatin1(name), Type::Integer, 0, true};
-}
-Field longint(const char* name)
-{
-    return Field{QString::fromLatin1(name), Type::Long, 0, true};
-}
-Field dbl(const char* name)
-{
-    return Field{QString::fromLatin1(name), Type::Double, 0, true};
-}
-Field date(const char* name)
-{
-    return Field{QString::fromLatin1(name), Type::Date, 0, true};
-}
-Field yesno(const char* name)
-{
-    return Field{QString::fromLatin1(name), Type::YesNo, 0, true};
-}
-
-// name1 .. nameN, Text of the given width.
-void numbered(std::vector<Field>& out, const char* stem, int from, int to, int size)
-{
-    for (int i = from; i <= to; ++i)
-        out.push_back(Field{QString::fromLatin1(stem) + QString::number(i), Type::Text, size, true});
-}
-
+const SchemaField kSplits[] = {
+    {"dectime", JetType::Text, 15},
+};
+const SchemaField kSequences[] = {
+    {"BetweenEvents", JetType::Integer, 0}, {"ExtraBack", JetType::Integer, 0}, {"MaxInd", JetType::Integer, 0},
+    {"MaxRel", JetType::Integer, 0},        {"MaxComb", JetType::Integer, 0},   {"DBID", JetType::Long, 0},
+    {"haschanged", JetType::Integer, 0},    {"WarmUpTime", JetType::Text, 10},  {"WarmUpAP", JetType::Text, 5},
+};
+const SchemaField kAllSequences[] = {
+    {"SUB", JetType::Text, 10},
+};
+const SchemaField kRecords[] = {
+    {"SUB", JetType::Text, 10}, {"MM", JetType::Text, 10},   {"DD", JetType::Text, 10},
+    {"LOW", JetType::Text, 10}, {"HIGH", JetType::Text, 10},
+};
+const SchemaField kCuts1[] = {
+    {"SeedOrMeet", JetType::Text, 5},
+    {"SUB", JetType::Text, 10},
+};
+const SchemaField kEvents[] = {
+    {"agegroup", JetType::Text, 10},         {"rounds", JetType::Text, 5},        {"FinalSetup", JetType::Text, 10},
+    {"lanes", JetType::Text, 10},            {"type", JetType::Text, 15},         {"Prelims", JetType::Text, 15},
+    {"finals", JetType::Text, 15},           {"score", JetType::Text, 5},         {"multiage", JetType::Text, 5},
+    {"shortstroke", JetType::Text, 10},      {"SUB", JetType::Text, 5},           {"fullevnum", JetType::Text, 5},
+    {"strokecode", JetType::Text, 5},        {"CompleteRes", JetType::Text, 10},  {"DBID", JetType::Long, 0},
+    {"strokecodeBW", JetType::Text, 10},     {"course", JetType::Text, 10},       {"Separate", JetType::Text, 10},
+    {"HASCHANGED", JetType::YesNo, 0},       {"FinalHeats", JetType::Integer, 0}, {"SubAgeGroup", JetType::Text, 10},
+    {"Sublow", JetType::Text, 10},           {"Subhigh", JetType::Text, 10},      {"Subfinalheats", JetType::Text, 10},
+    {"AlternatingEvents", JetType::Text, 10}, {"SplitEvent", JetType::Text, 10},  {"CEvent", JetType::Text, 10},
+    {"combinedwith", JetType::Text, 20},
+};
+const SchemaField kMeet[] = {
+    {"UseDOB", JetType::Text, 10},
+    {"LOCATION", JetType::Text, 40},
+    {"DIRNAME", JetType::Text, 30},
+    {"ADDRESS", JetType::Text, 30},
+    {"ADDRESS2", JetType::Text, 30},
+    {"CITY", JetType::Text, 30},
+    {"STATE", JetType::Text, 30},
+    {"ZIP", JetType::Text, 10},
+    {"DBID", JetType::Long, 0},
+    {"LASTSYNC", JetType::Double, 0},
+    {"HASCHANGED", JetType::YesNo, 0},
+    {"enforceqtimes", JetType::YesNo, 0},
+    {"relaycourseconversion", JetType::YesNo, 0},
+    {"miniQtimeForNonConform", JetType::YesNo, 0},
+    {"miniAgeForOpen", JetType::Text, 10},
+    {"graded", JetType::YesNo, 0},
+    {"altitude", JetType::Text, 20},
+    {"usesincedate", JetType::Date, 0},
+    {"teamcredentials", JetType::Text, 30},
+    {"checkinDBID", JetType::Long, 0},
+    {"SplitData", JetType::Text, 10},
+};
+const SchemaField kMeetDates[] = {
+    {"start", JetType::Date, 0},
+    {"end", JetType::Date, 0},
+};
+const SchemaField kMeetLate[] = {
+    {"VERSION", JetType::Text, 10},    {"dqcode", JetType::Integer, 0},   {"EventLimits", JetType::Text, 10},
+    {"Surcharges", JetType::Text, 20}, {"AgeUp", JetType::Date, 0},       {"CourseOrder", JetType::Text, 5},
+    {"Preferred", JetType::Text, 1},
+};
+const SchemaField kRelayNames[] = {
+    {"AGEE", JetType::Text, 10},
+    {"GENDER", JetType::Text, 1},
+    {"SUB", JetType::Text, 5},
+};
+const SchemaField kDivisions[] = {
+    {"TEAM", JetType::Long, 0},
+    {"TEXT1", JetType::Text, 30},
+    {"TYPE", JetType::Text, 10},
+};
+const SchemaField kCuts[] = {
+    {"Sub", JetType::Text, 10},
+};
 } // namespace
 
-const Table& powerPoints()
-{
-    static const Table t{QStringLiteral("PowerPoints"),
-                         {text("yr", 5), text("course", 5), text("gender", 5), text("distance", 5),
-                          text("stroke", 15), text("base", 10), text("ir", 5)},
-                         {text("ir", 5)}};
-    return t;
-}
+// clang-format off
+const Table& powerPoints()   { static const Table t{"PowerPoints", kPowerPoints, kPowerPointsAdded}; return t; }
+const Table& errorMessages() { static const Table t{"ERRORMESSAGES", kErrorMessages, {}, "time"}; return t; }
+const Table& deletions()     { static const Table t{"DELETIONS", kDeletions}; return t; }
+const Table& dual()          { static const Table t{"DUAL", kDual}; return t; }
+const Table& generic()       { static const Table t{"GENERIC", kGeneric}; return t; }
+const Table& printers()      { static const Table t{"PRINTERS", kPrinters, kPrintersAdded}; return t; }
+const Table& teamScores()    { static const Table t{"TEAMSCORES", kTeamScores}; return t; }
+const Table& stable()        { static const Table t{"STABLE", kStable}; return t; }
+const Table& multi()         { static const Table t{"MULTI", kMulti, kMultiAdded}; return t; }
+const Table& edit()          { static const Table t{"EDIT", kEdit, kEditAdded}; return t; }
+const Table& printed()       { static const Table t{"PRINTED", kPrinted}; return t; }
+const Table& labelTable()    { static const Table t{"LABELTABLE", kLabelTable}; return t; }
 
-const Table& errorMessages()
-{
-    static const Table t{
-        QStringLiteral("ERRORMESSAGES"),
-        {date("date"), Field{QStringLiteral("time"), Type::Text, 20, false}, text("msg", 200)},
-        {}};
-    return t;
-}
-
-const Table& deletions()
-{
-    static const Table t{QStringLiteral("DELETIONS"), {text("Entity", 50), longint("DID"), text("OK", 10)}, {}};
-    return t;
-}
-
-const Table& dual()
-{
-    static const Table t{QStringLiteral("DUAL"), {longint("TEAMID"), integer("LANE")}, {}};
-    return t;
-}
-
-const Table& generic()
-{
-    static const Table t = [] {
-        Table g{QStringLiteral("GENERIC"), {}, {}};
-        numbered(g.fields, "LINE", 1, 20, GenericLineWidth);
-        g.fields.push_back(integer("ID"));
-        return g;
-    }();
-    return t;
-}
-
-const Table& printers()
-{
-    static const Table t{QStringLiteral("PRINTERS"),
-                         {text("printer1", 80), text("printer2", 80)},
-                         {text("email", 30), text("password", 30), text("alias", 30)}};
-    return t;
-}
-
-const Table& teamScores()
-{
-    static const Table t{QStringLiteral("TEAMSCORES"),
-                         {text("rank", 5), text("teamname", 25), text("teaminitials", 10), text("teamscore", 5),
-                          text("gender", 30), text("through", 5), integer("div")},
-                         {}};
-    return t;
-}
-
-const Table& stable()
-{
-    static const Table t = [] {
-        Table s{QStringLiteral("STABLE"), {}, {}};
-        numbered(s.fields, "NAME", 1, 8, 80);
-        numbered(s.fields, "record", 1, 4, 80);
-        s.fields.push_back(text("record6", 80)); // there never was a record5
-        s.fields.push_back(text("TM1", 192));
-        s.fields.push_back(text("TM2", 192));
-        s.fields.push_back(text("PL1", 48));
-        s.fields.push_back(text("PL2", 48));
-        s.fields.push_back(text("PT1", 144));
-        s.fields.push_back(text("PT2", 144));
-        numbered(s.fields, "message", 1, 3, 35);
-        s.fields.push_back(text("ex1", 35));
-        s.fields.push_back(text("evnum", 6));
-        s.fields.push_back(date("DATE"));
-        return s;
-    }();
-    return t;
-}
-
-const Table& multi()
-{
-    static const Table t{QStringLiteral("MULTI"),
-                         {integer("EV"), integer("LO"), integer("HI")},
-                         {text("LETTER", 5), integer("FHEATS")}};
-    return t;
-}
-
-const Table& edit()
-{
-    static const Table t{QStringLiteral("EDIT"),
-                         {longint("SWID"), text("NAME", 35), text("EVNUM", 5), integer("SCR"), integer("EXH"),
-                          text("TEAM", 30), text("SEX", 5), text("AGE", 5), text("GRADE", 5), text("EVENT", 50),
-                          integer("OVC"), text("TIME", 10), text("DECTIME", 10)},
-                         {text("NUM", 5), integer("BYAGE"), integer("BYGENDER"), integer("BYBOTH"),
-                          integer("BONUS"), text("COURSE", 10), integer("BONUSENTRY"), text("Changed", 10)}};
-    return t;
-}
-
-const Table& printed()
-{
-    static const Table t{QStringLiteral("PRINTED"), {integer("EV"), text("EVENT", 35)}, {}};
-    return t;
-}
-
-const Table& labelTable()
-{
-    static const Table t{QStringLiteral("LABELTABLE"),
-                         {integer("ORDER"), text("EVENT", 35), text("MESSAGE1", 35), text("NAMEE", 30),
-                          text("AGE", 5), text("TEAM", 30), text("TIME", 10), text("RELAY1", 20), text("HEAT", 5),
-                          text("EVNUM", 6), text("PLACE", 10)},
-                         {}};
-    return t;
-}
-
-const FieldGroup& splitsFields()
-{
-    static const FieldGroup g{QStringLiteral("splits"), {text("dectime", 15)}};
-    return g;
-}
-
-const FieldGroup& sequencesFields()
-{
-    static const FieldGroup g{QStringLiteral("sequences"),
-                              {integer("BetweenEvents"), integer("ExtraBack"), integer("MaxInd"), integer("MaxRel"),
-                               integer("MaxComb"), longint("DBID"), integer("haschanged"), text("WarmUpTime", 10),
-                               text("WarmUpAP", 5)}};
-    return g;
-}
-
-const FieldGroup& allSequencesFields()
-{
-    static const FieldGroup g{QStringLiteral("allsequences"), {text("SUB", 10)}};
-    return g;
-}
-
-const FieldGroup& recordsFields()
-{
-    static const FieldGroup g{QStringLiteral("records"),
-                              {text("SUB", 10), text("MM", 10), text("DD", 10), text("LOW", 10), text("HIGH", 10)}};
-    return g;
-}
-
-const FieldGroup& cuts1Fields()
-{
-    static const FieldGroup g{QStringLiteral("cuts1"), {text("SeedOrMeet", 5), text("SUB", 10)}};
-    return g;
-}
-
-const FieldGroup& eventsFields()
-{
-    static const FieldGroup g{QStringLiteral("events"),
-                              {text("agegroup", 10),
-                               text("rounds", 5),
-                               text("FinalSetup", 10),
-                               text("lanes", 10),
-                               text("type", 15),
-                               text("Prelims", 15),
-                               text("finals", 15),
-                               text("score", 5),
-                               text("multiage", 5),
-                               text("shortstroke", 10),
-                               text("SUB", 5),
-                               text("fullevnum", 5),
-                               text("strokecode", 5),
-                               text("CompleteRes", 10),
-                               longint("DBID"),
-                               text("strokecodeBW", 10),
-                               text("course", 10),
-                               text("Separate", 10),
-                               yesno("HASCHANGED"),
-                               integer("FinalHeats"),
-                               text("SubAgeGroup", 10),
-                               text("Sublow", 10),
-                               text("Subhigh", 10),
-                               text("Subfinalheats", 10),
-                               text("AlternatingEvents", 10),
-                               text("SplitEvent", 10),
-                               text("CEvent", 10),
-                               text("combinedwith", 20)}};
-    return g;
-}
-
-const FieldGroup& meetFields()
-{
-    static const FieldGroup g{QStringLiteral("meet"),
-                              {text("UseDOB", 10),
-                               text("LOCATION", 40),
-                               text("DIRNAME", 30),
-                               text("ADDRESS", 30),
-                               text("ADDRESS2", 30),
-                               text("CITY", 30),
-                               text("STATE", 30),
-                               text("ZIP", 10),
-                               longint("DBID"),
-                               dbl("LASTSYNC"),
-                               yesno("HASCHANGED"),
-                               yesno("enforceqtimes"),
-                               yesno("relaycourseconversion"),
-                               yesno("miniQtimeForNonConform"),
-                               text("miniAgeForOpen", 10),
-                               yesno("graded"),
-                               text("altitude", 20),
-                               date("usesincedate"),
-                               text("teamcredentials", 30),
-                               longint("checkinDBID"),
-                               text("SplitData", 10)}};
-    return g;
-}
-
-const FieldGroup& meetDateFields()
-{
-    static const FieldGroup g{QStringLiteral("meet"), {date("start"), date("end")}};
-    return g;
-}
-
-const FieldGroup& meetLateFields()
-{
-    static const FieldGroup g{QStringLiteral("meet"),
-                              {text("VERSION", 10), integer("dqcode"), text("EventLimits", 10),
-                               text("Surcharges", 20), date("AgeUp"), text("CourseOrder", 5), text("Preferred", 1)}};
-    return g;
-}
-
-const FieldGroup& relayNamesFields()
-{
-    static const FieldGroup g{QStringLiteral("Relaynames"), {text("AGEE", 10), text("GENDER", 1), text("SUB", 5)}};
-    return g;
-}
-
-const FieldGroup& divisionsFields()
-{
-    static const FieldGroup g{QStringLiteral("divisions"), {longint("TEAM"), text("TEXT1", 30), text("TYPE", 10)}};
-    return g;
-}
-
-const FieldGroup& cutsFields()
-{
-    static const FieldGroup g{QStringLiteral("cuts"), {text("Sub", 10)}};
-    return g;
-}
+const FieldGroup& splitsFields()       { static const FieldGroup g{"splits", kSplits}; return g; }
+const FieldGroup& sequencesFields()    { static const FieldGroup g{"sequences", kSequences}; return g; }
+const FieldGroup& allSequencesFields() { static const FieldGroup g{"allsequences", kAllSequences}; return g; }
+const FieldGroup& recordsFields()      { static const FieldGroup g{"records", kRecords}; return g; }
+const FieldGroup& cuts1Fields()        { static const FieldGroup g{"cuts1", kCuts1}; return g; }
+const FieldGroup& eventsFields()       { static const FieldGroup g{"events", kEvents}; return g; }
+const FieldGroup& meetFields()         { static const FieldGroup g{"meet", kMeet}; return g; }
+const FieldGroup& meetDateFields()     { static const FieldGroup g{"meet", kMeetDates}; return g; }
+const FieldGroup& meetLateFields()     { static const FieldGroup g{"meet", kMeetLate}; return g; }
+const FieldGroup& relayNamesFields()   { static const FieldGroup g{"Relaynames", kRelayNames}; return g; }
+const FieldGroup& divisionsFields()    { static const FieldGroup g{"divisions", kDivisions}; return g; }
+const FieldGroup& cutsFields()         { static const FieldGroup g{"cuts", kCuts}; return g; }
+// clang-format on
 
 QStringList eventsFieldsDroppedFirst()
 {
