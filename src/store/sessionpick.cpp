@@ -1,6 +1,7 @@
 #include "store/sessionpick.h"
 
 #include "common/val.h"
+#include "store/updsql.h"
 
 QString SequenceItemText(const QString& name, qint16 sid)
 {
@@ -24,4 +25,21 @@ void SelectSequence(qint16& sid, const QStringList& items, int& selected)
             return;
         }
     }
+}
+
+
+void FillSequenceCombo(QStringList& items, int& selected)
+{
+    items.clear();
+    items << QString::fromLatin1(NoSequenceItem);
+    const auto sessions = updsql::rows(updsql::meetDb(), QStringLiteral("SELECT namee, sid FROM sequences "
+                                                                        "WHERE day IS NULL OR day <> 999 "
+                                                                        "ORDER BY sid, rowid"));
+    for (const QVariantList& s : sessions) {
+        const QString name = updsql::text(s.at(0));
+        if (name.trimmed().isEmpty())
+            continue;
+        items << SequenceItemText(name, static_cast<qint16>(s.at(1).toInt()));
+    }
+    selected = 0;
 }
