@@ -7,3 +7,9 @@
 // missing or damaged), getsetup, a meet folder element that names no data folder replaced by "data1"
 // and saved, and the meet folder created. Sets MeetFolder.
 void prepareStartupSetup();
+
+// The whole store start-up on this computer (network user level 1): prepareStartupSetup, initialize,
+// the schema update hook, savesetup and OpenDB, the meet folder's own setup copy, repair, the setup
+// normalisation, SetMeetVars, the lanes check, FILLDQ, the sync-id hook and SETNetworkPaths.
+// StartupBusy is set while it runs. A failing database step is skipped; the rest still runs.
+void startupStore();
