@@ -4,6 +4,7 @@
 #include "common/val.h"
 #include "platform/prompts.h"
 #include "store/meetstate.h"
+#include "store/meetstore.h"
 #include "store/setupfile.h"
 #include "store/updateschema.h"
 #include "platform/db/database.h"
@@ -14,9 +15,6 @@
 
 #include <functional>
 
-// Provided by the meet database store.
-void OpenDB();
-void repair();
 
 using namespace updsql;
 namespace us = updateschema;
