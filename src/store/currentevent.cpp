@@ -1,0 +1,123 @@
+#include "store/currentevent.h"
+
+#include "common/val.h"
+#include "platform/db/database.h"
+#include "store/dbvalues.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+
+qint16 toInt16(std::int32_t v)
+{
+    return static_cast<qint16>(
+        std::clamp<std::int32_t>(v, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
+}
+
+qint16 lanesOf(const QString& text)
+{
+    return toInt16(ValInt(text));
+}
+
+} // namespace
+
+bool isPrelimFinalFormat(const QString& formatCode)
+{
+    const double v = Val(formatCode);
+    return v > 3 && v != 7;
+}
+
+CurrentEvent currentEventFromRow(const EventDataRow& row, const QString& sequenceFormat, qint16 laneCount,
+                                 bool mastersMeet)
+{
+    CurrentEvent cur;
+    cur.CurMultiAge = (!row.SUB.trimmed().isEmpty() && row.multiage == QLatin1String("YES")) ? -1 : 0;
+    cur.CurAlternating = toInt16(ValInt(row.AlternatingEvents));
+    cur.CurStroke = row.STROKENAME.trimmed();
+    cur.CurDiving = cur.CurStroke.toUpper().contains(QLatin1String("DIVING")) ? -1 : 0;
+    const QString unit =
+        (cur.CurDiving || row.COURSE == QLatin1String("S") || row.COURSE == QLatin1String("L"))
+            ? QStringLiteral("M")
+            : QStringLiteral("Y");
+    cur.CurSeparateBy = 0;
+    if (mastersMeet) {
+        const QString sep = row.Separate.toUpper();
+        cur.CurSeparateBy = 1;
+        if (sep.contains(QLatin1String("BOTH")))
+            cur.CurSeparateBy = 1;
+        else if (sep.contains(QLatin1String("AGE")))
+            cur.CurSeparateBy = 2;
+        else if (sep.contains(QLatin1String("GENDER")))
+            cur.CurSeparateBy = 3;
+    }
+    cur.CurEventTitle = (QString::number(row.EVENTDIST) + unit).trimmed();
+    cur.CurEventFormat = row.DESC.isEmpty() ? QStringLiteral(" ") : row.DESC.left(1);
+
+    cur.CurFinalLanes = laneCount;
+    cur.CurPrelimLanes = laneCount;
+    const qsizetype slash = row.lanes.indexOf(QLatin1Char('/'));
+    if (!isPrelimFinalFormat(cur.CurEventFormat)) {
+        cur.CurFinalLanes = lanesOf(slash >= 0 ? row.lanes.left(slash) : row.lanes);
+    } else if (slash >= 0) {
+        cur.CurPrelimLanes = lanesOf(row.lanes.left(slash));
+        cur.CurFinalLanes = lanesOf(row.lanes.mid(slash + 1));
+        if (cur.CurPrelimLanes < 3 || cur.CurPrelimLanes > 12)
+            cur.CurPrelimLanes = laneCount;
+    }
+
+    cur.CurPrelimLetter = row.Prelims.left(1);
+    cur.CurFinalLetter = row.finals.left(1);
+    cur.CurEventIR = row.IR;
+    const QString sex = row.EVENTSEX.trimmed();
+    if (sex == QLatin1String("BOYS") || sex == QLatin1String("MENS"))
+        cur.CurEventSex = QStringLiteral("M");
+    else if (sex == QLatin1String("GIRLS") || sex == QLatin1String("WOMENS"))
+        cur.CurEventSex = QStringLiteral("F");
+    else
+        cur.CurEventSex = QStringLiteral("X");
+    cur.CurScored = row.score == QLatin1String("NO") ? 0 : -1;
+    if (sequenceFormat == QLatin1String("H") || sequenceFormat == QLatin1String("P"))
+        cur.CurSequenceFormat = sequenceFormat;
+    return cur;
+}
+
+void GetEventData(qint16 eventNumber)
+{
+    CurrentEvent& cur = currentEvent();
+    cur = CurrentEvent{};
+    const MeetState& meet = meetState();
+    if (!meet.MeetDatabase)
+        throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
+    Database& db = *meet.MeetDatabase;
+
+    // The main row: sub code empty or "A"; the empty one first when both exist.
+    Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT * FROM events WHERE eventnum = ? AND (length(trim(ifnull(sub, ''))) = 0 "
+                       "OR trim(sub) = 'A' COLLATE NOCASE) ORDER BY ifnull(trim(sub), '') COLLATE NOCASE"),
+        {eventNumber});
+    if (rs.eof())
+        return;
+    EventDataRow row;
+    row.SUB = textField(rs, "SUB");
+    row.multiage = textField(rs, "multiage");
+    row.AlternatingEvents = textField(rs, "AlternatingEvents");
+    row.STROKENAME = textField(rs, "STROKENAME");
+    row.COURSE = textField(rs, "COURSE");
+    row.EVENTDIST = intField(rs, "EVENTDIST");
+    row.Separate = textField(rs, "Separate");
+    row.DESC = textField(rs, "DESC");
+    row.lanes = textField(rs, "lanes");
+    row.Prelims = textField(rs, "Prelims");
+    row.finals = textField(rs, "finals");
+    row.IR = textField(rs, "IR");
+    row.EVENTSEX = textField(rs, "EVENTSEX");
+    row.score = textField(rs, "score");
+    rs.close();
+
+    Recordset seq =
+        db.openRecordset(QStringLiteral("SELECT FMT FROM allsequences WHERE evnum = ?"), {eventNumber});
+    const QString fmt = seq.eof() ? QString() : textField(seq, "FMT");
+    cur = currentEventFromRow(row, fmt, meet.LaneCount, meet.MastersMeet != 0);
+}

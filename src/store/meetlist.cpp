@@ -1,0 +1,150 @@
+#include "store/meetlist.h"
+
+#include "platform/paths.h"
+#include "store/meetstate.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+
+QString padCut(const QString& text, int n)
+{
+    return text.leftJustified(n, QLatin1Char(' '), true);
+}
+
+// Entries of `folder` by their lower-case names.
+QHash<QString, QString> entriesByLowerName(const QString& folder, QDir::Filters filters)
+{
+    QHash<QString, QString> out;
+    const QStringList names = QDir(folder).entryList(filters | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& n : names)
+        out.insert(n.toLower(), n);
+    return out;
+}
+
+// The first meet row's name and start date of the database at `file`, opened read-only straight
+// through SQLite: the layer opens files read-write, and listing must not touch a meet's file (no
+// journal roll-back, no header change). False when the file is not a database that can be read.
+// A missing meet table or field is not a failure: the name and date stay empty.
+bool readMeet(const QString& file, QString& name, QDate& start)
+{
+    sqlite3* handle = nullptr;
+    const QByteArray native = QFileInfo(file).absoluteFilePath().toUtf8();
+    if (sqlite3_open_v2(native.constData(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(handle);
+        return false;
+    }
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(handle, sqlite3_close);
+    sqlite3_busy_timeout(handle, 2000);
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(handle, "SELECT namee, start FROM meet", -1, &raw, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt(raw, sqlite3_finalize);
+    if (rc != SQLITE_OK) {
+        // A file that is not a database, or one that is locked or damaged, gets no line; a
+        // database without the meet table or its fields gets a line without name and date.
+        // SQLite reports a missing table or column as the plain SQLITE_ERROR.
+        return rc == SQLITE_ERROR;
+    }
+    rc = sqlite3_step(raw);
+    if (rc == SQLITE_ROW) {
+        auto text = [&](int column) {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(raw, column));
+            return p ? QString::fromUtf8(p) : QString();
+        };
+        name = text(0);
+        if (sqlite3_column_type(raw, 1) != SQLITE_NULL)
+            start = meetStartDate(QVariant(text(1)));
+        return true;
+    }
+    return rc == SQLITE_DONE;
+}
+
+} // namespace
+
+QString meetListLine(int slot, const QString& name, const QDate& start, const QString& dateFormat)
+{
+    const QString shownName = name.size() < 4 ? QStringLiteral("??????????????") : name;
+    QString date;
+    if (start.isValid()) {
+        date = start.toString(dateFormat == QLatin1String("dd/mm/yyyy") ? QStringLiteral("dd/MM/yyyy")
+                                                                        : QStringLiteral("MM/dd/yyyy"));
+    }
+    return padCut(QStringLiteral("DATA") + QString::number(slot), 7) + padCut(QString::number(slot), 5) +
+           padCut(shownName, 50) + padCut(date, 10);
+}
+
+QDate meetStartDate(const QVariant& start)
+{
+    if (start.isNull() || !start.isValid())
+        return QDate();
+    if (start.typeId() == QMetaType::QDateTime)
+        return start.toDateTime().date();
+    if (start.typeId() == QMetaType::QDate)
+        return start.toDate();
+    const QString text = start.toString().trimmed();
+    if (text.size() < 8)
+        return QDate();
+    static const QRegularExpression slashed(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})(\\s.*)?$"));
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})([ T].*)?$"));
+    if (const auto m = slashed.match(text); m.hasMatch())
+        return QDate(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+    if (const auto m = iso.match(text); m.hasMatch())
+        return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return QDate();
+}
+
+int meetListPercent(int slot, int maxMeets)
+{
+    if (maxMeets <= 0)
+        return 0;
+    return static_cast<int>(std::floor(static_cast<double>(slot) / maxMeets * 100.0));
+}
+
+QString meetListCaption(int slot, int maxMeets)
+{
+    const int p = meetListPercent(slot, maxMeets);
+    return QStringLiteral("Getting Meets   ") + (p == 0 ? QString() : QString::number(p)) +
+           QStringLiteral("%");
+}
+
+void GetMeetList(qint16& count, QStringList& list, const MeetListProgress& progress)
+{
+    MeetState& meet = meetState();
+    if (meet.NetworkUserLevel == 1)
+        meet.BasePath = programFolder();
+    const int maxMeets = std::max<int>(meet.MaxMeets, 0);
+    count = 0;
+    list = QStringList(maxMeets + 1);
+
+    const QString base = meet.BasePath;
+    const QHash<QString, QString> folders =
+        base.isEmpty() ? QHash<QString, QString>() : entriesByLowerName(base, QDir::Dirs);
+    for (int n = 1; n <= maxMeets; ++n) {
+        if (progress)
+            progress(meetListPercent(n, maxMeets), meetListCaption(n, maxMeets));
+        const QString folderName = QStringLiteral("data") + QString::number(n);
+        const auto folder = folders.constFind(folderName);
+        if (folder == folders.constEnd())
+            continue;
+        const QString folderPath = base + QLatin1Char('/') + folder.value();
+        const QHash<QString, QString> files = entriesByLowerName(folderPath, QDir::Files);
+        const auto file = files.constFind(folderName + QStringLiteral(".mdb"));
+        if (file == files.constEnd())
+            continue;
+        QString name;
+        QDate start;
+        if (!readMeet(folderPath + QLatin1Char('/') + file.value(), name, start))
+            continue;
+        ++count;
+        list[count] = meetListLine(n, name, start, meet.DateFormat);
+    }
+}
