@@ -2,14 +2,13 @@
 
 #include "common/val.h"
 #include "platform/prompts.h"
+#include "store/eventlists.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/updsql.h"
 
 #include <algorithm>
 
-// Provided by the session lists of the data access layer.
-void GetSequenceOrder(qint16& count, QVector<qint16>& positions, qint16 sessionId, bool& failed);
 
 using namespace updsql;
 
