@@ -20,15 +20,17 @@ void SeparateEvents(qint16& a, qint16& b, qint16& separated)
     for (const QVariantList& row : moved) {
         separated = 1;
         exec(db,
-             QStringLiteral("UPDATE entries SET event = ?, CombineEvent = ' ', haschanged = -1 WHERE rowid = ?"),
+             QStringLiteral(
+                 "UPDATE entries SET event = ?, CombineEvent = ' ', haschanged = -1 WHERE rowid = ?"),
              {QVariant(ValInt(text(row.at(1)))), row.at(0)});
     }
 
-    const auto marked = rows(db,
-                             QStringLiteral("SELECT rowid, eventnum, cevent FROM events WHERE eventnum IN (?, ?) "
-                                            "AND (length(trim(ifnull(cevent, ''))) > 2 OR val(combinedwith) > 0) "
-                                            "ORDER BY rowid"),
-                             pair);
+    const auto marked =
+        rows(db,
+             QStringLiteral("SELECT rowid, eventnum, cevent FROM events WHERE eventnum IN (?, ?) "
+                            "AND (length(trim(ifnull(cevent, ''))) > 2 OR val(combinedwith) > 0) "
+                            "ORDER BY rowid"),
+             pair);
     for (const QVariantList& row : marked) {
         const QString word = text(row.at(2)).trimmed();
         if (word.size() > 3) {
@@ -36,7 +38,8 @@ void SeparateEvents(qint16& a, qint16& b, qint16& separated)
                  {QVariant(word), QVariant(SexCodeOfWord(word)), row.at(0)});
         }
         exec(db,
-             QStringLiteral("UPDATE events SET cevent = ' ', combinedwith = '0', haschanged = -1 WHERE rowid = ?"),
+             QStringLiteral(
+                 "UPDATE events SET cevent = ' ', combinedwith = '0', haschanged = -1 WHERE rowid = ?"),
              {row.at(0)});
         if (word.size() > 2) {
             // Every round of the event in every session gets its sex word back.
@@ -62,10 +65,11 @@ void IsCombined(qint16& eventNumber, qint16& result)
         result = -1;
         return;
     }
-    const QVariant found = scalar(meetDb(),
-                                  QStringLiteral("SELECT 1 FROM events WHERE (eventnum = ? AND val(combinedwith) > 0) "
-                                                 "OR val(combinedwith) = ? LIMIT 1"),
-                                  {QVariant(int(eventNumber)), QVariant(int(eventNumber))});
+    const QVariant found =
+        scalar(meetDb(),
+               QStringLiteral("SELECT 1 FROM events WHERE (eventnum = ? AND val(combinedwith) > 0) "
+                              "OR val(combinedwith) = ? LIMIT 1"),
+               {QVariant(int(eventNumber)), QVariant(int(eventNumber))});
     result = found.isNull() ? 0 : -1;
 }
 

@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-namespace {
+namespace
+{
 // The sex words a session line can begin with and that a separation can restore.
 const QStringList& sexWords()
 {

@@ -1,7 +1,7 @@
 #include "store/deleteevent.h"
 
-#include "store/syncids.h"
 #include "platform/db/database.h"
+#include "store/syncids.h"
 #include "store/updsql.h"
 
 #include <stdexcept>

@@ -16,15 +16,15 @@ QString EventHeaderText(qint16 eventNumber, const QString& eventSex, const QStri
            QString::number(distance) + unit + QLatin1Char(' ') + shortStroke.trimmed();
 }
 
-
 void EventHeader(qint16& eventNumber, QString& heading)
 {
     using updsql::text;
-    const auto found = updsql::rows(updsql::meetDb(),
-                                    QStringLiteral("SELECT eventsex, AgeGroup, eventdist, Course, strokename, "
-                                                   "ShortStroke FROM events WHERE eventnum = ? "
-                                                   "ORDER BY eventnum, sub LIMIT 1"),
-                                    {QVariant(int(eventNumber))});
+    const auto found =
+        updsql::rows(updsql::meetDb(),
+                     QStringLiteral("SELECT eventsex, AgeGroup, eventdist, Course, strokename, "
+                                    "ShortStroke FROM events WHERE eventnum = ? "
+                                    "ORDER BY eventnum, sub LIMIT 1"),
+                     {QVariant(int(eventNumber))});
     if (found.empty())
         return;
     const QVariantList& r = found.front();

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-
 using namespace updsql;
 
 void GetLastEvent(qint16& last)
@@ -34,7 +33,8 @@ void GetEventRange(QVector<qint16>& order, qint16& mode, qint16& parity, qint16&
             --last;
         const bool accepted = first >= 1 && last >= 1 && first <= highest && last <= highest && last >= first;
         if (!accepted) {
-            MsgBox(QString::fromLatin1(EventRangeMessage), vb::Critical, QString::fromLatin1(EventRangeTitle));
+            MsgBox(QString::fromLatin1(EventRangeMessage), vb::Critical,
+                   QString::fromLatin1(EventRangeTitle));
             refused = -1;
         }
         step = (even || odd) ? 2 : 1;
@@ -84,9 +84,9 @@ void CheckLanes()
         state.LaneCount = 6;
         exec(db, QStringLiteral("UPDATE meet SET lanes = 6 WHERE rowid = (SELECT MIN(rowid) FROM meet)"));
     }
-    const int rowsForCount =
-        scalar(db, QStringLiteral("SELECT COUNT(*) FROM lanes WHERE num = ?"), {QVariant(int(state.LaneCount))})
-            .toInt();
+    const int rowsForCount = scalar(db, QStringLiteral("SELECT COUNT(*) FROM lanes WHERE num = ?"),
+                                    {QVariant(int(state.LaneCount))})
+                                 .toInt();
     if (rowsForCount != 1)
         SetPatterns();
 }
@@ -95,9 +95,9 @@ void GetSubAgeGroups(QVector<qint16>& low, QVector<qint16>& high, qint16& eventN
 {
     if (meetState().MeetTypeCode != 1)
         return;
-    const auto found = rows(meetDb(),
-                            QStringLiteral("SELECT subLow, subhigh FROM events WHERE eventnum = ? ORDER BY sub"),
-                            {QVariant(int(eventNumber))});
+    const auto found =
+        rows(meetDb(), QStringLiteral("SELECT subLow, subhigh FROM events WHERE eventnum = ? ORDER BY sub"),
+             {QVariant(int(eventNumber))});
     if (found.size() < 2)
         return;
     qint16 k = 0;

@@ -9,9 +9,10 @@
 inline constexpr const char* EventRangeMessage = "Please correct your starting and finishing event numbers";
 inline constexpr const char* EventRangeTitle = "Warning";
 inline constexpr const char* NoSequenceMessage = "No Event sequence found.  Set an Event sequence first.";
-inline constexpr const char* LanesMessage = "Incorrect number of lanes specified.\r\r"
-                                            "Return to MEET SETUP under FILE and specify correct number of lanes.\r\r"
-                                            "Temporarily set to SIX (6)  LANES.";
+inline constexpr const char* LanesMessage =
+    "Incorrect number of lanes specified.\r\r"
+    "Return to MEET SETUP under FILE and specify correct number of lanes.\r\r"
+    "Temporarily set to SIX (6)  LANES.";
 inline constexpr const char* LanesTitle = "Note:";
 
 // Range modes and parities of GetEventRange.

@@ -27,7 +27,6 @@ void SelectSequence(qint16& sid, const QStringList& items, int& selected)
     }
 }
 
-
 void FillSequenceCombo(QStringList& items, int& selected)
 {
     items.clear();

@@ -1,14 +1,15 @@
 #include "store/syncids.h"
 
-#include "platform/prompts.h"
 #include "platform/db/database.h"
+#include "platform/prompts.h"
 #include "store/updsql.h"
 
 #include <QThread>
 
 using namespace updsql;
 
-namespace {
+namespace
+{
 
 // The tables whose rows carry a sync id; a name outside this list never reaches SQL text.
 const QStringList& syncedTables()
@@ -33,10 +34,11 @@ qint32 nextBelow(const QVariant& smallest)
 qint32 nextDbid(Database& db, const QString& table)
 {
     if (isResultPool(table)) {
-        return nextBelow(scalar(db, QStringLiteral("SELECT MIN(v) FROM ("
-                                                   "SELECT prelimresultdbid AS v FROM entries WHERE prelimresultdbid < 0 "
-                                                   "UNION ALL "
-                                                   "SELECT finalresultdbid FROM entries WHERE finalresultdbid < 0)")));
+        return nextBelow(
+            scalar(db, QStringLiteral("SELECT MIN(v) FROM ("
+                                      "SELECT prelimresultdbid AS v FROM entries WHERE prelimresultdbid < 0 "
+                                      "UNION ALL "
+                                      "SELECT finalresultdbid FROM entries WHERE finalresultdbid < 0)")));
     }
     QString name;
     for (const QString& t : syncedTables()) {
@@ -52,18 +54,20 @@ qint32 nextDbid(Database& db, const QString& table)
 void sweep(Database& db, const QString& table)
 {
     qint32 n = nextDbid(db, table);
-    const auto missing = rows(db, QStringLiteral("SELECT rowid FROM %1 WHERE dbid IS NULL OR dbid = 0 ORDER BY rowid")
-                                      .arg(table));
+    const auto missing = rows(
+        db, QStringLiteral("SELECT rowid FROM %1 WHERE dbid IS NULL OR dbid = 0 ORDER BY rowid").arg(table));
     for (const QVariantList& row : missing) {
         --n;
-        exec(db, QStringLiteral("UPDATE %1 SET dbid = ? WHERE rowid = ?").arg(table), {QVariant(n), row.at(0)});
+        exec(db, QStringLiteral("UPDATE %1 SET dbid = ? WHERE rowid = ?").arg(table),
+             {QVariant(n), row.at(0)});
     }
 }
 
 const QStringList& acceptedEntities()
 {
     static const QStringList names{QString::fromLatin1(DeletedSession), QString::fromLatin1(DeletedEvent),
-                                   QString::fromLatin1(DeletedSwimmer), QString::fromLatin1(DeletedIndividualEntry),
+                                   QString::fromLatin1(DeletedSwimmer),
+                                   QString::fromLatin1(DeletedIndividualEntry),
                                    QString::fromLatin1(DeletedRelayEntry)};
     return names;
 }
@@ -116,6 +120,7 @@ bool AddDeletion(qint32& id, QString& entity)
             QThread::msleep(DeletionRetryWaitMs);
         }
     }
-    MsgBox(QString::fromLatin1(DeletionNotLoggedMessage), vb::Critical, QString::fromLatin1(DeletionNotLoggedTitle));
+    MsgBox(QString::fromLatin1(DeletionNotLoggedMessage), vb::Critical,
+           QString::fromLatin1(DeletionNotLoggedTitle));
     return false;
 }

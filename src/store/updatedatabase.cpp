@@ -2,12 +2,12 @@
 
 #include "common/timetext.h"
 #include "common/val.h"
+#include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupfile.h"
 #include "store/updateschema.h"
-#include "platform/db/database.h"
 #include "store/updsql.h"
 
 #include <QDate>
@@ -15,11 +15,11 @@
 
 #include <functional>
 
-
 using namespace updsql;
 namespace us = updateschema;
 
-namespace {
+namespace
+{
 
 // Runs one step of the update; a refusal or failure of the database skips it and nothing is
 // reported, as the update promises its callers.
@@ -89,7 +89,8 @@ void fillSplitSeconds(Database& db)
     for (const QVariantList& row : pending) {
         QString time = text(row.at(1));
         const QString seconds = TimeToSeconds(time);
-        exec(db, QStringLiteral("UPDATE splits SET dectime = ? WHERE rowid = ?"), {QVariant(seconds), row.at(0)});
+        exec(db, QStringLiteral("UPDATE splits SET dectime = ? WHERE rowid = ?"),
+             {QVariant(seconds), row.at(0)});
     }
     txn.commit();
 }
@@ -124,11 +125,11 @@ void ensureGeneric(Database& db)
 // A meet that was never synced is marked so that the next sync sends everything.
 void markUnsyncedMeet(Database& db)
 {
-    const auto meet =
-        rows(db, QStringLiteral("SELECT rowid, lastSync FROM meet ORDER BY rowid LIMIT 1"));
+    const auto meet = rows(db, QStringLiteral("SELECT rowid, lastSync FROM meet ORDER BY rowid LIMIT 1"));
     if (meet.empty() || Val(text(meet.front().at(1))) != 0)
         return;
-    exec(db, QStringLiteral("UPDATE meet SET lastSync = 0, haschanged = -1 WHERE rowid = ?"), {meet.front().at(0)});
+    exec(db, QStringLiteral("UPDATE meet SET lastSync = 0, haschanged = -1 WHERE rowid = ?"),
+         {meet.front().at(0)});
 }
 
 // The scratch grid table is rebuilt when its fields are not the current ones, in order.
@@ -230,8 +231,9 @@ QDate ReadDateText(const QString& text, const QString& dateFormat)
     if (t.isEmpty())
         return {};
     const bool dayFirst = dateFormat.trimmed().toLower().startsWith(QLatin1String("dd"));
-    const QStringList patterns = dayFirst ? QStringList{QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy")}
-                                          : QStringList{QStringLiteral("MM/dd/yyyy"), QStringLiteral("M/d/yyyy")};
+    const QStringList patterns = dayFirst
+                                     ? QStringList{QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy")}
+                                     : QStringList{QStringLiteral("MM/dd/yyyy"), QStringLiteral("M/d/yyyy")};
     for (const QString& p : patterns) {
         const QDate d = QDate::fromString(t, p);
         if (d.isValid())
@@ -265,11 +267,15 @@ void UpdateDatabase()
         attempt([&] { ensureFields(db, us::allSequencesFields()); });
         attempt([&] { ensureFields(db, us::recordsFields()); });
         attempt([&] { ensureFields(db, us::cuts1Fields()); });
-        attempt([&] { dropIndexIfPresent(db, QStringLiteral("messages"), QString::fromLatin1(us::MessagesDroppedIndex)); });
+        attempt([&] {
+            dropIndexIfPresent(db, QStringLiteral("messages"), QString::fromLatin1(us::MessagesDroppedIndex));
+        });
         attempt([&] { dropFieldsIfPresent(db, QStringLiteral("events"), us::eventsFieldsDroppedFirst()); });
         attempt([&] { ensureFields(db, us::eventsFields()); });
         attempt([&] { dropFieldsIfPresent(db, QStringLiteral("events"), us::eventsFieldsDroppedAfter()); });
-        attempt([&] { dropIndexIfPresent(db, QStringLiteral("events"), QString::fromLatin1(us::EventsDroppedIndex)); });
+        attempt([&] {
+            dropIndexIfPresent(db, QStringLiteral("events"), QString::fromLatin1(us::EventsDroppedIndex));
+        });
 
         attempt([&] { ensureGeneric(db); });
         attempt([&] { ensureFields(db, us::meetFields()); });

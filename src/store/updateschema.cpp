@@ -2,11 +2,13 @@
 
 // The field lists below are the stored file format, column for column; do not reorder them.
 
-namespace updateschema {
+namespace updateschema
+{
 
-namespace {
+namespace
+{
 const SchemaField kPowerPoints[] = {
-    {"yr", JetType::Text, 5},       {"course", JetType::Text, 5}, {"gender", JetType::Text, 5},
+    {"yr", JetType::Text, 5},       {"course", JetType::Text, 5},  {"gender", JetType::Text, 5},
     {"distance", JetType::Text, 5}, {"stroke", JetType::Text, 15}, {"base", JetType::Text, 10},
     {"ir", JetType::Text, 5},
 };
@@ -72,15 +74,15 @@ const SchemaField kMultiAdded[] = {
     {"FHEATS", JetType::Integer, 0},
 };
 const SchemaField kEdit[] = {
-    {"SWID", JetType::Long, 0},    {"NAME", JetType::Text, 35},  {"EVNUM", JetType::Text, 5},
-    {"SCR", JetType::Integer, 0},  {"EXH", JetType::Integer, 0}, {"TEAM", JetType::Text, 30},
-    {"SEX", JetType::Text, 5},     {"AGE", JetType::Text, 5},    {"GRADE", JetType::Text, 5},
-    {"EVENT", JetType::Text, 50},  {"OVC", JetType::Integer, 0}, {"TIME", JetType::Text, 10},
+    {"SWID", JetType::Long, 0},     {"NAME", JetType::Text, 35},  {"EVNUM", JetType::Text, 5},
+    {"SCR", JetType::Integer, 0},   {"EXH", JetType::Integer, 0}, {"TEAM", JetType::Text, 30},
+    {"SEX", JetType::Text, 5},      {"AGE", JetType::Text, 5},    {"GRADE", JetType::Text, 5},
+    {"EVENT", JetType::Text, 50},   {"OVC", JetType::Integer, 0}, {"TIME", JetType::Text, 10},
     {"DECTIME", JetType::Text, 10},
 };
 const SchemaField kEditAdded[] = {
-    {"NUM", JetType::Text, 5},         {"BYAGE", JetType::Integer, 0},      {"BYGENDER", JetType::Integer, 0},
-    {"BYBOTH", JetType::Integer, 0},   {"BONUS", JetType::Integer, 0},      {"COURSE", JetType::Text, 10},
+    {"NUM", JetType::Text, 5},           {"BYAGE", JetType::Integer, 0}, {"BYGENDER", JetType::Integer, 0},
+    {"BYBOTH", JetType::Integer, 0},     {"BONUS", JetType::Integer, 0}, {"COURSE", JetType::Text, 10},
     {"BONUSENTRY", JetType::Integer, 0}, {"Changed", JetType::Text, 10},
 };
 const SchemaField kPrinted[] = {
@@ -88,8 +90,8 @@ const SchemaField kPrinted[] = {
     {"EVENT", JetType::Text, 35},
 };
 const SchemaField kLabelTable[] = {
-    {"ORDER", JetType::Integer, 0}, {"EVENT", JetType::Text, 35}, {"MESSAGE1", JetType::Text, 35},
-    {"NAMEE", JetType::Text, 30},   {"AGE", JetType::Text, 5},    {"TEAM", JetType::Text, 30},
+    {"ORDER", JetType::Integer, 0}, {"EVENT", JetType::Text, 35},  {"MESSAGE1", JetType::Text, 35},
+    {"NAMEE", JetType::Text, 30},   {"AGE", JetType::Text, 5},     {"TEAM", JetType::Text, 30},
     {"TIME", JetType::Text, 10},    {"RELAY1", JetType::Text, 20}, {"HEAT", JetType::Text, 5},
     {"EVNUM", JetType::Text, 6},    {"PLACE", JetType::Text, 10},
 };
@@ -98,9 +100,11 @@ const SchemaField kSplits[] = {
     {"dectime", JetType::Text, 15},
 };
 const SchemaField kSequences[] = {
-    {"BetweenEvents", JetType::Integer, 0}, {"ExtraBack", JetType::Integer, 0}, {"MaxInd", JetType::Integer, 0},
-    {"MaxRel", JetType::Integer, 0},        {"MaxComb", JetType::Integer, 0},   {"DBID", JetType::Long, 0},
-    {"haschanged", JetType::Integer, 0},    {"WarmUpTime", JetType::Text, 10},  {"WarmUpAP", JetType::Text, 5},
+    {"BetweenEvents", JetType::Integer, 0}, {"ExtraBack", JetType::Integer, 0},
+    {"MaxInd", JetType::Integer, 0},        {"MaxRel", JetType::Integer, 0},
+    {"MaxComb", JetType::Integer, 0},       {"DBID", JetType::Long, 0},
+    {"haschanged", JetType::Integer, 0},    {"WarmUpTime", JetType::Text, 10},
+    {"WarmUpAP", JetType::Text, 5},
 };
 const SchemaField kAllSequences[] = {
     {"SUB", JetType::Text, 10},
@@ -114,15 +118,33 @@ const SchemaField kCuts1[] = {
     {"SUB", JetType::Text, 10},
 };
 const SchemaField kEvents[] = {
-    {"agegroup", JetType::Text, 10},         {"rounds", JetType::Text, 5},        {"FinalSetup", JetType::Text, 10},
-    {"lanes", JetType::Text, 10},            {"type", JetType::Text, 15},         {"Prelims", JetType::Text, 15},
-    {"finals", JetType::Text, 15},           {"score", JetType::Text, 5},         {"multiage", JetType::Text, 5},
-    {"shortstroke", JetType::Text, 10},      {"SUB", JetType::Text, 5},           {"fullevnum", JetType::Text, 5},
-    {"strokecode", JetType::Text, 5},        {"CompleteRes", JetType::Text, 10},  {"DBID", JetType::Long, 0},
-    {"strokecodeBW", JetType::Text, 10},     {"course", JetType::Text, 10},       {"Separate", JetType::Text, 10},
-    {"HASCHANGED", JetType::YesNo, 0},       {"FinalHeats", JetType::Integer, 0}, {"SubAgeGroup", JetType::Text, 10},
-    {"Sublow", JetType::Text, 10},           {"Subhigh", JetType::Text, 10},      {"Subfinalheats", JetType::Text, 10},
-    {"AlternatingEvents", JetType::Text, 10}, {"SplitEvent", JetType::Text, 10},  {"CEvent", JetType::Text, 10},
+    {"agegroup", JetType::Text, 10},
+    {"rounds", JetType::Text, 5},
+    {"FinalSetup", JetType::Text, 10},
+    {"lanes", JetType::Text, 10},
+    {"type", JetType::Text, 15},
+    {"Prelims", JetType::Text, 15},
+    {"finals", JetType::Text, 15},
+    {"score", JetType::Text, 5},
+    {"multiage", JetType::Text, 5},
+    {"shortstroke", JetType::Text, 10},
+    {"SUB", JetType::Text, 5},
+    {"fullevnum", JetType::Text, 5},
+    {"strokecode", JetType::Text, 5},
+    {"CompleteRes", JetType::Text, 10},
+    {"DBID", JetType::Long, 0},
+    {"strokecodeBW", JetType::Text, 10},
+    {"course", JetType::Text, 10},
+    {"Separate", JetType::Text, 10},
+    {"HASCHANGED", JetType::YesNo, 0},
+    {"FinalHeats", JetType::Integer, 0},
+    {"SubAgeGroup", JetType::Text, 10},
+    {"Sublow", JetType::Text, 10},
+    {"Subhigh", JetType::Text, 10},
+    {"Subfinalheats", JetType::Text, 10},
+    {"AlternatingEvents", JetType::Text, 10},
+    {"SplitEvent", JetType::Text, 10},
+    {"CEvent", JetType::Text, 10},
     {"combinedwith", JetType::Text, 20},
 };
 const SchemaField kMeet[] = {
@@ -153,8 +175,8 @@ const SchemaField kMeetDates[] = {
     {"end", JetType::Date, 0},
 };
 const SchemaField kMeetLate[] = {
-    {"VERSION", JetType::Text, 10},    {"dqcode", JetType::Integer, 0},   {"EventLimits", JetType::Text, 10},
-    {"Surcharges", JetType::Text, 20}, {"AgeUp", JetType::Date, 0},       {"CourseOrder", JetType::Text, 5},
+    {"VERSION", JetType::Text, 10},    {"dqcode", JetType::Integer, 0}, {"EventLimits", JetType::Text, 10},
+    {"Surcharges", JetType::Text, 20}, {"AgeUp", JetType::Date, 0},     {"CourseOrder", JetType::Text, 5},
     {"Preferred", JetType::Text, 1},
 };
 const SchemaField kRelayNames[] = {
@@ -207,7 +229,8 @@ QStringList eventsFieldsDroppedFirst()
 
 QStringList eventsFieldsDroppedAfter()
 {
-    return {QStringLiteral("irbw"), QStringLiteral("completefinalsres"), QStringLiteral("completeprelimsres")};
+    return {QStringLiteral("irbw"), QStringLiteral("completefinalsres"),
+            QStringLiteral("completeprelimsres")};
 }
 
 } // namespace updateschema

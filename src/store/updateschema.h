@@ -11,7 +11,8 @@
 // (store/schema.h): the tables it creates and the fields it adds to or drops from the tables of
 // the base schema, each in the order in which they are applied. Every Text field allows the empty
 // string unless its table names it in refusesEmpty. UpdateDatabase walks these lists.
-namespace updateschema {
+namespace updateschema
+{
 
 // A table the update creates when it is missing, with `fields` in order; then `added` are
 // appended to the table of that name when it lacks them, so an older table gains them too.

@@ -3,9 +3,11 @@
 #include "platform/db/database.h"
 #include "store/meetstate.h"
 
-namespace updsql {
+namespace updsql
+{
 
-namespace {
+namespace
+{
 
 FieldDef toFieldDef(const SchemaField& f, bool allowZeroLength = true)
 {
@@ -124,7 +126,8 @@ bool indexExists(Database& db, const QString& table, const QString& index)
     return db.tableExists(table) && db.tableDef(table).index(index) != nullptr;
 }
 
-bool createTable(Database& db, const QString& name, std::span<const SchemaField> fields, const char* refusesEmpty)
+bool createTable(Database& db, const QString& name, std::span<const SchemaField> fields,
+                 const char* refusesEmpty)
 {
     TableDef def;
     def.name = name;

@@ -13,7 +13,8 @@ class Database;
 
 // The few database operations the data access layer needs, over the database layer: bound
 // statements, whole results, schema inspection and changes, and a write transaction.
-namespace updsql {
+namespace updsql
+{
 
 using Params = QVariantList;
 
@@ -26,8 +27,9 @@ std::vector<QVariantList> rows(Database& db, const QString& sql, const Params& p
 // Schema inspection; names compare without regard to case.
 struct Column {
     QString name;
-    JetType type = JetType::Text; // Memo reads as Text of width 0; Byte as Integer; Single, Currency as Double
-    int width = 0;                // Text only
+    JetType type =
+        JetType::Text; // Memo reads as Text of width 0; Byte as Integer; Single, Currency as Double
+    int width = 0;     // Text only
     bool isText = false;
 };
 bool tableExists(Database& db, const QString& table);
@@ -43,7 +45,6 @@ bool addField(Database& db, const QString& table, const SchemaField& field);
 bool dropField(Database& db, const QString& table, const QString& field);
 bool dropIndex(Database& db, const QString& table, const QString& index);
 bool dropTable(Database& db, const QString& table);
-
 
 // A text value of a result column: null reads as empty text.
 inline QString text(const QVariant& v)

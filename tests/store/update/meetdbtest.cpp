@@ -3,7 +3,8 @@
 #include "platform/db/database.h"
 #include "store/meetstate.h"
 
-namespace {
+namespace
+{
 // The base layout of the tables the data access procedures read and write.
 const char* const BaseTables = R"(
 BEGIN;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/programfoldertest.h"
 #include "scriptedprompts.h"
+#include "support/programfoldertest.h"
 
 #include <QString>
 #include <QVariant>

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 class EventRanges : public MeetDbTest
 {
@@ -36,15 +37,15 @@ TEST_F(EventRanges, NumberRangeFollowsParityAndRefusesWhatDoesNotFit)
         qint16 wantFirst, wantLast, wantStep, wantRefused;
     };
     const Case cases[] = {
-        {ParityEven, 1, 9, 2, 8, 2, 0},   {ParityOdd, 2, 10, 3, 9, 2, 0},  {ParityEven, 3, 3, 4, 2, 2, -1},
-        {0, 0, 5, 0, 5, 1, -1},           {0, 1, 41, 1, 41, 1, -1},        {0, 9, 5, 9, 5, 1, -1},
-        {0, 1, 40, 1, 40, 1, 0},          {ParityOdd, 40, 40, 41, 39, 2, -1},
+        {ParityEven, 1, 9, 2, 8, 2, 0}, {ParityOdd, 2, 10, 3, 9, 2, 0},     {ParityEven, 3, 3, 4, 2, 2, -1},
+        {0, 0, 5, 0, 5, 1, -1},         {0, 1, 41, 1, 41, 1, -1},           {0, 9, 5, 9, 5, 1, -1},
+        {0, 1, 40, 1, 40, 1, 0},        {ParityOdd, 40, 40, 41, 39, 2, -1},
     };
     for (const Case& c : cases) {
         prompts->shown.clear();
         QVector<qint16> order{0, 77};
-        qint16 mode = RangeByNumbers, parity = c.parity, first = c.first, last = c.last, step = 0, refused = 5,
-               sid = 0, count = 33;
+        qint16 mode = RangeByNumbers, parity = c.parity, first = c.first, last = c.last, step = 0,
+               refused = 5, sid = 0, count = 33;
         GetEventRange(order, mode, parity, first, last, step, refused, sid, count);
         EXPECT_EQ(first, c.wantFirst) << c.first << ".." << c.last << " parity " << c.parity;
         EXPECT_EQ(last, c.wantLast) << c.first << ".." << c.last;
@@ -89,8 +90,9 @@ TEST_F(EventRanges, LaneNumbersComeOutAscending)
 {
     exec(QStringLiteral("INSERT INTO lanes (num, num1, num2, num3, num4, num5, num6, num7, num8) "
                         "VALUES (8, 4, 5, 3, 6, 2, 7, 1, 8)"));
-    exec(QStringLiteral("INSERT INTO lanes (num, num1, num2, num3, num4, num5, num6, num7, num8, num9, num10) "
-                        "VALUES (10, 4, 5, 3, 6, 2, 7, 1, 8, 0, 9)"));
+    exec(
+        QStringLiteral("INSERT INTO lanes (num, num1, num2, num3, num4, num5, num6, num7, num8, num9, num10) "
+                       "VALUES (10, 4, 5, 3, 6, 2, 7, 1, 8, 0, 9)"));
     qint16 n = 8;
     GetLaneNumbers(n);
     EXPECT_EQ(meetState().LaneOrder.mid(1, 8), (QVector<qint16>{1, 2, 3, 4, 5, 6, 7, 8}));
@@ -145,7 +147,8 @@ TEST_F(EventRanges, DefinedSequenceGivesItsRoundsInOrder)
 {
     addEvents(10);
     for (int i = 1; i <= 7; ++i)
-        exec(QStringLiteral("INSERT INTO allsequences (evnum, sequ, \"ORDER\") VALUES (?, 3, ?)"), {i, 8 - i});
+        exec(QStringLiteral("INSERT INTO allsequences (evnum, sequ, \"ORDER\") VALUES (?, 3, ?)"),
+             {i, 8 - i});
     QVector<qint16> order;
     qint16 mode = RangeBySequence, parity = 0, first = 5, last = 2, step = 0, refused = 4, sid = 3, count = 0;
     GetEventRange(order, mode, parity, first, last, step, refused, sid, count);
@@ -179,11 +182,13 @@ TEST_F(EventRanges, LaneCountOutsideThreeToTwelveIsSetToSix)
         CheckLanes();
         EXPECT_EQ(meetState().LaneCount, 6);
         EXPECT_EQ(scalar(QStringLiteral("SELECT LANES FROM meet WHERE NAMEE = 'A'")).toInt(), 6);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT LANES FROM meet WHERE NAMEE = 'B'")).toInt(), 13); // first row only
+        EXPECT_EQ(scalar(QStringLiteral("SELECT LANES FROM meet WHERE NAMEE = 'B'")).toInt(),
+                  13); // first row only
         ASSERT_EQ(prompts->shown.size(), 1u);
         EXPECT_EQ(prompts->shown[0].text,
-                  QStringLiteral("Incorrect number of lanes specified.\r\rReturn to MEET SETUP under FILE and specify "
-                                 "correct number of lanes.\r\rTemporarily set to SIX (6)  LANES."));
+                  QStringLiteral(
+                      "Incorrect number of lanes specified.\r\rReturn to MEET SETUP under FILE and specify "
+                      "correct number of lanes.\r\rTemporarily set to SIX (6)  LANES."));
         EXPECT_EQ(prompts->shown[0].title, QStringLiteral("Note:"));
         EXPECT_EQ(prompts->shown[0].style, vb::Critical);
         // No row for six lanes: the standard patterns are written.

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 class SyncIds : public MeetDbTest
 {
@@ -17,7 +18,10 @@ protected:
         NewDbid(name, id);
         return id;
     }
-    QString column(const QString& sql) { return scalar(QStringLiteral("SELECT group_concat(v, ',') FROM (%1)").arg(sql)).toString(); }
+    QString column(const QString& sql)
+    {
+        return scalar(QStringLiteral("SELECT group_concat(v, ',') FROM (%1)").arg(sql)).toString();
+    }
 };
 
 TEST_F(SyncIds, TableIdsCountDownBelowTheSmallestProvisionalId)
@@ -36,11 +40,7 @@ TEST_F(SyncIds, ResultIdsShareOnePool)
         qint32 want;
     };
     const Case cases[] = {
-        {QVariant(), QVariant(), -1},
-        {-1, QVariant(), -2},
-        {-2, 5, -3},
-        {-6, -5, -7},
-        {-2, -4, -5},
+        {QVariant(), QVariant(), -1}, {-1, QVariant(), -2}, {-2, 5, -3}, {-6, -5, -7}, {-2, -4, -5},
     };
     for (const Case& c : cases) {
         exec(QStringLiteral("DELETE FROM entries"));
@@ -82,17 +82,20 @@ TEST_F(SyncIds, AssignDbidsGivesEveryRowWithoutIdAProvisionalOne)
     AssignDbids();
 
     EXPECT_EQ(scalar(QStringLiteral("SELECT DBID FROM meet")).toInt(), -1);
-    EXPECT_EQ(column(QStringLiteral("SELECT dbid AS v FROM events ORDER BY eventnum")), QStringLiteral("-3,-5,44,-6"));
+    EXPECT_EQ(column(QStringLiteral("SELECT dbid AS v FROM events ORDER BY eventnum")),
+              QStringLiteral("-3,-5,44,-6"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM events WHERE strokecodeBW = 'Mr'")), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT strokecodeBW FROM events WHERE eventnum = 2")).toString(),
               QStringLiteral("Me"));
-    EXPECT_EQ(column(QStringLiteral("SELECT DBID AS v FROM teams ORDER BY TEAMID")), QStringLiteral("-2,15,-3"));
+    EXPECT_EQ(column(QStringLiteral("SELECT DBID AS v FROM teams ORDER BY TEAMID")),
+              QStringLiteral("-2,15,-3"));
     EXPECT_EQ(column(QStringLiteral("SELECT dbid AS v FROM entries ORDER BY EID")), QStringLiteral("-3,-1"));
 
     exec(QStringLiteral("UPDATE meet SET DBID = 812"));
     AssignDbids();
     EXPECT_EQ(scalar(QStringLiteral("SELECT DBID FROM meet")).toInt(), 812);
-    EXPECT_EQ(column(QStringLiteral("SELECT dbid AS v FROM events ORDER BY eventnum")), QStringLiteral("-3,-5,44,-6"));
+    EXPECT_EQ(column(QStringLiteral("SELECT dbid AS v FROM events ORDER BY eventnum")),
+              QStringLiteral("-3,-5,44,-6"));
 }
 
 TEST_F(SyncIds, DeletionsLogAcceptsTheKnownEntitiesOnly)
@@ -111,9 +114,10 @@ TEST_F(SyncIds, DeletionsLogAcceptsTheKnownEntitiesOnly)
         qint32 id = c.id;
         QString entity = QString::fromLatin1(c.entity);
         EXPECT_TRUE(AddDeletion(id, entity));
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM deletions WHERE DID = ? AND Entity = ? AND OK = 'Y'"),
-                        {c.id, entity}),
-                  c.logged ? 1 : 0)
+        EXPECT_EQ(
+            count(QStringLiteral("SELECT COUNT(*) FROM deletions WHERE DID = ? AND Entity = ? AND OK = 'Y'"),
+                  {c.id, entity}),
+            c.logged ? 1 : 0)
             << c.entity << " " << c.id;
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM deletions")), c.logged ? 1 : 0);
     }
@@ -136,7 +140,8 @@ TEST_F(SyncIds, DeletionThatCannotBeWrittenIsReportedNotWaitedOnForever)
 
 #include <thread>
 
-namespace {
+namespace
+{
 
 // Another computer's connection holding the write lock of the meet file.
 class OtherComputer

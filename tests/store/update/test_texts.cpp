@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct HeaderCase {
     qint16 number;
@@ -59,7 +60,8 @@ TEST(SequenceItems, HaveNameAndIdInFixedColumns)
 TEST(SequenceItems, SelectFindsTheSessionOrFallsBackToTheFirst)
 {
     const QStringList items{QString::fromLatin1(NoSequenceItem), SequenceItemText(QStringLiteral("A"), 2),
-                            SequenceItemText(QStringLiteral("B"), 5), SequenceItemText(QStringLiteral("C"), 9)};
+                            SequenceItemText(QStringLiteral("B"), 5),
+                            SequenceItemText(QStringLiteral("C"), 9)};
     int selected = 2;
     qint16 sid = 9;
     SelectSequence(sid, items, selected);

@@ -1,5 +1,5 @@
-#include "support/programfoldertest.h"
 #include "scriptedprompts.h"
+#include "support/programfoldertest.h"
 
 #include "platform/db/database.h"
 #include "store/meetstate.h"
@@ -16,7 +16,8 @@
 
 #include <map>
 
-namespace {
+namespace
+{
 
 namespace us = updateschema;
 
@@ -66,10 +67,14 @@ protected:
             QStringList parts;
             const TableDef def = db().tableDef(t);
             for (const FieldDef& f : def.fields)
-                parts << QStringLiteral("%1:%2:%3:%4").arg(f.name, fieldTypeName(f.type)).arg(f.size).arg(f.allowZeroLength);
+                parts << QStringLiteral("%1:%2:%3:%4")
+                             .arg(f.name, fieldTypeName(f.type))
+                             .arg(f.size)
+                             .arg(f.allowZeroLength);
             for (const IndexDef& i : def.indexes)
                 parts << QStringLiteral("index %1").arg(i.name);
-            parts << QStringLiteral("rows %1").arg(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoteIdentifier(t))).toInt());
+            parts << QStringLiteral("rows %1").arg(
+                db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoteIdentifier(t))).toInt());
             out[t.toLower()] = parts;
         }
         return out;
@@ -94,9 +99,9 @@ TEST_F(UpdateDatabaseTest, NewDatabaseGainsEveryTableAndFieldInOrder)
     update();
 
     // Created tables, with their fields in order.
-    for (const us::Table* t : {&us::powerPoints(), &us::errorMessages(), &us::deletions(), &us::dual(),
-                               &us::teamScores(), &us::stable(), &us::multi(), &us::edit(), &us::printed(),
-                               &us::labelTable()}) {
+    for (const us::Table* t :
+         {&us::powerPoints(), &us::errorMessages(), &us::deletions(), &us::dual(), &us::teamScores(),
+          &us::stable(), &us::multi(), &us::edit(), &us::printed(), &us::labelTable()}) {
         QStringList want = namesOf(t->fields);
         for (const QString& added : namesOf(t->added)) {
             if (!want.contains(added))
@@ -125,13 +130,13 @@ TEST_F(UpdateDatabaseTest, NewDatabaseGainsEveryTableAndFieldInOrder)
         EXPECT_EQ(fieldNames(table), want) << g->table;
     }
     // What a database made by initialize lacks: the fields whose base schema has none of that name.
-    const std::pair<const char*, int> gained[] = {{"splits", 1},  {"sequences", 8},    {"allsequences", 0},
-                                                  {"records", 5}, {"cuts1", 1},        {"events", 27},
-                                                  {"meet", 0},    {"relaynames", 1},   {"divisions", 1},
-                                                  {"cuts", 0}};
+    const std::pair<const char*, int> gained[] = {
+        {"splits", 1},  {"sequences", 8}, {"allsequences", 0}, {"records", 5},   {"cuts1", 1},
+        {"events", 27}, {"meet", 0},      {"relaynames", 1},   {"divisions", 1}, {"cuts", 0}};
     for (const auto& [table, count] : gained) {
         const QString t = QString::fromLatin1(table);
-        EXPECT_EQ(fieldNames(t).size(), before.at(t).size() - 1 - db().tableDef(t).indexes.size() + count) << table;
+        EXPECT_EQ(fieldNames(t).size(), before.at(t).size() - 1 - db().tableDef(t).indexes.size() + count)
+            << table;
     }
     const FieldDef* course = db().tableDef(QStringLiteral("events")).field(QStringLiteral("course"));
     ASSERT_NE(course, nullptr);
@@ -174,7 +179,8 @@ TEST_F(UpdateDatabaseTest, OlderDatabaseIsConvertedInPlace)
     d.appendField(QStringLiteral("events"), FieldDef::text(QStringLiteral("letter"), 1));
     d.appendField(QStringLiteral("events"), FieldDef::text(QStringLiteral("irbw"), 1));
     d.appendField(QStringLiteral("events"), FieldDef::text(QStringLiteral("completefinalsres"), 1));
-    d.createIndex(QStringLiteral("events"), IndexDef{QStringLiteral("eventnum"), {QStringLiteral("EVENTNUM")}});
+    d.createIndex(QStringLiteral("events"),
+                  IndexDef{QStringLiteral("eventnum"), {QStringLiteral("EVENTNUM")}});
     d.createIndex(QStringLiteral("messages"), IndexDef{QStringLiteral("event"), {QStringLiteral("EVENT")}});
     d.dropTable(QStringLiteral("generic"));
     d.createTable(TableDef{QStringLiteral("generic"), {FieldDef::text(QStringLiteral("LINE1"), 50)}, {}});
@@ -193,9 +199,11 @@ TEST_F(UpdateDatabaseTest, OlderDatabaseIsConvertedInPlace)
                            {}});
     d.createTable(TableDef{QStringLiteral("edit"), {FieldDef::text(QStringLiteral("junk"), 5)}, {}});
     d.execute(QStringLiteral("INSERT INTO edit (junk) VALUES ('x')"));
-    d.execute(QStringLiteral("INSERT INTO splits (event, \"time\") VALUES (1, '1:02.50'), (1, '   '), (2, '30.10')"));
-    d.execute(QStringLiteral("INSERT INTO athletes (FIRST, BIRTHDATE, DOB) VALUES "
-                             "('A', '03/04/2010', NULL), ('B', '03/04/2010', ?), ('C', '', NULL), ('D', 'soon', NULL)"),
+    d.execute(QStringLiteral(
+        "INSERT INTO splits (event, \"time\") VALUES (1, '1:02.50'), (1, '   '), (2, '30.10')"));
+    d.execute(QStringLiteral(
+                  "INSERT INTO athletes (FIRST, BIRTHDATE, DOB) VALUES "
+                  "('A', '03/04/2010', NULL), ('B', '03/04/2010', ?), ('C', '', NULL), ('D', 'soon', NULL)"),
               {QDateTime(QDate(2011, 5, 6), QTime(0, 0))});
 
     update();
