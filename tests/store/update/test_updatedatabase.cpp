@@ -153,6 +153,8 @@ TEST_F(UpdateDatabaseTest, NewDatabaseGainsEveryTableAndFieldInOrder)
     EXPECT_ANY_THROW(db().execute(QStringLiteral("INSERT INTO errormessages (\"time\") VALUES ('')")));
     db().execute(QStringLiteral("INSERT INTO errormessages (\"time\", msg) VALUES (NULL, '')"));
     EXPECT_TRUE(m_prompts.shown.empty());
+    EXPECT_GT(m_prompts.busyCalls, 0);
+    EXPECT_EQ(m_prompts.busyDepth, 0); // the arrow pointer again at the end
 }
 
 TEST_F(UpdateDatabaseTest, SecondPassChangesNothing)
@@ -197,6 +199,7 @@ TEST_F(UpdateDatabaseTest, OlderDatabaseIsConvertedInPlace)
                             FieldDef::of(QStringLiteral("LO"), FieldType::Integer),
                             FieldDef::of(QStringLiteral("HI"), FieldType::Integer)},
                            {}});
+    d.createTable(TableDef{QStringLiteral("ERRORMESSAGES"), {FieldDef::text(QStringLiteral("other"), 5)}, {}});
     d.createTable(TableDef{QStringLiteral("edit"), {FieldDef::text(QStringLiteral("junk"), 5)}, {}});
     d.execute(QStringLiteral("INSERT INTO edit (junk) VALUES ('x')"));
     d.execute(QStringLiteral(
@@ -219,6 +222,7 @@ TEST_F(UpdateDatabaseTest, OlderDatabaseIsConvertedInPlace)
     EXPECT_EQ(u.scalar(QStringLiteral("SELECT COUNT(*) FROM generic")).toInt(), 0);
     EXPECT_EQ(fieldNames(QStringLiteral("PowerPoints")), (QStringList{"yr", "ir"}));
     EXPECT_EQ(fieldNames(QStringLiteral("multi")), (QStringList{"ev", "lo", "hi", "letter", "fheats"}));
+    EXPECT_EQ(fieldNames(QStringLiteral("errormessages")), QStringList{"other"}); // an existing table is kept
     EXPECT_EQ(fieldNames(QStringLiteral("edit")).size(), 21);
     EXPECT_EQ(u.scalar(QStringLiteral("SELECT COUNT(*) FROM edit")).toInt(), 0);
 
