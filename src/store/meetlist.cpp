@@ -120,7 +120,7 @@ void GetMeetList(qint16& count, QStringList& list, const MeetListProgress& progr
 {
     MeetState& meet = meetState();
     if (meet.NetworkUserLevel == 1)
-        meet.BasePath = programFolder();
+        meet.BasePath = meet.ProgramFolder.isEmpty() ? programFolder() : meet.ProgramFolder;
     const int maxMeets = std::max<int>(meet.MaxMeets, 0);
     count = 0;
     list = QStringList(maxMeets + 1);

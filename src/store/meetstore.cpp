@@ -18,13 +18,13 @@
 
 #include <limits>
 
-namespace {
+namespace
+{
 const char* const kDataBaseChecked = "Data Base checked!";
 const char* const kWorkFileName = "temp.MDB";
 
 // Runs one step whose failure the procedure skips.
-template <typename F>
-void ignoringErrors(F&& step)
+template <typename F> void ignoringErrors(F&& step)
 {
     try {
         step();
@@ -56,7 +56,8 @@ FieldDef toFieldDef(const SchemaField& f, const SchemaTable& t)
     case JetType::Text:
         d.type = FieldType::Text;
         d.size = f.width;
-        d.allowZeroLength = !(t.refusesEmpty && d.name.compare(QLatin1String(t.refusesEmpty), Qt::CaseInsensitive) == 0);
+        d.allowZeroLength =
+            !(t.refusesEmpty && d.name.compare(QLatin1String(t.refusesEmpty), Qt::CaseInsensitive) == 0);
         break;
     case JetType::Integer:
         d.type = FieldType::Integer;
@@ -174,8 +175,9 @@ void widenStateAndLsc(Database& db)
         QList<Row> rows;
         int width = 10;
         {
-            Statement st = db.prepare(QStringLiteral("SELECT rowid, state, lsc FROM %1 ORDER BY teamid, rowid")
-                                          .arg(quoteIdentifier(name)));
+            Statement st =
+                db.prepare(QStringLiteral("SELECT rowid, state, lsc FROM %1 ORDER BY teamid, rowid")
+                               .arg(quoteIdentifier(name)));
             while (st.step()) {
                 Row r{st.value(0).toLongLong(), st.value(1).toString(), st.value(2).toString()};
                 width = std::max({width, static_cast<int>(r.state.size()), static_cast<int>(r.lsc.size())});
@@ -186,7 +188,8 @@ void widenStateAndLsc(Database& db)
         db.dropField(name, QStringLiteral("lsc"));
         db.appendField(name, FieldDef::text(QStringLiteral("state"), width));
         db.appendField(name, FieldDef::text(QStringLiteral("lsc"), width));
-        Statement up = db.prepare(QStringLiteral("UPDATE %1 SET state = ?, lsc = ? WHERE rowid = ?").arg(quoteIdentifier(name)));
+        Statement up = db.prepare(
+            QStringLiteral("UPDATE %1 SET state = ?, lsc = ? WHERE rowid = ?").arg(quoteIdentifier(name)));
         for (const Row& r : rows)
             up.execute({r.state, r.lsc, r.rowid});
     }
@@ -226,7 +229,8 @@ void loadDqCodeSet()
     if (!s.MeetDatabase)
         return;
     ignoringErrors([&] {
-        const QVariant v = s.MeetDatabase->scalar(QStringLiteral("SELECT dqcode FROM meet ORDER BY rowid LIMIT 1"));
+        const QVariant v =
+            s.MeetDatabase->scalar(QStringLiteral("SELECT dqcode FROM meet ORDER BY rowid LIMIT 1"));
         s.DqCodeSet = toInt16(v);
     });
 }
@@ -359,7 +363,9 @@ void repair()
         removeWorkFile(folderPath);
         // The layer puts the compacted copy in place only once it is whole and checked; on any
         // failure the database stays as it was.
-        ignoringErrors([&] { Database::compactFile(file, folderPath + QLatin1Char('/') + QString::fromLatin1(kWorkFileName)); });
+        ignoringErrors([&] {
+            Database::compactFile(file, folderPath + QLatin1Char('/') + QString::fromLatin1(kWorkFileName));
+        });
         removeWorkFile(folderPath);
     }
     processEvents();
@@ -390,7 +396,7 @@ void SetMeetVars()
     MeetState& s = meetState();
     StoreHooks& hooks = storeHooks();
     s.DateFormat = setupValue(SetupDateFormat) == QLatin1String("1") ? QStringLiteral("dd/mm/yyyy")
-                                                                    : QStringLiteral("mm/dd/yyyy");
+                                                                     : QStringLiteral("mm/dd/yyyy");
     s.NoviceUser = setupValue(SetupUserType) == QLatin1String("2") ? 0 : -1;
 
     if (!s.MeetDatabase)
@@ -398,7 +404,9 @@ void SetMeetVars()
     Recordset meet = s.MeetDatabase->openRecordset(QStringLiteral("meet"));
     bool complete = false;
     if (!meet.eof()) {
-        auto filled = [&](const char* f) { return !meet.field(QString::fromLatin1(f)).toString().trimmed().isEmpty(); };
+        auto filled = [&](const char* f) {
+            return !meet.field(QString::fromLatin1(f)).toString().trimmed().isEmpty();
+        };
         complete = filled("dirname") && filled("State") && filled("VERSION") &&
                    Val(meet.field(QStringLiteral("dbid")).toString()) != 0;
     }
@@ -416,7 +424,8 @@ void SetMeetVars()
         s.DqCodeSet = toInt16(meet.field(QStringLiteral("dqcode")));
         s.MeetCourseOrder = meet.field(QStringLiteral("COURSEORDER")).toString();
         const QString course = meet.field(QStringLiteral("Course")).toString();
-        s.MeetCourse = (course == QLatin1String("L") || course == QLatin1String("S")) ? QStringLiteral("M") : course;
+        s.MeetCourse =
+            (course == QLatin1String("L") || course == QLatin1String("S")) ? QStringLiteral("M") : course;
         s.MeetTypeCode = toInt16(meet.field(QStringLiteral("MEETTYPE")));
         s.HeatLaneEntry = meet.field(QStringLiteral("timeheat")).toString() == QLatin1String("2") ? -1 : 0;
         s.LaneCount = toInt16(meet.field(QStringLiteral("lanes")));
@@ -469,11 +478,12 @@ void FILLDQ()
         // Another computer reading dq sees the old list or the new one, never a part of it.
         Transaction tx(db);
         db.execute(QStringLiteral("DELETE FROM dq"));
-        Statement insert = db.prepare(
-            QStringLiteral("INSERT INTO dq (DESCRIPTION, CODE, INFRACTION, USACODE, CODE1) VALUES (?, ?, ?, ?, ?)"));
+        Statement insert = db.prepare(QStringLiteral(
+            "INSERT INTO dq (DESCRIPTION, CODE, INFRACTION, USACODE, CODE1) VALUES (?, ?, ?, ?, ?)"));
         for (const DqCode& c : builtInDqCodes()) {
             insert.execute({QString::fromLatin1(c.description), QString::fromLatin1(c.code),
-                            QString::fromLatin1(c.infraction), QString::fromLatin1(c.usaCode), QStringLiteral(" ")});
+                            QString::fromLatin1(c.infraction), QString::fromLatin1(c.usaCode),
+                            QStringLiteral(" ")});
         }
         tx.commit();
     }
@@ -499,7 +509,8 @@ void SetPatterns()
             marks << QStringLiteral("?");
             values << pattern[static_cast<size_t>(k - 1)];
         }
-        db.execute(QStringLiteral("INSERT INTO lanes (%1) VALUES (%2)").arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+        db.execute(QStringLiteral("INSERT INTO lanes (%1) VALUES (%2)")
+                       .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
                    values);
     }
     tx.commit();
@@ -565,6 +576,4 @@ void normaliseSetupAtStartup()
     savesetup(v);
 }
 
-void InsertUnattached()
-{
-}
+void InsertUnattached() {}

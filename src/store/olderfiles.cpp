@@ -2,58 +2,13 @@
 
 #include "common/val.h"
 #include "platform/paths.h"
+#include "platform/textfile.h"
 #include "store/meetstate.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <array>
-
-// ---- code page 1252 ------------------------------------------------------------------------------
-
-namespace
-{
-
-// 0x80..0x9F of code page 1252; the five codes it leaves undefined keep their own value.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char encodeOne(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return static_cast<char>(u);
-    for (std::size_t i = 0; i < kCp1252High.size(); ++i) {
-        if (kCp1252High[i] == u)
-            return static_cast<char>(0x80 + i);
-    }
-    return '?';
-}
-
-} // namespace
-
-QString fromCp1252(const QByteArray& bytes)
-{
-    QString out;
-    out.reserve(bytes.size());
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        out += (b >= 0x80 && b < 0xA0) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
-    }
-    return out;
-}
-
-QByteArray toCp1252(const QString& text)
-{
-    QByteArray out;
-    out.reserve(text.size());
-    for (const QChar c : text)
-        out += encodeOne(c);
-    return out;
-}
 
 // ---- paths and records ---------------------------------------------------------------------------
 
@@ -167,25 +122,6 @@ QStringList items(const QString& text)
                     ++i;
             }
         }
-    }
-    return out;
-}
-
-// Whole lines; CR LF, CR or LF end a line, a last line without an end counts.
-QStringList lines(const QString& text)
-{
-    QStringList out;
-    int i = 0;
-    const int n = text.size();
-    while (i < n) {
-        QString line;
-        while (i < n && text.at(i) != QLatin1Char('\r') && text.at(i) != QLatin1Char('\n'))
-            line += text.at(i++);
-        if (i < n && text.at(i) == QLatin1Char('\r'))
-            ++i;
-        if (i < n && text.at(i) == QLatin1Char('\n'))
-            ++i;
-        out << line;
     }
     return out;
 }
@@ -634,7 +570,7 @@ void ReadRelayFile(int& count, QStringList& out, int event)
     if (!readWhole(meetFolderFile(QStringLiteral("RELAY") + QString::number(event) + QStringLiteral(".QV")),
                    bytes))
         return;
-    const QStringList all = lines(fromCp1252(bytes));
+    const QStringList all = splitLines(fromCp1252(bytes));
     const int n = std::min<int>(all.size(), maxLines);
     while (out.size() - 1 < n)
         out.resize(out.size() + step);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -68,11 +67,6 @@ void ReadRelayFile(int& count, QStringList& lines, int event);
 // SP<prefix><n>.QV: items separated by commas or line ends, each right-aligned in 8 columns (a
 // longer item keeps its last 8). A file of one item counts as empty (count 0).
 void ReadSplitFile(int& count, QStringList& values, int event, const QString& prefix);
-
-// Code page 1252 bytes <-> text, one character per byte (bytes that 1252 leaves undefined map to
-// the control characters of the same code, so every byte comes back unchanged).
-QString fromCp1252(const QByteArray& bytes);
-QByteArray toCp1252(const QString& text);
 
 // The path of `fileName` in the current meet folder (BasePath / element 29), case-blind; empty when
 // element 29 is empty or not a plain folder name.

@@ -11,7 +11,8 @@
 
 #include <limits>
 
-namespace {
+namespace
+{
 void ensureSlots(QStringList& values)
 {
     while (values.size() < SetupElementCount + 1)
@@ -40,7 +41,8 @@ QString rootSetupPath()
 
 QString meetSetupPath(const QString& meetFolder)
 {
-    return resolveCaseBlind(meetState().BasePath, meetFolder + QLatin1Char('/') + QString::fromLatin1(SetupFileName));
+    return resolveCaseBlind(meetState().BasePath,
+                            meetFolder + QLatin1Char('/') + QString::fromLatin1(SetupFileName));
 }
 
 QString data0SetupPath()

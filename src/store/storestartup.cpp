@@ -1,8 +1,8 @@
 #include "store/storestartup.h"
 
-#include "platform/paths.h"
 #include "common/val.h"
 #include "platform/db/dberror.h"
+#include "platform/paths.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"
@@ -34,9 +34,9 @@ void prepareStartupSetup()
     s.MeetFolder = folder;
 }
 
-namespace {
-template <typename F>
-void skippingFailures(F&& step)
+namespace
+{
+template <typename F> void skippingFailures(F&& step)
 {
     try {
         step();

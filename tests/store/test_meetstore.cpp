@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "platform/db/database.h"
 #include "store/dqlist.h"
@@ -13,7 +14,8 @@
 #include "storetestsupport.h"
 #include "support/programfoldertest.h"
 
-namespace {
+namespace
+{
 FieldDef integer(const char* name)
 {
     return FieldDef::of(QString::fromLatin1(name), FieldType::Integer);
@@ -28,6 +30,24 @@ QStringList columnNames(const TableDef& def)
     for (const FieldDef& f : def.fields)
         names << f.name;
     return names;
+}
+FieldType jetToField(JetType t)
+{
+    switch (t) {
+    case JetType::Text:
+        return FieldType::Text;
+    case JetType::Integer:
+        return FieldType::Integer;
+    case JetType::Long:
+        return FieldType::Long;
+    case JetType::Double:
+        return FieldType::Double;
+    case JetType::Date:
+        return FieldType::Date;
+    case JetType::YesNo:
+        return FieldType::Boolean;
+    }
+    return FieldType::Memo;
 }
 int rowCount(Database& db, const QString& table)
 {
@@ -83,6 +103,7 @@ TEST_F(MeetStore, NewDatabaseHasTheWholeSchema)
             const SchemaField& want = t.fields[static_cast<size_t>(i)];
             const FieldDef& got = def.fields.at(i);
             EXPECT_EQ(got.name, QString::fromLatin1(want.name)) << t.name << " column " << i;
+            EXPECT_EQ(got.type, jetToField(want.type)) << t.name << "." << want.name;
             if (want.type == JetType::Text) {
                 EXPECT_EQ(got.size, want.width) << t.name << "." << want.name;
             }
@@ -135,20 +156,24 @@ TEST_F(MeetStore, CompletingAnOlderDatabaseKeepsItsRows)
 {
     {
         auto db = makeOlderDatabase();
-        db->createTable(TableDef{QStringLiteral("meet"), {text("NAMEE", 60), text("HEAD1", 60), text("dirname", 30)}, {}});
-        db->execute(QStringLiteral("INSERT INTO meet (NAMEE, HEAD1, dirname) VALUES ('Spring Open', 'H', 'Pat')"));
+        db->createTable(TableDef{
+            QStringLiteral("meet"), {text("NAMEE", 60), text("HEAD1", 60), text("dirname", 30)}, {}});
+        db->execute(
+            QStringLiteral("INSERT INTO meet (NAMEE, HEAD1, dirname) VALUES ('Spring Open', 'H', 'Pat')"));
         db->createTable(TableDef{QStringLiteral("dq"), {text("DESCRIPTION", 20), text("CODE", 2)}, {}});
         db->execute(QStringLiteral("INSERT INTO dq VALUES ('Fly', '1A')"));
-        db->createTable(TableDef{QStringLiteral("printers"), {text("printer1", 80), text("printer2", 80)}, {}});
+        db->createTable(
+            TableDef{QStringLiteral("printers"), {text("printer1", 80), text("printer2", 80)}, {}});
         db->execute(QStringLiteral("INSERT INTO printers VALUES ('P1', 'P2')"));
         db->createTable(TableDef{QStringLiteral("ENTRIES"),
                                  {FieldDef::of(QStringLiteral("EID"), FieldType::Long), integer("EVENT"),
                                   text("SEEDTIME", 12), text("description", 20), text("code1", 5)},
                                  {}});
         db->execute(QStringLiteral("INSERT INTO entries VALUES (7, 3, '31.50', 'x', 'y')"));
-        db->createTable(TableDef{QStringLiteral("ATHLETES"),
-                                 {FieldDef::counter(QStringLiteral("ID")), text("FIRST", 15), text("LAST", 20)},
-                                 {IndexDef{QStringLiteral("ID"), {QStringLiteral("ID")}, true, true}}});
+        db->createTable(
+            TableDef{QStringLiteral("ATHLETES"),
+                     {FieldDef::counter(QStringLiteral("ID")), text("FIRST", 15), text("LAST", 20)},
+                     {IndexDef{QStringLiteral("ID"), {QStringLiteral("ID")}, true, true}}});
         db->execute(QStringLiteral("INSERT INTO athletes (FIRST, LAST) VALUES ('Ana', 'Lee')"));
         db->createTable(TableDef{QStringLiteral("records"), {integer("EVENT"), text("TIME", 5)}, {}});
     }
@@ -160,7 +185,8 @@ TEST_F(MeetStore, CompletingAnOlderDatabaseKeepsItsRows)
     EXPECT_EQ(meet.mid(0, 3), (QStringList{"NAMEE", "HEAD1", "dirname"}));
     EXPECT_EQ(meet.indexOf("CourseOrder") + 1, meet.indexOf("AgeUp"));
     EXPECT_EQ(meet.indexOf("AgeUp") + 1, meet.indexOf("USEALT"));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT NAMEE || '/' || dirname FROM meet")).toString(), "Spring Open/Pat");
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT NAMEE || '/' || dirname FROM meet")).toString(),
+              "Spring Open/Pat");
 
     EXPECT_EQ(columnNames(db->tableDef(QStringLiteral("dq"))),
               (QStringList{"DESCRIPTION", "CODE", "INFRACTION", "USACODE", "CODE1"}));
@@ -224,7 +250,8 @@ TEST_F(MeetStore, NarrowStateAndLscAreWidenedKeepingEveryValue)
         EXPECT_EQ(def.field(QStringLiteral("state"))->size, 10);
         EXPECT_EQ(def.field(QStringLiteral("lsc"))->size, 10);
     }
-    Recordset rs = db->openRecordset(QStringLiteral("SELECT teamid, state, lsc, city FROM teams ORDER BY teamid"));
+    Recordset rs =
+        db->openRecordset(QStringLiteral("SELECT teamid, state, lsc, city FROM teams ORDER BY teamid"));
     const QStringList expected[] = {{"CA", "PACIF", "Davis"}, {"", "", "Nome"}, {" M", "NE", "Bath"}};
     for (const QStringList& row : expected) {
         ASSERT_FALSE(rs.eof());
@@ -234,7 +261,8 @@ TEST_F(MeetStore, NarrowStateAndLscAreWidenedKeepingEveryValue)
         EXPECT_EQ(rs.field(3).toString(), row[2]);
         rs.moveNext();
     }
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT state || lsc FROM deletedteams WHERE teamid = 9")).toString(), "TXAB");
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT state || lsc FROM deletedteams WHERE teamid = 9")).toString(),
+              "TXAB");
     // The same run completes the rest of the database.
     EXPECT_TRUE(db->tableExists(QStringLiteral("AGEGROUPS")));
     EXPECT_TRUE(db->tableExists(QStringLiteral("HSTABLE8")));
@@ -262,7 +290,8 @@ TEST_F(MeetStore, ScratchTablesAreRenewedOnEveryRun)
     EXPECT_EQ(db->tableDef(QStringLiteral("roster")).fields.size(), 1);
     EXPECT_EQ(rowCount(*db, QStringLiteral("roster")), 1);
     EXPECT_EQ(rowCount(*db, QStringLiteral("generic")), 1);
-    const QString q = QStringLiteral("SELECT count(*) FROM %1 WHERE \"ORDER\" = 1 AND splits66 = '' AND \"date\" IS NULL");
+    const QString q =
+        QStringLiteral("SELECT count(*) FROM %1 WHERE \"ORDER\" = 1 AND splits66 = '' AND \"date\" IS NULL");
     for (const QString& t : scratchTableNames())
         EXPECT_NO_THROW(db->scalar(q.arg(t))) << t.toStdString();
 }
@@ -273,7 +302,8 @@ TEST_F(MeetStore, CompactionKeepsRowsAndLeavesNoWorkFile)
     OpenDB();
     ASSERT_TRUE(meetState().MeetDatabase);
     for (int i = 0; i < 50; ++i)
-        meetState().MeetDatabase->execute(QStringLiteral("INSERT INTO teams (NAMEE) VALUES (?)"), {QStringLiteral("T%1").arg(i)});
+        meetState().MeetDatabase->execute(QStringLiteral("INSERT INTO teams (NAMEE) VALUES (?)"),
+                                          {QStringLiteral("T%1").arg(i)});
     meetState().MeetDatabase->execute(QStringLiteral("DELETE FROM teams WHERE teamid > 10"));
     writeBytes(path("data1/Temp.MDB"), "leftover");
 
@@ -343,7 +373,12 @@ TEST_F(MeetStore, FillDqRestoresTheBuiltInListAndKeepsTheMeetsCodeSet)
         EXPECT_EQ(rs.field(QStringLiteral("CODE1")).toString(), " ");
         rs.moveNext();
     }
-    EXPECT_EQ(meetState().MeetDatabase->scalar(QStringLiteral("SELECT count(*) FROM dq WHERE INFRACTION = 'Kick like breaststroke '")).toInt(), 1);
+    EXPECT_EQ(
+        meetState()
+            .MeetDatabase
+            ->scalar(QStringLiteral("SELECT count(*) FROM dq WHERE INFRACTION = 'Kick like breaststroke '"))
+            .toInt(),
+        1);
 
     // No meet row: the code set is the USA one.
     meetState().MeetDatabase->execute(QStringLiteral("DELETE FROM meet"));
@@ -356,8 +391,8 @@ TEST_F(MeetStore, FailedRewritesKeepThePreviousRows)
     {
         auto db = makeOlderDatabase();
         db->createTable(TableDef{QStringLiteral("dq"),
-                                 {text("DESCRIPTION", 20), text("CODE", 1), text("INFRACTION", 80), text("USACODE", 5),
-                                  text("CODE1", 5)},
+                                 {text("DESCRIPTION", 20), text("CODE", 1), text("INFRACTION", 80),
+                                  text("USACODE", 5), text("CODE1", 5)},
                                  {}});
         db->execute(QStringLiteral("INSERT INTO dq (CODE) VALUES ('A'), ('B')"));
         QList<FieldDef> lanes{integer("NUM")};
@@ -381,7 +416,8 @@ TEST_F(MeetStore, LanePatterns)
     auto lanes = [] { return rowCount(*meetState().MeetDatabase, QStringLiteral("lanes")); };
     checkLanesAtStartup();
     ASSERT_EQ(lanes(), 12);
-    Recordset six = meetState().MeetDatabase->openRecordset(QStringLiteral("SELECT * FROM lanes WHERE NUM = 6"));
+    Recordset six =
+        meetState().MeetDatabase->openRecordset(QStringLiteral("SELECT * FROM lanes WHERE NUM = 6"));
     ASSERT_EQ(six.recordCount(), 1);
     for (int k = 1; k <= 12; ++k) {
         const QVariant v = six.field(QStringLiteral("NUM%1").arg(k));
@@ -403,8 +439,10 @@ TEST_F(MeetStore, LanePatterns)
     db.execute(QStringLiteral("INSERT INTO lanes (NUM) VALUES (4)"));
     checkLanesAtStartup();
     EXPECT_EQ(lanes(), 12);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(NUM) FROM (SELECT NUM FROM lanes ORDER BY rowid)")).toString(),
-              "1,2,3,4,5,6,7,8,9,10,11,12");
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("SELECT group_concat(NUM) FROM (SELECT NUM FROM lanes ORDER BY rowid)"))
+            .toString(),
+        "1,2,3,4,5,6,7,8,9,10,11,12");
     SetPatterns();
     SetPatterns();
     EXPECT_EQ(lanes(), 12);
@@ -462,7 +500,8 @@ TEST_F(MeetStore, SetMeetVarsLoadsTheMeetOrAsksForIt)
     EXPECT_EQ(s.Printer1Choice, "Laser");
     EXPECT_EQ(s.Printer2Choice, "Labels");
     EXPECT_EQ(s.DateFormat, "mm/dd/yyyy");
-    EXPECT_FALSE(db.scalar(QStringLiteral("SELECT dqcode FROM meet")).isNull()) << "an empty dqcode is stored as 0";
+    EXPECT_FALSE(db.scalar(QStringLiteral("SELECT dqcode FROM meet")).isNull())
+        << "an empty dqcode is stored as 0";
 
     db.execute(QStringLiteral("UPDATE meet SET COURSE = 'Y', TIMEHEAT = '1', Preferred = NULL, dqcode = 1"));
     SetMeetVars();
@@ -539,4 +578,29 @@ TEST_F(MeetStore, FreshStartUpBuildsTheWholeMeet)
     resetSharedState();
     startupStore();
     EXPECT_EQ(rowCount(*meetState().MeetDatabase, QStringLiteral("teams")), 1);
+}
+
+TEST_F(MeetStore, NetworkOperatorReportsGoToItsOwnLocalDatabase)
+{
+    // The main computer's program folder, with its meet, and this computer's own copy of data1.
+    QTemporaryDir remote;
+    MeetState& s = meetState();
+    s.BasePath = remote.path();
+    initialize();
+    s.BasePath = home();
+    initialize();
+    QStringList copy(86);
+    copy[SetupMeetFolder] = QStringLiteral("data1");
+    QDir().mkpath(path("data0"));
+    writeSetupCopy(path("data0/setup.qv"), copy);
+
+    s.NetworkUserLevel = 2;
+    s.BasePath = remote.path();
+    OpenDB();
+    ASSERT_TRUE(s.MeetDatabase);
+    ASSERT_TRUE(s.ReportDatabase);
+    EXPECT_TRUE(s.MeetDatabase->path().startsWith(QFileInfo(remote.path()).canonicalFilePath()) ||
+                s.MeetDatabase->path().startsWith(remote.path()));
+    EXPECT_FALSE(s.MeetDatabase->sharesConnectionWith(*s.ReportDatabase));
+    EXPECT_EQ(QFileInfo(s.ReportDatabasePath).canonicalFilePath(), QFileInfo(dbFile()).canonicalFilePath());
 }

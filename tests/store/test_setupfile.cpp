@@ -271,7 +271,8 @@ TEST_F(SetupFile, NewMeetDefaults)
     EXPECT_EQ(values()[SetupMeetFolder], "data5");
     EXPECT_EQ(values()[SetupMeetDate], "1/1/2010");
     EXPECT_EQ(values()[SetupScoringOptions].size(), 31);
-    EXPECT_EQ(values()[SetupResultsOptions], QStringLiteral("ab") + QString(6, QLatin1Char(' ')) + "  1   " + QString(6, QLatin1Char(' ')));
+    EXPECT_EQ(values()[SetupResultsOptions],
+              QStringLiteral("ab") + QString(6, QLatin1Char(' ')) + "  1   " + QString(6, QLatin1Char(' ')));
     EXPECT_EQ(values()[SetupTimerOptions], QStringLiteral("0012") + QString(26, QLatin1Char(' ')));
     EXPECT_EQ(values()[SetupHeaderMarker], "YY");
     EXPECT_EQ(values()[SetupSaveAwardLabels], "0");

@@ -12,7 +12,8 @@
 
 #include <memory>
 
-namespace db {
+namespace db
+{
 class Connection;
 }
 
@@ -65,7 +66,8 @@ public:
     // First column of the first row, or Null when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     Statement prepare(const QString& sql);
-    // A table name (any case) opens the whole table in stored order; anything else is a SELECT.
+    // A table name of the main file (any case) opens the whole table in stored order (a name that
+    // is no table: TableNotFound); anything else is a SELECT.
     Recordset openRecordset(const QString& tableOrSql, const QVariantList& params = {});
     qint64 lastInsertRowId() const;
     bool inTransaction() const;

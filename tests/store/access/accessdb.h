@@ -9,8 +9,8 @@
 
 class Database;
 
-// A program folder with a meet database data1/data1.mdb open as MeetDatabase, holding the tables
-// and fields that the lists and the current event read (events, allsequences, teams, meet).
+// A program folder with a meet database data1/data1.mdb open as MeetDatabase, made with the store's
+// schema and the fields the schema update appends.
 class AccessDbTest : public ProgramFolderTest
 {
 protected:
@@ -24,5 +24,5 @@ protected:
     void addTeam(const QString& name, const QString& initials, const QString& lsc) const;
 };
 
-// Creates the meet tables in a new database file at `file` (events, allsequences, teams, meet).
+// A new meet database at `file` with every table of the schema and the schema update's fields.
 std::shared_ptr<Database> createAccessTables(const QString& file);

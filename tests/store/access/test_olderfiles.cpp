@@ -324,6 +324,38 @@ TEST_F(SwDataEntriesTest, Layout18TeamCheckAndLayout5PreparedLines)
     EXPECT_EQ(prepared.at(1).mid(45, 1), QStringLiteral("X"));
 }
 
+TEST_F(SwDataEntriesTest, EveryLayoutBuildsItsWidth)
+{
+    const int widths[] = {0, 68, 1, 73, 68, 82, 82, 73, 97, 82, 69, 63, 68, 96, 86, 83, 73, 86, 85};
+    for (int layout = 1; layout <= 18; ++layout) {
+        QStringList lines(3);
+        lines[1] = QStringLiteral("  203 prepared");
+        int count = 1;
+        GetSwDataEntries(m_swimmers, lines, count, 5, layout, QStringLiteral("Y"));
+        EXPECT_EQ(count, 1) << layout;
+        EXPECT_EQ(lines.at(1).size(), widths[layout]) << layout;
+    }
+}
+
+TEST_F(SwDataEntriesTest, Layout13DropsUnlessLineZeroAsksForAll)
+{
+    QStringList lines(10);
+    int count = 4;
+    GetSwDataEntries(m_swimmers, lines, count, 5, 13, QString());
+    EXPECT_EQ(count, 2);                                        // the no-show is left out
+    EXPECT_EQ(lines.at(1).mid(70, 5), QStringLiteral("012 F")); // entry flag, age block
+    EXPECT_EQ(lines.at(0), QString());                          // both kept swimmers are Sharks
+
+    lines = QStringList(10);
+    lines[0] = QStringLiteral("P");
+    count = 4;
+    GetSwDataEntries(m_swimmers, lines, count, 5, 13, QString());
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(lines.at(0), QStringLiteral("P")); // no team check while line 0 begins with P
+    EXPECT_EQ(lines.at(2).mid(70, 15), QStringLiteral("113 M ") + QString(5, QLatin1Char(' ')) +
+                                           QStringLiteral("2   ")); // flag, age, heat-lane 2, number
+}
+
 // ---- E<n> ----------------------------------------------------------------------------------------
 
 TEST_F(OlderFilesTest, EventFileRoundTripClosesGapsAndKeepsListsApart)
@@ -466,18 +498,6 @@ TEST_F(OlderFilesTest, SplitFileItemsRightAlignedInEight)
     // A prefix cannot lead out of the meet folder.
     ReadSplitFile(count, values, 7, QStringLiteral("/../data1/spB"));
     EXPECT_EQ(count, 0);
-}
-
-TEST(Cp1252, EveryByteComesBackUnchanged)
-{
-    QByteArray all;
-    for (int b = 0; b < 256; ++b)
-        all += static_cast<char>(b);
-    const QString text = fromCp1252(all);
-    EXPECT_EQ(text.size(), 256);
-    EXPECT_EQ(text.at(0x80), QChar(0x20AC));
-    EXPECT_EQ(text.at(0xE9), QChar(0xE9));
-    EXPECT_EQ(toCp1252(text), all);
 }
 
 } // namespace
