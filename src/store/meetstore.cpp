@@ -17,6 +17,7 @@
 #include <QFile>
 
 #include <limits>
+#include <optional>
 
 namespace
 {
@@ -286,6 +287,11 @@ void initialize()
     closeHandle(s.MeetDatabase);
     s.MeetDatabase = db;
 
+    // The schema steps run in one transaction: one write to the file instead of one per table. A
+    // step that fails is undone alone (the layer nests each change as a savepoint) and skipped.
+    std::optional<Transaction> schemaTx;
+    ignoringErrors([&] { schemaTx.emplace(*db); });
+
     createIfMissing(*db, table("ATHLETES"));
     createIfMissing(*db, table("DELETEDATHLETES"));
     createIfMissing(*db, table("PRINTERS"), PrintersCreatedFields);
@@ -312,12 +318,19 @@ void initialize()
 
     for (const QString& scratch : scratchTableNames())
         ignoringErrors([&] { db->dropTable(scratch); });
+    if (schemaTx)
+        ignoringErrors([&] { schemaTx->commit(); });
+    schemaTx.reset();
     db.reset();
     repair();
     if (s.MeetDatabase) {
         const SchemaTable& twin = table("HSTABLE");
+        std::optional<Transaction> scratchTx;
+        ignoringErrors([&] { scratchTx.emplace(*s.MeetDatabase); });
         for (const QString& scratch : scratchTableNames())
             ignoringErrors([&] { s.MeetDatabase->createTable(toTableDef(twin, scratch)); });
+        if (scratchTx)
+            ignoringErrors([&] { scratchTx->commit(); });
     }
     closeHandle(s.MeetDatabase);
 }
@@ -338,11 +351,10 @@ void SETNetworkPaths()
     getsetup(s.SetupValues);
     s.ReportFolder = s.ProgramFolder;
     s.ReportDatabasePath = databaseFileIn(s.ProgramFolder, s.MeetFolder);
-    if (s.ReportDatabasePath.isEmpty()) {
-        s.ReportDatabase.reset();
-        return;
-    }
-    s.ReportDatabase = Database::open(s.ReportDatabasePath);
+    // A report handle that does not open leaves none, rather than one on another meet's file.
+    s.ReportDatabase.reset();
+    if (!s.ReportDatabasePath.isEmpty())
+        s.ReportDatabase = Database::open(s.ReportDatabasePath);
 }
 
 void repair()
