@@ -162,6 +162,7 @@ TEST_F(UpdateDatabaseTest, SecondPassChangesNothing)
     db().execute(QStringLiteral("INSERT INTO meet (NAMEE, \"START\") VALUES ('A', ?)"),
                  {QDateTime(QDate(2026, 1, 2), QTime(0, 0))});
     db().execute(QStringLiteral("INSERT INTO splits (event, \"time\") VALUES (1, '1:02.50')"));
+    db().execute(QStringLiteral("INSERT INTO generic (LINE1, ID) VALUES ('Spring Open', 1)"));
     meetState().FullSchemaUpdate = true;
     update();
     const Shape once = shape();
@@ -169,8 +170,9 @@ TEST_F(UpdateDatabaseTest, SecondPassChangesNothing)
     update();
     EXPECT_EQ(shape(), once);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT \"START\" FROM meet")), start);
-    // No test row is left in the report header table.
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM generic")).toInt(), 0);
+    // A wide enough report header table keeps its rows, and no test row is left in it.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT group_concat(LINE1) FROM generic")).toString(),
+              QStringLiteral("Spring Open"));
 }
 
 TEST_F(UpdateDatabaseTest, OlderDatabaseIsConvertedInPlace)
@@ -199,7 +201,8 @@ TEST_F(UpdateDatabaseTest, OlderDatabaseIsConvertedInPlace)
                             FieldDef::of(QStringLiteral("LO"), FieldType::Integer),
                             FieldDef::of(QStringLiteral("HI"), FieldType::Integer)},
                            {}});
-    d.createTable(TableDef{QStringLiteral("ERRORMESSAGES"), {FieldDef::text(QStringLiteral("other"), 5)}, {}});
+    d.createTable(
+        TableDef{QStringLiteral("ERRORMESSAGES"), {FieldDef::text(QStringLiteral("other"), 5)}, {}});
     d.createTable(TableDef{QStringLiteral("edit"), {FieldDef::text(QStringLiteral("junk"), 5)}, {}});
     d.execute(QStringLiteral("INSERT INTO edit (junk) VALUES ('x')"));
     d.execute(QStringLiteral(
