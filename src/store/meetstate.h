@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 
@@ -42,6 +43,8 @@ struct MeetState {
     QString MeetCourseOrder;
     QString MeetCourse;
     qint16 LaneCount = 6;
+    // Lane numbers of a pool in ascending order, positions 1..n after GetLaneNumbers(n); 0 is scratch.
+    QVector<qint16> LaneOrder = QVector<qint16>(13);
     qint16 MeetTypeCode = 1;
     qint16 MastersMeet = 0;
     qint16 HeatLaneEntry = 0;

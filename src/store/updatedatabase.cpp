@@ -1,0 +1,301 @@
+#include "store/updatedatabase.h"
+
+#include "common/timetext.h"
+#include "common/val.h"
+#include "platform/db/database.h"
+#include "platform/prompts.h"
+#include "store/meetstate.h"
+#include "store/meetstore.h"
+#include "store/setupfile.h"
+#include "store/updateschema.h"
+#include "store/updsql.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <functional>
+
+using namespace updsql;
+namespace us = updateschema;
+
+namespace
+{
+
+// Runs one step of the update; a refusal or failure of the database skips it and nothing is
+// reported, as the update promises its callers.
+void attempt(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+// Creates the table when it is missing, then appends the fields it lacks of its added list.
+void ensureTable(Database& db, const us::Table& table)
+{
+    const QString name = QString::fromLatin1(table.name);
+    if (!tableExists(db, name))
+        createTable(db, name, table.fields, table.refusesEmpty);
+    for (const SchemaField& f : table.added) {
+        if (!hasColumn(db, name, QString::fromLatin1(f.name)))
+            addField(db, name, f);
+    }
+}
+
+// Appends the fields of the group that its table lacks; a missing table gains nothing.
+void ensureFields(Database& db, const us::FieldGroup& group)
+{
+    const QString table = QString::fromLatin1(group.table);
+    if (!tableExists(db, table))
+        return;
+    for (const SchemaField& f : group.fields) {
+        if (!hasColumn(db, table, QString::fromLatin1(f.name)))
+            addField(db, table, f);
+    }
+}
+
+void dropFieldsIfPresent(Database& db, const QString& table, const QStringList& names)
+{
+    for (const QString& name : names) {
+        if (hasColumn(db, table, name))
+            dropField(db, table, name);
+    }
+}
+
+void dropIndexIfPresent(Database& db, const QString& table, const QString& index)
+{
+    if (tableExists(db, table) && indexExists(db, table, index))
+        dropIndex(db, table, index);
+}
+
+const Column* findColumn(const std::vector<Column>& cols, const QString& name)
+{
+    for (const Column& c : cols) {
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &c;
+    }
+    return nullptr;
+}
+
+// The splits that have a time but no seconds text yet get TimeToSeconds of their time.
+void fillSplitSeconds(Database& db)
+{
+    if (!hasColumn(db, QStringLiteral("splits"), QStringLiteral("dectime")))
+        return;
+    Transaction txn(db);
+    const auto pending = rows(db, QStringLiteral("SELECT rowid, time FROM splits "
+                                                 "WHERE trim(ifnull(time, '')) <> '' AND dectime IS NULL"));
+    for (const QVariantList& row : pending) {
+        QString time = text(row.at(1));
+        const QString seconds = TimeToSeconds(time);
+        exec(db, QStringLiteral("UPDATE splits SET dectime = ? WHERE rowid = ?"),
+             {QVariant(seconds), row.at(0)});
+    }
+    txn.commit();
+}
+
+// The report header table must hold 75 characters in each of its twenty lines; when it cannot,
+// it is dropped with its rows and made anew.
+bool genericWideEnough(Database& db)
+{
+    const auto cols = columns(db, QStringLiteral("generic"));
+    if (cols.empty())
+        return false;
+    for (const SchemaField& f : us::generic().fields) {
+        const Column* c = findColumn(cols, QString::fromLatin1(f.name));
+        if (!c)
+            return false;
+        // A Memo (width 0) holds any line.
+        if (f.type == JetType::Text && (!c->isText || (c->width != 0 && c->width < f.width)))
+            return false;
+    }
+    return true;
+}
+
+void ensureGeneric(Database& db)
+{
+    if (genericWideEnough(db))
+        return;
+    if (tableExists(db, QStringLiteral("generic")))
+        dropTable(db, QStringLiteral("generic"));
+    createTable(db, QString::fromLatin1(us::generic().name), us::generic().fields);
+}
+
+// A meet that was never synced is marked so that the next sync sends everything.
+void markUnsyncedMeet(Database& db)
+{
+    const auto meet = rows(db, QStringLiteral("SELECT rowid, lastSync FROM meet ORDER BY rowid LIMIT 1"));
+    if (meet.empty() || Val(text(meet.front().at(1))) != 0)
+        return;
+    exec(db, QStringLiteral("UPDATE meet SET lastSync = 0, haschanged = -1 WHERE rowid = ?"),
+         {meet.front().at(0)});
+}
+
+// The scratch grid table is rebuilt when its fields are not the current ones, in order.
+void ensureEdit(Database& db)
+{
+    const us::Table& def = us::edit();
+    const QString name = QString::fromLatin1(def.name);
+    std::vector<SchemaField> all(def.fields.begin(), def.fields.end());
+    all.insert(all.end(), def.added.begin(), def.added.end());
+    const auto cols = columns(db, name);
+    bool current = cols.size() == all.size();
+    for (size_t i = 0; current && i < all.size(); ++i)
+        current = cols[i].name.compare(QLatin1String(all[i].name), Qt::CaseInsensitive) == 0;
+    if (current)
+        return;
+    if (tableExists(db, name))
+        dropTable(db, name);
+    createTable(db, name, def.fields);
+    for (const SchemaField& f : def.added)
+        addField(db, name, f);
+}
+
+// Dates of birth typed as text are carried into the Date field where it is still empty, so a
+// date of birth set later is never overwritten.
+void fillDatesOfBirth(Database& db, const QString& dateFormat)
+{
+    if (!hasColumn(db, QStringLiteral("athletes"), QStringLiteral("DOB")) ||
+        !hasColumn(db, QStringLiteral("athletes"), QStringLiteral("birthdate")))
+        return;
+    Transaction txn(db);
+    const auto pending = rows(db, QStringLiteral("SELECT rowid, birthdate FROM athletes "
+                                                 "WHERE (DOB IS NULL OR DOB = '') "
+                                                 "AND trim(ifnull(birthdate, '')) <> ''"));
+    for (const QVariantList& row : pending) {
+        const QDate dob = ReadDateText(text(row.at(1)), dateFormat);
+        if (dob.isValid())
+            exec(db, QStringLiteral("UPDATE athletes SET DOB = ? WHERE rowid = ?"),
+                 {QVariant(dob.startOfDay()), row.at(0)});
+    }
+    txn.commit();
+}
+
+QVariant dateValue(const QVariant& stored, const QString& dateFormat)
+{
+    if (stored.isNull())
+        return {};
+    if (stored.typeId() == QMetaType::QDateTime || stored.typeId() == QMetaType::QDate)
+        return QVariant(stored.toDateTime());
+    const QDate d = ReadDateText(stored.toString(), dateFormat);
+    return d.isValid() ? QVariant(d.startOfDay()) : QVariant();
+}
+
+// The meet's two dates become Date fields when they are not, keeping the meet's dates.
+void ensureMeetDates(Database& db, const QString& dateFormat)
+{
+    if (!tableExists(db, QStringLiteral("meet")))
+        return;
+    const auto cols = columns(db, QStringLiteral("meet"));
+    bool current = true;
+    for (const SchemaField& f : us::meetDateFields().fields) {
+        const Column* c = findColumn(cols, QString::fromLatin1(f.name));
+        current = current && c && c->type == JetType::Date;
+    }
+    if (current)
+        return;
+
+    Transaction txn(db);
+    const bool hasStart = findColumn(cols, QStringLiteral("start")) != nullptr;
+    const bool hasEnd = findColumn(cols, QStringLiteral("end")) != nullptr;
+    const QString select = QStringLiteral("SELECT rowid, %1, %2 FROM meet ORDER BY rowid LIMIT 1")
+                               .arg(hasStart ? QStringLiteral("\"start\"") : QStringLiteral("NULL"),
+                                    hasEnd ? QStringLiteral("\"end\"") : QStringLiteral("NULL"));
+    const auto meet = rows(db, select);
+    for (const SchemaField& f : us::meetDateFields().fields) {
+        if (findColumn(cols, QString::fromLatin1(f.name)))
+            dropField(db, QStringLiteral("meet"), QString::fromLatin1(f.name));
+    }
+    for (const SchemaField& f : us::meetDateFields().fields)
+        addField(db, QStringLiteral("meet"), f);
+    if (!meet.empty()) {
+        exec(db, QStringLiteral("UPDATE meet SET \"start\" = ?, \"end\" = ? WHERE rowid = ?"),
+             {dateValue(meet.front().at(1), dateFormat), dateValue(meet.front().at(2), dateFormat),
+              meet.front().at(0)});
+    }
+    txn.commit();
+}
+
+void stampVersion(Database& db)
+{
+    exec(db, QStringLiteral("UPDATE meet SET VERSION = ? WHERE rowid = (SELECT MIN(rowid) FROM meet)"),
+         {QVariant(QString::fromLatin1(ProgramVersion))});
+}
+
+} // namespace
+
+QDate ReadDateText(const QString& text, const QString& dateFormat)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    const bool dayFirst = dateFormat.trimmed().toLower().startsWith(QLatin1String("dd"));
+    const QStringList patterns = dayFirst
+                                     ? QStringList{QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy")}
+                                     : QStringList{QStringLiteral("MM/dd/yyyy"), QStringLiteral("M/d/yyyy")};
+    for (const QString& p : patterns) {
+        const QDate d = QDate::fromString(t, p);
+        if (d.isValid())
+            return d;
+    }
+    QDate iso = QDate::fromString(t.left(10), Qt::ISODate);
+    return iso;
+}
+
+void UpdateDatabase()
+{
+    MeetState& state = meetState();
+    if (state.NetworkUserLevel != 1)
+        return;
+    getsetup(state.SetupValues);
+    {
+        BusyPointer busy;
+        attempt([] { OpenDB(); });
+        if (!state.MeetDatabase || !state.MeetDatabase->isOpen())
+            return;
+        Database& db = *state.MeetDatabase;
+        const QString dateFormat = state.DateFormat;
+
+        attempt([&] { ensureTable(db, us::powerPoints()); });
+        attempt([&] { ensureFields(db, us::splitsFields()); });
+        attempt([&] { fillSplitSeconds(db); });
+        attempt([&] { ensureTable(db, us::errorMessages()); });
+        attempt([&] { ensureTable(db, us::deletions()); });
+        attempt([&] { ensureTable(db, us::dual()); });
+        attempt([&] { ensureFields(db, us::sequencesFields()); });
+        attempt([&] { ensureFields(db, us::allSequencesFields()); });
+        attempt([&] { ensureFields(db, us::recordsFields()); });
+        attempt([&] { ensureFields(db, us::cuts1Fields()); });
+        attempt([&] {
+            dropIndexIfPresent(db, QStringLiteral("messages"), QString::fromLatin1(us::MessagesDroppedIndex));
+        });
+        attempt([&] { dropFieldsIfPresent(db, QStringLiteral("events"), us::eventsFieldsDroppedFirst()); });
+        attempt([&] { ensureFields(db, us::eventsFields()); });
+        attempt([&] { dropFieldsIfPresent(db, QStringLiteral("events"), us::eventsFieldsDroppedAfter()); });
+        attempt([&] {
+            dropIndexIfPresent(db, QStringLiteral("events"), QString::fromLatin1(us::EventsDroppedIndex));
+        });
+
+        attempt([&] { ensureGeneric(db); });
+        attempt([&] { ensureFields(db, us::meetFields()); });
+        attempt([&] { markUnsyncedMeet(db); });
+        attempt([&] { ensureTable(db, us::printers()); });
+        attempt([&] { ensureTable(db, us::teamScores()); });
+        attempt([&] { ensureTable(db, us::stable()); });
+        attempt([&] { ensureTable(db, us::multi()); });
+        attempt([&] { fillDatesOfBirth(db, dateFormat); });
+        attempt([&] { ensureEdit(db); });
+        attempt([&] { ensureTable(db, us::printed()); });
+        attempt([&] { ensureTable(db, us::labelTable()); });
+        attempt([&] { ensureMeetDates(db, dateFormat); });
+        attempt([&] { ensureFields(db, us::meetLateFields()); });
+        attempt([&] { ensureFields(db, us::relayNamesFields()); });
+        attempt([&] { ensureFields(db, us::divisionsFields()); });
+        attempt([&] { ensureFields(db, us::cutsFields()); });
+        attempt([&] { stampVersion(db); });
+        // The meet database declares no relations (foreign keys are off), so there are none to drop.
+        attempt([] { OpenDB(); });
+    }
+    attempt([] { repair(); });
+}

@@ -1,0 +1,284 @@
+#include "scriptedprompts.h"
+#include "support/programfoldertest.h"
+
+#include "platform/db/database.h"
+#include "store/meetstate.h"
+#include "store/meetstore.h"
+#include "store/setupfile.h"
+#include "store/updatedatabase.h"
+#include "store/updateschema.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace
+{
+
+namespace us = updateschema;
+
+// Tables, their fields in order with type and width, and their row counts: what a pass may change.
+using Shape = std::map<QString, QStringList>;
+
+class UpdateDatabaseTest : public ProgramFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        MeetState& s = meetState();
+        s.ProgramFolder = home();
+        s.BasePath = home();
+        s.MeetFolder = QStringLiteral("data1");
+        s.SetupValues[29] = QStringLiteral("data1");
+        QDir(home()).mkpath(QStringLiteral("data1"));
+        savesetup(s.SetupValues);
+        initialize();
+        OpenDB();
+        ASSERT_TRUE(s.MeetDatabase && s.MeetDatabase->isOpen());
+    }
+
+    Database& db() { return *meetState().MeetDatabase; }
+
+    QStringList fieldNames(const QString& table)
+    {
+        QStringList names;
+        for (const FieldDef& f : db().tableDef(table).fields)
+            names << f.name.toLower();
+        return names;
+    }
+
+    static QStringList namesOf(std::span<const SchemaField> fields)
+    {
+        QStringList names;
+        for (const SchemaField& f : fields)
+            names << QString::fromLatin1(f.name).toLower();
+        return names;
+    }
+
+    Shape shape()
+    {
+        Shape out;
+        for (const QString& t : db().tableNames()) {
+            QStringList parts;
+            const TableDef def = db().tableDef(t);
+            for (const FieldDef& f : def.fields)
+                parts << QStringLiteral("%1:%2:%3:%4")
+                             .arg(f.name, fieldTypeName(f.type))
+                             .arg(f.size)
+                             .arg(f.allowZeroLength);
+            for (const IndexDef& i : def.indexes)
+                parts << QStringLiteral("index %1").arg(i.name);
+            parts << QStringLiteral("rows %1").arg(
+                db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoteIdentifier(t))).toInt());
+            out[t.toLower()] = parts;
+        }
+        return out;
+    }
+
+    void update()
+    {
+        UpdateDatabase();
+        ASSERT_TRUE(meetState().MeetDatabase && meetState().MeetDatabase->isOpen());
+    }
+
+    ScriptedPrompts m_prompts;
+};
+
+TEST_F(UpdateDatabaseTest, NewDatabaseGainsEveryTableAndFieldInOrder)
+{
+    db().execute(QStringLiteral("INSERT INTO meet (NAMEE, \"START\", \"END\", LASTSYNC) VALUES (?, ?, ?, ?)"),
+                 {QStringLiteral("Spring Open"), QDateTime(QDate(2026, 6, 13), QTime(0, 0)),
+                  QDateTime(QDate(2026, 6, 14), QTime(0, 0)), 1234.5});
+    const Shape before = shape();
+
+    update();
+
+    // Created tables, with their fields in order.
+    for (const us::Table* t :
+         {&us::powerPoints(), &us::errorMessages(), &us::deletions(), &us::dual(), &us::teamScores(),
+          &us::stable(), &us::multi(), &us::edit(), &us::printed(), &us::labelTable()}) {
+        QStringList want = namesOf(t->fields);
+        for (const QString& added : namesOf(t->added)) {
+            if (!want.contains(added))
+                want << added;
+        }
+        EXPECT_EQ(fieldNames(QString::fromLatin1(t->name)), want) << t->name;
+    }
+    EXPECT_EQ(fieldNames(QStringLiteral("printers")),
+              (QStringList{"printer1", "printer2", "email", "password", "alias"}));
+    EXPECT_EQ(fieldNames(QStringLiteral("generic")), namesOf(us::generic().fields));
+
+    // Each base table gains, at its end and in order, the fields of its group that it lacked.
+    for (const us::FieldGroup* g : {&us::splitsFields(), &us::sequencesFields(), &us::allSequencesFields(),
+                                    &us::recordsFields(), &us::cuts1Fields(), &us::eventsFields(),
+                                    &us::relayNamesFields(), &us::divisionsFields(), &us::cutsFields()}) {
+        const QString table = QString::fromLatin1(g->table).toLower();
+        QStringList want;
+        for (const QString& part : before.at(table)) {
+            if (!part.startsWith(QLatin1String("index ")) && !part.startsWith(QLatin1String("rows ")))
+                want << part.section(QLatin1Char(':'), 0, 0).toLower();
+        }
+        for (const QString& f : namesOf(g->fields)) {
+            if (!want.contains(f))
+                want << f;
+        }
+        EXPECT_EQ(fieldNames(table), want) << g->table;
+    }
+    // What a database made by initialize lacks: the fields whose base schema has none of that name.
+    const std::pair<const char*, int> gained[] = {
+        {"splits", 1},  {"sequences", 8}, {"allsequences", 0}, {"records", 5},   {"cuts1", 1},
+        {"events", 27}, {"meet", 0},      {"relaynames", 1},   {"divisions", 1}, {"cuts", 0}};
+    for (const auto& [table, count] : gained) {
+        const QString t = QString::fromLatin1(table);
+        EXPECT_EQ(fieldNames(t).size(), before.at(t).size() - 1 - db().tableDef(t).indexes.size() + count)
+            << table;
+    }
+    const FieldDef* course = db().tableDef(QStringLiteral("events")).field(QStringLiteral("course"));
+    ASSERT_NE(course, nullptr);
+    EXPECT_EQ(course->size, 1); // the base COURSE stays Text 1
+
+    // The meet row keeps its dates and gets the version and no sync mark (it has a lastSync).
+    const auto meet = db().openRecordset(QStringLiteral("SELECT * FROM meet"));
+    EXPECT_EQ(meet.field(QStringLiteral("START")).toDateTime().date(), QDate(2026, 6, 13));
+    EXPECT_EQ(meet.field(QStringLiteral("END")).toDateTime().date(), QDate(2026, 6, 14));
+    EXPECT_EQ(meet.field(QStringLiteral("VERSION")).toString(), QStringLiteral("1.2105"));
+    EXPECT_EQ(meet.field(QStringLiteral("NAMEE")).toString(), QStringLiteral("Spring Open"));
+
+    // The one field that refuses the empty string.
+    EXPECT_ANY_THROW(db().execute(QStringLiteral("INSERT INTO errormessages (\"time\") VALUES ('')")));
+    db().execute(QStringLiteral("INSERT INTO errormessages (\"time\", msg) VALUES (NULL, '')"));
+    EXPECT_TRUE(m_prompts.shown.empty());
+    EXPECT_GT(m_prompts.busyCalls, 0);
+    EXPECT_EQ(m_prompts.busyDepth, 0); // the arrow pointer again at the end
+}
+
+TEST_F(UpdateDatabaseTest, SecondPassChangesNothing)
+{
+    db().execute(QStringLiteral("INSERT INTO meet (NAMEE, \"START\") VALUES ('A', ?)"),
+                 {QDateTime(QDate(2026, 1, 2), QTime(0, 0))});
+    db().execute(QStringLiteral("INSERT INTO splits (event, \"time\") VALUES (1, '1:02.50')"));
+    db().execute(QStringLiteral("INSERT INTO generic (LINE1, ID) VALUES ('Spring Open', 1)"));
+    meetState().FullSchemaUpdate = true;
+    update();
+    const Shape once = shape();
+    const QVariant start = db().scalar(QStringLiteral("SELECT \"START\" FROM meet"));
+    update();
+    EXPECT_EQ(shape(), once);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT \"START\" FROM meet")), start);
+    // A wide enough report header table keeps its rows, and no test row is left in it.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT group_concat(LINE1) FROM generic")).toString(),
+              QStringLiteral("Spring Open"));
+}
+
+TEST_F(UpdateDatabaseTest, OlderDatabaseIsConvertedInPlace)
+{
+    Database& d = db();
+    // An older layout: obsolete event fields and indexes, a narrow report header table with rows,
+    // text meet dates, tables without their later fields, a scratch table of another shape.
+    d.appendField(QStringLiteral("events"), FieldDef::text(QStringLiteral("letter"), 1));
+    d.appendField(QStringLiteral("events"), FieldDef::text(QStringLiteral("irbw"), 1));
+    d.appendField(QStringLiteral("events"), FieldDef::text(QStringLiteral("completefinalsres"), 1));
+    d.createIndex(QStringLiteral("events"),
+                  IndexDef{QStringLiteral("eventnum"), {QStringLiteral("EVENTNUM")}});
+    d.createIndex(QStringLiteral("messages"), IndexDef{QStringLiteral("event"), {QStringLiteral("EVENT")}});
+    d.dropTable(QStringLiteral("generic"));
+    d.createTable(TableDef{QStringLiteral("generic"), {FieldDef::text(QStringLiteral("LINE1"), 50)}, {}});
+    d.execute(QStringLiteral("INSERT INTO generic (LINE1) VALUES ('old header')"));
+    d.dropField(QStringLiteral("meet"), QStringLiteral("START"));
+    d.dropField(QStringLiteral("meet"), QStringLiteral("END"));
+    d.appendField(QStringLiteral("meet"), FieldDef::text(QStringLiteral("start"), 10));
+    d.appendField(QStringLiteral("meet"), FieldDef::text(QStringLiteral("End"), 10));
+    d.execute(QStringLiteral("INSERT INTO meet (NAMEE, \"start\", \"End\", LASTSYNC, HASCHANGED) "
+                             "VALUES ('Old', '06/15/2026', '', NULL, 0)"));
+    d.createTable(TableDef{QStringLiteral("PowerPoints"), {FieldDef::text(QStringLiteral("yr"), 5)}, {}});
+    d.createTable(TableDef{QStringLiteral("MULTI"),
+                           {FieldDef::of(QStringLiteral("EV"), FieldType::Integer),
+                            FieldDef::of(QStringLiteral("LO"), FieldType::Integer),
+                            FieldDef::of(QStringLiteral("HI"), FieldType::Integer)},
+                           {}});
+    d.createTable(
+        TableDef{QStringLiteral("ERRORMESSAGES"), {FieldDef::text(QStringLiteral("other"), 5)}, {}});
+    d.createTable(TableDef{QStringLiteral("edit"), {FieldDef::text(QStringLiteral("junk"), 5)}, {}});
+    d.execute(QStringLiteral("INSERT INTO edit (junk) VALUES ('x')"));
+    d.execute(QStringLiteral(
+        "INSERT INTO splits (event, \"time\") VALUES (1, '1:02.50'), (1, '   '), (2, '30.10')"));
+    d.execute(QStringLiteral(
+                  "INSERT INTO athletes (FIRST, BIRTHDATE, DOB) VALUES "
+                  "('A', '03/04/2010', NULL), ('B', '03/04/2010', ?), ('C', '', NULL), ('D', 'soon', NULL)"),
+              {QDateTime(QDate(2011, 5, 6), QTime(0, 0))});
+
+    update();
+    Database& u = db();
+
+    const QStringList events = fieldNames(QStringLiteral("events"));
+    for (const char* gone : {"letter", "irbw", "completefinalsres"})
+        EXPECT_FALSE(events.contains(QString::fromLatin1(gone))) << gone;
+    EXPECT_EQ(u.tableDef(QStringLiteral("events")).index(QStringLiteral("eventnum")), nullptr);
+    EXPECT_EQ(u.tableDef(QStringLiteral("messages")).index(QStringLiteral("event")), nullptr);
+
+    EXPECT_EQ(fieldNames(QStringLiteral("generic")), namesOf(us::generic().fields));
+    EXPECT_EQ(u.scalar(QStringLiteral("SELECT COUNT(*) FROM generic")).toInt(), 0);
+    EXPECT_EQ(fieldNames(QStringLiteral("PowerPoints")), (QStringList{"yr", "ir"}));
+    EXPECT_EQ(fieldNames(QStringLiteral("multi")), (QStringList{"ev", "lo", "hi", "letter", "fheats"}));
+    EXPECT_EQ(fieldNames(QStringLiteral("errormessages")), QStringList{"other"}); // an existing table is kept
+    EXPECT_EQ(fieldNames(QStringLiteral("edit")).size(), 21);
+    EXPECT_EQ(u.scalar(QStringLiteral("SELECT COUNT(*) FROM edit")).toInt(), 0);
+
+    // The meet dates are Date fields at the end, holding the same dates; the meet is marked for sync.
+    const QStringList meetFields = fieldNames(QStringLiteral("meet"));
+    EXPECT_EQ(meetFields.mid(meetFields.size() - 2), (QStringList{"start", "end"}));
+    EXPECT_EQ(u.tableDef(QStringLiteral("meet")).field(QStringLiteral("start"))->type, FieldType::Date);
+    const auto meet = u.openRecordset(QStringLiteral("SELECT * FROM meet"));
+    EXPECT_EQ(meet.field(QStringLiteral("start")).toDateTime().date(), QDate(2026, 6, 15));
+    EXPECT_TRUE(meet.field(QStringLiteral("end")).isNull());
+    EXPECT_EQ(meet.field(QStringLiteral("LASTSYNC")).toDouble(), 0.0);
+    EXPECT_EQ(meet.field(QStringLiteral("HASCHANGED")).toInt(), -1);
+    EXPECT_EQ(meet.field(QStringLiteral("VERSION")).toString(), QStringLiteral("1.2105"));
+
+    // Splits with a time get their seconds; a blank time stays without.
+    EXPECT_EQ(u.scalar(QStringLiteral("SELECT group_concat(ifnull(dectime, 'null'), ',') FROM "
+                                      "(SELECT dectime FROM splits ORDER BY rowid)"))
+                  .toString(),
+              QStringLiteral("62.50,null,30.10"));
+
+    // Dates of birth: filled where empty, a set one kept, no date left alone.
+    std::vector<QVariant> dobs;
+    for (auto rs = u.openRecordset(QStringLiteral("SELECT FIRST, DOB FROM athletes ORDER BY ID")); !rs.eof();
+         rs.moveNext())
+        dobs.push_back(rs.field(1));
+    ASSERT_EQ(dobs.size(), 4u);
+    EXPECT_EQ(dobs[0].toDateTime().date(), QDate(2010, 3, 4));
+    EXPECT_EQ(dobs[1].toDateTime().date(), QDate(2011, 5, 6));
+    EXPECT_TRUE(dobs[2].isNull());
+    EXPECT_TRUE(dobs[3].isNull());
+}
+
+TEST_F(UpdateDatabaseTest, DayFirstMeetReadsBirthDatesDayFirst)
+{
+    db().execute(QStringLiteral("INSERT INTO athletes (FIRST, BIRTHDATE) VALUES ('A', '03/04/2010')"));
+    meetState().DateFormat = QStringLiteral("dd/mm/yyyy");
+    update();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DOB FROM athletes")).toDateTime().date(), QDate(2010, 4, 3));
+}
+
+TEST_F(UpdateDatabaseTest, NetworkOperatorChangesNothing)
+{
+    const Shape before = shape();
+    const QString file = db().path();
+    meetState().MeetDatabase.reset();
+    const QDateTime modified = QFileInfo(file).lastModified();
+    meetState().NetworkUserLevel = 3;
+    UpdateDatabase();
+    EXPECT_FALSE(meetState().MeetDatabase);
+    EXPECT_EQ(QFileInfo(file).lastModified(), modified);
+    meetState().NetworkUserLevel = 1;
+    OpenDB();
+    EXPECT_EQ(shape(), before);
+}
+
+} // namespace
