@@ -1,13 +1,15 @@
 #pragma once
 
+#include "platform/prompts.h"
 #include "platform/ui/keyrouter.h"
+#include "platform/ui/modalrunner.h"
 
 #include <QDialog>
 #include <QPointer>
 
 #include <functional>
 
-class QPushButton;
+#include <QPushButton>
 
 namespace vb {
 // Why a window is being unloaded (the unloadMode of queryUnload).
@@ -94,6 +96,7 @@ public:
     // The window of class T: created (and loaded) on first use, the same one until it is unloaded.
     template <class T> static T* get()
     {
+        static_assert(QtPrivate::HasQ_OBJECT_Macro<T>::Value, "a registry window needs Q_OBJECT (its class name is its key)");
         const QString name = QString::fromLatin1(T::staticMetaObject.className());
         if (BaseWindow* w = find(name))
             return static_cast<T*>(w);

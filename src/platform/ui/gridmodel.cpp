@@ -158,7 +158,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
             return QVariant();
         return isChecked(m_source->value(index.row(), index.column())) ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(c.alignment);
+        // Cells are centred vertically unless the column says otherwise.
+        return QVariant::fromValue(c.alignment & Qt::AlignVertical_Mask ? c.alignment : c.alignment | Qt::AlignVCenter);
     case Qt::ForegroundRole:
     case Qt::BackgroundRole:
     case Qt::FontRole: {

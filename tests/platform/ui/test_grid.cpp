@@ -1,0 +1,111 @@
+#include "testwindows.h"
+
+#include "support/windowtest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kNames = {QStringLiteral("Avery"), QStringLiteral("Blake"), QStringLiteral("Casey"),
+                            QStringLiteral("Devon"), QStringLiteral("Emery"), QStringLiteral("Finley")};
+
+// Rows 1..6 of the array (grid rows 0..5): name, time, selected (-1/0).
+class GridTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        w = open<FrmGrid>();
+        w->data.redim(1, kNames.size(), 0, 2);
+        for (int i = 0; i < kNames.size(); ++i) {
+            w->data.setValue(i + 1, 0, kNames[i]);
+            w->data.setValue(i + 1, 1, QStringLiteral("1:0%1.00").arg(i));
+            w->data.setValue(i + 1, 2, 0);
+        }
+        w->Grd->setArray(&w->data);
+        w->Grd->setColumns({GridColumn(QStringLiteral("Name"), 2400),
+                            GridColumn(QStringLiteral("Time"), 1200, Qt::AlignRight),
+                            GridColumn(QStringLiteral("Sel"), 600, Qt::AlignCenter).withCheckBox()});
+    }
+
+    QStringList names() const
+    {
+        QStringList out;
+        for (int r = w->data.lowerBound(1); r <= w->data.upperBound(1); ++r)
+            out.append(w->data.value(r, 0).toString());
+        return out;
+    }
+
+    FrmGrid* w = nullptr;
+    const QString grd = QStringLiteral("GrdSwimmers");
+};
+
+} // namespace
+
+TEST_F(GridTest, CancelInBeforeUpdateKeepsTheOldValue)
+{
+    QStringList seen;
+    QObject::connect(w->Grd, &Grid::beforeColUpdate, w,
+            [&](int row, int col, const QVariant& oldValue, QVariant& newValue, bool& cancel) {
+                seen.append(QStringLiteral("%1,%2 %3->%4").arg(row).arg(col).arg(oldValue.toString(), newValue.toString()));
+                cancel = newValue.toString().trimmed().isEmpty();
+            });
+    int after = 0;
+    QObject::connect(w->Grd, &Grid::afterColUpdate, w, [&] { ++after; });
+
+    ASSERT_TRUE(editCell(grd, 1, 0, QStringLiteral(" ")));
+    EXPECT_EQ(w->data.value(2, 0).toString(), QStringLiteral("Blake"));
+    EXPECT_EQ(w->Grd->text(1, 0), QStringLiteral("Blake"));
+    EXPECT_EQ(after, 0);
+
+    ASSERT_TRUE(editCell(grd, 1, 0, QStringLiteral("Blair")));
+    EXPECT_EQ(w->data.value(2, 0).toString(), QStringLiteral("Blair"));
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("1,0 Blake-> "), QStringLiteral("1,0 Blake->Blair")}));
+}
+
+TEST_F(GridTest, ACheckBoxColumnStoresMinusOneAndZero)
+{
+    toggleCell(grd, 3, 2);
+    EXPECT_EQ(w->data.value(4, 2), QVariant(-1));
+    EXPECT_EQ(w->Grd->gridModel()->index(3, 2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    clickCell(grd, 3, 2);
+    EXPECT_EQ(w->data.value(4, 2), QVariant(0));
+    // The check column is not a text editor.
+    EXPECT_FALSE(editCell(grd, 3, 2, QStringLiteral("x")));
+}
+
+TEST_F(GridTest, ARowDraggedFromRowTwoDropsOnRowFive)
+{
+    QObject::connect(w->Grd, &Grid::dragCell, w, [this](int row, int) { DragController::instance().begin(w->Grd, row); });
+    QObject::connect(w->Grd, &Grid::dragDrop, w, [this](QWidget* source, const QVariant& payload, int row) {
+        ASSERT_EQ(source, w->Grd);
+        const int from = payload.toInt() + 1;
+        const QVariant name = w->data.value(from, 0);
+        w->data.deleteRows(from);
+        w->data.insertRows(row + 1);
+        w->data.setValue(row + 1, 0, name);
+        w->Grd->rebind();
+    });
+
+    dragCell(grd, 2, 0);
+    dropOnRow(grd, 5);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Avery"), QStringLiteral("Blake"), QStringLiteral("Devon"),
+                                    QStringLiteral("Emery"), QStringLiteral("Finley"), QStringLiteral("Casey")}));
+    EXPECT_FALSE(DragController::instance().active());
+}
+
+TEST_F(GridTest, APostedMessageArrivesAfterTheHandler)
+{
+    QStringList log;
+    QObject::connect(w->Grd, &Grid::click, w, [&] {
+        log.append(QStringLiteral("click begins"));
+        w->Grd->postMsg(7);
+        log.append(QStringLiteral("click ends"));
+    });
+    QObject::connect(w->Grd, &Grid::postEvent, w, [&](int msg) { log.append(QStringLiteral("message %1").arg(msg)); });
+
+    clickCell(grd, 0, 0);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("click begins"), QStringLiteral("click ends"), QStringLiteral("message 7")}));
+}
