@@ -1,12 +1,14 @@
 #include "platform/ui/grid.h"
 
 #include "platform/gridarray.h"
+#include "platform/prompts.h"
 #include "platform/ui/basewindow.h"
 #include "platform/ui/dragcontroller.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -103,8 +105,12 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableView(parent), m_model(n
         return !cancel;
     };
     m_model->afterUpdate = [this](int row, int col) { emit afterColUpdate(row, col); };
+    // A refused write is never silent: without a handler of its own the director is told.
     m_model->updateFailed = [this](int row, int col, const QString& message) {
-        emit updateFailed(row, col, message);
+        if (isSignalConnected(QMetaMethod::fromSignal(&Grid::updateFailed)))
+            emit updateFailed(row, col, message);
+        else
+            MsgBox(message, vb::Exclamation);
     };
 
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -73,6 +73,8 @@ public:
 signals:
     void beforeColUpdate(int row, int col, const QVariant& oldValue, QVariant& newValue, bool& cancel);
     void afterColUpdate(int row, int col);
+    // The source refused a value (a query's field too narrow ...); the cell keeps its old value.
+    // Unconnected, the grid shows the message itself.
     void updateFailed(int row, int col, const QString& message);
     // keyAscii is the typed character that opens the editor, 0 for a double-click or F2.
     void beforeColEdit(int row, int col, int keyAscii, bool& cancel);

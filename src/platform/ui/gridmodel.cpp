@@ -186,7 +186,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (!index.isValid() || !m_source)
         return false;
     const GridColumn& c = column(index.column());
-    if (c.readOnly)
+    if (!(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
         return false;
     QVariant newValue;
     if (role == Qt::CheckStateRole && c.checkBox)
@@ -237,7 +237,7 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const GridColumn& c = column(index.column());
-    if (c.readOnly)
+    if (c.readOnly || !m_source || !m_source->editable(index.column()))
         return f;
     return c.checkBox ? f | Qt::ItemIsUserCheckable : f | Qt::ItemIsEditable;
 }

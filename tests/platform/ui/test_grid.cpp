@@ -1,5 +1,7 @@
 #include "testwindows.h"
 
+#include "platform/db/database.h"
+#include "platform/ui/querysource.h"
 #include "support/windowtest.h"
 
 #include <gtest/gtest.h>
@@ -108,4 +110,37 @@ TEST_F(GridTest, APostedMessageArrivesAfterTheHandler)
 
     clickCell(grd, 0, 0);
     EXPECT_EQ(log, (QStringList{QStringLiteral("click begins"), QStringLiteral("click ends"), QStringLiteral("message 7")}));
+}
+
+// A grid over a query: edits go back to the table's row; a refused one keeps the stored value and
+// the director is told.
+TEST_F(GridTest, AQueryGridWritesEditsBackToTheirRows)
+{
+    auto db = Database::create(path(QStringLiteral("data1.mdb")));
+    db->createTable({QStringLiteral("ATHLETES"),
+                     {FieldDef::counter(QStringLiteral("ATHLETE")), FieldDef::text(QStringLiteral("LAST"), 20),
+                      FieldDef::text(QStringLiteral("TEAM"), 5)},
+                     {}});
+    for (const char* row : {"Avery|SEA", "Blake|PDX", "Casey|SEA"}) {
+        const QStringList parts = QString::fromLatin1(row).split(QLatin1Char('|'));
+        db->execute(QStringLiteral("INSERT INTO ATHLETES (LAST, TEAM) VALUES (?, ?)"), {parts[0], parts[1]});
+    }
+    w->Grd->setSource(std::make_unique<QuerySource>(
+        db, QStringLiteral("SELECT ATHLETE, LAST, TEAM, LAST || '/' || TEAM AS LABEL FROM ATHLETES WHERE TEAM = ? ORDER BY LAST DESC"),
+        QVariantList{QStringLiteral("SEA")}, QStringList{QStringLiteral("LAST"), QStringLiteral("TEAM"), QStringLiteral("LABEL")}));
+    ASSERT_EQ(w->Grd->rowCount(), 2);
+    EXPECT_EQ(w->Grd->text(0, 0), QStringLiteral("Casey"));
+
+    ASSERT_TRUE(editCell(grd, 0, 0, QStringLiteral("Cassidy")));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT LAST FROM ATHLETES WHERE ATHLETE = 3")).toString(), QStringLiteral("Cassidy"));
+    EXPECT_EQ(w->Grd->text(0, 0), QStringLiteral("Cassidy"));
+
+    expectMsg(QString(), QStringLiteral("The field 'ATHLETES.TEAM' is too small to accept the amount of data you attempted to add "
+                                             "(7 characters, at most 5)."),
+              vb::OK);
+    ASSERT_TRUE(editCell(grd, 1, 1, QStringLiteral("SEATTLE")));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT TEAM FROM ATHLETES WHERE ATHLETE = 1")).toString(), QStringLiteral("SEA"));
+    EXPECT_EQ(w->Grd->text(1, 1), QStringLiteral("SEA"));
+
+    EXPECT_FALSE(editCell(grd, 0, 2, QStringLiteral("x"))); // an expression column is read-only
 }
