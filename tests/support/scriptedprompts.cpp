@@ -4,12 +4,13 @@
 
 #include <QDialog>
 
-namespace {
+namespace
+{
 
 QString kindName(int k)
 {
-    static const char* const names[] = {"MsgBox", "InputBox", "open-file chooser", "save-file chooser",
-                                        "folder chooser", "modal window"};
+    static const char* const names[] = {
+        "MsgBox", "InputBox", "open-file chooser", "save-file chooser", "folder chooser", "modal window"};
     return QString::fromLatin1(names[k]);
 }
 
@@ -120,8 +121,9 @@ bool ScriptedPrompts::takeNext(Kind k, const QString& what, const std::function<
         m_steps.pop_front();
         return true;
     }
-    m_problems.append(QStringLiteral("unexpected %1; the script expected %2")
-                          .arg(what, m_steps.empty() ? QStringLiteral("nothing more") : describe(m_steps.front())));
+    m_problems.append(
+        QStringLiteral("unexpected %1; the script expected %2")
+            .arg(what, m_steps.empty() ? QStringLiteral("nothing more") : describe(m_steps.front())));
     return false;
 }
 
@@ -132,10 +134,12 @@ int ScriptedPrompts::msgBox(const QString& prompt, int style, const QString& tit
     const QList<int> offered = answersOf(style);
     Step step;
     const QString what = QStringLiteral("MsgBox [%1] \"%2\"").arg(t, text);
-    if (!takeNext(Kind::Msg, what, [&](const Step& s) { return s.title == t && s.text == text; }, step))
+    if (!takeNext(
+            Kind::Msg, what, [&](const Step& s) { return s.title == t && s.text == text; }, step))
         return offered.value((style & 768) / 256, offered.first());
     if (!offered.contains(step.answer)) {
-        m_problems.append(QStringLiteral("%1 does not offer the scripted answer %2").arg(what).arg(step.answer));
+        m_problems.append(
+            QStringLiteral("%1 does not offer the scripted answer %2").arg(what).arg(step.answer));
         return offered.first();
     }
     return step.answer;
@@ -147,7 +151,8 @@ QString ScriptedPrompts::inputBox(const QString& prompt, const QString& title, c
     const QString text = shownText(prompt);
     Step step;
     const QString what = QStringLiteral("InputBox [%1] \"%2\"").arg(t, text);
-    if (!takeNext(Kind::Input, what, [&](const Step& s) { return s.title == t && s.text == text; }, step))
+    if (!takeNext(
+            Kind::Input, what, [&](const Step& s) { return s.title == t && s.text == text; }, step))
         return QString();
     return step.answerText;
 }
@@ -155,7 +160,8 @@ QString ScriptedPrompts::inputBox(const QString& prompt, const QString& title, c
 QString ScriptedPrompts::chooser(Kind k, const QString& what)
 {
     Step step;
-    if (!takeNext(k, what, [](const Step&) { return true; }, step))
+    if (!takeNext(
+            k, what, [](const Step&) { return true; }, step))
         return QString();
     return step.answerText;
 }
@@ -191,8 +197,9 @@ int ScriptedPrompts::runModal(QWidget* w)
         return 0;
     const QString name = w->objectName();
     Step step;
-    if (!takeNext(Kind::Modal, QStringLiteral("modal window %1").arg(name),
-                  [&](const Step& s) { return s.title == name; }, step))
+    if (!takeNext(
+            Kind::Modal, QStringLiteral("modal window %1").arg(name),
+            [&](const Step& s) { return s.title == name; }, step))
         return 0;
     QPointer<QWidget> guard(w);
     m_modals.push_back(guard);

@@ -24,7 +24,10 @@ protected:
     ScriptedPrompts& script() { return m_script; }
 
     // The script (see ScriptedPrompts).
-    void expectMsg(const QString& title, const QString& text, int answer) { m_script.expectMsg(title, text, answer); }
+    void expectMsg(const QString& title, const QString& text, int answer)
+    {
+        m_script.expectMsg(title, text, answer);
+    }
     void expectInput(const QString& title, const QString& prompt, const QString& answer)
     {
         m_script.expectInput(title, prompt, answer);
@@ -32,7 +35,10 @@ protected:
     void answerOpenFile(const QString& path) { m_script.answerOpenFile(path); }
     void answerSaveFile(const QString& path) { m_script.answerSaveFile(path); }
     void answerFolder(const QString& path) { m_script.answerFolder(path); }
-    void onModal(const QString& name, ScriptedPrompts::ModalScript s) { m_script.onModal(name, std::move(s)); }
+    void onModal(const QString& name, ScriptedPrompts::ModalScript s)
+    {
+        m_script.onModal(name, std::move(s));
+    }
 
     // The registry's window of class T, shown and active.
     template <class T> T* open()

@@ -13,7 +13,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-namespace {
+namespace
+{
 
 const char* const kCellButtonText = "...";
 constexpr int kCellButtonWidth = 18;
@@ -171,7 +172,8 @@ void Grid::applyColumns()
         applyColumn(c);
 }
 
-namespace {
+namespace
+{
 GridColumn& specAt(GridModel* m, int c)
 {
     auto& cols = m->columns();
@@ -293,18 +295,21 @@ void Grid::dropOnRow(int row)
 
 void Grid::postMsg(int msgId)
 {
-    QMetaObject::invokeMethod(this, [this, msgId] { emit postEvent(msgId); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, msgId] { emit postEvent(msgId); }, Qt::QueuedConnection);
 }
 
 bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     // beforeColEdit is asked only when an editor would really open.
-    const bool opens = index.isValid() && state() != EditingState && (m_model->flags(index) & Qt::ItemIsEditable) &&
+    const bool opens = index.isValid() && state() != EditingState &&
+                       (m_model->flags(index) & Qt::ItemIsEditable) &&
                        (trigger == AllEditTriggers || (editTriggers() & trigger));
     int keyAscii = 0;
     bool keyOpens = true;
     if (opens && trigger == AnyKeyPressed) {
-        const QString t = event && event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->text() : QString();
+        const QString t =
+            event && event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->text() : QString();
         keyOpens = !t.isEmpty() && t.at(0).isPrint();
         keyAscii = keyOpens ? t.at(0).unicode() : 0;
     }
@@ -360,8 +365,9 @@ void Grid::mouseReleaseEvent(QMouseEvent* e)
             }
         }
         if (under)
-            d.drop(under, under->mapFromGlobal(global) -
-                              (qobject_cast<Grid*>(under) ? static_cast<Grid*>(under)->viewport()->pos() : QPoint()));
+            d.drop(under, under->mapFromGlobal(global) - (qobject_cast<Grid*>(under)
+                                                              ? static_cast<Grid*>(under)->viewport()->pos()
+                                                              : QPoint()));
         else
             d.cancel();
         return;

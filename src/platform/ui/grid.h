@@ -50,7 +50,10 @@ public:
     void addStyle(const QString& name, const GridStyle& style) { m_model->addStyle(name, style); }
     void setRowStyle(int row, const QString& name) { m_model->setRowStyle(row, name); }
     void setCellStyle(int row, int col, const QString& name) { m_model->setCellStyle(row, col, name); }
-    void setRowStyleFunction(std::function<QString(int row)> f) { m_model->setRowStyleFunction(std::move(f)); }
+    void setRowStyleFunction(std::function<QString(int row)> f)
+    {
+        m_model->setRowStyleFunction(std::move(f));
+    }
     void clearStyles() { m_model->clearStyles(); }
 
     // The cell button of (row, col) and a press of it.

@@ -4,7 +4,8 @@
 
 #include <QFont>
 
-namespace {
+namespace
+{
 qint64 cellKey(int row, int col)
 {
     return (qint64(row) << 32) | quint32(col);
@@ -159,7 +160,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return isChecked(m_source->value(index.row(), index.column())) ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole:
         // Cells are centred vertically unless the column says otherwise.
-        return QVariant::fromValue(c.alignment & Qt::AlignVertical_Mask ? c.alignment : c.alignment | Qt::AlignVCenter);
+        return QVariant::fromValue(c.alignment & Qt::AlignVertical_Mask ? c.alignment
+                                                                        : c.alignment | Qt::AlignVCenter);
     case Qt::ForegroundRole:
     case Qt::BackgroundRole:
     case Qt::FontRole: {

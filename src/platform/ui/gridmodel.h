@@ -17,11 +17,31 @@ struct GridColumn {
         : caption(caption), widthTwips(widthTwips), alignment(alignment)
     {
     }
-    GridColumn& withReadOnly(bool on = true) { readOnly = on; return *this; }
-    GridColumn& withHidden(bool on = true) { hidden = on; return *this; }
-    GridColumn& withCheckBox(bool on = true) { checkBox = on; return *this; }
-    GridColumn& withButton(bool on = true) { button = on; return *this; }
-    GridColumn& withField(const QString& field) { dataField = field; return *this; }
+    GridColumn& withReadOnly(bool on = true)
+    {
+        readOnly = on;
+        return *this;
+    }
+    GridColumn& withHidden(bool on = true)
+    {
+        hidden = on;
+        return *this;
+    }
+    GridColumn& withCheckBox(bool on = true)
+    {
+        checkBox = on;
+        return *this;
+    }
+    GridColumn& withButton(bool on = true)
+    {
+        button = on;
+        return *this;
+    }
+    GridColumn& withField(const QString& field)
+    {
+        dataField = field;
+        return *this;
+    }
 
     QString caption;
     int widthTwips = 0; // 0: the grid's default width

@@ -6,7 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 const char* const kAnswerProperty = "vbAnswer";
 
@@ -22,7 +23,9 @@ QList<ButtonSpec> buttonsOf(int buttons)
     case vb::OKCancel:
         return {{QMessageBox::Ok, vb::OK}, {QMessageBox::Cancel, vb::Cancel}};
     case vb::AbortRetryIgnore:
-        return {{QMessageBox::Abort, vb::Abort}, {QMessageBox::Retry, vb::Retry}, {QMessageBox::Ignore, vb::Ignore}};
+        return {{QMessageBox::Abort, vb::Abort},
+                {QMessageBox::Retry, vb::Retry},
+                {QMessageBox::Ignore, vb::Ignore}};
     case vb::YesNoCancel:
         return {{QMessageBox::Yes, vb::Yes}, {QMessageBox::No, vb::No}, {QMessageBox::Cancel, vb::Cancel}};
     case vb::YesNo:
@@ -65,7 +68,8 @@ QString promptTitle(const QString& title)
     return title.isEmpty() ? programTitle() : title;
 }
 
-std::unique_ptr<QMessageBox> QtPrompts::buildMessageBox(const QString& prompt, int style, const QString& title)
+std::unique_ptr<QMessageBox> QtPrompts::buildMessageBox(const QString& prompt, int style,
+                                                        const QString& title)
 {
     auto box = std::make_unique<QMessageBox>(QApplication::activeWindow());
     box->setWindowTitle(promptTitle(title));
@@ -105,8 +109,8 @@ int QtPrompts::msgBox(const QString& prompt, int style, const QString& title)
 QString QtPrompts::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), promptTitle(title), promptText(prompt),
-                                               QLineEdit::Normal, defaultText, &ok);
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), promptTitle(title),
+                                               promptText(prompt), QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();
 }
 

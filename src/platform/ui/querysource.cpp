@@ -9,7 +9,8 @@ QuerySource::QuerySource(std::shared_ptr<Database> db, const QString& sql, const
     for (const QString& f : fields) {
         const int i = m_rs.fieldIndex(f);
         if (i < 0)
-            throw DbError(DbErrc::FieldNotFound, QStringLiteral("Item not found in this collection: field '%1'.").arg(f));
+            throw DbError(DbErrc::FieldNotFound,
+                          QStringLiteral("Item not found in this collection: field '%1'.").arg(f));
         m_fields.append(i);
     }
 }

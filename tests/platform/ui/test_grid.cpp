@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QStringList kNames = {QStringLiteral("Avery"), QStringLiteral("Blake"), QStringLiteral("Casey"),
                             QStringLiteral("Devon"), QStringLiteral("Emery"), QStringLiteral("Finley")};
@@ -49,10 +50,13 @@ TEST_F(GridTest, CancelInBeforeUpdateKeepsTheOldValue)
 {
     QStringList seen;
     QObject::connect(w->Grd, &Grid::beforeColUpdate, w,
-            [&](int row, int col, const QVariant& oldValue, QVariant& newValue, bool& cancel) {
-                seen.append(QStringLiteral("%1,%2 %3->%4").arg(row).arg(col).arg(oldValue.toString(), newValue.toString()));
-                cancel = newValue.toString().trimmed().isEmpty();
-            });
+                     [&](int row, int col, const QVariant& oldValue, QVariant& newValue, bool& cancel) {
+                         seen.append(QStringLiteral("%1,%2 %3->%4")
+                                         .arg(row)
+                                         .arg(col)
+                                         .arg(oldValue.toString(), newValue.toString()));
+                         cancel = newValue.toString().trimmed().isEmpty();
+                     });
     int after = 0;
     QObject::connect(w->Grd, &Grid::afterColUpdate, w, [&] { ++after; });
 
@@ -80,7 +84,8 @@ TEST_F(GridTest, ACheckBoxColumnStoresMinusOneAndZero)
 
 TEST_F(GridTest, ARowDraggedFromRowTwoDropsOnRowFive)
 {
-    QObject::connect(w->Grd, &Grid::dragCell, w, [this](int row, int) { DragController::instance().begin(w->Grd, row); });
+    QObject::connect(w->Grd, &Grid::dragCell, w,
+                     [this](int row, int) { DragController::instance().begin(w->Grd, row); });
     QObject::connect(w->Grd, &Grid::dragDrop, w, [this](QWidget* source, const QVariant& payload, int row) {
         ASSERT_EQ(source, w->Grd);
         const int from = payload.toInt() + 1;
@@ -93,8 +98,9 @@ TEST_F(GridTest, ARowDraggedFromRowTwoDropsOnRowFive)
 
     dragCell(grd, 2, 0);
     dropOnRow(grd, 5);
-    EXPECT_EQ(names(), (QStringList{QStringLiteral("Avery"), QStringLiteral("Blake"), QStringLiteral("Devon"),
-                                    QStringLiteral("Emery"), QStringLiteral("Finley"), QStringLiteral("Casey")}));
+    EXPECT_EQ(names(),
+              (QStringList{QStringLiteral("Avery"), QStringLiteral("Blake"), QStringLiteral("Devon"),
+                           QStringLiteral("Emery"), QStringLiteral("Finley"), QStringLiteral("Casey")}));
     EXPECT_FALSE(DragController::instance().active());
 }
 
@@ -106,10 +112,12 @@ TEST_F(GridTest, APostedMessageArrivesAfterTheHandler)
         w->Grd->postMsg(7);
         log.append(QStringLiteral("click ends"));
     });
-    QObject::connect(w->Grd, &Grid::postEvent, w, [&](int msg) { log.append(QStringLiteral("message %1").arg(msg)); });
+    QObject::connect(w->Grd, &Grid::postEvent, w,
+                     [&](int msg) { log.append(QStringLiteral("message %1").arg(msg)); });
 
     clickCell(grd, 0, 0);
-    EXPECT_EQ(log, (QStringList{QStringLiteral("click begins"), QStringLiteral("click ends"), QStringLiteral("message 7")}));
+    EXPECT_EQ(log, (QStringList{QStringLiteral("click begins"), QStringLiteral("click ends"),
+                                QStringLiteral("message 7")}));
 }
 
 // A grid over a query: edits go back to the table's row; a refused one keeps the stored value and
@@ -118,28 +126,35 @@ TEST_F(GridTest, AQueryGridWritesEditsBackToTheirRows)
 {
     auto db = Database::create(path(QStringLiteral("data1.mdb")));
     db->createTable({QStringLiteral("ATHLETES"),
-                     {FieldDef::counter(QStringLiteral("ATHLETE")), FieldDef::text(QStringLiteral("LAST"), 20),
-                      FieldDef::text(QStringLiteral("TEAM"), 5)},
+                     {FieldDef::counter(QStringLiteral("ATHLETE")),
+                      FieldDef::text(QStringLiteral("LAST"), 20), FieldDef::text(QStringLiteral("TEAM"), 5)},
                      {}});
     for (const char* row : {"Avery|SEA", "Blake|PDX", "Casey|SEA"}) {
         const QStringList parts = QString::fromLatin1(row).split(QLatin1Char('|'));
         db->execute(QStringLiteral("INSERT INTO ATHLETES (LAST, TEAM) VALUES (?, ?)"), {parts[0], parts[1]});
     }
     w->Grd->setSource(std::make_unique<QuerySource>(
-        db, QStringLiteral("SELECT ATHLETE, LAST, TEAM, LAST || '/' || TEAM AS LABEL FROM ATHLETES WHERE TEAM = ? ORDER BY LAST DESC"),
-        QVariantList{QStringLiteral("SEA")}, QStringList{QStringLiteral("LAST"), QStringLiteral("TEAM"), QStringLiteral("LABEL")}));
+        db,
+        QStringLiteral("SELECT ATHLETE, LAST, TEAM, LAST || '/' || TEAM AS LABEL FROM ATHLETES WHERE TEAM = "
+                       "? ORDER BY LAST DESC"),
+        QVariantList{QStringLiteral("SEA")},
+        QStringList{QStringLiteral("LAST"), QStringLiteral("TEAM"), QStringLiteral("LABEL")}));
     ASSERT_EQ(w->Grd->rowCount(), 2);
     EXPECT_EQ(w->Grd->text(0, 0), QStringLiteral("Casey"));
 
     ASSERT_TRUE(editCell(grd, 0, 0, QStringLiteral("Cassidy")));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT LAST FROM ATHLETES WHERE ATHLETE = 3")).toString(), QStringLiteral("Cassidy"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT LAST FROM ATHLETES WHERE ATHLETE = 3")).toString(),
+              QStringLiteral("Cassidy"));
     EXPECT_EQ(w->Grd->text(0, 0), QStringLiteral("Cassidy"));
 
-    expectMsg(QString(), QStringLiteral("The field 'ATHLETES.TEAM' is too small to accept the amount of data you attempted to add "
-                                             "(7 characters, at most 5)."),
+    expectMsg(QString(),
+              QStringLiteral(
+                  "The field 'ATHLETES.TEAM' is too small to accept the amount of data you attempted to add "
+                  "(7 characters, at most 5)."),
               vb::OK);
     ASSERT_TRUE(editCell(grd, 1, 1, QStringLiteral("SEATTLE")));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT TEAM FROM ATHLETES WHERE ATHLETE = 1")).toString(), QStringLiteral("SEA"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT TEAM FROM ATHLETES WHERE ATHLETE = 1")).toString(),
+              QStringLiteral("SEA"));
     EXPECT_EQ(w->Grd->text(1, 1), QStringLiteral("SEA"));
 
     EXPECT_FALSE(editCell(grd, 0, 2, QStringLiteral("x"))); // an expression column is read-only

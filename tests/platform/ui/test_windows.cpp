@@ -16,7 +16,8 @@ using WindowMechanics = WindowTest;
 TEST_F(WindowMechanics, AScriptedMessageAnswersYes)
 {
     open<FrmAsk>();
-    expectMsg(QString::fromLatin1(FrmAsk::kTitle), QStringLiteral("Delete Smith, Anna?\nHer entries go too."), vb::Yes);
+    expectMsg(QString::fromLatin1(FrmAsk::kTitle), QStringLiteral("Delete Smith, Anna?\nHer entries go too."),
+              vb::Yes);
     click(QStringLiteral("CmdDelete"));
     EXPECT_EQ(textOf(QStringLiteral("LblState")), QStringLiteral("Deleted"));
 }
@@ -32,7 +33,8 @@ TEST_F(WindowMechanics, AnUnexpectedMessageAndAnUnusedAnswerAreCaught)
     EXPECT_EQ(textOf(QStringLiteral("LblState")), QStringLiteral("Deleted"));
     const QStringList problems = script().takeProblems();
     ASSERT_EQ(problems.size(), 1);
-    EXPECT_TRUE(problems[0].contains(QStringLiteral("unexpected MsgBox [Delete Athlete]"))) << problems[0].toStdString();
+    EXPECT_TRUE(problems[0].contains(QStringLiteral("unexpected MsgBox [Delete Athlete]")))
+        << problems[0].toStdString();
     EXPECT_EQ(script().unused(), QStringList{QStringLiteral("MsgBox [Save Meet] \"Save changes?\"")});
     script().reset();
 }
@@ -94,7 +96,8 @@ TEST_F(WindowMechanics, TheRegistryKeepsAWindowUntilItIsUnloaded)
 TEST_F(WindowMechanics, ControlMakersNameCaptionAndStartEmpty)
 {
     FrmAsk* w = open<FrmAsk>();
-    QRadioButton* opt = ctl::option(w, QStringLiteral("OptReport"), 2, QStringLiteral("&Results"), QStringLiteral("tip"));
+    QRadioButton* opt =
+        ctl::option(w, QStringLiteral("OptReport"), 2, QStringLiteral("&Results"), QStringLiteral("tip"));
     EXPECT_EQ(opt->objectName(), QStringLiteral("OptReport(2)"));
     EXPECT_EQ(ctl::arrayIndex(opt), 2);
     EXPECT_EQ(ctl::element<QRadioButton>(w, QStringLiteral("OptReport"), 2), opt);
@@ -119,6 +122,11 @@ TEST_F(WindowMechanics, ControlMakersNameCaptionAndStartEmpty)
     QTest::keyClicks(time, QStringLiteral("0105"));
     EXPECT_EQ(time->text(), QStringLiteral("01:05.__"));
     EXPECT_EQ(time->clipText(), QStringLiteral("01:05."));
+
+    QLabel* caption = ctl::label(w, QStringLiteral("LblTeam"), QStringLiteral("&Team:"));
+    QLineEdit* team = ctl::textBox(w, QStringLiteral("TxtTeam"));
+    caption->show();
+    EXPECT_EQ(caption->buddy(), team); // the access key goes to the next control
 
     ProgressStrip* bar = ctl::progress(w, QStringLiteral("PicProgress"));
     bar->setPercent(42);
@@ -155,7 +163,8 @@ TEST(QtPromptsTest, MessageBoxesFollowTheStyleNumbers)
         EXPECT_EQ(box->text(), QStringLiteral("Line one\nLine two"));
     }
     EXPECT_EQ(QtPrompts::buildMessageBox(QString(), vb::Critical, QString())->icon(), QMessageBox::Critical);
-    EXPECT_EQ(QtPrompts::buildMessageBox(QString(), vb::Information, QString())->icon(), QMessageBox::Information);
+    EXPECT_EQ(QtPrompts::buildMessageBox(QString(), vb::Information, QString())->icon(),
+              QMessageBox::Information);
 }
 
 TEST(QtPromptsTest, TheProgramsRunnerReturnsWhenTheDialogHides)

@@ -29,8 +29,8 @@ public:
         l->addWidget(CmdDelete);
         l->addWidget(LblState);
         connect(CmdDelete, &QPushButton::clicked, this, [this] {
-            const int answer = MsgBox(QString::fromLatin1(kQuestion), vb::YesNo + vb::Question,
-                                      QString::fromLatin1(kTitle));
+            const int answer =
+                MsgBox(QString::fromLatin1(kQuestion), vb::YesNo + vb::Question, QString::fromLatin1(kTitle));
             LblState->setText(answer == vb::Yes ? QStringLiteral("Deleted") : QStringLiteral("Kept"));
         });
     }
