@@ -139,13 +139,16 @@ void WindowTest::type(const QString& name, const QString& text)
         return;
     if (auto* c = qobject_cast<QComboBox*>(w))
         w = c->lineEdit();
+    // Select all, delete, type: the director's way of replacing a field, keys and all.
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setFocus();
         e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
         QTest::keyClicks(e, text);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         p->setFocus();
         p->selectAll();
+        QTest::keyClick(p, Qt::Key_Backspace);
         QTest::keyClicks(p, text);
     } else {
         ADD_FAILURE() << "cannot type into " << name.toStdString();

@@ -46,6 +46,10 @@ TEST_F(WindowMechanics, ALoaderDialogIsDrivenThroughRunModal)
 
     onModal(QStringLiteral("DlgRename"), [this](QWidget*) {
         EXPECT_EQ(textOf(QStringLiteral("TxtName")), QStringLiteral("Smith"));
+        type(QStringLiteral("TxtName"), QString());
+        expectMsg(QString(), QStringLiteral("Please enter a name."), vb::OK);
+        click(QStringLiteral("CmdOK")); // refused, the dialog stays
+        EXPECT_TRUE(window(QStringLiteral("DlgRename"))->isVisible());
         type(QStringLiteral("TxtName"), QStringLiteral("Jones"));
         press(QStringLiteral("TxtName"), Qt::Key_Return); // Enter presses the default button
     });

@@ -43,6 +43,8 @@ class DlgRename : public BaseWindow
 {
     Q_OBJECT
 public:
+    static constexpr const char* kNoName = "Please enter a name.";
+
     DlgRename()
     {
         setObjectName(QStringLiteral("DlgRename"));
@@ -56,6 +58,10 @@ public:
         setDefaultButton(CmdOK);
         setCancelButton(CmdCancel);
         connect(CmdOK, &QPushButton::clicked, this, [this] {
+            if (TxtName->text().trimmed().isEmpty()) {
+                MsgBox(QString::fromLatin1(kNoName), vb::Exclamation);
+                return;
+            }
             m_ok = true;
             hide();
         });
