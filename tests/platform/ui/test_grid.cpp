@@ -4,6 +4,8 @@
 #include "platform/ui/querysource.h"
 #include "support/windowtest.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -158,4 +160,56 @@ TEST_F(GridTest, AQueryGridWritesEditsBackToTheirRows)
     EXPECT_EQ(w->Grd->text(1, 1), QStringLiteral("SEA"));
 
     EXPECT_FALSE(editCell(grd, 0, 2, QStringLiteral("x"))); // an expression column is read-only
+}
+
+TEST_F(GridTest, ColumnSettingsAndStylesReachTheView)
+{
+    Grid* g = w->Grd;
+    g->setReadOnly(1, true);
+    g->setButton(0, true);
+    g->addStyle(QStringLiteral("Scratched"), {QColor(Qt::red), QColor(Qt::yellow), true});
+    g->addStyle(QStringLiteral("Fast"), {QColor(Qt::blue), QColor(), false});
+    g->setRowStyle(2, QStringLiteral("Scratched"));
+    g->setCellStyle(2, 1, QStringLiteral("Fast"));
+
+    EXPECT_EQ(g->columnWidth(0), 2400 / 15);
+    EXPECT_EQ(g->gridModel()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Time"));
+    EXPECT_EQ(g->gridModel()->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::AlignRight | Qt::AlignVCenter);
+    const QModelIndex name2 = g->gridModel()->index(2, 0);
+    EXPECT_EQ(name2.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(name2.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+    EXPECT_TRUE(name2.data(Qt::FontRole).value<QFont>().bold());
+    const QModelIndex time2 = g->gridModel()->index(2, 1); // the cell's style wins over the row's
+    EXPECT_EQ(time2.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
+    EXPECT_FALSE(time2.data(Qt::BackgroundRole).isValid());
+
+    EXPECT_FALSE(editCell(grd, 0, 1, QStringLiteral("0:59.00"))); // read-only
+    EXPECT_EQ(w->data.value(1, 1).toString(), QStringLiteral("1:00.00"));
+
+    g->setHidden(1, true);
+    EXPECT_TRUE(g->isColumnHidden(1));
+
+    QList<int> pressed;
+    QObject::connect(g, &Grid::buttonClick, w, [&](int row, int col) { pressed << row << col; });
+    pressCellButton(grd, 4, 0);
+    EXPECT_EQ(pressed, (QList<int>{4, 0}));
+}
+
+TEST_F(GridTest, TheMouseDragsACellOntoARow)
+{
+    Grid* g = w->Grd;
+    QObject::connect(g, &Grid::dragCell, w, [g](int row, int) { DragController::instance().begin(g, row); });
+    QList<int> drops;
+    QObject::connect(g, &Grid::dragDrop, w, [&](QWidget*, const QVariant& payload, int row) {
+        drops << payload.toInt() << row;
+    });
+    const QPoint from = g->visualRect(g->gridModel()->index(1, 0)).center();
+    const QPoint to = g->visualRect(g->gridModel()->index(4, 0)).center();
+    QTest::mousePress(g->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(g->viewport(), from + QPoint(0, 3));
+    QTest::mouseMove(g->viewport(), from + QPoint(0, 20));
+    QTest::mouseMove(g->viewport(), to);
+    QTest::mouseRelease(g->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_EQ(drops, (QList<int>{1, 4}));
 }
