@@ -53,6 +53,27 @@ QMessageBox::Icon iconOf(int style)
     }
 }
 
+// While the busy pointer is on, a prompt still shows the arrow: the director has to answer it.
+class ArrowWhileBusy
+{
+public:
+    explicit ArrowWhileBusy(bool busy) : m_busy(busy)
+    {
+        if (m_busy)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~ArrowWhileBusy()
+    {
+        if (m_busy)
+            QApplication::restoreOverrideCursor();
+    }
+    ArrowWhileBusy(const ArrowWhileBusy&) = delete;
+    ArrowWhileBusy& operator=(const ArrowWhileBusy&) = delete;
+
+private:
+    bool m_busy;
+};
+
 } // namespace
 
 QString promptText(const QString& text)
@@ -102,6 +123,7 @@ int QtPrompts::answerOf(const QMessageBox& box, const QAbstractButton* clicked)
 int QtPrompts::msgBox(const QString& prompt, int style, const QString& title)
 {
     std::unique_ptr<QMessageBox> box = buildMessageBox(prompt, style, title);
+    ArrowWhileBusy arrow(m_busyDepth > 0);
     box->exec();
     return answerOf(*box, box->clickedButton());
 }
@@ -109,6 +131,7 @@ int QtPrompts::msgBox(const QString& prompt, int style, const QString& title)
 QString QtPrompts::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     bool ok = false;
+    ArrowWhileBusy arrow(m_busyDepth > 0);
     const QString text = QInputDialog::getText(QApplication::activeWindow(), promptTitle(title),
                                                promptText(prompt), QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();
@@ -116,16 +139,19 @@ QString QtPrompts::inputBox(const QString& prompt, const QString& title, const Q
 
 QString QtPrompts::openFileName(const QString& title, const QString& folder, const QString& filter)
 {
+    ArrowWhileBusy arrow(m_busyDepth > 0);
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), promptTitle(title), folder, filter);
 }
 
 QString QtPrompts::saveFileName(const QString& title, const QString& folder, const QString& filter)
 {
+    ArrowWhileBusy arrow(m_busyDepth > 0);
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), promptTitle(title), folder, filter);
 }
 
 QString QtPrompts::folderName(const QString& title, const QString& folder)
 {
+    ArrowWhileBusy arrow(m_busyDepth > 0);
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), promptTitle(title), folder);
 }
 
