@@ -61,7 +61,8 @@ public:
     void pressCellButton(int row, int col);
 
     // Drag and drop through DragController: the mouse (or a test) starts a drag on a cell, which
-    // raises dragCell; its handler begins the drag. dropOnRow ends an active drag on this grid's row.
+    // raises dragCell; its handler begins the drag. dropOnRow ends an active drag on this grid's row
+    // (-1: below the last row) and raises dragDrop.
     void startCellDrag(int row, int col);
     void dropOnRow(int row);
 
