@@ -126,7 +126,7 @@ template <class T> T* form()
     return WindowRegistry::get<T>();
 }
 
-// Twips, the original's unit for placements and widths: 15 to a pixel at 96 dpi.
+// Twips, the system's unit for placements and widths: 15 to a pixel at 96 dpi.
 inline constexpr int TwipsPerPixel = 15;
 inline int twipsToPixels(int twips)
 {

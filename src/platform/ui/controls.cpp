@@ -22,7 +22,7 @@ template <class T> T* named(T* w, const QString& name, const QString& tip)
 }
 
 // A label whose access key moves the focus to the next control in the tab order when it was given
-// no buddy, as the original's labels did. The buddy is found when it is first shown, once the
+// no buddy. The buddy is found when it is first shown, once the
 // window's controls exist.
 class MnemonicLabel final : public QLabel
 {
@@ -48,7 +48,7 @@ protected:
 
 QString qtInputMask(const QString& mask)
 {
-    // Characters Qt reads as mask characters must be escaped when the original meant them literally.
+    // Characters Qt reads as mask characters must be escaped where the mask means them literally.
     static const QString qtSpecial = QStringLiteral("AaNnXx90Dd#HhBb><!{}[]\\");
     QString out;
     for (qsizetype i = 0; i < mask.size(); ++i) {

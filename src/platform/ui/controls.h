@@ -16,7 +16,7 @@ class QWidget;
 
 // A masked edit box. text() is the text as displayed, "_" placeholders included, because the system
 // checks for "_" to see whether a field is complete; clipText() is the text without them.
-// The mask is written in the original's notation: # digit, 9 optional digit, ? letter, A letter or
+// The mask is written in the system's own notation: # digit, 9 optional digit, ? letter, A letter or
 // digit, a optional letter or digit, & any character, C optional character, > upper case, < lower
 // case, \ next character literal; anything else is a literal.
 class MaskedBox : public QLineEdit
@@ -34,10 +34,10 @@ private:
     QString m_mask;
 };
 
-// The Qt input mask (blank "_") for a mask in the original's notation.
+// The Qt input mask (blank "_") for a mask in the system's notation.
 QString qtInputMask(const QString& mask);
 
-// The original's picture-box progress bar: a bar with the percentage centred on it.
+// The system's progress bar: a strip with the percentage centred on it.
 class ProgressStrip : public QProgressBar
 {
     Q_OBJECT
@@ -59,7 +59,7 @@ QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text = {
 QPlainTextEdit* textArea(QWidget* parent, const QString& name, const QString& text = {},
                          const QString& tip = {});
 // A caption's access key moves the focus to buddy; without one, to the next control in the tab
-// order, as the original's labels did.
+// order.
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy = nullptr,
               const QString& tip = {});
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, const QString& tip = {});
@@ -69,7 +69,7 @@ QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption
 QRadioButton* option(QWidget* parent, const QString& name, int index, const QString& caption,
                      const QString& tip = {});
 // List-only or editable; empty until filled, and no item is chosen when items are added (the
-// original's combo boxes start with none): see fillCombo.
+// system's combo boxes start with none): see fillCombo.
 QComboBox* comboBox(QWidget* parent, const QString& name, bool editable = false, const QString& tip = {});
 QListWidget* listBox(QWidget* parent, const QString& name, const QString& tip = {});
 MaskedBox* masked(QWidget* parent, const QString& name, const QString& mask, const QString& tip = {});

@@ -7,9 +7,9 @@
 
 class GridArray;
 
-// The one grid of the system's windows: a QTableView over a GridModel, with the original grid's
-// notifications. Rows and columns are positions from 0. Edits by the director raise beforeColUpdate
-// (cancel keeps the old value) and afterColUpdate; values set by code raise nothing.
+// The one grid of the system's windows: a QTableView over a GridModel, with the notifications
+// the system's windows handle. Rows and columns are positions from 0. Edits by the director raise
+// beforeColUpdate (cancel keeps the old value) and afterColUpdate; values set by code raise nothing.
 class Grid : public QTableView, public KeyHandler
 {
     Q_OBJECT

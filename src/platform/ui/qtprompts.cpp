@@ -16,7 +16,7 @@ struct ButtonSpec {
     int answer;
 };
 
-// The buttons of each style, in the order the original showed them.
+// The buttons of each style, in the order the system shows them.
 QList<ButtonSpec> buttonsOf(int buttons)
 {
     switch (buttons) {

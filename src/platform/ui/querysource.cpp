@@ -61,7 +61,7 @@ bool QuerySource::setValue(int row, int col, const QVariant& v)
         m_error = QStringLiteral("No current record.");
         return false;
     }
-    // An emptied cell of a field that is not text is Null, as the grid of the original stored it.
+    // An emptied cell of a field that is not text is Null ("" is no number or date).
     QVariant value = v;
     if (value.typeId() == QMetaType::QString && value.toString().isEmpty() && !m_rs.fieldDef(f).isTextual())
         value = QVariant();
