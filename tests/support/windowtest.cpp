@@ -48,6 +48,17 @@ void WindowTest::verifyPrompts()
     m_script.reset();
 }
 
+BaseWindow* WindowTest::open(const QString& name)
+{
+    BaseWindow* w = WindowRegistry::get(name);
+    if (!w) {
+        ADD_FAILURE() << "no window class " << name.toStdString() << " is registered";
+        return nullptr;
+    }
+    show(w);
+    return w;
+}
+
 void WindowTest::show(QWidget* w)
 {
     if (!w) {

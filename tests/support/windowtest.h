@@ -47,6 +47,9 @@ protected:
         show(w);
         return w;
     }
+    // The registry's window of that class name, shown and active; nullptr (and a failure) when no
+    // factory is registered for it (form<T>() and WindowRegistry::registerFactory register one).
+    BaseWindow* open(const QString& name);
     void show(QWidget* w);
     // A registry window or visible top-level window by objectName, or nullptr.
     QWidget* window(const QString& name) const;

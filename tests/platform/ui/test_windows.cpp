@@ -92,7 +92,8 @@ TEST_F(WindowMechanics, TheRegistryKeepsAWindowUntilItIsUnloaded)
     w->dirty = false;
     EXPECT_TRUE(w->unloadWindow());
     EXPECT_EQ(WindowRegistry::find(QStringLiteral("FrmGuarded")), nullptr);
-    FrmGuarded* again = form<FrmGuarded>();
+    auto* again = qobject_cast<FrmGuarded*>(open(QStringLiteral("FrmGuarded"))); // by name, afresh
+    ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->loads, 1);
     EXPECT_TRUE(again->modes.isEmpty()); // a fresh window
 }
