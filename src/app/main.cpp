@@ -1,12 +1,14 @@
 #include <QApplication>
 
 #include "app/ui/form1.h"
+#include "platform/ui/qtprompts.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvalen"));
     QApplication::setOrganizationName(QStringLiteral("Corvalen"));
+    installQtPrompts();
 
     Form1 w;
     w.show();

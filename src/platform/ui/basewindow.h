@@ -1,0 +1,133 @@
+#pragma once
+
+#include "platform/ui/keyrouter.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+
+class QPushButton;
+
+namespace vb {
+// Why a window is being unloaded (the unloadMode of queryUnload).
+inline constexpr int FormControlMenu = 0; // the director closed it (close box, Alt+F4, close())
+inline constexpr int FormCode = 1;        // the program unloads it (unloadWindow())
+inline constexpr int AppWindows = 2;      // the session is ending
+inline constexpr int AppTaskManager = 3;  // the task manager is closing the program
+inline constexpr int FormMDIForm = 4;
+inline constexpr int FormOwner = 5;       // its owner is closing
+} // namespace vb
+
+// The base of every window. It gives the life the system's windows expect:
+// - load() runs once, before the window is first used (the registry calls it on creation; a window
+//   made by hand runs it when first shown);
+// - queryUnload(cancel, mode) and unload(cancel) run when the window is closed or unloaded; either
+//   may cancel;
+// - with key preview on, keyDown/keyPress see every key of the window before its controls do;
+// - Enter presses the default button (or the focused button), Escape the cancel button; with none
+//   set, nothing happens (no Qt auto-default surprises, no silent reject()).
+class BaseWindow : public QDialog, public KeyHandler
+{
+    Q_OBJECT
+public:
+    explicit BaseWindow(QWidget* parent = nullptr);
+    ~BaseWindow() override;
+
+    // Runs load() once.
+    void ensureLoaded();
+    bool isLoaded() const { return m_loaded; }
+
+    // The system's "Unload": asks queryUnload and unload; when neither cancels, hides the window and
+    // ends it (a registry window leaves the registry and is deleted once control returns to the event
+    // loop). Returns false when cancelled.
+    bool unloadWindow(int unloadMode = vb::FormCode);
+
+    void setKeyPreview(bool on) { m_keyPreview = on; }
+    bool keyPreview() const { return m_keyPreview; }
+
+    void setDefaultButton(QPushButton* b);
+    QPushButton* defaultButton() const { return m_default; }
+    void setCancelButton(QPushButton* b);
+    QPushButton* cancelButton() const { return m_cancel; }
+
+    // Placement: centred on its screen, or against the screen's right edge (top kept).
+    void centerForm();
+    void rightAlignForm();
+
+    // KeyHandler
+    bool wantsKeysOf(const QWidget* receiver) const override;
+    void routeKeyDown(int& keyCode, Qt::KeyboardModifiers shift) override { keyDown(keyCode, shift); }
+    void routeKeyPress(int& keyAscii) override { keyPress(keyAscii); }
+
+protected:
+    virtual void load() {}
+    virtual void queryUnload(bool& cancel, int unloadMode) {}
+    virtual void unload(bool& cancel) {}
+    // Key preview handlers (also called for keys sent to the window itself).
+    virtual void keyDown(int& keyCode, Qt::KeyboardModifiers shift) {}
+    virtual void keyPress(int& keyAscii) {}
+
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    friend class WindowRegistry;
+    bool askToUnload(int unloadMode);
+    void finishUnload();
+
+    bool m_loaded = false;
+    bool m_loading = false;
+    bool m_keyPreview = false;
+    bool m_fromRegistry = false;
+    QPointer<QPushButton> m_default;
+    QPointer<QPushButton> m_cancel;
+};
+
+// The windows that come into being on first use, one per class, until they are unloaded.
+class WindowRegistry
+{
+public:
+    using Factory = std::function<BaseWindow*()>;
+
+    // The window of class T: created (and loaded) on first use, the same one until it is unloaded.
+    template <class T> static T* get()
+    {
+        const QString name = QString::fromLatin1(T::staticMetaObject.className());
+        if (BaseWindow* w = find(name))
+            return static_cast<T*>(w);
+        registerFactory(name, [] { return new T; });
+        return static_cast<T*>(get(name));
+    }
+
+    // By name (the class name): for windows whose factory was registered (get<T>() registers it).
+    static BaseWindow* get(const QString& name);
+    static void registerFactory(const QString& name, Factory f);
+    // The loaded window of that name, or nullptr.
+    static BaseWindow* find(const QString& name);
+    static QList<BaseWindow*> loaded();
+    // Deletes every loaded window without asking (program end, test teardown).
+    static void unloadAll();
+
+private:
+    friend class BaseWindow;
+    static void forget(BaseWindow* w);
+};
+
+// The system's way to reach a window: form<FrmEntries>()->...
+template <class T> T* form()
+{
+    return WindowRegistry::get<T>();
+}
+
+// Twips, the original's unit for placements and widths: 15 to a pixel at 96 dpi.
+inline constexpr int TwipsPerPixel = 15;
+inline int twipsToPixels(int twips)
+{
+    return twips / TwipsPerPixel;
+}
+inline int pixelsToTwips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}

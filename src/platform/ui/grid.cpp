@@ -1,0 +1,364 @@
+#include "platform/ui/grid.h"
+
+#include "platform/gridarray.h"
+#include "platform/ui/basewindow.h"
+#include "platform/ui/dragcontroller.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+const char* const kCellButtonText = "...";
+constexpr int kCellButtonWidth = 18;
+
+QRect buttonRectIn(const QRect& cell)
+{
+    return QRect(cell.right() - kCellButtonWidth + 1, cell.top(), kCellButtonWidth, cell.height());
+}
+
+// Check-box columns toggle on a click anywhere in the cell or on Space; button columns draw their
+// button and raise buttonClick when it is released.
+class GridDelegate final : public QStyledItemDelegate
+{
+public:
+    explicit GridDelegate(Grid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!m_grid->columnSpec(index.column()).button)
+            return;
+        QStyleOptionButton b;
+        b.rect = buttonRectIn(option.rect);
+        b.text = QString::fromLatin1(kCellButtonText);
+        b.state = option.state | QStyle::State_Raised;
+        m_grid->style()->drawControl(QStyle::CE_PushButton, &b, painter, m_grid);
+    }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        const GridColumn& c = m_grid->columnSpec(index.column());
+        const auto type = event->type();
+        const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                           type == QEvent::MouseButtonDblClick;
+        if (c.button && mouse) {
+            auto* me = static_cast<QMouseEvent*>(event);
+            if (buttonRectIn(option.rect).contains(me->position().toPoint())) {
+                if (type == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton)
+                    m_grid->pressCellButton(index.row(), index.column());
+                return true;
+            }
+        }
+        if (c.checkBox && (index.flags() & Qt::ItemIsUserCheckable)) {
+            bool toggle = false;
+            if (mouse) {
+                auto* me = static_cast<QMouseEvent*>(event);
+                toggle = type == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton;
+            } else if (type == QEvent::KeyPress) {
+                const int key = static_cast<QKeyEvent*>(event)->key();
+                if (key != Qt::Key_Space && key != Qt::Key_Select)
+                    return false;
+                toggle = true;
+            } else {
+                return false;
+            }
+            if (toggle) {
+                const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+                model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+            }
+            return true;
+        }
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    }
+
+private:
+    Grid* m_grid;
+};
+
+} // namespace
+
+Grid::Grid(QWidget* parent, const QString& name) : QTableView(parent), m_model(new GridModel(this))
+{
+    KeyRouter::ensureInstalled();
+    setObjectName(name);
+    setModel(m_model);
+    setItemDelegate(new GridDelegate(this));
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::DoubleClicked);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setHighlightSections(false);
+    setWordWrap(false);
+
+    m_model->beforeUpdate = [this](int row, int col, const QVariant& oldValue, QVariant& newValue) {
+        bool cancel = false;
+        emit beforeColUpdate(row, col, oldValue, newValue, cancel);
+        return !cancel;
+    };
+    m_model->afterUpdate = [this](int row, int col) { emit afterColUpdate(row, col); };
+    m_model->updateFailed = [this](int row, int col, const QString& message) {
+        emit updateFailed(row, col, message);
+    };
+
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex&, const QModelIndex& previous) {
+                emit rowColChange(previous.isValid() ? previous.row() : -1,
+                                  previous.isValid() ? previous.column() : -1);
+            });
+    connect(this, &QAbstractItemView::clicked, this, [this] { emit click(); });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit dblClick(); });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { emit headClick(c); });
+}
+
+void Grid::setArray(GridArray* array)
+{
+    setSource(std::make_unique<ArraySource>(array));
+}
+
+GridArray* Grid::array() const
+{
+    auto* s = dynamic_cast<ArraySource*>(m_model->source());
+    return s ? s->array() : nullptr;
+}
+
+void Grid::setSource(std::unique_ptr<GridSource> source)
+{
+    m_model->setSource(std::move(source));
+    applyColumns();
+}
+
+void Grid::rebind()
+{
+    const int r = row();
+    const int c = col();
+    m_model->rebind();
+    applyColumns();
+    if (r >= 0 && r < rowCount() && c >= 0 && c < colCount())
+        setCurrentCell(r, c);
+}
+
+void Grid::setColumns(const std::vector<GridColumn>& columns)
+{
+    m_model->columns() = columns;
+    m_model->columnsChanged();
+    applyColumns();
+}
+
+void Grid::applyColumn(int c)
+{
+    const GridColumn& spec = columnSpec(c);
+    setColumnHidden(c, spec.hidden);
+    if (spec.widthTwips > 0)
+        setColumnWidth(c, twipsToPixels(spec.widthTwips));
+}
+
+void Grid::applyColumns()
+{
+    for (int c = 0; c < colCount(); ++c)
+        applyColumn(c);
+}
+
+namespace {
+GridColumn& specAt(GridModel* m, int c)
+{
+    auto& cols = m->columns();
+    if (c >= 0 && size_t(c) >= cols.size())
+        cols.resize(size_t(c) + 1);
+    return cols[size_t(c)];
+}
+} // namespace
+
+void Grid::setCaption(int c, const QString& caption)
+{
+    specAt(m_model, c).caption = caption;
+    m_model->columnsChanged();
+}
+
+void Grid::setWidthTwips(int c, int twips)
+{
+    specAt(m_model, c).widthTwips = twips;
+    applyColumn(c);
+}
+
+void Grid::setAlignment(int c, Qt::Alignment alignment)
+{
+    specAt(m_model, c).alignment = alignment;
+    m_model->columnsChanged();
+}
+
+void Grid::setReadOnly(int c, bool readOnly)
+{
+    specAt(m_model, c).readOnly = readOnly;
+    m_model->columnsChanged();
+}
+
+void Grid::setHidden(int c, bool hidden)
+{
+    specAt(m_model, c).hidden = hidden;
+    applyColumn(c);
+}
+
+void Grid::setCheckBox(int c, bool checkBox)
+{
+    specAt(m_model, c).checkBox = checkBox;
+    m_model->columnsChanged();
+}
+
+void Grid::setButton(int c, bool button)
+{
+    specAt(m_model, c).button = button;
+    m_model->columnsChanged();
+}
+
+int Grid::row() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+int Grid::col() const
+{
+    return currentIndex().isValid() ? currentIndex().column() : -1;
+}
+
+void Grid::setCurrentCell(int row, int col)
+{
+    setCurrentIndex(m_model->index(row, col));
+}
+
+QVariant Grid::value(int row, int col) const
+{
+    return m_model->data(m_model->index(row, col), Qt::EditRole);
+}
+
+QString Grid::text(int row, int col) const
+{
+    return value(row, col).toString();
+}
+
+int Grid::rowCount() const
+{
+    return m_model->rowCount();
+}
+
+int Grid::colCount() const
+{
+    return m_model->columnCount();
+}
+
+QRect Grid::cellButtonRect(int row, int col) const
+{
+    if (!columnSpec(col).button)
+        return QRect();
+    return buttonRectIn(visualRect(m_model->index(row, col)));
+}
+
+void Grid::pressCellButton(int row, int col)
+{
+    if (!columnSpec(col).button || row < 0 || row >= rowCount())
+        return;
+    setCurrentCell(row, col);
+    emit buttonClick(row, col);
+}
+
+void Grid::startCellDrag(int row, int col)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    emit dragCell(row, col);
+}
+
+void Grid::dropOnRow(int row)
+{
+    DragController& d = DragController::instance();
+    if (!d.active())
+        return;
+    QPointer<QWidget> source = d.source();
+    const QVariant payload = d.payload();
+    d.cancel();
+    emit dragDrop(source.data(), payload, row);
+}
+
+void Grid::postMsg(int msgId)
+{
+    QMetaObject::invokeMethod(this, [this, msgId] { emit postEvent(msgId); }, Qt::QueuedConnection);
+}
+
+bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // beforeColEdit is asked only when an editor would really open.
+    const bool opens = index.isValid() && state() != EditingState && (m_model->flags(index) & Qt::ItemIsEditable) &&
+                       (trigger == AllEditTriggers || (editTriggers() & trigger));
+    int keyAscii = 0;
+    bool keyOpens = true;
+    if (opens && trigger == AnyKeyPressed) {
+        const QString t = event && event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->text() : QString();
+        keyOpens = !t.isEmpty() && t.at(0).isPrint();
+        keyAscii = keyOpens ? t.at(0).unicode() : 0;
+    }
+    if (opens && keyOpens) {
+        bool cancel = false;
+        emit beforeColEdit(index.row(), index.column(), keyAscii, cancel);
+        if (cancel)
+            return false;
+    }
+    return QTableView::edit(index, trigger, event);
+}
+
+void Grid::mousePressEvent(QMouseEvent* e)
+{
+    emit mouseDown(e->button(), e->modifiers(), e->position().toPoint());
+    m_pressPos = e->position().toPoint();
+    m_pressIndex = e->button() == Qt::LeftButton ? indexAt(m_pressPos) : QModelIndex();
+    m_dragging = false;
+    QTableView::mousePressEvent(e);
+}
+
+void Grid::mouseMoveEvent(QMouseEvent* e)
+{
+    DragController& d = DragController::instance();
+    if (m_dragging && d.active())
+        return;
+    if (m_pressIndex.isValid() && (e->buttons() & Qt::LeftButton) &&
+        (e->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+        const QModelIndex start = m_pressIndex;
+        m_pressIndex = QModelIndex();
+        startCellDrag(start.row(), start.column());
+        if (d.active() && d.source() == this) {
+            m_dragging = true;
+            return;
+        }
+    }
+    QTableView::mouseMoveEvent(e);
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* e)
+{
+    m_pressIndex = QModelIndex();
+    if (m_dragging) {
+        m_dragging = false;
+        DragController& d = DragController::instance();
+        const QPoint global = e->globalPosition().toPoint();
+        QWidget* under = QApplication::widgetAt(global);
+        // The viewport is under the pointer; the grid that owns it takes the drop.
+        for (QWidget* w = under; w; w = w->parentWidget()) {
+            if (qobject_cast<Grid*>(w)) {
+                under = w;
+                break;
+            }
+        }
+        if (under)
+            d.drop(under, under->mapFromGlobal(global) -
+                              (qobject_cast<Grid*>(under) ? static_cast<Grid*>(under)->viewport()->pos() : QPoint()));
+        else
+            d.cancel();
+        return;
+    }
+    QTableView::mouseReleaseEvent(e);
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "platform/ui/gridmodel.h"
+#include "platform/ui/keyrouter.h"
+
+#include <QTableView>
+
+class GridArray;
+
+// The one grid of the system's windows: a QTableView over a GridModel, with the original grid's
+// notifications. Rows and columns are positions from 0. Edits by the director raise beforeColUpdate
+// (cancel keeps the old value) and afterColUpdate; values set by code raise nothing.
+class Grid : public QTableView, public KeyHandler
+{
+    Q_OBJECT
+public:
+    Grid(QWidget* parent, const QString& name);
+
+    // Sources: an array (not owned, must outlive the grid or be replaced) or any GridSource.
+    void setArray(GridArray* array);
+    GridArray* array() const;
+    void setSource(std::unique_ptr<GridSource> source);
+    GridSource* source() const { return m_model->source(); }
+    GridModel* gridModel() const { return m_model; }
+    // Shows the source afresh (after a redim or changes made by code); keeps the current cell
+    // where it still exists.
+    void rebind();
+
+    // Columns. setColumns replaces every definition; the setters change one.
+    void setColumns(const std::vector<GridColumn>& columns);
+    const GridColumn& columnSpec(int c) const { return m_model->column(c); }
+    void setCaption(int c, const QString& caption);
+    void setWidthTwips(int c, int twips);
+    void setAlignment(int c, Qt::Alignment alignment);
+    void setReadOnly(int c, bool readOnly);
+    void setHidden(int c, bool hidden);
+    void setCheckBox(int c, bool checkBox);
+    void setButton(int c, bool button);
+
+    // Cells.
+    int row() const;
+    int col() const;
+    void setCurrentCell(int row, int col);
+    QVariant value(int row, int col) const;
+    QString text(int row, int col) const;
+    int rowCount() const;
+    int colCount() const;
+
+    // Styles.
+    void addStyle(const QString& name, const GridStyle& style) { m_model->addStyle(name, style); }
+    void setRowStyle(int row, const QString& name) { m_model->setRowStyle(row, name); }
+    void setCellStyle(int row, int col, const QString& name) { m_model->setCellStyle(row, col, name); }
+    void setRowStyleFunction(std::function<QString(int row)> f) { m_model->setRowStyleFunction(std::move(f)); }
+    void clearStyles() { m_model->clearStyles(); }
+
+    // The cell button of (row, col) and a press of it.
+    QRect cellButtonRect(int row, int col) const;
+    void pressCellButton(int row, int col);
+
+    // Drag and drop through DragController: the mouse (or a test) starts a drag on a cell, which
+    // raises dragCell; its handler begins the drag. dropOnRow ends an active drag on this grid's row.
+    void startCellDrag(int row, int col);
+    void dropOnRow(int row);
+
+    // Raises postEvent(msgId) once the current handler and the events queued before it are done.
+    void postMsg(int msgId);
+
+    // KeyHandler
+    bool wantsKeysOf(const QWidget*) const override { return true; }
+    void routeKeyDown(int& keyCode, Qt::KeyboardModifiers shift) override { emit keyDown(keyCode, shift); }
+    void routeKeyPress(int& keyAscii) override { emit keyPress(keyAscii); }
+
+signals:
+    void beforeColUpdate(int row, int col, const QVariant& oldValue, QVariant& newValue, bool& cancel);
+    void afterColUpdate(int row, int col);
+    void updateFailed(int row, int col, const QString& message);
+    // keyAscii is the typed character that opens the editor, 0 for a double-click or F2.
+    void beforeColEdit(int row, int col, int keyAscii, bool& cancel);
+    void rowColChange(int lastRow, int lastCol);
+    void click();
+    void dblClick();
+    // Every key of the grid and its editors, before they see it: set to 0 to swallow, change to
+    // replace.
+    void keyDown(int& keyCode, Qt::KeyboardModifiers shift);
+    void keyPress(int& keyAscii);
+    void headClick(int col);
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint& pos);
+    void buttonClick(int row, int col);
+    void dragCell(int row, int col);
+    void dragDrop(QWidget* source, const QVariant& payload, int row);
+    void postEvent(int msgId);
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void applyColumn(int c);
+    void applyColumns();
+
+    GridModel* m_model;
+    QPoint m_pressPos;
+    QModelIndex m_pressIndex;
+    bool m_dragging = false;
+};

@@ -1,0 +1,80 @@
+#include "platform/ui/modalrunner.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+// Ends a local event loop when the watched window is hidden or destroyed.
+class HideWatcher final : public QObject
+{
+public:
+    explicit HideWatcher(QEventLoop& loop) : m_loop(loop) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide)
+            m_loop.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& m_loop;
+};
+
+int runInLocalLoop(QWidget* w)
+{
+    if (!w)
+        return 0;
+    if (auto* d = qobject_cast<QDialog*>(w))
+        return d->exec();
+    QEventLoop loop;
+    HideWatcher watcher(loop);
+    QPointer<QWidget> guard(w);
+    const Qt::WindowModality previous = w->windowModality();
+    w->setWindowModality(Qt::ApplicationModal);
+    w->installEventFilter(&watcher);
+    QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
+    w->show();
+    loop.exec(QEventLoop::DialogExec);
+    if (guard) {
+        guard->removeEventFilter(&watcher);
+        guard->setWindowModality(previous);
+    }
+    return 0;
+}
+
+class LocalLoopRunner final : public ModalRunner
+{
+public:
+    int runModal(QWidget* w) override { return runInLocalLoop(w); }
+};
+
+LocalLoopRunner g_own;
+ModalRunner* g_installed = nullptr;
+
+} // namespace
+
+ModalRunner& modalRunner()
+{
+    return g_installed ? *g_installed : static_cast<ModalRunner&>(g_own);
+}
+
+ModalRunner* installModalRunner(ModalRunner* r)
+{
+    ModalRunner* old = g_installed;
+    g_installed = r;
+    return old;
+}
+
+int runModal(QWidget* w)
+{
+    return modalRunner().runModal(w);
+}
+
+int runModalInLocalLoop(QWidget* w)
+{
+    return runInLocalLoop(w);
+}

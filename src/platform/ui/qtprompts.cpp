@@ -1,0 +1,150 @@
+#include "platform/ui/qtprompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+const char* const kAnswerProperty = "vbAnswer";
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    int answer;
+};
+
+// The buttons of each style, in the order the original showed them.
+QList<ButtonSpec> buttonsOf(int buttons)
+{
+    switch (buttons) {
+    case vb::OKCancel:
+        return {{QMessageBox::Ok, vb::OK}, {QMessageBox::Cancel, vb::Cancel}};
+    case vb::AbortRetryIgnore:
+        return {{QMessageBox::Abort, vb::Abort}, {QMessageBox::Retry, vb::Retry}, {QMessageBox::Ignore, vb::Ignore}};
+    case vb::YesNoCancel:
+        return {{QMessageBox::Yes, vb::Yes}, {QMessageBox::No, vb::No}, {QMessageBox::Cancel, vb::Cancel}};
+    case vb::YesNo:
+        return {{QMessageBox::Yes, vb::Yes}, {QMessageBox::No, vb::No}};
+    case vb::RetryCancel:
+        return {{QMessageBox::Retry, vb::Retry}, {QMessageBox::Cancel, vb::Cancel}};
+    default:
+        return {{QMessageBox::Ok, vb::OK}};
+    }
+}
+
+QMessageBox::Icon iconOf(int style)
+{
+    switch (style & 0x70) {
+    case vb::Critical:
+        return QMessageBox::Critical;
+    case vb::Question:
+        return QMessageBox::Question;
+    case vb::Exclamation:
+        return QMessageBox::Warning;
+    case vb::Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+QString promptText(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+QString promptTitle(const QString& title)
+{
+    return title.isEmpty() ? programTitle() : title;
+}
+
+std::unique_ptr<QMessageBox> QtPrompts::buildMessageBox(const QString& prompt, int style, const QString& title)
+{
+    auto box = std::make_unique<QMessageBox>(QApplication::activeWindow());
+    box->setWindowTitle(promptTitle(title));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(promptText(prompt));
+    box->setIcon(iconOf(style));
+    const QList<ButtonSpec> specs = buttonsOf(style & 7);
+    QList<QPushButton*> made;
+    for (const ButtonSpec& s : specs) {
+        QPushButton* b = box->addButton(s.button);
+        b->setProperty(kAnswerProperty, s.answer);
+        made.append(b);
+        if (s.answer == vb::Cancel || specs.size() == 1)
+            box->setEscapeButton(b);
+    }
+    const int defaultIndex = (style & 768) / 256;
+    box->setDefaultButton(made.value(defaultIndex, made.first()));
+    return box;
+}
+
+int QtPrompts::answerOf(const QMessageBox& box, const QAbstractButton* clicked)
+{
+    if (clicked)
+        return clicked->property(kAnswerProperty).toInt();
+    // Closed without a button: the escape button's answer, as Escape would give.
+    const QAbstractButton* esc = box.escapeButton();
+    return esc ? esc->property(kAnswerProperty).toInt() : vb::Cancel;
+}
+
+int QtPrompts::msgBox(const QString& prompt, int style, const QString& title)
+{
+    std::unique_ptr<QMessageBox> box = buildMessageBox(prompt, style, title);
+    box->exec();
+    return answerOf(*box, box->clickedButton());
+}
+
+QString QtPrompts::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), promptTitle(title), promptText(prompt),
+                                               QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+QString QtPrompts::openFileName(const QString& title, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), promptTitle(title), folder, filter);
+}
+
+QString QtPrompts::saveFileName(const QString& title, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), promptTitle(title), folder, filter);
+}
+
+QString QtPrompts::folderName(const QString& title, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), promptTitle(title), folder);
+}
+
+void QtPrompts::setBusy(bool busy)
+{
+    // Qt stacks override cursors, so each "on" is matched by one "off"; an extra "off" is ignored.
+    if (busy) {
+        ++m_busyDepth;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (m_busyDepth > 0) {
+        --m_busyDepth;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+int QtPrompts::runModal(QWidget* w)
+{
+    return runModalInLocalLoop(w);
+}
+
+void installQtPrompts()
+{
+    static QtPrompts p;
+    installPrompts(&p);
+    installModalRunner(&p);
+}
