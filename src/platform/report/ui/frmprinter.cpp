@@ -17,7 +17,8 @@
 #include "platform/report/reportrows.h"
 #include "platform/report/reporttemplate.h"
 #include "platform/report/systemprinters.h"
-#include "platform/report/ui/reportwindow.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/modalrunner.h"
 #include "store/meetstate.h"
 
 namespace {
@@ -50,24 +51,21 @@ bool askPrintSettings(QPrinter& printer)
     if (printPrompt())
         return printPrompt()(printer);
     QPrintDialog dialog(&printer);
-    return runReportWindow(dialog) == QDialog::Accepted;
+    return runModal(&dialog) == QDialog::Accepted;
 }
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption)
 {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
+    return ctl::button(parent, QString::fromLatin1(name), QString::fromLatin1(caption));
 }
 
 } // namespace
 
-FrmPrinter::FrmPrinter(QWidget* parent) : QDialog(parent)
+FrmPrinter::FrmPrinter(QWidget* parent) : BaseWindow(parent)
 {
     setObjectName(QStringLiteral("FrmPrinter"));
     setWindowTitle(QString::fromLatin1(Caption));
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    setKeyPreview(true);
 
     m_previewPrinter = new QPrinter(QPrinter::HighResolution);
     m_viewer = new QPrintPreviewWidget(m_previewPrinter, this);
@@ -112,7 +110,8 @@ FrmPrinter::FrmPrinter(QWidget* parent) : QDialog(parent)
     layout->addLayout(printerRow);
     layout->addWidget(m_viewer, 1);
 
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    setCancelButton(close);
+    connect(close, &QPushButton::clicked, this, [this] { this->close(); });
     connect(first, &QPushButton::clicked, this, [this] { showPage(1); });
     connect(previous, &QPushButton::clicked, this, [this] { showPage(currentPage() - 1); });
     connect(next, &QPushButton::clicked, this, [this] { showPage(currentPage() + 1); });
@@ -179,7 +178,7 @@ void FrmPrinter::PrintDoc(const QString& templatePath, qint16 destination, qint1
     if (!prepare(templatePath, destination, copies, source))
         return;
     setWindowState(windowState() | Qt::WindowMaximized);
-    runReportWindow(*this);
+    runModal(this);
 }
 
 int FrmPrinter::currentPage() const

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
 
 #include "common/printreport.h"
 #include "platform/report/reportlayout.h"
+#include "platform/ui/basewindow.h"
 
 class QComboBox;
 class QLabel;
@@ -14,7 +14,7 @@ class ReportRowSource;
 
 // The report window: the laid-out report in a preview, page movement, zoom, the printer list, the
 // Print button and the export to PDF. One is created for each report and closed with it.
-class FrmPrinter : public QDialog
+class FrmPrinter : public BaseWindow
 {
 public:
     explicit FrmPrinter(QWidget* parent = nullptr);
