@@ -22,6 +22,10 @@ struct MeetState {
     QString ReportFolder;       // folder of the report database
     QString ReportDatabasePath; // file of the report database
 
+    // Database password of the original file format; kept as a setting with its default. SQLite files
+    // carry no password, so it is never passed to the engine.
+    QString MeetDatabasePassword = QStringLiteral("wolvkar804");
+
     // Setup array: slot 0 the count line of the file read last, slots 1..85 the elements.
     QStringList SetupValues = QStringList(86);
 
@@ -36,6 +40,7 @@ struct MeetState {
     QString MeetHead2;
     QString DateFormat = QStringLiteral("mm/dd/yyyy");
     QString MeetCourseOrder;
+    QString MeetCourse;
     qint16 LaneCount = 6;
     qint16 MeetTypeCode = 1;
     qint16 MastersMeet = 0;
@@ -53,6 +58,12 @@ struct MeetState {
     QString Printer2Driver;
     QString Printer2Port;
     int PrintSizePercent = 100;
+
+    // Decoded from setup element 44 by getsetup.
+    qint16 PageTwips = 1440;
+    qint16 BlankLinesAtPageEnd = 2;
+
+    bool SyncOn = false;
 
     // Sync and upgrade switches set by the main window's key chords.
     QString SyncTestMode = QStringLiteral("L");

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// setup.qv and its three copies: the root copy <BasePath>/setup.qv (its element 29 names the current
+// meet folder), the meet folder copy <BasePath>/<meet folder>/setup.qv, and a network operator's
+// private copy <ProgramFolder>/data0/setup.qv. Line 1 is the count (85), lines 2..86 the elements;
+// bytes in code page 1252, lines ended by CR LF. No call reports a missing or unwritable file.
+
+inline constexpr const char* SetupFileName = "setup.qv";
+
+// Fills `values` (86 slots, always meetState().SetupValues in the system) from the copy of the
+// current mode, then decodes element 44 and forces the widths of elements 8, 17 and 34.
+void getsetup(QStringList& values);
+
+// Writes `values` into the copies of the current mode (single user: meet folder copy and root copy,
+// element 29 trimmed and element 40 the program version; operator: the data0 copy only, keeping
+// the meet folder that copy names).
+void savesetup(QStringList& values);
+
+// Reads one copy into `values`: line 1 into slot 0, then as many element lines as its count says,
+// stopping quietly at the end of the file; elements beyond the lines read keep their values. A copy
+// that cannot be opened reads as count 0 (slot 0 empty). Returns the count used (0 when none).
+int readSetupCopy(const QString& file, QStringList& values);
+
+// Writes the count line "85" and elements 1..85 to `file` through a temporary file renamed into
+// place; with `element29Line` set, line 30 holds it instead of element 29. False when it failed.
+bool writeSetupCopy(const QString& file, const QStringList& values, const QString* element29Line = nullptr);
+
+// Element 29 without trailing blanks when it names a meet folder (data<digits>, any case); otherwise
+// the empty text, and the copies of that element are not touched.
+QString setupMeetFolderName(const QStringList& values);
+
+// The paths of the copies (existing files found without regard to case).
+QString rootSetupPath();
+QString meetSetupPath(const QString& meetFolder);
+QString data0SetupPath();
+
+// Start-up's own read of the root copy: with a count of 1..85 it reads that many elements; any other
+// count (or no file) sets the first-run defaults and writes the root copy at once. True when the
+// defaults were written.
+bool readRootSetupAtStartup(QStringList& values);
+
+// The first-run defaults over `values` (other elements stay as they are).
+void setFirstRunDefaults(QStringList& values);
+
+// The new-meet defaults over `values`, element 29 = `meetFolder`. The caller saves.
+void setNewMeetDefaults(QStringList& values, const QString& meetFolder);
+
+// Element 44 of exactly 10 characters sets PageTwips and BlankLinesAtPageEnd; otherwise, or when a
+// number does not fit 16 bits, both stay as they are.
+void decodePageSettings(const QStringList& values);
+
+// Elements 8 and 34 padded or cut to 50, element 17 to 40.
+void applyForcedWidths(QStringList& values);
+
+// Code page 1252 text files: lines split at CR LF, CR or LF. `opened` tells whether the file opened.
+QStringList readTextLines1252(const QString& file, bool* opened = nullptr);
+bool writeTextLines1252(const QString& file, const QStringList& lines);
