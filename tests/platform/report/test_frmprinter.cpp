@@ -12,7 +12,7 @@
 #include "platform/report/reportrows.h"
 #include "platform/report/ui/frmprinter.h"
 #include "platform/ui/modalrunner.h"
-#include "scriptedprompts.h"
+#include "support/scriptedprompts.h"
 #include "store/meetstate.h"
 #include "support/programfoldertest.h"
 

@@ -2,7 +2,12 @@
 
 #include <QStringList>
 
+#include <QWidget>
+
+#include <functional>
+
 #include "platform/prompts.h"
+#include "platform/ui/modalrunner.h"
 
 // Records every message and answers from a script; choosers return the next queued file name.
 class ScriptedPrompts final : public Prompts
@@ -31,4 +36,31 @@ public:
 private:
     QString next() { return files.isEmpty() ? QString() : files.takeFirst(); }
     Prompts* m_previous = nullptr;
+};
+
+// Runs each modal window by showing it and handing it to `script` (which presses its buttons),
+// instead of waiting for a person. Installed for its lifetime.
+class ScriptedRunner final : public ModalRunner
+{
+public:
+    explicit ScriptedRunner(std::function<void(QWidget*)> script) : m_script(std::move(script))
+    {
+        m_previous = installModalRunner(this);
+    }
+    ~ScriptedRunner() override { installModalRunner(m_previous); }
+
+    int shown = 0;
+    int runModal(QWidget* w) override
+    {
+        ++shown;
+        w->show();
+        if (m_script)
+            m_script(w);
+        w->hide();
+        return 0;
+    }
+
+private:
+    std::function<void(QWidget*)> m_script;
+    ModalRunner* m_previous = nullptr;
 };
