@@ -1,0 +1,695 @@
+#include "platform/db/connection.h"
+
+#include "common/val.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTime>
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+
+namespace db {
+
+namespace {
+
+// val(x): the numeric value of a text by the system's one rule. Numbers pass through; Null gives
+// 0 as the rule does for a text without a number. Whole results come back as integers, so that
+// "12" gives 12 (not 12.0) when it is shown or stored as text.
+void sqlVal(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (argc != 1) {
+        sqlite3_result_error(ctx, "val takes one argument", -1);
+        return;
+    }
+    sqlite3_value* a = argv[0];
+    double v = 0.0;
+    switch (sqlite3_value_type(a)) {
+    case SQLITE_INTEGER:
+        sqlite3_result_int64(ctx, sqlite3_value_int64(a));
+        return;
+    case SQLITE_FLOAT:
+        sqlite3_result_double(ctx, sqlite3_value_double(a));
+        return;
+    case SQLITE_NULL:
+        sqlite3_result_int(ctx, 0);
+        return;
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(a));
+        const int n = sqlite3_value_bytes(a);
+        v = Val(QString::fromUtf8(text, n));
+    }
+    }
+    if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 9.0e15)
+        sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(v));
+    else
+        sqlite3_result_double(ctx, v);
+}
+
+// cint(x): a whole number, halves to the even neighbour; a text goes through val first. Null stays
+// Null.
+void sqlCint(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (argc != 1) {
+        sqlite3_result_error(ctx, "cint takes one argument", -1);
+        return;
+    }
+    sqlite3_value* a = argv[0];
+    switch (sqlite3_value_type(a)) {
+    case SQLITE_NULL:
+        sqlite3_result_null(ctx);
+        return;
+    case SQLITE_INTEGER:
+        sqlite3_result_int64(ctx, sqlite3_value_int64(a));
+        return;
+    case SQLITE_FLOAT:
+        sqlite3_result_int64(ctx, RoundHalfEven(sqlite3_value_double(a)));
+        return;
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(a));
+        sqlite3_result_int64(ctx, ValInt(QString::fromUtf8(text, sqlite3_value_bytes(a))));
+    }
+    }
+}
+
+QString upperTrimmed(const QString& s)
+{
+    return s.trimmed().toUpper();
+}
+
+} // namespace
+
+Connection::Connection(const QString& path) : m_path(path) {}
+
+Connection::~Connection()
+{
+    closeHandle();
+}
+
+void Connection::openHandle(bool create)
+{
+    closeHandle();
+    sqlite3* handle = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // The path is absolute, so it never reads as a "file:" URI.
+    const QByteArray native = QFileInfo(m_path).absoluteFilePath().toUtf8();
+    int rc = sqlite3_open_v2(native.constData(), &handle, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("out of memory");
+        sqlite3_close(handle);
+        throw DbError(DbErrc::Engine, QStringLiteral("Cannot open %1: %2").arg(m_path, msg), rc & 0xff, rc);
+    }
+    m_db = handle;
+    try {
+        sqlite3_extended_result_codes(m_db, 1);
+        sqlite3_busy_timeout(m_db, m_busyMs);
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+        const int fflags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+        rc = sqlite3_create_function_v2(m_db, "val", 1, fflags, nullptr, sqlVal, nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_create_function_v2(m_db, "cint", 1, fflags, nullptr, sqlCint, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            throwEngine(rc);
+        // Reads the header: a file that is not a database fails here, not at its first use.
+        scalar(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        run(QStringLiteral("PRAGMA foreign_keys=OFF"));
+        for (auto it = m_attachments.cbegin(); it != m_attachments.cend(); ++it)
+            run(QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoteIdentifier(it.key())), {it.value()});
+    } catch (...) {
+        closeHandle();
+        throw;
+    }
+    m_defs.clear();
+}
+
+void Connection::closeHandle()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+sqlite3* Connection::handle() const
+{
+    if (!m_db)
+        throw DbError(DbErrc::NotOpen, QStringLiteral("The database %1 is not open.").arg(m_path));
+    return m_db;
+}
+
+void Connection::setBusyTimeout(int ms)
+{
+    m_busyMs = ms;
+    if (m_db)
+        sqlite3_busy_timeout(m_db, ms);
+}
+
+QString Connection::nextSavepointName()
+{
+    return QStringLiteral("corvalen_sp%1").arg(++m_savepointSeq);
+}
+
+void Connection::throwEngine(int rc, const QString& sql) const
+{
+    QString msg = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    if (!sql.isEmpty())
+        msg += QStringLiteral(" [%1]").arg(sql.simplified());
+    int ext = m_db ? sqlite3_extended_errcode(m_db) : rc;
+    if ((ext & 0xff) != (rc & 0xff))
+        ext = rc;
+    throw DbError(DbErrc::Engine, msg, rc & 0xff, ext);
+}
+
+sqlite3_stmt* Connection::prepareRaw(const QString& sql)
+{
+    sqlite3* h = handle();
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(h, utf8.constData(), int(utf8.size()), &stmt, &tail);
+    if (rc != SQLITE_OK)
+        throwEngine(rc, sql);
+    if (!stmt)
+        throw DbError(DbErrc::InvalidArgument, QStringLiteral("Empty SQL statement."));
+    // One statement only: anything but blanks, semicolons and comments after it is refused, so a
+    // second statement can never ride along unseen.
+    if (tail) {
+        const char* end = utf8.constData() + utf8.size();
+        sqlite3_stmt* extra = nullptr;
+        const char* t = tail;
+        while (t < end) {
+            const int rc2 = sqlite3_prepare_v2(h, t, int(end - t), &extra, &t);
+            if (rc2 != SQLITE_OK || extra) {
+                sqlite3_finalize(extra);
+                sqlite3_finalize(stmt);
+                throw DbError(DbErrc::InvalidArgument,
+                              QStringLiteral("More than one SQL statement: %1").arg(sql.simplified()));
+            }
+            if (!t)
+                break;
+        }
+    }
+    return stmt;
+}
+
+int Connection::run(const QString& sql, const QVariantList& params)
+{
+    StmtGuard st(prepareRaw(sql));
+    bindValues(*this, st.get(), params);
+    int rc;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        throwEngine(rc, sql);
+    return sqlite3_changes(m_db);
+}
+
+QVariant Connection::scalar(const QString& sql, const QVariantList& params)
+{
+    StmtGuard st(prepareRaw(sql));
+    bindValues(*this, st.get(), params);
+    const int rc = sqlite3_step(st.get());
+    if (rc == SQLITE_ROW)
+        return readColumn(st.get(), 0, readKindOf(sqlite3_column_decltype(st.get(), 0)));
+    if (rc != SQLITE_DONE)
+        throwEngine(rc, sql);
+    return QVariant();
+}
+
+int Connection::schemaVersion(const QString& schema)
+{
+    return scalar(QStringLiteral("PRAGMA %1.schema_version").arg(quoteIdentifier(schema))).toInt();
+}
+
+QString Connection::actualTableName(const QString& schema, const QString& table)
+{
+    return scalar(QStringLiteral("SELECT name FROM %1.sqlite_schema WHERE type = 'table' AND name = ? "
+                                 "COLLATE NOCASE")
+                      .arg(quoteIdentifier(schema)),
+                  {table})
+        .toString();
+}
+
+TableDef Connection::tableDef(const QString& schema, const QString& table)
+{
+    const QString key = schema.toLower() + QChar(0x1f) + table.toLower();
+    const int version = schemaVersion(schema);
+    auto it = m_defs.constFind(key);
+    if (it != m_defs.constEnd() && it->version == version)
+        return it->def;
+
+    const QString qs = quoteIdentifier(schema);
+    QString sqlText;
+    TableDef def;
+    {
+        StmtGuard st(prepareRaw(QStringLiteral("SELECT name, sql FROM %1.sqlite_schema WHERE type = 'table' "
+                                               "AND name = ? COLLATE NOCASE")
+                                    .arg(qs)));
+        bindValues(*this, st.get(), {table});
+        if (sqlite3_step(st.get()) != SQLITE_ROW)
+            throw DbError(DbErrc::TableNotFound, QStringLiteral("Table '%1' not found.").arg(table));
+        def.name = readColumn(st.get(), 0, ReadKind::Plain).toString();
+        sqlText = readColumn(st.get(), 1, ReadKind::Plain).toString();
+    }
+    const bool hasAutoIncrement = sqlText.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
+    QString rowidKey;
+    {
+        StmtGuard st(prepareRaw(QStringLiteral("PRAGMA %1.table_xinfo(%2)").arg(qs, quoteIdentifier(def.name))));
+        int pkCount = 0;
+        int pkColumn = -1;
+        while (sqlite3_step(st.get()) == SQLITE_ROW) {
+            if (sqlite3_column_int(st.get(), 6) != 0) // hidden column of a virtual table
+                continue;
+            FieldDef f;
+            f.name = readColumn(st.get(), 1, ReadKind::Plain).toString();
+            const QString declared = readColumn(st.get(), 2, ReadKind::Plain).toString();
+            parseDeclaredType(declared, &f.type, &f.size);
+            if (f.isTextual()) {
+                const QString check = QStringLiteral("CHECK (%1 <> '')").arg(quoteIdentifier(f.name));
+                f.allowZeroLength = !sqlText.contains(check, Qt::CaseInsensitive);
+            }
+            if (sqlite3_column_int(st.get(), 5) > 0) {
+                ++pkCount;
+                pkColumn = int(def.fields.size());
+                if (upperTrimmed(declared) == QLatin1String("INTEGER"))
+                    rowidKey = f.name;
+            }
+            def.fields.append(f);
+        }
+        if (pkCount != 1)
+            rowidKey.clear();
+        if (!rowidKey.isEmpty() && hasAutoIncrement)
+            def.fields[pkColumn].autoIncrement = true;
+    }
+    if (!rowidKey.isEmpty())
+        def.indexes.append(IndexDef{rowidKey, {rowidKey}, true, true});
+    {
+        StmtGuard st(prepareRaw(QStringLiteral("PRAGMA %1.index_list(%2)").arg(qs, quoteIdentifier(def.name))));
+        struct Listed {
+            QString name;
+            bool unique;
+            QString origin;
+        };
+        QList<Listed> listed;
+        while (sqlite3_step(st.get()) == SQLITE_ROW)
+            listed.append({readColumn(st.get(), 1, ReadKind::Plain).toString(), sqlite3_column_int(st.get(), 2) != 0,
+                           readColumn(st.get(), 3, ReadKind::Plain).toString()});
+        const QString prefix = def.name + QLatin1Char('_');
+        for (const Listed& l : listed) {
+            IndexDef idx;
+            idx.unique = l.unique;
+            idx.primary = l.origin == QLatin1String("pk");
+            if (idx.primary)
+                idx.name = QStringLiteral("PrimaryKey");
+            else if (l.name.startsWith(prefix, Qt::CaseInsensitive))
+                idx.name = l.name.mid(prefix.size());
+            else
+                idx.name = l.name;
+            StmtGuard info(prepareRaw(QStringLiteral("PRAGMA %1.index_info(%2)").arg(qs, quoteIdentifier(l.name))));
+            while (sqlite3_step(info.get()) == SQLITE_ROW)
+                idx.fields.append(readColumn(info.get(), 2, ReadKind::Plain).toString());
+            def.indexes.append(idx);
+        }
+    }
+    m_defs.insert(key, CachedDef{version, def});
+    return def;
+}
+
+StmtGuard::~StmtGuard()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+ReadKind readKindOf(const char* declaredType)
+{
+    if (!declaredType)
+        return ReadKind::Plain;
+    if (sqlite3_strnicmp(declaredType, "BOOLEAN", 7) == 0)
+        return ReadKind::Boolean;
+    if (sqlite3_strnicmp(declaredType, "DATETIME", 8) == 0)
+        return ReadKind::Date;
+    return ReadKind::Plain;
+}
+
+QString dateText(const QDateTime& dt)
+{
+    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVariant& value)
+{
+    int rc = SQLITE_OK;
+    if (!value.isValid() || value.isNull()) {
+        rc = sqlite3_bind_null(stmt, index);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int(stmt, index, value.toBool() ? -1 : 0);
+            break;
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            rc = sqlite3_bind_int64(stmt, index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(stmt, index, value.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = value.toByteArray();
+            rc = sqlite3_bind_blob64(stmt, index, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QDate:
+            rc = sqlite3_bind_text(stmt, index,
+                                   dateText(value.toDate().startOfDay()).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+            break;
+        case QMetaType::QDateTime:
+            rc = sqlite3_bind_text(stmt, index, dateText(value.toDateTime()).toUtf8().constData(), -1,
+                                   SQLITE_TRANSIENT);
+            break;
+        case QMetaType::QTime:
+            rc = sqlite3_bind_text(stmt, index,
+                                   dateText(QDateTime(QDate(1899, 12, 30), value.toTime())).toUtf8().constData(),
+                                   -1, SQLITE_TRANSIENT);
+            break;
+        default: {
+            if (!value.canConvert<QString>())
+                throw DbError(DbErrc::TypeMismatch,
+                              QStringLiteral("Cannot bind a value of type %1.").arg(QString::fromLatin1(value.typeName())));
+            const QByteArray utf8 = value.toString().toUtf8();
+            rc = sqlite3_bind_text64(stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+                                     SQLITE_UTF8);
+        }
+        }
+    }
+    if (rc != SQLITE_OK)
+        conn.throwEngine(rc);
+}
+
+void bindValues(const Connection& conn, sqlite3_stmt* stmt, const QVariantList& values)
+{
+    const int n = sqlite3_bind_parameter_count(stmt);
+    if (n != values.size())
+        throw DbError(DbErrc::InvalidArgument,
+                      QStringLiteral("The statement takes %1 parameters, %2 given: %3")
+                          .arg(n)
+                          .arg(values.size())
+                          .arg(QString::fromUtf8(sqlite3_sql(stmt)).simplified()));
+    for (int i = 0; i < n; ++i)
+        bindValue(conn, stmt, i + 1, values[i]);
+}
+
+QVariant readColumn(sqlite3_stmt* stmt, int column, ReadKind kind)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 v = sqlite3_column_int64(stmt, column);
+        if (kind == ReadKind::Boolean)
+            return QVariant(v != 0 ? -1 : 0);
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+            return QVariant(int(v));
+        return QVariant(qlonglong(v));
+    }
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, column));
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(stmt, column)));
+    }
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        const QString s = QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
+        if (kind == ReadKind::Date) {
+            QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            if (!dt.isValid()) {
+                const QDate d = QDate::fromString(s, QStringLiteral("yyyy-MM-dd"));
+                if (d.isValid())
+                    dt = d.startOfDay();
+            }
+            if (dt.isValid())
+                return QVariant(dt);
+        }
+        return QVariant(s);
+    }
+    }
+}
+
+void parseDeclaredType(const QString& declared, FieldType* type, int* size)
+{
+    static const QRegularExpression sized(QStringLiteral("^\\s*([A-Za-z ]+?)\\s*\\(\\s*(\\d+)\\s*\\)"));
+    QString word = upperTrimmed(declared);
+    int n = 0;
+    const auto m = sized.match(declared);
+    if (m.hasMatch()) {
+        word = m.captured(1).toUpper();
+        n = m.captured(2).toInt();
+    }
+    *size = 0;
+    if (word == QLatin1String("TEXT") || word == QLatin1String("VARCHAR") || word == QLatin1String("CHAR")
+        || word == QLatin1String("NVARCHAR")) {
+        if (n > 0) {
+            *type = FieldType::Text;
+            *size = n;
+        } else {
+            *type = FieldType::Memo;
+        }
+    } else if (word == QLatin1String("LONGTEXT") || word == QLatin1String("MEMO")) {
+        *type = FieldType::Memo;
+    } else if (word == QLatin1String("TINYINT") || word == QLatin1String("BYTE")) {
+        *type = FieldType::Byte;
+    } else if (word == QLatin1String("SMALLINT") || word == QLatin1String("SHORT")) {
+        *type = FieldType::Integer;
+    } else if (word == QLatin1String("INTEGER") || word == QLatin1String("INT") || word == QLatin1String("LONG")
+               || word == QLatin1String("BIGINT")) {
+        *type = FieldType::Long;
+    } else if (word == QLatin1String("FLOAT") || word == QLatin1String("SINGLE")) {
+        *type = FieldType::Single;
+    } else if (word == QLatin1String("DOUBLE") || word == QLatin1String("REAL")) {
+        *type = FieldType::Double;
+    } else if (word == QLatin1String("CURRENCY") || word == QLatin1String("MONEY")) {
+        *type = FieldType::Currency;
+    } else if (word == QLatin1String("DATETIME") || word == QLatin1String("DATE")) {
+        *type = FieldType::Date;
+    } else if (word == QLatin1String("BOOLEAN") || word == QLatin1String("BIT")) {
+        *type = FieldType::Boolean;
+    } else {
+        *type = FieldType::Memo;
+    }
+}
+
+QString columnDefinition(const FieldDef& f)
+{
+    const QString q = quoteIdentifier(f.name);
+    if (f.autoIncrement)
+        return q + QLatin1String(" INTEGER PRIMARY KEY AUTOINCREMENT");
+    QString def = q + QLatin1Char(' ');
+    switch (f.type) {
+    case FieldType::Text:
+        def += QStringLiteral("TEXT(%1) COLLATE NOCASE CHECK (length(%2) <= %1)").arg(f.size).arg(q);
+        break;
+    case FieldType::Memo:
+        def += QLatin1String("LONGTEXT COLLATE NOCASE");
+        break;
+    case FieldType::Byte:
+        def += QStringLiteral("TINYINT CHECK (%1 BETWEEN 0 AND 255)").arg(q);
+        break;
+    case FieldType::Integer:
+        def += QStringLiteral("SMALLINT CHECK (%1 BETWEEN -32768 AND 32767)").arg(q);
+        break;
+    case FieldType::Long:
+        def += QStringLiteral("INTEGER CHECK (%1 BETWEEN -2147483648 AND 2147483647)").arg(q);
+        break;
+    case FieldType::Single:
+        def += QLatin1String("FLOAT");
+        break;
+    case FieldType::Double:
+        def += QLatin1String("DOUBLE");
+        break;
+    case FieldType::Currency:
+        def += QLatin1String("CURRENCY");
+        break;
+    case FieldType::Date:
+        def += QLatin1String("DATETIME");
+        break;
+    case FieldType::Boolean:
+        def += QStringLiteral("BOOLEAN CHECK (%1 IN (-1, 0))").arg(q);
+        break;
+    }
+    if (f.isTextual() && !f.allowZeroLength)
+        def += QStringLiteral(" CHECK (%1 <> '')").arg(q);
+    return def;
+}
+
+namespace {
+
+[[noreturn]] void refuse(DbErrc kind, const QString& message)
+{
+    throw DbError(kind, message);
+}
+
+[[noreturn]] void mismatch(const QString& label)
+{
+    refuse(DbErrc::TypeMismatch, QStringLiteral("Data type conversion error in field '%1'.").arg(label));
+}
+
+bool isNumberType(int typeId)
+{
+    switch (typeId) {
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A number from a value: numbers as they are, bool as -1/0, text strictly (blanks around it
+// allowed, nothing else). Anything else is a type mismatch.
+double numberOf(const QVariant& v, const QString& label)
+{
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool() ? -1.0 : 0.0;
+    if (isNumberType(v.typeId()))
+        return v.toDouble();
+    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) {
+        bool ok = false;
+        const double d = v.toString().trimmed().toDouble(&ok);
+        if (ok && std::isfinite(d))
+            return d;
+    }
+    mismatch(label);
+}
+
+QString textOf(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(v.toDouble(), 'g', 15);
+    case QMetaType::QDate:
+        return dateText(v.toDate().startOfDay());
+    case QMetaType::QDateTime:
+        return dateText(v.toDateTime());
+    default:
+        return v.toString();
+    }
+}
+
+} // namespace
+
+QVariant coerceToField(const FieldDef& field, const QVariant& value, const QString& label)
+{
+    if (!value.isValid() || value.isNull())
+        return QVariant();
+    switch (field.type) {
+    case FieldType::Text:
+    case FieldType::Memo: {
+        if (!value.canConvert<QString>())
+            mismatch(label);
+        const QString s = textOf(value);
+        if (field.type == FieldType::Text && field.size > 0 && s.size() > field.size)
+            refuse(DbErrc::FieldTooSmall,
+                   QStringLiteral("The field '%1' is too small to accept the amount of data you attempted to add "
+                                  "(%2 characters, at most %3).")
+                       .arg(label)
+                       .arg(s.size())
+                       .arg(field.size));
+        if (s.isEmpty() && !field.allowZeroLength)
+            refuse(DbErrc::ZeroLengthString, QStringLiteral("Field '%1' cannot be a zero-length string.").arg(label));
+        return QVariant(s);
+    }
+    case FieldType::Byte:
+    case FieldType::Integer:
+    case FieldType::Long: {
+        const double d = std::nearbyint(numberOf(value, label)); // ties to even
+        double lo = -2147483648.0;
+        double hi = 2147483647.0;
+        if (field.type == FieldType::Byte) {
+            lo = 0;
+            hi = 255;
+        } else if (field.type == FieldType::Integer) {
+            lo = -32768;
+            hi = 32767;
+        }
+        if (d < lo || d > hi)
+            refuse(DbErrc::NumericOverflow,
+                   QStringLiteral("Numeric field overflow: %1 does not fit field '%2' (%3).")
+                       .arg(QString::number(numberOf(value, label), 'g', 15), label, fieldTypeName(field.type)));
+        return QVariant(qlonglong(d));
+    }
+    case FieldType::Single:
+    case FieldType::Double: {
+        const double d = numberOf(value, label);
+        if (field.type == FieldType::Single && std::fabs(d) > double(std::numeric_limits<float>::max()))
+            refuse(DbErrc::NumericOverflow, QStringLiteral("Numeric field overflow in field '%1'.").arg(label));
+        return QVariant(d);
+    }
+    case FieldType::Currency: {
+        const double d = numberOf(value, label);
+        if (std::fabs(d) > 922337203685477.0)
+            refuse(DbErrc::NumericOverflow, QStringLiteral("Numeric field overflow in field '%1'.").arg(label));
+        return QVariant(std::nearbyint(d * 10000.0) / 10000.0);
+    }
+    case FieldType::Date: {
+        if (value.typeId() == QMetaType::QDateTime && value.toDateTime().isValid())
+            return QVariant(dateText(value.toDateTime()));
+        if (value.typeId() == QMetaType::QDate && value.toDate().isValid())
+            return QVariant(dateText(value.toDate().startOfDay()));
+        if (value.typeId() == QMetaType::QString) {
+            const QString s = value.toString().trimmed();
+            for (const char* fmt : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm", "M/d/yyyy H:mm:ss",
+                                    "M/d/yyyy h:mm:ss AP", "M/d/yyyy"}) {
+                const QDateTime dt = QDateTime::fromString(s, QString::fromLatin1(fmt));
+                if (dt.isValid())
+                    return QVariant(dateText(dt));
+            }
+            const QDate d = QDate::fromString(s, QStringLiteral("yyyy-MM-dd"));
+            if (d.isValid())
+                return QVariant(dateText(d.startOfDay()));
+        }
+        mismatch(label);
+    }
+    case FieldType::Boolean: {
+        if (value.typeId() == QMetaType::QString) {
+            const QString s = value.toString().trimmed().toLower();
+            if (s == QLatin1String("true") || s == QLatin1String("yes") || s == QLatin1String("on"))
+                return QVariant(qlonglong(-1));
+            if (s == QLatin1String("false") || s == QLatin1String("no") || s == QLatin1String("off"))
+                return QVariant(qlonglong(0));
+        }
+        return QVariant(qlonglong(numberOf(value, label) != 0.0 ? -1 : 0));
+    }
+    }
+    mismatch(label);
+}
+
+} // namespace db

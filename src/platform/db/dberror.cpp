@@ -1,0 +1,19 @@
+#include "platform/db/dberror.h"
+
+#include <sqlite3.h>
+
+DbError::DbError(DbErrc kind, const QString& message, int sqliteCode, int extendedCode)
+    : std::runtime_error(message.toStdString()), m_kind(kind), m_message(message), m_sqliteCode(sqliteCode),
+      m_extendedCode(extendedCode)
+{
+}
+
+bool DbError::isBusy() const
+{
+    return m_kind == DbErrc::Engine && (m_sqliteCode == SQLITE_BUSY || m_sqliteCode == SQLITE_LOCKED);
+}
+
+bool DbError::isConstraint() const
+{
+    return m_kind == DbErrc::Engine && m_sqliteCode == SQLITE_CONSTRAINT;
+}

@@ -1,0 +1,54 @@
+#include "platform/db/transaction.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/database.h"
+
+#include <sqlite3.h>
+
+Transaction::Transaction(Database& db) : m_conn(db.connection())
+{
+    if (!m_conn)
+        throw DbError(DbErrc::NotOpen, QStringLiteral("The database is closed."));
+    if (sqlite3_get_autocommit(m_conn->handle())) {
+        m_conn->run(QStringLiteral("BEGIN IMMEDIATE"));
+    } else {
+        m_savepoint = m_conn->nextSavepointName();
+        m_conn->run(QStringLiteral("SAVEPOINT %1").arg(m_savepoint));
+    }
+    m_active = true;
+}
+
+Transaction::~Transaction()
+{
+    if (m_active) {
+        try {
+            rollback();
+        } catch (...) {
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    if (!m_active)
+        throw DbError(DbErrc::InvalidArgument, QStringLiteral("The transaction has ended."));
+    m_conn->run(m_savepoint.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE %1").arg(m_savepoint));
+    m_active = false;
+}
+
+void Transaction::rollback()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    if (!m_conn->rawHandle())
+        return;
+    if (m_savepoint.isEmpty()) {
+        // SQLite may have rolled back on its own after an error; then there is nothing to undo.
+        if (!sqlite3_get_autocommit(m_conn->rawHandle()))
+            m_conn->run(QStringLiteral("ROLLBACK"));
+    } else {
+        m_conn->run(QStringLiteral("ROLLBACK TO %1").arg(m_savepoint));
+        m_conn->run(QStringLiteral("RELEASE %1").arg(m_savepoint));
+    }
+}

@@ -1,0 +1,319 @@
+#include "dbtest.h"
+
+#include <QDate>
+#include <QDateTime>
+
+using namespace Qt::StringLiterals;
+
+class RecordsetTest : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        makeEvents();
+        db->appendField(u"events"_s, FieldDef::of(u"B"_s, FieldType::Byte));
+        db->appendField(u"events"_s, FieldDef::of(u"DBID"_s, FieldType::Long));
+        db->appendField(u"events"_s, FieldDef::of(u"HASCHANGED"_s, FieldType::Boolean));
+        db->appendField(u"events"_s, FieldDef::of(u"START"_s, FieldType::Date));
+        db->appendField(u"events"_s, FieldDef::of(u"LASTSYNC"_s, FieldType::Double));
+        db->execute(u"INSERT INTO events (EVENTNUM, EVENTSEX, FEE, ALTNAME, B, DBID, HASCHANGED) "
+                    "VALUES (7, 'Girls', '5.00', 'abc', 1, 70, 0)"_s);
+    }
+
+    // The stored row, read afresh.
+    QVariantList storedRow()
+    {
+        Statement st = db->prepare(u"SELECT * FROM events"_s);
+        EXPECT_TRUE(st.step());
+        QVariantList row;
+        for (int i = 0; i < st.columnCount(); ++i)
+            row << st.value(i);
+        return row;
+    }
+};
+
+TEST_F(RecordsetTest, RefusedAssignmentsLeaveTheRowUnchanged)
+{
+    struct Case {
+        const char* field;
+        QVariant value;
+        DbErrc kind;
+    } cases[] = {
+        {"ALTNAME", u"ABCDEF"_s, DbErrc::FieldTooSmall},      {"EVENTSEX", u"123456789"_s, DbErrc::FieldTooSmall},
+        {"FEE", u""_s, DbErrc::ZeroLengthString},              {"EVENTNUM", 32768, DbErrc::NumericOverflow},
+        {"EVENTNUM", -32769, DbErrc::NumericOverflow},         {"EVENTNUM", 40000.4, DbErrc::NumericOverflow},
+        {"B", 256, DbErrc::NumericOverflow},                   {"B", -1, DbErrc::NumericOverflow},
+        {"DBID", 2147483648.0, DbErrc::NumericOverflow},       {"EVENTNUM", u"12abc"_s, DbErrc::TypeMismatch},
+        {"EVENTNUM", u""_s, DbErrc::TypeMismatch},             {"HASCHANGED", u"maybe"_s, DbErrc::TypeMismatch},
+        {"START", u"not a date"_s, DbErrc::TypeMismatch},
+    };
+    const QVariantList before = storedRow();
+    auto rs = db->openRecordset(u"SELECT * FROM events WHERE eventnum = ?"_s, {7});
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.field);
+        rs.edit();
+        const QVariant shown = rs.field(name);
+        EXPECT_EQ(thrownKind([&] { rs.setField(name, c.value); }), c.kind) << c.field << " " << c.value.toString().toStdString();
+        EXPECT_EQ(rs.field(name), shown) << c.field;
+        rs.update();
+        EXPECT_EQ(storedRow(), before) << c.field;
+    }
+}
+
+TEST_F(RecordsetTest, AssignmentsAreConvertedAsTheFieldHoldsThem)
+{
+    struct Case {
+        const char* field;
+        QVariant value;
+        QVariant read;
+    } cases[] = {
+        {"FEE", u"12345"_s, u"12345"_s},          // exactly the width
+        {"ALTNAME", u""_s, u""_s},                // "" where the field allows it, not Null
+        {"ALTNAME", QVariant(), QVariant()},      // Null, not ""
+        {"FEE", QVariant(), QVariant()},          // a field that refuses "" takes Null
+        {"ALTNAME", 12, u"12"_s},
+        {"EVENTNUM", 2.5, 2},                     // halves to the even neighbour
+        {"EVENTNUM", 3.5, 4},
+        {"EVENTNUM", -32768, -32768},
+        {"EVENTNUM", u" 12 "_s, 12},
+        {"B", 255, 255},
+        {"DBID", -2147483648LL, int(-2147483647 - 1)},
+        {"HASCHANGED", true, -1},
+        {"HASCHANGED", false, 0},
+        {"HASCHANGED", 1, -1},
+        {"HASCHANGED", -1, -1},
+        {"HASCHANGED", u"True"_s, -1},
+        {"START", QDate(2026, 3, 1), QDateTime(QDate(2026, 3, 1), QTime(0, 0))},
+        {"START", u"3/1/2026"_s, QDateTime(QDate(2026, 3, 1), QTime(0, 0))},
+        {"LASTSYNC", u"1.25"_s, 1.25},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.field);
+        auto rs = db->openRecordset(u"events"_s);
+        rs.edit();
+        rs.setField(name, c.value);
+        EXPECT_EQ(rs.field(name), c.read) << c.field << " pending";
+        rs.update();
+        EXPECT_EQ(rs.field(name), c.read) << c.field << " after update";
+        EXPECT_EQ(db->openRecordset(u"events"_s).field(name), c.read) << c.field << " stored";
+    }
+    // Yes/No and Date as a reader of the file sees them.
+    EXPECT_EQ(db->scalar(u"SELECT HASCHANGED FROM events"_s).toInt(), -1);
+    EXPECT_EQ(db->scalar(u"SELECT typeof(START) || ' ' || START FROM events"_s).toString(), u"text 2026-03-01 00:00:00"_s);
+    EXPECT_EQ(db->scalar(u"SELECT count(*) FROM events WHERE HASCHANGED = -1"_s).toInt(), 1);
+}
+
+TEST_F(RecordsetTest, NullStaysDistinctFromTheEmptyString)
+{
+    db->execute(u"INSERT INTO events (EVENTNUM, ALTNAME) VALUES (8, ''), (9, NULL)"_s);
+    auto rs = db->openRecordset(u"SELECT ALTNAME FROM events WHERE EVENTNUM > ?"_s, {7});
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_FALSE(rs.field(0).isNull());
+    EXPECT_EQ(rs.field(0), QVariant(u""_s));
+    rs.moveNext();
+    EXPECT_TRUE(rs.field(0).isNull());
+    EXPECT_EQ(rs.field(0).toString(), u""_s); // readers may take Null as ""
+    EXPECT_EQ(db->scalar(u"SELECT count(*) FROM events WHERE ALTNAME IS NULL"_s).toInt(), 1);
+    EXPECT_EQ(db->scalar(u"SELECT count(*) FROM events WHERE ALTNAME = ''"_s).toInt(), 1);
+}
+
+TEST_F(RecordsetTest, MovesPositionsAndBookmarks)
+{
+    for (int n = 8; n <= 11; ++n)
+        db->execute(u"INSERT INTO events (EVENTNUM) VALUES (?)"_s, {n});
+    auto rs = db->openRecordset(u"events"_s);
+    EXPECT_EQ(rs.recordCount(), 5);
+    EXPECT_FALSE(rs.bof());
+    EXPECT_EQ(rs.absolutePosition(), 0);
+    rs.movePrevious();
+    EXPECT_TRUE(rs.bof());
+    EXPECT_EQ(rs.absolutePosition(), -1);
+    EXPECT_EQ(thrownKind([&] { rs.field(0); }), DbErrc::NoCurrentRecord);
+    rs.movePrevious(); // stays at BOF
+    rs.moveNext();
+    EXPECT_EQ(rs.field(u"EVENTNUM"_s).toInt(), 7);
+
+    rs.moveLast();
+    EXPECT_EQ(rs.field(u"EVENTNUM"_s).toInt(), 11);
+    EXPECT_EQ(rs.absolutePosition(), 4);
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+
+    rs.setAbsolutePosition(2);
+    const auto mark = rs.bookmark();
+    EXPECT_EQ(rs.field(u"EVENTNUM"_s).toInt(), 9);
+    rs.moveFirst();
+    const auto deleted = rs.bookmark();
+    rs.deleteRecord(); // event 7
+    EXPECT_EQ(rs.recordCount(), 4);
+    EXPECT_EQ(thrownKind([&] { rs.field(0); }), DbErrc::NoCurrentRecord);
+    for (const auto& bad : {deleted, RecordBookmark()})
+        EXPECT_EQ(thrownKind([&] { rs.setBookmark(bad); }), DbErrc::InvalidArgument);
+    rs.moveFirst();
+    EXPECT_EQ(rs.field(u"EVENTNUM"_s).toInt(), 8);
+    rs.setBookmark(mark);
+    EXPECT_EQ(rs.field(u"EVENTNUM"_s).toInt(), 9);
+    EXPECT_EQ(rs.absolutePosition(), 1);
+
+    // A new row stands at the end; the current row stays; lastModified reaches the new one.
+    rs.addNew();
+    rs.setField(u"EVENTNUM"_s, 12);
+    rs.update();
+    EXPECT_EQ(rs.field(u"EVENTNUM"_s).toInt(), 9);
+    rs.setBookmark(rs.lastModified());
+    EXPECT_EQ(rs.field(u"EVENTNUM"_s).toInt(), 12);
+    EXPECT_EQ(rs.recordCount(), 5);
+    EXPECT_EQ(db->scalar(u"SELECT group_concat(EVENTNUM) FROM events"_s).toString(), u"8,9,10,11,12"_s);
+
+    auto none = db->openRecordset(u"SELECT * FROM events WHERE EVENTNUM = ?"_s, {99});
+    EXPECT_TRUE(none.bof());
+    EXPECT_TRUE(none.eof());
+    EXPECT_EQ(none.recordCount(), 0);
+    none.moveFirst();
+    none.moveLast();
+    EXPECT_TRUE(none.eof());
+}
+
+TEST_F(RecordsetTest, AutoIncrementNumbersNewRowsInOrder)
+{
+    db->createTable({u"TEAMS"_s, {FieldDef::counter(u"TEAMID"_s), FieldDef::text(u"NAMEE"_s, 20)},
+                     {IndexDef{u"TEAMID"_s, {u"TEAMID"_s}, true, true}}});
+    auto rs = db->openRecordset(u"teams"_s);
+    for (const QString& name : {u"Sharks"_s, u"Rays"_s}) {
+        rs.addNew();
+        rs.setField(u"NAMEE"_s, name);
+        rs.update();
+    }
+    rs.setBookmark(rs.lastModified());
+    EXPECT_EQ(rs.field(u"TEAMID"_s).toInt(), 2);
+    EXPECT_EQ(thrownKind([&] {
+                  rs.edit();
+                  rs.setField(u"TEAMID"_s, 9);
+              }),
+              DbErrc::NotUpdatable);
+    rs.cancelUpdate();
+    // A deleted highest number is not given out again.
+    rs.deleteRecord();
+    db->execute(u"INSERT INTO teams (NAMEE) VALUES ('Eels')"_s);
+    EXPECT_EQ(db->scalar(u"SELECT max(TEAMID) FROM teams"_s).toInt(), 3);
+}
+
+TEST_F(RecordsetTest, ReadsInStoredOrderAndKeepsTiesInStoredOrder)
+{
+    db->execute(u"DELETE FROM events"_s);
+    db->createIndex(u"events"_s, {u"SEX"_s, {u"EVENTSEX"_s}, false, false});
+    // Stored order: 3 Boys, 1 Girls, 2 Boys, 4 Girls.
+    db->execute(u"INSERT INTO events (EVENTNUM, EVENTSEX) VALUES (3, 'Boys'), (1, 'Girls'), (2, 'Boys'), (4, 'Girls')"_s);
+    struct Case {
+        const char* sql;
+        const char* order;
+    } cases[] = {
+        {"events", "3,1,2,4"},
+        {"SELECT * FROM events", "3,1,2,4"},
+        {"SELECT * FROM events WHERE EVENTSEX > ''", "3,1,2,4"},
+        {"SELECT EVENTNUM FROM events ORDER BY EVENTSEX", "3,2,1,4"},
+        {"SELECT EVENTNUM FROM events ORDER BY EVENTSEX DESC LIMIT 3", "1,4,3"},
+        {"SELECT e.EVENTNUM FROM events AS e WHERE e.EVENTSEX = 'boys'", "3,2"},
+    };
+    for (const Case& c : cases) {
+        auto rs = db->openRecordset(QString::fromLatin1(c.sql));
+        QStringList got;
+        for (; !rs.eof(); rs.moveNext())
+            got << rs.field(u"EVENTNUM"_s).toString();
+        EXPECT_EQ(got.join(u','), QString::fromLatin1(c.order)) << c.sql;
+    }
+}
+
+class JoinTest : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        db->createTable({u"ATHLETES"_s,
+                         {FieldDef::counter(u"ID"_s), FieldDef::text(u"LAST"_s, 20), FieldDef::of(u"DBID"_s, FieldType::Long)},
+                         {}});
+        db->createTable({u"ENTRIES"_s,
+                         {FieldDef::counter(u"EID"_s), FieldDef::of(u"ATHLETEID"_s, FieldType::Long),
+                          FieldDef::text(u"SEEDTIME"_s, 10), FieldDef::of(u"DBID"_s, FieldType::Long)},
+                         {}});
+        db->execute(u"INSERT INTO athletes (LAST, DBID) VALUES ('Smith', 100), ('Jones', 200)"_s);
+        db->execute(u"INSERT INTO entries (ATHLETEID, SEEDTIME, DBID) VALUES (2, '30.10', 11), (1, '31.00', 12), "
+                    "(2, '65.00', 13)"_s);
+    }
+};
+
+TEST_F(JoinTest, DuplicateFieldsAreReachedByTheirQualifiedNames)
+{
+    struct Case {
+        const char* sql;
+        const char* entryName;
+        const char* athleteName;
+    } cases[] = {
+        {"SELECT * FROM entries INNER JOIN athletes ON entries.athleteid = athletes.id WHERE entries.eid = ?",
+         "entries.DBID", "athletes.DBID"},
+        {"SELECT e.*, a.* FROM ENTRIES e, ATHLETES a WHERE e.ATHLETEID = a.ID AND e.EID = ?", "e.dbid", "a.dbid"},
+        {"SELECT * FROM entries LEFT JOIN athletes AS a ON entries.athleteid = a.id WHERE entries.eid = ?",
+         "ENTRIES.DBID", "athletes.dbid"},
+    };
+    for (const Case& c : cases) {
+        auto rs = db->openRecordset(QString::fromLatin1(c.sql), {1});
+        ASSERT_EQ(rs.recordCount(), 1) << c.sql;
+        EXPECT_EQ(rs.field(QString::fromLatin1(c.entryName)).toInt(), 11) << c.sql;
+        EXPECT_EQ(rs.field(QString::fromLatin1(c.athleteName)).toInt(), 200) << c.sql;
+        EXPECT_EQ(thrownKind([&] { rs.field(u"DBID"_s); }), DbErrc::FieldNotFound) << c.sql;
+        EXPECT_EQ(rs.field(u"last"_s).toString(), u"Jones"_s) << c.sql;
+    }
+}
+
+TEST_F(JoinTest, AnEditThroughAJoinUpdatesEachFieldsOwnTable)
+{
+    auto rs = db->openRecordset(u"SELECT e.EID, e.SEEDTIME, e.DBID, a.LAST, a.DBID FROM entries e "
+                                "INNER JOIN athletes a ON a.ID = e.ATHLETEID ORDER BY a.LAST, e.SEEDTIME"_s);
+    ASSERT_EQ(rs.recordCount(), 3);
+    EXPECT_EQ(rs.field(u"EID"_s).toInt(), 1); // Jones 30.10
+    rs.edit();
+    rs.setField(u"SEEDTIME"_s, u"29.99"_s);
+    rs.setField(u"LAST"_s, u"Jonas"_s);
+    rs.setField(u"a.DBID"_s, 201);
+    rs.update();
+
+    EXPECT_EQ(db->scalar(u"SELECT group_concat(SEEDTIME, '|') FROM entries"_s).toString(), u"29.99|31.00|65.00"_s);
+    EXPECT_EQ(db->scalar(u"SELECT group_concat(LAST || DBID, '|') FROM athletes"_s).toString(), u"Smith100|Jonas201"_s);
+    EXPECT_EQ(db->scalar(u"SELECT group_concat(DBID) FROM entries"_s).toString(), u"11,12,13"_s);
+    // The other row of the same athlete shows the new name.
+    rs.moveNext();
+    EXPECT_EQ(rs.field(u"EID"_s).toInt(), 3);
+    EXPECT_EQ(rs.field(u"LAST"_s).toString(), u"Jonas"_s);
+
+    // A refused value in one table writes nothing to the other.
+    rs.edit();
+    rs.setField(u"SEEDTIME"_s, u"1:05.00"_s);
+    EXPECT_EQ(thrownKind([&] { rs.setField(u"LAST"_s, QString(21, u'x')); }), DbErrc::FieldTooSmall);
+    rs.cancelUpdate();
+    EXPECT_EQ(db->scalar(u"SELECT SEEDTIME FROM entries WHERE EID = 3"_s).toString(), u"65.00"_s);
+
+    // Deleting through a join is refused rather than guessing a table.
+    EXPECT_EQ(thrownKind([&] { rs.deleteRecord(); }), DbErrc::NotUpdatable);
+}
+
+TEST_F(JoinTest, ComputedAndGroupedResultsAreReadOnly)
+{
+    struct Case {
+        const char* sql;
+        const char* field;
+    } cases[] = {
+        {"SELECT ATHLETEID, count(*) AS n FROM entries GROUP BY ATHLETEID", "ATHLETEID"},
+        {"SELECT DISTINCT ATHLETEID FROM entries", "ATHLETEID"},
+        {"SELECT val(SEEDTIME) AS t FROM entries", "t"},
+        {"SELECT SEEDTIME FROM (SELECT * FROM entries) AS x", "SEEDTIME"},
+        {"SELECT LAST FROM athletes UNION SELECT SEEDTIME FROM entries", "LAST"},
+    };
+    for (const Case& c : cases) {
+        auto rs = db->openRecordset(QString::fromLatin1(c.sql));
+        EXPECT_GT(rs.recordCount(), 0) << c.sql;
+        EXPECT_FALSE(rs.fieldUpdatable(rs.fieldIndex(QString::fromLatin1(c.field)))) << c.sql;
+        EXPECT_EQ(thrownKind([&] { rs.edit(); }), DbErrc::NotUpdatable) << c.sql;
+    }
+}
