@@ -1,5 +1,8 @@
 #include "common/printers.h"
 
+#include "platform/db/database.h"
+#include "store/meetstate.h"
+
 namespace {
 
 PrinterLister& lister()
@@ -37,4 +40,36 @@ void applyStoredPrinter(const QString& stored, bool label, QString& name, QStrin
             port = p.port;
         }
     }
+}
+
+namespace {
+
+void loadPrinter(const char* fieldName, bool label, QString& name, QString& driver, QString& port)
+{
+    try {
+        const auto& db = meetState().MeetDatabase;
+        if (!db)
+            return;
+        Recordset rs = db->openRecordset(QStringLiteral("printers"));
+        if (rs.eof())
+            return;
+        const QVariant stored = rs.field(QString::fromLatin1(fieldName));
+        applyStoredPrinter(stored.isNull() ? QString() : stored.toString(), label, name, driver, port);
+    } catch (const DbError&) {
+        // As the system does: a printer that cannot be loaded leaves the fields as they were.
+    }
+}
+
+} // namespace
+
+void LoadPrinter1()
+{
+    MeetState& s = meetState();
+    loadPrinter("PRINTER1", false, s.Printer1Name, s.Printer1Driver, s.Printer1Port);
+}
+
+void LoadPrinter2()
+{
+    MeetState& s = meetState();
+    loadPrinter("PRINTER2", true, s.Printer2Name, s.Printer2Driver, s.Printer2Port);
 }

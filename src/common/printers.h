@@ -24,3 +24,9 @@ PrinterLister installPrinterLister(PrinterLister lister);
 // last equal one wins); otherwise driver and port keep their values. `label` adds the rule of the
 // label printer: a "DMP ON LPT" name is kept as stored and no printer is looked at.
 void applyStoredPrinter(const QString& stored, bool label, QString& name, QString& driver, QString& port);
+
+// Load Printer1Name/Driver/Port (main printer, field PRINTER1) and Printer2Name/Driver/Port (label
+// printer, PRINTER2) from the first row of the meet's `printers` table through MeetDatabase.
+// Errors are passed over and leave the fields as they were; without a row nothing changes.
+void LoadPrinter1();
+void LoadPrinter2();

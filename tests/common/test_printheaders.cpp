@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/qtprint.h"
+
 #include "common/printheaders.h"
 #include "common/printreport.h"
 #include "store/meetstate.h"

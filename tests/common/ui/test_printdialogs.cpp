@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qtprint.h"
+
 #include "common/lptport.h"
 #include "common/ui/frmhtml.h"
 #include "common/ui/frmlpt.h"

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qtprint.h"
+
 #include "common/printers.h"
 #include "platform/report/reportrows.h"
 #include "platform/report/ui/frmprinter.h"

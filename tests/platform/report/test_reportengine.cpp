@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qtprint.h"
+
 #include "platform/report/reportlayout.h"
 #include "platform/report/reportrows.h"
 #include "platform/report/reporttemplate.h"

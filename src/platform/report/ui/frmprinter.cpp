@@ -13,6 +13,7 @@
 
 #include "common/printers.h"
 #include "platform/prompts.h"
+#include "platform/report/databaserowsource.h"
 #include "platform/report/reportpaint.h"
 #include "platform/report/reportrows.h"
 #include "platform/report/reporttemplate.h"
@@ -272,6 +273,8 @@ void installReportServices()
         std::unique_ptr<ReportRowSource> source;
         if (sourceFactory())
             source = sourceFactory()();
+        else
+            source = std::make_unique<DatabaseRowSource>(meetState().ReportDatabase);
         if (!source) {
             MsgBox(QStringLiteral("The report data cannot be read."), vb::Critical, QString::fromLatin1(ReportErrorTitle));
             return;

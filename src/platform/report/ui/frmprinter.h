@@ -59,7 +59,7 @@ private:
 using PrintPrompt = std::function<bool(QPrinter&)>;
 PrintPrompt installPrintPrompt(PrintPrompt prompt);
 
-// The rows reports read: by default the scratch tables of ReportDatabase.
+// The rows reports read: by default the scratch tables of ReportDatabase (DatabaseRowSource).
 using ReportSourceFactory = std::function<std::unique_ptr<ReportRowSource>()>;
 ReportSourceFactory installReportSourceFactory(ReportSourceFactory factory);
 
