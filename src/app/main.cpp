@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "app/ui/form1.h"
-#include "platform/report/ui/frmprinter.h"
+#include "platform/report/ui/reportservices.h"
 #include "platform/ui/qtprompts.h"
 
 int main(int argc, char* argv[])

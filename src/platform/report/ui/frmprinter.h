@@ -3,6 +3,7 @@
 
 #include "common/printreport.h"
 #include "platform/report/reportlayout.h"
+#include "platform/report/ui/reportservices.h"
 #include "platform/ui/basewindow.h"
 
 class QComboBox;
@@ -62,7 +63,3 @@ PrintPrompt installPrintPrompt(PrintPrompt prompt);
 // The rows reports read: by default the scratch tables of ReportDatabase (DatabaseRowSource).
 using ReportSourceFactory = std::function<std::unique_ptr<ReportRowSource>()>;
 ReportSourceFactory installReportSourceFactory(ReportSourceFactory factory);
-
-// Installs FrmPrinter behind PrintReport and the system's printers behind the printer choice.
-// Called once at start-up.
-void installReportServices();
