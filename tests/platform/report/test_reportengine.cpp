@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -273,4 +274,19 @@ TEST_F(ReportTemplates, BuiltInTemplatesLoadAndTheProgramFolderOverridesThem)
 
     EXPECT_FALSE(loadReportTemplate(QStringLiteral("zarnNOSUCH"), t, error));
     EXPECT_EQ(error, QStringLiteral("The report template zarnNOSUCH was not found."));
+}
+
+TEST(ReportTemplateGuide, TheExampleOfTheGuideIsAWorkingTemplate)
+{
+    QFile guide(QDir::cleanPath(QStringLiteral(CORVALEN_FIXTURES "/../../templates/README.md")));
+    ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(guide.readAll());
+    const int start = text.indexOf(QLatin1String("```json\n")) + 8;
+    const int end = text.indexOf(QLatin1String("```"), start);
+    const ReportTemplate t = parse(text.mid(start, end - start).toUtf8().constData());
+    MemoryRowSource src;
+    src.setTable(QStringLiteral("hstable5"), {QStringLiteral("ORDER"), QStringLiteral("TEAM"), QStringLiteral("EVENT")},
+                 {{2, "Bears", "B"}, {1, "Arrows", "A"}});
+    src.setTable(QStringLiteral("generic"), {QStringLiteral("LINE1")}, {{"Spring Open"}});
+    EXPECT_EQ(layout(t, src).pages[0].lines(), QStringList({"Spring Open", "Page 1 of 1", "Arrows A", "Bears B"}));
 }
