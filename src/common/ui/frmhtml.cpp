@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,6 +78,7 @@ FrmHTML::FrmHTML(QWidget* parent) : BaseWindow(parent)
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
     connect(m_drive, &QComboBox::activated, this, &FrmHTML::driveChanged);
     connect(m_dirs, &QListWidget::itemActivated, this, &FrmHTML::folderActivated);
+    m_name->installEventFilter(this);
     setFolder(QDir::currentPath());
 }
 
@@ -147,6 +149,14 @@ void FrmHTML::cancel()
 void FrmHTML::queryUnload(bool&, int)
 {
     m_result.clear();
+}
+
+bool FrmHTML::eventFilter(QObject* watched, QEvent* event)
+{
+    // Entering the name box selects its whole text (after Qt has placed the cursor).
+    if (watched == m_name && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, m_name, [this] { m_name->selectAll(); });
+    return BaseWindow::eventFilter(watched, event);
 }
 
 void FrmHTML::driveChanged(int index)

@@ -26,6 +26,7 @@ public:
 
 protected:
     void queryUnload(bool& cancel, int unloadMode) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void prepare(const QString& proposal);

@@ -290,3 +290,27 @@ TEST(ReportTemplateGuide, TheExampleOfTheGuideIsAWorkingTemplate)
     src.setTable(QStringLiteral("generic"), {QStringLiteral("LINE1")}, {{"Spring Open"}});
     EXPECT_EQ(layout(t, src).pages[0].lines(), QStringList({"Spring Open", "Page 1 of 1", "Arrows A", "Bears B"}));
 }
+
+TEST(ReportTemplateGuide, TeamLabelsFillTheThreeAcrossSheet)
+{
+    ReportTemplate t;
+    QString error;
+    ASSERT_TRUE(loadReportTemplate(QStringLiteral("zarnTeamLabel"), t, error)) << error.toStdString();
+    MemoryRowSource src;
+    QStringList fields;
+    for (int i = 1; i <= 20; ++i)
+        fields << QStringLiteral("LINE%1").arg(i);
+    QVector<QVariantList> rows;
+    for (int i = 1; i <= 31; ++i) {
+        QVariantList r{QStringLiteral("%1 Main St").arg(i), QVariant(), "Springfield", "IL", "62701"};
+        while (r.size() < fields.size())
+            r << QVariant();
+        rows << r;
+    }
+    src.setTable(QStringLiteral("GENERIC"), fields, rows);
+    const ReportPageModel m = layout(t, src);
+    ASSERT_EQ(m.pages.size(), 2);
+    EXPECT_EQ(m.pages[0].lines().first(), QStringLiteral("1 Main St 2 Main St 3 Main St"));
+    EXPECT_EQ(m.pages[0].lines().at(1), QStringLiteral("Springfield, IL  62701 Springfield, IL  62701 Springfield, IL  62701"));
+    EXPECT_EQ(m.pages[1].lines(), QStringList({"31 Main St", "Springfield, IL  62701"}));
+}
