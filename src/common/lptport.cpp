@@ -8,11 +8,13 @@
 
 #include "platform/paths.h"
 
-namespace {
+namespace
+{
 
 QString normalPort(const QString& port)
 {
-    static const QRegularExpression re(QStringLiteral("^LPT([1-3]):?$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression re(QStringLiteral("^LPT([1-3]):?$"),
+                                       QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(port.trimmed());
     return m.hasMatch() ? QStringLiteral("LPT") + m.captured(1) : QString();
 }
@@ -39,14 +41,16 @@ bool writeToLpt(const QString& port, const QByteArray& bytes, QString& error)
     if (target.startsWith(QLatin1Char('/'))) {
         QFile device(target);
         if (!device.open(QIODevice::WriteOnly | QIODevice::Append) || device.write(bytes) != bytes.size()) {
-            error = QStringLiteral("The printer port %1 (%2) cannot be written: %3").arg(normalPort(port), target, device.errorString());
+            error = QStringLiteral("The printer port %1 (%2) cannot be written: %3")
+                        .arg(normalPort(port), target, device.errorString());
             return false;
         }
         return true;
     }
     // A print queue: the name is one argument of lp, never part of a command line.
     QProcess lp;
-    lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), target, QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-")});
+    lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), target, QStringLiteral("-o"), QStringLiteral("raw"),
+                                    QStringLiteral("-")});
     if (!lp.waitForStarted(5000)) {
         error = QStringLiteral("The print queue %1 cannot be reached.").arg(target);
         return false;

@@ -3,7 +3,8 @@
 #include "platform/db/database.h"
 #include "store/meetstate.h"
 
-namespace {
+namespace
+{
 
 PrinterLister& lister()
 {
@@ -42,7 +43,8 @@ void applyStoredPrinter(const QString& stored, bool label, QString& name, QStrin
     }
 }
 
-namespace {
+namespace
+{
 
 void loadPrinter(const char* fieldName, bool label, QString& name, QString& driver, QString& port)
 {

@@ -8,15 +8,15 @@
 #include "platform/prompts.h"
 #include "store/meetstate.h"
 
-namespace {
+namespace
+{
 
 const char* const SavedMessage = "Your file %1 has been saved";
 const char* const SavedTitle = "Successful save...";
-const char* const ErrorHelpMessage =
-    "An error has occured in printing due to your system setup.\r\r"
-    "Please use Windows Explorer to change the name of the\r"
-    "file in C:\\WINDOWS\\CRYSTAL called P2BDAO.DLL to P2BDAO.OLD.\r\r"
-    "This will allow you to print without error.";
+const char* const ErrorHelpMessage = "An error has occured in printing due to your system setup.\r\r"
+                                     "Please use Windows Explorer to change the name of the\r"
+                                     "file in C:\\WINDOWS\\CRYSTAL called P2BDAO.DLL to P2BDAO.OLD.\r\r"
+                                     "This will allow you to print without error.";
 
 QString blanks(double count)
 {
@@ -46,7 +46,8 @@ QStringList fileHeaderLines(int width, int page, const QString& meetName, const 
 void PrintFileHeader(QTextStream& file, int width, int page)
 {
     const QStringList& setup = meetState().SetupValues;
-    const QStringList lines = fileHeaderLines(width, page, setup.value(1).trimmed(), setup.value(2).trimmed());
+    const QStringList lines =
+        fileHeaderLines(width, page, setup.value(1).trimmed(), setup.value(2).trimmed());
     for (const QString& line : lines)
         file << line << "\r\n";
 }

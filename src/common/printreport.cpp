@@ -3,7 +3,8 @@
 #include "platform/prompts.h"
 #include "store/meetstate.h"
 
-namespace {
+namespace
+{
 
 ReportPreviewHandler& handler()
 {

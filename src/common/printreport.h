@@ -8,10 +8,10 @@
 // portrait, 100 label printer landscape; above 100 acts as 99, anything else as the main printer in
 // portrait.
 struct ReportDestination {
-    bool label = false;     // the label printer (Printer2...) instead of the main printer
+    bool label = false; // the label printer (Printer2...) instead of the main printer
     bool landscape = false;
-    int zoomPercent = 100;  // preview zoom: 75 across the page, else PrintSizePercent
-    int copies = 1;         // 0 asked for means 1
+    int zoomPercent = 100; // preview zoom: 75 across the page, else PrintSizePercent
+    int copies = 1;        // 0 asked for means 1
 };
 
 // Reads PrintSizePercent of the current-meet state for the portrait zoom.
@@ -24,5 +24,6 @@ void PrintReport(const QString& templatePath, qint16 destination, qint16 copies)
 
 // The preview behind PrintReport lives with the windows; it installs itself at start-up, tests
 // install theirs. Returns the handler it replaced.
-using ReportPreviewHandler = std::function<void(const QString& templatePath, qint16 destination, qint16 copies)>;
+using ReportPreviewHandler =
+    std::function<void(const QString& templatePath, qint16 destination, qint16 copies)>;
 ReportPreviewHandler installReportPreview(ReportPreviewHandler handler);

@@ -7,7 +7,8 @@
 #include "platform/prompts.h"
 #include "store/meetstate.h"
 
-namespace {
+namespace
+{
 
 const char* const TeamListTemplate = "zarnTEAMS.rpt";
 const char* const Unattached = "UNATTACHED";
@@ -96,12 +97,14 @@ void PrintTeamList()
                 {QString::fromLatin1(Unattached)});
             int order = 0;
             for (; !teams.eof(); teams.moveNext()) {
-                report.execute(QStringLiteral("INSERT INTO hstable5 (\"ORDER\", TEAM, EVENT) VALUES (?, ?, ?)"),
-                               {++order, teams.field(0), teams.field(1)});
+                report.execute(
+                    QStringLiteral("INSERT INTO hstable5 (\"ORDER\", TEAM, EVENT) VALUES (?, ?, ?)"),
+                    {++order, teams.field(0), teams.field(1)});
             }
             if (order > 0) {
-                report.execute(QStringLiteral("INSERT INTO hstable5 (\"ORDER\", TEAM, EVENT) VALUES (?, ?, ?)"),
-                               {order + 1, QString::fromLatin1(Unattached), QString::fromLatin1(UnattachedInitials)});
+                report.execute(
+                    QStringLiteral("INSERT INTO hstable5 (\"ORDER\", TEAM, EVENT) VALUES (?, ?, ?)"),
+                    {order + 1, QString::fromLatin1(Unattached), QString::fromLatin1(UnattachedInitials)});
             }
             t.commit();
         }

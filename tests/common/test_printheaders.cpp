@@ -21,7 +21,8 @@ TEST(PrintHeaders, FileHeaderCentresWithHalvesToEven)
     EXPECT_EQ(lines[0], QString());
     EXPECT_EQ(lines[1], QString(30, QLatin1Char(' ')) + name);
     // 35.5 -> 36 blanks before the date, 31.5 -> 32 before the page field, which ends in column 80.
-    EXPECT_EQ(lines[2], QString(36, QLatin1Char(' ')) + QStringLiteral("12/1/2026") + QString(32, QLatin1Char(' ')) + QStringLiteral("  3"));
+    EXPECT_EQ(lines[2], QString(36, QLatin1Char(' ')) + QStringLiteral("12/1/2026") +
+                            QString(32, QLatin1Char(' ')) + QStringLiteral("  3"));
     EXPECT_EQ(lines[2].size(), 80);
     lines = fileHeaderLines(80, 3, name, QStringLiteral("12/01/2026 x"));
     EXPECT_EQ(lines[2].size(), 79);
@@ -47,8 +48,8 @@ TEST(PrintReportDestination, CodesChoosePrinterOrientationZoomAndCopies)
         int zoom, copiesOut;
     };
     const Case cases[] = {
-        {0, 0, false, false, 87, 1},  {98, 3, false, true, 75, 3},   {99, 1, true, false, 87, 1},
-        {100, 0, true, true, 75, 1},  {101, 2, true, false, 87, 2},  {50, -1, false, false, 87, 1},
+        {0, 0, false, false, 87, 1},  {98, 3, false, true, 75, 3},  {99, 1, true, false, 87, 1},
+        {100, 0, true, true, 75, 1},  {101, 2, true, false, 87, 2}, {50, -1, false, false, 87, 1},
         {-1, 0, false, false, 87, 1},
     };
     for (const Case& c : cases) {

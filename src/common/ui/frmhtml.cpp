@@ -19,14 +19,16 @@
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 
-namespace {
+namespace
+{
 
 const char* const Caption = "HTML Results";
 const char* const NotReadyMessage = "Disk %1 not ready!  Try again?";
 const char* const NotReadyTitle = "Caution";
 const char* const DriveMessage = "Drive not available ...";
 const char* const DriveTitle = "Disk Error";
-const char* const BadNameMessage = "The file name \"%1\" cannot be used: it must name a file in the chosen folder.";
+const char* const BadNameMessage =
+    "The file name \"%1\" cannot be used: it must name a file in the chosen folder.";
 const char* const ParentEntry = "..";
 
 QString withoutTrailingSeparator(QString folder)
@@ -43,7 +45,8 @@ FrmHTML::FrmHTML(QWidget* parent) : BaseWindow(parent)
 {
     setObjectName(QStringLiteral("FrmHTML"));
     setWindowTitle(QString::fromLatin1(Caption));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
 
     m_name = ctl::textBox(this, QStringLiteral("txtfilename"));
     m_name->setMaxLength(15);
@@ -107,7 +110,8 @@ void FrmHTML::prepare(const QString& proposal)
     const QString stored = meetState().SetupValues.value(SetupHtmlFolder);
     if (stored.trimmed().size() > 1) {
         while (!setFolder(stored)) {
-            const QString prompt = QString::fromLatin1(NotReadyMessage).arg(stored.trimmed().left(1).toUpper());
+            const QString prompt =
+                QString::fromLatin1(NotReadyMessage).arg(stored.trimmed().left(1).toUpper());
             if (MsgBox(prompt, vb::YesNo + vb::Critical, QString::fromLatin1(NotReadyTitle)) != vb::Yes)
                 break;
         }

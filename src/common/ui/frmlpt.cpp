@@ -9,13 +9,15 @@
 
 #include "platform/ui/controls.h"
 
-namespace {
+namespace
+{
 
 const char* const Caption = "Printer Port?";
 const char* const DotMatrixNotice = "You must use a DOT MATRIX printer for these cards/labels.";
-const char* const PortNotice = "If your printer is connected DIRECTLY to a PRINTER PORT, you may choose LPT1 or LPT2 "
-                               "below.  IF you are using a USB port, you must NOT use these options but must print "
-                               "sheet labels or cards.";
+const char* const PortNotice =
+    "If your printer is connected DIRECTLY to a PRINTER PORT, you may choose LPT1 or LPT2 "
+    "below.  IF you are using a USB port, you must NOT use these options but must print "
+    "sheet labels or cards.";
 const char* const CardsNotice = "Be sure to use continuous pin feed 3x5 inch cards.";
 const char* const LabelsNotice = "Be sure to use continuous feed 15/16\" high labels.";
 const char* const SpecifyNotice = "Specify the port that your printer is connected to:";
@@ -35,7 +37,8 @@ frmLPT::frmLPT(QWidget* parent) : BaseWindow(parent)
 {
     setObjectName(QStringLiteral("frmLPT"));
     setWindowTitle(QString::fromLatin1(Caption));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setKeyPreview(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -47,7 +50,8 @@ frmLPT::frmLPT(QWidget* parent) : BaseWindow(parent)
 
     QGroupBox* frame = ctl::frame(this, QStringLiteral("Frame1"), QStringLiteral("Which Port?"));
     auto* options = new QVBoxLayout(frame);
-    QRadioButton* below = ctl::option(frame, QStringLiteral("optport"), 0, QStringLiteral("Use printer below"));
+    QRadioButton* below =
+        ctl::option(frame, QStringLiteral("optport"), 0, QStringLiteral("Use printer below"));
     below->setEnabled(false);
     QRadioButton* lpt1 = ctl::option(frame, QStringLiteral("optport"), 1, QStringLiteral("Use LPT1"));
     QRadioButton* lpt2 = ctl::option(frame, QStringLiteral("optport"), 2, QStringLiteral("Use LPT2"));

@@ -19,7 +19,8 @@
 #include "platform/ui/modalrunner.h"
 #include "store/meetstate.h"
 
-namespace {
+namespace
+{
 
 const char* const Caption = "Printing Information";
 const char* const HtmlQuestion = "Do you wish to print to disk in HTML format for a web site?";
@@ -37,7 +38,8 @@ printerinfo::printerinfo(QWidget* parent) : BaseWindow(parent)
 {
     setObjectName(QStringLiteral("printerinfo"));
     setWindowTitle(QString::fromLatin1(Caption));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setKeyPreview(true);
 
     QGroupBox* destFrame = ctl::frame(this, QStringLiteral("Frame1"), QString());
@@ -174,7 +176,8 @@ void printerinfo::applyPreset(int kind)
         break;
     case 16:
         check(m_printer);
-        disable({m_disk, m_screen, m_cols[0], m_cols[1], m_cols[2], m_cols[3], m_columnFrame, m_copies, m_list});
+        disable(
+            {m_disk, m_screen, m_cols[0], m_cols[1], m_cols[2], m_cols[3], m_columnFrame, m_copies, m_list});
         break;
     default:
         break;
@@ -210,7 +213,8 @@ void printerinfo::ptr(qint16& copies, QString& path, qint16& columns, qint16& ki
     else if (m_screen->isChecked())
         path = QStringLiteral("SCREEN");
     else
-        path = m_list->currentText().contains(QLatin1String(DotMatrixEntry)) ? QStringLiteral("PRINTER1") : QStringLiteral("PRINTER");
+        path = m_list->currentText().contains(QLatin1String(DotMatrixEntry)) ? QStringLiteral("PRINTER1")
+                                                                             : QStringLiteral("PRINTER");
     columns = m_cols[1]->isChecked() ? 2 : ((m_cols[2]->isChecked() || m_cols[3]->isChecked()) ? 3 : 1);
     copies = qint16(std::clamp(ValInt(m_copies->text()), 0, 99));
 }

@@ -8,7 +8,8 @@
 #include "common/printheaders.h"
 #include "store/meetstate.h"
 
-namespace {
+namespace
+{
 
 constexpr double TwipsPerInch = 1440.0;
 constexpr qint16 PrintFailed = 11111;

@@ -5,7 +5,8 @@
 #include "common/val.h"
 #include "platform/report/reportrows.h"
 
-namespace {
+namespace
+{
 
 // Stands in for the page count until the last page is known.
 const QChar PagesMark(0xE000);
@@ -208,7 +209,8 @@ private:
         return s;
     }
 
-    void emitBand(const ReportBand& b, double ox, double oy, double width, double height, const QVariantList* row)
+    void emitBand(const ReportBand& b, double ox, double oy, double width, double height,
+                  const QVariantList* row)
     {
         ReportPage& page = m_model.pages.last();
         for (const ReportItem& it : b.items) {
@@ -251,7 +253,8 @@ private:
             return;
         const double width = m_colWidth * m_t.columns + m_t.columnGap * (m_t.columns - 1);
         if (const ReportBand* f = choose(m_t.pageFooter, m_lastRow))
-            emitBand(*f, m_left, m_pageHeight - m_t.margins.bottom() - f->height, width, f->height, m_lastRow);
+            emitBand(*f, m_left, m_pageHeight - m_t.margins.bottom() - f->height, width, f->height,
+                     m_lastRow);
         m_open = false;
     }
 
@@ -422,7 +425,8 @@ std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSo
     }
     for (const QString& f : t.dataFields()) {
         if (table.fieldIndex(f) < 0) {
-            error = QStringLiteral("Report %1 uses the field %2, which table %3 does not have.").arg(t.name, f, t.table);
+            error = QStringLiteral("Report %1 uses the field %2, which table %3 does not have.")
+                        .arg(t.name, f, t.table);
             return std::nullopt;
         }
     }

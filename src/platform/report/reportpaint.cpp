@@ -50,7 +50,8 @@ void paintReportPages(const ReportPageModel& model, QPainter& painter, double sc
     }
 }
 
-namespace {
+namespace
+{
 
 QPageLayout fullPageLayout(const ReportPageModel& model)
 {

@@ -14,7 +14,8 @@ void MemoryRowSource::setTable(const QString& name, const ReportTable& table)
     m_tables.insert(name.toLower(), table);
 }
 
-void MemoryRowSource::setTable(const QString& name, const QStringList& fields, const QVector<QVariantList>& rows)
+void MemoryRowSource::setTable(const QString& name, const QStringList& fields,
+                               const QVector<QVariantList>& rows)
 {
     setTable(name, ReportTable{fields, rows});
 }

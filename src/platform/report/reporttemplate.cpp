@@ -10,7 +10,8 @@
 
 #include "platform/paths.h"
 
-namespace {
+namespace
+{
 
 // Thrown inside the parser only; parseReportTemplate turns it into the error text.
 struct TemplateFault {
@@ -203,11 +204,13 @@ private:
             fault(QStringLiteral("fonts"), QStringLiteral("an object of named fonts is needed"));
         const QJsonObject o = v.toObject();
         if (o.contains(QLatin1String("default")))
-            m_default = fontFrom(o.value(QLatin1String("default")), QStringLiteral("fonts.default"), m_default);
+            m_default =
+                fontFrom(o.value(QLatin1String("default")), QStringLiteral("fonts.default"), m_default);
         m_fonts.insert(QStringLiteral("default"), m_default);
         for (auto it = o.begin(); it != o.end(); ++it) {
             if (it.key() != QLatin1String("default"))
-                m_fonts.insert(it.key(), fontFrom(it.value(), QStringLiteral("fonts.") + it.key(), m_default));
+                m_fonts.insert(it.key(),
+                               fontFrom(it.value(), QStringLiteral("fonts.") + it.key(), m_default));
         }
     }
 
@@ -226,7 +229,8 @@ private:
         if (sort.isString())
             sort = QJsonArray{sort};
         for (const QJsonValue& k : sort.toArray()) {
-            const QStringList words = text(k, QStringLiteral("data.sort")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const QStringList words =
+                text(k, QStringLiteral("data.sort")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (words.isEmpty())
                 fault(QStringLiteral("data.sort"), QStringLiteral("an empty sort key"));
             ReportSortKey key{words.first()};
@@ -262,9 +266,11 @@ private:
                 fault(where, QStringLiteral("unknown page size \"%1\"").arg(size.toString()));
         } else if (size.isArray()) {
             const QPointF wh = pair(size, where + QStringLiteral(".size"));
-            t.pageSize = QPageSize(QSizeF(wh.x(), wh.y()), QPageSize::Point, QString(), QPageSize::ExactMatch);
+            t.pageSize =
+                QPageSize(QSizeF(wh.x(), wh.y()), QPageSize::Point, QString(), QPageSize::ExactMatch);
         }
-        const QString orientation = text(o.value(QLatin1String("orientation")), where, QStringLiteral("portrait"));
+        const QString orientation =
+            text(o.value(QLatin1String("orientation")), where, QStringLiteral("portrait"));
         if (orientation == QLatin1String("landscape"))
             t.orientation = QPageLayout::Landscape;
         else if (orientation != QLatin1String("portrait"))
@@ -308,12 +314,15 @@ private:
 
     ReportBand band(const QJsonObject& o, const QString& where)
     {
-        allowOnly(o, where, {"height", "items", "when", "newPageBefore", "newPageAfter", "keepWithNext", "skip"});
+        allowOnly(o, where,
+                  {"height", "items", "when", "newPageBefore", "newPageAfter", "keepWithNext", "skip"});
         ReportBand b;
         b.height = number(o.value(QLatin1String("height")), where, 0);
         b.when = parseCondition(o.value(QLatin1String("when")), where + QStringLiteral(".when"));
-        b.newPageBefore = parseCondition(o.value(QLatin1String("newPageBefore")), where + QStringLiteral(".newPageBefore"));
-        b.newPageAfter = parseCondition(o.value(QLatin1String("newPageAfter")), where + QStringLiteral(".newPageAfter"));
+        b.newPageBefore =
+            parseCondition(o.value(QLatin1String("newPageBefore")), where + QStringLiteral(".newPageBefore"));
+        b.newPageAfter =
+            parseCondition(o.value(QLatin1String("newPageAfter")), where + QStringLiteral(".newPageAfter"));
         const QJsonValue keep = o.value(QLatin1String("keepWithNext"));
         if (keep.isDouble())
             b.keepWithNextLines = keep.toInt();
@@ -330,7 +339,8 @@ private:
 
     ReportItem item(const QJsonObject& o, const QString& where)
     {
-        allowOnly(o, where, {"text", "field", "line", "x", "y", "w", "h", "col", "chars", "align", "font", "width"});
+        allowOnly(o, where,
+                  {"text", "field", "line", "x", "y", "w", "h", "col", "chars", "align", "font", "width"});
         ReportItem it;
         it.font = fontFrom(o.value(QLatin1String("font")), where, m_default);
         if (o.value(QLatin1String("line")).toBool(false)) {
@@ -391,10 +401,14 @@ private:
         const QPointF cell = pair(o.value(QLatin1String("cell")), where + QStringLiteral(".cell"));
         l.width = cell.x();
         l.height = cell.y();
-        const QPointF pitch = o.contains(QLatin1String("pitch")) ? pair(o.value(QLatin1String("pitch")), where + QStringLiteral(".pitch")) : cell;
+        const QPointF pitch = o.contains(QLatin1String("pitch"))
+                                  ? pair(o.value(QLatin1String("pitch")), where + QStringLiteral(".pitch"))
+                                  : cell;
         l.pitchX = pitch.x();
         l.pitchY = pitch.y();
-        const QPointF origin = o.contains(QLatin1String("origin")) ? pair(o.value(QLatin1String("origin")), where + QStringLiteral(".origin")) : QPointF(t.margins.left(), t.margins.top());
+        const QPointF origin = o.contains(QLatin1String("origin"))
+                                   ? pair(o.value(QLatin1String("origin")), where + QStringLiteral(".origin"))
+                                   : QPointF(t.margins.left(), t.margins.top());
         l.originX = origin.x();
         l.originY = origin.y();
         const QString order = text(o.value(QLatin1String("order")), where, QStringLiteral("across"));
@@ -484,7 +498,8 @@ bool parseReportTemplate(const QByteArray& json, const QString& name, ReportTemp
         if (!p.t.headerTable.isEmpty() || p.t.headerFields().isEmpty()) {
             out = p.t;
         } else {
-            fault(QStringLiteral("data"), QStringLiteral("texts use {header.…} but \"data.header\" names no table"));
+            fault(QStringLiteral("data"),
+                  QStringLiteral("texts use {header.…} but \"data.header\" names no table"));
         }
         return true;
     } catch (const TemplateFault& f) {

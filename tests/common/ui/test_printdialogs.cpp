@@ -23,7 +23,8 @@
 #include "support/programfoldertest.h"
 #include "support/scriptedprompts.h"
 
-namespace {
+namespace
+{
 
 template <class T> T* child(QWidget* w, const char* name)
 {
@@ -179,7 +180,8 @@ TEST_F(PrintDialogs, PrinterinfoResults)
         dialog.ptr(copies, file, columns, kind);
         EXPECT_EQ(kind, 16);
         EXPECT_EQ(file, path(QStringLiteral("SCORES.HTM")));
-        EXPECT_EQ(m_prompts.messages.value(0), QStringLiteral("HTML Format?|Do you wish to print to disk in HTML format for a web site?"));
+        EXPECT_EQ(m_prompts.messages.value(0),
+                  QStringLiteral("HTML Format?|Do you wish to print to disk in HTML format for a web site?"));
     }
     {
         ScriptedRunner runner([](QWidget* w) {
@@ -216,9 +218,14 @@ TEST_F(PrintDialogs, LptPortsMapToTheDeviceInTheSettings)
         s.setValue(QStringLiteral("Printing/LPT2"), device);
     }
     QString error;
-    ASSERT_TRUE(writeToLpt(QStringLiteral("LPT2"), QByteArray("\x0f" "CARD\r\n"), error)) << error.toStdString();
+    ASSERT_TRUE(writeToLpt(QStringLiteral("LPT2"),
+                           QByteArray("\x0f"
+                                      "CARD\r\n"),
+                           error))
+        << error.toStdString();
     QFile f(device);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("\x0f" "CARD\r\n"));
+    EXPECT_EQ(f.readAll(), QByteArray("\x0f"
+                                      "CARD\r\n"));
     EXPECT_FALSE(writeToLpt(QStringLiteral("LPT9"), QByteArray("x"), error));
 }

@@ -41,7 +41,8 @@ TEST_F(DirectPrinting, PageHeaderPrintsTheHeadingAndLeavesTheFont)
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(20000));
-    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[0].trimmed(), QStringLiteral("Harbor Invitational"));
     EXPECT_TRUE(lines[1].trimmed().startsWith(QLatin1String("March 7, 2026")));

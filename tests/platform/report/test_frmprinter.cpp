@@ -14,11 +14,12 @@
 #include "platform/report/reportrows.h"
 #include "platform/report/ui/frmprinter.h"
 #include "platform/ui/modalrunner.h"
-#include "support/scriptedprompts.h"
 #include "store/meetstate.h"
 #include "support/programfoldertest.h"
+#include "support/scriptedprompts.h"
 
-namespace {
+namespace
+{
 
 QString pdfText(const QString& file)
 {
@@ -33,13 +34,16 @@ void teamTables(MemoryRowSource& src, int n)
 {
     QVector<QVariantList> rows;
     for (int i = 1; i <= n; ++i)
-        rows.append({i, QStringLiteral("Team %1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("T%1").arg(i)});
-    src.setTable(QStringLiteral("hstable5"), {QStringLiteral("ORDER"), QStringLiteral("TEAM"), QStringLiteral("EVENT")}, rows);
+        rows.append(
+            {i, QStringLiteral("Team %1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("T%1").arg(i)});
+    src.setTable(QStringLiteral("hstable5"),
+                 {QStringLiteral("ORDER"), QStringLiteral("TEAM"), QStringLiteral("EVENT")}, rows);
     QStringList fields;
     for (int i = 1; i <= 20; ++i)
         fields << QStringLiteral("LINE%1").arg(i);
     fields << QStringLiteral("ID");
-    QVariantList header{"Harbor Invitational", "Age Group Meet", "Sponsored by the Club", "Y", "03/01/2026", "03/02/2026", "Harbor Pool"};
+    QVariantList header{"Harbor Invitational", "Age Group Meet", "Sponsored by the Club", "Y", "03/01/2026",
+                        "03/02/2026",          "Harbor Pool"};
     while (header.size() < fields.size())
         header << QVariant();
     src.setTable(QStringLiteral("generic"), fields, {header});
@@ -60,7 +64,8 @@ protected:
     {
         ProgramFolderTest::SetUp();
         m_lister = installPrinterLister([] {
-            return QList<InstalledPrinter>{{"Office Laser", "Laser 5000", "usb://1"}, {"Label Writer", "Labels 450", "usb://2"}};
+            return QList<InstalledPrinter>{{"Office Laser", "Laser 5000", "usb://1"},
+                                           {"Label Writer", "Labels 450", "usb://2"}};
         });
         meetState().Printer1Choice = QStringLiteral("Office Laser");
         meetState().Printer2Choice = QStringLiteral(" Label Writer ");
@@ -89,8 +94,9 @@ TEST_F(FrmPrinterTest, PreviewPagesThroughTheReportAndClosesOnEscape)
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Print/Preview"));
-    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-              QStringLiteral("Choose printer in pull-down box then click Printer Icon or Print Button to Print:"));
+    EXPECT_EQ(
+        w.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+        QStringLiteral("Choose printer in pull-down box then click Printer Icon or Print Button to Print:"));
     EXPECT_EQ(w.pageModel().pages.size(), 3);
     EXPECT_EQ(w.pageCount(), 3);
     EXPECT_EQ(w.currentPage(), 1);
@@ -143,7 +149,8 @@ TEST_F(FrmPrinterTest, DestinationSetsOrientationZoomAndPrinter)
         EXPECT_EQ(w.pageModel().paperSize().width() > w.pageModel().paperSize().height(), c.landscape);
         EXPECT_NEAR(w.zoomPercent(), c.zoom, 0.01) << c.destination;
         EXPECT_EQ(w.reportPrinterName(), QString::fromLatin1(c.printer));
-        EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("ComboPrinter"))->currentText(), QString::fromLatin1(c.printer));
+        EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("ComboPrinter"))->currentText(),
+                  QString::fromLatin1(c.printer));
     }
     // No configured main printer: none is set and the list shows the first installed printer.
     meetState().Printer1Name = QStringLiteral("  ");
@@ -151,7 +158,8 @@ TEST_F(FrmPrinterTest, DestinationSetsOrientationZoomAndPrinter)
     FrmPrinter w;
     ASSERT_TRUE(w.prepare(QStringLiteral("zarnTEAMS"), 0, 0, src));
     EXPECT_EQ(w.reportPrinterName(), QString());
-    EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("ComboPrinter"))->currentText(), QStringLiteral("Office Laser"));
+    EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("ComboPrinter"))->currentText(),
+              QStringLiteral("Office Laser"));
 }
 
 TEST_F(FrmPrinterTest, PrintUsesTheChosenPrinterAndTheCopies)
@@ -184,7 +192,8 @@ TEST_F(FrmPrinterTest, PrintUsesTheChosenPrinterAndTheCopies)
     });
     QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("CmdPrint")), Qt::LeftButton);
     ASSERT_EQ(m_prompts.messages.size(), 1);
-    EXPECT_EQ(m_prompts.messages[0], QStringLiteral("Printer Error|Printer error. Check settings and page numbers requested."));
+    EXPECT_EQ(m_prompts.messages[0],
+              QStringLiteral("Printer Error|Printer error. Check settings and page numbers requested."));
     installPrintPrompt(old);
 }
 
@@ -218,6 +227,8 @@ TEST_F(FrmPrinterTest, MissingTemplateOrBadDataShowsAMessageAndNoWindow)
     installModalRunner(old);
     EXPECT_EQ(runner.shown, 1);
     ASSERT_EQ(m_prompts.messages.size(), 2);
-    EXPECT_EQ(m_prompts.messages[0], QStringLiteral("Report Error|The report template zarnNOSUCH was not found."));
-    EXPECT_TRUE(m_prompts.messages[1].contains(QLatin1String("hstable5"))) << m_prompts.messages[1].toStdString();
+    EXPECT_EQ(m_prompts.messages[0],
+              QStringLiteral("Report Error|The report template zarnNOSUCH was not found."));
+    EXPECT_TRUE(m_prompts.messages[1].contains(QLatin1String("hstable5")))
+        << m_prompts.messages[1].toStdString();
 }

@@ -10,13 +10,15 @@
 #include "platform/report/reporttemplate.h"
 #include "support/programfoldertest.h"
 
-namespace {
+namespace
+{
 
 ReportTemplate parse(const char* json)
 {
     ReportTemplate t;
     QString error;
-    EXPECT_TRUE(parseReportTemplate(QByteArray(json), QStringLiteral("test"), t, error)) << error.toStdString();
+    EXPECT_TRUE(parseReportTemplate(QByteArray(json), QStringLiteral("test"), t, error))
+        << error.toStdString();
     return t;
 }
 
@@ -61,9 +63,16 @@ TEST(ReportEngine, PageBreaksByFlagAfterTheRowAndAtAGroupChange)
     const ReportTemplate t = parse(json.toUtf8().constData());
     MemoryRowSource src;
     // Group A: rows 1-3, a break flagged after row 2. Group B asks for a new page, C does not.
-    src.setTable(QStringLiteral("t"), {QStringLiteral("GRP"), QStringLiteral("N"), QStringLiteral("NEWPAGE"), QStringLiteral("BREAK")},
-                 {{"C", "7", "N", ""}, {"A", "1", "Y", ""}, {"A", "2", "Y", "Y"}, {"A", "3", "Y", ""},
-                  {"B", "5", "Y", ""}, {"B", "4", "Y", ""}, {"C", "6", "N", "Y"}});
+    src.setTable(
+        QStringLiteral("t"),
+        {QStringLiteral("GRP"), QStringLiteral("N"), QStringLiteral("NEWPAGE"), QStringLiteral("BREAK")},
+        {{"C", "7", "N", ""},
+         {"A", "1", "Y", ""},
+         {"A", "2", "Y", "Y"},
+         {"A", "3", "Y", ""},
+         {"B", "5", "Y", ""},
+         {"B", "4", "Y", ""},
+         {"C", "6", "N", "Y"}});
     const ReportPageModel m = layout(t, src);
     ASSERT_EQ(m.pages.size(), 4);
     EXPECT_EQ(m.pages[0].lines(), QStringList({"Group A", "1", "2"}));
@@ -82,7 +91,8 @@ TEST(ReportEngine, SnakingColumnsFillDownThenAcross)
         "detail": { "height": 10, "items": [ { "field": "N" } ] } })");
     MemoryRowSource src;
     // Numbers as text: a numeric sort puts 10 after 9.
-    src.setTable(QStringLiteral("t"), {QStringLiteral("N")}, numbered(25, [](int i) { return QVariantList{QString::number(26 - i)}; }));
+    src.setTable(QStringLiteral("t"), {QStringLiteral("N")},
+                 numbered(25, [](int i) { return QVariantList{QString::number(26 - i)}; }));
     const ReportPageModel m = layout(t, src);
     // 8 lines a column under the 20-point header, 3 columns of 56 points: 24 on the first page.
     ASSERT_EQ(m.pages.size(), 2);
@@ -230,7 +240,8 @@ TEST(ReportEngine, FaultsAreNamed)
         {R"({ "data": { "table": "t" } })", "a detail band is needed"},
         {R"({ "data": { "table": "t" }, "page": { "columns": 4 }, "detail": {} })", "columns are 1 to 3"},
         {R"({ "data": { "table": "t" }, "detail": { "items": [ { "text": "{A" } ] } })", "without"},
-        {R"({ "data": { "table": "t" }, "detail": { "items": [ { "font": "big" } ] } })", "no font named \"big\""},
+        {R"({ "data": { "table": "t" }, "detail": { "items": [ { "font": "big" } ] } })",
+         "no font named \"big\""},
     };
     for (const Case& c : cases) {
         ReportTemplate t;
@@ -241,7 +252,8 @@ TEST(ReportEngine, FaultsAreNamed)
     }
 
     // A field the table lacks, and a table that does not exist.
-    const ReportTemplate t = parse(R"({ "data": { "table": "t" }, "detail": { "items": [ { "field": "TEAM" } ] } })");
+    const ReportTemplate t =
+        parse(R"({ "data": { "table": "t" }, "detail": { "items": [ { "field": "TEAM" } ] } })");
     MemoryRowSource src;
     QString error;
     EXPECT_FALSE(layoutReport(t, src, {}, error));
@@ -285,10 +297,12 @@ TEST(ReportTemplateGuide, TheExampleOfTheGuideIsAWorkingTemplate)
     const int end = text.indexOf(QLatin1String("```"), start);
     const ReportTemplate t = parse(text.mid(start, end - start).toUtf8().constData());
     MemoryRowSource src;
-    src.setTable(QStringLiteral("hstable5"), {QStringLiteral("ORDER"), QStringLiteral("TEAM"), QStringLiteral("EVENT")},
+    src.setTable(QStringLiteral("hstable5"),
+                 {QStringLiteral("ORDER"), QStringLiteral("TEAM"), QStringLiteral("EVENT")},
                  {{2, "Bears", "B"}, {1, "Arrows", "A"}});
     src.setTable(QStringLiteral("generic"), {QStringLiteral("LINE1")}, {{"Spring Open"}});
-    EXPECT_EQ(layout(t, src).pages[0].lines(), QStringList({"Spring Open", "Page 1 of 1", "Arrows A", "Bears B"}));
+    EXPECT_EQ(layout(t, src).pages[0].lines(),
+              QStringList({"Spring Open", "Page 1 of 1", "Arrows A", "Bears B"}));
 }
 
 TEST(ReportTemplateGuide, TeamLabelsFillTheThreeAcrossSheet)
@@ -311,6 +325,7 @@ TEST(ReportTemplateGuide, TeamLabelsFillTheThreeAcrossSheet)
     const ReportPageModel m = layout(t, src);
     ASSERT_EQ(m.pages.size(), 2);
     EXPECT_EQ(m.pages[0].lines().first(), QStringLiteral("1 Main St 2 Main St 3 Main St"));
-    EXPECT_EQ(m.pages[0].lines().at(1), QStringLiteral("Springfield, IL  62701 Springfield, IL  62701 Springfield, IL  62701"));
+    EXPECT_EQ(m.pages[0].lines().at(1),
+              QStringLiteral("Springfield, IL  62701 Springfield, IL  62701 Springfield, IL  62701"));
     EXPECT_EQ(m.pages[1].lines(), QStringList({"31 Main St", "Springfield, IL  62701"}));
 }

@@ -18,7 +18,8 @@
 #include "support/programfoldertest.h"
 #include "support/scriptedprompts.h"
 
-namespace {
+namespace
+{
 
 QList<FieldDef> textFields(std::initializer_list<const char*> names, int width)
 {
@@ -38,18 +39,25 @@ protected:
         QDir(home()).mkpath(QStringLiteral("data1"));
         m_db = Database::create(path(QStringLiteral("data1/data1.mdb")));
         QList<FieldDef> meet = textFields({"NAMEE", "HEAD1", "HEAD2"}, 60);
-        meet << FieldDef::text(QStringLiteral("COURSE"), 1) << FieldDef::of(QStringLiteral("START"), FieldType::Date)
-             << FieldDef::of(QStringLiteral("END"), FieldType::Date) << FieldDef::text(QStringLiteral("LOCATION"), 40);
+        meet << FieldDef::text(QStringLiteral("COURSE"), 1)
+             << FieldDef::of(QStringLiteral("START"), FieldType::Date)
+             << FieldDef::of(QStringLiteral("END"), FieldType::Date)
+             << FieldDef::text(QStringLiteral("LOCATION"), 40);
         m_db->createTable({QStringLiteral("meet"), meet, {}});
-        m_db->createTable({QStringLiteral("TEAMS"), {FieldDef::text(QStringLiteral("NAMEE"), 20), FieldDef::text(QStringLiteral("INITIALS"), 6)}, {}});
+        m_db->createTable(
+            {QStringLiteral("TEAMS"),
+             {FieldDef::text(QStringLiteral("NAMEE"), 20), FieldDef::text(QStringLiteral("INITIALS"), 6)},
+             {}});
         QList<FieldDef> generic;
         for (int i = 1; i <= 20; ++i)
             generic << FieldDef::text(QStringLiteral("LINE%1").arg(i), 75);
         generic << FieldDef::of(QStringLiteral("ID"), FieldType::Integer);
         m_db->createTable({QStringLiteral("GENERIC"), generic, {}});
-        QList<FieldDef> hs{FieldDef::of(QStringLiteral("ORDER"), FieldType::Integer), FieldDef::text(QStringLiteral("EVENT"), 35),
+        QList<FieldDef> hs{FieldDef::of(QStringLiteral("ORDER"), FieldType::Integer),
+                           FieldDef::text(QStringLiteral("EVENT"), 35),
                            FieldDef::text(QStringLiteral("TEAM"), 30)};
-        hs << textFields({"RELAY1", "RELAY2", "RELAY3", "RELAY4", "RELAY5", "RELAY6", "RELAY7", "RELAY8"}, 20);
+        hs << textFields({"RELAY1", "RELAY2", "RELAY3", "RELAY4", "RELAY5", "RELAY6", "RELAY7", "RELAY8"},
+                         20);
         m_db->createTable({QStringLiteral("HSTABLE5"), hs, {}});
         m_db->createTable({QStringLiteral("PRINTERS"), textFields({"PRINTER1", "PRINTER2"}, 80), {}});
         meetState().MeetDatabase = m_db;
@@ -66,9 +74,11 @@ protected:
 
     void addMeet()
     {
-        m_db->execute(QStringLiteral("INSERT INTO meet (NAMEE, HEAD1, HEAD2, COURSE, START, END, LOCATION) VALUES (?,?,?,?,?,?,?)"),
+        m_db->execute(QStringLiteral("INSERT INTO meet (NAMEE, HEAD1, HEAD2, COURSE, START, END, LOCATION) "
+                                     "VALUES (?,?,?,?,?,?,?)"),
                       {"Harbor Invitational", "Age Group Meet", "Hosted by Harbor SC", "Y",
-                       QDateTime(QDate(2026, 3, 7), QTime()), QDateTime(QDate(2026, 3, 8), QTime()), "Harbor Pool"});
+                       QDateTime(QDate(2026, 3, 7), QTime()), QDateTime(QDate(2026, 3, 8), QTime()),
+                       "Harbor Pool"});
     }
     void addTeam(const char* name, const char* initials)
     {
@@ -94,8 +104,10 @@ TEST_F(TeamListTest, SetReportHeaderWritesOneRowInTheMeetsDateFormat)
     meetState().DateFormat = QStringLiteral("dd/mm/yyyy");
     SetReportHeader();
     SetReportHeader();
-    EXPECT_EQ(column(QStringLiteral("SELECT LINE1 || '|' || LINE4 || '|' || LINE5 || '|' || LINE6 || '|' || LINE7 FROM generic")),
-              QStringList({"Harbor Invitational|Y|07/03/2026|08/03/2026|Harbor Pool"}));
+    EXPECT_EQ(
+        column(QStringLiteral(
+            "SELECT LINE1 || '|' || LINE4 || '|' || LINE5 || '|' || LINE6 || '|' || LINE7 FROM generic")),
+        QStringList({"Harbor Invitational|Y|07/03/2026|08/03/2026|Harbor Pool"}));
     meetState().DateFormat = QStringLiteral("mm/dd/yyyy");
     SetReportHeader();
     EXPECT_EQ(column(QStringLiteral("SELECT LINE5 FROM generic")), QStringList({"03/07/2026"}));
@@ -146,9 +158,11 @@ TEST_F(TeamListTest, TeamListHoldsTheTeamsInOrderUnderTheHeadings)
     ASSERT_TRUE(model.has_value()) << m_prompts.messages.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(model->pages.size(), 1);
     const QStringList lines = model->pages[0].lines();
-    const QStringList expected{"Harbor Invitational", "Age Group Meet", "Hosted by Harbor SC",
-                               "03/07/2026 - 03/08/2026   Harbor Pool", "Team List Page 1 of 1", "Team Initials",
-                               "Aqua Bears AB", "Westside Waves WSW", "UNATTACHED UNAT"};
+    const QStringList expected{"Harbor Invitational",   "Age Group Meet",
+                               "Hosted by Harbor SC",   "03/07/2026 - 03/08/2026   Harbor Pool",
+                               "Team List Page 1 of 1", "Team Initials",
+                               "Aqua Bears AB",         "Westside Waves WSW",
+                               "UNATTACHED UNAT"};
     EXPECT_EQ(lines, expected);
     // The database is still usable by the caller.
     EXPECT_EQ(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM teams")).toInt(), 3);
@@ -215,7 +229,8 @@ TEST_F(TeamListTest, PreviewOfTheTeamListExportsAPdf)
 TEST_F(TeamListTest, LoadPrintersLooksTheStoredNamesUp)
 {
     PrinterLister old = installPrinterLister([] {
-        return QList<InstalledPrinter>{{"Office Laser", "Laser 5000", "usb://1"}, {"Label Writer", "Labels 450", "usb://2"}};
+        return QList<InstalledPrinter>{{"Office Laser", "Laser 5000", "usb://1"},
+                                       {"Label Writer", "Labels 450", "usb://2"}};
     });
     MeetState& s = meetState();
     s.Printer1Driver = QStringLiteral("old driver");
@@ -225,13 +240,16 @@ TEST_F(TeamListTest, LoadPrintersLooksTheStoredNamesUp)
         QString name1, driver1, name2, driver2;
     };
     const Case cases[] = {
-        {QStringLiteral("  Office Laser "), QStringLiteral("Label Writer"), "Office Laser", "Laser 5000", "Label Writer", "Labels 450"},
-        {QStringLiteral("Gone Printer"), QStringLiteral("DMP ON LPT1:"), "Gone Printer", "Laser 5000", "DMP ON LPT1:", "Labels 450"},
+        {QStringLiteral("  Office Laser "), QStringLiteral("Label Writer"), "Office Laser", "Laser 5000",
+         "Label Writer", "Labels 450"},
+        {QStringLiteral("Gone Printer"), QStringLiteral("DMP ON LPT1:"), "Gone Printer", "Laser 5000",
+         "DMP ON LPT1:", "Labels 450"},
         {QStringLiteral("office laser"), QVariant(), "office laser", "Laser 5000", QString(), "Labels 450"},
     };
     for (const Case& c : cases) {
         m_db->execute(QStringLiteral("DELETE FROM printers"));
-        m_db->execute(QStringLiteral("INSERT INTO printers (PRINTER1, PRINTER2) VALUES (?, ?)"), {c.printer1, c.printer2});
+        m_db->execute(QStringLiteral("INSERT INTO printers (PRINTER1, PRINTER2) VALUES (?, ?)"),
+                      {c.printer1, c.printer2});
         LoadPrinter1();
         LoadPrinter2();
         EXPECT_EQ(s.Printer1Name, c.name1);
@@ -254,7 +272,8 @@ TEST_F(TeamListTest, ShowsThePreviewToAPerson)
     addMeet();
     for (int i = 1; i <= 80; ++i)
         m_db->execute(QStringLiteral("INSERT INTO teams (NAMEE, INITIALS) VALUES (?, ?)"),
-                      {QStringLiteral("Sample Team %1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("ST%1").arg(i)});
+                      {QStringLiteral("Sample Team %1").arg(i, 2, 10, QLatin1Char('0')),
+                       QStringLiteral("ST%1").arg(i)});
     installReportServices();
     PrintTeamList();
     installReportPreview(nullptr);

@@ -22,14 +22,17 @@
 #include "platform/ui/modalrunner.h"
 #include "store/meetstate.h"
 
-namespace {
+namespace
+{
 
 const char* const Caption = "Print/Preview";
-const char* const ChooseNotice = "Choose printer in pull-down box then click Printer Icon or Print Button to Print:";
+const char* const ChooseNotice =
+    "Choose printer in pull-down box then click Printer Icon or Print Button to Print:";
 const char* const ExportNotice = "Use ENVELOPE ICON to export PDF and other formats.";
 const char* const PrinterErrorMessage = "Printer error. Check settings and page numbers requested.";
 const char* const PrinterErrorTitle = "Printer Error";
-const char* const NoPrinterMessage = "No printer is installed on this computer.  Use the export to PDF instead.";
+const char* const NoPrinterMessage =
+    "No printer is installed on this computer.  Use the export to PDF instead.";
 const char* const ReportErrorTitle = "Report Error";
 const char* const ExportTitle = "Export PDF";
 const char* const ExportFilter = "PDF files (*.pdf)";
@@ -132,7 +135,8 @@ FrmPrinter::~FrmPrinter()
     delete m_previewPrinter;
 }
 
-bool FrmPrinter::prepare(const QString& templatePath, qint16 destination, qint16 copies, ReportRowSource& source)
+bool FrmPrinter::prepare(const QString& templatePath, qint16 destination, qint16 copies,
+                         ReportRowSource& source)
 {
     m_busy = true;
     m_destination = reportDestination(destination, copies);
@@ -161,7 +165,8 @@ bool FrmPrinter::prepare(const QString& templatePath, qint16 destination, qint16
     if (!configured.isEmpty())
         m_previewPrinter->setPrinterName(configured);
     m_previewPrinter->setFullPage(true);
-    m_previewPrinter->setPageLayout(QPageLayout(m_model.pageSize, m_model.orientation, QMarginsF(), QPageLayout::Point));
+    m_previewPrinter->setPageLayout(
+        QPageLayout(m_model.pageSize, m_model.orientation, QMarginsF(), QPageLayout::Point));
     m_previewPrinter->setCopyCount(m_destination.copies);
 
     m_viewer->updatePreview();
@@ -174,7 +179,8 @@ bool FrmPrinter::prepare(const QString& templatePath, qint16 destination, qint16
     return true;
 }
 
-void FrmPrinter::PrintDoc(const QString& templatePath, qint16 destination, qint16 copies, ReportRowSource& source)
+void FrmPrinter::PrintDoc(const QString& templatePath, qint16 destination, qint16 copies,
+                          ReportRowSource& source)
 {
     if (!prepare(templatePath, destination, copies, source))
         return;
@@ -223,7 +229,8 @@ void FrmPrinter::printReport()
 {
     // The printer named in the list, with its own driver and settings, whatever the destination.
     if (m_printers->currentText().isEmpty()) {
-        MsgBox(QString::fromLatin1(NoPrinterMessage), vb::Exclamation, QString::fromLatin1(PrinterErrorTitle));
+        MsgBox(QString::fromLatin1(NoPrinterMessage), vb::Exclamation,
+               QString::fromLatin1(PrinterErrorTitle));
         return;
     }
     QCoreApplication::processEvents();
@@ -235,14 +242,16 @@ void FrmPrinter::printReport()
     if (!askPrintSettings(printer))
         return;
     if (!printReportModel(m_model, printer))
-        MsgBox(QString::fromLatin1(PrinterErrorMessage), vb::Critical, QString::fromLatin1(PrinterErrorTitle));
+        MsgBox(QString::fromLatin1(PrinterErrorMessage), vb::Critical,
+               QString::fromLatin1(PrinterErrorTitle));
 }
 
 void FrmPrinter::exportPdf()
 {
-    QString fileName = prompts().saveFileName(QString::fromLatin1(ExportTitle),
-                                              QDir(meetState().ProgramFolder).filePath(m_model.name + QStringLiteral(".pdf")),
-                                              QString::fromLatin1(ExportFilter));
+    QString fileName = prompts().saveFileName(
+        QString::fromLatin1(ExportTitle),
+        QDir(meetState().ProgramFolder).filePath(m_model.name + QStringLiteral(".pdf")),
+        QString::fromLatin1(ExportFilter));
     if (fileName.isEmpty())
         return;
     if (!fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
@@ -276,7 +285,8 @@ void installReportServices()
         else
             source = std::make_unique<DatabaseRowSource>(meetState().ReportDatabase);
         if (!source) {
-            MsgBox(QStringLiteral("The report data cannot be read."), vb::Critical, QString::fromLatin1(ReportErrorTitle));
+            MsgBox(QStringLiteral("The report data cannot be read."), vb::Critical,
+                   QString::fromLatin1(ReportErrorTitle));
             return;
         }
         FrmPrinter window;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "common/printreport.h"
 #include "platform/report/reportlayout.h"
 #include "platform/report/ui/reportservices.h"
