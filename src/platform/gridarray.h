@@ -11,7 +11,10 @@ class GridArray
 {
 public:
     GridArray() = default;
-    GridArray(int rowLower, int rowUpper, int colLower, int colUpper) { redim(rowLower, rowUpper, colLower, colUpper); }
+    GridArray(int rowLower, int rowUpper, int colLower, int colUpper)
+    {
+        redim(rowLower, rowUpper, colLower, colUpper);
+    }
 
     // No rows and no columns (upper bounds one below the lower bounds, which become 0).
     void clear();

@@ -1,66 +1,76 @@
 #pragma once
 
-#include <QStringList>
-
-#include <QWidget>
-
-#include <functional>
-
 #include "platform/prompts.h"
 #include "platform/ui/modalrunner.h"
 
-// Records every message and answers from a script; choosers return the next queued file name.
-class ScriptedPrompts final : public Prompts
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+// The prompts of a window test: a script of what the program is expected to show, in order, with
+// the answers to give. Anything shown that the script does not expect next, an answer the prompt
+// does not offer, a scripted answer left unused or a busy pointer left on is a problem; WindowTest
+// fails the test on each one.
+class ScriptedPrompts final : public Prompts, public ModalRunner
 {
 public:
-    ScriptedPrompts() { m_previous = installPrompts(this); }
-    ~ScriptedPrompts() override { installPrompts(m_previous); }
+    using ModalScript = std::function<void(QWidget*)>;
 
-    QStringList messages; // "title|text"
-    QList<int> answers;   // next answers of msgBox; the default button's answer when empty
-    QStringList files;    // next answers of the file choosers
+    // The next message: its title (empty = the program's name, as shown), its text (CR and CR LF
+    // read as line breaks) and the button to press (vb::OK .. vb::No).
+    void expectMsg(const QString& title, const QString& text, int answer);
+    // The next input box; an empty answer is Cancel.
+    void expectInput(const QString& title, const QString& prompt, const QString& answer);
+    // The next file or folder chooser of that kind; an empty path is Cancel.
+    void answerOpenFile(const QString& path);
+    void answerSaveFile(const QString& path);
+    void answerFolder(const QString& path);
+    // The next modal window, by objectName: it is shown (not modally) and script runs against it;
+    // the script must end the run by hiding or unloading it, as the window's own buttons do.
+    void onModal(const QString& name, ModalScript script);
 
-    int msgBox(const QString& prompt, int style, const QString& title) override
-    {
-        messages << title + QLatin1Char('|') + prompt;
-        if (!answers.isEmpty())
-            return answers.takeFirst();
-        return (style & 7) == vb::YesNo ? vb::Yes : vb::OK;
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return QString(); }
-    QString openFileName(const QString&, const QString&, const QString&) override { return next(); }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return next(); }
-    QString folderName(const QString&, const QString&) override { return next(); }
-    void setBusy(bool) override {}
+    // Problems so far (taken: the list is emptied).
+    QStringList takeProblems();
+    // Scripted answers not used yet.
+    QStringList unused() const;
+    // Everything shown, in order ("MsgBox [title] text", "Modal name" ...).
+    QStringList shown() const { return m_shown; }
+    int busyDepth() const { return m_busy; }
+    // The modal window whose script is running, or nullptr.
+    QWidget* currentModal() const;
+    // Forgets the script, the problems and the busy pointer.
+    void reset();
 
-private:
-    QString next() { return files.isEmpty() ? QString() : files.takeFirst(); }
-    Prompts* m_previous = nullptr;
-};
-
-// Runs each modal window by showing it and handing it to `script` (which presses its buttons),
-// instead of waiting for a person. Installed for its lifetime.
-class ScriptedRunner final : public ModalRunner
-{
-public:
-    explicit ScriptedRunner(std::function<void(QWidget*)> script) : m_script(std::move(script))
-    {
-        m_previous = installModalRunner(this);
-    }
-    ~ScriptedRunner() override { installModalRunner(m_previous); }
-
-    int shown = 0;
-    int runModal(QWidget* w) override
-    {
-        ++shown;
-        w->show();
-        if (m_script)
-            m_script(w);
-        w->hide();
-        return 0;
-    }
+    int msgBox(const QString& prompt, int style, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
+    QString saveFileName(const QString& title, const QString& folder, const QString& filter) override;
+    QString folderName(const QString& title, const QString& folder) override;
+    void setBusy(bool busy) override;
+    int runModal(QWidget* w) override;
 
 private:
-    std::function<void(QWidget*)> m_script;
-    ModalRunner* m_previous = nullptr;
+    enum class Kind { Msg, Input, OpenFile, SaveFile, Folder, Modal };
+    struct Step {
+        Kind kind;
+        QString title;
+        QString text;
+        int answer = 0;
+        QString answerText;
+        ModalScript script;
+    };
+    static QString describe(const Step& s);
+    // Takes the next step into out when it is of kind k and matches; else records the problem.
+    bool takeNext(Kind k, const QString& what, const std::function<bool(const Step&)>& matches, Step& out);
+    QString chooser(Kind k, const QString& what);
+
+    std::deque<Step> m_steps;
+    QStringList m_problems;
+    QStringList m_shown;
+    int m_busy = 0;
+    std::vector<QPointer<QWidget>> m_modals;
 };

@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace {
+namespace
+{
 
 struct Registry {
     QHash<QString, WindowRegistry::Factory> factories;

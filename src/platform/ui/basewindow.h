@@ -1,22 +1,25 @@
 #pragma once
 
+#include "platform/prompts.h"
 #include "platform/ui/keyrouter.h"
+#include "platform/ui/modalrunner.h"
 
 #include <QDialog>
 #include <QPointer>
 
 #include <functional>
 
-class QPushButton;
+#include <QPushButton>
 
-namespace vb {
+namespace vb
+{
 // Why a window is being unloaded (the unloadMode of queryUnload).
 inline constexpr int FormControlMenu = 0; // the director closed it (close box, Alt+F4, close())
 inline constexpr int FormCode = 1;        // the program unloads it (unloadWindow())
 inline constexpr int AppWindows = 2;      // the session is ending
 inline constexpr int AppTaskManager = 3;  // the task manager is closing the program
 inline constexpr int FormMDIForm = 4;
-inline constexpr int FormOwner = 5;       // its owner is closing
+inline constexpr int FormOwner = 5; // its owner is closing
 } // namespace vb
 
 // The base of every window. It gives the life the system's windows expect:
@@ -94,6 +97,8 @@ public:
     // The window of class T: created (and loaded) on first use, the same one until it is unloaded.
     template <class T> static T* get()
     {
+        static_assert(QtPrivate::HasQ_OBJECT_Macro<T>::Value,
+                      "a registry window needs Q_OBJECT (its class name is its key)");
         const QString name = QString::fromLatin1(T::staticMetaObject.className());
         if (BaseWindow* w = find(name))
             return static_cast<T*>(w);

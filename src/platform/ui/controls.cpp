@@ -10,7 +10,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
-namespace {
+namespace
+{
 
 template <class T> T* named(T* w, const QString& name, const QString& tip)
 {
@@ -19,6 +20,29 @@ template <class T> T* named(T* w, const QString& name, const QString& tip)
         w->setToolTip(tip);
     return w;
 }
+
+// A label whose access key moves the focus to the next control in the tab order when it was given
+// no buddy, as the original's labels did. The buddy is found when it is first shown, once the
+// window's controls exist.
+class MnemonicLabel final : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        if (!buddy() && text().contains(QLatin1Char('&'))) {
+            for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+                if (w->window() == window() && (w->focusPolicy() & Qt::TabFocus)) {
+                    setBuddy(w);
+                    break;
+                }
+            }
+        }
+        QLabel::showEvent(e);
+    }
+};
 
 } // namespace
 
@@ -92,7 +116,8 @@ void ProgressStrip::setPercent(int percent)
     setValue(qBound(0, percent, 100));
 }
 
-namespace ctl {
+namespace ctl
+{
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QString& tip)
 {
@@ -111,9 +136,10 @@ QPlainTextEdit* textArea(QWidget* parent, const QString& name, const QString& te
     return named(new QPlainTextEdit(text, parent), name, tip);
 }
 
-QLabel* label(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy, const QString& tip)
+QLabel* label(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy,
+              const QString& tip)
 {
-    auto* l = named(new QLabel(caption, parent), name, tip);
+    auto* l = named(new MnemonicLabel(caption, parent), name, tip);
     if (buddy)
         l->setBuddy(buddy);
     return l;
@@ -129,7 +155,8 @@ QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption
     return named(new QCheckBox(caption, parent), name, tip);
 }
 
-QRadioButton* option(QWidget* parent, const QString& name, int index, const QString& caption, const QString& tip)
+QRadioButton* option(QWidget* parent, const QString& name, int index, const QString& caption,
+                     const QString& tip)
 {
     return named(new QRadioButton(caption, parent), arrayName(name, index), tip);
 }

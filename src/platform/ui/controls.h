@@ -51,12 +51,15 @@ public:
 // One-line makers. Each sets the objectName (the system's control name), the caption with its "&"
 // access key, and the tooltip (none when empty). Buttons never auto-default: a window names its
 // default and cancel buttons itself (BaseWindow::setDefaultButton / setCancelButton).
-namespace ctl {
+namespace ctl
+{
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QString& tip = {});
 QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text = {}, const QString& tip = {});
-QPlainTextEdit* textArea(QWidget* parent, const QString& name, const QString& text = {}, const QString& tip = {});
-// A caption's access key moves the focus to buddy (as the original moved it to the next control).
+QPlainTextEdit* textArea(QWidget* parent, const QString& name, const QString& text = {},
+                         const QString& tip = {});
+// A caption's access key moves the focus to buddy; without one, to the next control in the tab
+// order, as the original's labels did.
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy = nullptr,
               const QString& tip = {});
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, const QString& tip = {});

@@ -1,17 +1,20 @@
 #include "platform/ui/grid.h"
 
 #include "platform/gridarray.h"
+#include "platform/prompts.h"
 #include "platform/ui/basewindow.h"
 #include "platform/ui/dragcontroller.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-namespace {
+namespace
+{
 
 const char* const kCellButtonText = "...";
 constexpr int kCellButtonWidth = 18;
@@ -103,8 +106,12 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableView(parent), m_model(n
         return !cancel;
     };
     m_model->afterUpdate = [this](int row, int col) { emit afterColUpdate(row, col); };
+    // A refused write is never silent: without a handler of its own the director is told.
     m_model->updateFailed = [this](int row, int col, const QString& message) {
-        emit updateFailed(row, col, message);
+        if (isSignalConnected(QMetaMethod::fromSignal(&Grid::updateFailed)))
+            emit updateFailed(row, col, message);
+        else
+            MsgBox(message, vb::Exclamation);
     };
 
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -165,7 +172,8 @@ void Grid::applyColumns()
         applyColumn(c);
 }
 
-namespace {
+namespace
+{
 GridColumn& specAt(GridModel* m, int c)
 {
     auto& cols = m->columns();
@@ -287,18 +295,21 @@ void Grid::dropOnRow(int row)
 
 void Grid::postMsg(int msgId)
 {
-    QMetaObject::invokeMethod(this, [this, msgId] { emit postEvent(msgId); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, msgId] { emit postEvent(msgId); }, Qt::QueuedConnection);
 }
 
 bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     // beforeColEdit is asked only when an editor would really open.
-    const bool opens = index.isValid() && state() != EditingState && (m_model->flags(index) & Qt::ItemIsEditable) &&
+    const bool opens = index.isValid() && state() != EditingState &&
+                       (m_model->flags(index) & Qt::ItemIsEditable) &&
                        (trigger == AllEditTriggers || (editTriggers() & trigger));
     int keyAscii = 0;
     bool keyOpens = true;
     if (opens && trigger == AnyKeyPressed) {
-        const QString t = event && event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->text() : QString();
+        const QString t =
+            event && event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->text() : QString();
         keyOpens = !t.isEmpty() && t.at(0).isPrint();
         keyAscii = keyOpens ? t.at(0).unicode() : 0;
     }
@@ -354,8 +365,9 @@ void Grid::mouseReleaseEvent(QMouseEvent* e)
             }
         }
         if (under)
-            d.drop(under, under->mapFromGlobal(global) -
-                              (qobject_cast<Grid*>(under) ? static_cast<Grid*>(under)->viewport()->pos() : QPoint()));
+            d.drop(under, under->mapFromGlobal(global) - (qobject_cast<Grid*>(under)
+                                                              ? static_cast<Grid*>(under)->viewport()->pos()
+                                                              : QPoint()));
         else
             d.cancel();
         return;

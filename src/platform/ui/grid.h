@@ -50,7 +50,10 @@ public:
     void addStyle(const QString& name, const GridStyle& style) { m_model->addStyle(name, style); }
     void setRowStyle(int row, const QString& name) { m_model->setRowStyle(row, name); }
     void setCellStyle(int row, int col, const QString& name) { m_model->setCellStyle(row, col, name); }
-    void setRowStyleFunction(std::function<QString(int row)> f) { m_model->setRowStyleFunction(std::move(f)); }
+    void setRowStyleFunction(std::function<QString(int row)> f)
+    {
+        m_model->setRowStyleFunction(std::move(f));
+    }
     void clearStyles() { m_model->clearStyles(); }
 
     // The cell button of (row, col) and a press of it.
@@ -73,6 +76,8 @@ public:
 signals:
     void beforeColUpdate(int row, int col, const QVariant& oldValue, QVariant& newValue, bool& cancel);
     void afterColUpdate(int row, int col);
+    // The source refused a value (a query's field too narrow ...); the cell keeps its old value.
+    // Unconnected, the grid shows the message itself.
     void updateFailed(int row, int col, const QString& message);
     // keyAscii is the typed character that opens the editor, 0 for a double-click or F2.
     void beforeColEdit(int row, int col, int keyAscii, bool& cancel);

@@ -4,7 +4,8 @@
 
 #include <QFont>
 
-namespace {
+namespace
+{
 qint64 cellKey(int row, int col)
 {
     return (qint64(row) << 32) | quint32(col);
@@ -158,7 +159,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
             return QVariant();
         return isChecked(m_source->value(index.row(), index.column())) ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(c.alignment);
+        // Cells are centred vertically unless the column says otherwise.
+        return QVariant::fromValue(c.alignment & Qt::AlignVertical_Mask ? c.alignment
+                                                                        : c.alignment | Qt::AlignVCenter);
     case Qt::ForegroundRole:
     case Qt::BackgroundRole:
     case Qt::FontRole: {
@@ -185,7 +188,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (!index.isValid() || !m_source)
         return false;
     const GridColumn& c = column(index.column());
-    if (c.readOnly)
+    if (!(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
         return false;
     QVariant newValue;
     if (role == Qt::CheckStateRole && c.checkBox)
@@ -236,7 +239,7 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const GridColumn& c = column(index.column());
-    if (c.readOnly)
+    if (c.readOnly || !m_source || !m_source->editable(index.column()))
         return f;
     return c.checkBox ? f | Qt::ItemIsUserCheckable : f | Qt::ItemIsEditable;
 }

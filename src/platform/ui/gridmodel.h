@@ -10,11 +10,42 @@
 #include <memory>
 #include <vector>
 
-// How a grid shows one column.
+// How a grid shows one column: GridColumn("Time", 1200, Qt::AlignRight).withReadOnly().
 struct GridColumn {
+    GridColumn() = default;
+    GridColumn(const QString& caption, int widthTwips = 0, Qt::Alignment alignment = Qt::AlignLeft)
+        : caption(caption), widthTwips(widthTwips), alignment(alignment)
+    {
+    }
+    GridColumn& withReadOnly(bool on = true)
+    {
+        readOnly = on;
+        return *this;
+    }
+    GridColumn& withHidden(bool on = true)
+    {
+        hidden = on;
+        return *this;
+    }
+    GridColumn& withCheckBox(bool on = true)
+    {
+        checkBox = on;
+        return *this;
+    }
+    GridColumn& withButton(bool on = true)
+    {
+        button = on;
+        return *this;
+    }
+    GridColumn& withField(const QString& field)
+    {
+        dataField = field;
+        return *this;
+    }
+
     QString caption;
     int widthTwips = 0; // 0: the grid's default width
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    Qt::Alignment alignment = Qt::AlignLeft;
     bool readOnly = false;
     bool hidden = false;
     bool checkBox = false; // shows -1 / 0 as a check box and stores -1 / 0

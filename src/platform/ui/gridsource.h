@@ -15,6 +15,8 @@ public:
     virtual QVariant value(int row, int col) const = 0;
     // Stores a value the director entered; false when it was refused (lastError() says why).
     virtual bool setValue(int row, int col, const QVariant& v) = 0;
+    // Whether the column can be written at all (a query's expression column cannot).
+    virtual bool editable(int col) const { return true; }
     virtual QString lastError() const { return QString(); }
     // Reads the rows again (a query re-runs; an array has nothing to do).
     virtual void refresh() {}

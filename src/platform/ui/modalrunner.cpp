@@ -6,7 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace {
+namespace
+{
 
 // Ends a local event loop when the watched window is hidden or destroyed.
 class HideWatcher final : public QObject

@@ -6,7 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 const char* const kAnswerProperty = "vbAnswer";
 
@@ -22,7 +23,9 @@ QList<ButtonSpec> buttonsOf(int buttons)
     case vb::OKCancel:
         return {{QMessageBox::Ok, vb::OK}, {QMessageBox::Cancel, vb::Cancel}};
     case vb::AbortRetryIgnore:
-        return {{QMessageBox::Abort, vb::Abort}, {QMessageBox::Retry, vb::Retry}, {QMessageBox::Ignore, vb::Ignore}};
+        return {{QMessageBox::Abort, vb::Abort},
+                {QMessageBox::Retry, vb::Retry},
+                {QMessageBox::Ignore, vb::Ignore}};
     case vb::YesNoCancel:
         return {{QMessageBox::Yes, vb::Yes}, {QMessageBox::No, vb::No}, {QMessageBox::Cancel, vb::Cancel}};
     case vb::YesNo:
@@ -50,6 +53,27 @@ QMessageBox::Icon iconOf(int style)
     }
 }
 
+// While the busy pointer is on, a prompt still shows the arrow: the director has to answer it.
+class ArrowWhileBusy
+{
+public:
+    explicit ArrowWhileBusy(bool busy) : m_busy(busy)
+    {
+        if (m_busy)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~ArrowWhileBusy()
+    {
+        if (m_busy)
+            QApplication::restoreOverrideCursor();
+    }
+    ArrowWhileBusy(const ArrowWhileBusy&) = delete;
+    ArrowWhileBusy& operator=(const ArrowWhileBusy&) = delete;
+
+private:
+    bool m_busy;
+};
+
 } // namespace
 
 QString promptText(const QString& text)
@@ -65,7 +89,8 @@ QString promptTitle(const QString& title)
     return title.isEmpty() ? programTitle() : title;
 }
 
-std::unique_ptr<QMessageBox> QtPrompts::buildMessageBox(const QString& prompt, int style, const QString& title)
+std::unique_ptr<QMessageBox> QtPrompts::buildMessageBox(const QString& prompt, int style,
+                                                        const QString& title)
 {
     auto box = std::make_unique<QMessageBox>(QApplication::activeWindow());
     box->setWindowTitle(promptTitle(title));
@@ -98,6 +123,7 @@ int QtPrompts::answerOf(const QMessageBox& box, const QAbstractButton* clicked)
 int QtPrompts::msgBox(const QString& prompt, int style, const QString& title)
 {
     std::unique_ptr<QMessageBox> box = buildMessageBox(prompt, style, title);
+    ArrowWhileBusy arrow(m_busyDepth > 0);
     box->exec();
     return answerOf(*box, box->clickedButton());
 }
@@ -105,23 +131,27 @@ int QtPrompts::msgBox(const QString& prompt, int style, const QString& title)
 QString QtPrompts::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), promptTitle(title), promptText(prompt),
-                                               QLineEdit::Normal, defaultText, &ok);
+    ArrowWhileBusy arrow(m_busyDepth > 0);
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), promptTitle(title),
+                                               promptText(prompt), QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();
 }
 
 QString QtPrompts::openFileName(const QString& title, const QString& folder, const QString& filter)
 {
+    ArrowWhileBusy arrow(m_busyDepth > 0);
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), promptTitle(title), folder, filter);
 }
 
 QString QtPrompts::saveFileName(const QString& title, const QString& folder, const QString& filter)
 {
+    ArrowWhileBusy arrow(m_busyDepth > 0);
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), promptTitle(title), folder, filter);
 }
 
 QString QtPrompts::folderName(const QString& title, const QString& folder)
 {
+    ArrowWhileBusy arrow(m_busyDepth > 0);
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), promptTitle(title), folder);
 }
 

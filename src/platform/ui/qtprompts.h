@@ -21,7 +21,8 @@ public:
     int runModal(QWidget* w) override;
 
     // The message box for prompt/style/title, built but not shown (tests read it).
-    static std::unique_ptr<QMessageBox> buildMessageBox(const QString& prompt, int style, const QString& title);
+    static std::unique_ptr<QMessageBox> buildMessageBox(const QString& prompt, int style,
+                                                        const QString& title);
     // The answer (vb::OK .. vb::No) that clicking `clicked` of a box from buildMessageBox gives.
     static int answerOf(const QMessageBox& box, const QAbstractButton* clicked);
 

@@ -21,7 +21,7 @@
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "support/programfoldertest.h"
-#include "support/scriptedprompts.h"
+#include "support/recordingprompts.h"
 
 namespace
 {
@@ -48,7 +48,7 @@ protected:
         meetState().SetupValues[SetupMeetFolder] = QStringLiteral("data1");
         QDir(home()).mkpath(QStringLiteral("web/live"));
     }
-    ScriptedPrompts m_prompts;
+    RecordingPrompts m_prompts;
 };
 
 } // namespace
@@ -56,7 +56,7 @@ protected:
 TEST_F(PrintDialogs, FrmHTMLReturnsTheTrimmedNameAndStoresTheFolder)
 {
     meetState().SetupValues[SetupHtmlFolder] = path(QStringLiteral("web"));
-    ScriptedRunner runner([](QWidget* w) {
+    ScriptRunner runner([](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("HTML Results"));
         EXPECT_EQ(child<QLineEdit>(w, "txtfilename")->text(), QStringLiteral("eventlist.htm"));
         auto* dirs = child<QListWidget>(w, "Dir1");
@@ -82,7 +82,7 @@ TEST_F(PrintDialogs, FrmHTMLCancelAndCloseBoxReturnNothingAndKeepTheFolder)
     const QString stored = path(QStringLiteral("web"));
     meetState().SetupValues[SetupHtmlFolder] = stored;
     for (const char* how : {"CmdCancel", "close box"}) {
-        ScriptedRunner runner([how](QWidget* w) {
+        ScriptRunner runner([how](QWidget* w) {
             auto* dirs = child<QListWidget>(w, "Dir1");
             emit dirs->itemActivated(dirs->findItems(QStringLiteral("live"), Qt::MatchExactly).value(0));
             if (QByteArray(how) == "close box")
@@ -101,7 +101,7 @@ TEST_F(PrintDialogs, FrmHTMLCancelAndCloseBoxReturnNothingAndKeepTheFolder)
 TEST_F(PrintDialogs, FrmHTMLRefusesANameThatLeavesTheFolder)
 {
     meetState().SetupValues[SetupHtmlFolder] = path(QStringLiteral("web"));
-    ScriptedRunner runner([](QWidget* w) {
+    ScriptRunner runner([](QWidget* w) {
         child<QLineEdit>(w, "txtfilename")->setText(QStringLiteral("../x.htm"));
         click(w, "backup");
         EXPECT_TRUE(w->isVisible());
@@ -121,7 +121,7 @@ TEST_F(PrintDialogs, FrmHTMLOnAFolderThatIsGoneAsksAndOpensWithoutIt)
     meetState().SetupValues[SetupHtmlFolder] = path(QStringLiteral("gone"));
     m_prompts.answers << vb::Yes << vb::No; // try again once, then give up
     QString shownFolder;
-    ScriptedRunner runner([&](QWidget* w) {
+    ScriptRunner runner([&](QWidget* w) {
         shownFolder = child<QLabel>(w, "Label4")->text();
         click(w, "CmdCancel");
     });
@@ -136,7 +136,7 @@ TEST_F(PrintDialogs, FrmHTMLOnAFolderThatIsGoneAsksAndOpensWithoutIt)
 TEST_F(PrintDialogs, FrmLPTGivesThePortOrNone)
 {
     {
-        ScriptedRunner runner([](QWidget* w) {
+        ScriptRunner runner([](QWidget* w) {
             EXPECT_EQ(w->windowTitle(), QStringLiteral("Printer Port?"));
             EXPECT_FALSE(child<QRadioButton>(w, "optport(0)")->isEnabled());
             click(w, "cmdok");
@@ -146,7 +146,7 @@ TEST_F(PrintDialogs, FrmLPTGivesThePortOrNone)
         EXPECT_EQ(dialog.chosenPort(), QStringLiteral("LPT1"));
     }
     {
-        ScriptedRunner runner([](QWidget* w) {
+        ScriptRunner runner([](QWidget* w) {
             child<QRadioButton>(w, "optport(2)")->setChecked(true);
             click(w, "cmdok");
         });
@@ -155,7 +155,7 @@ TEST_F(PrintDialogs, FrmLPTGivesThePortOrNone)
         EXPECT_EQ(dialog.chosenPort(), QStringLiteral("LPT2"));
     }
     {
-        ScriptedRunner runner([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+        ScriptRunner runner([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
         frmLPT dialog;
         runModal(&dialog);
         EXPECT_EQ(dialog.chosenPort(), QString());
@@ -170,7 +170,7 @@ TEST_F(PrintDialogs, PrinterinfoResults)
         // Kind 15 to disk, HTML chosen: kind 16 and the HTML name proposed.
         m_prompts.answers << vb::Yes;
         m_prompts.files << path(QStringLiteral("SCORES.HTM"));
-        ScriptedRunner runner([](QWidget* w) {
+        ScriptRunner runner([](QWidget* w) {
             child<QRadioButton>(w, "Option2")->setChecked(true);
             click(w, "Command1");
         });
@@ -184,7 +184,7 @@ TEST_F(PrintDialogs, PrinterinfoResults)
                   QStringLiteral("HTML Format?|Do you wish to print to disk in HTML format for a web site?"));
     }
     {
-        ScriptedRunner runner([](QWidget* w) {
+        ScriptRunner runner([](QWidget* w) {
             child<QRadioButton>(w, "Option7")->setChecked(true);
             child<QLineEdit>(w, "Text2")->setText(QStringLiteral("2"));
             click(w, "Command1");
@@ -197,7 +197,7 @@ TEST_F(PrintDialogs, PrinterinfoResults)
         EXPECT_EQ(copies, 2);
     }
     {
-        ScriptedRunner runner([](QWidget* w) { click(w, "Command2"); });
+        ScriptRunner runner([](QWidget* w) { click(w, "Command2"); });
         printerinfo dialog;
         qint16 copies = 5, columns = 0, kind = 1;
         QString file;

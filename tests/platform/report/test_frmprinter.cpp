@@ -16,7 +16,7 @@
 #include "platform/ui/modalrunner.h"
 #include "store/meetstate.h"
 #include "support/programfoldertest.h"
-#include "support/scriptedprompts.h"
+#include "support/recordingprompts.h"
 
 namespace
 {
@@ -80,7 +80,7 @@ protected:
     }
 
     PrinterLister m_lister;
-    ScriptedPrompts m_prompts;
+    RecordingPrompts m_prompts;
 };
 
 } // namespace

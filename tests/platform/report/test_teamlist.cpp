@@ -16,7 +16,7 @@
 #include "platform/ui/qtprompts.h"
 #include "store/meetstate.h"
 #include "support/programfoldertest.h"
-#include "support/scriptedprompts.h"
+#include "support/recordingprompts.h"
 
 namespace
 {
@@ -93,7 +93,7 @@ protected:
     }
 
     std::shared_ptr<Database> m_db;
-    ScriptedPrompts m_prompts;
+    RecordingPrompts m_prompts;
 };
 
 } // namespace
@@ -200,7 +200,7 @@ TEST_F(TeamListTest, PreviewOfTheTeamListExportsAPdf)
     PrinterLister lister = installPrinterLister([] { return QList<InstalledPrinter>{}; });
     const QString pdf = path(QStringLiteral("teams.pdf"));
     m_prompts.files << pdf;
-    ScriptedRunner runner([](QWidget* w) {
+    ScriptRunner runner([](QWidget* w) {
         ASSERT_EQ(w->objectName(), QStringLiteral("FrmPrinter"));
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("CmdExport")), Qt::LeftButton);
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("CmdClose")), Qt::LeftButton);

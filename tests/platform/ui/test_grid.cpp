@@ -1,0 +1,215 @@
+#include "testwindows.h"
+
+#include "platform/db/database.h"
+#include "platform/ui/querysource.h"
+#include "support/windowtest.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const QStringList kNames = {QStringLiteral("Avery"), QStringLiteral("Blake"), QStringLiteral("Casey"),
+                            QStringLiteral("Devon"), QStringLiteral("Emery"), QStringLiteral("Finley")};
+
+// Rows 1..6 of the array (grid rows 0..5): name, time, selected (-1/0).
+class GridTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        w = open<FrmGrid>();
+        w->data.redim(1, kNames.size(), 0, 2);
+        for (int i = 0; i < kNames.size(); ++i) {
+            w->data.setValue(i + 1, 0, kNames[i]);
+            w->data.setValue(i + 1, 1, QStringLiteral("1:0%1.00").arg(i));
+            w->data.setValue(i + 1, 2, 0);
+        }
+        w->Grd->setArray(&w->data);
+        w->Grd->setColumns({GridColumn(QStringLiteral("Name"), 2400),
+                            GridColumn(QStringLiteral("Time"), 1200, Qt::AlignRight),
+                            GridColumn(QStringLiteral("Sel"), 600, Qt::AlignCenter).withCheckBox()});
+    }
+
+    QStringList names() const
+    {
+        QStringList out;
+        for (int r = w->data.lowerBound(1); r <= w->data.upperBound(1); ++r)
+            out.append(w->data.value(r, 0).toString());
+        return out;
+    }
+
+    FrmGrid* w = nullptr;
+    const QString grd = QStringLiteral("GrdSwimmers");
+};
+
+} // namespace
+
+TEST_F(GridTest, CancelInBeforeUpdateKeepsTheOldValue)
+{
+    QStringList seen;
+    QObject::connect(w->Grd, &Grid::beforeColUpdate, w,
+                     [&](int row, int col, const QVariant& oldValue, QVariant& newValue, bool& cancel) {
+                         seen.append(QStringLiteral("%1,%2 %3->%4")
+                                         .arg(row)
+                                         .arg(col)
+                                         .arg(oldValue.toString(), newValue.toString()));
+                         cancel = newValue.toString().trimmed().isEmpty();
+                     });
+    int after = 0;
+    QObject::connect(w->Grd, &Grid::afterColUpdate, w, [&] { ++after; });
+
+    ASSERT_TRUE(editCell(grd, 1, 0, QStringLiteral(" ")));
+    EXPECT_EQ(w->data.value(2, 0).toString(), QStringLiteral("Blake"));
+    EXPECT_EQ(w->Grd->text(1, 0), QStringLiteral("Blake"));
+    EXPECT_EQ(after, 0);
+
+    ASSERT_TRUE(editCell(grd, 1, 0, QStringLiteral("Blair")));
+    EXPECT_EQ(w->data.value(2, 0).toString(), QStringLiteral("Blair"));
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("1,0 Blake-> "), QStringLiteral("1,0 Blake->Blair")}));
+}
+
+TEST_F(GridTest, ACheckBoxColumnStoresMinusOneAndZero)
+{
+    toggleCell(grd, 3, 2);
+    EXPECT_EQ(w->data.value(4, 2), QVariant(-1));
+    EXPECT_EQ(w->Grd->gridModel()->index(3, 2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    clickCell(grd, 3, 2);
+    EXPECT_EQ(w->data.value(4, 2), QVariant(0));
+    // The check column is not a text editor.
+    EXPECT_FALSE(editCell(grd, 3, 2, QStringLiteral("x")));
+}
+
+TEST_F(GridTest, ARowDraggedFromRowTwoDropsOnRowFive)
+{
+    QObject::connect(w->Grd, &Grid::dragCell, w,
+                     [this](int row, int) { DragController::instance().begin(w->Grd, row); });
+    QObject::connect(w->Grd, &Grid::dragDrop, w, [this](QWidget* source, const QVariant& payload, int row) {
+        ASSERT_EQ(source, w->Grd);
+        const int from = payload.toInt() + 1;
+        const QVariant name = w->data.value(from, 0);
+        w->data.deleteRows(from);
+        w->data.insertRows(row + 1);
+        w->data.setValue(row + 1, 0, name);
+        w->Grd->rebind();
+    });
+
+    dragCell(grd, 2, 0);
+    dropOnRow(grd, 5);
+    EXPECT_EQ(names(),
+              (QStringList{QStringLiteral("Avery"), QStringLiteral("Blake"), QStringLiteral("Devon"),
+                           QStringLiteral("Emery"), QStringLiteral("Finley"), QStringLiteral("Casey")}));
+    EXPECT_FALSE(DragController::instance().active());
+}
+
+TEST_F(GridTest, APostedMessageArrivesAfterTheHandler)
+{
+    QStringList log;
+    QObject::connect(w->Grd, &Grid::click, w, [&] {
+        log.append(QStringLiteral("click begins"));
+        w->Grd->postMsg(7);
+        log.append(QStringLiteral("click ends"));
+    });
+    QObject::connect(w->Grd, &Grid::postEvent, w,
+                     [&](int msg) { log.append(QStringLiteral("message %1").arg(msg)); });
+
+    clickCell(grd, 0, 0);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("click begins"), QStringLiteral("click ends"),
+                                QStringLiteral("message 7")}));
+}
+
+// A grid over a query: edits go back to the table's row; a refused one keeps the stored value and
+// the director is told.
+TEST_F(GridTest, AQueryGridWritesEditsBackToTheirRows)
+{
+    auto db = Database::create(path(QStringLiteral("data1.mdb")));
+    db->createTable({QStringLiteral("ATHLETES"),
+                     {FieldDef::counter(QStringLiteral("ATHLETE")),
+                      FieldDef::text(QStringLiteral("LAST"), 20), FieldDef::text(QStringLiteral("TEAM"), 5)},
+                     {}});
+    for (const char* row : {"Avery|SEA", "Blake|PDX", "Casey|SEA"}) {
+        const QStringList parts = QString::fromLatin1(row).split(QLatin1Char('|'));
+        db->execute(QStringLiteral("INSERT INTO ATHLETES (LAST, TEAM) VALUES (?, ?)"), {parts[0], parts[1]});
+    }
+    w->Grd->setSource(std::make_unique<QuerySource>(
+        db,
+        QStringLiteral("SELECT ATHLETE, LAST, TEAM, LAST || '/' || TEAM AS LABEL FROM ATHLETES WHERE TEAM = "
+                       "? ORDER BY LAST DESC"),
+        QVariantList{QStringLiteral("SEA")},
+        QStringList{QStringLiteral("LAST"), QStringLiteral("TEAM"), QStringLiteral("LABEL")}));
+    ASSERT_EQ(w->Grd->rowCount(), 2);
+    EXPECT_EQ(w->Grd->text(0, 0), QStringLiteral("Casey"));
+
+    ASSERT_TRUE(editCell(grd, 0, 0, QStringLiteral("Cassidy")));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT LAST FROM ATHLETES WHERE ATHLETE = 3")).toString(),
+              QStringLiteral("Cassidy"));
+    EXPECT_EQ(w->Grd->text(0, 0), QStringLiteral("Cassidy"));
+
+    expectMsg(QString(),
+              QStringLiteral(
+                  "The field 'ATHLETES.TEAM' is too small to accept the amount of data you attempted to add "
+                  "(7 characters, at most 5)."),
+              vb::OK);
+    ASSERT_TRUE(editCell(grd, 1, 1, QStringLiteral("SEATTLE")));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT TEAM FROM ATHLETES WHERE ATHLETE = 1")).toString(),
+              QStringLiteral("SEA"));
+    EXPECT_EQ(w->Grd->text(1, 1), QStringLiteral("SEA"));
+
+    EXPECT_FALSE(editCell(grd, 0, 2, QStringLiteral("x"))); // an expression column is read-only
+}
+
+TEST_F(GridTest, ColumnSettingsAndStylesReachTheView)
+{
+    Grid* g = w->Grd;
+    g->setReadOnly(1, true);
+    g->setButton(0, true);
+    g->addStyle(QStringLiteral("Scratched"), {QColor(Qt::red), QColor(Qt::yellow), true});
+    g->addStyle(QStringLiteral("Fast"), {QColor(Qt::blue), QColor(), false});
+    g->setRowStyle(2, QStringLiteral("Scratched"));
+    g->setCellStyle(2, 1, QStringLiteral("Fast"));
+
+    EXPECT_EQ(g->columnWidth(0), 2400 / 15);
+    EXPECT_EQ(g->gridModel()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Time"));
+    EXPECT_EQ(g->gridModel()->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::AlignRight | Qt::AlignVCenter);
+    const QModelIndex name2 = g->gridModel()->index(2, 0);
+    EXPECT_EQ(name2.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(name2.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+    EXPECT_TRUE(name2.data(Qt::FontRole).value<QFont>().bold());
+    const QModelIndex time2 = g->gridModel()->index(2, 1); // the cell's style wins over the row's
+    EXPECT_EQ(time2.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
+    EXPECT_FALSE(time2.data(Qt::BackgroundRole).isValid());
+
+    EXPECT_FALSE(editCell(grd, 0, 1, QStringLiteral("0:59.00"))); // read-only
+    EXPECT_EQ(w->data.value(1, 1).toString(), QStringLiteral("1:00.00"));
+
+    g->setHidden(1, true);
+    EXPECT_TRUE(g->isColumnHidden(1));
+
+    QList<int> pressed;
+    QObject::connect(g, &Grid::buttonClick, w, [&](int row, int col) { pressed << row << col; });
+    pressCellButton(grd, 4, 0);
+    EXPECT_EQ(pressed, (QList<int>{4, 0}));
+}
+
+TEST_F(GridTest, TheMouseDragsACellOntoARow)
+{
+    Grid* g = w->Grd;
+    QObject::connect(g, &Grid::dragCell, w, [g](int row, int) { DragController::instance().begin(g, row); });
+    QList<int> drops;
+    QObject::connect(g, &Grid::dragDrop, w, [&](QWidget*, const QVariant& payload, int row) {
+        drops << payload.toInt() << row;
+    });
+    const QPoint from = g->visualRect(g->gridModel()->index(1, 0)).center();
+    const QPoint to = g->visualRect(g->gridModel()->index(4, 0)).center();
+    QTest::mousePress(g->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(g->viewport(), from + QPoint(0, 3));
+    QTest::mouseMove(g->viewport(), from + QPoint(0, 20));
+    QTest::mouseMove(g->viewport(), to);
+    QTest::mouseRelease(g->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_EQ(drops, (QList<int>{1, 4}));
+}

@@ -1,0 +1,189 @@
+#include "testwindows.h"
+
+#include "platform/ui/qtprompts.h"
+#include "support/windowtest.h"
+
+#include <QComboBox>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using WindowMechanics = WindowTest;
+
+TEST_F(WindowMechanics, AScriptedMessageAnswersYes)
+{
+    open<FrmAsk>();
+    expectMsg(QString::fromLatin1(FrmAsk::kTitle), QStringLiteral("Delete Smith, Anna?\nHer entries go too."),
+              vb::Yes);
+    click(QStringLiteral("CmdDelete"));
+    EXPECT_EQ(textOf(QStringLiteral("LblState")), QStringLiteral("Deleted"));
+}
+
+TEST_F(WindowMechanics, AnUnexpectedMessageAndAnUnusedAnswerAreCaught)
+{
+    open<FrmAsk>();
+    expectMsg(QStringLiteral("Save Meet"), QStringLiteral("Save changes?"), vb::No);
+    click(QStringLiteral("CmdDelete"));
+
+    // The unexpected message got its default button (Yes); the script reports it and the answer it
+    // still holds. The fixture would fail the test on both; here they are the point, so take them.
+    EXPECT_EQ(textOf(QStringLiteral("LblState")), QStringLiteral("Deleted"));
+    const QStringList problems = script().takeProblems();
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].contains(QStringLiteral("unexpected MsgBox [Delete Athlete]")))
+        << problems[0].toStdString();
+    EXPECT_EQ(script().unused(), QStringList{QStringLiteral("MsgBox [Save Meet] \"Save changes?\"")});
+    script().reset();
+}
+
+TEST_F(WindowMechanics, ALoaderDialogIsDrivenThroughRunModal)
+{
+    QString name = QStringLiteral("Smith");
+    bool ok = false;
+
+    onModal(QStringLiteral("DlgRename"), [this](QWidget*) {
+        EXPECT_EQ(textOf(QStringLiteral("TxtName")), QStringLiteral("Smith"));
+        type(QStringLiteral("TxtName"), QString());
+        expectMsg(QString(), QStringLiteral("Please enter a name."), vb::OK);
+        click(QStringLiteral("CmdOK")); // refused, the dialog stays
+        EXPECT_TRUE(window(QStringLiteral("DlgRename"))->isVisible());
+        type(QStringLiteral("TxtName"), QStringLiteral("Jones"));
+        press(QStringLiteral("TxtName"), Qt::Key_Return); // Enter presses the default button
+    });
+    form<DlgRename>()->Loader(name, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(name, QStringLiteral("Jones"));
+
+    onModal(QStringLiteral("DlgRename"), [this](QWidget*) {
+        type(QStringLiteral("TxtName"), QStringLiteral("Brown"));
+        press(QStringLiteral("TxtName"), Qt::Key_Escape); // Escape presses the cancel button
+    });
+    form<DlgRename>()->Loader(name, ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(name, QStringLiteral("Jones"));
+}
+
+TEST_F(WindowMechanics, KeyPreviewSeesAChordBeforeTheFocusedControl)
+{
+    FrmKeys* w = open<FrmKeys>();
+    type(QStringLiteral("TxtName"), QStringLiteral("ab"));
+    press(QStringLiteral("TxtName"), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+
+    EXPECT_EQ(w->finds, 1);
+    EXPECT_EQ(textOf(QStringLiteral("TxtName")), QStringLiteral("AB")); // changed keys, chord swallowed
+}
+
+TEST_F(WindowMechanics, TheRegistryKeepsAWindowUntilItIsUnloaded)
+{
+    FrmGuarded* w = form<FrmGuarded>();
+    EXPECT_EQ(w->loads, 1);
+    EXPECT_EQ(form<FrmGuarded>(), w);
+
+    w->dirty = true;
+    show(w);
+    EXPECT_FALSE(w->close()); // the director's close, refused
+    EXPECT_FALSE(w->unloadWindow());
+    EXPECT_EQ(form<FrmGuarded>(), w);
+    EXPECT_EQ(w->modes, (QList<int>{vb::FormControlMenu, vb::FormCode}));
+
+    w->dirty = false;
+    EXPECT_TRUE(w->unloadWindow());
+    EXPECT_EQ(WindowRegistry::find(QStringLiteral("FrmGuarded")), nullptr);
+    FrmGuarded* again = form<FrmGuarded>();
+    EXPECT_EQ(again->loads, 1);
+    EXPECT_TRUE(again->modes.isEmpty()); // a fresh window
+}
+
+TEST_F(WindowMechanics, ControlMakersNameCaptionAndStartEmpty)
+{
+    FrmAsk* w = open<FrmAsk>();
+    QRadioButton* opt =
+        ctl::option(w, QStringLiteral("OptReport"), 2, QStringLiteral("&Results"), QStringLiteral("tip"));
+    EXPECT_EQ(opt->objectName(), QStringLiteral("OptReport(2)"));
+    EXPECT_EQ(ctl::arrayIndex(opt), 2);
+    EXPECT_EQ(ctl::element<QRadioButton>(w, QStringLiteral("OptReport"), 2), opt);
+    EXPECT_EQ(opt->toolTip(), QStringLiteral("tip"));
+
+    for (bool editable : {false, true}) {
+        QComboBox* combo = ctl::comboBox(w, QStringLiteral("CboStroke"), editable);
+        combo->addItem(QStringLiteral("Free"));
+        combo->addItem(QStringLiteral("Back"));
+        EXPECT_EQ(combo->currentIndex(), -1) << editable;
+        ctl::fillCombo(combo, {QStringLiteral("Breast"), QStringLiteral("Fly")});
+        EXPECT_EQ(combo->currentIndex(), -1) << editable;
+        EXPECT_EQ(combo->currentText(), QString()) << editable;
+        delete combo;
+    }
+
+    MaskedBox* time = ctl::masked(w, QStringLiteral("MskTime"), QStringLiteral("##:##.##"));
+    time->show();
+    EXPECT_EQ(time->text(), QStringLiteral("__:__.__"));
+    time->setFocus();
+    time->setCursorPosition(0);
+    QTest::keyClicks(time, QStringLiteral("0105"));
+    EXPECT_EQ(time->text(), QStringLiteral("01:05.__"));
+    EXPECT_EQ(time->clipText(), QStringLiteral("01:05."));
+
+    QLabel* caption = ctl::label(w, QStringLiteral("LblTeam"), QStringLiteral("&Team:"));
+    QLineEdit* team = ctl::textBox(w, QStringLiteral("TxtTeam"));
+    caption->show();
+    EXPECT_EQ(caption->buddy(), team); // the access key goes to the next control
+
+    ProgressStrip* bar = ctl::progress(w, QStringLiteral("PicProgress"));
+    bar->setPercent(42);
+    EXPECT_EQ(bar->text(), QStringLiteral("42%"));
+}
+
+// The program's own message boxes: buttons, default, answers, title and line breaks of each style.
+TEST(QtPromptsTest, MessageBoxesFollowTheStyleNumbers)
+{
+    struct Case {
+        int style;
+        QList<int> answers; // in button order
+        int defaultAnswer;
+    };
+    const Case cases[] = {
+        {vb::OKOnly, {vb::OK}, vb::OK},
+        {vb::OKCancel + vb::DefaultButton2, {vb::OK, vb::Cancel}, vb::Cancel},
+        {vb::AbortRetryIgnore + vb::DefaultButton3, {vb::Abort, vb::Retry, vb::Ignore}, vb::Ignore},
+        {vb::YesNoCancel + vb::Exclamation, {vb::Yes, vb::No, vb::Cancel}, vb::Yes},
+        {vb::YesNo + vb::Question + vb::DefaultButton2, {vb::Yes, vb::No}, vb::No},
+        {vb::RetryCancel + vb::Critical, {vb::Retry, vb::Cancel}, vb::Retry},
+    };
+    for (const Case& c : cases) {
+        auto box = QtPrompts::buildMessageBox(QStringLiteral("Line one\rLine two"), c.style, QString());
+        QList<int> answers;
+        for (QAbstractButton* b : box->buttons())
+            answers.append(QtPrompts::answerOf(*box, b));
+        std::sort(answers.begin(), answers.end());
+        QList<int> expected = c.answers;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(answers, expected) << c.style;
+        EXPECT_EQ(QtPrompts::answerOf(*box, box->defaultButton()), c.defaultAnswer) << c.style;
+        EXPECT_EQ(box->windowTitle(), programTitle());
+        EXPECT_EQ(box->text(), QStringLiteral("Line one\nLine two"));
+    }
+    EXPECT_EQ(QtPrompts::buildMessageBox(QString(), vb::Critical, QString())->icon(), QMessageBox::Critical);
+    EXPECT_EQ(QtPrompts::buildMessageBox(QString(), vb::Information, QString())->icon(),
+              QMessageBox::Information);
+}
+
+TEST(QtPromptsTest, TheProgramsRunnerReturnsWhenTheDialogHides)
+{
+    DlgRename dlg;
+    QString name = QStringLiteral("Smith");
+    bool ok = false;
+    QTimer::singleShot(0, &dlg, [&dlg] {
+        dlg.TxtName->setText(QStringLiteral("Jones"));
+        dlg.CmdOK->click();
+    });
+    QtPrompts real;
+    ModalRunner* previous = installModalRunner(&real);
+    dlg.Loader(name, ok);
+    installModalRunner(previous);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(name, QStringLiteral("Jones"));
+}
