@@ -14,5 +14,6 @@ int main(int argc, char* argv[])
 
     Form1 w;
     w.show();
+    w.Form_Load();
     return QApplication::exec();
 }

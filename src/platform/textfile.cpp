@@ -3,7 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
-namespace {
+namespace
+{
 
 // Windows-1252 for bytes 0x80-0x9F; the undefined five map to the C1 control of the same number.
 constexpr char16_t High[32] = {

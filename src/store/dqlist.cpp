@@ -1,6 +1,7 @@
 #include "store/dqlist.h"
 
-namespace {
+namespace
+{
 // Stored exactly as written: the letter O of "7O" and the trailing blank of row 2 included.
 const DqCode kCodes[] = {
     {"Butterfly", "1A", "20A", "Alternating the Kick"},

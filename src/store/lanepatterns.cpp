@@ -1,6 +1,7 @@
 #include "store/lanepatterns.h"
 
-namespace {
+namespace
+{
 const int kPatterns[StandardPatternCount][StandardPatternCount] = {
     {1},
     {1, 2},

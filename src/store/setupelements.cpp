@@ -4,7 +4,8 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 // Number, name, form, written by, read by, forced width.
 const std::array<SetupElementInfo, SetupElementCount> kElements{{
     {1, "SetupMeetName", "text", "4, 5, 6", "3, 24, 27, 29, 32, 34, 40", 0},
@@ -18,7 +19,8 @@ const std::array<SetupElementInfo, SetupElementCount> kElements{{
     {9, "SetupResultsEntryOptions", "option string, 20 positions", "15, 18, 28", "15", 0},
     {10, "SetupEventLimits", "three numbers of 2 characters", "4, 5, 6", "9, 42", 0},
     {11, "SetupResultsWindow", "four numbers of 10 characters", "15", "", 0},
-    {12, "SetupActiveSequenceId", "number as text", "11, 14, 18, 22, 27, 31, 33", "14, 15, 18, 22, 24, 31, 33", 0},
+    {12, "SetupActiveSequenceId", "number as text", "11, 14, 18, 22, 27, 31, 33",
+     "14, 15, 18, 22, 24, 31, 33", 0},
     {13, "SetupDurationBy", "1 or 2", "8", "32", 0},
     {14, "SetupTimerOptions", "option string, 30 characters", "4, 6, 15, 16, 18, 27, 28",
      "3, 15, 18, 20, 25, 26, 27", 0},

@@ -137,7 +137,8 @@ void setOption(OptionField f, const QString& text);
 QString fixWidth(const QString& text, int width);
 
 // Element 14, the timer interface.
-namespace TimerOption {
+namespace TimerOption
+{
 inline constexpr OptionField AverageWatch{SetupTimerOptions, 1, 1};
 inline constexpr OptionField PrimaryTimer{SetupTimerOptions, 2, 1};
 inline constexpr OptionField ComPort{SetupTimerOptions, 3, 2};
@@ -148,7 +149,8 @@ inline constexpr int Width = 30;
 } // namespace TimerOption
 
 // Element 17, the award labels.
-namespace AwardLabelOption {
+namespace AwardLabelOption
+{
 inline constexpr OptionField IndividualPlaces{SetupAwardLabelOptions, 1, 3};
 inline constexpr OptionField FirstLabelRow{SetupAwardLabelOptions, 4, 2};
 inline constexpr OptionField BlankLabels{SetupAwardLabelOptions, 7, 1};
@@ -166,7 +168,8 @@ inline constexpr int Width = 40;
 } // namespace AwardLabelOption
 
 // Element 18, the scoring options.
-namespace ScoringOption {
+namespace ScoringOption
+{
 inline constexpr OptionField ScoreCombined{SetupScoringOptions, 1, 1};
 inline constexpr OptionField ScoreMale{SetupScoringOptions, 2, 1};
 inline constexpr OptionField ScoreFemale{SetupScoringOptions, 3, 1};
@@ -191,7 +194,8 @@ inline constexpr int Width = 30;
 } // namespace ScoringOption
 
 // Element 34, the scoreboard link.
-namespace ScoreboardOption {
+namespace ScoreboardOption
+{
 inline constexpr OptionField FirstNameFirst{SetupScoreboardOptions, 1, 1};
 inline constexpr OptionField FirstNameLast{SetupScoreboardOptions, 2, 1};
 inline constexpr OptionField CapitaliseNames{SetupScoreboardOptions, 3, 1};
@@ -205,47 +209,57 @@ inline constexpr int Width = 50;
 } // namespace ScoreboardOption
 
 // Element 8: the award-label printer's dot-matrix flag and port tail.
-namespace PrinterPortOption {
+namespace PrinterPortOption
+{
 inline constexpr OptionField DotMatrix{SetupPrinterPorts, 47, 1};
 inline constexpr OptionField LabelPortTail{SetupPrinterPorts, 48, 3};
 inline constexpr int Width = 50;
 } // namespace PrinterPortOption
 
 // Elements of two 5-character numbers.
-namespace PageOption {
+namespace PageOption
+{
 inline constexpr OptionField PageTwips{SetupPageSettings, 1, 5};
 inline constexpr OptionField BlankLinesAtPageEnd{SetupPageSettings, 6, 5};
 } // namespace PageOption
-namespace MeetListOption {
+namespace MeetListOption
+{
 inline constexpr OptionField SortColumn{SetupMeetListSort, 1, 5};
 inline constexpr OptionField SortOrder{SetupMeetListSort, 6, 5};
 } // namespace MeetListOption
 
 // Two-flag elements and short strings.
-namespace ButtonOption {
+namespace ButtonOption
+{
 inline constexpr OptionField ButtonsForPads{SetupButtonOptions, 1, 1};
 inline constexpr OptionField AverageButtons{SetupButtonOptions, 2, 1};
 } // namespace ButtonOption
-namespace SeedOption {
+namespace SeedOption
+{
 inline constexpr OptionField BonusAfterOthers{SetupSeedOptions, 1, 1};
 inline constexpr OptionField ExhibitionAfterOthers{SetupSeedOptions, 2, 1};
 } // namespace SeedOption
-namespace WtsOption {
+namespace WtsOption
+{
 inline constexpr OptionField ButtonsPerLane{SetupWtsOptions, 1, 1};
 inline constexpr OptionField RaceNumber{SetupWtsOptions, 2, 3};
 } // namespace WtsOption
-namespace DolphinOption {
+namespace DolphinOption
+{
 inline constexpr OptionField Session{SetupDolphinSession, 1, 3};
 inline constexpr int Width = 20;
 } // namespace DolphinOption
-namespace TimeConversionOption {
+namespace TimeConversionOption
+{
 inline constexpr OptionField Convert{SetupTimeConversion, 1, 1};
 } // namespace TimeConversionOption
-namespace EventLimitOption {
+namespace EventLimitOption
+{
 inline constexpr OptionField Individual{SetupEventLimits, 1, 2};
 inline constexpr OptionField Relay{SetupEventLimits, 3, 2};
 inline constexpr OptionField Total{SetupEventLimits, 5, 2};
 } // namespace EventLimitOption
-namespace NoEntriesOption {
+namespace NoEntriesOption
+{
 inline constexpr OptionField ShowReminder{SetupNoEntriesReminder, 1, 1};
 } // namespace NoEntriesOption

@@ -2,58 +2,17 @@
 
 #include "common/val.h"
 #include "platform/paths.h"
+#include "platform/textfile.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <limits>
 
-namespace {
-// Code page 1252 at 0x80..0x9F; 0 marks the five unused codes, read as the same code point.
-const char16_t kCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-QString decode1252(const QByteArray& bytes)
+namespace
 {
-    QString out;
-    out.reserve(bytes.size());
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x80 && b < 0xA0 && kCp1252High[b - 0x80] != 0)
-            out.append(QChar(kCp1252High[b - 0x80]));
-        else
-            out.append(QChar(b));
-    }
-    return out;
-}
-
-QByteArray encode1252(const QString& text)
-{
-    QByteArray out;
-    out.reserve(text.size());
-    for (QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || (u >= 0x80 && u < 0xA0 && kCp1252High[u - 0x80] == 0)) {
-            out.append(static_cast<char>(u));
-            continue;
-        }
-        char mapped = '?';
-        for (int i = 0; i < 32; ++i) {
-            if (kCp1252High[i] == u) {
-                mapped = static_cast<char>(0x80 + i);
-                break;
-            }
-        }
-        out.append(mapped);
-    }
-    return out;
-}
-
 void ensureSlots(QStringList& values)
 {
     while (values.size() < SetupElementCount + 1)
@@ -75,52 +34,6 @@ bool fitsInt16(double v)
 }
 } // namespace
 
-QStringList readTextLines1252(const QString& file, bool* opened)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (opened)
-            *opened = false;
-        return {};
-    }
-    if (opened)
-        *opened = true;
-    const QString text = decode1252(f.readAll());
-    QStringList lines;
-    QString current;
-    bool pending = false;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines.append(current);
-            current.clear();
-            pending = false;
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-        } else {
-            current.append(c);
-            pending = true;
-        }
-    }
-    if (pending)
-        lines.append(current);
-    return lines;
-}
-
-bool writeTextLines1252(const QString& file, const QStringList& lines)
-{
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        bytes.append(encode1252(line));
-        bytes.append("\r\n");
-    }
-    f.write(bytes);
-    return f.commit();
-}
-
 QString rootSetupPath()
 {
     return resolveCaseBlind(meetState().BasePath, QString::fromLatin1(SetupFileName));
@@ -128,7 +41,8 @@ QString rootSetupPath()
 
 QString meetSetupPath(const QString& meetFolder)
 {
-    return resolveCaseBlind(meetState().BasePath, meetFolder + QLatin1Char('/') + QString::fromLatin1(SetupFileName));
+    return resolveCaseBlind(meetState().BasePath,
+                            meetFolder + QLatin1Char('/') + QString::fromLatin1(SetupFileName));
 }
 
 QString data0SetupPath()
@@ -146,8 +60,7 @@ QString setupMeetFolderName(const QStringList& values)
 int readSetupCopy(const QString& file, QStringList& values)
 {
     ensureSlots(values);
-    bool opened = false;
-    const QStringList lines = readTextLines1252(file, &opened);
+    const QStringList lines = readLines1252(file).value_or(QStringList());
     // A copy that cannot be opened, or is empty, counts as holding no elements, so that the caller
     // falls back to the root copy rather than keeping another meet's values.
     values[0] = lines.isEmpty() ? QString() : lines.at(0);
@@ -172,7 +85,7 @@ bool writeSetupCopy(const QString& file, const QStringList& values, const QStrin
         v.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         lines.append(v);
     }
-    return writeTextLines1252(file, lines);
+    return writeLines1252(file, lines);
 }
 
 void decodePageSettings(const QStringList& values)
@@ -229,7 +142,7 @@ void savesetup(QStringList& values)
         return;
     }
     // A network operator keeps naming the remote meet folder of the connection in its own copy.
-    const QStringList existing = readTextLines1252(data0SetupPath());
+    const QStringList existing = readLines1252(data0SetupPath()).value_or(QStringList());
     values[0] = existing.value(0);
     QString kept;
     if (ValInt(values[0]) > 0) {
@@ -258,7 +171,7 @@ void setFirstRunDefaults(QStringList& values)
 bool readRootSetupAtStartup(QStringList& values)
 {
     ensureSlots(values);
-    const QStringList lines = readTextLines1252(rootSetupPath());
+    const QStringList lines = readLines1252(rootSetupPath()).value_or(QStringList());
     values[0] = lines.value(0);
     const int n = ValInt(values[0]);
     if (n >= 1 && n <= SetupElementCount) {

@@ -54,7 +54,3 @@ void decodePageSettings(const QStringList& values);
 
 // Elements 8 and 34 padded or cut to 50, element 17 to 40.
 void applyForcedWidths(QStringList& values);
-
-// Code page 1252 text files: lines split at CR LF, CR or LF. `opened` tells whether the file opened.
-QStringList readTextLines1252(const QString& file, bool* opened = nullptr);
-bool writeTextLines1252(const QString& file, const QStringList& lines);

@@ -5,7 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 QByteArray bytesOf(const QString& path)
 {
@@ -28,7 +29,7 @@ TEST(Cp1252, EveryByteRoundTripsAndTheHighRangeUsesTheWindowsTable)
     struct Case {
         unsigned char byte;
         char16_t ch;
-    } cases[] = {{0x80, u'€'}, {0x8A, u'Š'}, {0x92, u'’'}, {0x93, u'“'}, {0x96, u'–'}, {0x9F, u'Ÿ'},
+    } cases[] = {{0x80, u'€'},   {0x8A, u'Š'},   {0x92, u'’'},   {0x93, u'“'}, {0x96, u'–'}, {0x9F, u'Ÿ'},
                  {0x81, 0x0081}, {0x9D, 0x009D}, {0xA0, 0x00A0}, {0xE9, u'é'}, {0x41, u'A'}};
     for (const Case& c : cases) {
         EXPECT_EQ(text[c.byte].unicode(), c.ch) << int(c.byte);
@@ -63,7 +64,8 @@ TEST_F(TextFileTest, WritesAndReadsBytesExactly)
 {
     const QString file = path(u"E1.txt"_s);
     ASSERT_TRUE(writeLines1252(file, {u"D0 €5 “Zoë”"_s, u""_s, u"end"_s}));
-    EXPECT_EQ(bytesOf(file), QByteArray("D0 \x80" "5 \x93Zo\xEB\x94\r\n\r\nend\r\n"));
+    EXPECT_EQ(bytesOf(file), QByteArray("D0 \x80"
+                                        "5 \x93Zo\xEB\x94\r\n\r\nend\r\n"));
     EXPECT_EQ(*readLines1252(file), (QStringList{u"D0 €5 “Zoë”"_s, u""_s, u"end"_s}));
 
     ASSERT_TRUE(appendLines1252(file, {u"more"_s}));

@@ -36,3 +36,21 @@ QStringList crlfLines(const QString& file)
         lines.removeLast();
     return lines;
 }
+
+int RecordingPrompts::msgBox(const QString& prompt, int style, const QString& title)
+{
+    messages.append({prompt, style, title});
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    const int buttons = style & 7;
+    const bool second = style & vb::DefaultButton2;
+    switch (buttons) {
+    case vb::OKCancel:
+        return second ? vb::Cancel : vb::OK;
+    case vb::YesNo:
+    case vb::YesNoCancel:
+        return second ? vb::No : vb::Yes;
+    default:
+        return vb::OK;
+    }
+}

@@ -18,3 +18,34 @@ inline void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
 }
+
+#include "platform/prompts.h"
+
+#include <QList>
+
+// Prompts that record every message and answer from a script (the default button when it runs out).
+class RecordingPrompts : public Prompts
+{
+public:
+    RecordingPrompts() { m_previous = installPrompts(this); }
+    ~RecordingPrompts() override { installPrompts(m_previous); }
+
+    struct Message {
+        QString prompt;
+        int style;
+        QString title;
+    };
+    QList<Message> messages;
+    QList<int> answers;
+    int busyDepth = 0;
+
+    int msgBox(const QString& prompt, int style, const QString& title) override;
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString folderName(const QString&, const QString&) override { return {}; }
+    void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
+
+private:
+    Prompts* m_previous = nullptr;
+};

@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 QStringList fieldNames(const SchemaTable& t)
 {
     QStringList names;
@@ -23,12 +24,12 @@ TEST(SchemaData, TablesAndFieldCounts)
         const char* table;
         int fields;
     } expected[] = {
-        {"meet", 48},     {"TEAMS", 18},      {"DELETEDTEAMS", 18}, {"ATHLETES", 21},  {"DELETEDATHLETES", 21},
-        {"EVENTS", 18},   {"AGEGROUPS", 4},   {"DIVISIONS", 5},     {"SEQUENCE", 3},   {"dq", 5},
-        {"PRINTERS", 5},  {"ENTRIES", 86},    {"DELETEDENTRIES", 86}, {"RECORDS", 11}, {"RELAYNAMES", 11},
-        {"POINTS", 5},    {"SEQUENCES", 8},   {"ALLSEQUENCES", 9},  {"SPLITS", 6},     {"SEED", 13},
-        {"MESSAGES", 4},  {"CUTS", 5},        {"CUTS1", 5},         {"ROSTER", 21},    {"GENERIC", 21},
-        {"LANES", 13},    {"HSTABLE", 129},   {"HSTABLE8", 129},
+        {"meet", 48},    {"TEAMS", 18},    {"DELETEDTEAMS", 18},   {"ATHLETES", 21}, {"DELETEDATHLETES", 21},
+        {"EVENTS", 18},  {"AGEGROUPS", 4}, {"DIVISIONS", 5},       {"SEQUENCE", 3},  {"dq", 5},
+        {"PRINTERS", 5}, {"ENTRIES", 86},  {"DELETEDENTRIES", 86}, {"RECORDS", 11},  {"RELAYNAMES", 11},
+        {"POINTS", 5},   {"SEQUENCES", 8}, {"ALLSEQUENCES", 9},    {"SPLITS", 6},    {"SEED", 13},
+        {"MESSAGES", 4}, {"CUTS", 5},      {"CUTS1", 5},           {"ROSTER", 21},   {"GENERIC", 21},
+        {"LANES", 13},   {"HSTABLE", 129}, {"HSTABLE8", 129},
     };
     for (const Expect& e : expected) {
         const SchemaTable* t = schemaTable(QString::fromLatin1(e.table).toLower());

@@ -271,7 +271,8 @@ TEST_F(SetupFile, NewMeetDefaults)
     EXPECT_EQ(values()[SetupMeetFolder], "data5");
     EXPECT_EQ(values()[SetupMeetDate], "1/1/2010");
     EXPECT_EQ(values()[SetupScoringOptions].size(), 31);
-    EXPECT_EQ(values()[SetupResultsOptions], QStringLiteral("ab") + QString(6, QLatin1Char(' ')) + "  1   " + QString(6, QLatin1Char(' ')));
+    EXPECT_EQ(values()[SetupResultsOptions],
+              QStringLiteral("ab") + QString(6, QLatin1Char(' ')) + "  1   " + QString(6, QLatin1Char(' ')));
     EXPECT_EQ(values()[SetupTimerOptions], QStringLiteral("0012") + QString(26, QLatin1Char(' ')));
     EXPECT_EQ(values()[SetupHeaderMarker], "YY");
     EXPECT_EQ(values()[SetupSaveAwardLabels], "0");
@@ -297,4 +298,12 @@ TEST(SetupElements, DictionaryAndOptionFields)
     EXPECT_EQ(v[SetupTimerOptions].size(), 24);
     EXPECT_EQ(option(v, TimerOption::BackupTimer), "2 ");
     EXPECT_EQ(option(v, TimerOption::PrimaryTimer), "1");
+}
+
+TEST(StartupSettings, PrintSizeZoom)
+{
+    const std::pair<const char*, int> cases[] = {{"120", 87}, {"119", 119}, {"10", 87},
+                                                 {"11", 11},  {"", 87},     {"x", 87}};
+    for (const auto& [element, zoom] : cases)
+        EXPECT_EQ(printSizePercentOf(QString::fromLatin1(element)), zoom) << element;
 }

@@ -12,10 +12,13 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
-namespace db {
+namespace db
+{
 
-namespace {
+namespace
+{
 
 // val(x): the numeric value of a text by the system's one rule. Numbers pass through; Null gives
 // 0 as the rule does for a text without a number. Whole results come back as integers, so that
@@ -99,7 +102,8 @@ void Connection::openHandle(bool create)
     const QByteArray native = QFileInfo(m_path).absoluteFilePath().toUtf8();
     int rc = sqlite3_open_v2(native.constData(), &handle, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString msg = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("out of memory");
+        const QString msg =
+            handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("out of memory");
         sqlite3_close(handle);
         throw DbError(DbErrc::Engine, QStringLiteral("Cannot open %1: %2").arg(m_path, msg), rc & 0xff, rc);
     }
@@ -112,12 +116,15 @@ void Connection::openHandle(bool create)
         const int fflags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
         rc = sqlite3_create_function_v2(m_db, "val", 1, fflags, nullptr, sqlVal, nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK)
-            rc = sqlite3_create_function_v2(m_db, "cint", 1, fflags, nullptr, sqlCint, nullptr, nullptr, nullptr);
+            rc = sqlite3_create_function_v2(m_db, "cint", 1, fflags, nullptr, sqlCint, nullptr, nullptr,
+                                            nullptr);
         if (rc != SQLITE_OK)
             throwEngine(rc);
         // Reads the header: a file that is not a database fails here, not at its first use.
         scalar(QStringLiteral("PRAGMA journal_mode=DELETE"));
         run(QStringLiteral("PRAGMA foreign_keys=OFF"));
+        // A meet file is a few megabytes: keep it in memory, so long transactions do not spill.
+        run(QStringLiteral("PRAGMA cache_size=-32768"));
         for (auto it = m_attachments.cbegin(); it != m_attachments.cend(); ++it)
             run(QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoteIdentifier(it.key())), {it.value()});
     } catch (...) {
@@ -129,6 +136,7 @@ void Connection::openHandle(bool create)
 
 void Connection::closeHandle()
 {
+    clearCache();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -197,9 +205,67 @@ sqlite3_stmt* Connection::prepareRaw(const QString& sql)
     return stmt;
 }
 
+Connection::Lease::Lease(Connection& conn, const QString& sql) : m_conn(conn)
+{
+    auto it = conn.m_cache.find(sql);
+    if (it != conn.m_cache.end()) {
+        if (!it->leased) {
+            it->leased = true;
+            m_stmt = it->stmt;
+            m_sql = sql;
+            return;
+        }
+        m_stmt = conn.prepareRaw(sql); // the cached one is in use further up the stack
+        return;
+    }
+    m_stmt = conn.prepareRaw(sql);
+    if (conn.m_cache.size() >= 64) {
+        for (auto c = conn.m_cache.begin(); c != conn.m_cache.end();) {
+            if (c->leased) {
+                ++c;
+                continue;
+            }
+            sqlite3_finalize(c->stmt);
+            c = conn.m_cache.erase(c);
+        }
+    }
+    conn.m_cache.insert(sql, Cached{m_stmt, true});
+    m_sql = sql;
+}
+
+Connection::Lease::~Lease()
+{
+    if (m_sql.isEmpty()) {
+        sqlite3_finalize(m_stmt);
+        return;
+    }
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    auto it = m_conn.m_cache.find(m_sql);
+    if (it != m_conn.m_cache.end() && it->stmt == m_stmt)
+        it->leased = false;
+    else
+        sqlite3_finalize(m_stmt); // the cache was emptied meanwhile
+}
+
+void Connection::clearCache()
+{
+    // Leased statements leave the cache but stay with their lease, which finalizes them.
+    for (const Cached& c : std::as_const(m_cache))
+        if (!c.leased)
+            sqlite3_finalize(c.stmt);
+    m_cache.clear();
+}
+
+void Connection::forgetSchema()
+{
+    clearCache();
+    m_defs.clear();
+}
+
 int Connection::run(const QString& sql, const QVariantList& params)
 {
-    StmtGuard st(prepareRaw(sql));
+    Lease st(*this, sql);
     bindValues(*this, st.get(), params);
     int rc;
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
@@ -211,7 +277,7 @@ int Connection::run(const QString& sql, const QVariantList& params)
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 {
-    StmtGuard st(prepareRaw(sql));
+    Lease st(*this, sql);
     bindValues(*this, st.get(), params);
     const int rc = sqlite3_step(st.get());
     if (rc == SQLITE_ROW)
@@ -259,7 +325,8 @@ TableDef Connection::tableDef(const QString& schema, const QString& table)
     const bool hasAutoIncrement = sqlText.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
     QString rowidKey;
     {
-        StmtGuard st(prepareRaw(QStringLiteral("PRAGMA %1.table_xinfo(%2)").arg(qs, quoteIdentifier(def.name))));
+        StmtGuard st(
+            prepareRaw(QStringLiteral("PRAGMA %1.table_xinfo(%2)").arg(qs, quoteIdentifier(def.name))));
         int pkCount = 0;
         int pkColumn = -1;
         while (sqlite3_step(st.get()) == SQLITE_ROW) {
@@ -289,7 +356,8 @@ TableDef Connection::tableDef(const QString& schema, const QString& table)
     if (!rowidKey.isEmpty())
         def.indexes.append(IndexDef{rowidKey, {rowidKey}, true, true});
     {
-        StmtGuard st(prepareRaw(QStringLiteral("PRAGMA %1.index_list(%2)").arg(qs, quoteIdentifier(def.name))));
+        StmtGuard st(
+            prepareRaw(QStringLiteral("PRAGMA %1.index_list(%2)").arg(qs, quoteIdentifier(def.name))));
         struct Listed {
             QString name;
             bool unique;
@@ -297,7 +365,8 @@ TableDef Connection::tableDef(const QString& schema, const QString& table)
         };
         QList<Listed> listed;
         while (sqlite3_step(st.get()) == SQLITE_ROW)
-            listed.append({readColumn(st.get(), 1, ReadKind::Plain).toString(), sqlite3_column_int(st.get(), 2) != 0,
+            listed.append({readColumn(st.get(), 1, ReadKind::Plain).toString(),
+                           sqlite3_column_int(st.get(), 2) != 0,
                            readColumn(st.get(), 3, ReadKind::Plain).toString()});
         const QString prefix = def.name + QLatin1Char('_');
         for (const Listed& l : listed) {
@@ -310,7 +379,8 @@ TableDef Connection::tableDef(const QString& schema, const QString& table)
                 idx.name = l.name.mid(prefix.size());
             else
                 idx.name = l.name;
-            StmtGuard info(prepareRaw(QStringLiteral("PRAGMA %1.index_info(%2)").arg(qs, quoteIdentifier(l.name))));
+            StmtGuard info(
+                prepareRaw(QStringLiteral("PRAGMA %1.index_info(%2)").arg(qs, quoteIdentifier(l.name))));
             while (sqlite3_step(info.get()) == SQLITE_ROW)
                 idx.fields.append(readColumn(info.get(), 2, ReadKind::Plain).toString());
             def.indexes.append(idx);
@@ -374,25 +444,25 @@ void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVar
             break;
         }
         case QMetaType::QDate:
-            rc = sqlite3_bind_text(stmt, index,
-                                   dateText(value.toDate().startOfDay()).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(stmt, index, dateText(value.toDate().startOfDay()).toUtf8().constData(),
+                                   -1, SQLITE_TRANSIENT);
             break;
         case QMetaType::QDateTime:
             rc = sqlite3_bind_text(stmt, index, dateText(value.toDateTime()).toUtf8().constData(), -1,
                                    SQLITE_TRANSIENT);
             break;
         case QMetaType::QTime:
-            rc = sqlite3_bind_text(stmt, index,
-                                   dateText(QDateTime(QDate(1899, 12, 30), value.toTime())).toUtf8().constData(),
-                                   -1, SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(
+                stmt, index, dateText(QDateTime(QDate(1899, 12, 30), value.toTime())).toUtf8().constData(),
+                -1, SQLITE_TRANSIENT);
             break;
         default: {
             if (!value.canConvert<QString>())
-                throw DbError(DbErrc::TypeMismatch,
-                              QStringLiteral("Cannot bind a value of type %1.").arg(QString::fromLatin1(value.typeName())));
+                throw DbError(DbErrc::TypeMismatch, QStringLiteral("Cannot bind a value of type %1.")
+                                                        .arg(QString::fromLatin1(value.typeName())));
             const QByteArray utf8 = value.toString().toUtf8();
-            rc = sqlite3_bind_text64(stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
-                                     SQLITE_UTF8);
+            rc = sqlite3_bind_text64(stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8);
         }
         }
     }
@@ -461,8 +531,8 @@ void parseDeclaredType(const QString& declared, FieldType* type, int* size)
         n = m.captured(2).toInt();
     }
     *size = 0;
-    if (word == QLatin1String("TEXT") || word == QLatin1String("VARCHAR") || word == QLatin1String("CHAR")
-        || word == QLatin1String("NVARCHAR")) {
+    if (word == QLatin1String("TEXT") || word == QLatin1String("VARCHAR") || word == QLatin1String("CHAR") ||
+        word == QLatin1String("NVARCHAR")) {
         if (n > 0) {
             *type = FieldType::Text;
             *size = n;
@@ -475,8 +545,8 @@ void parseDeclaredType(const QString& declared, FieldType* type, int* size)
         *type = FieldType::Byte;
     } else if (word == QLatin1String("SMALLINT") || word == QLatin1String("SHORT")) {
         *type = FieldType::Integer;
-    } else if (word == QLatin1String("INTEGER") || word == QLatin1String("INT") || word == QLatin1String("LONG")
-               || word == QLatin1String("BIGINT")) {
+    } else if (word == QLatin1String("INTEGER") || word == QLatin1String("INT") ||
+               word == QLatin1String("LONG") || word == QLatin1String("BIGINT")) {
         *type = FieldType::Long;
     } else if (word == QLatin1String("FLOAT") || word == QLatin1String("SINGLE")) {
         *type = FieldType::Single;
@@ -536,7 +606,8 @@ QString columnDefinition(const FieldDef& f)
     return def;
 }
 
-namespace {
+namespace
+{
 
 [[noreturn]] void refuse(DbErrc kind, const QString& message)
 {
@@ -572,7 +643,7 @@ bool isNumberType(int typeId)
 
 // A number from a value: numbers as they are, bool as -1/0, text strictly (blanks around it
 // allowed, nothing else). Anything else is a type mismatch.
-double numberOf(const QVariant& v, const QString& label)
+std::optional<double> numberOf(const QVariant& v)
 {
     if (v.typeId() == QMetaType::Bool)
         return v.toBool() ? -1.0 : 0.0;
@@ -584,7 +655,7 @@ double numberOf(const QVariant& v, const QString& label)
         if (ok && std::isfinite(d))
             return d;
     }
-    mismatch(label);
+    return std::nullopt;
 }
 
 QString textOf(const QVariant& v)
@@ -606,31 +677,40 @@ QString textOf(const QVariant& v)
 
 } // namespace
 
-QVariant coerceToField(const FieldDef& field, const QVariant& value, const QString& label)
+QVariant coerceToField(const FieldDef& field, const QVariant& value, const QString& table)
 {
+    const auto label = [&] { return table.isEmpty() ? field.name : table + QLatin1Char('.') + field.name; };
+    const auto number = [&] {
+        const std::optional<double> d = numberOf(value);
+        if (!d)
+            mismatch(label());
+        return *d;
+    };
     if (!value.isValid() || value.isNull())
         return QVariant();
     switch (field.type) {
     case FieldType::Text:
     case FieldType::Memo: {
         if (!value.canConvert<QString>())
-            mismatch(label);
+            mismatch(label());
         const QString s = textOf(value);
         if (field.type == FieldType::Text && field.size > 0 && s.size() > field.size)
             refuse(DbErrc::FieldTooSmall,
-                   QStringLiteral("The field '%1' is too small to accept the amount of data you attempted to add "
-                                  "(%2 characters, at most %3).")
-                       .arg(label)
+                   QStringLiteral(
+                       "The field '%1' is too small to accept the amount of data you attempted to add "
+                       "(%2 characters, at most %3).")
+                       .arg(label())
                        .arg(s.size())
                        .arg(field.size));
         if (s.isEmpty() && !field.allowZeroLength)
-            refuse(DbErrc::ZeroLengthString, QStringLiteral("Field '%1' cannot be a zero-length string.").arg(label));
+            refuse(DbErrc::ZeroLengthString,
+                   QStringLiteral("Field '%1' cannot be a zero-length string.").arg(label()));
         return QVariant(s);
     }
     case FieldType::Byte:
     case FieldType::Integer:
     case FieldType::Long: {
-        const double d = std::nearbyint(numberOf(value, label)); // ties to even
+        const double d = std::nearbyint(number()); // ties to even
         double lo = -2147483648.0;
         double hi = 2147483647.0;
         if (field.type == FieldType::Byte) {
@@ -643,20 +723,22 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
         if (d < lo || d > hi)
             refuse(DbErrc::NumericOverflow,
                    QStringLiteral("Numeric field overflow: %1 does not fit field '%2' (%3).")
-                       .arg(QString::number(numberOf(value, label), 'g', 15), label, fieldTypeName(field.type)));
+                       .arg(QString::number(number(), 'g', 15), label(), fieldTypeName(field.type)));
         return QVariant(qlonglong(d));
     }
     case FieldType::Single:
     case FieldType::Double: {
-        const double d = numberOf(value, label);
+        const double d = number();
         if (field.type == FieldType::Single && std::fabs(d) > double(std::numeric_limits<float>::max()))
-            refuse(DbErrc::NumericOverflow, QStringLiteral("Numeric field overflow in field '%1'.").arg(label));
+            refuse(DbErrc::NumericOverflow,
+                   QStringLiteral("Numeric field overflow in field '%1'.").arg(label()));
         return QVariant(d);
     }
     case FieldType::Currency: {
-        const double d = numberOf(value, label);
+        const double d = number();
         if (std::fabs(d) > 922337203685477.0)
-            refuse(DbErrc::NumericOverflow, QStringLiteral("Numeric field overflow in field '%1'.").arg(label));
+            refuse(DbErrc::NumericOverflow,
+                   QStringLiteral("Numeric field overflow in field '%1'.").arg(label()));
         return QVariant(std::nearbyint(d * 10000.0) / 10000.0);
     }
     case FieldType::Date: {
@@ -666,8 +748,8 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
             return QVariant(dateText(value.toDate().startOfDay()));
         if (value.typeId() == QMetaType::QString) {
             const QString s = value.toString().trimmed();
-            for (const char* fmt : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm", "M/d/yyyy H:mm:ss",
-                                    "M/d/yyyy h:mm:ss AP", "M/d/yyyy"}) {
+            for (const char* fmt : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm",
+                                    "M/d/yyyy H:mm:ss", "M/d/yyyy h:mm:ss AP", "M/d/yyyy"}) {
                 const QDateTime dt = QDateTime::fromString(s, QString::fromLatin1(fmt));
                 if (dt.isValid())
                     return QVariant(dateText(dt));
@@ -676,7 +758,7 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
             if (d.isValid())
                 return QVariant(dateText(d.startOfDay()));
         }
-        mismatch(label);
+        mismatch(label());
     }
     case FieldType::Boolean: {
         if (value.typeId() == QMetaType::QString) {
@@ -686,10 +768,10 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
             if (s == QLatin1String("false") || s == QLatin1String("no") || s == QLatin1String("off"))
                 return QVariant(qlonglong(0));
         }
-        return QVariant(qlonglong(numberOf(value, label) != 0.0 ? -1 : 0));
+        return QVariant(qlonglong(number() != 0.0 ? -1 : 0));
     }
     }
-    mismatch(label);
+    mismatch(label());
 }
 
 } // namespace db

@@ -15,7 +15,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace db {
+namespace db
+{
 
 // One SQLite connection on one file, shared by every handle on that file (see Database). Lives
 // as long as a Database, Recordset or Statement holds it.
@@ -49,6 +50,27 @@ public:
     // The name of schema.table as created, or empty when it does not exist.
     QString actualTableName(const QString& schema, const QString& table);
 
+    // A prepared statement for `sql`, from a small cache of this connection (prepared once per
+    // text); handed back reset when the lease goes. Live leases hold the statement, so compaction
+    // and closing empty the cache first.
+    class Lease
+    {
+    public:
+        Lease(Connection& conn, const QString& sql);
+        ~Lease();
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        sqlite3_stmt* get() const { return m_stmt; }
+
+    private:
+        Connection& m_conn;
+        QString m_sql; // empty when the statement is not the cache's
+        sqlite3_stmt* m_stmt = nullptr;
+    };
+    void clearCache();
+    // Drops cached statements and definitions after the file was rewritten underneath them.
+    void forgetSchema();
+
     // Runs one statement with parameters, stepping to its end; returns changes().
     int run(const QString& sql, const QVariantList& params = {});
     // First column of the first row, or Null.
@@ -65,6 +87,11 @@ private:
     int m_busyMs = 5000;
     int m_savepointSeq = 0;
     QHash<QString, QString> m_attachments;
+    struct Cached {
+        sqlite3_stmt* stmt = nullptr;
+        bool leased = false;
+    };
+    QHash<QString, Cached> m_cache;
     struct CachedDef {
         int version = -1;
         TableDef def;
@@ -100,9 +127,9 @@ void parseDeclaredType(const QString& declared, FieldType* type, int* size);
 QString columnDefinition(const FieldDef& field);
 
 // Holds `value` to `field`'s definition and gives the form to store: QString, qlonglong, double or
-// Null. Throws FieldTooSmall, ZeroLengthString, NumericOverflow or TypeMismatch; `label` names the
-// field in the message.
-QVariant coerceToField(const FieldDef& field, const QVariant& value, const QString& label);
+// Null. Throws FieldTooSmall, ZeroLengthString, NumericOverflow or TypeMismatch; the message names
+// the field as table.field.
+QVariant coerceToField(const FieldDef& field, const QVariant& value, const QString& table);
 
 // Date text as stored: "YYYY-MM-DD HH:MM:SS".
 QString dateText(const QDateTime& dt);

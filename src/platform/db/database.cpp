@@ -11,10 +11,10 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <mutex>
 
-namespace {
+namespace
+{
 
 // Live connections by the canonical path of their file: two handles on one file share one.
 struct Registry {
@@ -64,17 +64,20 @@ bool isPlainIdentifier(const QString& s)
 void checkName(const QString& name, const char* what)
 {
     if (name.trimmed().isEmpty() || name.contains(QChar(0)))
-        throw DbError(DbErrc::InvalidArgument, QStringLiteral("Invalid %1 name '%2'.").arg(QLatin1String(what), name));
+        throw DbError(DbErrc::InvalidArgument,
+                      QStringLiteral("Invalid %1 name '%2'.").arg(QLatin1String(what), name));
 }
 
 void checkFieldDef(const FieldDef& f)
 {
     checkName(f.name, "field");
     if (f.type == FieldType::Text && (f.size < 1 || f.size > 255))
-        throw DbError(DbErrc::InvalidArgument,
-                      QStringLiteral("Text field '%1' needs a width from 1 to 255, not %2.").arg(f.name).arg(f.size));
+        throw DbError(
+            DbErrc::InvalidArgument,
+            QStringLiteral("Text field '%1' needs a width from 1 to 255, not %2.").arg(f.name).arg(f.size));
     if (f.autoIncrement && f.type != FieldType::Long)
-        throw DbError(DbErrc::InvalidArgument, QStringLiteral("AutoIncrement field '%1' must be Long.").arg(f.name));
+        throw DbError(DbErrc::InvalidArgument,
+                      QStringLiteral("AutoIncrement field '%1' must be Long.").arg(f.name));
 }
 
 QString columnList(const QStringList& names)
@@ -118,7 +121,8 @@ std::shared_ptr<Database> Database::create(const QString& path)
     const QFileInfo fi(path);
     const QString folder = QFileInfo(fi.absolutePath()).canonicalFilePath();
     if (folder.isEmpty())
-        throw DbError(DbErrc::FileNotFound, QStringLiteral("Could not find folder '%1'.").arg(fi.absolutePath()));
+        throw DbError(DbErrc::FileNotFound,
+                      QStringLiteral("Could not find folder '%1'.").arg(fi.absolutePath()));
     const QString canonical = folder + QLatin1Char('/') + fi.fileName();
     auto conn = std::make_shared<db::Connection>(canonical);
     conn->openHandle(true);
@@ -208,8 +212,8 @@ QStringList Database::tableNames() const
 {
     db::Connection& c = live(m_conn);
     QStringList names;
-    db::StmtGuard st(c.prepareRaw(QStringLiteral(
-        "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid")));
+    db::StmtGuard st(c.prepareRaw(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND "
+                                                 "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid")));
     while (sqlite3_step(st.get()) == SQLITE_ROW)
         names << db::readColumn(st.get(), 0, db::ReadKind::Plain).toString();
     return names;
@@ -241,7 +245,8 @@ void Database::createTable(const TableDef& def)
         autoCount += f.autoIncrement ? 1 : 0;
     }
     if (autoCount > 1)
-        throw DbError(DbErrc::InvalidArgument, QStringLiteral("Table '%1' has more than one AutoIncrement field.").arg(def.name));
+        throw DbError(DbErrc::InvalidArgument,
+                      QStringLiteral("Table '%1' has more than one AutoIncrement field.").arg(def.name));
     if (!c.actualTableName(QStringLiteral("main"), def.name).isEmpty())
         throw DbError(DbErrc::TableExists, QStringLiteral("Table '%1' already exists.").arg(def.name));
 
@@ -253,16 +258,19 @@ void Database::createTable(const TableDef& def)
     for (const IndexDef& idx : def.indexes) {
         checkName(idx.name, "index");
         if (idx.fields.isEmpty())
-            throw DbError(DbErrc::InvalidArgument, QStringLiteral("Index '%1' names no field.").arg(idx.name));
+            throw DbError(DbErrc::InvalidArgument,
+                          QStringLiteral("Index '%1' names no field.").arg(idx.name));
         for (const QString& f : idx.fields)
             if (def.indexOf(f) < 0)
-                throw DbError(DbErrc::FieldNotFound, QStringLiteral("Index '%1' names unknown field '%2'.").arg(idx.name, f));
+                throw DbError(DbErrc::FieldNotFound,
+                              QStringLiteral("Index '%1' names unknown field '%2'.").arg(idx.name, f));
         if (idx.primary) {
             const FieldDef& first = def.fields[def.indexOf(idx.fields.first())];
             if (idx.fields.size() == 1 && first.autoIncrement)
                 continue; // the INTEGER PRIMARY KEY itself
             if (hasPrimary)
-                throw DbError(DbErrc::IndexExists, QStringLiteral("Table '%1' has more than one primary key.").arg(def.name));
+                throw DbError(DbErrc::IndexExists,
+                              QStringLiteral("Table '%1' has more than one primary key.").arg(def.name));
             hasPrimary = true;
             columns << QStringLiteral("PRIMARY KEY (%1)").arg(columnList(idx.fields));
             continue;
@@ -270,7 +278,8 @@ void Database::createTable(const TableDef& def)
         secondary << idx;
     }
     Transaction tx(*this);
-    c.run(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(def.name), columns.join(QLatin1String(", "))));
+    c.run(QStringLiteral("CREATE TABLE %1 (%2)")
+              .arg(quoteIdentifier(def.name), columns.join(QLatin1String(", "))));
     for (const IndexDef& idx : secondary)
         c.run(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                   .arg(idx.unique ? QStringLiteral("UNIQUE ") : QString(),
@@ -288,9 +297,11 @@ void Database::appendField(const QString& table, const FieldDef& field)
         throw DbError(DbErrc::FieldExists,
                       QStringLiteral("Field '%1' already exists in table '%2'.").arg(field.name, def.name));
     if (field.autoIncrement)
-        throw DbError(DbErrc::InvalidArgument,
-                      QStringLiteral("An AutoIncrement field cannot be appended to table '%1'.").arg(def.name));
-    c.run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteIdentifier(def.name), db::columnDefinition(field)));
+        throw DbError(
+            DbErrc::InvalidArgument,
+            QStringLiteral("An AutoIncrement field cannot be appended to table '%1'.").arg(def.name));
+    c.run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+              .arg(quoteIdentifier(def.name), db::columnDefinition(field)));
 }
 
 void Database::dropField(const QString& table, const QString& field)
@@ -299,8 +310,10 @@ void Database::dropField(const QString& table, const QString& field)
     const TableDef def = c.tableDef(QStringLiteral("main"), table);
     const FieldDef* f = def.field(field);
     if (!f)
-        throw DbError(DbErrc::FieldNotFound, QStringLiteral("Field '%1' not found in table '%2'.").arg(field, def.name));
-    c.run(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(quoteIdentifier(def.name), quoteIdentifier(f->name)));
+        throw DbError(DbErrc::FieldNotFound,
+                      QStringLiteral("Field '%1' not found in table '%2'.").arg(field, def.name));
+    c.run(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
+              .arg(quoteIdentifier(def.name), quoteIdentifier(f->name)));
 }
 
 void Database::createIndex(const QString& table, const IndexDef& index)
@@ -312,20 +325,24 @@ void Database::createIndex(const QString& table, const IndexDef& index)
         throw DbError(DbErrc::InvalidArgument, QStringLiteral("Index '%1' names no field.").arg(index.name));
     for (const QString& f : index.fields)
         if (!def.field(f))
-            throw DbError(DbErrc::FieldNotFound, QStringLiteral("Field '%1' not found in table '%2'.").arg(f, def.name));
+            throw DbError(DbErrc::FieldNotFound,
+                          QStringLiteral("Field '%1' not found in table '%2'.").arg(f, def.name));
     if (def.index(index.name))
-        throw DbError(DbErrc::IndexExists, QStringLiteral("Index '%1' already exists on '%2'.").arg(index.name, def.name));
+        throw DbError(DbErrc::IndexExists,
+                      QStringLiteral("Index '%1' already exists on '%2'.").arg(index.name, def.name));
     bool unique = index.unique;
     if (index.primary) {
         for (const IndexDef& i : def.indexes)
             if (i.primary)
-                throw DbError(DbErrc::IndexExists, QStringLiteral("Table '%1' already has a primary key.").arg(def.name));
+                throw DbError(DbErrc::IndexExists,
+                              QStringLiteral("Table '%1' already has a primary key.").arg(def.name));
         // SQLite cannot add a primary key to a table; a unique index holds the same rule.
         unique = true;
     }
     c.run(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-              .arg(unique ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(indexObjectName(def.name, index.name)),
-                   quoteIdentifier(def.name), columnList(index.fields)));
+              .arg(unique ? QStringLiteral("UNIQUE ") : QString(),
+                   quoteIdentifier(indexObjectName(def.name, index.name)), quoteIdentifier(def.name),
+                   columnList(index.fields)));
 }
 
 void Database::dropIndex(const QString& table, const QString& index)
@@ -334,14 +351,17 @@ void Database::dropIndex(const QString& table, const QString& index)
     const TableDef def = c.tableDef(QStringLiteral("main"), table);
     const IndexDef* idx = def.index(index);
     if (!idx)
-        throw DbError(DbErrc::IndexNotFound, QStringLiteral("Index '%1' not found on '%2'.").arg(index, def.name));
-    const QString object = c.scalar(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'index' AND tbl_name = ? "
-                                                   "AND (name = ? COLLATE NOCASE OR name = ? COLLATE NOCASE)"),
-                                    {def.name, indexObjectName(def.name, index), index})
-                               .toString();
+        throw DbError(DbErrc::IndexNotFound,
+                      QStringLiteral("Index '%1' not found on '%2'.").arg(index, def.name));
+    const QString object =
+        c.scalar(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'index' AND tbl_name = ? "
+                                "AND (name = ? COLLATE NOCASE OR name = ? COLLATE NOCASE)"),
+                 {def.name, indexObjectName(def.name, index), index})
+            .toString();
     if (object.isEmpty())
         throw DbError(DbErrc::InvalidArgument,
-                      QStringLiteral("Index '%1' of '%2' is its primary key and cannot be dropped.").arg(index, def.name));
+                      QStringLiteral("Index '%1' of '%2' is its primary key and cannot be dropped.")
+                          .arg(index, def.name));
     c.run(QStringLiteral("DROP INDEX %1").arg(quoteIdentifier(object)));
 }
 
@@ -357,9 +377,10 @@ void Database::dropTable(const QString& table)
 void Database::attach(const QString& path, const QString& alias)
 {
     db::Connection& c = live(m_conn);
-    if (!isPlainIdentifier(alias) || alias.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0
-        || alias.compare(QLatin1String("temp"), Qt::CaseInsensitive) == 0)
-        throw DbError(DbErrc::InvalidArgument, QStringLiteral("Invalid alias '%1' for an attached file.").arg(alias));
+    if (!isPlainIdentifier(alias) || alias.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0 ||
+        alias.compare(QLatin1String("temp"), Qt::CaseInsensitive) == 0)
+        throw DbError(DbErrc::InvalidArgument,
+                      QStringLiteral("Invalid alias '%1' for an attached file.").arg(alias));
     const QFileInfo fi(path);
     if (!fi.exists() || !fi.isFile())
         throw DbError(DbErrc::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
@@ -372,7 +393,8 @@ void Database::detach(const QString& alias)
 {
     db::Connection& c = live(m_conn);
     if (!isPlainIdentifier(alias))
-        throw DbError(DbErrc::InvalidArgument, QStringLiteral("Invalid alias '%1' for an attached file.").arg(alias));
+        throw DbError(DbErrc::InvalidArgument,
+                      QStringLiteral("Invalid alias '%1' for an attached file.").arg(alias));
     c.run(QStringLiteral("DETACH DATABASE %1").arg(quoteIdentifier(alias)));
     for (auto it = c.attachments().begin(); it != c.attachments().end();)
         it = it.key().compare(alias, Qt::CaseInsensitive) == 0 ? c.attachments().erase(it) : std::next(it);
@@ -384,11 +406,13 @@ void Database::compact(const QString& workFile)
     compactFile(m_conn->path(), workFile);
 }
 
-namespace {
+namespace
+{
 
 [[noreturn]] void compactFailed(const QString& path, const QString& why)
 {
-    throw DbError(DbErrc::CompactFailed, QStringLiteral("The database %1 was not compacted: %2").arg(path, why));
+    throw DbError(DbErrc::CompactFailed,
+                  QStringLiteral("The database %1 was not compacted: %2").arg(path, why));
 }
 
 // Row counts of every table of the main schema, by name.
@@ -402,7 +426,8 @@ QHash<QString, qint64> tableCounts(db::Connection& c)
             names << db::readColumn(st.get(), 0, db::ReadKind::Plain).toString();
     }
     for (const QString& n : names)
-        counts.insert(n, c.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(n))).toLongLong());
+        counts.insert(
+            n, c.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(n))).toLongLong());
     return counts;
 }
 
@@ -413,10 +438,11 @@ void Database::compactFile(const QString& path, const QString& workFile)
     if (!QFileInfo(path).isFile())
         throw DbError(DbErrc::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
     const QString canonical = canonicalPath(path);
-    const QString work = QFileInfo(workFile.isEmpty() ? canonical + QLatin1String(".compact") : workFile)
-                             .absoluteFilePath();
+    const QString work =
+        QFileInfo(workFile.isEmpty() ? canonical + QLatin1String(".compact") : workFile).absoluteFilePath();
     if (canonicalPath(work) == canonical)
-        throw DbError(DbErrc::InvalidArgument, QStringLiteral("The work file cannot be the database itself."));
+        throw DbError(DbErrc::InvalidArgument,
+                      QStringLiteral("The work file cannot be the database itself."));
 
     std::shared_ptr<db::Connection> shared = findConnection(canonical);
     if (shared && !shared->rawHandle())
@@ -433,21 +459,24 @@ void Database::compactFile(const QString& path, const QString& workFile)
     sqlite3* h = conn->handle();
     if (sqlite3_get_autocommit(h) == 0)
         compactFailed(path, QStringLiteral("a transaction is open on it."));
+    conn->clearCache();
     if (sqlite3_next_stmt(h, nullptr) != nullptr)
         compactFailed(path, QStringLiteral("a statement is still running on it."));
 
     QFile::remove(work);
     QHash<QString, qint64> before;
+    qint64 version = 0;
     try {
         before = tableCounts(*conn);
+        version = conn->scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
         conn->run(QStringLiteral("VACUUM INTO ?"), {work});
     } catch (const DbError& e) {
         QFile::remove(work);
         compactFailed(path, e.message());
     }
 
-    // The copy must open, pass the integrity check and hold every row of every table.
     try {
+        // The copy must open, pass the integrity check and hold every row of every table.
         db::Connection copy(work);
         copy.openHandle(false);
         const QString check = copy.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
@@ -455,21 +484,35 @@ void Database::compactFile(const QString& path, const QString& workFile)
             compactFailed(path, QStringLiteral("the copy failed its check: %1").arg(check));
         if (tableCounts(copy) != before)
             compactFailed(path, QStringLiteral("the copy does not hold every row."));
+        // Another computer that wrote meanwhile would lose its rows to the copy.
+        if (conn->scalar(QStringLiteral("PRAGMA data_version")).toLongLong() != version)
+            compactFailed(path, QStringLiteral("another user changed it meanwhile."));
+
+        // The copy goes back into the file through SQLite's own page copy, inside one transaction
+        // of the file's journal: the file is never missing or half written, an interrupted copy
+        // rolls back, and every connection that has the file open (this one, shared by all its
+        // handles, and another computer's) goes on working on the compacted file.
+        sqlite3_backup* backup = sqlite3_backup_init(h, "main", copy.handle(), "main");
+        if (!backup)
+            conn->throwEngine(sqlite3_errcode(h));
+        int rc;
+        int waited = 0;
+        while ((rc = sqlite3_backup_step(backup, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            if (waited >= conn->busyTimeout())
+                break;
+            sqlite3_sleep(50);
+            waited += 50;
+        }
+        sqlite3_backup_finish(backup);
+        if (rc != SQLITE_DONE)
+            compactFailed(path, QStringLiteral("the copy could not be written back: %1")
+                                    .arg(QString::fromUtf8(sqlite3_errstr(rc))));
     } catch (const DbError& e) {
         QFile::remove(work);
         if (e.kind() == DbErrc::CompactFailed)
             throw;
         compactFailed(path, e.message());
     }
-
-    // One rename puts the copy in place: the file is never missing. The handle is closed around it
-    // and reopened on the new file, so every handle sharing it carries on.
-    conn->closeHandle();
-    const bool renamed = std::rename(QFile::encodeName(work).constData(), QFile::encodeName(canonical).constData()) == 0;
-    if (!renamed)
-        QFile::remove(work);
-    if (shared)
-        shared->openHandle(false);
-    if (!renamed)
-        compactFailed(path, QStringLiteral("the copy could not replace it."));
+    QFile::remove(work);
+    conn->forgetSchema();
 }

@@ -12,7 +12,8 @@
 
 #include <memory>
 
-namespace db {
+namespace db
+{
 class Connection;
 }
 
@@ -20,7 +21,7 @@ class Connection;
 //
 // Connections: handles that name the same file (after resolving the path) share one SQLite
 // connection, so MeetDatabase and ReportDatabase on one file see each other's uncommitted work and
-// never lock each other out. The connection closes when its last handle, Recordset or Statement
+// never lock each other out (a Transaction on one takes in the other's writes as well). The connection closes when its last handle, Recordset or Statement
 // goes. Every connection runs journal mode DELETE (another computer opens the file over a share),
 // a busy time-out (a locked file is retried before the error), foreign keys off, and has the SQL
 // functions `val` (the numeric value of a text, common/val.h) and `cint` (whole number, halves to
@@ -29,7 +30,12 @@ class Connection;
 // Values: parameters are QVariants. A null QVariant is Null; a QString (also an empty one) is text;
 // bool is bound as -1/0; QDate/QDateTime as ISO text "YYYY-MM-DD HH:MM:SS". Reads give Null as a
 // null QVariant, whole numbers as int (qlonglong beyond 32 bits), Yes/No fields as int -1/0, Date
-// fields as QDateTime, text as QString.
+// fields as QDateTime, text as QString. The Yes/No and Date forms hold for a table's column read
+// as it is; an expression over one (max(START)) reads as SQLite gives it (ISO text, a number).
+//
+// Text comparison: Text and Memo columns are declared COLLATE NOCASE, so comparisons, sorting,
+// DISTINCT and GROUP BY on them ignore case; a comparison of two expressions needs COLLATE NOCASE
+// written out. NOCASE folds the letters A-Z only, not accented ones.
 //
 // Errors: every failure throws DbError (platform/db/dberror.h).
 //
@@ -65,7 +71,8 @@ public:
     // First column of the first row, or Null when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     Statement prepare(const QString& sql);
-    // A table name (any case) opens the whole table in stored order; anything else is a SELECT.
+    // A table name of the main file (any case) opens the whole table in stored order (a name that
+    // is no table: TableNotFound); anything else is a SELECT.
     Recordset openRecordset(const QString& tableOrSql, const QVariantList& params = {});
     qint64 lastInsertRowId() const;
     bool inTransaction() const;
@@ -90,12 +97,13 @@ public:
     void attach(const QString& path, const QString& alias);
     void detach(const QString& alias);
 
-    // Compacts the file: VACUUM INTO a work file, check the copy (integrity and the row count of
-    // every table), then put it in place of the original with one rename. Every handle on the
-    // file keeps working afterwards. On any failure the original stays as it was, the work file
-    // is removed and CompactFailed (or NotOpen) is thrown. Needs no open transaction and no live
-    // Statement on the connection. `workFile` defaults to "<file>.compact" beside the file; a
-    // leftover work file is removed first.
+    // Compacts the file: VACUUM INTO a work file, check the copy (integrity, the row count of every
+    // table, no write by another connection meanwhile), then copy it back into the file in one
+    // journaled transaction (SQLite's backup), so the file is never missing or half written and
+    // every connection on it, here or on another computer, keeps working. On any failure the
+    // original stays as it was, the work file is removed and CompactFailed is thrown. Needs no open
+    // transaction and no live Statement on the connection. `workFile` defaults to
+    // "<file>.compact" beside the file; a leftover work file is removed first.
     void compact(const QString& workFile = QString());
     // The same for a file that may or may not be open in this process.
     static void compactFile(const QString& path, const QString& workFile = QString());

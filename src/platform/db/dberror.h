@@ -9,13 +9,13 @@
 // around that step. kind() tells the refusals that callers act on (a Text value too wide, a
 // zero-length string, a missing table) from engine failures, which carry SQLite's codes.
 enum class DbErrc {
-    Engine,           // SQLite refused: see sqliteCode()/extendedCode(), message() has its text
-    FileNotFound,     // open of a file that does not exist (open never creates one)
-    FileExists,       // create of a file that exists already
-    NotOpen,          // the handle is closed
+    Engine,       // SQLite refused: see sqliteCode()/extendedCode(), message() has its text
+    FileNotFound, // open of a file that does not exist (open never creates one)
+    FileExists,   // create of a file that exists already
+    NotOpen,      // the handle is closed
     TableNotFound,
     TableExists,
-    FieldNotFound,    // no field of that name (also: a name that a join holds twice, unqualified)
+    FieldNotFound, // no field of that name (also: a name that a join holds twice, unqualified)
     FieldExists,
     IndexNotFound,
     IndexExists,

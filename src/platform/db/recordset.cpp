@@ -14,22 +14,26 @@
 #include <limits>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr qint64 NoRowid = std::numeric_limits<qint64>::min();
 
 struct Column {
     QString name;
-    int source = -1;  // index into sources; -1 for an expression (read-only)
-    QString origin;   // the field's name in its table, as created
-    FieldDef def;     // of the base-table field; a Memo by the name otherwise
+    int source = -1; // index into sources; -1 for an expression (read-only)
+    QString origin;  // the field's name in its table, as created
+    QString quoted;  // origin quoted for SQL
+    FieldDef def;    // of the base-table field; a Memo by the name otherwise
     db::ReadKind kind = db::ReadKind::Plain;
 };
 
 struct Source {
-    QString schema;    // as SQLite names the database: "main", "temp" or an attached alias
-    QString table;     // as created
-    QString qualifier; // alias as written, else the table name
+    QString schema;     // as SQLite names the database: "main", "temp" or an attached alias
+    QString table;      // as created
+    QString qualifier;  // alias as written, else the table name
+    QString refreshSql; // reads this table's columns of one row back, built on first use
+    QList<int> columns; // the recordset's columns from this table
 };
 
 struct Row {
@@ -79,7 +83,8 @@ struct Recordset::Impl {
     int deletedCount = 0;
     int pos = -1;
     EditMode mode = EditMode::None;
-    QVector<QVariant> buffer;
+    QVector<QVariant> buffer; // pending values as reads show them
+    QVector<QVariant> stored; // the same in the form they are written
     QVector<bool> dirty;
     int lastModified = -1;
 
@@ -96,39 +101,52 @@ struct Recordset::Impl {
     void checkColumn(int c) const
     {
         if (c < 0 || c >= cols.size())
-            throw DbError(DbErrc::FieldNotFound, QStringLiteral("Item not found in this collection (field %1).").arg(c));
+            throw DbError(DbErrc::FieldNotFound,
+                          QStringLiteral("Item not found in this collection (field %1).").arg(c));
     }
     QString label(int c) const
     {
         const Column& col = cols[c];
         return col.source >= 0 ? sources[col.source].table + QLatin1Char('.') + col.origin : col.name;
     }
-    void refresh(int source, qint64 rowid);
+    // Rows that show base row `rowid` of `source`: only `hint` when the recordset has one table.
+    template <typename F> void forRowsOf(int source, qint64 rowid, int hint, F f)
+    {
+        if (sources.size() == 1) {
+            f(rows[hint]);
+            return;
+        }
+        for (Row& r : rows)
+            if (r.rowids.size() > source && r.rowids[source] == rowid)
+                f(r);
+    }
+    void refresh(int source, qint64 rowid, int hint);
     void cancel()
     {
         mode = EditMode::None;
         buffer.clear();
+        stored.clear();
         dirty.clear();
     }
 };
 
 void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>& planned)
 {
-    sqlite3_stmt* raw = nullptr;
+    std::unique_ptr<db::Connection::Lease> lease;
     updatable = false;
     if (plannedUpdatable) {
         try {
-            raw = conn->prepareRaw(runSql);
+            lease = std::make_unique<db::Connection::Lease>(*conn, runSql);
             updatable = true;
         } catch (const DbError&) {
-            raw = nullptr; // a view, a CTE or a name this reader took wrongly: read-only
+            // a view, a CTE or a name this reader took wrongly: read-only
         }
     }
-    if (!raw) {
+    if (!lease) {
         runSql = request;
-        raw = conn->prepareRaw(runSql);
+        lease = std::make_unique<db::Connection::Lease>(*conn, runSql);
     }
-    db::StmtGuard st(raw);
+    sqlite3_stmt* raw = lease->get();
     db::bindValues(*conn, raw, params);
 
     const int total = sqlite3_column_count(raw);
@@ -136,7 +154,7 @@ void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>&
     const int shown = total - hidden;
     sources.clear();
     for (const db::SelectSource& p : planned.mid(0, hidden))
-        sources.append(Source{p.schema, p.table, p.qualifier});
+        sources.append(Source{p.schema, p.table, p.qualifier, QString(), {}});
     cols.clear();
     byName.clear();
     QHash<QString, TableDef> defs;
@@ -155,7 +173,8 @@ void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>&
             for (int s = 0; s < sources.size(); ++s) {
                 if (sources[s].table.compare(t, Qt::CaseInsensitive) != 0)
                     continue;
-                if (!sources[s].schema.isEmpty() && sources[s].schema.compare(schema, Qt::CaseInsensitive) != 0)
+                if (!sources[s].schema.isEmpty() &&
+                    sources[s].schema.compare(schema, Qt::CaseInsensitive) != 0)
                     continue;
                 match = s;
                 ++matches;
@@ -171,6 +190,8 @@ void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>&
                 if (f) {
                     col.source = match;
                     col.origin = f->name;
+                    col.quoted = quoteIdentifier(f->name);
+                    src.columns << i;
                     col.def = *f;
                 }
             }
@@ -192,8 +213,9 @@ void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>&
             row.values[i] = db::readColumn(raw, i, cols[i].kind);
         row.rowids.resize(hidden);
         for (int k = 0; k < hidden; ++k)
-            row.rowids[k] = sqlite3_column_type(raw, shown + k) == SQLITE_NULL ? NoRowid
-                                                                               : sqlite3_column_int64(raw, shown + k);
+            row.rowids[k] = sqlite3_column_type(raw, shown + k) == SQLITE_NULL
+                                ? NoRowid
+                                : sqlite3_column_int64(raw, shown + k);
         rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE)
@@ -219,9 +241,11 @@ int Recordset::Impl::find(const QString& name) const
         if (c.source < 0)
             continue;
         const Source& s = sources[c.source];
-        if (c.name.compare(field, Qt::CaseInsensitive) != 0 && c.origin.compare(field, Qt::CaseInsensitive) != 0)
+        if (c.name.compare(field, Qt::CaseInsensitive) != 0 &&
+            c.origin.compare(field, Qt::CaseInsensitive) != 0)
             continue;
-        if (s.qualifier.compare(qual, Qt::CaseInsensitive) != 0 && s.table.compare(qual, Qt::CaseInsensitive) != 0)
+        if (s.qualifier.compare(qual, Qt::CaseInsensitive) != 0 &&
+            s.table.compare(qual, Qt::CaseInsensitive) != 0)
             continue;
         if (found >= 0)
             return -2;
@@ -235,35 +259,37 @@ int Recordset::Impl::column(const QString& name) const
     const int c = find(name);
     if (c == -2)
         throw DbError(DbErrc::FieldNotFound,
-                      QStringLiteral("Field name '%1' is held by more than one table; qualify it (table.%1).").arg(name));
+                      QStringLiteral("Field name '%1' is held by more than one table; qualify it (table.%1).")
+                          .arg(name));
     if (c < 0)
-        throw DbError(DbErrc::FieldNotFound, QStringLiteral("Item not found in this collection: field '%1'.").arg(name));
+        throw DbError(DbErrc::FieldNotFound,
+                      QStringLiteral("Item not found in this collection: field '%1'.").arg(name));
     return c;
 }
 
-void Recordset::Impl::refresh(int source, qint64 rowid)
+void Recordset::Impl::refresh(int source, qint64 rowid, int hint)
 {
-    QList<int> mine;
-    QStringList names;
-    for (int i = 0; i < cols.size(); ++i)
-        if (cols[i].source == source) {
-            mine << i;
-            names << quoteIdentifier(cols[i].origin);
-        }
-    if (mine.isEmpty() || rowid == NoRowid)
+    Source& src = sources[source];
+    if (src.columns.isEmpty() || rowid == NoRowid)
         return;
-    db::StmtGuard st(conn->prepareRaw(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                          .arg(names.join(QLatin1String(", ")), qualifiedTable(sources[source]))));
-    db::bindValues(*conn, st.get(), {rowid});
+    if (src.refreshSql.isEmpty()) {
+        QStringList names;
+        for (int c : std::as_const(src.columns))
+            names << cols[c].quoted;
+        src.refreshSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                             .arg(names.join(QLatin1String(", ")), qualifiedTable(src));
+    }
+    db::Connection::Lease st(*conn, src.refreshSql);
+    db::bindValue(*conn, st.get(), 1, rowid);
     if (sqlite3_step(st.get()) != SQLITE_ROW)
         return;
-    QVector<QVariant> fresh(mine.size());
-    for (int k = 0; k < mine.size(); ++k)
-        fresh[k] = db::readColumn(st.get(), k, cols[mine[k]].kind);
-    for (Row& r : rows)
-        if (r.rowids.size() > source && r.rowids[source] == rowid)
-            for (int k = 0; k < mine.size(); ++k)
-                r.values[mine[k]] = fresh[k];
+    QVector<QVariant> fresh(src.columns.size());
+    for (int k = 0; k < src.columns.size(); ++k)
+        fresh[k] = db::readColumn(st.get(), k, cols[src.columns[k]].kind);
+    forRowsOf(source, rowid, hint, [&](Row& r) {
+        for (int k = 0; k < src.columns.size(); ++k)
+            r.values[src.columns[k]] = fresh[k];
+    });
 }
 
 Recordset::Recordset() = default;
@@ -288,9 +314,12 @@ Recordset Database::openRecordset(const QString& tableOrSql, const QVariantList&
     d->conn = m_conn;
     d->params = params;
     static const QRegularExpression plainName(QStringLiteral("^\\s*[A-Za-z_][A-Za-z0-9_]*\\s*$"));
-    const QString table = plainName.match(tableOrSql).hasMatch()
-                              ? m_conn->actualTableName(QStringLiteral("main"), tableOrSql.trimmed())
-                              : QString();
+    const bool oneName = plainName.match(tableOrSql).hasMatch();
+    const QString table =
+        oneName ? m_conn->actualTableName(QStringLiteral("main"), tableOrSql.trimmed()) : QString();
+    if (oneName && table.isEmpty())
+        throw DbError(DbErrc::TableNotFound,
+                      QStringLiteral("Table '%1' not found.").arg(tableOrSql.trimmed()));
     QList<db::SelectSource> sources;
     bool updatable = false;
     if (!table.isEmpty()) {
@@ -371,7 +400,8 @@ void Recordset::setAbsolutePosition(int position)
 {
     Impl& r = impl();
     if (position < 0 || position >= r.visible())
-        throw DbError(DbErrc::InvalidArgument, QStringLiteral("Position %1 is outside the recordset.").arg(position));
+        throw DbError(DbErrc::InvalidArgument,
+                      QStringLiteral("Position %1 is outside the recordset.").arg(position));
     r.cancel();
     if (r.deletedCount == 0) {
         r.pos = position;
@@ -521,9 +551,11 @@ void Recordset::addNew()
 {
     Impl& r = impl();
     if (!updatable())
-        throw DbError(DbErrc::NotUpdatable, QStringLiteral("Cannot add rows: the recordset is not updatable."));
+        throw DbError(DbErrc::NotUpdatable,
+                      QStringLiteral("Cannot add rows: the recordset is not updatable."));
     r.mode = EditMode::AddNew;
     r.buffer = QVector<QVariant>(r.cols.size());
+    r.stored = QVector<QVariant>(r.cols.size());
     r.dirty = QVector<bool>(r.cols.size(), false);
 }
 
@@ -535,6 +567,7 @@ void Recordset::edit()
         throw DbError(DbErrc::NotUpdatable, QStringLiteral("Cannot edit: the recordset is not updatable."));
     r.mode = EditMode::Edit;
     r.buffer = r.rows[r.pos].values;
+    r.stored = QVector<QVariant>(r.cols.size());
     r.dirty = QVector<bool>(r.cols.size(), false);
 }
 
@@ -543,13 +576,16 @@ void Recordset::setField(int column, const QVariant& value)
     Impl& r = impl();
     r.checkColumn(column);
     if (r.mode == EditMode::None)
-        throw DbError(DbErrc::NotInEditMode, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+        throw DbError(DbErrc::NotInEditMode,
+                      QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
     const Column& c = r.cols[column];
     if (c.source < 0)
         throw DbError(DbErrc::NotUpdatable, QStringLiteral("Field '%1' is not updatable.").arg(c.name));
     if (r.mode == EditMode::Edit && (c.def.autoIncrement || r.rows[r.pos].rowids[c.source] == NoRowid))
-        throw DbError(DbErrc::NotUpdatable, QStringLiteral("Field '%1' cannot be updated.").arg(r.label(column)));
-    const QVariant stored = db::coerceToField(c.def, value, r.label(column));
+        throw DbError(DbErrc::NotUpdatable,
+                      QStringLiteral("Field '%1' cannot be updated.").arg(r.label(column)));
+    const QVariant stored = db::coerceToField(c.def, value, r.sources[c.source].table);
+    r.stored[column] = stored;
     r.buffer[column] = presented(c.kind, stored);
     r.dirty[column] = true;
 }
@@ -563,84 +599,97 @@ void Recordset::update()
 {
     Impl& r = impl();
     if (r.mode == EditMode::None)
-        throw DbError(DbErrc::NotInEditMode, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+        throw DbError(DbErrc::NotInEditMode,
+                      QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
     const int nSources = int(r.sources.size());
-    // Stored forms of the assigned values, grouped by the table they go to.
+    // The assigned values, grouped by the table they go to.
     QVector<QStringList> names(nSources);
     QVector<QVariantList> values(nSources);
+    QVector<QList<int>> columns(nSources);
     for (int i = 0; i < r.cols.size(); ++i) {
         if (!r.dirty[i])
             continue;
-        const Column& c = r.cols[i];
-        names[c.source] << quoteIdentifier(c.origin);
-        values[c.source] << db::coerceToField(c.def, r.buffer[i], r.label(i));
+        const int s = r.cols[i].source;
+        names[s] << r.cols[i].quoted;
+        values[s] << r.stored[i];
+        columns[s] << i;
     }
+    const bool adding = r.mode == EditMode::AddNew;
+    QList<int> targets;
+    for (int s = 0; s < nSources; ++s)
+        if (!names[s].isEmpty() || (adding && nSources == 1))
+            targets << s;
 
-    const QString sp = r.conn->nextSavepointName();
-    r.conn->run(QStringLiteral("SAVEPOINT %1").arg(sp));
-    QVector<qint64> rowids;
+    // Several tables change together or not at all.
+    QString sp;
+    if (targets.size() > 1) {
+        sp = r.conn->nextSavepointName();
+        r.conn->run(QStringLiteral("SAVEPOINT %1").arg(sp));
+    }
+    QVector<qint64> rowids = adding ? QVector<qint64>(nSources, NoRowid) : r.rows[r.pos].rowids;
     try {
-        if (r.mode == EditMode::Edit) {
-            rowids = r.rows[r.pos].rowids;
-            for (int s = 0; s < nSources; ++s) {
-                if (names[s].isEmpty())
-                    continue;
+        for (int s : targets) {
+            const QString table = qualifiedTable(r.sources[s]);
+            if (!adding) {
                 QStringList sets;
                 for (const QString& n : names[s])
                     sets << n + QLatin1String(" = ?");
                 QVariantList params = values[s];
                 params << rowids[s];
                 const int changed = r.conn->run(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                                    .arg(qualifiedTable(r.sources[s]), sets.join(QLatin1String(", "))),
+                                                    .arg(table, sets.join(QLatin1String(", "))),
                                                 params);
                 if (changed != 1)
                     throw DbError(DbErrc::NoCurrentRecord, QStringLiteral("Record is deleted."));
-            }
-        } else {
-            rowids = QVector<qint64>(nSources, NoRowid);
-            const bool single = nSources == 1;
-            for (int s = 0; s < nSources; ++s) {
-                if (names[s].isEmpty() && !single)
-                    continue;
-                if (names[s].isEmpty()) {
-                    r.conn->run(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(qualifiedTable(r.sources[s])));
-                } else {
-                    QStringList marks;
-                    for (int k = 0; k < names[s].size(); ++k)
-                        marks << QStringLiteral("?");
-                    r.conn->run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(qualifiedTable(r.sources[s]), names[s].join(QLatin1String(", ")),
-                                         marks.join(QLatin1String(", "))),
-                                values[s]);
-                }
+            } else if (names[s].isEmpty()) {
+                r.conn->run(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table));
+                rowids[s] = sqlite3_last_insert_rowid(r.conn->handle());
+            } else {
+                const QString marks = QStringLiteral("?, ").repeated(names[s].size() - 1) + QLatin1Char('?');
+                r.conn->run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(table, names[s].join(QLatin1String(", ")), marks),
+                            values[s]);
                 rowids[s] = sqlite3_last_insert_rowid(r.conn->handle());
             }
         }
-        r.conn->run(QStringLiteral("RELEASE %1").arg(sp));
-    } catch (...) {
-        try {
-            r.conn->run(QStringLiteral("ROLLBACK TO %1").arg(sp));
+        if (!sp.isEmpty())
             r.conn->run(QStringLiteral("RELEASE %1").arg(sp));
-        } catch (...) {
+    } catch (...) {
+        if (!sp.isEmpty()) {
+            try {
+                r.conn->run(QStringLiteral("ROLLBACK TO %1").arg(sp));
+                r.conn->run(QStringLiteral("RELEASE %1").arg(sp));
+            } catch (...) {
+            }
         }
         throw; // the edit stays pending: the caller may correct it or cancel it
     }
 
-    if (r.mode == EditMode::AddNew) {
+    if (adding) {
         Row row;
         row.values = QVector<QVariant>(r.cols.size());
         row.rowids = rowids;
         r.rows.push_back(std::move(row));
-        r.lastModified = int(r.rows.size()) - 1;
-        // A recordset that was empty sat at EOF; the new row does not move it.
-        if (r.pos == int(r.rows.size()) - 1)
+        const int added = int(r.rows.size()) - 1;
+        r.lastModified = added;
+        // A recordset at EOF stays at EOF: the new row does not become the current one.
+        if (r.pos == added)
             ++r.pos;
+        // Read the row back: its AutoIncrement number and whatever the table gave it.
+        for (int s = 0; s < nSources; ++s)
+            r.refresh(s, rowids[s], added);
     } else {
         r.lastModified = r.pos;
+        // The values written are exactly the stored forms; show them on every row of that base row.
+        for (int s : targets) {
+            r.forRowsOf(s, rowids[s], r.pos, [&](Row& row) {
+                for (int c : columns[s])
+                    for (int k = 0; k < r.cols.size(); ++k)
+                        if (r.cols[k].source == s && r.cols[k].origin == r.cols[c].origin)
+                            row.values[k] = r.buffer[c];
+            });
+        }
     }
-    for (int s = 0; s < nSources; ++s)
-        if (r.mode == EditMode::AddNew || !names[s].isEmpty())
-            r.refresh(s, rowids[s]);
     r.cancel();
 }
 
@@ -654,8 +703,9 @@ void Recordset::deleteRecord()
     Impl& r = impl();
     r.requireCurrent();
     if (r.sources.size() != 1 || !updatable())
-        throw DbError(DbErrc::NotUpdatable,
-                      QStringLiteral("Delete works on a recordset of one table; delete from the table itself."));
+        throw DbError(
+            DbErrc::NotUpdatable,
+            QStringLiteral("Delete works on a recordset of one table; delete from the table itself."));
     r.cancel();
     const qint64 rowid = r.rows[r.pos].rowids[0];
     if (rowid == NoRowid)

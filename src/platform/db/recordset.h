@@ -7,7 +7,8 @@
 
 #include <memory>
 
-namespace db {
+namespace db
+{
 class Connection;
 }
 

@@ -2,9 +2,11 @@
 
 #include <QSet>
 
-namespace db {
+namespace db
+{
 
-namespace {
+namespace
+{
 
 enum class Tok { Word, Quoted, String, Number, Param, Punct, Op };
 
@@ -83,13 +85,14 @@ bool tokenize(const QString& s, QList<Token>* out)
             while (i < n && (s[i].isLetterOrNumber() || s[i] == QLatin1Char('.')))
                 ++i;
             kind = Tok::Number;
-        } else if (c == QLatin1Char('?') || c == QLatin1Char(':') || c == QLatin1Char('@') || c == QLatin1Char('$')) {
+        } else if (c == QLatin1Char('?') || c == QLatin1Char(':') || c == QLatin1Char('@') ||
+                   c == QLatin1Char('$')) {
             ++i;
             while (i < n && isIdentPart(s[i]))
                 ++i;
             kind = Tok::Param;
-        } else if (c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char(',') || c == QLatin1Char('.')
-                   || c == QLatin1Char(';')) {
+        } else if (c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char(',') ||
+                   c == QLatin1Char('.') || c == QLatin1Char(';')) {
             ++i;
             kind = Tok::Punct;
         } else {
@@ -131,7 +134,8 @@ SelectPlan planSelect(const QString& sql)
         return plan;
     auto text = [&](int i) { return sql.mid(toks[i].begin, toks[i].end - toks[i].begin); };
     auto isWord = [&](int i, const char* w) {
-        return i < toks.size() && toks[i].kind == Tok::Word && text(i).compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+        return i < toks.size() && toks[i].kind == Tok::Word &&
+               text(i).compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
     };
     auto isPunct = [&](int i, char p) {
         return i < toks.size() && toks[i].kind == Tok::Punct && sql[toks[i].begin] == QLatin1Char(p);
@@ -145,8 +149,9 @@ SelectPlan planSelect(const QString& sql)
     if (isWord(1, "DISTINCT"))
         return plan;
 
-    static const QSet<QString> aggregates = {QStringLiteral("count"), QStringLiteral("sum"), QStringLiteral("min"),
-                                             QStringLiteral("max"), QStringLiteral("avg"), QStringLiteral("total"),
+    static const QSet<QString> aggregates = {QStringLiteral("count"),       QStringLiteral("sum"),
+                                             QStringLiteral("min"),         QStringLiteral("max"),
+                                             QStringLiteral("avg"),         QStringLiteral("total"),
                                              QStringLiteral("group_concat")};
     int from = -1;
     int where = -1;
@@ -186,14 +191,17 @@ SelectPlan planSelect(const QString& sql)
             fromEnd = k;
 
     // The FROM clause: items separated by commas or joins.
-    static const QSet<QString> joinWords = {QStringLiteral("join"),  QStringLiteral("natural"), QStringLiteral("left"),
-                                            QStringLiteral("right"), QStringLiteral("full"),    QStringLiteral("inner"),
-                                            QStringLiteral("cross"), QStringLiteral("outer")};
-    static const QSet<QString> notAlias = {QStringLiteral("on"),      QStringLiteral("using"),   QStringLiteral("indexed"),
-                                           QStringLiteral("not"),     QStringLiteral("join"),    QStringLiteral("natural"),
-                                           QStringLiteral("left"),    QStringLiteral("right"),   QStringLiteral("full"),
-                                           QStringLiteral("inner"),   QStringLiteral("cross"),   QStringLiteral("outer")};
-    auto isJoinWord = [&](int i) { return toks[i].kind == Tok::Word && joinWords.contains(text(i).toLower()); };
+    static const QSet<QString> joinWords = {
+        QStringLiteral("join"), QStringLiteral("natural"), QStringLiteral("left"),  QStringLiteral("right"),
+        QStringLiteral("full"), QStringLiteral("inner"),   QStringLiteral("cross"), QStringLiteral("outer")};
+    static const QSet<QString> notAlias = {
+        QStringLiteral("on"),    QStringLiteral("using"), QStringLiteral("indexed"),
+        QStringLiteral("not"),   QStringLiteral("join"),  QStringLiteral("natural"),
+        QStringLiteral("left"),  QStringLiteral("right"), QStringLiteral("full"),
+        QStringLiteral("inner"), QStringLiteral("cross"), QStringLiteral("outer")};
+    auto isJoinWord = [&](int i) {
+        return toks[i].kind == Tok::Word && joinWords.contains(text(i).toLower());
+    };
     int i = from + 1;
     while (i < fromEnd) {
         if (toks[i].kind != Tok::Word && toks[i].kind != Tok::Quoted)
@@ -201,8 +209,8 @@ SelectPlan planSelect(const QString& sql)
         SelectSource src;
         int nameTok = i;
         QString refText = text(i);
-        if (isPunct(i + 1, '.') && i + 2 < fromEnd
-            && (toks[i + 2].kind == Tok::Word || toks[i + 2].kind == Tok::Quoted)) {
+        if (isPunct(i + 1, '.') && i + 2 < fromEnd &&
+            (toks[i + 2].kind == Tok::Word || toks[i + 2].kind == Tok::Quoted)) {
             src.schema = unquote(text(i));
             nameTok = i + 2;
             refText = sql.mid(toks[i].begin, toks[i + 2].end - toks[i].begin);
@@ -217,7 +225,8 @@ SelectPlan planSelect(const QString& sql)
             return plan; // a table-valued function
         if (i < fromEnd && isWord(i, "AS"))
             ++i;
-        if (i < fromEnd && (toks[i].kind == Tok::Quoted || (toks[i].kind == Tok::Word && !notAlias.contains(text(i).toLower())))) {
+        if (i < fromEnd && (toks[i].kind == Tok::Quoted ||
+                            (toks[i].kind == Tok::Word && !notAlias.contains(text(i).toLower())))) {
             src.qualifier = unquote(text(i));
             src.ref = text(i);
             ++i;

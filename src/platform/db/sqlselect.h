@@ -5,7 +5,8 @@
 #include <QList>
 #include <QString>
 
-namespace db {
+namespace db
+{
 
 // A table named in the FROM clause of a SELECT.
 struct SelectSource {

@@ -4,7 +4,8 @@
 
 #include <sqlite3.h>
 
-Statement::Statement(std::shared_ptr<db::Connection> conn, sqlite3_stmt* stmt) : m_conn(std::move(conn)), m_stmt(stmt)
+Statement::Statement(std::shared_ptr<db::Connection> conn, sqlite3_stmt* stmt)
+    : m_conn(std::move(conn)), m_stmt(stmt)
 {
 }
 

@@ -6,7 +6,8 @@
 #include <memory>
 
 struct sqlite3_stmt;
-namespace db {
+namespace db
+{
 class Connection;
 }
 

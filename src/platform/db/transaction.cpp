@@ -32,7 +32,8 @@ void Transaction::commit()
 {
     if (!m_active)
         throw DbError(DbErrc::InvalidArgument, QStringLiteral("The transaction has ended."));
-    m_conn->run(m_savepoint.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE %1").arg(m_savepoint));
+    m_conn->run(m_savepoint.isEmpty() ? QStringLiteral("COMMIT")
+                                      : QStringLiteral("RELEASE %1").arg(m_savepoint));
     m_active = false;
 }
 

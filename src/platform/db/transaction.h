@@ -5,7 +5,8 @@
 #include <memory>
 
 class Database;
-namespace db {
+namespace db
+{
 class Connection;
 }
 

@@ -32,11 +32,12 @@ protected:
     // EVENTS-like: the one Text field that refuses "" is FEE.
     void makeEvents()
     {
-        db->createTable({QStringLiteral("EVENTS"),
-                         {FieldDef::of(QStringLiteral("EVENTNUM"), FieldType::Integer),
-                          FieldDef::text(QStringLiteral("EVENTSEX"), 8), FieldDef::text(QStringLiteral("FEE"), 5, false),
-                          FieldDef::text(QStringLiteral("ALTNAME"), 5)},
-                         {}});
+        db->createTable(
+            {QStringLiteral("EVENTS"),
+             {FieldDef::of(QStringLiteral("EVENTNUM"), FieldType::Integer),
+              FieldDef::text(QStringLiteral("EVENTSEX"), 8), FieldDef::text(QStringLiteral("FEE"), 5, false),
+              FieldDef::text(QStringLiteral("ALTNAME"), 5)},
+             {}});
     }
 
     std::shared_ptr<Database> db;

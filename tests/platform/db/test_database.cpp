@@ -106,7 +106,8 @@ TEST_F(DatabaseTest, ExecuteTakesOneStatementWithBoundParameters)
     const QString hostile = u"x'); DROP TABLE t; --"_s;
     db->execute(u"INSERT INTO t VALUES (?)"_s, {hostile});
     EXPECT_EQ(db->scalar(u"SELECT x FROM t"_s).toString(), hostile);
-    EXPECT_EQ(thrownKind([&] { db->execute(u"INSERT INTO t VALUES (1); DROP TABLE t"_s); }), DbErrc::InvalidArgument);
+    EXPECT_EQ(thrownKind([&] { db->execute(u"INSERT INTO t VALUES (1); DROP TABLE t"_s); }),
+              DbErrc::InvalidArgument);
     EXPECT_EQ(thrownKind([&] { db->execute(u"INSERT INTO t VALUES (?)"_s); }), DbErrc::InvalidArgument);
     EXPECT_TRUE(db->tableExists(u"t"_s));
 }
@@ -114,13 +115,15 @@ TEST_F(DatabaseTest, ExecuteTakesOneStatementWithBoundParameters)
 TEST_F(DatabaseTest, DefinitionsAreKeptInTheFileAndReadBack)
 {
     TableDef def{u"ORDER"_s,
-                 {FieldDef::counter(u"ID"_s), FieldDef::text(u"NAMEE"_s, 20), FieldDef::text(u"FEE"_s, 5, false),
-                  FieldDef::of(u"NOTES"_s, FieldType::Memo), FieldDef::of(u"B"_s, FieldType::Byte),
-                  FieldDef::of(u"GROUP"_s, FieldType::Integer), FieldDef::of(u"CLUB"_s, FieldType::Long),
-                  FieldDef::of(u"S"_s, FieldType::Single), FieldDef::of(u"LASTSYNC"_s, FieldType::Double),
-                  FieldDef::of(u"C"_s, FieldType::Currency), FieldDef::of(u"START"_s, FieldType::Date),
+                 {FieldDef::counter(u"ID"_s), FieldDef::text(u"NAMEE"_s, 20),
+                  FieldDef::text(u"FEE"_s, 5, false), FieldDef::of(u"NOTES"_s, FieldType::Memo),
+                  FieldDef::of(u"B"_s, FieldType::Byte), FieldDef::of(u"GROUP"_s, FieldType::Integer),
+                  FieldDef::of(u"CLUB"_s, FieldType::Long), FieldDef::of(u"S"_s, FieldType::Single),
+                  FieldDef::of(u"LASTSYNC"_s, FieldType::Double), FieldDef::of(u"C"_s, FieldType::Currency),
+                  FieldDef::of(u"START"_s, FieldType::Date),
                   FieldDef::of(u"HASCHANGED"_s, FieldType::Boolean)},
-                 {IndexDef{u"ID"_s, {u"ID"_s}, true, true}, IndexDef{u"BYNAME"_s, {u"NAMEE"_s, u"GROUP"_s}, false, false}}};
+                 {IndexDef{u"ID"_s, {u"ID"_s}, true, true},
+                  IndexDef{u"BYNAME"_s, {u"NAMEE"_s, u"GROUP"_s}, false, false}}};
     db->createTable(def);
     db->close();
 
@@ -132,14 +135,17 @@ TEST_F(DatabaseTest, DefinitionsAreKeptInTheFileAndReadBack)
 
     // The declared types a reader of the file sees.
     auto decl = [&](const QString& col) {
-        return again->scalar(u"SELECT type FROM pragma_table_info('ORDER') WHERE name = ?"_s, {col}).toString();
+        return again->scalar(u"SELECT type FROM pragma_table_info('ORDER') WHERE name = ?"_s, {col})
+            .toString();
     };
     EXPECT_EQ(decl(u"NAMEE"_s), u"TEXT(20)"_s);
     EXPECT_EQ(decl(u"NOTES"_s), u"LONGTEXT"_s);
     EXPECT_EQ(decl(u"GROUP"_s), u"SMALLINT"_s);
     EXPECT_EQ(decl(u"HASCHANGED"_s), u"BOOLEAN"_s);
 
-    EXPECT_EQ(thrownKind([&] { again->createTable({u"order"_s, {FieldDef::text(u"X"_s, 5)}, {}}); }),
+    EXPECT_EQ(thrownKind([&] {
+                  again->createTable({u"order"_s, {FieldDef::text(u"X"_s, 5)}, {}});
+              }),
               DbErrc::TableExists);
     EXPECT_EQ(again->tableDef(u"ORDER"_s).fields.size(), def.fields.size());
 }
@@ -157,7 +163,8 @@ TEST_F(DatabaseTest, AppendedFieldStandsLastAndKeepsTheRows)
     EXPECT_EQ(def.fields[5].name, u"DBID"_s);
 
     // A field that exists, in any case, is refused and keeps its own type and width.
-    EXPECT_EQ(thrownKind([&] { db->appendField(u"events"_s, FieldDef::text(u"eventsex"_s, 30)); }), DbErrc::FieldExists);
+    EXPECT_EQ(thrownKind([&] { db->appendField(u"events"_s, FieldDef::text(u"eventsex"_s, 30)); }),
+              DbErrc::FieldExists);
     EXPECT_EQ(db->tableDef(u"events"_s).field(u"EVENTSEX"_s)->size, 8);
 
     auto rs = db->openRecordset(u"events"_s);
@@ -172,8 +179,11 @@ TEST_F(DatabaseTest, DropsFieldsIndexesAndTables)
     makeEvents();
     db->createIndex(u"events"_s, {u"NUM"_s, {u"EVENTNUM"_s}, false, true});
     db->execute(u"INSERT INTO events (EVENTNUM, ALTNAME) VALUES (1, 'x')"_s);
-    EXPECT_EQ(thrownKind([&] { db->execute(u"INSERT INTO events (EVENTNUM) VALUES (1)"_s); }), DbErrc::Engine);
-    EXPECT_EQ(thrownKind([&] { db->createIndex(u"events"_s, {u"num"_s, {u"FEE"_s}, false, false}); }),
+    EXPECT_EQ(thrownKind([&] { db->execute(u"INSERT INTO events (EVENTNUM) VALUES (1)"_s); }),
+              DbErrc::Engine);
+    EXPECT_EQ(thrownKind([&] {
+                  db->createIndex(u"events"_s, {u"num"_s, {u"FEE"_s}, false, false});
+              }),
               DbErrc::IndexExists);
 
     db->dropIndex(u"EVENTS"_s, u"num"_s);
@@ -201,7 +211,10 @@ TEST_F(DatabaseTest, DropsFieldsIndexesAndTables)
 
 TEST_F(DatabaseTest, NamesAndTextsMatchWithoutRegardToCase)
 {
-    db->createTable({u"TEAMS"_s, {FieldDef::counter(u"TEAMID"_s), FieldDef::text(u"STATE"_s, 5), FieldDef::text(u"LSC"_s, 5)}, {}});
+    db->createTable(
+        {u"TEAMS"_s,
+         {FieldDef::counter(u"TEAMID"_s), FieldDef::text(u"STATE"_s, 5), FieldDef::text(u"LSC"_s, 5)},
+         {}});
     db->execute(u"INSERT INTO Teams (state, lsc) VALUES ('ca', 'PC'), ('CA', 'pc'), ('Ny', 'NE')"_s);
     EXPECT_EQ(db->tableNames(), QStringList{u"TEAMS"_s});
     EXPECT_TRUE(db->tableExists(u"teams"_s));
@@ -230,8 +243,9 @@ TEST_F(DatabaseTest, WritesThroughSqlAreHeldToTheDefinitions)
     db->appendField(u"events"_s, FieldDef::of(u"HASCHANGED"_s, FieldType::Boolean));
     db->execute(u"INSERT INTO events (EVENTNUM, FEE, ALTNAME, HASCHANGED) VALUES (1, '5.00', 'ab', -1)"_s);
     const char* refused[] = {
-        "UPDATE events SET ALTNAME = 'ABCDEF'", "UPDATE events SET FEE = ''",       "UPDATE events SET EVENTNUM = 32768",
-        "UPDATE events SET EVENTNUM = 'x'",     "UPDATE events SET HASCHANGED = 1",
+        "UPDATE events SET ALTNAME = 'ABCDEF'", "UPDATE events SET FEE = ''",
+        "UPDATE events SET EVENTNUM = 32768",   "UPDATE events SET EVENTNUM = 'x'",
+        "UPDATE events SET HASCHANGED = 1",
     };
     for (const char* sql : refused) {
         try {
@@ -241,7 +255,8 @@ TEST_F(DatabaseTest, WritesThroughSqlAreHeldToTheDefinitions)
             EXPECT_TRUE(e.isConstraint()) << sql << ": " << e.what();
         }
     }
-    EXPECT_EQ(db->execute(u"UPDATE events SET FEE = NULL, ALTNAME = '', EVENTNUM = -32768, HASCHANGED = 0"_s), 1);
+    EXPECT_EQ(db->execute(u"UPDATE events SET FEE = NULL, ALTNAME = '', EVENTNUM = -32768, HASCHANGED = 0"_s),
+              1);
 }
 
 TEST_F(DatabaseTest, ValAndCintFollowTheNumericRule)
@@ -250,16 +265,25 @@ TEST_F(DatabaseTest, ValAndCintFollowTheNumericRule)
         const char* expr;
         QVariant expected;
     } cases[] = {
-        {"val('  12.5abc')", 12.5},   {"val('abc')", 0},       {"val(NULL)", 0},          {"val('-3')", -3},
-        {"val('1 2')", 12},           {"typeof(val('12'))", u"integer"_s}, {"val(7.25)", 7.25},
-        {"cint('2.5')", 2},           {"cint(3.5)", 4},        {"cint(NULL)", QVariant()}, {"val('12') || ''", u"12"_s},
+        {"val('  12.5abc')", 12.5},
+        {"val('abc')", 0},
+        {"val(NULL)", 0},
+        {"val('-3')", -3},
+        {"val('1 2')", 12},
+        {"typeof(val('12'))", u"integer"_s},
+        {"val(7.25)", 7.25},
+        {"cint('2.5')", 2},
+        {"cint(3.5)", 4},
+        {"cint(NULL)", QVariant()},
+        {"val('12') || ''", u"12"_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(db->scalar(u"SELECT "_s + QString::fromLatin1(c.expr)), c.expected) << c.expr;
 
     db->execute(u"CREATE TABLE t (x TEXT(10))"_s);
     db->execute(u"INSERT INTO t VALUES ('10'), ('9'), ('100')"_s);
-    EXPECT_EQ(db->scalar(u"SELECT group_concat(x) FROM (SELECT x FROM t ORDER BY val(x))"_s).toString(), u"9,10,100"_s);
+    EXPECT_EQ(db->scalar(u"SELECT group_concat(x) FROM (SELECT x FROM t ORDER BY val(x))"_s).toString(),
+              u"9,10,100"_s);
 }
 
 TEST_F(DatabaseTest, AttachesAnotherFileByABoundPath)
@@ -307,8 +331,19 @@ TEST_F(CompactTest, KeepsEveryRowAndLeavesNoWorkFile)
     leftover.write("left from a crash");
     leftover.close();
 
+    // Another computer has the file open, idle, across the compaction.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "SELECT count(*) FROM events", nullptr, nullptr, nullptr), SQLITE_OK);
+
     db->compact(path(u"temp.mdb"_s));
 
+    // Its next write lands in the compacted file, not in a file that is gone.
+    EXPECT_EQ(sqlite3_exec(other, "INSERT INTO events (EVENTNUM) VALUES (500)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(db->scalar(u"SELECT count(*) FROM events WHERE EVENTNUM = 500"_s).toInt(), 1);
+    db->execute(u"DELETE FROM events WHERE EVENTNUM = 500"_s);
     EXPECT_LT(QFileInfo(file()).size(), before);
     EXPECT_EQ(folderFiles(), QStringList{u"data1.mdb"_s});
     // Both handles carry on, on the compacted file.
@@ -338,6 +373,19 @@ TEST_F(CompactTest, FailureLeavesTheOriginalIntactAndSaysSo)
         {"open transaction",
          [&] {
              Transaction tx(*db);
+             db->compact(path(u"temp.mdb"_s));
+         }},
+        {"another computer writing",
+         [&] {
+             sqlite3* other = nullptr;
+             sqlite3_open(file().toUtf8().constData(), &other);
+             sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO events (EVENTNUM) VALUES (999)", nullptr,
+                          nullptr, nullptr);
+             db->setBusyTimeout(200);
+             struct Closer {
+                 sqlite3* h;
+                 ~Closer() { sqlite3_close(h); } // rolls its transaction back
+             } closer{other};
              db->compact(path(u"temp.mdb"_s));
          }},
         {"live statement",

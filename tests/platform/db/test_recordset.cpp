@@ -40,12 +40,18 @@ TEST_F(RecordsetTest, RefusedAssignmentsLeaveTheRowUnchanged)
         QVariant value;
         DbErrc kind;
     } cases[] = {
-        {"ALTNAME", u"ABCDEF"_s, DbErrc::FieldTooSmall},      {"EVENTSEX", u"123456789"_s, DbErrc::FieldTooSmall},
-        {"FEE", u""_s, DbErrc::ZeroLengthString},              {"EVENTNUM", 32768, DbErrc::NumericOverflow},
-        {"EVENTNUM", -32769, DbErrc::NumericOverflow},         {"EVENTNUM", 40000.4, DbErrc::NumericOverflow},
-        {"B", 256, DbErrc::NumericOverflow},                   {"B", -1, DbErrc::NumericOverflow},
-        {"DBID", 2147483648.0, DbErrc::NumericOverflow},       {"EVENTNUM", u"12abc"_s, DbErrc::TypeMismatch},
-        {"EVENTNUM", u""_s, DbErrc::TypeMismatch},             {"HASCHANGED", u"maybe"_s, DbErrc::TypeMismatch},
+        {"ALTNAME", u"ABCDEF"_s, DbErrc::FieldTooSmall},
+        {"EVENTSEX", u"123456789"_s, DbErrc::FieldTooSmall},
+        {"FEE", u""_s, DbErrc::ZeroLengthString},
+        {"EVENTNUM", 32768, DbErrc::NumericOverflow},
+        {"EVENTNUM", -32769, DbErrc::NumericOverflow},
+        {"EVENTNUM", 40000.4, DbErrc::NumericOverflow},
+        {"B", 256, DbErrc::NumericOverflow},
+        {"B", -1, DbErrc::NumericOverflow},
+        {"DBID", 2147483648.0, DbErrc::NumericOverflow},
+        {"EVENTNUM", u"12abc"_s, DbErrc::TypeMismatch},
+        {"EVENTNUM", u""_s, DbErrc::TypeMismatch},
+        {"HASCHANGED", u"maybe"_s, DbErrc::TypeMismatch},
         {"START", u"not a date"_s, DbErrc::TypeMismatch},
     };
     const QVariantList before = storedRow();
@@ -54,7 +60,8 @@ TEST_F(RecordsetTest, RefusedAssignmentsLeaveTheRowUnchanged)
         const QString name = QString::fromLatin1(c.field);
         rs.edit();
         const QVariant shown = rs.field(name);
-        EXPECT_EQ(thrownKind([&] { rs.setField(name, c.value); }), c.kind) << c.field << " " << c.value.toString().toStdString();
+        EXPECT_EQ(thrownKind([&] { rs.setField(name, c.value); }), c.kind)
+            << c.field << " " << c.value.toString().toStdString();
         EXPECT_EQ(rs.field(name), shown) << c.field;
         rs.update();
         EXPECT_EQ(storedRow(), before) << c.field;
@@ -68,12 +75,12 @@ TEST_F(RecordsetTest, AssignmentsAreConvertedAsTheFieldHoldsThem)
         QVariant value;
         QVariant read;
     } cases[] = {
-        {"FEE", u"12345"_s, u"12345"_s},          // exactly the width
-        {"ALTNAME", u""_s, u""_s},                // "" where the field allows it, not Null
-        {"ALTNAME", QVariant(), QVariant()},      // Null, not ""
-        {"FEE", QVariant(), QVariant()},          // a field that refuses "" takes Null
+        {"FEE", u"12345"_s, u"12345"_s},     // exactly the width
+        {"ALTNAME", u""_s, u""_s},           // "" where the field allows it, not Null
+        {"ALTNAME", QVariant(), QVariant()}, // Null, not ""
+        {"FEE", QVariant(), QVariant()},     // a field that refuses "" takes Null
         {"ALTNAME", 12, u"12"_s},
-        {"EVENTNUM", 2.5, 2},                     // halves to the even neighbour
+        {"EVENTNUM", 2.5, 2}, // halves to the even neighbour
         {"EVENTNUM", 3.5, 4},
         {"EVENTNUM", -32768, -32768},
         {"EVENTNUM", u" 12 "_s, 12},
@@ -100,7 +107,8 @@ TEST_F(RecordsetTest, AssignmentsAreConvertedAsTheFieldHoldsThem)
     }
     // Yes/No and Date as a reader of the file sees them.
     EXPECT_EQ(db->scalar(u"SELECT HASCHANGED FROM events"_s).toInt(), -1);
-    EXPECT_EQ(db->scalar(u"SELECT typeof(START) || ' ' || START FROM events"_s).toString(), u"text 2026-03-01 00:00:00"_s);
+    EXPECT_EQ(db->scalar(u"SELECT typeof(START) || ' ' || START FROM events"_s).toString(),
+              u"text 2026-03-01 00:00:00"_s);
     EXPECT_EQ(db->scalar(u"SELECT count(*) FROM events WHERE HASCHANGED = -1"_s).toInt(), 1);
 }
 
@@ -166,6 +174,13 @@ TEST_F(RecordsetTest, MovesPositionsAndBookmarks)
     EXPECT_EQ(rs.recordCount(), 5);
     EXPECT_EQ(db->scalar(u"SELECT group_concat(EVENTNUM) FROM events"_s).toString(), u"8,9,10,11,12"_s);
 
+    // Requery reads the table afresh and starts at the first row.
+    db->execute(u"INSERT INTO events (EVENTNUM) VALUES (13)"_s);
+    rs.requery();
+    EXPECT_EQ(rs.recordCount(), 6);
+    EXPECT_EQ(rs.field(u"EVENTNUM"_s).toInt(), 8);
+
+    EXPECT_EQ(thrownKind([&] { db->openRecordset(u"nosuch"_s); }), DbErrc::TableNotFound);
     auto none = db->openRecordset(u"SELECT * FROM events WHERE EVENTNUM = ?"_s, {99});
     EXPECT_TRUE(none.bof());
     EXPECT_TRUE(none.eof());
@@ -177,7 +192,8 @@ TEST_F(RecordsetTest, MovesPositionsAndBookmarks)
 
 TEST_F(RecordsetTest, AutoIncrementNumbersNewRowsInOrder)
 {
-    db->createTable({u"TEAMS"_s, {FieldDef::counter(u"TEAMID"_s), FieldDef::text(u"NAMEE"_s, 20)},
+    db->createTable({u"TEAMS"_s,
+                     {FieldDef::counter(u"TEAMID"_s), FieldDef::text(u"NAMEE"_s, 20)},
                      {IndexDef{u"TEAMID"_s, {u"TEAMID"_s}, true, true}}});
     auto rs = db->openRecordset(u"teams"_s);
     for (const QString& name : {u"Sharks"_s, u"Rays"_s}) {
@@ -204,7 +220,8 @@ TEST_F(RecordsetTest, ReadsInStoredOrderAndKeepsTiesInStoredOrder)
     db->execute(u"DELETE FROM events"_s);
     db->createIndex(u"events"_s, {u"SEX"_s, {u"EVENTSEX"_s}, false, false});
     // Stored order: 3 Boys, 1 Girls, 2 Boys, 4 Girls.
-    db->execute(u"INSERT INTO events (EVENTNUM, EVENTSEX) VALUES (3, 'Boys'), (1, 'Girls'), (2, 'Boys'), (4, 'Girls')"_s);
+    db->execute(
+        u"INSERT INTO events (EVENTNUM, EVENTSEX) VALUES (3, 'Boys'), (1, 'Girls'), (2, 'Boys'), (4, 'Girls')"_s);
     struct Case {
         const char* sql;
         const char* order;
@@ -232,15 +249,17 @@ protected:
     {
         DbTest::SetUp();
         db->createTable({u"ATHLETES"_s,
-                         {FieldDef::counter(u"ID"_s), FieldDef::text(u"LAST"_s, 20), FieldDef::of(u"DBID"_s, FieldType::Long)},
+                         {FieldDef::counter(u"ID"_s), FieldDef::text(u"LAST"_s, 20),
+                          FieldDef::of(u"DBID"_s, FieldType::Long)},
                          {}});
         db->createTable({u"ENTRIES"_s,
                          {FieldDef::counter(u"EID"_s), FieldDef::of(u"ATHLETEID"_s, FieldType::Long),
                           FieldDef::text(u"SEEDTIME"_s, 10), FieldDef::of(u"DBID"_s, FieldType::Long)},
                          {}});
         db->execute(u"INSERT INTO athletes (LAST, DBID) VALUES ('Smith', 100), ('Jones', 200)"_s);
-        db->execute(u"INSERT INTO entries (ATHLETEID, SEEDTIME, DBID) VALUES (2, '30.10', 11), (1, '31.00', 12), "
-                    "(2, '65.00', 13)"_s);
+        db->execute(
+            u"INSERT INTO entries (ATHLETEID, SEEDTIME, DBID) VALUES (2, '30.10', 11), (1, '31.00', 12), "
+            "(2, '65.00', 13)"_s);
     }
 };
 
@@ -253,7 +272,8 @@ TEST_F(JoinTest, DuplicateFieldsAreReachedByTheirQualifiedNames)
     } cases[] = {
         {"SELECT * FROM entries INNER JOIN athletes ON entries.athleteid = athletes.id WHERE entries.eid = ?",
          "entries.DBID", "athletes.DBID"},
-        {"SELECT e.*, a.* FROM ENTRIES e, ATHLETES a WHERE e.ATHLETEID = a.ID AND e.EID = ?", "e.dbid", "a.dbid"},
+        {"SELECT e.*, a.* FROM ENTRIES e, ATHLETES a WHERE e.ATHLETEID = a.ID AND e.EID = ?", "e.dbid",
+         "a.dbid"},
         {"SELECT * FROM entries LEFT JOIN athletes AS a ON entries.athleteid = a.id WHERE entries.eid = ?",
          "ENTRIES.DBID", "athletes.dbid"},
     };
@@ -279,8 +299,10 @@ TEST_F(JoinTest, AnEditThroughAJoinUpdatesEachFieldsOwnTable)
     rs.setField(u"a.DBID"_s, 201);
     rs.update();
 
-    EXPECT_EQ(db->scalar(u"SELECT group_concat(SEEDTIME, '|') FROM entries"_s).toString(), u"29.99|31.00|65.00"_s);
-    EXPECT_EQ(db->scalar(u"SELECT group_concat(LAST || DBID, '|') FROM athletes"_s).toString(), u"Smith100|Jonas201"_s);
+    EXPECT_EQ(db->scalar(u"SELECT group_concat(SEEDTIME, '|') FROM entries"_s).toString(),
+              u"29.99|31.00|65.00"_s);
+    EXPECT_EQ(db->scalar(u"SELECT group_concat(LAST || DBID, '|') FROM athletes"_s).toString(),
+              u"Smith100|Jonas201"_s);
     EXPECT_EQ(db->scalar(u"SELECT group_concat(DBID) FROM entries"_s).toString(), u"11,12,13"_s);
     // The other row of the same athlete shows the new name.
     rs.moveNext();
@@ -296,6 +318,23 @@ TEST_F(JoinTest, AnEditThroughAJoinUpdatesEachFieldsOwnTable)
 
     // Deleting through a join is refused rather than guessing a table.
     EXPECT_EQ(thrownKind([&] { rs.deleteRecord(); }), DbErrc::NotUpdatable);
+}
+
+TEST_F(JoinTest, ARowWithoutAMatchOfALeftJoinTakesNoEditOfTheMissingSide)
+{
+    db->execute(u"INSERT INTO entries (ATHLETEID, SEEDTIME) VALUES (99, '40.00')"_s);
+    auto rs = db->openRecordset(
+        u"SELECT e.SEEDTIME, a.LAST FROM entries e LEFT JOIN athletes a ON a.ID = e.ATHLETEID "
+        "WHERE e.ATHLETEID = ?"_s,
+        {99});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_TRUE(rs.field(u"LAST"_s).isNull());
+    rs.edit();
+    EXPECT_EQ(thrownKind([&] { rs.setField(u"LAST"_s, u"Ghost"_s); }), DbErrc::NotUpdatable);
+    rs.setField(u"SEEDTIME"_s, u"39.00"_s);
+    rs.update();
+    EXPECT_EQ(db->scalar(u"SELECT count(*) FROM athletes"_s).toInt(), 2);
+    EXPECT_EQ(db->scalar(u"SELECT SEEDTIME FROM entries WHERE ATHLETEID = 99"_s).toString(), u"39.00"_s);
 }
 
 TEST_F(JoinTest, ComputedAndGroupedResultsAreReadOnly)
