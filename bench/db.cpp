@@ -35,9 +35,9 @@ const char* const Columns =
 TableDef entriesDef()
 {
     TableDef def{QStringLiteral("ENTRIES"), {}, {}};
-    for (const QString& spec : QString::fromLatin1(Columns).split(QLatin1Char(' '))) {
-        const QString name = spec.section(QLatin1Char(':'), 0, 0);
-        const QString type = spec.section(QLatin1Char(':'), 1);
+    for (const QString& column : QString::fromLatin1(Columns).split(QLatin1Char(' '))) {
+        const QString name = column.section(QLatin1Char(':'), 0, 0);
+        const QString type = column.section(QLatin1Char(':'), 1);
         if (type.startsWith(QLatin1Char('T')))
             def.fields << FieldDef::text(name, type.mid(1).toInt());
         else if (type == QLatin1String("B"))
