@@ -15,19 +15,13 @@
 #include "platform/report/ui/frmprinter.h"
 #include "platform/ui/qtprompts.h"
 #include "store/meetstate.h"
+#include "store/meetstore.h"
+#include "store/schema.h"
 #include "support/programfoldertest.h"
 #include "support/recordingprompts.h"
 
 namespace
 {
-
-QList<FieldDef> textFields(std::initializer_list<const char*> names, int width)
-{
-    QList<FieldDef> out;
-    for (const char* n : names)
-        out.append(FieldDef::text(QString::fromLatin1(n), width));
-    return out;
-}
 
 // A meet database holding the few tables these reports touch, as MeetDatabase and ReportDatabase.
 class TeamListTest : public ProgramFolderTest
@@ -38,28 +32,10 @@ protected:
         ProgramFolderTest::SetUp();
         QDir(home()).mkpath(QStringLiteral("data1"));
         m_db = Database::create(path(QStringLiteral("data1/data1.mdb")));
-        QList<FieldDef> meet = textFields({"NAMEE", "HEAD1", "HEAD2"}, 60);
-        meet << FieldDef::text(QStringLiteral("COURSE"), 1)
-             << FieldDef::of(QStringLiteral("START"), FieldType::Date)
-             << FieldDef::of(QStringLiteral("END"), FieldType::Date)
-             << FieldDef::text(QStringLiteral("LOCATION"), 40);
-        m_db->createTable({QStringLiteral("meet"), meet, {}});
-        m_db->createTable(
-            {QStringLiteral("TEAMS"),
-             {FieldDef::text(QStringLiteral("NAMEE"), 20), FieldDef::text(QStringLiteral("INITIALS"), 6)},
-             {}});
-        QList<FieldDef> generic;
-        for (int i = 1; i <= 20; ++i)
-            generic << FieldDef::text(QStringLiteral("LINE%1").arg(i), 75);
-        generic << FieldDef::of(QStringLiteral("ID"), FieldType::Integer);
-        m_db->createTable({QStringLiteral("GENERIC"), generic, {}});
-        QList<FieldDef> hs{FieldDef::of(QStringLiteral("ORDER"), FieldType::Integer),
-                           FieldDef::text(QStringLiteral("EVENT"), 35),
-                           FieldDef::text(QStringLiteral("TEAM"), 30)};
-        hs << textFields({"RELAY1", "RELAY2", "RELAY3", "RELAY4", "RELAY5", "RELAY6", "RELAY7", "RELAY8"},
-                         20);
-        m_db->createTable({QStringLiteral("HSTABLE5"), hs, {}});
-        m_db->createTable({QStringLiteral("PRINTERS"), textFields({"PRINTER1", "PRINTER2"}, 80), {}});
+        // The tables as the store creates them.
+        for (const char* table : {"meet", "TEAMS", "GENERIC", "PRINTERS"})
+            m_db->createTable(toTableDef(*schemaTable(QString::fromLatin1(table))));
+        m_db->createTable(toTableDef(*schemaTable(QStringLiteral("HSTABLE")), QStringLiteral("HSTABLE5")));
         meetState().MeetDatabase = m_db;
         meetState().ReportDatabase = m_db;
         meetState().ReportFolder = home();
@@ -121,8 +97,9 @@ TEST_F(TeamListTest, FindRelayColumn)
 {
     qint16 position = -5;
     FindRelayColumn(position, QStringLiteral("hstable5"));
-    EXPECT_EQ(position, 3);
     const TableDef def = m_db->tableDef(QStringLiteral("hstable5"));
+    ASSERT_GT(position, 0);
+    EXPECT_EQ(def.fields.at(position).name, QStringLiteral("RELAY1"));
     EXPECT_EQ(def.fields.at(position + 7).name, QStringLiteral("RELAY8"));
     position = -5;
     FindRelayColumn(position, QStringLiteral("SELECT TEAM, EVENT FROM hstable5"));
