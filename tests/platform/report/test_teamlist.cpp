@@ -174,6 +174,7 @@ TEST_F(TeamListTest, PreviewOfTheTeamListExportsAPdf)
     addTeam("Westside Waves", "WSW");
     addTeam("Aqua Bears", "AB");
     installReportServices();
+    EXPECT_TRUE(storeHooks().loadPrinter1 && storeHooks().loadPrinter2);
     PrinterLister lister = installPrinterLister([] { return QList<InstalledPrinter>{}; });
     const QString pdf = path(QStringLiteral("teams.pdf"));
     m_prompts.files << pdf;

@@ -21,6 +21,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/modalrunner.h"
 #include "store/meetstate.h"
+#include "store/meetstore.h"
 
 namespace
 {
@@ -278,6 +279,8 @@ ReportSourceFactory installReportSourceFactory(ReportSourceFactory factory)
 void installReportServices()
 {
     installPrinterLister(&systemPrinters);
+    storeHooks().loadPrinter1 = &LoadPrinter1;
+    storeHooks().loadPrinter2 = &LoadPrinter2;
     installReportPreview([](const QString& path, qint16 destination, qint16 copies) {
         std::unique_ptr<ReportRowSource> source;
         if (sourceFactory())
