@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "store/meetstate.h"
+#include "store/meetstore.h"
 
 namespace
 {
@@ -67,6 +68,7 @@ void SetReportHeader()
 
 void FindRelayColumn(qint16& position, const QString& source)
 {
+    SETNetworkPaths();
     Database& report = reportDb();
     QStringList fields;
     if (report.tableExists(source)) {

@@ -8,9 +8,10 @@
 // are thrown (DbError) to the caller.
 void SetReportHeader();
 
-// The position (counted from 0) of field "RELAY1" in `source` (a table or a SELECT of the report
-// database), searched at positions 1..60; `position` is left unchanged when it is not found.
-// RELAY2..RELAY8 follow it. Database failures are thrown (DbError).
+// Renews the report database handle (SETNetworkPaths), then gives the position (counted from 0) of
+// field "RELAY1" in `source` (a table or a SELECT of the report database), searched at positions 1..60;
+// `position` is left unchanged when it is not found. RELAY2..RELAY8 follow it. Database failures are thrown
+// (DbError).
 void FindRelayColumn(qint16& position, const QString& source);
 
 // Builds the list of teams in `hstable5` (every team but "UNATTACHED" by name, then the unattached

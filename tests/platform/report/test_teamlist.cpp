@@ -39,6 +39,10 @@ protected:
         meetState().MeetDatabase = m_db;
         meetState().ReportDatabase = m_db;
         meetState().ReportFolder = home();
+        meetState().ProgramFolder = home();
+        meetState().BasePath = home();
+        meetState().MeetFolder = QStringLiteral("data1");
+        meetState().SetupValues[29] = QStringLiteral("data1");
     }
     void TearDown() override
     {
@@ -101,6 +105,9 @@ TEST_F(TeamListTest, FindRelayColumn)
     ASSERT_GT(position, 0);
     EXPECT_EQ(def.fields.at(position).name, QStringLiteral("RELAY1"));
     EXPECT_EQ(def.fields.at(position + 7).name, QStringLiteral("RELAY8"));
+    // The report handle was renewed on the same file.
+    ASSERT_TRUE(meetState().ReportDatabase);
+    EXPECT_TRUE(meetState().ReportDatabase->sharesConnectionWith(*m_db));
     position = -5;
     FindRelayColumn(position, QStringLiteral("SELECT TEAM, EVENT FROM hstable5"));
     EXPECT_EQ(position, -5);
