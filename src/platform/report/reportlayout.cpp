@@ -223,7 +223,7 @@ private:
             const double h = it.h < 0 ? std::max(height - it.y, it.font.size * 1.2) : it.h;
             const QString text = render(it.text, row);
             if (!text.isEmpty())
-                page.texts.append({QRectF(ox + it.x, oy + it.y, w, h), text, it.font, it.align});
+                page.texts.append({QRectF(ox + it.x, oy + it.y, w, h), text, it.font, it.align, it.wrap});
         }
     }
 

@@ -19,6 +19,7 @@ struct PageText {
     QString text;
     ReportFontSpec font;
     Qt::Alignment align = Qt::AlignLeft;
+    bool wrap = false;
 };
 
 struct PageRule {

@@ -45,7 +45,8 @@ void paintReportPages(const ReportPageModel& model, QPainter& painter, double sc
             font.setItalic(t.font.italic);
             painter.setFont(font);
             const QRectF rect(t.rect.topLeft() * scale, t.rect.size() * scale);
-            painter.drawText(rect, int(t.align | Qt::AlignTop) | Qt::TextSingleLine, t.text);
+            painter.drawText(
+                rect, int(t.align | Qt::AlignTop) | (t.wrap ? Qt::TextWordWrap : Qt::TextSingleLine), t.text);
         }
     }
 }

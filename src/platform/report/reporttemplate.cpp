@@ -339,8 +339,9 @@ private:
 
     ReportItem item(const QJsonObject& o, const QString& where)
     {
-        allowOnly(o, where,
-                  {"text", "field", "line", "x", "y", "w", "h", "col", "chars", "align", "font", "width"});
+        allowOnly(
+            o, where,
+            {"text", "field", "line", "x", "y", "w", "h", "col", "chars", "align", "font", "width", "wrap"});
         ReportItem it;
         it.font = fontFrom(o.value(QLatin1String("font")), where, m_default);
         if (o.value(QLatin1String("line")).toBool(false)) {
@@ -360,6 +361,7 @@ private:
             it.x = number(o.value(QLatin1String("col")), where, 0) * it.font.charWidth();
         if (o.contains(QLatin1String("chars")))
             it.w = number(o.value(QLatin1String("chars")), where, 0) * it.font.charWidth();
+        it.wrap = o.value(QLatin1String("wrap")).toBool(false);
         const QString align = text(o.value(QLatin1String("align")), where, QStringLiteral("left"));
         if (align == QLatin1String("center"))
             it.align = Qt::AlignHCenter;

@@ -50,6 +50,7 @@ struct ReportItem {
     double w = -1; // -1: to the right edge of the column or cell
     double h = -1; // -1: to the bottom of the band
     Qt::Alignment align = Qt::AlignLeft;
+    bool wrap = false; // long text breaks into lines inside the item's rectangle
     ReportFontSpec font;
     double lineWidth = 0.5; // Line items: a rule from (x, y) to (x + w, y + h)
 };

@@ -157,7 +157,7 @@ TEST(ReportEngine, DetailVariantsAndFixedWidthCells)
         "data": { "table": "t" },
         "fonts": { "mono": { "family": "mono", "size": 10 } },
         "detail": [
-            { "when": "KIND=T", "height": 12, "items": [ { "text": "Total {LINE}", "font": { "bold": true } } ] },
+            { "when": "KIND=T", "height": 12, "items": [ { "text": "Total {LINE}", "font": { "bold": true }, "wrap": true } ] },
             { "when": "KIND=X", "skip": true },
             { "height": 10, "items": [ { "field": "LINE", "font": "mono", "col": 5, "chars": 20 } ] } ] })");
     MemoryRowSource src;
@@ -173,6 +173,8 @@ TEST(ReportEngine, DetailVariantsAndFixedWidthCells)
     EXPECT_DOUBLE_EQ(texts[0].rect.width(), 20 * 6.0);
     EXPECT_EQ(texts[1].text, QStringLiteral("Total 9"));
     EXPECT_TRUE(texts[1].font.bold);
+    EXPECT_TRUE(texts[1].wrap);
+    EXPECT_FALSE(texts[0].wrap);
     EXPECT_DOUBLE_EQ(texts[1].rect.y(), 36 + 10);
 }
 
