@@ -4,6 +4,7 @@
 #include "app/ui/form1.h"
 #include "app/ui/menucommands.h"
 #include "platform/db/database.h"
+#include "platform/ui/grid.h"
 #include "store/meetstate.h"
 #include "support/windowtest.h"
 

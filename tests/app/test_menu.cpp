@@ -7,6 +7,7 @@
 #include "store/setupfile.h"
 
 #include <QMenu>
+#include <QMenuBar>
 
 namespace
 {
@@ -181,7 +182,10 @@ TEST_F(MenuTest, TheMenuHasItsCaptionsShortcutsAndHiddenItems)
         EXPECT_EQ(a->text(), QString::fromLatin1(i.caption)) << i.name;
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(i.shortcut))) << i.name;
         EXPECT_EQ(a->isVisible(), i.visible) << i.name;
-        EXPECT_EQ(a->isEnabled(), i.enabled) << i.name;
+        // A hidden item is never enabled in the toolkit either, so only the shown ones tell.
+        if (i.visible) {
+            EXPECT_EQ(a->isEnabled(), i.enabled) << i.name;
+        }
     }
     // The timer menu starts, as shown, with the older Display Link.
     auto* timer = w->findChild<QMenu*>(QStringLiteral("mnuInterface"));

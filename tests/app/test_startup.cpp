@@ -27,8 +27,8 @@ TEST_F(StartupTest, AFirstStartOnAnEmptyProgramFolderCreatesTheMeetAndAsksForSig
     mainServices().signIn = [&] { ++signIns; };
     Form1* w = makeWindow();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Corvalen  MEET MANAGER"));
-    EXPECT_EQ(textOf(QStringLiteral("LabelName")), QStringLiteral("Meet"));
     w->show();
+    EXPECT_EQ(textOf(QStringLiteral("LabelName")), QStringLiteral("Meet"));
     EXPECT_EQ(textOf(QStringLiteral("LabeNumbers(3)")), QStringLiteral("/"));
 
     w->Form_Load();

@@ -832,8 +832,11 @@ void Form1::closeEvent(QCloseEvent* e)
         return;
     }
     // The director's close box runs the exit command; during start-up it does nothing.
-    e->ignore();
     runCommand(QStringLiteral("mnuExit"));
+    if (m_exited)
+        e->accept();
+    else
+        e->ignore();
 }
 
 void Form1::resizeEvent(QResizeEvent* e)
