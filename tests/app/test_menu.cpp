@@ -236,3 +236,37 @@ TEST_F(MenuTest, AnEndByTheSystemStillSavesAndCloses)
     EXPECT_EQ(meetCopy.at(SetupSyncOn), QStringLiteral("1"));
     EXPECT_EQ(ended, 0);
 }
+
+TEST_F(MenuTest, TheResultsBegunWarningCanSendTheDirectorToEnterResults)
+{
+    start();
+    Database& d = db();
+    d.execute(QStringLiteral("INSERT INTO events (EVENTNUM, IR, FEE) VALUES (1, 'I', '0')"));
+    d.execute(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, FINALPLACE, FINALTIME) "
+                             "VALUES (1, 1, 1, 'I', 1, '31.20')"));
+    QString answer = QStringLiteral("Y");
+    QStringList modes;
+    mainServices().entriesWarning = [&](QString& a, bool& dontShow, qint16) {
+        modes << a;
+        a = answer;
+        dontShow = false;
+    };
+    mainServices().enterResultsSetup = [] { return false; };
+    int entries = 0;
+    int results = 0;
+    countHandler(QStringLiteral("mnuentries"), &entries);
+    countHandler(QStringLiteral("mnuEnterResults"), &results);
+    pick(QStringLiteral("mnuentries"));
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(entries, 0);
+    answer = QStringLiteral("N");
+    pick(QStringLiteral("mnuentries"));
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(modes, (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
+    EXPECT_EQ(meetState().EntriesWarningCount, 2);
+    // Ten showings end the warning for this run.
+    meetState().EntriesWarningCount = 10;
+    pick(QStringLiteral("mnuentries"));
+    EXPECT_EQ(modes.size(), 2);
+    EXPECT_EQ(entries, 2);
+}

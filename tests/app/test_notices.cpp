@@ -43,3 +43,13 @@ TEST_F(NoticeTest, TheProgressBoxShowsTheLastMessage)
     settle();
     EXPECT_EQ(WindowRegistry::find(QStringLiteral("frmSplash5")), nullptr);
 }
+
+TEST_F(NoticeTest, AnyKeyClosesTheWaitNotice)
+{
+    frmSplash4* w = open<frmSplash4>();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Verifying Data..."));
+    EXPECT_EQ(textOf(QStringLiteral("Label1")), QStringLiteral("Verifying data, one moment...."));
+    press(QStringLiteral("Label1"), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(WindowRegistry::find(QStringLiteral("frmSplash4")), nullptr);
+}

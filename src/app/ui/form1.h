@@ -69,6 +69,15 @@ public:
     CommPort* MSComm1 = nullptr; // timing console
     CommPort* MSComm2 = nullptr; // scoreboard
 
+    // Controls that other areas reach (the network connection shows CmdCancelNetwork, the sync
+    // commands change CmdSync's caption).
+    QLabel* LabelName = nullptr;
+    QPushButton* CmdCancelNetwork = nullptr;
+    QPushButton* CmdSync = nullptr;
+    QPushButton* CmdInfo = nullptr;
+    QPushButton* CmdBackup = nullptr;
+    QPushButton* Command1 = nullptr;
+
     QAction* menuItem(const QString& name) const { return m_actions.value(name.toLower()); }
     bool isExited() const { return m_exited; }
 
@@ -138,12 +147,6 @@ private:
     QHash<QString, QAction*> m_actions;
     QHash<QString, std::function<void()>> m_own;
     QList<QLabel*> m_counts;
-    QLabel* LabelName = nullptr;
-    QPushButton* CmdCancelNetwork = nullptr;
-    QPushButton* CmdSync = nullptr;
-    QPushButton* CmdInfo = nullptr;
-    QPushButton* CmdBackup = nullptr;
-    QPushButton* Command1 = nullptr;
     std::unique_ptr<FormResize> m_resize;
     std::function<void()> m_endProgram;
     std::function<bool(const QString&)> m_openHelp;
