@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
+#include "store/meetstore.h"
 #include "support/windowtest.h"
 
 #include <QAction>
@@ -27,6 +28,12 @@ protected:
     {
         WindowTest::SetUp();
         mainServices() = MainServices();
+        // These tests start on meets without their meet setup: the setup screen stays closed.
+        Form1::registerAreasOnce();
+        m_savedHooks = storeHooks();
+        storeHooks().meetSetupLoader = nullptr;
+        storeHooks().showMeetSetup = nullptr;
+        storeHooks().meetSetupVisible = nullptr;
     }
     void TearDown() override
     {
@@ -34,6 +41,7 @@ protected:
             setMenuHandler(it.key(), it.value());
         mainServices() = MainServices();
         m_window.reset();
+        storeHooks() = m_savedHooks;
         WindowTest::TearDown();
     }
 
@@ -81,6 +89,7 @@ protected:
 
     std::unique_ptr<Form1> m_window;
     QHash<QString, MenuHandler> m_saved;
+    StoreHooks m_savedHooks;
     QStringList helpOpened;
     int ended = 0;
 };

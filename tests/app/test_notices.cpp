@@ -14,7 +14,8 @@ TEST_F(NoticeTest, TheCheckListShowsThePointValuesHighestFirst)
     db().execute(insert, {3, QStringLiteral(" 1"), QStringLiteral("x")});
     db().execute(insert, {4, QStringLiteral("0"), QString()});
     EXPECT_EQ(checkListPointLines(db()),
-              (QStringList{QStringLiteral("Individual Points: 20, 3, 1"), QStringLiteral("No Relay Points entered yet."),
+              (QStringList{QStringLiteral("Individual Points: 20, 3, 1"),
+                           QStringLiteral("No Relay Points entered yet."),
                            QStringLiteral("If you are NOT scoring, then point values are irrelevant."),
                            QStringLiteral("To CHANGE or SET the point values go to the SCORING Screen.")}));
 

@@ -43,6 +43,9 @@ public:
     void setcaption(QStringList& values);
     void SetMainCaption() override;
 
+    // Registers every area's screens (registerAreaWindows), once per process.
+    static void registerAreasOnce();
+
     // Runs the command of a menu item or button by its control name ("mnusetup", "CmdInfo").
     void runCommand(const QString& name);
 
