@@ -72,6 +72,11 @@ struct MeetState {
     QString SyncTestMode = QStringLiteral("L");
     QString CountryVersion = QStringLiteral("0");
     bool UseTestUpgradeSource = false;
+
+    // How often the entries warning was shown in this run; a change of the current meet resets it.
+    qint16 EntriesWarningCount = 0;
+    // The event position the results-entry screen keeps between visits; a new meet sets it to 1.
+    qint16 LastResultsEvent = 0;
 };
 
 // The current-event state that GetEventData loads: one event at a time, the one loaded last.
