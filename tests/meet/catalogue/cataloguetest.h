@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/ui/grid.h"
+#include "store/meetstore.h"
+#include "store/setupfile.h"
 #include "support/windowtest.h"
 
 #include <QStringList>
