@@ -24,7 +24,8 @@ QString savedText(const QString& archive)
 {
     return QStringLiteral("Meet saved as  ") + archive.toUpper() + QStringLiteral(".") + CR + CR +
            QStringLiteral("All CORVALEN File Backups have the prefix CORVALEN.") + CR + CR + CR +
-           QStringLiteral("DO NOT REMOVE THE PREFIX 'CORVALEN' OR THIS FILE WILL NOT BE RECOGNIZED FOR RESTORING.") +
+           QStringLiteral(
+               "DO NOT REMOVE THE PREFIX 'CORVALEN' OR THIS FILE WILL NOT BE RECOGNIZED FOR RESTORING.") +
            CR + CR + QStringLiteral("This makes it EASY to find your CORVALEN backup files.");
 }
 
@@ -73,7 +74,8 @@ QString proposedBackupName(const QDate& today, const QString& folder)
     if (folder.size() <= 1)
         return name;
     const auto exists = [&](const QString& n) {
-        return QFileInfo::exists(resolveCaseBlind(folder, QStringLiteral("Corvalen") + n + QStringLiteral(".zip")));
+        return QFileInfo::exists(
+            resolveCaseBlind(folder, QStringLiteral("Corvalen") + n + QStringLiteral(".zip")));
     };
     if (!exists(name))
         return name;
@@ -99,7 +101,8 @@ void ZIP(const QString& fileList, QString& archive, qint16& error)
         const QString pattern = last == QLatin1String("*.*") ? QStringLiteral("*") : last;
         QDir dir(folder);
         dir.setNameFilters({pattern});
-        const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+        const QStringList files =
+            dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
         for (const QString& f : files)
             sources.append({dir.filePath(f), f});
     } else {

@@ -21,7 +21,8 @@
 void ZIP(const QString& fileList, QString& archive, qint16& error);
 void UNZIP(QString& archive, QString& folder, qint16& error);
 
-inline constexpr const char* ZipErrorText = "Error compressing this file or try saving to a different location.";
+inline constexpr const char* ZipErrorText =
+    "Error compressing this file or try saving to a different location.";
 inline constexpr const char* UnzipErrorText =
     "Error unzipping this file. If another program is using this file then close that program. Be sure it "
     "has a .ZIP extension and perhaps change its name and re-try.";

@@ -59,9 +59,9 @@ namespace
 QHash<QString, QString> baseEntries()
 {
     QHash<QString, QString> names;
-    const QStringList entries = QDir(meetState().BasePath)
-                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                               QDir::NoDotAndDotDot);
+    const QStringList entries =
+        QDir(meetState().BasePath)
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& e : entries)
         names.insert(e.toLower(), e);
     return names;

@@ -62,8 +62,9 @@ int fillMeetList(Database& db)
         if (!date.isValid())
             continue; // a meet date that is no date leaves the folder out
         try {
-            db.execute(QStringLiteral("INSERT INTO HSTABLE (Message1, \"Date\", Text2, Text3) VALUES (?, ?, ?, ?)"),
-                       {QString::number(m.number), date, name, course});
+            db.execute(
+                QStringLiteral("INSERT INTO HSTABLE (Message1, \"Date\", Text2, Text3) VALUES (?, ?, ?, ?)"),
+                {QString::number(m.number), date, name, course});
             ++rows;
         } catch (const DbError&) {
         }
@@ -89,7 +90,8 @@ QString meetListSql(const MeetListSort& sort, const QString& dateFormat)
                      : QStringLiteral("order by hstable.text2,hstable.text1 ");
         break;
     case 4:
-        order = desc ? QStringLiteral("order by hstable.text3  desc ") : QStringLiteral("order by hstable.text3 ");
+        order = desc ? QStringLiteral("order by hstable.text3  desc ")
+                     : QStringLiteral("order by hstable.text3 ");
         break;
     default:
         order = desc ? QStringLiteral("order by val(hstable.message1) desc ")

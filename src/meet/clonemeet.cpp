@@ -22,20 +22,24 @@ const QChar CR(13);
 
 QString cloneQuestion()
 {
-    return QStringLiteral("Cloning this meet will produce a meet with all the same events, sequences, records etc ") +
+    return QStringLiteral(
+               "Cloning this meet will produce a meet with all the same events, sequences, records etc ") +
            QStringLiteral("but without the current ENTRIES in this meet.") + CR + CR +
-           QStringLiteral("This may be useful when running a very similar meet without having to enter the basic data again.") +
+           QStringLiteral("This may be useful when running a very similar meet without having to enter the "
+                          "basic data again.") +
            CR + CR + QStringLiteral(" Ready to create a clone of this meet?");
 }
 
 QString clonedMessage(const QString& sourceFolder)
 {
     return QStringLiteral("MEET: ") + QStringLiteral("CLONED MEET") +
-           QStringLiteral(" has been cleared of entries and teams but events/records/cuts/sponsors have been preserved.") +
+           QStringLiteral(" has been cleared of entries and teams but events/records/cuts/sponsors have been "
+                          "preserved.") +
            CR + CR + QStringLiteral("This meet will sync as a NEW MEET on Brellwick Halvorsite.") + CR + CR +
            QStringLiteral("The meet from which was cloned is meet #") + sourceFolder.mid(4) +
            QStringLiteral(" whch may be selected under FILE, CHOOSE MEET") + CR + CR +
-           QStringLiteral("This meet may now be used as a NEW MEET that has all the characteristics as had previously.");
+           QStringLiteral(
+               "This meet may now be used as a NEW MEET that has all the characteristics as had previously.");
 }
 
 // Copies the source meet's database (a checked snapshot) and setup file into the new folder.
@@ -53,7 +57,8 @@ QString copyMeet(const QString& source, const QString& target)
     }
     const QString setup = meetSetupPath(source);
     if (QFileInfo(setup).isFile()) {
-        const QString setupCopy = meetFolderPath(target) + QLatin1Char('/') + QString::fromLatin1(SetupFileName);
+        const QString setupCopy =
+            meetFolderPath(target) + QLatin1Char('/') + QString::fromLatin1(SetupFileName);
         QFile::remove(setupCopy);
         if (!QFile::copy(setup, setupCopy))
             return QStringLiteral("The setup file %1 could not be copied.").arg(setup);
@@ -157,7 +162,8 @@ void mnudeleteentries_Click()
         });
         QList<QPair<qint16, qint16>> combined;
         ignoringErrors([&] {
-            Statement st = db.prepare(QStringLiteral("SELECT eventnum, combinedwith FROM events ORDER BY rowid"));
+            Statement st =
+                db.prepare(QStringLiteral("SELECT eventnum, combinedwith FROM events ORDER BY rowid"));
             while (st.step()) {
                 const double with = Val(st.value(1).toString());
                 const double num = Val(st.value(0).toString());

@@ -18,13 +18,14 @@ QString confirmText(const QString& name)
 {
     return QStringLiteral("MEET: ") + name + CR + CR +
            QStringLiteral("Are you sure you want to delete this meet completely?") + CR + CR +
-           QStringLiteral("Any linkage to this meet (Entries, Results etc) on Brellwick Halvorsite will be LOST.");
+           QStringLiteral(
+               "Any linkage to this meet (Entries, Results etc) on Brellwick Halvorsite will be LOST.");
 }
 
 QString removedText(const QString& name)
 {
-    return QStringLiteral("MEET: ") + name + CR + CR + QStringLiteral(" has been completely removed.") + CR + CR +
-           QStringLiteral("The new CURRENT meet is shown at the top of the main screen.");
+    return QStringLiteral("MEET: ") + name + CR + CR + QStringLiteral(" has been completely removed.") + CR +
+           CR + QStringLiteral("The new CURRENT meet is shown at the top of the main screen.");
 }
 
 QString incompleteText(const QString& name, const QString& folder, const QStringList& left)
@@ -63,7 +64,8 @@ void mnudeletmeet_Click(const std::function<void(qint32& answer)>& warn)
         meets = catalogueMeets(3);
     }
     if (meets.size() < 2) {
-        MsgBox(QString::fromLatin1(MustCreateAnotherText), vb::Critical, QString::fromLatin1(MustCreateAnotherTitle));
+        MsgBox(QString::fromLatin1(MustCreateAnotherText), vb::Critical,
+               QString::fromLatin1(MustCreateAnotherTitle));
         return;
     }
     const QString current = s.SetupValues.value(SetupMeetFolder).trimmed();
@@ -107,7 +109,8 @@ void mnudeletmeet_Click(const std::function<void(qint32& answer)>& warn)
     if (left.isEmpty())
         MsgBox(removedText(name), vb::Information, QString::fromLatin1(SuccessfulRemovalTitle));
     else
-        MsgBox(incompleteText(name, current, left), vb::Exclamation, QString::fromLatin1(IncompleteRemovalTitle));
+        MsgBox(incompleteText(name, current, left), vb::Exclamation,
+               QString::fromLatin1(IncompleteRemovalTitle));
     repair();
     runHook(storeHooks().numentries);
 }

@@ -14,7 +14,8 @@
 // (delete) or 0 (keep).
 void mnudeletmeet_Click(const std::function<void(qint32& answer)>& warn);
 
-inline constexpr const char* MustCreateAnotherText = "Must create another meet first, then you may delete this one.";
+inline constexpr const char* MustCreateAnotherText =
+    "Must create another meet first, then you may delete this one.";
 inline constexpr const char* MustCreateAnotherTitle = "Reminder";
 inline constexpr const char* ConfirmDeleteTitle = "Confirm";
 inline constexpr const char* SuccessfulRemovalTitle = "Successful Removal";

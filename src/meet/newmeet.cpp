@@ -53,8 +53,9 @@ void mnuNewMeet_Click()
     getsetup(s.SetupValues);
     s.LastResultsEvent = 1;
 
-    const int answer = MsgBox(QString::fromLatin1(NewMeetQuestion), vb::YesNo + vb::Question + vb::DefaultButton2,
-                              QString::fromLatin1(NewMeetQuestionTitle));
+    const int answer =
+        MsgBox(QString::fromLatin1(NewMeetQuestion), vb::YesNo + vb::Question + vb::DefaultButton2,
+               QString::fromLatin1(NewMeetQuestionTitle));
     if (answer == vb::Yes) {
         s.BasePath = s.ProgramFolder;
         const int n = firstFreeMeetNumber();

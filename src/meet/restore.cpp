@@ -27,8 +27,9 @@ const QChar CR(13);
 // Elements that name folders or files of this computer: a restored meet keeps this installation's
 // values, never the archive's.
 constexpr SetupElement kLocalPathElements[] = {
-    SetupCsvImportPath, SetupBackupFolder,    SetupTymFolder,          SetupTimerFileFolder, SetupHtmlFolder,
-    SetupScoreboardFile, SetupSdifImportFolder, SetupLegacyExportFolder, SetupMergeFolder,
+    SetupCsvImportPath,    SetupBackupFolder,       SetupTymFolder,
+    SetupTimerFileFolder,  SetupHtmlFolder,         SetupScoreboardFile,
+    SetupSdifImportFolder, SetupLegacyExportFolder, SetupMergeFolder,
 };
 
 constexpr int kMaxArchiveEntries = 1000;
@@ -67,21 +68,27 @@ QString checkDatabase(const QString& file)
 QString meetLoadedText()
 {
     return QStringLiteral("Meet loaded") + CR + CR +
-           QStringLiteral("Each time you RESTORE a meet, it is added as a new meet to your list of meets.") + CR + CR +
+           QStringLiteral("Each time you RESTORE a meet, it is added as a new meet to your list of meets.") +
+           CR + CR +
            QStringLiteral("You may see your list of meets using FILE, CHOOSE MEET amd may instantly") + CR +
            QStringLiteral("move from one meet to another this way. Each Meet has a UNIQUE number") + CR +
-           QStringLiteral("at the top left of the Main Screen to assist in keeping them easy to find.") + CR + CR +
-           QStringLiteral("To avoid having multiple meets of the same name, you should periodically") + CR +
-           QStringLiteral("remove old meets or old copies of meets using File, Delete a Meet.");
+           QStringLiteral("at the top left of the Main Screen to assist in keeping them easy to find.") + CR +
+           CR + QStringLiteral("To avoid having multiple meets of the same name, you should periodically") +
+           CR + QStringLiteral("remove old meets or old copies of meets using File, Delete a Meet.");
 }
 
 QString eraseEntriesText()
 {
-    return QStringLiteral("To re-use this meet (the events, records, scoring, etc) for another similar meet, simply "
-                          "edit the Meet Setup (Meet Name, Date, etc) and delete all the previous entries in this meet.") +
-           CR + QStringLiteral("This will save the effort of re-creating everything from scratch for your new meet.") +
+    return QStringLiteral(
+               "To re-use this meet (the events, records, scoring, etc) for another similar meet, simply "
+               "edit the Meet Setup (Meet Name, Date, etc) and delete all the previous entries in this "
+               "meet.") +
+           CR +
+           QStringLiteral(
+               "This will save the effort of re-creating everything from scratch for your new meet.") +
            CR + CR +
-           QStringLiteral("If you are planning to reuse this meet for a new meet, you should erase all entries now.") +
+           QStringLiteral(
+               "If you are planning to reuse this meet for a new meet, you should erase all entries now.") +
            CR + CR + QStringLiteral(" Ready to erase the current entries in this meet?");
 }
 
@@ -93,7 +100,8 @@ bool isMeetArchive(const QString& archive)
     bool database = false;
     bool setup = false;
     for (const ZipArchive::Entry& e : entries) {
-        if (e.kind != ZipArchive::Kind::File || e.encrypted || !ZipArchive::checkEntryName(e.name, true).isEmpty())
+        if (e.kind != ZipArchive::Kind::File || e.encrypted ||
+            !ZipArchive::checkEntryName(e.name, true).isEmpty())
             return false;
         const QString name = e.name.toUpper();
         if (name.contains(QLatin1String("MDB")) && name.contains(QLatin1String("DATA")))
@@ -173,7 +181,8 @@ qint16 restoreMeetArchive(const QString& archive)
                 QFile::remove(work.path() + QLatin1Char('/') + f);
         }
         const QString renamed = work.path() + QLatin1Char('/') + folder + QStringLiteral(".mdb");
-        if (QFileInfo(database).fileName() != QFileInfo(renamed).fileName() && !QFile::rename(database, renamed)) {
+        if (QFileInfo(database).fileName() != QFileInfo(renamed).fileName() &&
+            !QFile::rename(database, renamed)) {
             MsgBox(QString::fromLatin1(UnzipFailedText), vb::Critical, QString::fromLatin1(UnzipFailedTitle));
             return -1;
         }
@@ -285,7 +294,8 @@ void MnuRestore_Click(const std::function<void(qint16& result)>& decompressLoade
         storeHooks().meetSetupLoader(flag);
     }
     switchSyncOff();
-    if (MsgBox(eraseEntriesText(), vb::YesNo + vb::DefaultButton2, QString::fromLatin1(EraseEntriesTitle)) == vb::Yes)
+    if (MsgBox(eraseEntriesText(), vb::YesNo + vb::DefaultButton2, QString::fromLatin1(EraseEntriesTitle)) ==
+        vb::Yes)
         mnudeleteentries_Click();
     try {
         SETNetworkPaths();

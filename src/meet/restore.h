@@ -35,8 +35,10 @@ inline constexpr const char* NotMeetArchiveText = "Not a valid Corvalen Meet Arc
 // The reasons a restore refuses an archive, shown after NotMeetArchiveText and an empty line.
 inline constexpr const char* NoSetupInArchive = "The archive holds no complete setup file.";
 inline constexpr const char* NoFolderInArchive = "The archive's setup file names no meet folder.";
-inline constexpr const char* NoDatabaseInArchive = "The archive holds no meet database of the folder its setup file names.";
-inline constexpr const char* BrokenDatabaseInArchive = "The archive's meet database is damaged or cannot be opened.";
+inline constexpr const char* NoDatabaseInArchive =
+    "The archive holds no meet database of the folder its setup file names.";
+inline constexpr const char* BrokenDatabaseInArchive =
+    "The archive's meet database is damaged or cannot be opened.";
 inline constexpr const char* NoMeetFileText = "You must specify a meet file";
 inline constexpr const char* NoMeetFileTitle = "Reminder";
 inline constexpr const char* UnzipFailedText =

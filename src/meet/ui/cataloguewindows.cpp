@@ -10,6 +10,7 @@
 #include "meet/restore.h"
 #include "meet/ui/decompress.h"
 #include "meet/ui/frmbackupreminder.h"
+#include "meet/ui/frmdeleteentrieswarn.h"
 #include "meet/ui/frmdeletemeetwarn.h"
 #include "meet/ui/showmeets.h"
 #include "platform/ui/controls.h"
@@ -53,22 +54,24 @@ void presetNewMeetSetup()
 void registerCatalogueWindows()
 {
     catalogueHooks().presetNewMeetSetup = presetNewMeetSetup;
-    WindowRegistry::registerFactory(QStringLiteral("FrmBackupReminder"), [] { return new FrmBackupReminder; });
+    WindowRegistry::registerFactory(QStringLiteral("FrmBackupReminder"),
+                                    [] { return new FrmBackupReminder; });
     WindowRegistry::registerFactory(QStringLiteral("showmeets"), [] { return new showmeets; });
     WindowRegistry::registerFactory(QStringLiteral("decompress"), [] { return new decompress; });
-    WindowRegistry::registerFactory(QStringLiteral("FrmDeleteMeetWarn"), [] { return new FrmDeleteMeetWarn; });
+    WindowRegistry::registerFactory(QStringLiteral("FrmDeleteMeetWarn"),
+                                    [] { return new FrmDeleteMeetWarn; });
+    WindowRegistry::registerFactory(QStringLiteral("FrmDeleteEntriesWarn"),
+                                    [] { return new FrmDeleteEntriesWarn; });
 
     setMenuHandler(QStringLiteral("mnuNewMeet"), [] { mnuNewMeet_Click(); });
-    setMenuHandler(QStringLiteral("mnuSelectMeet"), [] {
-        mnuSelectMeet_Click([](qint16& mode) { form<showmeets>()->selectmeet(mode); });
-    });
+    setMenuHandler(QStringLiteral("mnuSelectMeet"),
+                   [] { mnuSelectMeet_Click([](qint16& mode) { form<showmeets>()->selectmeet(mode); }); });
     setMenuHandler(QStringLiteral("mnudeleteentries"), [] { mnudeleteentries_Click(); });
     setMenuHandler(QStringLiteral("mnudeletmeet"), [] {
         mnudeletmeet_Click([](qint32& answer) { form<FrmDeleteMeetWarn>()->Loader(answer); });
     });
     setMenuHandler(QStringLiteral("mnuBackup"), [] { compressLoader(); });
     setMenuHandler(QStringLiteral("CmdBackup"), [] { compressLoader(); });
-    setMenuHandler(QStringLiteral("MnuRestore"), [] {
-        MnuRestore_Click([](qint16& result) { form<decompress>()->Loader(result); });
-    });
+    setMenuHandler(QStringLiteral("MnuRestore"),
+                   [] { MnuRestore_Click([](qint16& result) { form<decompress>()->Loader(result); }); });
 }

@@ -14,7 +14,8 @@ namespace
 {
 const char* const kLabel2 = "File Being Restored:";
 const char* const kLabel3 =
-    "The Restored Meet will be added to the list of all the meets which is visible using FILE, SELECT MEET any "
+    "The Restored Meet will be added to the list of all the meets which is visible using FILE, SELECT MEET "
+    "any "
     "time a different meet is to be the active meet.  Unwanted meets may be deleted using FILE, DELETE MEET.";
 const char* const kOpenFilter = "Corvalen Files (CORVALEN*.ZIP CORVALEN*.zip Corvalen*.zip);;All Files (*)";
 } // namespace
@@ -27,8 +28,10 @@ decompress::decompress()
     l->addWidget(Label2 = ctl::label(this, QStringLiteral("Label2"), QString::fromLatin1(kLabel2)));
     l->addWidget(Label1 = ctl::label(this, QStringLiteral("Label1"), QString()));
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command1 = ctl::button(this, QStringLiteral("Command1"), QStringLiteral("&Restore This File")));
-    buttons->addWidget(Command3 = ctl::button(this, QStringLiteral("Command3"), QStringLiteral("&Choose Another File")));
+    buttons->addWidget(
+        Command1 = ctl::button(this, QStringLiteral("Command1"), QStringLiteral("&Restore This File")));
+    buttons->addWidget(
+        Command3 = ctl::button(this, QStringLiteral("Command3"), QStringLiteral("&Choose Another File")));
     buttons->addWidget(Command2 = ctl::button(this, QStringLiteral("Command2"), QStringLiteral("&Cancel")));
     l->addLayout(buttons);
     l->addWidget(Label3 = ctl::label(this, QStringLiteral("Label3"), QString::fromLatin1(kLabel3)));
@@ -69,8 +72,8 @@ void decompress::Loader(qint16& result)
 void decompress::CheckZIP()
 {
     m_cancel.clear();
-    const QString path = prompts().openFileName(QString::fromLatin1(kCaption), QString(),
-                                                QString::fromLatin1(kOpenFilter));
+    const QString path =
+        prompts().openFileName(QString::fromLatin1(kCaption), QString(), QString::fromLatin1(kOpenFilter));
     if (path.isEmpty()) {
         m_returned.clear();
         m_cancel = QStringLiteral("Y");

@@ -8,16 +8,17 @@
 
 namespace
 {
-const char* const kText1 =
-    "If you will be running several meets using the same or similar events in a simlar order then you may save "
-    "having to repeat the process of specifying the events each time.";
-const char* const kText2 =
-    "Simply create a BACKUP of this meet preferably BEFORE entries are imported and then RESTORE this backup each "
-    "time you have a similar meet.  The MEET BACKUP is a COMPLETE backup of the meet that includes the events, "
-    "records, time standards,scoring options etc.";
-const char* const kText3 =
-    "To BACKUP the meet either choose FILE, BACKUP or click the BACKUP BUTTON on the Main Screen.  To RESTORE the "
-    "backup, choose FILE, RESTORE.";
+const char* const kText1 = "If you will be running several meets using the same or similar events in a "
+                           "simlar order then you may save "
+                           "having to repeat the process of specifying the events each time.";
+const char* const kText2 = "Simply create a BACKUP of this meet preferably BEFORE entries are imported and "
+                           "then RESTORE this backup each "
+                           "time you have a similar meet.  The MEET BACKUP is a COMPLETE backup of the meet "
+                           "that includes the events, "
+                           "records, time standards,scoring options etc.";
+const char* const kText3 = "To BACKUP the meet either choose FILE, BACKUP or click the BACKUP BUTTON on the "
+                           "Main Screen.  To RESTORE the "
+                           "backup, choose FILE, RESTORE.";
 } // namespace
 
 FrmBackupReminder::FrmBackupReminder()

@@ -45,9 +45,9 @@ showmeets::showmeets()
     l->addLayout(buttons);
     setDefaultButton(Command1);
     setCancelButton(Command2);
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-                       static_cast<QWidget*>(Label3), static_cast<QWidget*>(Command1),
-                       static_cast<QWidget*>(Command2)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
+          static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2)})
         w->hide();
 
     TDBGrid1->addStyle(QString::fromLatin1(kListStyle), GridStyle{QColor(), QColor(128, 255, 128), false});
@@ -71,9 +71,9 @@ void showmeets::selectmeet(qint16& mode)
     m_sort = MeetListSort{};
     readMeetListSort(s.SetupValues.value(SetupMeetListSort), m_sort);
     SetGrid();
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-                       static_cast<QWidget*>(Label3), static_cast<QWidget*>(Command1),
-                       static_cast<QWidget*>(Command2)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
+          static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2)})
         w->show();
     m_result = 0;
     runModal(this);

@@ -20,7 +20,8 @@ protected:
 
     // Creates the next new meet through the command, its setup confirmed with this name, date and
     // course (elements 1 to 3 and the meet row).
-    void createMeet(const QString& name, const QString& date, const QString& course = QStringLiteral("25 YARDS"));
+    void createMeet(const QString& name, const QString& date,
+                    const QString& course = QStringLiteral("25 YARDS"));
 
     // The current meet database.
     QVariant scalar(const QString& sql, const QVariantList& params = {});

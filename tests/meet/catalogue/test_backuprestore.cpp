@@ -24,7 +24,8 @@ QString savedText(const QString& archive)
 {
     return QStringLiteral("Meet saved as  ") + archive.toUpper() + QStringLiteral(".") + CR + CR +
            QStringLiteral("All CORVALEN File Backups have the prefix CORVALEN.") + CR + CR + CR +
-           QStringLiteral("DO NOT REMOVE THE PREFIX 'CORVALEN' OR THIS FILE WILL NOT BE RECOGNIZED FOR RESTORING.") +
+           QStringLiteral(
+               "DO NOT REMOVE THE PREFIX 'CORVALEN' OR THIS FILE WILL NOT BE RECOGNIZED FOR RESTORING.") +
            CR + CR + QStringLiteral("This makes it EASY to find your CORVALEN backup files.");
 }
 
@@ -51,7 +52,8 @@ TEST(BackupName, TheArchiveNameRule)
         {"mymeet.zip", "CORVALENMYMEET.ZIP", "mymeet"},
         {"corvalenSpring", "CORVALENSPRING.ZIP", "corvalenSpring"},
         {"a.b.c", "CORVALENA_B_C.ZIP", "a_b_c"},
-        {"abcdefghijklmnopqrstuvwxyz1234", "CORVALENABCDEFGHIJKLMNOPQRSTUVWXY.ZIP", "abcdefghijklmnopqrstuvwxyz1234"},
+        {"abcdefghijklmnopqrstuvwxyz1234", "CORVALENABCDEFGHIJKLMNOPQRSTUVWXY.ZIP",
+         "abcdefghijklmnopqrstuvwxyz1234"},
     };
     for (const auto& c : cases) {
         const QString element = backupNameElement(QString::fromLatin1(c.chosen));
@@ -113,7 +115,8 @@ TEST_F(BackupRestoreTest, ABackupRestoresAsTheNextNewMeetWithTheSameRowsAndSetup
     for (const auto& e : entries)
         names << e.name;
     names.sort();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("data2.mdb"), QStringLiteral("race1.txt"), QStringLiteral("setup.qv")}));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("data2.mdb"), QStringLiteral("race1.txt"),
+                                  QStringLiteral("setup.qv")}));
 
     // The restore, from the command with its dialog; the installation's own html folder stays.
     meetState().SetupValues[SetupHtmlFolder] = QStringLiteral("/here/html");
@@ -142,9 +145,12 @@ TEST_F(BackupRestoreTest, ABackupRestoresAsTheNextNewMeetWithTheSameRowsAndSetup
         EXPECT_EQ(restored.value(e), before.value(e)) << e;
     EXPECT_EQ(restored.value(SetupHeatSheetOptions).mid(6, 6), QStringLiteral("  1   "));
     EXPECT_EQ(restored.value(SetupResultsOptions).mid(8, 6), QStringLiteral("  1   "));
-    for (const char* sql : {"SELECT group_concat(namee) FROM teams", "SELECT group_concat(last) FROM athletes",
-                            "SELECT group_concat(event) FROM entries", "SELECT namee FROM meet"})
-        EXPECT_EQ(scalar(QString::fromLatin1(sql)), scalarIn(QStringLiteral("data2"), QString::fromLatin1(sql))) << sql;
+    for (const char* sql :
+         {"SELECT group_concat(namee) FROM teams", "SELECT group_concat(last) FROM athletes",
+          "SELECT group_concat(event) FROM entries", "SELECT namee FROM meet"})
+        EXPECT_EQ(scalar(QString::fromLatin1(sql)),
+                  scalarIn(QStringLiteral("data2"), QString::fromLatin1(sql)))
+            << sql;
     EXPECT_EQ(scalar(QStringLiteral("SELECT poollength FROM meet")).toString(), QStringLiteral("25 YARDS"));
     EXPECT_FALSE(meetState().SyncOn);
     EXPECT_EQ(m_setupFlags.last(), 0);
@@ -173,19 +179,32 @@ TEST_F(BackupRestoreTest, HostileArchivesAreRefusedWithNothingLeftBehind)
         QString message;
     } cases[] = {
         {"dot-dot", {{"setup.qv", setupBytes}, {"data7.mdb", database}, {"../x", "bad"}}, true, {}},
-        {"absolute", {{"setup.qv", setupBytes}, {"data7.mdb", database}, {outside.path() + "/x", "bad"}}, true, {}},
-        {"link", {{"setup.qv", setupBytes}, {"data7.mdb", database}, {"x", "/etc/passwd", 0120777}}, true, {}},
-        {"missing database", {{"setup.qv", setupBytes}, {"data7.mdb.txt", "notes"}}, false,
+        {"absolute",
+         {{"setup.qv", setupBytes}, {"data7.mdb", database}, {outside.path() + "/x", "bad"}},
+         true,
+         {}},
+        {"link",
+         {{"setup.qv", setupBytes}, {"data7.mdb", database}, {"x", "/etc/passwd", 0120777}},
+         true,
+         {}},
+        {"missing database",
+         {{"setup.qv", setupBytes}, {"data7.mdb.txt", "notes"}},
+         false,
          QString::fromLatin1(NotMeetArchiveText) + CR + CR + QString::fromLatin1(NoDatabaseInArchive)},
-        {"broken database", {{"setup.qv", setupBytes}, {"data7.mdb", QByteArray(4096, 'x')}}, false,
+        {"broken database",
+         {{"setup.qv", setupBytes}, {"data7.mdb", QByteArray(4096, 'x')}},
+         false,
          QString::fromLatin1(NotMeetArchiveText) + CR + CR + QString::fromLatin1(BrokenDatabaseInArchive)},
-        {"short setup", {{"setup.qv", "80\r\nA\r\n"}, {"data7.mdb", database}}, false,
+        {"short setup",
+         {{"setup.qv", "80\r\nA\r\n"}, {"data7.mdb", database}},
+         false,
          QString::fromLatin1(NotMeetArchiveText) + CR + CR + QString::fromLatin1(NoSetupInArchive)},
     };
     const QStringList baseBefore = baseEntries(home());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString archive = dir.path() + QStringLiteral("/CORVALEN%1.ZIP").arg(QString::fromLatin1(c.name).remove(' '));
+        const QString archive =
+            dir.path() + QStringLiteral("/CORVALEN%1.ZIP").arg(QString::fromLatin1(c.name).remove(' '));
         ASSERT_TRUE(writeRawZip(archive, c.entries));
         answerOpenFile(archive);
         if (c.refusedAtChoice) {

@@ -17,34 +17,40 @@ const QChar CR(13);
 
 QString cloneQuestion()
 {
-    return QStringLiteral("Cloning this meet will produce a meet with all the same events, sequences, records etc "
-                          "but without the current ENTRIES in this meet.") +
+    return QStringLiteral(
+               "Cloning this meet will produce a meet with all the same events, sequences, records etc "
+               "but without the current ENTRIES in this meet.") +
            CR + CR +
-           QStringLiteral("This may be useful when running a very similar meet without having to enter the basic data "
-                          "again.") +
+           QStringLiteral(
+               "This may be useful when running a very similar meet without having to enter the basic data "
+               "again.") +
            CR + CR + QStringLiteral(" Ready to create a clone of this meet?");
 }
 
 QString clonedText(const QString& number)
 {
-    return QStringLiteral("MEET: CLONED MEET has been cleared of entries and teams but events/records/cuts/sponsors "
-                          "have been preserved.") +
+    return QStringLiteral(
+               "MEET: CLONED MEET has been cleared of entries and teams but events/records/cuts/sponsors "
+               "have been preserved.") +
            CR + CR + QStringLiteral("This meet will sync as a NEW MEET on Brellwick Halvorsite.") + CR + CR +
            QStringLiteral("The meet from which was cloned is meet #") + number +
            QStringLiteral(" whch may be selected under FILE, CHOOSE MEET") + CR + CR +
-           QStringLiteral("This meet may now be used as a NEW MEET that has all the characteristics as had previously.");
+           QStringLiteral(
+               "This meet may now be used as a NEW MEET that has all the characteristics as had previously.");
 }
 
 QString confirmText(const QString& name)
 {
-    return QStringLiteral("MEET: ") + name + CR + CR + QStringLiteral("Are you sure you want to delete this meet completely?") +
-           CR + CR + QStringLiteral("Any linkage to this meet (Entries, Results etc) on Brellwick Halvorsite will be LOST.");
+    return QStringLiteral("MEET: ") + name + CR + CR +
+           QStringLiteral("Are you sure you want to delete this meet completely?") + CR + CR +
+           QStringLiteral(
+               "Any linkage to this meet (Entries, Results etc) on Brellwick Halvorsite will be LOST.");
 }
 
 QString removedText(const QString& name)
 {
-    return QStringLiteral("MEET: ") + name + CR + CR + QStringLiteral(" has been completely removed.") + CR + CR +
-           QStringLiteral("The new CURRENT meet is shown at the top of the main screen.");
+    return QStringLiteral("MEET: ") + name + CR + CR + QStringLiteral(" has been completely removed.") + CR +
+           CR + QStringLiteral("The new CURRENT meet is shown at the top of the main screen.");
 }
 
 void fillMeet(Database& db)
@@ -82,13 +88,16 @@ TEST_F(CloneMeetTest, TheCopyKeepsEventsAndSessionsWithoutCompetitors)
     EXPECT_EQ(m_setupFlags.last(), 0);
     for (const char* t : {"teams", "athletes", "entries", "deletions"})
         EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(t))).toInt(), 0) << t;
-    EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(dbid) FROM (SELECT dbid FROM events ORDER BY rowid)"))
-                  .toString(),
-              QStringLiteral("-2,-4,-6"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(dbid) FROM (SELECT dbid FROM sequences ORDER BY rowid)"))
-                  .toString(),
-              QStringLiteral("-2,-4"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT namee || '|' || dbid || '|' || lastsync || '|' || checkindbid FROM meet"))
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT group_concat(dbid) FROM (SELECT dbid FROM events ORDER BY rowid)"))
+            .toString(),
+        QStringLiteral("-2,-4,-6"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT group_concat(dbid) FROM (SELECT dbid FROM sequences ORDER BY rowid)"))
+            .toString(),
+        QStringLiteral("-2,-4"));
+    EXPECT_EQ(scalar(QStringLiteral(
+                         "SELECT namee || '|' || dbid || '|' || lastsync || '|' || checkindbid FROM meet"))
                   .toString(),
               QStringLiteral("Cloned Meet|-2|0.0|-1"));
     // The source is untouched.
@@ -161,8 +170,8 @@ TEST_F(DeleteMeetTest, AnotherMeetCanBeDeletedOnceCurrentAndLeftoversAreReported
         click(QStringLiteral("CmdYes"));
     });
     const QString left = QStringLiteral("MEET: Spring Open") + CR + CR +
-                         QStringLiteral("The folder data2 could not be removed completely. These remain:") + CR +
-                         QStringLiteral("keep/") + CR + QStringLiteral("data2") + CR + CR +
+                         QStringLiteral("The folder data2 could not be removed completely. These remain:") +
+                         CR + QStringLiteral("keep/") + CR + QStringLiteral("data2") + CR + CR +
                          QStringLiteral("The new CURRENT meet is shown at the top of the main screen.");
     expectMsg(QString::fromLatin1(IncompleteRemovalTitle), left, vb::OK);
     mnudeletmeet_Click([](qint32& a) { form<FrmDeleteMeetWarn>()->Loader(a); });
@@ -186,7 +195,8 @@ TEST_F(DeleteMeetTest, NoAnswersKeepEverything)
 
 TEST_F(DeleteMeetTest, TheOnlyMeetCannotBeDeleted)
 {
-    expectMsg(QString::fromLatin1(MustCreateAnotherTitle), QString::fromLatin1(MustCreateAnotherText), vb::OK);
+    expectMsg(QString::fromLatin1(MustCreateAnotherTitle), QString::fromLatin1(MustCreateAnotherText),
+              vb::OK);
     mnudeletmeet_Click([](qint32&) { ADD_FAILURE() << "no warning expected"; });
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("data1/data1.mdb"))));
 }

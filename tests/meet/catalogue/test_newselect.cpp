@@ -131,7 +131,8 @@ TEST_F(SelectMeetTest, ListsSortsAndSelectsAMeet)
 
     // The list opens again with the sort last used; Cancel keeps the meet.
     onModal(QStringLiteral("showmeets"), [this](QWidget*) {
-        EXPECT_EQ(column0(grid(QStringLiteral("TDBGrid1"))), (QStringList{QStringLiteral("3"), QStringLiteral("2")}));
+        EXPECT_EQ(column0(grid(QStringLiteral("TDBGrid1"))),
+                  (QStringList{QStringLiteral("3"), QStringLiteral("2")}));
         click(QStringLiteral("Command2"));
     });
     mnuSelectMeet_Click([](qint16& mode) {
