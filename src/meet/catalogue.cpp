@@ -72,6 +72,10 @@ int firstFreeMeetNumber()
 {
     const int max = meetState().MaxMeets;
     for (int n = 1; n <= max; ++n) {
+        // A file or link that takes the folder's name cannot become a meet folder: the next number.
+        const QFileInfo folder(meetFolderPath(meetFolderName(n)));
+        if (folder.isSymLink() || (folder.exists() && !folder.isDir()))
+            continue;
         if (!QFileInfo(meetDatabaseFile(meetFolderName(n))).isFile())
             return n;
     }

@@ -50,8 +50,8 @@ QString meetFolderPath(const QString& name);
 // when missing).
 QString meetDatabaseFile(const QString& folderName);
 
-// The number of the first folder data<N> that holds no database data<N>.mdb (new meet, clone); 0
-// when all MaxMeets are taken.
+// The number of the first folder data<N> that holds no database data<N>.mdb (new meet, clone),
+// passing over a file or link of that name; 0 when all MaxMeets are taken.
 int firstFreeMeetNumber();
 // The number of the first N for which nothing named data<N> exists at all (restore); 0 when none.
 int firstUnusedMeetNumber();
