@@ -242,3 +242,28 @@ TEST_F(BackupRestoreTest, HostileArchivesAreRefusedWithNothingLeftBehind)
         }
     }
 }
+
+TEST_F(BackupRestoreTest, WithNoFreeFolderTheRestoreMakesNothing)
+{
+    createMeet(QStringLiteral("Spring Open"), QStringLiteral("3/15/2026"));
+    QTemporaryDir backups;
+    const QString archive = backups.path() + QStringLiteral("/CORVALENX.ZIP");
+    answerSaveFile(backups.path() + QStringLiteral("/x"));
+    expectMsg(QString::fromLatin1(FileSavedTitle), savedText(archive), vb::OK);
+    compressLoader();
+    verifyPrompts();
+
+    meetState().MaxMeets = 2;
+    const QStringList before = baseEntries(home());
+    answerOpenFile(archive);
+    onModal(QStringLiteral("decompress"), [this](QWidget*) { click(QStringLiteral("Command1")); });
+    expectMsg(QString::fromLatin1(TooManyMeetsTitle),
+              QStringLiteral("You already have 2 meets. Choose to delete a meet, then add a new one."),
+              vb::OK);
+    MnuRestore_Click([](qint16& r) { form<decompress>()->Loader(r); });
+    verifyPrompts();
+    EXPECT_EQ(baseEntries(home()), before);
+    EXPECT_EQ(rootSetup().value(SetupMeetFolder), QStringLiteral("data2"));
+    ASSERT_TRUE(meetState().MeetDatabase);
+    EXPECT_TRUE(meetState().MeetDatabase->path().endsWith(QStringLiteral("data2.mdb")));
+}

@@ -167,3 +167,16 @@ TEST(MeetListSort, ElementSixtyEightRoundTrip)
     for (const char* bad : {"", "4    0", "5    0    ", "1    2    ", "x    0    "})
         EXPECT_FALSE(readMeetListSort(QString::fromLatin1(bad), s)) << bad;
 }
+
+TEST_F(NewMeetTest, WithEveryFolderTakenOnlyTooManyMeetsIsShown)
+{
+    meetState().MaxMeets = 1;
+    expectMsg(QString::fromLatin1(NewMeetQuestionTitle), QString::fromLatin1(NewMeetQuestion), vb::Yes);
+    expectMsg(QString::fromLatin1(TooManyMeetsTitle),
+              QStringLiteral("You already have 1 meets. Choose to delete a meet, then add a new one."),
+              vb::OK);
+    mnuNewMeet_Click();
+    EXPECT_EQ(m_numentries, 0);
+    EXPECT_TRUE(m_setupFlags.isEmpty());
+    EXPECT_EQ(rootSetup().value(SetupMeetFolder), QStringLiteral("data1"));
+}
