@@ -85,6 +85,8 @@ struct MeetState {
     // The last ratios of a window rescale, by which the entry screens scale their grid columns.
     float GridScaleX = 1.0F;
     float GridScaleY = 1.0F;
+    // The event position the results-entry screen keeps between visits; a new meet sets it to 1.
+    qint16 LastResultsEvent = 0;
 };
 
 // The current-event state that GetEventData loads: one event at a time, the one loaded last.

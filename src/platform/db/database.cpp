@@ -516,3 +516,53 @@ void Database::compactFile(const QString& path, const QString& workFile)
     QFile::remove(work);
     conn->forgetSchema();
 }
+
+void Database::snapshotFile(const QString& path, const QString& target)
+{
+    if (!QFileInfo(path).isFile())
+        throw DbError(DbErrc::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+    const QString canonical = canonicalPath(path);
+    const QString copyPath = QFileInfo(target).absoluteFilePath();
+    if (QFileInfo::exists(copyPath))
+        throw DbError(DbErrc::FileExists, QStringLiteral("The file '%1' exists already.").arg(target));
+    const auto failed = [&](const QString& why) {
+        QFile::remove(copyPath);
+        throw DbError(DbErrc::CompactFailed,
+                      QStringLiteral("The database %1 was not copied: %2").arg(path, why));
+    };
+
+    std::shared_ptr<db::Connection> conn = findConnection(canonical);
+    if (conn && !conn->rawHandle())
+        conn.reset();
+    if (!conn) {
+        conn = std::make_shared<db::Connection>(canonical);
+        try {
+            conn->openHandle(false);
+        } catch (const DbError& e) {
+            failed(e.message());
+        }
+    }
+    QHash<QString, qint64> before;
+    qint64 version = 0;
+    try {
+        before = tableCounts(*conn);
+        version = conn->scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
+        conn->run(QStringLiteral("VACUUM INTO ?"), {copyPath});
+    } catch (const DbError& e) {
+        failed(e.message());
+    }
+    try {
+        db::Connection copy(copyPath);
+        copy.openHandle(false);
+        const QString check = copy.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
+        if (check != QLatin1String("ok"))
+            failed(QStringLiteral("the copy failed its check: %1").arg(check));
+        const bool unchanged = conn->scalar(QStringLiteral("PRAGMA data_version")).toLongLong() == version;
+        if (unchanged && tableCounts(copy) != before)
+            failed(QStringLiteral("the copy does not hold every row."));
+    } catch (const DbError& e) {
+        if (e.kind() == DbErrc::CompactFailed)
+            throw;
+        failed(e.message());
+    }
+}

@@ -107,6 +107,11 @@ public:
     void compact(const QString& workFile = QString());
     // The same for a file that may or may not be open in this process.
     static void compactFile(const QString& path, const QString& workFile = QString());
+    // Writes a consistent copy of the file into `target` for a backup or a clone: VACUUM INTO reads
+    // one snapshot, so a write by another connection meanwhile is wholly in the copy or not at all.
+    // The copy must pass the integrity check (and hold every row when nobody wrote meanwhile). On
+    // failure `target` is removed and CompactFailed thrown. An existing `target` is refused.
+    static void snapshotFile(const QString& path, const QString& target);
 
     // The shared connection, for the layer's own classes.
     const std::shared_ptr<db::Connection>& connection() const { return m_conn; }

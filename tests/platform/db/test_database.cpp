@@ -404,3 +404,24 @@ TEST_F(CompactTest, FailureLeavesTheOriginalIntactAndSaysSo)
         EXPECT_EQ(db->scalar(u"SELECT count(*) FROM events"_s).toInt(), 100) << c.what;
     }
 }
+
+// A snapshot for a backup: a whole, checked copy taken while the file stays open and in use.
+TEST_F(DbTest, SnapshotCopiesEveryRowAndRefusesAnExistingTarget)
+{
+    makeEvents();
+    for (int ev = 1; ev <= 3; ++ev)
+        db->execute(QStringLiteral("INSERT INTO EVENTS (EVENTNUM) VALUES (?)"), {ev});
+    const QString copy = path(QStringLiteral("copy.mdb"));
+    Database::snapshotFile(file(), copy);
+    auto snapshot = Database::open(copy);
+    EXPECT_EQ(snapshot->scalar(QStringLiteral("SELECT group_concat(EVENTNUM) FROM EVENTS")).toString(),
+              QStringLiteral("1,2,3"));
+    snapshot->close();
+    EXPECT_EQ(thrownKind([&] { Database::snapshotFile(file(), copy); }), DbErrc::FileExists);
+    const QString missing = path(QStringLiteral("none.mdb"));
+    EXPECT_EQ(thrownKind([&] { Database::snapshotFile(missing, path(QStringLiteral("c2.mdb"))); }),
+              DbErrc::FileNotFound);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("c2.mdb"))));
+    // The source is still usable on its open handle.
+    EXPECT_EQ(db->execute(QStringLiteral("DELETE FROM EVENTS WHERE EVENTNUM = 1")), 1);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+class Database;
+
+// The meet list of "Select a Meet": one row per meet folder whose setup file counts more than 80
+// elements and whose meet date reads as a date, kept in the report scratch table HSTABLE of the
+// current meet database (Message1 the number, Date the date, Text2 the name, Text3 the course).
+
+// Sort columns 1 number, 2 date, 3 name, 4 course; order 1 descending, 0 ascending.
+struct MeetListSort {
+    int column = 1;
+    int order = 1;
+};
+// Element 68: the column and the order, each left-justified in 5 characters.
+QString meetListSortElement(const MeetListSort& sort);
+// The sort that element 68 holds, or false when it holds none (not 10 characters, out of range).
+bool readMeetListSort(const QString& element, MeetListSort& sort);
+
+// Empties HSTABLE (adding its Date field or the table when missing) and writes one row per meet.
+// Returns the number of rows. Throws DbError when the table cannot be written.
+int fillMeetList(Database& db);
+// The query of the list in its sort order, columns message1, the date as text in dateFormat
+// ("mm/dd/yyyy" or "dd/mm/yyyy"), text2, text3.
+QString meetListSql(const MeetListSort& sort, const QString& dateFormat);
+
+// OK on meet n: the setup is read from DATA<n>, element 29 and MeetFolder name it, the sort goes into
+// element 68, the setup is saved into both copies and the database opened.
+void activateMeet(int n, const MeetListSort& sort);
+
+// The "Select  An Existing Meet" command (mnuSelectMeet). selectmeet is the list's selectmeet(mode):
+// it shows the list and sets mode to the chosen number, -1 after Cancel, 0 otherwise. Whatever it
+// returns, the current meet is then brought up to date, its DQ list refilled and its setup opened.
+void mnuSelectMeet_Click(const std::function<void(qint16& mode)>& selectmeet);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/ui/grid.h"
+#include "store/meetstore.h"
+#include "store/setupfile.h"
+#include "support/windowtest.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+// A program folder with the store started on data1, the store's and the catalogue's hooks recorded,
+// and the meet setup standing in as a hook that names the meet and answers as told.
+class CatalogueTest : public WindowTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the next new meet through the command, its setup confirmed with this name, date and
+    // course (elements 1 to 3 and the meet row).
+    void createMeet(const QString& name, const QString& date,
+                    const QString& course = QStringLiteral("25 YARDS"));
+
+    // The current meet database.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    QVariant scalarIn(const QString& folder, const QString& sql, const QVariantList& params = {});
+    // The root setup file's elements (slot 0 the count).
+    QStringList rootSetup();
+    QStringList meetSetup(const QString& folder);
+
+    // What the meet setup hook answers next (0 confirmed, -1 "CANCEL New Meet") and what it was given.
+    qint16 m_setupAnswer = 0;
+    QList<qint16> m_setupFlags;
+    // Name, date and course the meet setup hook stores when confirmed.
+    QString m_name, m_date, m_course;
+    int m_numentries = 0;
+    int m_zipBackups = 0;
+};
