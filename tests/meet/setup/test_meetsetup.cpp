@@ -3,6 +3,7 @@
 
 #include "common/printers.h"
 #include "common/printreport.h"
+#include "app/ui/menucommands.h"
 #include "meet/dqprint.h"
 #include "meet/fixsetup.h"
 #include "meet/meetsetuprules.h"
@@ -13,6 +14,7 @@
 #include "platform/db/recordset.h"
 #include "platform/report/databaserowsource.h"
 #include "platform/report/ui/frmprinter.h"
+#include "platform/ui/grid.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"
@@ -20,9 +22,11 @@
 #include "store/updatedatabase.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <optional>
@@ -268,7 +272,7 @@ TEST_F(MeetSetupTest, OkWritesTheMeetPrintersAndSetupElements)
         choose(QStringLiteral("ComboLabelPrinter"), QStringLiteral("Dymo LabelWriter 450"));
         expectCourseQuestion("25 YARDS", vb::Yes);
         expectNoviceReminder();
-        click(QStringLiteral("Command1"));
+        press(QStringLiteral("TxtHostTeam"), Qt::Key_Escape); // Escape is OK
     });
     qint16 flag = -1;
     form<meetsetup>()->Loader(flag);
@@ -336,6 +340,30 @@ TEST_F(MeetSetupTest, PoolChangeGivesEveryEventTheCourseOnlyAfterYes)
     EXPECT_EQ(value(QStringLiteral("SELECT DQCODE FROM meet")).toInt(), 2);
     EXPECT_EQ(value(QStringLiteral("SELECT DBID FROM meet")).toInt(), 77);
     EXPECT_EQ(meetState().DqCodeSet, 2);
+}
+
+TEST_F(MeetSetupTest, StartUpOpensItInNewMeetModeAndTheMenuInNormalMode)
+{
+    // No meet row: SetMeetVars sends the director to the setup in new-meet mode; with no printers
+    // row either, it shows the setup once more as loaded.
+    onModal(QStringLiteral("meetsetup"), [this](QWidget*) {
+        EXPECT_TRUE(find<QPushButton>(QStringLiteral("CmdCancelNewMeet"))->isVisible());
+        click(QStringLiteral("CmdCancelNewMeet"));
+    });
+    onModal(QStringLiteral("meetsetup"), [this](QWidget*) { click(QStringLiteral("CmdCancelNewMeet")); });
+    SetMeetVars();
+    verifyPrompts();
+
+    onModal(QStringLiteral("meetsetup"), [this](QWidget* w) {
+        EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("CmdCancelNewMeet"))->isVisible());
+        fillRequired();
+        expectCourseQuestion("25 YARDS", vb::Yes);
+        expectNoviceReminder();
+        click(QStringLiteral("Command1"));
+    });
+    ASSERT_TRUE(menuHandler(QStringLiteral("mnusetup")));
+    menuHandler(QStringLiteral("mnusetup"))();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM printers")).toInt(), 1);
 }
 
 TEST_F(MeetSetupTest, CloseBoxRunsOkAndStaysOpenOnARefusal)
