@@ -29,8 +29,9 @@ int fillDqCodeList(int codeSet)
     switch (codeSet) {
     case 2:
         column = QStringLiteral("Code");
-        sql = QStringLiteral("SELECT Description, Code, infraction FROM dq WHERE length(trim(coalesce(Code, ''))) > 0 "
-                             "ORDER BY Description, val(Code), Code");
+        sql = QStringLiteral(
+            "SELECT Description, Code, infraction FROM dq WHERE length(trim(coalesce(Code, ''))) > 0 "
+            "ORDER BY Description, val(Code), Code");
         break;
     case 1:
         column = QStringLiteral("code1");
@@ -39,8 +40,9 @@ int fillDqCodeList(int codeSet)
         break;
     default:
         column = QStringLiteral("usacode");
-        sql = QStringLiteral("SELECT Description, usacode, infraction FROM dq "
-                             "WHERE length(trim(coalesce(usacode, ''))) > 0 ORDER BY Description, val(usacode), usacode");
+        sql = QStringLiteral(
+            "SELECT Description, usacode, infraction FROM dq "
+            "WHERE length(trim(coalesce(usacode, ''))) > 0 ORDER BY Description, val(usacode), usacode");
         break;
     }
     MeetState& s = meetState();

@@ -72,7 +72,7 @@ void realignFolder(const QString& folderPath, const QString& folder, const QStri
         if (!d.isValid())
             return;
         date = d.toString(values[SetupDateFormat] == QLatin1String("1") ? QStringLiteral("dd/MM/yyyy")
-                                                                         : QStringLiteral("MM/dd/yyyy"));
+                                                                        : QStringLiteral("MM/dd/yyyy"));
         name = meet.field(QStringLiteral("namee")).toString();
         pool = PoolSizeText(length.toString());
         meet.edit();

@@ -52,7 +52,8 @@ void dateRule(QString& text, bool dayFirst)
 
 bool isCourseOrder(const QString& text)
 {
-    static const QStringList orders{"L", "S", "Y", "LO", "SO", "YO", "LSY", "LYS", "SLY", "SYL", "YLS", "YSL"};
+    static const QStringList orders{"L",   "S",   "Y",   "LO",  "SO",  "YO",
+                                    "LSY", "LYS", "SLY", "SYL", "YLS", "YSL"};
     return orders.contains(text);
 }
 

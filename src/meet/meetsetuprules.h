@@ -57,9 +57,10 @@ inline constexpr const char* LanesNote =
     "or whatever seeding pattern you plan to use.\r\r"
     "You must do the same should you be using lanes 2,3,4,5,6,7. These are contiguous 6 lanes but do not "
     "start with lane 1 so your seeding pattern might be 4,5,3,6,2,7.";
-inline constexpr const char* LanesChanged = "The number of lanes has been changed.  On the EVENTS page, check "
-                                            "that each event has the correct number of lanes being used for "
-                                            "this meet.";
+inline constexpr const char* LanesChanged =
+    "The number of lanes has been changed.  On the EVENTS page, check "
+    "that each event has the correct number of lanes being used for "
+    "this meet.";
 inline constexpr const char* DateError = "Error in date!";
 inline constexpr const char* CourseOrderKeys =
     "Enter Y, S, L in the preferred order. \r\r"

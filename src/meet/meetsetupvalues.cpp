@@ -51,7 +51,8 @@ bool yesNo(const QVariant& v, bool onlyTrue)
     if (isEmptyField(v))
         return !onlyTrue;
     const QString t = v.toString().trimmed();
-    const bool isFalse = t == QLatin1String("0") || t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0;
+    const bool isFalse =
+        t == QLatin1String("0") || t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0;
     const bool isTrue = Val(t) != 0 || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     return onlyTrue ? isTrue : !isFalse;
 }
@@ -106,7 +107,7 @@ QString MeetSetupValues::primaryPrinterText() const
 QString MeetSetupValues::labelPrinterText() const
 {
     return labelPrinter >= 0 && labelPrinter < labelPrinters.size() ? labelPrinters.at(labelPrinter)
-                                                                     : QString();
+                                                                    : QString();
 }
 
 QDate boxDate(const QString& text, bool dayFirst)
@@ -184,9 +185,10 @@ void loadMeetSetup(MeetSetupValues& v)
         date("End", v.meetEnd);
         date("AgeUp", v.ageUp);
         const QDate since = dateOf(meet.field(QStringLiteral("UseSinceDate")));
-        v.useSince = (!since.isValid() || (since.day() == 1 && since.month() == 1 && since.year() % 100 == 30))
-                         ? L(EmptyDateMask)
-                         : dateBoxText(since, dayFirst);
+        v.useSince =
+            (!since.isValid() || (since.day() == 1 && since.month() == 1 && since.year() % 100 == 30))
+                ? L(EmptyDateMask)
+                : dateBoxText(since, dayFirst);
         if (ValInt(v.meetStart.mid(6, 2)) == 0) {
             v.meetStart = L(DefaultMeetDate);
             v.meetEnd = L(DefaultMeetDate);
@@ -196,8 +198,9 @@ void loadMeetSetup(MeetSetupValues& v)
         if (course == QLatin1String("Y") || course == QLatin1String("S") || course == QLatin1String("L")) {
             v.poolLength = course == QLatin1String("Y") ? 1 : course == QLatin1String("S") ? 2 : 3;
             setupValue(SetupCourseText) =
-                v.poolLength == 1 ? QStringLiteral("25 YARD")
-                                  : (v.poolLength == 2 ? QStringLiteral("25 METER") : QStringLiteral("50 METER"));
+                v.poolLength == 1
+                    ? QStringLiteral("25 YARD")
+                    : (v.poolLength == 2 ? QStringLiteral("25 METER") : QStringLiteral("50 METER"));
             v.courseOrder = standardCourseOrder(v.poolLength);
         } else {
             setupValue(SetupCourseText) = QStringLiteral(" ");
@@ -359,8 +362,8 @@ bool saveMeetSetup(MeetSetupValues& v, const SetupNotice& notice)
         if (box->trimmed().isEmpty())
             *box = QStringLiteral("0.00");
     const QString eventLimits = padded(v.maxIndiv, 2) + padded(v.maxRelay, 2) + padded(v.maxTotal, 2);
-    const QString surcharges = padded(v.teamSurcharge, 6) + padded(v.facilitySurcharge, 6) +
-                               padded(v.athleteSurcharge, 6);
+    const QString surcharges =
+        padded(v.teamSurcharge, 6) + padded(v.facilitySurcharge, 6) + padded(v.athleteSurcharge, 6);
     const int laneCount = static_cast<int>(std::trunc(lanes));
     const int meetType = (v.meetType == 1 || v.meetType == 2) ? v.meetType : 3;
 
@@ -400,7 +403,8 @@ bool saveMeetSetup(MeetSetupValues& v, const SetupNotice& notice)
         meet.setField(QStringLiteral("Course"), letter);
         meet.setField(QStringLiteral("PoolLength"), poolLength);
         meet.setField(QStringLiteral("MEETTYPE"), meetType);
-        meet.setField(QStringLiteral("timeheat"), v.dataType == 1 ? QStringLiteral("1") : QStringLiteral("2"));
+        meet.setField(QStringLiteral("timeheat"),
+                      v.dataType == 1 ? QStringLiteral("1") : QStringLiteral("2"));
         meet.setField(QStringLiteral("lanes"), laneCount);
         meet.setField(QStringLiteral("EventLimits"), eventLimits);
         meet.setField(QStringLiteral("Surcharges"), surcharges);

@@ -32,7 +32,7 @@ struct MeetSetupValues {
     bool minQTime = false;
     bool preferred = false;
     QString minAge = QStringLiteral("12");
-    QString lanes; // meet(3)
+    QString lanes;      // meet(3)
     int dataType = 1;   // optdata(1..2)
     int meetType = 1;   // optmeet(1..3)
     int poolLength = 1; // optlength(1..3)
@@ -45,7 +45,6 @@ struct MeetSetupValues {
     QStringList labelPrinters; // ComboLabelPrinter's entries
     int labelPrinter = -1;
     bool hasMeetRow = false; // the meet table had a row when loaded
-
 
     QString primaryPrinterText() const;
     QString labelPrinterText() const;
@@ -98,8 +97,9 @@ inline constexpr const char* Dates =
 inline constexpr const char* HostTeam =
     "Please enter the name of the HOST TEAM or the acting HOST TEAM for this meet.";
 inline constexpr const char* IncorrectDates = "Incorrect dates.";
-inline constexpr const char* PastDates = "This meet is dated in the past.\r\rPlease verify your Meet Dates of "
-                                         "%1  TO  %2.\r\rAre these dates correct?";
+inline constexpr const char* PastDates =
+    "This meet is dated in the past.\r\rPlease verify your Meet Dates of "
+    "%1  TO  %2.\r\rAre these dates correct?";
 inline constexpr const char* CourseQuestion =
     "You have set your meet up for a pool that is %1.\r\r            IS THIS CORRECT?";
 inline constexpr const char* CourseTitle = "Course Length?";

@@ -109,10 +109,11 @@ void meetsetup::buildControls()
         g->addWidget(w, r, c + 1);
     };
 
-    grid->addWidget(ctl::label(this, QStringLiteral("Label18"),
-                               QStringLiteral("These three are headers for all reports. Use all three for dates, "
-                                              "location etc  for your meet reports.")),
-                    row++, 0, 1, 4);
+    grid->addWidget(
+        ctl::label(this, QStringLiteral("Label18"),
+                   QStringLiteral("These three are headers for all reports. Use all three for dates, "
+                                  "location etc  for your meet reports.")),
+        row++, 0, 1, 4);
     meet0 = box(this, ctl::arrayName(QStringLiteral("meet"), 0), 60);
     Text1 = box(this, QStringLiteral("Text1"), 60);
     Text2 = box(this, QStringLiteral("Text2"), 60);
@@ -148,8 +149,10 @@ void meetsetup::buildControls()
         h->addWidget(fmt);
         return w;
     };
-    labelled(grid, row, 0, QStringLiteral("Meet Start  Date:"), dateRow(meetstart, "meetstart", Label16, "Label16"));
-    labelled(grid, row++, 2, QStringLiteral("Age-Up Date:"), dateRow(AgeUpDate, "AgeUpDate", Label28, "Label28"));
+    labelled(grid, row, 0, QStringLiteral("Meet Start  Date:"),
+             dateRow(meetstart, "meetstart", Label16, "Label16"));
+    labelled(grid, row++, 2, QStringLiteral("Age-Up Date:"),
+             dateRow(AgeUpDate, "AgeUpDate", Label28, "Label28"));
     labelled(grid, row, 0, QStringLiteral("Meet End Date:"), dateRow(meetend, "meetend", Label17, "Label17"));
     labelled(grid, row++, 2, QStringLiteral("Use Times Since:"),
              dateRow(UseSinceDate, "UseSinceDate", Label30, "Label30"));
@@ -176,12 +179,14 @@ void meetsetup::buildControls()
     grid->addWidget(Frame7, row++, 2, 1, 2);
 
     // Check boxes, ages, lanes.
-    ChkEnforce = ctl::checkBox(this, QStringLiteral("ChkEnforce"), QStringLiteral("Enforce Qualifying Times:"));
+    ChkEnforce =
+        ctl::checkBox(this, QStringLiteral("ChkEnforce"), QStringLiteral("Enforce Qualifying Times:"));
     ChkAllowRelConversions = ctl::checkBox(this, QStringLiteral("ChkAllowRelConversions"),
                                            QStringLiteral("Allow Relay Course Conversions"));
     ChkMinQTime = ctl::checkBox(this, QStringLiteral("ChkMinQTime"),
                                 QStringLiteral("Minimum Qualifing Time for NonConforming Times"));
-    ChkPreferred = ctl::checkBox(this, QStringLiteral("ChkPreferred"), QStringLiteral("Use Preferred First Names"));
+    ChkPreferred =
+        ctl::checkBox(this, QStringLiteral("ChkPreferred"), QStringLiteral("Use Preferred First Names"));
     for (QCheckBox* c : {ChkEnforce, ChkAllowRelConversions, ChkMinQTime, ChkPreferred})
         c->setLayoutDirection(Qt::RightToLeft); // the box to the right of its caption
     grid->addWidget(ChkEnforce, row, 0, 1, 2);
@@ -200,7 +205,8 @@ void meetsetup::buildControls()
         new QVBoxLayout(f);
         return f;
     };
-    auto addOption = [&](QGroupBox* f, QRadioButton** array, const char* name, int index, const char* caption) {
+    auto addOption = [&](QGroupBox* f, QRadioButton** array, const char* name, int index,
+                         const char* caption) {
         array[index] = ctl::option(f, QString::fromLatin1(name), index, QString::fromLatin1(caption));
         f->layout()->addWidget(array[index]);
         array[index]->installEventFilter(this);
@@ -241,7 +247,8 @@ void meetsetup::buildControls()
 
     CmdScore = ctl::button(this, QStringLiteral("CmdScore"), QStringLiteral("&Scoring Preferences"));
     Command1 = ctl::button(this, QStringLiteral("Command1"), QStringLiteral("&OK"));
-    CmdCancelNewMeet = ctl::button(this, QStringLiteral("CmdCancelNewMeet"), QStringLiteral("CANCEL New Meet"));
+    CmdCancelNewMeet =
+        ctl::button(this, QStringLiteral("CmdCancelNewMeet"), QStringLiteral("CANCEL New Meet"));
     grid->addWidget(CmdScore, row, 0);
     grid->addWidget(Command1, row, 1);
     grid->addWidget(CmdCancelNewMeet, row++, 2);
@@ -261,12 +268,14 @@ void meetsetup::buildControls()
     grid->addWidget(TxtAddress, row++, 1);
     auto* Frame1 = ctl::frame(this, QStringLiteral("Frame1"), QStringLiteral("Which DQ Code Set"));
     auto* h1 = new QHBoxLayout(Frame1);
-    for (auto [index, caption] : {std::pair{0, "Use USA DQ Codes"}, std::pair{2, "Use Alternative 2 DQ Codes"},
-                                  std::pair{1, "Use Alternative 1 DQ Codes"}}) {
+    for (auto [index, caption] :
+         {std::pair{0, "Use USA DQ Codes"}, std::pair{2, "Use Alternative 2 DQ Codes"},
+          std::pair{1, "Use Alternative 1 DQ Codes"}}) {
         optdq1[index] = ctl::option(Frame1, QStringLiteral("optdq1"), index, QString::fromLatin1(caption));
         h1->addWidget(optdq1[index]);
         optdq1[index]->installEventFilter(this);
-        connect(optdq1[index], &QRadioButton::clicked, this, [this, b = optdq1[index]] { optionReleased(b); });
+        connect(optdq1[index], &QRadioButton::clicked, this,
+                [this, b = optdq1[index]] { optionReleased(b); });
     }
     CmdPrintDQ = ctl::button(Frame1, QStringLiteral("CmdPrintDQ"), QStringLiteral("&Print Codes"));
     h1->addWidget(CmdPrintDQ);
@@ -285,23 +294,76 @@ void meetsetup::buildControls()
         c->installEventFilter(this);
         connect(c, &QCheckBox::clicked, this, [this, c] { optionReleased(c); });
     }
-    const QList<QWidget*> boxes{meet0, meet3, Text1, Text2, TxtHostTeam, meetstart, meetend, AgeUpDate,
-                                UseSinceDate, TxtCourseOrder, TxtMax_Indiv, TxtMax_Relay, TxtMax_Total,
-                                TxtMinAge, txtTeamSurcharge, TxtFacilitySurcharge, TxtAthleteSurcharge,
+    const QList<QWidget*> boxes{meet0,
+                                meet3,
+                                Text1,
+                                Text2,
+                                TxtHostTeam,
+                                meetstart,
+                                meetend,
+                                AgeUpDate,
+                                UseSinceDate,
+                                TxtCourseOrder,
+                                TxtMax_Indiv,
+                                TxtMax_Relay,
+                                TxtMax_Total,
+                                TxtMinAge,
+                                txtTeamSurcharge,
+                                TxtFacilitySurcharge,
+                                TxtAthleteSurcharge,
                                 txtshowsize};
     for (QWidget* w : boxes)
         w->installEventFilter(this);
 
     // The focus order.
-    const QList<QWidget*> order{meet0, Text1, Text2, TxtName, TxtAddress2, TxtCity, ComboState, TxtZip,
-                                ComboDateFormat, meetstart, meetend, AgeUpDate, UseSinceDate, TxtMax_Indiv,
-                                TxtMax_Relay, TxtMax_Total, txtTeamSurcharge, TxtFacilitySurcharge,
-                                TxtAthleteSurcharge, ChkEnforce, ChkAllowRelConversions, ChkMinQTime,
-                                ChkPreferred, TxtMinAge, meet3, optdata[1], optdata[2], txtshowsize,
-                                optmeet[1], optmeet[2], optmeet[3], optlength[1], optlength[2], optlength[3],
-                                OptUser[1], OptUser[2], ComboPrimaryPrinter, ComboLabelPrinter, CmdScore,
-                                Command1, TxtHostTeam, TxtAddress, optdq1[0], optdq1[2], optdq1[1],
-                                TxtCourseOrder, CmdPrintDQ, CmdCancelNewMeet};
+    const QList<QWidget*> order{meet0,
+                                Text1,
+                                Text2,
+                                TxtName,
+                                TxtAddress2,
+                                TxtCity,
+                                ComboState,
+                                TxtZip,
+                                ComboDateFormat,
+                                meetstart,
+                                meetend,
+                                AgeUpDate,
+                                UseSinceDate,
+                                TxtMax_Indiv,
+                                TxtMax_Relay,
+                                TxtMax_Total,
+                                txtTeamSurcharge,
+                                TxtFacilitySurcharge,
+                                TxtAthleteSurcharge,
+                                ChkEnforce,
+                                ChkAllowRelConversions,
+                                ChkMinQTime,
+                                ChkPreferred,
+                                TxtMinAge,
+                                meet3,
+                                optdata[1],
+                                optdata[2],
+                                txtshowsize,
+                                optmeet[1],
+                                optmeet[2],
+                                optmeet[3],
+                                optlength[1],
+                                optlength[2],
+                                optlength[3],
+                                OptUser[1],
+                                OptUser[2],
+                                ComboPrimaryPrinter,
+                                ComboLabelPrinter,
+                                CmdScore,
+                                Command1,
+                                TxtHostTeam,
+                                TxtAddress,
+                                optdq1[0],
+                                optdq1[2],
+                                optdq1[1],
+                                TxtCourseOrder,
+                                CmdPrintDQ,
+                                CmdCancelNewMeet};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -527,7 +589,8 @@ void meetsetup::keyPress(int& keyAscii)
         courseOrderKey(keyAscii, text);
         if (keyAscii == 0)
             TxtCourseOrder->setText(text);
-    } else if (f == TxtMax_Indiv || f == TxtMax_Relay || f == TxtMax_Total || f == TxtMinAge || f == txtshowsize) {
+    } else if (f == TxtMax_Indiv || f == TxtMax_Relay || f == TxtMax_Total || f == TxtMinAge ||
+               f == txtshowsize) {
         digitsKey(keyAscii);
     } else if (f == txtTeamSurcharge || f == TxtFacilitySurcharge || f == TxtAthleteSurcharge) {
         auto* e = static_cast<QLineEdit*>(f);
@@ -551,7 +614,8 @@ bool meetsetup::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut: {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // A message box or another window taking the focus is no leaving of the field.
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || m_inRule || !isVisible())
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || m_inRule ||
+            !isVisible())
             break;
         focusLeft(static_cast<QWidget*>(watched));
         break;

@@ -96,12 +96,12 @@ private:
 
     qint16 NewMeetMode = 0;
     qint16 KeepOpen = 0;
-    QString m_laneText;           // the lane count when meet(0) or meet(3) last got the focus
-    bool m_inRule = false;        // a field rule is running (its messages move no focus)
-    bool m_refocusing = false;    // a refusing box is taking the focus back
+    QString m_laneText;        // the lane count when meet(0) or meet(3) last got the focus
+    bool m_inRule = false;     // a field rule is running (its messages move no focus)
+    bool m_refocusing = false; // a refusing box is taking the focus back
     QPointer<QWidget> m_refocusTarget;
     QAbstractButton* m_released = nullptr; // the button the mouse was last released over
-    MeetSetupValues m_loaded;     // printer lists as loaded
+    MeetSetupValues m_loaded;              // printer lists as loaded
 };
 
 namespace meetsetupmsg
@@ -153,8 +153,9 @@ inline constexpr const char* EnforceHelp =
     "Indicates to Halvorsite whether or not to enforce qualifying times when doing entries.";
 inline constexpr const char* RelayConversionHelp =
     "Indicates to Halvorsite whether or not Relay Course Conversions are allowed when doing meet entries.";
-inline constexpr const char* MinQTimeHelp = "If an Athlete qualifies for a non-conforming course, default the "
-                                            "Entry Time to the minimum Qualifying Time";
+inline constexpr const char* MinQTimeHelp =
+    "If an Athlete qualifies for a non-conforming course, default the "
+    "Entry Time to the minimum Qualifying Time";
 inline constexpr const char* NoScoringScreen = "The scoring screen is not available yet.";
 inline constexpr const char* LoadFailed = "The meet setup cannot be read:\r%1";
 inline constexpr const char* VerifyingCaption = "Verifying Data...";

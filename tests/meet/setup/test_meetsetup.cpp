@@ -1,9 +1,9 @@
 #include "support/qtprint.h"
 #include "support/windowtest.h"
 
+#include "app/ui/menucommands.h"
 #include "common/printers.h"
 #include "common/printreport.h"
-#include "app/ui/menucommands.h"
 #include "meet/dqprint.h"
 #include "meet/fixsetup.h"
 #include "meet/meetsetuprules.h"
@@ -108,13 +108,15 @@ protected:
     // A stored, complete meet (25 yards, dqcode 2) with two events.
     void storeMeet()
     {
-        db().execute(QStringLiteral(
-            "INSERT INTO meet (NAMEE, DIRNAME, ADDRESS2, CITY, STATE, ZIP, VERSION, DBID, COURSE, POOLLENGTH, "
-            "COURSEORDER, LANES, START, \"END\", AGEUP, DQCODE) VALUES ('Spring Open', 'Pat', '1 Pool Road', "
-            "'Harbor', 'TX', '12345', '1.2105', 77, 'Y', '25 YARDS', 'YSL', 8, ?, ?, ?, 2)"),
-                     {QDateTime(QDate::currentDate().addDays(30), QTime(0, 0)),
-                      QDateTime(QDate::currentDate().addDays(31), QTime(0, 0)),
-                      QDateTime(QDate::currentDate().addDays(30), QTime(0, 0))});
+        db().execute(
+            QStringLiteral("INSERT INTO meet (NAMEE, DIRNAME, ADDRESS2, CITY, STATE, ZIP, VERSION, DBID, "
+                           "COURSE, POOLLENGTH, "
+                           "COURSEORDER, LANES, START, \"END\", AGEUP, DQCODE) VALUES ('Spring Open', 'Pat', "
+                           "'1 Pool Road', "
+                           "'Harbor', 'TX', '12345', '1.2105', 77, 'Y', '25 YARDS', 'YSL', 8, ?, ?, ?, 2)"),
+            {QDateTime(QDate::currentDate().addDays(30), QTime(0, 0)),
+             QDateTime(QDate::currentDate().addDays(31), QTime(0, 0)),
+             QDateTime(QDate::currentDate().addDays(30), QTime(0, 0))});
         db().execute(QStringLiteral("INSERT INTO events (EVENTNUM, COURSE, HASCHANGED) VALUES (1, 'Y', 0)"));
         db().execute(QStringLiteral("INSERT INTO events (EVENTNUM, COURSE, HASCHANGED) VALUES (2, 'Y', 0)"));
         setupValue(SetupHostTeam) = QStringLiteral("Harbor Swim Club");
@@ -326,7 +328,8 @@ TEST_F(MeetSetupTest, PoolChangeGivesEveryEventTheCourseOnlyAfterYes)
         // No wrote nothing.
         EXPECT_EQ(value(QStringLiteral("SELECT COURSE || POOLLENGTH FROM meet")).toString(),
                   QStringLiteral("Y25 YARDS"));
-        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM events WHERE COURSE = 'Y' AND HASCHANGED = 0")).toInt(),
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM events WHERE COURSE = 'Y' AND HASCHANGED = 0"))
+                      .toInt(),
                   2);
         expectCourseQuestion("50 METERS", vb::Yes);
         expectNoviceReminder();
@@ -336,7 +339,9 @@ TEST_F(MeetSetupTest, PoolChangeGivesEveryEventTheCourseOnlyAfterYes)
     form<meetsetup>()->Loader(flag);
     EXPECT_EQ(value(QStringLiteral("SELECT COURSE || POOLLENGTH || '|' || COURSEORDER FROM meet")).toString(),
               QStringLiteral("L50 METERS|LSY"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM events WHERE COURSE = 'L' AND HASCHANGED = -1")).toInt(), 2);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM events WHERE COURSE = 'L' AND HASCHANGED = -1")).toInt(),
+        2);
     EXPECT_EQ(value(QStringLiteral("SELECT DQCODE FROM meet")).toInt(), 2);
     EXPECT_EQ(value(QStringLiteral("SELECT DBID FROM meet")).toInt(), 77);
     EXPECT_EQ(meetState().DqCodeSet, 2);
@@ -398,8 +403,9 @@ TEST_F(MeetSetupTest, FixSetupRealignsEveryMeetFolderOnItsOwnConnection)
                           {"data1", "First Meet", "25 YARDS", QDate(2026, 1, 10)}};
     for (const Meet& mt : meets) {
         makeMeet(QString::fromLatin1(mt.folder));
-        db().execute(QStringLiteral("INSERT INTO meet (NAMEE, POOLLENGTH, START) VALUES (?, ?, ?)"),
-                     {QString::fromLatin1(mt.name), QString::fromLatin1(mt.pool), QDateTime(mt.start, QTime(0, 0))});
+        db().execute(
+            QStringLiteral("INSERT INTO meet (NAMEE, POOLLENGTH, START) VALUES (?, ?, ?)"),
+            {QString::fromLatin1(mt.name), QString::fromLatin1(mt.pool), QDateTime(mt.start, QTime(0, 0))});
     }
     // A folder whose setup file is too short to count.
     QDir(home()).mkpath(QStringLiteral("DATA5"));
@@ -426,7 +432,8 @@ TEST_F(MeetSetupTest, FixSetupRealignsEveryMeetFolderOnItsOwnConnection)
     readSetupCopy(meetSetupPath(QStringLiteral("data3")), third);
     EXPECT_EQ(third[SetupCourseText], QStringLiteral("25 METERS"));
     auto other = Database::open(path(QStringLiteral("data3/data3.mdb")));
-    EXPECT_EQ(other->scalar(QStringLiteral("SELECT POOLLENGTH FROM meet")).toString(), QStringLiteral("25 METERS"));
+    EXPECT_EQ(other->scalar(QStringLiteral("SELECT POOLLENGTH FROM meet")).toString(),
+              QStringLiteral("25 METERS"));
     QFile again(path(QStringLiteral("DATA5/setup.qv")));
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), shortBefore);
@@ -462,13 +469,15 @@ TEST_F(MeetSetupTest, PrintCodesListsTheChosenSetOnThePage)
     installReportPreview(old);
 
     QStringList expected;
-    for (Recordset rs = db().openRecordset(QStringLiteral(
-             "SELECT Code FROM dq WHERE length(trim(coalesce(Code, ''))) > 0 ORDER BY Description, val(Code), Code"));
+    for (Recordset rs =
+             db().openRecordset(QStringLiteral("SELECT Code FROM dq WHERE length(trim(coalesce(Code, ''))) > "
+                                               "0 ORDER BY Description, val(Code), Code"));
          !rs.eof(); rs.moveNext())
         expected << rs.field(0).toString();
     ASSERT_FALSE(expected.isEmpty());
     QStringList written;
-    for (Recordset rs = db().openRecordset(QStringLiteral("SELECT MESSAGE1 FROM HSTABLE8")); !rs.eof(); rs.moveNext())
+    for (Recordset rs = db().openRecordset(QStringLiteral("SELECT MESSAGE1 FROM HSTABLE8")); !rs.eof();
+         rs.moveNext())
         written << rs.field(0).toString();
     EXPECT_EQ(written, expected);
     ASSERT_TRUE(model.has_value());
