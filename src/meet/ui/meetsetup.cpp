@@ -583,7 +583,8 @@ void meetsetup::keyPress(int& keyAscii)
         focusNextChild();
         return;
     }
-    QWidget* f = QApplication::focusWidget();
+    // The window's own focus child: the window may not be the active one yet when keys arrive.
+    QWidget* f = focusWidget();
     if (f == TxtCourseOrder) {
         QString text = TxtCourseOrder->text();
         courseOrderKey(keyAscii, text);

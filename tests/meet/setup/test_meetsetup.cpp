@@ -103,7 +103,21 @@ protected:
         expectMsg(L(m::CourseTitle), L(m::CourseQuestion).arg(QString::fromLatin1(pool)), answer);
     }
     void expectNoviceReminder() { expectMsg(L(m::ReminderTitle), L(m::NoviceScoring), vb::OK); }
-    bool hasFocus(const QString& name) { return QApplication::focusWidget() == find<QWidget>(name); }
+    // The prompts so far were all scripted and shown (usable inside a modal script, where
+    // verifyPrompts would also forget the modal window).
+    void promptsSoFar()
+    {
+        for (const QString& p : script().takeProblems())
+            ADD_FAILURE() << p.toStdString();
+        for (const QString& u : script().unused())
+            ADD_FAILURE() << "scripted but never shown: " << u.toStdString();
+    }
+    // The focus child of the control's window (the window need not be the active one).
+    bool hasFocus(const QString& name)
+    {
+        QWidget* w = find<QWidget>(name);
+        return w && w->window()->focusWidget() == w;
+    }
 
     // A stored, complete meet (25 yards, dqcode 2) with two events.
     void storeMeet()
@@ -161,7 +175,7 @@ TEST_F(MeetSetupTest, LaneCountOutsideFourToTwelveIsRefusedAndKeepsTheFocus)
             settle();
             EXPECT_EQ(textOf(QStringLiteral("meet(3)")), QString()) << lanes;
             EXPECT_TRUE(hasFocus(QStringLiteral("meet(3)"))) << lanes;
-            verifyPrompts();
+            promptsSoFar();
         }
         // A valid count gives the lanes note, and the changed reminder as it differs.
         type(QStringLiteral("meet(3)"), QStringLiteral("8"));
@@ -212,7 +226,7 @@ TEST_F(MeetSetupTest, CourseOrdersAreAcceptedOrRefused)
         type(box, QStringLiteral("LYS"));
         press(box, Qt::Key_Return);
         EXPECT_EQ(textOf(box), QStringLiteral("LYS"));
-        verifyPrompts();
+        promptsSoFar();
         click(QStringLiteral("CmdCancelNewMeet"));
     });
     qint16 flag = -1;
@@ -230,7 +244,7 @@ TEST_F(MeetSetupTest, TwoRefusingBoxesDoNotTakeTheFocusFromEachOther)
         type(QStringLiteral("meet(3)"), QString());
         for (int i = 0; i < 5; ++i)
             settle();
-        verifyPrompts();
+        promptsSoFar();
         EXPECT_TRUE(hasFocus(QStringLiteral("TxtCourseOrder")));
         EXPECT_EQ(textOf(QStringLiteral("TxtCourseOrder")), QStringLiteral("YSL"));
         type(QStringLiteral("meet(3)"), QStringLiteral("6"));
@@ -324,7 +338,7 @@ TEST_F(MeetSetupTest, PoolChangeGivesEveryEventTheCourseOnlyAfterYes)
         click(QStringLiteral("optlength(3)"));
         expectCourseQuestion("50 METERS", vb::No);
         click(QStringLiteral("Command1"));
-        verifyPrompts();
+        promptsSoFar();
         // No wrote nothing.
         EXPECT_EQ(value(QStringLiteral("SELECT COURSE || POOLLENGTH FROM meet")).toString(),
                   QStringLiteral("Y25 YARDS"));
@@ -357,7 +371,7 @@ TEST_F(MeetSetupTest, StartUpOpensItInNewMeetModeAndTheMenuInNormalMode)
     });
     onModal(QStringLiteral("meetsetup"), [this](QWidget*) { click(QStringLiteral("CmdCancelNewMeet")); });
     SetMeetVars();
-    verifyPrompts();
+    promptsSoFar();
 
     onModal(QStringLiteral("meetsetup"), [this](QWidget* w) {
         EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("CmdCancelNewMeet"))->isVisible());
