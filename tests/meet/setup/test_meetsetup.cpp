@@ -505,3 +505,91 @@ TEST_F(MeetSetupTest, PrintCodesListsTheChosenSetOnThePage)
 }
 
 } // namespace
+
+namespace
+{
+
+// The checks of OK on plain values, without the window.
+TEST_F(MeetSetupTest, OkChecksRefuseInOrderAndStoreNothing)
+{
+    MeetSetupValues base;
+    loadMeetSetup(base);
+    base.director = QStringLiteral("Pat");
+    base.poolAddress = QStringLiteral("1 Pool Road");
+    base.city = QStringLiteral("Harbor");
+    base.zip = QStringLiteral("12345");
+    base.hostTeam = QStringLiteral("Harbor Swim Club");
+    const QDate ahead = QDate::currentDate().addDays(30);
+    base.meetStart = base.ageUp = dateBoxText(ahead, false);
+    base.meetEnd = dateBoxText(ahead.addDays(1), false);
+
+    struct Case {
+        const char* indiv;
+        const char* relay;
+        const char* total;
+        const char* lanes;
+        int startShift;
+        const char* title;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"5", "3", "4", "6", 0, "", m::LimitValues},
+        {"4", "3", "8", "6", 0, m::ReminderColonTitle, m::EntryLimits},
+        {"4", "4", "6", "3", 0, m::ReminderColonTitle, m::Lanes},
+        {"", "", "", "6", 5, "", m::IncorrectDates},
+    };
+    for (const Case& c : cases) {
+        MeetSetupValues v = base;
+        v.maxIndiv = QString::fromLatin1(c.indiv);
+        v.maxRelay = QString::fromLatin1(c.relay);
+        v.maxTotal = QString::fromLatin1(c.total);
+        v.lanes = QString::fromLatin1(c.lanes);
+        v.meetStart = dateBoxText(ahead.addDays(c.startShift), false);
+        expectMsg(QString::fromLatin1(c.title), QString::fromLatin1(c.message), vb::OK);
+        EXPECT_FALSE(saveMeetSetup(v)) << c.message;
+        promptsSoFar();
+    }
+    // A total of 0 empties all three limits; a meet in the past is asked about, and No stores nothing.
+    MeetSetupValues v = base;
+    v.maxIndiv = QStringLiteral("5");
+    v.maxTotal = QStringLiteral("0");
+    v.meetStart = v.meetEnd = dateBoxText(QDate::currentDate().addDays(-1), false);
+    const QString past = QDate::currentDate().addDays(-1).toString(QStringLiteral("MM/dd/yyyy"));
+    expectMsg(L(m::ReminderTitle), L(m::PastDates).arg(past, past), vb::No);
+    EXPECT_FALSE(saveMeetSetup(v));
+    EXPECT_EQ(v.maxIndiv + v.maxRelay + v.maxTotal, QString());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM meet")).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM printers")).toInt(), 0);
+}
+
+TEST_F(MeetSetupTest, LoadShowsTheStoredRow)
+{
+    db().execute(
+        QStringLiteral("INSERT INTO meet (NAMEE, STATE, EVENTLIMITS, SURCHARGES, MEETTYPE, TIMEHEAT, "
+                       "COURSE, COURSEORDER, START, USESINCEDATE, ENFORCEQTIMES, MINIQTIMEFORNONCONFORM) "
+                       "VALUES ('Stored', 'tx', '0506', ?, 3, '2', 'S', 'SO', ?, ?, NULL, NULL)"),
+        {QStringLiteral("2.75  1           "), QDateTime(QDate(2012, 3, 5), QTime(0, 0)),
+         QDateTime(QDate(2030, 1, 1), QTime(0, 0))});
+    db().execute(QStringLiteral("INSERT INTO printers (PRINTER1, PRINTER2) VALUES ('Gone', 'DMP ON LPT2:')"));
+    setupValue(SetupDateFormat) = QStringLiteral("1");
+    savesetup(meetState().SetupValues);
+    MeetSetupValues v;
+    loadMeetSetup(v);
+    EXPECT_EQ(v.state, QStringLiteral("TX"));
+    EXPECT_EQ(QStringList({v.maxIndiv, v.maxRelay, v.maxTotal}), QStringList({"5", "6", ""}));
+    EXPECT_EQ(QStringList({v.teamSurcharge, v.facilitySurcharge, v.athleteSurcharge}),
+              QStringList({"2.75", "1.00", ""}));
+    EXPECT_EQ(v.meetType, 3);
+    EXPECT_EQ(v.dataType, 2);
+    EXPECT_EQ(v.poolLength, 2);
+    EXPECT_EQ(v.courseOrder, QStringLiteral("SO"));
+    EXPECT_EQ(v.meetStart, QStringLiteral("05/03/12"));
+    EXPECT_EQ(v.useSince, QStringLiteral("__/__/__"));
+    EXPECT_TRUE(v.enforce);
+    EXPECT_FALSE(v.minQTime);
+    EXPECT_EQ(v.primaryPrinterText(), QStringLiteral("Office Laser"));
+    EXPECT_EQ(v.labelPrinterText(), QStringLiteral("DMP ON LPT2:"));
+    EXPECT_EQ(setupValue(SetupCourseText), QStringLiteral("25 METER"));
+}
+
+} // namespace
