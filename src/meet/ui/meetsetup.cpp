@@ -103,6 +103,7 @@ meetsetup::meetsetup()
 void meetsetup::buildControls()
 {
     auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize); // a fixed single border: the director cannot resize it
     int row = 0;
     auto labelled = [&](QGridLayout* g, int r, int c, const QString& caption, QWidget* w) {
         g->addWidget(new QLabel(caption, this), r, c);
