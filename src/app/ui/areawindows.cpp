@@ -1,9 +1,11 @@
 #include "app/ui/menucommands.h"
 #include "meet/ui/cataloguewindows.h"
+#include "meet/ui/meetwindows.h"
 
 // One line per area: each area's registration function sets the menu handlers of its screens.
 // Kept in one place so the linker keeps every area's windows.
 void registerAreaWindows()
 {
+    registerMeetWindows();
     registerCatalogueWindows();
 }

@@ -1,0 +1,595 @@
+#include "support/qtprint.h"
+#include "support/windowtest.h"
+
+#include "app/ui/menucommands.h"
+#include "common/printers.h"
+#include "common/printreport.h"
+#include "meet/dqprint.h"
+#include "meet/fixsetup.h"
+#include "meet/meetsetuprules.h"
+#include "meet/meetsetupvalues.h"
+#include "meet/ui/meetsetup.h"
+#include "meet/ui/meetwindows.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/report/databaserowsource.h"
+#include "platform/report/ui/frmprinter.h"
+#include "platform/ui/grid.h"
+#include "store/meetstate.h"
+#include "store/meetstore.h"
+#include "store/setupelements.h"
+#include "store/setupfile.h"
+#include "store/updatedatabase.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <optional>
+
+namespace
+{
+
+namespace m = meetsetupmsg;
+
+QString L(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
+// A date a month ahead, as typed into a month-first date box (digits only; the mask adds slashes).
+QString futureDigits(int days = 30)
+{
+    return QDate::currentDate().addDays(days).toString(QStringLiteral("MMddyy"));
+}
+
+class MeetSetupTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        m_printers = installPrinterLister([] {
+            return QList<InstalledPrinter>{{QStringLiteral("Office Laser"), QString(), QString()},
+                                           {QStringLiteral("Dymo LabelWriter 450"), QString(), QString()}};
+        });
+        registerMeetWindows();
+        makeMeet(QStringLiteral("data1"));
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        installPrinterLister(m_printers);
+        meetState().MeetDatabase.reset();
+        meetState().ReportDatabase.reset();
+    }
+
+    // A meet folder with its database made by the store, left current and open.
+    void makeMeet(const QString& folder)
+    {
+        MeetState& s = meetState();
+        s.ProgramFolder = home();
+        s.BasePath = home();
+        s.MeetFolder = folder;
+        s.SetupValues[SetupMeetFolder] = folder;
+        QDir(home()).mkpath(folder);
+        savesetup(s.SetupValues);
+        initialize();
+        UpdateDatabase();
+        OpenDB();
+        ASSERT_TRUE(s.MeetDatabase);
+    }
+    Database& db() { return *meetState().MeetDatabase; }
+    QVariant value(const QString& sql) { return db().scalar(sql); }
+
+    // The fields OK insists on, typed as the director would; the host team last (it has no rule).
+    void fillRequired()
+    {
+        type(QStringLiteral("TxtName"), QStringLiteral("Pat Director"));
+        type(QStringLiteral("TxtAddress2"), QStringLiteral("1 Pool Road"));
+        type(QStringLiteral("TxtCity"), QStringLiteral("Harbor"));
+        type(QStringLiteral("TxtZip"), QStringLiteral("12345"));
+        type(QStringLiteral("meetstart"), futureDigits());
+        type(QStringLiteral("meetend"), futureDigits(31));
+        type(QStringLiteral("AgeUpDate"), futureDigits());
+        type(QStringLiteral("TxtHostTeam"), QStringLiteral("Harbor Swim Club"));
+    }
+    void expectCourseQuestion(const char* pool, int answer)
+    {
+        expectMsg(L(m::CourseTitle), L(m::CourseQuestion).arg(QString::fromLatin1(pool)), answer);
+    }
+    void expectNoviceReminder() { expectMsg(L(m::ReminderTitle), L(m::NoviceScoring), vb::OK); }
+    // The prompts so far were all scripted and shown (usable inside a modal script, where
+    // verifyPrompts would also forget the modal window).
+    void promptsSoFar()
+    {
+        for (const QString& p : script().takeProblems())
+            ADD_FAILURE() << p.toStdString();
+        for (const QString& u : script().unused())
+            ADD_FAILURE() << "scripted but never shown: " << u.toStdString();
+    }
+    // The focus child of the control's window (the window need not be the active one).
+    bool hasFocus(const QString& name)
+    {
+        QWidget* w = find<QWidget>(name);
+        return w && w->window()->focusWidget() == w;
+    }
+
+    // A stored, complete meet (25 yards, dqcode 2) with two events.
+    void storeMeet()
+    {
+        db().execute(
+            QStringLiteral("INSERT INTO meet (NAMEE, DIRNAME, ADDRESS2, CITY, STATE, ZIP, VERSION, DBID, "
+                           "COURSE, POOLLENGTH, "
+                           "COURSEORDER, LANES, START, \"END\", AGEUP, DQCODE) VALUES ('Spring Open', 'Pat', "
+                           "'1 Pool Road', "
+                           "'Harbor', 'TX', '12345', '1.2105', 77, 'Y', '25 YARDS', 'YSL', 8, ?, ?, ?, 2)"),
+            {QDateTime(QDate::currentDate().addDays(30), QTime(0, 0)),
+             QDateTime(QDate::currentDate().addDays(31), QTime(0, 0)),
+             QDateTime(QDate::currentDate().addDays(30), QTime(0, 0))});
+        db().execute(QStringLiteral("INSERT INTO events (EVENTNUM, COURSE, HASCHANGED) VALUES (1, 'Y', 0)"));
+        db().execute(QStringLiteral("INSERT INTO events (EVENTNUM, COURSE, HASCHANGED) VALUES (2, 'Y', 0)"));
+        setupValue(SetupHostTeam) = QStringLiteral("Harbor Swim Club");
+        savesetup(meetState().SetupValues);
+    }
+
+    PrinterLister m_printers;
+};
+
+TEST_F(MeetSetupTest, NewMeetShowsItsPresetsAndCancelHandsBackMinusOne)
+{
+    onModal(QStringLiteral("meetsetup"), [this](QWidget*) {
+        EXPECT_EQ(textOf(QStringLiteral("meet(0)")), QStringLiteral("My Meet"));
+        EXPECT_EQ(textOf(QStringLiteral("meet(3)")), QStringLiteral("6"));
+        EXPECT_EQ(textOf(QStringLiteral("TxtCourseOrder")), QStringLiteral("YSL"));
+        EXPECT_EQ(textOf(QStringLiteral("TxtMinAge")), QStringLiteral("12"));
+        EXPECT_EQ(textOf(QStringLiteral("meetstart")), QStringLiteral("01/01/12"));
+        EXPECT_EQ(textOf(QStringLiteral("UseSinceDate")), QStringLiteral("__/__/__"));
+        EXPECT_EQ(find<QComboBox>(QStringLiteral("ComboState"))->currentIndex(), -1);
+        EXPECT_TRUE(find<QRadioButton>(QStringLiteral("optlength(1)"))->isChecked());
+        EXPECT_TRUE(find<QRadioButton>(QStringLiteral("optdq1(0)"))->isChecked());
+        EXPECT_EQ(textOf(QStringLiteral("ComboPrimaryPrinter")), QStringLiteral("Office Laser"));
+        // Enter moves on like Tab.
+        press(QStringLiteral("meet(0)"), Qt::Key_Return);
+        EXPECT_TRUE(hasFocus(QStringLiteral("Text1")));
+        click(QStringLiteral("CmdCancelNewMeet"));
+    });
+    qint16 flag = -1;
+    form<meetsetup>()->Loader(flag);
+    EXPECT_EQ(flag, -1);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM meet")).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM lanes")).toInt(), 12);
+}
+
+TEST_F(MeetSetupTest, LaneCountOutsideFourToTwelveIsRefusedAndKeepsTheFocus)
+{
+    onModal(QStringLiteral("meetsetup"), [this](QWidget*) {
+        for (const char* lanes : {"3", "13"}) {
+            type(QStringLiteral("meet(3)"), QString::fromLatin1(lanes));
+            expectMsg(L(m::ReminderTitle), L(m::LanesRange), vb::OK);
+            press(QStringLiteral("meet(3)"), Qt::Key_Return);
+            settle();
+            EXPECT_EQ(textOf(QStringLiteral("meet(3)")), QString()) << lanes;
+            EXPECT_TRUE(hasFocus(QStringLiteral("meet(3)"))) << lanes;
+            promptsSoFar();
+        }
+        // A valid count gives the lanes note, and the changed reminder as it differs.
+        type(QStringLiteral("meet(3)"), QStringLiteral("8"));
+        expectMsg(L(m::ReminderTitle), L(m::LanesNote), vb::OK);
+        expectMsg(L(m::ReminderTitle), L(m::LanesChanged), vb::OK);
+        press(QStringLiteral("meet(3)"), Qt::Key_Return);
+        EXPECT_EQ(textOf(QStringLiteral("meet(3)")), QStringLiteral("8"));
+        click(QStringLiteral("CmdCancelNewMeet"));
+    });
+    qint16 flag = -1;
+    form<meetsetup>()->Loader(flag);
+}
+
+TEST_F(MeetSetupTest, CourseOrdersAreAcceptedOrRefused)
+{
+    onModal(QStringLiteral("meetsetup"), [this](QWidget*) {
+        const QString box = QStringLiteral("TxtCourseOrder");
+        type(box, QStringLiteral("yo"));
+        EXPECT_EQ(textOf(box), QStringLiteral("YO"));
+        press(box, Qt::Key_Return);
+        EXPECT_FALSE(hasFocus(box));
+
+        // Not the pool's letter (25 yards): back to YSL, focus back.
+        type(box, QStringLiteral("SYL"));
+        expectMsg(L(m::ReminderTitle), L(m::CourseOrderPool), vb::OK);
+        press(box, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(textOf(box), QStringLiteral("YSL"));
+        EXPECT_TRUE(hasFocus(box));
+
+        // Not an order at all.
+        type(box, QStringLiteral("YY"));
+        expectMsg(QString(), L(m::CourseOrderWrong), vb::OK);
+        press(box, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(textOf(box), QStringLiteral("YSL"));
+
+        // A refused key empties the box.
+        expectMsg(L(m::ReminderTitle), L(m::CourseOrderKeys), vb::OK);
+        type(box, QStringLiteral("x"));
+        EXPECT_EQ(textOf(box), QString());
+
+        // Leaving it empty for the pool option refuses; 50 meters sets its order.
+        expectMsg(L(m::ReminderTitle), L(m::CourseOrderEmpty), vb::OK);
+        expectMsg(L(m::ReminderTitle), L(m::PoolNote), vb::OK);
+        click(QStringLiteral("optlength(3)"));
+        EXPECT_EQ(textOf(box), QStringLiteral("LSY"));
+        type(box, QStringLiteral("LYS"));
+        press(box, Qt::Key_Return);
+        EXPECT_EQ(textOf(box), QStringLiteral("LYS"));
+        promptsSoFar();
+        click(QStringLiteral("CmdCancelNewMeet"));
+    });
+    qint16 flag = -1;
+    form<meetsetup>()->Loader(flag);
+}
+
+TEST_F(MeetSetupTest, TwoRefusingBoxesDoNotTakeTheFocusFromEachOther)
+{
+    onModal(QStringLiteral("meetsetup"), [this](QWidget*) {
+        type(QStringLiteral("TxtCourseOrder"), QStringLiteral("SYL"));
+        // The course order refuses as the focus goes to the lane box; taking the focus back makes the
+        // emptied lane box refuse too, and that refusal gives way instead of taking it back again.
+        expectMsg(L(m::ReminderTitle), L(m::CourseOrderPool), vb::OK);
+        expectMsg(L(m::ReminderTitle), L(m::LanesRange), vb::OK);
+        type(QStringLiteral("meet(3)"), QString());
+        for (int i = 0; i < 5; ++i)
+            settle();
+        promptsSoFar();
+        EXPECT_TRUE(hasFocus(QStringLiteral("TxtCourseOrder")));
+        EXPECT_EQ(textOf(QStringLiteral("TxtCourseOrder")), QStringLiteral("YSL"));
+        type(QStringLiteral("meet(3)"), QStringLiteral("6"));
+        expectMsg(L(m::ReminderTitle), L(m::LanesNote), vb::OK);
+        expectMsg(L(m::ReminderTitle), L(m::LanesChanged), vb::OK);
+        click(QStringLiteral("CmdCancelNewMeet"));
+    });
+    qint16 flag = -1;
+    form<meetsetup>()->Loader(flag);
+}
+
+TEST_F(MeetSetupTest, SurchargesAreFormattedAndASecondPointResetsTheBox)
+{
+    onModal(QStringLiteral("meetsetup"), [this](QWidget*) {
+        const QString box = QStringLiteral("txtTeamSurcharge");
+        const std::pair<const char*, const char*> cases[] = {
+            {"2.5", "2.50"}, {"1000", "900.00"}, {"0", "0.00"}, {"12", "12.00"}, {"ab3", "3.00"}};
+        for (const auto& [typed, shown] : cases) {
+            type(box, QString::fromLatin1(typed));
+            press(box, Qt::Key_Return);
+            EXPECT_EQ(textOf(box), QString::fromLatin1(shown)) << typed;
+        }
+        type(box, QStringLiteral("1.2."));
+        EXPECT_EQ(textOf(box), QStringLiteral("0.00"));
+        type(QStringLiteral("TxtMax_Indiv"), QStringLiteral("30"));
+        press(QStringLiteral("TxtMax_Indiv"), Qt::Key_Return);
+        EXPECT_EQ(textOf(QStringLiteral("TxtMax_Indiv")), QStringLiteral("25"));
+        click(QStringLiteral("CmdCancelNewMeet"));
+    });
+    qint16 flag = -1;
+    form<meetsetup>()->Loader(flag);
+}
+
+TEST_F(MeetSetupTest, OkWritesTheMeetPrintersAndSetupElements)
+{
+    onModal(QStringLiteral("meetsetup"), [this](QWidget*) {
+        // A refusal first: no director data.
+        expectMsg(L(m::ReminderTitle), L(m::DirectorData), vb::OK);
+        click(QStringLiteral("Command1"));
+        fillRequired();
+        choose(QStringLiteral("ComboLabelPrinter"), QStringLiteral("Dymo LabelWriter 450"));
+        expectCourseQuestion("25 YARDS", vb::Yes);
+        expectNoviceReminder();
+        press(QStringLiteral("TxtHostTeam"), Qt::Key_Escape); // Escape is OK
+    });
+    qint16 flag = -1;
+    form<meetsetup>()->Loader(flag);
+    EXPECT_EQ(flag, 0);
+
+    Recordset meet = db().openRecordset(QStringLiteral("meet"));
+    ASSERT_FALSE(meet.eof());
+    EXPECT_EQ(meet.field(QStringLiteral("NAMEE")).toString(), QStringLiteral("My Meet"));
+    EXPECT_EQ(meet.field(QStringLiteral("DIRNAME")).toString(), QStringLiteral("Pat Director"));
+    EXPECT_EQ(meet.field(QStringLiteral("ADDRESS")).toString(), QStringLiteral("1 Pool Road"));
+    EXPECT_EQ(meet.field(QStringLiteral("COURSE")).toString(), QStringLiteral("Y"));
+    EXPECT_EQ(meet.field(QStringLiteral("POOLLENGTH")).toString(), QStringLiteral("25 YARDS"));
+    EXPECT_EQ(meet.field(QStringLiteral("LANES")).toInt(), 6);
+    EXPECT_EQ(meet.field(QStringLiteral("DBID")).toInt(), -1);
+    EXPECT_EQ(meet.field(QStringLiteral("LOCATION")).toString(), QStringLiteral("Corvalen"));
+    EXPECT_EQ(meet.field(QStringLiteral("VERSION")).toString(), QString::fromLatin1(ProgramVersion));
+    EXPECT_EQ(meet.field(QStringLiteral("Surcharges")).toString(), QStringLiteral("0.00  0.00  0.00  "));
+    EXPECT_EQ(meet.field(QStringLiteral("START")).toDateTime().date(), QDate::currentDate().addDays(30));
+    EXPECT_EQ(meet.field(QStringLiteral("DQCODE")).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT PRINTER1 || '|' || PRINTER2 FROM printers")).toString(),
+              QStringLiteral("Office Laser|Dymo LabelWriter 450"));
+
+    QStringList file(86);
+    ASSERT_GT(readSetupCopy(meetSetupPath(QStringLiteral("data1")), file), 80);
+    EXPECT_EQ(file[SetupMeetName], QStringLiteral("My Meet"));
+    EXPECT_EQ(file[SetupMeetDate].size(), 10) << "realigned with a four-digit year";
+    EXPECT_EQ(file[SetupCourseText], QStringLiteral("25 YARDS"));
+    EXPECT_EQ(file[SetupEventLimits], QStringLiteral("      "));
+    EXPECT_EQ(file[SetupAwardLabelOptions].mid(20, 1), QStringLiteral("3"));
+    EXPECT_EQ(file[SetupPrintSize], QStringLiteral("87"));
+    EXPECT_EQ(file[SetupHostTeam], QStringLiteral("Harbor Swim Club"));
+    EXPECT_EQ(file[SetupUserType], QStringLiteral("1"));
+    EXPECT_EQ(file[SetupDateFormat], QStringLiteral("0"));
+    EXPECT_EQ(file[SetupHeaderMarker], QStringLiteral("YY"));
+    EXPECT_EQ(meetState().DateFormat, QStringLiteral("mm/dd/yyyy"));
+    EXPECT_EQ(meetState().LaneCount, 6);
+}
+
+TEST_F(MeetSetupTest, PoolChangeGivesEveryEventTheCourseOnlyAfterYes)
+{
+    storeMeet();
+    onModal(QStringLiteral("meetsetup"), [this](QWidget*) {
+        // The stored code set is shown.
+        EXPECT_TRUE(find<QRadioButton>(QStringLiteral("optdq1(2)"))->isChecked());
+        EXPECT_EQ(textOf(QStringLiteral("ComboState")), QStringLiteral("TX"));
+        expectMsg(L(m::ReminderTitle), L(m::PoolNote), vb::OK);
+        click(QStringLiteral("optlength(3)"));
+        expectCourseQuestion("50 METERS", vb::No);
+        click(QStringLiteral("Command1"));
+        promptsSoFar();
+        // No wrote nothing.
+        EXPECT_EQ(value(QStringLiteral("SELECT COURSE || POOLLENGTH FROM meet")).toString(),
+                  QStringLiteral("Y25 YARDS"));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM events WHERE COURSE = 'Y' AND HASCHANGED = 0"))
+                      .toInt(),
+                  2);
+        expectCourseQuestion("50 METERS", vb::Yes);
+        expectNoviceReminder();
+        click(QStringLiteral("Command1"));
+    });
+    qint16 flag = 0;
+    form<meetsetup>()->Loader(flag);
+    EXPECT_EQ(value(QStringLiteral("SELECT COURSE || POOLLENGTH || '|' || COURSEORDER FROM meet")).toString(),
+              QStringLiteral("L50 METERS|LSY"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM events WHERE COURSE = 'L' AND HASCHANGED = -1")).toInt(),
+        2);
+    EXPECT_EQ(value(QStringLiteral("SELECT DQCODE FROM meet")).toInt(), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT DBID FROM meet")).toInt(), 77);
+    EXPECT_EQ(meetState().DqCodeSet, 2);
+}
+
+TEST_F(MeetSetupTest, StartUpOpensItInNewMeetModeAndTheMenuInNormalMode)
+{
+    // No meet row: SetMeetVars sends the director to the setup in new-meet mode; with no printers
+    // row either, it shows the setup once more as loaded.
+    onModal(QStringLiteral("meetsetup"), [this](QWidget*) {
+        EXPECT_TRUE(find<QPushButton>(QStringLiteral("CmdCancelNewMeet"))->isVisible());
+        click(QStringLiteral("CmdCancelNewMeet"));
+    });
+    onModal(QStringLiteral("meetsetup"), [this](QWidget*) { click(QStringLiteral("CmdCancelNewMeet")); });
+    SetMeetVars();
+    promptsSoFar();
+
+    onModal(QStringLiteral("meetsetup"), [this](QWidget* w) {
+        EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("CmdCancelNewMeet"))->isVisible());
+        fillRequired();
+        expectCourseQuestion("25 YARDS", vb::Yes);
+        expectNoviceReminder();
+        click(QStringLiteral("Command1"));
+    });
+    ASSERT_TRUE(menuHandler(QStringLiteral("mnusetup")));
+    menuHandler(QStringLiteral("mnusetup"))();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM printers")).toInt(), 1);
+}
+
+TEST_F(MeetSetupTest, CloseBoxRunsOkAndStaysOpenOnARefusal)
+{
+    onModal(QStringLiteral("meetsetup"), [this](QWidget* w) {
+        expectMsg(L(m::ReminderTitle), L(m::DirectorData), vb::OK);
+        w->close();
+        settle();
+        EXPECT_TRUE(w->isVisible());
+        fillRequired();
+        expectCourseQuestion("25 YARDS", vb::Yes);
+        expectNoviceReminder();
+        w->close();
+        settle();
+    });
+    qint16 flag = -1;
+    form<meetsetup>()->Loader(flag);
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM meet")).toInt(), 1);
+}
+
+TEST_F(MeetSetupTest, FixSetupRealignsEveryMeetFolderOnItsOwnConnection)
+{
+    struct Meet {
+        const char* folder;
+        const char* name;
+        const char* pool;
+        QDate start;
+    };
+    const Meet meets[] = {{"data3", "Third Meet", "2", QDate(2026, 5, 2)},
+                          {"data7", "Seventh Meet", "50 meter", QDate(2026, 7, 4)},
+                          {"data1", "First Meet", "25 YARDS", QDate(2026, 1, 10)}};
+    for (const Meet& mt : meets) {
+        makeMeet(QString::fromLatin1(mt.folder));
+        db().execute(
+            QStringLiteral("INSERT INTO meet (NAMEE, POOLLENGTH, START) VALUES (?, ?, ?)"),
+            {QString::fromLatin1(mt.name), QString::fromLatin1(mt.pool), QDateTime(mt.start, QTime(0, 0))});
+    }
+    // A folder whose setup file is too short to count.
+    QDir(home()).mkpath(QStringLiteral("DATA5"));
+    QFile shortFile(path(QStringLiteral("DATA5/setup.qv")));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write("40\r\nShort\r\n");
+    shortFile.close();
+    const QByteArray shortBefore = QByteArray("40\r\nShort\r\n");
+
+    std::shared_ptr<Database> current = meetState().MeetDatabase;
+    int notices = 0;
+    FIXSETUP([&](bool) { ++notices; });
+    EXPECT_EQ(notices, 2);
+    EXPECT_EQ(meetState().MeetDatabase, current) << "the current meet's handle is never swapped";
+
+    for (const Meet& mt : meets) {
+        QStringList file(86);
+        readSetupCopy(meetSetupPath(QString::fromLatin1(mt.folder)), file);
+        EXPECT_EQ(file[SetupMeetName], QString::fromLatin1(mt.name));
+        EXPECT_EQ(file[SetupMeetDate], mt.start.toString(QStringLiteral("MM/dd/yyyy")));
+        EXPECT_EQ(file[SetupHeaderMarker], QStringLiteral("YY"));
+    }
+    QStringList third(86);
+    readSetupCopy(meetSetupPath(QStringLiteral("data3")), third);
+    EXPECT_EQ(third[SetupCourseText], QStringLiteral("25 METERS"));
+    auto other = Database::open(path(QStringLiteral("data3/data3.mdb")));
+    EXPECT_EQ(other->scalar(QStringLiteral("SELECT POOLLENGTH FROM meet")).toString(),
+              QStringLiteral("25 METERS"));
+    QFile again(path(QStringLiteral("DATA5/setup.qv")));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), shortBefore);
+    QStringList root(86);
+    readSetupCopy(rootSetupPath(), root);
+    EXPECT_EQ(root[SetupHeaderMarker], QStringLiteral("YY"));
+    EXPECT_EQ(setupValue(SetupMeetName), QStringLiteral("First Meet"));
+
+    // Marked: a second call changes nothing.
+    notices = 0;
+    FIXSETUP([&](bool) { ++notices; });
+    EXPECT_EQ(notices, 0);
+}
+
+TEST_F(MeetSetupTest, PrintCodesListsTheChosenSetOnThePage)
+{
+    FILLDQ();
+    std::optional<ReportPageModel> model;
+    ReportPreviewHandler old = installReportPreview([&](const QString& p, qint16 d, qint16 c) {
+        FrmPrinter w;
+        DatabaseRowSource source(meetState().ReportDatabase);
+        if (w.prepare(p, d, c, source))
+            model = w.pageModel();
+    });
+    onModal(QStringLiteral("meetsetup"), [this](QWidget*) {
+        expectMsg(L(m::WarningTitle), L(m::DqWarning), vb::OK);
+        click(QStringLiteral("optdq1(2)"));
+        click(QStringLiteral("CmdPrintDQ"));
+        click(QStringLiteral("CmdCancelNewMeet"));
+    });
+    qint16 flag = -1;
+    form<meetsetup>()->Loader(flag);
+    installReportPreview(old);
+
+    QStringList expected;
+    for (Recordset rs =
+             db().openRecordset(QStringLiteral("SELECT Code FROM dq WHERE length(trim(coalesce(Code, ''))) > "
+                                               "0 ORDER BY Description, val(Code), Code"));
+         !rs.eof(); rs.moveNext())
+        expected << rs.field(0).toString();
+    ASSERT_FALSE(expected.isEmpty());
+    QStringList written;
+    for (Recordset rs = db().openRecordset(QStringLiteral("SELECT MESSAGE1 FROM HSTABLE8")); !rs.eof();
+         rs.moveNext())
+        written << rs.field(0).toString();
+    EXPECT_EQ(written, expected);
+    ASSERT_TRUE(model.has_value());
+    ASSERT_FALSE(model->pages.isEmpty());
+    EXPECT_TRUE(model->pages[0].lines().join(QLatin1Char('\n')).contains(QStringLiteral("DQ Codes")));
+
+    // The alternative 1 column of the built-in list is blank: nothing is listed or printed.
+    model.reset();
+    EXPECT_EQ(fillDqCodeList(1), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM HSTABLE8")).toInt(), 0);
+}
+
+} // namespace
+
+namespace
+{
+
+// The checks of OK on plain values, without the window.
+TEST_F(MeetSetupTest, OkChecksRefuseInOrderAndStoreNothing)
+{
+    MeetSetupValues base;
+    loadMeetSetup(base);
+    base.director = QStringLiteral("Pat");
+    base.poolAddress = QStringLiteral("1 Pool Road");
+    base.city = QStringLiteral("Harbor");
+    base.zip = QStringLiteral("12345");
+    base.hostTeam = QStringLiteral("Harbor Swim Club");
+    const QDate ahead = QDate::currentDate().addDays(30);
+    base.meetStart = base.ageUp = dateBoxText(ahead, false);
+    base.meetEnd = dateBoxText(ahead.addDays(1), false);
+
+    struct Case {
+        const char* indiv;
+        const char* relay;
+        const char* total;
+        const char* lanes;
+        int startShift;
+        const char* title;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"5", "3", "4", "6", 0, "", m::LimitValues},
+        {"4", "3", "8", "6", 0, m::ReminderColonTitle, m::EntryLimits},
+        {"4", "4", "6", "3", 0, m::ReminderColonTitle, m::Lanes},
+        {"", "", "", "6", 5, "", m::IncorrectDates},
+    };
+    for (const Case& c : cases) {
+        MeetSetupValues v = base;
+        v.maxIndiv = QString::fromLatin1(c.indiv);
+        v.maxRelay = QString::fromLatin1(c.relay);
+        v.maxTotal = QString::fromLatin1(c.total);
+        v.lanes = QString::fromLatin1(c.lanes);
+        v.meetStart = dateBoxText(ahead.addDays(c.startShift), false);
+        expectMsg(QString::fromLatin1(c.title), QString::fromLatin1(c.message), vb::OK);
+        EXPECT_FALSE(saveMeetSetup(v)) << c.message;
+        promptsSoFar();
+    }
+    // A total of 0 empties all three limits; a meet in the past is asked about, and No stores nothing.
+    MeetSetupValues v = base;
+    v.maxIndiv = QStringLiteral("5");
+    v.maxTotal = QStringLiteral("0");
+    v.meetStart = v.meetEnd = dateBoxText(QDate::currentDate().addDays(-1), false);
+    const QString past = QDate::currentDate().addDays(-1).toString(QStringLiteral("MM/dd/yyyy"));
+    expectMsg(L(m::ReminderTitle), L(m::PastDates).arg(past, past), vb::No);
+    EXPECT_FALSE(saveMeetSetup(v));
+    EXPECT_EQ(v.maxIndiv + v.maxRelay + v.maxTotal, QString());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM meet")).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM printers")).toInt(), 0);
+}
+
+TEST_F(MeetSetupTest, LoadShowsTheStoredRow)
+{
+    db().execute(
+        QStringLiteral("INSERT INTO meet (NAMEE, STATE, EVENTLIMITS, SURCHARGES, MEETTYPE, TIMEHEAT, "
+                       "COURSE, COURSEORDER, START, USESINCEDATE, ENFORCEQTIMES, MINIQTIMEFORNONCONFORM) "
+                       "VALUES ('Stored', 'tx', '0506', ?, 3, '2', 'S', 'SO', ?, ?, NULL, NULL)"),
+        {QStringLiteral("2.75  1           "), QDateTime(QDate(2012, 3, 5), QTime(0, 0)),
+         QDateTime(QDate(2030, 1, 1), QTime(0, 0))});
+    db().execute(QStringLiteral("INSERT INTO printers (PRINTER1, PRINTER2) VALUES ('Gone', 'DMP ON LPT2:')"));
+    setupValue(SetupDateFormat) = QStringLiteral("1");
+    savesetup(meetState().SetupValues);
+    MeetSetupValues v;
+    loadMeetSetup(v);
+    EXPECT_EQ(v.state, QStringLiteral("TX"));
+    EXPECT_EQ(QStringList({v.maxIndiv, v.maxRelay, v.maxTotal}), QStringList({"5", "6", ""}));
+    EXPECT_EQ(QStringList({v.teamSurcharge, v.facilitySurcharge, v.athleteSurcharge}),
+              QStringList({"2.75", "1.00", ""}));
+    EXPECT_EQ(v.meetType, 3);
+    EXPECT_EQ(v.dataType, 2);
+    EXPECT_EQ(v.poolLength, 2);
+    EXPECT_EQ(v.courseOrder, QStringLiteral("SO"));
+    EXPECT_EQ(v.meetStart, QStringLiteral("05/03/12"));
+    EXPECT_EQ(v.useSince, QStringLiteral("__/__/__"));
+    EXPECT_TRUE(v.enforce);
+    EXPECT_FALSE(v.minQTime);
+    EXPECT_EQ(v.primaryPrinterText(), QStringLiteral("Office Laser"));
+    EXPECT_EQ(v.labelPrinterText(), QStringLiteral("DMP ON LPT2:"));
+    EXPECT_EQ(setupValue(SetupCourseText), QStringLiteral("25 METER"));
+}
+
+} // namespace
