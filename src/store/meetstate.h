@@ -72,6 +72,19 @@ struct MeetState {
     QString SyncTestMode = QStringLiteral("L");
     QString CountryVersion = QStringLiteral("0");
     bool UseTestUpgradeSource = false;
+
+    // Run state of the main window and its commands (reset by every start).
+    qint16 ResultsEntryFlag = 0;      // results entry opened in this run
+    bool ResultsEntryOpen = false;    // the results-entry screen is loaded
+    qint16 EntriesWarningCount = 0;   // showings of the results-begun warning (none from 10 on)
+    qint16 ResultsEntryOpenCount = 0; // Enter Results commands that got past their checks
+    qint16 TimerSetupMode = 0;        // 0 results entry, 1 timer set-up, for the results set-up dialog
+    qint16 ScoreFromResultsEvent = 0; // the scoring screen opened from results entry
+    bool SyncReminderStop = false;    // athlete sync-data reminders suppressed
+    qint16 TimerRetryDelay = 2;       // seconds between polls of a timing console
+    // The last ratios of a window rescale, by which the entry screens scale their grid columns.
+    float GridScaleX = 1.0F;
+    float GridScaleY = 1.0F;
 };
 
 // The current-event state that GetEventData loads: one event at a time, the one loaded last.

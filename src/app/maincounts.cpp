@@ -1,0 +1,78 @@
+#include "app/maincounts.h"
+
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+
+#include <QDate>
+#include <QDateTime>
+
+namespace
+{
+int count(Database& db, const char* sql)
+{
+    return db.scalar(QString::fromLatin1(sql)).toInt();
+}
+
+QString trimmedField(const Recordset& rs, const char* name)
+{
+    const QString n = QString::fromLatin1(name);
+    return rs.hasField(n) ? rs.field(n).toString().trimmed() : QString();
+}
+} // namespace
+
+bool athleteHasSyncData(const Recordset& athlete)
+{
+    const QString birth = trimmedField(athlete, "birthdate");
+    if (birth.size() != 10 || birth.count(QLatin1Char('/')) < 2 || birth.contains(QLatin1Char('_')))
+        return false;
+    if (trimmedField(athlete, "first").isEmpty() || trimmedField(athlete, "last").isEmpty())
+        return false;
+    return trimmedField(athlete, "reg").size() >= 3;
+}
+
+MainCounts countMeet(Database& db)
+{
+    MainCounts c;
+    c.individualEntries = count(db, "SELECT count(*) FROM entries WHERE ri = 'I' COLLATE NOCASE");
+    c.relayEntries = count(db, "SELECT count(*) FROM entries WHERE ri = 'R' COLLATE NOCASE");
+    c.athletes = count(db, "SELECT count(*) FROM athletes WHERE ir = 'I' COLLATE NOCASE");
+    c.athletesInEvents =
+        count(db, "SELECT count(DISTINCT athleteid) FROM entries WHERE ri = 'I' COLLATE NOCASE");
+    c.teams = count(db, "SELECT count(*) FROM teams WHERE trim(namee) <> '' "
+                        "AND upper(substr(trim(namee), 1, 4)) <> 'UNAT'");
+    Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM athletes WHERE ir = 'I' COLLATE NOCASE"));
+    while (!rs.eof()) {
+        if (!athleteHasSyncData(rs))
+            ++c.missingSyncData;
+        rs.moveNext();
+    }
+    return c;
+}
+
+QString meetLineCaption(const QString& meetName, const QString& start, const QString& dateFormat)
+{
+    QString name = meetName;
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QString date;
+    QDate d = QDateTime::fromString(start, QStringLiteral("yyyy-MM-dd HH:mm:ss")).date();
+    if (!d.isValid())
+        d = QDate::fromString(start.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (d.isValid())
+        date = d.toString(dateFormat == QLatin1String("dd/mm/yyyy") ? QStringLiteral("dd/MM/yyyy")
+                                                                     : QStringLiteral("MM/dd/yyyy"));
+    return QStringLiteral("Meet Name:   ") + name + QStringLiteral("   ") + date;
+}
+
+QString mainCaptionText()
+{
+    const MeetState& s = meetState();
+    const QString operatorPart =
+        s.NetworkUserLevel < 2 ? QString() : QStringLiteral("Network Operator # %1").arg(s.NetworkUserLevel);
+    const QString folder = s.SetupValues.value(SetupMeetFolder) + QStringLiteral("  ");
+    const QString number = folder.mid(4, 3).trimmed();
+    return QStringLiteral("(MEET# ") + number + QStringLiteral(")   CORVALEN MEET MANAGER  Version:  ") +
+           QString::fromLatin1(ProgramVersion) + QStringLiteral("     Meet:   ") + s.MeetName +
+           QStringLiteral("     ") + operatorPart;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class Database;
+class Recordset;
+
+// The six counts of the main window for one meet database.
+struct MainCounts {
+    int missingSyncData = 0;   // LabeNumbers(0): athletes that lack what the web sync needs
+    int athletes = 0;          // LabeNumbers(1): athlete rows proper (ir "I"), relay rows not counted
+    int athletesInEvents = 0;  // LabeNumbers(2): distinct athletes with an individual entry
+    int individualEntries = 0; // LabeNumbers(3)
+    int relayEntries = 0;      // LabeNumbers(4)
+    int teams = 0;             // LabeNumbers(5): named teams, the unattached ones ("UNAT…") left out
+};
+
+MainCounts countMeet(Database& db);
+
+// Whether an athlete row (a recordset of athletes positioned on it) has what the web sync needs: a
+// trimmed birth date of exactly 10 characters with at least two "/" and no "_", a first and a last
+// name, and a registration number of at least 3 characters. Empty fields fail.
+bool athleteHasSyncData(const Recordset& athlete);
+
+// The meet line: "Meet Name:   " + name with each "&" doubled + "   " + start date in dateFormat
+// ("mm/dd/yyyy" or "dd/mm/yyyy"). `start` is the stored date text.
+QString meetLineCaption(const QString& meetName, const QString& start, const QString& dateFormat);
+
+// The main window's title for the current state (NetworkUserLevel, setup element 29, MeetName).
+QString mainCaptionText();
+
+// Captions of the main window before the first refresh.
+inline constexpr const char* InitialMainCaption = "Corvalen  MEET MANAGER";
+inline constexpr const char* InitialMeetLine = "Meet";
+inline constexpr const char* InitialCount = "/";

@@ -1,0 +1,7 @@
+#include "app/mainservices.h"
+
+MainServices& mainServices()
+{
+    static MainServices services;
+    return services;
+}

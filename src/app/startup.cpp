@@ -1,0 +1,234 @@
+#include "app/startup.h"
+
+#include "app/mainservices.h"
+#include "common/timerport.h"
+#include "common/val.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/db/transaction.h"
+#include "platform/prompts.h"
+#include "store/meetstate.h"
+#include "store/meetstore.h"
+#include "store/setupelements.h"
+#include "store/setupfile.h"
+#include "store/storestartup.h"
+#include "store/syncids.h"
+#include "store/updatedatabase.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <exception>
+
+namespace
+{
+// Start-up goes on past a step that fails; the step's own operation has reported what it reports.
+template <typename F> void skippingFailures(F&& step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+bool isZero(const QVariant& v)
+{
+    return v.isNull() || Val(v.toString()) == 0;
+}
+
+// A meet folder whose setup copy cannot be read, or is empty, gets the program folder's copy.
+void ensureMeetSetupCopy()
+{
+    const QString folder = setupMeetFolderName(meetState().SetupValues);
+    if (folder.isEmpty())
+        return;
+    const QString meetCopy = meetSetupPath(folder);
+    QFile f(meetCopy);
+    if (f.open(QIODevice::ReadOnly) && !f.readLine().isEmpty())
+        return;
+    f.close();
+    const QString target = QFileInfo(meetCopy).absolutePath() + QStringLiteral("/SETUP.QV");
+    // A copy that fails leaves the meet folder as it was.
+    if (QFileInfo::exists(meetCopy))
+        QFile::remove(meetCopy);
+    QFile::copy(rootSetupPath(), target);
+}
+
+void checkCredentials()
+{
+    MainServices& services = mainServices();
+    QString alias;
+    QString email;
+    QString password;
+    if (services.readCredentials)
+        services.readCredentials(alias, email, password);
+    if (alias.trimmed().isEmpty() || email.trimmed().isEmpty() || password.trimmed().isEmpty()) {
+        if (services.signIn)
+            services.signIn();
+    }
+}
+} // namespace
+
+void repairSessions()
+{
+    MeetState& s = meetState();
+    if (!s.MeetDatabase)
+        return;
+    Recordset rs = s.MeetDatabase->openRecordset(QStringLiteral("SELECT * FROM sequences WHERE Day <> 999 OR Day IS NULL"));
+    int day = 0;
+    static const char* const counts[] = {"Between", "betweenevents", "extraback", "maxind", "maxrel", "maxcomb"};
+    while (!rs.eof()) {
+        bool changed = false;
+        rs.edit();
+        if (isZero(rs.field(QStringLiteral("Day")))) {
+            ++day;
+            rs.setField(QStringLiteral("Day"), day);
+            changed = true;
+        }
+        if (isZero(rs.field(QStringLiteral("start")))) {
+            rs.setField(QStringLiteral("start"), QStringLiteral("0800"));
+            changed = true;
+        }
+        for (const char* name : counts) {
+            const QString field = QString::fromLatin1(name);
+            // Only an empty count can read as 0 without being 0.
+            if (rs.hasField(field) && rs.field(field).isNull()) {
+                rs.setField(field, 0);
+                changed = true;
+            }
+        }
+        if (rs.hasField(QStringLiteral("dbid")) && isZero(rs.field(QStringLiteral("dbid")))) {
+            QString table = QStringLiteral("sequences");
+            qint32 id = 0;
+            NewDbid(table, id);
+            rs.setField(QStringLiteral("dbid"), id);
+            changed = true;
+        }
+        if (changed)
+            rs.update();
+        rs.moveNext();
+    }
+}
+
+void repairEntryLetters()
+{
+    MeetState& s = meetState();
+    if (!s.MeetDatabase)
+        return;
+    // One statement: the letter of each sub-event number 1..19 (A..S).
+    s.MeetDatabase->execute(QStringLiteral(
+        "UPDATE entries SET subb = char(64 + multi) "
+        "WHERE multi IS NOT NULL "
+        "AND (subb IS NULL OR trim(subb) = '') AND multi > 0 AND multi < 20"));
+}
+
+void removeDuplicateRelayLegs()
+{
+    MeetState& s = meetState();
+    if (!s.MeetDatabase)
+        return;
+    Recordset rs = s.MeetDatabase->openRecordset(
+        QStringLiteral("SELECT * FROM relaynames ORDER BY \"round\", event, position, namee"));
+    // The first row is compared with athlete 0, position 0, event 0 and round "".
+    QVariant athlete = 0;
+    QVariant position = 0;
+    QVariant event = 0;
+    QVariant round = QString();
+    auto same = [](const QVariant& a, const QVariant& b) {
+        // An empty field never matches, so such a row is never taken for a duplicate.
+        return !a.isNull() && !b.isNull() && a.toString() == b.toString();
+    };
+    while (!rs.eof()) {
+        const QVariant a = rs.field(QStringLiteral("namee"));
+        const QVariant p = rs.field(QStringLiteral("position"));
+        const QVariant e = rs.field(QStringLiteral("event"));
+        const QVariant r = rs.field(QStringLiteral("round"));
+        if (same(a, athlete) && same(p, position) && same(e, event) && same(r, round))
+            rs.deleteRecord();
+        athlete = a;
+        position = p;
+        event = e;
+        round = r;
+        rs.moveNext();
+    }
+}
+
+void runStartup(StartupHost& host)
+{
+    MeetState& s = meetState();
+    QStringList& values = s.SetupValues;
+
+    // Process state.
+    s.MaxMeets = 999;
+    s.NetworkUserLevel = 1;
+    s.SyncTestMode = QStringLiteral("L");
+    s.CountryVersion = QStringLiteral("0");
+    s.ResultsEntryFlag = 0;
+    s.EntriesWarningCount = 0;
+    s.SyncReminderStop = false;
+    s.ResultsEntryOpen = false;
+    s.TimerRetryDelay = 2;
+    s.UseTestUpgradeSource = false;
+    s.StartupBusy = true;
+    host.showMainWindow();
+    {
+        BusyPointer busy;
+
+        // The setup file of the program folder, the meet folder and its name.
+        if (values.size() > SetupMeetFolder)
+            values[SetupMeetFolder].clear();
+        prepareStartupSetup();
+
+        // The meet database, brought to the current tables and fields, then compacted.
+        skippingFailures([] { initialize(); });
+        skippingFailures([] { UpdateDatabase(); });
+        savesetup(values);
+        OpenDB();
+        skippingFailures([] { ensureMeetSetupCopy(); });
+        skippingFailures([] { repair(); });
+
+        // An accepted upgrade ends the program inside the check.
+        if (mainServices().checkForUpgrade)
+            mainServices().checkForUpgrade();
+
+        // The setup elements, feature switches and the sync switch; saved.
+        normaliseSetupAtStartup();
+        host.setSyncSwitchCaption(s.SyncOn);
+
+        // The meet's settings and the title.
+        skippingFailures([] { SetMeetVars(); });
+        host.SetMainCaption();
+        s.DateFormat = values[SetupDateFormat] == QLatin1String("1") ? QStringLiteral("dd/mm/yyyy")
+                                                                      : QStringLiteral("mm/dd/yyyy");
+        skippingFailures([] { checkLanesAtStartup(); });
+
+        checkCredentials();
+
+        const double timerPort = Val(option(values, TimerOption::ComPort) + QStringLiteral("    "));
+        if (timerPort < 0 || timerPort > 99) {
+            setOption(values, TimerOption::ComPort, QStringLiteral("1 "));
+            savesetup(values);
+        }
+        skippingFailures([] { OpenTimerPort(0); });
+        s.PrintSizePercent = printSizePercentOf(values[SetupPrintSize]);
+
+        skippingFailures([] { FILLDQ(); });
+        host.numentries();
+        host.saveSizes();
+        skippingFailures([] { AssignDbids(); });
+
+        // Repairs, on the main computer (always the case here).
+        if (s.NetworkUserLevel == 1) {
+            skippingFailures([] { repairSessions(); });
+            skippingFailures([] { repairEntryLetters(); });
+            skippingFailures([] { removeDuplicateRelayLegs(); });
+        }
+        if (option(values, ScoringOption::PowerPoints) == QLatin1String("1") && mainServices().loadFinaPoints)
+            skippingFailures([] { mainServices().loadFinaPoints(); });
+
+        s.StartupBusy = false;
+        skippingFailures([] { SETNetworkPaths(); });
+    }
+    if (!s.MeetDatabase)
+        host.databaseNotOpened();
+}

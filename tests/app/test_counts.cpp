@@ -1,0 +1,75 @@
+#include "mainwindowtest.h"
+
+#include "app/maincounts.h"
+#include "store/setupelements.h"
+
+using CountsTest = MainWindowTest;
+
+TEST_F(CountsTest, TheCountsOfASmallMeet)
+{
+    Form1* w = start();
+    Database& d = db();
+    d.execute(QStringLiteral("DELETE FROM meet"));
+    d.execute(QStringLiteral("INSERT INTO meet (NAMEE, START) VALUES ('Spring & Summer Open', '2014-03-15 00:00:00')"));
+    for (const char* team : {"UNATTACHED", "Unat-Boys", "Sharks", " "})
+        d.execute(QStringLiteral("INSERT INTO teams (NAMEE) VALUES (?)"), {QString::fromLatin1(team)});
+    const char* athlete = "INSERT INTO athletes (ID, FIRST, LAST, BIRTHDATE, REG, IR) VALUES (?, ?, ?, ?, ?, ?)";
+    const QString a = QString::fromLatin1(athlete);
+    d.execute(a, {1, QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("03/15/2008"), QStringLiteral("ABC123"), QStringLiteral("I")});
+    d.execute(a, {2, QStringLiteral("Bo"), QStringLiteral("Ray"), QStringLiteral("3/15/08"), QStringLiteral("ABC123"), QStringLiteral("I")});
+    d.execute(a, {3, QStringLiteral("Cy"), QStringLiteral("Fox"), QStringLiteral("03/15/2008"), QStringLiteral("AB"), QStringLiteral("i")});
+    d.execute(a, {4, QStringLiteral("Di"), QStringLiteral("Orr"), QString(), QStringLiteral("ABC123"), QStringLiteral("I")});
+    d.execute(a, {5, QStringLiteral("Relay"), QStringLiteral("A"), QString(), QString(), QStringLiteral("R")});
+    const QString e = QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI) VALUES (?, ?, ?, ?)");
+    d.execute(e, {1, 1, 1, QStringLiteral("I")});
+    d.execute(e, {2, 1, 2, QStringLiteral("I")});
+    d.execute(e, {3, 2, 1, QStringLiteral("i")});
+    d.execute(e, {4, 5, 3, QStringLiteral("R")});
+    meetState().DateFormat = QStringLiteral("dd/mm/yyyy");
+
+    w->numentries();
+    EXPECT_EQ(textOf(QStringLiteral("LabeNumbers(0)")), QStringLiteral("3")); // missing sync data
+    EXPECT_EQ(textOf(QStringLiteral("LabeNumbers(1)")), QStringLiteral("4")); // athletes, relay row left out
+    EXPECT_EQ(textOf(QStringLiteral("LabeNumbers(2)")), QStringLiteral("2")); // athletes in events
+    EXPECT_EQ(textOf(QStringLiteral("LabeNumbers(3)")), QStringLiteral("3")); // individual entries
+    EXPECT_EQ(textOf(QStringLiteral("LabeNumbers(4)")), QStringLiteral("1")); // relay entries
+    EXPECT_EQ(textOf(QStringLiteral("LabeNumbers(5)")), QStringLiteral("1")); // teams without UNAT and blanks
+    EXPECT_EQ(textOf(QStringLiteral("LabelName")),
+              QStringLiteral("Meet Name:   Spring && Summer Open   15/03/2014"));
+    EXPECT_EQ(meetState().MeetName, QStringLiteral("Spring & Summer Open"));
+
+    w->SetMainCaption();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("(MEET# 1)   CORVALEN MEET MANAGER  Version:  1.2105     Meet:   "
+                                               "Spring & Summer Open     "));
+}
+
+TEST(MainCaption, NamesTheMeetFolderNumberAndTheNetworkOperator)
+{
+    resetSharedState();
+    MeetState& s = meetState();
+    s.MeetName = QStringLiteral("Relays");
+    const struct {
+        const char* folder;
+        int level;
+        const char* title;
+    } cases[] = {
+        {"data1", 1, "(MEET# 1)   CORVALEN MEET MANAGER  Version:  1.2105     Meet:   Relays     "},
+        {"data123", 1, "(MEET# 123)   CORVALEN MEET MANAGER  Version:  1.2105     Meet:   Relays     "},
+        {"data12", 3,
+         "(MEET# 12)   CORVALEN MEET MANAGER  Version:  1.2105     Meet:   Relays     Network Operator # 3"},
+    };
+    for (const auto& c : cases) {
+        s.SetupValues[SetupMeetFolder] = QString::fromLatin1(c.folder);
+        s.NetworkUserLevel = static_cast<qint16>(c.level);
+        EXPECT_EQ(mainCaptionText(), QString::fromLatin1(c.title));
+    }
+    resetSharedState();
+}
+
+TEST(MeetLine, DatesFollowTheMeetsFormat)
+{
+    EXPECT_EQ(meetLineCaption(QStringLiteral("A&B"), QStringLiteral("2014-03-15 00:00:00"), QStringLiteral("mm/dd/yyyy")),
+              QStringLiteral("Meet Name:   A&&B   03/15/2014"));
+    EXPECT_EQ(meetLineCaption(QStringLiteral("X"), QString(), QStringLiteral("dd/mm/yyyy")),
+              QStringLiteral("Meet Name:   X   "));
+}

@@ -1,0 +1,234 @@
+#include "mainwindowtest.h"
+
+#include "app/menupermissions.h"
+#include "app/ui/notices.h"
+#include "platform/textfile.h"
+#include "store/setupelements.h"
+#include "store/setupfile.h"
+
+#include <QMenu>
+
+namespace
+{
+const char* const kNotAllowedTitle = "Not Allowed";
+const char* const kNotAllowedText = "Network user without permission to use this feature.";
+} // namespace
+
+TEST(MenuPermissions, EachLevelMayRunItsCommandsOnly)
+{
+    // Levels 1, 2-3, 4-5 and 6-7, one column each.
+    const struct {
+        const char* command;
+        bool l1, l23, l45, l67;
+    } rows[] = {
+        {"mnusetup", true, false, false, false},        {"mnuEvents", true, false, false, false},
+        {"mnuentries", true, false, true, false},       {"MnuSeed", true, false, true, false},
+        {"mnuHeatsheets", true, false, true, false},    {"mnurelayentries", true, true, true, true},
+        {"summaryreports", true, true, true, true},     {"mnuEnterResults", true, true, false, false},
+        {"CTSn", true, true, false, false},             {"mnuScore", true, false, false, true},
+        {"mnuMeetResults", true, false, false, true},   {"MnuCheckList", true, true, true, true},
+        {"mnuhelp", true, true, true, true},            {"mnuabout", true, true, true, true},
+        {"mnuBackup", true, false, false, false},       {"menumultiuser", true, true, true, true},
+        {"mnumaintain", true, false, false, false},     {"mnuExit", true, true, true, true},
+    };
+    for (const auto& r : rows) {
+        const QString c = QString::fromLatin1(r.command);
+        EXPECT_EQ(levelAllowed(c, 1), r.l1) << r.command;
+        for (int level : {2, 3})
+            EXPECT_EQ(levelAllowed(c, level), r.l23) << r.command << " level " << level;
+        for (int level : {4, 5})
+            EXPECT_EQ(levelAllowed(c, level), r.l45) << r.command << " level " << level;
+        for (int level : {6, 7})
+            EXPECT_EQ(levelAllowed(c, level), r.l67) << r.command << " level " << level;
+    }
+}
+
+using MenuTest = MainWindowTest;
+
+TEST_F(MenuTest, ARefusedLevelGetsNotAllowedAndNothingElse)
+{
+    start();
+    int seeds = 0;
+    int setups = 0;
+    int entries = 0;
+    countHandler(QStringLiteral("MnuSeed"), &seeds);
+    countHandler(QStringLiteral("mnusetup"), &setups);
+    countHandler(QStringLiteral("mnuentries"), &entries);
+    meetState().NetworkUserLevel = 2;
+    expectMsg(QString::fromLatin1(kNotAllowedTitle), QString::fromLatin1(kNotAllowedText), vb::OK);
+    pick(QStringLiteral("MnuSeed"));
+    meetState().NetworkUserLevel = 5;
+    expectMsg(QString::fromLatin1(kNotAllowedTitle), QString::fromLatin1(kNotAllowedText), vb::OK);
+    pick(QStringLiteral("mnusetup"));
+    expectMsg(QString::fromLatin1(kNotAllowedTitle), QString::fromLatin1(kNotAllowedText), vb::OK);
+    pick(QStringLiteral("mnuEvents"));
+    // Level 5 may open Athlete Entries: the command's own data check answers instead.
+    expectMsg(QStringLiteral("Warning"), QStringLiteral("You must have an event list entered first!"), vb::OK);
+    pick(QStringLiteral("mnuentries"));
+    // and Help, from its own program folder.
+    pick(QStringLiteral("mnuhelp"));
+    EXPECT_EQ(helpOpened, QStringList{path(QStringLiteral("CorvalenHelp.chm"))});
+    EXPECT_EQ(seeds + setups + entries, 0);
+}
+
+TEST_F(MenuTest, GuardedCommandsIgnoreClicksWhileStartupRuns)
+{
+    start();
+    int setups = 0;
+    int network = 0;
+    countHandler(QStringLiteral("mnusetup"), &setups);
+    countHandler(QStringLiteral("menumultiuser"), &network);
+    meetState().StartupBusy = true;
+    pick(QStringLiteral("mnusetup"));
+    pick(QStringLiteral("mnuabout"));
+    pick(QStringLiteral("mnuExit"));
+    m_window->close();
+    EXPECT_TRUE(m_window->isVisible());
+    pick(QStringLiteral("menumultiuser"));
+    onModal(QStringLiteral("frmCheckList"), [this](QWidget*) { click(QStringLiteral("Command1")); });
+    pick(QStringLiteral("MnuCheckList"));
+    EXPECT_EQ(setups, 0);
+    EXPECT_EQ(network, 1);
+    EXPECT_EQ(ended, 0);
+
+    meetState().StartupBusy = false;
+    pick(QStringLiteral("mnusetup"));
+    EXPECT_EQ(setups, 1);
+}
+
+TEST_F(MenuTest, AnItemWithoutItsScreenSaysSoAndTheDataChecksComeFirst)
+{
+    start();
+    replaceHandler(QStringLiteral("mnuEvents"), nullptr);
+    expectMsg(QString(), QStringLiteral("Events is not available yet."), vb::OK);
+    pick(QStringLiteral("mnuEvents"));
+    expectMsg(QStringLiteral("Warning"), QStringLiteral("You must have an event list first!"), vb::OK);
+    pick(QStringLiteral("MnuSeed"));
+    expectMsg(QStringLiteral("Warning"), QStringLiteral("No event list entered yet!"), vb::OK);
+    pick(QStringLiteral("mnuEnterResults"));
+    EXPECT_EQ(meetState().ResultsEntryOpenCount, 0);
+    expectMsg(QString(), QStringLiteral("No entries in this meet yet."), vb::OK);
+    pick(QStringLiteral("mnuexport"));
+    expectMsg(QString(), QStringLiteral("Corvalen from Brellwick is the brand new way of running swimming meets.\r\r"
+                                        "Corvalen version:  1.2105."),
+              vb::OK);
+    pick(QStringLiteral("mnuabout"));
+
+    // Events, athletes but no teams.
+    db().execute(QStringLiteral("INSERT INTO events (EVENTNUM, IR, FEE) VALUES (1, 'I', '0')"));
+    db().execute(QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, IR) VALUES (1, 'A', 'B', 'I')"));
+    expectMsg(QStringLiteral("Warning"), QStringLiteral("No Teams entered yet!"), vb::OK);
+    pick(QStringLiteral("MnuSeed"));
+    expectMsg(QString(), QStringLiteral("No Relay Events in this meet."), vb::OK);
+    pick(QStringLiteral("mnurelayentries"));
+}
+
+TEST_F(MenuTest, EnterResultsOpensItsSetUpTheFirstTwoTimes)
+{
+    start();
+    db().execute(QStringLiteral("INSERT INTO events (EVENTNUM, IR, FEE) VALUES (1, 'I', '0')"));
+    int setups = 0;
+    bool cancel = false;
+    mainServices().enterResultsSetup = [&] {
+        ++setups;
+        return cancel;
+    };
+    int screens = 0;
+    countHandler(QStringLiteral("mnuEnterResults"), &screens);
+    cancel = true;
+    pick(QStringLiteral("mnuEnterResults"));
+    cancel = false;
+    pick(QStringLiteral("mnuEnterResults"));
+    pick(QStringLiteral("mnuEnterResults"));
+    EXPECT_EQ(setups, 2);
+    EXPECT_EQ(screens, 2);
+    EXPECT_EQ(meetState().ResultsEntryOpenCount, 3);
+}
+
+TEST_F(MenuTest, TheMenuHasItsCaptionsShortcutsAndHiddenItems)
+{
+    Form1* w = makeWindow();
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        bool visible;
+        bool enabled;
+    } items[] = {
+        {"mnuNewMeet", "Start New Meet", "Ctrl+N", true, true},
+        {"MnuCheckList", "Pre Meet Check List", "Ctrl+C", true, true},
+        {"mnuSelectMeet", "Select  An Existing Meet", "Ctrl+M", true, true},
+        {"mnusetup", "Edit Meet Setup", "Ctrl+S", true, true},
+        {"mnuexport0", "EXPORT", "", false, true},
+        {"mnucomma", "Export Comma Delimited Data FORMAT A", "", false, false},
+        {"mnuc", "Export Comma Delimited Data FORMAT B", "", false, false},
+        {"mnumerge", "Merge Data From This Meet", "Ctrl+G", true, true},
+        {"mnuBackup", "BACKUP  Current Meet", "Ctrl+B", true, true},
+        {"MnuRestore", "RESTORE  a Meet Backup", "Ctrl+R", true, true},
+        {"mnucombine", "Combine Meets", "F9", false, false},
+        {"mnuOT", "Validate Entries Against Orvin Team Manager", "", false, false},
+        {"mnuSync", "Sync Now to Halvorsite", "Ctrl+Y", true, true},
+        {"mnuupdate", "Upgrade Corvalen", "", false, true},
+        {"mnuExit", "E&xit", "Ctrl+X", true, true},
+        {"MnuSeed", "&Seed", "", true, true},
+        {"MnuTimerx", "Setup Electronic Timer", "", false, true},
+        {"mnu2000", "To DAKTRONIC 2000 TIMER", "", true, true},
+        {"mnuabout", "About", "", true, true},
+    };
+    for (const auto& i : items) {
+        QAction* a = w->menuItem(QString::fromLatin1(i.name));
+        ASSERT_NE(a, nullptr) << i.name;
+        EXPECT_EQ(a->text(), QString::fromLatin1(i.caption)) << i.name;
+        EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(i.shortcut))) << i.name;
+        EXPECT_EQ(a->isVisible(), i.visible) << i.name;
+        EXPECT_EQ(a->isEnabled(), i.enabled) << i.name;
+    }
+    // The timer menu starts, as shown, with the older Display Link.
+    auto* timer = w->findChild<QMenu*>(QStringLiteral("mnuInterface"));
+    ASSERT_NE(timer, nullptr);
+    QStringList shown;
+    for (QAction* a : timer->actions())
+        if (a->isVisible())
+            shown << a->text();
+    EXPECT_EQ(shown.value(0), QStringLiteral("Colorado Display Link 3 (older)"));
+    QStringList bar;
+    for (QAction* a : w->menuBar()->actions())
+        bar << a->text();
+    EXPECT_EQ(bar, (QStringList{QStringLiteral("&File"), QStringLiteral("&Events"), QStringLiteral("&Athlete  Entries"),
+                                QStringLiteral("Rela&y Entries"), QStringLiteral("Meet  Re&ports"), QStringLiteral("&Seed"),
+                                QStringLiteral("&Heat Sheets"), QStringLiteral("Electronic &Timer"),
+                                QStringLiteral("Enter &Results"), QStringLiteral("S&core"), QStringLiteral("&Meet Results"),
+                                QStringLiteral("Help"), QStringLiteral("About")}));
+}
+
+TEST_F(MenuTest, ExitSavesTheSyncSwitchClosesTheDatabaseAndEnds)
+{
+    Form1* w = start();
+    meetState().SyncOn = true;
+    // Changes only in memory are dropped: the setup is reloaded before it is saved.
+    meetState().SetupValues[SetupMeetName] = QStringLiteral("UNSAVED");
+    ASSERT_EQ(w->menuItem(QStringLiteral("mnuExit"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
+    w->close(); // the close box runs the exit command
+    settle();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(meetState().MeetDatabase);
+    const QStringList root = readLines1252(path(QStringLiteral("setup.qv"))).value_or(QStringList());
+    ASSERT_GE(root.size(), 86);
+    EXPECT_EQ(root.at(SetupSyncOn), QStringLiteral("1"));
+    EXPECT_EQ(root.at(SetupMeetName), QStringLiteral("YOUR MEET"));
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(MenuTest, AnEndByTheSystemStillSavesAndCloses)
+{
+    Form1* w = start();
+    meetState().SyncOn = true;
+    meetState().NetworkUserLevel = 3;
+    w->saveAndCloseForSystemEnd();
+    EXPECT_FALSE(meetState().MeetDatabase);
+    EXPECT_EQ(meetState().NetworkUserLevel, 1);
+    const QStringList meetCopy = readLines1252(meetSetupPath(QStringLiteral("data1"))).value_or(QStringList());
+    ASSERT_GE(meetCopy.size(), 86);
+    EXPECT_EQ(meetCopy.at(SetupSyncOn), QStringLiteral("1"));
+    EXPECT_EQ(ended, 0);
+}

@@ -1,0 +1,156 @@
+#include "mainwindowtest.h"
+
+#include "app/startup.h"
+#include "platform/db/recordset.h"
+#include "platform/textfile.h"
+#include "store/setupelements.h"
+#include "store/setupfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using StartupTest = MainWindowTest;
+
+namespace
+{
+QString meetTitle(const QString& number, const QString& meetName)
+{
+    return QStringLiteral("(MEET# %1)   CORVALEN MEET MANAGER  Version:  1.2105     Meet:   %2     ")
+        .arg(number, meetName);
+}
+} // namespace
+
+TEST_F(StartupTest, AFirstStartOnAnEmptyProgramFolderCreatesTheMeetAndAsksForSignIn)
+{
+    int signIns = 0;
+    mainServices().signIn = [&] { ++signIns; };
+    Form1* w = makeWindow();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Corvalen  MEET MANAGER"));
+    EXPECT_EQ(textOf(QStringLiteral("LabelName")), QStringLiteral("Meet"));
+    w->show();
+    EXPECT_EQ(textOf(QStringLiteral("LabeNumbers(3)")), QStringLiteral("/"));
+
+    w->Form_Load();
+    settle();
+
+    const QStringList root = readLines1252(path(QStringLiteral("setup.qv"))).value_or(QStringList());
+    ASSERT_GE(root.size(), 86);
+    EXPECT_EQ(root.at(0), QStringLiteral("85"));
+    EXPECT_EQ(root.at(SetupMeetName), QStringLiteral("YOUR MEET"));
+    EXPECT_EQ(root.at(SetupMeetFolder), QStringLiteral("data1"));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("data1"))).isDir());
+    EXPECT_TRUE(QFileInfo(meetSetupPath(QStringLiteral("data1"))).isFile());
+    EXPECT_TRUE(meetState().MeetDatabase);
+    EXPECT_EQ(signIns, 1);
+    EXPECT_FALSE(meetState().StartupBusy);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM lanes")).toInt(), 12);
+    EXPECT_GT(db().scalar(QStringLiteral("SELECT count(*) FROM dq")).toInt(), 0);
+
+    EXPECT_EQ(w->windowTitle(), meetTitle(QStringLiteral("1"), meetState().MeetName));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(textOf(QStringLiteral("LabeNumbers(%1)").arg(i)), QStringLiteral("0")) << i;
+    EXPECT_EQ(textOf(QStringLiteral("CmdSync")), QStringLiteral("  Syncing is OFF   Turn Syncing ON"));
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("Body"))->findChild<QWidget*>(QStringLiteral("CmdCancelNetwork"))->isVisible());
+}
+
+TEST_F(StartupTest, StoredCredentialsAndTheSyncSwitchAreHonoured)
+{
+    QStringList values(86);
+    setFirstRunDefaults(values);
+    values[SetupSyncOn] = QStringLiteral("1");
+    QDir(home()).mkpath(QStringLiteral("data1"));
+    writeSetupCopy(path(QStringLiteral("setup.qv")), values);
+    int signIns = 0;
+    mainServices().signIn = [&] { ++signIns; };
+    mainServices().readCredentials = [](QString& a, QString& e, QString& p) {
+        a = QStringLiteral("SHRK");
+        e = QStringLiteral("coach@example.org");
+        p = QStringLiteral("secret");
+    };
+    start();
+    EXPECT_EQ(signIns, 0);
+    EXPECT_TRUE(meetState().SyncOn);
+    EXPECT_EQ(textOf(QStringLiteral("CmdSync")), QStringLiteral("   Syncing is ON   Turn Syncing OFF"));
+}
+
+TEST_F(StartupTest, TheStepsRunInTheirOrder)
+{
+    QStringList order;
+    mainServices().checkForUpgrade = [&] {
+        order << QStringLiteral("upgrade");
+        // The database is compacted and open again; the setup not yet normalised.
+        EXPECT_TRUE(meetState().MeetDatabase);
+        EXPECT_NE(meetState().SetupValues[SetupNoEntriesReminder], QStringLiteral("YY    "));
+    };
+    mainServices().readCredentials = [&](QString&, QString&, QString&) {
+        order << QStringLiteral("credentials");
+        EXPECT_EQ(meetState().SetupValues[SetupNoEntriesReminder], QStringLiteral("YY    "));
+        EXPECT_TRUE(meetState().StartupBusy);
+    };
+    mainServices().signIn = [&] { order << QStringLiteral("sign-in"); };
+    start();
+    EXPECT_EQ(order, (QStringList{QStringLiteral("upgrade"), QStringLiteral("credentials"), QStringLiteral("sign-in")}));
+    EXPECT_EQ(meetState().NetworkUserLevel, 1);
+    EXPECT_EQ(meetState().SyncTestMode, QStringLiteral("L"));
+    EXPECT_EQ(meetState().PrintSizePercent, 87);
+}
+
+TEST_F(StartupTest, TheStartUpRepairsSessionsEntryLettersRelayLegsAndLanes)
+{
+    start();
+    Database& d = db();
+    d.execute(QStringLiteral("DELETE FROM lanes WHERE NUM > 10"));
+    d.execute(QStringLiteral("INSERT INTO sequences (SID, Day, start, NAMEE) VALUES (1, 0, '', 'A')"));
+    d.execute(QStringLiteral("INSERT INTO sequences (SID, Day, start, NAMEE) VALUES (2, 999, '', 'Deleted')"));
+    d.execute(QStringLiteral("INSERT INTO sequences (SID, Day, start, NAMEE) VALUES (3, 0, '0930', 'B')"));
+    d.execute(QStringLiteral("INSERT INTO sequences (SID, Day, start, NAMEE) VALUES (4, 3, '1300', 'C')"));
+    d.execute(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, MULTI) VALUES (1, 1, 1, 'I', 3)"));
+    d.execute(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, MULTI) VALUES (2, 1, 2, 'I', 20)"));
+    d.execute(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, MULTI) VALUES (3, 1, 3, 'I', 0)"));
+    const char* legs = "INSERT INTO relaynames (RELAYID, NAMEE, POSITION, EVENT, ROUND) VALUES (?, ?, ?, ?, ?)";
+    d.execute(QString::fromLatin1(legs), {1, 7, 1, 5, QStringLiteral("F")});
+    d.execute(QString::fromLatin1(legs), {1, 7, 1, 5, QStringLiteral("F")});
+    d.execute(QString::fromLatin1(legs), {2, 7, 1, 6, QStringLiteral("F")});
+    m_window.reset();
+
+    start();
+    Database& again = db();
+    EXPECT_EQ(again.scalar(QStringLiteral("SELECT count(*) FROM lanes")).toInt(), 12);
+    Recordset s = again.openRecordset(QStringLiteral("SELECT SID, Day, start, \"Between\", dbid FROM sequences ORDER BY SID"));
+    const int days[] = {1, 999, 2, 3};
+    const char* starts[] = {"0800", "", "0930", "1300"};
+    for (int i = 0; i < 4; ++i, s.moveNext()) {
+        ASSERT_FALSE(s.eof());
+        EXPECT_EQ(s.field(QStringLiteral("Day")).toInt(), days[i]) << i;
+        EXPECT_EQ(s.field(QStringLiteral("start")).toString(), QString::fromLatin1(starts[i])) << i;
+        if (i != 1) {
+            EXPECT_LT(s.field(QStringLiteral("dbid")).toInt(), 0) << i;
+            EXPECT_EQ(s.field(QStringLiteral("Between")).toInt(), 0) << i;
+            EXPECT_FALSE(s.field(QStringLiteral("Between")).isNull()) << i;
+        }
+    }
+    EXPECT_EQ(again.scalar(QStringLiteral("SELECT subb FROM entries WHERE EID = 1")).toString(), QStringLiteral("C"));
+    EXPECT_TRUE(again.scalar(QStringLiteral("SELECT subb FROM entries WHERE EID = 2")).toString().trimmed().isEmpty());
+    EXPECT_TRUE(again.scalar(QStringLiteral("SELECT subb FROM entries WHERE EID = 3")).toString().trimmed().isEmpty());
+    EXPECT_EQ(again.scalar(QStringLiteral("SELECT count(*) FROM relaynames WHERE EVENT = 5")).toInt(), 1);
+    EXPECT_EQ(again.scalar(QStringLiteral("SELECT count(*) FROM relaynames WHERE EVENT = 6")).toInt(), 1);
+}
+
+TEST_F(StartupTest, ADatabaseThatCannotBeOpenedIsReportedOnceAndTheMeetListOffered)
+{
+    QDir(home()).mkpath(QStringLiteral("data1"));
+    QFile junk(path(QStringLiteral("data1/data1.mdb")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    int meetLists = 0;
+    countHandler(QStringLiteral("mnuSelectMeet"), &meetLists);
+    expectMsg(QStringLiteral("Meet Database"),
+              QStringLiteral("The meet database of data1 could not be opened.\r\r"
+                             "Choose another meet from the meet list, or restore a backup of this one."),
+              vb::OK);
+    start();
+    EXPECT_EQ(meetLists, 1);
+    EXPECT_FALSE(meetState().StartupBusy);
+}
