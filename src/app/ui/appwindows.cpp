@@ -1,8 +1,10 @@
 #include "app/ui/appwindows.h"
 
 #include "app/credentialstore.h"
+#include "app/mainservices.h"
 #include "app/maintenancechords.h"
 #include "app/networkoperation.h"
+#include "app/ui/form1.h"
 #include "app/ui/frmnetwork.h"
 #include "app/ui/frmsignin.h"
 #include "app/ui/frmupgradenotes.h"
@@ -13,6 +15,9 @@
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 namespace
 {
@@ -53,6 +58,21 @@ void registerAppWindows()
 {
     NetworkHooks& net = networkHooks();
     net.chooseLevel = [] { runModal(form<FrmNetwork>()); };
+    // The main window's parts, reached while it exists (its title and counts come through the
+    // store's hooks, which it fills itself).
+    net.setCancelNetworkVisible = [](bool visible) {
+        if (Form1* w = mainWindow())
+            if (auto* b = w->findChild<QPushButton*>(QStringLiteral("CmdCancelNetwork")))
+                b->setVisible(visible);
+    };
+    net.redraw = [] {
+        if (Form1* w = mainWindow())
+            w->update();
+    };
+    net.exitProgram = [] {
+        if (Form1* w = mainWindow())
+            w->mnuExit_Click();
+    };
     setMenuHandler(QStringLiteral("menumultiuser"), [] { menumultiuser(); });
     setMenuHandler(QStringLiteral("CmdCancelNetwork"), [] { CmdCancelNetwork(); });
 
@@ -70,6 +90,18 @@ void registerAppWindows()
     ChordHooks& chords = chordHooks();
     chords.GETVERSION = [] { MainUpgradeHost::mainCheck().GETVERSION(); };
     chords.UPGRADEManual = [] { MainUpgradeHost::mainCheck().UPGRADEManual(); };
+    chords.setCountryLabel = [](const QString& text) {
+        if (Form1* w = mainWindow())
+            if (auto* label = w->findChild<QLabel*>(QStringLiteral("LblCountry")))
+                label->setText(text);
+    };
+
+    MainServices& services = mainServices();
+    services.checkForUpgrade = [] { MainUpgradeHost::mainCheck().GETVERSION(); };
+    services.readCredentials = [](QString& alias, QString& email, QString& password) {
+        ReadCredentials(alias, email, password);
+    };
+    services.signIn = [] { form<FrmSignIn>()->Loader(); };
 
     // Start-up's normalisation asks the league question again while its feature is on; the other
     // feature flags only keep their "Y".

@@ -1,5 +1,6 @@
 #include "app/ui/mainupgradehost.h"
 
+#include "app/ui/form1.h"
 #include "app/ui/frmupgradenotes.h"
 #include "platform/db/database.h"
 #include "platform/paths.h"
@@ -7,78 +8,56 @@
 #include "store/meetstate.h"
 #include "store/setupfile.h"
 
-#include <QApplication>
-#include <QWidget>
+#include <QCoreApplication>
 
 #include <cstdlib>
 
 namespace
 {
-MainUpgradeHost*& currentHost()
-{
-    static MainUpgradeHost* host = nullptr;
-    return host;
-}
-
 UpgradeSettings withProgramFolder(UpgradeSettings s)
 {
-    // Always this computer's own program folder: a network operator never upgrades a share.
     if (s.productionBase.isEmpty() && s.testBase.isEmpty() && s.programFolder.isEmpty()) {
         s = UpgradeSettings::load(programFolder());
-        // The upgrade folder follows the program folder of the shared state (always the local one).
+        // The upgrade folder follows the shared state's program folder: always this computer's own,
+        // never a network share.
         s.programFolder.clear();
     }
     return s;
 }
 } // namespace
 
-MainUpgradeHost::MainUpgradeHost(QWidget* mainWindow, UpgradeSettings settings)
-    : m_mainWindow(mainWindow),
+MainUpgradeHost::MainUpgradeHost(std::function<UpgradeHost*()> mainHost, UpgradeSettings settings)
+    : m_mainHost(std::move(mainHost)),
       m_check(std::make_unique<UpgradeCheck>(*this, withProgramFolder(std::move(settings))))
 {
-    currentHost() = this;
 }
 
-MainUpgradeHost::~MainUpgradeHost()
-{
-    if (currentHost() == this)
-        currentHost() = nullptr;
-}
-
-MainUpgradeHost* MainUpgradeHost::current()
-{
-    return currentHost();
-}
+MainUpgradeHost::~MainUpgradeHost() = default;
 
 UpgradeCheck& MainUpgradeHost::mainCheck()
 {
-    if (MainUpgradeHost* h = current())
-        return h->check();
-    static MainUpgradeHost* fallback = nullptr;
-    if (!fallback) {
-        fallback = new MainUpgradeHost;
-        currentHost() = nullptr; // a stand-in, never the main window's
-    }
-    return fallback->check();
+    static MainUpgradeHost host([]() -> UpgradeHost* { return mainWindow(); });
+    return host.check();
 }
 
 void MainUpgradeHost::saveSetup()
 {
-    savesetup(meetState().SetupValues);
+    if (UpgradeHost* h = mainHost())
+        h->saveSetup();
+    else
+        savesetup(meetState().SetupValues);
 }
 
 void MainUpgradeHost::showProgress(const QString& text)
 {
-    if (onShowProgress)
-        onShowProgress(text);
+    if (UpgradeHost* h = mainHost())
+        h->showProgress(text);
 }
 
 void MainUpgradeHost::closeProgress()
 {
-    if (onCloseProgress)
-        onCloseProgress();
-    if (m_mainWindow)
-        m_mainWindow->repaint();
+    if (UpgradeHost* h = mainHost())
+        h->closeProgress();
 }
 
 void MainUpgradeHost::showDownloadNotice()
@@ -102,26 +81,31 @@ void MainUpgradeHost::letEventsRun()
 
 void MainUpgradeHost::closeDatabaseAndWindows()
 {
+    if (UpgradeHost* h = mainHost()) {
+        h->closeDatabaseAndWindows();
+        return;
+    }
     MeetState& s = meetState();
     if (s.MeetDatabase)
         s.MeetDatabase->close();
     s.MeetDatabase.reset();
-    if (s.ReportDatabase)
-        s.ReportDatabase->close();
     s.ReportDatabase.reset();
-    // The most recently loaded first; the main window last, without its exit command.
-    QList<BaseWindow*> windows = WindowRegistry::loaded();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        if (*it)
-            (*it)->hide();
-    }
     WindowRegistry::unloadAll();
-    if (m_mainWindow)
-        m_mainWindow->hide();
+}
+
+bool MainUpgradeHost::startDetached(const QString& program, const QString& workingFolder)
+{
+    if (UpgradeHost* h = mainHost())
+        return h->startDetached(program, workingFolder);
+    return UpgradeHost::startDetached(program, workingFolder);
 }
 
 void MainUpgradeHost::endProgram()
 {
+    if (UpgradeHost* h = mainHost()) {
+        h->endProgram();
+        return;
+    }
     if (onEndProgram) {
         onEndProgram();
         return;

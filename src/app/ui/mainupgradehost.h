@@ -2,36 +2,28 @@
 
 #include "app/upgradecheck.h"
 
-#include <QPointer>
-
 #include <functional>
 #include <memory>
 
-class QWidget;
-
-// The main window's side of the upgrade check: the notices, the setup save, and the end of the
-// program at the hand-over. The main window owns one (it owns the UpgradeCheck with it); while it
-// lives it is the one the menu items and key chords use (current()).
+// The upgrade host of the program: the main window's own host (its progress notice, setup save,
+// closing and end of the program) with the download notice frmSPLASH1 added. Without a main window
+// it does the same work itself, so that the check also runs in tests and before the window exists.
 class MainUpgradeHost final : public UpgradeHost
 {
 public:
-    explicit MainUpgradeHost(QWidget* mainWindow = nullptr, UpgradeSettings settings = UpgradeSettings());
+    // `mainHost` gives the main window's host at the time of each call (nullptr: none).
+    explicit MainUpgradeHost(std::function<UpgradeHost*()> mainHost = {}, UpgradeSettings settings = UpgradeSettings());
     ~MainUpgradeHost() override;
     MainUpgradeHost(const MainUpgradeHost&) = delete;
     MainUpgradeHost& operator=(const MainUpgradeHost&) = delete;
 
     UpgradeCheck& check() { return *m_check; }
 
-    // The host the main window made, or nullptr.
-    static MainUpgradeHost* current();
-    // The check of current(); without one, the check of a host made on first use (no main window).
+    // The program's check, on the main window's host: start-up, Command1, the upgrade items and the
+    // key chords use it. Made on first use.
     static UpgradeCheck& mainCheck();
 
-    // The progress notice frmSplash5 belongs to the main window: it sets these (otherwise nothing
-    // is shown while the version text is fetched).
-    std::function<void(const QString&)> onShowProgress;
-    std::function<void()> onCloseProgress;
-    // How the program ends at the hand-over; by default the application quits and the process exits.
+    // How the program ends at the hand-over without a main window; by default it quits and exits.
     std::function<void()> onEndProgram;
 
     void saveSetup() override;
@@ -41,9 +33,12 @@ public:
     void closeDownloadNotice() override;
     void letEventsRun() override;
     void closeDatabaseAndWindows() override;
+    bool startDetached(const QString& program, const QString& workingFolder) override;
     void endProgram() override;
 
 private:
-    QPointer<QWidget> m_mainWindow;
+    UpgradeHost* mainHost() const { return m_mainHost ? m_mainHost() : nullptr; }
+
+    std::function<UpgradeHost*()> m_mainHost;
     std::unique_ptr<UpgradeCheck> m_check;
 };

@@ -47,9 +47,7 @@ TEST_F(UpgradeWindows, TheMainHostShowsTheDownloadNoticeAndSavesTheSetup)
 {
     UpgradeSettings settings;
     settings.programFolder = home();
-    MainUpgradeHost host(nullptr, settings);
-    EXPECT_EQ(MainUpgradeHost::current(), &host);
-    EXPECT_EQ(&MainUpgradeHost::mainCheck(), &host.check());
+    MainUpgradeHost host({}, settings);
 
     host.showDownloadNotice();
     QWidget* notice = window(QStringLiteral("frmSPLASH1"));
