@@ -22,7 +22,8 @@ QString pointLine(Database& db, const char* field, const char* label, const char
     }
     if (values.isEmpty())
         return QString::fromLatin1(none);
-    std::stable_sort(values.begin(), values.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(values.begin(), values.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     QStringList shown;
     for (const auto& v : values)
         shown << v.second;

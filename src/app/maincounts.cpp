@@ -61,7 +61,7 @@ QString meetLineCaption(const QString& meetName, const QString& start, const QSt
         d = QDate::fromString(start.left(10), QStringLiteral("yyyy-MM-dd"));
     if (d.isValid())
         date = d.toString(dateFormat == QLatin1String("dd/mm/yyyy") ? QStringLiteral("dd/MM/yyyy")
-                                                                     : QStringLiteral("MM/dd/yyyy"));
+                                                                    : QStringLiteral("MM/dd/yyyy"));
     return QStringLiteral("Meet Name:   ") + name + QStringLiteral("   ") + date;
 }
 

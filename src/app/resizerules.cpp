@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-ScaledFont scaleFont(double recordedSize, const QString& recordedName, const QString& currentName, double ratioY,
-                     double maxGrowthPercent, double minShrinkPercent)
+ScaledFont scaleFont(double recordedSize, const QString& recordedName, const QString& currentName,
+                     double ratioY, double maxGrowthPercent, double minShrinkPercent)
 {
     const double grow = 1 + maxGrowthPercent / 100;
     const double shrink = 1 - minShrinkPercent / 100;

@@ -74,9 +74,11 @@ void repairSessions()
     MeetState& s = meetState();
     if (!s.MeetDatabase)
         return;
-    Recordset rs = s.MeetDatabase->openRecordset(QStringLiteral("SELECT * FROM sequences WHERE Day <> 999 OR Day IS NULL"));
+    Recordset rs = s.MeetDatabase->openRecordset(
+        QStringLiteral("SELECT * FROM sequences WHERE Day <> 999 OR Day IS NULL"));
     int day = 0;
-    static const char* const counts[] = {"Between", "betweenevents", "extraback", "maxind", "maxrel", "maxcomb"};
+    static const char* const counts[] = {"Between", "betweenevents", "extraback",
+                                         "maxind",  "maxrel",        "maxcomb"};
     while (!rs.eof()) {
         bool changed = false;
         rs.edit();
@@ -116,10 +118,10 @@ void repairEntryLetters()
     if (!s.MeetDatabase)
         return;
     // One statement: the letter of each sub-event number 1..19 (A..S).
-    s.MeetDatabase->execute(QStringLiteral(
-        "UPDATE entries SET subb = char(64 + multi) "
-        "WHERE multi IS NOT NULL "
-        "AND (subb IS NULL OR trim(subb) = '') AND multi > 0 AND multi < 20"));
+    s.MeetDatabase->execute(
+        QStringLiteral("UPDATE entries SET subb = char(64 + multi) "
+                       "WHERE multi IS NOT NULL "
+                       "AND (subb IS NULL OR trim(subb) = '') AND multi > 0 AND multi < 20"));
 }
 
 void removeDuplicateRelayLegs()
@@ -199,7 +201,7 @@ void runStartup(StartupHost& host)
         skippingFailures([] { SetMeetVars(); });
         host.SetMainCaption();
         s.DateFormat = values[SetupDateFormat] == QLatin1String("1") ? QStringLiteral("dd/mm/yyyy")
-                                                                      : QStringLiteral("mm/dd/yyyy");
+                                                                     : QStringLiteral("mm/dd/yyyy");
         skippingFailures([] { checkLanesAtStartup(); });
 
         checkCredentials();

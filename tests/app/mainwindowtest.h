@@ -4,7 +4,9 @@
 #include "app/ui/form1.h"
 #include "app/ui/menucommands.h"
 #include "platform/db/database.h"
+#include "platform/ui/grid.h"
 #include "store/meetstate.h"
+#include "store/meetstore.h"
 #include "support/windowtest.h"
 
 #include <QAction>
@@ -26,6 +28,12 @@ protected:
     {
         WindowTest::SetUp();
         mainServices() = MainServices();
+        // These tests start on meets without their meet setup: the setup screen stays closed.
+        Form1::registerAreasOnce();
+        m_savedHooks = storeHooks();
+        storeHooks().meetSetupLoader = nullptr;
+        storeHooks().showMeetSetup = nullptr;
+        storeHooks().meetSetupVisible = nullptr;
     }
     void TearDown() override
     {
@@ -33,6 +41,7 @@ protected:
             setMenuHandler(it.key(), it.value());
         mainServices() = MainServices();
         m_window.reset();
+        storeHooks() = m_savedHooks;
         WindowTest::TearDown();
     }
 
@@ -80,6 +89,7 @@ protected:
 
     std::unique_ptr<Form1> m_window;
     QHash<QString, MenuHandler> m_saved;
+    StoreHooks m_savedHooks;
     QStringList helpOpened;
     int ended = 0;
 };

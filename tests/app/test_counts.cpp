@@ -10,16 +10,23 @@ TEST_F(CountsTest, TheCountsOfASmallMeet)
     Form1* w = start();
     Database& d = db();
     d.execute(QStringLiteral("DELETE FROM meet"));
-    d.execute(QStringLiteral("INSERT INTO meet (NAMEE, START) VALUES ('Spring & Summer Open', '2014-03-15 00:00:00')"));
+    d.execute(QStringLiteral(
+        "INSERT INTO meet (NAMEE, START) VALUES ('Spring & Summer Open', '2014-03-15 00:00:00')"));
     for (const char* team : {"UNATTACHED", "Unat-Boys", "Sharks", " "})
         d.execute(QStringLiteral("INSERT INTO teams (NAMEE) VALUES (?)"), {QString::fromLatin1(team)});
-    const char* athlete = "INSERT INTO athletes (ID, FIRST, LAST, BIRTHDATE, REG, IR) VALUES (?, ?, ?, ?, ?, ?)";
+    const char* athlete =
+        "INSERT INTO athletes (ID, FIRST, LAST, BIRTHDATE, REG, IR) VALUES (?, ?, ?, ?, ?, ?)";
     const QString a = QString::fromLatin1(athlete);
-    d.execute(a, {1, QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("03/15/2008"), QStringLiteral("ABC123"), QStringLiteral("I")});
-    d.execute(a, {2, QStringLiteral("Bo"), QStringLiteral("Ray"), QStringLiteral("3/15/08"), QStringLiteral("ABC123"), QStringLiteral("I")});
-    d.execute(a, {3, QStringLiteral("Cy"), QStringLiteral("Fox"), QStringLiteral("03/15/2008"), QStringLiteral("AB"), QStringLiteral("i")});
-    d.execute(a, {4, QStringLiteral("Di"), QStringLiteral("Orr"), QString(), QStringLiteral("ABC123"), QStringLiteral("I")});
-    d.execute(a, {5, QStringLiteral("Relay"), QStringLiteral("A"), QString(), QString(), QStringLiteral("R")});
+    d.execute(a, {1, QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("03/15/2008"),
+                  QStringLiteral("ABC123"), QStringLiteral("I")});
+    d.execute(a, {2, QStringLiteral("Bo"), QStringLiteral("Ray"), QStringLiteral("3/15/08"),
+                  QStringLiteral("ABC123"), QStringLiteral("I")});
+    d.execute(a, {3, QStringLiteral("Cy"), QStringLiteral("Fox"), QStringLiteral("03/15/2008"),
+                  QStringLiteral("AB"), QStringLiteral("i")});
+    d.execute(a, {4, QStringLiteral("Di"), QStringLiteral("Orr"), QString(), QStringLiteral("ABC123"),
+                  QStringLiteral("I")});
+    d.execute(a,
+              {5, QStringLiteral("Relay"), QStringLiteral("A"), QString(), QString(), QStringLiteral("R")});
     const QString e = QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI) VALUES (?, ?, ?, ?)");
     d.execute(e, {1, 1, 1, QStringLiteral("I")});
     d.execute(e, {2, 1, 2, QStringLiteral("I")});
@@ -39,8 +46,9 @@ TEST_F(CountsTest, TheCountsOfASmallMeet)
     EXPECT_EQ(meetState().MeetName, QStringLiteral("Spring & Summer Open"));
 
     w->SetMainCaption();
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("(MEET# 1)   CORVALEN MEET MANAGER  Version:  1.2105     Meet:   "
-                                               "Spring & Summer Open     "));
+    EXPECT_EQ(w->windowTitle(),
+              QStringLiteral("(MEET# 1)   CORVALEN MEET MANAGER  Version:  1.2105     Meet:   "
+                             "Spring & Summer Open     "));
 }
 
 TEST(MainCaption, NamesTheMeetFolderNumberAndTheNetworkOperator)
@@ -68,7 +76,8 @@ TEST(MainCaption, NamesTheMeetFolderNumberAndTheNetworkOperator)
 
 TEST(MeetLine, DatesFollowTheMeetsFormat)
 {
-    EXPECT_EQ(meetLineCaption(QStringLiteral("A&B"), QStringLiteral("2014-03-15 00:00:00"), QStringLiteral("mm/dd/yyyy")),
+    EXPECT_EQ(meetLineCaption(QStringLiteral("A&B"), QStringLiteral("2014-03-15 00:00:00"),
+                              QStringLiteral("mm/dd/yyyy")),
               QStringLiteral("Meet Name:   A&&B   03/15/2014"));
     EXPECT_EQ(meetLineCaption(QStringLiteral("X"), QString(), QStringLiteral("dd/mm/yyyy")),
               QStringLiteral("Meet Name:   X   "));

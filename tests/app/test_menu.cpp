@@ -7,6 +7,7 @@
 #include "store/setupfile.h"
 
 #include <QMenu>
+#include <QMenuBar>
 
 namespace
 {
@@ -21,15 +22,15 @@ TEST(MenuPermissions, EachLevelMayRunItsCommandsOnly)
         const char* command;
         bool l1, l23, l45, l67;
     } rows[] = {
-        {"mnusetup", true, false, false, false},        {"mnuEvents", true, false, false, false},
-        {"mnuentries", true, false, true, false},       {"MnuSeed", true, false, true, false},
-        {"mnuHeatsheets", true, false, true, false},    {"mnurelayentries", true, true, true, true},
-        {"summaryreports", true, true, true, true},     {"mnuEnterResults", true, true, false, false},
-        {"CTSn", true, true, false, false},             {"mnuScore", true, false, false, true},
-        {"mnuMeetResults", true, false, false, true},   {"MnuCheckList", true, true, true, true},
-        {"mnuhelp", true, true, true, true},            {"mnuabout", true, true, true, true},
-        {"mnuBackup", true, false, false, false},       {"menumultiuser", true, true, true, true},
-        {"mnumaintain", true, false, false, false},     {"mnuExit", true, true, true, true},
+        {"mnusetup", true, false, false, false},      {"mnuEvents", true, false, false, false},
+        {"mnuentries", true, false, true, false},     {"MnuSeed", true, false, true, false},
+        {"mnuHeatsheets", true, false, true, false},  {"mnurelayentries", true, true, true, true},
+        {"summaryreports", true, true, true, true},   {"mnuEnterResults", true, true, false, false},
+        {"CTSn", true, true, false, false},           {"mnuScore", true, false, false, true},
+        {"mnuMeetResults", true, false, false, true}, {"MnuCheckList", true, true, true, true},
+        {"mnuhelp", true, true, true, true},          {"mnuabout", true, true, true, true},
+        {"mnuBackup", true, false, false, false},     {"menumultiuser", true, true, true, true},
+        {"mnumaintain", true, false, false, false},   {"mnuExit", true, true, true, true},
     };
     for (const auto& r : rows) {
         const QString c = QString::fromLatin1(r.command);
@@ -63,7 +64,8 @@ TEST_F(MenuTest, ARefusedLevelGetsNotAllowedAndNothingElse)
     expectMsg(QString::fromLatin1(kNotAllowedTitle), QString::fromLatin1(kNotAllowedText), vb::OK);
     pick(QStringLiteral("mnuEvents"));
     // Level 5 may open Athlete Entries: the command's own data check answers instead.
-    expectMsg(QStringLiteral("Warning"), QStringLiteral("You must have an event list entered first!"), vb::OK);
+    expectMsg(QStringLiteral("Warning"), QStringLiteral("You must have an event list entered first!"),
+              vb::OK);
     pick(QStringLiteral("mnuentries"));
     // and Help, from its own program folder.
     pick(QStringLiteral("mnuhelp"));
@@ -109,8 +111,9 @@ TEST_F(MenuTest, AnItemWithoutItsScreenSaysSoAndTheDataChecksComeFirst)
     EXPECT_EQ(meetState().ResultsEntryOpenCount, 0);
     expectMsg(QString(), QStringLiteral("No entries in this meet yet."), vb::OK);
     pick(QStringLiteral("mnuexport"));
-    expectMsg(QString(), QStringLiteral("Corvalen from Brellwick is the brand new way of running swimming meets.\r\r"
-                                        "Corvalen version:  1.2105."),
+    expectMsg(QString(),
+              QStringLiteral("Corvalen from Brellwick is the brand new way of running swimming meets.\r\r"
+                             "Corvalen version:  1.2105."),
               vb::OK);
     pick(QStringLiteral("mnuabout"));
 
@@ -181,7 +184,10 @@ TEST_F(MenuTest, TheMenuHasItsCaptionsShortcutsAndHiddenItems)
         EXPECT_EQ(a->text(), QString::fromLatin1(i.caption)) << i.name;
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(i.shortcut))) << i.name;
         EXPECT_EQ(a->isVisible(), i.visible) << i.name;
-        EXPECT_EQ(a->isEnabled(), i.enabled) << i.name;
+        // A hidden item is never enabled in the toolkit either, so only the shown ones tell.
+        if (i.visible) {
+            EXPECT_EQ(a->isEnabled(), i.enabled) << i.name;
+        }
     }
     // The timer menu starts, as shown, with the older Display Link.
     auto* timer = w->findChild<QMenu*>(QStringLiteral("mnuInterface"));
@@ -194,11 +200,13 @@ TEST_F(MenuTest, TheMenuHasItsCaptionsShortcutsAndHiddenItems)
     QStringList bar;
     for (QAction* a : w->menuBar()->actions())
         bar << a->text();
-    EXPECT_EQ(bar, (QStringList{QStringLiteral("&File"), QStringLiteral("&Events"), QStringLiteral("&Athlete  Entries"),
-                                QStringLiteral("Rela&y Entries"), QStringLiteral("Meet  Re&ports"), QStringLiteral("&Seed"),
-                                QStringLiteral("&Heat Sheets"), QStringLiteral("Electronic &Timer"),
-                                QStringLiteral("Enter &Results"), QStringLiteral("S&core"), QStringLiteral("&Meet Results"),
-                                QStringLiteral("Help"), QStringLiteral("About")}));
+    EXPECT_EQ(
+        bar, (QStringList{QStringLiteral("&File"), QStringLiteral("&Events"),
+                          QStringLiteral("&Athlete  Entries"), QStringLiteral("Rela&y Entries"),
+                          QStringLiteral("Meet  Re&ports"), QStringLiteral("&Seed"),
+                          QStringLiteral("&Heat Sheets"), QStringLiteral("Electronic &Timer"),
+                          QStringLiteral("Enter &Results"), QStringLiteral("S&core"),
+                          QStringLiteral("&Meet Results"), QStringLiteral("Help"), QStringLiteral("About")}));
 }
 
 TEST_F(MenuTest, ExitSavesTheSyncSwitchClosesTheDatabaseAndEnds)
@@ -227,8 +235,43 @@ TEST_F(MenuTest, AnEndByTheSystemStillSavesAndCloses)
     w->saveAndCloseForSystemEnd();
     EXPECT_FALSE(meetState().MeetDatabase);
     EXPECT_EQ(meetState().NetworkUserLevel, 1);
-    const QStringList meetCopy = readLines1252(meetSetupPath(QStringLiteral("data1"))).value_or(QStringList());
+    const QStringList meetCopy =
+        readLines1252(meetSetupPath(QStringLiteral("data1"))).value_or(QStringList());
     ASSERT_GE(meetCopy.size(), 86);
     EXPECT_EQ(meetCopy.at(SetupSyncOn), QStringLiteral("1"));
     EXPECT_EQ(ended, 0);
+}
+
+TEST_F(MenuTest, TheResultsBegunWarningCanSendTheDirectorToEnterResults)
+{
+    start();
+    Database& d = db();
+    d.execute(QStringLiteral("INSERT INTO events (EVENTNUM, IR, FEE) VALUES (1, 'I', '0')"));
+    d.execute(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, FINALPLACE, FINALTIME) "
+                             "VALUES (1, 1, 1, 'I', 1, '31.20')"));
+    QString answer = QStringLiteral("Y");
+    QStringList modes;
+    mainServices().entriesWarning = [&](QString& a, bool& dontShow, qint16) {
+        modes << a;
+        a = answer;
+        dontShow = false;
+    };
+    mainServices().enterResultsSetup = [] { return false; };
+    int entries = 0;
+    int results = 0;
+    countHandler(QStringLiteral("mnuentries"), &entries);
+    countHandler(QStringLiteral("mnuEnterResults"), &results);
+    pick(QStringLiteral("mnuentries"));
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(entries, 0);
+    answer = QStringLiteral("N");
+    pick(QStringLiteral("mnuentries"));
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(modes, (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
+    EXPECT_EQ(meetState().EntriesWarningCount, 2);
+    // Ten showings end the warning for this run.
+    meetState().EntriesWarningCount = 10;
+    pick(QStringLiteral("mnuentries"));
+    EXPECT_EQ(modes.size(), 2);
+    EXPECT_EQ(entries, 2);
 }

@@ -14,7 +14,8 @@ TEST_F(NoticeTest, TheCheckListShowsThePointValuesHighestFirst)
     db().execute(insert, {3, QStringLiteral(" 1"), QStringLiteral("x")});
     db().execute(insert, {4, QStringLiteral("0"), QString()});
     EXPECT_EQ(checkListPointLines(db()),
-              (QStringList{QStringLiteral("Individual Points: 20, 3, 1"), QStringLiteral("No Relay Points entered yet."),
+              (QStringList{QStringLiteral("Individual Points: 20, 3, 1"),
+                           QStringLiteral("No Relay Points entered yet."),
                            QStringLiteral("If you are NOT scoring, then point values are irrelevant."),
                            QStringLiteral("To CHANGE or SET the point values go to the SCORING Screen.")}));
 
@@ -42,4 +43,14 @@ TEST_F(NoticeTest, TheProgressBoxShowsTheLastMessage)
     box->unloadWindow();
     settle();
     EXPECT_EQ(WindowRegistry::find(QStringLiteral("frmSplash5")), nullptr);
+}
+
+TEST_F(NoticeTest, AnyKeyClosesTheWaitNotice)
+{
+    frmSplash4* w = open<frmSplash4>();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Verifying Data..."));
+    EXPECT_EQ(textOf(QStringLiteral("Label1")), QStringLiteral("Verifying data, one moment...."));
+    press(QStringLiteral("Label1"), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(WindowRegistry::find(QStringLiteral("frmSplash4")), nullptr);
 }

@@ -23,10 +23,10 @@ TEST(FormResizeRules, FontsFollowTheVerticalRatioWithinTheirLimits)
     } cases[] = {
         {8.25, 1.5, "MS Sans Serif", 10.3125, "MS Sans Serif"}, // held at +25 %
         {8.25, 1.1, "MS Sans Serif", 9.075, "MS Sans Serif"},
-        {8.25, 0.5, "MS Sans Serif", 4.95, "Small Fonts"},      // held at -40 %, below 7 points
-        {8.25, 1.0, "Small Fonts", 8.25, "MS Sans Serif"},      // back to the recorded face
-        {7.0, 1.0, "MS Sans Serif", 7.0, "MS Sans Serif"},      // exactly 7 keeps the face
-        {6.0, 1.0, "MS Sans Serif", 6.0, "Small Fonts"},        // small from the start
+        {8.25, 0.5, "MS Sans Serif", 4.95, "Small Fonts"}, // held at -40 %, below 7 points
+        {8.25, 1.0, "Small Fonts", 8.25, "MS Sans Serif"}, // back to the recorded face
+        {7.0, 1.0, "MS Sans Serif", 7.0, "MS Sans Serif"}, // exactly 7 keeps the face
+        {6.0, 1.0, "MS Sans Serif", 6.0, "Small Fonts"},   // small from the start
     };
     for (const auto& c : cases) {
         const ScaledFont f = scaleFont(c.recorded, sans, QString::fromLatin1(c.current), c.ratio);

@@ -27,8 +27,8 @@ TEST_F(StartupTest, AFirstStartOnAnEmptyProgramFolderCreatesTheMeetAndAsksForSig
     mainServices().signIn = [&] { ++signIns; };
     Form1* w = makeWindow();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Corvalen  MEET MANAGER"));
-    EXPECT_EQ(textOf(QStringLiteral("LabelName")), QStringLiteral("Meet"));
     w->show();
+    EXPECT_EQ(textOf(QStringLiteral("LabelName")), QStringLiteral("Meet"));
     EXPECT_EQ(textOf(QStringLiteral("LabeNumbers(3)")), QStringLiteral("/"));
 
     w->Form_Load();
@@ -51,7 +51,9 @@ TEST_F(StartupTest, AFirstStartOnAnEmptyProgramFolderCreatesTheMeetAndAsksForSig
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(textOf(QStringLiteral("LabeNumbers(%1)").arg(i)), QStringLiteral("0")) << i;
     EXPECT_EQ(textOf(QStringLiteral("CmdSync")), QStringLiteral("  Syncing is OFF   Turn Syncing ON"));
-    EXPECT_FALSE(find<QWidget>(QStringLiteral("Body"))->findChild<QWidget*>(QStringLiteral("CmdCancelNetwork"))->isVisible());
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("Body"))
+                     ->findChild<QWidget*>(QStringLiteral("CmdCancelNetwork"))
+                     ->isVisible());
 }
 
 TEST_F(StartupTest, StoredCredentialsAndTheSyncSwitchAreHonoured)
@@ -90,7 +92,8 @@ TEST_F(StartupTest, TheStepsRunInTheirOrder)
     };
     mainServices().signIn = [&] { order << QStringLiteral("sign-in"); };
     start();
-    EXPECT_EQ(order, (QStringList{QStringLiteral("upgrade"), QStringLiteral("credentials"), QStringLiteral("sign-in")}));
+    EXPECT_EQ(order, (QStringList{QStringLiteral("upgrade"), QStringLiteral("credentials"),
+                                  QStringLiteral("sign-in")}));
     EXPECT_EQ(meetState().NetworkUserLevel, 1);
     EXPECT_EQ(meetState().SyncTestMode, QStringLiteral("L"));
     EXPECT_EQ(meetState().PrintSizePercent, 87);
@@ -102,13 +105,18 @@ TEST_F(StartupTest, TheStartUpRepairsSessionsEntryLettersRelayLegsAndLanes)
     Database& d = db();
     d.execute(QStringLiteral("DELETE FROM lanes WHERE NUM > 10"));
     d.execute(QStringLiteral("INSERT INTO sequences (SID, Day, start, NAMEE) VALUES (1, 0, '', 'A')"));
-    d.execute(QStringLiteral("INSERT INTO sequences (SID, Day, start, NAMEE) VALUES (2, 999, '', 'Deleted')"));
+    d.execute(
+        QStringLiteral("INSERT INTO sequences (SID, Day, start, NAMEE) VALUES (2, 999, '', 'Deleted')"));
     d.execute(QStringLiteral("INSERT INTO sequences (SID, Day, start, NAMEE) VALUES (3, 0, '0930', 'B')"));
     d.execute(QStringLiteral("INSERT INTO sequences (SID, Day, start, NAMEE) VALUES (4, 3, '1300', 'C')"));
-    d.execute(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, MULTI) VALUES (1, 1, 1, 'I', 3)"));
-    d.execute(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, MULTI) VALUES (2, 1, 2, 'I', 20)"));
-    d.execute(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, MULTI) VALUES (3, 1, 3, 'I', 0)"));
-    const char* legs = "INSERT INTO relaynames (RELAYID, NAMEE, POSITION, EVENT, ROUND) VALUES (?, ?, ?, ?, ?)";
+    d.execute(
+        QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, MULTI) VALUES (1, 1, 1, 'I', 3)"));
+    d.execute(
+        QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, MULTI) VALUES (2, 1, 2, 'I', 20)"));
+    d.execute(
+        QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, MULTI) VALUES (3, 1, 3, 'I', 0)"));
+    const char* legs =
+        "INSERT INTO relaynames (RELAYID, NAMEE, POSITION, EVENT, ROUND) VALUES (?, ?, ?, ?, ?)";
     d.execute(QString::fromLatin1(legs), {1, 7, 1, 5, QStringLiteral("F")});
     d.execute(QString::fromLatin1(legs), {1, 7, 1, 5, QStringLiteral("F")});
     d.execute(QString::fromLatin1(legs), {2, 7, 1, 6, QStringLiteral("F")});
@@ -117,7 +125,8 @@ TEST_F(StartupTest, TheStartUpRepairsSessionsEntryLettersRelayLegsAndLanes)
     start();
     Database& again = db();
     EXPECT_EQ(again.scalar(QStringLiteral("SELECT count(*) FROM lanes")).toInt(), 12);
-    Recordset s = again.openRecordset(QStringLiteral("SELECT SID, Day, start, \"Between\", dbid FROM sequences ORDER BY SID"));
+    Recordset s = again.openRecordset(
+        QStringLiteral("SELECT SID, Day, start, \"Between\", dbid FROM sequences ORDER BY SID"));
     const int days[] = {1, 999, 2, 3};
     const char* starts[] = {"0800", "", "0930", "1300"};
     for (int i = 0; i < 4; ++i, s.moveNext()) {
@@ -130,9 +139,16 @@ TEST_F(StartupTest, TheStartUpRepairsSessionsEntryLettersRelayLegsAndLanes)
             EXPECT_FALSE(s.field(QStringLiteral("Between")).isNull()) << i;
         }
     }
-    EXPECT_EQ(again.scalar(QStringLiteral("SELECT subb FROM entries WHERE EID = 1")).toString(), QStringLiteral("C"));
-    EXPECT_TRUE(again.scalar(QStringLiteral("SELECT subb FROM entries WHERE EID = 2")).toString().trimmed().isEmpty());
-    EXPECT_TRUE(again.scalar(QStringLiteral("SELECT subb FROM entries WHERE EID = 3")).toString().trimmed().isEmpty());
+    EXPECT_EQ(again.scalar(QStringLiteral("SELECT subb FROM entries WHERE EID = 1")).toString(),
+              QStringLiteral("C"));
+    EXPECT_TRUE(again.scalar(QStringLiteral("SELECT subb FROM entries WHERE EID = 2"))
+                    .toString()
+                    .trimmed()
+                    .isEmpty());
+    EXPECT_TRUE(again.scalar(QStringLiteral("SELECT subb FROM entries WHERE EID = 3"))
+                    .toString()
+                    .trimmed()
+                    .isEmpty());
     EXPECT_EQ(again.scalar(QStringLiteral("SELECT count(*) FROM relaynames WHERE EVENT = 5")).toInt(), 1);
     EXPECT_EQ(again.scalar(QStringLiteral("SELECT count(*) FROM relaynames WHERE EVENT = 6")).toInt(), 1);
 }

@@ -50,8 +50,9 @@ const char* const kCountCaptions[] = {"Athletes Missing Sync Data:", "Total Athl
                                       "Individual Entries:",         "Relay Entries:",  "Number of Teams:"};
 
 const char* const kNotAvailable = "%1 is not available yet.";
-const char* const kDatabaseNotOpened = "The meet database of %1 could not be opened.\r\r"
-                                       "Choose another meet from the meet list, or restore a backup of this one.";
+const char* const kDatabaseNotOpened =
+    "The meet database of %1 could not be opened.\r\r"
+    "Choose another meet from the meet list, or restore a backup of this one.";
 const char* const kDatabaseNotOpenedTitle = "Meet Database";
 const char* const kHelpFile = "CorvalenHelp.chm";
 const char* const kHelpMissing = "The help file %1 could not be opened.";
@@ -80,14 +81,13 @@ const char* const kEnterEventsFirst = "Enter events first!";
 const char* const kEventListMustBeFirst = "Event list must be entered first";
 const char* const kAboutText = "Corvalen from Brellwick is the brand new way of running swimming meets.\r\r"
                                "Corvalen version:  %1.";
-const char* const kEventsWarning =
-    "You already have entries in your meet.\r\r"
-    "Changing events at this point is NOT advised!\r\r"
-    "If you change event 2 from the 50 FREE to the 100 FREE, for example,\r"
-    "all athletes entered in event 2 will now be entered in the 100 FREE.\r\r"
-    "There is no problem with changing the parameters associated with\r"
-    "and event. You can change a timed final event to a prelim/final \r"
-    "event, for example.";
+const char* const kEventsWarning = "You already have entries in your meet.\r\r"
+                                   "Changing events at this point is NOT advised!\r\r"
+                                   "If you change event 2 from the 50 FREE to the 100 FREE, for example,\r"
+                                   "all athletes entered in event 2 will now be entered in the 100 FREE.\r\r"
+                                   "There is no problem with changing the parameters associated with\r"
+                                   "and event. You can change a timed final event to a prelim/final \r"
+                                   "event, for example.";
 const char* const kScoreboardReminder =
     "The Colorado Scoreboards can be populated using any one of 3 different methods.\r"
     "\r"
@@ -356,7 +356,8 @@ void Form1::buildBody()
         m_counts.append(number);
     }
     top += 6 * 28 + 20;
-    CmdSync = ctl::button(body, QStringLiteral("CmdSync"), QStringLiteral("     Syncing is ON.     Turn Syncing OFF"));
+    CmdSync = ctl::button(body, QStringLiteral("CmdSync"),
+                          QStringLiteral("     Syncing is ON.     Turn Syncing OFF"));
     CmdSync->setGeometry(left, top, 300, 30);
     CmdInfo = ctl::button(body, QStringLiteral("CmdInfo"), QStringLiteral("News, Information, Reminders"));
     CmdInfo->setGeometry(left + 320, top, 300, 30);
@@ -366,7 +367,8 @@ void Form1::buildBody()
     Command1 = ctl::button(body, QStringLiteral("Command1"), QStringLiteral("Check For Latest Free Upgrade"));
     Command1->setGeometry(left + 320, top, 300, 30);
     top += 40;
-    CmdCancelNetwork = ctl::button(body, QStringLiteral("CmdCancelNetwork"), QStringLiteral("Cancel Network Connection"));
+    CmdCancelNetwork =
+        ctl::button(body, QStringLiteral("CmdCancelNetwork"), QStringLiteral("Cancel Network Connection"));
     CmdCancelNetwork->setGeometry(left, top, 300, 30);
 
     connect(CmdSync, &QPushButton::clicked, this, [this] { runCommand(QStringLiteral("CmdSync")); });
@@ -374,7 +376,8 @@ void Form1::buildBody()
     connect(CmdBackup, &QPushButton::clicked, this, [this] { runCommand(QStringLiteral("CmdBackup")); });
     // This button acts on the mouse going down.
     connect(Command1, &QPushButton::pressed, this, [this] { runCommand(QStringLiteral("Command1")); });
-    connect(CmdCancelNetwork, &QPushButton::clicked, this, [this] { runCommand(QStringLiteral("CmdCancelNetwork")); });
+    connect(CmdCancelNetwork, &QPushButton::clicked, this,
+            [this] { runCommand(QStringLiteral("CmdCancelNetwork")); });
 }
 
 void Form1::Form_Load()
@@ -382,12 +385,17 @@ void Form1::Form_Load()
     if (m_loaded)
         return;
     m_loaded = true;
+    registerAreasOnce();
+    runStartup(*this);
+}
+
+void Form1::registerAreasOnce()
+{
     static bool registered = false;
     if (!registered) {
         registered = true;
         registerAreaWindows();
     }
-    runStartup(*this);
 }
 
 // ---- start-up host
@@ -429,7 +437,7 @@ void Form1::numentries()
     try {
         Database& db = *s.MeetDatabase;
         const MainCounts c = countMeet(db);
-        const int values[] = {c.missingSyncData, c.athletes,     c.athletesInEvents,
+        const int values[] = {c.missingSyncData,   c.athletes,     c.athletesInEvents,
                               c.individualEntries, c.relayEntries, c.teams};
         Recordset meet = db.openRecordset(QStringLiteral("meet"));
         if (!meet.eof()) {
@@ -488,7 +496,8 @@ void Form1::callHandler(const QString& name)
         caption = plainCaption(a->text());
     else if (auto* b = findChild<QPushButton*>(name))
         caption = plainCaption(b->text());
-    MsgBox(QString::fromLatin1(kNotAvailable).arg(caption.trimmed()), vb::OKOnly + vb::Information, QString());
+    MsgBox(QString::fromLatin1(kNotAvailable).arg(caption.trimmed()), vb::OKOnly + vb::Information,
+           QString());
 }
 
 void Form1::bringToFront()
@@ -549,7 +558,8 @@ void Form1::editMeetSetup()
 
 void Form1::ImportWarning()
 {
-    MsgBox(QString::fromLatin1(kImportReminder), vb::OKOnly + vb::Information, QString::fromLatin1(kReminder));
+    MsgBox(QString::fromLatin1(kImportReminder), vb::OKOnly + vb::Information,
+           QString::fromLatin1(kReminder));
 }
 
 void Form1::importEntries()
@@ -601,7 +611,8 @@ void Form1::athleteEntries()
         return;
     if (!hasEventLines()) {
         bringToFront();
-        MsgBox(QString::fromLatin1(kEventListFirst), vb::OKOnly + vb::Critical, QString::fromLatin1(kWarning));
+        MsgBox(QString::fromLatin1(kEventListFirst), vb::OKOnly + vb::Critical,
+               QString::fromLatin1(kWarning));
         return;
     }
     callHandler(QStringLiteral("mnuentries"));
@@ -623,7 +634,8 @@ void Form1::meetReports()
 {
     if (!hasEventLines()) {
         bringToFront();
-        MsgBox(QString::fromLatin1(kEventListFirst), vb::OKOnly + vb::Critical, QString::fromLatin1(kWarning));
+        MsgBox(QString::fromLatin1(kEventListFirst), vb::OKOnly + vb::Critical,
+               QString::fromLatin1(kWarning));
         return;
     }
     callHandler(QStringLiteral("summaryreports"));
@@ -661,7 +673,8 @@ void Form1::heatSheets()
 
 void Form1::SCOREBOARD()
 {
-    MsgBox(QString::fromLatin1(kScoreboardReminder), vb::OKOnly + vb::Information, QString::fromLatin1(kReminder));
+    MsgBox(QString::fromLatin1(kScoreboardReminder), vb::OKOnly + vb::Information,
+           QString::fromLatin1(kReminder));
 }
 
 void Form1::displayLinkPlus()
@@ -740,7 +753,8 @@ void Form1::OpenCutTimesEditor()
     if (count > 0)
         callHandler(QStringLiteral("frmcut"));
     else
-        MsgBox(QString::fromLatin1(kEnterEventsFirst), vb::OKOnly + vb::Critical, QString::fromLatin1(kReminder));
+        MsgBox(QString::fromLatin1(kEnterEventsFirst), vb::OKOnly + vb::Critical,
+               QString::fromLatin1(kReminder));
 }
 
 void Form1::OpenEventMessages()
@@ -750,7 +764,8 @@ void Form1::OpenEventMessages()
     if (count > 0)
         callHandler(QStringLiteral("sponsors"));
     else
-        MsgBox(QString::fromLatin1(kEventListMustBeFirst), vb::OKOnly + vb::Critical, QString::fromLatin1(kReminder));
+        MsgBox(QString::fromLatin1(kEventListMustBeFirst), vb::OKOnly + vb::Critical,
+               QString::fromLatin1(kReminder));
 }
 
 void Form1::OpenRecordsEditor()
@@ -758,7 +773,8 @@ void Form1::OpenRecordsEditor()
     if (hasEventLines())
         callHandler(QStringLiteral("Records"));
     else
-        MsgBox(QString::fromLatin1(kEventListMustBeFirst), vb::OKOnly + vb::Critical, QString::fromLatin1(kReminder));
+        MsgBox(QString::fromLatin1(kEventListMustBeFirst), vb::OKOnly + vb::Critical,
+               QString::fromLatin1(kReminder));
 }
 
 void Form1::OpenEventsEditor()
@@ -832,8 +848,11 @@ void Form1::closeEvent(QCloseEvent* e)
         return;
     }
     // The director's close box runs the exit command; during start-up it does nothing.
-    e->ignore();
     runCommand(QStringLiteral("mnuExit"));
+    if (m_exited)
+        e->accept();
+    else
+        e->ignore();
 }
 
 void Form1::resizeEvent(QResizeEvent* e)

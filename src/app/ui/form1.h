@@ -43,6 +43,9 @@ public:
     void setcaption(QStringList& values);
     void SetMainCaption() override;
 
+    // Registers every area's screens (registerAreaWindows), once per process.
+    static void registerAreasOnce();
+
     // Runs the command of a menu item or button by its control name ("mnusetup", "CmdInfo").
     void runCommand(const QString& name);
 
@@ -68,6 +71,15 @@ public:
     // The ports this window owns.
     CommPort* MSComm1 = nullptr; // timing console
     CommPort* MSComm2 = nullptr; // scoreboard
+
+    // Controls that other areas reach (the network connection shows CmdCancelNetwork, the sync
+    // commands change CmdSync's caption).
+    QLabel* LabelName = nullptr;
+    QPushButton* CmdCancelNetwork = nullptr;
+    QPushButton* CmdSync = nullptr;
+    QPushButton* CmdInfo = nullptr;
+    QPushButton* CmdBackup = nullptr;
+    QPushButton* Command1 = nullptr;
 
     QAction* menuItem(const QString& name) const { return m_actions.value(name.toLower()); }
     bool isExited() const { return m_exited; }
@@ -138,12 +150,6 @@ private:
     QHash<QString, QAction*> m_actions;
     QHash<QString, std::function<void()>> m_own;
     QList<QLabel*> m_counts;
-    QLabel* LabelName = nullptr;
-    QPushButton* CmdCancelNetwork = nullptr;
-    QPushButton* CmdSync = nullptr;
-    QPushButton* CmdInfo = nullptr;
-    QPushButton* CmdBackup = nullptr;
-    QPushButton* Command1 = nullptr;
     std::unique_ptr<FormResize> m_resize;
     std::function<void()> m_endProgram;
     std::function<bool(const QString&)> m_openHelp;

@@ -85,7 +85,7 @@ void FormResize::SaveSizes(QWidget* form)
         r.control = w;
         r.name = w->objectName();
         r.typeName = qobject_cast<QStatusBar*>(w) ? QStringLiteral("StatusBar")
-                                                 : QString::fromLatin1(w->metaObject()->className());
+                                                  : QString::fromLatin1(w->metaObject()->className());
         const QRect g = w->geometry();
         r.left = g.x();
         r.top = g.y();
@@ -119,8 +119,8 @@ void FormResize::ResizeControls(QWidget* form)
         if (recordedSize <= 0)
             return;
         QFont f = w->font();
-        const ScaledFont scaled =
-            scaleFont(recordedSize, recordedName, fontFamily(f), ratioY, m_maxFontGrowthPercent, m_minFontGrowthPercent);
+        const ScaledFont scaled = scaleFont(recordedSize, recordedName, fontFamily(f), ratioY,
+                                            m_maxFontGrowthPercent, m_minFontGrowthPercent);
         f.setFamily(scaled.name);
         f.setPointSizeF(scaled.size);
         w->setFont(f);

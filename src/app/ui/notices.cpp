@@ -44,12 +44,15 @@ const char* const kCheckListItems[][2] = {
 };
 
 const char* const kHeatSheetTexts[] = {
-    "Once the final copy of your heat sheet has been printed, ALL FURTHER CHANGES should be made on the ENTER "
+    "Once the final copy of your heat sheet has been printed, ALL FURTHER CHANGES should be made on the "
+    "ENTER "
     "RESULTS SCREEN rather than the ENTRIES SCREEN.",
-    "Changes made on the ENTRIES SCREEN require a re-seeding of the affected events and, therefore, your heat "
+    "Changes made on the ENTRIES SCREEN require a re-seeding of the affected events and, therefore, your "
+    "heat "
     "sheets will have athletes assigned to potentially different lanes that the computer will show and this "
     "may lead to confusion.",
-    "On the ENTER RESULTS SCREEN you can move athletes around (click-and-drag), remove athletes, add athletes "
+    "On the ENTER RESULTS SCREEN you can move athletes around (click-and-drag), remove athletes, add "
+    "athletes "
     "etc to the event you are working on and re-seeding is NOT necessary.  This is like 'manual seeding' "
     "since changes you make will show on the heat sheets should you be re-printing them.  This is not only a "
     "good way to make the last minute changes that are always needed but also to correct individual issues "
@@ -57,8 +60,10 @@ const char* const kHeatSheetTexts[] = {
     "Prior to finalizing your heat sheets you certainly may seed and re-seed your meet any number of times "
     "and, in fact, must do this if you have made any changes on the ENTRIES SCREEN.  This is usually done as "
     "the entries are coming in and editing is needed.",
-    "Finally, on the SEED SCREEN, don't forget the SCRATCH PAD which is very useful for changes by event.  For "
-    "example, you can instantly scratch athletes from an event or mark them exhibition and is yet another way "
+    "Finally, on the SEED SCREEN, don't forget the SCRATCH PAD which is very useful for changes by event.  "
+    "For "
+    "example, you can instantly scratch athletes from an event or mark them exhibition and is yet another "
+    "way "
     "to make quick changes easily to your meet.",
 };
 
@@ -66,8 +71,10 @@ const char* const kUsbTexts[] = {
     "If you are using a USB to COM (serial) Port connector, you will need to know the COM PORT NUMBER that "
     "Windows has assigned to that COM port. This number may be different each time you plug into the USB "
     "port or any time to re-start your computer.",
-    "After plugging the USB-COM cable into your USB connector, you may RIGHT CLICK on My Computer, choose the "
-    "PROPERTIES item on the menu, choose the HARDWARE TAB and then choose DEVICE MANAGER.  Open the PORTS item "
+    "After plugging the USB-COM cable into your USB connector, you may RIGHT CLICK on My Computer, choose "
+    "the "
+    "PROPERTIES item on the menu, choose the HARDWARE TAB and then choose DEVICE MANAGER.  Open the PORTS "
+    "item "
     "by clicking the  +  next to PORTS and the USB to COM cable should show along with the COM PORT NUMBER "
     "that has been assigned.",
     "If the Device Manager show a YELLOW shape next to an item then this means that it was not installed "
@@ -88,30 +95,36 @@ const InstructionLine kInstructions[] = {
      "mouse moves when entering or editing your athletes."},
     {"#0000FF", false, "When ready to enter an athlete into your meet, follow these steps:"},
     {"#FF8000", false, "1.   Click on ADD NEW ATHLETE to move to a fresh screen for a new entry."},
-    {"#FF8000", false, "2.  Touch the  M  or  F  key to indicate a MALE or FEMALE athlete is about to be entered."},
+    {"#FF8000", false,
+     "2.  Touch the  M  or  F  key to indicate a MALE or FEMALE athlete is about to be entered."},
     {"#FF8000", true, "DO NOT click the check boxes for Male and Female, just touch  M  or  F."},
     {"#FF8000", true,
-     "This will bring up the correct events for this individual (male or female events) AND will position the "
+     "This will bring up the correct events for this individual (male or female events) AND will position "
+     "the "
      "cursor in the FIRST NAME field ready for data entry."},
     {"#FF8000", false, "3.   Enter the athlete data tabbing (or ENTER KEY) from one field to the next."},
     {"#FF0000", true,
-     "On the TEAM INITIALS box, either pull down to select an existing team or type in NEW initials for a new "
+     "On the TEAM INITIALS box, either pull down to select an existing team or type in NEW initials for a "
+     "new "
      "team.  If it is a new team you will be asked for data on this team the minimum of which is the Full "
      "Team Name."},
     {"#FF8000", false,
      "4.   Enter a SEED TIME in the SEED COLUMN for each event in which this athlete will compete."},
     {"#FF8000", true,
-     "Use no punctuation for marks, just be sure your last digit is the HUNDREDTHS decimal place so 12345 for "
+     "Use no punctuation for marks, just be sure your last digit is the HUNDREDTHS decimal place so 12345 "
+     "for "
      "a time will be shown as 1:23.45 when you move to another event.  Type NT for No Time if there is no "
      "seed time.  The athletes will only me entered in those events for which a seed time or NT has been "
      "entered and NOT in events that have NO seed value."},
     {"#FF8000", false, "Then simply repeat for more athletes."},
     {"#FF0000", false, "OR, enter the Athlete Data, then enter by Event Number:"},
     {"#0000C0", false, "1.   Click on ADD NEW ATHLETE to move to a fresh screen for a new entry."},
-    {"#0000C0", false, "2.  Touch the  M  or  F  key to indicate a MALE or FEMALE athlete is about to be entered."},
+    {"#0000C0", false,
+     "2.  Touch the  M  or  F  key to indicate a MALE or FEMALE athlete is about to be entered."},
     {"#0000C0", true, "DO NOT click the check boxes for Male and Female, just touch  M  or  F."},
     {"#0000C0", true,
-     "This will bring up the correct events for this individual (male or female events) AND will position the "
+     "This will bring up the correct events for this individual (male or female events) AND will position "
+     "the "
      "cursor in the FIRST NAME field ready for data entry. Enter Athlete Data."},
     {"#0000C0", false,
      "3.   Touch F9 to move to the Event Number box, enter an event number and touch the ENTER KEY."},
@@ -193,8 +206,8 @@ void NoticeWindow::showNotice(NoticeWindow* w)
     runModal(w);
 }
 
-QLabel* NoticeWindow::addText(const QString& text, const QString& colour, double points, bool bold, bool italic,
-                              int indent)
+QLabel* NoticeWindow::addText(const QString& text, const QString& colour, double points, bool bold,
+                              bool italic, int indent)
 {
     auto* l = new QLabel(text, this);
     l->setWordWrap(true);
@@ -270,13 +283,13 @@ void frmCheckList::load()
 }
 
 frmheatsheetreminder::frmheatsheetreminder()
-    : NoticeWindow(QStringLiteral("frmheatsheetreminder"), QStringLiteral("Reminder"), QStringLiteral("cmdok"),
-                   10395, 6735, QStringLiteral("#FFFFC0"))
+    : NoticeWindow(QStringLiteral("frmheatsheetreminder"), QStringLiteral("Reminder"),
+                   QStringLiteral("cmdok"), 10395, 6735, QStringLiteral("#FFFFC0"))
 {
     int i = 0;
     for (const char* t : kHeatSheetTexts) {
-        addText(QString::fromLatin1(t), QString::fromLatin1(i % 2 == 0 ? "#FF0000" : "#0000FF"), i == 0 ? 12 : 9.75,
-                true);
+        addText(QString::fromLatin1(t), QString::fromLatin1(i % 2 == 0 ? "#FF0000" : "#0000FF"),
+                i == 0 ? 12 : 9.75, true);
         ++i;
     }
     m_ok->setStyleSheet(QStringLiteral("background-color: #C0FFC0;"));
@@ -305,8 +318,8 @@ FrmEntryInstructions::FrmEntryInstructions()
 }
 
 FormInfo::FormInfo()
-    : NoticeWindow(QStringLiteral("FormInfo"), QStringLiteral("Genral Information"), QStringLiteral("cmdok"), 3990,
-                   4290, QStringLiteral("#FFFFFF"))
+    : NoticeWindow(QStringLiteral("FormInfo"), QStringLiteral("Genral Information"), QStringLiteral("cmdok"),
+                   3990, 4290, QStringLiteral("#FFFFFF"))
 {
     for (const char* t : kInfoTexts)
         addText(QString::fromLatin1(t), QStringLiteral("#0000FF"), 12);
