@@ -3,6 +3,7 @@
 #include "app/maintenancechords.h"
 #include "app/networkoperation.h"
 #include "app/ui/appwindows.h"
+#include "app/ui/menucommands.h"
 #include "platform/db/database.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"

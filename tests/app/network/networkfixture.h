@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/grid.h"
 #include "support/windowtest.h"
 
 #include <QMap>

@@ -8,6 +8,7 @@
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"
+#include "store/updatedatabase.h"
 
 #include <set>
 
@@ -169,6 +170,7 @@ TEST_F(MaintenanceChords, CheckSpecialFeaturesTidiesTheFlagsAndAsksTheLeagueAgai
 
 TEST_F(MaintenanceChords, TheSyncIdResetAsksGroupByGroup)
 {
+    UpdateDatabase(); // the sync fields
     Database& db = *meetState().MeetDatabase;
     db.execute(QStringLiteral("UPDATE meet SET dbid = 4711, lastSync = 99"));
     for (int n = 1; n <= 3; ++n) {
@@ -233,10 +235,11 @@ TEST_F(MaintenanceChords, TheSyncIdResetAsksGroupByGroup)
         entryIds.insert(en.field(0).toInt());
         EXPECT_LT(en.field(0).toInt(), 0);
         // A result with a sync id gets a provisional one; none stays none.
-        if (row == 3)
+        if (row == 3) {
             EXPECT_EQ(en.field(1).toInt(), 0);
-        else
+        } else {
             EXPECT_LT(en.field(1).toInt(), 0);
+        }
         EXPECT_EQ(en.field(2).toInt(), 0);
         EXPECT_EQ(en.field(3).toInt(), -1);
         EXPECT_EQ(en.field(4).toInt(), -1);

@@ -111,7 +111,7 @@ TEST_F(SignIn, NothingIsStoredUnlessTheCheckAcceptsTheSet)
         ++checks;
         return CredentialCheck::Refused;
     });
-    signIn([this] {
+    signIn([this, &checks] {
         type(QStringLiteral("TxtAlias"), QStringLiteral("SHRK"));
         type(QStringLiteral("TxtEmail"), QStringLiteral("   "));
         type(QStringLiteral("TxtPassWord"), QStringLiteral("pw"));
@@ -168,8 +168,9 @@ TEST(CredentialsFile, TheScrambleRoundTripsAndHidesTheText)
         const QString line = scrambleCredential(value);
         EXPECT_EQ(unscrambleCredential(line), value);
         EXPECT_FALSE(line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')));
-        if (value.trimmed().size() > 2)
+        if (value.trimmed().size() > 2) {
             EXPECT_NE(line, value);
+        }
     }
     EXPECT_EQ(unscrambleCredential(scrambleCredential(QStringLiteral("a\rb\nc"))), QStringLiteral("abc"));
 }
