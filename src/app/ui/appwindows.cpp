@@ -96,13 +96,6 @@ void registerAppWindows()
                 label->setText(text);
     };
 
-    MainServices& services = mainServices();
-    services.checkForUpgrade = [] { MainUpgradeHost::mainCheck().GETVERSION(); };
-    services.readCredentials = [](QString& alias, QString& email, QString& password) {
-        ReadCredentials(alias, email, password);
-    };
-    services.signIn = [] { form<FrmSignIn>()->Loader(); };
-
     // Start-up's normalisation asks the league question again while its feature is on; the other
     // feature flags only keep their "Y".
     storeHooks().replayFeatureChord = [](int element) {
@@ -117,4 +110,14 @@ void startupSignIn()
     ReadCredentials(alias, email, password);
     if (alias.trimmed().isEmpty() || email.trimmed().isEmpty() || password.trimmed().isEmpty())
         form<FrmSignIn>()->Loader();
+}
+
+void installAppServices()
+{
+    MainServices& services = mainServices();
+    services.checkForUpgrade = [] { MainUpgradeHost::mainCheck().GETVERSION(); };
+    services.readCredentials = [](QString& alias, QString& email, QString& password) {
+        ReadCredentials(alias, email, password);
+    };
+    services.signIn = [] { form<FrmSignIn>()->Loader(); };
 }

@@ -19,3 +19,8 @@ bool runMainKeyChord(int key, Qt::KeyboardModifiers modifiers);
 // Start-up's credentials step: when the stored alias, e-mail or password is missing, the sign-in
 // dialog (FrmSignIn.Loader).
 void startupSignIn();
+
+// Fills the main window's start-up services (mainServices()): the upgrade check with its download
+// notice, ReadCredentials and the sign-in dialog. The program calls it once, after creating the main
+// window; tests of the main window leave the services empty.
+void installAppServices();
