@@ -108,8 +108,10 @@ void bindMeetToAlias(const QString& alias)
         return;
     try {
         retryWhenBusy([&] {
-            db->execute(QStringLiteral("UPDATE meet SET teamcredentials = ? WHERE rowid = (SELECT min(rowid) FROM meet)"),
-                        {alias});
+            db->execute(
+                QStringLiteral(
+                    "UPDATE meet SET teamcredentials = ? WHERE rowid = (SELECT min(rowid) FROM meet)"),
+                {alias});
         });
     } catch (const DbError&) {
         // An alias wider than the field, or a file that stays locked: the next sync binds it.
@@ -147,7 +149,8 @@ QString KeychainSecretStore::write(const QString& key, const QString& secret)
     loop.exec();
     if (job.error() == QKeychain::NoError)
         return QString();
-    return job.errorString().isEmpty() ? QStringLiteral("no keychain service is available") : job.errorString();
+    return job.errorString().isEmpty() ? QStringLiteral("no keychain service is available")
+                                       : job.errorString();
 }
 
 void KeychainSecretStore::remove(const QString& key)
@@ -213,7 +216,8 @@ QString credentialsFilePath()
 
 QString credentialsSecretKey()
 {
-    return QStringLiteral("sync password ") + QDir::cleanPath(QFileInfo(meetState().BasePath).absoluteFilePath());
+    return QStringLiteral("sync password ") +
+           QDir::cleanPath(QFileInfo(meetState().BasePath).absoluteFilePath());
 }
 
 void ReadCredentials(QString& alias, QString& email, QString& password)
@@ -246,8 +250,8 @@ bool SaveCredentials(const QString& alias, const QString& email, const QString& 
         const QString why = secretStore().write(key, password);
         if (!why.isEmpty()) {
             runOnlyPasswords().insert(key, password);
-            MsgBox(QString::fromLatin1(credentialtext::KeychainRefused).arg(why), vb::OKOnly + vb::Exclamation,
-                   QString::fromLatin1(credentialtext::KeychainTitle));
+            MsgBox(QString::fromLatin1(credentialtext::KeychainRefused).arg(why),
+                   vb::OKOnly + vb::Exclamation, QString::fromLatin1(credentialtext::KeychainTitle));
         }
     }
     // The password's line stays empty: the file never holds it.

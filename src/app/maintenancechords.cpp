@@ -164,9 +164,10 @@ void resetResultIds(Database& db)
 void resetResultFlags(Database& db)
 {
     forEachRow(db, QStringLiteral("entries"), [&](const QVariant& rowid) {
-        db.execute(QStringLiteral("UPDATE entries SET finalresulthaschanged = -1, prelimresulthaschanged = -1 "
-                                  "WHERE rowid = ?"),
-                   {rowid});
+        db.execute(
+            QStringLiteral("UPDATE entries SET finalresulthaschanged = -1, prelimresulthaschanged = -1 "
+                           "WHERE rowid = ?"),
+            {rowid});
     });
 }
 
@@ -190,17 +191,19 @@ ChordHooks& chordHooks()
 QString chordtext::helpText()
 {
     return QStringLiteral("To start a new meet, select NEW MEET under FILE.") + CR +
-           QStringLiteral("To modify the SETUP of an existing meet, select an EXISTING MEET under FILE.") + CR +
-           QStringLiteral("To remove an existing meet, choose DELETE under the FILE menu.") + CR + CR + CR +
-           QStringLiteral("Remember, touching ESCAPE closes the current window!") + CR + CR +
-           QStringLiteral("Also, ALT plus the UNDERLINED letter on a button, is the same as clicking the button.");
+           QStringLiteral("To modify the SETUP of an existing meet, select an EXISTING MEET under FILE.") +
+           CR + QStringLiteral("To remove an existing meet, choose DELETE under the FILE menu.") + CR + CR +
+           CR + QStringLiteral("Remember, touching ESCAPE closes the current window!") + CR + CR +
+           QStringLiteral(
+               "Also, ALT plus the UNDERLINED letter on a button, is the same as clicking the button.");
 }
 
 QString chordtext::countryDone()
 {
     return QStringLiteral("Done. Repeat this choice to switch again.") + CR + CR + CR +
-           QStringLiteral("Each time Corvalen starts it currently defaults to USA format so repeat this choice "
-                          "when starting.");
+           QStringLiteral(
+               "Each time Corvalen starts it currently defaults to USA format so repeat this choice "
+               "when starting.");
 }
 
 QString chordtext::leagueQuestion()
@@ -236,16 +239,19 @@ void resetSyncIds()
     if (ask(text(chordtext::ResetAsk), text(chordtext::ResetTitle)) != vb::Yes)
         return;
     Database* db = meetDb();
-    const bool newMeet = ask(text(chordtext::ResetMeet)) == vb::Yes && ask(text(chordtext::ResetMeetSure)) == vb::Yes;
+    const bool newMeet =
+        ask(text(chordtext::ResetMeet)) == vb::Yes && ask(text(chordtext::ResetMeetSure)) == vb::Yes;
     if (db) {
         const QVariant meetRow = firstMeetRow(*db);
         if (!meetRow.isNull()) {
             if (newMeet)
                 retryWhenBusy([&] {
-                    db->execute(QStringLiteral("UPDATE meet SET dbid = -1, lastSync = 0 WHERE rowid = ?"), {meetRow});
+                    db->execute(QStringLiteral("UPDATE meet SET dbid = -1, lastSync = 0 WHERE rowid = ?"),
+                                {meetRow});
                 });
-            retryWhenBusy(
-                [&] { db->execute(QStringLiteral("UPDATE meet SET lastSync = 0 WHERE rowid = ?"), {meetRow}); });
+            retryWhenBusy([&] {
+                db->execute(QStringLiteral("UPDATE meet SET lastSync = 0 WHERE rowid = ?"), {meetRow});
+            });
         }
     }
     for (const ResetGroup& g : ResetGroups) {

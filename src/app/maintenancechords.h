@@ -22,8 +22,8 @@ inline constexpr int Other = 8; // a modifier the system had no bit for (Meta): 
 
 // What the chords need of the main window. Each is optional; an empty one is skipped.
 struct ChordHooks {
-    std::function<void()> GETVERSION;    // the version check (upgrade check)
-    std::function<void()> UPGRADEManual; // the upgrade from an archive on disk
+    std::function<void()> GETVERSION;                    // the version check (upgrade check)
+    std::function<void()> UPGRADEManual;                 // the upgrade from an archive on disk
     std::function<void(const QString&)> setCountryLabel; // LblCountry: "USA Version" / "AUS Version"
 };
 ChordHooks& chordHooks();

@@ -83,7 +83,8 @@ void pointAtLocalFolders()
 // Failures are passed over: the connection goes on without the copy.
 void writeData0Copy(const QStringList& values)
 {
-    const QString folder = QDir(meetState().ProgramFolder).filePath(QString::fromLatin1(network::Data0Folder));
+    const QString folder =
+        QDir(meetState().ProgramFolder).filePath(QString::fromLatin1(network::Data0Folder));
     QDir().mkpath(folder);
     const QDir dir(folder);
     for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
@@ -101,20 +102,22 @@ NetworkHooks& networkHooks()
 
 QString network::locateText()
 {
-    return QStringLiteral("Every meet has a UNIQUE number shown at the TOP, LEFT of the Main Screen.") + CR + CR +
+    return QStringLiteral("Every meet has a UNIQUE number shown at the TOP, LEFT of the Main Screen.") + CR +
+           CR +
            QStringLiteral("This number corresponds to the number of the DATAxxx folder in which that meet is "
                           "stored in a DATABASE using that same NUMBER.") +
            CR + CR +
-           QStringLiteral("Look at the MAIN computer to find the NUMBER of the meet to which you need to link "
-                          "via the Network.") +
+           QStringLiteral(
+               "Look at the MAIN computer to find the NUMBER of the meet to which you need to link "
+               "via the Network.") +
            CR + CR + QStringLiteral("On the next screen find DeskTop, Network Neighborhood.") + CR +
            QStringLiteral("Then double click on the correct computer on the network, then the correct hard "
                           "drive on that computer.  Next locate the ") +
            CR +
            QStringLiteral("meet which will be in a folder called Corvalen and then in a folder called data1, "
                           "data2, etc corresponding to the meet NUMBER. ") +
-           CR + CR + QStringLiteral("Your primary user will be able help locate the meet for you.") + CR + CR +
-           QStringLiteral("The meet database will actually be named DATA3.MDB, for example.") + CR +
+           CR + CR + QStringLiteral("Your primary user will be able help locate the meet for you.") + CR +
+           CR + QStringLiteral("The meet database will actually be named DATA3.MDB, for example.") + CR +
            QStringLiteral("Computer operation in a neworked meet may experience a slow-down depending on the "
                           "network.");
 }
@@ -184,15 +187,14 @@ bool connectToMainComputer()
 {
     MeetState& s = meetState();
     MsgBox(network::locateText(), vb::OKOnly + vb::Information, QString::fromLatin1(network::LocateTitle));
-    const QString chosen =
-        prompts().openFileName(QString::fromLatin1(network::LocateTitle), QString(),
-                               QString::fromLatin1(network::FileFilter));
+    const QString chosen = prompts().openFileName(QString::fromLatin1(network::LocateTitle), QString(),
+                                                  QString::fromLatin1(network::FileFilter));
     const std::optional<RemoteMeet> remote = splitRemoteMeetPath(chosen);
     // The main computer's meet folder must hold its setup file: without it the operator would work
     // on this computer's settings under the remote meet's name.
     const QString remoteSetup =
-        remote ? resolveCaseBlind(remote->basePath, remote->meetFolder + QLatin1Char('/') +
-                                                        QString::fromLatin1(SetupFileName))
+        remote ? resolveCaseBlind(remote->basePath,
+                                  remote->meetFolder + QLatin1Char('/') + QString::fromLatin1(SetupFileName))
                : QString();
     if (!remote || !QFileInfo(remoteSetup).isFile()) {
         MsgBox(QString::fromLatin1(network::CancelledText), vb::OKOnly,

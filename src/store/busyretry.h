@@ -13,8 +13,8 @@
 inline constexpr int SharedWriteAttempts = 3;
 inline constexpr unsigned long SharedWriteWaitMs = 250;
 
-template <typename F> auto retryWhenBusy(F&& write, int attempts = SharedWriteAttempts,
-                                         unsigned long waitMs = SharedWriteWaitMs)
+template <typename F>
+auto retryWhenBusy(F&& write, int attempts = SharedWriteAttempts, unsigned long waitMs = SharedWriteWaitMs)
 {
     for (int attempt = 1;; ++attempt) {
         try {

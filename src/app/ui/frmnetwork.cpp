@@ -20,12 +20,9 @@ const QString CR = QStringLiteral("\r");
 constexpr const char* NetworkCaption = "USING A NETWORK?";
 constexpr const char* FrameCaption = "Which Level of User";
 constexpr const char* LevelCaptions[] = {
-    "(&1) Single User, NO Network OR ADMIN  (Default)",
-    "(&2) Network user #2, ENTERING RESULTS and awards",
-    "(&3) Network user #3, ENTERING RESULTS and awards",
-    "(&4) Network user #4 Entries,Seeding, Heat Sheets",
-    "(&5) Network user #5 Entries,Seeding, Heat Sheets",
-    "(&6) Network user #6,  Meet Results, Scoring",
+    "(&1) Single User, NO Network OR ADMIN  (Default)",  "(&2) Network user #2, ENTERING RESULTS and awards",
+    "(&3) Network user #3, ENTERING RESULTS and awards", "(&4) Network user #4 Entries,Seeding, Heat Sheets",
+    "(&5) Network user #5 Entries,Seeding, Heat Sheets", "(&6) Network user #6,  Meet Results, Scoring",
     "(&7) Network user #7,  Meet Results, Scoring",
 };
 constexpr const char* LabelTexts[] = {
@@ -42,15 +39,17 @@ QString helpText()
     return QStringLiteral(" When networking there will typically be a time delay in the actions seen on the "
                           "screen depending on the speed of the network being used.") +
            CR +
-           QStringLiteral("Those doing SEEDING must be SURE that they are working AHEAD of the main computer(s) "
-                          "that are Entering Results and those doing meet results and scoring must be SURE "
-                          "that they are working on events that have been processed by those Entering "
-                          "Results.") +
+           QStringLiteral(
+               "Those doing SEEDING must be SURE that they are working AHEAD of the main computer(s) "
+               "that are Entering Results and those doing meet results and scoring must be SURE "
+               "that they are working on events that have been processed by those Entering "
+               "Results.") +
            CR + CR +
-           QStringLiteral("Entering late athlete entries using the ATHLETE ENTRIES screen requires re-seeding "
-                          "affected events so this is generally NOT the best way to handle late entries. "
-                          "Instead Network Users 1,2 and 3 can quickly enter the athletes directly into the "
-                          "correct heats and lanes on the Enter Results screen.");
+           QStringLiteral(
+               "Entering late athlete entries using the ATHLETE ENTRIES screen requires re-seeding "
+               "affected events so this is generally NOT the best way to handle late entries. "
+               "Instead Network Users 1,2 and 3 can quickly enter the athletes directly into the "
+               "correct heats and lanes on the Enter Results screen.");
 }
 
 constexpr const char* DialogCaption = "Network Operation?";
@@ -85,8 +84,8 @@ FrmNetwork::FrmNetwork() : m_options(8, nullptr)
     QGroupBox* frame = ctl::frame(this, QStringLiteral("Frame1"), QString::fromLatin1(FrameCaption));
     auto* frameLayout = new QVBoxLayout(frame);
     for (int level = 1; level <= 7; ++level) {
-        QRadioButton* o =
-            ctl::option(frame, QStringLiteral("Option1"), level, QString::fromLatin1(LevelCaptions[level - 1]));
+        QRadioButton* o = ctl::option(frame, QStringLiteral("Option1"), level,
+                                      QString::fromLatin1(LevelCaptions[level - 1]));
         // Releasing the mouse over an option hands the focus to OK, so Enter confirms the choice.
         o->installEventFilter(this);
         m_options[level] = o;

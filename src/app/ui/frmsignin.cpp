@@ -16,14 +16,17 @@
 namespace
 {
 constexpr const char* SignInCaption = "Sign In";
-constexpr const char* Label4Text = "Please enter these three Brellwick credentials in order to use the Corvalen "
-                                   "Meet Manager.  Your Team Administrator will have this data .";
+constexpr const char* Label4Text =
+    "Please enter these three Brellwick credentials in order to use the Corvalen "
+    "Meet Manager.  Your Team Administrator will have this data .";
 constexpr const char* Label5Text = "Meet Manager";
-constexpr const char* Label7Text = "An internet connection must be available in order sign in now and in order to "
-                                   "receive free upgrades when starting up.";
-constexpr const char* Label8Text = "Each Corvalen meet is matched to a Brellwick TEAM.  To be SURE that this match "
-                                   "is correctly preserved, this meet must be associated with the proper team host "
-                                   "by using that team's credentials here.";
+constexpr const char* Label7Text =
+    "An internet connection must be available in order sign in now and in order to "
+    "receive free upgrades when starting up.";
+constexpr const char* Label8Text =
+    "Each Corvalen meet is matched to a Brellwick TEAM.  To be SURE that this match "
+    "is correctly preserved, this meet must be associated with the proper team host "
+    "by using that team's credentials here.";
 constexpr const char* AllThreeText = "All three items must be entered. Please re-enter.";
 constexpr const char* AllThreeTitle = "Reminder";
 
@@ -67,7 +70,8 @@ FrmSignIn::FrmSignIn()
     auto* star = new StarPasswordStyle;
     star->setParent(TxtPassWord);
     TxtPassWord->setStyle(star);
-    form->addRow(ctl::label(this, QStringLiteral("Label1"), QStringLiteral("Team Alias:"), TxtAlias), TxtAlias);
+    form->addRow(ctl::label(this, QStringLiteral("Label1"), QStringLiteral("Team Alias:"), TxtAlias),
+                 TxtAlias);
     form->addRow(ctl::label(this, QStringLiteral("Label2"), QStringLiteral("Email:"), TxtEmail), TxtEmail);
     form->addRow(ctl::label(this, QStringLiteral("Label3"), QStringLiteral("Password:"), TxtPassWord),
                  TxtPassWord);
@@ -113,7 +117,8 @@ void FrmSignIn::CmdSignIn_Click()
 {
     Credentials c{TxtAlias->text().trimmed(), TxtEmail->text().trimmed(), TxtPassWord->text().trimmed()};
     if (c.alias.isEmpty() || c.email.isEmpty() || c.password.isEmpty()) {
-        MsgBox(QString::fromLatin1(AllThreeText), vb::OKOnly + vb::Information, QString::fromLatin1(AllThreeTitle));
+        MsgBox(QString::fromLatin1(AllThreeText), vb::OKOnly + vb::Information,
+               QString::fromLatin1(AllThreeTitle));
         return;
     }
     CredentialCheck result;

@@ -24,7 +24,8 @@ FrmUpgradeNotes::FrmUpgradeNotes()
 {
     setObjectName(QStringLiteral("FrmUpgradeNotes"));
     setWindowTitle(QString::fromLatin1(NotesCaption));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ctl::label(this, QStringLiteral("Label1"), QString::fromLatin1(NotesHeading)));
     List1 = ctl::listBox(this, QStringLiteral("List1"));

@@ -12,7 +12,8 @@ class MainUpgradeHost final : public UpgradeHost
 {
 public:
     // `mainHost` gives the main window's host at the time of each call (nullptr: none).
-    explicit MainUpgradeHost(std::function<UpgradeHost*()> mainHost = {}, UpgradeSettings settings = UpgradeSettings());
+    explicit MainUpgradeHost(std::function<UpgradeHost*()> mainHost = {},
+                             UpgradeSettings settings = UpgradeSettings());
     ~MainUpgradeHost() override;
     MainUpgradeHost(const MainUpgradeHost&) = delete;
     MainUpgradeHost& operator=(const MainUpgradeHost&) = delete;

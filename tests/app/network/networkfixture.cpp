@@ -43,7 +43,8 @@ void NetworkTest::makeMeet(const QString& base, const QString& folder, const QSt
     s.SetupValues[SetupMeetName] = meetName;
     initialize();
     savesetup(s.SetupValues);
-    const QString file = base + QLatin1Char('/') + folder + QLatin1Char('/') + folder + QStringLiteral(".mdb");
+    const QString file =
+        base + QLatin1Char('/') + folder + QLatin1Char('/') + folder + QStringLiteral(".mdb");
     auto db = Database::open(file);
     db->execute(QStringLiteral("INSERT INTO meet (namee) VALUES (?)"), {meetName + QStringLiteral("  ")});
     db->close();

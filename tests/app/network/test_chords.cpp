@@ -27,7 +27,8 @@ using MaintenanceChords = NetworkTest;
 
 TEST_F(MaintenanceChords, F1GivesBriefHelpAndIsConsumedWhateverIsHeld)
 {
-    for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(CtrlShiftAlt)}) {
+    for (Qt::KeyboardModifiers m :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(CtrlShiftAlt)}) {
         expectMsg(t(chordtext::HelpTitle), chordtext::helpText(), vb::OK);
         EXPECT_TRUE(runMainKeyChord(Qt::Key_F1, m));
         verifyPrompts();
@@ -136,9 +137,11 @@ TEST_F(MaintenanceChords, TheLeagueChordSetsTheLabelChoiceAndSavesTheSetup)
     expectMsg(t(chordtext::SpecialTitle), t(chordtext::SpecialText), vb::OK);
     runMainKeyChord(Qt::Key_7, CtrlAlt);
     verifyPrompts();
-    EXPECT_EQ(s.SetupValues[SetupAwardLabelOptions], QStringLiteral("ABCDEFGHIJKLMNOPQRSTUV2XYZ1234          "));
+    EXPECT_EQ(s.SetupValues[SetupAwardLabelOptions],
+              QStringLiteral("ABCDEFGHIJKLMNOPQRSTUV2XYZ1234          "));
     EXPECT_EQ(s.SetupValues[SetupLeagueLabels], QStringLiteral("Y"));
-    const QStringList saved = readLines1252(home() + QStringLiteral("/data1/setup.qv")).value_or(QStringList());
+    const QStringList saved =
+        readLines1252(home() + QStringLiteral("/data1/setup.qv")).value_or(QStringList());
     ASSERT_GT(saved.size(), SetupLeagueLabels);
     EXPECT_EQ(saved.at(SetupLeagueLabels), QStringLiteral("Y"));
 
@@ -225,9 +228,10 @@ TEST_F(MaintenanceChords, TheSyncIdResetAsksGroupByGroup)
     }
     EXPECT_EQ(ids.size(), 3u);
 
-    Recordset en = db.openRecordset(QStringLiteral(
-        "SELECT dbid, prelimresultdbid, finalresultdbid, prelimresulthaschanged, finalresulthaschanged, haschanged "
-        "FROM entries ORDER BY rowid"));
+    Recordset en =
+        db.openRecordset(QStringLiteral("SELECT dbid, prelimresultdbid, finalresultdbid, "
+                                        "prelimresulthaschanged, finalresulthaschanged, haschanged "
+                                        "FROM entries ORDER BY rowid"));
     std::set<int> entryIds;
     int row = 0;
     while (!en.eof()) {

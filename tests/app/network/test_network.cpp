@@ -51,7 +51,8 @@ TEST_F(NetworkOperation, ALevel3OperatorWorksOnTheMainMeetWithLocalSetupAndRepor
     EXPECT_EQ(QFileInfo(s.MeetDatabase->path()), QFileInfo(mainBase() + QStringLiteral("/data3/data3.mdb")));
 
     // The operator's own setup copy names the main computer's meet folder.
-    const QStringList data0 = readLines1252(home() + QStringLiteral("/data0/setup.qv")).value_or(QStringList());
+    const QStringList data0 =
+        readLines1252(home() + QStringLiteral("/data0/setup.qv")).value_or(QStringList());
     ASSERT_EQ(data0.size(), 86);
     EXPECT_EQ(data0.at(0), QStringLiteral("85"));
     EXPECT_EQ(data0.at(SetupMeetFolder), QStringLiteral("data3"));
@@ -76,7 +77,8 @@ TEST_F(NetworkOperation, ALevel3OperatorWorksOnTheMainMeetWithLocalSetupAndRepor
     // The main computer's files stay as they were, apart from its meet database.
     auto mainAfter = snapshot(mainBase());
     EXPECT_EQ(mainAfter.value(QStringLiteral("setup.qv")), mainBefore.value(QStringLiteral("setup.qv")));
-    EXPECT_EQ(mainAfter.value(QStringLiteral("data3/setup.qv")), mainBefore.value(QStringLiteral("data3/setup.qv")));
+    EXPECT_EQ(mainAfter.value(QStringLiteral("data3/setup.qv")),
+              mainBefore.value(QStringLiteral("data3/setup.qv")));
     mainAfter.remove(QStringLiteral("data3/data3.mdb"));
     auto mainBeforeFiles = mainBefore;
     mainBeforeFiles.remove(QStringLiteral("data3/data3.mdb"));
@@ -99,7 +101,8 @@ TEST_F(NetworkOperation, ALevel3OperatorWorksOnTheMainMeetWithLocalSetupAndRepor
     EXPECT_EQ(QDir(s.BasePath), QDir(home()));
     EXPECT_EQ(QFileInfo(s.MeetDatabase->path()), QFileInfo(localDb(home())));
     EXPECT_EQ(s.MeetName, QStringLiteral("Local Meet"));
-    EXPECT_EQ(snapshot(mainBase()).value(QStringLiteral("setup.qv")), mainConnected.value(QStringLiteral("setup.qv")));
+    EXPECT_EQ(snapshot(mainBase()).value(QStringLiteral("setup.qv")),
+              mainConnected.value(QStringLiteral("setup.qv")));
     EXPECT_EQ(snapshot(mainBase()).value(QStringLiteral("data3/setup.qv")),
               mainConnected.value(QStringLiteral("data3/setup.qv")));
     const QStringList root = readLines1252(home() + QStringLiteral("/setup.qv")).value_or(QStringList());
@@ -110,7 +113,8 @@ TEST_F(NetworkOperation, ALevel3OperatorWorksOnTheMainMeetWithLocalSetupAndRepor
 
 TEST_F(NetworkOperation, AnyFileOfTheMeetFolderOpensTheMeetsOwnDatabase)
 {
-    QFile::copy(mainBase() + QStringLiteral("/data3/data3.mdb"), mainBase() + QStringLiteral("/data3/copy.mdb"));
+    QFile::copy(mainBase() + QStringLiteral("/data3/data3.mdb"),
+                mainBase() + QStringLiteral("/data3/copy.mdb"));
     connectAs(4, mainBase() + QStringLiteral("/data3/copy.mdb"));
     EXPECT_EQ(QFileInfo(meetState().MeetDatabase->path()),
               QFileInfo(mainBase() + QStringLiteral("/data3/data3.mdb")));
@@ -122,9 +126,9 @@ TEST_F(NetworkOperation, RefusedPathsCancelTheConnectionAndKeepTheLocalMeet)
     const auto mainBefore = snapshot(mainBase());
     // cancelled chooser, 15 characters, no .mdb, no meet folder, a meet folder without its setup file
     QDir().mkpath(mainBase() + QStringLiteral("/data9"));
-    const QStringList picks = {QString(), QStringLiteral("/a/data1/x.mdb"), mainBase() + QStringLiteral("/data3/setup.qv"),
-                               mainBase() + QStringLiteral("/other/data3.mdb"),
-                               mainBase() + QStringLiteral("/data9/data9.mdb")};
+    const QStringList picks = {
+        QString(), QStringLiteral("/a/data1/x.mdb"), mainBase() + QStringLiteral("/data3/setup.qv"),
+        mainBase() + QStringLiteral("/other/data3.mdb"), mainBase() + QStringLiteral("/data9/data9.mdb")};
     ASSERT_EQ(picks.at(1).size(), 14);
     for (const QString& pick : picks) {
         SCOPED_TRACE(pick.toStdString());
@@ -134,7 +138,8 @@ TEST_F(NetworkOperation, RefusedPathsCancelTheConnectionAndKeepTheLocalMeet)
         });
         expectMsg(QString::fromLatin1(network::LocateTitle), network::locateText(), vb::OK);
         answerOpenFile(pick);
-        expectMsg(QString::fromLatin1(network::CancelledTitle), QString::fromLatin1(network::CancelledText), vb::OK);
+        expectMsg(QString::fromLatin1(network::CancelledTitle), QString::fromLatin1(network::CancelledText),
+                  vb::OK);
         menuHandler(QStringLiteral("menumultiuser"))();
         verifyPrompts();
         EXPECT_EQ(meetState().NetworkUserLevel, 1);
@@ -162,8 +167,9 @@ TEST(NetworkPaths, TheMeetFolderAndBaseComeFromThePickedPath)
         EXPECT_EQ(m->basePath, QString::fromLatin1(c.base));
         EXPECT_EQ(m->meetFolder, QString::fromLatin1(c.folder));
     }
-    for (const char* refused : {"X:\\Cor\\data3.mdb", "/mnt/main/Corvalen/data3/data3.txt", "/mnt/share/data3/../x.mdb",
-                                "/mnt/share/notes/data3.mdb", "data3\\data3.mdb"})
+    for (const char* refused :
+         {"X:\\Cor\\data3.mdb", "/mnt/main/Corvalen/data3/data3.txt", "/mnt/share/data3/../x.mdb",
+          "/mnt/share/notes/data3.mdb", "data3\\data3.mdb"})
         EXPECT_FALSE(splitRemoteMeetPath(QString::fromLatin1(refused))) << refused;
 }
 
@@ -235,19 +241,21 @@ TEST_F(NetworkOperation, TheLevelWindowExplainsItsTerms)
 {
     FrmNetwork* w = open<FrmNetwork>();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("USING A NETWORK?"));
-    EXPECT_EQ(textOf(QStringLiteral("Option1(7)")), QStringLiteral("(&7) Network user #7,  Meet Results, Scoring"));
-    expectMsg(QStringLiteral("Reminder"),
-              QStringLiteral(" When networking there will typically be a time delay in the actions seen on the "
-                             "screen depending on the speed of the network being used.\r"
-                             "Those doing SEEDING must be SURE that they are working AHEAD of the main "
-                             "computer(s) that are Entering Results and those doing meet results and scoring "
-                             "must be SURE that they are working on events that have been processed by those "
-                             "Entering Results.\r\r"
-                             "Entering late athlete entries using the ATHLETE ENTRIES screen requires "
-                             "re-seeding affected events so this is generally NOT the best way to handle late "
-                             "entries. Instead Network Users 1,2 and 3 can quickly enter the athletes directly "
-                             "into the correct heats and lanes on the Enter Results screen."),
-              vb::OK);
+    EXPECT_EQ(textOf(QStringLiteral("Option1(7)")),
+              QStringLiteral("(&7) Network user #7,  Meet Results, Scoring"));
+    expectMsg(
+        QStringLiteral("Reminder"),
+        QStringLiteral(" When networking there will typically be a time delay in the actions seen on the "
+                       "screen depending on the speed of the network being used.\r"
+                       "Those doing SEEDING must be SURE that they are working AHEAD of the main "
+                       "computer(s) that are Entering Results and those doing meet results and scoring "
+                       "must be SURE that they are working on events that have been processed by those "
+                       "Entering Results.\r\r"
+                       "Entering late athlete entries using the ATHLETE ENTRIES screen requires "
+                       "re-seeding affected events so this is generally NOT the best way to handle late "
+                       "entries. Instead Network Users 1,2 and 3 can quickly enter the athletes directly "
+                       "into the correct heats and lanes on the Enter Results screen."),
+        vb::OK);
     click(QStringLiteral("CmdHelp"));
 }
 
@@ -288,7 +296,12 @@ TEST_F(NetworkOperation, AWriteBlockedByAnotherComputerIsRetriedABoundedNumberOf
 
     int attempts = 0;
     try {
-        retryWhenBusy([&] { ++attempts; db.execute(insert); }, 3, 5);
+        retryWhenBusy(
+            [&] {
+                ++attempts;
+                db.execute(insert);
+            },
+            3, 5);
         ADD_FAILURE() << "the write went through a held lock";
     } catch (const DbError& e) {
         EXPECT_TRUE(e.isBusy());
@@ -309,7 +322,10 @@ TEST_F(NetworkOperation, AWriteBlockedByAnotherComputerIsRetriedABoundedNumberOf
 
     // Other errors are not retried.
     attempts = 0;
-    EXPECT_THROW(retryWhenBusy([&] { ++attempts; db.execute(QStringLiteral("INSERT INTO nosuchtable VALUES (1)")); }),
+    EXPECT_THROW(retryWhenBusy([&] {
+                     ++attempts;
+                     db.execute(QStringLiteral("INSERT INTO nosuchtable VALUES (1)"));
+                 }),
                  DbError);
     EXPECT_EQ(attempts, 1);
     sqlite3_close(other);

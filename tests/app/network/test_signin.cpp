@@ -1,6 +1,8 @@
 #include "networkfixture.h"
 
 #include "app/credentialstore.h"
+#include "app/mainservices.h"
+#include "app/ui/appwindows.h"
 #include "app/ui/frmsignin.h"
 #include "app/ui/menucommands.h"
 #include "platform/db/database.h"
@@ -80,7 +82,7 @@ TEST_F(SignIn, AnAcceptedSetKeepsAliasAndEmailInTheFileAndThePasswordInTheKeycha
     EXPECT_FALSE(bytes.contains("SHRK"));
     EXPECT_TRUE(bytes.endsWith("\r\n\r\n")); // the password's line is empty
     EXPECT_EQ(QFileInfo(file()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
-                                                  QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                                                 QFileDevice::WriteGroup | QFileDevice::WriteOther),
               QFileDevice::Permissions());
     ASSERT_EQ(keychain.entries.size(), 1);
     EXPECT_EQ(keychain.entries.begin().value(), QStringLiteral("s3cret!Pass"));
@@ -173,4 +175,24 @@ TEST(CredentialsFile, TheScrambleRoundTripsAndHidesTheText)
         }
     }
     EXPECT_EQ(unscrambleCredential(scrambleCredential(QStringLiteral("a\rb\nc"))), QStringLiteral("abc"));
+}
+
+TEST_F(SignIn, StartUpOpensTheDialogOnlyWhileACredentialIsMissing)
+{
+    installAppServices();
+    ASSERT_TRUE(mainServices().readCredentials && mainServices().signIn);
+    onModal(QStringLiteral("FrmSignIn"), [this](QWidget*) { click(QStringLiteral("CmdCancel")); });
+    startupSignIn();
+    verifyPrompts();
+    EXPECT_FALSE(QFileInfo::exists(file()));
+
+    setCredentialChecker([](const Credentials&, bool) { return CredentialCheck::Accepted; });
+    ASSERT_EQ(checkAndStoreCredentials(
+                  {QStringLiteral("SHRK"), QStringLiteral("a@b.example"), QStringLiteral("pw")}, false),
+              CredentialCheck::Accepted);
+    QString alias, email, password;
+    mainServices().readCredentials(alias, email, password);
+    EXPECT_EQ(password, QStringLiteral("pw"));
+    startupSignIn(); // all three stored: no dialog
+    mainServices() = MainServices();
 }

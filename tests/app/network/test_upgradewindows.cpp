@@ -13,8 +13,9 @@ using UpgradeWindows = NetworkTest;
 
 TEST_F(UpgradeWindows, TheNotesWindowListsTheNotesFileOrSaysItCannotReadIt)
 {
-    const QStringList errorLines = {QStringLiteral("ERROR READING FILE"), QStringLiteral(" "),
-                                    QStringLiteral(" Please read these notes using FILE, READ UPGRADE NOTES.")};
+    const QStringList errorLines = {
+        QStringLiteral("ERROR READING FILE"), QStringLiteral(" "),
+        QStringLiteral(" Please read these notes using FILE, READ UPGRADE NOTES.")};
     auto listed = [this] {
         QStringList lines;
         const QListWidget* list = find<QListWidget>(QStringLiteral("List1"));
@@ -31,14 +32,16 @@ TEST_F(UpgradeWindows, TheNotesWindowListsTheNotesFileOrSaysItCannotReadIt)
     menuHandler(QStringLiteral("mnu3a"))();
     EXPECT_EQ(seen, errorLines);
 
-    ASSERT_TRUE(writeLines1252(home() + QStringLiteral("/CorvalenNotes.TXT"),
-                               {QStringLiteral("1.2105  Faster seeding"), QStringLiteral("1.2104  Relay fixes")}));
+    ASSERT_TRUE(
+        writeLines1252(home() + QStringLiteral("/CorvalenNotes.TXT"),
+                       {QStringLiteral("1.2105  Faster seeding"), QStringLiteral("1.2104  Relay fixes")}));
     onModal(QStringLiteral("FrmUpgradeNotes"), [&](QWidget*) {
         seen = listed();
         click(QStringLiteral("CmdExit"));
     });
     menuHandler(QStringLiteral("mnu3a"))();
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("1.2105  Faster seeding"), QStringLiteral("1.2104  Relay fixes")}));
+    EXPECT_EQ(seen,
+              (QStringList{QStringLiteral("1.2105  Faster seeding"), QStringLiteral("1.2104  Relay fixes")}));
     settle();
     EXPECT_EQ(WindowRegistry::find(QStringLiteral("FrmUpgradeNotes")), nullptr);
 }
@@ -60,7 +63,8 @@ TEST_F(UpgradeWindows, TheMainHostShowsTheDownloadNoticeAndSavesTheSetup)
 
     meetState().SetupValues[SetupMeetName] = QStringLiteral("Saved Before Upgrade");
     host.saveSetup();
-    const QStringList saved = readLines1252(home() + QStringLiteral("/data1/setup.qv")).value_or(QStringList());
+    const QStringList saved =
+        readLines1252(home() + QStringLiteral("/data1/setup.qv")).value_or(QStringList());
     ASSERT_GT(saved.size(), SetupMeetName);
     EXPECT_EQ(saved.at(SetupMeetName), QStringLiteral("Saved Before Upgrade"));
 
@@ -68,8 +72,8 @@ TEST_F(UpgradeWindows, TheMainHostShowsTheDownloadNoticeAndSavesTheSetup)
     bool ended = false;
     host.onEndProgram = [&] { ended = true; };
     meetState().NetworkUserLevel = 4;
-    expectMsg(QStringLiteral("Not Allowed"), QStringLiteral("Network user without permission to use this feature."),
-              vb::OK);
+    expectMsg(QStringLiteral("Not Allowed"),
+              QStringLiteral("Network user without permission to use this feature."), vb::OK);
     menuHandler(QStringLiteral("mnuupdate"))();
     EXPECT_FALSE(ended);
 }
