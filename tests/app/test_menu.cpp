@@ -216,6 +216,7 @@ TEST_F(MenuTest, ExitSavesTheSyncSwitchClosesTheDatabaseAndEnds)
     // Changes only in memory are dropped: the setup is reloaded before it is saved.
     meetState().SetupValues[SetupMeetName] = QStringLiteral("UNSAVED");
     ASSERT_EQ(w->menuItem(QStringLiteral("mnuExit"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
+    form<frmSplash5>()->Message(QStringLiteral("Syncing...."));
     w->close(); // the close box runs the exit command
     settle();
     EXPECT_EQ(ended, 1);
@@ -225,6 +226,7 @@ TEST_F(MenuTest, ExitSavesTheSyncSwitchClosesTheDatabaseAndEnds)
     EXPECT_EQ(root.at(SetupSyncOn), QStringLiteral("1"));
     EXPECT_EQ(root.at(SetupMeetName), QStringLiteral("YOUR MEET"));
     EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(WindowRegistry::find(QStringLiteral("frmSplash5")), nullptr); // other windows unloaded
 }
 
 TEST_F(MenuTest, AnEndByTheSystemStillSavesAndCloses)

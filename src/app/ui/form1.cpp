@@ -371,6 +371,11 @@ void Form1::buildBody()
         ctl::button(body, QStringLiteral("CmdCancelNetwork"), QStringLiteral("Cancel Network Connection"));
     CmdCancelNetwork->setGeometry(left, top, 300, 30);
 
+    top += 40;
+    // Which web service the sync uses; the maintenance chords switch it.
+    auto* country = ctl::label(body, QStringLiteral("LblCountry"), QStringLiteral("USA Version"));
+    country->setGeometry(left, top, 200, 22);
+
     connect(CmdSync, &QPushButton::clicked, this, [this] { runCommand(QStringLiteral("CmdSync")); });
     connect(CmdInfo, &QPushButton::clicked, this, [this] { runCommand(QStringLiteral("CmdInfo")); });
     connect(CmdBackup, &QPushButton::clicked, this, [this] { runCommand(QStringLiteral("CmdBackup")); });
