@@ -1,3 +1,4 @@
+#include "app/ui/appwindows.h"
 #include "app/ui/menucommands.h"
 #include "meet/ui/cataloguewindows.h"
 #include "meet/ui/meetwindows.h"
@@ -6,6 +7,7 @@
 // Kept in one place so the linker keeps every area's windows.
 void registerAreaWindows()
 {
+    registerAppWindows();
     registerMeetWindows();
     registerCatalogueWindows();
 }

@@ -1,8 +1,8 @@
 #include "app/ui/keychords.h"
 
+#include "app/ui/appwindows.h"
+
 bool handleMainKeyChord(int key, Qt::KeyboardModifiers modifiers)
 {
-    (void)key;
-    (void)modifiers;
-    return false;
+    return runMainKeyChord(key, modifiers);
 }

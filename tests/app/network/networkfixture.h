@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/ui/grid.h"
+#include "support/windowtest.h"
+
+#include <QMap>
+#include <QTemporaryDir>
+
+// Two program folders: this computer's (the test's CORVALEN_HOME, meet data1 "Local Meet") and the
+// main computer's (meet data3 "Main Meet"), each with its setup files and meet database. The app
+// windows are registered and the network and chord hooks are reset around each test.
+class NetworkTest : public WindowTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates <base>/<folder>/<folder>.mdb with its setup copies and a meet row named `meetName`,
+    // at level 1, then leaves the shared state pointing at this computer's data1 again.
+    void makeMeet(const QString& base, const QString& folder, const QString& meetName);
+    // This computer's meet data1, opened as a single user.
+    void openLocalMeet();
+
+    QString mainBase() const { return m_main.path(); }
+    // Every file under `folder` with its bytes, by relative path.
+    static QMap<QString, QByteArray> snapshot(const QString& folder);
+    // Rows of a table in a database file, read through a handle of its own.
+    static int rowCount(const QString& file, const QString& table);
+
+    // Connects through the Network Management command as `level` to the main computer's data3,
+    // picking `picked` (default: the database itself) in the file chooser.
+    void connectAs(int level, const QString& picked = QString());
+
+private:
+    QTemporaryDir m_main;
+};

@@ -1,0 +1,79 @@
+#include "networkfixture.h"
+
+#include "app/ui/frmupgradenotes.h"
+#include "app/ui/mainupgradehost.h"
+#include "app/ui/menucommands.h"
+#include "platform/textfile.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+
+#include <QListWidget>
+
+using UpgradeWindows = NetworkTest;
+
+TEST_F(UpgradeWindows, TheNotesWindowListsTheNotesFileOrSaysItCannotReadIt)
+{
+    const QStringList errorLines = {
+        QStringLiteral("ERROR READING FILE"), QStringLiteral(" "),
+        QStringLiteral(" Please read these notes using FILE, READ UPGRADE NOTES.")};
+    auto listed = [this] {
+        QStringList lines;
+        const QListWidget* list = find<QListWidget>(QStringLiteral("List1"));
+        for (int i = 0; list && i < list->count(); ++i)
+            lines << list->item(i)->text();
+        return lines;
+    };
+    QStringList seen;
+    onModal(QStringLiteral("FrmUpgradeNotes"), [&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Read Upgrade Notes"));
+        seen = listed();
+        press(QStringLiteral("List1"), Qt::Key_Escape);
+    });
+    menuHandler(QStringLiteral("mnu3a"))();
+    EXPECT_EQ(seen, errorLines);
+
+    ASSERT_TRUE(
+        writeLines1252(home() + QStringLiteral("/CorvalenNotes.TXT"),
+                       {QStringLiteral("1.2105  Faster seeding"), QStringLiteral("1.2104  Relay fixes")}));
+    onModal(QStringLiteral("FrmUpgradeNotes"), [&](QWidget*) {
+        seen = listed();
+        click(QStringLiteral("CmdExit"));
+    });
+    menuHandler(QStringLiteral("mnu3a"))();
+    EXPECT_EQ(seen,
+              (QStringList{QStringLiteral("1.2105  Faster seeding"), QStringLiteral("1.2104  Relay fixes")}));
+    settle();
+    EXPECT_EQ(WindowRegistry::find(QStringLiteral("FrmUpgradeNotes")), nullptr);
+}
+
+TEST_F(UpgradeWindows, TheMainHostShowsTheDownloadNoticeAndSavesTheSetup)
+{
+    UpgradeSettings settings;
+    settings.programFolder = home();
+    MainUpgradeHost host({}, settings);
+
+    host.showDownloadNotice();
+    QWidget* notice = window(QStringLiteral("frmSPLASH1"));
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->windowTitle(), QStringLiteral("Downloading....."));
+    host.closeDownloadNotice();
+    settle();
+    EXPECT_EQ(WindowRegistry::find(QStringLiteral("frmSPLASH1")), nullptr);
+
+    meetState().SetupValues[SetupMeetName] = QStringLiteral("Saved Before Upgrade");
+    host.saveSetup();
+    const QStringList saved =
+        readLines1252(home() + QStringLiteral("/data1/setup.qv")).value_or(QStringList());
+    ASSERT_GT(saved.size(), SetupMeetName);
+    EXPECT_EQ(saved.at(SetupMeetName), QStringLiteral("Saved Before Upgrade"));
+
+    // The hidden "Upgrade Corvalen" item is the main computer's alone.
+    bool ended = false;
+    host.onEndProgram = [&] { ended = true; };
+    meetState().NetworkUserLevel = 4;
+    expectMsg(QStringLiteral("Not Allowed"),
+              QStringLiteral("Network user without permission to use this feature."), vb::OK);
+    menuHandler(QStringLiteral("mnuupdate"))();
+    EXPECT_FALSE(ended);
+}
