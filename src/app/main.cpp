@@ -3,12 +3,10 @@
 
 #include <cstdlib>
 
-#include "app/mainservices.h"
+#include "app/ui/appwindows.h"
 #include "app/ui/form1.h"
-#include "app/upgradecheck.h"
 #include "platform/report/ui/reportservices.h"
 #include "platform/ui/qtprompts.h"
-#include "store/meetstate.h"
 
 int main(int argc, char* argv[])
 {
@@ -26,11 +24,8 @@ int main(int argc, char* argv[])
         else
             std::exit(0);
     });
-    // The start-up upgrade check reaches the maker's site; the main window hosts its notices.
-    mainServices().checkForUpgrade = [&w] {
-        UpgradeCheck check(w, UpgradeSettings::load(meetState().ProgramFolder));
-        check.GETVERSION();
-    };
+    // The start-up upgrade check, the stored credentials and the sign-in dialog.
+    installAppServices();
     w.Form_Load();
     return QApplication::exec();
 }

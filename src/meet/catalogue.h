@@ -32,9 +32,6 @@ struct CatalogueHooks {
 };
 CatalogueHooks& catalogueHooks();
 
-// The caption of the main window's sync button while syncing is off.
-inline constexpr const char* SyncOffCaption = "  Syncing is OFF   Turn Syncing ON";
-
 inline constexpr const char* TooManyMeetsTitle = "Too many meets";
 // "You already have 999 meets. Choose to delete a meet, then add a new one."
 QString tooManyMeetsText();

@@ -11,11 +11,15 @@
 #include "app/ui/mainupgradehost.h"
 #include "app/ui/menucommands.h"
 #include "common/texthelpers.h"
+#include "meet/catalogue.h"
 #include "platform/ui/basewindow.h"
+#include "platform/ui/modalrunner.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
 
@@ -120,4 +124,20 @@ void installAppServices()
         ReadCredentials(alias, email, password);
     };
     services.signIn = [] { form<FrmSignIn>()->Loader(); };
+
+    // The meet catalogue's commands reach the main window and the sign-in dialog through these.
+    CatalogueHooks& catalogue = catalogueHooks();
+    catalogue.meetListNotice = [](bool visible) {
+        if (Form1* w = mainWindow()) {
+            w->Label4->setVisible(visible);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    };
+    catalogue.syncSwitchedOff = [] {
+        if (Form1* w = mainWindow())
+            w->setSyncSwitchCaption(false);
+    };
+    catalogue.checkSpecialFeatures = [] { CheckSpecialFeatures(); };
+    // A new meet opens the sign-in dialog without its Loader, so its boxes start empty.
+    catalogue.signIn = [] { runModal(form<FrmSignIn>()); };
 }

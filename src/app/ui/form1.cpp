@@ -371,6 +371,10 @@ void Form1::buildBody()
         ctl::button(body, QStringLiteral("CmdCancelNetwork"), QStringLiteral("Cancel Network Connection"));
     CmdCancelNetwork->setGeometry(left, top, 300, 30);
 
+    Label4 = ctl::label(body, QStringLiteral("Label4"), QStringLiteral("Checking available meets. One moment..."));
+    Label4->setGeometry(left + 320, top, 300, 30);
+    Label4->setVisible(false);
+
     top += 40;
     // Which web service the sync uses; the maintenance chords switch it.
     auto* country = ctl::label(body, QStringLiteral("LblCountry"), QStringLiteral("USA Version"));

@@ -80,6 +80,7 @@ public:
     QPushButton* CmdInfo = nullptr;
     QPushButton* CmdBackup = nullptr;
     QPushButton* Command1 = nullptr;
+    QLabel* Label4 = nullptr; // "Checking available meets. One moment..." while the meet list runs
 
     QAction* menuItem(const QString& name) const { return m_actions.value(name.toLower()); }
     bool isExited() const { return m_exited; }
