@@ -1131,6 +1131,14 @@ void eventlist::CmdAdd2()
     const bool nextExists =
         db.scalar(QStringLiteral("SELECT COUNT(*) FROM events WHERE eventnum = ?"), {E + 1}).toInt() > 0;
     const QString next = QString::number(E + 1);
+    // The grid follows the editor here; its moves do not load other events into it.
+    const bool wasRebuilding = m_rebuilding;
+    m_rebuilding = true;
+    struct Restore {
+        bool& flag;
+        bool value;
+        ~Restore() { flag = value; }
+    } restore{m_rebuilding, wasRebuilding};
     if (chkAlternateGender->isChecked() && !nextExists) {
         PositionGrid(QStringLiteral("+"));
         SelectedEventNumber = E;
@@ -1280,9 +1288,10 @@ void eventlist::PositionGrid(const QString&)
         TDBGrid1->setCurrentCell(r + 1, qMax(0, TDBGrid1->col()));
     } else {
         m_pastEnd = true;
+        const bool was = m_rebuilding;
         m_rebuilding = true;
         TDBGrid1->setCurrentIndex(QModelIndex());
-        m_rebuilding = false;
+        m_rebuilding = was;
     }
 }
 

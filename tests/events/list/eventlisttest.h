@@ -19,3 +19,9 @@ protected:
     void addEntry(int event, int athlete);
     QByteArray databaseBytes();
 };
+
+#include <ostream>
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}

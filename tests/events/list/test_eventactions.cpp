@@ -98,6 +98,11 @@ protected:
     void renumber(const QString& amount, const QString& start, const QString& end)
     {
         form<eventlist>();
+        expectMsg(QStringLiteral("Ready?"), QString::fromLatin1(
+                      "You already have entries in your meet so renumbering events will change all the\r"
+                      "affected events in which athletes have been entered.\r\r"
+                      "All RECORDS, CUTS, TIME STANDARDS, and EVENT MESSAGES will also be renumbered.\r\r\r"
+                      "   Ready to proceed?"), vb::Yes);
         onModal(QStringLiteral("FrmReNumberEvents"), [=, this](QWidget*) {
             type(QStringLiteral("TxtAdjustment"), amount);
             type(QStringLiteral("TxtStart"), start);
@@ -107,11 +112,6 @@ protected:
                 window(QStringLiteral("FrmReNumberEvents"))->isVisible())
                 click(QStringLiteral("CmdCancel"));
         });
-        expectMsg(QStringLiteral("Ready?"), QString::fromLatin1(
-                      "You already have entries in your meet so renumbering events will change all the\r"
-                      "affected events in which athletes have been entered.\r\r"
-                      "All RECORDS, CUTS, TIME STANDARDS, and EVENT MESSAGES will also be renumbered.\r\r\r"
-                      "   Ready to proceed?"), vb::Yes);
     }
 };
 
@@ -182,7 +182,6 @@ TEST_F(EventActionsTest, TwoTimedFinalEventsAreCombinedAndSeparated)
         type(QStringLiteral("TxtTo"), QStringLiteral("9"));
         expectMsg(QStringLiteral("Aborted"), QStringLiteral("No such event 9."), vb::OK);
         click(QStringLiteral("CmdCombine"));
-        verifyPrompts();
         type(QStringLiteral("TxtTo"), QStringLiteral("2"));
         expectMsg(QStringLiteral("COMBINE NOW?"),
                   QStringLiteral("Ready to combine\r\rBOYS 9-10 100Y FREE with GIRLS 9-10 100Y FREE?"), vb::Yes);

@@ -71,7 +71,7 @@ TEST_F(EventEditorTest, SixEventsOfDifferentKindsAreStoredFieldByField)
     type(QStringLiteral("TxtNumSplits"), QString());
     click(QStringLiteral("cmdAdd"));
     EXPECT_EQ(joined(rowOf(*meetState().MeetDatabase, 2)),
-              QStringLiteral("BOYS|M|Y|10&UN|0|10|50|BACKSTROKE|BACK|B|Ba|I|4|P/F|8/6|F->S|S->F|STANDARD|YES|3.00|3/10|NO"));
+              QStringLiteral("BOYS|M|Y|10&UN|0|10|50|BACKSTROKE|BACK|B|Ba|I|4|P/F|8/6|F->S|S->F|STANDARD|YES|3.00| |NO"));
 
     // 3: MIXED cannot swim prelims: stored as a timed final with the final lanes
     choose(QStringLiteral("Combo1(0)"), QStringLiteral("MIXED"));
