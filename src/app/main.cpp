@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/ui/form1.h"
+#include "platform/report/ui/reportservices.h"
 #include "platform/ui/qtprompts.h"
 
 int main(int argc, char* argv[])
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Corvalen"));
     QApplication::setOrganizationName(QStringLiteral("Corvalen"));
     installQtPrompts();
+    installReportServices();
 
     Form1 w;
     w.show();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// One printer installed on this computer, as the printer choice knows it.
+struct InstalledPrinter {
+    QString name;   // device (queue) name
+    QString driver; // make and model
+    QString port;   // location
+};
+
+// The installed printers, in the order the system gives them. The print layer installs the real
+// list (QPrinterInfo) at start-up; tests install their own. Without one: no printers.
+QList<InstalledPrinter> installedPrinters();
+using PrinterLister = std::function<QList<InstalledPrinter>()>;
+PrinterLister installPrinterLister(PrinterLister lister);
+
+// The look-up of LoadPrinter1 / LoadPrinter2 on a stored name (a null text: the field holds no
+// value). Sets `name` to the stored text; when an installed printer's name equals it (both trimmed,
+// letter case counting) the name becomes the trimmed text and driver and port that printer's (the
+// last equal one wins); otherwise driver and port keep their values. `label` adds the rule of the
+// label printer: a "DMP ON LPT" name is kept as stored and no printer is looked at.
+void applyStoredPrinter(const QString& stored, bool label, QString& name, QString& driver, QString& port);
+
+// Load Printer1Name/Driver/Port (main printer, field PRINTER1) and Printer2Name/Driver/Port (label
+// printer, PRINTER2) from the first row of the meet's `printers` table through MeetDatabase.
+// Errors are passed over and leave the fields as they were; without a row nothing changes.
+void LoadPrinter1();
+void LoadPrinter2();

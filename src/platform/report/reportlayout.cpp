@@ -1,0 +1,471 @@
+#include "platform/report/reportlayout.h"
+
+#include <algorithm>
+
+#include "common/val.h"
+#include "platform/report/reportrows.h"
+
+namespace
+{
+
+// Stands in for the page count until the last page is known.
+const QChar PagesMark(0xE000);
+constexpr double Slack = 0.01; // points; rounding room when a band just fits
+
+QString valueText(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return QString();
+    return v.toString();
+}
+
+// One table's rows with its fields resolved by name.
+class Rows
+{
+public:
+    const ReportTable* table = nullptr;
+
+    QString text(const QVariantList* row, const QString& field) const
+    {
+        if (!row || !table)
+            return QString();
+        const int i = table->fieldIndex(field);
+        return i >= 0 && i < row->size() ? valueText(row->at(i)) : QString();
+    }
+    QVariant value(const QVariantList* row, const QString& field) const
+    {
+        if (!row || !table)
+            return QVariant();
+        const int i = table->fieldIndex(field);
+        return i >= 0 && i < row->size() ? row->at(i) : QVariant();
+    }
+};
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// -1, 0, 1 like SQL's ORDER BY: null first, numbers by value, text without regard to case.
+int compareValues(const QVariant& a, const QVariant& b, bool numeric)
+{
+    const bool an = !a.isValid() || a.isNull();
+    const bool bn = !b.isValid() || b.isNull();
+    if (an || bn)
+        return an == bn ? 0 : (an ? -1 : 1);
+    if (numeric || (isNumber(a) && isNumber(b))) {
+        const double x = isNumber(a) ? a.toDouble() : Val(a.toString());
+        const double y = isNumber(b) ? b.toDouble() : Val(b.toString());
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    const int c = QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+class Layouter
+{
+public:
+    Layouter(const ReportTemplate& t, const Rows& data, const Rows& header, const QVariantList* headerRow,
+             QPageLayout::Orientation orientation)
+        : m_t(t), m_data(data), m_header(header), m_headerRow(headerRow)
+    {
+        m_model.name = t.name;
+        m_model.pageSize = t.pageSize;
+        m_model.orientation = orientation;
+        const QSizeF paper = m_model.paperSize();
+        m_pageHeight = paper.height();
+        m_left = t.margins.left();
+        const double width = paper.width() - t.margins.left() - t.margins.right();
+        m_colWidth = (width - t.columnGap * (t.columns - 1)) / t.columns;
+    }
+
+    ReportPageModel run(const QVector<const QVariantList*>& rows)
+    {
+        m_rows = rows;
+        if (m_t.labels)
+            runLabels();
+        else
+            runBands();
+        if (m_model.pages.isEmpty())
+            openPage(nullptr);
+        closePage();
+        // Second pass: the page count is known now.
+        const QString count = QString::number(m_model.pages.size());
+        for (ReportPage& p : m_model.pages)
+            for (PageText& text : p.texts)
+                text.text.replace(PagesMark, count);
+        return m_model;
+    }
+
+private:
+    const ReportTemplate& m_t;
+    const Rows& m_data;
+    const Rows& m_header;
+    const QVariantList* m_headerRow;
+    QVector<const QVariantList*> m_rows;
+    ReportPageModel m_model;
+
+    double m_pageHeight = 0;
+    double m_left = 0;
+    double m_colWidth = 0;
+    bool m_open = false;
+    int m_col = 0;
+    double m_y = 0;
+    double m_top = 0;
+    double m_bottom = 0;
+    bool m_columnUsed = false;
+    bool m_pageUsed = false;
+    bool m_pendingBreak = false;
+    const QVariantList* m_lastRow = nullptr;
+    int m_cell = 0;
+
+    bool test(const std::optional<ReportCondition>& c, const QVariantList* row) const
+    {
+        if (!c)
+            return false;
+        if (c->always)
+            return true;
+        const QString v = m_data.text(row, c->field).trimmed();
+        switch (c->op) {
+        case ReportCondition::Equals:
+            return v == c->value;
+        case ReportCondition::NotEquals:
+            return v != c->value;
+        case ReportCondition::NotBlank:
+            return !v.isEmpty();
+        case ReportCondition::Blank:
+            return v.isEmpty();
+        }
+        return false;
+    }
+
+    // The first variant whose condition the row meets; nullptr when none does.
+    const ReportBand* choose(const QVector<ReportBand>& variants, const QVariantList* row) const
+    {
+        for (const ReportBand& b : variants) {
+            if (!b.when || test(b.when, row))
+                return &b;
+        }
+        return nullptr;
+    }
+
+    double detailHeight(int index) const
+    {
+        const ReportBand* b = choose(m_t.detail, m_rows.at(index));
+        return b && !b->skip ? b->height : 0;
+    }
+
+    int keepLines(const ReportBand& b, const QVariantList* row) const
+    {
+        if (!b.keepWithNextField.isEmpty())
+            return std::max(0, ValInt(m_data.text(row, b.keepWithNextField)));
+        return b.keepWithNextLines;
+    }
+
+    // Height of `n` detail lines from row `from` on.
+    double linesHeight(int from, int n) const
+    {
+        double h = 0;
+        for (int i = from; i < m_rows.size() && i < from + n; ++i)
+            h += detailHeight(i);
+        return h;
+    }
+
+    QString render(const QVector<ReportTextPart>& parts, const QVariantList* row) const
+    {
+        QString s;
+        for (const ReportTextPart& p : parts) {
+            switch (p.kind) {
+            case ReportTextPart::Literal:
+                s += p.text;
+                break;
+            case ReportTextPart::Field:
+                s += m_data.text(row, p.text);
+                break;
+            case ReportTextPart::HeaderField:
+                s += m_header.text(m_headerRow, p.text);
+                break;
+            case ReportTextPart::Page:
+                s += QString::number(m_model.pages.size());
+                break;
+            case ReportTextPart::Pages:
+                s += PagesMark;
+                break;
+            }
+        }
+        return s;
+    }
+
+    void emitBand(const ReportBand& b, double ox, double oy, double width, double height,
+                  const QVariantList* row)
+    {
+        ReportPage& page = m_model.pages.last();
+        for (const ReportItem& it : b.items) {
+            const double w = it.w < 0 ? width - it.x : it.w;
+            if (it.kind == ReportItem::Line) {
+                const double h = it.h < 0 ? 0 : it.h;
+                page.rules.append({QLineF(ox + it.x, oy + it.y, ox + it.x + w, oy + it.y + h), it.lineWidth});
+                continue;
+            }
+            const double h = it.h < 0 ? std::max(height - it.y, it.font.size * 1.2) : it.h;
+            const QString text = render(it.text, row);
+            if (!text.isEmpty())
+                page.texts.append({QRectF(ox + it.x, oy + it.y, w, h), text, it.font, it.align, it.wrap});
+        }
+    }
+
+    void openPage(const QVariantList* row)
+    {
+        m_model.pages.append(ReportPage());
+        m_open = true;
+        m_col = 0;
+        m_columnUsed = false;
+        m_pageUsed = false;
+        m_lastRow = row;
+        const double width = m_colWidth * m_t.columns + m_t.columnGap * (m_t.columns - 1);
+        m_top = m_t.margins.top();
+        if (const ReportBand* h = choose(m_t.pageHeader, row)) {
+            emitBand(*h, m_left, m_top, width, h->height, row);
+            m_top += h->height;
+        }
+        m_bottom = m_pageHeight - m_t.margins.bottom();
+        if (const ReportBand* f = choose(m_t.pageFooter, row))
+            m_bottom -= f->height;
+        m_y = m_top;
+    }
+
+    void closePage()
+    {
+        if (!m_open)
+            return;
+        const double width = m_colWidth * m_t.columns + m_t.columnGap * (m_t.columns - 1);
+        if (const ReportBand* f = choose(m_t.pageFooter, m_lastRow))
+            emitBand(*f, m_left, m_pageHeight - m_t.margins.bottom() - f->height, width, f->height,
+                     m_lastRow);
+        m_open = false;
+    }
+
+    void nextColumn(const QVariantList* row)
+    {
+        if (m_col + 1 < m_t.columns) {
+            ++m_col;
+            m_y = m_top;
+            m_columnUsed = false;
+        } else {
+            closePage();
+            openPage(row);
+        }
+    }
+
+    // Places one band in the flow of columns and pages; `keep` is the height of the lines that
+    // must stay in the same column with it.
+    void flow(const ReportBand& b, const QVariantList* row, double keep)
+    {
+        const bool breakBefore = m_pendingBreak || test(b.newPageBefore, row);
+        m_pendingBreak = false;
+        if (breakBefore && m_open && m_pageUsed)
+            closePage();
+        if (!m_open)
+            openPage(row);
+        double need = b.height + keep;
+        if (need > m_bottom - m_top)
+            need = b.height; // a block taller than a column cannot be kept; it flows on
+        if (m_y + need > m_bottom + Slack && m_columnUsed)
+            nextColumn(row);
+        emitBand(b, m_left + m_col * (m_colWidth + m_t.columnGap), m_y, m_colWidth, b.height, row);
+        m_y += b.height;
+        m_columnUsed = true;
+        m_pageUsed = true;
+        m_lastRow = row;
+        if (test(b.newPageAfter, row))
+            m_pendingBreak = true;
+    }
+
+    void flowAll(const QVector<ReportBand>& variants, const QVariantList* row)
+    {
+        if (const ReportBand* b = choose(variants, row); b && !b->skip)
+            flow(*b, row, 0);
+    }
+
+    // The outermost group whose key changes from row i-1 to row i; groups.size() when none does.
+    int changedLevel(int i) const
+    {
+        if (i == 0)
+            return 0;
+        for (int g = 0; g < m_t.groups.size(); ++g) {
+            for (const QString& k : m_t.groups[g].keys) {
+                if (compareValues(m_data.value(m_rows[i - 1], k), m_data.value(m_rows[i], k), false) != 0)
+                    return g;
+            }
+        }
+        return m_t.groups.size();
+    }
+
+    void runBands()
+    {
+        const QVariantList* first = m_rows.isEmpty() ? nullptr : m_rows.first();
+        for (const ReportBand& b : m_t.reportHeader)
+            if ((!b.when || test(b.when, first)) && !b.skip) {
+                flow(b, first, 0);
+                break;
+            }
+        const int groups = m_t.groups.size();
+        for (int i = 0; i < m_rows.size(); ++i) {
+            const QVariantList* row = m_rows[i];
+            const int level = changedLevel(i);
+            if (i > 0) {
+                for (int g = groups - 1; g >= level; --g)
+                    flowAll(m_t.groups[g].footer, m_rows[i - 1]);
+            }
+            for (int g = level; g < groups; ++g) {
+                const ReportBand* h = choose(m_t.groups[g].header, row);
+                if (!h || h->skip)
+                    continue;
+                flow(*h, row, linesHeight(i, keepLines(*h, row)));
+            }
+            const ReportBand* d = choose(m_t.detail, row);
+            if (!d || d->skip)
+                continue;
+            flow(*d, row, linesHeight(i + 1, keepLines(*d, row)));
+        }
+        const QVariantList* last = m_rows.isEmpty() ? nullptr : m_rows.last();
+        if (!m_rows.isEmpty()) {
+            for (int g = groups - 1; g >= 0; --g)
+                flowAll(m_t.groups[g].footer, last);
+        }
+        flowAll(m_t.reportFooter, last);
+    }
+
+    void runLabels()
+    {
+        const ReportLabels& l = *m_t.labels;
+        const int perPage = l.across * l.down;
+        for (int i = 0; i < m_rows.size(); ++i) {
+            const QVariantList* row = m_rows[i];
+            for (int g = changedLevel(i); g < m_t.groups.size() && i > 0; ++g) {
+                const ReportBand* h = choose(m_t.groups[g].header, row);
+                if (h && test(h->newPageBefore, row))
+                    m_pendingBreak = true;
+            }
+            const ReportBand* b = choose(m_t.detail, row);
+            if (!b || b->skip)
+                continue;
+            const bool breakBefore = m_pendingBreak || test(b->newPageBefore, row);
+            m_pendingBreak = false;
+            if (m_open && ((breakBefore && m_cell > 0) || m_cell >= perPage)) {
+                closePage();
+            }
+            if (!m_open) {
+                openPage(row);
+                m_cell = 0;
+            }
+            const int col = l.downFirst ? m_cell / l.down : m_cell % l.across;
+            const int line = l.downFirst ? m_cell % l.down : m_cell / l.across;
+            emitBand(*b, l.originX + col * l.pitchX, l.originY + line * l.pitchY, l.width, l.height, row);
+            ++m_cell;
+            m_lastRow = row;
+            if (test(b->newPageAfter, row))
+                m_pendingBreak = true;
+        }
+    }
+};
+
+} // namespace
+
+QStringList ReportPage::lines() const
+{
+    QVector<const PageText*> sorted;
+    for (const PageText& t : texts)
+        sorted.append(&t);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const PageText* a, const PageText* b) {
+        if (std::abs(a->rect.top() - b->rect.top()) > 2)
+            return a->rect.top() < b->rect.top();
+        return a->rect.left() < b->rect.left();
+    });
+    QStringList out;
+    double lineTop = -1e9;
+    for (const PageText* t : sorted) {
+        const QString piece = t->text.trimmed();
+        if (std::abs(t->rect.top() - lineTop) > 2 || out.isEmpty()) {
+            out.append(piece);
+            lineTop = t->rect.top();
+        } else {
+            out.last() += QLatin1Char(' ') + piece;
+        }
+    }
+    return out;
+}
+
+QSizeF ReportPageModel::paperSize() const
+{
+    const QSizeF s = pageSize.size(QPageSize::Point);
+    return orientation == QPageLayout::Landscape ? QSizeF(s.height(), s.width()) : s;
+}
+
+std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSource& source,
+                                            const ReportLayoutOptions& options, QString& error)
+{
+    ReportTable table;
+    if (!source.readTable(t.table, table, error)) {
+        error = QStringLiteral("Report %1 cannot read its data: %2").arg(t.name, error);
+        return std::nullopt;
+    }
+    for (const QString& f : t.dataFields()) {
+        if (table.fieldIndex(f) < 0) {
+            error = QStringLiteral("Report %1 uses the field %2, which table %3 does not have.")
+                        .arg(t.name, f, t.table);
+            return std::nullopt;
+        }
+    }
+    ReportTable headerTable;
+    const QVariantList* headerRow = nullptr;
+    if (!t.headerTable.isEmpty()) {
+        if (!source.readTable(t.headerTable, headerTable, error)) {
+            error = QStringLiteral("Report %1 cannot read its headings: %2").arg(t.name, error);
+            return std::nullopt;
+        }
+        for (const QString& f : t.headerFields()) {
+            if (headerTable.fieldIndex(f) < 0) {
+                error = QStringLiteral("Report %1 uses the heading field %2, which table %3 does not have.")
+                            .arg(t.name, f, t.headerTable);
+                return std::nullopt;
+            }
+        }
+        if (!headerTable.rows.isEmpty())
+            headerRow = &headerTable.rows.first();
+    }
+
+    Rows data{&table};
+    Rows header{&headerTable};
+    QVector<const QVariantList*> rows;
+    rows.reserve(table.rows.size());
+    for (const QVariantList& r : table.rows)
+        rows.append(&r);
+    // Stable, so ties keep the stored order as the database gives it.
+    std::stable_sort(rows.begin(), rows.end(), [&](const QVariantList* a, const QVariantList* b) {
+        for (const ReportSortKey& k : t.sort) {
+            int c = compareValues(data.value(a, k.field), data.value(b, k.field), k.numeric);
+            if (k.descending)
+                c = -c;
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    });
+
+    Layouter layouter(t, data, header, headerRow, options.orientation.value_or(t.orientation));
+    return layouter.run(rows);
+}

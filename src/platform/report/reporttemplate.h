@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+// A report template: a JSON file of ours (templates/README.md describes the format). Parsing turns
+// it into the plain structures below; the layout reads nothing else. Lengths are in points (1/72 in).
+
+struct ReportFontSpec {
+    QString family = QStringLiteral("sans"); // "sans", "serif", "mono" or a font family name
+    double size = 10;
+    bool bold = false;
+    bool italic = false;
+
+    bool isMono() const { return family == QLatin1String("mono"); }
+    // Advance of one character in a monospaced font of this size: the pitch of fixed-width cells.
+    double charWidth() const { return size * 0.6; }
+    bool operator==(const ReportFontSpec&) const = default;
+};
+
+// A piece of item text: literal text, a field of the current row, a field of the header row, or
+// the page number / page count.
+struct ReportTextPart {
+    enum Kind { Literal, Field, HeaderField, Page, Pages };
+    Kind kind = Literal;
+    QString text; // the literal, or the field name
+};
+
+// `FIELD=value`, `FIELD!=value`, `FIELD` (not blank), `!FIELD` (blank); values compared trimmed.
+struct ReportCondition {
+    enum Op { Equals, NotEquals, NotBlank, Blank };
+    QString field;
+    Op op = NotBlank;
+    QString value;
+    bool always = false; // `true` in the template
+};
+
+struct ReportItem {
+    enum Kind { Text, Line };
+    Kind kind = Text;
+    QVector<ReportTextPart> text;
+    double x = 0;
+    double y = 0;
+    double w = -1; // -1: to the right edge of the column or cell
+    double h = -1; // -1: to the bottom of the band
+    Qt::Alignment align = Qt::AlignLeft;
+    bool wrap = false; // long text breaks into lines inside the item's rectangle
+    ReportFontSpec font;
+    double lineWidth = 0.5; // Line items: a rule from (x, y) to (x + w, y + h)
+};
+
+struct ReportBand {
+    double height = 0;
+    QVector<ReportItem> items;
+    std::optional<ReportCondition> when; // the variant applies to rows that meet it; none: any row
+    std::optional<ReportCondition> newPageBefore;
+    std::optional<ReportCondition> newPageAfter;
+    QString keepWithNextField; // number of following detail lines kept in the same column
+    int keepWithNextLines = 0;
+    bool skip = false; // the row prints nothing and takes no space (or no label cell)
+};
+
+struct ReportGroup {
+    QStringList keys; // the group changes when any of these fields changes
+    QVector<ReportBand> header;
+    QVector<ReportBand> footer;
+};
+
+struct ReportLabels {
+    int across = 1;
+    int down = 1;
+    double width = 0; // cell size
+    double height = 0;
+    double pitchX = 0; // distance from one cell's corner to the next
+    double pitchY = 0;
+    double originX = 0; // the first cell's corner, from the paper's top-left corner
+    double originY = 0;
+    bool downFirst = false; // fill each column of cells before the next
+};
+
+struct ReportSortKey {
+    QString field;
+    bool numeric = false;
+    bool descending = false;
+};
+
+struct ReportTemplate {
+    QString name;
+    QString table;
+    QVector<ReportSortKey> sort;
+    QString headerTable; // the header row: first row of this table, "{header.FIELD}" in texts
+
+    QPageSize pageSize = QPageSize(QPageSize::Letter);
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QMarginsF margins = QMarginsF(36, 36, 36, 36);
+    int columns = 1;
+    double columnGap = 18;
+
+    QVector<ReportBand> pageHeader;
+    QVector<ReportBand> pageFooter;
+    QVector<ReportBand> reportHeader;
+    QVector<ReportBand> reportFooter;
+    QVector<ReportGroup> groups; // outermost first
+    QVector<ReportBand> detail;  // variants, first match wins
+    std::optional<ReportLabels> labels;
+
+    // Every field name a text, condition, key or sort refers to in the data row / the header row.
+    QStringList dataFields() const;
+    QStringList headerFields() const;
+};
+
+// Parses a template; `name` is used in messages. False with `error` (naming the place) on a fault.
+bool parseReportTemplate(const QByteArray& json, const QString& name, ReportTemplate& out, QString& error);
+
+// The template's name from what a caller passes: "C:\meet\zarnTEAMS.rpt", "zarnTEAMS" -> "zarnTEAMS".
+QString reportTemplateName(const QString& pathOrName);
+
+// Loads a template by the path or name a caller passes: "<name>.json" in the folder of that path
+// (the program folder when the path has none), found without regard to case, else the built-in
+// ":/templates/<name>.json". False with a message naming the template when neither exists or the
+// file is faulty.
+bool loadReportTemplate(const QString& pathOrName, ReportTemplate& out, QString& error);

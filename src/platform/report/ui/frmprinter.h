@@ -1,0 +1,64 @@
+#pragma once
+
+#include "common/printreport.h"
+#include "platform/report/reportlayout.h"
+#include "platform/report/ui/reportservices.h"
+#include "platform/ui/basewindow.h"
+
+class QComboBox;
+class QLabel;
+class QPrinter;
+class QPrintPreviewWidget;
+class QPushButton;
+class ReportRowSource;
+
+// The report window: the laid-out report in a preview, page movement, zoom, the printer list, the
+// Print button and the export to PDF. One is created for each report and closed with it.
+class FrmPrinter : public BaseWindow
+{
+public:
+    explicit FrmPrinter(QWidget* parent = nullptr);
+    ~FrmPrinter() override;
+
+    // Lays the report out from `source` and shows it modally; returns when the director closes it.
+    // A missing or faulty template or unreadable data shows a message and no window.
+    void PrintDoc(const QString& templatePath, qint16 destination, qint16 copies, ReportRowSource& source);
+
+    // The preparation of PrintDoc without showing the window. False (message shown) on a fault.
+    bool prepare(const QString& templatePath, qint16 destination, qint16 copies, ReportRowSource& source);
+
+    const ReportPageModel& pageModel() const { return m_model; }
+    const ReportDestination& destination() const { return m_destination; }
+    // The printer the report is set up for: the configured printer of the destination, or empty.
+    QString reportPrinterName() const { return m_reportPrinter; }
+    // The printer the Print button printed on last (the name picked in the list).
+    QString printedOn() const { return m_printedOn; }
+    int currentPage() const;
+    int pageCount() const;
+    double zoomPercent() const;
+
+private:
+    void fillPrinterList();
+    void printReport();
+    void exportPdf();
+    void showPage(int page);
+
+    ReportPageModel m_model;
+    ReportDestination m_destination;
+    QString m_reportPrinter;
+    QString m_printedOn;
+    bool m_busy = false;
+    QPrinter* m_previewPrinter = nullptr;
+    QPrintPreviewWidget* m_viewer = nullptr;
+    QComboBox* m_printers = nullptr;
+    QComboBox* m_zoom = nullptr;
+};
+
+// Asks for print settings before printing (the system's print dialog); tests install their own.
+// Returns false when the director cancels.
+using PrintPrompt = std::function<bool(QPrinter&)>;
+PrintPrompt installPrintPrompt(PrintPrompt prompt);
+
+// The rows reports read: by default the scratch tables of ReportDatabase (DatabaseRowSource).
+using ReportSourceFactory = std::function<std::unique_ptr<ReportRowSource>()>;
+ReportSourceFactory installReportSourceFactory(ReportSourceFactory factory);

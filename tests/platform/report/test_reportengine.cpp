@@ -1,0 +1,333 @@
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "support/qtprint.h"
+
+#include "platform/report/reportlayout.h"
+#include "platform/report/reportrows.h"
+#include "platform/report/reporttemplate.h"
+#include "support/programfoldertest.h"
+
+namespace
+{
+
+ReportTemplate parse(const char* json)
+{
+    ReportTemplate t;
+    QString error;
+    EXPECT_TRUE(parseReportTemplate(QByteArray(json), QStringLiteral("test"), t, error))
+        << error.toStdString();
+    return t;
+}
+
+ReportPageModel layout(const ReportTemplate& t, MemoryRowSource& rows, ReportLayoutOptions options = {})
+{
+    QString error;
+    auto model = layoutReport(t, rows, options, error);
+    EXPECT_TRUE(model.has_value()) << error.toStdString();
+    return model.value_or(ReportPageModel());
+}
+
+// Texts of a page with their top-left corners, "text@x,y".
+QStringList placed(const ReportPage& page)
+{
+    QStringList out;
+    for (const PageText& t : page.texts)
+        out << QStringLiteral("%1@%2,%3").arg(t.text).arg(t.rect.x()).arg(t.rect.y());
+    return out;
+}
+
+QVector<QVariantList> numbered(int n, const std::function<QVariantList(int)>& row)
+{
+    QVector<QVariantList> rows;
+    for (int i = 1; i <= n; ++i)
+        rows.append(row(i));
+    return rows;
+}
+
+// A page 200 x 100 points without margins: ten 10-point lines per column.
+const char* SmallPage = R"("page": { "size": [200, 100], "margins": 0 })";
+
+} // namespace
+
+TEST(ReportEngine, PageBreaksByFlagAfterTheRowAndAtAGroupChange)
+{
+    const QString json = QStringLiteral(R"({
+        "data": { "table": "t", "sort": ["GRP", "N numeric"] }, %1,
+        "groups": [ { "key": "GRP", "header": { "height": 10, "newPageBefore": "NEWPAGE=Y",
+                      "items": [ { "text": "Group {GRP}" } ] } } ],
+        "detail": { "height": 10, "newPageAfter": "BREAK=Y", "items": [ { "field": "N" } ] } })")
+                             .arg(QLatin1String(SmallPage));
+    const ReportTemplate t = parse(json.toUtf8().constData());
+    MemoryRowSource src;
+    // Group A: rows 1-3, a break flagged after row 2. Group B asks for a new page, C does not.
+    src.setTable(
+        QStringLiteral("t"),
+        {QStringLiteral("GRP"), QStringLiteral("N"), QStringLiteral("NEWPAGE"), QStringLiteral("BREAK")},
+        {{"C", "7", "N", ""},
+         {"A", "1", "Y", ""},
+         {"A", "2", "Y", "Y"},
+         {"A", "3", "Y", ""},
+         {"B", "5", "Y", ""},
+         {"B", "4", "Y", ""},
+         {"C", "6", "N", "Y"}});
+    const ReportPageModel m = layout(t, src);
+    ASSERT_EQ(m.pages.size(), 4);
+    EXPECT_EQ(m.pages[0].lines(), QStringList({"Group A", "1", "2"}));
+    EXPECT_EQ(m.pages[1].lines(), QStringList({"3"}));
+    EXPECT_EQ(m.pages[2].lines(), QStringList({"Group B", "4", "5", "Group C", "6"}));
+    // The break after row 6 opens a page for row 7; a flag on the last row leaves no blank page.
+    EXPECT_EQ(m.pages[3].lines(), QStringList({"7"}));
+}
+
+TEST(ReportEngine, SnakingColumnsFillDownThenAcross)
+{
+    const ReportTemplate t = parse(R"({
+        "data": { "table": "t", "sort": "N numeric" },
+        "page": { "size": [200, 100], "margins": [10, 0, 10, 0], "columns": 3, "columnGap": 6 },
+        "pageHeader": { "height": 20, "items": [ { "text": "Head {page}/{pages}" } ] },
+        "detail": { "height": 10, "items": [ { "field": "N" } ] } })");
+    MemoryRowSource src;
+    // Numbers as text: a numeric sort puts 10 after 9.
+    src.setTable(QStringLiteral("t"), {QStringLiteral("N")},
+                 numbered(25, [](int i) { return QVariantList{QString::number(26 - i)}; }));
+    const ReportPageModel m = layout(t, src);
+    // 8 lines a column under the 20-point header, 3 columns of 56 points: 24 on the first page.
+    ASSERT_EQ(m.pages.size(), 2);
+    const QStringList first = placed(m.pages[0]);
+    EXPECT_TRUE(first.contains("Head 1/2@10,0"));
+    EXPECT_TRUE(first.contains("1@10,20"));
+    EXPECT_TRUE(first.contains("8@10,90"));
+    EXPECT_TRUE(first.contains("9@72,20"));
+    EXPECT_TRUE(first.contains("10@72,30"));
+    EXPECT_TRUE(first.contains("17@134,20"));
+    EXPECT_TRUE(first.contains("24@134,90"));
+    EXPECT_EQ(placed(m.pages[1]), QStringList({"Head 2/2@10,0", "25@10,20"}));
+}
+
+TEST(ReportEngine, KeepTogetherBlockMovesToTheNextColumnOrPage)
+{
+    const char* json = R"({
+        "data": { "table": "t" },
+        "page": { "size": [200, 100], "margins": 0, "columns": 2, "columnGap": 0 },
+        "groups": [ { "key": "G", "header": { "height": 10, "keepWithNext": "NEXT", "items": [ { "text": "H{G}" } ] } } ],
+        "detail": { "height": 10, "items": [ { "field": "N" } ] } })";
+    const ReportTemplate t = parse(json);
+    auto rows = [](int first, int second, int next) {
+        QVector<QVariantList> r;
+        for (int i = 0; i < first; ++i)
+            r.append({"a", QString("a%1").arg(i), next});
+        for (int i = 0; i < second; ++i)
+            r.append({"b", QString("b%1").arg(i), next});
+        return r;
+    };
+    const QStringList fields{QStringLiteral("G"), QStringLiteral("N"), QStringLiteral("NEXT")};
+
+    // Group a takes header + 6 lines; group b's header with 3 lines kept needs 4 of the 3 left.
+    MemoryRowSource src;
+    src.setTable(QStringLiteral("t"), fields, rows(6, 5, 3));
+    ReportPageModel m = layout(t, src);
+    ASSERT_EQ(m.pages.size(), 1);
+    EXPECT_TRUE(placed(m.pages[0]).contains("Hb@100,0"));
+    EXPECT_TRUE(placed(m.pages[0]).contains("b0@100,10"));
+
+    // Without NEXT the header stays at the foot of the first column.
+    src.setTable(QStringLiteral("t"), fields, rows(6, 5, 0));
+    m = layout(t, src);
+    EXPECT_TRUE(placed(m.pages[0]).contains("Hb@0,70"));
+
+    // In the last column the block moves to the next page.
+    src.setTable(QStringLiteral("t"), fields, rows(16, 4, 3));
+    m = layout(t, src);
+    ASSERT_EQ(m.pages.size(), 2);
+    EXPECT_EQ(m.pages[1].lines().first(), QStringLiteral("Hb"));
+    EXPECT_TRUE(placed(m.pages[1]).contains("Hb@0,0"));
+
+    // A block taller than a column is not kept: it starts where it is.
+    src.setTable(QStringLiteral("t"), fields, rows(2, 14, 20));
+    m = layout(t, src);
+    EXPECT_TRUE(placed(m.pages[0]).contains("Hb@0,30"));
+}
+
+TEST(ReportEngine, DetailVariantsAndFixedWidthCells)
+{
+    const ReportTemplate t = parse(R"({
+        "data": { "table": "t" },
+        "fonts": { "mono": { "family": "mono", "size": 10 } },
+        "detail": [
+            { "when": "KIND=T", "height": 12, "items": [ { "text": "Total {LINE}", "font": { "bold": true }, "wrap": true } ] },
+            { "when": "KIND=X", "skip": true },
+            { "height": 10, "items": [ { "field": "LINE", "font": "mono", "col": 5, "chars": 20 } ] } ] })");
+    MemoryRowSource src;
+    src.setTable(QStringLiteral("t"), {QStringLiteral("KIND"), QStringLiteral("LINE")},
+                 {{"", "  1 Smith"}, {"X", "hidden"}, {"T", "9"}});
+    const ReportPageModel m = layout(t, src);
+    ASSERT_EQ(m.pages.size(), 1);
+    const auto& texts = m.pages[0].texts;
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0].text, QStringLiteral("  1 Smith"));
+    EXPECT_TRUE(texts[0].font.isMono());
+    EXPECT_DOUBLE_EQ(texts[0].rect.x(), 36 + 5 * 6.0);
+    EXPECT_DOUBLE_EQ(texts[0].rect.width(), 20 * 6.0);
+    EXPECT_EQ(texts[1].text, QStringLiteral("Total 9"));
+    EXPECT_TRUE(texts[1].font.bold);
+    EXPECT_TRUE(texts[1].wrap);
+    EXPECT_FALSE(texts[0].wrap);
+    EXPECT_DOUBLE_EQ(texts[1].rect.y(), 36 + 10);
+}
+
+TEST(ReportEngine, LabelSheetThreeByTenWithFillerCells)
+{
+    const ReportTemplate t = parse(R"({
+        "data": { "table": "labels", "sort": "ORDER" },
+        "page": { "margins": 0 },
+        "labels": { "across": 3, "down": 10, "cell": [189, 72], "pitch": [198, 72], "origin": [13.5, 36] },
+        "detail": [ { "when": "!ORDER", "items": [] },
+                    { "items": [ { "field": "NAME", "x": 10, "y": 10, "h": 14 } ] } ] })");
+    MemoryRowSource src;
+    // Two filler rows (no ORDER) sort first and leave the first two cells empty.
+    QVector<QVariantList> rows = numbered(31, [](int i) { return QVariantList{i, QString("L%1").arg(i)}; });
+    rows.append({QVariant(), "filler"});
+    rows.append({QVariant(), "filler"});
+    src.setTable(QStringLiteral("labels"), {QStringLiteral("ORDER"), QStringLiteral("NAME")}, rows);
+    const ReportPageModel m = layout(t, src);
+    ASSERT_EQ(m.pages.size(), 2);
+    const QStringList first = placed(m.pages[0]);
+    ASSERT_EQ(first.size(), 28);
+    EXPECT_EQ(first[0], QStringLiteral("L1@419.5,46")); // third cell of the first row
+    EXPECT_EQ(first[1], QStringLiteral("L2@23.5,118")); // first cell of the second row
+    EXPECT_EQ(first[27], QStringLiteral("L28@419.5,694"));
+    EXPECT_EQ(placed(m.pages[1]), QStringList({"L29@23.5,46", "L30@221.5,46", "L31@419.5,46"}));
+}
+
+TEST(ReportEngine, HeaderRowAndPageCountFillTheHeadings)
+{
+    const ReportTemplate t = parse(R"({
+        "data": { "table": "t", "header": "generic" },
+        "pageHeader": { "height": 20, "items": [ { "text": "{header.LINE1} - page {page} of {pages} {{x}}" } ] },
+        "detail": { "height": 10, "items": [ { "field": "N" } ] } })");
+    MemoryRowSource src;
+    src.setTable(QStringLiteral("t"), {QStringLiteral("N")}, {});
+    src.setTable(QStringLiteral("generic"), {QStringLiteral("LINE1")}, {{"Spring Open"}});
+    ReportPageModel m = layout(t, src);
+    // No rows: one page with its headings all the same.
+    ASSERT_EQ(m.pages.size(), 1);
+    EXPECT_EQ(m.pages[0].lines(), QStringList({"Spring Open - page 1 of 1 {x}"}));
+    // An empty header row gives blank headings, not a failure.
+    src.setTable(QStringLiteral("generic"), {QStringLiteral("LINE1")}, {});
+    m = layout(t, src);
+    EXPECT_EQ(m.pages[0].lines(), QStringList({"- page 1 of 1 {x}"}));
+}
+
+TEST(ReportEngine, OrientationFromTheCallerTurnsThePaper)
+{
+    const ReportTemplate t = parse(R"({ "data": { "table": "t" }, "detail": { "height": 10 } })");
+    MemoryRowSource src;
+    src.setTable(QStringLiteral("t"), {QStringLiteral("N")}, {});
+    EXPECT_EQ(layout(t, src).paperSize(), QSizeF(612, 792));
+    EXPECT_EQ(layout(t, src, {QPageLayout::Landscape}).paperSize(), QSizeF(792, 612));
+}
+
+TEST(ReportEngine, FaultsAreNamed)
+{
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"{ \"data\": { \"table\": \"t\" },\n \"detail\": { \"height\": 10, } }", "line 2"},
+        {R"({ "data": { "table": "t" }, "detail": { "hieght": 10 } })", "unknown key \"hieght\""},
+        {R"({ "data": { "table": "t" } })", "a detail band is needed"},
+        {R"({ "data": { "table": "t" }, "page": { "columns": 4 }, "detail": {} })", "columns are 1 to 3"},
+        {R"({ "data": { "table": "t" }, "detail": { "items": [ { "text": "{A" } ] } })", "without"},
+        {R"({ "data": { "table": "t" }, "detail": { "items": [ { "font": "big" } ] } })",
+         "no font named \"big\""},
+    };
+    for (const Case& c : cases) {
+        ReportTemplate t;
+        QString error;
+        EXPECT_FALSE(parseReportTemplate(c.json, QStringLiteral("zarnX"), t, error)) << c.json;
+        EXPECT_TRUE(error.contains(QLatin1String("zarnX"))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.expected))) << error.toStdString();
+    }
+
+    // A field the table lacks, and a table that does not exist.
+    const ReportTemplate t =
+        parse(R"({ "data": { "table": "t" }, "detail": { "items": [ { "field": "TEAM" } ] } })");
+    MemoryRowSource src;
+    QString error;
+    EXPECT_FALSE(layoutReport(t, src, {}, error));
+    EXPECT_TRUE(error.contains(QLatin1String("does not exist"))) << error.toStdString();
+    src.setTable(QStringLiteral("T"), {QStringLiteral("NAME")}, {});
+    EXPECT_FALSE(layoutReport(t, src, {}, error));
+    EXPECT_TRUE(error.contains(QLatin1String("field TEAM"))) << error.toStdString();
+}
+
+class ReportTemplates : public ProgramFolderTest
+{
+};
+
+TEST_F(ReportTemplates, BuiltInTemplatesLoadAndTheProgramFolderOverridesThem)
+{
+    ReportTemplate t;
+    QString error;
+    for (const char* name : {"zarnTEAMS", "zarnTeamLabel"})
+        EXPECT_TRUE(loadReportTemplate(QString::fromLatin1(name), t, error)) << error.toStdString();
+    EXPECT_TRUE(loadReportTemplate(QStringLiteral("C:\\Corvalen\\zarnTEAMS.rpt"), t, error));
+    EXPECT_EQ(t.name, QStringLiteral("zarnTEAMS"));
+    EXPECT_EQ(t.table, QStringLiteral("hstable5"));
+
+    QFile f(path(QStringLiteral("ZARNteams.JSON")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({ "data": { "table": "mine" }, "detail": { "height": 10 } })");
+    f.close();
+    EXPECT_TRUE(loadReportTemplate(home() + QStringLiteral("/zarnTEAMS.rpt"), t, error));
+    EXPECT_EQ(t.table, QStringLiteral("mine"));
+
+    EXPECT_FALSE(loadReportTemplate(QStringLiteral("zarnNOSUCH"), t, error));
+    EXPECT_EQ(error, QStringLiteral("The report template zarnNOSUCH was not found."));
+}
+
+TEST(ReportTemplateGuide, TheExampleOfTheGuideIsAWorkingTemplate)
+{
+    QFile guide(QDir::cleanPath(QStringLiteral(CORVALEN_FIXTURES "/../../templates/README.md")));
+    ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(guide.readAll());
+    const int start = text.indexOf(QLatin1String("```json\n")) + 8;
+    const int end = text.indexOf(QLatin1String("```"), start);
+    const ReportTemplate t = parse(text.mid(start, end - start).toUtf8().constData());
+    MemoryRowSource src;
+    src.setTable(QStringLiteral("hstable5"),
+                 {QStringLiteral("ORDER"), QStringLiteral("TEAM"), QStringLiteral("EVENT")},
+                 {{2, "Bears", "B"}, {1, "Arrows", "A"}});
+    src.setTable(QStringLiteral("generic"), {QStringLiteral("LINE1")}, {{"Spring Open"}});
+    EXPECT_EQ(layout(t, src).pages[0].lines(),
+              QStringList({"Spring Open", "Page 1 of 1", "Arrows A", "Bears B"}));
+}
+
+TEST(ReportTemplateGuide, TeamLabelsFillTheThreeAcrossSheet)
+{
+    ReportTemplate t;
+    QString error;
+    ASSERT_TRUE(loadReportTemplate(QStringLiteral("zarnTeamLabel"), t, error)) << error.toStdString();
+    MemoryRowSource src;
+    QStringList fields;
+    for (int i = 1; i <= 20; ++i)
+        fields << QStringLiteral("LINE%1").arg(i);
+    QVector<QVariantList> rows;
+    for (int i = 1; i <= 31; ++i) {
+        QVariantList r{QStringLiteral("%1 Main St").arg(i), QVariant(), "Springfield", "IL", "62701"};
+        while (r.size() < fields.size())
+            r << QVariant();
+        rows << r;
+    }
+    src.setTable(QStringLiteral("GENERIC"), fields, rows);
+    const ReportPageModel m = layout(t, src);
+    ASSERT_EQ(m.pages.size(), 2);
+    EXPECT_EQ(m.pages[0].lines().first(), QStringLiteral("1 Main St 2 Main St 3 Main St"));
+    EXPECT_EQ(m.pages[0].lines().at(1),
+              QStringLiteral("Springfield, IL  62701 Springfield, IL  62701 Springfield, IL  62701"));
+    EXPECT_EQ(m.pages[1].lines(), QStringList({"31 Main St", "Springfield, IL  62701"}));
+}
