@@ -4,7 +4,12 @@
 #include "events/ui/eventlist.h"
 #include "events/ui/frmcombineevents.h"
 #include "events/ui/frmrenumberevents.h"
+#include "common/printreport.h"
+#include "common/reportheaders.h"
+#include "events/eventreport.h"
+#include "platform/db/dberror.h"
 #include "platform/prompts.h"
+#include "store/meetstate.h"
 
 #include <QMap>
 
@@ -28,12 +33,6 @@ QMap<QString, std::function<void()>>& dataEditors()
 {
     static QMap<QString, std::function<void()>> m;
     return m;
-}
-
-std::function<void(const QString&)>& eventListPrinter()
-{
-    static std::function<void(const QString&)> f;
-    return f;
 }
 } // namespace
 
@@ -102,8 +101,14 @@ EventListExitHooks& eventListExitHooks()
 
 void printEventListReport(const QString& templateName)
 {
-    if (eventListPrinter())
-        eventListPrinter()(templateName);
-    else
-        MsgBox(QString::fromLatin1(kNotAvailable), vb::Information);
+    try {
+        fillEventListTable(templateName == QLatin1String("zarnevents2"));
+        SetReportHeader();
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("The event list cannot be printed:\r%1").arg(e.message()), vb::Critical);
+        return;
+    }
+    const QString folder = meetState().ReportFolder;
+    const QString file = templateName + QStringLiteral(".rpt");
+    PrintReport(folder.isEmpty() ? file : folder + QLatin1Char('/') + file, 0, 0);
 }

@@ -1,5 +1,6 @@
 #include "eventlisttest.h"
 
+#include "common/printreport.h"
 #include "events/eventops.h"
 #include "events/ui/eventlist.h"
 #include "events/ui/frmcombineevents.h"
@@ -12,6 +13,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -281,4 +283,27 @@ TEST_F(EventActionsTest, TheStructureFileFollowsTheLayout)
               vb::OK);
     click(QStringLiteral("cmdexport"));
     EXPECT_FALSE(QFile::exists(written));
+}
+
+TEST_F(EventActionsTest, PrintingFillsTheListAndShowsTheTemplate)
+{
+    open<eventlist>();
+    expectMsg(QStringLiteral("Enter Events"), QStringLiteral("No events yet."), vb::OK);
+    click(QStringLiteral("cmdprint"));
+    verifyPrompts();
+
+    addEventRow(1, QStringLiteral("GIRLS"), 50, QStringLiteral("FREESTYLE"));
+    addEventRow(2, QStringLiteral("BOYS"), 50, QStringLiteral("FREESTYLE"), QStringLiteral("5"));
+    QStringList shown;
+    const ReportPreviewHandler previous = installReportPreview(
+        [&shown](const QString& path, qint16, qint16) { shown << QFileInfo(path).fileName(); });
+    click(QStringLiteral("cmdprint"));
+    installReportPreview(previous);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("zarnevents1.rpt")});
+    Database& report = *meetState().ReportDatabase;
+    EXPECT_EQ(report.scalar(QStringLiteral("SELECT group_concat(EVENT || ':' || ROUND || ':' || LANE, ',') FROM "
+                                           "(SELECT * FROM hstable6 ORDER BY \"ORDER\")"))
+                  .toString(),
+              QStringLiteral("1:T:8,2:P:8"));
+    EXPECT_EQ(report.scalar(QStringLiteral("SELECT COUNT(*) FROM generic")).toInt(), 1);
 }
