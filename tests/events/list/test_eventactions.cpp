@@ -2,7 +2,9 @@
 
 #include "common/printreport.h"
 #include "events/eventops.h"
+#include "app/ui/menucommands.h"
 #include "events/ui/eventlist.h"
+#include "events/ui/eventwindows.h"
 #include "events/ui/frmcombineevents.h"
 #include "events/ui/frmrenumberevents.h"
 #include "platform/db/database.h"
@@ -306,4 +308,43 @@ TEST_F(EventActionsTest, PrintingFillsTheListAndShowsTheTemplate)
                   .toString(),
               QStringLiteral("1:T:8,2:P:8"));
     EXPECT_EQ(report.scalar(QStringLiteral("SELECT COUNT(*) FROM generic")).toInt(), 1);
+}
+
+TEST_F(EventActionsTest, TheMenuOpensTheListAndLeavingGivesProvisionalIds)
+{
+    addEventRow(1, QStringLiteral("GIRLS"), 50, QStringLiteral("FREESTYLE"));
+    addEventRow(2, QStringLiteral("BOYS"), 50, QStringLiteral("FREESTYLE"));
+    exec(QStringLiteral("UPDATE events SET dbid = 15 WHERE eventnum = 2"));
+    exec(QStringLiteral("UPDATE events SET dbid = 0 WHERE eventnum = 1"));
+    registerEventWindows();
+    ASSERT_TRUE(menuHandler(QStringLiteral("mnuEvents")));
+    menuHandler(QStringLiteral("mnuEvents"))();
+    ASSERT_NE(window(QStringLiteral("eventlist")), nullptr);
+    EXPECT_TRUE(window(QStringLiteral("eventlist"))->isVisible());
+    press(QStringLiteral("txtevnum"), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(WindowRegistry::find(QStringLiteral("eventlist")), nullptr);
+    // NewDbid answers -1; the rows take the ids below it
+    EXPECT_EQ(value(QStringLiteral("SELECT dbid FROM events WHERE eventnum = 1")).toInt(), -2);
+    EXPECT_EQ(value(QStringLiteral("SELECT dbid FROM events WHERE eventnum = 2")).toInt(), 15);
+}
+
+TEST_F(EventActionsTest, TheMultiAgeQuestionNamesTheEventThatOpens)
+{
+    addEventRow(2, QStringLiteral("GIRLS"), 50, QStringLiteral("FREESTYLE"));
+    addEventRow(3, QStringLiteral("BOYS"), 50, QStringLiteral("FREESTYLE"));
+    QList<qint16> opened;
+    setMultiEventOpener([&opened](qint16 n) { opened << n; });
+    open<eventlist>();
+    clickCell(QStringLiteral("TDBGrid1"), 0, 0); // event 2 picked in the grid
+    find<QLineEdit>(QStringLiteral("txtevnum"))->setText(QStringLiteral("3"));
+    expectMsg(QStringLiteral("Reminder"),
+              QStringLiteral("To create or edit a Multi Age event, first create an event on the master list.\r"
+                             "Then click on that event and click on Create or Edit Multi Age Event.\r"
+                             "You will then be modifying this event into a Multi Age event.\r\r"
+                             "Ready to enter or edit event 3 as a Multi Age Event?"),
+              vb::Yes);
+    click(QStringLiteral("CmdMulti"));
+    setMultiEventOpener(nullptr);
+    EXPECT_EQ(opened, QList<qint16>{3});
 }
