@@ -17,16 +17,20 @@ const StrokeChoice kStrokes[StrokeChoiceCount] = {
     {"Medley Relay", "MEDLEY RELAY", "MED.REL.", "E", "Me", "MEDLEY RELAY", "MED.REL.", "E", "Me"},
     {"1M Diving", "1M DIVING", "1M Div.", "G", " ", "1M DIVING RELAY", "1M Div REL", "B", " "},
     {"3M Diving", "3M DIVING", "3M Div.", "G", " ", "3M DIVING RELAY", "3M Div REL", "B", " "},
-    {"Platform Diving", "PLATFORM DIVING", "PLAT. Div", "G", " ", "PLTFRM DIVING RELAY", "PLAT D REL", "B", " "},
+    {"Platform Diving", "PLATFORM DIVING", "PLAT. Div", "G", " ", "PLTFRM DIVING RELAY", "PLAT D REL", "B",
+     " "},
 };
 
 const AgeChoice kAges[AgeChoiceCount] = {
-    {" 6&&UN", "6&UN", "0", "6"},     {" 8&&UN", "8&UN", "0", "8"},     {" 7-8", "7-8", "7", "8"},
-    {"10&&UN", "10&UN", "0", "10"},   {" 9-10", "9-10", "9", "10"},     {"12&&UN", "12&UN", "0", "12"},
-    {"11-12", "11-12", "11", "12"},   {"13&&OV", "13&OV", "13", "109"}, {"14&&UN", "14&UN", "0", "14"},
-    {"13-14", "13-14", "13", "14"},   {"15&&UN", "15&UN", "0", "15"},   {"15-16", "15-16", "15", "16"},
-    {"18&&UN", "18&UN", "0", "18"},   {"17-18", "17-18", "17", "18"},   {"15-18", "15-18", "15", "18"},
-    {"15&&OV", "15&OV", "15", "109"}, {"OPEN", "OPEN", "0", "109"},     {"SENIOR", "SENIOR", "0", "109"},
+    {" 6&&UN", "6&UN", "0", "6"},   {" 8&&UN", "8&UN", "0", "8"},
+    {" 7-8", "7-8", "7", "8"},      {"10&&UN", "10&UN", "0", "10"},
+    {" 9-10", "9-10", "9", "10"},   {"12&&UN", "12&UN", "0", "12"},
+    {"11-12", "11-12", "11", "12"}, {"13&&OV", "13&OV", "13", "109"},
+    {"14&&UN", "14&UN", "0", "14"}, {"13-14", "13-14", "13", "14"},
+    {"15&&UN", "15&UN", "0", "15"}, {"15-16", "15-16", "15", "16"},
+    {"18&&UN", "18&UN", "0", "18"}, {"17-18", "17-18", "17", "18"},
+    {"15-18", "15-18", "15", "18"}, {"15&&OV", "15&OV", "15", "109"},
+    {"OPEN", "OPEN", "0", "109"},   {"SENIOR", "SENIOR", "0", "109"},
     {"OTHER", "", "", ""},
 };
 
@@ -73,7 +77,8 @@ QStringList seedOrderItems()
 
 QStringList eventTypeItems()
 {
-    return {QStringLiteral("STANDARD Event"), QStringLiteral("TIME TRIAL Event"), QStringLiteral("SWIM-OFF Event")};
+    return {QStringLiteral("STANDARD Event"), QStringLiteral("TIME TRIAL Event"),
+            QStringLiteral("SWIM-OFF Event")};
 }
 
 QString sexCodeOfEventSex(const QString& eventsex)

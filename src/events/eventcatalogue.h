@@ -27,10 +27,10 @@ struct AgeChoice {
     const char* high;
 };
 inline constexpr int AgeChoiceCount = 19; // 19 is OTHER
-const AgeChoice& ageChoice(int option);    // 1..19
+const AgeChoice& ageChoice(int option);   // 1..19
 
 inline constexpr int DistanceChoiceCount = 11; // 11 is OTHER
-QString distanceCaption(int option);          // 1..11
+QString distanceCaption(int option);           // 1..11
 
 // Choice lists in their order.
 QStringList genderItems();

@@ -36,14 +36,14 @@ struct NumberField {
 
 // The ten tables that refer to an event by its number, then the fields that point at one.
 const NumberField kNumberFields[] = {
-    {"events", "eventnum", false, false},     {"messages", "event", false, false},
-    {"cuts", "event", false, false},          {"cuts1", "event", false, false},
-    {"records", "event", false, false},       {"entries", "event", false, false},
-    {"sequence", "event", true, false},       {"allsequences", "evnum", false, false},
-    {"relaynames", "event", false, false},    {"splits", "event", false, false},
+    {"events", "eventnum", false, false},      {"messages", "event", false, false},
+    {"cuts", "event", false, false},           {"cuts1", "event", false, false},
+    {"records", "event", false, false},        {"entries", "event", false, false},
+    {"sequence", "event", true, false},        {"allsequences", "evnum", false, false},
+    {"relaynames", "event", false, false},     {"splits", "event", false, false},
     {"deletedentries", "EVENT", false, false}, {"printed", "EV", false, false},
-    {"labeltable", "EVNUM", true, false},     {"events", "combinedwith", true, true},
-    {"events", "CEvent", true, true},         {"entries", "combineevent", true, true},
+    {"labeltable", "EVNUM", true, false},      {"events", "combinedwith", true, true},
+    {"events", "CEvent", true, true},          {"entries", "combineevent", true, true},
 };
 
 bool hasField(const char* table, const char* field)
@@ -82,8 +82,8 @@ int countInRange(const NumberField& f, int lo, int hi)
                     {lo, hi})
             .toInt();
     int count = 0;
-    Recordset rs = mdb().openRecordset(
-        QStringLiteral("SELECT %2 FROM %1 WHERE %2 IS NOT NULL").arg(table, field));
+    Recordset rs =
+        mdb().openRecordset(QStringLiteral("SELECT %2 FROM %1 WHERE %2 IS NOT NULL").arg(table, field));
     for (; !rs.eof(); rs.moveNext()) {
         int n = 0;
         if (textNumber(text(rs.field(0)), n) && n >= lo && n <= hi)
@@ -156,7 +156,8 @@ void RemoveMultiRows(int eventNumber)
     Database& db = mdb();
     QList<qint64> rows;
     {
-        Recordset rs = db.openRecordset(QStringLiteral("SELECT rowid FROM events WHERE eventnum = ?"), {eventNumber});
+        Recordset rs =
+            db.openRecordset(QStringLiteral("SELECT rowid FROM events WHERE eventnum = ?"), {eventNumber});
         for (; !rs.eof(); rs.moveNext())
             rows.append(rs.field(0).toLongLong());
     }
@@ -165,7 +166,8 @@ void RemoveMultiRows(int eventNumber)
     Transaction t(db);
     for (int i = 0; i + 1 < rows.size(); ++i)
         db.execute(QStringLiteral("DELETE FROM events WHERE rowid = ?"), {rows[i]});
-    db.execute(QStringLiteral("UPDATE events SET MultiAge = 'NO', Sub = '', subLow = '', subhigh = '' WHERE rowid = ?"),
+    db.execute(QStringLiteral(
+                   "UPDATE events SET MultiAge = 'NO', Sub = '', subLow = '', subhigh = '' WHERE rowid = ?"),
                {rows.last()});
     t.commit();
 }
@@ -180,12 +182,13 @@ void AddStandardRowsForNewEvent(int eventNumber)
             out << text(rs.field(0));
         return out;
     };
-    const QStringList cuts = names(QStringLiteral(
-        "SELECT DISTINCT name FROM cuts WHERE TRIM(COALESCE(name, '')) <> '' ORDER BY name"));
+    const QStringList cuts = names(
+        QStringLiteral("SELECT DISTINCT name FROM cuts WHERE TRIM(COALESCE(name, '')) <> '' ORDER BY name"));
     const QStringList records = names(QStringLiteral(
         "SELECT DISTINCT namee FROM records WHERE TRIM(COALESCE(namee, '')) <> '' ORDER BY namee"));
     for (const QString& n : cuts)
-        db.execute(QStringLiteral("INSERT INTO cuts (event, Type, name) VALUES (?, '1', ?)"), {eventNumber, n});
+        db.execute(QStringLiteral("INSERT INTO cuts (event, Type, name) VALUES (?, '1', ?)"),
+                   {eventNumber, n});
     for (const QString& n : records)
         db.execute(QStringLiteral("INSERT INTO records (event, namee) VALUES (?, ?)"), {eventNumber, n});
 }
@@ -226,7 +229,9 @@ RenumberResult renumberEvents(int start, int end, int amount, bool add)
         const bool markEvents = !f.isLink && QLatin1String(f.table) == QLatin1String("events");
         const int n = moveField(f, start, end, delta, markEvents);
         if (n > 0)
-            moved << QStringLiteral("%1 %2.%3").arg(n).arg(QString::fromLatin1(f.table), QString::fromLatin1(f.field));
+            moved << QStringLiteral("%1 %2.%3")
+                         .arg(n)
+                         .arg(QString::fromLatin1(f.table), QString::fromLatin1(f.field));
     }
     t.commit();
     result.summary = QStringLiteral("Events %1 - %2 are now %3 - %4.\r\rRows moved: %5.")
@@ -264,20 +269,21 @@ CombineCheck checkCombine(int source, int target)
         return refuse(QStringLiteral("No entries in event %1.").arg(source), "Aborted");
     if (entryCount(target) == 0)
         return refuse(QStringLiteral("No entries in event %1.").arg(target), "Aborted");
-    const QVariant shared = db.scalar(
-        QStringLiteral("SELECT t.athleteid FROM entries t WHERE t.event = ? AND EXISTS "
-                       "(SELECT 1 FROM entries s WHERE s.event = ? AND s.athleteid = t.athleteid) "
-                       "ORDER BY t.rowid LIMIT 1"),
-        {target, source});
+    const QVariant shared =
+        db.scalar(QStringLiteral("SELECT t.athleteid FROM entries t WHERE t.event = ? AND EXISTS "
+                                 "(SELECT 1 FROM entries s WHERE s.event = ? AND s.athleteid = t.athleteid) "
+                                 "ORDER BY t.rowid LIMIT 1"),
+                  {target, source});
     if (!shared.isNull()) {
-        Recordset a = db.openRecordset(QStringLiteral("SELECT First, Last FROM athletes WHERE ID = ?"), {shared});
+        Recordset a =
+            db.openRecordset(QStringLiteral("SELECT First, Last FROM athletes WHERE ID = ?"), {shared});
         QString first, last;
         if (!a.eof()) {
             first = text(a.field(0));
             last = text(a.field(1));
         }
-        return refuse(QStringLiteral("The same athlete is entered in the two events to be combined.") + cr + cr +
-                          QStringLiteral("The athlete is: ") + first + QLatin1Char(' ') + last +
+        return refuse(QStringLiteral("The same athlete is entered in the two events to be combined.") + cr +
+                          cr + QStringLiteral("The athlete is: ") + first + QLatin1Char(' ') + last +
                           QLatin1Char('.') + cr + cr +
                           QStringLiteral("As a result of this, these two events may NOT be combined."),
                       "Reminder");
@@ -285,8 +291,9 @@ CombineCheck checkCombine(int source, int target)
     auto row = [&](int n) {
         QStringList v;
         Recordset rs = db.openRecordset(
-            QStringLiteral("SELECT eventsex, eventdist, strokecode, IR, MultiAge, DESC FROM events WHERE eventnum = ? "
-                           "ORDER BY rowid LIMIT 1"),
+            QStringLiteral(
+                "SELECT eventsex, eventdist, strokecode, IR, MultiAge, DESC FROM events WHERE eventnum = ? "
+                "ORDER BY rowid LIMIT 1"),
             {n});
         for (int i = 0; i < 6; ++i)
             v << text(rs.field(i));
@@ -304,14 +311,17 @@ CombineCheck checkCombine(int source, int target)
                       "Aborted");
     for (int n : {source, target}) {
         const int combined =
-            db.scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE event = ? AND val(COALESCE(combineevent, '')) > 0"),
-                      {n})
+            db.scalar(
+                  QStringLiteral(
+                      "SELECT COUNT(*) FROM entries WHERE event = ? AND val(COALESCE(combineevent, '')) > 0"),
+                  {n})
                 .toInt();
         if (combined > 0)
-            return refuse(QStringLiteral("Event # %1 is already part of a combined event so it cannot be further "
-                                         "combined.")
-                              .arg(n),
-                          "Aborted");
+            return refuse(
+                QStringLiteral("Event # %1 is already part of a combined event so it cannot be further "
+                               "combined.")
+                    .arg(n),
+                "Aborted");
     }
     c.ok = true;
     return c;
@@ -326,20 +336,25 @@ void combineEvents(int source, int target)
     const QString targetSex = text(db.scalar(
         QStringLiteral("SELECT eventsex FROM events WHERE eventnum = ? ORDER BY rowid LIMIT 1"), {target}));
     if (sourceSex != targetSex) {
-        db.execute(QStringLiteral("UPDATE events SET CEvent = eventsex, eventsex = 'MIXED', sx = 'X' WHERE eventnum = ?"),
-                   {target});
+        db.execute(
+            QStringLiteral(
+                "UPDATE events SET CEvent = eventsex, eventsex = 'MIXED', sx = 'X' WHERE eventnum = ?"),
+            {target});
         Recordset rs = db.openRecordset(
-            QStringLiteral("SELECT rowid, Ev FROM allsequences WHERE evnum = ? ORDER BY rowid LIMIT 1"), {target});
+            QStringLiteral("SELECT rowid, Ev FROM allsequences WHERE evnum = ? ORDER BY rowid LIMIT 1"),
+            {target});
         if (!rs.eof()) {
             const qint64 id = rs.field(0).toLongLong();
             const QString ev = text(rs.field(1));
             rs.close();
             const QString relabelled = SessionLineWithSex(ev, QStringLiteral("MIXED"));
             if (relabelled != ev)
-                db.execute(QStringLiteral("UPDATE allsequences SET Ev = ? WHERE rowid = ?"), {relabelled, id});
+                db.execute(QStringLiteral("UPDATE allsequences SET Ev = ? WHERE rowid = ?"),
+                           {relabelled, id});
         }
     }
-    db.execute(QStringLiteral("UPDATE entries SET combineevent = ? WHERE event = ?"), {QString::number(target), target});
+    db.execute(QStringLiteral("UPDATE entries SET combineevent = ? WHERE event = ?"),
+               {QString::number(target), target});
     db.execute(QStringLiteral("UPDATE entries SET combineevent = ?, event = ? WHERE event = ?"),
                {QString::number(source), target, source});
     db.execute(QStringLiteral("UPDATE events SET haschanged = -1, combinedwith = ? WHERE rowid = "
@@ -350,12 +365,16 @@ void combineEvents(int source, int target)
 
 int entryCount(int eventNumber)
 {
-    return mdb().scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE event = ?"), {eventNumber}).toInt();
+    return mdb()
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE event = ?"), {eventNumber})
+        .toInt();
 }
 
 bool eventExists(int eventNumber)
 {
-    return mdb().scalar(QStringLiteral("SELECT COUNT(*) FROM events WHERE eventnum = ?"), {eventNumber}).toInt() > 0;
+    return mdb()
+               .scalar(QStringLiteral("SELECT COUNT(*) FROM events WHERE eventnum = ?"), {eventNumber})
+               .toInt() > 0;
 }
 
 int moveEntries(int from, int to)
@@ -370,12 +389,14 @@ int moveEntries(int from, int to)
 int applySplitToAll(const QString& splits, const QString& minimum)
 {
     const bool none = boxValue(splits) == 0 && boxValue(minimum) == 0;
-    const QString value = none ? QStringLiteral(" ") : splits.trimmed() + QLatin1Char('/') + minimum.trimmed();
+    const QString value =
+        none ? QStringLiteral(" ") : splits.trimmed() + QLatin1Char('/') + minimum.trimmed();
     Database& db = mdb();
     Transaction t(db);
     const int n = db.execute(
-        QStringLiteral("UPDATE events SET splitevent = ? WHERE (val(COALESCE(DESC, '')) <= 3 OR val(DESC) = 7) "
-                       "AND COALESCE(MultiAge, '') <> 'YES'"),
+        QStringLiteral(
+            "UPDATE events SET splitevent = ? WHERE (val(COALESCE(DESC, '')) <= 3 OR val(DESC) = 7) "
+            "AND COALESCE(MultiAge, '') <> 'YES'"),
         {value});
     t.commit();
     return n;
@@ -472,11 +493,12 @@ bool buildStructureLines(const QString& today, QStringList& lines, QString& badF
              << surcharge(sur.mid(0, 6)) << surcharge(sur.mid(12, 6)) << surcharge(sur.mid(6, 6))
              << QStringLiteral("Created by Corvalen") << setupValue(SetupHostTeam).trimmed()
              << QString::fromLatin1(ProgramVersion) << today << QStringLiteral("A") << QStringLiteral(" ")
-             << QStringLiteral("0") << today << QStringLiteral("0") << total << indiv << relay << QStringLiteral("0")
-             << QStringLiteral("A") << today << QStringLiteral(" ") << QStringLiteral(" ");
+             << QStringLiteral("0") << today << QStringLiteral("0") << total << indiv << relay
+             << QStringLiteral("0") << QStringLiteral("A") << today << QStringLiteral(" ")
+             << QStringLiteral(" ");
     }
-    static const char* const kMeetFields[] = {"meet name", "first headline", "", "", "", "course order", "", "", "",
-                                              "",          "host team"};
+    static const char* const kMeetFields[] = {
+        "meet name", "first headline", "", "", "", "course order", "", "", "", "", "host team"};
     for (int i = 0; i < meet.size(); ++i)
         if (!clean(meet[i])) {
             badField = i < 11 && *kMeetFields[i] ? QString::fromLatin1(kMeetFields[i])
@@ -493,9 +515,9 @@ bool buildStructureLines(const QString& today, QStringList& lines, QString& badF
         ~Restore() { ce.CurDiving = v; }
     } restore{ce, savedDiving};
 
-    Recordset ev = db.openRecordset(QStringLiteral(
-        "SELECT EVENTNUM, SUB, rounds, IR, EVENTSEX, LOW, HIGH, EVENTDIST, strokecode, FEE, strokename FROM events "
-        "ORDER BY EVENTNUM"));
+    Recordset ev = db.openRecordset(QStringLiteral("SELECT EVENTNUM, SUB, rounds, IR, EVENTSEX, LOW, HIGH, "
+                                                   "EVENTDIST, strokecode, FEE, strokename FROM events "
+                                                   "ORDER BY EVENTNUM"));
     for (; !ev.eof(); ev.moveNext()) {
         const QString num = ev.field(0).isNull() ? QString() : QString::number(ev.field(0).toInt());
         const QString sex = text(ev.field(4));
@@ -505,10 +527,12 @@ bool buildStructureLines(const QString& today, QStringList& lines, QString& badF
           << (pf ? QStringLiteral("2") : QStringLiteral("1")) << text(ev.field(3))
           << (sex == QLatin1String("MIXED") ? QStringLiteral("X") : sex.left(1)) << text(ev.field(5))
           << text(ev.field(6)) << (ev.field(7).isNull() ? QString() : QString::number(ev.field(7).toInt()))
-          << text(ev.field(8)) << QString() << QString() << QString() << QStringLiteral("N") << text(ev.field(9));
+          << text(ev.field(8)) << QString() << QString() << QString() << QStringLiteral("N")
+          << text(ev.field(9));
         // cut times in the event's own unit (diving scores or swim times)
         ce.CurDiving = isDivingStroke(text(ev.field(10))) ? 1 : 0;
-        Recordset cuts = db.openRecordset(QStringLiteral("SELECT TYPE, CUT FROM cuts WHERE EVENT = ?"), {ev.field(0)});
+        Recordset cuts =
+            db.openRecordset(QStringLiteral("SELECT TYPE, CUT FROM cuts WHERE EVENT = ?"), {ev.field(0)});
         QList<QPair<QString, QString>> rows;
         for (; !cuts.eof(); cuts.moveNext())
             rows.append({text(cuts.field(0)), text(cuts.field(1))});

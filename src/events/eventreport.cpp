@@ -33,7 +33,8 @@ void fillEventListTable(bool combination)
     QList<Line> lines;
     {
         Recordset rs = meet.openRecordset(QStringLiteral(
-            "SELECT eventnum, Sub, eventsex, AgeGroup, subagegroup, eventdist, Course, strokename, ShortStroke, IR, "
+            "SELECT eventnum, Sub, eventsex, AgeGroup, subagegroup, eventdist, Course, strokename, "
+            "ShortStroke, IR, "
             "Low, High, senior, DESC, preseed, fee, rounds, lanes, sx FROM events ORDER BY eventnum, Sub"));
         for (; !rs.eof(); rs.moveNext()) {
             EventFields e;
@@ -57,19 +58,20 @@ void fillEventListTable(bool combination)
             l.number = QString::number(e.EVENTNUM) + e.SUB.trimmed();
             l.title = eventDescription(e);
             l.rounds = text(rs.field(16)) == QLatin1String("P/F") ? QStringLiteral("Prelims/Finals")
-                                                                    : QStringLiteral("Timed Final");
+                                                                  : QStringLiteral("Timed Final");
             l.lanes = text(rs.field(17));
             l.fee = e.FEE.trimmed();
-            l.key = e.agegroup + QLatin1Char('|') + QString::number(e.EVENTDIST) + QLatin1Char('|') + e.STROKENAME +
-                    QLatin1Char('|') + e.IR;
+            l.key = e.agegroup + QLatin1Char('|') + QString::number(e.EVENTDIST) + QLatin1Char('|') +
+                    e.STROKENAME + QLatin1Char('|') + e.IR;
             l.sx = text(rs.field(18));
             lines.append(l);
         }
     }
     Transaction t(report);
     report.execute(QStringLiteral("DELETE FROM hstable6"));
-    const QString insert = QStringLiteral("INSERT INTO hstable6 (\"ORDER\", EVENT, MESSAGE1, MESSAGE2, MESSAGE3, ROUND, "
-                                          "LANE, TIME) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    const QString insert =
+        QStringLiteral("INSERT INTO hstable6 (\"ORDER\", EVENT, MESSAGE1, MESSAGE2, MESSAGE3, ROUND, "
+                       "LANE, TIME) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     int order = 0;
     for (int i = 0; i < lines.size(); ++i) {
         Line& l = lines[i];

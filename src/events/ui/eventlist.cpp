@@ -52,10 +52,9 @@ constexpr const char* kMastersLoad =
     "Use the designation MIXED also for a mixed gender RELAY.\r\r\r"
     "Events may also be run with the genders separate (i.e. MEN or WOMEN 100 Free)\r"
     "with ages still separated optionally on results.";
-constexpr const char* kOtherAge =
-    "ENTER a LOW age and HIGH age in the two boxes like 11-15 for example.\r\r"
-    "For 17&OV use a LOW age of 17 and a HIGH age of 109\r\r"
-    "For 16&UN use a LOW age of 0 and a HIGH age of 16 for example.";
+constexpr const char* kOtherAge = "ENTER a LOW age and HIGH age in the two boxes like 11-15 for example.\r\r"
+                                  "For 17&OV use a LOW age of 17 and a HIGH age of 109\r\r"
+                                  "For 16&UN use a LOW age of 0 and a HIGH age of 16 for example.";
 constexpr const char* kPrelimLanes = "Choose a number of lanes from 3 to 12.  Default is 6.\r\r"
                                      "If you are NOT running any preliminaries, this number will be ignored.";
 constexpr const char* kFinalLanes = "Choose a correct number of lanes from 3 to 12";
@@ -98,8 +97,8 @@ constexpr const char* kAllTitle = "Change ALL events NOW?";
 constexpr const char* kAllTail = "\r\rThis will save your having to change each event individually.\r\r"
                                  "This operation is NOT reversible except manually. You may want to make a "
                                  "current BACKUP first.\r\r   ARE YOU SURE YOU WISH TO MAKE THIS CHANGE?";
-constexpr const char* kAllLanes1 =
-    "Enter values for lanes for both Prelims and Finals even if you are not running Preliminaries in your meet.";
+constexpr const char* kAllLanes1 = "Enter values for lanes for both Prelims and Finals even if you are not "
+                                   "running Preliminaries in your meet.";
 constexpr const char* kAllLanes5 =
     "Enter values for lanes for both rounds even if you are not running Preliminaries in your meet.";
 constexpr const char* kSplitInvalid = "Values entered are not valid, please re-enter";
@@ -144,8 +143,9 @@ void eventlist::buildControls()
     upper->addLayout(left);
     auto* frame8 = ctl::frame(this, QStringLiteral("Frame8"), QString());
     auto* f8 = new QVBoxLayout(frame8);
-    f8->addWidget(ctl::label(frame8, QStringLiteral("Label11"),
-                             QStringLiteral("Specify the EVENT NUMBER of the event with which you are working.")));
+    f8->addWidget(
+        ctl::label(frame8, QStringLiteral("Label11"),
+                   QStringLiteral("Specify the EVENT NUMBER of the event with which you are working.")));
     left->addWidget(frame8);
     left->addWidget(Label12 = ctl::label(this, QStringLiteral("Label12"), QStringLiteral("Events in Meet")));
     const struct {
@@ -171,17 +171,19 @@ void eventlist::buildControls()
     txtevnum->setMaxLength(6);
     left->addLayout(active);
     left->addWidget(Label6 = ctl::label(this, QStringLiteral("Label6"), QString()));
-    left->addWidget(ctl::label(this, QStringLiteral("Label9"),
-                               QStringLiteral("Click ADD/CHANGE to commit choices made for each event. Enter new "
-                                              "number in ACTIVE EVENT box for new event.")));
-    left->addWidget(cmdAdd = ctl::button(this, QStringLiteral("cmdAdd"), QStringLiteral("&ADD/CHANGE Active Event")));
+    left->addWidget(
+        ctl::label(this, QStringLiteral("Label9"),
+                   QStringLiteral("Click ADD/CHANGE to commit choices made for each event. Enter new "
+                                  "number in ACTIVE EVENT box for new event.")));
+    left->addWidget(
+        cmdAdd = ctl::button(this, QStringLiteral("cmdAdd"), QStringLiteral("&ADD/CHANGE Active Event")));
     connect(cmdAdd, &QPushButton::clicked, this, &eventlist::CmdAdd2);
 
     // middle: gender, rounds, seeding, type, lanes
     auto* mid = new QGridLayout;
     upper->addLayout(mid);
     mid->addWidget(chkAlternateGender = ctl::checkBox(this, QStringLiteral("chkAlternateGender"),
-                                                       QStringLiteral("Alternate Gender as entered")),
+                                                      QStringLiteral("Alternate Gender as entered")),
                    0, 0, 1, 3);
     const struct {
         int index;
@@ -196,7 +198,8 @@ void eventlist::buildControls()
     int r = 1;
     for (const auto& l : lists) {
         mid->addWidget(ctl::label(this, S(l.label), S(l.caption)), r, 0);
-        mid->addWidget(Combo1[l.index] = ctl::comboBox(this, ctl::arrayName(QStringLiteral("Combo1"), l.index)), r, 1);
+        mid->addWidget(
+            Combo1[l.index] = ctl::comboBox(this, ctl::arrayName(QStringLiteral("Combo1"), l.index)), r, 1);
         if (l.all) {
             QPushButton* b = ctl::button(this, S(l.all), QStringLiteral("ALL"));
             mid->addWidget(b, r, 2);
@@ -289,7 +292,8 @@ void eventlist::buildControls()
         right->addWidget(b);
         const char* window = e.window;
         const char* refusal = e.refusal;
-        connect(b, &QPushButton::clicked, this, [this, window, refusal] { eventDataEditor(window, refusal); });
+        connect(b, &QPushButton::clicked, this,
+                [this, window, refusal] { eventDataEditor(window, refusal); });
     }
     auto* fee = new QHBoxLayout;
     fee->addWidget(ctl::label(this, QStringLiteral("Label17"), QStringLiteral("Entry Fee $:")));
@@ -298,20 +302,24 @@ void eventlist::buildControls()
     txtfee->setMaxLength(5);
     right->addLayout(fee);
     auto* score = new QHBoxLayout;
-    score->addWidget(ChkScore = ctl::checkBox(this, QStringLiteral("ChkScore"), QStringLiteral("Score This Event")));
+    score->addWidget(ChkScore =
+                         ctl::checkBox(this, QStringLiteral("ChkScore"), QStringLiteral("Score This Event")));
     score->addWidget(Command1 = ctl::button(this, QStringLiteral("Command1"), QStringLiteral("ALL")));
     ChkScore->setChecked(true);
     right->addLayout(score);
 
     Frame1 = ctl::frame(this, QStringLiteral("Frame1"), QStringLiteral("Split Event"));
     auto* s1 = new QGridLayout(Frame1);
-    s1->addWidget(ctl::label(Frame1, QStringLiteral("Label16"), QStringLiteral("Minimum In Event to Split")), 0, 0);
+    s1->addWidget(ctl::label(Frame1, QStringLiteral("Label16"), QStringLiteral("Minimum In Event to Split")),
+                  0, 0);
     s1->addWidget(TxtMintoSplit = ctl::textBox(Frame1, QStringLiteral("TxtMintoSplit")), 0, 1);
     s1->addWidget(ctl::label(Frame1, QStringLiteral("Label18"), QStringLiteral("(At least 5)")), 1, 0);
-    s1->addWidget(ctl::label(Frame1, QStringLiteral("Label22"), QStringLiteral("Number of Splits(2-4)")), 2, 0);
+    s1->addWidget(ctl::label(Frame1, QStringLiteral("Label22"), QStringLiteral("Number of Splits(2-4)")), 2,
+                  0);
     s1->addWidget(TxtNumSplits = ctl::textBox(Frame1, QStringLiteral("TxtNumSplits")), 2, 1);
     QPushButton* command4 = ctl::button(Frame1, QStringLiteral("Command4"), QStringLiteral("ALL"));
-    QPushButton* command5 = ctl::button(Frame1, QStringLiteral("Command5"), QStringLiteral("Split Event Options"));
+    QPushButton* command5 =
+        ctl::button(Frame1, QStringLiteral("Command5"), QStringLiteral("Split Event Options"));
     s1->addWidget(command4, 3, 0);
     s1->addWidget(command5, 3, 1);
     TxtMintoSplit->setMaxLength(3);
@@ -319,11 +327,15 @@ void eventlist::buildControls()
     right->addWidget(Frame1);
     Frame2 = ctl::frame(this, QStringLiteral("Frame2"), QStringLiteral("Split Event Options"));
     auto* s2 = new QVBoxLayout(Frame2);
-    s2->addWidget(OptSplit[1] = ctl::option(Frame2, QStringLiteral("OptSplit"), 1, QStringLiteral("Base on Meet Time")));
-    s2->addWidget(OptSplit[2] = ctl::option(Frame2, QStringLiteral("OptSplit"), 2, QStringLiteral("Base on Seed Time")));
-    s2->addWidget(ChkExclude = ctl::checkBox(Frame2, QStringLiteral("ChkExclude"), QStringLiteral("Exclude DQ and Exhibition")));
-    s2->addWidget(ctl::label(Frame2, QStringLiteral("Label21"),
-                             QStringLiteral("Splits an event into multiple sections for place,awards, scoring.")));
+    s2->addWidget(OptSplit[1] = ctl::option(Frame2, QStringLiteral("OptSplit"), 1,
+                                            QStringLiteral("Base on Meet Time")));
+    s2->addWidget(OptSplit[2] = ctl::option(Frame2, QStringLiteral("OptSplit"), 2,
+                                            QStringLiteral("Base on Seed Time")));
+    s2->addWidget(ChkExclude = ctl::checkBox(Frame2, QStringLiteral("ChkExclude"),
+                                             QStringLiteral("Exclude DQ and Exhibition")));
+    s2->addWidget(
+        ctl::label(Frame2, QStringLiteral("Label21"),
+                   QStringLiteral("Splits an event into multiple sections for place,awards, scoring.")));
     QPushButton* cmdOK6 = ctl::button(Frame2, QStringLiteral("CmdOK6"), QStringLiteral("OK"));
     s2->addWidget(cmdOK6);
     OptSplit[1]->setChecked(true);
@@ -331,12 +343,15 @@ void eventlist::buildControls()
     right->addWidget(Frame2);
     right->addWidget(ctl::label(this, QStringLiteral("Label19"),
                                 QStringLiteral("Add an Event then click below to set up the Muli Event:")));
-    right->addWidget(CmdMulti = ctl::button(this, QStringLiteral("CmdMulti"), QStringLiteral("Create/Edit Multi Age Events")));
+    right->addWidget(CmdMulti = ctl::button(this, QStringLiteral("CmdMulti"),
+                                            QStringLiteral("Create/Edit Multi Age Events")));
 
     // grid
     auto* gridHead = new QHBoxLayout;
-    gridHead->addWidget(ctl::label(this, QStringLiteral("Label14"), QStringLiteral("Click on header to SORT.")));
-    auto* label20 = ctl::label(this, QStringLiteral("Label20"), QStringLiteral("Alternating Heats click HERE."));
+    gridHead->addWidget(
+        ctl::label(this, QStringLiteral("Label14"), QStringLiteral("Click on header to SORT.")));
+    auto* label20 =
+        ctl::label(this, QStringLiteral("Label20"), QStringLiteral("Alternating Heats click HERE."));
     label20->installEventFilter(this);
     gridHead->addWidget(label20);
     top->addLayout(gridHead);
@@ -346,7 +361,8 @@ void eventlist::buildControls()
     auto* below = new QHBoxLayout;
     QPushButton* exportButton =
         ctl::button(this, QStringLiteral("cmdexport"), QStringLiteral("Export Meet Events in File"));
-    QPushButton* sync = ctl::button(this, QStringLiteral("Command2"), QStringLiteral("Sync Meet Structure to Brellwick"));
+    QPushButton* sync =
+        ctl::button(this, QStringLiteral("Command2"), QStringLiteral("Sync Meet Structure to Brellwick"));
     below->addWidget(exportButton);
     below->addWidget(sync);
     top->addLayout(below);
@@ -374,7 +390,8 @@ void eventlist::buildControls()
             });
     connect(TDBGrid1, &Grid::keyPress, this, &eventlist::grid_KeyPress);
 
-    for (QLineEdit* e : {txtevnum, txtdist, txtfee, TxtPrelimLanes, TxtFinalLanes, TxtMintoSplit, TxtNumSplits})
+    for (QLineEdit* e :
+         {txtevnum, txtdist, txtfee, TxtPrelimLanes, TxtFinalLanes, TxtMintoSplit, TxtNumSplits})
         e->installEventFilter(this);
 }
 
@@ -432,7 +449,8 @@ void eventlist::load()
     }
     QVariant course;
     try {
-        Recordset m = mdb().openRecordset(QStringLiteral("SELECT lanes, start, Course FROM meet ORDER BY rowid LIMIT 1"));
+        Recordset m = mdb().openRecordset(
+            QStringLiteral("SELECT lanes, start, Course FROM meet ORDER BY rowid LIMIT 1"));
         if (!m.eof()) {
             TxtPrelimLanes->setText(m.field(0).toString());
             TxtFinalLanes->setText(m.field(0).toString());
@@ -454,14 +472,17 @@ void eventlist::load()
         MeetCourseLetter = QStringLiteral("Y");
         s.MeetCourse = QStringLiteral("Y");
         try {
-            mdb().execute(QStringLiteral("UPDATE meet SET Course = 'Y' WHERE rowid = (SELECT rowid FROM meet ORDER BY rowid LIMIT 1)"));
+            mdb().execute(QStringLiteral("UPDATE meet SET Course = 'Y' WHERE rowid = (SELECT rowid FROM meet "
+                                         "ORDER BY rowid LIMIT 1)"));
         } catch (...) {
         }
     }
     txtevnum->setText(QStringLiteral("1"));
     try {
-        mdb().execute(QStringLiteral("UPDATE events SET course = ?, haschanged = -1 WHERE course IS NOT NULL AND course <> ?"),
-                      {MeetCourseLetter, MeetCourseLetter});
+        mdb().execute(
+            QStringLiteral(
+                "UPDATE events SET course = ?, haschanged = -1 WHERE course IS NOT NULL AND course <> ?"),
+            {MeetCourseLetter, MeetCourseLetter});
     } catch (...) {
     }
     setActiveCaptions(txtevnum->text());
@@ -482,8 +503,9 @@ void eventlist::cmdexit_Click()
     m_exiting = true;
     MeetState& s = ms();
     if (s.NoviceUser) {
-        MsgBox(QStringLiteral("Once you have entered athletes into events, the events should not be deleted or edited."
-                              "\r\rPrint the event list and PROOFREAD CAREFULLY before entering any athletes."));
+        MsgBox(QStringLiteral(
+            "Once you have entered athletes into events, the events should not be deleted or edited."
+            "\r\rPrint the event list and PROOFREAD CAREFULLY before entering any athletes."));
         if (eventListExitHooks().backupReminder)
             eventListExitHooks().backupReminder();
     }
@@ -492,7 +514,8 @@ void eventlist::cmdexit_Click()
     try {
         UpdateDBID();
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("The events could not be given their sync ids: %1").arg(QString::fromUtf8(e.what())),
+        MsgBox(QStringLiteral("The events could not be given their sync ids: %1")
+                   .arg(QString::fromUtf8(e.what())),
                vb::Exclamation);
     }
     if (s.MastersMeet) {
@@ -543,8 +566,8 @@ void eventlist::keyPress(int& keyAscii)
     if (!f || keyAscii == 0 || keyAscii == 13 || keyAscii == 9)
         return;
     const bool digit = keyAscii >= '0' && keyAscii <= '9';
-    if (f == txtevnum || f == txtdist || f == TxtLo || f == TxtHi || f == TxtPrelimLanes || f == TxtFinalLanes ||
-        f == TxtMintoSplit) {
+    if (f == txtevnum || f == txtdist || f == TxtLo || f == TxtHi || f == TxtPrelimLanes ||
+        f == TxtFinalLanes || f == TxtMintoSplit) {
         if (!digit && keyAscii != 8)
             keyAscii = 0;
     } else if (f == TxtNumSplits) {
@@ -853,8 +876,9 @@ void eventlist::SetEvent()
         if (SelectedSub.trimmed().isEmpty())
             rs = mdb().openRecordset(QStringLiteral("SELECT * FROM events WHERE eventnum = ?"), {n});
         else
-            rs = mdb().openRecordset(QStringLiteral("SELECT * FROM events WHERE eventnum = ? AND COALESCE(Sub, '') = ?"),
-                                     {n, SelectedSub});
+            rs = mdb().openRecordset(
+                QStringLiteral("SELECT * FROM events WHERE eventnum = ? AND COALESCE(Sub, '') = ?"),
+                {n, SelectedSub});
     } catch (...) {
         return;
     }
@@ -978,10 +1002,11 @@ void eventlist::CmdAdd2()
         MsgBox(S(kMultiNotice), vb::Information, reminder);
     if (change && ConfirmedEdits < 2) {
         if (s.NoviceUser) {
-            const QString q = QStringLiteral("Ready to make these changes to event # %1?\r\r"
-                                             "If you intended to add a new event, specify the new event number first."
-                                             "\r\r    MAKE THIS CHANGE?")
-                                  .arg(E);
+            const QString q =
+                QStringLiteral("Ready to make these changes to event # %1?\r\r"
+                               "If you intended to add a new event, specify the new event number first."
+                               "\r\r    MAKE THIS CHANGE?")
+                    .arg(E);
             if (MsgBox(q, vb::YesNo + vb::Question + vb::DefaultButton2, S(kEditTitle)) != vb::Yes)
                 return;
         }
@@ -1040,9 +1065,9 @@ void eventlist::CmdAdd2()
     const QString sx = sexCodeOfEventSex(sex);
     const int ns = boxValue(TxtNumSplits->text());
     const int mn = boxValue(TxtMintoSplit->text());
-    const QString split = ns >= 2 && ns <= 4 && mn >= 5
-                              ? TxtNumSplits->text().trimmed() + QLatin1Char('/') + TxtMintoSplit->text().trimmed()
-                              : QStringLiteral(" ");
+    const QString split = ns >= 2 && ns <= 4 && mn >= 5 ? TxtNumSplits->text().trimmed() + QLatin1Char('/') +
+                                                              TxtMintoSplit->text().trimmed()
+                                                        : QStringLiteral(" ");
     if (txtfee->text().trimmed().isEmpty())
         txtfee->setText(QStringLiteral(" "));
     const QString fee = txtfee->text();
@@ -1078,9 +1103,9 @@ void eventlist::CmdAdd2()
     try {
         if (change) {
             const QString sub = boxValue(SelectedEventNumber.toString()) == E ? SelectedSub : QString();
-            const QVariant rowid = db.scalar(
-                QStringLiteral("SELECT rowid FROM events WHERE eventnum = ? AND COALESCE(Sub, '') = ? ORDER BY rowid LIMIT 1"),
-                {E, sub});
+            const QVariant rowid = db.scalar(QStringLiteral("SELECT rowid FROM events WHERE eventnum = ? AND "
+                                                            "COALESCE(Sub, '') = ? ORDER BY rowid LIMIT 1"),
+                                             {E, sub});
             if (rowid.isNull()) {
                 MsgBox(QString::fromLatin1(kRowNotFound).arg(E).arg(sub), vb::Exclamation, reminder);
                 return;
@@ -1094,28 +1119,36 @@ void eventlist::CmdAdd2()
             seedOrders(desc, prelims, finals);
             Transaction t(db);
             if (!restricted)
-                db.execute(QStringLiteral("UPDATE events SET eventnum = ?, eventsex = ?, sx = ?, Course = ?, AgeGroup = ?, "
-                                          "Low = ?, High = ?, MultiAge = 'NO', Type = ? WHERE rowid = ?"),
-                           {E, sex, sx, MeetCourseLetter, group, low, high, type, rowid});
-            db.execute(QStringLiteral("UPDATE events SET rounds = ?, lanes = ?, DESC = ?, splitevent = ?, fee = ?, Type = ?, "
-                                      "prelims = ?, finals = ?, Score = ?, haschanged = -1 WHERE rowid = ?"),
-                       {rounds, lanes, desc, split, fee, type, prelims, finals, score, rowid});
-            db.execute(QStringLiteral("UPDATE events SET strokecodeBW = ?, eventdist = ?, strokename = ?, IR = ?, "
-                                      "strokecode = ?, ShortStroke = ? WHERE eventnum = ?"),
-                       {strokeBW, dist, strokeName, ir, strokeCode, shortStroke, E});
+                db.execute(
+                    QStringLiteral(
+                        "UPDATE events SET eventnum = ?, eventsex = ?, sx = ?, Course = ?, AgeGroup = ?, "
+                        "Low = ?, High = ?, MultiAge = 'NO', Type = ? WHERE rowid = ?"),
+                    {E, sex, sx, MeetCourseLetter, group, low, high, type, rowid});
+            db.execute(
+                QStringLiteral(
+                    "UPDATE events SET rounds = ?, lanes = ?, DESC = ?, splitevent = ?, fee = ?, Type = ?, "
+                    "prelims = ?, finals = ?, Score = ?, haschanged = -1 WHERE rowid = ?"),
+                {rounds, lanes, desc, split, fee, type, prelims, finals, score, rowid});
+            db.execute(
+                QStringLiteral("UPDATE events SET strokecodeBW = ?, eventdist = ?, strokename = ?, IR = ?, "
+                               "strokecode = ?, ShortStroke = ? WHERE eventnum = ?"),
+                {strokeBW, dist, strokeName, ir, strokeCode, shortStroke, E});
             t.commit();
         } else {
             QString desc, rounds, lanes, prelims, finals;
             roundsAndLanes(desc, rounds, lanes);
             seedOrders(desc, prelims, finals);
             WithNewDbid(QStringLiteral("events"), [&](qint32 id) {
-                db.execute(QStringLiteral(
-                               "INSERT INTO events (eventnum, eventsex, sx, Course, strokecodeBW, AgeGroup, eventdist, "
-                               "strokename, fee, IR, strokecode, ShortStroke, DESC, Low, High, rounds, lanes, Type, prelims, "
-                               "finals, Score, MultiAge, splitevent, dbid, haschanged) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'NO', ?, ?, -1)"),
-                           {E, sex, sx, MeetCourseLetter, strokeBW, group, dist, strokeName, fee, ir, strokeCode,
-                            shortStroke, desc, low, high, rounds, lanes, type, prelims, finals, score, split, id});
+                db.execute(QStringLiteral("INSERT INTO events (eventnum, eventsex, sx, Course, strokecodeBW, "
+                                          "AgeGroup, eventdist, "
+                                          "strokename, fee, IR, strokecode, ShortStroke, DESC, Low, High, "
+                                          "rounds, lanes, Type, prelims, "
+                                          "finals, Score, MultiAge, splitevent, dbid, haschanged) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                          "?, ?, 'NO', ?, ?, -1)"),
+                           {E,     sex,  sx,         MeetCourseLetter, strokeBW, group, dist, strokeName,
+                            fee,   ir,   strokeCode, shortStroke,      desc,     low,   high, rounds,
+                            lanes, type, prelims,    finals,           score,    split, id});
                 AddStandardRowsForNewEvent(E);
             });
         }
@@ -1167,7 +1200,8 @@ void eventlist::SetGrid()
     try {
         setgrid2();
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("The events could not be read: %1").arg(QString::fromUtf8(e.what())), vb::Exclamation);
+        MsgBox(QStringLiteral("The events could not be read: %1").arg(QString::fromUtf8(e.what())),
+               vb::Exclamation);
     }
 }
 
@@ -1218,7 +1252,8 @@ void eventlist::SORT()
         SortOrder = S(SortToggle == 0 ? kAsc[SortColumn] : kDesc[SortColumn]);
     // the database's own forms: format(x) is the field as text, and the field named DESC is quoted
     SortOrder.replace(QLatin1String("format(subagegroup)"), QLatin1String("COALESCE(subagegroup, '')"));
-    SortOrder.replace(QLatin1String("format(alternatingevents)"), QLatin1String("COALESCE(alternatingevents, '')"));
+    SortOrder.replace(QLatin1String("format(alternatingevents)"),
+                      QLatin1String("COALESCE(alternatingevents, '')"));
     SortOrder.replace(QLatin1String("events. desc,"), QLatin1String("events.\"desc\","));
     SortOrder.replace(QLatin1String("events.desc desc"), QLatin1String("events.\"desc\" desc"));
 }
@@ -1231,15 +1266,24 @@ const struct {
     int width;
     bool centred;
 } kColumns[19] = {
-    {"EV#", "eventnum", 400, true},          {"Sub", "Sub", 400, false},
-    {"Gender", "eventsex", 900, false},      {"Agegroup", "AgeGroup", 800, true},
-    {"Sub Age", "subagegroup", 800, true},   {"Dist", "eventdist", 500, true},
-    {"Stroke", "ShortStroke", 1200, false},  {"Rounds", "rounds", 700, true},
-    {"Lanes", "lanes", 600, true},           {"I/R", "IR", 400, true},
-    {"Fee", "fee", 500, true},               {"DESCRIPTION", "DESC", 1200, true},
-    {"Prelims", "prelims", 700, true},       {"Finals", "finals", 700, true},
-    {"Type", "Type", 1300, true},            {"Score", "Score", 600, true},
-    {"Multi-Age", "MultiAge", 800, true},    {"ALT.HTS", "alternatingevents", 700, true},
+    {"EV#", "eventnum", 400, true},
+    {"Sub", "Sub", 400, false},
+    {"Gender", "eventsex", 900, false},
+    {"Agegroup", "AgeGroup", 800, true},
+    {"Sub Age", "subagegroup", 800, true},
+    {"Dist", "eventdist", 500, true},
+    {"Stroke", "ShortStroke", 1200, false},
+    {"Rounds", "rounds", 700, true},
+    {"Lanes", "lanes", 600, true},
+    {"I/R", "IR", 400, true},
+    {"Fee", "fee", 500, true},
+    {"DESCRIPTION", "DESC", 1200, true},
+    {"Prelims", "prelims", 700, true},
+    {"Finals", "finals", 700, true},
+    {"Type", "Type", 1300, true},
+    {"Score", "Score", 600, true},
+    {"Multi-Age", "MultiAge", 800, true},
+    {"ALT.HTS", "alternatingevents", 700, true},
     {"SPLIT", "splitevent", 700, true},
 };
 } // namespace
@@ -1340,9 +1384,10 @@ void eventlist::grid_KeyPress(int& keyAscii)
 
 void eventlist::setAlternating(int eventNumber, const QString& sub, const QString& value)
 {
-    mdb().execute(QStringLiteral("UPDATE events SET alternatingevents = ? WHERE rowid = (SELECT rowid FROM events "
-                                 "WHERE eventnum = ? AND COALESCE(Sub, '') = ? ORDER BY rowid LIMIT 1)"),
-                  {value, eventNumber, sub});
+    mdb().execute(
+        QStringLiteral("UPDATE events SET alternatingevents = ? WHERE rowid = (SELECT rowid FROM events "
+                       "WHERE eventnum = ? AND COALESCE(Sub, '') = ? ORDER BY rowid LIMIT 1)"),
+        {value, eventNumber, sub});
 }
 
 void eventlist::grid_AfterColUpdate(int row, int col)
@@ -1392,8 +1437,9 @@ void eventlist::grid_AfterColUpdate(int row, int col)
         }
         t.commit();
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("The alternating events could not be saved: %1").arg(QString::fromUtf8(e.what())),
-               vb::Exclamation);
+        MsgBox(
+            QStringLiteral("The alternating events could not be saved: %1").arg(QString::fromUtf8(e.what())),
+            vb::Exclamation);
     }
     // the grid is rebuilt once the edit has finished
     QTimer::singleShot(0, this, [this, self] {
@@ -1409,13 +1455,19 @@ void eventlist::grid_AfterColUpdate(int row, int col)
 void eventlist::Label20_Click()
 {
     MsgBox(QStringLiteral(
-        "In order to have a pair of events alternate their heats (often done in a 1500m for example) simply move to "
-        "the ALT HEATS column, click on the first of the two events and enter the number of the second event.\r\r"
-        "For example, if you want alternate the heats for events 5 and 7, move to event 5 and enter a 7 in the ALT "
+        "In order to have a pair of events alternate their heats (often done in a 1500m for example) simply "
+        "move to "
+        "the ALT HEATS column, click on the first of the two events and enter the number of the second "
+        "event.\r\r"
+        "For example, if you want alternate the heats for events 5 and 7, move to event 5 and enter a 7 in "
+        "the ALT "
         "HEATS column. This will then put a 5 in the row for event 7 and the heats for these events will be "
-        "alternated when printing heat sheets.\r\r\rWhen Entering the Results during the meet, these events will "
-        "still show as two separate events so either process one event (perhaps races 3,5,7 if using electronic "
-        "timing) and then process the other (perhaps races 2,4,6...) or move  back and forth between the two events "
+        "alternated when printing heat sheets.\r\r\rWhen Entering the Results during the meet, these events "
+        "will "
+        "still show as two separate events so either process one event (perhaps races 3,5,7 if using "
+        "electronic "
+        "timing) and then process the other (perhaps races 2,4,6...) or move  back and forth between the two "
+        "events "
         "(NEXT or PREVIOUS buttons) until all results are entered."));
 }
 
@@ -1444,11 +1496,13 @@ void eventlist::CmdAll1_MouseDown()
     const bool tf = isTimedFinalCode(code);
     try {
         if (tf)
-            mdb().execute(QStringLiteral("UPDATE events SET DESC = ?, prelims = '-', lanes = ?, rounds = 'F'"),
-                          {code, TxtFinalLanes->text()});
+            mdb().execute(
+                QStringLiteral("UPDATE events SET DESC = ?, prelims = '-', lanes = ?, rounds = 'F'"),
+                {code, TxtFinalLanes->text()});
         else
-            mdb().execute(QStringLiteral("UPDATE events SET DESC = ?, prelims = 'S->F', lanes = ?, rounds = 'P/F'"),
-                          {code, TxtPrelimLanes->text() + QLatin1Char('/') + TxtFinalLanes->text()});
+            mdb().execute(
+                QStringLiteral("UPDATE events SET DESC = ?, prelims = 'S->F', lanes = ?, rounds = 'P/F'"),
+                {code, TxtPrelimLanes->text() + QLatin1Char('/') + TxtFinalLanes->text()});
     } catch (const std::exception& e) {
         MsgBox(QString::fromUtf8(e.what()), vb::Exclamation);
     }
@@ -1516,10 +1570,11 @@ void eventlist::Command1_Click()
 void eventlist::Command3_Click()
 {
     const QString fee = QString::number(Val(txtfee->text().trimmed()), 'f', 2);
-    const QString q = QStringLiteral("It can save time to set the FEE for all events to be the same if fees were not "
-                                     "correctly entered originally or if most are the same and a few need to be "
-                                     "changed manually.\r\r   CHANGE ENTRY FEE FOR ALL EVENTS TO: $") +
-                      fee + QStringLiteral("?");
+    const QString q =
+        QStringLiteral("It can save time to set the FEE for all events to be the same if fees were not "
+                       "correctly entered originally or if most are the same and a few need to be "
+                       "changed manually.\r\r   CHANGE ENTRY FEE FOR ALL EVENTS TO: $") +
+        fee + QStringLiteral("?");
     if (!confirmAll(q))
         return;
     mdb().execute(QStringLiteral("UPDATE events SET fee = ?, haschanged = -1"), {fee});
@@ -1534,9 +1589,10 @@ void eventlist::Command4_Click()
         MsgBox(S(kSplitInvalid));
         return;
     }
-    const QString q = QStringLiteral("Set ALL TIMED FINAL and NON multi events to: \r\rNumber of splits in each event: ") +
-                      TxtNumSplits->text() + QStringLiteral("\rMinimum number in event in order to split: ") +
-                      TxtMintoSplit->text() + QStringLiteral("\r\r     Change ALL event to these specifications now?");
+    const QString q =
+        QStringLiteral("Set ALL TIMED FINAL and NON multi events to: \r\rNumber of splits in each event: ") +
+        TxtNumSplits->text() + QStringLiteral("\rMinimum number in event in order to split: ") +
+        TxtMintoSplit->text() + QStringLiteral("\r\r     Change ALL event to these specifications now?");
     if (MsgBox(q, vb::YesNo, S(kAllTitle)) != vb::Yes)
         return;
     applySplitToAll(TxtNumSplits->text(), TxtMintoSplit->text());
@@ -1582,34 +1638,38 @@ void eventlist::cmdDelete_Click()
     }
     Database& db = mdb();
     if (entryCount(n) > 0 &&
-        MsgBox(QStringLiteral("There are already entries in this event.\r\rThese entries will all be lost by deleting "
-                              "this event.\r\r\r    DO YOU WISH TO CONTINUE?"),
+        MsgBox(QStringLiteral(
+                   "There are already entries in this event.\r\rThese entries will all be lost by deleting "
+                   "this event.\r\r\r    DO YOU WISH TO CONTINUE?"),
                vb::YesNo + vb::Critical + vb::DefaultButton2, QStringLiteral("WARNING")) != vb::Yes)
         return;
     if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM events WHERE eventnum = ?"), {n}).toInt() >= 2) {
-        MsgBox(QStringLiteral("Remove SUB event of a Multievent Event using the MULTIAGE CHOICE"), vb::Information,
-               S(kReminder));
+        MsgBox(QStringLiteral("Remove SUB event of a Multievent Event using the MULTIAGE CHOICE"),
+               vb::Information, S(kReminder));
         return;
     }
     const QString num = QString::number(n);
     const int style = vb::YesNo + vb::Exclamation + vb::DefaultButton2;
     if (MsgBox(QStringLiteral("Remove Event #") + num +
-                   QStringLiteral(" from the event list?\r\rALL messages, cuts, time standards, records, meet entries "
-                                  "and sequence members using this event also?\r\r IF THIS IS A MULTI-AGE EVENT THEN "
-                                  "ALL SUB EVENTS WILL BE DELETED!\r\r  Continue with deletion?"),
+                   QStringLiteral(
+                       " from the event list?\r\rALL messages, cuts, time standards, records, meet entries "
+                       "and sequence members using this event also?\r\r IF THIS IS A MULTI-AGE EVENT THEN "
+                       "ALL SUB EVENTS WILL BE DELETED!\r\r  Continue with deletion?"),
                style, QStringLiteral("Warning")) != vb::Yes)
         return;
     if (MsgBox(QStringLiteral("Remove Event #") + num +
-                   QStringLiteral(" from the event list?\r\r\rAre you ABSOLUTELY SURE you wish to remove all data "
-                                  "associated with this event?\r\r IF THIS IS A MULTI-AGE EVENT THEN ALL SUB EVENTS "
-                                  "WILL BE DELETED!\r\r  Continue with deletion?"),
+                   QStringLiteral(
+                       " from the event list?\r\r\rAre you ABSOLUTELY SURE you wish to remove all data "
+                       "associated with this event?\r\r IF THIS IS A MULTI-AGE EVENT THEN ALL SUB EVENTS "
+                       "WILL BE DELETED!\r\r  Continue with deletion?"),
                style, QStringLiteral("Warning")) == vb::Yes) {
         try {
             qint16 e = static_cast<qint16>(n);
             DeleteEvent(e);
         } catch (const std::exception& ex) {
-            MsgBox(QStringLiteral("Event %1 could not be deleted: %2").arg(n).arg(QString::fromUtf8(ex.what())),
-                   vb::Exclamation, S(kReminder));
+            MsgBox(
+                QStringLiteral("Event %1 could not be deleted: %2").arg(n).arg(QString::fromUtf8(ex.what())),
+                vb::Exclamation, S(kReminder));
         }
         countevents();
     }
@@ -1625,13 +1685,13 @@ void eventlist::CmdMulti_Click()
         n = boxValue(txtevnum->text());
     // The question names the event that the window then opens: the one in the number box.
     const int m = boxValue(txtevnum->text());
-    if (n > 0 &&
-        MsgBox(QStringLiteral("To create or edit a Multi Age event, first create an event on the master list.\r"
-                              "Then click on that event and click on Create or Edit Multi Age Event.\r"
-                              "You will then be modifying this event into a Multi Age event.\r\r"
-                              "Ready to enter or edit event ") +
-                   QString::number(m) + QStringLiteral(" as a Multi Age Event?"),
-               vb::YesNo, S(kReminder)) != vb::Yes)
+    if (n > 0 && MsgBox(QStringLiteral(
+                            "To create or edit a Multi Age event, first create an event on the master list.\r"
+                            "Then click on that event and click on Create or Edit Multi Age Event.\r"
+                            "You will then be modifying this event into a Multi Age event.\r\r"
+                            "Ready to enter or edit event ") +
+                            QString::number(m) + QStringLiteral(" as a Multi Age Event?"),
+                        vb::YesNo, S(kReminder)) != vb::Yes)
         return;
     if (mdb().scalar(QStringLiteral("SELECT COUNT(*) FROM events")).toInt() == 0) {
         MsgBox(S(kNoEventsYet), vb::Critical, S(kEnterEvents));
@@ -1654,10 +1714,11 @@ void eventlist::CmdReNumber_Click()
         return;
     }
     if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM entries")).toInt() > 0 &&
-        MsgBox(QStringLiteral("You already have entries in your meet so renumbering events will change all the\r"
-                              "affected events in which athletes have been entered.\r\r"
-                              "All RECORDS, CUTS, TIME STANDARDS, and EVENT MESSAGES will also be renumbered.\r\r\r"
-                              "   Ready to proceed?"),
+        MsgBox(QStringLiteral(
+                   "You already have entries in your meet so renumbering events will change all the\r"
+                   "affected events in which athletes have been entered.\r\r"
+                   "All RECORDS, CUTS, TIME STANDARDS, and EVENT MESSAGES will also be renumbered.\r\r\r"
+                   "   Ready to proceed?"),
                vb::YesNo + vb::DefaultButton2, QStringLiteral("Ready?")) != vb::Yes)
         return;
     form<FrmReNumberEvents>()->run();
@@ -1685,28 +1746,43 @@ void eventlist::eventDataEditor(const char* windowName, const char* refusal)
 
 void eventlist::cmdTerminology_Click()
 {
-    MsgBox(QStringLiteral(
-               "Definitions of terminology used here:\r\rA TIMED FINAL event is one that is swum ONCE on ONE round. "
-               "Also called Final only.\r\rA PRELIM/FINAL event has Preliminaries to determine the Finalists who then "
-               "swim later for final scores and places. Such an event has TWO ROUNDS.\r\rSEED ORDER means that either "
-               "the heats run from fastest to slowest or from slowest to the fastest heat run last. Determined by the "
-               "athletes SEED TIMES submitted on their entries.\r\rA MULTI EVENT is a single event containing several "
-               "Age Groups that are then separated for scoring and places after the event has run.\r\rA MIXED gender "
-               "race alows boys and girls to compete in the same event but their results and team scores will be "
-               "separated as if it were two events. ONLY TIMED FINAL events can be MIXED and MIXED events cannot be "
-               "Multiage.\r\r   More....."),
+    MsgBox(QStringLiteral("Definitions of terminology used here:\r\rA TIMED FINAL event is one that is swum "
+                          "ONCE on ONE round. "
+                          "Also called Final only.\r\rA PRELIM/FINAL event has Preliminaries to determine "
+                          "the Finalists who then "
+                          "swim later for final scores and places. Such an event has TWO ROUNDS.\r\rSEED "
+                          "ORDER means that either "
+                          "the heats run from fastest to slowest or from slowest to the fastest heat run "
+                          "last. Determined by the "
+                          "athletes SEED TIMES submitted on their entries.\r\rA MULTI EVENT is a single "
+                          "event containing several "
+                          "Age Groups that are then separated for scoring and places after the event has "
+                          "run.\r\rA MIXED gender "
+                          "race alows boys and girls to compete in the same event but their results and team "
+                          "scores will be "
+                          "separated as if it were two events. ONLY TIMED FINAL events can be MIXED and "
+                          "MIXED events cannot be "
+                          "Multiage.\r\r   More....."),
            vb::OKOnly, QStringLiteral("Reminders"));
-    MsgBox(QStringLiteral(
-               "Using sequences allows for setting up an event order ahead of time with several parameters that affect "
-               "the printing of the event. A sequence called SAT AM, for example, might contain only the events for "
-               "that part of the meet.\r\rTo add a new event enter the NUMBER into the EVENT box and make selections "
-               "for that, event then click ADD/CHANGE.\r\rThe ALT.HTS column is to specify the events in which heats "
-               "are to be alternated. For example, enter 25 in the row for event 26 and those two events will have "
-               "their heats alternating on the heat sheet.\r\rA SPLIT event (Timed Final Only) will have a set of "
-               "results, scores and awards for each segment of a split event. For example if you setup for 3 splits "
-               "if the event has at least 30 athletes, then the results will show the first group of 10 (1-10) then "
-               "second group of 10 (1-10) etc. Each event may be set up with different such parameters and they may "
-               "be changed without having to re-seed."),
+    MsgBox(QStringLiteral("Using sequences allows for setting up an event order ahead of time with several "
+                          "parameters that affect "
+                          "the printing of the event. A sequence called SAT AM, for example, might contain "
+                          "only the events for "
+                          "that part of the meet.\r\rTo add a new event enter the NUMBER into the EVENT box "
+                          "and make selections "
+                          "for that, event then click ADD/CHANGE.\r\rThe ALT.HTS column is to specify the "
+                          "events in which heats "
+                          "are to be alternated. For example, enter 25 in the row for event 26 and those two "
+                          "events will have "
+                          "their heats alternating on the heat sheet.\r\rA SPLIT event (Timed Final Only) "
+                          "will have a set of "
+                          "results, scores and awards for each segment of a split event. For example if you "
+                          "setup for 3 splits "
+                          "if the event has at least 30 athletes, then the results will show the first group "
+                          "of 10 (1-10) then "
+                          "second group of 10 (1-10) etc. Each event may be set up with different such "
+                          "parameters and they may "
+                          "be changed without having to re-seed."),
            vb::OKOnly, QStringLiteral("Reminders"));
 }
 
@@ -1717,8 +1793,8 @@ void eventlist::cmdexport_Click()
         return;
     }
     const QString proposed = structureFileProposedName();
-    if (MsgBox(QStringLiteral("Ready to export your event list?"), vb::YesNo + vb::Question, QStringLiteral("Ready?")) !=
-        vb::Yes)
+    if (MsgBox(QStringLiteral("Ready to export your event list?"), vb::YesNo + vb::Question,
+               QStringLiteral("Ready?")) != vb::Yes)
         return;
     const QString chosen =
         prompts().saveFileName(QString(), proposed, QStringLiteral("Meet Structure Files (*.ev3)"));
@@ -1730,9 +1806,11 @@ void eventlist::cmdexport_Click()
     const QString path = info.dir().filePath((dot >= 0 ? name.left(dot) : name) + QStringLiteral(".ev3"));
     const QString shown = QDir::toNativeSeparators(path);
     if (QFileInfo::exists(path)) {
-        if (MsgBox(QStringLiteral("File ") + shown + QStringLiteral(" already exists!\r\rOK to erase existing file?"),
+        if (MsgBox(QStringLiteral("File ") + shown +
+                       QStringLiteral(" already exists!\r\rOK to erase existing file?"),
                    vb::YesNo + vb::Critical, QStringLiteral("Erase?")) != vb::Yes) {
-            MsgBox(QStringLiteral("File ") + shown + QStringLiteral(" already exists, choose another location."));
+            MsgBox(QStringLiteral("File ") + shown +
+                   QStringLiteral(" already exists, choose another location."));
             return;
         }
     }
@@ -1758,8 +1836,9 @@ void eventlist::cmdexport_Click()
         return;
     }
     MsgBox(QStringLiteral("Event File, ") + shown +
-               QStringLiteral(" has been saved.\r\rThis is the file required by Brellwick if you are preparing to "
-                              "publish a meet."),
+               QStringLiteral(
+                   " has been saved.\r\rThis is the file required by Brellwick if you are preparing to "
+                   "publish a meet."),
            vb::Information, S(kReminder));
 }
 
@@ -1777,8 +1856,9 @@ void eventlist::Command2_Click()
 {
     if (!ms().SyncOn)
         return;
-    MsgBox(QStringLiteral("Ready to Sync your events to Brellwick?\r\rThis will make your meet structure available to "
-                          "you on Brellwick\rso that you may publish your meet to invited teams.\r\r\r"
-                          "Sync the meet structure now with the Brellwick sync?"),
+    MsgBox(QStringLiteral(
+               "Ready to Sync your events to Brellwick?\r\rThis will make your meet structure available to "
+               "you on Brellwick\rso that you may publish your meet to invited teams.\r\r\r"
+               "Sync the meet structure now with the Brellwick sync?"),
            vb::YesNo + vb::Question + vb::DefaultButton2, QStringLiteral("Ready to Sync?"));
 }

@@ -1,12 +1,12 @@
 #include "events/ui/eventwindows.h"
 
 #include "app/ui/menucommands.h"
-#include "events/ui/eventlist.h"
-#include "events/ui/frmcombineevents.h"
-#include "events/ui/frmrenumberevents.h"
 #include "common/printreport.h"
 #include "common/reportheaders.h"
 #include "events/eventreport.h"
+#include "events/ui/eventlist.h"
+#include "events/ui/frmcombineevents.h"
+#include "events/ui/frmrenumberevents.h"
 #include "platform/db/dberror.h"
 #include "platform/prompts.h"
 #include "store/meetstate.h"
@@ -45,9 +45,11 @@ void registerEventWindows()
         w->activateWindow();
     });
     WindowRegistry::registerFactory(QStringLiteral("eventlist"), [] { return new eventlist; });
-    WindowRegistry::registerFactory(QStringLiteral("FrmReNumberEvents"), [] { return new FrmReNumberEvents; });
+    WindowRegistry::registerFactory(QStringLiteral("FrmReNumberEvents"),
+                                    [] { return new FrmReNumberEvents; });
     WindowRegistry::registerFactory(QStringLiteral("frmcombineevents"), [] { return new frmcombineevents; });
-    WindowRegistry::registerFactory(QStringLiteral("FormCombineEvents"), [] { return new FormCombineEvents; });
+    WindowRegistry::registerFactory(QStringLiteral("FormCombineEvents"),
+                                    [] { return new FormCombineEvents; });
     WindowRegistry::registerFactory(QStringLiteral("frmdeleteev"), [] { return new frmdeleteev; });
     WindowRegistry::registerFactory(QStringLiteral("frmprintevents"), [] { return new frmprintevents; });
 }

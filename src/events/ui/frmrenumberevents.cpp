@@ -20,7 +20,8 @@ constexpr const char* kReminder = "Reminder";
 constexpr const char* kBadNumbers = "Enter correct numbers first.";
 constexpr const char* kNoSuch = "No such numbers to adjust.";
 constexpr const char* kOverlap = "This adjustment will overlap existing numbers which is not permitted.";
-constexpr const char* kDuplicate = "This adjustment will cause duplicate even numbers which is not permitted.";
+constexpr const char* kDuplicate =
+    "This adjustment will cause duplicate even numbers which is not permitted.";
 constexpr const char* kTakenBy = "\r\r(Event number %1 is already used in %2.)";
 constexpr const char* kDoneTitle = "Renumbered";
 } // namespace
@@ -34,16 +35,21 @@ FrmReNumberEvents::FrmReNumberEvents()
     auto* fl = new QVBoxLayout(frame);
     fl->addWidget(Option1[1] = ctl::option(frame, QStringLiteral("Option1"), 1,
                                            QStringLiteral("ADD what NUMBER to Current Event NUMBERS")));
-    fl->addWidget(Option1[2] = ctl::option(frame, QStringLiteral("Option1"), 2,
-                                           QStringLiteral("SUBTRACT what NUMBER from Current Event NUMBERS")));
+    fl->addWidget(Option1[2] =
+                      ctl::option(frame, QStringLiteral("Option1"), 2,
+                                  QStringLiteral("SUBTRACT what NUMBER from Current Event NUMBERS")));
     fl->addWidget(TxtAdjustment = ctl::textBox(frame, QStringLiteral("TxtAdjustment")));
     Option1[1]->setChecked(true);
     l->addWidget(frame);
     auto* form = new QFormLayout;
     TxtStart = ctl::textBox(this, QStringLiteral("TxtStart"));
     TxtEnd = ctl::textBox(this, QStringLiteral("TxtEnd"));
-    form->addRow(ctl::label(this, QStringLiteral("Label1"), QStringLiteral("Start with current EVENT NUMBER:")), TxtStart);
-    form->addRow(ctl::label(this, QStringLiteral("Label2"), QStringLiteral("End with current  EVENT NUMBER:")), TxtEnd);
+    form->addRow(
+        ctl::label(this, QStringLiteral("Label1"), QStringLiteral("Start with current EVENT NUMBER:")),
+        TxtStart);
+    form->addRow(
+        ctl::label(this, QStringLiteral("Label2"), QStringLiteral("End with current  EVENT NUMBER:")),
+        TxtEnd);
     l->addLayout(form);
     for (QLineEdit* e : {TxtAdjustment, TxtStart, TxtEnd})
         e->setMaxLength(3);
@@ -87,7 +93,8 @@ void FrmReNumberEvents::CmdAdjust_Click()
     const QString q = QStringLiteral("Ready to re-number events ") + TxtStart->text().trimmed() +
                       QStringLiteral(" - ") + TxtEnd->text().trimmed() + QStringLiteral(" by ") +
                       (add ? QStringLiteral(" ADDING  ") : QStringLiteral(" SUBTRACTING  ")) +
-                      TxtAdjustment->text().trimmed() + (add ? QStringLiteral(" to ") : QStringLiteral(" from ")) +
+                      TxtAdjustment->text().trimmed() +
+                      (add ? QStringLiteral(" to ") : QStringLiteral(" from ")) +
                       QStringLiteral("each event number?");
     if (MsgBox(q, vb::YesNo + vb::Question + vb::DefaultButton2, QStringLiteral("CONFIRM")) != vb::Yes)
         return;

@@ -14,8 +14,8 @@ protected:
     QVariant value(const QString& sql, const QVariantList& params = {});
     void exec(const QString& sql, const QVariantList& params = {});
     // One events row as the editor would write it (for tests of the other actions).
-    void addEventRow(int number, const QString& sex, int distance, const QString& stroke, const QString& desc = "1",
-                     const QString& sub = QString());
+    void addEventRow(int number, const QString& sex, int distance, const QString& stroke,
+                     const QString& desc = "1", const QString& sub = QString());
     void addEntry(int event, int athlete);
     QByteArray databaseBytes();
 };

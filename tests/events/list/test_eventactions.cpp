@@ -1,8 +1,8 @@
 #include "eventlisttest.h"
 
+#include "app/ui/menucommands.h"
 #include "common/printreport.h"
 #include "events/eventops.h"
-#include "app/ui/menucommands.h"
 #include "events/ui/eventlist.h"
 #include "events/ui/eventwindows.h"
 #include "events/ui/frmcombineevents.h"
@@ -30,7 +30,10 @@ TEST_F(EventActionsTest, AlternatingEventsPairAndUnpair)
     for (int n : {5, 7, 9})
         addEventRow(n, QStringLiteral("GIRLS"), 1500, QStringLiteral("FREESTYLE"));
     open<eventlist>();
-    auto alt = [this](int n) { return value(QStringLiteral("SELECT alternatingevents FROM events WHERE eventnum = ?"), {n}).toString(); };
+    auto alt = [this](int n) {
+        return value(QStringLiteral("SELECT alternatingevents FROM events WHERE eventnum = ?"), {n})
+            .toString();
+    };
     ASSERT_TRUE(editCell(QStringLiteral("TDBGrid1"), 0, 17, QStringLiteral("7")));
     settle();
     EXPECT_EQ(alt(5), QStringLiteral("7"));
@@ -51,15 +54,18 @@ TEST_F(EventActionsTest, DeleteAsksThreeTimesWhenTheEventHasEntries)
     exec(QStringLiteral("INSERT INTO records (event, namee) VALUES (2, 'Pool')"));
     open<eventlist>();
     type(QStringLiteral("txtevnum"), QStringLiteral("2"));
-    const QString entries = QStringLiteral("There are already entries in this event.\r\rThese entries will all be lost by "
-                                           "deleting this event.\r\r\r    DO YOU WISH TO CONTINUE?");
-    const QString first = QStringLiteral(
-        "Remove Event #2 from the event list?\r\rALL messages, cuts, time standards, records, meet entries and sequence "
-        "members using this event also?\r\r IF THIS IS A MULTI-AGE EVENT THEN ALL SUB EVENTS WILL BE DELETED!\r\r  "
-        "Continue with deletion?");
-    const QString second = QStringLiteral(
-        "Remove Event #2 from the event list?\r\r\rAre you ABSOLUTELY SURE you wish to remove all data associated with "
-        "this event?\r\r IF THIS IS A MULTI-AGE EVENT THEN ALL SUB EVENTS WILL BE DELETED!\r\r  Continue with deletion?");
+    const QString entries =
+        QStringLiteral("There are already entries in this event.\r\rThese entries will all be lost by "
+                       "deleting this event.\r\r\r    DO YOU WISH TO CONTINUE?");
+    const QString first = QStringLiteral("Remove Event #2 from the event list?\r\rALL messages, cuts, time "
+                                         "standards, records, meet entries and sequence "
+                                         "members using this event also?\r\r IF THIS IS A MULTI-AGE EVENT "
+                                         "THEN ALL SUB EVENTS WILL BE DELETED!\r\r  "
+                                         "Continue with deletion?");
+    const QString second = QStringLiteral("Remove Event #2 from the event list?\r\r\rAre you ABSOLUTELY SURE "
+                                          "you wish to remove all data associated with "
+                                          "this event?\r\r IF THIS IS A MULTI-AGE EVENT THEN ALL SUB EVENTS "
+                                          "WILL BE DELETED!\r\r  Continue with deletion?");
     expectMsg(QStringLiteral("WARNING"), entries, vb::Yes);
     expectMsg(QStringLiteral("Warning"), first, vb::Yes);
     expectMsg(QStringLiteral("Warning"), second, vb::No);
@@ -83,7 +89,8 @@ protected:
     {
         EventListTest::SetUp();
         for (int n = 1; n <= 4; ++n)
-            addEventRow(n, n % 2 ? QStringLiteral("GIRLS") : QStringLiteral("BOYS"), 50, QStringLiteral("FREESTYLE"));
+            addEventRow(n, n % 2 ? QStringLiteral("GIRLS") : QStringLiteral("BOYS"), 50,
+                        QStringLiteral("FREESTYLE"));
         addEntry(1, 11);
         addEntry(3, 12);
         exec(QStringLiteral("INSERT INTO records (event, namee) VALUES (2, 'Pool')"));
@@ -102,11 +109,13 @@ protected:
     void renumber(const QString& amount, const QString& start, const QString& end)
     {
         form<eventlist>();
-        expectMsg(QStringLiteral("Ready?"), QString::fromLatin1(
+        expectMsg(QStringLiteral("Ready?"),
+                  QString::fromLatin1(
                       "You already have entries in your meet so renumbering events will change all the\r"
                       "affected events in which athletes have been entered.\r\r"
                       "All RECORDS, CUTS, TIME STANDARDS, and EVENT MESSAGES will also be renumbered.\r\r\r"
-                      "   Ready to proceed?"), vb::Yes);
+                      "   Ready to proceed?"),
+                  vb::Yes);
         onModal(QStringLiteral("FrmReNumberEvents"), [=, this](QWidget*) {
             type(QStringLiteral("TxtAdjustment"), amount);
             type(QStringLiteral("TxtStart"), start);
@@ -124,21 +133,30 @@ TEST_F(RenumberTest, AddingTenMovesEveryTableAndLink)
     open<eventlist>();
     renumber(QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("3"));
     expectMsg(QStringLiteral("CONFIRM"),
-              QStringLiteral("Ready to re-number events 1 - 3 by  ADDING  10 to each event number?"), vb::Yes);
+              QStringLiteral("Ready to re-number events 1 - 3 by  ADDING  10 to each event number?"),
+              vb::Yes);
     expectMsg(QStringLiteral("Renumbered"),
-              QStringLiteral("Events 1 - 3 are now 11 - 13.\r\rRows moved: 3 events.eventnum, 1 cuts.event, 1 "
-                             "records.event, 2 entries.event, 1 sequence.event, 1 deletedentries.EVENT, 1 printed.EV, 1 "
-                             "labeltable.EVNUM, 1 events.combinedwith, 2 entries.combineevent."),
+              QStringLiteral(
+                  "Events 1 - 3 are now 11 - 13.\r\rRows moved: 3 events.eventnum, 1 cuts.event, 1 "
+                  "records.event, 2 entries.event, 1 sequence.event, 1 deletedentries.EVENT, 1 printed.EV, 1 "
+                  "labeltable.EVNUM, 1 events.combinedwith, 2 entries.combineevent."),
               vb::OK);
     click(QStringLiteral("CmdReNumber"));
-    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(eventnum, ',') FROM (SELECT eventnum FROM events ORDER BY eventnum)"))
-                  .toString(),
-              QStringLiteral("4,11,12,13"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM events WHERE haschanged = -1 AND eventnum > 10")).toInt(), 3);
-    EXPECT_EQ(value(QStringLiteral("SELECT combinedwith FROM events WHERE eventnum = 11")).toString(), QStringLiteral("13"));
-    EXPECT_EQ(value(QStringLiteral("SELECT CEvent FROM events WHERE eventnum = 13")).toString(), QStringLiteral("GIRLS"));
-    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(event || ':' || combineevent, ',') FROM (SELECT * FROM entries "
-                                   "ORDER BY athleteid)"))
+    EXPECT_EQ(
+        value(QStringLiteral(
+                  "SELECT group_concat(eventnum, ',') FROM (SELECT eventnum FROM events ORDER BY eventnum)"))
+            .toString(),
+        QStringLiteral("4,11,12,13"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM events WHERE haschanged = -1 AND eventnum > 10")).toInt(),
+        3);
+    EXPECT_EQ(value(QStringLiteral("SELECT combinedwith FROM events WHERE eventnum = 11")).toString(),
+              QStringLiteral("13"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CEvent FROM events WHERE eventnum = 13")).toString(),
+              QStringLiteral("GIRLS"));
+    EXPECT_EQ(value(QStringLiteral(
+                        "SELECT group_concat(event || ':' || combineevent, ',') FROM (SELECT * FROM entries "
+                        "ORDER BY athleteid)"))
                   .toString(),
               QStringLiteral("13:11,13:13"));
     EXPECT_EQ(value(QStringLiteral("SELECT event FROM records")).toInt(), 12);
@@ -156,7 +174,8 @@ TEST_F(RenumberTest, ACollisionIsRefusedAndTheDatabaseStaysByteIdentical)
     const QByteArray before = databaseBytes();
     renumber(QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("3"));
     expectMsg(QStringLiteral("CONFIRM"),
-              QStringLiteral("Ready to re-number events 1 - 3 by  ADDING  10 to each event number?"), vb::Yes);
+              QStringLiteral("Ready to re-number events 1 - 3 by  ADDING  10 to each event number?"),
+              vb::Yes);
     expectMsg(QStringLiteral("Reminder"),
               QStringLiteral("This adjustment will overlap existing numbers which is not permitted.\r\r"
                              "(Event number 12 is already used in events.)"),
@@ -188,30 +207,37 @@ TEST_F(EventActionsTest, TwoTimedFinalEventsAreCombinedAndSeparated)
         click(QStringLiteral("CmdCombine"));
         type(QStringLiteral("TxtTo"), QStringLiteral("2"));
         expectMsg(QStringLiteral("COMBINE NOW?"),
-                  QStringLiteral("Ready to combine\r\rBOYS 9-10 100Y FREE with GIRLS 9-10 100Y FREE?"), vb::Yes);
-        expectMsg(QStringLiteral("Success"),
-                  QStringLiteral("Events 1 and 2 have been combined into event 2.\r\rSwimmers in event 1 have been "
-                                 "removed from that event.\r\rEvent 2 will now be seeded.\r\rAfter results are "
-                                 "processed, this event will be split back into the original two events."),
-                  vb::OK);
+                  QStringLiteral("Ready to combine\r\rBOYS 9-10 100Y FREE with GIRLS 9-10 100Y FREE?"),
+                  vb::Yes);
+        expectMsg(
+            QStringLiteral("Success"),
+            QStringLiteral("Events 1 and 2 have been combined into event 2.\r\rSwimmers in event 1 have been "
+                           "removed from that event.\r\rEvent 2 will now be seeded.\r\rAfter results are "
+                           "processed, this event will be split back into the original two events."),
+            vb::OK);
         click(QStringLiteral("CmdCombine"));
     });
     form<frmcombineevents>()->Loader(combined, first, second);
     EXPECT_EQ(combined, 2);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM entries WHERE event = 2")).toInt(), 3);
-    EXPECT_EQ(value(QStringLiteral("SELECT eventsex || sx || CEvent FROM events WHERE eventnum = 2")).toString(),
-              QStringLiteral("MIXEDXGIRLS"));
-    EXPECT_EQ(value(QStringLiteral("SELECT combinedwith FROM events WHERE eventnum = 1")).toString(), QStringLiteral("2"));
-    EXPECT_EQ(value(QStringLiteral("SELECT Ev FROM allsequences")).toString(), QStringLiteral("MIXED 9-10 100 FREE"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT eventsex || sx || CEvent FROM events WHERE eventnum = 2")).toString(),
+        QStringLiteral("MIXEDXGIRLS"));
+    EXPECT_EQ(value(QStringLiteral("SELECT combinedwith FROM events WHERE eventnum = 1")).toString(),
+              QStringLiteral("2"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Ev FROM allsequences")).toString(),
+              QStringLiteral("MIXED 9-10 100 FREE"));
 
     onModal(QStringLiteral("frmcombineevents"), [this](QWidget*) {
         type(QStringLiteral("Text1"), QStringLiteral("2"));
         type(QStringLiteral("Text2"), QStringLiteral("1"));
-        expectMsg(QStringLiteral("Separate?"),
-                  QStringLiteral("Normally events are automatically separated when their results have been entered.\r\r"
-                                 "Use this current option to separate events combined in error.\r\rAfter separation both "
-                                 "of these events MUST be re-seeded.\r\r  Ready to continue with this separation?"),
-                  vb::Yes);
+        expectMsg(
+            QStringLiteral("Separate?"),
+            QStringLiteral(
+                "Normally events are automatically separated when their results have been entered.\r\r"
+                "Use this current option to separate events combined in error.\r\rAfter separation both "
+                "of these events MUST be re-seeded.\r\r  Ready to continue with this separation?"),
+            vb::Yes);
         expectMsg(QStringLiteral("Seed Now"), QStringLiteral("Events 2 and 1 have been separated."), vb::OK);
         click(QStringLiteral("CmdSeparate"));
     });
@@ -222,7 +248,8 @@ TEST_F(EventActionsTest, TwoTimedFinalEventsAreCombinedAndSeparated)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM entries WHERE event = 1")).toInt(), 2);
     EXPECT_EQ(value(QStringLiteral("SELECT eventsex || sx FROM events WHERE eventnum = 2")).toString(),
               QStringLiteral("GIRLSF"));
-    EXPECT_EQ(value(QStringLiteral("SELECT Ev FROM allsequences")).toString(), QStringLiteral("GIRLS 9-10 100 FREE"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Ev FROM allsequences")).toString(),
+              QStringLiteral("GIRLS 9-10 100 FREE"));
 }
 
 TEST_F(EventActionsTest, FormCombineEventsRefusesAMissingTarget)
@@ -233,7 +260,8 @@ TEST_F(EventActionsTest, FormCombineEventsRefusesAMissingTarget)
     type(QStringLiteral("Text2(1)"), QStringLiteral("1"));
     type(QStringLiteral("Text3(1)"), QStringLiteral("5"));
     expectMsg(QStringLiteral("COMBINE?"),
-              QStringLiteral(" Ready to take athletes FROM event 1 TO event 5?\r\rThis operation is NOT reversible."),
+              QStringLiteral(
+                  " Ready to take athletes FROM event 1 TO event 5?\r\rThis operation is NOT reversible."),
               vb::Yes);
     expectMsg(QStringLiteral("Reminder"),
               QStringLiteral("Event 5 is not an event of this meet.  Choose correct event numbers."), vb::OK);
@@ -256,8 +284,9 @@ TEST_F(EventActionsTest, TheStructureFileFollowsTheLayout)
     const QString written = path(QStringLiteral("meet.ev3"));
     expectMsg(QStringLiteral("Reminder"),
               QStringLiteral("Event File, ") + QDir::toNativeSeparators(written) +
-                  QStringLiteral(" has been saved.\r\rThis is the file required by Brellwick if you are preparing to "
-                                 "publish a meet."),
+                  QStringLiteral(
+                      " has been saved.\r\rThis is the file required by Brellwick if you are preparing to "
+                      "publish a meet."),
               vb::OK);
     currentEvent().CurDiving = 1; // whatever another screen loaded last
     click(QStringLiteral("cmdexport"));
@@ -265,8 +294,9 @@ TEST_F(EventActionsTest, TheStructureFileFollowsTheLayout)
     ASSERT_TRUE(lines);
     const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
     const QStringList expected = {
-        QStringLiteral("Spring Open;Hosted by Lakeside;03/05/2013;01/02/2014;12/31/2012;YSL;5.00;;12.50;Created by "
-                       "Corvalen;;1.2105;%1;A; ;0;%1;0;6;4;2;0;A;%1; ; ")
+        QStringLiteral(
+            "Spring Open;Hosted by Lakeside;03/05/2013;01/02/2014;12/31/2012;YSL;5.00;;12.50;Created by "
+            "Corvalen;;1.2105;%1;A; ;0;%1;0;6;4;2;0;A;%1; ; ")
             .arg(today),
         QStringLiteral("1;;F;1;I;G;0;8;25;A;;;;N;3.00; ; ; ; ; ; ;1;1;1;09:00AM;Y;6;4;2; ;"),
         QStringLiteral("2;;P;2;I;X;9;10;200;A;;;;N;3.00;;;;45.50;;1:05.23;1;2;1;09:00AM;Y;6;4;2; ;"),
@@ -280,8 +310,9 @@ TEST_F(EventActionsTest, TheStructureFileFollowsTheLayout)
     expectMsg(QStringLiteral("Ready?"), QStringLiteral("Ready to export your event list?"), vb::Yes);
     answerSaveFile(chosen);
     expectMsg(QStringLiteral("Reminder"),
-              QStringLiteral("The event file cannot be written: the meet name holds a \";\" or a line break, which the "
-                             "file cannot carry.\r\rChange it and export again."),
+              QStringLiteral(
+                  "The event file cannot be written: the meet name holds a \";\" or a line break, which the "
+                  "file cannot carry.\r\rChange it and export again."),
               vb::OK);
     click(QStringLiteral("cmdexport"));
     EXPECT_FALSE(QFile::exists(written));
@@ -303,10 +334,12 @@ TEST_F(EventActionsTest, PrintingFillsTheListAndShowsTheTemplate)
     installReportPreview(previous);
     EXPECT_EQ(shown, QStringList{QStringLiteral("zarnevents1.rpt")});
     Database& report = *meetState().ReportDatabase;
-    EXPECT_EQ(report.scalar(QStringLiteral("SELECT group_concat(EVENT || ':' || ROUND || ':' || LANE, ',') FROM "
-                                           "(SELECT * FROM hstable6 ORDER BY \"ORDER\")"))
-                  .toString(),
-              QStringLiteral("1:T:8,2:P:8"));
+    EXPECT_EQ(
+        report
+            .scalar(QStringLiteral("SELECT group_concat(EVENT || ':' || ROUND || ':' || LANE, ',') FROM "
+                                   "(SELECT * FROM hstable6 ORDER BY \"ORDER\")"))
+            .toString(),
+        QStringLiteral("1:T:8,2:P:8"));
     EXPECT_EQ(report.scalar(QStringLiteral("SELECT COUNT(*) FROM generic")).toInt(), 1);
 }
 
@@ -338,12 +371,13 @@ TEST_F(EventActionsTest, TheMultiAgeQuestionNamesTheEventThatOpens)
     open<eventlist>();
     clickCell(QStringLiteral("TDBGrid1"), 0, 0); // event 2 picked in the grid
     find<QLineEdit>(QStringLiteral("txtevnum"))->setText(QStringLiteral("3"));
-    expectMsg(QStringLiteral("Reminder"),
-              QStringLiteral("To create or edit a Multi Age event, first create an event on the master list.\r"
-                             "Then click on that event and click on Create or Edit Multi Age Event.\r"
-                             "You will then be modifying this event into a Multi Age event.\r\r"
-                             "Ready to enter or edit event 3 as a Multi Age Event?"),
-              vb::Yes);
+    expectMsg(
+        QStringLiteral("Reminder"),
+        QStringLiteral("To create or edit a Multi Age event, first create an event on the master list.\r"
+                       "Then click on that event and click on Create or Edit Multi Age Event.\r"
+                       "You will then be modifying this event into a Multi Age event.\r\r"
+                       "Ready to enter or edit event 3 as a Multi Age Event?"),
+        vb::Yes);
     click(QStringLiteral("CmdMulti"));
     setMultiEventOpener(nullptr);
     EXPECT_EQ(opened, QList<qint16>{3});

@@ -16,9 +16,11 @@ using EventEditorTest = EventListTest;
 QStringList rowOf(Database& db, int event)
 {
     Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT eventsex, sx, Course, AgeGroup, Low, High, eventdist, strokename, ShortStroke, strokecode, "
-                       "strokecodeBW, IR, DESC, rounds, lanes, prelims, finals, Type, Score, fee, splitevent, MultiAge "
-                       "FROM events WHERE eventnum = ?"),
+        QStringLiteral(
+            "SELECT eventsex, sx, Course, AgeGroup, Low, High, eventdist, strokename, ShortStroke, "
+            "strokecode, "
+            "strokecodeBW, IR, DESC, rounds, lanes, prelims, finals, Type, Score, fee, splitevent, MultiAge "
+            "FROM events WHERE eventnum = ?"),
         {event});
     QStringList out;
     if (rs.eof())
@@ -33,9 +35,10 @@ QString joined(const QStringList& l)
     return l.join(QLatin1Char('|'));
 }
 
-const QString kTail = QStringLiteral("\r\rThis will save your having to change each event individually.\r\r"
-                                     "This operation is NOT reversible except manually. You may want to make a "
-                                     "current BACKUP first.\r\r   ARE YOU SURE YOU WISH TO MAKE THIS CHANGE?");
+const QString kTail =
+    QStringLiteral("\r\rThis will save your having to change each event individually.\r\r"
+                   "This operation is NOT reversible except manually. You may want to make a "
+                   "current BACKUP first.\r\r   ARE YOU SURE YOU WISH TO MAKE THIS CHANGE?");
 } // namespace
 
 TEST_F(EventEditorTest, SixEventsOfDifferentKindsAreStoredFieldByField)
@@ -53,8 +56,9 @@ TEST_F(EventEditorTest, SixEventsOfDifferentKindsAreStoredFieldByField)
     type(QStringLiteral("TxtMintoSplit"), QStringLiteral("10"));
     type(QStringLiteral("txtfee"), QStringLiteral("3"));
     click(QStringLiteral("cmdAdd"));
-    EXPECT_EQ(joined(rowOf(*meetState().MeetDatabase, 1)),
-              QStringLiteral("GIRLS|F|Y|8&UN|0|8|25|FREESTYLE|FREE|A|Fr|I|1|F|8|-|S->F|STANDARD|YES|3.00|3/10|NO"));
+    EXPECT_EQ(
+        joined(rowOf(*meetState().MeetDatabase, 1)),
+        QStringLiteral("GIRLS|F|Y|8&UN|0|8|25|FREESTYLE|FREE|A|Fr|I|1|F|8|-|S->F|STANDARD|YES|3.00|3/10|NO"));
     // the next number with the other gender
     EXPECT_EQ(textOf(QStringLiteral("txtevnum")), QStringLiteral("2"));
     EXPECT_EQ(textOf(QStringLiteral("Combo1(0)")), QStringLiteral("BOYS"));
@@ -70,8 +74,10 @@ TEST_F(EventEditorTest, SixEventsOfDifferentKindsAreStoredFieldByField)
     type(QStringLiteral("TxtFinalLanes"), QStringLiteral("6"));
     type(QStringLiteral("TxtNumSplits"), QString());
     click(QStringLiteral("cmdAdd"));
-    EXPECT_EQ(joined(rowOf(*meetState().MeetDatabase, 2)),
-              QStringLiteral("BOYS|M|Y|10&UN|0|10|50|BACKSTROKE|BACK|B|Ba|I|4|P/F|8/6|F->S|S->F|STANDARD|YES|3.00| |NO"));
+    EXPECT_EQ(
+        joined(rowOf(*meetState().MeetDatabase, 2)),
+        QStringLiteral(
+            "BOYS|M|Y|10&UN|0|10|50|BACKSTROKE|BACK|B|Ba|I|4|P/F|8/6|F->S|S->F|STANDARD|YES|3.00| |NO"));
 
     // 3: MIXED cannot swim prelims: stored as a timed final with the final lanes
     choose(QStringLiteral("Combo1(0)"), QStringLiteral("MIXED"));
@@ -80,10 +86,12 @@ TEST_F(EventEditorTest, SixEventsOfDifferentKindsAreStoredFieldByField)
     click(QStringLiteral("optdist(3)"));
     click(QStringLiteral("optstroke(3)"));
     type(QStringLiteral("TxtMintoSplit"), QString());
-    expectMsg(QStringLiteral("Reminder"), QStringLiteral("MIXED gender events may only be Timed Final events."), vb::OK);
+    expectMsg(QStringLiteral("Reminder"),
+              QStringLiteral("MIXED gender events may only be Timed Final events."), vb::OK);
     click(QStringLiteral("cmdAdd"));
     EXPECT_EQ(joined(rowOf(*meetState().MeetDatabase, 3)),
-              QStringLiteral("MIXED|X|Y|OPEN|0|109|100|BREASTSTROKE|BREAST|C|Br|I|1|F|6|-|S->F|STANDARD|YES|3.00| |NO"));
+              QStringLiteral(
+                  "MIXED|X|Y|OPEN|0|109|100|BREASTSTROKE|BREAST|C|Br|I|1|F|6|-|S->F|STANDARD|YES|3.00| |NO"));
     EXPECT_EQ(textOf(QStringLiteral("Combo1(6)")), QStringLiteral("1=Timed Final Event"));
     EXPECT_EQ(textOf(QStringLiteral("Combo1(0)")), QStringLiteral("MIXED"));
 
@@ -97,8 +105,10 @@ TEST_F(EventEditorTest, SixEventsOfDifferentKindsAreStoredFieldByField)
     click(QStringLiteral("ChkScore"));
     choose(QStringLiteral("Combo1(1)"), QStringLiteral("TIME TRIAL Event"));
     click(QStringLiteral("cmdAdd"));
-    EXPECT_EQ(joined(rowOf(*meetState().MeetDatabase, 4)),
-              QStringLiteral("WOMENS|F|Y|SENIOR|0|109|200|MEDLEY RELAY|MED.REL.|E|Me|R|1|F|6|-|S->F|TIME TRIAL|NO|3.00| |NO"));
+    EXPECT_EQ(
+        joined(rowOf(*meetState().MeetDatabase, 4)),
+        QStringLiteral(
+            "WOMENS|F|Y|SENIOR|0|109|200|MEDLEY RELAY|MED.REL.|E|Me|R|1|F|6|-|S->F|TIME TRIAL|NO|3.00| |NO"));
     EXPECT_EQ(textOf(QStringLiteral("Combo1(0)")), QStringLiteral("MENS"));
 
     // 5: 3M diving relay
@@ -108,7 +118,8 @@ TEST_F(EventEditorTest, SixEventsOfDifferentKindsAreStoredFieldByField)
     choose(QStringLiteral("Combo1(6)"), QStringLiteral("7=Timed Final/ALL in Finals"));
     click(QStringLiteral("cmdAdd"));
     EXPECT_EQ(joined(rowOf(*meetState().MeetDatabase, 5)),
-              QStringLiteral("MENS|M|Y|SENIOR|0|109|25|3M DIVING RELAY|3M Div REL|B| |R|7|F|6|-|S->F|TIME TRIAL|NO|3.00| |NO"));
+              QStringLiteral("MENS|M|Y|SENIOR|0|109|25|3M DIVING RELAY|3M Div REL|B| |R|7|F|6|-|S->F|TIME "
+                             "TRIAL|NO|3.00| |NO"));
 
     // 6: OTHER ages 11 and 109, OTHER distance 75
     expectMsg(QStringLiteral("Reminder"),
@@ -128,7 +139,8 @@ TEST_F(EventEditorTest, SixEventsOfDifferentKindsAreStoredFieldByField)
     ASSERT_FALSE(six.isEmpty());
     EXPECT_EQ(six.mid(3, 5).join(QLatin1Char('|')), QStringLiteral("11&OV|11|109|75|BUTTERFLY"));
     EXPECT_EQ(textOf(QStringLiteral("Label12")), QStringLiteral("Events in Meet 6"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM events WHERE dbid < 0 AND haschanged = -1")).toInt(), 6);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM events WHERE dbid < 0 AND haschanged = -1")).toInt(),
+              6);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT dbid) FROM events")).toInt(), 6);
     EXPECT_EQ(grid(QStringLiteral("TDBGrid1"))->rowCount(), 6);
 }
@@ -154,8 +166,8 @@ TEST_F(EventEditorTest, ChangingAnEventRewritesItsRowAndTheNumberIsChecked)
         const char* message;
     } cases[] = {{"0", "Select an event number for this event."},
                  {"", "Select an event number for this event."},
-                 {"1000",
-                  "Event numbers above 999 cannot be stored: the meet's files keep three digits for the event number."}};
+                 {"1000", "Event numbers above 999 cannot be stored: the meet's files keep three digits for "
+                          "the event number."}};
     for (const Case& c : cases) {
         auto* box = find<QLineEdit>(QStringLiteral("txtevnum"));
         box->setText(QString::fromLatin1(c.number));
@@ -169,18 +181,20 @@ TEST_F(EventEditorTest, ChangingAnEventRewritesItsRowAndTheNumberIsChecked)
 TEST_F(EventEditorTest, AChangeWhoseRowIsMissingIsReportedAndNotAdvanced)
 {
     addEventRow(1, QStringLiteral("GIRLS"), 50, QStringLiteral("FREESTYLE"));
-    addEventRow(1, QStringLiteral("GIRLS"), 50, QStringLiteral("FREESTYLE"), QStringLiteral("1"), QStringLiteral("B"));
+    addEventRow(1, QStringLiteral("GIRLS"), 50, QStringLiteral("FREESTYLE"), QStringLiteral("1"),
+                QStringLiteral("B"));
     exec(QStringLiteral("UPDATE events SET Sub = 'A' WHERE Sub = ''"));
     eventlist* w = open<eventlist>();
     w->SelectedEventNumber = 1;
     w->SelectedSub = QStringLiteral("C");
     find<QLineEdit>(QStringLiteral("txtevnum"))->setText(QStringLiteral("1"));
-    expectMsg(QStringLiteral("Reminder"),
-              QStringLiteral("Sub events of a Multi Age Event CANNOT be FULLY editited.\r\r"
-                             "The GENDER, DISTANCE, STROKE and AGE GROUP cannot be changed here.\r\r"
-                             "To clear sub events, click VIEW Multiage and clear the list.\r\r"
-                             "Then edit the event to what is needed.  Then create the SUB Events for that event."),
-              vb::OK);
+    expectMsg(
+        QStringLiteral("Reminder"),
+        QStringLiteral("Sub events of a Multi Age Event CANNOT be FULLY editited.\r\r"
+                       "The GENDER, DISTANCE, STROKE and AGE GROUP cannot be changed here.\r\r"
+                       "To clear sub events, click VIEW Multiage and clear the list.\r\r"
+                       "Then edit the event to what is needed.  Then create the SUB Events for that event."),
+        vb::OK);
     expectMsg(QStringLiteral("Reminder"),
               QStringLiteral("Event # 1 has no row with the sub group \"C\" to change.\r\r"
                              "Nothing was saved. Pick the event's line in the grid and try again."),
@@ -196,26 +210,33 @@ TEST_F(EventEditorTest, AllButtonsWriteEveryEvent)
     open<eventlist>();
     type(QStringLiteral("TxtPrelimLanes"), QStringLiteral("8"));
     type(QStringLiteral("TxtFinalLanes"), QStringLiteral("6"));
-    expectMsg(QStringLiteral("Change ALL events NOW?"),
-              QStringLiteral("Change all events to: \r\r        PRELIMS LANES (if held): 8  FINALS LANES: 6?") + kTail,
-              vb::Yes);
+    expectMsg(
+        QStringLiteral("Change ALL events NOW?"),
+        QStringLiteral("Change all events to: \r\r        PRELIMS LANES (if held): 8  FINALS LANES: 6?") +
+            kTail,
+        vb::Yes);
     click(QStringLiteral("CmdAll5"));
-    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(lanes, ',') FROM (SELECT lanes FROM events ORDER BY eventnum)"))
+    EXPECT_EQ(value(QStringLiteral(
+                        "SELECT group_concat(lanes, ',') FROM (SELECT lanes FROM events ORDER BY eventnum)"))
                   .toString(),
               QStringLiteral("6,8/6"));
 
     type(QStringLiteral("txtfee"), QStringLiteral("4.5"));
     expectMsg(QStringLiteral("Change ALL events NOW?"),
-              QStringLiteral("It can save time to set the FEE for all events to be the same if fees were not correctly "
-                             "entered originally or if most are the same and a few need to be changed manually.\r\r"
-                             "   CHANGE ENTRY FEE FOR ALL EVENTS TO: $4.50?"),
+              QStringLiteral(
+                  "It can save time to set the FEE for all events to be the same if fees were not correctly "
+                  "entered originally or if most are the same and a few need to be changed manually.\r\r"
+                  "   CHANGE ENTRY FEE FOR ALL EVENTS TO: $4.50?"),
               vb::Yes);
     click(QStringLiteral("Command3"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM events WHERE fee = '4.50' AND haschanged = -1")).toInt(), 2);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM events WHERE fee = '4.50' AND haschanged = -1")).toInt(),
+        2);
 
     click(QStringLiteral("ChkScore"));
-    const QString notScored = QStringLiteral("Change all events to NOT SCORED?\r\rThis will save your having to change "
-                                             "each event individually.\r\r   ARE YOU SURE YOU WISH TO MAKE THIS CHANGE?");
+    const QString notScored =
+        QStringLiteral("Change all events to NOT SCORED?\r\rThis will save your having to change "
+                       "each event individually.\r\r   ARE YOU SURE YOU WISH TO MAKE THIS CHANGE?");
     expectMsg(QStringLiteral("Change ALL events NOW?"), notScored, vb::No);
     click(QStringLiteral("Command1"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM events WHERE Score = 'NO'")).toInt(), 0);
@@ -225,10 +246,12 @@ TEST_F(EventEditorTest, AllButtonsWriteEveryEvent)
 
     choose(QStringLiteral("Combo1(6)"), QStringLiteral("5=Prelim-Final/2 Heat in Finals"));
     expectMsg(QStringLiteral("Change ALL events NOW?"),
-              QStringLiteral("Change all events to: \r\r        5=Prelim-Final/2 Heat in Finals?") + kTail, vb::Yes);
+              QStringLiteral("Change all events to: \r\r        5=Prelim-Final/2 Heat in Finals?") + kTail,
+              vb::Yes);
     click(QStringLiteral("CmdAll1"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM events WHERE DESC = '5' AND prelims = 'S->F' AND lanes = '8/6' "
-                                   "AND rounds = 'P/F'"))
+    EXPECT_EQ(value(QStringLiteral(
+                        "SELECT COUNT(*) FROM events WHERE DESC = '5' AND prelims = 'S->F' AND lanes = '8/6' "
+                        "AND rounds = 'P/F'"))
                   .toInt(),
               2);
 }
@@ -247,12 +270,15 @@ TEST_F(EventEditorTest, SplitValuesAreAcceptedAndRefused)
         type(QStringLiteral("TxtNumSplits"), QString::fromLatin1(c.splits));
         type(QStringLiteral("TxtMintoSplit"), QString::fromLatin1(c.minimum));
         if (c.accepted) {
-            expectMsg(QStringLiteral("Change ALL events NOW?"),
-                      QStringLiteral("Set ALL TIMED FINAL and NON multi events to: \r\rNumber of splits in each event: ") +
-                          QString::fromLatin1(c.splits) + QStringLiteral("\rMinimum number in event in order to split: ") +
-                          QString::fromLatin1(c.minimum) +
-                          QStringLiteral("\r\r     Change ALL event to these specifications now?"),
-                      vb::Yes);
+            expectMsg(
+                QStringLiteral("Change ALL events NOW?"),
+                QStringLiteral(
+                    "Set ALL TIMED FINAL and NON multi events to: \r\rNumber of splits in each event: ") +
+                    QString::fromLatin1(c.splits) +
+                    QStringLiteral("\rMinimum number in event in order to split: ") +
+                    QString::fromLatin1(c.minimum) +
+                    QStringLiteral("\r\r     Change ALL event to these specifications now?"),
+                vb::Yes);
         } else {
             expectMsg(QString(), QStringLiteral("Values entered are not valid, please re-enter"), vb::OK);
         }
@@ -263,7 +289,8 @@ TEST_F(EventEditorTest, SplitValuesAreAcceptedAndRefused)
                       QStringLiteral("3/30"));
         }
     }
-    EXPECT_EQ(value(QStringLiteral("SELECT splitevent FROM events WHERE eventnum = 1")).toString(), QStringLiteral(" "));
+    EXPECT_EQ(value(QStringLiteral("SELECT splitevent FROM events WHERE eventnum = 1")).toString(),
+              QStringLiteral(" "));
     EXPECT_TRUE(value(QStringLiteral("SELECT splitevent FROM events WHERE eventnum = 2")).isNull());
     // typing 1 or 5 into the splits box does nothing
     type(QStringLiteral("TxtNumSplits"), QStringLiteral("15"));
