@@ -107,7 +107,6 @@ constexpr const char* kEnterFirst = "Enter events first!";
 constexpr const char* kListFirst = "Event list must be entered first";
 constexpr const char* kNoEventsYet = "No events yet.";
 constexpr const char* kEnterEvents = "Enter Events";
-constexpr const char* kNotAvailable = "This window is not available in this version.";
 } // namespace
 
 static QString S(const char* s)

@@ -299,3 +299,45 @@ TEST_F(EventEditorTest, SplitValuesAreAcceptedAndRefused)
     click(QStringLiteral("CmdOK6"));
     EXPECT_EQ(value(QStringLiteral("SELECT SplitData FROM meet")).toString(), QStringLiteral("MX"));
 }
+
+TEST_F(EventEditorTest, BoxesTakeTheirKeysAndTidyOnLeaving)
+{
+    open<eventlist>();
+    auto leave = [this](const char* box) {
+        find<QLineEdit>(QString::fromLatin1(box))->setFocus();
+        settle();
+        find<QLineEdit>(QStringLiteral("TxtLo"))->isVisible()
+            ? find<QLineEdit>(QStringLiteral("TxtLo"))->setFocus()
+            : find<QWidget>(QStringLiteral("cmdAdd"))->setFocus();
+        settle();
+    };
+    type(QStringLiteral("txtevnum"), QStringLiteral("1a-2"));
+    EXPECT_EQ(textOf(QStringLiteral("txtevnum")), QStringLiteral("12"));
+    type(QStringLiteral("TxtPrelimLanes"), QStringLiteral("08"));
+    leave("TxtPrelimLanes");
+    EXPECT_EQ(textOf(QStringLiteral("TxtPrelimLanes")), QStringLiteral("8"));
+    type(QStringLiteral("TxtPrelimLanes"), QStringLiteral("13"));
+    expectMsg(QStringLiteral("Reminder"),
+              QStringLiteral("Choose a number of lanes from 3 to 12.  Default is 6.\r\r"
+                             "If you are NOT running any preliminaries, this number will be ignored."),
+              vb::OK);
+    leave("TxtPrelimLanes");
+    EXPECT_EQ(textOf(QStringLiteral("TxtPrelimLanes")), QStringLiteral("6"));
+    type(QStringLiteral("TxtFinalLanes"), QString());
+    expectMsg(QStringLiteral("Reminder"), QStringLiteral("Choose a correct number of lanes from 3 to 12"),
+              vb::OK);
+    leave("TxtFinalLanes");
+    EXPECT_EQ(textOf(QStringLiteral("TxtFinalLanes")), QStringLiteral("8"));
+    type(QStringLiteral("txtfee"), QStringLiteral("12.5"));
+    leave("txtfee");
+    EXPECT_EQ(textOf(QStringLiteral("txtfee")), QStringLiteral("12.50"));
+    type(QStringLiteral("txtfee"), QStringLiteral("100"));
+    expectMsg(QStringLiteral("Reminder"), QStringLiteral("Event entry fee must be less than $100."), vb::OK);
+    leave("txtfee");
+    EXPECT_EQ(textOf(QStringLiteral("txtfee")), QString());
+    // the prelims seed order follows the rounds format
+    choose(QStringLiteral("Combo1(6)"), QStringLiteral("4=Prelim-Final/1 Heat in Finals"));
+    EXPECT_TRUE(find<QWidget>(QStringLiteral("CmdAll2"))->isEnabled());
+    choose(QStringLiteral("Combo1(6)"), QStringLiteral("7=Timed Final/ALL in Finals"));
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("CmdAll2"))->isEnabled());
+}
