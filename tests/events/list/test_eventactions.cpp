@@ -382,3 +382,42 @@ TEST_F(EventActionsTest, TheMultiAgeQuestionNamesTheEventThatOpens)
     setMultiEventOpener(nullptr);
     EXPECT_EQ(opened, QList<qint16>{3});
 }
+
+TEST_F(RenumberTest, WrongNumbersAreRefusedAndSubtractingMovesDown)
+{
+    exec(QStringLiteral("DELETE FROM entries"));
+    open<eventlist>();
+    onModal(QStringLiteral("FrmReNumberEvents"), [this](QWidget*) {
+        struct Case {
+            const char* amount;
+            const char* start;
+            const char* end;
+        } refused[] = {{"", "1", "3"}, {"1", "0", "3"}, {"1", "3", "2"}, {"997", "1", "3"}};
+        for (const Case& c : refused) {
+            type(QStringLiteral("TxtAdjustment"), QString::fromLatin1(c.amount));
+            type(QStringLiteral("TxtStart"), QString::fromLatin1(c.start));
+            type(QStringLiteral("TxtEnd"), QString::fromLatin1(c.end));
+            expectMsg(QStringLiteral("Reminder"), QStringLiteral("Enter correct numbers first."), vb::OK);
+            click(QStringLiteral("CmdAdjust"));
+        }
+        // letters never reach the boxes
+        type(QStringLiteral("TxtAdjustment"), QStringLiteral("x1"));
+        EXPECT_EQ(textOf(QStringLiteral("TxtAdjustment")), QStringLiteral("1"));
+        click(QStringLiteral("Option1(2)"));
+        type(QStringLiteral("TxtStart"), QStringLiteral("4"));
+        type(QStringLiteral("TxtEnd"), QStringLiteral("4"));
+        expectMsg(
+            QStringLiteral("CONFIRM"),
+            QStringLiteral("Ready to re-number events 4 - 4 by  SUBTRACTING  1 from each event number?"),
+            vb::Yes);
+        expectMsg(
+            QStringLiteral("Reminder"),
+            QStringLiteral("This adjustment will cause duplicate even numbers which is not permitted.\r\r"
+                           "(Event number 3 is already used in events.)"),
+            vb::OK);
+        click(QStringLiteral("CmdAdjust"));
+        click(QStringLiteral("CmdCancel"));
+    });
+    click(QStringLiteral("CmdReNumber"));
+    EXPECT_EQ(value(QStringLiteral("SELECT MAX(eventnum) FROM events")).toInt(), 4);
+}
