@@ -1,5 +1,7 @@
 #include "app/ui/appwindows.h"
 #include "app/ui/menucommands.h"
+#include "events/ui/eventwindows.h"
+#include "events/ui/sessionwindows.h"
 #include "meet/ui/cataloguewindows.h"
 #include "meet/ui/meetwindows.h"
 
@@ -10,4 +12,6 @@ void registerAreaWindows()
     registerAppWindows();
     registerMeetWindows();
     registerCatalogueWindows();
+    registerEventWindows();
+    registerSessionWindows();
 }
