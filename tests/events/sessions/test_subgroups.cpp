@@ -116,7 +116,7 @@ TEST_F(MultiEventTest, RefusedGroupsShowTheirMessageAndWriteNothing)
         typeGroups({{QStringLiteral("9"), QStringLiteral("10")}, {QStringLiteral("11"), QStringLiteral("50")}});
         expectMsg(QStringLiteral("Reminder"), ends, vb::OK);
         click(QStringLiteral("CmdOK"));
-        typeGroups({{QStringLiteral("9"), QStringLiteral("109")}, {QStringLiteral("0"), QStringLiteral("")}});
+        typeGroups({{QStringLiteral("9"), QStringLiteral("109")}, {QStringLiteral("0"), QStringLiteral("0")}});
         expectMsg(QStringLiteral("Reminder"), QStringLiteral("Sub events are either non-existant or are improperly "
                                                              "specified.\r\r   Re-enter sub events?"),
                   vb::Yes);
