@@ -1,20 +1,14 @@
 #include "events/ui/sessionwindows.h"
 
+#include "common/val.h"
+#include "events/ui/eventwindows.h"
 #include "events/ui/frmaddsequence.h"
 #include "events/ui/frmeventsequ.h"
 #include "events/ui/frmmultievent.h"
 #include "events/ui/frmsetsequences.h"
 #include "events/ui/meettimes.h"
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "store/meetstate.h"
-
-// The event list editor asks for these windows through its own openers; installed here when it
-// is part of the build.
-#if __has_include("events/ui/eventwindows.h")
-#include "events/ui/eventwindows.h"
-#define CORVALEN_HAS_EVENT_WINDOWS 1
-#endif
 
 void OpenMultiEvent(qint16& evv, qint16& lo, qint16& hi)
 {
@@ -57,8 +51,7 @@ void registerSessionWindows()
     WindowRegistry::registerFactory(QStringLiteral("FrmMultiEvent"), [] { return new FrmMultiEvent; });
     WindowRegistry::registerFactory(QStringLiteral("meettimes"), [] { return new meettimes; });
     WindowRegistry::registerFactory(QStringLiteral("frmeventsequ"), [] { return new frmeventsequ; });
-#ifdef CORVALEN_HAS_EVENT_WINDOWS
+    // The event list editor opens these windows through its openers.
     setMultiEventOpener([](qint16 evv) { OpenMultiEventFor(evv); });
     setSetSequencesOpener([] { OpenSetSequences(); });
-#endif
 }

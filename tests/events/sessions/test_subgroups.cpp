@@ -1,6 +1,7 @@
 #include "sessiontest.h"
 
 #include "events/subgroups.h"
+#include "events/ui/eventwindows.h"
 #include "events/ui/frmmultievent.h"
 #include "events/ui/sessionwindows.h"
 #include "platform/db/database.h"
@@ -186,6 +187,33 @@ TEST(SubAgeGroupText, ReadsLikeTheEventList)
     EXPECT_EQ(SubAgeGroupText(QStringLiteral("15"), QStringLiteral("109")), QStringLiteral("15&OV"));
     EXPECT_EQ(SubAgeGroupText(QStringLiteral(" 11"), QStringLiteral("12 ")), QStringLiteral("11-12"));
     EXPECT_EQ(SubAgeGroupText(QStringLiteral("0"), QStringLiteral("109")), QStringLiteral("109&UN"));
+}
+
+} // namespace
+
+namespace
+{
+
+// The event list reaches the window through its opener, with the range of the event's groups.
+TEST_F(MultiEventTest, TheEventListOpensTheWindowWithTheEventsRange)
+{
+    registerSessionWindows();
+    WriteSubGroups(6, {{11, 12, 1}, {13, 14, 2}}, true);
+    const struct {
+        qint16 event;
+        QString range;
+    } cases[] = {{5, QStringLiteral("START WITH 9 and END with 109")},
+                 {6, QStringLiteral("START WITH 11 and END with 14")}};
+    for (const auto& c : cases) {
+        onModal(QStringLiteral("FrmMultiEvent"), [&, this](QWidget* w) {
+            EXPECT_EQ(textOf(QStringLiteral("Label10")), c.range);
+            w->hide();
+        });
+        openMultiEvent(c.event);
+        settle();
+    }
+    onModal(QStringLiteral("FrmSetSequences"), [this](QWidget*) { click(QStringLiteral("CmdExit")); });
+    openSetSequences();
 }
 
 } // namespace
