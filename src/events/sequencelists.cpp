@@ -54,8 +54,9 @@ int StoreSequence(const QString& name, const QStringList& places, const QString&
     for (int i = 0; i < places.size(); ++i) {
         if (Val(places.at(i)) <= 0)
             continue;
-        db.execute(QStringLiteral("INSERT INTO sequence (number, event, namee) VALUES (?, ?, ?)"),
-                   {QString::number(i + 1), places.at(i).trimmed(), storeName.trimmed().left(SequenceNameWidth)});
+        db.execute(
+            QStringLiteral("INSERT INTO sequence (number, event, namee) VALUES (?, ?, ?)"),
+            {QString::number(i + 1), places.at(i).trimmed(), storeName.trimmed().left(SequenceNameWidth)});
         ++stored;
     }
     txn.commit();

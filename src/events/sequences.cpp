@@ -68,8 +68,8 @@ void renumberRounds(Database& db, qint16 sid)
 QVector<SessionRow> LiveSessions()
 {
     QVector<SessionRow> out;
-    Recordset rs = meetDb().openRecordset(
-        QStringLiteral("SELECT * FROM sequences WHERE %1 ORDER BY sid").arg(kLive));
+    Recordset rs =
+        meetDb().openRecordset(QStringLiteral("SELECT * FROM sequences WHERE %1 ORDER BY sid").arg(kLive));
     for (; !rs.eof(); rs.moveNext())
         out.push_back(sessionFrom(rs));
     return out;
@@ -107,8 +107,8 @@ qint16 SaveSession(qint16 sid, const SessionRow& v)
     Database& db = meetDb();
     qint16 stored = 0;
     WithNewDbid(QStringLiteral("sequences"), [&](qint32 provisional) {
-        QVariantList values{v.namee.trimmed(), v.day,      v.start,   v.ampm,          v.between,
-                            v.betweenEvents,   v.extraBack, v.maxInd, v.maxRel,        v.maxComb,
+        QVariantList values{v.namee.trimmed(), v.day,       v.start,      v.ampm,    v.between,
+                            v.betweenEvents,   v.extraBack, v.maxInd,     v.maxRel,  v.maxComb,
                             QVariant(),        -1,          v.warmupTime, v.warmupAp};
         if (sid != 0) {
             Recordset rs = db.openRecordset(
@@ -130,10 +130,11 @@ qint16 SaveSession(qint16 sid, const SessionRow& v)
             db.scalar(QStringLiteral("SELECT COALESCE(MAX(sid), 0) + 1 FROM sequences")).toInt());
         values[10] = provisional;
         values.prepend(stored);
-        db.execute(QStringLiteral("INSERT INTO sequences (sid, namee, day, start, ampm, \"between\", betweenevents, "
-                                  "extraback, maxind, maxrel, maxcomb, dbid, haschanged, warmuptime, warmupap) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   values);
+        db.execute(
+            QStringLiteral("INSERT INTO sequences (sid, namee, day, start, ampm, \"between\", betweenevents, "
+                           "extraback, maxind, maxrel, maxcomb, dbid, haschanged, warmuptime, warmupap) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            values);
     });
     return stored;
 }
@@ -157,19 +158,20 @@ bool DeleteSession(qint16 sid)
     return live;
 }
 
-QString RoundText(const QString& eventsex, const QString& ageGroup, const QVariant& dist, const QString& shortStroke)
+QString RoundText(const QString& eventsex, const QString& ageGroup, const QVariant& dist,
+                  const QString& shortStroke)
 {
     return eventsex.leftJustified(6, QLatin1Char(' '), true) + QLatin1Char(' ') +
-           ageGroup.leftJustified(5, QLatin1Char(' '), true) + QLatin1Char(' ') + text(dist) + QLatin1Char(' ') +
-           shortStroke.trimmed();
+           ageGroup.leftJustified(5, QLatin1Char(' '), true) + QLatin1Char(' ') + text(dist) +
+           QLatin1Char(' ') + shortStroke.trimmed();
 }
 
 QVector<OfferedRound> OfferedRounds()
 {
     QVector<OfferedRound> out;
-    Recordset rs = meetDb().openRecordset(
-        QStringLiteral("SELECT eventnum, rounds, sub, agegroup, subagegroup, eventsex, eventdist, shortstroke "
-                       "FROM events ORDER BY eventnum, rounds DESC, sub"));
+    Recordset rs = meetDb().openRecordset(QStringLiteral(
+        "SELECT eventnum, rounds, sub, agegroup, subagegroup, eventsex, eventdist, shortstroke "
+        "FROM events ORDER BY eventnum, rounds DESC, sub"));
     qint16 remembered = 0;
     for (; !rs.eof(); rs.moveNext()) {
         const auto ev = whole(rs.field(0));
@@ -178,8 +180,8 @@ QVector<OfferedRound> OfferedRounds()
         const bool noSub = sub.trimmed().isEmpty();
         const bool newEvent = ev != remembered;
         auto add = [&](const QString& pf, const QString& age, const QString& listSub) {
-            out.push_back({ev, pf,
-                           RoundText(text(rs.field(5)), age, rs.field(6), text(rs.field(7))), listSub});
+            out.push_back(
+                {ev, pf, RoundText(text(rs.field(5)), age, rs.field(6), text(rs.field(7))), listSub});
         };
         const QString ageGroup = text(rs.field(3));
         const QString subAge = text(rs.field(4));
@@ -222,7 +224,8 @@ qint16 SessionHoldingRound(qint16 evnum, const QString& pf, const QString& sub)
     // A split timed-final event is offered with a blank sub and stored with an empty one: both are
     // the same round, so it is placed once only.
     const QVariant s = meetDb().scalar(
-        QStringLiteral("SELECT sequ FROM allsequences WHERE evnum = ? AND pf = ? AND TRIM(COALESCE(sub, '')) = ?"),
+        QStringLiteral(
+            "SELECT sequ FROM allsequences WHERE evnum = ? AND pf = ? AND TRIM(COALESCE(sub, '')) = ?"),
         {evnum, pf, sub.trimmed()});
     return s.isNull() ? 0 : whole(s);
 }
@@ -240,10 +243,11 @@ bool SessionHoldsOtherRound(qint16 sid, qint16 evnum, const QString& pf, const Q
 void InsertRound(qint16 sid, const OfferedRound& round)
 {
     Database& db = meetDb();
-    const int n = db.scalar(QStringLiteral("SELECT COUNT(*) FROM allsequences WHERE sequ = ?"), {sid}).toInt();
+    const int n =
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM allsequences WHERE sequ = ?"), {sid}).toInt();
     QString sub = round.sub;
-    const QVariant firstRounds =
-        db.scalar(QStringLiteral("SELECT rounds FROM events WHERE eventnum = ? ORDER BY rowid"), {round.evnum});
+    const QVariant firstRounds = db.scalar(
+        QStringLiteral("SELECT rounds FROM events WHERE eventnum = ? ORDER BY rowid"), {round.evnum});
     if (text(firstRounds) == QLatin1String("F"))
         sub.clear();
     markEventChanged(db, round.evnum);
@@ -264,7 +268,8 @@ void RemoveRound(qint16 sid, qint16 evnum, const QString& pf)
 {
     Database& db = meetDb();
     const QVariant rowid = db.scalar(
-        QStringLiteral("SELECT rowid FROM allsequences WHERE sequ = ? AND evnum = ? AND pf = ? ORDER BY rowid"),
+        QStringLiteral(
+            "SELECT rowid FROM allsequences WHERE sequ = ? AND evnum = ? AND pf = ? ORDER BY rowid"),
         {sid, evnum, pf});
     if (rowid.isNull())
         return;

@@ -15,8 +15,8 @@ struct SessionRow {
     qint16 sid = 0;
     QString namee;
     qint16 day = 0;
-    QString start;     // hhmm of a 12-hour clock
-    QString ampm;      // "A" or "P"
+    QString start; // hhmm of a 12-hour clock
+    QString ampm;  // "A" or "P"
     qint16 between = 0;
     qint16 betweenEvents = 0;
     qint16 extraBack = 0;
@@ -62,7 +62,8 @@ struct OfferedRound {
 
 // The round text: sex cut/padded to 6, blank, age group cut/padded to 5, blank, distance, blank,
 // the trimmed short stroke.
-QString RoundText(const QString& eventsex, const QString& ageGroup, const QVariant& dist, const QString& shortStroke);
+QString RoundText(const QString& eventsex, const QString& ageGroup, const QVariant& dist,
+                  const QString& shortStroke);
 
 // Every round of the meet's events, in event order, P before F.
 QVector<OfferedRound> OfferedRounds();

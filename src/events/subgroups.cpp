@@ -19,16 +19,16 @@ Database& meetDb()
 const QStringList& eventFields()
 {
     static const QStringList names{
-        QStringLiteral("eventnum"),   QStringLiteral("eventsex"),     QStringLiteral("senior"),
-        QStringLiteral("eventdist"),  QStringLiteral("IR"),           QStringLiteral("stroke"),
-        QStringLiteral("strokename"), QStringLiteral("fee"),          QStringLiteral("Day"),
-        QStringLiteral("DESC"),       QStringLiteral("slowfast"),     QStringLiteral("preseed"),
-        QStringLiteral("Low"),        QStringLiteral("High"),         QStringLiteral("Course"),
-        QStringLiteral("sx"),         QStringLiteral("AgeGroup"),     QStringLiteral("rounds"),
-        QStringLiteral("lanes"),      QStringLiteral("Type"),         QStringLiteral("prelims"),
-        QStringLiteral("finals"),     QStringLiteral("Score"),        QStringLiteral("MultiAge"),
-        QStringLiteral("ShortStroke"), QStringLiteral("strokecode"),  QStringLiteral("strokecodeBW"),
-        QStringLiteral("completeres"), QStringLiteral("haschanged"),  QStringLiteral("finalheats"),
+        QStringLiteral("eventnum"),    QStringLiteral("eventsex"),   QStringLiteral("senior"),
+        QStringLiteral("eventdist"),   QStringLiteral("IR"),         QStringLiteral("stroke"),
+        QStringLiteral("strokename"),  QStringLiteral("fee"),        QStringLiteral("Day"),
+        QStringLiteral("DESC"),        QStringLiteral("slowfast"),   QStringLiteral("preseed"),
+        QStringLiteral("Low"),         QStringLiteral("High"),       QStringLiteral("Course"),
+        QStringLiteral("sx"),          QStringLiteral("AgeGroup"),   QStringLiteral("rounds"),
+        QStringLiteral("lanes"),       QStringLiteral("Type"),       QStringLiteral("prelims"),
+        QStringLiteral("finals"),      QStringLiteral("Score"),      QStringLiteral("MultiAge"),
+        QStringLiteral("ShortStroke"), QStringLiteral("strokecode"), QStringLiteral("strokecodeBW"),
+        QStringLiteral("completeres"), QStringLiteral("haschanged"), QStringLiteral("finalheats"),
         QStringLiteral("Sub")};
     return names;
 }
@@ -72,8 +72,8 @@ QString SubAgeGroupText(const QString& low, const QString& high)
 SubGroupFault CheckSubGroups(const QVector<SubGroup>& groups, int lo, int hi, bool prelimFinal)
 {
     for (const SubGroup& g : groups) {
-        if (g.high < g.low || g.low > OldestAge || g.high > OldestAge || g.low < 0 || g.high < 0 || g.low < lo ||
-            g.high > hi)
+        if (g.high < g.low || g.low > OldestAge || g.high > OldestAge || g.low < 0 || g.high < 0 ||
+            g.low < lo || g.high > hi)
             return SubGroupFault::Range;
     }
     if (groups.isEmpty())
@@ -135,8 +135,9 @@ void WriteSubGroups(qint16 evv, const QVector<SubGroup>& groups, bool prelimFina
     QStringList assignments;
     for (const QString& f : eventFields())
         assignments << quoted(f) + QStringLiteral(" = ?");
-    const QString copySql = QStringLiteral("UPDATE events SET %1, %2 WHERE rowid = ?")
-                                .arg(assignments.join(QStringLiteral(", ")), cleared.join(QStringLiteral(", ")));
+    const QString copySql =
+        QStringLiteral("UPDATE events SET %1, %2 WHERE rowid = ?")
+            .arg(assignments.join(QStringLiteral(", ")), cleared.join(QStringLiteral(", ")));
 
     QVariantList rowids;
     for (; !rs.eof(); rs.moveNext()) {

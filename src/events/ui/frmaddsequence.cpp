@@ -30,7 +30,8 @@ QLineEdit* numberBox(QWidget* parent, const QString& name, int maxLength)
 }
 
 // A pair of AM/PM options in a box of their own, so that each pair is exclusive on its own.
-QWidget* amPm(QWidget* parent, QRadioButton*& am, QRadioButton*& pm, const QString& amName, const QString& pmName)
+QWidget* amPm(QWidget* parent, QRadioButton*& am, QRadioButton*& pm, const QString& amName,
+              const QString& pmName)
 {
     auto* w = new QWidget(parent);
     auto* l = new QHBoxLayout(w);
@@ -46,7 +47,8 @@ FrmAddSequence::FrmAddSequence()
 {
     setObjectName(QStringLiteral("FrmAddSequence"));
     setWindowTitle(QString::fromLatin1(kCaption));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowTitleHint);
     setKeyPreview(true);
 
     auto* top = new QVBoxLayout(this);
@@ -77,7 +79,8 @@ FrmAddSequence::FrmAddSequence()
     };
     row(QStringLiteral("Sequence Name:"), TxTSequenceName);
     row(QStringLiteral("Day of the Meet:"), TxtDayofMeet, QStringLiteral("(i.e. 2 for the Second Day)"));
-    row(QStringLiteral("Sequence Starting Time:"), TxtStartTime, QStringLiteral("(Used for Time Line calculation)"));
+    row(QStringLiteral("Sequence Starting Time:"), TxtStartTime,
+        QStringLiteral("(Used for Time Line calculation)"));
     row(QString(), amPm(this, OptAM, OptPM, QStringLiteral("OptAM"), QStringLiteral("OptPM")));
     row(QStringLiteral("Sequence Warm Up Time:"), TxtWarmupTime);
     row(QString(), amPm(this, OptWUAM, OptWUPM, QStringLiteral("OptWUAM"), QStringLiteral("OptWUPM")));
@@ -85,7 +88,8 @@ FrmAddSequence::FrmAddSequence()
         QStringLiteral("(In seconds)\n(Used for Time Line calculation)"));
     row(QStringLiteral("Time Between EVENTS:"), TxtTimeBetween1,
         QStringLiteral("(In seconds)\n(Used for Time Line calculation)"));
-    row(QStringLiteral("Extra time between backstroke heats:"), TxtBack, QStringLiteral("(In seconds, max 20)"));
+    row(QStringLiteral("Extra time between backstroke heats:"), TxtBack,
+        QStringLiteral("(In seconds, max 20)"));
     int r2 = 0;
     auto limit = [&](const QString& caption, QWidget* box) {
         g->addWidget(new QLabel(caption, this), r2, 3);

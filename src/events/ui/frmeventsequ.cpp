@@ -32,37 +32,46 @@ frmeventsequ::frmeventsequ()
     g->addWidget(new QLabel(QStringLiteral("Enter Name, Click ADD or RENAME"), this), 1, 0);
     g->addWidget(Text2 = ctl::textBox(this, QStringLiteral("Text2")), 1, 1);
     Text2->setMaxLength(SequenceNameWidth);
-    g->addWidget(cmdadd = ctl::button(this, QStringLiteral("cmdadd"), QStringLiteral("&Add New Sequence"),
-                                      QStringLiteral("Enter a sequence Name, Click Add New and it will show in the "
-                                                     "list at the top.")),
-                 2, 1);
-    g->addWidget(CmdRename = ctl::button(this, QStringLiteral("CmdRename"), QStringLiteral("Rename This Sequence")), 3, 1);
-    g->addWidget(CmdCopy = ctl::button(this, QStringLiteral("CmdCopy"), QStringLiteral("Copy This Sequence")), 4, 1);
+    g->addWidget(
+        cmdadd = ctl::button(this, QStringLiteral("cmdadd"), QStringLiteral("&Add New Sequence"),
+                             QStringLiteral("Enter a sequence Name, Click Add New and it will show in the "
+                                            "list at the top.")),
+        2, 1);
+    g->addWidget(CmdRename =
+                     ctl::button(this, QStringLiteral("CmdRename"), QStringLiteral("Rename This Sequence")),
+                 3, 1);
+    g->addWidget(CmdCopy = ctl::button(this, QStringLiteral("CmdCopy"), QStringLiteral("Copy This Sequence")),
+                 4, 1);
     g->addWidget(CmdDeleteSequence = ctl::button(this, QStringLiteral("CmdDeleteSequence"),
                                                  QStringLiteral("Delete This Sequence")),
                  5, 1);
     g->addWidget(new QLabel(QStringLiteral("List Sequence -- Event Number"), this), 2, 0);
     g->addWidget(TDBGrid1 = new Grid(this, QStringLiteral("TDBGrid1")), 3, 0, 8, 1);
-    g->addWidget(new QLabel(QStringLiteral("Establishes the order in \nwhich events are processed.\nUse as many "
-                                           "events as you\nneed, but leave no gaps in\nthe right hand column."),
-                            this),
-                 6, 1);
-    g->addWidget(cmdclear = ctl::button(this, QStringLiteral("cmdclear"), QStringLiteral("&Clear all Entries"),
-                                        QStringLiteral("Clear all entries for this sequence.")),
+    g->addWidget(
+        new QLabel(QStringLiteral("Establishes the order in \nwhich events are processed.\nUse as many "
+                                  "events as you\nneed, but leave no gaps in\nthe right hand column."),
+                   this),
+        6, 1);
+    g->addWidget(cmdclear =
+                     ctl::button(this, QStringLiteral("cmdclear"), QStringLiteral("&Clear all Entries"),
+                                 QStringLiteral("Clear all entries for this sequence.")),
                  7, 1);
-    g->addWidget(cmdinsert = ctl::button(this, QStringLiteral("cmdinsert"), QStringLiteral("&Insert Row"),
-                                         QStringLiteral("Click on a row in the table, then click insert to move all "
-                                                        "numbers below this row down one for a new entry on this row.")),
+    g->addWidget(cmdinsert = ctl::button(
+                     this, QStringLiteral("cmdinsert"), QStringLiteral("&Insert Row"),
+                     QStringLiteral("Click on a row in the table, then click insert to move all "
+                                    "numbers below this row down one for a new entry on this row.")),
                  8, 1);
-    g->addWidget(cmddelete = ctl::button(this, QStringLiteral("cmddelete"), QStringLiteral("&Delete Row"),
-                                         QStringLiteral("Click on a row then click Delete to remove this entry and "
-                                                        "move those below up one to fill the blank.")),
+    g->addWidget(cmddelete =
+                     ctl::button(this, QStringLiteral("cmddelete"), QStringLiteral("&Delete Row"),
+                                 QStringLiteral("Click on a row then click Delete to remove this entry and "
+                                                "move those below up one to fill the blank.")),
                  9, 1);
     g->addWidget(cmdexit = ctl::button(this, QStringLiteral("cmdexit"), QStringLiteral("E&xit")), 10, 1);
 
     m_rows.redim(1, SequencePlaces, 0, CEvent);
     TDBGrid1->setArray(&m_rows);
-    TDBGrid1->setColumns({GridColumn(QStringLiteral("ORDER"), 800).withReadOnly(), GridColumn(QStringLiteral("Event#"), 800)});
+    TDBGrid1->setColumns(
+        {GridColumn(QStringLiteral("ORDER"), 800).withReadOnly(), GridColumn(QStringLiteral("Event#"), 800)});
 
     connect(combonames, &QComboBox::currentIndexChanged, this, &frmeventsequ::namesClick);
     connect(cmdadd, &QPushButton::clicked, this, &frmeventsequ::addClick);
@@ -255,8 +264,8 @@ void frmeventsequ::renameClick()
 
 void frmeventsequ::copyClick()
 {
-    if (MsgBox(QString::fromLatin1(kCopyQuestion).arg(combonames->currentText().trimmed()), vb::Question + vb::YesNo,
-               QString::fromLatin1(kCopyTitle)) == vb::Yes) {
+    if (MsgBox(QString::fromLatin1(kCopyQuestion).arg(combonames->currentText().trimmed()),
+               vb::Question + vb::YesNo, QString::fromLatin1(kCopyTitle)) == vb::Yes) {
         m_copy = true;
         SAVESEQUENCE();
         m_copy = false;

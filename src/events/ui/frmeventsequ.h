@@ -35,17 +35,20 @@ public:
     QPushButton* cmdexit;
 
     static constexpr const char* kCaption = "Define / Edit Event Sequences";
-    static constexpr const char* kNote = "Enter a name for your sequence, click Add and then\renter the order you wish "
-                                         "the events processed.\r\rSequences are all saved and may be used for "
-                                         "SEEDING,\rHEAT SHEETS and RESULTS.";
+    static constexpr const char* kNote =
+        "Enter a name for your sequence, click Add and then\renter the order you wish "
+        "the events processed.\r\rSequences are all saved and may be used for "
+        "SEEDING,\rHEAT SHEETS and RESULTS.";
     static constexpr const char* kProblem = "Problem finding sequences.";
     static constexpr const char* kCancelled = "Cancelled";
-    static constexpr const char* kTooHigh = "Some of your events have numbers greater than %1 which is\r\rthe number "
-                                            "of events in your meet.\r\r\r   Please edit first and then exit.";
+    static constexpr const char* kTooHigh =
+        "Some of your events have numbers greater than %1 which is\r\rthe number "
+        "of events in your meet.\r\r\r   Please edit first and then exit.";
     static constexpr const char* kNoteTitle = "Note";
-    static constexpr const char* kRenameHow = "To RENAME a sequence, make the sequence the Active sequence\rusing the "
-                                              "pull-down list at the top, then enter the New name\rin the box at the "
-                                              "Right and click RENAME THIS SEQUENCE.";
+    static constexpr const char* kRenameHow =
+        "To RENAME a sequence, make the sequence the Active sequence\rusing the "
+        "pull-down list at the top, then enter the New name\rin the box at the "
+        "Right and click RENAME THIS SEQUENCE.";
     static constexpr const char* kRenameQuestion = "Rename %1 as %2?";
     static constexpr const char* kRenameTitle = "Rename?";
     static constexpr const char* kCopyQuestion = "Copy the sequence %1?";
@@ -58,11 +61,13 @@ public:
     static constexpr const char* kOnly = "Only %1 events in the meet.";
     static constexpr const char* kAtLeastOne = "Event numbers must be 1 or greater.";
     static constexpr const char* kHelpTitle = "Brief Help...";
-    static constexpr const char* kHelp =
-        "Just type an event number in the top box and press ENTER. Continue typing any sequence of events you would "
-        "like to create.\rYou may create many different sequences for heat sheets, results and for scoring.\rAfter "
-        "entering your sequnce, you may edit it by inserting or deleting event numbers. Sequences are saved as you "
-        "leave.\rThe current sequence will be the active one.";
+    static constexpr const char* kHelp = "Just type an event number in the top box and press ENTER. Continue "
+                                         "typing any sequence of events you would "
+                                         "like to create.\rYou may create many different sequences for heat "
+                                         "sheets, results and for scoring.\rAfter "
+                                         "entering your sequnce, you may edit it by inserting or deleting "
+                                         "event numbers. Sequences are saved as you "
+                                         "leave.\rThe current sequence will be the active one.";
 
 protected:
     void load() override;

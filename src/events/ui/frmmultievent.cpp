@@ -50,35 +50,40 @@ FrmMultiEvent::FrmMultiEvent()
     top->addLayout(left, 1);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(fixedLabel(this, "Label4",
-                                QStringLiteral("Multi Events are events in which multiple age groups compete in the "
-                                               "same event but results, awards and scores are needed for each group "
-                                               "within the single event.")));
+    right->addWidget(
+        fixedLabel(this, "Label4",
+                   QStringLiteral("Multi Events are events in which multiple age groups compete in the "
+                                  "same event but results, awards and scores are needed for each group "
+                                  "within the single event.")));
     right->addWidget(fixedLabel(
         this, "Label2",
-        QStringLiteral("Enter up to 20 age groups by specifying the LOW and HIGH ages for each.  Age groups cannot "
-                       "overlap each other and there can be no gaps i.e. you must not allow 9-10 then 12-14 for "
-                       "example.  Instead you must specify 9-10,11-12,13-14 for example. The highest age is 109.")));
+        QStringLiteral(
+            "Enter up to 20 age groups by specifying the LOW and HIGH ages for each.  Age groups cannot "
+            "overlap each other and there can be no gaps i.e. you must not allow 9-10 then 12-14 for "
+            "example.  Instead you must specify 9-10,11-12,13-14 for example. The highest age is 109.")));
     right->addWidget(fixedLabel(
         this, "Label3",
-        QStringLiteral("An age group is specified by a HIGH and LOW age.  For 8&&UN the LOW is 0 and the HIGH is 8.  "
-                       "For 11-12 the LOW is 11 and the HIGH is 12. For 15&&OV the LOW is 15 and the HIGH is 109.")));
-    right->addWidget(fixedLabel(this, "Label5",
-                                QStringLiteral("Specify the number of heats to run in finals for each age division. "
-                                               "The number of heats in finals may be 1, 2, or 3.")));
+        QStringLiteral(
+            "An age group is specified by a HIGH and LOW age.  For 8&&UN the LOW is 0 and the HIGH is 8.  "
+            "For 11-12 the LOW is 11 and the HIGH is 12. For 15&&OV the LOW is 15 and the HIGH is 109.")));
+    right->addWidget(
+        fixedLabel(this, "Label5",
+                   QStringLiteral("Specify the number of heats to run in finals for each age division. "
+                                  "The number of heats in finals may be 1, 2, or 3.")));
     right->addWidget(fixedLabel(
         this, "Label9",
-        QStringLiteral("OPEN or SENIOR events the FIRST LOW age must be 0 and the LAST HIGH AGE must be 109.")));
+        QStringLiteral(
+            "OPEN or SENIOR events the FIRST LOW age must be 0 and the LAST HIGH AGE must be 109.")));
     right->addWidget(Label7 = fixedLabel(this, "Label7", QString()));
     auto* copy = new QHBoxLayout;
-    copy->addWidget(fixedLabel(this, "Label8",
-                               QStringLiteral("Make these Sub Age Groups the same as those used in Event #...")));
+    copy->addWidget(fixedLabel(
+        this, "Label8", QStringLiteral("Make these Sub Age Groups the same as those used in Event #...")));
     copy->addWidget(TxtNUM = ctl::textBox(this, QStringLiteral("TxtNUM")));
     right->addLayout(copy);
     right->addStretch();
     right->addWidget(CmdOK = ctl::button(this, QStringLiteral("CmdOK"), QStringLiteral("&OK")));
-    right->addWidget(Command1 = ctl::button(this, QStringLiteral("Command1"),
-                                            QStringLiteral("Clear This List and Exit")));
+    right->addWidget(
+        Command1 = ctl::button(this, QStringLiteral("Command1"), QStringLiteral("Clear This List and Exit")));
     top->addLayout(right, 1);
 
     TDBGrid1->setArray(&m_groups);
@@ -104,8 +109,8 @@ void FrmMultiEvent::Loader(qint16& EVV, qint16& LO, qint16& HI)
     m_hi = HI;
 
     Database& db = *meetState().MeetDatabase;
-    Recordset rs = db.openRecordset(QStringLiteral("SELECT rowid AS rid, * FROM events WHERE eventnum = ? ORDER BY sub"),
-                                    {m_evv});
+    Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT rowid AS rid, * FROM events WHERE eventnum = ? ORDER BY sub"), {m_evv});
     m_openingIds.clear();
     for (; !rs.eof(); rs.moveNext())
         m_openingIds << rs.field(QStringLiteral("dbid")).toInt();
@@ -120,10 +125,11 @@ void FrmMultiEvent::Loader(qint16& EVV, qint16& LO, qint16& HI)
     }
     Label1->setText(title);
     SetGrid();
-    Label7->setText(QStringLiteral("Age groups must fall between %1 and %2. The first age group must start with %1 "
-                                   "and the last must end with %2.")
-                        .arg(m_lo)
-                        .arg(m_hi));
+    Label7->setText(
+        QStringLiteral("Age groups must fall between %1 and %2. The first age group must start with %1 "
+                       "and the last must end with %2.")
+            .arg(m_lo)
+            .arg(m_hi));
     Label10->setText(QStringLiteral("START WITH %1 and END with %2").arg(m_lo).arg(m_hi));
     runModal(this);
     m_groups.redim(1, MaxSubGroups, 0, CHeats);
@@ -136,9 +142,10 @@ void FrmMultiEvent::Loader(qint16& EVV, qint16& LO, qint16& HI)
 void FrmMultiEvent::SetGrid()
 {
     Database& db = *meetState().MeetDatabase;
-    Recordset rs = db.openRecordset(QStringLiteral("SELECT eventnum, sub, sublow, subhigh, subfinalheats, rounds, "
-                                                   "\"desc\" FROM events WHERE eventnum = ? ORDER BY sub"),
-                                    {m_evv});
+    Recordset rs =
+        db.openRecordset(QStringLiteral("SELECT eventnum, sub, sublow, subhigh, subfinalheats, rounds, "
+                                        "\"desc\" FROM events WHERE eventnum = ? ORDER BY sub"),
+                         {m_evv});
     m_prelimFinal = false;
     m_count = 0;
     m_groups.redim(1, MaxSubGroups, 0, CHeats);
@@ -154,7 +161,8 @@ void FrmMultiEvent::SetGrid()
         m_groups.setValue(n, CLow, Val(low) > 0 ? low : QString::number(m_lo));
         m_groups.setValue(n, CHigh, trimmedText(rs.field(3)));
         if (trimmedText(rs.field(5)) == QLatin1String("P/F")) {
-            m_groups.setValue(n, CHeats, QString::number(static_cast<int>(Val(trimmedText(rs.field(6)))) - 3));
+            m_groups.setValue(n, CHeats,
+                              QString::number(static_cast<int>(Val(trimmedText(rs.field(6)))) - 3));
             m_prelimFinal = true;
         }
     }
@@ -167,11 +175,12 @@ void FrmMultiEvent::SetGrid()
         if (m_prelimFinal)
             m_groups.setValue(r, CHeats, QStringLiteral(" "));
     }
-    TDBGrid1->setColumns({GridColumn(QStringLiteral("EV"), 500).withReadOnly(),
-                          GridColumn(QStringLiteral(" "), 300).withReadOnly(),
-                          GridColumn(QStringLiteral("LOW"), 700, Qt::AlignRight),
-                          GridColumn(QStringLiteral("HIGH"), 700, Qt::AlignRight),
-                          GridColumn(QStringLiteral("FINAL HEATS"), 1100, Qt::AlignRight).withHidden(!m_prelimFinal)});
+    TDBGrid1->setColumns(
+        {GridColumn(QStringLiteral("EV"), 500).withReadOnly(),
+         GridColumn(QStringLiteral(" "), 300).withReadOnly(),
+         GridColumn(QStringLiteral("LOW"), 700, Qt::AlignRight),
+         GridColumn(QStringLiteral("HIGH"), 700, Qt::AlignRight),
+         GridColumn(QStringLiteral("FINAL HEATS"), 1100, Qt::AlignRight).withHidden(!m_prelimFinal)});
     TDBGrid1->rebind();
     TDBGrid1->setMinimumWidth(twipsToPixels(m_prelimFinal ? 3300 : 2500));
     TDBGrid1->setCurrentCell(0, CLow);
@@ -197,7 +206,8 @@ void FrmMultiEvent::keyDown(int& keyCode, Qt::KeyboardModifiers)
 void FrmMultiEvent::keyPress(int& keyAscii)
 {
     // Ages and event numbers only; Enter, Tab and Escape still finish an edit.
-    if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8 || keyAscii == 9 || keyAscii == 13 || keyAscii == 27)
+    if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8 || keyAscii == 9 || keyAscii == 13 ||
+        keyAscii == 27)
         return;
     keyAscii = 0;
 }
@@ -208,7 +218,8 @@ void FrmMultiEvent::CmdOK_Click()
     if (Val(TxtNUM->text()) > 0) {
         Database& db = *meetState().MeetDatabase;
         Recordset rs = db.openRecordset(
-            QStringLiteral("SELECT sublow, subhigh, subfinalheats FROM events WHERE eventnum = ? ORDER BY sub"),
+            QStringLiteral(
+                "SELECT sublow, subhigh, subfinalheats FROM events WHERE eventnum = ? ORDER BY sub"),
             {static_cast<int>(Val(TxtNUM->text()))});
         if (!rs.eof()) {
             int n = 0;
@@ -252,8 +263,8 @@ void FrmMultiEvent::CmdOK_Click()
         break;
     }
     if (groups.size() < 2) {
-        if (MsgBox(QString::fromLatin1(kQuestionD), vb::YesNo + vb::Information + vb::DefaultButton2, title) ==
-            vb::Yes)
+        if (MsgBox(QString::fromLatin1(kQuestionD), vb::YesNo + vb::Information + vb::DefaultButton2,
+                   title) == vb::Yes)
             return;
         RemoveSubGroups(m_evv);
     } else {
@@ -275,7 +286,8 @@ void FrmMultiEvent::RemoveSubs()
 
 void FrmMultiEvent::Command1_Click()
 {
-    if (MsgBox(QString::fromLatin1(kClearQuestion), vb::YesNo + vb::Critical, QString::fromLatin1(kErase)) != vb::Yes)
+    if (MsgBox(QString::fromLatin1(kClearQuestion), vb::YesNo + vb::Critical, QString::fromLatin1(kErase)) !=
+        vb::Yes)
         return;
     RemoveSubs();
     SetGrid();

@@ -35,10 +35,11 @@ public:
 
     static constexpr const char* kCaption = "Multi Event";
     static constexpr const char* kReminder = "Reminder";
-    static constexpr const char* kMessageA =
-        "Age groups must not overlap, there must be no gaps.\r\rThe age range for this event if from age %1 to %2.";
-    static constexpr const char* kMessageB = "The age range for this event is from age %1 to %2.\r\r"
-                                             "The fist age group must start with %1 and the last must end with %2.";
+    static constexpr const char* kMessageA = "Age groups must not overlap, there must be no gaps.\r\rThe age "
+                                             "range for this event if from age %1 to %2.";
+    static constexpr const char* kMessageB =
+        "The age range for this event is from age %1 to %2.\r\r"
+        "The fist age group must start with %1 and the last must end with %2.";
     static constexpr const char* kMessageC = "The FINAL HEATS must be 1, 2 or 3";
     static constexpr const char* kQuestionD =
         "Sub events are either non-existant or are improperly specified.\r\r   Re-enter sub events?";

@@ -78,18 +78,23 @@ FrmSetSequences::FrmSetSequences()
     right->addWidget(TDBGridList = new Grid(this, QStringLiteral("TDBGridList")), 1);
     right->addWidget(new QLabel(QStringLiteral("Events in Selected Sequence:"), this));
     right->addWidget(Label4 = ctl::label(this, QStringLiteral("Label4"), QString()));
-    right->addWidget(new QLabel(QStringLiteral("(Double-Click an event to REMOVE from this Sequence)"), this));
     right->addWidget(
-        new QLabel(QStringLiteral("(BREAK=Minutes after this event.  FMT: H=Heat sheet or P=Psych Sheet.)"), this));
+        new QLabel(QStringLiteral("(Double-Click an event to REMOVE from this Sequence)"), this));
+    right->addWidget(new QLabel(
+        QStringLiteral("(BREAK=Minutes after this event.  FMT: H=Heat sheet or P=Psych Sheet.)"), this));
     right->addWidget(TDBGridSequence = new Grid(this, QStringLiteral("TDBGridSequence")), 2);
     grids->addLayout(right, 3);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(CmdAdd = ctl::button(this, QStringLiteral("CmdAdd"), QStringLiteral("&Create a Sequence")));
-    buttons->addWidget(CmdEdit = ctl::button(this, QStringLiteral("CmdEdit"), QStringLiteral("&Edit this Sequence")));
+    buttons->addWidget(CmdAdd =
+                           ctl::button(this, QStringLiteral("CmdAdd"), QStringLiteral("&Create a Sequence")));
+    buttons->addWidget(
+        CmdEdit = ctl::button(this, QStringLiteral("CmdEdit"), QStringLiteral("&Edit this Sequence")));
     buttons->addWidget(new QLabel(QStringLiteral("Click EDIT to modify elected sequence"), this));
-    buttons->addWidget(CmdDelete = ctl::button(this, QStringLiteral("CmdDelete"), QStringLiteral("&Delete a Sequence")));
-    buttons->addWidget(CmdHelp = ctl::button(this, QStringLiteral("CmdHelp"), QStringLiteral("&Terminology Used Here")));
+    buttons->addWidget(
+        CmdDelete = ctl::button(this, QStringLiteral("CmdDelete"), QStringLiteral("&Delete a Sequence")));
+    buttons->addWidget(
+        CmdHelp = ctl::button(this, QStringLiteral("CmdHelp"), QStringLiteral("&Terminology Used Here")));
     buttons->addWidget(CmdExit = ctl::button(this, QStringLiteral("CmdExit"), QStringLiteral("E&xit")));
     top->addLayout(buttons);
 
@@ -117,9 +122,8 @@ FrmSetSequences::FrmSetSequences()
     connect(CmdAdd, &QPushButton::clicked, this, &FrmSetSequences::addClick);
     connect(CmdEdit, &QPushButton::clicked, this, &FrmSetSequences::editClick);
     connect(CmdDelete, &QPushButton::clicked, this, &FrmSetSequences::deleteClick);
-    connect(CmdHelp, &QPushButton::clicked, this, [] {
-        MsgBox(helpText(), vb::Information, QString::fromLatin1(kHelpTitle));
-    });
+    connect(CmdHelp, &QPushButton::clicked, this,
+            [] { MsgBox(helpText(), vb::Information, QString::fromLatin1(kHelpTitle)); });
     connect(CmdExit, &QPushButton::clicked, this, &FrmSetSequences::exitClick);
 }
 
@@ -166,18 +170,18 @@ void FrmSetSequences::SetTDBGRIDlist()
     const QString sec = QStringLiteral(" Sec");
     for (int r = 0; r < sessions.size(); ++r) {
         const SessionRow& s = sessions.at(r);
-        const QStringList values{QString::number(s.sid),
-                                 s.namee,
-                                 QString::number(s.day),
-                                 s.start + QLatin1Char(' ') + s.ampm + QLatin1Char('M'),
-                                 QString::number(s.betweenEvents) + sec,
-                                 QString::number(s.between) + sec,
-                                 QString::number(s.extraBack) + sec,
-                                 QString::number(s.maxInd),
-                                 QString::number(s.maxRel),
-                                 QString::number(s.maxComb),
-                                 s.hasWarmupTime ? s.warmupTime + QLatin1Char(' ') + s.warmupAp + QLatin1Char('M')
-                                                 : QString()};
+        const QStringList values{
+            QString::number(s.sid),
+            s.namee,
+            QString::number(s.day),
+            s.start + QLatin1Char(' ') + s.ampm + QLatin1Char('M'),
+            QString::number(s.betweenEvents) + sec,
+            QString::number(s.between) + sec,
+            QString::number(s.extraBack) + sec,
+            QString::number(s.maxInd),
+            QString::number(s.maxRel),
+            QString::number(s.maxComb),
+            s.hasWarmupTime ? s.warmupTime + QLatin1Char(' ') + s.warmupAp + QLatin1Char('M') : QString()};
         for (int c = 0; c < values.size(); ++c)
             m_list.setValue(r, c, values.at(c));
     }
@@ -223,17 +227,18 @@ void FrmSetSequences::SetGridSequence()
     }
     QCoreApplication::processEvents();
     TDBGridSequence->setArray(&m_sequence);
-    TDBGridSequence->setColumns({GridColumn(QStringLiteral("EV#"), 600).withReadOnly(),
-                                 GridColumn(QStringLiteral("P/F"), 500).withReadOnly(),
-                                 GridColumn(QStringLiteral("EVENT"), 3000).withReadOnly(),
-                                 GridColumn(QStringLiteral("FMT"), 600),
-                                 GridColumn(QStringLiteral("BREAK"), 700),
-                                 GridColumn(QStringLiteral("ORDER"), 700),
-                                 GridColumn(QStringLiteral("#")).withReadOnly().withHidden(),
-                                 GridColumn(QStringLiteral("Sub")).withReadOnly().withHidden()});
+    TDBGridSequence->setColumns(
+        {GridColumn(QStringLiteral("EV#"), 600).withReadOnly(),
+         GridColumn(QStringLiteral("P/F"), 500).withReadOnly(),
+         GridColumn(QStringLiteral("EVENT"), 3000).withReadOnly(), GridColumn(QStringLiteral("FMT"), 600),
+         GridColumn(QStringLiteral("BREAK"), 700), GridColumn(QStringLiteral("ORDER"), 700),
+         GridColumn(QStringLiteral("#")).withReadOnly().withHidden(),
+         GridColumn(QStringLiteral("Sub")).withReadOnly().withHidden()});
     TDBGridSequence->clearStyles();
-    paintColumns(TDBGridSequence, TDBGridSequence->rowCount(), {SqEv, SqPF, SqEvent}, QStringLiteral("fixed"));
-    paintColumns(TDBGridSequence, TDBGridSequence->rowCount(), {SqFmt, SqBreak, SqOrder}, QStringLiteral("open"));
+    paintColumns(TDBGridSequence, TDBGridSequence->rowCount(), {SqEv, SqPF, SqEvent},
+                 QStringLiteral("fixed"));
+    paintColumns(TDBGridSequence, TDBGridSequence->rowCount(), {SqFmt, SqBreak, SqOrder},
+                 QStringLiteral("open"));
     TDBGridSequence->rebind();
 }
 
@@ -293,8 +298,10 @@ void FrmSetSequences::sequenceDblClick()
     const QString pf = cell(m_sequence, row, SqPF);
     if (!SessionHasRound(m_selected, evnum, pf))
         return;
-    const QString question = QStringLiteral("Delete this event# %1 round: %2 from this sequence?").arg(evnum).arg(pf);
-    if (MsgBox(question, vb::YesNo + vb::Question + vb::DefaultButton2, QString::fromLatin1(kSure)) != vb::Yes)
+    const QString question =
+        QStringLiteral("Delete this event# %1 round: %2 from this sequence?").arg(evnum).arg(pf);
+    if (MsgBox(question, vb::YesNo + vb::Question + vb::DefaultButton2, QString::fromLatin1(kSure)) !=
+        vb::Yes)
         return;
     RemoveRound(m_selected, evnum, pf);
     SetGridSequence();
@@ -358,8 +365,8 @@ void FrmSetSequences::addClick()
     qint16 maxComb = 0;
     QString warmup;
     QString warmupAp;
-    form<FrmAddSequence>()->Loader(sid, name, day, start, ampm, between, betweenEvents, extraBack, m_dbid, maxInd,
-                                   maxRel, maxComb, warmup, warmupAp);
+    form<FrmAddSequence>()->Loader(sid, name, day, start, ampm, between, betweenEvents, extraBack, m_dbid,
+                                   maxInd, maxRel, maxComb, warmup, warmupAp);
     SetTDBGRIDlist();
 }
 
@@ -373,8 +380,9 @@ void FrmSetSequences::editClick()
             s.warmupTime = QStringLiteral("     ");
     }
     m_dbid = s.dbid;
-    form<FrmAddSequence>()->Loader(sid, s.namee, s.day, s.start, s.ampm, s.between, s.betweenEvents, s.extraBack,
-                                   m_dbid, s.maxInd, s.maxRel, s.maxComb, s.warmupTime, s.warmupAp);
+    form<FrmAddSequence>()->Loader(sid, s.namee, s.day, s.start, s.ampm, s.between, s.betweenEvents,
+                                   s.extraBack, m_dbid, s.maxInd, s.maxRel, s.maxComb, s.warmupTime,
+                                   s.warmupAp);
     SetTDBGRIDlist();
 }
 
@@ -382,8 +390,8 @@ void FrmSetSequences::deleteClick()
 {
     if (m_selected == 0)
         return;
-    if (MsgBox(QString::fromLatin1(kDeleteQuestion).arg(m_selected), vb::YesNo + vb::Question + vb::DefaultButton2,
-               QString::fromLatin1(kDeleteTitle)) != vb::Yes)
+    if (MsgBox(QString::fromLatin1(kDeleteQuestion).arg(m_selected),
+               vb::YesNo + vb::Question + vb::DefaultButton2, QString::fromLatin1(kDeleteTitle)) != vb::Yes)
         return;
     DeleteSession(m_selected);
     SetTDBGRIDlist();

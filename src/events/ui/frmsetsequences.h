@@ -42,7 +42,8 @@ public:
     static constexpr const char* kCreateForAll = "Create sequence to accept these events first.";
     static constexpr const char* kSure = "SURE?";
     static constexpr const char* kDeleteTitle = "Delete?";
-    static constexpr const char* kDeleteQuestion = "Ready to delete sequence # %1?\r\rThis can only be re-entered manually.";
+    static constexpr const char* kDeleteQuestion =
+        "Ready to delete sequence # %1?\r\rThis can only be re-entered manually.";
     static constexpr const char* kHelpTitle = "Reminders";
     static const QString& helpText();
 

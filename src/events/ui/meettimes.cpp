@@ -17,13 +17,16 @@ meettimes::meettimes()
     setObjectName(QStringLiteral("meettimes"));
     setWindowTitle(QString::fromLatin1(kCaption));
     // Fixed border and no close box: the dialog ends through its two buttons only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(Frame1 = ctl::frame(this, QStringLiteral("Frame1"), QStringLiteral("Display")));
     auto* options = new QVBoxLayout(Frame1);
-    options->addWidget(optbyheat1 = ctl::option(Frame1, QStringLiteral("optbyheat"), 1, QStringLiteral("Show BY EVENT")));
-    options->addWidget(optbyheat2 = ctl::option(Frame1, QStringLiteral("optbyheat"), 2, QStringLiteral("Show BY HEAT")));
+    options->addWidget(
+        optbyheat1 = ctl::option(Frame1, QStringLiteral("optbyheat"), 1, QStringLiteral("Show BY EVENT")));
+    options->addWidget(
+        optbyheat2 = ctl::option(Frame1, QStringLiteral("optbyheat"), 2, QStringLiteral("Show BY HEAT")));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command1 = ctl::button(this, QStringLiteral("Command1"), QStringLiteral("&OK")));
     buttons->addWidget(cmdcancel = ctl::button(this, QStringLiteral("cmdcancel"), QStringLiteral("&Cancel")));

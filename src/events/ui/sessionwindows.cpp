@@ -19,7 +19,9 @@ void OpenMultiEventFor(qint16 evv)
 {
     // The range the groups must cover: that of the existing sub groups, else the event's own.
     Recordset rs = meetState().MeetDatabase->openRecordset(
-        QStringLiteral("SELECT sublow, subhigh, low, high FROM events WHERE eventnum = ? ORDER BY val(sublow)"), {evv});
+        QStringLiteral(
+            "SELECT sublow, subhigh, low, high FROM events WHERE eventnum = ? ORDER BY val(sublow)"),
+        {evv});
     if (rs.eof())
         return;
     qint16 lo = static_cast<qint16>(Val(rs.field(0).toString()));

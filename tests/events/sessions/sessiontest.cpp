@@ -34,15 +34,16 @@ QVariant SessionTest::scalar(const QString& sql, const QVariantList& params) con
     return db().scalar(sql, params);
 }
 
-void SessionTest::addEvent(int number, const QString& sex, const QString& ageGroup, int dist, const QString& stroke,
-                           const QString& rounds, const QString& low, const QString& high, const QString& sub,
-                           int dbid) const
+void SessionTest::addEvent(int number, const QString& sex, const QString& ageGroup, int dist,
+                           const QString& stroke, const QString& rounds, const QString& low,
+                           const QString& high, const QString& sub, int dbid) const
 {
-    db().execute(QStringLiteral("INSERT INTO events (eventnum, eventsex, agegroup, eventdist, shortstroke, "
-                                "strokename, ir, rounds, low, high, sub, multiage, \"desc\", dbid, haschanged) "
-                                "VALUES (?, ?, ?, ?, ?, ?, 'I', ?, ?, ?, ?, 'NO', ?, ?, 0)"),
-                 {number, sex, ageGroup, dist, stroke, stroke, rounds, low, high, sub,
-                  rounds == QLatin1String("P/F") ? QStringLiteral("4") : QStringLiteral("1"), dbid});
+    db().execute(
+        QStringLiteral("INSERT INTO events (eventnum, eventsex, agegroup, eventdist, shortstroke, "
+                       "strokename, ir, rounds, low, high, sub, multiage, \"desc\", dbid, haschanged) "
+                       "VALUES (?, ?, ?, ?, ?, ?, 'I', ?, ?, ?, ?, 'NO', ?, ?, 0)"),
+        {number, sex, ageGroup, dist, stroke, stroke, rounds, low, high, sub,
+         rounds == QLatin1String("P/F") ? QStringLiteral("4") : QStringLiteral("1"), dbid});
 }
 
 QStringList SessionTest::rows(const QString& sql, const QVariantList& params) const

@@ -20,7 +20,8 @@ protected:
     // One events row.
     void addEvent(int number, const QString& sex, const QString& ageGroup, int dist, const QString& stroke,
                   const QString& rounds, const QString& low = QStringLiteral("0"),
-                  const QString& high = QStringLiteral("10"), const QString& sub = QString(), int dbid = 0) const;
+                  const QString& high = QStringLiteral("10"), const QString& sub = QString(),
+                  int dbid = 0) const;
     // The rows of a query, each as its columns joined by "|".
     QStringList rows(const QString& sql, const QVariantList& params = {}) const;
 };

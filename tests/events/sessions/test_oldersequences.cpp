@@ -60,19 +60,22 @@ protected:
     {
         SessionTest::SetUp();
         for (const auto& [number, event] : {std::pair{1, 4}, std::pair{2, 7}, std::pair{5, 2}})
-            db().execute(QStringLiteral("INSERT INTO sequence (number, event, namee) VALUES (?, ?, 'SPRINTS')"),
-                         {QString::number(number), QString::number(event)});
+            db().execute(
+                QStringLiteral("INSERT INTO sequence (number, event, namee) VALUES (?, ?, 'SPRINTS')"),
+                {QString::number(number), QString::number(event)});
         // A session of the meet is no name of this table and is not offered.
-        db().execute(QStringLiteral("INSERT INTO sequences (sid, namee, day) VALUES (1, 'LONG SESSION NAME', 1)"));
+        db().execute(
+            QStringLiteral("INSERT INTO sequences (sid, namee, day) VALUES (1, 'LONG SESSION NAME', 1)"));
     }
     QString place(int row) { return grid(QStringLiteral("TDBGrid1"))->text(row, 1); }
 };
 
 TEST_F(EventSequTest, NamesComeFromTheTableAndASequenceIsEditedAndCopied)
 {
-    const QString note = QStringLiteral("Enter a name for your sequence, click Add and then\renter the order you wish "
-                                        "the events processed.\r\rSequences are all saved and may be used for "
-                                        "SEEDING,\rHEAT SHEETS and RESULTS.");
+    const QString note =
+        QStringLiteral("Enter a name for your sequence, click Add and then\renter the order you wish "
+                       "the events processed.\r\rSequences are all saved and may be used for "
+                       "SEEDING,\rHEAT SHEETS and RESULTS.");
     expectMsg(QString(), note, vb::OK);
     onModal(QStringLiteral("frmeventsequ"), [this](QWidget*) {
         auto* names = find<QComboBox>(QStringLiteral("combonames"));
@@ -103,13 +106,16 @@ TEST_F(EventSequTest, NamesComeFromTheTableAndASequenceIsEditedAndCopied)
     qint16 events = 10;
     form<frmeventsequ>()->sequences(name, events);
     EXPECT_EQ(name, QStringLiteral("SPRINTS"));
-    const QString stored = QStringLiteral("SELECT number || ':' || event FROM sequence WHERE namee = ? ORDER BY val(number)");
+    const QString stored =
+        QStringLiteral("SELECT number || ':' || event FROM sequence WHERE namee = ? ORDER BY val(number)");
     // The copy keeps the gap it was saved with; the sequence itself was loaded again (gap closed)
     // and saved at Exit.
     EXPECT_EQ(rows(stored, {QStringLiteral("SPRINTS    COPY")}),
-              QStringList({QStringLiteral("1:4"), QStringLiteral("3:7"), QStringLiteral("4:2"), QStringLiteral("5:9")}));
+              QStringList({QStringLiteral("1:4"), QStringLiteral("3:7"), QStringLiteral("4:2"),
+                           QStringLiteral("5:9")}));
     EXPECT_EQ(rows(stored, {QStringLiteral("SPRINTS")}),
-              QStringList({QStringLiteral("1:4"), QStringLiteral("2:7"), QStringLiteral("3:2"), QStringLiteral("4:9")}));
+              QStringList({QStringLiteral("1:4"), QStringLiteral("2:7"), QStringLiteral("3:2"),
+                           QStringLiteral("4:9")}));
 }
 
 TEST(SequenceCopyName, IsFifteenCharacters)

@@ -18,15 +18,16 @@ QStringList describe(const QVector<OfferedRound>& rounds)
 
 TEST_F(OfferedRoundsTest, SplitEventsOfferTheirRoundsPerGroup)
 {
-    addEvent(1, QStringLiteral("GIRLS"), QStringLiteral("9&OV"), 50, QStringLiteral("FLY"), QStringLiteral("P/F"),
-             QStringLiteral("9"), QStringLiteral("109"), QStringLiteral("A"));
-    addEvent(1, QStringLiteral("GIRLS"), QStringLiteral("9&OV"), 50, QStringLiteral("FLY"), QStringLiteral("P/F"),
-             QStringLiteral("9"), QStringLiteral("109"), QStringLiteral("B"));
-    db().execute(QStringLiteral("UPDATE events SET subagegroup = CASE sub WHEN 'A' THEN '9-10' ELSE '11&OV' END"));
-    addEvent(2, QStringLiteral("BOYS"), QStringLiteral("9&OV"), 100, QStringLiteral("FREE"), QStringLiteral("F"),
-             QStringLiteral("9"), QStringLiteral("109"), QStringLiteral("A"));
-    addEvent(2, QStringLiteral("BOYS"), QStringLiteral("9&OV"), 100, QStringLiteral("FREE"), QStringLiteral("F"),
-             QStringLiteral("9"), QStringLiteral("109"), QStringLiteral("B"));
+    addEvent(1, QStringLiteral("GIRLS"), QStringLiteral("9&OV"), 50, QStringLiteral("FLY"),
+             QStringLiteral("P/F"), QStringLiteral("9"), QStringLiteral("109"), QStringLiteral("A"));
+    addEvent(1, QStringLiteral("GIRLS"), QStringLiteral("9&OV"), 50, QStringLiteral("FLY"),
+             QStringLiteral("P/F"), QStringLiteral("9"), QStringLiteral("109"), QStringLiteral("B"));
+    db().execute(
+        QStringLiteral("UPDATE events SET subagegroup = CASE sub WHEN 'A' THEN '9-10' ELSE '11&OV' END"));
+    addEvent(2, QStringLiteral("BOYS"), QStringLiteral("9&OV"), 100, QStringLiteral("FREE"),
+             QStringLiteral("F"), QStringLiteral("9"), QStringLiteral("109"), QStringLiteral("A"));
+    addEvent(2, QStringLiteral("BOYS"), QStringLiteral("9&OV"), 100, QStringLiteral("FREE"),
+             QStringLiteral("F"), QStringLiteral("9"), QStringLiteral("109"), QStringLiteral("B"));
     EXPECT_EQ(describe(OfferedRounds()), QStringList({QStringLiteral("1P[A] GIRLS  9&OV  50 FLY"),
                                                       QStringLiteral("1F[A] GIRLS  9-10  50 FLY"),
                                                       QStringLiteral("1F[B] GIRLS  11&OV 50 FLY"),
@@ -47,8 +48,8 @@ TEST(SessionTime, FourDigitsOfATwelveHourClock)
     const struct {
         const char* time;
         bool valid;
-    } cases[] = {{"0130", true}, {"1259", true}, {"1300", false}, {"0015", false}, {"1260", false}, {"930", false},
-                 {"", false}};
+    } cases[] = {{"0130", true},  {"1259", true}, {"1300", false}, {"0015", false},
+                 {"1260", false}, {"930", false}, {"", false}};
     for (const auto& c : cases)
         EXPECT_EQ(SessionTimeValid(QString::fromLatin1(c.time)), c.valid) << c.time;
     EXPECT_EQ(SessionTimeText(QStringLiteral("930")), QStringLiteral("0930"));

@@ -18,9 +18,12 @@ protected:
     void SetUp() override
     {
         SessionTest::SetUp();
-        addEvent(1, QStringLiteral("GIRLS"), QStringLiteral("10&UN"), 50, QStringLiteral("FREE"), QStringLiteral("F"));
-        addEvent(2, QStringLiteral("BOYS"), QStringLiteral("11-12"), 100, QStringLiteral("BACK"), QStringLiteral("P/F"));
-        addEvent(3, QStringLiteral("MIXED"), QStringLiteral("OPEN"), 200, QStringLiteral("IM"), QStringLiteral("F"));
+        addEvent(1, QStringLiteral("GIRLS"), QStringLiteral("10&UN"), 50, QStringLiteral("FREE"),
+                 QStringLiteral("F"));
+        addEvent(2, QStringLiteral("BOYS"), QStringLiteral("11-12"), 100, QStringLiteral("BACK"),
+                 QStringLiteral("P/F"));
+        addEvent(3, QStringLiteral("MIXED"), QStringLiteral("OPEN"), 200, QStringLiteral("IM"),
+                 QStringLiteral("F"));
     }
 
     // Fills the session dialog with valid entries (the caller types the times).
@@ -78,10 +81,11 @@ TEST_F(SetSequencesTest, TimesAreCheckedOnLeavingTheBoxAndOnOkThenTwoSessionsAre
 
     createSession(QStringLiteral("AFTERNOON"), QStringLiteral("0130"), QStringLiteral("1245"), true);
 
-    EXPECT_EQ(rows(QStringLiteral("SELECT sid, namee, day, start, ampm, \"between\", betweenevents, extraback, "
-                                  "maxind, haschanged, warmuptime, warmupap FROM sequences ORDER BY sid")),
-              QStringList({QStringLiteral("1|MORNING|1|0830|A|20|60|6|0|-1|0715|A"),
-                           QStringLiteral("2|AFTERNOON|1|0130|P|20|60|6|0|-1|1245|A")}));
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT sid, namee, day, start, ampm, \"between\", betweenevents, extraback, "
+                            "maxind, haschanged, warmuptime, warmupap FROM sequences ORDER BY sid")),
+        QStringList({QStringLiteral("1|MORNING|1|0830|A|20|60|6|0|-1|0715|A"),
+                     QStringLiteral("2|AFTERNOON|1|0130|P|20|60|6|0|-1|1245|A")}));
     EXPECT_LT(scalar(QStringLiteral("SELECT MAX(dbid) FROM sequences")).toInt(), 0);
     // The list shows both, the first selected.
     Grid* list = grid(QStringLiteral("TDBGridList"));
@@ -98,13 +102,15 @@ TEST_F(SetSequencesTest, MissingEntriesAreRefusedAndCancelStoresNothing)
         type(QStringLiteral("TxtStartTime"), QStringLiteral("0900"));
         type(QStringLiteral("TxtWarmupTime"), QStringLiteral("0800"));
         type(QStringLiteral("TxtBack"), QStringLiteral("21"));
-        expectMsg(QStringLiteral("Reminder"), QStringLiteral("Please re-enter extra backstroke time"), vb::OK);
+        expectMsg(QStringLiteral("Reminder"), QStringLiteral("Please re-enter extra backstroke time"),
+                  vb::OK);
         type(QStringLiteral("TxtTimeBetween(0)"), QStringLiteral("x5"));
         EXPECT_EQ(textOf(QStringLiteral("TxtBack")), QString());
         EXPECT_EQ(textOf(QStringLiteral("TxtTimeBetween(0)")), QStringLiteral("5"));
         type(QStringLiteral("TxtBack"), QStringLiteral("20"));
         type(QStringLiteral("TxTSequenceName"), QStringLiteral("   "));
-        expectMsg(QStringLiteral("Reminder"), QStringLiteral("Please enter a name for this sequence."), vb::OK);
+        expectMsg(QStringLiteral("Reminder"), QStringLiteral("Please enter a name for this sequence."),
+                  vb::OK);
         click(QStringLiteral("CmdOK"));
         click(QStringLiteral("CmdCancel"));
     });
@@ -117,8 +123,8 @@ TEST_F(SetSequencesTest, RoundsAreAddedByDoubleClickOncePerMeetAndPrelimsAndFina
 {
     open<FrmSetSequences>();
     // Without a session: the reminder.
-    expectMsg(QStringLiteral("Reminder"), QStringLiteral("Create a sequence into which events may then be added."),
-              vb::OK);
+    expectMsg(QStringLiteral("Reminder"),
+              QStringLiteral("Create a sequence into which events may then be added."), vb::OK);
     doubleClickCell(QStringLiteral("TDBGridEvents"), 0, 0);
     verifyPrompts();
 
@@ -142,7 +148,8 @@ TEST_F(SetSequencesTest, RoundsAreAddedByDoubleClickOncePerMeetAndPrelimsAndFina
     EXPECT_EQ(textOf(QStringLiteral("Label4")), QStringLiteral("SEQUENCE: FINALS"));
     doubleClickCell(QStringLiteral("TDBGridEvents"), 2, 0); // 2 F into FINALS
     expectMsg(QStringLiteral("Not Permitted"),
-              QStringLiteral("This event and round is already in sequence # 1.\r\rEvents can only be in ONE sequence."),
+              QStringLiteral(
+                  "This event and round is already in sequence # 1.\r\rEvents can only be in ONE sequence."),
               vb::OK);
     doubleClickCell(QStringLiteral("TDBGridEvents"), 1, 0);
     verifyPrompts();
@@ -157,7 +164,8 @@ TEST_F(SetSequencesTest, RoundsAreAddedByDoubleClickOncePerMeetAndPrelimsAndFina
 
     // ALL puts the remaining rounds into the selected session and skips the placed ones.
     click(QStringLiteral("CmdAllEvents"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT \"order\", evnum, pf FROM allsequences WHERE sequ = 2 ORDER BY \"order\"")),
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT \"order\", evnum, pf FROM allsequences WHERE sequ = 2 ORDER BY \"order\"")),
               QStringList({QStringLiteral("1|2|F"), QStringLiteral("2|1|F"), QStringLiteral("3|3|F")}));
     // Exit marks every event changed.
     click(QStringLiteral("CmdExit"));
@@ -170,7 +178,8 @@ TEST_F(SetSequencesTest, RoundsAreReorderedFormattedAndRemoved)
     createSession(QStringLiteral("MORNING"), QStringLiteral("0830"), QStringLiteral("0730"), false);
     for (int r : {0, 1, 3})
         doubleClickCell(QStringLiteral("TDBGridEvents"), r, 0); // 1 F, 2 P, 3 F
-    const QString order = QStringLiteral("SELECT evnum || pf FROM allsequences WHERE sequ = 1 ORDER BY \"order\"");
+    const QString order =
+        QStringLiteral("SELECT evnum || pf FROM allsequences WHERE sequ = 1 ORDER BY \"order\"");
     EXPECT_EQ(rows(order), QStringList({QStringLiteral("1F"), QStringLiteral("2P"), QStringLiteral("3F")}));
 
     // ORDER 1 typed on the third round: the others move down by one.
@@ -194,10 +203,12 @@ TEST_F(SetSequencesTest, RoundsAreReorderedFormattedAndRemoved)
     EXPECT_EQ(grid(QStringLiteral("TDBGridSequence"))->text(2, 4), QStringLiteral("0"));
 
     // Removal after confirmation; the rest is numbered again.
-    expectMsg(QStringLiteral("SURE?"), QStringLiteral("Delete this event# 2 round: P from this sequence?"), vb::No);
+    expectMsg(QStringLiteral("SURE?"), QStringLiteral("Delete this event# 2 round: P from this sequence?"),
+              vb::No);
     doubleClickCell(QStringLiteral("TDBGridSequence"), 1, 0);
     EXPECT_EQ(rows(order).size(), 3);
-    expectMsg(QStringLiteral("SURE?"), QStringLiteral("Delete this event# 2 round: P from this sequence?"), vb::Yes);
+    expectMsg(QStringLiteral("SURE?"), QStringLiteral("Delete this event# 2 round: P from this sequence?"),
+              vb::Yes);
     doubleClickCell(QStringLiteral("TDBGridSequence"), 1, 0);
     EXPECT_EQ(rows(QStringLiteral("SELECT \"order\" || evnum FROM allsequences ORDER BY \"order\"")),
               QStringList({QStringLiteral("11"), QStringLiteral("23")}));
@@ -207,15 +218,17 @@ TEST_F(SetSequencesTest, RoundsAreReorderedFormattedAndRemoved)
 
 TEST_F(SetSequencesTest, ASyncedSessionKeepsItsIdAndItsDay)
 {
-    db().execute(QStringLiteral("INSERT INTO sequences (sid, namee, day, start, ampm, \"between\", betweenevents, "
-                                "extraback, dbid, maxind, maxrel, maxcomb, warmuptime, warmupap, haschanged) "
-                                "VALUES (4, 'MORNING', 2, '0830', 'A', 30, 60, 6, 17, 3, 1, 4, '0715', 'A', 0)"));
+    db().execute(
+        QStringLiteral("INSERT INTO sequences (sid, namee, day, start, ampm, \"between\", betweenevents, "
+                       "extraback, dbid, maxind, maxrel, maxcomb, warmuptime, warmupap, haschanged) "
+                       "VALUES (4, 'MORNING', 2, '0830', 'A', 30, 60, 6, 17, 3, 1, 4, '0715', 'A', 0)"));
     open<FrmSetSequences>();
-    expectMsg(QStringLiteral("Reminder"),
-              QStringLiteral("Syncing requires that the DAY for this sequence is NOT available for editing.\r"
-                             "If you need to change the DAY, please delete this sequence and recreate another for "
-                             "this DAY."),
-              vb::OK);
+    expectMsg(
+        QStringLiteral("Reminder"),
+        QStringLiteral("Syncing requires that the DAY for this sequence is NOT available for editing.\r"
+                       "If you need to change the DAY, please delete this sequence and recreate another for "
+                       "this DAY."),
+        vb::OK);
     onModal(QStringLiteral("FrmAddSequence"), [this](QWidget*) {
         EXPECT_EQ(textOf(QStringLiteral("TxTSequenceName")), QStringLiteral("MORNING"));
         EXPECT_EQ(textOf(QStringLiteral("TxtStartTime")), QStringLiteral("08:30"));
@@ -236,24 +249,28 @@ TEST_F(SetSequencesTest, NewSessionIdsStayAboveDeletedOnesAndADeletionIsLogged)
         db().execute(QStringLiteral("INSERT INTO sequences (sid, namee, day, dbid) VALUES (?, ?, ?, ?)"),
                      {sid, QStringLiteral("S%1").arg(sid), sid == 3 ? 999 : 1, sid == 2 ? -5 : 0});
     }
-    db().execute(QStringLiteral("INSERT INTO allsequences (sequ, \"order\", evnum, pf) VALUES (2, 1, 3, 'F')"));
+    db().execute(
+        QStringLiteral("INSERT INTO allsequences (sequ, \"order\", evnum, pf) VALUES (2, 1, 3, 'F')"));
     open<FrmSetSequences>();
     createSession(QStringLiteral("NEXT"), QStringLiteral("0900"), QStringLiteral("0800"), false);
     EXPECT_EQ(scalar(QStringLiteral("SELECT sid FROM sequences WHERE namee = 'NEXT'")).toInt(), 4);
 
     clickCell(QStringLiteral("TDBGridList"), 1, 0); // session 2
-    expectMsg(QStringLiteral("Delete?"), QStringLiteral("Ready to delete sequence # 2?\r\rThis can only be re-entered manually."),
+    expectMsg(QStringLiteral("Delete?"),
+              QStringLiteral("Ready to delete sequence # 2?\r\rThis can only be re-entered manually."),
               vb::Yes);
     click(QStringLiteral("CmdDelete"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT day FROM sequences WHERE sid = 2")).toInt(), 999);
-    EXPECT_EQ(rows(QStringLiteral("SELECT did, entity FROM deletions")), QStringList({QStringLiteral("-5|Session")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT did, entity FROM deletions")),
+              QStringList({QStringLiteral("-5|Session")}));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM allsequences")).toInt(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT haschanged FROM events WHERE eventnum = 3")).toInt(), -1);
     EXPECT_EQ(grid(QStringLiteral("TDBGridList"))->text(1, 1), QStringLiteral("NEXT"));
 
     // A session without a sync id logs nothing.
     clickCell(QStringLiteral("TDBGridList"), 0, 0);
-    expectMsg(QStringLiteral("Delete?"), QStringLiteral("Ready to delete sequence # 1?\r\rThis can only be re-entered manually."),
+    expectMsg(QStringLiteral("Delete?"),
+              QStringLiteral("Ready to delete sequence # 1?\r\rThis can only be re-entered manually."),
               vb::Yes);
     click(QStringLiteral("CmdDelete"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM deletions")).toInt(), 1);

@@ -17,10 +17,10 @@ protected:
     {
         SessionTest::SetUp();
         FrmMultiEvent::s_reminders = 3; // the save reminder is counted per program run
-        addEvent(5, QStringLiteral("BOYS"), QStringLiteral("9&OV"), 50, QStringLiteral("FLY"), QStringLiteral("F"),
-                 QStringLiteral("9"), QStringLiteral("109"), QString(), 41);
-        addEvent(6, QStringLiteral("GIRLS"), QStringLiteral("9&OV"), 50, QStringLiteral("FLY"), QStringLiteral("P/F"),
-                 QStringLiteral("9"), QStringLiteral("109"));
+        addEvent(5, QStringLiteral("BOYS"), QStringLiteral("9&OV"), 50, QStringLiteral("FLY"),
+                 QStringLiteral("F"), QStringLiteral("9"), QStringLiteral("109"), QString(), 41);
+        addEvent(6, QStringLiteral("GIRLS"), QStringLiteral("9&OV"), 50, QStringLiteral("FLY"),
+                 QStringLiteral("P/F"), QStringLiteral("9"), QStringLiteral("109"));
     }
 
     void typeGroups(const QList<QPair<QString, QString>>& groups, const QStringList& heats = {})
@@ -44,9 +44,10 @@ protected:
 
     QStringList eventRows(int ev)
     {
-        return rows(QStringLiteral("SELECT sub, sublow, subhigh, subagegroup, multiage, subfinalheats, \"desc\", "
-                                   "haschanged, low, high, eventsex FROM events WHERE eventnum = ? ORDER BY sub"),
-                    {ev});
+        return rows(
+            QStringLiteral("SELECT sub, sublow, subhigh, subagegroup, multiage, subfinalheats, \"desc\", "
+                           "haschanged, low, high, eventsex FROM events WHERE eventnum = ? ORDER BY sub"),
+            {ev});
     }
 };
 
@@ -70,7 +71,8 @@ TEST_F(MultiEventTest, AnEventIsSplitIntoThreeGroupsAndSavedAgainInPlace)
                                          QStringLiteral("C|13|109|13&OV|YES|0|1|-1|9|109|BOYS")}));
     // The original row is group A and keeps its sync id; the added rows get provisional ones.
     EXPECT_EQ(scalar(QStringLiteral("SELECT dbid FROM events WHERE eventnum = 5 AND sub = 'A'")).toInt(), 41);
-    const QStringList ids = rows(QStringLiteral("SELECT rowid || ':' || dbid FROM events WHERE eventnum = 5 ORDER BY sub"));
+    const QStringList ids =
+        rows(QStringLiteral("SELECT rowid || ':' || dbid FROM events WHERE eventnum = 5 ORDER BY sub"));
     EXPECT_LT(scalar(QStringLiteral("SELECT dbid FROM events WHERE eventnum = 5 AND sub = 'C'")).toInt(), 0);
 
     // Saving the same number of groups again changes the rows in place: same rows, same ids, no deletions.
@@ -82,15 +84,19 @@ TEST_F(MultiEventTest, AnEventIsSplitIntoThreeGroupsAndSavedAgainInPlace)
         click(QStringLiteral("CmdOK"));
     });
     openEvent(5);
-    EXPECT_EQ(rows(QStringLiteral("SELECT rowid || ':' || dbid FROM events WHERE eventnum = 5 ORDER BY sub")), ids);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT subagegroup FROM events WHERE eventnum = 5 AND sub = 'B'")).toString(),
-              QStringLiteral("12-12"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT rowid || ':' || dbid FROM events WHERE eventnum = 5 ORDER BY sub")),
+              ids);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT subagegroup FROM events WHERE eventnum = 5 AND sub = 'B'")).toString(),
+        QStringLiteral("12-12"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM deletions")).toInt(), 0);
 
     // Two groups: the third row goes, and its id is logged.
-    const int third = scalar(QStringLiteral("SELECT dbid FROM events WHERE eventnum = 5 AND sub = 'C'")).toInt();
+    const int third =
+        scalar(QStringLiteral("SELECT dbid FROM events WHERE eventnum = 5 AND sub = 'C'")).toInt();
     onModal(QStringLiteral("FrmMultiEvent"), [this](QWidget*) {
-        typeGroups({{QStringLiteral("9"), QStringLiteral("12")}, {QStringLiteral("13"), QStringLiteral("109")},
+        typeGroups({{QStringLiteral("9"), QStringLiteral("12")},
+                    {QStringLiteral("13"), QStringLiteral("109")},
                     {QStringLiteral("0"), QStringLiteral("0")}});
         click(QStringLiteral("CmdOK"));
     });
@@ -105,21 +111,27 @@ TEST_F(MultiEventTest, RefusedGroupsShowTheirMessageAndWriteNothing)
 {
     const QString range = QStringLiteral("Age groups must not overlap, there must be no gaps.\r\r"
                                          "The age range for this event if from age 9 to 109.");
-    const QString ends = QStringLiteral("The age range for this event is from age 9 to 109.\r\r"
-                                        "The fist age group must start with 9 and the last must end with 109.");
+    const QString ends =
+        QStringLiteral("The age range for this event is from age 9 to 109.\r\r"
+                       "The fist age group must start with 9 and the last must end with 109.");
     onModal(QStringLiteral("FrmMultiEvent"), [&, this](QWidget*) {
-        typeGroups({{QStringLiteral("9"), QStringLiteral("10")}, {QStringLiteral("12"), QStringLiteral("109")}});
+        typeGroups(
+            {{QStringLiteral("9"), QStringLiteral("10")}, {QStringLiteral("12"), QStringLiteral("109")}});
         expectMsg(QStringLiteral("Reminder"), range, vb::OK); // a gap
         click(QStringLiteral("CmdOK"));
-        typeGroups({{QStringLiteral("9"), QStringLiteral("10")}, {QStringLiteral("10"), QStringLiteral("109")}});
+        typeGroups(
+            {{QStringLiteral("9"), QStringLiteral("10")}, {QStringLiteral("10"), QStringLiteral("109")}});
         expectMsg(QStringLiteral("Reminder"), range, vb::OK); // an overlap
         click(QStringLiteral("CmdOK"));
-        typeGroups({{QStringLiteral("9"), QStringLiteral("10")}, {QStringLiteral("11"), QStringLiteral("50")}});
+        typeGroups(
+            {{QStringLiteral("9"), QStringLiteral("10")}, {QStringLiteral("11"), QStringLiteral("50")}});
         expectMsg(QStringLiteral("Reminder"), ends, vb::OK);
         click(QStringLiteral("CmdOK"));
-        typeGroups({{QStringLiteral("9"), QStringLiteral("109")}, {QStringLiteral("0"), QStringLiteral("0")}});
-        expectMsg(QStringLiteral("Reminder"), QStringLiteral("Sub events are either non-existant or are improperly "
-                                                             "specified.\r\r   Re-enter sub events?"),
+        typeGroups(
+            {{QStringLiteral("9"), QStringLiteral("109")}, {QStringLiteral("0"), QStringLiteral("0")}});
+        expectMsg(QStringLiteral("Reminder"),
+                  QStringLiteral("Sub events are either non-existant or are improperly "
+                                 "specified.\r\r   Re-enter sub events?"),
                   vb::Yes);
         click(QStringLiteral("CmdOK"));
         // Letters are dropped as they are typed.
@@ -141,34 +153,39 @@ TEST_F(MultiEventTest, PrelimFinalGroupsCarryTheirFinalHeats)
         click(QStringLiteral("CmdOK"));
         EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), 1, 4, QStringLiteral("2")));
         FrmMultiEvent::s_reminders = 0;
-        expectMsg(QStringLiteral("CHECK CAREFULLY"),
-                  QStringLiteral("VERY CAREFULLY check the characteristics of each sub event you have created and "
-                                 "edit as needed."),
-                  vb::OK);
+        expectMsg(
+            QStringLiteral("CHECK CAREFULLY"),
+            QStringLiteral("VERY CAREFULLY check the characteristics of each sub event you have created and "
+                           "edit as needed."),
+            vb::OK);
         click(QStringLiteral("CmdOK"));
     });
     openEvent(6);
-    EXPECT_EQ(rows(QStringLiteral("SELECT sub, subagegroup, subfinalheats, \"desc\" FROM events WHERE eventnum = 6 "
-                                  "ORDER BY sub")),
-              QStringList({QStringLiteral("A|9-10|1|4"), QStringLiteral("B|11-12|2|5"), QStringLiteral("C|13&OV|3|6")}));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM events WHERE eventnum = 6 AND dbid >= 0")).toInt(), 0);
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT sub, subagegroup, subfinalheats, \"desc\" FROM events WHERE eventnum = 6 "
+                            "ORDER BY sub")),
+        QStringList(
+            {QStringLiteral("A|9-10|1|4"), QStringLiteral("B|11-12|2|5"), QStringLiteral("C|13&OV|3|6")}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM events WHERE eventnum = 6 AND dbid >= 0")).toInt(),
+              0);
     EXPECT_EQ(FrmMultiEvent::s_reminders, 1);
 }
 
 TEST_F(MultiEventTest, GroupsAreCopiedFromAnotherEventAndClearedAgain)
 {
     WriteSubGroups(5, {{9, 10, 0}, {11, 12, 0}, {13, 109, 0}}, false);
-    addEvent(7, QStringLiteral("MEN"), QStringLiteral("9&OV"), 100, QStringLiteral("FREE"), QStringLiteral("F"),
-             QStringLiteral("9"), QStringLiteral("109"));
+    addEvent(7, QStringLiteral("MEN"), QStringLiteral("9&OV"), 100, QStringLiteral("FREE"),
+             QStringLiteral("F"), QStringLiteral("9"), QStringLiteral("109"));
     onModal(QStringLiteral("FrmMultiEvent"), [this](QWidget*) {
         type(QStringLiteral("TxtNUM"), QStringLiteral("5"));
         click(QStringLiteral("CmdOK"));
     });
     openEvent(7);
-    EXPECT_EQ(rows(QStringLiteral("SELECT sub || ' ' || subagegroup || ' ' || eventsex || eventdist FROM events "
-                                  "WHERE eventnum = 7 ORDER BY sub")),
-              QStringList({QStringLiteral("A 9-10 MEN100"), QStringLiteral("B 11-12 MEN100"),
-                           QStringLiteral("C 13&OV MEN100")}));
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT sub || ' ' || subagegroup || ' ' || eventsex || eventdist FROM events "
+                            "WHERE eventnum = 7 ORDER BY sub")),
+        QStringList({QStringLiteral("A 9-10 MEN100"), QStringLiteral("B 11-12 MEN100"),
+                     QStringLiteral("C 13&OV MEN100")}));
 
     // "Clear This List and Exit": a plain event again, the removed rows logged.
     onModal(QStringLiteral("FrmMultiEvent"), [this](QWidget*) {
