@@ -99,7 +99,8 @@ void ScriptedPrompts::reset()
     m_problems.clear();
     m_shown.clear();
     m_busy = 0;
-    m_modals.clear();
+    // The modal stack is left alone: it belongs to runModal calls still in progress (a script may
+    // check its prompts half way), each of which pops its own window.
 }
 
 QString ScriptedPrompts::describe(const Step& s)

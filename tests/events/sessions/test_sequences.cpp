@@ -1,0 +1,58 @@
+#include "sessiontest.h"
+
+#include "events/sequences.h"
+#include "platform/db/database.h"
+
+namespace
+{
+
+using OfferedRoundsTest = SessionTest;
+
+QStringList describe(const QVector<OfferedRound>& rounds)
+{
+    QStringList out;
+    for (const OfferedRound& r : rounds)
+        out << QStringLiteral("%1%2[%3] %4").arg(r.evnum).arg(r.pf, r.sub, r.text);
+    return out;
+}
+
+TEST_F(OfferedRoundsTest, SplitEventsOfferTheirRoundsPerGroup)
+{
+    addEvent(1, QStringLiteral("GIRLS"), QStringLiteral("9&OV"), 50, QStringLiteral("FLY"),
+             QStringLiteral("P/F"), QStringLiteral("9"), QStringLiteral("109"), QStringLiteral("A"));
+    addEvent(1, QStringLiteral("GIRLS"), QStringLiteral("9&OV"), 50, QStringLiteral("FLY"),
+             QStringLiteral("P/F"), QStringLiteral("9"), QStringLiteral("109"), QStringLiteral("B"));
+    db().execute(
+        QStringLiteral("UPDATE events SET subagegroup = CASE sub WHEN 'A' THEN '9-10' ELSE '11&OV' END"));
+    addEvent(2, QStringLiteral("BOYS"), QStringLiteral("9&OV"), 100, QStringLiteral("FREE"),
+             QStringLiteral("F"), QStringLiteral("9"), QStringLiteral("109"), QStringLiteral("A"));
+    addEvent(2, QStringLiteral("BOYS"), QStringLiteral("9&OV"), 100, QStringLiteral("FREE"),
+             QStringLiteral("F"), QStringLiteral("9"), QStringLiteral("109"), QStringLiteral("B"));
+    EXPECT_EQ(describe(OfferedRounds()), QStringList({QStringLiteral("1P[A] GIRLS  9&OV  50 FLY"),
+                                                      QStringLiteral("1F[A] GIRLS  9-10  50 FLY"),
+                                                      QStringLiteral("1F[B] GIRLS  11&OV 50 FLY"),
+                                                      QStringLiteral("2F[ ] BOYS   9&OV  100 FREE")}));
+
+    // The finals of group B may share a session with the prelims (held under A).
+    InsertRound(1, OfferedRounds().at(0));
+    EXPECT_FALSE(SessionHoldsOtherRound(1, 1, QStringLiteral("F"), QStringLiteral("B")));
+    EXPECT_TRUE(SessionHoldsOtherRound(1, 1, QStringLiteral("F"), QStringLiteral("A")));
+    // A split timed-final event is stored without a sub and is then placed.
+    InsertRound(2, OfferedRounds().at(3));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT sub FROM allsequences WHERE evnum = 2")).toString(), QString());
+    EXPECT_EQ(SessionHoldingRound(2, QStringLiteral("F"), QStringLiteral(" ")), 2);
+}
+
+TEST(SessionTime, FourDigitsOfATwelveHourClock)
+{
+    const struct {
+        const char* time;
+        bool valid;
+    } cases[] = {{"0130", true},  {"1259", true}, {"1300", false}, {"0015", false},
+                 {"1260", false}, {"930", false}, {"", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SessionTimeValid(QString::fromLatin1(c.time)), c.valid) << c.time;
+    EXPECT_EQ(SessionTimeText(QStringLiteral("930")), QStringLiteral("0930"));
+}
+
+} // namespace
