@@ -1,12 +1,31 @@
 #include "store/updateschema.h"
 
-// The field lists below are the stored file format, column for column; do not reorder them.
+// The field lists below are the stored file format, column for column; do not reorder them. Where
+// the update adds a list exactly as the base schema holds it (GENERIC, PRINTERS, the SPLITS and
+// RECORDS additions, the SUB of ALLSEQUENCES and CUTS), it takes the base schema's own.
 
 namespace updateschema
 {
 
 namespace
 {
+// The fields of a base table as created; the names below are all in the base schema.
+std::span<const SchemaField> baseFields(const char* table)
+{
+    const SchemaTable* t = schemaTable(QLatin1String(table));
+    Q_ASSERT(t);
+    return t ? t->fields : std::span<const SchemaField>{};
+}
+
+// One created field of a base table, the very one the update appends to an older table.
+std::span<const SchemaField> baseField(const char* table, const char* field)
+{
+    const SchemaTable* t = schemaTable(QLatin1String(table));
+    const int i = t ? t->indexOf(QLatin1String(field)) : -1;
+    Q_ASSERT(i >= 0);
+    return i >= 0 ? t->fields.subspan(static_cast<size_t>(i), 1) : std::span<const SchemaField>{};
+}
+
 const SchemaField kPowerPoints[] = {
     {"yr", JetType::Text, 5},       {"course", JetType::Text, 5},  {"gender", JetType::Text, 5},
     {"distance", JetType::Text, 5}, {"stroke", JetType::Text, 15}, {"base", JetType::Text, 10},
@@ -28,24 +47,6 @@ const SchemaField kDeletions[] = {
 const SchemaField kDual[] = {
     {"TEAMID", JetType::Long, 0},
     {"LANE", JetType::Integer, 0},
-};
-const SchemaField kGeneric[] = {
-    {"LINE1", JetType::Text, 75},  {"LINE2", JetType::Text, 75},  {"LINE3", JetType::Text, 75},
-    {"LINE4", JetType::Text, 75},  {"LINE5", JetType::Text, 75},  {"LINE6", JetType::Text, 75},
-    {"LINE7", JetType::Text, 75},  {"LINE8", JetType::Text, 75},  {"LINE9", JetType::Text, 75},
-    {"LINE10", JetType::Text, 75}, {"LINE11", JetType::Text, 75}, {"LINE12", JetType::Text, 75},
-    {"LINE13", JetType::Text, 75}, {"LINE14", JetType::Text, 75}, {"LINE15", JetType::Text, 75},
-    {"LINE16", JetType::Text, 75}, {"LINE17", JetType::Text, 75}, {"LINE18", JetType::Text, 75},
-    {"LINE19", JetType::Text, 75}, {"LINE20", JetType::Text, 75}, {"ID", JetType::Integer, 0},
-};
-const SchemaField kPrinters[] = {
-    {"printer1", JetType::Text, 80},
-    {"printer2", JetType::Text, 80},
-};
-const SchemaField kPrintersAdded[] = {
-    {"email", JetType::Text, 30},
-    {"password", JetType::Text, 30},
-    {"alias", JetType::Text, 30},
 };
 const SchemaField kTeamScores[] = {
     {"rank", JetType::Text, 5},      {"teamname", JetType::Text, 25}, {"teaminitials", JetType::Text, 10},
@@ -96,22 +97,12 @@ const SchemaField kLabelTable[] = {
     {"EVNUM", JetType::Text, 6},    {"PLACE", JetType::Text, 10},
 };
 
-const SchemaField kSplits[] = {
-    {"dectime", JetType::Text, 15},
-};
 const SchemaField kSequences[] = {
     {"BetweenEvents", JetType::Integer, 0}, {"ExtraBack", JetType::Integer, 0},
     {"MaxInd", JetType::Integer, 0},        {"MaxRel", JetType::Integer, 0},
     {"MaxComb", JetType::Integer, 0},       {"DBID", JetType::Long, 0},
     {"haschanged", JetType::Integer, 0},    {"WarmUpTime", JetType::Text, 10},
     {"WarmUpAP", JetType::Text, 5},
-};
-const SchemaField kAllSequences[] = {
-    {"SUB", JetType::Text, 10},
-};
-const SchemaField kRecords[] = {
-    {"SUB", JetType::Text, 10}, {"MM", JetType::Text, 10},   {"DD", JetType::Text, 10},
-    {"LOW", JetType::Text, 10}, {"HIGH", JetType::Text, 10},
 };
 const SchemaField kCuts1[] = {
     {"SeedOrMeet", JetType::Text, 5},
@@ -189,9 +180,6 @@ const SchemaField kDivisions[] = {
     {"TEXT1", JetType::Text, 30},
     {"TYPE", JetType::Text, 10},
 };
-const SchemaField kCuts[] = {
-    {"Sub", JetType::Text, 10},
-};
 } // namespace
 
 // clang-format off
@@ -199,8 +187,7 @@ const Table& powerPoints()   { static const Table t{"PowerPoints", kPowerPoints,
 const Table& errorMessages() { static const Table t{"ERRORMESSAGES", kErrorMessages, {}, "time"}; return t; }
 const Table& deletions()     { static const Table t{"DELETIONS", kDeletions}; return t; }
 const Table& dual()          { static const Table t{"DUAL", kDual}; return t; }
-const Table& generic()       { static const Table t{"GENERIC", kGeneric}; return t; }
-const Table& printers()      { static const Table t{"PRINTERS", kPrinters, kPrintersAdded}; return t; }
+const Table& generic()       { static const Table t{"GENERIC", baseFields("GENERIC")}; return t; }
 const Table& teamScores()    { static const Table t{"TEAMSCORES", kTeamScores}; return t; }
 const Table& stable()        { static const Table t{"STABLE", kStable}; return t; }
 const Table& multi()         { static const Table t{"MULTI", kMulti, kMultiAdded}; return t; }
@@ -208,10 +195,7 @@ const Table& edit()          { static const Table t{"EDIT", kEdit, kEditAdded}; 
 const Table& printed()       { static const Table t{"PRINTED", kPrinted}; return t; }
 const Table& labelTable()    { static const Table t{"LABELTABLE", kLabelTable}; return t; }
 
-const FieldGroup& splitsFields()       { static const FieldGroup g{"splits", kSplits}; return g; }
 const FieldGroup& sequencesFields()    { static const FieldGroup g{"sequences", kSequences}; return g; }
-const FieldGroup& allSequencesFields() { static const FieldGroup g{"allsequences", kAllSequences}; return g; }
-const FieldGroup& recordsFields()      { static const FieldGroup g{"records", kRecords}; return g; }
 const FieldGroup& cuts1Fields()        { static const FieldGroup g{"cuts1", kCuts1}; return g; }
 const FieldGroup& eventsFields()       { static const FieldGroup g{"events", kEvents}; return g; }
 const FieldGroup& meetFields()         { static const FieldGroup g{"meet", kMeet}; return g; }
@@ -219,8 +203,39 @@ const FieldGroup& meetDateFields()     { static const FieldGroup g{"meet", kMeet
 const FieldGroup& meetLateFields()     { static const FieldGroup g{"meet", kMeetLate}; return g; }
 const FieldGroup& relayNamesFields()   { static const FieldGroup g{"Relaynames", kRelayNames}; return g; }
 const FieldGroup& divisionsFields()    { static const FieldGroup g{"divisions", kDivisions}; return g; }
-const FieldGroup& cutsFields()         { static const FieldGroup g{"cuts", kCuts}; return g; }
 // clang-format on
+
+// PRINTERS as created by the base schema: its first fields make the table, the rest are added.
+const Table& printers()
+{
+    static const auto all = baseFields("PRINTERS");
+    static const Table t{"PRINTERS", all.first(PrintersCreatedFields), all.subspan(PrintersCreatedFields)};
+    return t;
+}
+
+const FieldGroup& splitsFields()
+{
+    static const FieldGroup g{"splits", schemaUpdateFields(QStringLiteral("SPLITS"))};
+    return g;
+}
+
+const FieldGroup& allSequencesFields()
+{
+    static const FieldGroup g{"allsequences", baseField("ALLSEQUENCES", "SUB")};
+    return g;
+}
+
+const FieldGroup& recordsFields()
+{
+    static const FieldGroup g{"records", schemaUpdateFields(QStringLiteral("RECORDS"))};
+    return g;
+}
+
+const FieldGroup& cutsFields()
+{
+    static const FieldGroup g{"cuts", baseField("CUTS", "Sub")};
+    return g;
+}
 
 QStringList eventsFieldsDroppedFirst()
 {
