@@ -19,6 +19,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -102,8 +105,17 @@ meetsetup::meetsetup()
 
 void meetsetup::buildControls()
 {
-    auto* grid = new QGridLayout(this);
-    grid->setSizeConstraint(QLayout::SetFixedSize); // a fixed single border: the director cannot resize it
+    // The controls stand on a page inside a scroll area, so the whole window stays reachable on a
+    // screen lower than the window; on a screen large enough no scroll bar shows.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_page = new QWidget(m_scroll);
+    m_scroll->setWidget(m_page);
+    outer->addWidget(m_scroll);
+    auto* grid = new QGridLayout(m_page);
     int row = 0;
     auto labelled = [&](QGridLayout* g, int r, int c, const QString& caption, QWidget* w) {
         g->addWidget(new QLabel(caption, this), r, c);
@@ -391,8 +403,25 @@ void meetsetup::load()
         MsgBox(L(m::LoadFailed).arg(e.message()), vb::Critical);
     }
     toControls(v);
-    adjustSize();
+    fitToScreen();
     CenterForm(this);
+}
+
+void meetsetup::fitToScreen()
+{
+    // A fixed size, as the director cannot resize this window: the page's own size, cut to the
+    // screen's free area (the scroll bars then take the rest).
+    QSize size = m_page->sizeHint();
+    const int bar = m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (const QScreen* s = screen()) {
+        const QRect free = s->availableGeometry();
+        const int frame = 40; // title bar and border of the window manager
+        if (size.height() > free.height() - frame)
+            size = QSize(size.width() + bar, free.height() - frame);
+        if (size.width() > free.width())
+            size = QSize(free.width(), qMin(size.height() + bar, free.height() - frame));
+    }
+    setFixedSize(size);
 }
 
 void meetsetup::toControls(const MeetSetupValues& v)

@@ -8,6 +8,7 @@
 class MaskedBox;
 class QCheckBox;
 class QComboBox;
+class QScrollArea;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -82,6 +83,10 @@ protected:
 private:
     void buildControls();
     void toControls(const MeetSetupValues& v);
+    void fitToScreen();
+
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_page = nullptr;
     MeetSetupValues fromControls() const;
     // The OK procedure; true when the setup was stored.
     bool runOK();
