@@ -166,8 +166,8 @@ TEST_F(EventEditorTest, ChangingAnEventRewritesItsRowAndTheNumberIsChecked)
         const char* message;
     } cases[] = {{"0", "Select an event number for this event."},
                  {"", "Select an event number for this event."},
-                 {"1000", "Event numbers above 999 cannot be stored: the meet's files keep three digits for "
-                          "the event number."}};
+                 {"1000", "Select an event number for this event."},
+                 {"999999", "Select an event number for this event."}};
     for (const Case& c : cases) {
         auto* box = find<QLineEdit>(QStringLiteral("txtevnum"));
         box->setText(QString::fromLatin1(c.number));
