@@ -361,9 +361,9 @@ void eventlist::buildControls()
     below->addWidget(sync);
     top->addLayout(below);
 
-    connect(CmdAll1, &QPushButton::pressed, this, &eventlist::CmdAll1_MouseDown);
-    connect(CmdAll2, &QPushButton::pressed, this, &eventlist::CmdAll2_MouseDown);
-    connect(CmdAll3, &QPushButton::pressed, this, &eventlist::CmdAll3_MouseDown);
+    // These three act on a press of any mouse button and have no click, so keys do nothing.
+    for (QPushButton* b : {CmdAll1, CmdAll2, CmdAll3})
+        b->installEventFilter(this);
     connect(CmdAll4, &QPushButton::clicked, this, &eventlist::CmdAll4_Click);
     connect(CmdAll5, &QPushButton::clicked, this, &eventlist::CmdAll5_Click);
     connect(Command1, &QPushButton::clicked, this, &eventlist::Command1_Click);
@@ -525,6 +525,17 @@ bool eventlist::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease && watched->objectName() == QLatin1String("Label20")) {
         Label20_Click();
         return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        const std::pair<QObject*, void (eventlist::*)()> mouseDown[] = {
+            {CmdAll1, &eventlist::CmdAll1_MouseDown},
+            {CmdAll2, &eventlist::CmdAll2_MouseDown},
+            {CmdAll3, &eventlist::CmdAll3_MouseDown}};
+        for (const auto& [button, handler] : mouseDown)
+            if (watched == button) {
+                (this->*handler)();
+                return true;
+            }
     }
     if (event->type() == QEvent::FocusIn) {
         if (auto* e = qobject_cast<QLineEdit*>(watched))

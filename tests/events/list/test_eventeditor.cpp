@@ -6,6 +6,8 @@
 #include "store/meetstate.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -340,4 +342,41 @@ TEST_F(EventEditorTest, BoxesTakeTheirKeysAndTidyOnLeaving)
     EXPECT_TRUE(find<QWidget>(QStringLiteral("CmdAll2"))->isEnabled());
     choose(QStringLiteral("Combo1(6)"), QStringLiteral("7=Timed Final/ALL in Finals"));
     EXPECT_FALSE(find<QWidget>(QStringLiteral("CmdAll2"))->isEnabled());
+}
+
+TEST_F(EventEditorTest, TheRoundsPrelimsAndTypeAllButtonsActOnAnyMouseButtonAndNeverOnKeys)
+{
+    addEventRow(1, QStringLiteral("GIRLS"), 50, QStringLiteral("FREESTYLE"));
+    open<eventlist>();
+    choose(QStringLiteral("Combo1(6)"), QStringLiteral("4=Prelim-Final/1 Heat in Finals"));
+    const struct {
+        const char* button;
+        Qt::MouseButton mouse;
+        const char* question;
+    } cases[] = {
+        {"CmdAll1", Qt::RightButton, "4=Prelim-Final/1 Heat in Finals?"},
+        {"CmdAll2", Qt::MiddleButton, "SLOW to FAST Seeding S->F for PRELIMS?"},
+        {"CmdAll3", Qt::LeftButton, "STANDARD Event?"},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.button);
+        press(name, Qt::Key_Space);
+        press(name, Qt::Key_Return);
+        verifyPrompts(); // the keys ask nothing
+        expectMsg(QStringLiteral("Change ALL events NOW?"),
+                  QStringLiteral("Change all events to: \r\r        ") + QString::fromLatin1(c.question) +
+                      kTail,
+                  vb::No);
+        auto* b = find<QPushButton>(name);
+        ASSERT_NE(b, nullptr);
+        QTest::mousePress(b, c.mouse, Qt::NoModifier, b->rect().center());
+        QTest::mouseRelease(b, c.mouse, Qt::NoModifier, b->rect().center());
+        settle();
+        verifyPrompts();
+    }
+    EXPECT_EQ(
+        value(QStringLiteral(
+                  "SELECT DESC || '|' || COALESCE(prelims, '') || '|' || COALESCE(Type, '') FROM events"))
+            .toString(),
+        QStringLiteral("1||"));
 }
