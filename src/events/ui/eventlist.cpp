@@ -443,6 +443,10 @@ void eventlist::load()
     setActiveCaptions(txtevnum->text());
     countevents();
     SetGrid();
+    // The first fill makes the first event's line current, which loads that event into the editor:
+    // the editor never offers its defaults for an event that is stored otherwise.
+    if (m_rows->eventNumber(0) > 0)
+        TDBGrid1->setCurrentCell(0, 0);
 }
 
 void eventlist::queryUnload(bool&, int unloadMode)

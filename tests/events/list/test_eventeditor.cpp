@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -187,6 +188,7 @@ TEST_F(EventEditorTest, AChangeWhoseRowIsMissingIsReportedAndNotAdvanced)
                 QStringLiteral("B"));
     exec(QStringLiteral("UPDATE events SET Sub = 'A' WHERE Sub = ''"));
     eventlist* w = open<eventlist>();
+    check(QStringLiteral("optage(2)")); // the loaded line A has no sub age group of its own
     w->SelectedEventNumber = 1;
     w->SelectedSub = QStringLiteral("C");
     find<QLineEdit>(QStringLiteral("txtevnum"))->setText(QStringLiteral("1"));
@@ -235,7 +237,7 @@ TEST_F(EventEditorTest, AllButtonsWriteEveryEvent)
         value(QStringLiteral("SELECT COUNT(*) FROM events WHERE fee = '4.50' AND haschanged = -1")).toInt(),
         2);
 
-    click(QStringLiteral("ChkScore"));
+    check(QStringLiteral("ChkScore"), false); // the loaded event 1 is not scored
     const QString notScored =
         QStringLiteral("Change all events to NOT SCORED?\r\rThis will save your having to change "
                        "each event individually.\r\r   ARE YOU SURE YOU WISH TO MAKE THIS CHANGE?");
@@ -379,4 +381,29 @@ TEST_F(EventEditorTest, TheRoundsPrelimsAndTypeAllButtonsActOnAnyMouseButtonAndN
                   "SELECT DESC || '|' || COALESCE(prelims, '') || '|' || COALESCE(Type, '') FROM events"))
             .toString(),
         QStringLiteral("1||"));
+}
+
+TEST_F(EventEditorTest, OpeningShowsTheFirstEventSoAConfirmedChangeKeepsItAsStored)
+{
+    addEventRow(1, QStringLiteral("BOYS"), 100, QStringLiteral("BACKSTROKE"));
+    addEventRow(2, QStringLiteral("GIRLS"), 100, QStringLiteral("BACKSTROKE"));
+    const QString fields = QStringLiteral(
+        "SELECT eventsex || '|' || AgeGroup || '|' || eventdist || '|' || strokename || '|' || IR || '|' || "
+        "DESC || '|' || rounds || '|' || lanes || '|' || fee FROM events WHERE eventnum = 1");
+    const QString stored = value(fields).toString();
+    meetState().NoviceUser = 1;
+    open<eventlist>();
+    EXPECT_EQ(textOf(QStringLiteral("Label6")), QStringLiteral("ACTIVE EVENT IS EV# 1"));
+    EXPECT_EQ(textOf(QStringLiteral("Combo1(0)")), QStringLiteral("BOYS"));
+    EXPECT_TRUE(find<QRadioButton>(QStringLiteral("optage(5)"))->isChecked());
+    EXPECT_TRUE(find<QRadioButton>(QStringLiteral("optdist(3)"))->isChecked());
+    EXPECT_TRUE(find<QRadioButton>(QStringLiteral("optstroke(2)"))->isChecked());
+    expectMsg(QStringLiteral("EDIT EVENT?"),
+              QStringLiteral("Ready to make these changes to event # 1?\r\r"
+                             "If you intended to add a new event, specify the new event number first."
+                             "\r\r    MAKE THIS CHANGE?"),
+              vb::Yes);
+    click(QStringLiteral("cmdAdd"));
+    EXPECT_EQ(value(fields).toString(), stored);
+    EXPECT_EQ(stored, QStringLiteral("BOYS|9-10|100|BACKSTROKE|I|1|F|8|3.00"));
 }
