@@ -137,6 +137,20 @@ int moveField(const NumberField& f, int lo, int hi, int delta, bool markEvents, 
                           {f.isText ? QVariant(QString::number(c.second)) : QVariant(c.second), c.first});
     return moved;
 }
+// A combined event's session label: a label that begins with a sex word is marked MIXED in its
+// place; the rest after the first blank stays as it stands (a one-word label stays whole).
+QString combinedSessionLabel(const QString& label)
+{
+    static const char* const kSexWords[] = {"BOYS", "GIRLS", "MIXED", "MENS", "WOMEN"};
+    constexpr int kLabelWidth = 40;
+    bool sexWord = false;
+    for (const char* w : kSexWords)
+        sexWord = sexWord || label.startsWith(QLatin1String(w));
+    if (!sexWord)
+        return label;
+    const int blank = label.indexOf(QLatin1Char(' '));
+    return (QStringLiteral("MIXED ") + (blank < 0 ? label : label.mid(blank + 1))).left(kLabelWidth);
+}
 } // namespace
 
 void UpdateEventDbids()
@@ -360,7 +374,7 @@ void combineEvents(int source, int target)
             const qint64 id = rs.field(0).toLongLong();
             const QString ev = text(rs.field(1));
             rs.close();
-            const QString relabelled = SessionLineWithSex(ev, QStringLiteral("MIXED"));
+            const QString relabelled = combinedSessionLabel(ev);
             if (relabelled != ev)
                 db.execute(QStringLiteral("UPDATE allsequences SET Ev = ? WHERE rowid = ?"),
                            {relabelled, id});

@@ -455,3 +455,31 @@ TEST_F(EventActionsTest, RenumberingLooksOnlyAtTheNumbersRowsMoveToAndLeavesRows
         numbers("SELECT group_concat(eventnum, ',') FROM (SELECT eventnum FROM events ORDER BY eventnum)"),
         QStringLiteral("1,2,3,4,7,8,9"));
 }
+
+TEST_F(EventActionsTest, CombiningMarksTheSessionLabelMixedAndKeepsTheRestAsItStands)
+{
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"BOYS", "MIXED BOYS"},
+        {"GIRLS  11-12 100 FREE", "MIXED  11-12 100 FREE"},
+        {"WOMENS 50 FLY", "MIXED 50 FLY"},
+        {"MIXED BOYS", "MIXED BOYS"},
+        {"11-12 100 FREE", "11-12 100 FREE"},
+    };
+    for (const auto& c : cases) {
+        for (const char* table : {"events", "entries", "allsequences"})
+            exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
+        addEventRow(1, QStringLiteral("BOYS"), 100, QStringLiteral("FREESTYLE"));
+        addEventRow(2, QStringLiteral("GIRLS"), 100, QStringLiteral("FREESTYLE"));
+        addEntry(1, 11);
+        addEntry(2, 12);
+        exec(QStringLiteral("INSERT INTO allsequences (evnum, PF, Ev) VALUES (2, 'F', ?)"),
+             {QString::fromLatin1(c.before)});
+        combineEvents(1, 2);
+        EXPECT_EQ(value(QStringLiteral("SELECT Ev FROM allsequences")).toString(),
+                  QString::fromLatin1(c.after))
+            << c.before;
+    }
+}
