@@ -13,6 +13,7 @@
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,24 +123,217 @@ eventlist::eventlist()
     setObjectName(QStringLiteral("eventlist"));
     setWindowTitle(S(kCaption));
     buildControls();
+    // The system's client area; the layout keeps it from going below what the controls need.
+    resize(twipsToPixels(11475), twipsToPixels(8730));
 }
 
+// The groups of the window as the system has them, arranged to fit a small screen: the active event,
+// the lists, the age group and the distance across the top; the type and stroke with the event's
+// other editors below them; then the window's buttons with the fee and scoring beside the split
+// settings; then the grid. Long captions wrap.
 void eventlist::buildControls()
 {
     auto* top = new QVBoxLayout(this);
-    auto* upper = new QHBoxLayout;
-    top->addLayout(upper);
+    top->setContentsMargins(6, 6, 6, 6);
+    top->setSpacing(4);
+    // A caption that wraps keeps the width given and the height its lines need there.
+    auto wrapped = [](QLabel* l, int width) {
+        l->setWordWrap(true);
+        l->setFixedWidth(width);
+        l->setMinimumHeight(l->heightForWidth(width));
+        return l;
+    };
+    auto frameLayout = [](auto* layout) {
+        layout->setContentsMargins(4, 2, 4, 2);
+        layout->setSpacing(0);
+        return layout;
+    };
+    auto allButton = [this](const char* name) {
+        QPushButton* b = ctl::button(this, S(name), QStringLiteral("ALL"));
+        b->setMaximumWidth(40);
+        return b;
+    };
 
-    // left: instructions, count, buttons, active event
+    // --- the editor: active event, lists and lanes, age group, distance
+    auto* editor = new QHBoxLayout;
+    editor->setSpacing(6);
+    top->addLayout(editor);
+
     auto* left = new QVBoxLayout;
-    upper->addLayout(left);
+    left->setSpacing(3);
+    editor->addLayout(left);
     auto* frame8 = ctl::frame(this, QStringLiteral("Frame8"), QString());
-    auto* f8 = new QVBoxLayout(frame8);
-    f8->addWidget(
-        ctl::label(frame8, QStringLiteral("Label11"),
-                   QStringLiteral("Specify the EVENT NUMBER of the event with which you are working.")));
+    frameLayout(new QVBoxLayout(frame8))
+        ->addWidget(wrapped(
+            ctl::label(frame8, QStringLiteral("Label11"),
+                       QStringLiteral("Specify the EVENT NUMBER of the event with which you are working.")),
+            180));
     left->addWidget(frame8);
     left->addWidget(Label12 = ctl::label(this, QStringLiteral("Label12"), QStringLiteral("Events in Meet")));
+    auto* active = new QHBoxLayout;
+    active->addWidget(ctl::label(this, QStringLiteral("Label15"), QStringLiteral("Specify Active Event #:")));
+    active->addWidget(txtevnum = ctl::textBox(this, QStringLiteral("txtevnum")));
+    txtevnum->setMaxLength(6);
+    txtevnum->setMaximumWidth(50);
+    left->addLayout(active);
+    left->addWidget(Label6 = ctl::label(this, QStringLiteral("Label6"), QString()));
+    left->addWidget(
+        wrapped(ctl::label(this, QStringLiteral("Label9"),
+                           QStringLiteral("Click ADD/CHANGE to commit choices made for each event. Enter new "
+                                          "number in ACTIVE EVENT box for new event.")),
+                190));
+    left->addWidget(
+        cmdAdd = ctl::button(this, QStringLiteral("cmdAdd"), QStringLiteral("&ADD/CHANGE Active Event")));
+    left->addStretch(1);
+    // multi-age events
+    left->addWidget(
+        wrapped(ctl::label(this, QStringLiteral("Label19"),
+                           QStringLiteral("Add an Event then click below to set up the Muli Event:")),
+                190));
+    left->addWidget(CmdMulti = ctl::button(this, QStringLiteral("CmdMulti"),
+                                           QStringLiteral("Create/Edit Multi Age Events")));
+
+    auto* lists = new QGridLayout;
+    lists->setVerticalSpacing(3);
+    lists->setHorizontalSpacing(4);
+    editor->addLayout(lists);
+    lists->addWidget(chkAlternateGender = ctl::checkBox(this, QStringLiteral("chkAlternateGender"),
+                                                        QStringLiteral("Alternate Gender as entered")),
+                     0, 0, 1, 3);
+    const struct {
+        int index;
+        const char* label;
+        const char* caption;
+        const char* all;
+    } listRows[] = {{0, "Label3", "Gender:", nullptr},
+                    {6, "Label2", "ROUNDS Description  For This Event:", "CmdAll1"},
+                    {7, "Label5", "Seed ORDER PRELIMS:", "CmdAll2"},
+                    {8, "Label13", "Seed ORDER FINALS:", "CmdAll4"},
+                    {1, "Label1", "Event TYPE:", "CmdAll3"}};
+    int r = 1;
+    for (const auto& l : listRows) {
+        lists->addWidget(wrapped(ctl::label(this, S(l.label), S(l.caption)), 115), r, 0);
+        QComboBox* c = Combo1[l.index] =
+            ctl::comboBox(this, ctl::arrayName(QStringLiteral("Combo1"), l.index));
+        // The box shows the start of a long item; its drop-down shows the whole text.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(10);
+        lists->addWidget(c, r, 1);
+        if (l.all) {
+            QPushButton* b = allButton(l.all);
+            lists->addWidget(b, r, 2);
+            (l.index == 6 ? CmdAll1 : l.index == 7 ? CmdAll2 : l.index == 8 ? CmdAll4 : CmdAll3) = b;
+        }
+        ++r;
+    }
+    connect(Combo1[6], &QComboBox::activated, this, &eventlist::rounds_Click);
+    lists->addWidget(
+        wrapped(ctl::label(this, QStringLiteral("Label7"), QStringLiteral("Prelim Num. of Lanes:")), 115), r,
+        0);
+    lists->addWidget(TxtPrelimLanes = ctl::textBox(this, QStringLiteral("TxtPrelimLanes")), r++, 1,
+                     Qt::AlignLeft);
+    lists->addWidget(
+        wrapped(ctl::label(this, QStringLiteral("Label8"), QStringLiteral("Final Num. of Lanes:")), 115), r,
+        0);
+    auto* finalLanes = new QHBoxLayout;
+    finalLanes->addWidget(TxtFinalLanes = ctl::textBox(this, QStringLiteral("TxtFinalLanes")));
+    finalLanes->addWidget(ctl::label(this, QStringLiteral("Label10"), QStringLiteral("(3-12)")));
+    finalLanes->addStretch(1);
+    lists->addLayout(finalLanes, r, 1);
+    lists->addWidget(CmdAll5 = allButton("CmdAll5"), r++, 2);
+    lists->setRowStretch(r, 1);
+    TxtPrelimLanes->setMaxLength(2);
+    TxtFinalLanes->setMaxLength(2);
+    TxtPrelimLanes->setMaximumWidth(40);
+    TxtFinalLanes->setMaximumWidth(40);
+
+    auto* frame4 = ctl::frame(this, QStringLiteral("Frame4"), QStringLiteral("Age Group"));
+    auto* f4 = frameLayout(new QGridLayout(frame4));
+    for (int i = 1; i <= AgeChoiceCount; ++i) {
+        optage[i] = ctl::option(frame4, QStringLiteral("optage"), i, S(ageChoice(i).caption));
+        f4->addWidget(optage[i], (i - 1) % 10, (i - 1) / 10);
+        connect(optage[i], &QRadioButton::clicked, this, [this, i] { optage_rule(i); });
+    }
+    auto* other = new QHBoxLayout;
+    other->addWidget(TxtLo = ctl::textBox(frame4, QStringLiteral("TxtLo")));
+    other->addWidget(Label4 = ctl::label(frame4, QStringLiteral("Label4"), QStringLiteral("--")));
+    other->addWidget(TxtHi = ctl::textBox(frame4, QStringLiteral("TxtHi")));
+    TxtLo->setMaxLength(3);
+    TxtHi->setMaxLength(3);
+    TxtLo->setMaximumWidth(40);
+    TxtHi->setMaximumWidth(40);
+    f4->addLayout(other, 10, 0, 1, 2);
+    editor->addWidget(frame4, 0, Qt::AlignTop);
+
+    auto* frame5 = ctl::frame(this, QStringLiteral("Frame5"), QStringLiteral("Distance"));
+    auto* f5 = frameLayout(new QGridLayout(frame5));
+    for (int i = 1; i <= DistanceChoiceCount; ++i) {
+        optdist[i] = ctl::option(frame5, QStringLiteral("optdist"), i, distanceCaption(i));
+        f5->addWidget(optdist[i], (i - 1) % 6, (i - 1) / 6);
+        connect(optdist[i], &QRadioButton::clicked, this, [this, i] { optdist_rule(i); });
+    }
+    f5->addWidget(txtdist = ctl::textBox(frame5, QStringLiteral("txtdist")), 6, 1);
+    txtdist->setMaxLength(4);
+    txtdist->setMaximumWidth(50);
+    editor->addWidget(frame5, 0, Qt::AlignTop);
+
+    // --- individual or relay, stroke, and the event's other editors
+    auto* kinds = new QHBoxLayout;
+    kinds->setSpacing(6);
+    top->addLayout(kinds);
+    auto* frame7 = ctl::frame(this, QStringLiteral("Frame7"), QStringLiteral("Type"));
+    auto* f7 = frameLayout(new QVBoxLayout(frame7));
+    OptIndiv[1] = ctl::option(frame7, QStringLiteral("OptIndiv"), 1, QStringLiteral("Individual"));
+    OptIndiv[2] = ctl::option(frame7, QStringLiteral("OptIndiv"), 2, QStringLiteral("Relay"));
+    for (int i = 1; i <= 2; ++i) {
+        f7->addWidget(OptIndiv[i]);
+        connect(OptIndiv[i], &QRadioButton::clicked, this, [this, i] { optindiv_rule(i); });
+    }
+    f7->addStretch(1);
+    kinds->addWidget(frame7);
+    auto* frame6 = ctl::frame(this, QStringLiteral("Frame6"), QStringLiteral("Stroke"));
+    auto* f6 = frameLayout(new QGridLayout(frame6));
+    f6->setHorizontalSpacing(8);
+    for (int i = 1; i <= StrokeChoiceCount; ++i) {
+        optstroke[i] = ctl::option(frame6, QStringLiteral("optstroke"), i, S(strokeChoice(i).caption));
+        f6->addWidget(optstroke[i], (i - 1) % 3, (i - 1) / 3);
+        connect(optstroke[i], &QRadioButton::clicked, this, [this, i] { optstroke_rule(i); });
+    }
+    kinds->addWidget(frame6);
+    auto* editorButtons = new QGridLayout;
+    editorButtons->setSpacing(3);
+    kinds->addLayout(editorButtons);
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* window;
+        const char* refusal;
+    } editors[] = {{"CmdTimeStandards", "&Event Qualifying Times", "frmtimestandard", m::EnterFirst},
+                   {"CmdRecords", "Event &Records", "Records", m::ListFirst},
+                   {"CmdMessages", "Event &Messages", "sponsors", m::ListFirst},
+                   {"CmdCuts", "Event &Cut Times", "frmcut", m::EnterFirst}};
+    int e = 0;
+    for (const auto& ed : editors) {
+        QPushButton* b = ctl::button(this, S(ed.name), S(ed.caption));
+        editorButtons->addWidget(b, e / 2, e % 2);
+        ++e;
+        const char* window = ed.window;
+        const char* refusal = ed.refusal;
+        connect(b, &QPushButton::clicked, this,
+                [this, window, refusal] { eventDataEditor(window, refusal); });
+    }
+    editorButtons->setRowStretch(2, 1);
+
+    // --- the window's buttons, fee and scoring, and the split settings
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(6);
+    top->addLayout(actions);
+    auto* actionColumn = new QVBoxLayout;
+    actionColumn->setSpacing(3);
+    actions->addLayout(actionColumn);
+    auto* windowButtons = new QGridLayout;
+    windowButtons->setSpacing(3);
+    actionColumn->addLayout(windowButtons);
     const struct {
         const char* name;
         const char* caption;
@@ -152,193 +346,78 @@ void eventlist::buildControls()
         {"cmdDelete", "&Delete Event", &eventlist::cmdDelete_Click},
         {"CmdReNumber", "Re-&Number Events", &eventlist::CmdReNumber_Click},
     };
+    int k = 0;
     for (const auto& b : leftButtons) {
         QPushButton* p = ctl::button(this, S(b.name), S(b.caption));
-        left->addWidget(p);
+        windowButtons->addWidget(p, k / 3, k % 3);
+        ++k;
         connect(p, &QPushButton::clicked, this, b.slot);
     }
-    auto* active = new QHBoxLayout;
-    active->addWidget(ctl::label(this, QStringLiteral("Label15"), QStringLiteral("Specify Active Event #:")));
-    active->addWidget(txtevnum = ctl::textBox(this, QStringLiteral("txtevnum")));
-    txtevnum->setMaxLength(6);
-    left->addLayout(active);
-    left->addWidget(Label6 = ctl::label(this, QStringLiteral("Label6"), QString()));
-    left->addWidget(
-        ctl::label(this, QStringLiteral("Label9"),
-                   QStringLiteral("Click ADD/CHANGE to commit choices made for each event. Enter new "
-                                  "number in ACTIVE EVENT box for new event.")));
-    left->addWidget(
-        cmdAdd = ctl::button(this, QStringLiteral("cmdAdd"), QStringLiteral("&ADD/CHANGE Active Event")));
-    connect(cmdAdd, &QPushButton::clicked, this, &eventlist::CmdAdd2);
-
-    // middle: gender, rounds, seeding, type, lanes
-    auto* mid = new QGridLayout;
-    upper->addLayout(mid);
-    mid->addWidget(chkAlternateGender = ctl::checkBox(this, QStringLiteral("chkAlternateGender"),
-                                                      QStringLiteral("Alternate Gender as entered")),
-                   0, 0, 1, 3);
-    const struct {
-        int index;
-        const char* label;
-        const char* caption;
-        const char* all;
-    } lists[] = {{0, "Label3", "Gender:", nullptr},
-                 {6, "Label2", "ROUNDS Description  For This Event:", "CmdAll1"},
-                 {7, "Label5", "Seed ORDER PRELIMS:", "CmdAll2"},
-                 {8, "Label13", "Seed ORDER FINALS:", "CmdAll4"},
-                 {1, "Label1", "Event TYPE:", "CmdAll3"}};
-    int r = 1;
-    for (const auto& l : lists) {
-        mid->addWidget(ctl::label(this, S(l.label), S(l.caption)), r, 0);
-        mid->addWidget(
-            Combo1[l.index] = ctl::comboBox(this, ctl::arrayName(QStringLiteral("Combo1"), l.index)), r, 1);
-        if (l.all) {
-            QPushButton* b = ctl::button(this, S(l.all), QStringLiteral("ALL"));
-            mid->addWidget(b, r, 2);
-            if (l.index == 6)
-                CmdAll1 = b;
-            else if (l.index == 7)
-                CmdAll2 = b;
-            else if (l.index == 8)
-                CmdAll4 = b;
-            else
-                CmdAll3 = b;
-        }
-        ++r;
-    }
-    connect(Combo1[6], &QComboBox::activated, this, &eventlist::rounds_Click);
-    mid->addWidget(ctl::label(this, QStringLiteral("Label7"), QStringLiteral("Prelim Num. of Lanes:")), r, 0);
-    mid->addWidget(TxtPrelimLanes = ctl::textBox(this, QStringLiteral("TxtPrelimLanes")), r++, 1);
-    mid->addWidget(ctl::label(this, QStringLiteral("Label8"), QStringLiteral("Final Num. of Lanes:")), r, 0);
-    mid->addWidget(TxtFinalLanes = ctl::textBox(this, QStringLiteral("TxtFinalLanes")), r, 1);
-    mid->addWidget(CmdAll5 = ctl::button(this, QStringLiteral("CmdAll5"), QStringLiteral("ALL")), r++, 2);
-    mid->addWidget(ctl::label(this, QStringLiteral("Label10"), QStringLiteral("(3-12)")), r++, 1);
-    TxtPrelimLanes->setMaxLength(2);
-    TxtFinalLanes->setMaxLength(2);
-
-    // age group
-    auto* frame4 = ctl::frame(this, QStringLiteral("Frame4"), QStringLiteral("Age Group"));
-    auto* f4 = new QGridLayout(frame4);
-    for (int i = 1; i <= AgeChoiceCount; ++i) {
-        QString caption = S(ageChoice(i).caption);
-        optage[i] = ctl::option(frame4, QStringLiteral("optage"), i, caption);
-        f4->addWidget(optage[i], (i - 1) % 10, (i - 1) / 10);
-        connect(optage[i], &QRadioButton::clicked, this, [this, i] { optage_rule(i); });
-    }
-    auto* other = new QHBoxLayout;
-    other->addWidget(TxtLo = ctl::textBox(frame4, QStringLiteral("TxtLo")));
-    other->addWidget(Label4 = ctl::label(frame4, QStringLiteral("Label4"), QStringLiteral("--")));
-    other->addWidget(TxtHi = ctl::textBox(frame4, QStringLiteral("TxtHi")));
-    TxtLo->setMaxLength(3);
-    TxtHi->setMaxLength(3);
-    f4->addLayout(other, 10, 0, 1, 2);
-    upper->addWidget(frame4);
-
-    // distance
-    auto* frame5 = ctl::frame(this, QStringLiteral("Frame5"), QStringLiteral("Distance"));
-    auto* f5 = new QVBoxLayout(frame5);
-    for (int i = 1; i <= DistanceChoiceCount; ++i) {
-        optdist[i] = ctl::option(frame5, QStringLiteral("optdist"), i, distanceCaption(i));
-        f5->addWidget(optdist[i]);
-        connect(optdist[i], &QRadioButton::clicked, this, [this, i] { optdist_rule(i); });
-    }
-    f5->addWidget(txtdist = ctl::textBox(frame5, QStringLiteral("txtdist")));
-    txtdist->setMaxLength(4);
-    upper->addWidget(frame5);
-
-    // individual/relay and stroke
-    auto* strokeCol = new QVBoxLayout;
-    upper->addLayout(strokeCol);
-    auto* frame7 = ctl::frame(this, QStringLiteral("Frame7"), QStringLiteral("Type"));
-    auto* f7 = new QVBoxLayout(frame7);
-    OptIndiv[1] = ctl::option(frame7, QStringLiteral("OptIndiv"), 1, QStringLiteral("Individual"));
-    OptIndiv[2] = ctl::option(frame7, QStringLiteral("OptIndiv"), 2, QStringLiteral("Relay"));
-    for (int i = 1; i <= 2; ++i) {
-        f7->addWidget(OptIndiv[i]);
-        connect(OptIndiv[i], &QRadioButton::clicked, this, [this, i] { optindiv_rule(i); });
-    }
-    strokeCol->addWidget(frame7);
-    auto* frame6 = ctl::frame(this, QStringLiteral("Frame6"), QStringLiteral("Stroke"));
-    auto* f6 = new QVBoxLayout(frame6);
-    for (int i = 1; i <= StrokeChoiceCount; ++i) {
-        optstroke[i] = ctl::option(frame6, QStringLiteral("optstroke"), i, S(strokeChoice(i).caption));
-        f6->addWidget(optstroke[i]);
-        connect(optstroke[i], &QRadioButton::clicked, this, [this, i] { optstroke_rule(i); });
-    }
-    strokeCol->addWidget(frame6);
-
-    // right: data editors, fee, score, split
-    auto* right = new QVBoxLayout;
-    upper->addLayout(right);
-    const struct {
-        const char* name;
-        const char* caption;
-        const char* window;
-        const char* refusal;
-    } editors[] = {{"CmdTimeStandards", "&Event Qualifying Times", "frmtimestandard", m::EnterFirst},
-                   {"CmdRecords", "Event &Records", "Records", m::ListFirst},
-                   {"CmdMessages", "Event &Messages", "sponsors", m::ListFirst},
-                   {"CmdCuts", "Event &Cut Times", "frmcut", m::EnterFirst}};
-    for (const auto& e : editors) {
-        QPushButton* b = ctl::button(this, S(e.name), S(e.caption));
-        right->addWidget(b);
-        const char* window = e.window;
-        const char* refusal = e.refusal;
-        connect(b, &QPushButton::clicked, this,
-                [this, window, refusal] { eventDataEditor(window, refusal); });
-    }
-    auto* fee = new QHBoxLayout;
-    fee->addWidget(ctl::label(this, QStringLiteral("Label17"), QStringLiteral("Entry Fee $:")));
-    fee->addWidget(txtfee = ctl::textBox(this, QStringLiteral("txtfee"), QStringLiteral("0")));
-    fee->addWidget(Command3 = ctl::button(this, QStringLiteral("Command3"), QStringLiteral("ALL")));
+    auto* feeScore = new QHBoxLayout;
+    feeScore->setSpacing(4);
+    feeScore->addWidget(ctl::label(this, QStringLiteral("Label17"), QStringLiteral("Entry Fee $:")));
+    feeScore->addWidget(txtfee = ctl::textBox(this, QStringLiteral("txtfee"), QStringLiteral("0")));
+    feeScore->addWidget(Command3 = allButton("Command3"));
+    feeScore->addSpacing(12);
+    feeScore->addWidget(
+        ChkScore = ctl::checkBox(this, QStringLiteral("ChkScore"), QStringLiteral("Score This Event")));
+    feeScore->addWidget(Command1 = allButton("Command1"));
+    feeScore->addStretch(1);
     txtfee->setMaxLength(5);
-    right->addLayout(fee);
-    auto* score = new QHBoxLayout;
-    score->addWidget(ChkScore =
-                         ctl::checkBox(this, QStringLiteral("ChkScore"), QStringLiteral("Score This Event")));
-    score->addWidget(Command1 = ctl::button(this, QStringLiteral("Command1"), QStringLiteral("ALL")));
+    txtfee->setMaximumWidth(60);
     ChkScore->setChecked(true);
-    right->addLayout(score);
+    actionColumn->addLayout(feeScore);
+    actionColumn->addStretch(1);
 
+    // the split settings and their options share one place; one of them shows at a time
+    auto* split = new QGridLayout;
+    actions->addLayout(split);
     Frame1 = ctl::frame(this, QStringLiteral("Frame1"), QStringLiteral("Split Event"));
-    auto* s1 = new QGridLayout(Frame1);
+    auto* s1 = frameLayout(new QGridLayout(Frame1));
+    s1->setSpacing(2);
     s1->addWidget(ctl::label(Frame1, QStringLiteral("Label16"), QStringLiteral("Minimum In Event to Split")),
                   0, 0);
     s1->addWidget(TxtMintoSplit = ctl::textBox(Frame1, QStringLiteral("TxtMintoSplit")), 0, 1);
-    s1->addWidget(ctl::label(Frame1, QStringLiteral("Label18"), QStringLiteral("(At least 5)")), 1, 0);
-    s1->addWidget(ctl::label(Frame1, QStringLiteral("Label22"), QStringLiteral("Number of Splits(2-4)")), 2,
+    s1->addWidget(ctl::label(Frame1, QStringLiteral("Label18"), QStringLiteral("(At least 5)")), 0, 2);
+    s1->addWidget(ctl::label(Frame1, QStringLiteral("Label22"), QStringLiteral("Number of Splits(2-4)")), 1,
                   0);
-    s1->addWidget(TxtNumSplits = ctl::textBox(Frame1, QStringLiteral("TxtNumSplits")), 2, 1);
+    s1->addWidget(TxtNumSplits = ctl::textBox(Frame1, QStringLiteral("TxtNumSplits")), 1, 1);
     QPushButton* command4 = ctl::button(Frame1, QStringLiteral("Command4"), QStringLiteral("ALL"));
     QPushButton* command5 =
         ctl::button(Frame1, QStringLiteral("Command5"), QStringLiteral("Split Event Options"));
-    s1->addWidget(command4, 3, 0);
-    s1->addWidget(command5, 3, 1);
+    s1->addWidget(command4, 2, 0, Qt::AlignLeft);
+    s1->addWidget(command5, 2, 1, 1, 2);
+    command4->setMaximumWidth(40);
     TxtMintoSplit->setMaxLength(3);
     TxtNumSplits->setMaxLength(1);
-    right->addWidget(Frame1);
+    TxtMintoSplit->setMaximumWidth(40);
+    TxtNumSplits->setMaximumWidth(40);
+    split->addWidget(Frame1, 0, 0);
     Frame2 = ctl::frame(this, QStringLiteral("Frame2"), QStringLiteral("Split Event Options"));
-    auto* s2 = new QVBoxLayout(Frame2);
-    s2->addWidget(OptSplit[1] = ctl::option(Frame2, QStringLiteral("OptSplit"), 1,
-                                            QStringLiteral("Base on Meet Time")));
-    s2->addWidget(OptSplit[2] = ctl::option(Frame2, QStringLiteral("OptSplit"), 2,
-                                            QStringLiteral("Base on Seed Time")));
+    auto* s2 = frameLayout(new QGridLayout(Frame2));
+    s2->addWidget(OptSplit[1] =
+                      ctl::option(Frame2, QStringLiteral("OptSplit"), 1, QStringLiteral("Base on Meet Time")),
+                  0, 0);
+    s2->addWidget(OptSplit[2] =
+                      ctl::option(Frame2, QStringLiteral("OptSplit"), 2, QStringLiteral("Base on Seed Time")),
+                  1, 0);
     s2->addWidget(ChkExclude = ctl::checkBox(Frame2, QStringLiteral("ChkExclude"),
-                                             QStringLiteral("Exclude DQ and Exhibition")));
+                                             QStringLiteral("Exclude DQ and Exhibition")),
+                  2, 0);
     s2->addWidget(
-        ctl::label(Frame2, QStringLiteral("Label21"),
-                   QStringLiteral("Splits an event into multiple sections for place,awards, scoring.")));
+        wrapped(ctl::label(Frame2, QStringLiteral("Label21"),
+                           QStringLiteral("Splits an event into multiple sections for place,awards, "
+                                          "scoring.")),
+                150),
+        0, 1, 2, 1);
     QPushButton* cmdOK6 = ctl::button(Frame2, QStringLiteral("CmdOK6"), QStringLiteral("OK"));
-    s2->addWidget(cmdOK6);
+    s2->addWidget(cmdOK6, 2, 1);
     OptSplit[1]->setChecked(true);
     ChkExclude->setChecked(true);
-    right->addWidget(Frame2);
-    right->addWidget(ctl::label(this, QStringLiteral("Label19"),
-                                QStringLiteral("Add an Event then click below to set up the Muli Event:")));
-    right->addWidget(CmdMulti = ctl::button(this, QStringLiteral("CmdMulti"),
-                                            QStringLiteral("Create/Edit Multi Age Events")));
+    split->addWidget(Frame2, 0, 0);
+    Frame2->setVisible(false);
 
-    // grid
+    // --- the grid, and the buttons below it
     auto* gridHead = new QHBoxLayout;
     gridHead->addWidget(
         ctl::label(this, QStringLiteral("Label14"), QStringLiteral("Click on header to SORT.")));
@@ -347,8 +426,9 @@ void eventlist::buildControls()
     label20->installEventFilter(this);
     gridHead->addWidget(label20);
     top->addLayout(gridHead);
-    top->addWidget(TDBGrid1 = new Grid(this, QStringLiteral("TDBGrid1")));
-    TDBGrid1->setMinimumHeight(twipsToPixels(4575));
+    top->addWidget(TDBGrid1 = new Grid(this, QStringLiteral("TDBGrid1")), 1);
+    // The grid is as wide as the window and scrolls its nineteen columns; it grows with the window.
+    TDBGrid1->setMinimumHeight(100);
     auto rows = std::make_unique<EventGridSource>();
     m_rows = rows.get();
     TDBGrid1->setSource(std::move(rows));
@@ -359,8 +439,10 @@ void eventlist::buildControls()
         ctl::button(this, QStringLiteral("Command2"), QStringLiteral("Sync Meet Structure to Brellwick"));
     below->addWidget(exportButton);
     below->addWidget(sync);
+    below->addStretch(1);
     top->addLayout(below);
 
+    connect(cmdAdd, &QPushButton::clicked, this, &eventlist::CmdAdd2);
     // These three act on a press of any mouse button and have no click, so keys do nothing.
     for (QPushButton* b : {CmdAll1, CmdAll2, CmdAll3})
         b->installEventFilter(this);
@@ -428,8 +510,10 @@ void eventlist::load()
     ctl::fillCombo(Combo1[7], seedOrderItems());
     ctl::fillCombo(Combo1[8], seedOrderItems());
     ctl::fillCombo(Combo1[1], eventTypeItems());
-    for (int i : {0, 6, 7, 8, 1})
+    for (int i : {0, 6, 7, 8, 1}) {
         Combo1[i]->setCurrentIndex(0);
+        Combo1[i]->view()->setMinimumWidth(Combo1[i]->view()->sizeHintForColumn(0) + 24);
+    }
     rounds_Click();
 
     const EventListOpening o = openEventList();

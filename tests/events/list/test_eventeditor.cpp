@@ -350,6 +350,9 @@ TEST_F(EventEditorTest, TheRoundsPrelimsAndTypeAllButtonsActOnAnyMouseButtonAndN
 {
     addEventRow(1, QStringLiteral("GIRLS"), 50, QStringLiteral("FREESTYLE"));
     open<eventlist>();
+    // leaving the number box loads its event: leave it before choosing
+    find<QWidget>(QStringLiteral("Combo1(6)"))->setFocus();
+    settle();
     choose(QStringLiteral("Combo1(6)"), QStringLiteral("4=Prelim-Final/1 Heat in Finals"));
     const struct {
         const char* button;
