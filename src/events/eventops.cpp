@@ -4,7 +4,6 @@
 #include "common/val.h"
 #include "events/eventcatalogue.h"
 #include "platform/db/database.h"
-#include "store/combinedevents.h"
 #include "store/eventlines.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
