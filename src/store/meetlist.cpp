@@ -73,11 +73,11 @@ bool readMeet(const QString& file, QString& name, QDate& start)
 QString meetListLine(int slot, const QString& name, const QDate& start, const QString& dateFormat)
 {
     const QString shownName = name.size() < 4 ? QStringLiteral("??????????????") : name;
-    QString date;
-    if (start.isValid()) {
-        date = start.toString(dateFormat == QLatin1String("dd/mm/yyyy") ? QStringLiteral("dd/MM/yyyy")
-                                                                        : QStringLiteral("MM/dd/yyyy"));
-    }
+    // A meet without a usable start date still gets a date, the same in both orders.
+    const QDate shown = start.isValid() ? start : QDate(2001, 1, 1);
+    const QString date =
+        shown.toString(dateFormat == QLatin1String("dd/mm/yyyy") ? QStringLiteral("dd/MM/yyyy")
+                                                                 : QStringLiteral("MM/dd/yyyy"));
     return padCut(QStringLiteral("DATA") + QString::number(slot), 7) + padCut(QString::number(slot), 5) +
            padCut(shownName, 50) + padCut(date, 10);
 }

@@ -16,7 +16,7 @@
 
 // The meet list line: folder name 1-7, slot number 8-12, meet name 13-62 ("??????????????" when it
 // has fewer than 4 characters), start date 63-72 written with dateFormat ("mm/dd/yyyy" or
-// "dd/mm/yyyy"); a date that cannot be read leaves columns 63-72 blank.
+// "dd/mm/yyyy"); a date that cannot be read (invalid start) shows "01/01/2001".
 QString meetListLine(int slot, const QString& name, const QDate& start, const QString& dateFormat);
 
 // The meet's start date from a `start` value as the file holds it: a Date field, or, in an older
