@@ -258,6 +258,33 @@ TEST_F(MeetSetupTest, TwoRefusingBoxesDoNotTakeTheFocusFromEachOther)
     form<meetsetup>()->Loader(flag);
 }
 
+TEST_F(MeetSetupTest, TabAndEscapePassThroughTheBoxesThatFilterKeys)
+{
+    const char* boxes[] = {"TxtCourseOrder",     "TxtMax_Indiv", "TxtMax_Relay",     "TxtMax_Total",
+                           "TxtMinAge",          "txtshowsize",  "txtTeamSurcharge", "TxtFacilitySurcharge",
+                           "TxtAthleteSurcharge"};
+    onModal(QStringLiteral("meetsetup"), [&](QWidget* w) {
+        type(QStringLiteral("TxtCourseOrder"), QStringLiteral("YSL"));
+        for (const char* box : boxes) {
+            const QString name = QString::fromLatin1(box);
+            press(name, Qt::Key_Tab);
+            EXPECT_NE(w->focusWidget(), find<QWidget>(name)) << box << ": Tab leaves the box";
+            // Going back to the box leaves the lane count, which always shows its note.
+            if (w->focusWidget() == find<QWidget>(QStringLiteral("meet(3)")))
+                expectMsg(L(m::ReminderTitle), L(m::LanesNote), vb::OK);
+            // Escape is OK, which refuses a meet without its director.
+            expectMsg(L(m::ReminderTitle), L(m::DirectorData), vb::OK);
+            press(name, Qt::Key_Escape);
+            promptsSoFar();
+        }
+        EXPECT_EQ(textOf(QStringLiteral("TxtCourseOrder")), QStringLiteral("YSL"));
+        click(QStringLiteral("CmdCancelNewMeet"));
+    });
+    qint16 flag = -1;
+    form<meetsetup>()->Loader(flag);
+    EXPECT_EQ(flag, -1);
+}
+
 TEST_F(MeetSetupTest, SurchargesAreFormattedAndASecondPointResetsTheBox)
 {
     onModal(QStringLiteral("meetsetup"), [this](QWidget*) {
