@@ -53,8 +53,7 @@ MainCounts countMeet(Database& db)
 
 QString meetLineCaption(const QString& meetName, const QString& start, const QString& dateFormat)
 {
-    QString name = meetName;
-    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const QString& name = meetName;
     QString date;
     QDate d = QDateTime::fromString(start, QStringLiteral("yyyy-MM-dd HH:mm:ss")).date();
     if (!d.isValid())

@@ -341,7 +341,10 @@ void Form1::buildBody()
     // Placed by hand, so that the resizer can scale them in proportion.
     const int left = 40;
     int top = 30;
-    LabelName = ctl::label(body, QStringLiteral("LabelName"), QString::fromLatin1(InitialMeetLine));
+    // Plain text without an access key: a meet named "A & B" shows one ampersand.
+    LabelName = new QLabel(QString::fromLatin1(InitialMeetLine), body);
+    LabelName->setObjectName(QStringLiteral("LabelName"));
+    LabelName->setTextFormat(Qt::PlainText);
     LabelName->setGeometry(left, top, 700, 24);
     top += 44;
     for (int i = 0; i < 6; ++i) {
@@ -371,7 +374,8 @@ void Form1::buildBody()
         ctl::button(body, QStringLiteral("CmdCancelNetwork"), QStringLiteral("Cancel Network Connection"));
     CmdCancelNetwork->setGeometry(left, top, 300, 30);
 
-    Label4 = ctl::label(body, QStringLiteral("Label4"), QStringLiteral("Checking available meets. One moment..."));
+    Label4 =
+        ctl::label(body, QStringLiteral("Label4"), QStringLiteral("Checking available meets. One moment..."));
     Label4->setGeometry(left + 320, top, 300, 30);
     Label4->setVisible(false);
 
