@@ -5,6 +5,7 @@
 #include "platform/textfile.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "support/recordingprompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -213,4 +214,20 @@ TEST_F(StartupTest, OnlyData1ToData999AreTakenForTheMeetFolder)
         EXPECT_FALSE(QFileInfo::exists(path(QString::fromLatin1(named))));
         m_window.reset();
     }
+}
+
+TEST_F(StartupTest, AScoreboardPortLeftOpenIsRemindedWithBareCarriageReturns)
+{
+    QStringList values(86);
+    setFirstRunDefaults(values);
+    setOption(values, ScoreboardOption::ComPort, QStringLiteral("3 "));
+    QDir(home()).mkpath(QStringLiteral("data1"));
+    ASSERT_TRUE(writeSetupCopy(path(QStringLiteral("setup.qv")), values));
+    // The text as the program hands it over, before any display turns its line breaks into others.
+    RecordingPrompts prompts;
+    start();
+    EXPECT_EQ(
+        prompts.messages.filter(QStringLiteral("Display Link")),
+        QStringList{QStringLiteral("Reminder|You may have been using Display Link. \r\r"
+                                   "Reactivate the COM port on the Main Screen under Activate Scoreboard")});
 }
