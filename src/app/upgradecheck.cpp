@@ -87,6 +87,8 @@ const QString MsgNoUpgradeProgram = QStringLiteral("The Upgrade program %1 canno
                                     CR + CR +
                                     QStringLiteral("Corvalen has not been upgraded and goes on running.");
 
+// A fresh installation has no notes file: no upgrade has brought one yet.
+const QStringList NoNotesLines = {QStringLiteral("There are no upgrade notes yet.")};
 const QStringList NotesErrorLines = {
     QStringLiteral("ERROR READING FILE"), QStringLiteral(" "),
     QStringLiteral(" Please read these notes using FILE, READ UPGRADE NOTES.")};
@@ -501,7 +503,10 @@ bool UpgradeCheck::UPGRADEManual()
 QStringList UpgradeCheck::upgradeNotes(const QString& folder)
 {
     QStringList lines;
-    QFile f(resolveCaseBlind(folder, NotesFileName));
+    const QString file = resolveCaseBlind(folder, NotesFileName);
+    if (!QFileInfo::exists(file))
+        return NoNotesLines;
+    QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return lines + NotesErrorLines;
     while (!f.atEnd()) {

@@ -89,7 +89,8 @@ public:
     QString archiveUrl(bool testSource) const;
 
     // FrmUpgradeNotes' Loader: the lines of `corvalennotes.txt` in `folder`, followed by the three
-    // error lines when the file cannot be read.
+    // error lines when the file cannot be read; a line saying there are none yet when no upgrade has
+    // brought the file.
     static QStringList upgradeNotes(const QString& folder);
 
 private:

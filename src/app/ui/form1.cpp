@@ -11,6 +11,7 @@
 #include "common/timerport.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/paths.h"
 #include "platform/prompts.h"
 #include "platform/serial/commport.h"
 #include "platform/serial/serialports.h"
@@ -56,6 +57,7 @@ const char* const kDatabaseNotOpened =
 const char* const kDatabaseNotOpenedTitle = "Meet Database";
 const char* const kHelpFile = "CorvalenHelp.chm";
 const char* const kHelpMissing = "The help file %1 could not be opened.";
+const char* const kNoHelpFile = "No help file is installed.";
 
 const char* const kReminder = "Reminder";
 const char* const kWarning = "Warning";
@@ -737,7 +739,12 @@ void Form1::help()
 {
     const MeetState& s = meetState();
     const QString folder = s.NetworkUserLevel == 1 ? s.BasePath : s.ProgramFolder;
-    const QString file = folder + QLatin1Char('/') + QString::fromLatin1(kHelpFile);
+    const QString file = resolveCaseBlind(folder, QString::fromLatin1(kHelpFile));
+    // The program ships no help file yet: say so rather than report a failed open.
+    if (!QFileInfo(file).isFile()) {
+        MsgBox(QString::fromLatin1(kNoHelpFile), vb::OKOnly + vb::Information, QString());
+        return;
+    }
     if (!m_openHelp || !m_openHelp(file))
         MsgBox(QString::fromLatin1(kHelpMissing).arg(file), vb::OKOnly + vb::Exclamation, QString());
 }

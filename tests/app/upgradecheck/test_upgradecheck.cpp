@@ -545,12 +545,15 @@ TEST_F(UpgradeCheckTest, TheMakersSigningToolMakesSignaturesTheProgramAccepts)
     EXPECT_EQ(upgradesignature::builtInPublicKey().size(), 32);
 }
 
-TEST_F(UpgradeCheckTest, UpgradeNotesAreReadLineByLineWithTheErrorLinesWhenMissing)
+TEST_F(UpgradeCheckTest, UpgradeNotesAreReadLineByLineWithTheErrorLinesWhenUnreadable)
 {
     writeFile(path(QStringLiteral("CorvalenNotes.txt")), "1.3 - faster seeding\r\n\r\nfixed labels\r\n");
     EXPECT_EQ(UpgradeCheck::upgradeNotes(home()), (QStringList{QStringLiteral("1.3 - faster seeding"),
                                                                QString(), QStringLiteral("fixed labels")}));
     QFile::remove(path(QStringLiteral("CorvalenNotes.txt")));
+    EXPECT_EQ(UpgradeCheck::upgradeNotes(home()),
+              QStringList{QStringLiteral("There are no upgrade notes yet.")});
+    ASSERT_TRUE(QDir(home()).mkdir(QStringLiteral("CorvalenNotes.txt")));
     EXPECT_EQ(UpgradeCheck::upgradeNotes(home()),
               (QStringList{QStringLiteral("ERROR READING FILE"), QStringLiteral(" "),
                            QStringLiteral(" Please read these notes using FILE, READ UPGRADE NOTES.")}));
