@@ -34,6 +34,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSessionManager>
 #include <QUrl>
 
@@ -134,6 +135,30 @@ template <typename F> void skipping(F&& step)
     } catch (const std::exception&) {
     }
 }
+
+// Runs an action when any mouse button goes down on the watched control; the control's own
+// press (and so its click) never happens.
+class MouseDownAction final : public QObject
+{
+public:
+    MouseDownAction(QObject* parent, std::function<void()> action)
+        : QObject(parent), m_action(std::move(action))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            m_action();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
 } // namespace
 
 Form1* mainWindow()
@@ -389,8 +414,9 @@ void Form1::buildBody()
     connect(CmdSync, &QPushButton::clicked, this, [this] { runCommand(QStringLiteral("CmdSync")); });
     connect(CmdInfo, &QPushButton::clicked, this, [this] { runCommand(QStringLiteral("CmdInfo")); });
     connect(CmdBackup, &QPushButton::clicked, this, [this] { runCommand(QStringLiteral("CmdBackup")); });
-    // This button acts on the mouse going down.
-    connect(Command1, &QPushButton::pressed, this, [this] { runCommand(QStringLiteral("Command1")); });
+    // This button acts on any mouse button going down, and has no click of its own.
+    Command1->installEventFilter(
+        new MouseDownAction(Command1, [this] { runCommand(QStringLiteral("Command1")); }));
     connect(CmdCancelNetwork, &QPushButton::clicked, this,
             [this] { runCommand(QStringLiteral("CmdCancelNetwork")); });
 }
@@ -415,9 +441,25 @@ void Form1::registerAreasOnce()
 
 // ---- start-up host
 
+void Form1::setArguments(const QStringList& arguments)
+{
+    m_openMaximized = arguments.contains(QLatin1String(MaximizedArgument));
+}
+
 void Form1::showMainWindow()
 {
     CmdCancelNetwork->setVisible(false);
+    // Every menu item in view: a menu bar cut short hides items behind its extension button.
+    const int needed = menuBar()->sizeHint().width();
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int available = where ? where->availableGeometry().width() : needed;
+    // Room for the window's own frame.
+    constexpr int frameAllowance = 16;
+    if (m_openMaximized || needed + frameAllowance > available) {
+        showMaximized();
+        return;
+    }
+    resize(std::max(width(), needed), height());
     show();
 }
 
@@ -822,8 +864,13 @@ void Form1::saveSetupAndClose()
     }
     s.NetworkUserLevel = 1;
     savesetup(values);
+    unloadWindowsAndCloseDatabase();
+}
 
-    // From here on every failure is skipped.
+void Form1::unloadWindowsAndCloseDatabase()
+{
+    // Every failure is skipped: the program is ending.
+    MeetState& s = meetState();
     QList<BaseWindow*> windows = WindowRegistry::loaded();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         QPointer<BaseWindow> w = *it;
@@ -921,7 +968,9 @@ void Form1::letEventsRun()
 
 void Form1::closeDatabaseAndWindows()
 {
-    saveSetupAndClose();
+    // The hand-over to the upgrade program closes without the exit command: the setup is not saved
+    // here (the download saved it before fetching; the manual path leaves it as it is).
+    unloadWindowsAndCloseDatabase();
 }
 
 void Form1::endProgram()

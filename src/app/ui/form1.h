@@ -37,6 +37,11 @@ public:
     // The start-up of the program (once; later calls do nothing).
     void Form_Load();
 
+    // The program's command line: MaximizedArgument (the upgrade program restarts the program with
+    // it) opens the window maximised. Otherwise it opens wide enough for its whole menu bar, or
+    // maximised on a screen narrower than that.
+    void setArguments(const QStringList& arguments);
+
     // The counts and the meet line; sets MeetName.
     void numentries() override;
     // The title (setcaption's argument is not used).
@@ -122,6 +127,8 @@ private:
     void callHandler(const QString& name);
     // Steps of the exit command up to closing the database.
     void saveSetupAndClose();
+    // Its last steps: every window unloaded, the last loaded first, and the database closed.
+    void unloadWindowsAndCloseDatabase();
 
     // Commands of this window.
     void checkList();
@@ -157,7 +164,11 @@ private:
     bool m_loaded = false;
     bool m_exited = false;
     bool m_closing = false;
+    bool m_openMaximized = false;
 };
+
+// The argument that opens the main window maximised.
+inline constexpr const char* MaximizedArgument = "--maximized";
 
 // The main window of the program while it exists (nullptr before and after).
 Form1* mainWindow();
