@@ -19,6 +19,7 @@
 #include "platform/ui/controls.h"
 #include "store/combinedevents.h"
 #include "store/eventlists.h"
+#include "store/meetlist.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"
@@ -136,6 +137,31 @@ template <typename F> void skipping(F&& step)
     }
 }
 
+// The meet list's progress on the progress box `pb`: blue bar on white, the caption centred, shown
+// while the list runs and repainted at once for each slot.
+class MeetListBar final : public MeetListProgressBox
+{
+public:
+    explicit MeetListBar(ProgressStrip* bar) : m_bar(bar) {}
+    void draw(int percent, const QString& caption) override
+    {
+        if (!m_bar)
+            return;
+        m_bar->setFormat(caption);
+        m_bar->setPercent(percent);
+        m_bar->show();
+        m_bar->repaint();
+    }
+    void hide() override
+    {
+        if (m_bar)
+            m_bar->hide();
+    }
+
+private:
+    QPointer<ProgressStrip> m_bar;
+};
+
 // Runs an action when any mouse button goes down on the watched control; the control's own
 // press (and so its click) never happens.
 class MouseDownAction final : public QObject
@@ -181,6 +207,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     buildMenu();
     buildBody();
     resize(800, 560);
+    m_meetListBox = std::make_unique<MeetListBar>(pb);
+    installMeetListProgressBox(m_meetListBox.get());
 
     MSComm1 = new CommPort(this);
     MSComm1->setObjectName(QStringLiteral("MSComm1"));
@@ -225,6 +253,8 @@ Form1::~Form1()
     StoreHooks& hooks = storeHooks();
     hooks.setcaption = nullptr;
     hooks.numentries = nullptr;
+    if (meetListProgressBox() == m_meetListBox.get())
+        installMeetListProgressBox(nullptr);
 }
 
 QAction* Form1::addItem(QMenu* menu, const char* name, const char* caption, const char* shortcut, bool shown,
@@ -410,6 +440,18 @@ void Form1::buildBody()
     // Which web service the sync uses; the maintenance chords switch it.
     auto* country = ctl::label(body, QStringLiteral("LblCountry"), QStringLiteral("USA Version"));
     country->setGeometry(left, top, 200, 22);
+
+    top += 32;
+    pb = ctl::progress(body, QStringLiteral("pb"));
+    pb->setGeometry(left, top, 620, 22);
+    QPalette colours = pb->palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::Text, Qt::blue);
+    colours.setColor(QPalette::Highlight, Qt::blue);
+    colours.setColor(QPalette::HighlightedText, Qt::white);
+    pb->setPalette(colours);
+    pb->setVisible(false);
 
     connect(CmdSync, &QPushButton::clicked, this, [this] { runCommand(QStringLiteral("CmdSync")); });
     connect(CmdInfo, &QPushButton::clicked, this, [this] { runCommand(QStringLiteral("CmdInfo")); });

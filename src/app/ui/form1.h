@@ -13,6 +13,8 @@
 
 class CommPort;
 class FormResize;
+class MeetListProgressBox;
+class ProgressStrip;
 class QAction;
 class QLabel;
 class QMenu;
@@ -85,7 +87,8 @@ public:
     QPushButton* CmdInfo = nullptr;
     QPushButton* CmdBackup = nullptr;
     QPushButton* Command1 = nullptr;
-    QLabel* Label4 = nullptr; // "Checking available meets. One moment..." while the meet list runs
+    QLabel* Label4 = nullptr;    // "Checking available meets. One moment..." while the meet list runs
+    ProgressStrip* pb = nullptr; // "Getting Meets   ###%" while the meet list (GetMeetList) runs
 
     QAction* menuItem(const QString& name) const { return m_actions.value(name.toLower()); }
     bool isExited() const { return m_exited; }
@@ -159,6 +162,7 @@ private:
     QHash<QString, std::function<void()>> m_own;
     QList<QLabel*> m_counts;
     std::unique_ptr<FormResize> m_resize;
+    std::unique_ptr<MeetListProgressBox> m_meetListBox;
     std::function<void()> m_endProgram;
     std::function<bool(const QString&)> m_openHelp;
     bool m_loaded = false;
