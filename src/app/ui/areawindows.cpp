@@ -1,5 +1,6 @@
 #include "app/ui/appwindows.h"
 #include "app/ui/menucommands.h"
+#include "entries/ui/entrywindows.h"
 #include "events/ui/eventwindows.h"
 #include "events/ui/sessionwindows.h"
 #include "meet/ui/cataloguewindows.h"
@@ -14,4 +15,5 @@ void registerAreaWindows()
     registerCatalogueWindows();
     registerEventWindows();
     registerSessionWindows();
+    registerEntryWindows();
 }
