@@ -147,6 +147,16 @@ qint32 provisionalId(const char* table)
     return id;
 }
 
+// What the director is told of a database failure: the engine's reason without the statement, which
+// goes to the log.
+QString reason(const DbError& e)
+{
+    qWarning("team register: %s", qUtf8Printable(e.message()));
+    const QString text = e.message();
+    const qsizetype statement = text.indexOf(QStringLiteral(" ["));
+    return statement > 0 && text.endsWith(QLatin1Char(']')) ? text.left(statement) : text;
+}
+
 // A deletion that could not be logged stops the whole step; AddDeletion has told the director.
 struct NotLogged {
 };
@@ -193,7 +203,7 @@ bool loadteams(GridArray& rows, TeamScreenState& state)
         teams = updsql::rows(meetDb(),
                              QStringLiteral("SELECT TeamID, namee, INITIALS, LSC FROM teams ORDER BY namee"));
     } catch (const DbError& e) {
-        MsgBox(L(m::ReadFailed).arg(e.message()), vb::Critical);
+        MsgBox(L(m::ReadFailed).arg(reason(e)), vb::Critical);
         ok = false;
     }
     if (teams.empty()) {
@@ -222,7 +232,7 @@ bool getTeamData(qint32 team, TeamValues& v)
                            "State, LSC FROM teams WHERE TeamID = ?"),
             {team});
     } catch (const DbError& e) {
-        MsgBox(L(m::ReadFailed).arg(e.message()), vb::Critical);
+        MsgBox(L(m::ReadFailed).arg(reason(e)), vb::Critical);
         return false;
     }
     if (r.empty())
@@ -266,7 +276,7 @@ bool addTeam(const TeamValues& v, TeamScreenState& state, TeamFocus& focus)
         }
         state.addedThisVisit = insertTeam(v);
     } catch (const DbError& e) {
-        MsgBox(L(m::SaveFailed).arg(e.message()), vb::Critical);
+        MsgBox(L(m::SaveFailed).arg(reason(e)), vb::Critical);
         return false;
     }
     return true;
@@ -314,7 +324,7 @@ bool savedata(const TeamValues& v, TeamScreenState& state)
             state.addedThisVisit = inserted;
         }
     } catch (const DbError& e) {
-        MsgBox(L(m::SaveFailed).arg(e.message()), vb::Critical);
+        MsgBox(L(m::SaveFailed).arg(reason(e)), vb::Critical);
         return false;
     }
     return true;
@@ -335,7 +345,7 @@ void newestTeam(const TeamScreenState& state, QString& initial, qint32& Teamnum)
         Teamnum = r.front().at(0).toInt();
         initial = text(r.front().at(1));
     } catch (const DbError& e) {
-        MsgBox(L(m::ReadFailed).arg(e.message()), vb::Critical);
+        MsgBox(L(m::ReadFailed).arg(reason(e)), vb::Critical);
     }
 }
 
@@ -436,7 +446,7 @@ bool deleteTeamAsked(qint32 team, const TeamValues& v, TeamFocus& focus)
     } catch (const NotLogged&) {
         return false;
     } catch (const DbError& e) {
-        MsgBox(L(m::DeleteFailed).arg(e.message()), vb::Critical);
+        MsgBox(L(m::DeleteFailed).arg(reason(e)), vb::Critical);
         return false;
     }
     clearScoringDivisions();
@@ -453,7 +463,7 @@ QStringList offerDeletedTeams()
             lines << fixWidth(text(r.at(0)), 30) + fixWidth(text(r.at(1)), 6) + fixWidth(text(r.at(2)), 10) +
                          fixWidth(text(r.at(3)), 10);
     } catch (const DbError& e) {
-        MsgBox(L(m::ReadFailed).arg(e.message()), vb::Critical);
+        MsgBox(L(m::ReadFailed).arg(reason(e)), vb::Critical);
         return {};
     }
     if (lines.isEmpty())
@@ -578,7 +588,7 @@ bool restoreTeamAsked(const QString& line)
         exec(db, QStringLiteral("DELETE FROM deletedathletes WHERE Club = ?"), {old});
         txn.commit();
     } catch (const DbError& e) {
-        MsgBox(L(m::RestoreFailed).arg(e.message()), vb::Critical);
+        MsgBox(L(m::RestoreFailed).arg(reason(e)), vb::Critical);
         return false;
     }
     MsgBox(L(m::Restored));
@@ -626,7 +636,7 @@ bool combineTeamsAsked(const QString& firstId, const QString& secondId, const Te
         exec(db, QStringLiteral("DELETE FROM teams WHERE TeamID = ?"), {*first});
         txn.commit();
     } catch (const DbError& e) {
-        MsgBox(L(m::CombineFailed).arg(e.message()), vb::Critical);
+        MsgBox(L(m::CombineFailed).arg(reason(e)), vb::Critical);
         return false;
     }
     return true;
