@@ -1,5 +1,6 @@
 #include "teamstest.h"
 
+#include "app/mainservices.h"
 #include "entries/ui/frmnoentries.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
@@ -8,6 +9,8 @@
 
 #include <QComboBox>
 #include <QPointer>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,8 @@ const QString kSharksQuestion = QStringLiteral(
 
 TEST_F(TeamDeleteTest, ATeamDeletedAndRestoredComesBackUnderNewNumbersWithEveryLinkAndItsSyncState)
 {
+    int divisionsCleared = 0;
+    const auto previous = std::exchange(mainServices().clearDivisions, [&] { ++divisionsCleared; });
     runTeamdata(3, [&] {
         clickCell(QStringLiteral("TDBGrid1"), 1, 1);
         expectMsg(QStringLiteral("Delete This Team?"), kSharksQuestion, vb::Yes);
@@ -43,6 +48,7 @@ TEST_F(TeamDeleteTest, ATeamDeletedAndRestoredComesBackUnderNewNumbersWithEveryL
                                    "ORDER BY rowid)"))
                   .toString(),
               QStringLiteral("Team501,Swimmer601,IEntry701,REntry702"));
+    EXPECT_EQ(divisionsCleared, 1);
 
     runTeamdata(3, [&] {
         click(QStringLiteral("CmdRestore"));
@@ -98,6 +104,8 @@ TEST_F(TeamDeleteTest, ATeamDeletedAndRestoredComesBackUnderNewNumbersWithEveryL
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM deletedteams")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM deletedathletes")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM deletedentries")), 0);
+    EXPECT_EQ(divisionsCleared, 2);
+    mainServices().clearDivisions = previous;
 }
 
 TEST_F(TeamDeleteTest, DeletingAndRestoringAreRefusedWhereTheyMustBe)

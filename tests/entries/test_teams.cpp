@@ -130,6 +130,7 @@ TEST_F(TeamRegisterTest, ModeOnePresetsTheInitialsAndHandsBackTheTeamThisVisitAd
 
 TEST_F(TeamRegisterTest, AListClickSavesTheShownTeamAndFillsEmptyLscs)
 {
+    exec(QStringLiteral("UPDATE teams SET State = 'XX', LSC = 'ZZ' WHERE TeamID = 2"));
     runTeamdata(3, [&] {
         Grid* g = grid(QStringLiteral("TDBGrid1"));
         ASSERT_EQ(g->rowCount(), 3);
@@ -141,6 +142,9 @@ TEST_F(TeamRegisterTest, AListClickSavesTheShownTeamAndFillsEmptyLscs)
         clickCell(QStringLiteral("TDBGrid1"), 1, 1);
         EXPECT_EQ(textOf(QStringLiteral("txtName")), QStringLiteral("Sharks"));
         EXPECT_EQ(textOf(QStringLiteral("txtCity")), QStringLiteral("Elko"));
+        // a state not in the list shows the first; an LSC not in the list keeps the one shown
+        EXPECT_EQ(textOf(QStringLiteral("ComboState")), QStringLiteral("AL"));
+        EXPECT_EQ(textOf(QStringLiteral("ComboLSC")), QStringLiteral("PC"));
         click(QStringLiteral("CmdOK"));
     });
     EXPECT_EQ(
@@ -149,7 +153,8 @@ TEST_F(TeamRegisterTest, AListClickSavesTheShownTeamAndFillsEmptyLscs)
     EXPECT_EQ(value(QStringLiteral("SELECT LSC FROM teams WHERE TeamID = 3")).toString(),
               QStringLiteral("PC"));
     EXPECT_EQ(value(QStringLiteral("SELECT dbid FROM teams WHERE TeamID = 1")).toInt(), -1);
-    EXPECT_NE(value(QStringLiteral("SELECT haschanged FROM teams WHERE TeamID = 2")).toInt(), -1);
+    EXPECT_NE(value(QStringLiteral("SELECT haschanged FROM teams WHERE TeamID = 2")).toInt(),
+              -1); // not saved
 }
 
 TEST_F(TeamRegisterTest, BlankFieldsHoldANewTeamThatASaveInsertsOnceAndThenUpdates)
