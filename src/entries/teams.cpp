@@ -578,8 +578,15 @@ bool restoreTeamAsked(const QString& line)
                 exec(db, QStringLiteral("UPDATE relaynames SET RelayID = ? WHERE rowid = ?"), {eid, leg});
         }
 
-        // The legs of the team's relays name the team by its number, which is now the new one.
-        exec(db, QStringLiteral("UPDATE relaynames SET Team = ? WHERE Team = ?"), {newTeam, old});
+        // The restored legs name the team by its number, which is now the new one.
+        QVariantList restoredLegs;
+        for (const QVariantList& l : std::as_const(legsOfSwimmer))
+            restoredLegs << l;
+        for (const QVariantList& l : std::as_const(legsOfRelay))
+            restoredLegs << l;
+        for (const QVariant& leg : restoredLegs)
+            exec(db, QStringLiteral("UPDATE relaynames SET Team = ? WHERE rowid = ? AND Team = ?"),
+                 {newTeam, leg, old});
         exec(db,
              QStringLiteral("DELETE FROM deletedentries WHERE AthleteID IN "
                             "(SELECT ID FROM deletedathletes WHERE Club = ?)"),
