@@ -4,6 +4,7 @@
 #include "app/ui/menucommands.h"
 #include "common/printers.h"
 #include "common/printreport.h"
+#include "common/ui/reportservices.h"
 #include "meet/dqprint.h"
 #include "meet/fixsetup.h"
 #include "meet/meetsetuprules.h"
@@ -469,7 +470,7 @@ TEST_F(MeetSetupTest, PrintCodesListsTheChosenSetOnThePage)
     ReportPreviewHandler old = installReportPreview([&](const QString& p, qint16 d, qint16 c) {
         FrmPrinter w;
         DatabaseRowSource source(meetState().ReportDatabase);
-        if (w.prepare(p, d, c, source))
+        if (w.prepare(p, reportPrintSettings(d, c), source))
             model = w.pageModel();
     });
     onModal(QStringLiteral("meetsetup"), [this](QWidget*) {

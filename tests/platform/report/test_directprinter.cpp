@@ -5,6 +5,7 @@
 
 #include "support/qtprint.h"
 
+#include "common/ui/pageheader.h"
 #include "platform/report/directprinter.h"
 #include "store/meetstate.h"
 #include "support/programfoldertest.h"

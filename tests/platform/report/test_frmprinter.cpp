@@ -11,6 +11,7 @@
 #include "support/qtprint.h"
 
 #include "common/printers.h"
+#include "common/ui/reportservices.h"
 #include "platform/report/reportrows.h"
 #include "platform/report/ui/frmprinter.h"
 #include "platform/ui/modalrunner.h"
@@ -90,7 +91,7 @@ TEST_F(FrmPrinterTest, PreviewPagesThroughTheReportAndClosesOnEscape)
     MemoryRowSource src;
     teamTables(src, 100); // three pages of teams
     FrmPrinter w;
-    ASSERT_TRUE(w.prepare(QStringLiteral("zarnTEAMS"), 0, 0, src));
+    ASSERT_TRUE(w.prepare(QStringLiteral("zarnTEAMS"), reportPrintSettings(0, 0), src));
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Print/Preview"));
@@ -144,7 +145,7 @@ TEST_F(FrmPrinterTest, DestinationSetsOrientationZoomAndPrinter)
     teamTables(src, 3);
     for (const Case& c : cases) {
         FrmPrinter w;
-        ASSERT_TRUE(w.prepare(QStringLiteral("zarnTEAMS"), c.destination, 0, src));
+        ASSERT_TRUE(w.prepare(QStringLiteral("zarnTEAMS"), reportPrintSettings(c.destination, 0), src));
         EXPECT_EQ(w.pageModel().orientation == QPageLayout::Landscape, c.landscape) << c.destination;
         EXPECT_EQ(w.pageModel().paperSize().width() > w.pageModel().paperSize().height(), c.landscape);
         EXPECT_NEAR(w.zoomPercent(), c.zoom, 0.01) << c.destination;
@@ -156,7 +157,7 @@ TEST_F(FrmPrinterTest, DestinationSetsOrientationZoomAndPrinter)
     meetState().Printer1Name = QStringLiteral("  ");
     meetState().Printer1Choice.clear();
     FrmPrinter w;
-    ASSERT_TRUE(w.prepare(QStringLiteral("zarnTEAMS"), 0, 0, src));
+    ASSERT_TRUE(w.prepare(QStringLiteral("zarnTEAMS"), reportPrintSettings(0, 0), src));
     EXPECT_EQ(w.reportPrinterName(), QString());
     EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("ComboPrinter"))->currentText(),
               QStringLiteral("Office Laser"));
@@ -167,7 +168,7 @@ TEST_F(FrmPrinterTest, PrintUsesTheChosenPrinterAndTheCopies)
     MemoryRowSource src;
     teamTables(src, 3);
     FrmPrinter w;
-    ASSERT_TRUE(w.prepare(QStringLiteral("zarnTEAMS"), 99, 3, src));
+    ASSERT_TRUE(w.prepare(QStringLiteral("zarnTEAMS"), reportPrintSettings(99, 3), src));
     auto* list = w.findChild<QComboBox*>(QStringLiteral("ComboPrinter"));
     list->setCurrentIndex(0); // the director picks the main printer for a label report
     int copies = 0;
@@ -202,7 +203,7 @@ TEST_F(FrmPrinterTest, ExportWritesThePdfOfTheReport)
     MemoryRowSource src;
     teamTables(src, 3);
     FrmPrinter w;
-    ASSERT_TRUE(w.prepare(QStringLiteral("zarnTEAMS"), 0, 0, src));
+    ASSERT_TRUE(w.prepare(QStringLiteral("zarnTEAMS"), reportPrintSettings(0, 0), src));
     m_prompts.files << path(QStringLiteral("teams"));
     QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("CmdExport")), Qt::LeftButton);
     const QString text = pdfText(path(QStringLiteral("teams.pdf")));
@@ -220,10 +221,10 @@ TEST_F(FrmPrinterTest, MissingTemplateOrBadDataShowsAMessageAndNoWindow)
     CountingRunner runner;
     ModalRunner* old = installModalRunner(&runner);
     FrmPrinter w;
-    w.PrintDoc(QStringLiteral("C:\\Corvalen\\zarnNOSUCH.rpt"), 0, 0, src);
-    w.PrintDoc(QStringLiteral("zarnTEAMS"), 0, 0, src); // hstable5 missing
+    w.PrintDoc(QStringLiteral("C:\\Corvalen\\zarnNOSUCH.rpt"), reportPrintSettings(0, 0), src);
+    w.PrintDoc(QStringLiteral("zarnTEAMS"), reportPrintSettings(0, 0), src); // hstable5 missing
     teamTables(src, 2);
-    w.PrintDoc(QStringLiteral("zarnTEAMS"), 0, 0, src);
+    w.PrintDoc(QStringLiteral("zarnTEAMS"), reportPrintSettings(0, 0), src);
     installModalRunner(old);
     EXPECT_EQ(runner.shown, 1);
     ASSERT_EQ(m_prompts.messages.size(), 2);

@@ -10,6 +10,7 @@
 #include "common/printers.h"
 #include "common/printreport.h"
 #include "common/reportheaders.h"
+#include "common/ui/reportservices.h"
 #include "platform/db/database.h"
 #include "platform/report/databaserowsource.h"
 #include "platform/report/ui/frmprinter.h"
@@ -128,7 +129,7 @@ TEST_F(TeamListTest, TeamListHoldsTheTeamsInOrderUnderTheHeadings)
         printedCopies = c;
         FrmPrinter w;
         DatabaseRowSource source(meetState().ReportDatabase);
-        if (w.prepare(p, d, c, source))
+        if (w.prepare(p, reportPrintSettings(d, c), source))
             model = w.pageModel();
     });
     PrintTeamList();

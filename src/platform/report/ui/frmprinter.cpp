@@ -11,17 +11,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/printers.h"
 #include "platform/prompts.h"
-#include "platform/report/databaserowsource.h"
 #include "platform/report/reportpaint.h"
 #include "platform/report/reportrows.h"
 #include "platform/report/reporttemplate.h"
-#include "platform/report/systemprinters.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modalrunner.h"
-#include "store/meetstate.h"
-#include "store/meetstore.h"
 
 namespace
 {
@@ -43,12 +38,6 @@ PrintPrompt& printPrompt()
 {
     static PrintPrompt p;
     return p;
-}
-
-ReportSourceFactory& sourceFactory()
-{
-    static ReportSourceFactory f;
-    return f;
 }
 
 bool askPrintSettings(QPrinter& printer)
@@ -136,11 +125,12 @@ FrmPrinter::~FrmPrinter()
     delete m_previewPrinter;
 }
 
-bool FrmPrinter::prepare(const QString& templatePath, qint16 destination, qint16 copies,
+bool FrmPrinter::prepare(const QString& templatePath, const ReportPrintSettings& settings,
                          ReportRowSource& source)
 {
     m_busy = true;
-    m_destination = reportDestination(destination, copies);
+    m_settings = settings;
+    m_settings.copies = std::max(1, settings.copies);
     fillPrinterList();
 
     ReportTemplate t;
@@ -151,7 +141,7 @@ bool FrmPrinter::prepare(const QString& templatePath, qint16 destination, qint16
         return false;
     }
     ReportLayoutOptions options;
-    options.orientation = m_destination.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    options.orientation = m_settings.orientation;
     auto model = layoutReport(t, source, options, error);
     if (!model) {
         MsgBox(error, vb::Critical, QString::fromLatin1(ReportErrorTitle));
@@ -160,30 +150,28 @@ bool FrmPrinter::prepare(const QString& templatePath, qint16 destination, qint16
     }
     m_model = *model;
 
-    const MeetState& s = meetState();
-    const QString configured = (m_destination.label ? s.Printer2Name : s.Printer1Name).trimmed();
-    m_reportPrinter = configured;
-    if (!configured.isEmpty())
-        m_previewPrinter->setPrinterName(configured);
+    m_reportPrinter = m_settings.printerName.trimmed();
+    if (!m_reportPrinter.isEmpty())
+        m_previewPrinter->setPrinterName(m_reportPrinter);
     m_previewPrinter->setFullPage(true);
     m_previewPrinter->setPageLayout(
         QPageLayout(m_model.pageSize, m_model.orientation, QMarginsF(), QPageLayout::Point));
-    m_previewPrinter->setCopyCount(m_destination.copies);
+    m_previewPrinter->setCopyCount(m_settings.copies);
 
     m_viewer->updatePreview();
     m_viewer->setZoomMode(QPrintPreviewWidget::CustomZoom);
-    m_viewer->setZoomFactor(m_destination.zoomPercent / 100.0);
-    const int zoomIndex = m_zoom->findData(m_destination.zoomPercent);
+    m_viewer->setZoomFactor(m_settings.zoomPercent / 100.0);
+    const int zoomIndex = m_zoom->findData(m_settings.zoomPercent);
     m_zoom->setCurrentIndex(zoomIndex);
     m_viewer->setCurrentPage(1);
     m_busy = false;
     return true;
 }
 
-void FrmPrinter::PrintDoc(const QString& templatePath, qint16 destination, qint16 copies,
+void FrmPrinter::PrintDoc(const QString& templatePath, const ReportPrintSettings& settings,
                           ReportRowSource& source)
 {
-    if (!prepare(templatePath, destination, copies, source))
+    if (!prepare(templatePath, settings, source))
         return;
     setWindowState(windowState() | Qt::WindowMaximized);
     runModal(this);
@@ -211,14 +199,13 @@ void FrmPrinter::showPage(int page)
 
 void FrmPrinter::fillPrinterList()
 {
-    const MeetState& s = meetState();
-    const QString choice = (m_destination.label ? s.Printer2Choice : s.Printer1Choice).trimmed();
+    const QString choice = m_settings.printerChoice.trimmed();
     m_printers->clear();
     int chosen = 0;
     int counter = 0;
-    for (const InstalledPrinter& p : installedPrinters()) {
-        m_printers->addItem(p.name);
-        if (p.name.trimmed() == choice && chosen == 0)
+    for (const QString& name : std::as_const(m_settings.printers)) {
+        m_printers->addItem(name);
+        if (name.trimmed() == choice && chosen == 0)
             chosen = counter;
         ++counter;
     }
@@ -239,7 +226,7 @@ void FrmPrinter::printReport()
     m_printedOn = m_printers->currentText();
     printer.setPrinterName(m_printedOn);
     printer.setPageOrientation(m_model.orientation);
-    printer.setCopyCount(m_destination.copies);
+    printer.setCopyCount(m_settings.copies);
     if (!askPrintSettings(printer))
         return;
     if (!printReportModel(m_model, printer))
@@ -249,10 +236,10 @@ void FrmPrinter::printReport()
 
 void FrmPrinter::exportPdf()
 {
-    QString fileName = prompts().saveFileName(
-        QString::fromLatin1(ExportTitle),
-        QDir(meetState().ProgramFolder).filePath(m_model.name + QStringLiteral(".pdf")),
-        QString::fromLatin1(ExportFilter));
+    QString fileName =
+        prompts().saveFileName(QString::fromLatin1(ExportTitle),
+                               QDir(m_settings.exportFolder).filePath(m_model.name + QStringLiteral(".pdf")),
+                               QString::fromLatin1(ExportFilter));
     if (fileName.isEmpty())
         return;
     if (!fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
@@ -267,32 +254,4 @@ PrintPrompt installPrintPrompt(PrintPrompt prompt)
     PrintPrompt old = std::move(printPrompt());
     printPrompt() = std::move(prompt);
     return old;
-}
-
-ReportSourceFactory installReportSourceFactory(ReportSourceFactory factory)
-{
-    ReportSourceFactory old = std::move(sourceFactory());
-    sourceFactory() = std::move(factory);
-    return old;
-}
-
-void installReportServices()
-{
-    installPrinterLister(&systemPrinters);
-    storeHooks().loadPrinter1 = &LoadPrinter1;
-    storeHooks().loadPrinter2 = &LoadPrinter2;
-    installReportPreview([](const QString& path, qint16 destination, qint16 copies) {
-        std::unique_ptr<ReportRowSource> source;
-        if (sourceFactory())
-            source = sourceFactory()();
-        else
-            source = std::make_unique<DatabaseRowSource>(meetState().ReportDatabase);
-        if (!source) {
-            MsgBox(QStringLiteral("The report data cannot be read."), vb::Critical,
-                   QString::fromLatin1(ReportErrorTitle));
-            return;
-        }
-        FrmPrinter window;
-        window.PrintDoc(path, destination, copies, *source);
-    });
 }
