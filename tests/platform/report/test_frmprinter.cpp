@@ -1,10 +1,15 @@
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -232,4 +237,67 @@ TEST_F(FrmPrinterTest, MissingTemplateOrBadDataShowsAMessageAndNoWindow)
               QStringLiteral("Report Error|The report template zarnNOSUCH was not found."));
     EXPECT_TRUE(m_prompts.messages[1].contains(QLatin1String("hstable5")))
         << m_prompts.messages[1].toStdString();
+}
+
+namespace
+{
+
+// Shows the window as the modal runner would and hands it to `look` once its events have run.
+class LookingRunner final : public ModalRunner
+{
+public:
+    explicit LookingRunner(std::function<void(QWidget*)> look) : m_look(std::move(look)) {}
+    int shown = 0;
+    int runModal(QWidget* w) override
+    {
+        ++shown;
+        w->show();
+        QTest::qWait(50);
+        m_look(w);
+        w->hide();
+        return 0;
+    }
+
+private:
+    std::function<void(QWidget*)> m_look;
+};
+
+} // namespace
+
+TEST_F(FrmPrinterTest, ThePreviewOpensOnTheTopOfTheFirstPage)
+{
+    MemoryRowSource src;
+    teamTables(src, 100);
+    for (int zoom : {87, 150}) {
+        meetState().PrintSizePercent = zoom;
+        LookingRunner runner([&](QWidget* w) {
+            auto* view = w->findChild<QGraphicsView*>();
+            ASSERT_NE(view, nullptr);
+            // The pages are the scene's top-level items; the paper's corner is the item's position.
+            std::optional<double> top;
+            for (QGraphicsItem* item : view->scene()->items())
+                if (!item->parentItem())
+                    top = std::min(top.value_or(item->scenePos().y()), item->scenePos().y());
+            ASSERT_TRUE(top);
+            const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
+            EXPECT_LE(visible.top(), *top) << "zoom " << zoom;
+            EXPECT_GT(visible.bottom(), *top + 1000) << "zoom " << zoom;
+        });
+        ModalRunner* old = installModalRunner(&runner);
+        FrmPrinter w;
+        w.PrintDoc(QStringLiteral("zarnTEAMS"), reportPrintSettings(0, 0), src);
+        installModalRunner(old);
+        EXPECT_EQ(runner.shown, 1);
+    }
+}
+
+TEST_F(FrmPrinterTest, PrintAndExportCarryThePrinterAndEnvelopeIconsTheNoticesName)
+{
+    FrmPrinter w;
+    for (const char* name : {"CmdPrint", "CmdExport"}) {
+        auto* b = w.findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_FALSE(b->icon().isNull()) << name;
+        EXPECT_FALSE(b->icon().pixmap(16, 16).isNull()) << name;
+    }
 }

@@ -3,12 +3,18 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGraphicsView>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/prompts.h"
@@ -53,6 +59,46 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption)
     return ctl::button(parent, QString::fromLatin1(name), QString::fromLatin1(caption));
 }
 
+// The notices send the director to a printer icon and an envelope icon: the desktop theme's, or a
+// plain drawing where the theme has none (no theme on some systems).
+QIcon themeIcon(std::initializer_list<const char*> names, const std::function<void(QPainter&)>& draw)
+{
+    for (const char* name : names) {
+        const QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
+        if (!icon.isNull())
+            return icon;
+    }
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2));
+    draw(painter);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+QIcon printerIcon()
+{
+    return themeIcon({"document-print", "printer"}, [](QPainter& p) {
+        p.setBrush(Qt::white);
+        p.drawRect(9, 3, 14, 10); // paper in
+        p.setBrush(Qt::lightGray);
+        p.drawRoundedRect(3, 12, 26, 11, 2, 2); // body
+        p.setBrush(Qt::white);
+        p.drawRect(9, 20, 14, 9); // paper out
+    });
+}
+
+QIcon envelopeIcon()
+{
+    return themeIcon({"mail-message-new", "mail-unread", "mail-send", "document-export"}, [](QPainter& p) {
+        p.setBrush(Qt::white);
+        p.drawRect(3, 8, 26, 17);
+        p.drawPolyline(QPolygon({QPoint(3, 8), QPoint(16, 18), QPoint(29, 8)}));
+    });
+}
+
 } // namespace
 
 FrmPrinter::FrmPrinter(QWidget* parent) : BaseWindow(parent)
@@ -75,6 +121,8 @@ FrmPrinter::FrmPrinter(QWidget* parent) : BaseWindow(parent)
     QPushButton* last = button(this, "CmdLast", "Show &Last Page");
     QPushButton* print = button(this, "CmdPrint", "&Print");
     QPushButton* exportButton = button(this, "CmdExport", "E&xport PDF");
+    print->setIcon(printerIcon());
+    exportButton->setIcon(envelopeIcon());
     for (QPushButton* b : {close, first, previous, next, last, print, exportButton})
         buttons->addWidget(b);
     buttons->addStretch();
@@ -106,7 +154,7 @@ FrmPrinter::FrmPrinter(QWidget* parent) : BaseWindow(parent)
 
     setCancelButton(close);
     connect(close, &QPushButton::clicked, this, [this] { this->close(); });
-    connect(first, &QPushButton::clicked, this, [this] { showPage(1); });
+    connect(first, &QPushButton::clicked, this, &FrmPrinter::showTopOfReport);
     connect(previous, &QPushButton::clicked, this, [this] { showPage(currentPage() - 1); });
     connect(next, &QPushButton::clicked, this, [this] { showPage(currentPage() + 1); });
     connect(last, &QPushButton::clicked, this, [this] { showPage(pageCount()); });
@@ -175,6 +223,23 @@ void FrmPrinter::PrintDoc(const QString& templatePath, const ReportPrintSettings
         return;
     setWindowState(windowState() | Qt::WindowMaximized);
     runModal(this);
+}
+
+void FrmPrinter::showEvent(QShowEvent* event)
+{
+    BaseWindow::showEvent(event);
+    // The viewer keeps the middle of the report in view when it lays the pages out; once the window
+    // has its size, the director starts at the heading of page 1.
+    QTimer::singleShot(0, this, &FrmPrinter::showTopOfReport);
+}
+
+void FrmPrinter::showTopOfReport()
+{
+    m_viewer->setCurrentPage(1);
+    if (auto* view = m_viewer->findChild<QGraphicsView*>()) {
+        QScrollBar* bar = view->verticalScrollBar();
+        bar->setValue(bar->minimum());
+    }
 }
 
 int FrmPrinter::currentPage() const

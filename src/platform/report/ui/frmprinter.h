@@ -55,8 +55,13 @@ public:
     int pageCount() const;
     double zoomPercent() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void fillPrinterList();
+    // Scrolls the viewer to the top of the first page, where the report's heading stands.
+    void showTopOfReport();
     void printReport();
     void exportPdf();
     void showPage(int page);
