@@ -1,5 +1,6 @@
 #include "cataloguetest.h"
 
+#include "app/startup.h"
 #include "meet/catalogue.h"
 #include "meet/newmeet.h"
 #include "platform/db/database.h"
@@ -7,7 +8,6 @@
 #include "store/meetstore.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
-#include "store/storestartup.h"
 
 #include <QDir>
 
@@ -32,7 +32,8 @@ void CatalogueTest::SetUp()
         s.MeetDatabase->execute(QStringLiteral("INSERT INTO meet (namee, dbid) VALUES (?, -1)"), {m_name});
         s.MeetName = m_name;
     };
-    startupStore();
+    StartupHost host;
+    runStartup(host);
     m_setupFlags.clear();
     m_numentries = 0;
     ASSERT_TRUE(meetState().MeetDatabase);
