@@ -102,7 +102,5 @@ private:
     QWidget* usable(const QString& name);
 
     ScriptedPrompts m_script;
-    Prompts* m_previousPrompts = nullptr;
-    ModalRunner* m_previousRunner = nullptr;
     QList<QPointer<QWidget>> m_opened;
 };

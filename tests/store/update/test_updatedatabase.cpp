@@ -1,9 +1,10 @@
-#include "scriptedprompts.h"
 #include "support/programfoldertest.h"
+#include "support/scriptedprompts.h"
 
 #include "platform/db/database.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "store/updatedatabase.h"
 #include "store/updateschema.h"
@@ -30,11 +31,12 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
+        m_prompts.install();
         MeetState& s = meetState();
         s.ProgramFolder = home();
         s.BasePath = home();
         s.MeetFolder = QStringLiteral("data1");
-        s.SetupValues[29] = QStringLiteral("data1");
+        setupValue(SetupMeetFolder) = QStringLiteral("data1");
         QDir(home()).mkpath(QStringLiteral("data1"));
         savesetup(s.SetupValues);
         initialize();
@@ -86,7 +88,7 @@ protected:
         ASSERT_TRUE(meetState().MeetDatabase && meetState().MeetDatabase->isOpen());
     }
 
-    ScriptedPrompts m_prompts;
+    ScriptedPrompts m_prompts{ScriptedPrompts::Mode::Lenient};
 };
 
 TEST_F(UpdateDatabaseTest, NewDatabaseGainsEveryTableAndFieldInOrder)
@@ -152,9 +154,9 @@ TEST_F(UpdateDatabaseTest, NewDatabaseGainsEveryTableAndFieldInOrder)
     // The one field that refuses the empty string.
     EXPECT_ANY_THROW(db().execute(QStringLiteral("INSERT INTO errormessages (\"time\") VALUES ('')")));
     db().execute(QStringLiteral("INSERT INTO errormessages (\"time\", msg) VALUES (NULL, '')"));
-    EXPECT_TRUE(m_prompts.shown.empty());
-    EXPECT_GT(m_prompts.busyCalls, 0);
-    EXPECT_EQ(m_prompts.busyDepth, 0); // the arrow pointer again at the end
+    EXPECT_TRUE(m_prompts.messages().empty());
+    EXPECT_GT(m_prompts.busyCalls(), 0);
+    EXPECT_EQ(m_prompts.busyDepth(), 0); // the arrow pointer again at the end
 }
 
 TEST_F(UpdateDatabaseTest, SecondPassChangesNothing)
