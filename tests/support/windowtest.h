@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/ui/basewindow.h"
+#include "platform/ui/grid.h"
 #include "support/programfoldertest.h"
 #include "support/scriptedprompts.h"
 
 #include <QApplication>
-
-class Grid;
 
 // The fixture of window tests: a fresh program folder and shared state, the scripted prompts and
 // modal runner installed, and helpers that act on controls by name as the director would. At the end

@@ -1,6 +1,5 @@
 #include "cataloguetest.h"
 
-#include "app/startup.h"
 #include "meet/catalogue.h"
 #include "meet/newmeet.h"
 #include "platform/db/database.h"
@@ -32,8 +31,8 @@ void CatalogueTest::SetUp()
         s.MeetDatabase->execute(QStringLiteral("INSERT INTO meet (namee, dbid) VALUES (?, -1)"), {m_name});
         s.MeetName = m_name;
     };
-    StartupHost host;
-    runStartup(host);
+    copyTestMeet(home());
+    openTestMeet(home());
     m_setupFlags.clear();
     m_numentries = 0;
     ASSERT_TRUE(meetState().MeetDatabase);

@@ -1,5 +1,5 @@
 #include "support/qtprint.h"
-#include "support/windowtest.h"
+#include "support/testmeet.h"
 
 #include "app/ui/menucommands.h"
 #include "common/printers.h"
@@ -69,20 +69,12 @@ protected:
         meetState().ReportDatabase.reset();
     }
 
-    // A meet folder with its database made by the store, left current and open.
+    // A meet folder with the test meet's database, left current and open.
     void makeMeet(const QString& folder)
     {
-        MeetState& s = meetState();
-        s.ProgramFolder = home();
-        s.BasePath = home();
-        s.MeetFolder = folder;
-        s.SetupValues[SetupMeetFolder] = folder;
-        QDir(home()).mkpath(folder);
-        savesetup(s.SetupValues);
-        initialize();
-        UpdateDatabase();
-        OpenDB();
-        ASSERT_TRUE(s.MeetDatabase);
+        if (!QFileInfo::exists(path(folder + QLatin1Char('/') + folder + QStringLiteral(".mdb"))))
+            copyTestMeet(home(), folder);
+        openTestMeet(home(), folder);
     }
     Database& db() { return *meetState().MeetDatabase; }
     QVariant value(const QString& sql) { return db().scalar(sql); }
