@@ -177,8 +177,7 @@ void widenStateAndLsc(Database& db)
         int width = 10;
         {
             Statement st =
-                db.prepare(QStringLiteral("SELECT rowid, state, lsc FROM %1")
-                               .arg(quoteIdentifier(name)));
+                db.prepare(QStringLiteral("SELECT rowid, state, lsc FROM %1").arg(quoteIdentifier(name)));
             while (st.step()) {
                 Row r{st.value(0).toLongLong(), st.value(1).toString(), st.value(2).toString()};
                 width = std::max({width, static_cast<int>(r.state.size()), static_cast<int>(r.lsc.size())});
@@ -562,7 +561,7 @@ void normaliseSetupAtStartup()
     yesOrN(SetupFeatureFlagT);
     yesOrN(SetupFeatureFlagP);
     if (Val(option(v, ScoreboardOption::ComPort)) > 0) {
-        MsgBox(QStringLiteral("You may have been using Display Link. \r\n\r\n"
+        MsgBox(QStringLiteral("You may have been using Display Link. \r\r"
                               "Reactivate the COM port on the Main Screen under Activate Scoreboard"),
                vb::OKOnly + vb::Information, QStringLiteral("Reminder"));
     } else {
