@@ -301,7 +301,7 @@ TEST_F(UpdateDatabaseTest, DatesAreReadInTheOrderOfTheMeetsOwnSetup)
         EXPECT_EQ(meet.field(QStringLiteral("start")).toDateTime().date(), c.start);
         EXPECT_EQ(meet.field(QStringLiteral("end")).toDateTime().date(), c.end);
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT DOB FROM athletes")).toDateTime().date(), c.dob);
-        EXPECT_TRUE(m_prompts.shown.empty());
+        EXPECT_TRUE(m_prompts.messages().empty());
         db().execute(QStringLiteral("DELETE FROM meet"));
         db().execute(QStringLiteral("DELETE FROM athletes"));
     }
@@ -322,18 +322,18 @@ TEST_F(UpdateDatabaseTest, AMeetDateThatReadsAsNoDateIsKeptAndReported)
     EXPECT_TRUE(db().scalar(QStringLiteral("SELECT DOB FROM athletes")).isNull());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT BIRTHDATE FROM athletes")).toString(),
               QStringLiteral("soon"));
-    ASSERT_EQ(m_prompts.shown.size(), 1u);
-    EXPECT_EQ(m_prompts.shown[0].title, QString::fromLatin1(UnreadMeetDatesTitle));
-    EXPECT_EQ(m_prompts.shown[0].text,
+    ASSERT_EQ(m_prompts.messages().size(), 1u);
+    EXPECT_EQ(m_prompts.messages()[0].title, QString::fromLatin1(UnreadMeetDatesTitle));
+    EXPECT_EQ(m_prompts.messages()[0].text,
               QString::fromLatin1(UnreadMeetDatesText).arg(QStringLiteral("\"next June\"\r\"31/31/2026\"")));
-    EXPECT_EQ(m_prompts.busyDepth, 0);
+    EXPECT_EQ(m_prompts.busyDepth(), 0);
 
     // Once the fields are dates, a later pass leaves the kept texts alone and says nothing more.
-    m_prompts.shown.clear();
+    m_prompts.messages().clear();
     update();
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT \"start\" FROM meet")).toString(),
               QStringLiteral("next June"));
-    EXPECT_TRUE(m_prompts.shown.empty());
+    EXPECT_TRUE(m_prompts.messages().empty());
 }
 
 TEST(ReadDateText, TwoAndFourDigitYearsInEitherOrder)
