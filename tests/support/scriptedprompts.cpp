@@ -108,6 +108,14 @@ QStringList ScriptedPrompts::unused() const
     return out;
 }
 
+QStringList ScriptedPrompts::titles() const
+{
+    QStringList out;
+    for (const Message& m : m_messages)
+        out.append(m.title);
+    return out;
+}
+
 QWidget* ScriptedPrompts::currentModal() const
 {
     for (auto it = m_modals.rbegin(); it != m_modals.rend(); ++it)
@@ -122,6 +130,7 @@ void ScriptedPrompts::reset()
     m_problems.clear();
     m_shown.clear();
     m_messages.clear();
+    m_titledAnswers.clear();
     m_busy = 0;
     m_busyCalls = 0;
     // The modal stack is left alone: it belongs to runModal calls still in progress (a script may
@@ -164,7 +173,7 @@ int ScriptedPrompts::msgBox(const QString& prompt, int style, const QString& tit
     if (unscripted(Kind::Msg)) {
         m_shown.append(what);
         m_messages.push_back({prompt, style, title});
-        return defaultAnswer;
+        return m_titledAnswers.value(title, defaultAnswer);
     }
     if (!takeNext(
             Kind::Msg, what, [&](const Step& s) { return s.title == t && s.text == text; }, step))

@@ -3,6 +3,7 @@
 #include "platform/prompts.h"
 #include "platform/ui/modalrunner.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -40,8 +41,12 @@ public:
         int style = 0;
         QString title;
     };
-    // Lenient: the messages nobody scripted, in order (the test may clear them).
+    // Lenient: the messages nobody scripted, in order (the test may clear them), and their titles.
     std::vector<Message>& messages() { return m_messages; }
+    QStringList titles() const;
+    // Lenient: a message nobody scripted whose title (as the program passed it) is `title` gets
+    // `answer` instead of its default button.
+    void answerTitled(const QString& title, int answer) { m_titledAnswers.insert(title, answer); }
 
     // The next message: its title (empty = the program's name, as shown), its text (CR and CR LF
     // read as line breaks) and the button to press (vb::OK .. vb::No).
@@ -104,6 +109,7 @@ private:
     QStringList m_problems;
     QStringList m_shown;
     std::vector<Message> m_messages;
+    QHash<QString, int> m_titledAnswers;
     int m_busy = 0;
     int m_busyCalls = 0;
     std::vector<QPointer<QWidget>> m_modals;
