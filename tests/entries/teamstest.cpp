@@ -4,11 +4,7 @@
 #include "entries/ui/frmchteam.h"
 #include "platform/db/database.h"
 #include "store/meetstate.h"
-#include "store/meetstore.h"
-#include "store/setupfile.h"
-#include "store/updatedatabase.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace
@@ -18,22 +14,15 @@ ReportPreviewHandler g_previousPreview;
 
 void TeamsTest::SetUp()
 {
-    WindowTest::SetUp();
+    MeetTest::SetUp();
     MeetState& s = meetState();
-    s.ProgramFolder = home();
-    s.BasePath = home();
-    s.MeetFolder = QStringLiteral("data1");
-    s.SetupValues[29] = QStringLiteral("data1");
-    QDir(home()).mkpath(QStringLiteral("data1"));
-    savesetup(s.SetupValues);
-    initialize();
-    OpenDB();
-    UpdateDatabase();
     ASSERT_TRUE(s.MeetDatabase && s.MeetDatabase->isOpen());
     s.NetworkUserLevel = 1;
     g_previousPreview = installReportPreview([this](const QString&, qint16, qint16) { ++m_printed; });
 
-    exec(QStringLiteral("DELETE FROM teams"));
+    for (const char* table : {"teams", "athletes", "entries", "relaynames", "deletedteams", "deletedathletes",
+                              "deletedentries", "deletions"})
+        exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
     const char* insertTeam = "INSERT INTO teams (TeamID, namee, INITIALS, LSC, City, State, dbid) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?)";
     exec(QString::fromLatin1(insertTeam), {1, "Aqua Club", "AQC", "AD", "Reno", "NV", -1});
@@ -62,7 +51,7 @@ void TeamsTest::SetUp()
 void TeamsTest::TearDown()
 {
     installReportPreview(g_previousPreview);
-    WindowTest::TearDown();
+    MeetTest::TearDown();
 }
 
 QVariant TeamsTest::value(const QString& sql, const QVariantList& params)

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "platform/ui/grid.h"
-#include "support/windowtest.h"
+#include "support/testmeet.h"
 
 #include <QString>
 #include <QVariant>
 
 #include <functional>
 
-// A meet with three teams: Aqua Club (1, no athletes), Sharks (2, synced: two swimmers of two entries
+// The test meet with three teams: Aqua Club (1, no athletes), Sharks (2, synced: two swimmers of two entries
 // each and a relay team whose relay entry has four legs) and UNATTACHED (3, no LSC); and one deleted
 // team, Dolphins, in the recycle tables.
-class TeamsTest : public WindowTest
+class TeamsTest : public MeetTest
 {
 protected:
     void SetUp() override;
