@@ -163,6 +163,7 @@ TEST_F(TeamRegisterTest, BlankFieldsHoldANewTeamThatASaveInsertsOnceAndThenUpdat
         click(QStringLiteral("CmdBlank"));
         typeTeam(QStringLiteral("Orcas"), QStringLiteral("orc"), QStringLiteral("Reno"),
                  QStringLiteral("NV"));
+        EXPECT_EQ(textOf(QStringLiteral("txtInitials")), QStringLiteral("ORC")); // tidied on leaving
         click(QStringLiteral("CmdPrint"));
         type(QStringLiteral("txtCity"), QStringLiteral("Carson"));
         click(QStringLiteral("CmdPrint"));
