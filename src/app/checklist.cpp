@@ -1,8 +1,8 @@
 #include "app/checklist.h"
 
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/val.h"
 
 #include <algorithm>
 

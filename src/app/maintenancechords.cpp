@@ -5,6 +5,7 @@
 #include "platform/prompts.h"
 #include "store/busyretry.h"
 #include "store/meetstate.h"
+#include "store/notallowed.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "store/syncids.h"

@@ -2,11 +2,11 @@
 
 #include "app/mainservices.h"
 #include "common/timerport.h"
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
 #include "platform/prompts.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"

@@ -1,15 +1,15 @@
 #include "events/eventops.h"
 
-#include "common/timetext.h"
-#include "common/val.h"
 #include "events/eventcatalogue.h"
 #include "platform/db/database.h"
+#include "platform/val.h"
 #include "store/combinedevents.h"
 #include "store/eventlines.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/syncids.h"
+#include "store/timetext.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -443,9 +443,9 @@ QString surcharge(const QString& slot)
     return ok ? QString::number(v, 'f', 2) : t;
 }
 
-QString cutText(const QString& seconds)
+QString cutText(const QString& seconds, bool diving)
 {
-    QString t = SecondsToTime(seconds).trimmed();
+    QString t = SecondsToTime(seconds, diving).trimmed();
     if (t.startsWith(QLatin1Char(':')))
         t.remove(0, 1);
     return t;
@@ -507,14 +507,6 @@ bool buildStructureLines(const QString& today, QStringList& lines, QString& badF
         }
     lines << meet.join(QLatin1Char(';'));
 
-    CurrentEvent& ce = currentEvent();
-    const qint16 savedDiving = ce.CurDiving;
-    struct Restore {
-        CurrentEvent& ce;
-        qint16 v;
-        ~Restore() { ce.CurDiving = v; }
-    } restore{ce, savedDiving};
-
     Recordset ev = db.openRecordset(QStringLiteral("SELECT EVENTNUM, SUB, rounds, IR, EVENTSEX, LOW, HIGH, "
                                                    "EVENTDIST, strokecode, FEE, strokename FROM events "
                                                    "ORDER BY EVENTNUM"));
@@ -530,7 +522,7 @@ bool buildStructureLines(const QString& today, QStringList& lines, QString& badF
           << text(ev.field(8)) << QString() << QString() << QString() << QStringLiteral("N")
           << text(ev.field(9));
         // cut times in the event's own unit (diving scores or swim times)
-        ce.CurDiving = isDivingStroke(text(ev.field(10))) ? 1 : 0;
+        const bool diving = isDivingStroke(text(ev.field(10)));
         Recordset cuts =
             db.openRecordset(QStringLiteral("SELECT TYPE, CUT FROM cuts WHERE EVENT = ?"), {ev.field(0)});
         QList<QPair<QString, QString>> rows;
@@ -544,7 +536,7 @@ bool buildStructureLines(const QString& today, QStringList& lines, QString& badF
             QString value;
             for (const auto& r : rows)
                 if (Val(r.first) == type && !r.first.trimmed().isEmpty())
-                    value = cutText(r.second);
+                    value = cutText(r.second, diving);
             f << value;
         }
         f << QStringLiteral("1") << num << QStringLiteral("1") << QStringLiteral("09:00AM") << course << total

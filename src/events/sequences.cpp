@@ -1,7 +1,7 @@
 #include "events/sequences.h"
 
-#include "common/val.h"
 #include "platform/db/database.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/syncids.h"
 

@@ -1,9 +1,9 @@
 #include "meet/catalogue.h"
 
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/setupfile.h"
 

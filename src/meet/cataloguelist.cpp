@@ -6,6 +6,7 @@
 #include "platform/prompts.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "store/notallowed.h"
 #include "store/schema.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"

@@ -1,12 +1,12 @@
 #include "meet/fixsetup.h"
 
 #include "common/texthelpers.h"
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"

@@ -1,7 +1,7 @@
 #include "store/combinedevents.h"
 
-#include "common/val.h"
 #include "platform/db/database.h"
+#include "platform/val.h"
 #include "store/updsql.h"
 
 using namespace updsql;

@@ -1,7 +1,7 @@
 #include "store/currentevent.h"
 
-#include "common/val.h"
 #include "platform/db/database.h"
+#include "platform/val.h"
 #include "store/dbvalues.h"
 
 #include <algorithm>

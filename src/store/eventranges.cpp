@@ -1,7 +1,7 @@
 #include "store/eventranges.h"
 
-#include "common/val.h"
 #include "platform/prompts.h"
+#include "platform/val.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"

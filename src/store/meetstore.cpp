@@ -1,13 +1,13 @@
 #include "store/meetstore.h"
 
-#include "common/texthelpers.h"
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
+#include "platform/val.h"
 #include "store/dqlist.h"
 #include "store/lanepatterns.h"
 #include "store/meetstate.h"
+#include "store/notallowed.h"
 #include "store/schema.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
@@ -177,8 +177,7 @@ void widenStateAndLsc(Database& db)
         int width = 10;
         {
             Statement st =
-                db.prepare(QStringLiteral("SELECT rowid, state, lsc FROM %1")
-                               .arg(quoteIdentifier(name)));
+                db.prepare(QStringLiteral("SELECT rowid, state, lsc FROM %1").arg(quoteIdentifier(name)));
             while (st.step()) {
                 Row r{st.value(0).toLongLong(), st.value(1).toString(), st.value(2).toString()};
                 width = std::max({width, static_cast<int>(r.state.size()), static_cast<int>(r.lsc.size())});

@@ -1,6 +1,6 @@
 #include "store/sessionpick.h"
 
-#include "common/val.h"
+#include "platform/val.h"
 #include "store/updsql.h"
 
 QString SequenceItemText(const QString& name, qint16 sid)

@@ -1,8 +1,8 @@
 #include "store/storestartup.h"
 
-#include "common/val.h"
 #include "platform/db/dberror.h"
 #include "platform/paths.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"

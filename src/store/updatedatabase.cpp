@@ -1,12 +1,12 @@
 #include "store/updatedatabase.h"
 
-#include "common/timetext.h"
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupfile.h"
+#include "store/timetext.h"
 #include "store/updateschema.h"
 #include "store/updsql.h"
 
@@ -88,7 +88,7 @@ void fillSplitSeconds(Database& db)
                                                  "WHERE trim(ifnull(time, '')) <> '' AND dectime IS NULL"));
     for (const QVariantList& row : pending) {
         QString time = text(row.at(1));
-        const QString seconds = TimeToSeconds(time);
+        const QString seconds = TimeToSeconds(time, currentEvent().CurDiving != 0);
         exec(db, QStringLiteral("UPDATE splits SET dectime = ? WHERE rowid = ?"),
              {QVariant(seconds), row.at(0)});
     }

@@ -3,6 +3,7 @@
 #include "app/menupermissions.h"
 #include "app/ui/notices.h"
 #include "platform/textfile.h"
+#include "store/notallowed.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 

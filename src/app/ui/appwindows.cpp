@@ -16,6 +16,7 @@
 #include "platform/ui/modalrunner.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "store/notallowed.h"
 #include "store/setupelements.h"
 
 #include <QCoreApplication>

@@ -20,6 +20,7 @@
 #include "store/eventlists.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "store/notallowed.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "store/syncids.h"
@@ -371,7 +372,8 @@ void Form1::buildBody()
         ctl::button(body, QStringLiteral("CmdCancelNetwork"), QStringLiteral("Cancel Network Connection"));
     CmdCancelNetwork->setGeometry(left, top, 300, 30);
 
-    Label4 = ctl::label(body, QStringLiteral("Label4"), QStringLiteral("Checking available meets. One moment..."));
+    Label4 =
+        ctl::label(body, QStringLiteral("Label4"), QStringLiteral("Checking available meets. One moment..."));
     Label4->setGeometry(left + 320, top, 300, 30);
     Label4->setVisible(false);
 

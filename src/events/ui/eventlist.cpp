@@ -1,6 +1,5 @@
 #include "events/ui/eventlist.h"
 
-#include "common/val.h"
 #include "events/eventcatalogue.h"
 #include "events/eventops.h"
 #include "events/ui/eventwindows.h"
@@ -10,6 +9,7 @@
 #include "platform/textfile.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
+#include "platform/val.h"
 #include "store/deleteevent.h"
 #include "store/eventlines.h"
 #include "store/eventlists.h"

@@ -1,8 +1,8 @@
 #include "events/ui/frmaddsequence.h"
 
-#include "common/val.h"
 #include "events/sequences.h"
 #include "platform/ui/controls.h"
+#include "platform/val.h"
 
 #include <QApplication>
 #include <QFocusEvent>

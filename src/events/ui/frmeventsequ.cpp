@@ -1,11 +1,11 @@
 #include "events/ui/frmeventsequ.h"
 
 #include "common/ui/windowhelpers.h"
-#include "common/val.h"
 #include "events/sequencelists.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
+#include "platform/val.h"
 
 #include <QComboBox>
 #include <QGridLayout>

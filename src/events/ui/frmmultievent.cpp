@@ -1,10 +1,10 @@
 #include "events/ui/frmmultievent.h"
 
-#include "common/val.h"
 #include "events/subgroups.h"
 #include "platform/db/database.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 
 #include <QApplication>

@@ -1,6 +1,5 @@
 #include "events/ui/sessionwindows.h"
 
-#include "common/val.h"
 #include "events/ui/eventwindows.h"
 #include "events/ui/frmaddsequence.h"
 #include "events/ui/frmeventsequ.h"
@@ -8,6 +7,7 @@
 #include "events/ui/frmsetsequences.h"
 #include "events/ui/meettimes.h"
 #include "platform/db/database.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 
 void OpenMultiEvent(qint16& evv, qint16& lo, qint16& hi)

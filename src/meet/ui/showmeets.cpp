@@ -1,11 +1,11 @@
 #include "meet/ui/showmeets.h"
 
 #include "common/ui/windowhelpers.h"
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/querysource.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"

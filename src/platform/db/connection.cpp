@@ -1,6 +1,6 @@
 #include "platform/db/connection.h"
 
-#include "common/val.h"
+#include "platform/val.h"
 
 #include <QDate>
 #include <QDateTime>

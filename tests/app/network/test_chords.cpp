@@ -7,6 +7,7 @@
 #include "platform/textfile.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "store/notallowed.h"
 #include "store/setupelements.h"
 #include "store/updatedatabase.h"
 

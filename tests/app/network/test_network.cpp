@@ -8,6 +8,7 @@
 #include "platform/textfile.h"
 #include "store/busyretry.h"
 #include "store/meetstate.h"
+#include "store/notallowed.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 
