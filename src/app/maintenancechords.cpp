@@ -95,11 +95,6 @@ void chordA()
     tell(chordtext::countryDone());
 }
 
-Database* meetDb()
-{
-    return meetState().MeetDatabase.get();
-}
-
 QVariant firstMeetRow(Database& db)
 {
     return db.scalar(QStringLiteral("SELECT min(rowid) FROM meet"));
@@ -239,7 +234,7 @@ void resetSyncIds()
 {
     if (ask(text(chordtext::ResetAsk), text(chordtext::ResetTitle)) != vb::Yes)
         return;
-    Database* db = meetDb();
+    Database* db = meetState().MeetDatabase.get();
     const bool newMeet =
         ask(text(chordtext::ResetMeet)) == vb::Yes && ask(text(chordtext::ResetMeetSure)) == vb::Yes;
     if (db) {

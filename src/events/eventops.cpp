@@ -16,11 +16,6 @@
 
 namespace
 {
-Database& mdb()
-{
-    return *meetState().MeetDatabase;
-}
-
 QString text(const QVariant& v)
 {
     return v.isNull() ? QString() : v.toString();
@@ -48,7 +43,7 @@ const NumberField kNumberFields[] = {
 
 bool hasField(const char* table, const char* field)
 {
-    Database& db = mdb();
+    Database& db = meetDatabase();
     if (!db.tableExists(QString::fromLatin1(table)))
         return false;
     for (const FieldDef& f : db.tableDef(QString::fromLatin1(table)).fields)
@@ -77,13 +72,13 @@ int countInRange(const NumberField& f, int lo, int hi)
     const QString table = QString::fromLatin1(f.table);
     const QString field = QString::fromLatin1(f.field);
     if (!f.isText)
-        return mdb()
+        return meetDatabase()
             .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 BETWEEN ? AND ?").arg(table, field),
                     {lo, hi})
             .toInt();
     int count = 0;
-    Recordset rs =
-        mdb().openRecordset(QStringLiteral("SELECT %2 FROM %1 WHERE %2 IS NOT NULL").arg(table, field));
+    Recordset rs = meetDatabase().openRecordset(
+        QStringLiteral("SELECT %2 FROM %1 WHERE %2 IS NOT NULL").arg(table, field));
     for (; !rs.eof(); rs.moveNext()) {
         int n = 0;
         if (textNumber(text(rs.field(0)), n) && n >= lo && n <= hi)
@@ -99,12 +94,12 @@ int moveField(const NumberField& f, int lo, int hi, int delta, bool markEvents)
     const QString field = QString::fromLatin1(f.field);
     if (!f.isText) {
         const QString extra = markEvents ? QStringLiteral(", haschanged = -1") : QString();
-        return mdb().execute(
+        return meetDatabase().execute(
             QStringLiteral("UPDATE %1 SET %2 = %2 + ?%3 WHERE %2 BETWEEN ? AND ?").arg(table, field, extra),
             {delta, lo, hi});
     }
     int moved = 0;
-    Recordset rs = mdb().openRecordset(
+    Recordset rs = meetDatabase().openRecordset(
         QStringLiteral("SELECT rowid, %2 FROM %1 WHERE %2 IS NOT NULL").arg(table, field));
     QList<QPair<qint64, int>> changes;
     for (; !rs.eof(); rs.moveNext()) {
@@ -124,8 +119,9 @@ int moveField(const NumberField& f, int lo, int hi, int delta, bool markEvents)
     }
     rs.close();
     for (const auto& c : changes)
-        moved += mdb().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, field),
-                               {QString::number(c.second), c.first});
+        moved +=
+            meetDatabase().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, field),
+                                   {QString::number(c.second), c.first});
     return moved;
 }
 } // namespace
@@ -135,7 +131,7 @@ void UpdateEventDbids()
     QString table = QStringLiteral("events");
     qint32 n = 0;
     NewDbid(table, n);
-    Database& db = mdb();
+    Database& db = meetDatabase();
     Transaction t(db);
     QList<qint64> rows;
     {
@@ -153,7 +149,7 @@ void UpdateEventDbids()
 
 void RemoveMultiRows(int eventNumber)
 {
-    Database& db = mdb();
+    Database& db = meetDatabase();
     QList<qint64> rows;
     {
         Recordset rs =
@@ -174,7 +170,7 @@ void RemoveMultiRows(int eventNumber)
 
 void AddStandardRowsForNewEvent(int eventNumber)
 {
-    Database& db = mdb();
+    Database& db = meetDatabase();
     auto names = [&](const QString& sql) {
         QStringList out;
         Recordset rs = db.openRecordset(sql);
@@ -196,7 +192,7 @@ void AddStandardRowsForNewEvent(int eventNumber)
 RenumberResult renumberEvents(int start, int end, int amount, bool add)
 {
     RenumberResult result;
-    Database& db = mdb();
+    Database& db = meetDatabase();
     if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM events WHERE eventnum BETWEEN ? AND ?"), {start, end})
             .toInt() == 0) {
         result.outcome = RenumberResult::NoEvents;
@@ -246,7 +242,7 @@ RenumberResult renumberEvents(int start, int end, int amount, bool add)
 CombineCheck checkCombine(int source, int target)
 {
     CombineCheck c;
-    Database& db = mdb();
+    Database& db = meetDatabase();
     auto name = [](int n) {
         QString t, line;
         bool found = false;
@@ -329,7 +325,7 @@ CombineCheck checkCombine(int source, int target)
 
 void combineEvents(int source, int target)
 {
-    Database& db = mdb();
+    Database& db = meetDatabase();
     Transaction t(db);
     const QString sourceSex = text(db.scalar(
         QStringLiteral("SELECT eventsex FROM events WHERE eventnum = ? ORDER BY rowid LIMIT 1"), {source}));
@@ -365,21 +361,21 @@ void combineEvents(int source, int target)
 
 int entryCount(int eventNumber)
 {
-    return mdb()
+    return meetDatabase()
         .scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE event = ?"), {eventNumber})
         .toInt();
 }
 
 bool eventExists(int eventNumber)
 {
-    return mdb()
+    return meetDatabase()
                .scalar(QStringLiteral("SELECT COUNT(*) FROM events WHERE eventnum = ?"), {eventNumber})
                .toInt() > 0;
 }
 
 int moveEntries(int from, int to)
 {
-    Database& db = mdb();
+    Database& db = meetDatabase();
     Transaction t(db);
     const int n = db.execute(QStringLiteral("UPDATE entries SET event = ? WHERE event = ?"), {to, from});
     t.commit();
@@ -391,7 +387,7 @@ int applySplitToAll(const QString& splits, const QString& minimum)
     const bool none = boxValue(splits) == 0 && boxValue(minimum) == 0;
     const QString value =
         none ? QStringLiteral(" ") : splits.trimmed() + QLatin1Char('/') + minimum.trimmed();
-    Database& db = mdb();
+    Database& db = meetDatabase();
     Transaction t(db);
     const int n = db.execute(
         QStringLiteral(
@@ -404,7 +400,7 @@ int applySplitToAll(const QString& splits, const QString& minimum)
 
 bool storeSplitData(const QString& value)
 {
-    Database& db = mdb();
+    Database& db = meetDatabase();
     const QVariant id = db.scalar(QStringLiteral("SELECT rowid FROM meet ORDER BY rowid LIMIT 1"));
     if (id.isNull())
         return false;
@@ -459,7 +455,8 @@ bool clean(const QString& s)
 
 QString structureFileProposedName()
 {
-    const QVariant start = mdb().scalar(QStringLiteral("SELECT START FROM meet ORDER BY rowid LIMIT 1"));
+    const QVariant start =
+        meetDatabase().scalar(QStringLiteral("SELECT START FROM meet ORDER BY rowid LIMIT 1"));
     const QDate d = dateOf(start);
     QString datePart;
     if (d.isValid())
@@ -472,7 +469,7 @@ QString structureFileProposedName()
 
 bool buildStructureLines(const QString& today, QStringList& lines, QString& badField)
 {
-    Database& db = mdb();
+    Database& db = meetDatabase();
     lines.clear();
     QStringList meet;
     QString course, total, indiv, relay;

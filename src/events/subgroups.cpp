@@ -10,11 +10,6 @@
 namespace
 {
 
-Database& meetDb()
-{
-    return *meetState().MeetDatabase;
-}
-
 // The event fields every group row carries alike (the first row's values).
 const QStringList& eventFields()
 {
@@ -95,7 +90,7 @@ SubGroupFault CheckSubGroups(const QVector<SubGroup>& groups, int lo, int hi, bo
 
 void RemoveSubGroups(qint16 evv)
 {
-    Database& db = meetDb();
+    Database& db = meetDatabase();
     Transaction txn(db);
     Recordset rs = db.openRecordset(
         QStringLiteral("SELECT rowid, dbid FROM events WHERE eventnum = ? ORDER BY sub DESC"), {evv});
@@ -112,7 +107,7 @@ void RemoveSubGroups(qint16 evv)
 
 void WriteSubGroups(qint16 evv, const QVector<SubGroup>& groups, bool prelimFinal)
 {
-    Database& db = meetDb();
+    Database& db = meetDatabase();
     Transaction txn(db);
     Recordset rs = db.openRecordset(
         QStringLiteral("SELECT rowid AS rid, * FROM events WHERE eventnum = ? ORDER BY sub"), {evv});
@@ -181,7 +176,7 @@ void WriteSubGroups(qint16 evv, const QVector<SubGroup>& groups, bool prelimFina
 
 void MarkEventRowsChanged(qint16 evv)
 {
-    Database& db = meetDb();
+    Database& db = meetDatabase();
     Transaction txn(db);
     db.execute(QStringLiteral("UPDATE events SET haschanged = -1 WHERE eventnum = ?"), {evv});
     Recordset rs = db.openRecordset(

@@ -138,9 +138,7 @@ void loadMeetSetup(MeetSetupValues& v)
         v.showSize = QStringLiteral("87");
 
     OpenDB();
-    if (!s.MeetDatabase)
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
-    Database& db = *s.MeetDatabase;
+    Database& db = meetDatabase();
 
     v.dateFormat = setupValue(SetupDateFormat) == QLatin1String("1") ? 1 : 0;
     const bool dayFirst = v.dateFormat == 1;
@@ -368,9 +366,7 @@ bool saveMeetSetup(MeetSetupValues& v, const SetupNotice& notice)
     const int meetType = (v.meetType == 1 || v.meetType == 2) ? v.meetType : 3;
 
     try {
-        if (!s.MeetDatabase)
-            throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
-        Database& db = *s.MeetDatabase;
+        Database& db = meetDatabase();
 
         Recordset meet = db.openRecordset(QStringLiteral("meet"));
         QString oldCourse;

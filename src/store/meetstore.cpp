@@ -410,9 +410,7 @@ void SetMeetVars()
                                                                      : QStringLiteral("mm/dd/yyyy");
     s.NoviceUser = setupValue(SetupUserType) == QLatin1String("2") ? 0 : -1;
 
-    if (!s.MeetDatabase)
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
-    Recordset meet = s.MeetDatabase->openRecordset(QStringLiteral("meet"));
+    Recordset meet = meetDatabase().openRecordset(QStringLiteral("meet"));
     bool complete = false;
     if (!meet.eof()) {
         auto filled = [&](const char* f) {
@@ -448,9 +446,7 @@ void SetMeetVars()
     meet.close();
 
     try {
-        if (!s.MeetDatabase)
-            throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
-        Recordset printers = s.MeetDatabase->openRecordset(QStringLiteral("printers"));
+        Recordset printers = meetDatabase().openRecordset(QStringLiteral("printers"));
         if (printers.eof()) {
             const bool visible = hooks.meetSetupVisible && hooks.meetSetupVisible();
             if (!visible && hooks.showMeetSetup)
@@ -482,9 +478,7 @@ void FILLDQ()
     MeetState& s = meetState();
     s.DqCodeSet = 0;
     OpenDB();
-    if (!s.MeetDatabase)
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
-    Database& db = *s.MeetDatabase;
+    Database& db = meetDatabase();
     {
         // Another computer reading dq sees the old list or the new one, never a part of it.
         Transaction tx(db);
@@ -504,10 +498,7 @@ void FILLDQ()
 
 void SetPatterns()
 {
-    MeetState& s = meetState();
-    if (!s.MeetDatabase)
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
-    Database& db = *s.MeetDatabase;
+    Database& db = meetDatabase();
     Transaction tx(db);
     db.execute(QStringLiteral("DELETE FROM lanes"));
     for (int n = 1; n <= StandardPatternCount; ++n) {

@@ -119,11 +119,6 @@ static MeetState& ms()
     return meetState();
 }
 
-static Database& mdb()
-{
-    return *meetState().MeetDatabase;
-}
-
 eventlist::eventlist()
 {
     setObjectName(QStringLiteral("eventlist"));
@@ -448,7 +443,7 @@ void eventlist::load()
     }
     QVariant course;
     try {
-        Recordset m = mdb().openRecordset(
+        Recordset m = meetDatabase().openRecordset(
             QStringLiteral("SELECT lanes, start, Course FROM meet ORDER BY rowid LIMIT 1"));
         if (!m.eof()) {
             TxtPrelimLanes->setText(m.field(0).toString());
@@ -471,14 +466,15 @@ void eventlist::load()
         MeetCourseLetter = QStringLiteral("Y");
         s.MeetCourse = QStringLiteral("Y");
         try {
-            mdb().execute(QStringLiteral("UPDATE meet SET Course = 'Y' WHERE rowid = (SELECT rowid FROM meet "
-                                         "ORDER BY rowid LIMIT 1)"));
+            meetDatabase().execute(
+                QStringLiteral("UPDATE meet SET Course = 'Y' WHERE rowid = (SELECT rowid FROM meet "
+                               "ORDER BY rowid LIMIT 1)"));
         } catch (...) {
         }
     }
     txtevnum->setText(QStringLiteral("1"));
     try {
-        mdb().execute(
+        meetDatabase().execute(
             QStringLiteral(
                 "UPDATE events SET course = ?, haschanged = -1 WHERE course IS NOT NULL AND course <> ?"),
             {MeetCourseLetter, MeetCourseLetter});
@@ -671,7 +667,7 @@ void eventlist::countevents()
 {
     qint64 n = 0;
     try {
-        n = mdb().scalar(QStringLiteral("SELECT COUNT(DISTINCT eventnum) FROM events")).toLongLong();
+        n = meetDatabase().scalar(QStringLiteral("SELECT COUNT(DISTINCT eventnum) FROM events")).toLongLong();
     } catch (...) {
     }
     Label12->setText(QStringLiteral("Events in Meet ") + QString::number(n));
@@ -873,9 +869,9 @@ void eventlist::SetEvent()
     Recordset rs;
     try {
         if (SelectedSub.trimmed().isEmpty())
-            rs = mdb().openRecordset(QStringLiteral("SELECT * FROM events WHERE eventnum = ?"), {n});
+            rs = meetDatabase().openRecordset(QStringLiteral("SELECT * FROM events WHERE eventnum = ?"), {n});
         else
-            rs = mdb().openRecordset(
+            rs = meetDatabase().openRecordset(
                 QStringLiteral("SELECT * FROM events WHERE eventnum = ? AND COALESCE(Sub, '') = ?"),
                 {n, SelectedSub});
     } catch (...) {
@@ -992,7 +988,7 @@ void eventlist::CmdAdd2()
         MsgBox(S(kBadNumber), vb::Information, reminder);
         return;
     }
-    Database& db = mdb();
+    Database& db = meetDatabase();
     // 4. add or change
     const int R = db.scalar(QStringLiteral("SELECT COUNT(*) FROM events WHERE eventnum = ?"), {E}).toInt();
     const bool change = R >= 1;
@@ -1295,7 +1291,8 @@ void eventlist::setgrid2()
         bool& flag;
         ~Done() { flag = false; }
     } done{m_rebuilding};
-    Recordset rs = mdb().openRecordset(QStringLiteral("SELECT * FROM events   ORDER BY ") + SortOrder);
+    Recordset rs =
+        meetDatabase().openRecordset(QStringLiteral("SELECT * FROM events   ORDER BY ") + SortOrder);
     m_grid.clear();
     const int n = rs.recordCount();
     if (n == 0) {
@@ -1383,7 +1380,7 @@ void eventlist::grid_KeyPress(int& keyAscii)
 
 void eventlist::setAlternating(int eventNumber, const QString& sub, const QString& value)
 {
-    mdb().execute(
+    meetDatabase().execute(
         QStringLiteral("UPDATE events SET alternatingevents = ? WHERE rowid = (SELECT rowid FROM events "
                        "WHERE eventnum = ? AND COALESCE(Sub, '') = ? ORDER BY rowid LIMIT 1)"),
         {value, eventNumber, sub});
@@ -1401,7 +1398,7 @@ void eventlist::grid_AfterColUpdate(int row, int col)
         return s.isEmpty() || s == QLatin1String("A");
     };
     try {
-        Transaction t(mdb());
+        Transaction t(meetDatabase());
         if (self == typed) {
             setAlternating(self, selfSub, QString());
         } else if (typed != 0 || self < 1) {
@@ -1495,11 +1492,11 @@ void eventlist::CmdAll1_MouseDown()
     const bool tf = isTimedFinalCode(code);
     try {
         if (tf)
-            mdb().execute(
+            meetDatabase().execute(
                 QStringLiteral("UPDATE events SET DESC = ?, prelims = '-', lanes = ?, rounds = 'F'"),
                 {code, TxtFinalLanes->text()});
         else
-            mdb().execute(
+            meetDatabase().execute(
                 QStringLiteral("UPDATE events SET DESC = ?, prelims = 'S->F', lanes = ?, rounds = 'P/F'"),
                 {code, TxtPrelimLanes->text() + QLatin1Char('/') + TxtFinalLanes->text()});
     } catch (const std::exception& e) {
@@ -1514,7 +1511,8 @@ void eventlist::CmdAll2_MouseDown()
 {
     if (!confirmAll(allQuestion(Combo1[7]->currentText(), QStringLiteral(" for PRELIMS?"))))
         return;
-    mdb().execute(QStringLiteral("UPDATE events SET prelims = ?"), {lastWord(Combo1[7]->currentText())});
+    meetDatabase().execute(QStringLiteral("UPDATE events SET prelims = ?"),
+                           {lastWord(Combo1[7]->currentText())});
     SetGrid();
 }
 
@@ -1522,7 +1520,8 @@ void eventlist::CmdAll3_MouseDown()
 {
     if (!confirmAll(allQuestion(Combo1[1]->currentText(), QStringLiteral("?"))))
         return;
-    mdb().execute(QStringLiteral("UPDATE events SET Type = ?"), {beforeLastWord(Combo1[1]->currentText())});
+    meetDatabase().execute(QStringLiteral("UPDATE events SET Type = ?"),
+                           {beforeLastWord(Combo1[1]->currentText())});
     SetGrid();
 }
 
@@ -1530,7 +1529,8 @@ void eventlist::CmdAll4_Click()
 {
     if (!confirmAll(allQuestion(Combo1[8]->currentText(), QStringLiteral(" for Finals?"))))
         return;
-    mdb().execute(QStringLiteral("UPDATE events SET finals = ?"), {lastWord(Combo1[8]->currentText())});
+    meetDatabase().execute(QStringLiteral("UPDATE events SET finals = ?"),
+                           {lastWord(Combo1[8]->currentText())});
     rounds_Click();
     SetGrid();
 }
@@ -1548,8 +1548,9 @@ void eventlist::CmdAll5_Click()
         return;
     const QString p = TxtPrelimLanes->text().trimmed();
     const QString f = TxtFinalLanes->text().trimmed();
-    mdb().execute(QStringLiteral("UPDATE events SET lanes = CASE WHEN rounds = 'F' THEN ? ELSE ? END"),
-                  {f, p + QLatin1Char('/') + f});
+    meetDatabase().execute(
+        QStringLiteral("UPDATE events SET lanes = CASE WHEN rounds = 'F' THEN ? ELSE ? END"),
+        {f, p + QLatin1Char('/') + f});
     SetGrid();
 }
 
@@ -1561,8 +1562,8 @@ void eventlist::Command1_Click()
                                      "   ARE YOU SURE YOU WISH TO MAKE THIS CHANGE?");
     if (!confirmAll(q))
         return;
-    mdb().execute(QStringLiteral("UPDATE events SET Score = ?"),
-                  {ChkScore->isChecked() ? QStringLiteral("YES") : QStringLiteral("NO")});
+    meetDatabase().execute(QStringLiteral("UPDATE events SET Score = ?"),
+                           {ChkScore->isChecked() ? QStringLiteral("YES") : QStringLiteral("NO")});
     SetGrid();
 }
 
@@ -1576,7 +1577,7 @@ void eventlist::Command3_Click()
         fee + QStringLiteral("?");
     if (!confirmAll(q))
         return;
-    mdb().execute(QStringLiteral("UPDATE events SET fee = ?, haschanged = -1"), {fee});
+    meetDatabase().execute(QStringLiteral("UPDATE events SET fee = ?, haschanged = -1"), {fee});
     SetGrid();
 }
 
@@ -1635,7 +1636,7 @@ void eventlist::cmdDelete_Click()
         MsgBox(S(kEnterFirst), vb::Critical, S(kReminder));
         return;
     }
-    Database& db = mdb();
+    Database& db = meetDatabase();
     if (entryCount(n) > 0 &&
         MsgBox(QStringLiteral(
                    "There are already entries in this event.\r\rThese entries will all be lost by deleting "
@@ -1692,7 +1693,7 @@ void eventlist::CmdMulti_Click()
                             QString::number(m) + QStringLiteral(" as a Multi Age Event?"),
                         vb::YesNo, S(kReminder)) != vb::Yes)
         return;
-    if (mdb().scalar(QStringLiteral("SELECT COUNT(*) FROM events")).toInt() == 0) {
+    if (meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM events")).toInt() == 0) {
         MsgBox(S(kNoEventsYet), vb::Critical, S(kEnterEvents));
         return;
     }
@@ -1707,7 +1708,7 @@ void eventlist::CmdMulti_Click()
 
 void eventlist::CmdReNumber_Click()
 {
-    Database& db = mdb();
+    Database& db = meetDatabase();
     if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM events")).toInt() == 0) {
         MsgBox(QStringLiteral("Some events must be present first."), vb::Information, S(kReminder));
         return;
@@ -1787,7 +1788,7 @@ void eventlist::cmdTerminology_Click()
 
 void eventlist::cmdexport_Click()
 {
-    if (mdb().scalar(QStringLiteral("SELECT COUNT(*) FROM events")).toInt() == 0) {
+    if (meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM events")).toInt() == 0) {
         MsgBox(S(kNoEventsYet), vb::Critical, S(kEnterEvents));
         return;
     }
@@ -1843,7 +1844,7 @@ void eventlist::cmdexport_Click()
 
 void eventlist::cmdprint_Click()
 {
-    if (mdb().scalar(QStringLiteral("SELECT COUNT(*) FROM events")).toInt() == 0) {
+    if (meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM events")).toInt() == 0) {
         MsgBox(S(kNoEventsYet), vb::Critical, S(kEnterEvents));
         return;
     }
