@@ -185,3 +185,61 @@ void MarkEventRowsChanged(qint16 evv)
         giveIdWhenMissing(db, rs.field(0));
     txn.commit();
 }
+
+namespace
+{
+QString trimmed(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+} // namespace
+
+bool SubGroupRange(qint16 evv, qint16& lo, qint16& hi)
+{
+    Recordset rs = meetDatabase().openRecordset(
+        QStringLiteral(
+            "SELECT sublow, subhigh, low, high FROM events WHERE eventnum = ? ORDER BY val(sublow)"),
+        {evv});
+    if (rs.eof())
+        return false;
+    lo = static_cast<qint16>(Val(rs.field(0).toString()));
+    hi = 0;
+    const QString ownLow = rs.field(2).toString();
+    const QString ownHigh = rs.field(3).toString();
+    for (; !rs.eof(); rs.moveNext())
+        hi = std::max(hi, static_cast<qint16>(Val(rs.field(1).toString())));
+    if (lo == 0 && hi == 0) {
+        lo = static_cast<qint16>(Val(ownLow));
+        hi = static_cast<qint16>(Val(ownHigh));
+    }
+    return true;
+}
+
+QString SubGroupHeading(qint16 evv)
+{
+    Database& db = meetDatabase();
+    Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT rowid AS rid, * FROM events WHERE eventnum = ? ORDER BY sub"), {evv});
+    QString title = QStringLiteral("# %1").arg(evv);
+    if (!rs.eof()) {
+        if (rs.field(QStringLiteral("agegroup")).isNull())
+            db.execute(QStringLiteral("UPDATE events SET agegroup = ' ' WHERE rowid = ?"),
+                       {rs.field(QStringLiteral("rid"))});
+        for (const char* f : {"eventsex", "agegroup", "eventdist", "strokename"})
+            title += QLatin1Char(' ') + trimmed(rs.field(QString::fromLatin1(f)));
+    }
+    return title;
+}
+
+QVector<SubGroupRow> SubGroupRows(qint16 evv)
+{
+    QVector<SubGroupRow> rows;
+    Recordset rs = meetDatabase().openRecordset(
+        QStringLiteral("SELECT sublow, subhigh, subfinalheats, rounds, \"desc\" FROM events "
+                       "WHERE eventnum = ? ORDER BY sub"),
+        {evv});
+    for (; !rs.eof(); rs.moveNext())
+        rows.push_back({trimmed(rs.field(0)), trimmed(rs.field(1)), trimmed(rs.field(2)),
+                        trimmed(rs.field(3)), trimmed(rs.field(4))});
+    return rows;
+}

@@ -38,6 +38,24 @@ void RemoveSubGroups(qint16 evv);
 // event fields. Each row is marked changed and a row without a sync id gets a provisional one.
 void WriteSubGroups(qint16 evv, const QVector<SubGroup>& groups, bool prelimFinal);
 
+// The age range an event's groups must cover: that of its existing sub groups (the lowest low, the
+// highest high), else the event's own Low and High. False when the event has no row.
+bool SubGroupRange(qint16 evv, qint16& lo, qint16& hi);
+
+// The heading of the sub-group window: "# <evv>", then the first row's sex, age group, distance and
+// stroke. A first row without an age group is given a blank one.
+QString SubGroupHeading(qint16 evv);
+
+// The rows of an event in Sub order as the sub-group window shows them, each field trimmed.
+struct SubGroupRow {
+    QString low;
+    QString high;
+    QString finalHeats;
+    QString rounds;
+    QString desc;
+};
+QVector<SubGroupRow> SubGroupRows(qint16 evv);
+
 // Marks every row of the event changed and gives each row without a sync id (0 or none) a
 // provisional one; a provisional id already given is kept.
 void MarkEventRowsChanged(qint16 evv);

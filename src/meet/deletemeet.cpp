@@ -100,8 +100,6 @@ void mnudeletmeet_Click(const std::function<void(qint32& answer)>& warn)
         s.MeetFolder = chosen;
         OpenDB();
         savesetup(s.SetupValues);
-        if (storeHooks().setcaption)
-            runHook([&] { storeHooks().setcaption(s.SetupValues); });
         initialize();
         UpdateDatabase();
         closeMeetHandles();
@@ -113,5 +111,5 @@ void mnudeletmeet_Click(const std::function<void(qint32& answer)>& warn)
         MsgBox(incompleteText(name, current, left), vb::Exclamation,
                QString::fromLatin1(IncompleteRemovalTitle));
     repair();
-    runHook(storeHooks().numentries);
+    meetSwitched(false);
 }

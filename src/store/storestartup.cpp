@@ -2,6 +2,7 @@
 
 #include "platform/db/dberror.h"
 #include "platform/paths.h"
+#include "platform/resumenext.h"
 #include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
@@ -34,17 +35,6 @@ void prepareStartupSetup()
     s.MeetFolder = folder;
 }
 
-namespace
-{
-template <typename F> void skippingFailures(F&& step)
-{
-    try {
-        step();
-    } catch (const DbError&) {
-    }
-}
-} // namespace
-
 int printSizePercentOf(const QString& element30)
 {
     const double size = Val(element30);
@@ -58,9 +48,7 @@ void startupStore()
     prepareStartupSetup();
     QStringList& values = s.SetupValues;
 
-    skippingFailures([] { initialize(); });
-    if (storeHooks().updateDatabase)
-        skippingFailures(storeHooks().updateDatabase);
+    resumeNext([] { initialize(); });
     savesetup(values);
     OpenDB();
 
@@ -72,7 +60,7 @@ void startupStore()
 
     repair();
     normaliseSetupAtStartup();
-    skippingFailures([] { SetMeetVars(); });
+    resumeNext([] { SetMeetVars(); });
     if (s.MeetTypeCode == 3)
         s.MastersMeet = -1;
     const double timerPort = Val(option(values, TimerOption::ComPort));
@@ -82,10 +70,8 @@ void startupStore()
     }
     s.PrintSizePercent = printSizePercentOf(values[SetupPrintSize]);
 
-    skippingFailures([] { checkLanesAtStartup(); });
-    skippingFailures([] { FILLDQ(); });
-    if (storeHooks().assignDbids)
-        skippingFailures(storeHooks().assignDbids);
+    resumeNext([] { checkLanesAtStartup(); });
+    resumeNext([] { FILLDQ(); });
     s.StartupBusy = false;
-    skippingFailures([] { SETNetworkPaths(); });
+    resumeNext([] { SETNetworkPaths(); });
 }

@@ -10,9 +10,10 @@
 // and saved, and the meet folder created. Sets MeetFolder.
 void prepareStartupSetup();
 
-// The whole store start-up on this computer (network user level 1): prepareStartupSetup, initialize,
-// the schema update hook, savesetup and OpenDB, the meet folder's own setup copy, repair, the setup
-// normalisation, SetMeetVars, the lanes check, FILLDQ, the sync-id hook and SETNetworkPaths.
+// The store's steps of the start-up on this computer (network user level 1): prepareStartupSetup,
+// initialize, savesetup and OpenDB, the meet folder's own setup copy, repair, the setup
+// normalisation, SetMeetVars, the lanes check, FILLDQ and SETNetworkPaths. The schema update and
+// the provisional sync ids are left to the program's start-up (runStartup), which runs them too.
 // StartupBusy is set while it runs. A failing database step is skipped; the rest still runs.
 void startupStore();
 

@@ -6,6 +6,7 @@
 #include "store/notallowed.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "support/seamanswer.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -133,10 +134,10 @@ TEST_F(MenuTest, EnterResultsOpensItsSetUpTheFirstTwoTimes)
     db().execute(QStringLiteral("INSERT INTO events (EVENTNUM, IR, FEE) VALUES (1, 'I', '0')"));
     int setups = 0;
     bool cancel = false;
-    mainServices().enterResultsSetup = [&] {
+    const ScopedAnswer setup(notifier().enterResultsSetup, [&] {
         ++setups;
         return cancel;
-    };
+    });
     int screens = 0;
     countHandler(QStringLiteral("mnuEnterResults"), &screens);
     cancel = true;
@@ -254,12 +255,12 @@ TEST_F(MenuTest, TheResultsBegunWarningCanSendTheDirectorToEnterResults)
                              "VALUES (1, 1, 1, 'I', 1, '31.20')"));
     QString answer = QStringLiteral("Y");
     QStringList modes;
-    mainServices().entriesWarning = [&](QString& a, bool& dontShow, qint16) {
+    const ScopedAnswer warning(notifier().entriesWarning, [&](QString& a, bool& dontShow, qint16) {
         modes << a;
         a = answer;
         dontShow = false;
-    };
-    mainServices().enterResultsSetup = [] { return false; };
+    });
+    const ScopedAnswer setup(notifier().enterResultsSetup, [] { return false; });
     int entries = 0;
     int results = 0;
     countHandler(QStringLiteral("mnuentries"), &entries);

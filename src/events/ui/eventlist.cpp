@@ -4,6 +4,7 @@
 #include "events/eventops.h"
 #include "events/ui/eventwindows.h"
 #include "events/ui/frmrenumberevents.h"
+#include "events/ui/sessionwindows.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/textfile.h"
@@ -14,6 +15,7 @@
 #include "store/eventlines.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
+#include "store/notifier.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "store/syncids.h"
@@ -287,7 +289,7 @@ void eventlist::buildControls()
         const char* window = e.window;
         const char* refusal = e.refusal;
         connect(b, &QPushButton::clicked, this,
-                [this, window, refusal] { eventDataEditor(window, refusal); });
+                [this, window, b, refusal] { eventDataEditor(window, b->text(), refusal); });
     }
     auto* fee = new QHBoxLayout;
     fee->addWidget(ctl::label(this, QStringLiteral("Label17"), QStringLiteral("Entry Fee $:")));
@@ -501,11 +503,9 @@ void eventlist::cmdexit_Click()
         MsgBox(QStringLiteral(
             "Once you have entered athletes into events, the events should not be deleted or edited."
             "\r\rPrint the event list and PROOFREAD CAREFULLY before entering any athletes."));
-        if (eventListExitHooks().backupReminder)
-            eventListExitHooks().backupReminder();
+        WindowRegistry::open(QStringLiteral("FrmBackupReminder"), QStringLiteral("Reminder about BACKUPS"));
     }
-    if (eventListExitHooks().checkSequences)
-        eventListExitHooks().checkSequences();
+    notifier().checkSequences();
     try {
         UpdateDBID();
     } catch (const std::exception& e) {
@@ -514,10 +514,9 @@ void eventlist::cmdexit_Click()
                vb::Exclamation);
     }
     if (s.MastersMeet) {
-        if (eventListExitHooks().mastersPreference)
-            eventListExitHooks().mastersPreference();
-        if (eventListExitHooks().mastersAges)
-            eventListExitHooks().mastersAges();
+        WindowRegistry::open(QStringLiteral("FrmMastersPreference"),
+                             QStringLiteral("Masters Meet Preferences"));
+        WindowRegistry::open(QStringLiteral("frmmastersages"), QStringLiteral("Age Groups:"));
     }
     try {
         savesetup(s.SetupValues);
@@ -1698,7 +1697,7 @@ void eventlist::CmdMulti_Click()
         return;
     }
     if (eventExists(m))
-        openMultiEvent(static_cast<qint16>(m));
+        OpenMultiEventFor(static_cast<qint16>(m));
     SetGrid();
     PositionGrid(QStringLiteral("+"));
     SetGrid();
@@ -1731,16 +1730,16 @@ void eventlist::CmdSequences_Click()
         MsgBox(S(kEnterFirst), vb::Critical, S(kReminder));
         return;
     }
-    openSetSequences();
+    OpenSetSequences();
 }
 
-void eventlist::eventDataEditor(const char* windowName, const char* refusal)
+void eventlist::eventDataEditor(const char* windowName, const QString& caption, const char* refusal)
 {
     if (!anyEvents()) {
         MsgBox(S(refusal), vb::Critical, S(kReminder));
         return;
     }
-    openEventDataEditor(windowName);
+    WindowRegistry::open(S(windowName), caption);
     SetGrid();
 }
 

@@ -1,11 +1,9 @@
 #include "events/ui/frmmultievent.h"
 
 #include "events/subgroups.h"
-#include "platform/db/database.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/val.h"
-#include "store/meetstate.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -19,11 +17,6 @@ namespace
 {
 
 enum Col { CEv, CLetter, CLow, CHigh, CHeats };
-
-QString trimmedText(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString().trimmed();
-}
 
 QLabel* fixedLabel(QWidget* parent, const char* name, const QString& text)
 {
@@ -108,22 +101,7 @@ void FrmMultiEvent::Loader(qint16& EVV, qint16& LO, qint16& HI)
     m_lo = LO;
     m_hi = HI;
 
-    Database& db = *meetState().MeetDatabase;
-    Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT rowid AS rid, * FROM events WHERE eventnum = ? ORDER BY sub"), {m_evv});
-    m_openingIds.clear();
-    for (; !rs.eof(); rs.moveNext())
-        m_openingIds << rs.field(QStringLiteral("dbid")).toInt();
-    rs.moveFirst();
-    QString title = QStringLiteral("# %1").arg(m_evv);
-    if (!rs.eof()) {
-        if (rs.field(QStringLiteral("agegroup")).isNull())
-            db.execute(QStringLiteral("UPDATE events SET agegroup = ' ' WHERE rowid = ?"),
-                       {rs.field(QStringLiteral("rid"))});
-        for (const char* f : {"eventsex", "agegroup", "eventdist", "strokename"})
-            title += QLatin1Char(' ') + trimmedText(rs.field(QString::fromLatin1(f)));
-    }
-    Label1->setText(title);
+    Label1->setText(SubGroupHeading(m_evv));
     SetGrid();
     Label7->setText(
         QStringLiteral("Age groups must fall between %1 and %2. The first age group must start with %1 "
@@ -141,11 +119,7 @@ void FrmMultiEvent::Loader(qint16& EVV, qint16& LO, qint16& HI)
 
 void FrmMultiEvent::SetGrid()
 {
-    Database& db = *meetState().MeetDatabase;
-    Recordset rs =
-        db.openRecordset(QStringLiteral("SELECT eventnum, sub, sublow, subhigh, subfinalheats, rounds, "
-                                        "\"desc\" FROM events WHERE eventnum = ? ORDER BY sub"),
-                         {m_evv});
+    const QVector<SubGroupRow> rows = SubGroupRows(m_evv);
     m_prelimFinal = false;
     m_count = 0;
     m_groups.redim(1, MaxSubGroups, 0, CHeats);
@@ -153,16 +127,16 @@ void FrmMultiEvent::SetGrid()
         for (int c = CEv; c <= CHeats; ++c)
             m_groups.setValue(r, c, QVariant());
     int n = 0;
-    for (; !rs.eof() && n < MaxSubGroups; rs.moveNext()) {
+    for (const SubGroupRow& row : rows) {
+        if (n == MaxSubGroups)
+            break;
         ++n;
         m_groups.setValue(n, CEv, m_evv);
         m_groups.setValue(n, CLetter, QString(QChar(u'@' + n)));
-        const QString low = trimmedText(rs.field(2));
-        m_groups.setValue(n, CLow, Val(low) > 0 ? low : QString::number(m_lo));
-        m_groups.setValue(n, CHigh, trimmedText(rs.field(3)));
-        if (trimmedText(rs.field(5)) == QLatin1String("P/F")) {
-            m_groups.setValue(n, CHeats,
-                              QString::number(static_cast<int>(Val(trimmedText(rs.field(6)))) - 3));
+        m_groups.setValue(n, CLow, Val(row.low) > 0 ? row.low : QString::number(m_lo));
+        m_groups.setValue(n, CHigh, row.high);
+        if (row.rounds == QLatin1String("P/F")) {
+            m_groups.setValue(n, CHeats, QString::number(static_cast<int>(Val(row.desc)) - 3));
             m_prelimFinal = true;
         }
     }
@@ -216,19 +190,17 @@ void FrmMultiEvent::CmdOK_Click()
 {
     // An edit in progress is committed when the grid's editor loses the focus to this button.
     if (Val(TxtNUM->text()) > 0) {
-        Database& db = *meetState().MeetDatabase;
-        Recordset rs = db.openRecordset(
-            QStringLiteral(
-                "SELECT sublow, subhigh, subfinalheats FROM events WHERE eventnum = ? ORDER BY sub"),
-            {static_cast<int>(Val(TxtNUM->text()))});
-        if (!rs.eof()) {
+        const QVector<SubGroupRow> rows = SubGroupRows(static_cast<qint16>(Val(TxtNUM->text())));
+        if (!rows.isEmpty()) {
             int n = 0;
-            for (; !rs.eof() && n < MaxSubGroups; rs.moveNext()) {
+            for (const SubGroupRow& row : rows) {
+                if (n == MaxSubGroups)
+                    break;
                 ++n;
-                m_groups.setValue(n, CLow, trimmedText(rs.field(0)));
-                m_groups.setValue(n, CHigh, trimmedText(rs.field(1)));
+                m_groups.setValue(n, CLow, row.low);
+                m_groups.setValue(n, CHigh, row.high);
                 if (m_prelimFinal)
-                    m_groups.setValue(n, CHeats, trimmedText(rs.field(2)));
+                    m_groups.setValue(n, CHeats, row.finalHeats);
             }
             for (int r = n + 1; r <= MaxSubGroups; ++r) {
                 m_groups.setValue(r, CLow, QString());

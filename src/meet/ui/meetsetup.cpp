@@ -525,6 +525,20 @@ void meetsetup::Loader(qint16& newMeet)
     newMeet = NewMeetMode;
 }
 
+void meetsetup::presetNewMeet()
+{
+    ensureLoaded();
+    meet0->setText(QStringLiteral("NEW MEET"));
+    Text1->setText(QStringLiteral("New Headline 1"));
+    Text2->setText(QStringLiteral("New Headline 2"));
+    TxtCourseOrder->setText(QStringLiteral("YSL"));
+    for (MaskedBox* date : {AgeUpDate, meetstart, meetend})
+        date->clear();
+    for (QRadioButton* option : {optdata[1], optmeet[1], optlength[1]})
+        option->setChecked(true);
+    meet3->setText(QStringLiteral("6"));
+}
+
 void meetsetup::hilite(QLineEdit* box)
 {
     box->setSelection(0, box->text().size());

@@ -25,6 +25,9 @@ public:
     // director cancelled the new meet, 0 when the setup was stored.
     void Loader(qint16& newMeet);
 
+    // The starting values of a meet just created, over what the dialog loaded; Loader then shows it.
+    void presetNewMeet();
+
     // Selects the whole text of a text or masked box.
     void hilite(QLineEdit* box);
 

@@ -3,16 +3,34 @@
 #include <QCloseEvent>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QScreen>
 
 namespace
 {
 
+Q_LOGGING_CATEGORY(lcWindows, "corvalen.windows")
+
+const char* const kNotAvailable = "%1 is not available yet.";
+
 struct Registry {
     QHash<QString, WindowRegistry::Factory> factories;
     QHash<QString, QPointer<BaseWindow>> windows;
+    QHash<QString, WindowRegistry::Command> commands; // by lower-case name
 };
+
+// A caption as the director reads it: "&&" is one ampersand, a single "&" marks an access key.
+QString plainCaption(QString caption)
+{
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    caption = caption.trimmed();
+    if (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption.trimmed();
+}
 
 Registry& registry()
 {
@@ -205,4 +223,33 @@ void WindowRegistry::forget(BaseWindow* w)
         else
             ++it;
     }
+}
+
+void WindowRegistry::setCommand(const QString& name, Command command)
+{
+    if (command)
+        registry().commands.insert(name.toLower(), std::move(command));
+    else
+        registry().commands.remove(name.toLower());
+}
+
+WindowRegistry::Command WindowRegistry::command(const QString& name)
+{
+    return registry().commands.value(name.toLower());
+}
+
+bool WindowRegistry::open(const QString& name, const QString& caption)
+{
+    if (const Command c = command(name)) {
+        c();
+        return true;
+    }
+    if (BaseWindow* w = get(name)) {
+        runModal(w);
+        return true;
+    }
+    qCInfo(lcWindows, "%s: no window or command of this name is registered", qUtf8Printable(name));
+    MsgBox(QString::fromLatin1(kNotAvailable).arg(plainCaption(caption.isEmpty() ? name : caption)),
+           vb::OKOnly + vb::Information, QString());
+    return false;
 }

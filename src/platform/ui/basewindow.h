@@ -88,11 +88,14 @@ private:
     QPointer<QPushButton> m_cancel;
 };
 
-// The windows that come into being on first use, one per class, until they are unloaded.
+// The windows that come into being on first use, one per class, until they are unloaded, and the
+// commands that open them by the system's names. An area registers its windows and commands; any
+// other area reaches them by name, never by including them.
 class WindowRegistry
 {
 public:
     using Factory = std::function<BaseWindow*()>;
+    using Command = std::function<void()>;
 
     // The window of class T: created (and loaded) on first use, the same one until it is unloaded.
     template <class T> static T* get()
@@ -114,6 +117,18 @@ public:
     static QList<BaseWindow*> loaded();
     // Deletes every loaded window without asking (program end, test teardown).
     static void unloadAll();
+
+    // A command by name: a menu item's ("mnusetup"), a button's ("CmdBackup") or a window's whose
+    // opening needs more than showing it ("compress"). Names are matched without regard to case; an
+    // empty command removes the name.
+    static void setCommand(const QString& name, Command command);
+    static Command command(const QString& name);
+
+    // Opens by name: the command of that name, else the registered window of that name shown
+    // modally. When neither is there, the director is told "<caption> is not available yet." (this
+    // is the one place that says it; `caption` loses its access keys and a closing colon) and the
+    // log names the missing window. True when something opened.
+    static bool open(const QString& name, const QString& caption);
 
 private:
     friend class BaseWindow;

@@ -2,8 +2,8 @@
 
 #include "app/ui/frmupgradenotes.h"
 #include "app/ui/mainupgradehost.h"
-#include "app/ui/menucommands.h"
 #include "platform/textfile.h"
+#include "platform/ui/basewindow.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 
@@ -29,7 +29,7 @@ TEST_F(UpgradeWindows, TheNotesWindowListsTheNotesFileOrSaysItCannotReadIt)
         seen = listed();
         press(QStringLiteral("List1"), Qt::Key_Escape);
     });
-    menuHandler(QStringLiteral("mnu3a"))();
+    WindowRegistry::command(QStringLiteral("mnu3a"))();
     EXPECT_EQ(seen, errorLines);
 
     ASSERT_TRUE(
@@ -39,7 +39,7 @@ TEST_F(UpgradeWindows, TheNotesWindowListsTheNotesFileOrSaysItCannotReadIt)
         seen = listed();
         click(QStringLiteral("CmdExit"));
     });
-    menuHandler(QStringLiteral("mnu3a"))();
+    WindowRegistry::command(QStringLiteral("mnu3a"))();
     EXPECT_EQ(seen,
               (QStringList{QStringLiteral("1.2105  Faster seeding"), QStringLiteral("1.2104  Relay fixes")}));
     settle();
@@ -74,6 +74,6 @@ TEST_F(UpgradeWindows, TheMainHostShowsTheDownloadNoticeAndSavesTheSetup)
     meetState().NetworkUserLevel = 4;
     expectMsg(QStringLiteral("Not Allowed"),
               QStringLiteral("Network user without permission to use this feature."), vb::OK);
-    menuHandler(QStringLiteral("mnuupdate"))();
+    WindowRegistry::command(QStringLiteral("mnuupdate"))();
     EXPECT_FALSE(ended);
 }

@@ -1,6 +1,5 @@
 #include "eventlisttest.h"
 
-#include "app/ui/menucommands.h"
 #include "common/printreport.h"
 #include "events/eventops.h"
 #include "events/ui/eventlist.h"
@@ -9,6 +8,7 @@
 #include "events/ui/frmrenumberevents.h"
 #include "platform/db/database.h"
 #include "platform/textfile.h"
+#include "platform/ui/basewindow.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
 
@@ -350,8 +350,8 @@ TEST_F(EventActionsTest, TheMenuOpensTheListAndLeavingGivesProvisionalIds)
     exec(QStringLiteral("UPDATE events SET dbid = 15 WHERE eventnum = 2"));
     exec(QStringLiteral("UPDATE events SET dbid = 0 WHERE eventnum = 1"));
     registerEventWindows();
-    ASSERT_TRUE(menuHandler(QStringLiteral("mnuEvents")));
-    menuHandler(QStringLiteral("mnuEvents"))();
+    ASSERT_TRUE(WindowRegistry::command(QStringLiteral("mnuEvents")));
+    WindowRegistry::command(QStringLiteral("mnuEvents"))();
     ASSERT_NE(window(QStringLiteral("eventlist")), nullptr);
     EXPECT_TRUE(window(QStringLiteral("eventlist"))->isVisible());
     press(QStringLiteral("txtevnum"), Qt::Key_Escape);
@@ -366,8 +366,6 @@ TEST_F(EventActionsTest, TheMultiAgeQuestionNamesTheEventThatOpens)
 {
     addEventRow(2, QStringLiteral("GIRLS"), 50, QStringLiteral("FREESTYLE"));
     addEventRow(3, QStringLiteral("BOYS"), 50, QStringLiteral("FREESTYLE"));
-    QList<qint16> opened;
-    setMultiEventOpener([&opened](qint16 n) { opened << n; });
     open<eventlist>();
     clickCell(QStringLiteral("TDBGrid1"), 0, 0); // event 2 picked in the grid
     find<QLineEdit>(QStringLiteral("txtevnum"))->setText(QStringLiteral("3"));
@@ -378,9 +376,13 @@ TEST_F(EventActionsTest, TheMultiAgeQuestionNamesTheEventThatOpens)
                        "You will then be modifying this event into a Multi Age event.\r\r"
                        "Ready to enter or edit event 3 as a Multi Age Event?"),
         vb::Yes);
+    QStringList opened;
+    onModal(QStringLiteral("FrmMultiEvent"), [&, this](QWidget* w) {
+        opened << textOf(QStringLiteral("Label1")).section(QLatin1Char(' '), 0, 1);
+        w->hide();
+    });
     click(QStringLiteral("CmdMulti"));
-    setMultiEventOpener(nullptr);
-    EXPECT_EQ(opened, QList<qint16>{3});
+    EXPECT_EQ(opened, QStringList{QStringLiteral("# 3")});
 }
 
 TEST_F(RenumberTest, WrongNumbersAreRefusedAndSubtractingMovesDown)

@@ -5,8 +5,8 @@
 #include "events/sequencelists.h"
 #include "events/sequences.h"
 #include "events/subgroups.h"
-#include "meet/catalogue.h"
 #include "platform/db/database.h"
+#include "store/meetstore.h"
 
 #include <functional>
 

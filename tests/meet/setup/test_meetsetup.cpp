@@ -1,7 +1,6 @@
 #include "support/qtprint.h"
 #include "support/windowtest.h"
 
-#include "app/ui/menucommands.h"
 #include "common/printers.h"
 #include "common/printreport.h"
 #include "meet/dqprint.h"
@@ -14,6 +13,7 @@
 #include "platform/db/recordset.h"
 #include "platform/report/databaserowsource.h"
 #include "platform/report/ui/frmprinter.h"
+#include "platform/ui/basewindow.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
@@ -380,8 +380,8 @@ TEST_F(MeetSetupTest, StartUpOpensItInNewMeetModeAndTheMenuInNormalMode)
         expectNoviceReminder();
         click(QStringLiteral("Command1"));
     });
-    ASSERT_TRUE(menuHandler(QStringLiteral("mnusetup")));
-    menuHandler(QStringLiteral("mnusetup"))();
+    ASSERT_TRUE(WindowRegistry::command(QStringLiteral("mnusetup")));
+    WindowRegistry::command(QStringLiteral("mnusetup"))();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM printers")).toInt(), 1);
 }
 
