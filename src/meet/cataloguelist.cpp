@@ -78,6 +78,18 @@ int fillMeetList(Database& db)
     return rows;
 }
 
+std::shared_ptr<Database> refreshMeetList()
+{
+    MeetState& s = meetState();
+    if (!s.MeetDatabase)
+        OpenDB();
+    const std::shared_ptr<Database> db = s.MeetDatabase;
+    if (db)
+        resumeNext([&] { fillMeetList(*db); });
+    // For the main computer the report handle is the same file.
+    return s.ReportDatabase ? s.ReportDatabase : db;
+}
+
 QString meetListSql(const MeetListSort& sort, const QString& dateFormat)
 {
     const bool dayFirst = dateFormat.startsWith(QLatin1String("dd"), Qt::CaseInsensitive);

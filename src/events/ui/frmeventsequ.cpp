@@ -2,7 +2,6 @@
 
 #include "common/ui/windowhelpers.h"
 #include "events/sequencelists.h"
-#include "platform/db/dberror.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/val.h"
@@ -147,7 +146,7 @@ void frmeventsequ::sequences(QString& nme, qint16& numev)
         fillNames();
         MsgBox(QString::fromLatin1(kNote), vb::OKOnly);
         loadFirst();
-    } catch (const DbError&) {
+    } catch (const std::exception&) {
         MsgBox(QString::fromLatin1(kProblem), vb::Critical, QString::fromLatin1(kCancelled));
     }
     m_loading = false;

@@ -3,7 +3,6 @@
 #include "common/ui/windowhelpers.h"
 #include "meet/dqprint.h"
 #include "meet/meetsetuprules.h"
-#include "platform/db/dberror.h"
 #include "platform/prompts.h"
 #include "platform/ui/controls.h"
 #include "store/meetstate.h"
@@ -399,8 +398,8 @@ void meetsetup::load()
     MeetSetupValues v;
     try {
         loadMeetSetup(v);
-    } catch (const DbError& e) {
-        MsgBox(L(m::LoadFailed).arg(e.message()), vb::Critical);
+    } catch (const std::exception& e) {
+        MsgBox(L(m::LoadFailed).arg(QString::fromUtf8(e.what())), vb::Critical);
     }
     toControls(v);
     fitToScreen();

@@ -1,7 +1,6 @@
 #include "meet/ui/showmeets.h"
 
 #include "common/ui/windowhelpers.h"
-#include "platform/db/database.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/querysource.h"
@@ -83,24 +82,13 @@ void showmeets::selectmeet(qint16& mode)
 
 void showmeets::SetGrid()
 {
-    MeetState& s = meetState();
     BusyPointer busy;
-    if (!s.MeetDatabase)
-        OpenDB();
-    std::shared_ptr<Database> db = s.MeetDatabase;
-    if (db) {
-        try {
-            fillMeetList(*db);
-        } catch (const DbError&) {
-        }
-    }
-    // The list is read back through the report handle; for the main computer it is the same file.
-    std::shared_ptr<Database> view = s.ReportDatabase ? s.ReportDatabase : db;
+    const std::shared_ptr<Database> view = refreshMeetList();
     if (!view)
         return;
     try {
-        TDBGrid1->setSource(std::make_unique<QuerySource>(view, meetListSql(m_sort, s.DateFormat)));
-    } catch (const DbError&) {
+        TDBGrid1->setSource(std::make_unique<QuerySource>(view, meetListSql(m_sort, meetState().DateFormat)));
+    } catch (const std::exception&) {
         return;
     }
     TDBGrid1->setColumns({

@@ -6,6 +6,7 @@
 #include "events/ui/eventwindows.h"
 #include "events/ui/frmcombineevents.h"
 #include "events/ui/frmrenumberevents.h"
+#include "meet/ui/cataloguewindows.h"
 #include "platform/db/database.h"
 #include "platform/textfile.h"
 #include "platform/ui/basewindow.h"
@@ -422,4 +423,42 @@ TEST_F(RenumberTest, WrongNumbersAreRefusedAndSubtractingMovesDown)
     });
     click(QStringLiteral("CmdReNumber"));
     EXPECT_EQ(value(QStringLiteral("SELECT MAX(eventnum) FROM events")).toInt(), 4);
+}
+
+// A novice leaving the list is told to proofread and then shown the backup reminder, which leaving
+// waits for; the list closes after it.
+TEST_F(EventActionsTest, ANoviceLeavingIsRemindedToProofreadAndToBackUp)
+{
+    registerCatalogueWindows();
+    meetState().NoviceUser = -1;
+    open<eventlist>();
+    expectMsg(QString(),
+              QStringLiteral(
+                  "Once you have entered athletes into events, the events should not be deleted or "
+                  "edited.\r\rPrint the event list and PROOFREAD CAREFULLY before entering any athletes."),
+              vb::OK);
+    onModal(QStringLiteral("FrmBackupReminder"), [this](QWidget*) { click(QStringLiteral("Command1")); });
+    click(QStringLiteral("cmdexit"));
+    verifyPrompts();
+    settle();
+    EXPECT_EQ(WindowRegistry::find(QStringLiteral("eventlist")), nullptr);
+}
+
+// The combine window's backup button runs the meet backup itself (its Save dialog first); the
+// window stays open.
+TEST_F(EventActionsTest, TheCombineWindowsBackupButtonRunsTheMeetBackup)
+{
+    registerCatalogueWindows();
+    qint16 combined = -1, first = -1, second = -1;
+    onModal(QStringLiteral("frmcombineevents"), [this](QWidget* w) {
+        answerSaveFile(QString()); // the director cancels the Save dialog
+        click(QStringLiteral("CmdBackup"));
+        EXPECT_TRUE(script().shown().contains(QStringLiteral("save-file chooser [Backup this Meet]")))
+            << script().shown().join(QLatin1Char('\n')).toStdString();
+        verifyPrompts();
+        EXPECT_TRUE(w->isVisible());
+        click(QStringLiteral("CmdCancel"));
+    });
+    form<frmcombineevents>()->Loader(combined, first, second);
+    EXPECT_EQ(combined, 0);
 }

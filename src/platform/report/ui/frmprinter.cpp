@@ -21,7 +21,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/modalrunner.h"
 #include "store/meetstate.h"
-#include "store/notifier.h"
+#include "store/meetstore.h"
 
 namespace
 {
@@ -279,13 +279,6 @@ ReportSourceFactory installReportSourceFactory(ReportSourceFactory factory)
 void installReportServices()
 {
     installPrinterLister(&systemPrinters);
-    // The printers follow the current meet's settings whenever they are read anew.
-    static QObject printersFollowMeet;
-    QObject::disconnect(&notifier(), nullptr, &printersFollowMeet, nullptr);
-    QObject::connect(&notifier(), &Notifier::currentMeetChanged, &printersFollowMeet, [] {
-        LoadPrinter1();
-        LoadPrinter2();
-    });
     installReportPreview([](const QString& path, qint16 destination, qint16 copies) {
         std::unique_ptr<ReportRowSource> source;
         if (sourceFactory())

@@ -1,5 +1,5 @@
 #pragma once
 
-// Installs FrmPrinter behind PrintReport, the system's printers behind the printer choice, and
-// LoadPrinter1/LoadPrinter2 as what follows a change of the current meet. Called once at start-up.
+// Installs FrmPrinter behind PrintReport and the system's printers behind the printer choice.
+// Called once at start-up.
 void installReportServices();
