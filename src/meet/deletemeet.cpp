@@ -4,6 +4,7 @@
 #include "meet/catalogue.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
+#include "platform/resumenext.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/notallowed.h"
@@ -42,13 +43,13 @@ qint32 meetDbid()
     const MeetState& s = meetState();
     if (!s.MeetDatabase)
         return 0;
-    try {
+    qint32 id = 0;
+    resumeNext([&] {
         const QVariant v =
             s.MeetDatabase->scalar(QStringLiteral("SELECT dbid FROM meet ORDER BY rowid LIMIT 1"));
-        return v.isNull() ? 0 : v.toInt();
-    } catch (const DbError&) {
-        return 0;
-    }
+        id = v.isNull() ? 0 : v.toInt();
+    });
+    return id;
 }
 } // namespace
 
