@@ -1,6 +1,5 @@
 #include "events/ui/frmeventsequ.h"
 
-#include "common/ui/windowhelpers.h"
 #include "events/sequencelists.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -100,7 +99,7 @@ frmeventsequ::frmeventsequ()
 
 void frmeventsequ::load()
 {
-    CenterForm(this);
+    centerForm();
     setKeyPreview(true);
     m_remembered = 0;
     m_loading = true;

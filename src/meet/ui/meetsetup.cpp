@@ -5,6 +5,7 @@
 #include "meet/meetsetuprules.h"
 #include "platform/prompts.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/placement.h"
 #include "store/meetstate.h"
 
 #include <QApplication>
@@ -403,7 +404,7 @@ void meetsetup::load()
     }
     toControls(v);
     fitToScreen();
-    CenterForm(this);
+    centerForm();
 }
 
 void meetsetup::fitToScreen()

@@ -1,6 +1,5 @@
 #include "meet/ui/showmeets.h"
 
-#include "common/ui/windowhelpers.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/querysource.h"
@@ -59,7 +58,7 @@ showmeets::showmeets()
 
 void showmeets::load()
 {
-    CenterForm(this);
+    centerForm();
 }
 
 void showmeets::selectmeet(qint16& mode)

@@ -1,11 +1,11 @@
 #include "platform/ui/basewindow.h"
+#include "platform/ui/placement.h"
 
 #include <QCloseEvent>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QPushButton>
-#include <QScreen>
 
 namespace
 {
@@ -110,21 +110,12 @@ void BaseWindow::setCancelButton(QPushButton* b)
 
 void BaseWindow::centerForm()
 {
-    const QScreen* s = screen();
-    if (!s)
-        return;
-    const QRect area = s->availableGeometry();
-    const QRect frame = frameGeometry();
-    move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+    CenterForm(this);
 }
 
 void BaseWindow::rightAlignForm()
 {
-    const QScreen* s = screen();
-    if (!s)
-        return;
-    const QRect area = s->availableGeometry();
-    move(area.x() + area.width() - frameGeometry().width(), y());
+    RightAlignForm(this);
 }
 
 bool BaseWindow::wantsKeysOf(const QWidget* receiver) const

@@ -54,7 +54,7 @@ public:
     void setCancelButton(QPushButton* b);
     QPushButton* cancelButton() const { return m_cancel; }
 
-    // Placement: centred on its screen, or against the screen's right edge (top kept).
+    // Placement (platform/ui/placement.h): centred on its screen, or against its right edge.
     void centerForm();
     void rightAlignForm();
 
