@@ -783,9 +783,10 @@ void Form1::mnuExit_Click()
     if (meetState().StartupBusy || m_exited)
         return;
     saveSetupAndClose();
-    m_closing = true;
-    close();
-    m_closing = false;
+    {
+        const QScopedValueRollback closing(m_closing, true);
+        close();
+    }
     if (m_endProgram)
         m_endProgram();
 }
@@ -876,9 +877,10 @@ void Form1::closeDatabaseAndWindows()
 
 void Form1::endProgram()
 {
-    m_closing = true;
-    close();
-    m_closing = false;
+    {
+        const QScopedValueRollback closing(m_closing, true);
+        close();
+    }
     if (m_endProgram)
         m_endProgram();
 }

@@ -389,6 +389,10 @@ void eventlist::buildControls()
     for (QLineEdit* e :
          {txtevnum, txtdist, txtfee, TxtPrelimLanes, TxtFinalLanes, TxtMintoSplit, TxtNumSplits})
         e->installEventFilter(this);
+    onLeaving(txtevnum, [this] { txtevnum_LostFocus(); });
+    onLeaving(TxtPrelimLanes, [this] { TxtPrelimLanes_LostFocus(); });
+    onLeaving(TxtFinalLanes, [this] { TxtFinalLanes_LostFocus(); });
+    onLeaving(txtfee, [this] { txtfee_LostFocus(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -588,19 +592,8 @@ bool eventlist::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         if (auto* e = qobject_cast<QLineEdit*>(watched))
             QTimer::singleShot(0, e, [e] { e->selectAll(); });
-    } else if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-            return false;
-        if (watched == txtevnum)
-            txtevnum_LostFocus();
-        else if (watched == TxtPrelimLanes)
-            TxtPrelimLanes_LostFocus();
-        else if (watched == TxtFinalLanes)
-            TxtFinalLanes_LostFocus();
-        else if (watched == txtfee)
-            txtfee_LostFocus();
     }
+    // The leaving rules (onLeaving) run in the base window.
     return BaseWindow::eventFilter(watched, event);
 }
 

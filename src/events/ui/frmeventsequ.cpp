@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -118,37 +119,32 @@ void frmeventsequ::keyDown(int& keyCode, Qt::KeyboardModifiers)
 // The list offers the names the table holds, so every entry is a name that can be stored.
 void frmeventsequ::fillNames()
 {
-    const bool loading = m_loading;
-    m_loading = true;
+    const QScopedValueRollback loading(m_loading, true);
     combonames->clear();
     combonames->addItems(SequenceNames());
     combonames->setCurrentIndex(-1);
-    m_loading = loading;
 }
 
 void frmeventsequ::loadFirst()
 {
     if (combonames->count() == 0)
         return;
-    const bool loading = m_loading;
-    m_loading = true;
+    const QScopedValueRollback loading(m_loading, true);
     combonames->setCurrentIndex(0);
     m_remembered = 0;
     getsequence();
-    m_loading = loading;
 }
 
 void frmeventsequ::sequences(QString& nme, qint16& numev)
 {
-    m_loading = true;
     try {
+        const QScopedValueRollback loading(m_loading, true);
         fillNames();
         MsgBox(QString::fromLatin1(kNote), vb::OKOnly);
         loadFirst();
     } catch (const std::exception&) {
         MsgBox(QString::fromLatin1(kProblem), vb::Critical, QString::fromLatin1(kCancelled));
     }
-    m_loading = false;
     m_numev = numev;
     runModal(this);
     nme = m_saved ? combonames->currentText() : QString();
@@ -202,7 +198,7 @@ bool frmeventsequ::SAVESEQUENCE()
 void frmeventsequ::namesClick(int index)
 {
     if (!m_loading) {
-        m_loading = true;
+        const QScopedValueRollback loading(m_loading, true);
         {
             const QSignalBlocker block(combonames);
             combonames->setCurrentIndex(m_remembered);
@@ -211,7 +207,6 @@ void frmeventsequ::namesClick(int index)
         const QSignalBlocker block(combonames);
         combonames->setCurrentIndex(std::min(index, combonames->count() - 1));
         getsequence();
-        m_loading = false;
     }
     m_remembered = combonames->currentIndex();
 }

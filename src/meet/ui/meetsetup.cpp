@@ -326,7 +326,7 @@ void meetsetup::buildControls()
                                 TxtAthleteSurcharge,
                                 txtshowsize};
     for (QWidget* w : boxes)
-        w->installEventFilter(this);
+        onLeaving(w, [this, w] { focusLeft(w); });
 
     // The focus order.
     const QList<QWidget*> order{meet0,
@@ -656,15 +656,6 @@ bool meetsetup::eventFilter(QObject* watched, QEvent* event)
             QTimer::singleShot(0, e, [this, e] { hilite(e); });
         break;
     }
-    case QEvent::FocusOut: {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // A message box or another window taking the focus is no leaving of the field.
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || m_inRule ||
-            !isVisible())
-            break;
-        focusLeft(static_cast<QWidget*>(watched));
-        break;
-    }
     case QEvent::MouseButtonPress:
         m_released = nullptr;
         break;
@@ -677,26 +668,8 @@ bool meetsetup::eventFilter(QObject* watched, QEvent* event)
     return BaseWindow::eventFilter(watched, event);
 }
 
-void meetsetup::refocus(QWidget* box)
-{
-    // A box that refuses while the focus is being taken back by another refusing box gives way,
-    // so two refusing boxes cannot pass the focus between them for ever.
-    if (m_refocusing)
-        return;
-    m_refocusTarget = box;
-    QTimer::singleShot(0, this, [this] {
-        if (!m_refocusTarget)
-            return;
-        m_refocusing = true;
-        m_refocusTarget->setFocus(Qt::OtherFocusReason);
-        m_refocusing = false;
-        m_refocusTarget = nullptr;
-    });
-}
-
 void meetsetup::focusLeft(QWidget* w)
 {
-    m_inRule = true;
     const bool dayFirst = ComboDateFormat->currentIndex() == 1;
     auto apply = [](QLineEdit* e, const std::function<void(QString&)>& rule) {
         QString t = e->text();
@@ -735,7 +708,6 @@ void meetsetup::focusLeft(QWidget* w)
     } else if (w == txtshowsize) {
         apply(txtshowsize, showSizeRule);
     }
-    m_inRule = false;
 }
 
 void meetsetup::optionReleased(QAbstractButton* b)

@@ -99,15 +99,11 @@ private:
     void CmdPrintDQ_Click();
     void ComboDateFormat_Click();
     void focusLeft(QWidget* box);
-    void refocus(QWidget* box);
     void optionReleased(QAbstractButton* b);
 
     qint16 NewMeetMode = 0;
     qint16 KeepOpen = 0;
-    QString m_laneText;        // the lane count when meet(0) or meet(3) last got the focus
-    bool m_inRule = false;     // a field rule is running (its messages move no focus)
-    bool m_refocusing = false; // a refusing box is taking the focus back
-    QPointer<QWidget> m_refocusTarget;
+    QString m_laneText;                    // the lane count when meet(0) or meet(3) last got the focus
     QAbstractButton* m_released = nullptr; // the button the mouse was last released over
     MeetSetupValues m_loaded;              // printer lists as loaded
 };

@@ -2,10 +2,13 @@
 #include "platform/ui/placement.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTimer>
 
 namespace
 {
@@ -56,9 +59,10 @@ void BaseWindow::ensureLoaded()
 {
     if (m_loaded || m_loading)
         return;
-    m_loading = true;
-    load();
-    m_loading = false;
+    {
+        const QScopedValueRollback loading(m_loading, true);
+        load();
+    }
     m_loaded = true;
 }
 
@@ -116,6 +120,40 @@ void BaseWindow::centerForm()
 void BaseWindow::rightAlignForm()
 {
     RightAlignForm(this);
+}
+
+void BaseWindow::onLeaving(QWidget* box, std::function<void()> rule)
+{
+    m_leavingRules.insert(box, std::move(rule));
+    box->installEventFilter(this);
+}
+
+void BaseWindow::refocus(QWidget* box)
+{
+    if (m_refocusing)
+        return;
+    m_refocusTarget = box;
+    QTimer::singleShot(0, this, [this] {
+        if (!m_refocusTarget)
+            return;
+        const QScopedValueRollback refocusing(m_refocusing, true);
+        m_refocusTarget->setFocus(Qt::OtherFocusReason);
+        m_refocusTarget = nullptr;
+    });
+}
+
+bool BaseWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && !m_inLeavingRule && isVisible()) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        const auto rule = m_leavingRules.constFind(watched);
+        if (rule != m_leavingRules.constEnd() && reason != Qt::ActiveWindowFocusReason &&
+            reason != Qt::PopupFocusReason) {
+            const QScopedValueRollback inRule(m_inLeavingRule, true);
+            (*rule)();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool BaseWindow::wantsKeysOf(const QWidget* receiver) const

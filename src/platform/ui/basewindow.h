@@ -5,6 +5,7 @@
 #include "platform/ui/modalrunner.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QPointer>
 
 #include <functional>
@@ -58,6 +59,16 @@ public:
     void centerForm();
     void rightAlignForm();
 
+    // A field rule that runs when the focus leaves `box` for another control of this window. A
+    // message box or another window taking the focus is no leaving, and neither is a move of the
+    // focus while a rule of this window runs (its messages take the focus). A hidden window runs
+    // none. One rule per box; the window filters the box's events for it.
+    void onLeaving(QWidget* box, std::function<void()> rule);
+    // A rule that refuses a value gives the focus back to its box once the current event is done.
+    // While one box takes the focus back, another box's refusal gives way, so two refusing boxes
+    // never pass the focus between them for ever.
+    void refocus(QWidget* box);
+
     // KeyHandler
     bool wantsKeysOf(const QWidget* receiver) const override;
     void routeKeyDown(int& keyCode, Qt::KeyboardModifiers shift) override { keyDown(keyCode, shift); }
@@ -74,6 +85,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // Runs the leaving rules (onLeaving); a window that filters events of its own calls it last.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class WindowRegistry;
@@ -84,6 +97,10 @@ private:
     bool m_loading = false;
     bool m_keyPreview = false;
     bool m_fromRegistry = false;
+    bool m_inLeavingRule = false;
+    bool m_refocusing = false;
+    QPointer<QWidget> m_refocusTarget;
+    QHash<const QObject*, std::function<void()>> m_leavingRules;
     QPointer<QPushButton> m_default;
     QPointer<QPushButton> m_cancel;
 };
