@@ -24,7 +24,7 @@ class Connection;
 // never lock each other out (a Transaction on one takes in the other's writes as well). The connection closes
 // when its last handle, Recordset or Statement goes. Every connection runs journal mode DELETE (another
 // computer opens the file over a share), a busy time-out (a locked file is retried before the error), foreign
-// keys off, and has the SQL functions `val` (the numeric value of a text, common/val.h) and `cint` (whole
+// keys off, and has the SQL functions `val` (the numeric value of a text, platform/val.h) and `cint` (whole
 // number, halves to the even neighbour) registered.
 //
 // Values: parameters are QVariants. A null QVariant is Null; a QString (also an empty one) is text;
