@@ -590,10 +590,7 @@ void meetsetup::CmdCancelNewMeet_Click()
 
 void meetsetup::CmdScore_Click()
 {
-    if (BaseWindow* w = WindowRegistry::get(QStringLiteral("frmscoring")))
-        runModal(w);
-    else
-        MsgBox(L(m::NoScoringScreen), vb::Information, QString());
+    WindowRegistry::open(QStringLiteral("frmscoring"), L(m::ScoringScreen));
 }
 
 void meetsetup::CmdPrintDQ_Click()

@@ -160,7 +160,7 @@ inline constexpr const char* RelayConversionHelp =
 inline constexpr const char* MinQTimeHelp =
     "If an Athlete qualifies for a non-conforming course, default the "
     "Entry Time to the minimum Qualifying Time";
-inline constexpr const char* NoScoringScreen = "The scoring screen is not available yet.";
+inline constexpr const char* ScoringScreen = "The scoring screen";
 inline constexpr const char* LoadFailed = "The meet setup cannot be read:\r%1";
 inline constexpr const char* VerifyingCaption = "Verifying Data...";
 inline constexpr const char* VerifyingText = "Verifying data, one moment....";
