@@ -1,8 +1,6 @@
 #include "store/storestartup.h"
 
-#include "platform/db/dberror.h"
 #include "platform/paths.h"
-#include "platform/resumenext.h"
 #include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
@@ -10,7 +8,6 @@
 #include "store/setupfile.h"
 
 #include <QDir>
-#include <QFile>
 
 void prepareStartupSetup()
 {
@@ -39,39 +36,4 @@ int printSizePercentOf(const QString& element30)
 {
     const double size = Val(element30);
     return (size > 10 && size < 120) ? RoundHalfEven(size) : 87;
-}
-
-void startupStore()
-{
-    MeetState& s = meetState();
-    s.StartupBusy = true;
-    prepareStartupSetup();
-    QStringList& values = s.SetupValues;
-
-    resumeNext([] { initialize(); });
-    savesetup(values);
-    OpenDB();
-
-    // A meet folder without its own setup copy starts from the root copy.
-    const QString folder = setupMeetFolderName(values);
-    const QString meetCopy = meetSetupPath(folder);
-    if (!folder.isEmpty() && !QFileInfo::exists(meetCopy))
-        QFile::copy(rootSetupPath(), meetCopy);
-
-    repair();
-    normaliseSetupAtStartup();
-    resumeNext([] { SetMeetVars(); });
-    if (s.MeetTypeCode == 3)
-        s.MastersMeet = -1;
-    const double timerPort = Val(option(values, TimerOption::ComPort));
-    if (timerPort < 0 || timerPort > 99) {
-        setOption(values, TimerOption::ComPort, QStringLiteral("1 "));
-        savesetup(values);
-    }
-    s.PrintSizePercent = printSizePercentOf(values[SetupPrintSize]);
-
-    resumeNext([] { checkLanesAtStartup(); });
-    resumeNext([] { FILLDQ(); });
-    s.StartupBusy = false;
-    resumeNext([] { SETNetworkPaths(); });
 }

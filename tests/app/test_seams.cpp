@@ -1,3 +1,6 @@
+#include "common/printers.h"
+#include "common/printreport.h"
+#include "common/ui/reportservices.h"
 #include "mainwindowtest.h"
 
 #include "app/ui/appwindows.h"
@@ -14,7 +17,10 @@ TEST_F(SeamTest, TheProgramsWiringHearsEveryAnnouncementAndAnswersEveryRequest)
 {
     start();
     const Unanswered afterwards(notifier().checkForUpgrade, notifier().readCredentials, notifier().signIn);
+    const ReportPreviewHandler previewBefore = installReportPreview(nullptr);
+    const PrinterLister printersBefore = installPrinterLister(nullptr);
     registerAreaWindows();
+    installReportServices();
     installAppServices();
     const QStringList unheard = notifier().unheard();
     EXPECT_TRUE(unheard.isEmpty()) << unheard.join(QStringLiteral(", ")).toStdString();
@@ -29,6 +35,8 @@ TEST_F(SeamTest, TheProgramsWiringHearsEveryAnnouncementAndAnswersEveryRequest)
     EXPECT_EQ(meetState().Printer2Name, QStringLiteral("Old Labels"));
     EXPECT_EQ(textOf(QStringLiteral("LabeNumbers(5)")), QStringLiteral("1"));
     EXPECT_TRUE(m_window->windowTitle().contains(meetState().MeetName));
+    installReportPreview(previewBefore);
+    installPrinterLister(printersBefore);
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "app/ui/frmsignin.h"
 #include "app/ui/frmupgradenotes.h"
 #include "app/ui/mainupgradehost.h"
-#include "common/printers.h"
 #include "platform/ui/basewindow.h"
 #include "platform/ui/modalrunner.h"
 #include "store/meetstate.h"
@@ -95,13 +94,5 @@ void installAppServices()
             form<FrmSignIn>()->Loader();
         else
             runModal(form<FrmSignIn>());
-    });
-
-    // The report printers follow the current meet's settings whenever they are read anew.
-    static QObject printersFollowMeet;
-    QObject::disconnect(&n, nullptr, &printersFollowMeet, nullptr);
-    QObject::connect(&n, &Notifier::currentMeetChanged, &printersFollowMeet, [] {
-        LoadPrinter1();
-        LoadPrinter2();
     });
 }

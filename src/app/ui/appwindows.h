@@ -21,7 +21,6 @@ bool runMainKeyChord(int key, Qt::KeyboardModifiers modifiers);
 void startupSignIn();
 
 // Answers the requests of start-up and of the meet catalogue: the upgrade check with its download
-// notice (also the test-upgrade chord's), ReadCredentials and the sign-in dialog; and lets the report
-// printers follow the current meet. The program calls it once, after creating the main window; tests
-// of the main window leave them unanswered.
+// notice (also the test-upgrade chord's), ReadCredentials and the sign-in dialog. The program calls it
+// once, after creating the main window; tests of the main window leave them unanswered.
 void installAppServices();

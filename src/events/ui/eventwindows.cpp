@@ -1,7 +1,6 @@
 #include "events/ui/eventwindows.h"
 
 #include "common/printreport.h"
-#include "common/reportheaders.h"
 #include "events/eventreport.h"
 #include "events/ui/eventlist.h"
 #include "events/ui/frmcombineevents.h"
@@ -34,14 +33,8 @@ void registerEventWindows()
 
 void printEventListReport(const QString& templateName)
 {
-    try {
-        fillEventListTable(templateName == QLatin1String("zarnevents2"));
-        SetReportHeader();
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("The event list cannot be printed:\r%1").arg(QString::fromUtf8(e.what())),
-               vb::Critical);
+    if (!prepareEventListReport(templateName == QLatin1String("zarnevents2")))
         return;
-    }
     const QString folder = meetState().ReportFolder;
     const QString file = templateName + QStringLiteral(".rpt");
     PrintReport(folder.isEmpty() ? file : folder + QLatin1Char('/') + file, 0, 0);

@@ -198,6 +198,8 @@ bool frmeventsequ::SAVESEQUENCE()
 void frmeventsequ::namesClick(int index)
 {
     if (!m_loading) {
+        // The save refills the list in name order, so the pick is kept by its name, not its line.
+        const QString picked = combonames->itemText(index);
         const QScopedValueRollback loading(m_loading, true);
         {
             const QSignalBlocker block(combonames);
@@ -205,7 +207,12 @@ void frmeventsequ::namesClick(int index)
         }
         SAVESEQUENCE();
         const QSignalBlocker block(combonames);
-        combonames->setCurrentIndex(std::min(index, combonames->count() - 1));
+        int line = combonames->findText(picked, Qt::MatchExactly);
+        if (line < 0 && !picked.isEmpty()) {
+            combonames->addItem(picked);
+            line = combonames->count() - 1;
+        }
+        combonames->setCurrentIndex(line);
         getsequence();
     }
     m_remembered = combonames->currentIndex();

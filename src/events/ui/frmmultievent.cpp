@@ -101,7 +101,9 @@ void FrmMultiEvent::Loader(qint16& EVV, qint16& LO, qint16& HI)
     m_lo = LO;
     m_hi = HI;
 
-    Label1->setText(SubGroupHeading(m_evv));
+    QString title;
+    openSubGroups(m_evv, title);
+    Label1->setText(title);
     SetGrid();
     Label7->setText(
         QStringLiteral("Age groups must fall between %1 and %2. The first age group must start with %1 "
@@ -119,7 +121,8 @@ void FrmMultiEvent::Loader(qint16& EVV, qint16& LO, qint16& HI)
 
 void FrmMultiEvent::SetGrid()
 {
-    const QVector<SubGroupRow> rows = SubGroupRows(m_evv);
+    QVector<StoredSubGroup> stored;
+    readSubGroups(m_evv, stored);
     m_prelimFinal = false;
     m_count = 0;
     m_groups.redim(1, MaxSubGroups, 0, CHeats);
@@ -127,16 +130,14 @@ void FrmMultiEvent::SetGrid()
         for (int c = CEv; c <= CHeats; ++c)
             m_groups.setValue(r, c, QVariant());
     int n = 0;
-    for (const SubGroupRow& row : rows) {
-        if (n == MaxSubGroups)
-            break;
+    for (const StoredSubGroup& g : stored) {
         ++n;
         m_groups.setValue(n, CEv, m_evv);
         m_groups.setValue(n, CLetter, QString(QChar(u'@' + n)));
-        m_groups.setValue(n, CLow, Val(row.low) > 0 ? row.low : QString::number(m_lo));
-        m_groups.setValue(n, CHigh, row.high);
-        if (row.rounds == QLatin1String("P/F")) {
-            m_groups.setValue(n, CHeats, QString::number(static_cast<int>(Val(row.desc)) - 3));
+        m_groups.setValue(n, CLow, Val(g.low) > 0 ? g.low : QString::number(m_lo));
+        m_groups.setValue(n, CHigh, g.high);
+        if (g.rounds == QLatin1String("P/F")) {
+            m_groups.setValue(n, CHeats, QString::number(static_cast<int>(Val(g.desc)) - 3));
             m_prelimFinal = true;
         }
     }
@@ -189,26 +190,23 @@ void FrmMultiEvent::keyPress(int& keyAscii)
 void FrmMultiEvent::CmdOK_Click()
 {
     // An edit in progress is committed when the grid's editor loses the focus to this button.
-    if (Val(TxtNUM->text()) > 0) {
-        const QVector<SubGroupRow> rows = SubGroupRows(static_cast<qint16>(Val(TxtNUM->text())));
-        if (!rows.isEmpty()) {
-            int n = 0;
-            for (const SubGroupRow& row : rows) {
-                if (n == MaxSubGroups)
-                    break;
-                ++n;
-                m_groups.setValue(n, CLow, row.low);
-                m_groups.setValue(n, CHigh, row.high);
-                if (m_prelimFinal)
-                    m_groups.setValue(n, CHeats, row.finalHeats);
-            }
-            for (int r = n + 1; r <= MaxSubGroups; ++r) {
-                m_groups.setValue(r, CLow, QString());
-                m_groups.setValue(r, CHigh, QString());
-                m_groups.setValue(r, CHeats, QString());
-            }
-            TDBGrid1->rebind();
+    QVector<StoredSubGroup> copied;
+    if (Val(TxtNUM->text()) > 0 && readSubGroups(static_cast<qint16>(Val(TxtNUM->text())), copied) &&
+        !copied.isEmpty()) {
+        int n = 0;
+        for (const StoredSubGroup& g : copied) {
+            ++n;
+            m_groups.setValue(n, CLow, g.low);
+            m_groups.setValue(n, CHigh, g.high);
+            if (m_prelimFinal)
+                m_groups.setValue(n, CHeats, g.finalHeats);
         }
+        for (int r = n + 1; r <= MaxSubGroups; ++r) {
+            m_groups.setValue(r, CLow, QString());
+            m_groups.setValue(r, CHigh, QString());
+            m_groups.setValue(r, CHeats, QString());
+        }
+        TDBGrid1->rebind();
     }
 
     QVector<SubGroup> groups;
@@ -234,26 +232,22 @@ void FrmMultiEvent::CmdOK_Click()
     case SubGroupFault::None:
         break;
     }
-    if (groups.size() < 2) {
-        if (MsgBox(QString::fromLatin1(kQuestionD), vb::YesNo + vb::Information + vb::DefaultButton2,
-                   title) == vb::Yes)
-            return;
-        RemoveSubGroups(m_evv);
-    } else {
-        WriteSubGroups(m_evv, groups, m_prelimFinal);
-        if (s_reminders < 3) {
-            MsgBox(QString::fromLatin1(kMessageE), vb::Critical, QString::fromLatin1(kCheckCarefully));
-            ++s_reminders;
-        }
+    if (groups.size() < 2 && MsgBox(QString::fromLatin1(kQuestionD),
+                                    vb::YesNo + vb::Information + vb::DefaultButton2, title) == vb::Yes)
+        return;
+    if (!storeSubGroups(m_evv, groups, m_prelimFinal))
+        return;
+    if (groups.size() >= 2 && s_reminders < 3) {
+        MsgBox(QString::fromLatin1(kMessageE), vb::Critical, QString::fromLatin1(kCheckCarefully));
+        ++s_reminders;
     }
-    MarkEventRowsChanged(m_evv);
     hide();
 }
 
 void FrmMultiEvent::RemoveSubs()
 {
-    RemoveSubGroups(m_evv);
-    hide();
+    if (clearSubGroups(m_evv))
+        hide();
 }
 
 void FrmMultiEvent::Command1_Click()

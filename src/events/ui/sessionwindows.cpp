@@ -1,6 +1,7 @@
 #include "events/ui/sessionwindows.h"
 
 #include "events/subgroups.h"
+#include "events/ui/eventwindows.h"
 #include "events/ui/frmaddsequence.h"
 #include "events/ui/frmeventsequ.h"
 #include "events/ui/frmmultievent.h"
@@ -16,7 +17,7 @@ void OpenMultiEventFor(qint16 evv)
 {
     qint16 lo = 0;
     qint16 hi = 0;
-    if (SubGroupRange(evv, lo, hi))
+    if (subGroupRange(evv, lo, hi))
         OpenMultiEvent(evv, lo, hi);
 }
 

@@ -1,8 +1,8 @@
 #include "meet/ui/showmeets.h"
 
+#include "platform/querysource.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
-#include "platform/ui/querysource.h"
 #include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"

@@ -2,6 +2,7 @@
 
 #include "platform/ui/grid.h"
 #include "support/seamanswer.h"
+#include "support/testmeet.h"
 #include "support/windowtest.h"
 
 #include <QMap>
@@ -18,8 +19,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Creates <base>/<folder>/<folder>.mdb with its setup copies and a meet row named `meetName`,
-    // at level 1, then leaves the shared state pointing at this computer's data1 again.
+    // Copies the test meet to <base>/<folder> with its setup copies and a meet row named `meetName`,
+    // at level 1, and leaves the shared state fresh.
     void makeMeet(const QString& base, const QString& folder, const QString& meetName);
     // This computer's meet data1, opened as a single user.
     void openLocalMeet();

@@ -7,7 +7,6 @@
 #include "store/meetstore.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
-#include "store/storestartup.h"
 
 #include <QDir>
 
@@ -36,7 +35,8 @@ void CatalogueTest::SetUp()
     };
     n.openMeetSetup.answer(meetSetup);
     n.openNewMeetSetup.answer(meetSetup);
-    startupStore();
+    copyTestMeet(home());
+    openTestMeet(home());
     m_setupFlags.clear();
     m_numentries = 0;
     ASSERT_TRUE(meetState().MeetDatabase);

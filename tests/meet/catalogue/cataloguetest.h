@@ -4,6 +4,7 @@
 #include "store/meetstore.h"
 #include "store/setupfile.h"
 #include "support/seamanswer.h"
+#include "support/testmeet.h"
 #include "support/windowtest.h"
 
 #include <QStringList>
@@ -12,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-// A program folder with the store started on data1, what the catalogue announces and asks recorded,
+// A program folder with the test meet in data1, what the catalogue announces and asks recorded,
 // and the meet setup standing in as an answer that names the meet and answers as told.
 class CatalogueTest : public WindowTest
 {
