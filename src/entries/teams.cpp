@@ -1,11 +1,11 @@
 #include "entries/teams.h"
 
-#include "app/mainservices.h"
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "platform/gridarray.h"
 #include "platform/prompts.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
+#include "store/notifier.h"
 #include "store/setupelements.h"
 #include "store/syncids.h"
 #include "store/updsql.h"
@@ -105,7 +105,7 @@ qint32 insertTeam(const TeamValues& v)
 {
     qint32 id = 0;
     WithNewDbid(QStringLiteral("teams"), [&](qint32 dbid) {
-        Database& db = meetDb();
+        Database& db = meetDatabase();
         QVariantList p = teamFields(v);
         p << dbid;
         db.execute(QStringLiteral("INSERT INTO teams (%1, dbid) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)")
@@ -116,12 +116,16 @@ qint32 insertTeam(const TeamValues& v)
     return id;
 }
 
-// ClearDivisions of the scoring set-up, after a team is deleted or restored; while the scoring set-up
-// is not there, no division can exist and the step is passed over.
+// ClearDivisions of the scoring set-up, after a team is deleted or restored.
 void clearScoringDivisions()
 {
-    if (mainServices().clearDivisions)
-        mainServices().clearDivisions();
+    notifier().clearDivisions();
+}
+
+// The main window's counts follow a change of teams, athletes or entries.
+void countsChanged()
+{
+    notifier().announce(&Notifier::countsChanged);
 }
 
 // A number typed into a merge box as a team number: a whole number of the 32-bit range, else none.
@@ -200,7 +204,7 @@ bool loadteams(GridArray& rows, TeamScreenState& state)
     std::vector<QVariantList> teams;
     bool ok = true;
     try {
-        teams = updsql::rows(meetDb(),
+        teams = updsql::rows(meetDatabase(),
                              QStringLiteral("SELECT TeamID, namee, INITIALS, LSC FROM teams ORDER BY namee"));
     } catch (const DbError& e) {
         MsgBox(L(m::ReadFailed).arg(reason(e)), vb::Critical);
@@ -227,7 +231,7 @@ bool getTeamData(qint32 team, TeamValues& v)
     std::vector<QVariantList> r;
     try {
         r = rows(
-            meetDb(),
+            meetDatabase(),
             QStringLiteral("SELECT namee, INITIALS, Addr1, Addr2, City, ZIP, dphone, ephone, fax, Email, "
                            "State, LSC FROM teams WHERE TeamID = ?"),
             {team});
@@ -261,7 +265,7 @@ bool addTeam(const TeamValues& v, TeamScreenState& state, TeamFocus& focus)
         return false;
     }
     try {
-        Database& db = meetDb();
+        Database& db = meetDatabase();
         const std::pair<const char*, const char*> tables[] = {{"teams", m::DuplicateLive},
                                                               {"deletedteams", m::DuplicateDeleted}};
         for (const auto& [table, reason] : tables) {
@@ -279,6 +283,7 @@ bool addTeam(const TeamValues& v, TeamScreenState& state, TeamFocus& focus)
         MsgBox(L(m::SaveFailed).arg(reason(e)), vb::Critical);
         return false;
     }
+    countsChanged();
     return true;
 }
 
@@ -287,7 +292,7 @@ bool savedata(const TeamValues& v, TeamScreenState& state)
     if (trimBlanks(v.name).isEmpty() || trimBlanks(v.initials).isEmpty())
         return false;
     try {
-        Database& db = meetDb();
+        Database& db = meetDatabase();
         // The other teams; with no current team (the boxes hold a new one) every team is another.
         if (const auto t = sameTeam(db, QStringLiteral("teams"), v, state.current)) {
             const QString text = L(m::SameTeams) + QStringLiteral("\r\r") + key(v.initials) +
@@ -322,6 +327,7 @@ bool savedata(const TeamValues& v, TeamScreenState& state)
             // The boxes now edit the team just inserted, so a second save updates it.
             state.current = inserted;
             state.addedThisVisit = inserted;
+            countsChanged();
         }
     } catch (const DbError& e) {
         MsgBox(L(m::SaveFailed).arg(reason(e)), vb::Critical);
@@ -333,7 +339,7 @@ bool savedata(const TeamValues& v, TeamScreenState& state)
 void newestTeam(const TeamScreenState& state, QString& initial, qint32& Teamnum)
 {
     try {
-        Database& db = meetDb();
+        Database& db = meetDatabase();
         std::vector<QVariantList> r;
         if (state.addedThisVisit != 0)
             r = rows(db, QStringLiteral("SELECT TeamID, INITIALS FROM teams WHERE TeamID = ?"),
@@ -351,7 +357,7 @@ void newestTeam(const TeamScreenState& state, QString& initial, qint32& Teamnum)
 
 void DeleteStore(qint32& teamnumber, qint16& ctr)
 {
-    Database& db = meetDb();
+    Database& db = meetDatabase();
     Transaction txn(db);
     const QVariantList team{teamnumber};
     exec(db,
@@ -398,7 +404,7 @@ bool deleteTeamAsked(qint32 team, const TeamValues& v, TeamFocus& focus)
         return false;
     }
     try {
-        Database& db = meetDb();
+        Database& db = meetDatabase();
         const QVariant stored =
             scalar(db, QStringLiteral("SELECT namee FROM teams WHERE TeamID = ?"), {team});
         if (stored.isNull()) {
@@ -449,6 +455,7 @@ bool deleteTeamAsked(qint32 team, const TeamValues& v, TeamFocus& focus)
         MsgBox(L(m::DeleteFailed).arg(reason(e)), vb::Critical);
         return false;
     }
+    countsChanged();
     clearScoringDivisions();
     return true;
 }
@@ -458,7 +465,7 @@ QStringList offerDeletedTeams()
     QStringList lines;
     try {
         for (const QVariantList& r :
-             rows(meetDb(),
+             rows(meetDatabase(),
                   QStringLiteral("SELECT namee, INITIALS, LSC, TeamID FROM deletedteams ORDER BY rowid")))
             lines << fixWidth(text(r.at(0)), 30) + fixWidth(text(r.at(1)), 6) + fixWidth(text(r.at(2)), 10) +
                          fixWidth(text(r.at(3)), 10);
@@ -480,7 +487,7 @@ bool restoreTeamAsked(const QString& line)
     if (MsgBox(L(m::RestoreQuestion).arg(name), vb::YesNo, L(m::RestoreTitle)) == vb::No)
         return false;
     try {
-        Database& db = meetDb();
+        Database& db = meetDatabase();
         for (const TeamKey& t : teamKeys(db, QStringLiteral("teams"))) {
             if (key(t.name) == key(name) && key(t.initials) == key(initials)) {
                 MsgBox(L(m::AlreadyThere).arg(name, initials), vb::Critical, L(m::ReminderTitle));
@@ -599,6 +606,7 @@ bool restoreTeamAsked(const QString& line)
         return false;
     }
     MsgBox(L(m::Restored));
+    countsChanged();
     clearScoringDivisions();
     return true;
 }
@@ -624,7 +632,7 @@ bool combineTeamsAsked(const QString& firstId, const QString& secondId, const Te
     const std::optional<qint32> first = teamNumber(a);
     const std::optional<qint32> second = teamNumber(b);
     try {
-        Database& db = meetDb();
+        Database& db = meetDatabase();
         const QString firstName = teamName(db, first);
         const QString secondName = teamName(db, second);
         if (trimBlanks(firstName).isEmpty() || trimBlanks(secondName).isEmpty()) {
@@ -646,5 +654,6 @@ bool combineTeamsAsked(const QString& firstId, const QString& secondId, const Te
         MsgBox(L(m::CombineFailed).arg(reason(e)), vb::Critical);
         return false;
     }
+    countsChanged();
     return true;
 }

@@ -1,16 +1,14 @@
 #include "teamstest.h"
 
-#include "app/mainservices.h"
 #include "entries/ui/frmnoentries.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "support/seamanswer.h"
 
 #include <QComboBox>
 #include <QPointer>
-
-#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +23,7 @@ const QString kSharksQuestion = QStringLiteral(
 TEST_F(TeamDeleteTest, ATeamDeletedAndRestoredComesBackUnderNewNumbersWithEveryLinkAndItsSyncState)
 {
     int divisionsCleared = 0;
-    const auto previous = std::exchange(mainServices().clearDivisions, [&] { ++divisionsCleared; });
+    const ScopedAnswer clearing(notifier().clearDivisions, [&] { ++divisionsCleared; });
     runTeamdata(3, [&] {
         clickCell(QStringLiteral("TDBGrid1"), 1, 1);
         expectMsg(QStringLiteral("Delete This Team?"), kSharksQuestion, vb::Yes);
@@ -105,7 +103,6 @@ TEST_F(TeamDeleteTest, ATeamDeletedAndRestoredComesBackUnderNewNumbersWithEveryL
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM deletedathletes")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM deletedentries")), 0);
     EXPECT_EQ(divisionsCleared, 2);
-    mainServices().clearDivisions = previous;
 }
 
 TEST_F(TeamDeleteTest, DeletingAndRestoringAreRefusedWhereTheyMustBe)

@@ -156,6 +156,11 @@ frmchteam::frmchteam()
 
     for (QLineEdit* e : boxes())
         e->installEventFilter(this);
+    onLeaving(txtInitials, [this] {
+        const QString tidy = trimBlanks(txtInitials->text()).toUpper();
+        if (tidy != txtInitials->text())
+            txtInitials->setText(tidy);
+    });
     txtFromTeam->installEventFilter(this);
     txtToTeam->installEventFilter(this);
 
@@ -403,13 +408,8 @@ void frmchteam::keyPress(int& keyAscii)
 bool frmchteam::eventFilter(QObject* watched, QEvent* event)
 {
     auto* e = qobject_cast<QLineEdit*>(watched);
-    if (e && event->type() == QEvent::FocusIn) {
+    if (e && event->type() == QEvent::FocusIn)
         QTimer::singleShot(0, e, [e] { e->selectAll(); });
-    } else if (e == txtInitials && event->type() == QEvent::FocusOut) {
-        const QString tidy = trimBlanks(txtInitials->text()).toUpper();
-        if (tidy != txtInitials->text())
-            txtInitials->setText(tidy);
-    }
     return BaseWindow::eventFilter(watched, event);
 }
 
