@@ -66,10 +66,10 @@ void sweep(Database& db, const QString& table)
 
 const QStringList& acceptedEntities()
 {
-    static const QStringList names{QString::fromLatin1(DeletedSession), QString::fromLatin1(DeletedEvent),
-                                   QString::fromLatin1(DeletedSwimmer),
-                                   QString::fromLatin1(DeletedIndividualEntry),
-                                   QString::fromLatin1(DeletedRelayEntry)};
+    static const QStringList names{
+        QString::fromLatin1(DeletedSession),         QString::fromLatin1(DeletedEvent),
+        QString::fromLatin1(DeletedSwimmer),         QString::fromLatin1(DeletedTeam),
+        QString::fromLatin1(DeletedIndividualEntry), QString::fromLatin1(DeletedRelayEntry)};
     return names;
 }
 

@@ -1,6 +1,7 @@
 #include "app/ui/areawindows.h"
 
 #include "app/ui/appwindows.h"
+#include "entries/ui/entrywindows.h"
 #include "events/ui/eventwindows.h"
 #include "events/ui/sessionwindows.h"
 #include "meet/ui/cataloguewindows.h"
@@ -15,4 +16,5 @@ void registerAreaWindows()
     registerCatalogueWindows();
     registerEventWindows();
     registerSessionWindows();
+    registerEntryWindows();
 }
