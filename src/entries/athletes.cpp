@@ -1,0 +1,408 @@
+#include "entries/athletes.h"
+
+#include "platform/db/database.h"
+#include "platform/prompts.h"
+#include "platform/val.h"
+#include "store/currentevent.h"
+#include "store/eventlists.h"
+#include "store/eventranges.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+#include "store/timetext.h"
+
+#include <QVector>
+
+#include <cmath>
+
+namespace
+{
+QString fit(const QString& s, int width)
+{
+    return s.left(width).leftJustified(width, QLatin1Char(' '));
+}
+
+QString textOf(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+Database& reportDatabase()
+{
+    MeetState& s = meetState();
+    return s.ReportDatabase ? *s.ReportDatabase : meetDatabase();
+}
+
+int countOf(const QString& sql)
+{
+    return meetDatabase().scalar(sql).toInt();
+}
+} // namespace
+
+EntrySettings loadEntrySettings()
+{
+    EntrySettings e;
+    Recordset rs =
+        meetDatabase().openRecordset(QStringLiteral("SELECT EventLimits, COURSE, AgeUp FROM meet"));
+    if (!rs.eof()) {
+        e.eventLimit = ValInt(textOf(rs.field(0)).mid(4, 2));
+        e.courseLetter = textOf(rs.field(1));
+        e.ageUpDate = rs.field(2).toDateTime().date();
+    }
+    QString& skip = setupValue(SetupEntrySkipFields);
+    if (skip.size() < 5)
+        skip = skip.leftJustified(5, QLatin1Char(' '));
+    const QString conversion = setupValue(SetupTimeConversion);
+    if (Val(conversion.left(1)) > 0 && meetState().HeatLaneEntry == 0) {
+        e.convert = true;
+        e.factorText = conversion.mid(1);
+        e.factor = static_cast<float>(Val(e.factorText));
+    }
+    return e;
+}
+
+QString pickListLine(const QString& last, const QString& first, const QString& ageOrGrade,
+                     const QString& teamName, qint32 id)
+{
+    const QString name = last.trimmed().toUpper() + QStringLiteral(", ") + first.trimmed().toUpper();
+    return fit(name, 20) + ageOrGrade.trimmed().right(4).rightJustified(4, QLatin1Char(' ')) +
+           QLatin1Char(' ') + fit(teamName, 35) + fit(QString::number(id), 10);
+}
+
+qint32 pickListId(const QString& line)
+{
+    return ValInt(line.mid(60, 10));
+}
+
+QStringList pickList(const PickListChoice& choice)
+{
+    const bool byGrade = meetState().MeetTypeCode == 2;
+    QString sql = QStringLiteral("SELECT athletes.SCHOOLYR, athletes.AGE, athletes.FIRST, athletes.LAST, "
+                                 "athletes.ID, teams.NAMEE FROM athletes INNER JOIN teams ON "
+                                 "athletes.CLUB = teams.TEAMID WHERE athletes.IR = 'I'");
+    QVariantList params;
+    if (choice.sex == PickSex::Female)
+        sql += QStringLiteral(" AND athletes.SEX = 'F'");
+    else if (choice.sex == PickSex::Male)
+        sql += QStringLiteral(" AND athletes.SEX = 'M'");
+    if (choice.team != 0) {
+        sql += QStringLiteral(" AND athletes.CLUB = ?");
+        params << choice.team;
+    }
+    switch (choice.order) {
+    case PickOrder::Team:
+        sql += QStringLiteral(" ORDER BY teams.NAMEE, athletes.LAST, athletes.FIRST");
+        break;
+    case PickOrder::Name:
+        sql += QStringLiteral(" ORDER BY athletes.LAST, athletes.FIRST");
+        break;
+    case PickOrder::Age:
+        sql += byGrade ? QStringLiteral(" ORDER BY val(athletes.SCHOOLYR), athletes.LAST, athletes.FIRST")
+                       : QStringLiteral(" ORDER BY val(athletes.AGE), athletes.LAST, athletes.FIRST");
+        break;
+    case PickOrder::None:
+        break;
+    }
+    QStringList lines;
+    Recordset rs = meetDatabase().openRecordset(sql, params);
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString team = textOf(rs.field(5));
+        lines << pickListLine(textOf(rs.field(3)), textOf(rs.field(2)), textOf(rs.field(byGrade ? 0 : 1)),
+                              team, rs.field(4).toInt());
+        if (team.trimmed().isEmpty())
+            MsgBox(QString::fromLatin1(athletemsg::TeamNameProblem), vb::Exclamation,
+                   QString::fromLatin1(athletemsg::Reminder));
+    }
+    return lines;
+}
+
+QStringList teamFilterLines()
+{
+    QStringList lines{QString::fromLatin1(athletemsg::AllTeams)};
+    Recordset rs = meetDatabase().openRecordset(
+        QStringLiteral("SELECT NAMEE, TEAMID, INITIALS FROM teams WHERE NAMEE IS NOT NULL ORDER BY NAMEE"));
+    for (; !rs.eof(); rs.moveNext())
+        lines << fit(textOf(rs.field(0)), 60) + fit(QString::number(rs.field(1).toInt()), 10) +
+                     fit(textOf(rs.field(2)), 5);
+    return lines;
+}
+
+qint32 teamFilterId(const QString& line)
+{
+    return ValInt(line.mid(60, 10));
+}
+
+QString teamFilterName(const QString& line)
+{
+    return line.left(60).trimmed();
+}
+
+QString teamFilterInitials(const QString& line)
+{
+    return line.mid(70, 5).trimmed();
+}
+
+TeamBoxLines teamBoxLines()
+{
+    QStringList lines;
+    qint16 count = 0;
+    LoadTeamList(lines, count);
+    TeamBoxLines boxes;
+    for (int i = 1; i <= count && i < lines.size(); ++i) {
+        boxes.full << lines.at(i);
+        boxes.short_ << lines.at(i).mid(35, 8);
+    }
+    return boxes;
+}
+
+qint32 teamBoxId(const QString& fullLine)
+{
+    return ValInt(fullLine.mid(25, 10));
+}
+
+int teamBoxIndex(const QStringList& shortLines, const QString& initials, const QString& lsc)
+{
+    for (int i = 0; i < shortLines.size(); ++i) {
+        const QString& l = shortLines.at(i);
+        if (l.left(5).trimmed() == initials.trimmed() && l.mid(6, 2).trimmed() == lsc.trimmed())
+            return i;
+    }
+    return -1;
+}
+
+AthleteCounts countThem()
+{
+    AthleteCounts c;
+    c.athletes = countOf(QStringLiteral("SELECT COUNT(*) FROM athletes WHERE IR = 'I'"));
+    c.entries = countOf(QStringLiteral("SELECT COUNT(*) FROM entries WHERE RI = 'I'"));
+    c.relayEntries = countOf(QStringLiteral("SELECT COUNT(*) FROM entries WHERE RI = 'R'"));
+    c.teams = countOf(QStringLiteral("SELECT COUNT(*) FROM teams WHERE NAMEE IS NULL OR "
+                                     "trim(NAMEE) <> 'UNATTACHED'"));
+    return c;
+}
+
+int athleteAgeOf(const QString& ageText)
+{
+    return static_cast<int>(std::lround(Val(ageText)));
+}
+
+bool readAthlete(qint32 id, AthleteRecord& r)
+{
+    r = AthleteRecord();
+    if (id == 0)
+        return false;
+    Database& db = meetDatabase();
+    Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT athletes.ID, athletes.UNAT, athletes.FIRST, athletes.LAST, athletes.MI, "
+                       "athletes.NICKNAME, athletes.SCHOOLYR, athletes.AGE, athletes.SEX, athletes.REG, "
+                       "athletes.BIRTHDATE, athletes.DOB, teams.INITIALS, teams.LSC, teams.TEAMID "
+                       "FROM athletes INNER JOIN teams ON athletes.CLUB = teams.TEAMID "
+                       "WHERE athletes.ID = ? AND athletes.IR = 'I'"),
+        {id});
+    if (rs.eof())
+        return false;
+    r.id = rs.field(0).toInt();
+    r.unat = rs.field(1).toInt() != 0;
+    r.first = textOf(rs.field(2)).trimmed();
+    r.last = textOf(rs.field(3)).trimmed();
+    r.mi = textOf(rs.field(4));
+    r.nickname = textOf(rs.field(5));
+    r.grade = textOf(rs.field(6)).trimmed();
+    r.age = textOf(rs.field(7)).trimmed();
+    r.sex = textOf(rs.field(8));
+    r.reg = textOf(rs.field(9));
+    const QString birth = textOf(rs.field(10));
+    if (birth.size() == 10 && !rs.field(11).isNull())
+        r.birthDate = birth;
+    r.teamInitials = textOf(rs.field(12));
+    r.teamLsc = textOf(rs.field(13));
+    r.team = rs.field(14).toInt();
+    Recordset en = db.openRecordset(
+        QStringLiteral("SELECT EVENT, SEEDTIME, SEEDCOURSE FROM entries WHERE ATHLETEID = ?"), {id});
+    for (; !en.eof(); en.moveNext())
+        r.entryLines << fit(textOf(en.field(0)).trimmed(), 5) + fit(textOf(en.field(1)).trimmed(), 10) +
+                            fit(textOf(en.field(2)).trimmed().left(1), 1);
+    return true;
+}
+
+void newAthleteState(QString& lblLast, QString& code)
+{
+    Recordset rs = meetDatabase().openRecordset(
+        QStringLiteral("SELECT athletes.ID, athletes.FIRST, athletes.LAST, athletes.AGE, athletes.SEX, "
+                       "teams.NAMEE FROM athletes INNER JOIN teams ON athletes.CLUB = teams.TEAMID "
+                       "WHERE athletes.IR = 'I' ORDER BY athletes.ID DESC LIMIT 1"));
+    if (rs.eof()) {
+        lblLast = QStringLiteral(" ");
+        code = QStringLiteral("1");
+        return;
+    }
+    const QString who = textOf(rs.field(1)) + QLatin1Char(' ') + textOf(rs.field(2)) + QLatin1Char(' ') +
+                        textOf(rs.field(3)) + QLatin1Char(' ') + textOf(rs.field(4)) + QLatin1Char(' ') +
+                        textOf(rs.field(5));
+    lblLast = QString::fromLatin1(athletemsg::PreviousEntry) + who.toUpper();
+    code = QString::number(static_cast<qint64>(rs.field(0).toInt()) + 1);
+}
+
+const QStringList& entryGridFields()
+{
+    static const QStringList fields{
+        QStringLiteral("SEQUENCE"), QStringLiteral("RELAY6"),  QStringLiteral("RELAY1"),
+        QStringLiteral("RELAY2"),   QStringLiteral("RELAY3"),  QStringLiteral("RELAY4"),
+        QStringLiteral("RELAY5"),   QStringLiteral("ovc"),     QStringLiteral("NEXT"),
+        QStringLiteral("TIME"),     QStringLiteral("splits4"), QStringLiteral("SEQUENCE"),
+        QStringLiteral("splits1"),  QStringLiteral("splits2"), QStringLiteral("splits3")};
+    return fields;
+}
+
+QString entryGridSql()
+{
+    // The second SEQUENCE is aliased so that both columns can be read by position; rows come in
+    // the order SetGrid added them.
+    return QStringLiteral("SELECT SEQUENCE, RELAY6, RELAY1, RELAY2, RELAY3, RELAY4, RELAY5, ovc, NEXT, "
+                          "TIME, splits4, SEQUENCE AS SEQUENCE2, splits1, splits2, splits3 FROM hstable "
+                          "ORDER BY rowid");
+}
+
+QString SetGrid(qint32 athleteId, bool maleTicked, int athleteAge)
+{
+    Database& meet = meetDatabase();
+    Database& report = reportDatabase();
+    MeetState& s = meetState();
+
+    QString sex;
+    const QVariant stored = meet.scalar(QStringLiteral("SELECT SEX FROM athletes WHERE ID = ?"), {athleteId});
+    if (athleteId != 0 &&
+        meet.scalar(QStringLiteral("SELECT COUNT(*) FROM athletes WHERE ID = ?"), {athleteId}).toInt() > 0)
+        sex = textOf(stored);
+    else
+        sex = maleTicked ? QStringLiteral("M") : QStringLiteral("F");
+
+    const QString eventsSql = QStringLiteral(
+        "SELECT EVENTNUM, EVENTSEX, LOW, HIGH, EVENTDIST, STROKENAME, SUB, multiage FROM events "
+        "WHERE IR = 'I' AND (SX = ? OR SX = 'X') ORDER BY val(LOW), val(HIGH), val(EVENTNUM)");
+    Recordset ev = meet.openRecordset(eventsSql, {sex});
+    if (ev.eof() && (sex == QLatin1String("F") || sex == QLatin1String("M"))) {
+        sex = sex == QLatin1String("F") ? QStringLiteral("M") : QStringLiteral("F");
+        ev = meet.openRecordset(eventsSql, {sex});
+    }
+
+    struct Row {
+        qint16 number = 0;
+        QString eventSex, low, high, dist, stroke, sub;
+        int lowAge = 0;
+        int highAge = 0;
+        bool multi = false;
+    };
+    std::vector<Row> rows;
+    QVector<qint16> lows(31), highs(31);
+    qint16 subCount = 0;
+    for (; !ev.eof(); ev.moveNext()) {
+        Row r;
+        r.number = static_cast<qint16>(ev.field(0).toInt());
+        r.eventSex = textOf(ev.field(1));
+        r.low = textOf(ev.field(2));
+        r.high = textOf(ev.field(3));
+        r.dist = textOf(ev.field(4));
+        r.stroke = textOf(ev.field(5));
+        r.sub = textOf(ev.field(6));
+        r.multi = textOf(ev.field(7)) == QLatin1String("YES");
+        if (r.multi) {
+            qint16 number = r.number;
+            GetSubAgeGroups(lows, highs, number, subCount);
+            r.lowAge = lows.size() > 1 ? lows.at(1) : 0;
+            r.highAge = subCount > 0 && subCount < highs.size() ? highs.at(subCount) : 0;
+        } else {
+            r.lowAge = static_cast<int>(Val(r.low));
+            r.highAge = static_cast<int>(Val(r.high));
+        }
+        rows.push_back(r);
+    }
+
+    struct Entry {
+        qint16 event = 0;
+        QString sub;
+        QVariant exhibition, ovc, seed, course, dbid;
+        QVariant finalHeat, finalLane, prelimHeat, prelimLane;
+    };
+    std::vector<Entry> entries;
+    if (!rows.empty()) {
+        Recordset en = meet.openRecordset(
+            QStringLiteral("SELECT SEEDCOURSE, SUBB, EID, DBID, EVENT, ovc, EXHIBITION, SEEDTIME, FINALHEAT, "
+                           "FINALLANE, PRELIMHEAT, PRELIMLANE FROM entries WHERE ATHLETEID = ?"),
+            {athleteId});
+        for (; !en.eof(); en.moveNext()) {
+            Entry e;
+            e.course = en.field(0);
+            e.sub = textOf(en.field(1)).trimmed();
+            e.dbid = en.field(3);
+            e.event = static_cast<qint16>(en.field(4).toInt());
+            e.ovc = en.field(5);
+            e.exhibition = en.field(6);
+            e.seed = en.field(7);
+            e.finalHeat = en.field(8);
+            e.finalLane = en.field(9);
+            e.prelimHeat = en.field(10);
+            e.prelimLane = en.field(11);
+            entries.push_back(e);
+        }
+    }
+
+    Transaction t(report);
+    report.execute(QStringLiteral("DELETE FROM hstable"));
+    if (!rows.empty()) {
+        // The events open to the athlete's age first, then all others, each in query order.
+        std::vector<int> order;
+        std::vector<bool> firstPass(rows.size(), false);
+        if (athleteAge != 0) {
+            for (size_t i = 0; i < rows.size(); ++i) {
+                const Row& r = rows[i];
+                if (r.lowAge <= athleteAge && athleteAge <= r.highAge && Val(r.dist) > 0) {
+                    order.push_back(static_cast<int>(i));
+                    firstPass[i] = true;
+                }
+            }
+        }
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (!firstPass[i])
+                order.push_back(static_cast<int>(i));
+
+        const bool heatLane = s.HeatLaneEntry != 0;
+        Statement ins = report.prepare(QStringLiteral(
+            "INSERT INTO hstable (SEQUENCE, RELAY1, RELAY2, RELAY3, RELAY4, RELAY5, RELAY6, NEXT, ovc, TIME, "
+            "splits1, splits2, splits3, splits4) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (int i : order) {
+            const Row& r = rows[static_cast<size_t>(i)];
+            const bool asNumbers = r.multi || firstPass[static_cast<size_t>(i)];
+            QVariant next = 0, ovc = 0, time, split1, split2, split3, split4;
+            for (const Entry& e : entries) {
+                if (e.event != r.number || e.sub != r.sub.trimmed()) {
+                    if (next.toInt() != -1)
+                        next = 0;
+                    continue;
+                }
+                next = e.exhibition.isNull() ? QVariant(0) : e.exhibition;
+                ovc = e.ovc.isNull() ? QVariant(0) : e.ovc;
+                if (heatLane) {
+                    time = QString::number(e.finalHeat.toInt()) + QLatin1Char('.') +
+                           QString::number(e.finalLane.toInt());
+                    split1 = split2 = split4 = QVariant();
+                } else {
+                    GetEventData(e.event);
+                    const CurrentEvent& ce = currentEvent();
+                    time = e.seed.isNull() ? QVariant()
+                                           : QVariant(SecondsToTime(e.seed.toString(), ce.CurDiving != 0));
+                    const int format = static_cast<int>(Val(ce.CurEventFormat));
+                    const bool finals = format <= 3 || format == 7;
+                    split1 = textOf(finals ? e.finalHeat : e.prelimHeat).trimmed();
+                    split2 = textOf(finals ? e.finalLane : e.prelimLane).trimmed();
+                    split4 = textOf(e.course);
+                }
+                split3 = textOf(e.dbid);
+            }
+            ins.execute({r.number, r.eventSex, asNumbers ? QString::number(r.lowAge) : r.low,
+                         asNumbers ? QString::number(r.highAge) : r.high, r.dist, r.stroke, r.sub, next, ovc,
+                         time, split1, split2, split3, split4});
+        }
+    }
+    t.commit();
+    return sex;
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// The athlete entry screen (FrmEntries) as plain values and commands: the pick list, the team lists
+// and counters, one athlete read for the controls, and the rows of the entry grid in the report
+// database's hstable. The window copies these into its controls and makes one call per command.
+
+// What the screen reads at load: the meet row's limit of events (characters 5-6 of EventLimits),
+// course and age-up date, and the time conversion of setup element 35 (off in a heat-and-lane meet).
+// Fills element 56 with blanks to 5 characters.
+struct EntrySettings {
+    int eventLimit = 0;
+    QString courseLetter;
+    QDate ageUpDate;
+    bool convert = false;
+    QString factorText; // element 35 from its second character on
+    float factor = 0;
+};
+EntrySettings loadEntrySettings();
+
+// The pick list's sex filter (OptSex(1..3)) and sort order (optsearchorder(0..2)).
+enum class PickSex { Female = 1, Male = 2, Both = 3 };
+enum class PickOrder { None = -1, Name = 0, Team = 1, Age = 2 };
+
+struct PickListChoice {
+    PickSex sex = PickSex::Both;
+    qint32 team = 0; // the team filter's team; 0 = "ALL TEAMS"
+    PickOrder order = PickOrder::Name;
+};
+
+// A pick-list line of 70 characters: "LAST, FIRST" in 20, the age (or grade) right-aligned in 4, a
+// blank, the team name in 35, the athlete id left-aligned in 10.
+QString pickListLine(const QString& last, const QString& first, const QString& ageOrGrade,
+                     const QString& teamName, qint32 id);
+// The athlete id of a pick-list line (columns 61-70).
+qint32 pickListId(const QString& line);
+
+// loadindividuals' list: the individual athletes with an existing team, filtered and sorted. Every
+// line whose team name is blank shows the team-name reminder once.
+QStringList pickList(const PickListChoice& choice);
+
+// StuffTeams: "ALL TEAMS", then one line per named team by name (name in 60, id in 10, initials in 5).
+QStringList teamFilterLines();
+qint32 teamFilterId(const QString& line);
+QString teamFilterName(const QString& line);
+QString teamFilterInitials(const QString& line);
+
+// loadteams' boxes: comboteam1 takes the shared team lines whole, comboteam their columns 36-43.
+struct TeamBoxLines {
+    QStringList full;   // comboteam1: name 1-25, id 26-35, initials 36-40, LSC 42-43
+    QStringList short_; // comboteam: initials 1-5, LSC 7-8
+};
+TeamBoxLines teamBoxLines();
+qint32 teamBoxId(const QString& fullLine); // columns 26-35
+
+// CountThem: individual athletes, individual entries, relay entries, teams but UNATTACHED.
+struct AthleteCounts {
+    int athletes = 0;
+    int entries = 0;
+    int relayEntries = 0;
+    int teams = 0;
+};
+AthleteCounts countThem();
+
+// One athlete as getrec shows him.
+struct AthleteRecord {
+    qint32 id = 0;
+    bool unat = false;
+    QString first;     // trimmed
+    QString last;      // trimmed
+    QString mi;        // as stored
+    QString nickname;  // as stored
+    QString grade;     // trimmed
+    QString age;       // trimmed
+    QString sex;       // as stored
+    QString reg;       // as stored
+    QString birthDate; // the stored text when it is 10 characters and DOB is set, else empty
+    QString teamInitials;
+    QString teamLsc;
+    qint32 team = 0;
+    QStringList entryLines; // event in 5, seed in 10, first letter of the course; one per entry
+};
+
+// getrec's reads: false when there is no such individual athlete with an existing team (the screen
+// goes to the new-athlete state).
+bool readAthlete(qint32 id, AthleteRecord& r);
+
+// The new-athlete state: "Previous Entry: " and the athlete added last (upper case), and the code
+// the next one is expected to get; " " and "1" in a meet without athletes.
+void newAthleteState(QString& lblLast, QString& code);
+
+// The comboteam line (initials 1-5, LSC 7-8) that carries a team, or -1.
+int teamBoxIndex(const QStringList& shortLines, const QString& initials, const QString& lsc);
+
+// The numeric age of an age text, rounded; 0 when it holds no number.
+int athleteAgeOf(const QString& ageText);
+
+// The entry grid: hstable of the report database, one row per individual event of the athlete's
+// sex (or mixed), those open to his age first, with his entries written in. The sex is the stored
+// athlete's, else "M" when `maleTicked`, else "F"; when no event has it the other sex's are listed.
+// One transaction. Returns the sex whose events are listed.
+QString SetGrid(qint32 athleteId, bool maleTicked, int athleteAge);
+
+inline constexpr const char* GridTableName = "hstable";
+// The grid's query: columns 0-14 as the screen shows them.
+QString entryGridSql();
+// The grid's 15 columns by the field each shows.
+const QStringList& entryGridFields();
+
+namespace athletemsg
+{
+inline constexpr const char* CaptionTail = "(F1 FOR REMINDERS)";
+inline constexpr const char* DesignCaption = "Athlete Entries (F1 FOR REMINDERS)";
+inline constexpr const char* TimeConverting = "You have TIME CONVERTING activated!";
+inline constexpr const char* HeatLane =
+    "Entries for this meet are set for HEAT and LANE rather than by TIMES.\r\r"
+    "Instead of entering a time, type 3.5 for HEAT 3 LANE 5, for example.";
+inline constexpr const char* Reminder = "Reminder";
+inline constexpr const char* TeamNameProblem =
+    "There is a problem with one of your team names!\r\r"
+    "On the next screen use the EDIT TEAM DATA button to insure that\r"
+    "each team has the correct team INITIALS and team NAME.";
+inline constexpr const char* NoAthletesOn = "No athletes on: ";
+inline constexpr const char* AllTeams = "ALL TEAMS";
+inline constexpr const char* MustHaveAge = "Must have age for Age Group and Masters meets.";
+inline constexpr const char* PreviousEntry = "Previous Entry: ";
+inline constexpr const char* HelpTitle = "brief Help...";
+inline constexpr const char* Help1 =
+    "Pressing ENTER or TAB on this screen moves from one field to the next.\r\r"
+    "Be sure to click on the RELAY ENTRY BOX for all RELAY TEAM entries.\r"
+    "Be sure to click on the EXHIBITION BOX to make AN EVENT exhibition.\r\r"
+    "Only type the digits of the entry times, the last digit is the HUNDREDTHS.\r\r"
+    "For HEAT/LANE entry, type 2.3 for HEAT 2 LANE 3 in the time field.\r\r"
+    "It is best to enter all of a team at one time since the team name is\r"
+    "preserved from one record to the next. Remember that SHIFT-TAB will move you\r"
+    "back one field each time.";
+inline constexpr const char* Help2 = "To enter data more rapidly, click on the event number box.\r\r"
+                                     "Type an event number then ENTER then a time (digits only)\r"
+                                     "and ENTER and repeat for all the events for one athlete.\r"
+                                     "Click on the SKIP boxes to skip selected field for faster data entry.";
+} // namespace athletemsg

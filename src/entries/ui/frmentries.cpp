@@ -1,0 +1,623 @@
+#include "entries/ui/frmentries.h"
+
+#include "entries/athletes.h"
+#include "platform/querysource.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
+#include "platform/val.h"
+#include "store/meetstate.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+namespace
+{
+QString S(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+// The grid's columns 0-14: caption, width in twips, centred, editable, check box.
+struct EntryColumn {
+    const char* caption;
+    int width;
+    bool centred;
+    bool editable;
+    bool checkBox;
+};
+const EntryColumn kColumns[] = {
+    {"Ev#", 400, true, false, false},      {"SUB", 400, true, false, false},
+    {"Sex", 800, true, false, false},      {"Low", 400, true, false, false},
+    {"High", 400, true, false, false},     {"Dist", 600, false, false, false},
+    {"Stroke", 2200, false, false, false}, {"OVC", 450, true, true, true},
+    {"EXH", 450, true, true, true},        {"Seed", 900, false, true, false},
+    {"Crse", 900, true, true, false},      {"Ev#", 400, true, false, false},
+    {"HT", 400, true, false, false},       {"LN", 400, true, false, false},
+    {"", 0, false, false, false},
+};
+} // namespace
+
+FrmEntries::FrmEntries()
+{
+    setObjectName(QStringLiteral("FrmEntries"));
+    setWindowTitle(S(athletemsg::DesignCaption));
+    buildControls();
+}
+
+void FrmEntries::buildControls()
+{
+    auto* top = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    top->addLayout(left, 3);
+    auto* third = new QVBoxLayout;
+    top->addLayout(right, 2);
+    top->addLayout(third, 2);
+
+    // The athlete.
+    auto* person = new QGridLayout;
+    left->addLayout(person);
+    const char* names[] = {
+        "First Name:", "Last Name:", "Middle Initial:", "Age:", nullptr, "REG (USA/League)  ID:"};
+    const int lengths[] = {15, 20, 1, 2, 0, 14};
+    int row = 0;
+    for (int i : {0, 1, 2, 3, 5}) {
+        text1[i] = ctl::textBox(this, ctl::arrayName(QStringLiteral("text1"), i));
+        text1[i]->setMaxLength(lengths[i]);
+        person->addWidget(
+            ctl::label(this, ctl::arrayName(QStringLiteral("Label1"), i), S(names[i]), text1[i]), row, 0);
+        person->addWidget(text1[i], row++, 1);
+    }
+    TxTPreferred = ctl::textBox(this, QStringLiteral("TxTPreferred"));
+    person->addWidget(
+        ctl::label(this, QStringLiteral("LblPreferred"), QStringLiteral("Preferred Name:"), TxTPreferred),
+        row, 0);
+    person->addWidget(TxTPreferred, row++, 1);
+    TxtGrade = ctl::textBox(this, QStringLiteral("TxtGrade"));
+    TxtGrade->setMaxLength(2);
+    person->addWidget(ctl::label(this, QStringLiteral("LblGrade"), QStringLiteral("Grade:"), TxtGrade), row,
+                      0);
+    person->addWidget(TxtGrade, row++, 1);
+    txtdob = ctl::masked(this, QStringLiteral("txtdob"), QStringLiteral("##/##/####"));
+    person->addWidget(ctl::label(this, QStringLiteral("LblDob"), QStringLiteral("Date of Birth:"), txtdob),
+                      row, 0);
+    person->addWidget(txtdob, row++, 1);
+    ChkShowDOB = ctl::checkBox(this, QStringLiteral("ChkShowDOB"), QStringLiteral("Show DOB"));
+    txtcode = ctl::textBox(this, QStringLiteral("txtcode"));
+    person->addWidget(ctl::label(this, QStringLiteral("LblCode"), QStringLiteral("Code #:"), txtcode), row,
+                      0);
+    person->addWidget(txtcode, row++, 1);
+
+    frmsex =
+        ctl::frame(this, QStringLiteral("frmsex"), QString(), QStringLiteral("Type M or F when NAME empty"));
+    auto* sexes = new QHBoxLayout(frmsex);
+    sexes->addWidget(
+        ChkFemale = ctl::checkBox(frmsex, QStringLiteral("ChkFemale"), QStringLiteral("Female (  F  )")));
+    sexes->addWidget(ChkMale =
+                         ctl::checkBox(frmsex, QStringLiteral("ChkMale"), QStringLiteral("Male (  M  )")));
+    sexes->addWidget(lblsex = ctl::label(frmsex, QStringLiteral("lblsex"), QStringLiteral("FEMALE")));
+    left->addWidget(frmsex);
+
+    auto* teamRow = new QHBoxLayout;
+    comboteam = ctl::comboBox(this, QStringLiteral("comboteam"), true,
+                              QStringLiteral("Enter new INITIALS ONLY or Pull Down"));
+    comboteam1 = ctl::comboBox(this, QStringLiteral("comboteam1"));
+    teamRow->addWidget(
+        ctl::label(this, QStringLiteral("LblTeam"), QStringLiteral("Team Initials"), comboteam));
+    teamRow->addWidget(comboteam);
+    teamRow->addWidget(comboteam1);
+    teamRow->addWidget(ChkUNAT = ctl::checkBox(this, QStringLiteral("ChkUNAT"),
+                                               QStringLiteral("UNATTACHED with above TEAM")));
+    teamRow->addWidget(cmdchangeteam = ctl::button(this, QStringLiteral("cmdchangeteam"),
+                                                   QStringLiteral("&Enter/Edit Team Data")));
+    teamRow->addWidget(chkrelay =
+                           ctl::checkBox(this, QStringLiteral("chkrelay"), QStringLiteral("Relay   Entry")));
+    left->addLayout(teamRow);
+
+    // The entry grid.
+    TDBGrid1 = new Grid(this, QStringLiteral("TDBGrid1"));
+    left->addWidget(TDBGrid1, 1);
+    auto* legend = new QHBoxLayout;
+    legend->addWidget(
+        ctl::label(this, QStringLiteral("LblCrse"), QStringLiteral("CRSE=Seed Course (Y,S or L)")));
+    legend->addWidget(ctl::label(this, QStringLiteral("LblUsa"), QStringLiteral("MUST have USA# to SYNC")));
+    legend->addWidget(ctl::label(this, QStringLiteral("Label26"), QStringLiteral("Label26")));
+    left->addLayout(legend);
+
+    // Selecting athletes.
+    Frame5 =
+        ctl::frame(this, QStringLiteral("Frame5"), QStringLiteral("----------------------Select Athletes"));
+    auto* f5 = new QVBoxLayout(Frame5);
+    auto* frame6 = ctl::frame(Frame5, QStringLiteral("Frame6"), QString());
+    auto* f6 = new QHBoxLayout(frame6);
+    const char* sexCaptions[] = {nullptr, "Show Female", "Show Male", "Show BOTH"};
+    for (int i : {3, 2, 1}) {
+        OptSex[i] = ctl::option(frame6, QStringLiteral("OptSex"), i, S(sexCaptions[i]));
+        f6->addWidget(OptSex[i]);
+    }
+    OptSex[3]->setChecked(true);
+    f5->addWidget(frame6);
+    ComboTeams = ctl::comboBox(Frame5, QStringLiteral("ComboTeams"));
+    f5->addWidget(
+        ctl::label(Frame5, QStringLiteral("LblShowTeam"), QStringLiteral("Show only Team:"), ComboTeams));
+    f5->addWidget(ComboTeams);
+    auto* frame3 = ctl::frame(Frame5, QStringLiteral("Frame3"), QStringLiteral("Sort By"));
+    auto* f3 = new QHBoxLayout(frame3);
+    const char* orders[] = {"NAME", "TEAM", "AGE"};
+    for (int i = 0; i < 3; ++i)
+        f3->addWidget(optsearchorder[i] =
+                          ctl::option(frame3, QStringLiteral("optsearchorder"), i, S(orders[i])));
+    optsearchorder[0]->setChecked(true);
+    f5->addWidget(frame3);
+    comboname = ctl::comboBox(Frame5, QStringLiteral("comboname"));
+    comboname->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    comboname->setMinimumContentsLength(30);
+    f5->addWidget(comboname);
+    right->addWidget(Frame5);
+
+    Frame4 = ctl::frame(this, QStringLiteral("Frame4"), QStringLiteral("ALT- J"));
+    auto* f4 = new QHBoxLayout(Frame4);
+    Text2 = ctl::textBox(Frame4, QStringLiteral("Text2"));
+    Text2->setMaxLength(4);
+    f4->addWidget(ctl::label(Frame4, QStringLiteral("LblJump"), QStringLiteral("Jump to CODE#"), Text2));
+    f4->addWidget(Text2);
+    right->addWidget(Frame4);
+
+    Frame2 = ctl::frame(this, QStringLiteral("Frame2"), QStringLiteral("Locate Athlete"));
+    auto* f2 = new QGridLayout(Frame2);
+    TextName = ctl::textBox(Frame2, QStringLiteral("TextName"));
+    TextName->setMaxLength(25);
+    Textcode = ctl::textBox(Frame2, QStringLiteral("Textcode"));
+    Textcode->setMaxLength(6);
+    f2->addWidget(ctl::label(Frame2, QStringLiteral("LblName"),
+                             QStringLiteral("Type partial First OR Last name and ENTER:"), TextName),
+                  0, 0);
+    f2->addWidget(TextName, 0, 1);
+    f2->addWidget(ctl::label(Frame2, QStringLiteral("LblCodeSearch"), QStringLiteral("Or enter Code Number:"),
+                             Textcode),
+                  1, 0);
+    f2->addWidget(Textcode, 1, 1);
+    f2->addWidget(cmdNameSearch = ctl::button(Frame2, QStringLiteral("cmdNameSearch"),
+                                              QStringLiteral("&Search / Repeat ")),
+                  2, 0);
+    f2->addWidget(cmdOK = ctl::button(Frame2, QStringLiteral("cmdOK"), QStringLiteral("&OK")), 2, 1);
+    f2->addWidget(cmdexitt = ctl::button(Frame2, QStringLiteral("cmdexitt"), QStringLiteral("Exi&t Search")),
+                  3, 0);
+    right->addWidget(Frame2);
+
+    auto* moves = new QHBoxLayout;
+    moves->addWidget(cmdprevious =
+                         ctl::button(this, QStringLiteral("cmdprevious"), QStringLiteral("Pre&vious")));
+    moves->addWidget(cmdnext = ctl::button(this, QStringLiteral("cmdnext"), QStringLiteral("&Next")));
+    moves->addWidget(cmdsearch =
+                         ctl::button(this, QStringLiteral("cmdsearch"), QStringLiteral("&Search...")));
+    right->addLayout(moves);
+    third->addWidget(cmdNew =
+                         ctl::button(this, QStringLiteral("cmdNew"), QStringLiteral("&Add New Athlete")));
+    third->addWidget(
+        cmdprint = ctl::button(this, QStringLiteral("cmdprint"), QStringLiteral("&Print Entry Information")));
+    third->addWidget(CmdPrintTeams = ctl::button(this, QStringLiteral("CmdPrintTeams"),
+                                                 QStringLiteral("Print &Team List")));
+    third->addWidget(cmdrelayentries = ctl::button(this, QStringLiteral("cmdrelayentries"),
+                                                   QStringLiteral("&Relay Entries")));
+
+    Frame1 = ctl::frame(this, QStringLiteral("Frame1"), QStringLiteral("Enter By Number"));
+    auto* f1 = new QGridLayout(Frame1);
+    txtevnum = ctl::textBox(Frame1, QStringLiteral("txtevnum"));
+    txtevnum->setMaxLength(6);
+    txttime = ctl::textBox(Frame1, QStringLiteral("txttime"));
+    txttime->setMaxLength(6);
+    f1->addWidget(ctl::label(Frame1, QStringLiteral("LblEvnum"), QStringLiteral("Event Number:"), txtevnum),
+                  0, 0);
+    f1->addWidget(txtevnum, 0, 1);
+    f1->addWidget(ctl::label(Frame1, QStringLiteral("LblTime"), QStringLiteral("Time:"), txttime), 1, 0);
+    f1->addWidget(txttime, 1, 1);
+    f1->addWidget(ctl::label(Frame1, QStringLiteral("LblF9"), QStringLiteral("F9 to Jump Here")), 2, 0, 1, 2);
+    third->addWidget(Frame1);
+
+    third->addWidget(chkconvert = ctl::checkBox(this, QStringLiteral("chkconvert"),
+                                                QStringLiteral("Convert Times as entered")));
+    auto* factorRow = new QHBoxLayout;
+    factorRow->addWidget(
+        lblfactor = ctl::label(this, QStringLiteral("lblfactor"), QStringLiteral("Conversion Factor")));
+    factorRow->addWidget(txtfactor = ctl::textBox(this, QStringLiteral("txtfactor")));
+    third->addLayout(factorRow);
+    third->addWidget(chkheatlane = ctl::checkBox(this, QStringLiteral("chkheatlane"),
+                                                 QStringLiteral("Show Heat/Lane for Late Entries")));
+    third->addWidget(ChlLate = ctl::checkBox(this, QStringLiteral("ChlLate"), QStringLiteral("LATE ENTRY")));
+    auto* skips = new QHBoxLayout;
+    for (int i = 1; i <= 4; ++i)
+        skips->addWidget(chkskip[i] = ctl::checkBox(this, ctl::arrayName(QStringLiteral("chkskip"), i),
+                                                    QStringLiteral("Skip")));
+    third->addLayout(skips);
+
+    auto* counters = new QGridLayout;
+    const char* counterNames[] = {"lblathletes", "lblentries", "lblrelayentries", "lblteams"};
+    const char* counterCaptions[] = {"Athletes", "Indiv. Entries", "Relay Entries", "Num. Teams"};
+    QLabel** counterLabels[] = {&lblathletes, &lblentries, &lblrelayentries, &lblteams};
+    for (int i = 0; i < 4; ++i) {
+        *counterLabels[i] = ctl::label(this, S(counterNames[i]), QStringLiteral("0"));
+        counters->addWidget(
+            ctl::label(this, S(counterNames[i]) + QStringLiteral("Caption"), S(counterCaptions[i])), i, 0);
+        counters->addWidget(*counterLabels[i], i, 1);
+    }
+    third->addLayout(counters);
+    third->addWidget(
+        lblLast = ctl::label(this, QStringLiteral("lblLast"), QStringLiteral("previous athlete entered")));
+    third->addWidget(
+        cmddelete = ctl::button(this, QStringLiteral("cmddelete"), QStringLiteral("&Delete this Athlete")));
+    third->addWidget(
+        CmdHelp = ctl::button(this, QStringLiteral("CmdHelp"), QStringLiteral("Terminology Used Here")));
+    auto* exits = new QHBoxLayout;
+    exits->addWidget(cmdexit =
+                         ctl::button(this, QStringLiteral("cmdexit"), QStringLiteral("E&xit (ESCape)")));
+    exits->addWidget(CmdForce = ctl::button(this, QStringLiteral("CmdForce"), QStringLiteral("Fix Sync")));
+    third->addLayout(exits);
+    third->addStretch(1);
+
+    // Declared hidden and never shown.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{chkrelay, ChkShowDOB, ChlLate, lblLast, comboteam1, cmdOK, cmdexitt,
+                                         cmdsearch, cmdrelayentries, txtfactor, lblfactor})
+        w->hide();
+    text1[3]->setEnabled(false);
+
+    connect(comboname, qOverload<int>(&QComboBox::activated), this, [this] { pickListClick(); });
+    connect(cmdnext, &QPushButton::clicked, this, [this] { moveInList(1); });
+    connect(cmdprevious, &QPushButton::clicked, this, [this] { moveInList(-1); });
+    connect(CmdHelp, &QPushButton::clicked, this, [this] { showInstructions(); });
+    connect(cmdexit, &QPushButton::clicked, this, [this] { cmdexit_Click(); });
+    connect(ComboTeams, qOverload<int>(&QComboBox::activated), this, [this] { filterChanged(); });
+    for (int i = 1; i <= 3; ++i)
+        connect(OptSex[i], &QRadioButton::clicked, this, [this] { filterChanged(); });
+    for (QRadioButton* o : optsearchorder)
+        connect(o, &QRadioButton::clicked, this, [this] {
+            loadindividuals();
+            SetGridHeight();
+        });
+    for (int i : {0, 1, 2})
+        onLeaving(text1[i], [this] { SexKeyDone = 0; });
+}
+
+void FrmEntries::load()
+{
+    BusyPointer busy;
+    MeetState& s = meetState();
+    s.GridScaleX = 1.0F;
+    s.GridScaleY = 1.0F;
+    SexKeyDone = 0;
+    text1[3]->setEnabled(false);
+    setKeyPreview(true);
+
+    GridTableName = S(::GridTableName);
+    {
+        const QScopedValueRollback busyTeams(TeamListsBusy, true);
+        StuffTeams();
+    }
+    const EntrySettings settings = loadEntrySettings();
+    EventLimit = settings.eventLimit;
+    MeetCourseLetter = settings.courseLetter;
+    AgeUpDate = settings.ageUpDate;
+    centerForm();
+    for (int i = 1; i <= 4; ++i) {
+        chkskip[i]->setChecked(false);
+        chkskip[i]->hide();
+    }
+    TDBGrid1->addStyle(QStringLiteral("blue"), GridStyle{QColor(), QColor(0xC0, 0xFF, 0xFF), false});
+    TDBGrid1->addStyle(QStringLiteral("red"), GridStyle{QColor(), QColor(0xFF, 0xC0, 0xC0), false});
+    EntryKind = QStringLiteral("I");
+    AthleteSex = QStringLiteral("F");
+    loadteams();
+    loadindividuals();
+
+    if (settings.convert) {
+        chkconvert->setChecked(true);
+        txtfactor->show();
+        lblfactor->show();
+        txtfactor->setText(settings.factorText);
+        m_conversionFactor = settings.factor;
+        MsgBox(S(athletemsg::TimeConverting), vb::Exclamation);
+    } else {
+        chkconvert->setChecked(false);
+    }
+    if (s.HeatLaneEntry != 0)
+        MsgBox(S(athletemsg::HeatLane), vb::Information, S(athletemsg::Reminder));
+    setWindowTitle(QStringLiteral("   ") + s.MeetName + QStringLiteral("  ") + S(athletemsg::CaptionTail));
+    CountThem();
+
+    CurrentAthleteId = 0;
+    txtcode->setText(QStringLiteral("1"));
+    if (comboname->count() > 0) {
+        CurrentAthleteId = pickListId(comboname->itemText(comboname->count() - 1));
+        const QScopedValueRollback busyNames(NameListBusy, true);
+        getrec();
+    }
+    chkrelay->setChecked(false);
+    SetGrid();
+    if (s.NoviceUser != 0)
+        showInstructions();
+}
+
+void FrmEntries::showInstructions()
+{
+    WindowRegistry::open(QStringLiteral("FrmEntryInstructions"), CmdHelp->text());
+}
+
+void FrmEntries::StuffTeams()
+{
+    const QScopedValueRollback busy(TeamListsBusy, true);
+    ctl::fillCombo(ComboTeams, teamFilterLines());
+    ComboTeams->setCurrentIndex(0);
+}
+
+void FrmEntries::loadteams()
+{
+    const TeamBoxLines lines = teamBoxLines();
+    const QScopedValueRollback busy(TeamListsBusy, true);
+    m_teamFull = lines.full;
+    m_teamShort = lines.short_;
+    ctl::fillCombo(comboteam1, m_teamFull);
+    ctl::fillCombo(comboteam, m_teamShort);
+    if (!m_teamFull.isEmpty()) {
+        comboteam1->setCurrentIndex(0);
+        comboteam->setCurrentIndex(0);
+        SelectedTeamId = teamBoxId(m_teamFull.first());
+    }
+}
+
+void FrmEntries::CountThem()
+{
+    const AthleteCounts c = countThem();
+    lblathletes->setText(QString::number(c.athletes));
+    lblentries->setText(QString::number(c.entries));
+    lblrelayentries->setText(QString::number(c.relayEntries));
+    lblteams->setText(QString::number(c.teams));
+}
+
+void FrmEntries::loadindividuals()
+{
+    const QScopedValueRollback busy(NameListBusy, true);
+    PickListChoice choice;
+    choice.sex = OptSex[1]->isChecked()   ? PickSex::Female
+                 : OptSex[2]->isChecked() ? PickSex::Male
+                                          : PickSex::Both;
+    const int teamLine = ComboTeams->currentIndex();
+    if (teamLine > 0)
+        choice.team = teamFilterId(ComboTeams->itemText(teamLine));
+    choice.order = optsearchorder[0]->isChecked()   ? PickOrder::Name
+                   : optsearchorder[1]->isChecked() ? PickOrder::Team
+                   : optsearchorder[2]->isChecked() ? PickOrder::Age
+                                                    : PickOrder::None;
+    const QStringList lines = pickList(choice);
+    ctl::fillCombo(comboname, lines);
+    if (lines.isEmpty()) {
+        CurrentAthleteId = 0;
+        txtcode->setText(QStringLiteral(" "));
+    } else {
+        comboname->setCurrentIndex(0);
+        CurrentAthleteId = pickListId(lines.first());
+    }
+    if (CurrentAthleteId == 0 && teamLine > 0) {
+        const QString line = ComboTeams->itemText(teamLine);
+        MsgBox(S(athletemsg::NoAthletesOn) + teamFilterName(line), vb::OKOnly);
+        const QString initials = teamFilterInitials(line);
+        for (int i = 0; i < m_teamShort.size(); ++i) {
+            if (m_teamShort.at(i).left(5).trimmed() == initials) {
+                const QScopedValueRollback teams(TeamListsBusy, true);
+                comboteam->setCurrentIndex(i);
+                comboteam1->setCurrentIndex(i);
+                SelectedTeamId = teamBoxId(m_teamFull.at(i));
+                break;
+            }
+        }
+    }
+    getrec();
+}
+
+void FrmEntries::getrec()
+{
+    EntryLines.clear();
+    EntryLineCount = 0;
+    AthleteAge = 0;
+    for (int i : {0, 1, 2, 5, 3})
+        text1[i]->clear();
+    TxTPreferred->clear();
+    txtdob->clear();
+
+    AthleteRecord r;
+    if (CurrentAthleteId != 0 && readAthlete(CurrentAthleteId, r)) {
+        txtcode->setText(QString::number(r.id));
+        ChkUNAT->setChecked(r.unat);
+        chkrelay->setChecked(false);
+        text1[0]->setText(r.first);
+        text1[1]->setText(r.last);
+        text1[2]->setText(r.mi);
+        TxTPreferred->setText(r.nickname);
+        TxtGrade->setText(r.grade);
+        text1[3]->setText(r.age);
+        AthleteAge = athleteAgeOf(r.age);
+        if (r.sex == QLatin1String("M") || r.sex == QLatin1String("F")) {
+            SexChangeQuiet = true;
+            setSex(r.sex == QLatin1String("M"));
+        }
+        text1[5]->setText(r.reg);
+        if (!r.birthDate.isEmpty())
+            txtdob->setText(r.birthDate);
+        {
+            const QScopedValueRollback busy(TeamListsBusy, true);
+            // Matched by team id first, so two teams with the same initials and LSC keep the athlete's.
+            int line = -1;
+            for (int i = 0; i < m_teamFull.size() && line < 0; ++i)
+                if (teamBoxId(m_teamFull.at(i)) == r.team)
+                    line = i;
+            if (line < 0)
+                line = teamBoxIndex(m_teamShort, r.teamInitials, r.teamLsc);
+            if (line >= 0) {
+                comboteam->setCurrentIndex(line);
+                comboteam1->setCurrentIndex(line);
+                SelectedTeamId = teamBoxId(m_teamFull.at(line));
+                FallbackTeamId = SelectedTeamId;
+                LoadedTeamId = SelectedTeamId;
+            }
+        }
+        EntryLines = r.entryLines;
+        EntryLineCount = static_cast<int>(EntryLines.size());
+    } else {
+        CurrentAthleteId = 0;
+        QString last;
+        QString code;
+        newAthleteState(last, code);
+        lblLast->setText(last);
+        txtcode->setText(code);
+        LoadedTeamId = 0;
+    }
+    SetGrid();
+}
+
+void FrmEntries::setSex(bool male)
+{
+    ChkMale->setChecked(male);
+    ChkFemale->setChecked(!male);
+    AthleteSex = male ? QStringLiteral("M") : QStringLiteral("F");
+    lblsex->setText(male ? QStringLiteral("MALE") : QStringLiteral("FEMALE"));
+}
+
+void FrmEntries::SetGrid()
+{
+    ::SetGrid(CurrentAthleteId, ChkMale->isChecked(), AthleteAge);
+    MeetState& s = meetState();
+    auto rows =
+        std::make_unique<QuerySource>(s.ReportDatabase ? s.ReportDatabase : s.MeetDatabase, entryGridSql());
+    m_rows = rows.get();
+    TDBGrid1->setSource(std::move(rows));
+    std::vector<GridColumn> columns;
+    const QColor back = ChkMale->isChecked() ? QColor(128, 128, 255) : QColor(255, 128, 128);
+    for (int c = 0; c < 15; ++c) {
+        const EntryColumn& e = kColumns[c];
+        GridColumn col(S(e.caption), e.width, e.centred ? Qt::AlignCenter : Qt::AlignLeft);
+        col.withReadOnly(!e.editable).withCheckBox(e.checkBox);
+        if (c == 14 || ((c == 12 || c == 13) && !chkheatlane->isChecked()))
+            col.withHidden();
+        columns.push_back(col);
+    }
+    TDBGrid1->setColumns(columns);
+    const QString colour = back.name();
+    TDBGrid1->setStyleSheet(QStringLiteral("QTableView { background: %1; }").arg(colour));
+    TDBGrid1->setMinimumWidth(twipsToPixels(chkheatlane->isChecked() ? 9000 : 8700));
+    if (TDBGrid1->rowCount() > 0)
+        TDBGrid1->setCurrentCell(0, 9);
+    SetGridHeight();
+}
+
+void FrmEntries::SetGridHeight()
+{
+    // The layout gives the grid the height the window leaves it; it scrolls beyond that.
+    GridRowsShown = 40;
+}
+
+void FrmEntries::pickListClick()
+{
+    if (NameListBusy)
+        return;
+    const int line = comboname->currentIndex();
+    if (line < 0)
+        return;
+    CurrentAthleteId = pickListId(comboname->itemText(line));
+    const QScopedValueRollback busy(NameListBusy, true);
+    getrec();
+}
+
+void FrmEntries::moveInList(int step)
+{
+    const int count = comboname->count();
+    if (count == 0)
+        return;
+    int line = comboname->currentIndex() + step;
+    if (line >= count)
+        line = 0;
+    if (line < 0)
+        line = count - 1;
+    const QScopedValueRollback busy(NameListBusy, true);
+    comboname->setCurrentIndex(line);
+    CurrentAthleteId = pickListId(comboname->itemText(line));
+    getrec();
+    SetGridHeight();
+}
+
+void FrmEntries::filterChanged()
+{
+    if (TeamListsBusy)
+        return;
+    loadindividuals();
+    SetGridHeight();
+}
+
+void FrmEntries::cmdexit_Click()
+{
+    unloadWindow(vb::FormCode);
+}
+
+void FrmEntries::queryUnload(bool& cancel, int unloadMode)
+{
+    const MeetState& s = meetState();
+    if (!text1[0]->text().isEmpty() && !text1[1]->text().isEmpty() && Val(text1[3]->text()) == 0 &&
+        !chkrelay->isChecked() && (s.MeetTypeCode == 1 || s.MastersMeet != 0)) {
+        MsgBox(S(athletemsg::MustHaveAge), vb::OKOnly);
+        cancel = true;
+        return;
+    }
+    Q_UNUSED(unloadMode);
+}
+
+void FrmEntries::keyDown(int& keyCode, Qt::KeyboardModifiers shift)
+{
+    if (keyCode == Qt::Key_F1) {
+        MsgBox(S(athletemsg::Help1), vb::Information, S(athletemsg::HelpTitle));
+        MsgBox(S(athletemsg::Help2), vb::Information, S(athletemsg::HelpTitle));
+        keyCode = 0;
+        showInstructions();
+        return;
+    }
+    if (keyCode == Qt::Key_F9) {
+        txtevnum->setFocus();
+        keyCode = 0;
+        return;
+    }
+    if (keyCode == Qt::Key_J && (shift & Qt::AltModifier) &&
+        !(shift & (Qt::ShiftModifier | Qt::ControlModifier))) {
+        Text2->setFocus();
+        keyCode = 0;
+        return;
+    }
+    if ((keyCode == Qt::Key_M || keyCode == Qt::Key_F) &&
+        !(shift & (Qt::AltModifier | Qt::ControlModifier)) && text1[0]->text().trimmed().isEmpty() &&
+        text1[1]->text().trimmed().isEmpty() && text1[2]->text().trimmed().isEmpty() && SexKeyDone == 0) {
+        setSex(keyCode == Qt::Key_M);
+        SexChangeQuiet = false;
+        keyCode = 0;
+        SexKeyDone = 1;
+        text1[0]->setFocus();
+        return;
+    }
+    if (keyCode == Qt::Key_Escape) {
+        keyCode = 0;
+        cmdexit_Click();
+        return;
+    }
+    QWidget* focused = QApplication::focusWidget();
+    GridHasFocus = focused && (focused == TDBGrid1 || TDBGrid1->isAncestorOf(focused));
+    if ((keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) && !GridHasFocus) {
+        keyCode = 0;
+        focusNextChild();
+    }
+}

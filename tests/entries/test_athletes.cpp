@@ -1,0 +1,221 @@
+#include "app/ui/areawindows.h"
+#include "entries/athletes.h"
+#include "platform/db/database.h"
+#include "platform/ui/grid.h"
+#include "store/meetstate.h"
+#include "support/testmeet.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// A small meet: teams Aqua Club (no athletes) and Sharks; Ann Lee (F, 10), Cy Zed (M, 12) and
+// Bea Moss (F, 11) of the Sharks; individual events 1 F 9-10, 2 F 11-12, 3 F 13-14, 4 X 8-10,
+// 5 M 9-10 and 6 F 9-10 of distance 0; Ann is entered in events 1 and 5, Cy in event 5.
+class AthletesTest : public MeetTest
+{
+protected:
+    void SetUp() override
+    {
+        MeetTest::SetUp();
+        registerAreaWindows();
+        for (const char* table : {"teams", "athletes", "entries", "events"})
+            exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+        exec(QStringLiteral(
+            "INSERT INTO teams (TEAMID, NAMEE, INITIALS, LSC) VALUES (1, 'Aqua Club', 'AQC', 'AD'), "
+            "(2, 'Sharks', 'SHK', 'AD')"));
+        const QString athlete = QStringLiteral(
+            "INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, CLUB, IR) VALUES (?, ?, ?, ?, ?, 2, 'I')");
+        exec(athlete, {1, "Ann", "Lee", "F", "10"});
+        exec(athlete, {2, "Cy", "Zed", "M", "12"});
+        exec(athlete, {3, "Bea", "Moss", "F", "11"});
+        const QString event =
+            QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, EVENTDIST, "
+                           "STROKENAME) VALUES (?, ?, ?, 'I', ?, ?, ?, 'Free')");
+        exec(event, {1, "Girls", "F", "09", "10", 50});
+        exec(event, {2, "Girls", "F", "11", "12", 50});
+        exec(event, {3, "Girls", "F", "13", "14", 50});
+        exec(event, {4, "Mixed", "X", "8", "10", 25});
+        exec(event, {5, "Boys", "M", "9", "10", 50});
+        exec(event, {6, "Girls", "F", "09", "10", 0});
+        const QString entry = QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, "
+                                             "SEEDCOURSE, DBID) VALUES (?, ?, ?, 'I', ?, ?, ?)");
+        exec(entry, {10, 1, 1, "65.23", "Y", 44});
+        exec(entry, {11, 1, 5, "30.00", "Y", QVariant()});
+        exec(entry, {12, 2, 5, "9999.55", "S", QVariant()});
+    }
+
+    void exec(const QString& sql, const QVariantList& params = {}) { meetDatabase().execute(sql, params); }
+
+    // The grid rows: event number, low, high and seed of each row in order.
+    QStringList gridRows()
+    {
+        QStringList rows;
+        Database& report = *meetState().ReportDatabase;
+        Recordset rs = report.openRecordset(entryGridSql());
+        for (; !rs.eof(); rs.moveNext())
+            rows << QStringLiteral("%1 %2-%3 %4")
+                        .arg(rs.field(0).toString(), rs.field(3).toString(), rs.field(4).toString(),
+                             rs.field(9).toString().trimmed());
+        return rows;
+    }
+
+    // Opens the screen from its menu command and runs `script` on it; the script ends by closing it.
+    void openScreen(const std::function<void()>& script)
+    {
+        onModal(QStringLiteral("FrmEntries"), [&](QWidget*) { script(); });
+        ASSERT_TRUE(WindowRegistry::open(QStringLiteral("mnuentries"), QStringLiteral("&Athlete  Entries")));
+    }
+};
+
+TEST_F(AthletesTest, TheGridListsTheEventsOpenToTheAgeFirstWithTheEntriesWrittenIn)
+{
+    struct Case {
+        qint32 athlete;
+        bool male;
+        int age;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        // Open events as whole numbers, then the others with their stored texts; distance 0 never open.
+        {1, false, 10, {"4 8-10 ", "1 9-10 1:05.23", "6 09-10 ", "2 11-12 ", "3 13-14 "}},
+        {3, false, 12, {"2 11-12 ", "4 8-10 ", "1 09-10 ", "6 09-10 ", "3 13-14 "}},
+        // No age: query order, nothing treated as open.
+        {3, false, 0, {"4 8-10 ", "1 09-10 ", "6 09-10 ", "2 11-12 ", "3 13-14 "}},
+        // A new athlete takes the sex of the Male box; "NT" shows as its code.
+        {2, false, 0, {"4 8-10 ", "5 9-10 NT"}},
+        {0, true, 9, {"4 8-10 ", "5 9-10 "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.athlete * 100 + c.age);
+        SetGrid(c.athlete, c.male, c.age);
+        EXPECT_EQ(gridRows(), c.rows);
+    }
+    // The grid writes nothing into entries: an entry without a sync id keeps none.
+    EXPECT_TRUE(meetDatabase().scalar(QStringLiteral("SELECT DBID FROM entries WHERE EID = 11")).isNull());
+}
+
+TEST_F(AthletesTest, WithoutEventsOfHisSexTheOtherSexsAreListed)
+{
+    exec(QStringLiteral("DELETE FROM events WHERE SX <> 'F'"));
+    EXPECT_EQ(SetGrid(2, true, 12), QStringLiteral("F"));
+    EXPECT_EQ(gridRows().size(), 4);
+    exec(QStringLiteral("DELETE FROM events"));
+    SetGrid(2, true, 12);
+    EXPECT_TRUE(gridRows().isEmpty());
+}
+
+TEST_F(AthletesTest, PickListLinesCarryTheIdInColumns61To70)
+{
+    const QString line = pickListLine(QStringLiteral(" o'Neil "), QStringLiteral("Ann"), QStringLiteral("10"),
+                                      QStringLiteral("Sharks"), 1234567);
+    EXPECT_EQ(line.size(), 70);
+    EXPECT_EQ(line.left(25), QStringLiteral("O'NEIL, ANN           10 "));
+    EXPECT_EQ(line.mid(25, 35).trimmed(), QStringLiteral("Sharks"));
+    EXPECT_EQ(pickListId(line), 1234567);
+
+    PickListChoice c;
+    const auto ids = [](const QStringList& lines) {
+        QList<qint32> out;
+        for (const QString& l : lines)
+            out << pickListId(l);
+        return out;
+    };
+    EXPECT_EQ(ids(pickList(c)), (QList<qint32>{1, 3, 2}));
+    c.order = PickOrder::Age;
+    EXPECT_EQ(ids(pickList(c)), (QList<qint32>{1, 3, 2}));
+    c.sex = PickSex::Male;
+    EXPECT_EQ(ids(pickList(c)), (QList<qint32>{2}));
+    c.sex = PickSex::Both;
+    c.team = 1;
+    EXPECT_TRUE(pickList(c).isEmpty());
+}
+
+TEST_F(AthletesTest, TheScreenOpensOnTheListsLastAthleteWhileTheListShowsItsFirst)
+{
+    meetState().MeetName = QStringLiteral("Winter Open");
+    openScreen([this] {
+        EXPECT_EQ(window(QStringLiteral("FrmEntries"))->windowTitle(),
+                  QStringLiteral("   Winter Open  (F1 FOR REMINDERS)"));
+        EXPECT_EQ(textOf(QStringLiteral("comboname")).left(20).trimmed(), QStringLiteral("LEE, ANN"));
+        EXPECT_EQ(textOf(QStringLiteral("text1(0)")), QStringLiteral("Cy"));
+        EXPECT_EQ(textOf(QStringLiteral("txtcode")), QStringLiteral("2"));
+        EXPECT_EQ(textOf(QStringLiteral("lblsex")), QStringLiteral("MALE"));
+        EXPECT_EQ(textOf(QStringLiteral("comboteam")).left(5).trimmed(), QStringLiteral("SHK"));
+        EXPECT_EQ(textOf(QStringLiteral("ComboTeams")), QStringLiteral("ALL TEAMS"));
+        const std::pair<const char*, const char*> counters[] = {
+            {"lblathletes", "3"}, {"lblentries", "3"}, {"lblrelayentries", "0"}, {"lblteams", "2"}};
+        for (const auto& [name, shown] : counters)
+            EXPECT_EQ(textOf(QString::fromLatin1(name)), QString::fromLatin1(shown)) << name;
+        for (const char* hidden :
+             {"chkrelay", "ChkShowDOB", "ChlLate", "lblLast", "comboteam1", "cmdOK", "cmdexitt", "cmdsearch",
+              "cmdrelayentries", "txtfactor", "lblfactor", "chkskip(1)"})
+            EXPECT_FALSE(find<QWidget>(QString::fromLatin1(hidden))->isVisible()) << hidden;
+        EXPECT_EQ(grid(QStringLiteral("TDBGrid1"))->rowCount(), 2);
+
+        click(QStringLiteral("cmdnext")); // the list's second line
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Moss"));
+        click(QStringLiteral("cmdprevious"));
+        click(QStringLiteral("cmdprevious")); // wraps to the last
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Zed"));
+        EXPECT_EQ(grid(QStringLiteral("TDBGrid1"))->text(1, 9).trimmed(), QStringLiteral("NT"));
+
+        check(QStringLiteral("OptSex(1)"));
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Lee"));
+        EXPECT_EQ(grid(QStringLiteral("TDBGrid1"))->rowCount(), 5);
+
+        expectMsg(QString(), QStringLiteral("No athletes on: Aqua Club"), vb::OK);
+        choose(QStringLiteral("ComboTeams"), find<QComboBox>(QStringLiteral("ComboTeams"))->itemText(1));
+        EXPECT_TRUE(textOf(QStringLiteral("text1(0)")).isEmpty());
+        EXPECT_EQ(textOf(QStringLiteral("txtcode")), QStringLiteral("4"));
+        EXPECT_EQ(find<QLabel>(QStringLiteral("lblLast"))->text(),
+                  QStringLiteral("Previous Entry: BEA MOSS 11 F SHARKS"));
+        EXPECT_EQ(textOf(QStringLiteral("comboteam")).left(5).trimmed(), QStringLiteral("AQC"));
+        click(QStringLiteral("cmdexit"));
+    });
+    EXPECT_EQ(WindowRegistry::find(QStringLiteral("FrmEntries")), nullptr);
+}
+
+TEST_F(AthletesTest, AMeetWithoutAthletesOpensInTheNewAthleteState)
+{
+    exec(QStringLiteral("DELETE FROM athletes"));
+    openScreen([this] {
+        EXPECT_EQ(textOf(QStringLiteral("txtcode")), QStringLiteral("1"));
+        EXPECT_EQ(find<QLabel>(QStringLiteral("lblLast"))->text(), QStringLiteral(" "));
+        EXPECT_EQ(find<QComboBox>(QStringLiteral("comboname"))->count(), 0);
+        press(QStringLiteral("text1(0)"), Qt::Key_M);
+        EXPECT_EQ(textOf(QStringLiteral("lblsex")), QStringLiteral("MALE"));
+        EXPECT_TRUE(textOf(QStringLiteral("text1(0)")).isEmpty());
+        EXPECT_EQ(grid(QStringLiteral("TDBGrid1"))->rowCount(), 5); // a new athlete is female until saved
+        press(QStringLiteral("text1(0)"), Qt::Key_Escape);
+    });
+    EXPECT_EQ(WindowRegistry::find(QStringLiteral("FrmEntries")), nullptr);
+}
+
+TEST_F(AthletesTest, F1ShowsTheTwoBriefHelpBoxesThenTheInstructions)
+{
+    openScreen([this] {
+        expectMsg(QStringLiteral("brief Help..."), QString::fromLatin1(athletemsg::Help1), vb::OK);
+        expectMsg(QStringLiteral("brief Help..."), QString::fromLatin1(athletemsg::Help2), vb::OK);
+        bool shown = false;
+        onModal(QStringLiteral("FrmEntryInstructions"), [&](QWidget* w) {
+            shown = true;
+            w->hide();
+        });
+        press(QStringLiteral("txtcode"), Qt::Key_F1);
+        EXPECT_TRUE(shown);
+        // A named athlete without an age cannot be left in an age-group meet.
+        find<QLineEdit>(QStringLiteral("text1(3)"))->clear();
+        expectMsg(QString(), QStringLiteral("Must have age for Age Group and Masters meets."), vb::OK);
+        click(QStringLiteral("cmdexit"));
+        find<QLineEdit>(QStringLiteral("text1(3)"))->setText(QStringLiteral("12"));
+        click(QStringLiteral("cmdexit"));
+    });
+}
+
+} // namespace
