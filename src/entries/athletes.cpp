@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "platform/prompts.h"
+#include "platform/querysource.h"
 #include "platform/val.h"
 #include "store/currentevent.h"
 #include "store/eventlists.h"
@@ -405,4 +406,157 @@ QString SetGrid(qint32 athleteId, bool maleTicked, int athleteAge)
     }
     t.commit();
     return sex;
+}
+
+bool seedTimeRule(QString& text, const QString& low, const QString& high, const QString& stroke,
+                  const EntryTyping& typing)
+{
+    if (text.trimmed().isEmpty()) {
+        text = QString();
+        return true;
+    }
+    const double age = Val(typing.ageText);
+    if (meetState().MeetTypeCode == 1 && age > 0 && (Val(low) > age || Val(high) < age)) {
+        MsgBox(QString::fromLatin1(athletemsg::NotEligible));
+        return false;
+    }
+    const bool diving = stroke.contains(QLatin1String("DIVING"));
+    if (text.toUpper().contains(QLatin1Char('N')) ||
+        (text.contains(QLatin1Char('0')) && text.trimmed().size() == 1)) {
+        text = diving ? QStringLiteral("NS") : QStringLiteral("NT");
+        return true;
+    }
+    const auto invalid = [] {
+        MsgBox(QString::fromLatin1(athletemsg::InvalidTime), vb::Critical,
+               QString::fromLatin1(athletemsg::InvalidTimeTitle));
+        return false;
+    };
+    QString s = text.trimmed();
+    if (s.size() <= 3)
+        return invalid();
+    for (const QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return invalid();
+    s = (QStringLiteral("      ") + s).right(6);
+    if (s[0] == QLatin1Char('0'))
+        s[0] = QLatin1Char(' ');
+    for (int i = 1; i < 6; ++i)
+        if (s[i] == QLatin1Char('0') && s[i - 1] == QLatin1Char(' '))
+            s[i] = QLatin1Char(' ');
+    if (stroke.toUpper().contains(QLatin1String("DIVING"))) {
+        text = s.left(4) + QLatin1Char('.') + s.mid(4, 2);
+        return true;
+    }
+    s = s.left(2) + QLatin1Char(':') + s.mid(2, 2) + QLatin1Char('.') + s.mid(4, 2);
+    if (Val(s.mid(3, 1)) > 5 || (Val(s.mid(3, 2)) < 10 && Val(s.left(2)) == 0))
+        return invalid();
+    if (typing.convert)
+        s = FactorTime(s, typing.factor);
+    text = s;
+    return true;
+}
+
+bool heatLaneRule(const QString& text, int eventNumber, qint32 athleteId)
+{
+    if (text.trimmed().isEmpty())
+        return true;
+    const int p = static_cast<int>(text.indexOf(QLatin1Char('.')));
+    if (p <= 0 || p == text.size() - 1) {
+        MsgBox(QString::fromLatin1(athletemsg::UseHeatLane));
+        return false;
+    }
+    const double heat = Val(text.left(p));
+    const double lane = Val(text.mid(p + 1));
+    const qint16 lanes = meetState().LaneCount;
+    if (heat < 1 || lane < 1 || std::lround(lane) > lanes) {
+        MsgBox(QString::fromLatin1(athletemsg::LaneCount).arg(lanes));
+        return false;
+    }
+    const long h = std::lround(heat);
+    const long l = std::lround(lane);
+    Recordset rs = meetDatabase().openRecordset(
+        QStringLiteral(
+            "SELECT athletes.FIRST, athletes.LAST FROM entries INNER JOIN athletes ON "
+            "entries.ATHLETEID = athletes.ID WHERE entries.EVENT = ? AND entries.FINALHEAT = ? AND "
+            "entries.FINALLANE = ? AND entries.ATHLETEID <> ?"),
+        {eventNumber, static_cast<qlonglong>(h), static_cast<qlonglong>(l), athleteId});
+    if (!rs.eof()) {
+        MsgBox(QString::fromLatin1(athletemsg::LaneTaken)
+                   .arg(textOf(rs.field(0)).trimmed(), textOf(rs.field(1)).trimmed())
+                   .arg(h)
+                   .arg(l));
+        return false;
+    }
+    return true;
+}
+
+QString courseRule(const QString& text)
+{
+    const QString c = text.trimmed().toUpper();
+    if (c == QLatin1String("Y") || c == QLatin1String("S") || c == QLatin1String("L"))
+        return c;
+    return QStringLiteral("Y");
+}
+
+EntryGridSource::EntryGridSource()
+{
+    MeetState& s = meetState();
+    m_rows =
+        std::make_unique<QuerySource>(s.ReportDatabase ? s.ReportDatabase : s.MeetDatabase, entryGridSql());
+}
+
+EntryGridSource::~EntryGridSource() = default;
+
+int EntryGridSource::rowCount() const
+{
+    return m_rows->rowCount();
+}
+
+int EntryGridSource::columnCount() const
+{
+    return m_rows->columnCount();
+}
+
+QVariant EntryGridSource::value(int row, int col) const
+{
+    return m_rows->value(row, col);
+}
+
+void EntryGridSource::refresh()
+{
+    m_rows->refresh();
+}
+
+bool EntryGridSource::hasEntry(int row) const
+{
+    return !value(row, 9).toString().trimmed().isEmpty();
+}
+
+bool EntryGridSource::setValue(int row, int col, const QVariant& v)
+{
+    QString text = v.toString();
+    const bool heatLane = meetState().HeatLaneEntry != 0;
+    if (col == 10 && !heatLane)
+        return m_rows->setValue(row, col, courseRule(text));
+    if (col != 9)
+        return m_rows->setValue(row, col, v);
+    if (heatLane) {
+        if (!heatLaneRule(text, static_cast<int>(Val(value(row, 0).toString())), m_typing.athleteId))
+            return false;
+    } else if (!seedTimeRule(text, value(row, 3).toString(), value(row, 4).toString(),
+                             value(row, 6).toString(), m_typing)) {
+        return false;
+    }
+    if (!text.trimmed().isEmpty()) {
+        // One entry per event number: a second sub group of the event is refused.
+        const double ev = Val(value(row, 0).toString());
+        for (int r = 0; r < rowCount(); ++r) {
+            if (r != row && Val(value(r, 0).toString()) == ev && hasEntry(r)) {
+                MsgBox(QString::fromLatin1(athletemsg::SameEvent), vb::OKOnly,
+                       QString::fromLatin1(athletemsg::Reminder));
+                return false;
+            }
+        }
+    }
+    return m_rows->setValue(row, col, text.trimmed().isEmpty() ? QVariant() : QVariant(text));
 }

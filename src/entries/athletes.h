@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/gridsource.h"
+
+#include <memory>
+
 // The athlete entry screen (FrmEntries) as plain values and commands: the pick list, the team lists
 // and counters, one athlete read for the controls, and the rows of the entry grid in the report
 // database's hstable. The window copies these into its controls and makes one call per command.
@@ -110,8 +114,59 @@ QString entryGridSql();
 // The grid's 15 columns by the field each shows.
 const QStringList& entryGridFields();
 
+// What the cell tests of the entry grid need to know of the screen.
+struct EntryTyping {
+    qint32 athleteId = 0; // CurrentAthleteId
+    QString ageText;      // the age box
+    bool convert = false; // chkconvert
+    float factor = 0;     // the conversion factor
+};
+
+// The seed cell of a meet entered by times: digits become a time right-aligned in 8 (a diving score
+// in 7), "N" or a lone "0" becomes "NT" ("NS" in a diving row), converted by the factor when asked.
+// A refusal shows its message and returns false; the caller keeps the cell's old value.
+bool seedTimeRule(QString& text, const QString& low, const QString& high, const QString& stroke,
+                  const EntryTyping& typing);
+// The seed cell of a meet entered by heat and lane ("2.3" = heat 2, lane 3): the lane range of the
+// meet and lanes that another athlete holds in the event. False (told) when refused.
+bool heatLaneRule(const QString& text, int eventNumber, qint32 athleteId);
+// The course cell: "Y", "S" or "L", anything else "Y".
+QString courseRule(const QString& text);
+
+class QuerySource;
+
+// The entry grid's rows (hstable) with the cell tests: a typed seed, course, OVC or EXH is tested and
+// stored by setValue; a refused value leaves the cell as it was.
+class EntryGridSource final : public GridSource
+{
+public:
+    EntryGridSource();
+    ~EntryGridSource() override;
+    void setTyping(const EntryTyping& typing) { m_typing = typing; }
+    int rowCount() const override;
+    int columnCount() const override;
+    QVariant value(int row, int col) const override;
+    bool setValue(int row, int col, const QVariant& v) override;
+    bool editable(int col) const override { return col >= 7 && col <= 10; }
+    QString lastError() const override { return QString(); }
+    void refresh() override;
+    bool hasEntry(int row) const; // the seed cell is not blank
+
+private:
+    std::unique_ptr<QuerySource> m_rows;
+    EntryTyping m_typing;
+};
+
 namespace athletemsg
 {
+inline constexpr const char* InvalidTime = "       Invalid time.\r\rType only digits to HUNDREDTHS place.\r\r"
+                                           "DO NOT type any punctuation.";
+inline constexpr const char* InvalidTimeTitle = "Reminder:";
+inline constexpr const char* NotEligible = "Not eligible for this event based on Age.";
+inline constexpr const char* UseHeatLane = "Use 2.3 for Heat 2 Lane 3 for example";
+inline constexpr const char* LaneCount = "You have specified %1 lane on the meet setup.";
+inline constexpr const char* LaneTaken = "Athlete: %1 %2 is already in HEAT: %3 LANE: %4";
+inline constexpr const char* SameEvent = "Cannot enter the same event multiple times";
 inline constexpr const char* CaptionTail = "(F1 FOR REMINDERS)";
 inline constexpr const char* DesignCaption = "Athlete Entries (F1 FOR REMINDERS)";
 inline constexpr const char* TimeConverting = "You have TIME CONVERTING activated!";

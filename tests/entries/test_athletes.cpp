@@ -218,4 +218,143 @@ TEST_F(AthletesTest, F1ShowsTheTwoBriefHelpBoxesThenTheInstructions)
     });
 }
 
+TEST_F(AthletesTest, ATypedSeedBecomesATimeAndAMistypedOneKeepsTheOldValue)
+{
+    struct Case {
+        const char* typed;
+        const char* stroke;
+        float factor; // 0: no conversion
+        const char* ageText;
+        const char* shown;   // empty: refused, the cell keeps its old value
+        const char* message; // the refusal's message
+    };
+    const char* invalid = athletemsg::InvalidTime;
+    const Case cases[] = {
+        {"10523", "Free", 0, "", " 1:05.23", ""},
+        {"5871", "Free", 0, "", "  :58.71", ""},
+        {"123456", "Free", 0, "", "12:34.56", ""},
+        {"1234567", "Free", 0, "", "23:45.67", ""},
+        {"001234", "Free", 0, "", "  :12.34", ""},
+        {"1000", "Free", 0, "", "  :10.00", ""},
+        {"10000", "Free", 0, "", " 1:00.00", ""},
+        {"0999", "Free", 0, "", "", invalid},
+        {"999", "Free", 0, "", "", invalid},
+        {"16000", "Free", 0, "", "", invalid},
+        {"65.23", "Free", 0, "", "", invalid},
+        {"1:05.23", "Free", 0, "", "", invalid},
+        {"00", "Free", 0, "", "", invalid},
+        {"n", "Free", 0, "", "NT", ""},
+        {"NS", "Free", 0, "", "NT", ""},
+        {" 0 ", "Free", 0, "", "NT", ""},
+        {"n", "1M DIVING", 0, "", "NS", ""},
+        {"25050", "1M DIVING", 0, "", " 250.50", ""},
+        {"999999", "1M DIVING", 0, "", "9999.99", ""},
+        {"10000", "Free", 1.1F, "", " 1:06.00", ""},
+        {"10000", "Free", 1.0F, "", " 1:00.00", ""},
+        {"10000", "Free", 0, "12", "", athletemsg::NotEligible},
+        {"N", "Free", 0, "12", "", athletemsg::NotEligible},
+        {"10000", "Free", 0, "10", " 1:00.00", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + c.stroke + " " + c.ageText);
+        const QString message = QString::fromLatin1(c.message);
+        if (!message.isEmpty())
+            expectMsg(message == QLatin1String(invalid) ? QStringLiteral("Reminder:") : QString(), message,
+                      vb::OK);
+        QString text = QString::fromLatin1(c.typed);
+        const EntryTyping typing{1, QString::fromLatin1(c.ageText), c.factor > 0, c.factor};
+        const bool taken = seedTimeRule(text, QStringLiteral("9"), QStringLiteral("10"),
+                                        QString::fromLatin1(c.stroke), typing);
+        EXPECT_EQ(taken, message.isEmpty());
+        if (taken) {
+            EXPECT_EQ(text, QString::fromLatin1(c.shown));
+        }
+        verifyPrompts();
+    }
+}
+
+TEST_F(AthletesTest, HeatAndLaneAreTestedAgainstTheLaneCountAndTheLanesOthersHold)
+{
+    meetState().LaneCount = 6;
+    exec(QStringLiteral("UPDATE entries SET FINALHEAT = 2, FINALLANE = 3 WHERE EID = 12")); // Cy, event 5
+    const QString format = QStringLiteral("Use 2.3 for Heat 2 Lane 3 for example");
+    const QString lanes = QStringLiteral("You have specified 6 lane on the meet setup.");
+    const QString taken = QStringLiteral("Athlete: Cy Zed is already in HEAT: 2 LANE: 3");
+    struct Case {
+        const char* typed;
+        qint32 athlete;
+        QString message;
+    };
+    const Case cases[] = {
+        {"2.3", 3, QString()}, {"2.3", 2, QString()}, {"2.4", 1, QString()}, {"2.3", 1, taken},
+        {"2.7", 1, lanes},     {"0.3", 1, lanes},     {"2.0", 1, lanes},     {"23", 1, format},
+        {".3", 1, format},     {"3.", 1, format},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (!c.message.isEmpty())
+            expectMsg(QString(), c.message, vb::OK);
+        const int event = c.athlete == 3 ? 1 : 5;
+        EXPECT_EQ(heatLaneRule(QString::fromLatin1(c.typed), event, c.athlete), c.message.isEmpty());
+        verifyPrompts();
+    }
+}
+
+TEST_F(AthletesTest, TypingInTheGridTestsEachCellAndEnterMovesDown)
+{
+    openScreen([this] {
+        click(QStringLiteral("cmdnext"));
+        click(QStringLiteral("cmdprevious")); // Ann Lee: rows 4, 1, 6, 2, 3
+        const QString g = QStringLiteral("TDBGrid1");
+        ASSERT_EQ(grid(g)->text(1, 9), QStringLiteral(" 1:05.23"));
+        EXPECT_TRUE(editCell(g, 0, 9, QStringLiteral("5871")));
+        EXPECT_EQ(grid(g)->text(0, 9), QStringLiteral("  :58.71"));
+        expectMsg(QStringLiteral("Reminder:"), QString::fromLatin1(athletemsg::InvalidTime), vb::OK);
+        EXPECT_TRUE(editCell(g, 1, 9, QStringLiteral("16000")));
+        EXPECT_EQ(grid(g)->text(1, 9), QStringLiteral(" 1:05.23"));
+        EXPECT_TRUE(editCell(g, 2, 9, QStringLiteral("n")));
+        EXPECT_EQ(grid(g)->text(2, 9), QStringLiteral("NT"));
+        EXPECT_TRUE(editCell(g, 2, 10, QStringLiteral("m")));
+        EXPECT_EQ(grid(g)->text(2, 10), QStringLiteral("Y"));
+        EXPECT_TRUE(editCell(g, 2, 10, QStringLiteral("l")));
+        EXPECT_EQ(grid(g)->text(2, 10), QStringLiteral("L"));
+        // What the grid shows is what the rows hold.
+        EXPECT_EQ(
+            meetState().ReportDatabase->scalar(QStringLiteral("SELECT TIME FROM hstable WHERE SEQUENCE = 4")),
+            QVariant(QStringLiteral("  :58.71")));
+        grid(g)->setCurrentCell(2, 9);
+        press(g, Qt::Key_Return);
+        EXPECT_EQ(grid(g)->row(), 3);
+        grid(g)->setCurrentCell(4, 9);
+        press(g, Qt::Key_Return);
+        EXPECT_EQ(grid(g)->row(), 3);
+        click(QStringLiteral("cmdexit"));
+    });
+}
+
+TEST_F(AthletesTest, OneEntryPerEventNumberAcrossSubGroups)
+{
+    exec(QStringLiteral(
+        "INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, EVENTDIST, STROKENAME, SUB) "
+        "VALUES (7, 'Girls', 'F', 'I', '9', '10', 50, 'Back', 'A'), "
+        "(7, 'Girls', 'F', 'I', '11', '12', 50, 'Back', 'B')"));
+    SetGrid(1, false, 0);
+    EntryGridSource rows;
+    int a = -1;
+    int b = -1;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        if (rows.value(r, 0).toInt() == 7)
+            (rows.value(r, 1).toString() == QLatin1String("A") ? a : b) = r;
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    EXPECT_TRUE(rows.setValue(b, 9, QStringLiteral("3000")));
+    expectMsg(QStringLiteral("Reminder"), QStringLiteral("Cannot enter the same event multiple times"),
+              vb::OK);
+    EXPECT_FALSE(rows.setValue(a, 9, QStringLiteral("3100")));
+    EXPECT_TRUE(rows.value(a, 9).toString().isEmpty());
+    EXPECT_TRUE(rows.setValue(b, 9, QString()));
+    EXPECT_TRUE(rows.setValue(a, 9, QStringLiteral("3100")));
+    EXPECT_EQ(rows.value(a, 9).toString(), QStringLiteral("  :31.00"));
+}
+
 } // namespace

@@ -1,7 +1,6 @@
 #include "entries/ui/frmentries.h"
 
 #include "entries/athletes.h"
-#include "platform/querysource.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/val.h"
@@ -287,6 +286,24 @@ void FrmEntries::buildControls()
         });
     for (int i : {0, 1, 2})
         onLeaving(text1[i], [this] { SexKeyDone = 0; });
+
+    // The cell tests of the rows tell their own refusals.
+    connect(TDBGrid1, &Grid::updateFailed, this, [] {});
+    connect(TDBGrid1, &Grid::beforeColUpdate, this, [this](int, int, const QVariant&, QVariant&, bool&) {
+        if (m_rows)
+            m_rows->setTyping(
+                {CurrentAthleteId, text1[3]->text(), chkconvert->isChecked(), m_conversionFactor});
+    });
+    TDBGrid1->setRowStyleFunction([this](int row) {
+        if (!m_rows || row >= m_rows->rowCount() || !m_rows->hasEntry(row))
+            return QString();
+        return ChkFemale->isChecked() ? QStringLiteral("red") : QStringLiteral("blue");
+    });
+    // ENTER moves down a row, and up from the last.
+    connect(TDBGrid1, &Grid::keyDown, this, [this](int& keyCode, Qt::KeyboardModifiers) {
+        if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter)
+            keyCode = TDBGrid1->row() + 1 < TDBGrid1->rowCount() ? Qt::Key_Down : Qt::Key_Up;
+    });
 }
 
 void FrmEntries::load()
@@ -495,9 +512,7 @@ void FrmEntries::setSex(bool male)
 void FrmEntries::SetGrid()
 {
     ::SetGrid(CurrentAthleteId, ChkMale->isChecked(), AthleteAge);
-    MeetState& s = meetState();
-    auto rows =
-        std::make_unique<QuerySource>(s.ReportDatabase ? s.ReportDatabase : s.MeetDatabase, entryGridSql());
+    auto rows = std::make_unique<EntryGridSource>();
     m_rows = rows.get();
     TDBGrid1->setSource(std::move(rows));
     std::vector<GridColumn> columns;

@@ -13,7 +13,7 @@ class QLineEdit;
 class QRadioButton;
 class Grid;
 class MaskedBox;
-class QuerySource;
+class EntryGridSource;
 
 // The athlete entry screen: athletes one at a time with their individual entries in a grid.
 class FrmEntries : public BaseWindow
@@ -117,7 +117,7 @@ protected:
 private:
     QStringList m_teamShort;
     QStringList m_teamFull;
-    QuerySource* m_rows = nullptr;
+    EntryGridSource* m_rows = nullptr;
     float m_conversionFactor = 0;
 
     void buildControls();
