@@ -1,14 +1,18 @@
 #include "entries/athletes.h"
 
+#include "common/namesdates.h"
+#include "common/texthelpers.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/querysource.h"
 #include "platform/val.h"
+#include "store/combinedevents.h"
 #include "store/currentevent.h"
 #include "store/eventlists.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
+#include "store/syncids.h"
 #include "store/timetext.h"
 
 #include <QVector>
@@ -559,4 +563,321 @@ bool EntryGridSource::setValue(int row, int col, const QVariant& v)
         }
     }
     return m_rows->setValue(row, col, text.trimmed().isEmpty() ? QVariant() : QVariant(text));
+}
+
+QDate birthDateOf(const QString& birthDate)
+{
+    const bool monthFirst = meetState().DateFormat.startsWith(QLatin1String("mm"), Qt::CaseInsensitive);
+    return QDate::fromString(birthDate,
+                             monthFirst ? QStringLiteral("MM/dd/yyyy") : QStringLiteral("dd/MM/yyyy"));
+}
+
+namespace
+{
+qint32 nextDbid(const char* table)
+{
+    QString name = QString::fromLatin1(table);
+    qint32 id = 0;
+    NewDbid(name, id);
+    return id;
+}
+
+bool sameValue(const QVariant& stored, const QVariant& now)
+{
+    if (stored.isNull() || now.isNull())
+        return stored.isNull() == now.isNull() || (stored.toString().isEmpty() && now.toString().isEmpty());
+    return stored.toString() == now.toString();
+}
+
+bool isDuplicate(const AthleteForm& f, const QString& sex)
+{
+    const qint16 type = meetState().MeetTypeCode;
+    QString field;
+    QString value;
+    if (type == 1 && !f.age.trimmed().isEmpty()) {
+        field = QStringLiteral("AGE");
+        value = f.age.trimmed();
+    } else if (type == 2 && !f.grade.trimmed().isEmpty()) {
+        field = QStringLiteral("SCHOOLYR");
+        value = f.grade.trimmed();
+    } else {
+        return false;
+    }
+    return meetDatabase()
+               .scalar(QStringLiteral("SELECT COUNT(*) FROM athletes WHERE upper(trim(FIRST)) = upper(?) AND "
+                                      "upper(trim(LAST)) = upper(?) AND SEX = ? AND trim(%1) = ?")
+                           .arg(field),
+                       {f.first.trimmed(), f.last.trimmed(), sex, value})
+               .toInt() > 0;
+}
+} // namespace
+
+int RewriteEntries(const SaveContext& c, qint32 chosenTeam)
+{
+    Database& db = meetDatabase();
+    const qint32 athlete = c.currentId;
+    MeetState& s = meetState();
+
+    // Mark every entry; a synced athlete moved to another team gives his synced entries new ids.
+    const bool teamMoved = c.loadedTeamId >= 1 && chosenTeam != c.loadedTeamId;
+    {
+        Recordset rs =
+            db.openRecordset(QStringLiteral("SELECT EID, DBID FROM entries WHERE ATHLETEID = ?"), {athlete});
+        for (; !rs.eof(); rs.moveNext()) {
+            const qint32 eid = rs.field(0).toInt();
+            if (teamMoved && rs.field(1).toInt() > 0)
+                db.execute(QStringLiteral("UPDATE entries SET SEEDTIME = '9999.11', DBID = ? WHERE EID = ?"),
+                           {nextDbid("entries"), eid});
+            else
+                db.execute(QStringLiteral("UPDATE entries SET SEEDTIME = '9999.11' WHERE EID = ?"), {eid});
+        }
+    }
+
+    QList<int> loadedEvents;
+    for (const QString& line : c.entryLines)
+        loadedEvents << ValInt(line.left(5));
+
+    int written = 0;
+    Recordset rows = reportDatabase().openRecordset(
+        QStringLiteral("SELECT SEQUENCE, RELAY6, TIME, splits4, NEXT, ovc, splits1, splits2 FROM hstable "
+                       "WHERE trim(TIME) <> '' ORDER BY rowid"));
+    for (; !rows.eof(); rows.moveNext()) {
+        qint16 event = static_cast<qint16>(rows.field(0).toInt());
+        const QString sub = textOf(rows.field(1)).trimmed();
+        const QString time = textOf(rows.field(2));
+        if (!loadedEvents.contains(event)) {
+            qint16 combined = 0;
+            IsCombined(event, combined);
+            if (combined != 0) {
+                MsgBox(QString::fromLatin1(athletemsg::Combined), vb::OKOnly,
+                       QString::fromLatin1(athletemsg::Reminder));
+                continue;
+            }
+        }
+        const QVariant found =
+            db.scalar(QStringLiteral("SELECT EID FROM entries WHERE ATHLETEID = ? AND EVENT = ? AND "
+                                     "trim(coalesce(SUBB, '')) = ? ORDER BY rowid LIMIT 1"),
+                      {athlete, event, sub});
+        GetEventData(event);
+        const CurrentEvent& ce = currentEvent();
+        QStringList fields{QStringLiteral("EVENT"), QStringLiteral("ATHLETEID"), QStringLiteral("SUBB")};
+        QVariantList values{event, athlete};
+        if (ce.CurMultiAge != 0) {
+            values << sub;
+            fields << QStringLiteral("MULTI");
+            values << (sub.isEmpty() ? 0 : sub.at(0).toUpper().unicode() - 64);
+        } else {
+            values << QStringLiteral(" ");
+        }
+        const bool diving = ce.CurDiving != 0;
+        if (s.HeatLaneEntry != 0) {
+            const int p = static_cast<int>(time.indexOf(QLatin1Char('.')));
+            // A row without heat and lane (an "NT" typed by number) gets heat and lane 0.
+            fields << QStringLiteral("FINALHEAT") << QStringLiteral("FINALLANE")
+                   << QStringLiteral("SEEDTIME");
+            values << (p > 0 ? ValInt(time.left(p)) : 0) << (p > 0 ? ValInt(time.mid(p + 1)) : 0)
+                   << TimeToSeconds(QStringLiteral("NT"), diving);
+        } else {
+            QString seed = TimeToSeconds(time.toUpper(), diving);
+            if (diving && seed == QLatin1String("9999.55"))
+                seed = TimeToSeconds(QStringLiteral("NS"), diving);
+            const QString course = textOf(rows.field(3)).trimmed().toUpper();
+            fields << QStringLiteral("SEEDTIME") << QStringLiteral("SEEDCOURSE");
+            values << seed
+                   << (course == QLatin1String("Y") || course == QLatin1String("S") ||
+                               course == QLatin1String("L")
+                           ? course
+                           : c.meetCourse);
+        }
+        fields << QStringLiteral("EXHIBITION") << QStringLiteral("ovc") << QStringLiteral("RI");
+        values << rows.field(4).toInt() << rows.field(5).toInt() << QStringLiteral("I");
+        if (c.lateHeatLane) {
+            const int format = ValInt(ce.CurEventFormat);
+            const int heat = ValInt(textOf(rows.field(6)));
+            const int lane = ValInt(textOf(rows.field(7)));
+            const bool finals = format <= 3 || format == 7;
+            for (const char* f : {"FINALHEAT", "FINALLANE"}) {
+                const auto i = fields.indexOf(QString::fromLatin1(f));
+                if (i >= 0) {
+                    fields.removeAt(i);
+                    values.removeAt(i);
+                }
+            }
+            fields << QStringLiteral("FINALHEAT") << QStringLiteral("FINALLANE")
+                   << QStringLiteral("PRELIMHEAT") << QStringLiteral("PRELIMLANE");
+            values << (finals ? heat : 0) << (finals ? lane : 0) << (finals ? 0 : heat)
+                   << (finals ? 0 : lane);
+        }
+        if (found.isNull()) {
+            fields << QStringLiteral("DBID");
+            values << nextDbid("entries");
+            QStringList marks;
+            for (int i = 0; i < fields.size(); ++i)
+                marks << QStringLiteral("?");
+            db.execute(QStringLiteral("INSERT INTO entries (%1) VALUES (%2)")
+                           .arg(fields.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                       values);
+        } else {
+            QStringList sets;
+            for (const QString& f : fields)
+                sets << f + QStringLiteral(" = ?");
+            values << found;
+            db.execute(QStringLiteral("UPDATE entries SET %1 WHERE EID = ?").arg(sets.join(QLatin1Char(','))),
+                       values);
+        }
+        ++written;
+    }
+
+    // What is still marked goes, with its relay legs; a synced entry is logged for the next sync.
+    Recordset marked = db.openRecordset(
+        QStringLiteral("SELECT EID, EVENT, DBID FROM entries WHERE ATHLETEID = ? AND SEEDTIME = '9999.11'"),
+        {athlete});
+    for (; !marked.eof(); marked.moveNext()) {
+        const qint32 eid = marked.field(0).toInt();
+        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM relaynames WHERE RELAYID = ?"), {eid}).toInt() ==
+            1)
+            db.execute(QStringLiteral("DELETE FROM relaynames WHERE RELAYID = ?"), {eid});
+        db.execute(QStringLiteral("DELETE FROM relaynames WHERE NAMEE = ? AND EVENT = ?"),
+                   {athlete, marked.field(1)});
+        db.execute(QStringLiteral("DELETE FROM entries WHERE EID = ?"), {eid});
+        qint32 dbid = marked.field(2).toInt();
+        if (dbid > 0) {
+            QString entity = QString::fromLatin1(DeletedIndividualEntry);
+            AddDeletion(dbid, entity);
+        }
+    }
+
+    // A changed seed or course of an entry that existed at load is flagged for the next sync.
+    for (const QString& line : c.entryLines) {
+        const int event = ValInt(line.left(5));
+        if (event <= 0)
+            continue;
+        Recordset rs = db.openRecordset(QStringLiteral("SELECT EID, SEEDTIME, SEEDCOURSE FROM entries WHERE "
+                                                       "ATHLETEID = ? AND EVENT = ? ORDER BY rowid LIMIT 1"),
+                                        {athlete, event});
+        if (rs.eof())
+            continue;
+        if (textOf(rs.field(1)) != line.mid(5, 10).trimmed() ||
+            textOf(rs.field(2)) != line.mid(15, 1).trimmed())
+            db.execute(QStringLiteral("UPDATE entries SET HASCHANGED = -1 WHERE EID = ?"), {rs.field(0)});
+    }
+    return written;
+}
+
+SaveResult saveAthlete(const AthleteForm& f, SaveContext& c, bool& added)
+{
+    added = false;
+    MeetState& s = meetState();
+    const bool named = !f.first.trimmed().isEmpty() && !f.last.trimmed().isEmpty();
+    const auto closing = [&](SaveResult r, int written) {
+        if (s.MeetTypeCode == 1 && f.reg.trimmed().isEmpty() && named)
+            MsgBox(QString::fromLatin1(athletemsg::NoReg), vb::Exclamation,
+                   QString::fromLatin1(athletemsg::Reminder));
+        if (c.eventLimit > 0 && written > c.eventLimit)
+            EventLimitMessage(c.eventLimit);
+        return r;
+    };
+    const auto refuse = [&](const char* text, const char* title) {
+        MsgBox(QString::fromLatin1(text), vb::Critical, QString::fromLatin1(title));
+        return closing(SaveResult::Refused, 0);
+    };
+    const bool dobMeet = s.MeetTypeCode == 1 || s.MastersMeet != 0;
+    if (dobMeet && named && f.dob.trimmed().isEmpty())
+        return refuse(athletemsg::NeedDob, athletemsg::Reminder);
+    if (dobMeet && named) {
+        QString text = f.dob;
+        qint16 flag = 0;
+        const QDate start = meetDatabase().scalar(QStringLiteral("SELECT START FROM meet")).toDate();
+        CheckDate(text, flag, start);
+        if (flag == 0)
+            return closing(SaveResult::Refused, 0);
+    }
+    if (!named)
+        return closing(SaveResult::NothingToSave, 0);
+    if (f.team <= 0)
+        return refuse(athletemsg::NeedTeam, athletemsg::ErrorTitle);
+    if (f.dob.trimmed().size() != 8 || f.dob.contains(QLatin1Char('_')))
+        return refuse(athletemsg::DobIncomplete, athletemsg::ErrorTitle);
+    const QString sex = f.male ? QStringLiteral("M") : f.female ? QStringLiteral("F") : QStringLiteral("X");
+    Database& db = meetDatabase();
+    const bool exists =
+        c.currentId != 0 &&
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM athletes WHERE ID = ?"), {c.currentId}).toInt() > 0;
+    if (c.currentId == 0 && isDuplicate(f, sex)) {
+        // Refused, so that what was typed is not dropped by the command that follows.
+        MsgBox(QString::fromLatin1(athletemsg::Duplicate), vb::OKOnly,
+               QString::fromLatin1(athletemsg::Reminder));
+        return closing(SaveResult::Refused, 0);
+    }
+    if (exists) {
+        const qint32 stored =
+            db.scalar(QStringLiteral("SELECT CLUB FROM athletes WHERE ID = ?"), {c.currentId}).toInt();
+        if (stored != f.team &&
+            MsgBox(QString::fromLatin1(athletemsg::ChangeTeam).arg(f.teamName.left(25).trimmed()),
+                   vb::YesNo + vb::DefaultButton2,
+                   QString::fromLatin1(athletemsg::ChangeTeamTitle)) != vb::Yes) {
+            MsgBox(QString::fromLatin1(athletemsg::ChooseTeam));
+            return closing(SaveResult::Refused, 0);
+        }
+    }
+
+    const QString birth =
+        f.dob.left(2) + QLatin1Char('/') + f.dob.mid(2, 2) + QLatin1Char('/') + f.dob.mid(4, 4);
+    const QDate dob = birthDateOf(birth);
+    const QStringList names{QStringLiteral("FIRST"),    QStringLiteral("LAST"),     QStringLiteral("MI"),
+                            QStringLiteral("NICKNAME"), QStringLiteral("SCHOOLYR"), QStringLiteral("AGE"),
+                            QStringLiteral("SEX"),      QStringLiteral("CLUB"),     QStringLiteral("REG"),
+                            QStringLiteral("IR"),       QStringLiteral("BIRTHDATE")};
+    const QVariantList values{f.first, f.last, f.mi,  f.preferred,         f.grade, f.age,
+                              sex,     f.team, f.reg, QStringLiteral("I"), birth};
+    int written = 0;
+    try {
+        Transaction t(db);
+        if (exists) {
+            Recordset rs = db.openRecordset(
+                QStringLiteral(
+                    "SELECT UNAT, FIRST, LAST, MI, NICKNAME, SCHOOLYR, AGE, SEX, CLUB, REG, IR, BIRTHDATE, "
+                    "DOB, DBID FROM athletes WHERE ID = ?"),
+                {c.currentId});
+            bool changed = (rs.field(0).toInt() != 0) != f.unat;
+            for (int i = 0; i < names.size(); ++i)
+                changed = changed || !sameValue(rs.field(i + 1), values.at(i));
+            changed = changed || rs.field(12).toDate() != dob;
+            QVariant dbid = rs.field(13);
+            if (c.loadedTeamId > 0 && f.team != c.loadedTeamId && dbid.toInt() > 0) {
+                changed = true;
+                dbid = nextDbid("athletes");
+            }
+            QStringList sets{QStringLiteral("UNAT = ?")};
+            QVariantList params{f.unat ? -1 : 0};
+            for (int i = 0; i < names.size(); ++i) {
+                sets << names.at(i) + QStringLiteral(" = ?");
+                params << values.at(i);
+            }
+            sets << QStringLiteral("DOB = ?") << QStringLiteral("DBID = ?");
+            params << (dob.isValid() ? QVariant(dob.startOfDay()) : QVariant()) << dbid;
+            if (changed)
+                sets << QStringLiteral("HASCHANGED = -1");
+            params << c.currentId;
+            db.execute(QStringLiteral("UPDATE athletes SET %1 WHERE ID = ?").arg(sets.join(QLatin1Char(','))),
+                       params);
+        } else {
+            QVariantList params = values;
+            params << (dob.isValid() ? QVariant(dob.startOfDay()) : QVariant()) << nextDbid("athletes");
+            db.execute(
+                QStringLiteral(
+                    "INSERT INTO athletes (FIRST, LAST, MI, NICKNAME, SCHOOLYR, AGE, SEX, CLUB, REG, IR, "
+                    "BIRTHDATE, DOB, DBID, HASCHANGED) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,-1)"),
+                params);
+            c.currentId = static_cast<qint32>(db.lastInsertRowId());
+            added = true;
+        }
+        written = RewriteEntries(c, f.team);
+        t.commit();
+    } catch (const DbError& e) {
+        added = false;
+        MsgBox(QString::fromLatin1(athletemsg::SaveFailed).arg(e.message()), vb::Critical);
+        return closing(SaveResult::Refused, 0);
+    }
+    return closing(SaveResult::Saved, written);
 }

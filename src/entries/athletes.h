@@ -157,8 +157,73 @@ private:
     EntryTyping m_typing;
 };
 
+// What saverec reads of the screen.
+struct AthleteForm {
+    QString first;     // text1(0)
+    QString last;      // text1(1)
+    QString mi;        // text1(2)
+    QString age;       // text1(3)
+    QString reg;       // text1(5)
+    QString preferred; // TxTPreferred
+    QString grade;     // TxtGrade
+    QString dob;       // txtdob's eight places without the slashes, "_" for an unfilled one
+    qint32 team = 0;   // the team box's team id
+    QString teamName;  // columns 1-25 of the team box
+    bool male = false;
+    bool female = false;
+    bool unat = false;
+};
+
+// What the screen keeps for the save and the rewrite.
+struct SaveContext {
+    qint32 currentId = 0;      // CurrentAthleteId; a new athlete's id once added
+    qint32 loadedTeamId = 0;   // LoadedTeamId
+    QStringList entryLines;    // EntryLines as loaded
+    QString meetCourse;        // MeetCourseLetter
+    bool lateHeatLane = false; // chkheatlane
+    int eventLimit = 0;
+    QDate ageUpDate;
+};
+
+enum class SaveResult { Saved, NothingToSave, Refused };
+
+// saverec: the checks in order (each refusal told), then the athletes row and his entries rewritten
+// from the grid rows, in one transaction; afterwards the registration reminder and the event limit
+// warning. `added` tells that a new athlete was written (c.currentId holds his id).
+SaveResult saveAthlete(const AthleteForm& f, SaveContext& c, bool& added);
+
+// RewriteEntries: the athlete's entries rewritten from the grid rows (hstable); returns the number of
+// rows written. Runs inside the save's transaction.
+int RewriteEntries(const SaveContext& c, qint32 chosenTeam);
+
+// The DOB date of a BIRTHDATE text in the meet's date format.
+QDate birthDateOf(const QString& birthDate);
+
 namespace athletemsg
 {
+inline constexpr const char* NeedDob =
+    "Must have a valid Date of Birth.\r\rAge-Group and MASTERS meet MUST include a date of birth.";
+inline constexpr const char* NeedTeam =
+    "Need to fill in Team INITIALS and complete the team data in the appropriate box to complete this entry. "
+    "Use EDIT TEAM DATA to accomplish this.  To cancel, BLANK out the name of this athlete and he/she will "
+    "NOT "
+    "be saved.";
+inline constexpr const char* ErrorTitle = "Error";
+inline constexpr const char* DobIncomplete = "Need to fill in date of birth to complete this entry.";
+inline constexpr const char* Duplicate =
+    "This athlete is already entered in the meet.\r\rInstead of entering him/her again, choose the name from "
+    "the list below and edit the entry from there.";
+inline constexpr const char* ChangeTeam =
+    "This athlete is being changed to TEAM: %1.\r\r  Are you sure you wish to do this?";
+inline constexpr const char* ChangeTeamTitle = "Change Team?";
+inline constexpr const char* ChooseTeam = "Choose correct team for this athlete.";
+inline constexpr const char* NoReg =
+    "Athletes without a Registration ID cannot be synced as a part of this meet.\r\r"
+    "Please edit this athlete if he is to be synced as a part of this meet.";
+inline constexpr const char* Combined =
+    "Cannot enter an event already combined. Only combine events AFTER all entries are in.\r\r"
+    "Events may be separated, entries added and then re-combined.";
+inline constexpr const char* SaveFailed = "The athlete could not be saved: %1";
 inline constexpr const char* InvalidTime = "       Invalid time.\r\rType only digits to HUNDREDTHS place.\r\r"
                                            "DO NOT type any punctuation.";
 inline constexpr const char* InvalidTimeTitle = "Reminder:";

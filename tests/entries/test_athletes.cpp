@@ -15,8 +15,9 @@ namespace
 {
 
 // A small meet: teams Aqua Club (no athletes) and Sharks; Ann Lee (F, 10), Cy Zed (M, 12) and
-// Bea Moss (F, 11) of the Sharks; individual events 1 F 9-10, 2 F 11-12, 3 F 13-14, 4 X 8-10,
-// 5 M 9-10 and 6 F 9-10 of distance 0; Ann is entered in events 1 and 5, Cy in event 5.
+// Bea Moss (F, 11) of the Sharks, with dates of birth and registration ids (Ann is synced); individual events
+// 1 F 9-10, 2 F 11-12, 3 F 13-14, 4 X 8-10, 5 M 9-10 and 6 F 9-10 of distance 0; Ann is entered in events 1
+// and 5, Cy in event 5.
 class AthletesTest : public MeetTest
 {
 protected:
@@ -30,10 +31,13 @@ protected:
             "INSERT INTO teams (TEAMID, NAMEE, INITIALS, LSC) VALUES (1, 'Aqua Club', 'AQC', 'AD'), "
             "(2, 'Sharks', 'SHK', 'AD')"));
         const QString athlete = QStringLiteral(
-            "INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, CLUB, IR) VALUES (?, ?, ?, ?, ?, 2, 'I')");
-        exec(athlete, {1, "Ann", "Lee", "F", "10"});
-        exec(athlete, {2, "Cy", "Zed", "M", "12"});
-        exec(athlete, {3, "Bea", "Moss", "F", "11"});
+            "INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, CLUB, IR, BIRTHDATE, DOB, REG, DBID) "
+            "VALUES (?, ?, ?, ?, ?, 2, 'I', ?, ?, ?, ?)");
+        exec(athlete, {1, "Ann", "Lee", "F", "10", "03/04/2015", "2015-03-04 00:00:00", "030415ANNLEE", 71});
+        exec(athlete,
+             {2, "Cy", "Zed", "M", "12", "05/06/2013", "2013-05-06 00:00:00", "050613CY*ZED", QVariant()});
+        exec(athlete,
+             {3, "Bea", "Moss", "F", "11", "07/08/2014", "2014-07-08 00:00:00", "070814BEAMOS", QVariant()});
         const QString event =
             QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, EVENTDIST, "
                            "STROKENAME) VALUES (?, ?, ?, 'I', ?, ?, ?, 'Free')");

@@ -281,6 +281,8 @@ void FrmEntries::buildControls()
         connect(OptSex[i], &QRadioButton::clicked, this, [this] { filterChanged(); });
     for (QRadioButton* o : optsearchorder)
         connect(o, &QRadioButton::clicked, this, [this] {
+            if (!leaveAthlete())
+                return;
             loadindividuals();
             SetGridHeight();
         });
@@ -540,6 +542,74 @@ void FrmEntries::SetGridHeight()
     GridRowsShown = 40;
 }
 
+void FrmEntries::saverec()
+{
+    const QScopedValueRollback busy(NameListBusy, true);
+    AthleteForm f;
+    f.first = text1[0]->text();
+    f.last = text1[1]->text();
+    f.mi = text1[2]->text();
+    f.age = text1[3]->text();
+    f.reg = text1[5]->text();
+    f.preferred = TxTPreferred->text();
+    f.grade = TxtGrade->text();
+    const QString places = txtdob->text().remove(QLatin1Char('/'));
+    f.dob = QString(places).remove(QLatin1Char('_')).trimmed().isEmpty() ? QString() : places;
+    const int teamLine = comboteam1->currentIndex();
+    if (teamLine >= 0) {
+        f.team = teamBoxId(comboteam1->itemText(teamLine));
+        f.teamName = comboteam1->itemText(teamLine).left(25);
+    }
+    f.male = ChkMale->isChecked();
+    f.female = ChkFemale->isChecked();
+    f.unat = ChkUNAT->isChecked();
+    AthleteSex = f.male ? QStringLiteral("M") : f.female ? QStringLiteral("F") : QStringLiteral("X");
+
+    SaveContext c;
+    c.currentId = CurrentAthleteId;
+    c.loadedTeamId = LoadedTeamId;
+    c.entryLines = EntryLines;
+    c.meetCourse = MeetCourseLetter;
+    c.lateHeatLane = chkheatlane->isChecked();
+    c.eventLimit = EventLimit;
+    c.ageUpDate = AgeUpDate;
+    bool added = false;
+    const SaveResult r = saveAthlete(f, c, added);
+    SaveRefused = r == SaveResult::Refused;
+    if (r != SaveResult::Saved)
+        return;
+    CurrentAthleteId = c.currentId;
+    LoadedTeamId = f.team;
+    EntryLines.clear();
+    CountThem();
+    if (added) {
+        // The new athlete shows in the list; the one just saved stays on the screen.
+        const qint32 saved = CurrentAthleteId;
+        loadindividuals();
+        selectInList(saved);
+    }
+    SetGridHeight();
+}
+
+void FrmEntries::selectInList(qint32 id)
+{
+    const QScopedValueRollback busy(NameListBusy, true);
+    for (int i = 0; i < comboname->count(); ++i) {
+        if (pickListId(comboname->itemText(i)) == id) {
+            comboname->setCurrentIndex(i);
+            break;
+        }
+    }
+    CurrentAthleteId = id;
+    getrec();
+}
+
+bool FrmEntries::leaveAthlete()
+{
+    saverec();
+    return !SaveRefused;
+}
+
 void FrmEntries::pickListClick()
 {
     if (NameListBusy)
@@ -547,13 +617,18 @@ void FrmEntries::pickListClick()
     const int line = comboname->currentIndex();
     if (line < 0)
         return;
-    CurrentAthleteId = pickListId(comboname->itemText(line));
+    const qint32 chosen = pickListId(comboname->itemText(line));
+    if (!leaveAthlete())
+        return;
+    CurrentAthleteId = chosen;
     const QScopedValueRollback busy(NameListBusy, true);
     getrec();
 }
 
 void FrmEntries::moveInList(int step)
 {
+    if (!leaveAthlete())
+        return;
     const int count = comboname->count();
     if (count == 0)
         return;
@@ -573,12 +648,17 @@ void FrmEntries::filterChanged()
 {
     if (TeamListsBusy)
         return;
+    saverec();
+    if (SaveRefused && !text1[0]->text().isEmpty() && !text1[1]->text().isEmpty())
+        return;
     loadindividuals();
     SetGridHeight();
 }
 
 void FrmEntries::cmdexit_Click()
 {
+    if (!leaveAthlete())
+        return;
     unloadWindow(vb::FormCode);
 }
 
@@ -591,7 +671,9 @@ void FrmEntries::queryUnload(bool& cancel, int unloadMode)
         cancel = true;
         return;
     }
-    Q_UNUSED(unloadMode);
+    // The close box runs the exit's save; a refused save keeps the screen open, so nothing typed is lost.
+    if (unloadMode == vb::FormControlMenu && !leaveAthlete())
+        cancel = true;
 }
 
 void FrmEntries::keyDown(int& keyCode, Qt::KeyboardModifiers shift)

@@ -23,6 +23,7 @@ public:
     FrmEntries();
 
     // The screen's public procedures.
+    void saverec();
     void getrec();
     void loadteams();
     void SetGrid();
@@ -127,4 +128,7 @@ private:
     void moveInList(int step);
     void filterChanged();
     void cmdexit_Click();
+    // Saves; true when the command that called may go on.
+    bool leaveAthlete();
+    void selectInList(qint32 id);
 };
