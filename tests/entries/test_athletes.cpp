@@ -361,4 +361,254 @@ TEST_F(AthletesTest, OneEntryPerEventNumberAcrossSubGroups)
     EXPECT_EQ(rows.value(a, 9).toString(), QStringLiteral("  :31.00"));
 }
 
+// The screen's values of a stored athlete, as getrec shows them and saverec reads them back.
+AthleteForm formOf(qint32 id, SaveContext& c)
+{
+    AthleteRecord r;
+    EXPECT_TRUE(readAthlete(id, r));
+    AthleteForm f{r.first,
+                  r.last,
+                  r.mi,
+                  r.age,
+                  r.reg,
+                  r.nickname,
+                  r.grade,
+                  QString(r.birthDate).remove('/'),
+                  r.team,
+                  QStringLiteral("Sharks"),
+                  r.sex == QLatin1String("M"),
+                  r.sex == QLatin1String("F"),
+                  r.unat};
+    c.currentId = id;
+    c.loadedTeamId = r.team;
+    c.entryLines = r.entryLines;
+    c.meetCourse = QStringLiteral("Y");
+    SetGrid(id, f.male, athleteAgeOf(r.age));
+    return f;
+}
+
+// Types a seed into the grid row of `event`.
+void typeSeed(int event, const QString& seed)
+{
+    EntryGridSource rows;
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        if (rows.value(r, 0).toInt() == event) {
+            ASSERT_TRUE(rows.setValue(r, 9, seed));
+        }
+    }
+}
+
+TEST_F(AthletesTest, ANewAthleteIsStoredWithProvisionalIdsForHimAndHisEntries)
+{
+    AthleteForm f{QStringLiteral("Dee"),
+                  QStringLiteral("Fox"),
+                  QString(),
+                  QStringLiteral("10"),
+                  QStringLiteral("020315DEE*FOX"),
+                  QString(),
+                  QString(),
+                  QStringLiteral("02032015"),
+                  1,
+                  QStringLiteral("Aqua Club"),
+                  false,
+                  true,
+                  true};
+    SaveContext c;
+    c.meetCourse = QStringLiteral("L");
+    SetGrid(0, false, 10);
+    typeSeed(4, QStringLiteral("n"));
+    typeSeed(1, QStringLiteral("3000"));
+    EntryGridSource rows;
+    ASSERT_TRUE(rows.setValue(1, 10, QStringLiteral("y"))); // event 1's course
+    bool added = false;
+    EXPECT_EQ(saveAthlete(f, c, added), SaveResult::Saved);
+    EXPECT_TRUE(added);
+    Recordset a = meetDatabase().openRecordset(
+        QStringLiteral("SELECT FIRST, LAST, SEX, AGE, CLUB, BIRTHDATE, DOB, DBID, HASCHANGED, UNAT, IR, REG "
+                       "FROM athletes WHERE ID = ?"),
+        {c.currentId});
+    ASSERT_FALSE(a.eof());
+    EXPECT_EQ(a.field(0).toString(), QStringLiteral("Dee"));
+    EXPECT_EQ(a.field(2).toString(), QStringLiteral("F"));
+    EXPECT_EQ(a.field(4).toInt(), 1);
+    EXPECT_EQ(a.field(5).toString(), QStringLiteral("02/03/2015"));
+    EXPECT_EQ(a.field(6).toDate(), QDate(2015, 2, 3));
+    EXPECT_EQ(a.field(7).toInt(), -1);
+    EXPECT_EQ(a.field(8).toInt(), -1);
+    EXPECT_TRUE(a.field(9).isNull()); // a new row does not receive UNAT
+    EXPECT_EQ(a.field(10).toString(), QStringLiteral("I"));
+    Recordset e = meetDatabase().openRecordset(
+        QStringLiteral("SELECT EVENT, SEEDTIME, SEEDCOURSE, DBID, SUBB, RI FROM entries WHERE ATHLETEID = ? "
+                       "ORDER BY EID"),
+        {c.currentId});
+    QStringList got;
+    for (; !e.eof(); e.moveNext())
+        got << QStringLiteral("%1 %2 %3 %4 [%5] %6")
+                   .arg(e.field(0).toString(), e.field(1).toString(), e.field(2).toString(),
+                        e.field(3).toString(), e.field(4).toString(), e.field(5).toString());
+    EXPECT_EQ(got, (QStringList{"4 9999.55 L -1 [ ] I", "1 30.00 Y -2 [ ] I"}));
+}
+
+TEST_F(AthletesTest, RewritingKeepsResultsOfAChangedSeedAndDeletesAnEmptiedOne)
+{
+    exec(QStringLiteral("UPDATE entries SET FINALTIME = '66.10', FINALPLACE = 2 WHERE EID = 10"));
+    SaveContext c;
+    AthleteForm f = formOf(1, c);
+    typeSeed(1, QStringLiteral("10490"));
+    bool added = false;
+    EXPECT_EQ(saveAthlete(f, c, added), SaveResult::Saved);
+    Recordset e = meetDatabase().openRecordset(QStringLiteral(
+        "SELECT EID, DBID, SEEDTIME, FINALTIME, FINALPLACE, HASCHANGED FROM entries WHERE ATHLETEID = 1"));
+    ASSERT_FALSE(e.eof());
+    EXPECT_EQ(e.field(0).toInt(), 10);
+    EXPECT_EQ(e.field(1).toInt(), 44);
+    EXPECT_EQ(e.field(2).toString(), QStringLiteral("64.90"));
+    EXPECT_EQ(e.field(3).toString(), QStringLiteral("66.10"));
+    EXPECT_EQ(e.field(4).toInt(), 2);
+    EXPECT_EQ(e.field(5).toInt(), -1);
+    e.moveNext();
+    EXPECT_TRUE(e.eof()); // the entry in event 5, which has no row in her grid, is gone
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT HASCHANGED FROM athletes WHERE ID = 1")).toInt(),
+              0);
+
+    // Unchanged: the flag stays as stored.
+    exec(QStringLiteral("UPDATE entries SET HASCHANGED = 0"));
+    f = formOf(1, c);
+    EXPECT_EQ(saveAthlete(f, c, added), SaveResult::Saved);
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT HASCHANGED FROM entries WHERE EID = 10")).toInt(),
+              0);
+
+    // Emptied: deleted, with its relay leg, and logged for the next sync.
+    exec(QStringLiteral("INSERT INTO relaynames (RELAYID, NAMEE, EVENT) VALUES (10, 1, 1)"));
+    f = formOf(1, c);
+    typeSeed(1, QString());
+    EXPECT_EQ(saveAthlete(f, c, added), SaveResult::Saved);
+    EXPECT_EQ(
+        meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE ATHLETEID = 1")).toInt(), 0);
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM relaynames")).toInt(), 0);
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT Entity FROM deletions WHERE DID = 44")),
+              QVariant(QStringLiteral("IEntry")));
+}
+
+TEST_F(AthletesTest, ASaveIsRefusedByItsChecksInOrder)
+{
+    struct Case {
+        qint16 meetType;
+        const char* first;
+        const char* dob;
+        qint32 team;
+        const char* title;
+        const char* message;
+        SaveResult result;
+    };
+    const Case cases[] = {
+        {1, "Dee", "", 1, "Reminder", athletemsg::NeedDob, SaveResult::Refused},
+        {2, "Dee", "", 1, "Error", athletemsg::DobIncomplete, SaveResult::Refused},
+        {2, "Dee", "0203201_", 1, "Error", athletemsg::DobIncomplete, SaveResult::Refused},
+        {1, "Dee", "02032015", 0, "Error", athletemsg::NeedTeam, SaveResult::Refused},
+        {1, "", "", 0, "", "", SaveResult::NothingToSave},
+        {2, "Dee", "02032015", 1, "", "", SaveResult::Saved},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.first) + " " + k.dob + " " + std::to_string(k.meetType));
+        meetState().MeetTypeCode = k.meetType;
+        if (*k.message)
+            expectMsg(QString::fromLatin1(k.title), QString::fromLatin1(k.message), vb::OK);
+        AthleteForm f{QString::fromLatin1(k.first),
+                      QStringLiteral("Fox"),
+                      QString(),
+                      QStringLiteral("10"),
+                      QStringLiteral("R1"),
+                      QString(),
+                      QStringLiteral("5"),
+                      QString::fromLatin1(k.dob),
+                      k.team,
+                      QString(),
+                      false,
+                      true,
+                      false};
+        SaveContext c;
+        SetGrid(0, false, 10);
+        bool added = false;
+        const int before = meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM athletes")).toInt();
+        EXPECT_EQ(saveAthlete(f, c, added), k.result);
+        EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM athletes")).toInt(),
+                  before + (k.result == SaveResult::Saved ? 1 : 0));
+        verifyPrompts();
+    }
+}
+
+TEST_F(AthletesTest, ANewAthleteLikeAStoredOneIsNotAddedTwice)
+{
+    struct Case {
+        qint16 meetType;
+        const char* first;
+        const char* last;
+        const char* age;
+        bool duplicate;
+    };
+    const Case cases[] = {
+        {1, "ann", " LEE ", "10", true},
+        {1, "Ann", "Lee", "11", false},
+        {3, "Bea", "Moss", "11", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.first);
+        meetState().MeetTypeCode = k.meetType;
+        if (k.duplicate)
+            expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::Duplicate), vb::OK);
+        AthleteForm f{QString::fromLatin1(k.first),
+                      QString::fromLatin1(k.last),
+                      QString(),
+                      QString::fromLatin1(k.age),
+                      QStringLiteral("R1"),
+                      QString(),
+                      QString(),
+                      QStringLiteral("03042015"),
+                      2,
+                      QString(),
+                      false,
+                      true,
+                      false};
+        SaveContext c;
+        SetGrid(0, false, 10);
+        bool added = false;
+        EXPECT_EQ(saveAthlete(f, c, added), k.duplicate ? SaveResult::Refused : SaveResult::Saved);
+        EXPECT_EQ(added, !k.duplicate);
+        verifyPrompts();
+    }
+}
+
+TEST_F(AthletesTest, MovingASyncedAthleteToAnotherTeamAsksAndGivesNewProvisionalIds)
+{
+    const QString question = QString::fromLatin1(athletemsg::ChangeTeam).arg(QStringLiteral("Aqua Club"));
+    for (const int answer : {vb::No, vb::Yes}) {
+        SCOPED_TRACE(answer);
+        SaveContext c;
+        AthleteForm f = formOf(1, c);
+        f.team = 1;
+        f.teamName = QStringLiteral("Aqua Club");
+        expectMsg(QStringLiteral("Change Team?"), question, answer);
+        if (answer == vb::No)
+            expectMsg(QString(), QStringLiteral("Choose correct team for this athlete."), vb::OK);
+        bool added = false;
+        EXPECT_EQ(saveAthlete(f, c, added), answer == vb::Yes ? SaveResult::Saved : SaveResult::Refused);
+        Recordset a = meetDatabase().openRecordset(
+            QStringLiteral("SELECT CLUB, DBID, HASCHANGED FROM athletes WHERE ID = 1"));
+        const QVariant entryDbid =
+            meetDatabase().scalar(QStringLiteral("SELECT DBID FROM entries WHERE EID = 10"));
+        if (answer == vb::No) {
+            EXPECT_EQ(a.field(0).toInt(), 2);
+            EXPECT_EQ(a.field(1).toInt(), 71);
+            EXPECT_EQ(entryDbid.toInt(), 44);
+        } else {
+            EXPECT_EQ(a.field(0).toInt(), 1);
+            EXPECT_EQ(a.field(1).toInt(), -1);
+            EXPECT_EQ(a.field(2).toInt(), -1);
+            EXPECT_EQ(entryDbid.toInt(), -1);
+        }
+        verifyPrompts();
+    }
+}
+
 } // namespace
