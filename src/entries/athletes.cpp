@@ -881,3 +881,36 @@ SaveResult saveAthlete(const AthleteForm& f, SaveContext& c, bool& added)
     }
     return closing(SaveResult::Saved, written);
 }
+
+bool deleteAthleteAsked(qint32 id, const QString& first, const QString& last, const QString& team)
+{
+    const int ask = vb::YesNo + vb::Question + vb::DefaultButton2;
+    if (MsgBox(QString::fromLatin1(athletemsg::DeleteAsk).arg(first, last, team), ask,
+               QString::fromLatin1(athletemsg::DeleteTitle)) != vb::Yes)
+        return true;
+    Database& db = meetDatabase();
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM relaynames WHERE NAMEE = ?"), {id}).toInt() > 0 &&
+        MsgBox(QString::fromLatin1(athletemsg::OnRelay), ask,
+               QString::fromLatin1(athletemsg::OnRelayTitle)) != vb::Yes)
+        return false;
+    try {
+        Transaction t(db);
+        db.execute(QStringLiteral("DELETE FROM relaynames WHERE NAMEE = ?"), {id});
+        Recordset synced = db.openRecordset(
+            QStringLiteral("SELECT DBID, 'IEntry' FROM entries WHERE ATHLETEID = ? AND DBID > 0 UNION ALL "
+                           "SELECT DBID, 'Swimmer' FROM athletes WHERE ID = ? AND DBID > 0"),
+            {id, id});
+        for (; !synced.eof(); synced.moveNext()) {
+            qint32 dbid = synced.field(0).toInt();
+            QString entity = synced.field(1).toString();
+            AddDeletion(dbid, entity);
+        }
+        db.execute(QStringLiteral("DELETE FROM entries WHERE ATHLETEID = ?"), {id});
+        db.execute(QStringLiteral("DELETE FROM athletes WHERE ID = ?"), {id});
+        t.commit();
+    } catch (const DbError& e) {
+        MsgBox(QString::fromLatin1(athletemsg::DeleteFailed).arg(e.message()), vb::Critical);
+        return false;
+    }
+    return true;
+}

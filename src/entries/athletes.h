@@ -199,8 +199,18 @@ int RewriteEntries(const SaveContext& c, qint32 chosenTeam);
 // The DOB date of a BIRTHDATE text in the meet's date format.
 QDate birthDateOf(const QString& birthDate);
 
+// "&Delete this Athlete" after the save: asks (and asks again for relay legs), then removes his relay
+// legs, entries and row in one transaction, logging synced rows for the next sync. True when the
+// screen is to be refreshed (deleted, or No to the first question); false when nothing is to change.
+bool deleteAthleteAsked(qint32 id, const QString& first, const QString& last, const QString& team);
+
 namespace athletemsg
 {
+inline constexpr const char* DeleteAsk = "Are you sure you want to delete this Athlete?\r\r%1 %2 %3";
+inline constexpr const char* DeleteTitle = "Warning!";
+inline constexpr const char* OnRelay = "This athlete is on a relay.   Continue with Deletion?";
+inline constexpr const char* OnRelayTitle = "Delete?";
+inline constexpr const char* DeleteFailed = "The athlete could not be deleted: %1";
 inline constexpr const char* NeedDob =
     "Must have a valid Date of Birth.\r\rAge-Group and MASTERS meet MUST include a date of birth.";
 inline constexpr const char* NeedTeam =

@@ -611,4 +611,53 @@ TEST_F(AthletesTest, MovingASyncedAthleteToAnotherTeamAsksAndGivesNewProvisional
     }
 }
 
+TEST_F(AthletesTest, DeletingAnAthleteTakesHisLegsAndEntriesAndLogsTheSyncedRows)
+{
+    exec(QStringLiteral("INSERT INTO relaynames (RELAYID, NAMEE, EVENT) VALUES (90, 1, 8), (91, 1, 9)"));
+    openScreen([this] {
+        click(QStringLiteral("cmdnext"));
+        click(QStringLiteral("cmdprevious")); // Ann Lee
+        const QString ask = QStringLiteral("Are you sure you want to delete this Athlete?\r\rAnn Lee ") +
+                            textOf(QStringLiteral("comboteam"));
+        const QString relay = QStringLiteral("This athlete is on a relay.   Continue with Deletion?");
+        expectMsg(QStringLiteral("Warning!"), ask, vb::Yes);
+        expectMsg(QStringLiteral("Delete?"), relay, vb::No);
+        click(QStringLiteral("cmddelete"));
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Lee")); // nothing deleted
+        expectMsg(QStringLiteral("Warning!"), ask, vb::Yes);
+        expectMsg(QStringLiteral("Delete?"), relay, vb::Yes);
+        click(QStringLiteral("cmddelete"));
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Moss")); // the list's first
+        EXPECT_EQ(textOf(QStringLiteral("lblathletes")), QStringLiteral("2"));
+        click(QStringLiteral("cmdexit"));
+    });
+    Database& db = meetDatabase();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM athletes WHERE ID = 1")).toInt(), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE ATHLETEID = 1")).toInt(), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM relaynames")).toInt(), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(DID || Entity, ',') FROM "
+                                       "(SELECT DID, Entity FROM deletions ORDER BY DID)")),
+              QVariant(QStringLiteral("44IEntry,71Swimmer")));
+}
+
+TEST_F(AthletesTest, AddNewAthleteKeepsTeamSexAndGradeAndSavesWhatWasTyped)
+{
+    openScreen([this] {
+        click(QStringLiteral("cmdnext"));
+        click(QStringLiteral("cmdprevious")); // Ann Lee
+        type(QStringLiteral("TxtGrade"), QStringLiteral("5"));
+        click(QStringLiteral("cmdNew"));
+        for (const char* box : {"text1(0)", "text1(1)", "text1(2)", "text1(5)", "TxTPreferred"})
+            EXPECT_TRUE(textOf(QString::fromLatin1(box)).isEmpty()) << box;
+        EXPECT_EQ(textOf(QStringLiteral("TxtGrade")), QStringLiteral("5"));
+        EXPECT_EQ(textOf(QStringLiteral("lblsex")), QStringLiteral("FEMALE"));
+        EXPECT_EQ(textOf(QStringLiteral("comboteam")).left(5).trimmed(), QStringLiteral("SHK"));
+        EXPECT_EQ(textOf(QStringLiteral("txtcode")), QStringLiteral("4"));
+        EXPECT_TRUE(find<QWidget>(QStringLiteral("ChkMale"))->hasFocus());
+        click(QStringLiteral("cmdexit"));
+    });
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT SCHOOLYR FROM athletes WHERE ID = 1")),
+              QVariant(QStringLiteral("5")));
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "entries/ui/frmentries.h"
 
+#include "common/reportheaders.h"
 #include "entries/athletes.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -276,6 +277,26 @@ void FrmEntries::buildControls()
     connect(cmdprevious, &QPushButton::clicked, this, [this] { moveInList(-1); });
     connect(CmdHelp, &QPushButton::clicked, this, [this] { showInstructions(); });
     connect(cmdexit, &QPushButton::clicked, this, [this] { cmdexit_Click(); });
+    connect(cmdNew, &QPushButton::clicked, this, [this] { cmdNew_Click(); });
+    connect(cmdprint, &QPushButton::clicked, this, [this] {
+        if (!LeaveAthleteCheck(true))
+            return;
+        WindowRegistry::open(QStringLiteral("FrmSummary"), cmdprint->text());
+        loadindividuals();
+    });
+    connect(CmdPrintTeams, &QPushButton::clicked, this, [this] {
+        if (!LeaveAthleteCheck(false))
+            return;
+        PrintTeamList();
+        loadindividuals();
+    });
+    connect(comboteam, qOverload<int>(&QComboBox::activated), this, [this](int line) {
+        if (line >= 0 && line < comboteam1->count()) {
+            comboteam1->setCurrentIndex(line);
+            SelectedTeamId = teamBoxId(comboteam1->itemText(line));
+        }
+    });
+    connect(cmddelete, &QPushButton::clicked, this, [this] { cmddelete_Click(); });
     connect(ComboTeams, qOverload<int>(&QComboBox::activated), this, [this] { filterChanged(); });
     for (int i = 1; i <= 3; ++i)
         connect(OptSex[i], &QRadioButton::clicked, this, [this] { filterChanged(); });
@@ -608,6 +629,44 @@ bool FrmEntries::leaveAthlete()
 {
     saverec();
     return !SaveRefused;
+}
+
+bool FrmEntries::LeaveAthleteCheck(bool ageRule)
+{
+    if (!leaveAthlete())
+        return false;
+    const MeetState& s = meetState();
+    if (ageRule && !text1[0]->text().trimmed().isEmpty() && !text1[1]->text().trimmed().isEmpty() &&
+        Val(text1[3]->text()) == 0 && (s.MeetTypeCode == 1 || s.MastersMeet != 0)) {
+        MsgBox(S(athletemsg::MustHaveAge), vb::OKOnly);
+        return false;
+    }
+    return true;
+}
+
+void FrmEntries::cmdNew_Click()
+{
+    if (!LeaveAthleteCheck(true))
+        return;
+    {
+        const QScopedValueRollback busy(NameListBusy, true);
+        CurrentAthleteId = 0;
+        txtcode->setText(QStringLiteral(" "));
+        getrec(); // empties the boxes; team, sex, grade and UNATTACHED stay
+    }
+    SetGridHeight();
+    ChkMale->setFocus();
+}
+
+void FrmEntries::cmddelete_Click()
+{
+    if (!leaveAthlete())
+        return;
+    if (!deleteAthleteAsked(CurrentAthleteId, text1[0]->text(), text1[1]->text(), comboteam->currentText()))
+        return;
+    loadindividuals();
+    CountThem();
+    SetGridHeight();
 }
 
 void FrmEntries::pickListClick()

@@ -131,4 +131,8 @@ private:
     // Saves; true when the command that called may go on.
     bool leaveAthlete();
     void selectInList(qint32 id);
+    // Saves, then (with ageRule) refuses a named athlete without an age in age-group and masters meets.
+    bool LeaveAthleteCheck(bool ageRule);
+    void cmdNew_Click();
+    void cmddelete_Click();
 };
