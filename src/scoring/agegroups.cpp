@@ -20,7 +20,8 @@ QString noBlanks(const QString& text)
 void readBounds(Database& db, const char* ir, QVector<qint16>& low, QVector<qint16>& high, qint16& count)
 {
     Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT LOW, HI FROM agegroups WHERE agegroups.IR = ? ORDER BY val(agegroups.LOW), rowid"),
+        QStringLiteral(
+            "SELECT LOW, HI FROM agegroups WHERE agegroups.IR = ? ORDER BY val(agegroups.LOW), rowid"),
         {QString::fromLatin1(ir)});
     low = QVector<qint16>(1, 0);
     high = QVector<qint16>(1, 0);
@@ -47,8 +48,8 @@ QVector<AgeRow> loadScoringAgeRows()
 {
     QVector<AgeRow> rows;
     try {
-        Recordset rs = scoringMeetDb().openRecordset(
-            QStringLiteral("SELECT id, low, hi FROM agegroups WHERE agegroups.ir = 'I' ORDER BY agegroups.id, rowid"));
+        Recordset rs = scoringMeetDb().openRecordset(QStringLiteral(
+            "SELECT id, low, hi FROM agegroups WHERE agegroups.ir = 'I' ORDER BY agegroups.id, rowid"));
         for (; !rs.eof() && rows.size() < ScoringAgeRows; rs.moveNext())
             rows << AgeRow{rs.field(1).toString(), rs.field(2).toString()};
     } catch (const std::exception& e) {
@@ -77,8 +78,9 @@ bool saveScoringAgeRows(const QVector<AgeRow>& rows)
     }
 }
 
-void LoadAgeGroups(qint16 load, QVector<qint16>& indivLow, QVector<qint16>& indivHigh, QVector<qint16>& relayLow,
-                   QVector<qint16>& relayHigh, qint16& indivCount, qint16& relayCount)
+void LoadAgeGroups(qint16 load, QVector<qint16>& indivLow, QVector<qint16>& indivHigh,
+                   QVector<qint16>& relayLow, QVector<qint16>& relayHigh, qint16& indivCount,
+                   qint16& relayCount)
 {
     if (load == 0)
         return;
@@ -105,11 +107,13 @@ QString scoringEventItem(int eventNumber)
 void GetScoringAgeGroups(qint16& count, QStringList& keys, QStringList& eventLists)
 {
     try {
-        const QString order = meetState().MeetTypeCode == 1 ? QStringLiteral("val(events.high), events.eventnum, rowid")
-                                                             : QStringLiteral("events.eventnum, rowid");
+        const QString order = meetState().MeetTypeCode == 1
+                                  ? QStringLiteral("val(events.high), events.eventnum, rowid")
+                                  : QStringLiteral("events.eventnum, rowid");
         Recordset rs = scoringMeetDb().openRecordset(
-            QStringLiteral("SELECT SX, SUB, LOW, HIGH, agegroup, Sublow, Subhigh, SubAgeGroup, EVENTNUM FROM events "
-                           "ORDER BY %1")
+            QStringLiteral(
+                "SELECT SX, SUB, LOW, HIGH, agegroup, Sublow, Subhigh, SubAgeGroup, EVENTNUM FROM events "
+                "ORDER BY %1")
                 .arg(order));
         if (rs.eof())
             return;
@@ -204,7 +208,8 @@ void loadMastersAges(MastersAgesValues& v)
         for (const char* ir : {"I", "R"}) {
             QStringList& list = *ir == 'I' ? v.individual : v.relay;
             Recordset rs = db.openRecordset(
-                QStringLiteral("SELECT LOW, HI FROM agegroups WHERE agegroups.ir = ? ORDER BY agegroups.id, rowid"),
+                QStringLiteral(
+                    "SELECT LOW, HI FROM agegroups WHERE agegroups.ir = ? ORDER BY agegroups.id, rowid"),
                 {QString::fromLatin1(ir)});
             for (; !rs.eof(); rs.moveNext())
                 list << mastersRow(rs.field(0).toString(), rs.field(1).toString());
@@ -226,10 +231,12 @@ bool saveMastersAges(const MastersAgesValues& v)
         db.execute(QStringLiteral("DELETE FROM agegroups"));
         int id = 0;
         for (const QString& row : v.individual)
-            insertAgeRow(db, ++id, mastersRowLow(row) + QLatin1Char(' '), mastersRowHigh(row) + QLatin1Char(' '), "I");
+            insertAgeRow(db, ++id, mastersRowLow(row) + QLatin1Char(' '),
+                         mastersRowHigh(row) + QLatin1Char(' '), "I");
         id = 0;
         for (const QString& row : v.relay)
-            insertAgeRow(db, ++id, mastersRowLow(row) + QLatin1Char(' '), mastersRowHigh(row) + QLatin1Char(' '), "R");
+            insertAgeRow(db, ++id, mastersRowLow(row) + QLatin1Char(' '),
+                         mastersRowHigh(row) + QLatin1Char(' '), "R");
         t.commit();
         return true;
     } catch (const std::exception& e) {

@@ -17,17 +17,24 @@ inline constexpr const char* InstructionsTitle = "Instructions:";
 inline constexpr const char* Instructions =
     "The meet may be scored by grouping age groups together as needed.  For example, if your meet has events "
     "for 8&UN, 9-10, 11-12, 13-14, 15&OV you may ask for a scoring breakdown like 10&UN,11-14, 15&OV.  This "
-    "would group all scores earned in the 8&UN and 9-10 events together and produce either team or individual "
-    "scores based on these age groups.\r\rEnter the age groups to be used for scoring this meet.\rTo designate "
-    "8 & Under, make the lower age 0 and the upper age 8.\rTo designate 15 & Over, make the lower age 15 and the "
+    "would group all scores earned in the 8&UN and 9-10 events together and produce either team or "
+    "individual "
+    "scores based on these age groups.\r\rEnter the age groups to be used for scoring this meet.\rTo "
+    "designate "
+    "8 & Under, make the lower age 0 and the upper age 8.\rTo designate 15 & Over, make the lower age 15 and "
+    "the "
     "upper age 109. \rFor 11-12 use 11 for the lower and 12 for the upper.";
 inline constexpr const char* SplitReminderTitle = "Reminder";
 inline constexpr const char* SplitReminder =
     "If you are combining A SPLIT MEET and wish to SCORE the combined meet,\r\rthen just select SCORE after "
-    "combining IF THE POINT VALUES WERE.\rCORRECT ON THE SEPARATE MEETS since point would have been correctly "
-    "assigned there.\r\rIf POINT VALUES were NOT correct in the separate meets, then\rto have points assigned to "
-    "your combined meet, you MUST bring up\r\rEvent 1 in ENTER RESULTS and click NEXT to cycle through all the"
-    "\r\revents.  As each event is saved, points are assigned. \r\rTHEN go to the scoring screen to SCORE which "
+    "combining IF THE POINT VALUES WERE.\rCORRECT ON THE SEPARATE MEETS since point would have been "
+    "correctly "
+    "assigned there.\r\rIf POINT VALUES were NOT correct in the separate meets, then\rto have points "
+    "assigned to "
+    "your combined meet, you MUST bring up\r\rEvent 1 in ENTER RESULTS and click NEXT to cycle through all "
+    "the"
+    "\r\revents.  As each event is saved, points are assigned. \r\rTHEN go to the scoring screen to SCORE "
+    "which "
     "totals the assigned points.";
 inline constexpr const char* Failed = "The age groups could not be stored:\r%1";
 } // namespace agesmsg
@@ -48,8 +55,9 @@ bool saveScoringAgeRows(const QVector<AgeRow>& rows);
 
 // The masters groups as numbers (only when `load` is non-zero): element k of each array is group k
 // in the order of the lower age, element 0 unused. A kind without rows comes back empty, count 0.
-void LoadAgeGroups(qint16 load, QVector<qint16>& indivLow, QVector<qint16>& indivHigh, QVector<qint16>& relayLow,
-                   QVector<qint16>& relayHigh, qint16& indivCount, qint16& relayCount);
+void LoadAgeGroups(qint16 load, QVector<qint16>& indivLow, QVector<qint16>& indivHigh,
+                   QVector<qint16>& relayLow, QVector<qint16>& relayHigh, qint16& indivCount,
+                   qint16& relayCount);
 
 // The distinct age groups of the events: keys (26 characters: sex, low 5, high 5, title 15) and
 // event lists (3 characters per event), elements 1..count. Without events nothing changes.
@@ -67,11 +75,13 @@ namespace mastersmsg
 {
 inline constexpr const char* Caption = "Age Groups:";
 inline constexpr const char* InstructionsTitle = "Instructions for MASTERS MEETS";
-inline constexpr const char* Instructions =
-    "For Masters Meets, the assumption is that genders and age groups may swim in\rthe SAME event and will later "
-    "be separated for results and scoring.\r\rEnter the age groups you plan to use for this meet.\rTo designate "
-    "23 & Under, make the lower age 0 and the upper age 23.\rTo designate 95 & Over, make the lower age 95 and "
-    "the upper age 999.";
+inline constexpr const char* Instructions = "For Masters Meets, the assumption is that genders and age "
+                                            "groups may swim in\rthe SAME event and will later "
+                                            "be separated for results and scoring.\r\rEnter the age groups "
+                                            "you plan to use for this meet.\rTo designate "
+                                            "23 & Under, make the lower age 0 and the upper age 23.\rTo "
+                                            "designate 95 & Over, make the lower age 95 and "
+                                            "the upper age 999.";
 } // namespace mastersmsg
 
 // A list row: the lower bound in six, four blanks, the upper bound in six (or as typed when

@@ -23,15 +23,19 @@ void loadDivisions(DivisionsValues& v)
         for (int s = 1; s <= DivisionSlots; ++s) {
             DivisionGroup& g = v.groups[s - 1];
             Recordset rs = db.openRecordset(
-                QStringLiteral("SELECT NAMEe, TEAM, SHORT, TEXT1 FROM divisions WHERE NUM = ? ORDER BY NAMEe, rowid"), {s});
+                QStringLiteral(
+                    "SELECT NAMEe, TEAM, SHORT, TEXT1 FROM divisions WHERE NUM = ? ORDER BY NAMEe, rowid"),
+                {s});
             if (!rs.eof())
                 g.name = rs.field(3).toString();
             for (; !rs.eof(); rs.moveNext())
-                g.lines << divisionLine(rs.field(0).toString(), rs.field(1).toLongLong(), rs.field(2).toString());
+                g.lines << divisionLine(rs.field(0).toString(), rs.field(1).toLongLong(),
+                                        rs.field(2).toString());
         }
         // Open with the stored method, so that opening and closing leaves the meet's scoring as it was.
-        if (db.scalar(QStringLiteral("SELECT TYPE FROM divisions ORDER BY rowid LIMIT 1")).toString().trimmed() ==
-            QLatin1String("2"))
+        if (db.scalar(QStringLiteral("SELECT TYPE FROM divisions ORDER BY rowid LIMIT 1"))
+                .toString()
+                .trimmed() == QLatin1String("2"))
             v.method = 2;
     } catch (const std::exception& e) {
         MsgBox(QString::fromLatin1(divisionsmsg::Failed).arg(QString::fromUtf8(e.what())), vb::Critical);
@@ -50,7 +54,8 @@ bool storeDivisions(const DivisionsValues& v)
                 db.execute(QStringLiteral("INSERT INTO divisions (NUM, NAMEe, SHORT, TEAM, TEXT1, TYPE) "
                                           "VALUES (?, ?, ?, ?, ?, ?)"),
                            {s, line.left(25), line.mid(35, 4), static_cast<qint64>(Val(line.mid(25, 10))),
-                            g.name.trimmed().left(30), v.method == 2 ? QStringLiteral("2") : QStringLiteral("1")});
+                            g.name.trimmed().left(30),
+                            v.method == 2 ? QStringLiteral("2") : QStringLiteral("1")});
         }
         t.commit();
         return true;

@@ -11,16 +11,19 @@ inline constexpr int DivisionSlots = 10;
 namespace divisionsmsg
 {
 inline constexpr const char* ReminderTitle = "Reminder";
-inline constexpr const char* Cleared = "Be sure to setup your Scoring Divisions AFTER all TEAM entries are in the "
-                                       "meet\r\rif you are using this feature. Previous settings have been removed.";
+inline constexpr const char* Cleared =
+    "Be sure to setup your Scoring Divisions AFTER all TEAM entries are in the "
+    "meet\r\rif you are using this feature. Previous settings have been removed.";
 inline constexpr const char* WarningTitle = "Warning";
-inline constexpr const char* NoActiveGroup = "You must first designate an ACTIVE group to which teams will be added";
+inline constexpr const char* NoActiveGroup =
+    "You must first designate an ACTIVE group to which teams will be added";
 inline constexpr const char* ClearGroup = "Clear all entries from GROUP #";
 inline constexpr const char* SelectGroup = "Select an ACTIVE group first";
 inline constexpr const char* SelectGroupTitle = "Select Group";
 inline constexpr const char* HelpTitle = "Brief Help...";
-inline constexpr const char* Help = "Select an ACTIVE group and double click on a team to add it to that group.\r"
-                                    "Each group of teams will be score separately as if they were separate meets.";
+inline constexpr const char* Help =
+    "Select an ACTIVE group and double click on a team to add it to that group.\r"
+    "Each group of teams will be score separately as if they were separate meets.";
 inline constexpr const char* Failed = "The scoring divisions could not be stored:\r%1";
 } // namespace divisionsmsg
 
@@ -30,9 +33,9 @@ struct DivisionGroup {
 };
 
 struct DivisionsValues {
-    QStringList teams;                  // List1: the team lines of the meet
+    QStringList teams;                   // List1: the team lines of the meet
     DivisionGroup groups[DivisionSlots]; // slots 1..10 at 0..9
-    int method = 1;                     // OptDivType: 1 or 2
+    int method = 1;                      // OptDivType: 1 or 2
 };
 
 // The meet's teams and the stored groups; the method as stored (1 when none is).

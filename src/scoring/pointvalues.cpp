@@ -53,7 +53,8 @@ void completeTable(int table, bool anyDivision)
     const QVariantList params = anyDivision ? QVariantList{} : tableParams(table);
     QSet<int> places;
     Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT rowid, PLACE, INDIV, RELAY FROM points WHERE %1 ORDER BY PLACE, rowid").arg(where),
+        QStringLiteral("SELECT rowid, PLACE, INDIV, RELAY FROM points WHERE %1 ORDER BY PLACE, rowid")
+            .arg(where),
         params);
     for (; !rs.eof(); rs.moveNext()) {
         places.insert(rs.field(1).toInt());
@@ -66,8 +67,9 @@ void completeTable(int table, bool anyDivision)
     }
     for (int p = 1; p <= PointPlaces; ++p)
         if (!places.contains(p))
-            db.execute(QStringLiteral("INSERT INTO points (PLACE, INDIV, RELAY, DIVISION) VALUES (?, '0', '0', ?)"),
-                       {p, anyDivision ? QVariant() : QVariant(table)});
+            db.execute(
+                QStringLiteral("INSERT INTO points (PLACE, INDIV, RELAY, DIVISION) VALUES (?, '0', '0', ?)"),
+                {p, anyDivision ? QVariant() : QVariant(table)});
     t.commit();
 }
 
@@ -75,7 +77,8 @@ void copyToWorkingRows(int table)
 {
     Database& db = scoringMeetDb();
     Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT PLACE, INDIV, RELAY FROM points WHERE %1 ORDER BY PLACE, rowid").arg(tableWhere(table)),
+        QStringLiteral("SELECT PLACE, INDIV, RELAY FROM points WHERE %1 ORDER BY PLACE, rowid")
+            .arg(tableWhere(table)),
         tableParams(table));
     Database& work = scoringReportDb();
     Transaction t(work);
@@ -90,7 +93,8 @@ void setRowsOfTable(int table, const QString& assignment)
 {
     Database& db = scoringMeetDb();
     Transaction t(db);
-    db.execute(QStringLiteral("UPDATE points SET %1 WHERE %2").arg(assignment, tableWhere(table)), tableParams(table));
+    db.execute(QStringLiteral("UPDATE points SET %1 WHERE %2").arg(assignment, tableWhere(table)),
+               tableParams(table));
     t.commit();
 }
 
@@ -171,8 +175,9 @@ bool savePointTable(int table)
         Transaction t(db);
         db.execute(QStringLiteral("DELETE FROM points WHERE %1").arg(tableWhere(table)), tableParams(table));
         for (; !rs.eof(); rs.moveNext())
-            db.execute(QStringLiteral("INSERT INTO points (PLACE, INDIV, RELAY, DIVISION) VALUES (?, ?, ?, ?)"),
-                       {rs.field(0), rs.field(1).toString(), rs.field(2).toString(), table});
+            db.execute(
+                QStringLiteral("INSERT INTO points (PLACE, INDIV, RELAY, DIVISION) VALUES (?, ?, ?, ?)"),
+                {rs.field(0), rs.field(1).toString(), rs.field(2).toString(), table});
         t.commit();
         return true;
     } catch (const std::exception& e) {
@@ -194,7 +199,8 @@ bool setStandardPoints(const QString& placesText)
         work.execute(QStringLiteral("DELETE FROM hstable"));
         for (int p = 1; p <= PointPlaces; ++p) {
             const QString v = p <= points.size() ? QString::number(points[p - 1]) : QStringLiteral("0");
-            work.execute(QStringLiteral("INSERT INTO hstable (\"ORDER\", LANE, HEAT) VALUES (?, ?, ?)"), {p, v, v});
+            work.execute(QStringLiteral("INSERT INTO hstable (\"ORDER\", LANE, HEAT) VALUES (?, ?, ?)"),
+                         {p, v, v});
         }
         t.commit();
         return true;
@@ -212,7 +218,8 @@ bool doubleRelayPoints(int table)
         Database& db = scoringMeetDb();
         Transaction t(db);
         Recordset rs = db.openRecordset(
-            QStringLiteral("SELECT rowid, INDIV FROM points WHERE %1").arg(tableWhere(table)), tableParams(table));
+            QStringLiteral("SELECT rowid, INDIV FROM points WHERE %1").arg(tableWhere(table)),
+            tableParams(table));
         for (; !rs.eof(); rs.moveNext())
             db.execute(QStringLiteral("UPDATE points SET RELAY = ? WHERE rowid = ?"),
                        {QString::number(qRound64(2 * Val(rs.field(1).toString()))), rs.field(0)});
@@ -301,5 +308,6 @@ std::unique_ptr<GridSource> pointValuesViewerSource()
 {
     return std::make_unique<QuerySource>(
         meetState().MeetDatabase,
-        QStringLiteral("SELECT place, indiv, relay FROM points WHERE points.place > 0 ORDER BY points.place"));
+        QStringLiteral(
+            "SELECT place, indiv, relay FROM points WHERE points.place > 0 ORDER BY points.place"));
 }

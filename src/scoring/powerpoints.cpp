@@ -57,12 +57,16 @@ void LoadFinaPoints()
         for (int i = 1; i < lines.size(); ++i) {
             const QStringList f = lines[i].split(QLatin1Char('\t'));
             if (f.size() < 8)
-                throw LineFailed(QStringLiteral("finapoints.txt line %1 has %2 fields").arg(i + 1).arg(f.size()).toStdString());
+                throw LineFailed(QStringLiteral("finapoints.txt line %1 has %2 fields")
+                                     .arg(i + 1)
+                                     .arg(f.size())
+                                     .toStdString());
             const QString course = courseOf(f[1]);
-            db.execute(QStringLiteral("INSERT INTO PowerPoints (yr, course, gender, distance, stroke, base, ir) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                       {f[0], course.isEmpty() ? QVariant() : QVariant(course), f[2], f[4], f[5], f[7],
-                        f[3] == QLatin1String("1") ? QStringLiteral("I") : QStringLiteral("R")});
+            db.execute(
+                QStringLiteral("INSERT INTO PowerPoints (yr, course, gender, distance, stroke, base, ir) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {f[0], course.isEmpty() ? QVariant() : QVariant(course), f[2], f[4], f[5], f[7],
+                 f[3] == QLatin1String("1") ? QStringLiteral("I") : QStringLiteral("R")});
         }
         t.commit();
     } catch (const std::exception& e) {
@@ -76,7 +80,8 @@ void GetPointsKey(qint16 eventNumber, QString& course, QString& gender, QString&
 {
     try {
         Recordset rs = scoringMeetDb().openRecordset(
-            QStringLiteral("SELECT IR, SX, EVENTDIST, STROKENAME, COURSE FROM events WHERE eventnum = ? ORDER BY rowid"),
+            QStringLiteral(
+                "SELECT IR, SX, EVENTDIST, STROKENAME, COURSE FROM events WHERE eventnum = ? ORDER BY rowid"),
             {eventNumber});
         if (rs.eof())
             return;
@@ -102,7 +107,9 @@ void GetPointsKey(qint16 eventNumber, QString& course, QString& gender, QString&
                      : has("INDIVIDUAL") ? QStringLiteral("MEDLEY")
                                          : QString();
         else
-            stroke = has("FREE") ? QStringLiteral("FREE") : has("MEDLEY") ? QStringLiteral("MEDLEY") : QString();
+            stroke = has("FREE")     ? QStringLiteral("FREE")
+                     : has("MEDLEY") ? QStringLiteral("MEDLEY")
+                                     : QString();
         const QString c = rs.field(4).toString();
         course = c.contains(QLatin1Char('Y'))   ? QStringLiteral("Y")
                  : c.contains(QLatin1Char('L')) ? QStringLiteral("L")
@@ -119,13 +126,14 @@ void GetPointsKey(qint16 eventNumber, QString& course, QString& gender, QString&
     GetPointsKey(eventNumber, course, gender, distance, stroke, ir);
 }
 
-QString GetBaseTime(const QString& course, const QString& gender, const QString& distance, const QString& stroke,
-                    const QString& ir)
+QString GetBaseTime(const QString& course, const QString& gender, const QString& distance,
+                    const QString& stroke, const QString& ir)
 {
     try {
         return scoringMeetDb()
-            .scalar(QStringLiteral("SELECT base FROM powerpoints WHERE course = ? AND gender = ? AND distance = ? "
-                                   "AND stroke = ? ORDER BY CASE WHEN ir = ? THEN 0 ELSE 1 END, rowid LIMIT 1"),
+            .scalar(QStringLiteral(
+                        "SELECT base FROM powerpoints WHERE course = ? AND gender = ? AND distance = ? "
+                        "AND stroke = ? ORDER BY CASE WHEN ir = ? THEN 0 ELSE 1 END, rowid LIMIT 1"),
                     {course, gender, distance, stroke, ir})
             .toString();
     } catch (const std::exception& e) {

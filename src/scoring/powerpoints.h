@@ -30,5 +30,5 @@ void GetPointsKey(qint16 eventNumber, QString& course, QString& gender, QString&
 
 // The base time filed under the four keys ("" when none); a row of the event's kind `ir` is
 // preferred over one of the other kind.
-QString GetBaseTime(const QString& course, const QString& gender, const QString& distance, const QString& stroke,
-                    const QString& ir = QString());
+QString GetBaseTime(const QString& course, const QString& gender, const QString& distance,
+                    const QString& stroke, const QString& ir = QString());

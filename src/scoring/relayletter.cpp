@@ -28,21 +28,23 @@ RelayLetterChoices relayLetterChoices(qint16 eventNumber, bool multiAge)
         Database& db = scoringMeetDb();
         if (c.masters) {
             const bool metres = meetPoolLength().contains(QLatin1String("METER"));
-            Recordset rs = db.openRecordset(
-                QStringLiteral("SELECT LOW, HI FROM agegroups WHERE agegroups.ir = 'R' ORDER BY agegroups.id, rowid"));
+            Recordset rs = db.openRecordset(QStringLiteral(
+                "SELECT LOW, HI FROM agegroups WHERE agegroups.ir = 'R' ORDER BY agegroups.id, rowid"));
             for (; !rs.eof(); rs.moveNext())
                 c.ageItems << relayAgeItem(rs.field(0).toString(), rs.field(1).toString(), metres);
         }
         if (multiAge && !c.masters) {
-            Recordset rs = db.openRecordset(QStringLiteral("SELECT events.sub, events.subagegroup FROM events "
-                                                           "WHERE events.eventnum = ? ORDER BY sub, rowid"),
-                                            {eventNumber});
+            Recordset rs =
+                db.openRecordset(QStringLiteral("SELECT events.sub, events.subagegroup FROM events "
+                                                "WHERE events.eventnum = ? ORDER BY sub, rowid"),
+                                 {eventNumber});
             QStringList items;
             for (; !rs.eof(); rs.moveNext()) {
                 const QString sub = rs.field(0).toString().remove(QLatin1Char(' '));
                 items << QStringLiteral("EV# %1 %2    %3")
                              .arg(eventNumber)
-                             .arg(rs.field(1).toString().trimmed(), sub.isEmpty() ? QStringLiteral(" ") : sub.left(1));
+                             .arg(rs.field(1).toString().trimmed(),
+                                  sub.isEmpty() ? QStringLiteral(" ") : sub.left(1));
             }
             if (items.size() >= 2)
                 c.subItems = items;

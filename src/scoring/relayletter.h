@@ -5,10 +5,10 @@
 
 // What the relay letter dialog (frmGetLetter) offers for one event.
 struct RelayLetterChoices {
-    bool combined = false;  // the event is combined with another: the gender is chosen
-    bool masters = false;   // a masters meet: the relay age groups are offered
-    QStringList ageItems;   // the relay age groups (masters meets)
-    QStringList subItems;   // "EV# n title    X" per sub group (multi-age events of other meets)
+    bool combined = false; // the event is combined with another: the gender is chosen
+    bool masters = false;  // a masters meet: the relay age groups are offered
+    QStringList ageItems;  // the relay age groups (masters meets)
+    QStringList subItems;  // "EV# n title    X" per sub group (multi-age events of other meets)
 };
 
 RelayLetterChoices relayLetterChoices(qint16 eventNumber, bool multiAge);

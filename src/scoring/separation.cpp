@@ -27,8 +27,9 @@ bool fillSeparationRows()
         Database& db = scoringMeetDb();
         Transaction t(db);
         db.execute(QStringLiteral("DELETE FROM edit"));
-        Recordset rs = db.openRecordset(QStringLiteral(
-            "SELECT eventnum, agegroup, eventdist, shortstroke, separate, eventsex FROM events ORDER BY eventnum, rowid"));
+        Recordset rs =
+            db.openRecordset(QStringLiteral("SELECT eventnum, agegroup, eventdist, shortstroke, separate, "
+                                            "eventsex FROM events ORDER BY eventnum, rowid"));
         for (; !rs.eof(); rs.moveNext()) {
             QString event;
             const QVariant parts[] = {rs.field(5), rs.field(1), rs.field(2), rs.field(3)};
@@ -48,7 +49,8 @@ bool fillSeparationRows()
                     ticks[i] = -1;
                     break;
                 }
-            db.execute(QStringLiteral("INSERT INTO edit (EVNUM, EVENT, BYAGE, BYGENDER, BYBOTH) VALUES (?, ?, ?, ?, ?)"),
+            db.execute(QStringLiteral(
+                           "INSERT INTO edit (EVNUM, EVENT, BYAGE, BYGENDER, BYBOTH) VALUES (?, ?, ?, ?, ?)"),
                        {rs.field(0).toString(), event, ticks[0], ticks[1], ticks[2]});
         }
         t.commit();
@@ -73,9 +75,10 @@ bool saveSeparation()
                     word = QString::fromLatin1(kWords[i]);
             if (word.isEmpty())
                 continue;
-            db.execute(QStringLiteral("UPDATE events SET Separate = ? WHERE rowid = (SELECT rowid FROM events WHERE "
-                                      "eventnum = ? ORDER BY rowid LIMIT 1)"),
-                       {word, ValInt(rs.field(0).toString())});
+            db.execute(
+                QStringLiteral("UPDATE events SET Separate = ? WHERE rowid = (SELECT rowid FROM events WHERE "
+                               "eventnum = ? ORDER BY rowid LIMIT 1)"),
+                {word, ValInt(rs.field(0).toString())});
         }
         t.commit();
         return true;
@@ -116,8 +119,8 @@ bool SeparationGridSource::load()
 {
     m_rows.clear();
     try {
-        Recordset rs = scoringMeetDb().openRecordset(
-            QStringLiteral("SELECT rowid, evnum, event, byage, bygender, byboth FROM edit ORDER BY val(evnum), rowid"));
+        Recordset rs = scoringMeetDb().openRecordset(QStringLiteral(
+            "SELECT rowid, evnum, event, byage, bygender, byboth FROM edit ORDER BY val(evnum), rowid"));
         for (; !rs.eof(); rs.moveNext()) {
             Row r;
             r.rowid = rs.field(0).toLongLong();
@@ -156,8 +159,9 @@ QVariant SeparationGridSource::value(int row, int col) const
 bool SeparationGridSource::write(const Row& r)
 {
     try {
-        scoringMeetDb().execute(QStringLiteral("UPDATE edit SET BYAGE = ?, BYGENDER = ?, BYBOTH = ? WHERE rowid = ?"),
-                                {r.ticks[0], r.ticks[1], r.ticks[2], r.rowid});
+        scoringMeetDb().execute(
+            QStringLiteral("UPDATE edit SET BYAGE = ?, BYGENDER = ?, BYBOTH = ? WHERE rowid = ?"),
+            {r.ticks[0], r.ticks[1], r.ticks[2], r.rowid});
         return true;
     } catch (const std::exception& e) {
         m_error = QString::fromUtf8(e.what());

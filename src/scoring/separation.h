@@ -16,7 +16,8 @@ inline constexpr const char* OnlyMixed = "Only MIXED events may be separated by 
 inline constexpr const char* ReadyTitle = "Ready?";
 inline constexpr const char* AllByAge = "Are you ready to designate ALL events as SEPARATED BY AGE?";
 inline constexpr const char* AllByGender = "Are you ready to designate ALL events as SEPARATED BY GENDER?";
-inline constexpr const char* AllByBoth = "Are you ready to designate ALL events as SEPARATED BY BOTH Age and Gender?";
+inline constexpr const char* AllByBoth =
+    "Are you ready to designate ALL events as SEPARATED BY BOTH Age and Gender?";
 inline constexpr const char* Failed = "The event separation could not be stored:\r%1";
 } // namespace separationmsg
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The scoring set-up's windows: registers every window by its name (the scoring screen opens
+// frmpoints, frmdivisions, FrmAges; the event list the two masters screens; FormPointValues and
+// frmmultdiv have no caller) and the leaving steps of the event list. Called once by
+// registerAreaWindows().
+void registerScoringWindows();
+
+// The dialogs other screens call with their arguments, in the Loader pattern.
+// FrmQualityScores.Loading (the scoring screen).
+void qualityScoresLoading(qint16& method, qint16& size);
+// frmWhichTeams.WhichTeams (the dual-meet report).
+void whichTeams(QString& first, QString& second);
+// frmGetLetter.GetLetter (relay entries and the results grid).
+void GetLetter(QString& letter, QString& age, QString& sex, qint16& multiAge, qint16& ev,
+               QString& multiLetter);
