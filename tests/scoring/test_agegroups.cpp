@@ -14,11 +14,13 @@ class AgeGroupsTest : public ScoringTest
 protected:
     QStringList stored()
     {
-        return column(QStringLiteral("SELECT ID || '|' || LOW || '|' || HI || '|' || IR FROM agegroups ORDER BY IR, ID"));
+        return column(QStringLiteral(
+            "SELECT ID || '|' || LOW || '|' || HI || '|' || IR FROM agegroups ORDER BY IR, ID"));
     }
     void addGroup(int id, const QString& low, const QString& high, const QString& ir)
     {
-        exec(QStringLiteral("INSERT INTO agegroups (ID, LOW, HI, IR) VALUES (?, ?, ?, ?)"), {id, low, high, ir});
+        exec(QStringLiteral("INSERT INTO agegroups (ID, LOW, HI, IR) VALUES (?, ?, ?, ?)"),
+             {id, low, high, ir});
     }
     void expectInstructions()
     {
@@ -93,7 +95,8 @@ TEST_F(AgeGroupsTest, LoadAgeGroupsGivesTheMastersBoundsInOrderOfTheLowerAge)
 
 TEST_F(AgeGroupsTest, AgeBoundsReadTheLeadingNumber)
 {
-    const std::pair<const char*, int> cases[] = {{"11", 11}, {"11 ", 11}, {"18+ ", 18}, {"", 0}, {"x5", 0}, {" 7", 7}};
+    const std::pair<const char*, int> cases[] = {{"11", 11}, {"11 ", 11}, {"18+ ", 18},
+                                                 {"", 0},    {"x5", 0},   {" 7", 7}};
     for (const auto& [text, bound] : cases)
         EXPECT_EQ(ageBound(QString::fromLatin1(text)), bound) << text;
 }

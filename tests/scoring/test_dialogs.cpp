@@ -26,7 +26,8 @@ TEST_F(ScoringDialogsTest, QualityScoringStartsOnSwimmersAndReturnsTheChoice)
         const char* chosen;
         qint16 method;
         qint16 returned;
-    } cases[] = {{10, "10", true, "12", 1, 12}, {0, "1", false, nullptr, 2, 1}, {150, "1", false, nullptr, 2, 1}};
+    } cases[] = {
+        {10, "10", true, "12", 1, 12}, {0, "1", false, nullptr, 2, 1}, {150, "1", false, nullptr, 2, 1}};
     for (const auto& c : cases) {
         onModal(QStringLiteral("FrmQualityScores"), [this, &c](QWidget*) {
             EXPECT_TRUE(find<QRadioButton>(QStringLiteral("OptSwimmers"))->isChecked());
@@ -109,8 +110,9 @@ TEST_F(ScoringDialogsTest, TheAwardDivisionDialogWritesItsFileOnOk)
 TEST_F(ScoringDialogsTest, EveryScoringWindowIsRegisteredByName)
 {
     const QStringList registered = WindowRegistry::registered();
-    for (const char* name : {"frmpoints", "frmdivisions", "FrmQualityScores", "frmWhichTeams", "FormPointValues",
-                             "frmmultdiv", "FrmAges", "frmGetLetter", "frmmastersages", "FrmMastersPreference"})
+    for (const char* name :
+         {"frmpoints", "frmdivisions", "FrmQualityScores", "frmWhichTeams", "FormPointValues", "frmmultdiv",
+          "FrmAges", "frmGetLetter", "frmmastersages", "FrmMastersPreference"})
         EXPECT_TRUE(registered.contains(QString::fromLatin1(name))) << name;
 }
 

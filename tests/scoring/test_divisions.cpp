@@ -51,8 +51,9 @@ protected:
     }
     QStringList rows()
     {
-        return column(QStringLiteral("SELECT NUM || '|' || NAMEe || '|' || SHORT || '|' || TEAM || '|' || TEXT1 || "
-                                     "'|' || TYPE FROM divisions ORDER BY rowid"));
+        return column(
+            QStringLiteral("SELECT NUM || '|' || NAMEe || '|' || SHORT || '|' || TEAM || '|' || TEXT1 || "
+                           "'|' || TYPE FROM divisions ORDER BY rowid"));
     }
 };
 
@@ -122,7 +123,8 @@ TEST_F(DivisionsTest, F1ShowsTheBriefHelp)
 
 TEST_F(DivisionsTest, ClearingDivisionsRemindsOnceAndNotAtAllOnAnEmptyTable)
 {
-    exec(QStringLiteral("INSERT INTO divisions (NUM, NAMEe, TEAM) VALUES (1, 'Lakeside', 11), (2, 'Bayside', 13)"));
+    exec(QStringLiteral(
+        "INSERT INTO divisions (NUM, NAMEe, TEAM) VALUES (1, 'Lakeside', 11), (2, 'Bayside', 13)"));
     expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(divisionsmsg::Cleared), vb::OK);
     ClearDivisions();
     verifyPrompts();

@@ -18,8 +18,8 @@ class MastersAgesTest : public ScoringTest
 protected:
     void openAges()
     {
-        expectMsg(QStringLiteral("Instructions for MASTERS MEETS"), QString::fromLatin1(mastersmsg::Instructions),
-                  vb::OK);
+        expectMsg(QStringLiteral("Instructions for MASTERS MEETS"),
+                  QString::fromLatin1(mastersmsg::Instructions), vb::OK);
         open<frmmastersages>();
     }
     QStringList listRows(const char* name)
@@ -38,8 +38,9 @@ protected:
     }
     QStringList stored(const char* ir)
     {
-        return column(QStringLiteral("SELECT ID || '|' || LOW || '|' || HI FROM agegroups WHERE IR = ? ORDER BY ID"),
-                      {QString::fromLatin1(ir)});
+        return column(
+            QStringLiteral("SELECT ID || '|' || LOW || '|' || HI FROM agegroups WHERE IR = ? ORDER BY ID"),
+            {QString::fromLatin1(ir)});
     }
 };
 
@@ -81,7 +82,8 @@ TEST_F(MastersAgesTest, AnEmptyTableShowsTheDefaultsOfThePoolAndOkStoresThem)
 
 TEST_F(MastersAgesTest, EscapeStoresTheListsAsBuiltAndReplacesEveryEarlierRow)
 {
-    exec(QStringLiteral("INSERT INTO agegroups (ID, LOW, HI, IR) VALUES (1, '0', '8', 'I'), (2, '9', '10', 'I')"));
+    exec(QStringLiteral(
+        "INSERT INTO agegroups (ID, LOW, HI, IR) VALUES (1, '0', '8', 'I'), (2, '9', '10', 'I')"));
     openAges();
     EXPECT_EQ(listRows("List1"), QStringList({"0         8     ", "9         10    "}));
     EXPECT_EQ(listRows("List2").size(), 8);
@@ -163,7 +165,8 @@ TEST_F(SeparationTest, TicksAreStoredAsWordsAndARowWithoutATickKeepsItsValue)
 TEST_F(SeparationTest, GenderOnAnEventThatIsNotMixedIsTakenBackWithTheReminder)
 {
     open<FrmMastersPreference>();
-    expectMsg(QStringLiteral("Reminder"), QStringLiteral("Only MIXED events may be separated by GENDER"), vb::OK);
+    expectMsg(QStringLiteral("Reminder"), QStringLiteral("Only MIXED events may be separated by GENDER"),
+              vb::OK);
     toggleCell(QStringLiteral("TDBGrid1"), 1, SepByBoth);
     EXPECT_EQ(ticks(1), "...");
 }

@@ -24,20 +24,22 @@ protected:
     }
     QStringList table()
     {
-        return column(QStringLiteral("SELECT yr || '|' || ifnull(course, '-') || '|' || gender || '|' || distance || "
-                                     "'|' || stroke || '|' || base || '|' || ir FROM PowerPoints ORDER BY rowid"));
+        return column(
+            QStringLiteral("SELECT yr || '|' || ifnull(course, '-') || '|' || gender || '|' || distance || "
+                           "'|' || stroke || '|' || base || '|' || ir FROM PowerPoints ORDER BY rowid"));
     }
-    void expectError()
+    void expectError() { expectMsg(QStringLiteral("Error"), QString::fromLatin1(powermsg::Error), vb::OK); }
+    static QString line(const char* fields)
     {
-        expectMsg(QStringLiteral("Error"), QString::fromLatin1(powermsg::Error), vb::OK);
+        return QString::fromLatin1(fields).replace(QLatin1Char(','), QLatin1Char('\t'));
     }
-    static QString line(const char* fields) { return QString::fromLatin1(fields).replace(QLatin1Char(','), QLatin1Char('\t')); }
 };
 
 TEST_F(PowerPointsTest, EachLineAfterTheHeadingBecomesARow)
 {
-    writeFile({QStringLiteral("heading"), line("2024,LCM,M,1,50,FREE,x,21.28"), line("2024,SCY,F,0,200,MEDLEY,x,98.1,more"),
-               line("2024,SCM,F,,100,BACK,x,55.5"), line("2024,MILE,F,1,100,FLY,x,60")});
+    writeFile({QStringLiteral("heading"), line("2024,LCM,M,1,50,FREE,x,21.28"),
+               line("2024,SCY,F,0,200,MEDLEY,x,98.1,more"), line("2024,SCM,F,,100,BACK,x,55.5"),
+               line("2024,MILE,F,1,100,FLY,x,60")});
     LoadFinaPoints();
     EXPECT_EQ(table(), QStringList({"2024|L|M|50|FREE|21.28|I", "2024|Y|F|200|MEDLEY|98.1|R",
                                     "2024|S|F|100|BACK|55.5|R", "2024|-|F|100|FLY|60|I"}));
@@ -83,10 +85,14 @@ TEST_F(PowerPointsTest, AnEventsKeysComeFromItsCourseSexDistanceAndStroke)
         const char* course;
         const char* keys;
     } cases[] = {
-        {"I", "INDIVIDUAL MEDLEY", "S", "S|F|200|MEDLEY|I"}, {"I", "BUTTERFLY", "L", "L|F|200|FLY|I"},
-        {"I", "FREESTYLE", "Y", "Y|F|200|FREE|I"},          {"I", "BREASTSTROKE", "L", "L|F|200|BREAST|I"},
-        {"R", "FREESTYLE RELAY", "L", "L|F|200|FREE|R"},     {"R", "MEDLEY RELAY", "L", "L|F|200|MEDLEY|R"},
-        {"R", "BACKSTROKE RELAY", "L", "L|F|200||R"},        {"I", "FREESTYLE", "M", "|F|200|FREE|I"},
+        {"I", "INDIVIDUAL MEDLEY", "S", "S|F|200|MEDLEY|I"},
+        {"I", "BUTTERFLY", "L", "L|F|200|FLY|I"},
+        {"I", "FREESTYLE", "Y", "Y|F|200|FREE|I"},
+        {"I", "BREASTSTROKE", "L", "L|F|200|BREAST|I"},
+        {"R", "FREESTYLE RELAY", "L", "L|F|200|FREE|R"},
+        {"R", "MEDLEY RELAY", "L", "L|F|200|MEDLEY|R"},
+        {"R", "BACKSTROKE RELAY", "L", "L|F|200||R"},
+        {"I", "FREESTYLE", "M", "|F|200|FREE|I"},
         {"", "FREESTYLE", "L", "||||"},
     };
     int n = 0;
@@ -98,9 +104,11 @@ TEST_F(PowerPointsTest, AnEventsKeysComeFromItsCourseSexDistanceAndStroke)
         e.course = QString::fromLatin1(c.course);
         e.distance = 200;
         addEvent(e);
-        QString course = QStringLiteral("?"), gender = course, distance = course, stroke = course, ir = course;
+        QString course = QStringLiteral("?"), gender = course, distance = course, stroke = course,
+                ir = course;
         GetPointsKey(static_cast<qint16>(n), course, gender, distance, stroke, ir);
-        EXPECT_EQ(QStringList({course, gender, distance, stroke, ir}).join(QLatin1Char('|')), c.keys) << c.stroke;
+        EXPECT_EQ(QStringList({course, gender, distance, stroke, ir}).join(QLatin1Char('|')), c.keys)
+            << c.stroke;
     }
     QString unknown = QStringLiteral("kept"), g, d, s;
     GetPointsKey(99, unknown, g, d, s);
@@ -109,7 +117,8 @@ TEST_F(PowerPointsTest, AnEventsKeysComeFromItsCourseSexDistanceAndStroke)
 
 TEST_F(PowerPointsTest, TheIndividualMedleyAndTheMedleyRelayEachFindTheirOwnBaseTime)
 {
-    writeFile({QStringLiteral("heading"), line("2024,LCM,F,0,200,MEDLEY,x,250.5"), line("2024,LCM,F,1,200,MEDLEY,x,126.1")});
+    writeFile({QStringLiteral("heading"), line("2024,LCM,F,0,200,MEDLEY,x,250.5"),
+               line("2024,LCM,F,1,200,MEDLEY,x,126.1")});
     LoadFinaPoints();
     Event im;
     im.number = 1;
@@ -127,7 +136,9 @@ TEST_F(PowerPointsTest, TheIndividualMedleyAndTheMedleyRelayEachFindTheirOwnBase
         GetPointsKey(static_cast<qint16>(ev), course, gender, distance, stroke, ir);
         EXPECT_EQ(GetBaseTime(course, gender, distance, stroke, ir), base) << ev;
     }
-    EXPECT_EQ(GetBaseTime(QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("200"), QStringLiteral("MEDLEY")), "");
+    EXPECT_EQ(GetBaseTime(QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("200"),
+                          QStringLiteral("MEDLEY")),
+              "");
     // A gender from imported data is a value, never part of the statement.
     EXPECT_EQ(GetBaseTime(QStringLiteral("L"), QStringLiteral("F' OR '1'='1"), QStringLiteral("200"),
                           QStringLiteral("MEDLEY")),
