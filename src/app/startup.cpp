@@ -199,6 +199,10 @@ void runStartup(StartupHost& host)
 
         // The meet's settings and the title.
         skippingFailures([] { SetMeetVars(); });
+        // SetMeetVars leaves the masters flag to its owners; start-up raises it for a masters meet and
+        // never lowers it.
+        if (s.MeetTypeCode == 3)
+            s.MastersMeet = -1;
         host.SetMainCaption();
         s.DateFormat = values[SetupDateFormat] == QLatin1String("1") ? QStringLiteral("dd/mm/yyyy")
                                                                      : QStringLiteral("mm/dd/yyyy");

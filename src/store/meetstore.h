@@ -27,10 +27,6 @@ struct StoreHooks {
     // The printer loaders of the print helpers.
     std::function<void()> loadPrinter1;
     std::function<void()> loadPrinter2;
-    // The schema update of the data access layer, run by start-up right after initialize.
-    std::function<void()> updateDatabase;
-    // Provisional sync ids for rows that lack one, run by start-up after FILLDQ.
-    std::function<void()> assignDbids;
     // Replays at start-up the main window's key chord of a feature switch whose element (41, 52,
     // 54, 47 or 42) holds "Y".
     std::function<void(int element)> replayFeatureChord;

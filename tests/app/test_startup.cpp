@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "platform/db/recordset.h"
 #include "platform/textfile.h"
+#include "store/currentevent.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "support/recordingprompts.h"
@@ -170,6 +171,36 @@ TEST_F(StartupTest, ADatabaseThatCannotBeOpenedIsReportedOnceAndTheMeetListOffer
     start();
     EXPECT_EQ(meetLists, 1);
     EXPECT_FALSE(meetState().StartupBusy);
+}
+
+TEST_F(StartupTest, AMastersMeetIsAMastersMeetAgainAfterARestart)
+{
+    struct Case {
+        int meetType;
+        qint16 masters;
+        qint16 separateBy; // of an event separated by "AGE"
+    };
+    for (const Case c : {Case{3, -1, 2}, Case{1, 0, 0}}) {
+        start();
+        db().execute(QStringLiteral("DELETE FROM meet"));
+        db().execute(
+            QStringLiteral("INSERT INTO meet (NAMEE, DIRNAME, STATE, VERSION, DBID, MEETTYPE, LANES) "
+                           "VALUES ('Masters Open', 'Pat', 'TX', '1.2105', 7, ?, 8)"),
+            {c.meetType});
+        db().execute(QStringLiteral("DELETE FROM events"));
+        db().execute(QStringLiteral("INSERT INTO events (EVENTNUM, SEPARATE) VALUES (1, 'AGE')"));
+        m_window.reset();
+
+        // A new run of the program: nothing of the previous one is left but the files.
+        resetSharedState();
+        start();
+        EXPECT_EQ(meetState().MeetTypeCode, c.meetType);
+        EXPECT_EQ(meetState().MastersMeet, c.masters) << "meet type " << c.meetType;
+        GetEventData(1);
+        EXPECT_EQ(currentEvent().CurSeparateBy, c.separateBy) << "meet type " << c.meetType;
+        m_window.reset();
+        resetSharedState();
+    }
 }
 
 TEST_F(StartupTest, ADayFirstMeetOfAnOlderLayoutKeepsItsDatesThroughTheStartUp)

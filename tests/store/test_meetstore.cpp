@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "app/startup.h"
 #include "platform/db/database.h"
 #include "store/dqlist.h"
 #include "store/lanepatterns.h"
@@ -10,7 +11,6 @@
 #include "store/schema.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
-#include "store/storestartup.h"
 #include "storetestsupport.h"
 #include "support/programfoldertest.h"
 
@@ -48,6 +48,12 @@ FieldType jetToField(JetType t)
         return FieldType::Boolean;
     }
     return FieldType::Memo;
+}
+// The program's start-up, without its window.
+void startUp()
+{
+    StartupHost host;
+    runStartup(host);
 }
 int rowCount(Database& db, const QString& table)
 {
@@ -552,7 +558,7 @@ TEST_F(MeetStore, StartUpNormalisesTheSetupElements)
 
 TEST_F(MeetStore, FreshStartUpBuildsTheWholeMeet)
 {
-    startupStore();
+    startUp();
     const MeetState& s = meetState();
     EXPECT_FALSE(s.StartupBusy);
     EXPECT_EQ(s.MeetFolder, "data1");
@@ -564,8 +570,15 @@ TEST_F(MeetStore, FreshStartUpBuildsTheWholeMeet)
     ASSERT_TRUE(s.MeetDatabase);
     ASSERT_TRUE(s.ReportDatabase);
     Database& db = *s.MeetDatabase;
-    for (const SchemaTable& t : schemaTables())
-        EXPECT_EQ(db.tableDef(QString::fromLatin1(t.name)).fields.size(), t.fieldCount()) << t.name;
+    // Every table with every field of the schema, then those the schema update appends.
+    for (const SchemaTable& t : schemaTables()) {
+        const QString name = QString::fromLatin1(t.name);
+        const TableDef def = db.tableDef(name);
+        for (const SchemaField& f : t.fields)
+            EXPECT_NE(def.field(QString::fromLatin1(f.name)), nullptr) << t.name << "." << f.name;
+        for (const SchemaField& f : schemaUpdateFields(name))
+            EXPECT_NE(def.field(QString::fromLatin1(f.name)), nullptr) << t.name << "." << f.name;
+    }
     EXPECT_EQ(rowCount(db, QStringLiteral("dq")), 63);
     EXPECT_EQ(rowCount(db, QStringLiteral("lanes")), 12);
     EXPECT_EQ(s.PrintSizePercent, 87);
@@ -576,7 +589,7 @@ TEST_F(MeetStore, FreshStartUpBuildsTheWholeMeet)
     // A second start keeps what the first one made.
     db.execute(QStringLiteral("INSERT INTO teams (NAMEE) VALUES ('Sharks')"));
     resetSharedState();
-    startupStore();
+    startUp();
     EXPECT_EQ(rowCount(*meetState().MeetDatabase, QStringLiteral("teams")), 1);
 }
 
@@ -611,7 +624,7 @@ TEST_F(MeetStore, AFileThatIsNoDatabaseIsLeftAlone)
     writeBytes(dbFile(), junk);
     EXPECT_NO_THROW(initialize());
     EXPECT_NO_THROW(OpenDB());
-    EXPECT_NO_THROW(startupStore());
+    EXPECT_NO_THROW(startUp());
     EXPECT_EQ(readBytes(dbFile()), junk);
     EXPECT_EQ(prompts.busyDepth, 0);
 }

@@ -219,8 +219,6 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     setTimerPortSetupSaver([] { savesetup(meetState().SetupValues); });
 
     StoreHooks& hooks = storeHooks();
-    hooks.updateDatabase = [] { UpdateDatabase(); };
-    hooks.assignDbids = [] { AssignDbids(); };
     hooks.setcaption = [](QStringList& values) {
         if (Form1* w = mainWindow())
             w->setcaption(values);

@@ -35,19 +35,12 @@ void NetworkTest::TearDown()
 void NetworkTest::makeMeet(const QString& base, const QString& folder, const QString& meetName)
 {
     resetSharedState();
-    MeetState& s = meetState();
-    s.BasePath = base;
-    s.ProgramFolder = base;
-    s.MeetFolder = folder;
-    s.SetupValues[SetupMeetFolder] = folder;
-    s.SetupValues[SetupMeetName] = meetName;
-    initialize();
-    savesetup(s.SetupValues);
-    const QString file =
-        base + QLatin1Char('/') + folder + QLatin1Char('/') + folder + QStringLiteral(".mdb");
-    auto db = Database::open(file);
-    db->execute(QStringLiteral("INSERT INTO meet (namee) VALUES (?)"), {meetName + QStringLiteral("  ")});
-    db->close();
+    copyTestMeet(base, folder);
+    openTestMeet(base, folder);
+    setupValue(SetupMeetName) = meetName;
+    savesetup(meetState().SetupValues);
+    meetState().MeetDatabase->execute(QStringLiteral("INSERT INTO meet (namee) VALUES (?)"),
+                                      {meetName + QStringLiteral("  ")});
     resetSharedState();
 }
 

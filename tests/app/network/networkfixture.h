@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/grid.h"
-#include "support/windowtest.h"
+#include "support/testmeet.h"
 
 #include <QMap>
 #include <QTemporaryDir>
@@ -15,8 +15,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Creates <base>/<folder>/<folder>.mdb with its setup copies and a meet row named `meetName`,
-    // at level 1, then leaves the shared state pointing at this computer's data1 again.
+    // Copies the test meet to <base>/<folder> with its setup copies and a meet row named `meetName`,
+    // at level 1, and leaves the shared state fresh.
     void makeMeet(const QString& base, const QString& folder, const QString& meetName);
     // This computer's meet data1, opened as a single user.
     void openLocalMeet();

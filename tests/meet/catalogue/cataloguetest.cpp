@@ -7,7 +7,6 @@
 #include "store/meetstore.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
-#include "store/storestartup.h"
 
 #include <QDir>
 
@@ -32,7 +31,8 @@ void CatalogueTest::SetUp()
         s.MeetDatabase->execute(QStringLiteral("INSERT INTO meet (namee, dbid) VALUES (?, -1)"), {m_name});
         s.MeetName = m_name;
     };
-    startupStore();
+    copyTestMeet(home());
+    openTestMeet(home());
     m_setupFlags.clear();
     m_numentries = 0;
     ASSERT_TRUE(meetState().MeetDatabase);

@@ -3,14 +3,14 @@
 #include "platform/ui/grid.h"
 #include "store/meetstore.h"
 #include "store/setupfile.h"
-#include "support/windowtest.h"
+#include "support/testmeet.h"
 
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
 
-// A program folder with the store started on data1, the store's and the catalogue's hooks recorded,
+// A program folder with the test meet in data1, the store's and the catalogue's hooks recorded,
 // and the meet setup standing in as a hook that names the meet and answers as told.
 class CatalogueTest : public WindowTest
 {

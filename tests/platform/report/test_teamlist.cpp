@@ -10,6 +10,7 @@
 #include "common/printers.h"
 #include "common/printreport.h"
 #include "common/reportheaders.h"
+#include "common/ui/reportservices.h"
 #include "platform/db/database.h"
 #include "platform/report/databaserowsource.h"
 #include "platform/report/ui/frmprinter.h"
@@ -17,32 +18,26 @@
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/schema.h"
+#include "store/setupelements.h"
 #include "support/programfoldertest.h"
 #include "support/recordingprompts.h"
+#include "support/testmeet.h"
 
 namespace
 {
 
-// A meet database holding the few tables these reports touch, as MeetDatabase and ReportDatabase.
+// The test meet, open as MeetDatabase and ReportDatabase.
 class TeamListTest : public ProgramFolderTest
 {
 protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        QDir(home()).mkpath(QStringLiteral("data1"));
-        m_db = Database::create(path(QStringLiteral("data1/data1.mdb")));
-        // The tables as the store creates them.
-        for (const char* table : {"meet", "TEAMS", "GENERIC", "PRINTERS"})
-            m_db->createTable(toTableDef(*schemaTable(QString::fromLatin1(table))));
-        m_db->createTable(toTableDef(*schemaTable(QStringLiteral("HSTABLE")), QStringLiteral("HSTABLE5")));
-        meetState().MeetDatabase = m_db;
+        copyTestMeet(home());
+        openTestMeet(home());
+        m_db = meetState().MeetDatabase;
         meetState().ReportDatabase = m_db;
         meetState().ReportFolder = home();
-        meetState().ProgramFolder = home();
-        meetState().BasePath = home();
-        meetState().MeetFolder = QStringLiteral("data1");
-        meetState().SetupValues[29] = QStringLiteral("data1");
     }
     void TearDown() override
     {
@@ -128,7 +123,7 @@ TEST_F(TeamListTest, TeamListHoldsTheTeamsInOrderUnderTheHeadings)
         printedCopies = c;
         FrmPrinter w;
         DatabaseRowSource source(meetState().ReportDatabase);
-        if (w.prepare(p, d, c, source))
+        if (w.prepare(p, reportPrintSettings(d, c), source))
             model = w.pageModel();
     });
     PrintTeamList();
