@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/ui/grid.h"
-#include "support/windowtest.h"
+#include "support/testmeet.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
-// A meet made by the store in a fresh program folder, with the scoring windows registered.
-class ScoringTest : public WindowTest
+// A copy of the test meet, with the scoring windows registered.
+class ScoringTest : public MeetTest
 {
 protected:
     void SetUp() override;
