@@ -4,6 +4,8 @@
 #include "platform/ui/grid.h"
 #include "scoring/separation.h"
 
+#include "scoring/ui/gridcolours.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -78,18 +80,19 @@ void FrmMastersPreference::showRows()
 {
     m_rows->load();
     TDBGrid1->rebind();
+    paintColumns(TDBGrid1, {QColor(255, 255, 0), QColor(255, 255, 0), QColor(255, 128, 0),
+                            QColor(128, 128, 255), QColor(0, 255, 0)});
 }
 
 void FrmMastersPreference::SetGrid()
 {
     fillSeparationRows();
-    m_rows->load();
     TDBGrid1->setColumns({GridColumn(QStringLiteral("#"), 400, Qt::AlignCenter).withReadOnly(),
                           GridColumn(QStringLiteral("EVENT"), 1800).withReadOnly(),
                           GridColumn(QStringLiteral("By Age"), 1000, Qt::AlignCenter).withCheckBox(),
                           GridColumn(QStringLiteral("By Gender"), 1000, Qt::AlignCenter).withCheckBox(),
                           GridColumn(QStringLiteral("By BOTH"), 1000, Qt::AlignCenter).withCheckBox()});
-    TDBGrid1->rebind();
+    showRows();
     TDBGrid1->setMinimumWidth(twipsToPixels(5600));
 }
 

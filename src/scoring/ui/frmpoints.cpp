@@ -4,6 +4,8 @@
 #include "platform/ui/grid.h"
 #include "scoring/pointvalues.h"
 
+#include "scoring/ui/gridcolours.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -104,6 +106,7 @@ void frmpoints::SetGrid()
                           GridColumn(QStringLiteral("INDIVIDUAL"), 1500, Qt::AlignCenter),
                           GridColumn(QStringLiteral("RELAY"), 1500, Qt::AlignCenter)});
     TDBGrid1->rebind();
+    paintColumns(TDBGrid1, {QColor(255, 255, 0), QColor(128, 255, 255), QColor(128, 255, 128)});
     TDBGrid1->setMinimumWidth(twipsToPixels(4400));
     TDBGrid1->setCurrentCell(0, 1);
 }
