@@ -43,6 +43,16 @@ TEST_F(ScoringDialogsTest, QualityScoringStartsOnSwimmersAndReturnsTheChoice)
         EXPECT_EQ(method, c.method) << c.size;
         EXPECT_EQ(size, c.returned) << c.size;
     }
+
+    // Closed by its close box: nothing is chosen.
+    onModal(QStringLiteral("FrmQualityScores"), [this](QWidget*) {
+        check(QStringLiteral("OptSplashes"));
+        window(QStringLiteral("FrmQualityScores"))->close();
+    });
+    qint16 method = 0, size = 10;
+    qualityScoresLoading(method, size);
+    EXPECT_EQ(method, 2);
+    EXPECT_EQ(size, 0);
 }
 
 TEST_F(ScoringDialogsTest, TheDualMeetTeamsMustDifferAndCancelReturnsNothing)
