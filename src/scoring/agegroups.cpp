@@ -1,8 +1,8 @@
 #include "scoring/agegroups.h"
 
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
+#include "platform/val.h"
 #include "scoring/scoringdb.h"
 #include "store/meetstate.h"
 
@@ -48,7 +48,7 @@ QVector<AgeRow> loadScoringAgeRows()
 {
     QVector<AgeRow> rows;
     try {
-        Recordset rs = scoringMeetDb().openRecordset(QStringLiteral(
+        Recordset rs = meetDatabase().openRecordset(QStringLiteral(
             "SELECT id, low, hi FROM agegroups WHERE agegroups.ir = 'I' ORDER BY agegroups.id, rowid"));
         for (; !rs.eof() && rows.size() < ScoringAgeRows; rs.moveNext())
             rows << AgeRow{rs.field(1).toString(), rs.field(2).toString()};
@@ -63,7 +63,7 @@ QVector<AgeRow> loadScoringAgeRows()
 bool saveScoringAgeRows(const QVector<AgeRow>& rows)
 {
     try {
-        Database& db = scoringMeetDb();
+        Database& db = meetDatabase();
         Transaction t(db);
         db.execute(QStringLiteral("DELETE FROM agegroups"));
         int id = 0;
@@ -85,7 +85,7 @@ void LoadAgeGroups(qint16 load, QVector<qint16>& indivLow, QVector<qint16>& indi
     if (load == 0)
         return;
     try {
-        Database& db = scoringMeetDb();
+        Database& db = meetDatabase();
         readBounds(db, "I", indivLow, indivHigh, indivCount);
         readBounds(db, "R", relayLow, relayHigh, relayCount);
     } catch (const std::exception& e) {
@@ -110,7 +110,7 @@ void GetScoringAgeGroups(qint16& count, QStringList& keys, QStringList& eventLis
         const QString order = meetState().MeetTypeCode == 1
                                   ? QStringLiteral("val(events.high), events.eventnum, rowid")
                                   : QStringLiteral("events.eventnum, rowid");
-        Recordset rs = scoringMeetDb().openRecordset(
+        Recordset rs = meetDatabase().openRecordset(
             QStringLiteral(
                 "SELECT SX, SUB, LOW, HIGH, agegroup, Sublow, Subhigh, SubAgeGroup, EVENTNUM FROM events "
                 "ORDER BY %1")
@@ -195,7 +195,7 @@ QStringList mastersRelayDefaults(bool metres)
 
 QString meetPoolLength()
 {
-    return scoringMeetDb().scalar(QStringLiteral("SELECT poollength FROM meet")).toString();
+    return meetDatabase().scalar(QStringLiteral("SELECT poollength FROM meet")).toString();
 }
 
 void loadMastersAges(MastersAgesValues& v)
@@ -204,7 +204,7 @@ void loadMastersAges(MastersAgesValues& v)
     try {
         v.poolLength = meetPoolLength();
         v.metres = v.poolLength.contains(QLatin1String("METER"));
-        Database& db = scoringMeetDb();
+        Database& db = meetDatabase();
         for (const char* ir : {"I", "R"}) {
             QStringList& list = *ir == 'I' ? v.individual : v.relay;
             Recordset rs = db.openRecordset(
@@ -226,7 +226,7 @@ void loadMastersAges(MastersAgesValues& v)
 bool saveMastersAges(const MastersAgesValues& v)
 {
     try {
-        Database& db = scoringMeetDb();
+        Database& db = meetDatabase();
         Transaction t(db);
         db.execute(QStringLiteral("DELETE FROM agegroups"));
         int id = 0;

@@ -1,10 +1,11 @@
 #include "scoring/divisions.h"
 
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
+#include "platform/val.h"
 #include "scoring/scoringdb.h"
 #include "store/eventlists.h"
+#include "store/meetstate.h"
 
 QString divisionLine(const QString& name, qint64 team, const QString& initials)
 {
@@ -19,7 +20,7 @@ void loadDivisions(DivisionsValues& v)
         QStringList lines;
         LoadTeamList(lines, count);
         v.teams = lines.mid(1, count);
-        Database& db = scoringMeetDb();
+        Database& db = meetDatabase();
         for (int s = 1; s <= DivisionSlots; ++s) {
             DivisionGroup& g = v.groups[s - 1];
             Recordset rs = db.openRecordset(
@@ -45,7 +46,7 @@ void loadDivisions(DivisionsValues& v)
 bool storeDivisions(const DivisionsValues& v)
 {
     try {
-        Database& db = scoringMeetDb();
+        Database& db = meetDatabase();
         Transaction t(db);
         db.execute(QStringLiteral("DELETE FROM divisions"));
         for (int s = 1; s <= DivisionSlots; ++s) {
@@ -69,7 +70,7 @@ void ClearDivisions()
 {
     int removed = 0;
     try {
-        Database& db = scoringMeetDb();
+        Database& db = meetDatabase();
         Transaction t(db);
         removed = db.execute(QStringLiteral("DELETE FROM divisions"));
         t.commit();

@@ -1,9 +1,9 @@
 #include "scoring/pointvalues.h"
 
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/querysource.h"
+#include "platform/val.h"
 #include "scoring/scoringdb.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
@@ -47,7 +47,7 @@ void tell(const std::exception& e)
 // Completes the table in `points` to places 1-100, in one transaction.
 void completeTable(int table, bool anyDivision)
 {
-    Database& db = scoringMeetDb();
+    Database& db = meetDatabase();
     Transaction t(db);
     const QString where = anyDivision ? QStringLiteral("1 = 1") : tableWhere(table);
     const QVariantList params = anyDivision ? QVariantList{} : tableParams(table);
@@ -75,7 +75,7 @@ void completeTable(int table, bool anyDivision)
 
 void copyToWorkingRows(int table)
 {
-    Database& db = scoringMeetDb();
+    Database& db = meetDatabase();
     Recordset rs = db.openRecordset(
         QStringLiteral("SELECT PLACE, INDIV, RELAY FROM points WHERE %1 ORDER BY PLACE, rowid")
             .arg(tableWhere(table)),
@@ -91,7 +91,7 @@ void copyToWorkingRows(int table)
 
 void setRowsOfTable(int table, const QString& assignment)
 {
-    Database& db = scoringMeetDb();
+    Database& db = meetDatabase();
     Transaction t(db);
     db.execute(QStringLiteral("UPDATE points SET %1 WHERE %2").arg(assignment, tableWhere(table)),
                tableParams(table));
@@ -139,7 +139,7 @@ QStringList divisionChoices()
 {
     QStringList out;
     try {
-        Recordset rs = scoringMeetDb().openRecordset(
+        Recordset rs = meetDatabase().openRecordset(
             QStringLiteral("SELECT DISTINCT NUM FROM divisions WHERE NUM > 0 ORDER BY NUM"));
         for (; !rs.eof(); rs.moveNext())
             out << QStringLiteral("DIVISION ") + fitText(QString::number(rs.field(0).toInt()), 2);
@@ -171,7 +171,7 @@ bool savePointTable(int table)
     try {
         Recordset rs = scoringReportDb().openRecordset(
             QStringLiteral("SELECT \"ORDER\", LANE, HEAT FROM hstable ORDER BY \"ORDER\", rowid"));
-        Database& db = scoringMeetDb();
+        Database& db = meetDatabase();
         Transaction t(db);
         db.execute(QStringLiteral("DELETE FROM points WHERE %1").arg(tableWhere(table)), tableParams(table));
         for (; !rs.eof(); rs.moveNext())
@@ -215,7 +215,7 @@ bool doubleRelayPoints(int table)
     if (!savePointTable(table))
         return false;
     try {
-        Database& db = scoringMeetDb();
+        Database& db = meetDatabase();
         Transaction t(db);
         Recordset rs = db.openRecordset(
             QStringLiteral("SELECT rowid, INDIV FROM points WHERE %1").arg(tableWhere(table)),

@@ -51,7 +51,7 @@ void LoadFinaPoints()
         // The line break that ends the last line opens no line of its own.
         if (lines.size() > 1 && lines.last().isEmpty())
             lines.removeLast();
-        Database& db = scoringMeetDb();
+        Database& db = meetDatabase();
         Transaction t(db);
         db.execute(QStringLiteral("DELETE FROM PowerPoints"));
         for (int i = 1; i < lines.size(); ++i) {
@@ -79,7 +79,7 @@ void GetPointsKey(qint16 eventNumber, QString& course, QString& gender, QString&
                   QString& ir)
 {
     try {
-        Recordset rs = scoringMeetDb().openRecordset(
+        Recordset rs = meetDatabase().openRecordset(
             QStringLiteral(
                 "SELECT IR, SX, EVENTDIST, STROKENAME, COURSE FROM events WHERE eventnum = ? ORDER BY rowid"),
             {eventNumber});
@@ -130,7 +130,7 @@ QString GetBaseTime(const QString& course, const QString& gender, const QString&
                     const QString& stroke, const QString& ir)
 {
     try {
-        return scoringMeetDb()
+        return meetDatabase()
             .scalar(QStringLiteral(
                         "SELECT base FROM powerpoints WHERE course = ? AND gender = ? AND distance = ? "
                         "AND stroke = ? ORDER BY CASE WHEN ir = ? THEN 0 ELSE 1 END, rowid LIMIT 1"),

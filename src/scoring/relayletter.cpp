@@ -25,7 +25,7 @@ RelayLetterChoices relayLetterChoices(qint16 eventNumber, bool multiAge)
         qint16 combined = 0;
         IsCombined(ev, combined);
         c.combined = combined != 0;
-        Database& db = scoringMeetDb();
+        Database& db = meetDatabase();
         if (c.masters) {
             const bool metres = meetPoolLength().contains(QLatin1String("METER"));
             Recordset rs = db.openRecordset(QStringLiteral(

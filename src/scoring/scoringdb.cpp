@@ -15,11 +15,6 @@ Database& opened(const std::shared_ptr<Database>& db, const char* which)
 }
 } // namespace
 
-Database& scoringMeetDb()
-{
-    return opened(meetState().MeetDatabase, "meet");
-}
-
 Database& scoringReportDb()
 {
     const MeetState& s = meetState();

@@ -5,9 +5,8 @@
 
 class Database;
 
-// The databases the scoring set-up works on: the meet tables on the meet database, the editors'
-// working rows on this computer's report database. Each throws DbError (NotOpen) without one.
-Database& scoringMeetDb();
+// This computer's report database, where the editors keep their working rows (the meet database
+// when the two are one file). Throws DbError (NotOpen) without one.
 Database& scoringReportDb();
 
 // Where failures that the director is not shown are logged, with the step that failed.

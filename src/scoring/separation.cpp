@@ -1,9 +1,10 @@
 #include "scoring/separation.h"
 
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
+#include "platform/val.h"
 #include "scoring/scoringdb.h"
+#include "store/meetstate.h"
 
 namespace
 {
@@ -24,7 +25,7 @@ bool isMixed(const QString& description)
 bool fillSeparationRows()
 {
     try {
-        Database& db = scoringMeetDb();
+        Database& db = meetDatabase();
         Transaction t(db);
         db.execute(QStringLiteral("DELETE FROM edit"));
         Recordset rs =
@@ -64,7 +65,7 @@ bool fillSeparationRows()
 bool saveSeparation()
 {
     try {
-        Database& db = scoringMeetDb();
+        Database& db = meetDatabase();
         Transaction t(db);
         Recordset rs = db.openRecordset(
             QStringLiteral("SELECT evnum, byage, bygender, byboth FROM edit ORDER BY val(evnum), rowid"));
@@ -97,7 +98,7 @@ bool separateAllAsked(SeparationColumn column)
                QString::fromLatin1(separationmsg::ReadyTitle)) != vb::Yes)
         return false;
     try {
-        Database& db = scoringMeetDb();
+        Database& db = meetDatabase();
         Transaction t(db);
         const int i = column - SepByAge;
         Recordset rs = db.openRecordset(QStringLiteral("SELECT rowid, EVENT FROM edit"));
@@ -119,7 +120,7 @@ bool SeparationGridSource::load()
 {
     m_rows.clear();
     try {
-        Recordset rs = scoringMeetDb().openRecordset(QStringLiteral(
+        Recordset rs = meetDatabase().openRecordset(QStringLiteral(
             "SELECT rowid, evnum, event, byage, bygender, byboth FROM edit ORDER BY val(evnum), rowid"));
         for (; !rs.eof(); rs.moveNext()) {
             Row r;
@@ -159,7 +160,7 @@ QVariant SeparationGridSource::value(int row, int col) const
 bool SeparationGridSource::write(const Row& r)
 {
     try {
-        scoringMeetDb().execute(
+        meetDatabase().execute(
             QStringLiteral("UPDATE edit SET BYAGE = ?, BYGENDER = ?, BYBOTH = ? WHERE rowid = ?"),
             {r.ticks[0], r.ticks[1], r.ticks[2], r.rowid});
         return true;

@@ -1,7 +1,7 @@
 #include "store/storestartup.h"
 
-#include "common/val.h"
 #include "platform/paths.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"

@@ -7,6 +7,7 @@
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "support/recordingprompts.h"
+#include "support/seamanswer.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,7 @@ QString meetTitle(const QString& number, const QString& meetName)
 TEST_F(StartupTest, AFirstStartOnAnEmptyProgramFolderCreatesTheMeetAndAsksForSignIn)
 {
     int signIns = 0;
-    mainServices().signIn = [&] { ++signIns; };
+    const ScopedAnswer signIn(notifier().signIn, [&](bool) { ++signIns; });
     Form1* w = makeWindow();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Corvalen  MEET MANAGER"));
     w->show();
@@ -66,12 +67,12 @@ TEST_F(StartupTest, StoredCredentialsAndTheSyncSwitchAreHonoured)
     QDir(home()).mkpath(QStringLiteral("data1"));
     writeSetupCopy(path(QStringLiteral("setup.qv")), values);
     int signIns = 0;
-    mainServices().signIn = [&] { ++signIns; };
-    mainServices().readCredentials = [](QString& a, QString& e, QString& p) {
+    const ScopedAnswer signIn(notifier().signIn, [&](bool) { ++signIns; });
+    const ScopedAnswer credentials(notifier().readCredentials, [](QString& a, QString& e, QString& p) {
         a = QStringLiteral("SHRK");
         e = QStringLiteral("coach@example.org");
         p = QStringLiteral("secret");
-    };
+    });
     start();
     EXPECT_EQ(signIns, 0);
     EXPECT_TRUE(meetState().SyncOn);
@@ -81,18 +82,18 @@ TEST_F(StartupTest, StoredCredentialsAndTheSyncSwitchAreHonoured)
 TEST_F(StartupTest, TheStepsRunInTheirOrder)
 {
     QStringList order;
-    mainServices().checkForUpgrade = [&] {
+    const ScopedAnswer upgrade(notifier().checkForUpgrade, [&] {
         order << QStringLiteral("upgrade");
         // The database is compacted and open again; the setup not yet normalised.
         EXPECT_TRUE(meetState().MeetDatabase);
         EXPECT_NE(meetState().SetupValues[SetupNoEntriesReminder], QStringLiteral("YY    "));
-    };
-    mainServices().readCredentials = [&](QString&, QString&, QString&) {
+    });
+    const ScopedAnswer credentials(notifier().readCredentials, [&](QString&, QString&, QString&) {
         order << QStringLiteral("credentials");
         EXPECT_EQ(meetState().SetupValues[SetupNoEntriesReminder], QStringLiteral("YY    "));
         EXPECT_TRUE(meetState().StartupBusy);
-    };
-    mainServices().signIn = [&] { order << QStringLiteral("sign-in"); };
+    });
+    const ScopedAnswer signIn(notifier().signIn, [&](bool) { order << QStringLiteral("sign-in"); });
     start();
     EXPECT_EQ(order, (QStringList{QStringLiteral("upgrade"), QStringLiteral("credentials"),
                                   QStringLiteral("sign-in")}));

@@ -3,6 +3,7 @@
 #include "scoring/agegroups.h"
 #include "scoring/ui/frmages.h"
 #include "store/meetstate.h"
+#include "store/notifier.h"
 
 #include <gtest/gtest.h>
 
@@ -170,10 +171,10 @@ TEST_F(AgeGroupsTest, WithoutEventsTheCallersValuesStay)
     EXPECT_EQ(keys, QStringList({"a"}));
 }
 
-TEST_F(AgeGroupsTest, TheSplitMeetReminderIsShown)
+TEST_F(AgeGroupsTest, TheSplitMeetReminderIsShownWhenAsked)
 {
     expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(agesmsg::SplitReminder), vb::OK);
-    SplitMeetReminder();
+    notifier().splitMeetReminder();
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "scoring/multdiv.h"
 #include "scoring/ui/formpointvalues.h"
 #include "scoring/ui/frmmultdiv.h"
-#include "scoring/ui/scoringwindows.h"
+#include "store/notifier.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -39,7 +39,7 @@ TEST_F(ScoringDialogsTest, QualityScoringStartsOnSwimmersAndReturnsTheChoice)
             click(QStringLiteral("CmdOK"));
         });
         qint16 method = 0, size = c.size;
-        qualityScoresLoading(method, size);
+        notifier().qualityScores(method, size);
         EXPECT_EQ(method, c.method) << c.size;
         EXPECT_EQ(size, c.returned) << c.size;
     }
@@ -50,7 +50,7 @@ TEST_F(ScoringDialogsTest, QualityScoringStartsOnSwimmersAndReturnsTheChoice)
         window(QStringLiteral("FrmQualityScores"))->close();
     });
     qint16 method = 0, size = 10;
-    qualityScoresLoading(method, size);
+    notifier().qualityScores(method, size);
     EXPECT_EQ(method, 2);
     EXPECT_EQ(size, 0);
 }
@@ -72,13 +72,13 @@ TEST_F(ScoringDialogsTest, TheDualMeetTeamsMustDifferAndCancelReturnsNothing)
         click(QStringLiteral("cmdOK"));
     });
     QString first, other;
-    whichTeams(first, other);
+    notifier().whichTeams(first, other);
     EXPECT_EQ(first.left(25).trimmed(), "Alpha");
     EXPECT_EQ(first.mid(25, 10).trimmed(), "2");
     EXPECT_EQ(other.left(25).trimmed(), "Delta");
 
     onModal(QStringLiteral("frmWhichTeams"), [this](QWidget*) { click(QStringLiteral("cmdCancel")); });
-    whichTeams(first, other);
+    notifier().whichTeams(first, other);
     EXPECT_TRUE(first.isEmpty());
     EXPECT_TRUE(other.isEmpty());
 }

@@ -1,11 +1,11 @@
 #include "scoringtest.h"
 
-#include "app/mainservices.h"
-#include "app/ui/menucommands.h"
+#include "app/ui/areawindows.h"
 #include "scoring/agegroups.h"
 #include "scoring/divisions.h"
 
 #include "store/meetstate.h"
+#include "store/notifier.h"
 #include <QDir>
 #include <QFile>
 
@@ -58,24 +58,23 @@ TEST_F(ReachedTest, LeavingTheEventListOfAMastersMeetOpensTheSeparationThenTheAg
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM agegroups WHERE IR = 'I'")).toInt(), 16);
 }
 
-TEST_F(ReachedTest, TheMainWindowOpensTheMastersAgeGroupsByName)
+TEST_F(ReachedTest, TheMastersAgeGroupsOpenByNameThroughTheRegistry)
 {
-    MenuHandler handler = menuHandler(QStringLiteral("frmmastersages"));
-    ASSERT_TRUE(handler);
     expectMastersAges();
-    handler();
+    EXPECT_TRUE(WindowRegistry::open(QStringLiteral("frmmastersages"), QStringLiteral("Age Groups:")));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM agegroups WHERE IR = 'R'")).toInt(), 8);
 }
 
 TEST_F(ReachedTest, StartUpAndTheEntryImportReachPowerPointsAndDivisions)
 {
-    ASSERT_TRUE(mainServices().loadFinaPoints);
-    ASSERT_TRUE(mainServices().clearDivisions);
-    mainServices().loadFinaPoints();
+    Notifier& n = notifier();
+    ASSERT_TRUE(n.loadFinaPoints.answered());
+    ASSERT_TRUE(n.clearDivisions.answered());
+    n.loadFinaPoints();
     EXPECT_TRUE(QFile::exists(QDir(home()).filePath(QStringLiteral("finapoints.txt"))));
     exec(QStringLiteral("INSERT INTO divisions (NUM, TEAM) VALUES (1, 1)"));
     expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(divisionsmsg::Cleared), vb::OK);
-    mainServices().clearDivisions();
+    n.clearDivisions();
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM divisions")).toInt(), 0);
 }
 

@@ -1,7 +1,7 @@
 #include "scoringtest.h"
 
-#include "scoring/ui/scoringwindows.h"
 #include "store/meetstate.h"
+#include "store/notifier.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -21,7 +21,8 @@ protected:
     Answer ask(const QString& proposal, const QString& sex, qint16 multiAge, qint16 ev)
     {
         Answer a{proposal, QStringLiteral("old"), sex, QStringLiteral("?")};
-        GetLetter(a.letter, a.age, a.sex, multiAge, ev, a.multiLetter);
+        // As relay entries and the results grid ask for it.
+        notifier().getLetter(a.letter, a.age, a.sex, multiAge, ev, a.multiLetter);
         return a;
     }
     void addRelay(int number, const QString& sx)

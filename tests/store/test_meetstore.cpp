@@ -13,6 +13,7 @@
 #include "store/setupfile.h"
 #include "storetestsupport.h"
 #include "support/programfoldertest.h"
+#include "support/seamanswer.h"
 
 namespace
 {
@@ -73,11 +74,7 @@ protected:
         s.SetupValues[SetupMeetFolder] = QStringLiteral("data1");
         s.MeetFolder = QStringLiteral("data1");
     }
-    void TearDown() override
-    {
-        storeHooks() = StoreHooks{};
-        ProgramFolderTest::TearDown();
-    }
+    void TearDown() override { ProgramFolderTest::TearDown(); }
     QString dbFile() const { return path("data1/data1.mdb"); }
     // A database file in data1 made by the test itself (an older layout).
     std::shared_ptr<Database> makeOlderDatabase()
@@ -462,12 +459,13 @@ TEST_F(MeetStore, SetMeetVarsLoadsTheMeetOrAsksForIt)
     int loaderCalls = 0;
     int setupShown = 0;
     int refreshed = 0;
-    storeHooks().meetSetupLoader = [&](qint16& flag) {
+    const ScopedAnswer loader(notifier().openMeetSetup, [&](qint16& flag) {
         EXPECT_EQ(flag, -1);
         ++loaderCalls;
-    };
-    storeHooks().showMeetSetup = [&] { ++setupShown; };
-    storeHooks().numentries = [&] { ++refreshed; };
+    });
+    const ScopedAnswer shown(notifier().showMeetSetup, [&] { ++setupShown; });
+    QObject listener;
+    QObject::connect(&notifier(), &Notifier::currentMeetChanged, &listener, [&] { ++refreshed; });
 
     meetState().SetupValues[SetupDateFormat] = QStringLiteral("1");
     meetState().SetupValues[SetupUserType] = QStringLiteral("2");
@@ -528,9 +526,9 @@ TEST_F(MeetStore, StartUpNormalisesTheSetupElements)
     v[SetupFeatureFlagT] = QStringLiteral("x");
     v[SetupSyncOn] = QStringLiteral("1");
     QList<int> replayed;
-    storeHooks().replayFeatureChord = [&](int e) { replayed << e; };
+    const auto replay = [&](int e) { replayed << e; };
     prompts.answers = {vb::No};
-    normaliseSetupAtStartup();
+    normaliseSetupAtStartup(replay);
     EXPECT_EQ(v[SetupLegacyLabelMode], "51");
     EXPECT_EQ(v[SetupScoringOptions].size(), 30);
     EXPECT_EQ(option(v, ScoringOption::RelayWarningOff), "0");
@@ -550,7 +548,7 @@ TEST_F(MeetStore, StartUpNormalisesTheSetupElements)
     v[SetupLegacyLabelMode] = QStringLiteral("3");
     v[SetupScoreboardOptions] = QString(50, QLatin1Char(' '));
     prompts.messages.clear();
-    normaliseSetupAtStartup();
+    normaliseSetupAtStartup(replay);
     EXPECT_EQ(v[SetupLegacyLabelMode], "3");
     EXPECT_EQ(option(v, ScoreboardOption::ComPort), "0 ");
     EXPECT_TRUE(prompts.messages.isEmpty());

@@ -1,11 +1,11 @@
 #include "support/testmeet.h"
 
-#include "app/mainservices.h"
 #include "app/startup.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "support/seamanswer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,12 +31,9 @@ bool makeMeet(const QString& home)
     qputenv("CORVALEN_HOME", home.toLocal8Bit());
     const MeetState state = meetState();
     const CurrentEvent event = currentEvent();
-    const StoreHooks hooks = storeHooks();
-    const MainServices services = mainServices();
-    storeHooks() = StoreHooks{};
-    mainServices() = MainServices{};
     bool made = false;
     {
+        const Unanswered quietRequests;
         ScriptedPrompts quiet(ScriptedPrompts::Mode::Lenient);
         quiet.install();
         resetSharedState();
@@ -47,8 +44,6 @@ bool makeMeet(const QString& home)
     }
     meetState() = state;
     currentEvent() = event;
-    storeHooks() = hooks;
-    mainServices() = services;
     qputenv("CORVALEN_HOME", previousHome);
     return made;
 }

@@ -1,5 +1,6 @@
-#include "app/ui/menucommands.h"
+#include "app/ui/areawindows.h"
 #include "platform/db/database.h"
+#include "platform/ui/basewindow.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"

@@ -7,7 +7,7 @@
 #include "platform/report/databaserowsource.h"
 #include "platform/report/ui/frmprinter.h"
 #include "store/meetstate.h"
-#include "store/meetstore.h"
+#include "store/notifier.h"
 
 namespace
 {
@@ -49,8 +49,13 @@ ReportSourceFactory installReportSourceFactory(ReportSourceFactory factory)
 void installReportServices()
 {
     installPrinterLister(&systemPrinters);
-    storeHooks().loadPrinter1 = &LoadPrinter1;
-    storeHooks().loadPrinter2 = &LoadPrinter2;
+    // The printers follow the current meet's settings whenever they are read anew.
+    static QObject printersFollowMeet;
+    QObject::disconnect(&notifier(), nullptr, &printersFollowMeet, nullptr);
+    QObject::connect(&notifier(), &Notifier::currentMeetChanged, &printersFollowMeet, [] {
+        LoadPrinter1();
+        LoadPrinter2();
+    });
     installReportPreview([](const QString& path, qint16 destination, qint16 copies) {
         std::unique_ptr<ReportRowSource> source;
         if (sourceFactory())

@@ -9,7 +9,8 @@ class ReportRowSource;
 struct ReportPrintSettings;
 
 // Installs FrmPrinter behind PrintReport, the system's printers behind the printer choice, and
-// LoadPrinter1/LoadPrinter2 as the store's printer loaders. Called once at start-up.
+// LoadPrinter1/LoadPrinter2 as what follows a change of the current meet (the notifier's
+// currentMeetChanged). Called once at start-up.
 void installReportServices();
 
 // What the preview gets for a destination code and a number of copies, from the current meet: the

@@ -1,8 +1,9 @@
 #include "scoring/ui/scoringwindows.h"
 
-#include "app/ui/menucommands.h"
-#include "events/ui/eventwindows.h"
 #include "platform/ui/modalrunner.h"
+#include "scoring/agegroups.h"
+#include "scoring/divisions.h"
+#include "scoring/powerpoints.h"
 #include "scoring/ui/formpointvalues.h"
 #include "scoring/ui/frmages.h"
 #include "scoring/ui/frmdivisions.h"
@@ -13,6 +14,7 @@
 #include "scoring/ui/frmpoints.h"
 #include "scoring/ui/frmqualityscores.h"
 #include "scoring/ui/frmwhichteams.h"
+#include "store/notifier.h"
 
 namespace
 {
@@ -28,26 +30,32 @@ template <class T> void showModal()
 template <class T> void registerWindow(const char* name)
 {
     WindowRegistry::registerFactory(QString::fromLatin1(name), [] { return new T; });
+    WindowRegistry::setCommand(QString::fromLatin1(name), [] { showModal<T>(); });
 }
 } // namespace
 
 void registerScoringWindows()
 {
+    // Opened by name (WindowRegistry::open): the scoring screen's editors, the event list's masters
+    // screens, and the two older dialogs that nothing opens.
     registerWindow<frmpoints>("frmpoints");
     registerWindow<frmdivisions>("frmdivisions");
-    registerWindow<FrmQualityScores>("FrmQualityScores");
-    registerWindow<frmWhichTeams>("frmWhichTeams");
-    registerWindow<FormPointValues>("FormPointValues");
-    registerWindow<frmmultdiv>("frmmultdiv");
     registerWindow<FrmAges>("FrmAges");
-    registerWindow<frmGetLetter>("frmGetLetter");
     registerWindow<frmmastersages>("frmmastersages");
     registerWindow<FrmMastersPreference>("FrmMastersPreference");
+    registerWindow<FormPointValues>("FormPointValues");
+    WindowRegistry::registerFactory(QStringLiteral("frmmultdiv"), [] { return new frmmultdiv; });
+    WindowRegistry::registerFactory(QStringLiteral("FrmQualityScores"), [] { return new FrmQualityScores; });
+    WindowRegistry::registerFactory(QStringLiteral("frmWhichTeams"), [] { return new frmWhichTeams; });
+    WindowRegistry::registerFactory(QStringLiteral("frmGetLetter"), [] { return new frmGetLetter; });
 
-    setMenuHandler(QStringLiteral("frmmastersages"), [] { showModal<frmmastersages>(); });
-    EventListExitHooks& exit = eventListExitHooks();
-    exit.mastersPreference = [] { showModal<FrmMastersPreference>(); };
-    exit.mastersAges = [] { showModal<frmmastersages>(); };
+    Notifier& n = notifier();
+    n.loadFinaPoints.answer([] { LoadFinaPoints(); });
+    n.clearDivisions.answer([] { ClearDivisions(); });
+    n.getLetter.answer(&GetLetter);
+    n.qualityScores.answer(&qualityScoresLoading);
+    n.whichTeams.answer(&whichTeams);
+    n.splitMeetReminder.answer([] { SplitMeetReminder(); });
 }
 
 void qualityScoresLoading(qint16& method, qint16& size)

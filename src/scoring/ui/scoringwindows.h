@@ -3,12 +3,13 @@
 #include <QString>
 
 // The scoring set-up's windows: registers every window by its name (the scoring screen opens
-// frmpoints, frmdivisions, FrmAges; the event list the two masters screens; FormPointValues and
-// frmmultdiv have no caller) and the leaving steps of the event list. Called once by
-// registerAreaWindows().
+// frmpoints, frmdivisions and FrmAges, the event list and the main window the two masters screens;
+// FormPointValues and frmmultdiv have no caller) and answers the notifier's requests of the scoring
+// set-up. Called once by registerAreaWindows().
 void registerScoringWindows();
 
-// The dialogs other screens call with their arguments, in the Loader pattern.
+// The dialogs other screens call with their arguments, in the Loader pattern; other areas reach them
+// through the notifier (getLetter, qualityScores, whichTeams).
 // FrmQualityScores.Loading (the scoring screen).
 void qualityScoresLoading(qint16& method, qint16& size);
 // frmWhichTeams.WhichTeams (the dual-meet report).

@@ -13,11 +13,13 @@
 void CatalogueTest::SetUp()
 {
     WindowTest::SetUp();
-    storeHooks() = StoreHooks{};
-    catalogueHooks() = CatalogueHooks{};
-    storeHooks().numentries = [this] { ++m_numentries; };
-    catalogueHooks().zipMeetBackup = [this] { ++m_zipBackups; };
-    storeHooks().meetSetupLoader = [this](qint16& flag) {
+    m_unanswered = std::make_unique<Unanswered>();
+    m_listener = std::make_unique<QObject>();
+    QObject::connect(&notifier(), &Notifier::currentMeetChanged, m_listener.get(),
+                     [this] { ++m_numentries; });
+    Notifier& n = notifier();
+    n.zipMeetBackup.answer([this] { ++m_zipBackups; });
+    const auto meetSetup = [this](qint16& flag) {
         m_setupFlags.append(flag);
         flag = m_setupAnswer;
         if (m_setupAnswer != 0 || m_name.isEmpty())
@@ -31,6 +33,8 @@ void CatalogueTest::SetUp()
         s.MeetDatabase->execute(QStringLiteral("INSERT INTO meet (namee, dbid) VALUES (?, -1)"), {m_name});
         s.MeetName = m_name;
     };
+    n.openMeetSetup.answer(meetSetup);
+    n.openNewMeetSetup.answer(meetSetup);
     copyTestMeet(home());
     openTestMeet(home());
     m_setupFlags.clear();
@@ -41,8 +45,8 @@ void CatalogueTest::SetUp()
 void CatalogueTest::TearDown()
 {
     closeMeetHandles();
-    storeHooks() = StoreHooks{};
-    catalogueHooks() = CatalogueHooks{};
+    m_listener.reset();
+    m_unanswered.reset();
     WindowTest::TearDown();
 }
 

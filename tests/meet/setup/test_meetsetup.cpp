@@ -1,7 +1,6 @@
 #include "support/qtprint.h"
 #include "support/testmeet.h"
 
-#include "app/ui/menucommands.h"
 #include "common/printers.h"
 #include "common/printreport.h"
 #include "common/ui/reportservices.h"
@@ -16,6 +15,7 @@
 #include "platform/db/recordset.h"
 #include "platform/report/databaserowsource.h"
 #include "platform/report/ui/frmprinter.h"
+#include "platform/ui/basewindow.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
@@ -402,8 +402,8 @@ TEST_F(MeetSetupTest, StartUpOpensItInNewMeetModeAndTheMenuInNormalMode)
         expectNoviceReminder();
         click(QStringLiteral("Command1"));
     });
-    ASSERT_TRUE(menuHandler(QStringLiteral("mnusetup")));
-    menuHandler(QStringLiteral("mnusetup"))();
+    ASSERT_TRUE(WindowRegistry::command(QStringLiteral("mnusetup")));
+    WindowRegistry::command(QStringLiteral("mnusetup"))();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM printers")).toInt(), 1);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/notifier.h"
 #include "support/qtprint.h"
 
 #include "common/printers.h"
@@ -176,7 +177,13 @@ TEST_F(TeamListTest, PreviewOfTheTeamListExportsAPdf)
     addTeam("Westside Waves", "WSW");
     addTeam("Aqua Bears", "AB");
     installReportServices();
-    EXPECT_TRUE(storeHooks().loadPrinter1 && storeHooks().loadPrinter2);
+    // From now on the printers follow the current meet's settings whenever they are read anew.
+    m_db->execute(
+        QStringLiteral("INSERT INTO printers (PRINTER1, PRINTER2) VALUES ('Gone Printer', 'Old Labels')"));
+    notifier().announce(&Notifier::currentMeetChanged);
+    EXPECT_EQ(meetState().Printer1Name, QStringLiteral("Gone Printer"));
+    EXPECT_EQ(meetState().Printer2Name, QStringLiteral("Old Labels"));
+    m_db->execute(QStringLiteral("DELETE FROM printers"));
     PrinterLister lister = installPrinterLister([] { return QList<InstalledPrinter>{}; });
     const QString pdf = path(QStringLiteral("teams.pdf"));
     m_prompts.files << pdf;
