@@ -7,6 +7,7 @@
 #include "meet/ui/cataloguewindows.h"
 #include "meet/ui/meetwindows.h"
 #include "scoring/ui/scoringwindows.h"
+#include "seeding/ui/seedingwindows.h"
 
 // One line per area: each area's registration function registers its windows and commands and
 // answers the requests it owns. Kept in one place so the linker keeps every area's windows.
@@ -19,4 +20,5 @@ void registerAreaWindows()
     registerSessionWindows();
     registerEntryWindows();
     registerScoringWindows();
+    registerSeedingWindows();
 }
