@@ -1,8 +1,10 @@
 #include "app/ui/areawindows.h"
 #include "entries/athletes.h"
+#include "entries/ui/frmentrieswarning.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
+#include "store/notifier.h"
 #include "support/testmeet.h"
 
 #include <QComboBox>
@@ -660,4 +662,50 @@ TEST_F(AthletesTest, AddNewAthleteKeepsTeamSexAndGradeAndSavesWhatWasTyped)
               QVariant(QStringLiteral("5")));
 }
 
+} // namespace
+
+namespace
+{
+using EntriesWarningTest = AthletesTest;
+
+TEST_F(EntriesWarningTest, TheWarningAnswersWhatTheDirectorChose)
+{
+    struct Case {
+        const char* mode;
+        qint16 count;
+        const char* press; // "CmdYes", "CmdNo" or "" for the close box
+        int note;          // the answer to the NOTE box after CmdNo
+        bool tick;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"1", 3, "CmdYes", 0, false, "Y"},
+        {"2", 4, "CmdNo", vb::No, true, "Y"},
+        {"1", 4, "CmdNo", vb::Yes, false, "N"},
+        {"1", 0, "", 0, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + c.press);
+        onModal(QStringLiteral("FrmEntriesWarning"), [&](QWidget* w) {
+            EXPECT_EQ(textOf(QStringLiteral("CmdNo")), QString::fromLatin1(c.mode) == QLatin1String("2")
+                                                           ? QStringLiteral("&NO Continue To Seeding")
+                                                           : QStringLiteral("&NO Continue To Entries"));
+            EXPECT_EQ(find<QWidget>(QStringLiteral("ChkNoShow"))->isVisible(), c.count > 3);
+            if (c.tick)
+                check(QStringLiteral("ChkNoShow"));
+            if (c.note != 0)
+                expectMsg(QStringLiteral("NOTE"), QString::fromLatin1(warningmsg::Note), c.note);
+            if (*c.press)
+                click(QString::fromLatin1(c.press));
+            else
+                w->close();
+        });
+        QString answer = QString::fromLatin1(c.mode);
+        bool dontShow = false;
+        notifier().entriesWarning(answer, dontShow, c.count);
+        EXPECT_EQ(answer, QString::fromLatin1(c.answer));
+        EXPECT_EQ(dontShow, c.tick);
+        verifyPrompts();
+    }
+}
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "entries/ui/frmchteam.h"
 #include "entries/ui/frmentries.h"
+#include "entries/ui/frmentrieswarning.h"
 #include "entries/ui/frmnoentries.h"
+#include "store/notifier.h"
 
 void registerEntryWindows()
 {
@@ -12,4 +14,11 @@ void registerEntryWindows()
     WindowRegistry::registerFactory(QStringLiteral("FrmEntries"), [] { return new FrmEntries; });
     // The main window has made its checks; the screen loads anew on every opening.
     WindowRegistry::setCommand(QStringLiteral("mnuentries"), [] { runModal(form<FrmEntries>()); });
+    WindowRegistry::registerFactory(QStringLiteral("FrmEntriesWarning"),
+                                    [] { return new FrmEntriesWarning; });
+    notifier().entriesWarning.answer([](QString& answer, bool& dontShowAgain, qint16 count) {
+        int chk = 0;
+        form<FrmEntriesWarning>()->Loader(answer, chk, count);
+        dontShowAgain = chk != 0;
+    });
 }
