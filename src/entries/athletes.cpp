@@ -914,3 +914,29 @@ bool deleteAthleteAsked(qint32 id, const QString& first, const QString& last, co
     }
     return true;
 }
+
+qint32 nameSearch(const QString& typed, qint32& lastFoundId)
+{
+    const QString name = typed.toUpper();
+    const QString sql =
+        QStringLiteral("SELECT ID FROM athletes WHERE IR = 'I' AND (instr(upper(LAST), ?) > 0 OR "
+                       "instr(upper(FIRST), ?) > 0) AND ID > ? ORDER BY ID LIMIT 1");
+    Database& db = meetDatabase();
+    QVariant found = db.scalar(sql, {name, name, lastFoundId});
+    if (found.isNull()) {
+        lastFoundId = 0;
+        found = db.scalar(sql, {name, name, 0});
+    }
+    if (found.isNull()) {
+        MsgBox(QString::fromLatin1(athletemsg::NoSuchName).arg(name));
+        return 0;
+    }
+    lastFoundId = found.toInt();
+    return lastFoundId;
+}
+
+bool athleteExists(qint32 id)
+{
+    return meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM athletes WHERE ID = ?"), {id}).toInt() >
+           0;
+}

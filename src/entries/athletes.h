@@ -199,6 +199,13 @@ int RewriteEntries(const SaveContext& c, qint32 chosenTeam);
 // The DOB date of a BIRTHDATE text in the meet's date format.
 QDate birthDateOf(const QString& birthDate);
 
+// The name search: the next individual athlete after `lastFoundId` (by id, wrapping once) whose
+// upper-cased first or last name contains the upper-cased text, which is bound as a plain value
+// ("%", "_" and apostrophes are ordinary characters). 0, after "No such name: ", when none.
+qint32 nameSearch(const QString& typed, qint32& lastFoundId);
+// Whether an athletes row has this id.
+bool athleteExists(qint32 id);
+
 // "&Delete this Athlete" after the save: asks (and asks again for relay legs), then removes his relay
 // legs, entries and row in one transaction, logging synced rows for the next sync. True when the
 // screen is to be refreshed (deleted, or No to the first question); false when nothing is to change.
@@ -206,6 +213,10 @@ bool deleteAthleteAsked(qint32 id, const QString& first, const QString& last, co
 
 namespace athletemsg
 {
+inline constexpr const char* NoSuchName = "No such name: %1 is being used.";
+inline constexpr const char* NoSuchCodeUsed = "No such code is being used: %1";
+inline constexpr const char* NoSuchCode = "No such code: %1";
+inline constexpr const char* Estimate = "Estimate if neccessary.";
 inline constexpr const char* DeleteAsk = "Are you sure you want to delete this Athlete?\r\r%1 %2 %3";
 inline constexpr const char* DeleteTitle = "Warning!";
 inline constexpr const char* OnRelay = "This athlete is on a relay.   Continue with Deletion?";

@@ -666,6 +666,46 @@ TEST_F(AthletesTest, AddNewAthleteKeepsTeamSexAndGradeAndSavesWhatWasTyped)
 
 namespace
 {
+TEST_F(AthletesTest, TheNameSearchWrapsOverTheMatchesAndTakesTypedCharactersAsTheyAre)
+{
+    exec(QStringLiteral(
+        "INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, CLUB, IR, BIRTHDATE, DOB, REG) VALUES "
+        "(4, 'Joanne', 'Pike', 'F', '10', 2, 'I', '01/01/2015', '2015-01-01', 'R4'), "
+        "(5, 'Hannah', 'Roe', 'F', '10', 2, 'I', '01/01/2015', '2015-01-01', 'R5')"));
+    openScreen([this] {
+        const QStringList found{"Lee", "Pike", "Roe", "Lee"};
+        type(QStringLiteral("TextName"), QStringLiteral("ann"));
+        for (const QString& last : found) {
+            click(QStringLiteral("cmdNameSearch"));
+            EXPECT_EQ(textOf(QStringLiteral("text1(1)")), last);
+        }
+        for (const char* name : {"o'neil", "50%", "_"}) {
+            SCOPED_TRACE(name);
+            type(QStringLiteral("TextName"), QString::fromLatin1(name));
+            expectMsg(
+                QString(),
+                QStringLiteral("No such name: %1 is being used.").arg(QString::fromLatin1(name).toUpper()),
+                vb::OK);
+            click(QStringLiteral("cmdNameSearch"));
+            EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Lee"));
+            EXPECT_TRUE(textOf(QStringLiteral("TextName")).isEmpty());
+        }
+        // The code box finds by code; the jump box loads a code without moving the list.
+        type(QStringLiteral("Textcode"), QStringLiteral("3"));
+        click(QStringLiteral("cmdNameSearch"));
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Moss"));
+        type(QStringLiteral("Text2"), QStringLiteral("2"));
+        press(QStringLiteral("Text2"), Qt::Key_Return);
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Zed"));
+        type(QStringLiteral("Text2"), QStringLiteral("77"));
+        expectMsg(QString(), QStringLiteral("No such code: 77"), vb::OK);
+        press(QStringLiteral("Text2"), Qt::Key_Return);
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Zed"));
+        click(QStringLiteral("cmdexit"));
+    });
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM athletes")).toInt(), 5);
+}
+
 using EntriesWarningTest = AthletesTest;
 
 TEST_F(EntriesWarningTest, TheWarningAnswersWhatTheDirectorChose)

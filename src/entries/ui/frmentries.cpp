@@ -297,6 +297,13 @@ void FrmEntries::buildControls()
         }
     });
     connect(cmddelete, &QPushButton::clicked, this, [this] { cmddelete_Click(); });
+    connect(cmdNameSearch, &QPushButton::clicked, this, [this] { searchStep(); });
+    // Leaving the name box searches too, unless the director is going to the search button itself.
+    onLeaving(TextName, [this] {
+        if (QApplication::focusWidget() != cmdNameSearch && !TextName->text().trimmed().isEmpty())
+            searchStep();
+    });
+    onLeaving(Text2, [this] { jumpToCode(); });
     connect(ComboTeams, qOverload<int>(&QComboBox::activated), this, [this] { filterChanged(); });
     for (int i = 1; i <= 3; ++i)
         connect(OptSex[i], &QRadioButton::clicked, this, [this] { filterChanged(); });
@@ -631,14 +638,18 @@ bool FrmEntries::leaveAthlete()
     return !SaveRefused;
 }
 
-bool FrmEntries::LeaveAthleteCheck(bool ageRule)
+bool FrmEntries::LeaveAthleteCheck(bool ageRule, bool estimate, bool onlyNamed)
 {
-    if (!leaveAthlete())
+    saverec();
+    const bool named = !text1[0]->text().trimmed().isEmpty() || !text1[1]->text().trimmed().isEmpty();
+    if (SaveRefused && (!onlyNamed || named))
         return false;
     const MeetState& s = meetState();
     if (ageRule && !text1[0]->text().trimmed().isEmpty() && !text1[1]->text().trimmed().isEmpty() &&
-        Val(text1[3]->text()) == 0 && (s.MeetTypeCode == 1 || s.MastersMeet != 0)) {
-        MsgBox(S(athletemsg::MustHaveAge), vb::OKOnly);
+        Val(text1[3]->text()) == 0 && !chkrelay->isChecked() && (s.MeetTypeCode == 1 || s.MastersMeet != 0)) {
+        MsgBox(S(athletemsg::MustHaveAge) +
+                   (estimate ? QStringLiteral("\r\r") + S(athletemsg::Estimate) : QString()),
+               vb::OKOnly);
         return false;
     }
     return true;
@@ -684,9 +695,64 @@ void FrmEntries::pickListClick()
     getrec();
 }
 
+void FrmEntries::searchStep()
+{
+    if (!LeaveAthleteCheck(true, true))
+        return;
+    const QScopedValueRollback busy(NameListBusy, true);
+    if (!TextName->text().trimmed().isEmpty()) {
+        const qint32 found = nameSearch(TextName->text(), LastFoundId);
+        if (found == 0) {
+            TextName->clear();
+            refocus(TextName);
+        } else {
+            findInList(found);
+        }
+    } else if (Val(Textcode->text()) > 0) {
+        findInList(RoundHalfEven(Val(Textcode->text())));
+    }
+    SetGridHeight();
+}
+
+void FrmEntries::findInList(qint32 code)
+{
+    loadindividuals();
+    const QScopedValueRollback busy(NameListBusy, true);
+    for (int i = 0; i < comboname->count(); ++i) {
+        if (pickListId(comboname->itemText(i)) == code) {
+            comboname->setCurrentIndex(i);
+            CurrentAthleteId = code;
+            getrec();
+            return;
+        }
+    }
+    MsgBox(S(athletemsg::NoSuchCodeUsed).arg(code));
+    Textcode->clear();
+}
+
+void FrmEntries::jumpToCode()
+{
+    const double value = Val(Text2->text());
+    if (value > 0 && value < 10000) {
+        const auto code = static_cast<qint32>(value);
+        if (!athleteExists(code)) {
+            MsgBox(S(athletemsg::NoSuchCode).arg(code));
+        } else {
+            saverec();
+            // A refused save keeps the athlete on the screen: nothing typed is dropped.
+            if (!SaveRefused) {
+                const QScopedValueRollback busy(NameListBusy, true);
+                CurrentAthleteId = code;
+                getrec();
+            }
+        }
+    }
+    SetGridHeight();
+}
+
 void FrmEntries::moveInList(int step)
 {
-    if (!leaveAthlete())
+    if (!LeaveAthleteCheck(true, false, true))
         return;
     const int count = comboname->count();
     if (count == 0)

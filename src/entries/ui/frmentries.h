@@ -53,6 +53,7 @@ public:
     QDate AgeUpDate;
     QString GridTableName;
     int GridRowsShown = 40;
+    qint32 LastFoundId = 0;
 
     // Controls.
     QLineEdit* text1[6] = {};
@@ -132,7 +133,10 @@ private:
     bool leaveAthlete();
     void selectInList(qint32 id);
     // Saves, then (with ageRule) refuses a named athlete without an age in age-group and masters meets.
-    bool LeaveAthleteCheck(bool ageRule);
+    bool LeaveAthleteCheck(bool ageRule, bool estimate = false, bool onlyNamed = false);
+    void searchStep();
+    void findInList(qint32 code);
+    void jumpToCode();
     void cmdNew_Click();
     void cmddelete_Click();
 };
