@@ -940,3 +940,21 @@ bool athleteExists(qint32 id)
     return meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM athletes WHERE ID = ?"), {id}).toInt() >
            0;
 }
+
+QString registrationId(const QString& dob, const QString& first, const QString& mi, const QString& last)
+{
+    const auto part = [](QString text, const QString& fill, int width) {
+        text = text.toUpper().remove(QLatin1Char('\'')).trimmed();
+        return (text + fill).left(width);
+    };
+    return dob.left(4) + dob.mid(6, 2).leftJustified(2, QLatin1Char(' ')) +
+           part(first, QStringLiteral("***"), 3) + (mi.toUpper().trimmed() + QLatin1Char('*')).left(1) +
+           part(last, QStringLiteral("****"), 4);
+}
+
+QString ageOnAgeUpDate(const QString& dob, const QDate& ageUpDate)
+{
+    return GetAge(
+        birthDateOf(dob.left(2) + QLatin1Char('/') + dob.mid(2, 2) + QLatin1Char('/') + dob.mid(4, 4)),
+        ageUpDate);
+}

@@ -199,6 +199,13 @@ int RewriteEntries(const SaveContext& c, qint32 chosenTeam);
 // The DOB date of a BIRTHDATE text in the meet's date format.
 QDate birthDateOf(const QString& birthDate);
 
+// The 14-character registration id of a date typed as eight digits and the names: month and day as
+// typed, the year's last two digits, three letters of the first name, the middle initial, four
+// letters of the last name ("*" for missing letters, apostrophes removed).
+QString registrationId(const QString& dob, const QString& first, const QString& mi, const QString& last);
+// The age on the age-up date of a date of birth typed as eight digits in the meet's date format.
+QString ageOnAgeUpDate(const QString& dob, const QDate& ageUpDate);
+
 // The name search: the next individual athlete after `lastFoundId` (by id, wrapping once) whose
 // upper-cased first or last name contains the upper-cased text, which is bound as a plain value
 // ("%", "_" and apostrophes are ordinary characters). 0, after "No such name: ", when none.
@@ -213,6 +220,8 @@ bool deleteAthleteAsked(qint32 id, const QString& first, const QString& last, co
 
 namespace athletemsg
 {
+inline constexpr const char* NoComma = "No COMMA or SEMICOLON permitted.";
+inline constexpr const char* EnterNameFirst = "Enter name first.";
 inline constexpr const char* NoSuchName = "No such name: %1 is being used.";
 inline constexpr const char* NoSuchCodeUsed = "No such code is being used: %1";
 inline constexpr const char* NoSuchCode = "No such code: %1";

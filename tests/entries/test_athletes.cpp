@@ -706,6 +706,53 @@ TEST_F(AthletesTest, TheNameSearchWrapsOverTheMatchesAndTakesTypedCharactersAsTh
     EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM athletes")).toInt(), 5);
 }
 
+TEST_F(AthletesTest, AgeOnTheAgeUpDateAndTheRegistrationIdFollowTheDateOfBirth)
+{
+    struct Case {
+        const char* format;
+        const char* dob;
+        QDate ageUp;
+        const char* age;
+    };
+    const Case cases[] = {
+        {"mm/dd/yyyy", "07152014", QDate(2024, 7, 14), "9"},
+        {"mm/dd/yyyy", "07152014", QDate(2024, 7, 15), "10"},
+        {"dd/mm/yyyy", "15072014", QDate(2024, 7, 14), "9"},
+        {"dd/mm/yyyy", "15072014", QDate(2024, 7, 15), "10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + c.dob);
+        meetState().DateFormat = QString::fromLatin1(c.format);
+        EXPECT_EQ(ageOnAgeUpDate(QString::fromLatin1(c.dob), c.ageUp), QString::fromLatin1(c.age));
+        EXPECT_EQ(birthDateOf(QString::fromLatin1(c.dob).insert(4, '/').insert(2, '/')), QDate(2014, 7, 15));
+    }
+    EXPECT_EQ(
+        registrationId(QStringLiteral("07152014"), QStringLiteral("Ann"), QString(), QStringLiteral("O'Lee")),
+        QStringLiteral("071514ANN*OLEE"));
+    EXPECT_EQ(registrationId(QStringLiteral("01232005"), QStringLiteral("jo"), QStringLiteral("q"),
+                             QStringLiteral("Li")),
+              QStringLiteral("012305JO*QLI**"));
+}
+
+TEST_F(AthletesTest, LeavingTheDateOfBirthFillsAgeAndRegistrationId)
+{
+    exec(QStringLiteral("INSERT INTO meet (AgeUp) VALUES ('2024-07-15 00:00:00')"));
+    openScreen([this] {
+        click(QStringLiteral("cmdNew"));
+        type(QStringLiteral("text1(0)"), QStringLiteral("Ann"));
+        type(QStringLiteral("text1(1)"), QStringLiteral("O'Lee"));
+        press(QStringLiteral("text1(1)"), Qt::Key_Return); // on to the date of birth
+        EXPECT_TRUE(find<QWidget>(QStringLiteral("txtdob"))->hasFocus());
+        type(QStringLiteral("txtdob"), QStringLiteral("07152014"));
+        press(QStringLiteral("txtdob"), Qt::Key_Return);
+        EXPECT_EQ(textOf(QStringLiteral("text1(5)")), QStringLiteral("071514ANN*OLEE"));
+        EXPECT_EQ(find<QLineEdit>(QStringLiteral("text1(3)"))->text(), QStringLiteral("10"));
+        click(QStringLiteral("cmdexit"));
+    });
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT REG FROM athletes WHERE LAST = 'O''Lee'")),
+              QVariant(QStringLiteral("071514ANN*OLEE")));
+}
+
 using EntriesWarningTest = AthletesTest;
 
 TEST_F(EntriesWarningTest, TheWarningAnswersWhatTheDirectorChose)

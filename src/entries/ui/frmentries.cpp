@@ -1,5 +1,6 @@
 #include "entries/ui/frmentries.h"
 
+#include "common/namesdates.h"
 #include "common/reportheaders.h"
 #include "entries/athletes.h"
 #include "platform/ui/controls.h"
@@ -314,8 +315,9 @@ void FrmEntries::buildControls()
             loadindividuals();
             SetGridHeight();
         });
-    for (int i : {0, 1, 2})
-        onLeaving(text1[i], [this] { SexKeyDone = 0; });
+    for (int i : {0, 1, 2, 3, 5})
+        onLeaving(text1[i], [this, i] { nameBoxLeft(i, true); });
+    onLeaving(txtdob, [this] { dobLeft(); });
 
     // The cell tests of the rows tell their own refusals.
     connect(TDBGrid1, &Grid::updateFailed, this, [] {});
@@ -693,6 +695,53 @@ void FrmEntries::pickListClick()
     CurrentAthleteId = chosen;
     const QScopedValueRollback busy(NameListBusy, true);
     getrec();
+}
+
+void FrmEntries::nameBoxLeft(int i, bool moveFocus)
+{
+    SexKeyDone = 0;
+    QLineEdit* box = text1[i];
+    if (box->text().contains(QLatin1Char(',')) || box->text().contains(QLatin1Char(';'))) {
+        MsgBox(S(athletemsg::NoComma), vb::Critical, S(athletemsg::Reminder));
+        box->clear();
+    }
+    if (i == 3) {
+        const MeetState& s = meetState();
+        if (s.MeetTypeCode == 1) {
+            const int age = athleteAgeOf(box->text());
+            if (age != AthleteAge) {
+                if (age > 0)
+                    AthleteAge = age;
+                SetGrid();
+            }
+        } else if (s.MeetTypeCode == 2 || s.MeetTypeCode == 3) {
+            SetGrid();
+        }
+    }
+    if (moveFocus && i == 1)
+        txtdob->setFocus();
+    else if (moveFocus && i == 5)
+        TxTPreferred->setFocus();
+}
+
+void FrmEntries::dobLeft()
+{
+    if (text1[0]->text().trimmed().isEmpty() || text1[1]->text().trimmed().isEmpty()) {
+        MsgBox(S(athletemsg::EnterNameFirst));
+        return;
+    }
+    QString digits = txtdob->text().remove(QLatin1Char('/'));
+    qint16 flag = 0;
+    CheckDate(digits, flag, QDate());
+    if (flag == 0) {
+        txtdob->clear();
+        refocus(txtdob);
+        return;
+    }
+    digits = txtdob->text().remove(QLatin1Char('/'));
+    text1[3]->setText(ageOnAgeUpDate(digits, AgeUpDate));
+    text1[5]->setText(registrationId(digits, text1[0]->text(), text1[2]->text(), text1[1]->text()));
+    nameBoxLeft(3, false);
 }
 
 void FrmEntries::searchStep()

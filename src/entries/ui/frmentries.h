@@ -135,6 +135,8 @@ private:
     // Saves, then (with ageRule) refuses a named athlete without an age in age-group and masters meets.
     bool LeaveAthleteCheck(bool ageRule, bool estimate = false, bool onlyNamed = false);
     void searchStep();
+    void nameBoxLeft(int i, bool moveFocus);
+    void dobLeft();
     void findInList(qint32 code);
     void jumpToCode();
     void cmdNew_Click();
