@@ -12,6 +12,7 @@
 #include "store/eventranges.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
+#include "store/setupfile.h"
 #include "store/syncids.h"
 #include "store/timetext.h"
 
@@ -957,4 +958,62 @@ QString ageOnAgeUpDate(const QString& dob, const QDate& ageUpDate)
     return GetAge(
         birthDateOf(dob.left(2) + QLatin1Char('/') + dob.mid(2, 2) + QLatin1Char('/') + dob.mid(4, 4)),
         ageUpDate);
+}
+
+void completeEntriesOnExit(const QString& skipDigits)
+{
+    Database& db = meetDatabase();
+    {
+        Transaction t(db);
+        for (const char* field : {"FINALHEAT", "FINALLANE", "PRELIMHEAT", "PRELIMLANE"})
+            db.execute(QStringLiteral("UPDATE entries SET %1 = 0 WHERE RI = 'I' AND (%1 IS NULL OR %1 = '')")
+                           .arg(QString::fromLatin1(field)));
+        t.commit();
+    }
+    if (meetState().HeatLaneEntry == 0)
+        MsgBox(QString::fromLatin1(athletemsg::Reseed), vb::Information,
+               QString::fromLatin1(athletemsg::Reminder));
+    QStringList& values = meetState().SetupValues;
+    getsetup(values);
+    setupValue(SetupEntrySkipFields) = skipDigits;
+    savesetup(values);
+
+    Transaction t(db);
+    for (const char* table : {"athletes", "entries", "teams"}) {
+        const QString name = QString::fromLatin1(table);
+        const QString key = name == QLatin1String("athletes")  ? QStringLiteral("ID")
+                            : name == QLatin1String("entries") ? QStringLiteral("EID")
+                                                               : QStringLiteral("TEAMID");
+        qint32 next = nextDbid(table);
+        Recordset rs = db.openRecordset(
+            QStringLiteral("SELECT %1 FROM %2 WHERE DBID IS NULL OR val(DBID) = 0 ORDER BY rowid")
+                .arg(key, name));
+        for (; !rs.eof(); rs.moveNext())
+            db.execute(QStringLiteral("UPDATE %1 SET DBID = ? WHERE %2 = ?").arg(name, key),
+                       {--next, rs.field(0)});
+    }
+    t.commit();
+}
+
+void fixSyncAsked(qint32 athleteId)
+{
+    if (MsgBox(QString::fromLatin1(athletemsg::FixSyncAsk), vb::YesNo,
+               QString::fromLatin1(athletemsg::FixSyncTitle)) != vb::Yes)
+        return;
+    if (athleteId != 0) {
+        Database& db = meetDatabase();
+        Transaction t(db);
+        qint32 next = nextDbid("athletes");
+        db.execute(QStringLiteral("UPDATE athletes SET DBID = ?, HASCHANGED = -1 WHERE ID = ?"),
+                   {--next, athleteId});
+        next = nextDbid("entries");
+        Recordset rs = db.openRecordset(
+            QStringLiteral("SELECT EID FROM entries WHERE ATHLETEID = ? ORDER BY rowid"), {athleteId});
+        for (; !rs.eof(); rs.moveNext())
+            db.execute(QStringLiteral("UPDATE entries SET DBID = ?, HASCHANGED = -1 WHERE EID = ?"),
+                       {--next, rs.field(0)});
+        t.commit();
+    }
+    MsgBox(QString::fromLatin1(athletemsg::FixSyncDone), vb::OKOnly,
+           QString::fromLatin1(athletemsg::FixSyncDoneTitle));
 }

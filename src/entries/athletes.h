@@ -206,6 +206,14 @@ QString registrationId(const QString& dob, const QString& first, const QString& 
 // The age on the age-up date of a date of birth typed as eight digits in the meet's date format.
 QString ageOnAgeUpDate(const QString& dob, const QDate& ageUpDate);
 
+// The exit's bookkeeping after the save: blank heats and lanes of individual entries become 0, the
+// re-seed reminder (not in a heat-and-lane meet), element 56 stored with the Skip boxes' digits, and
+// every athletes, entries and teams row without a sync id given a provisional one, in one write
+// transaction.
+void completeEntriesOnExit(const QString& skipDigits);
+// Fix Sync: asks, then gives the athlete and his entries new provisional ids and marks them changed.
+void fixSyncAsked(qint32 athleteId);
+
 // The name search: the next individual athlete after `lastFoundId` (by id, wrapping once) whose
 // upper-cased first or last name contains the upper-cased text, which is bound as a plain value
 // ("%", "_" and apostrophes are ordinary characters). 0, after "No such name: ", when none.
@@ -220,6 +228,18 @@ bool deleteAthleteAsked(qint32 id, const QString& first, const QString& last, co
 
 namespace athletemsg
 {
+inline constexpr const char* Reseed =
+    " Re-seed all events in which changes/additions/deletions have been made.\r\r"
+    " Do this when all changes/additions have been completed.\r\r You may re-seed any number of times.\r\r\r"
+    "DO NOT RESEED AFTER PRINTING FINAL COPY OF HEAT SHEETS!\r\r"
+    "Use the ENTER RESULTS screen to make changes AFTER the final heat sheets are printed.";
+inline constexpr const char* FixSyncAsk =
+    "In case an athlete is not syncing correctly for entries or results, this option will force this athlete "
+    "to "
+    "re-sync the next time a sync is activated.\r\r    Ready to mark this athlete for re-syncing?";
+inline constexpr const char* FixSyncTitle = "Ready?";
+inline constexpr const char* FixSyncDone = "Completed.  The next sync will force a re-syc of this athlete.";
+inline constexpr const char* FixSyncDoneTitle = "Finished";
 inline constexpr const char* NoComma = "No COMMA or SEMICOLON permitted.";
 inline constexpr const char* EnterNameFirst = "Enter name first.";
 inline constexpr const char* NoSuchName = "No such name: %1 is being used.";

@@ -5,6 +5,7 @@
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
 #include "store/notifier.h"
+#include "store/setupelements.h"
 #include "support/testmeet.h"
 
 #include <QComboBox>
@@ -69,6 +70,13 @@ protected:
                         .arg(rs.field(0).toString(), rs.field(3).toString(), rs.field(4).toString(),
                              rs.field(9).toString().trimmed());
         return rows;
+    }
+
+    // The exit command with its re-seed reminder.
+    void exitScreen()
+    {
+        expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::Reseed), vb::OK);
+        click(QStringLiteral("cmdexit"));
     }
 
     // Opens the screen from its menu command and runs `script` on it; the script ends by closing it.
@@ -182,7 +190,7 @@ TEST_F(AthletesTest, TheScreenOpensOnTheListsLastAthleteWhileTheListShowsItsFirs
         EXPECT_EQ(find<QLabel>(QStringLiteral("lblLast"))->text(),
                   QStringLiteral("Previous Entry: BEA MOSS 11 F SHARKS"));
         EXPECT_EQ(textOf(QStringLiteral("comboteam")).left(5).trimmed(), QStringLiteral("AQC"));
-        click(QStringLiteral("cmdexit"));
+        exitScreen();
     });
     EXPECT_EQ(WindowRegistry::find(QStringLiteral("FrmEntries")), nullptr);
 }
@@ -198,6 +206,7 @@ TEST_F(AthletesTest, AMeetWithoutAthletesOpensInTheNewAthleteState)
         EXPECT_EQ(textOf(QStringLiteral("lblsex")), QStringLiteral("MALE"));
         EXPECT_TRUE(textOf(QStringLiteral("text1(0)")).isEmpty());
         EXPECT_EQ(grid(QStringLiteral("TDBGrid1"))->rowCount(), 5); // a new athlete is female until saved
+        expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::Reseed), vb::OK);
         press(QStringLiteral("text1(0)"), Qt::Key_Escape);
     });
     EXPECT_EQ(WindowRegistry::find(QStringLiteral("FrmEntries")), nullptr);
@@ -220,7 +229,7 @@ TEST_F(AthletesTest, F1ShowsTheTwoBriefHelpBoxesThenTheInstructions)
         expectMsg(QString(), QStringLiteral("Must have age for Age Group and Masters meets."), vb::OK);
         click(QStringLiteral("cmdexit"));
         find<QLineEdit>(QStringLiteral("text1(3)"))->setText(QStringLiteral("12"));
-        click(QStringLiteral("cmdexit"));
+        exitScreen();
     });
 }
 
@@ -334,7 +343,7 @@ TEST_F(AthletesTest, TypingInTheGridTestsEachCellAndEnterMovesDown)
         grid(g)->setCurrentCell(4, 9);
         press(g, Qt::Key_Return);
         EXPECT_EQ(grid(g)->row(), 3);
-        click(QStringLiteral("cmdexit"));
+        exitScreen();
     });
 }
 
@@ -631,7 +640,7 @@ TEST_F(AthletesTest, DeletingAnAthleteTakesHisLegsAndEntriesAndLogsTheSyncedRows
         click(QStringLiteral("cmddelete"));
         EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Moss")); // the list's first
         EXPECT_EQ(textOf(QStringLiteral("lblathletes")), QStringLiteral("2"));
-        click(QStringLiteral("cmdexit"));
+        exitScreen();
     });
     Database& db = meetDatabase();
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM athletes WHERE ID = 1")).toInt(), 0);
@@ -656,7 +665,7 @@ TEST_F(AthletesTest, AddNewAthleteKeepsTeamSexAndGradeAndSavesWhatWasTyped)
         EXPECT_EQ(textOf(QStringLiteral("comboteam")).left(5).trimmed(), QStringLiteral("SHK"));
         EXPECT_EQ(textOf(QStringLiteral("txtcode")), QStringLiteral("4"));
         EXPECT_TRUE(find<QWidget>(QStringLiteral("ChkMale"))->hasFocus());
-        click(QStringLiteral("cmdexit"));
+        exitScreen();
     });
     EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT SCHOOLYR FROM athletes WHERE ID = 1")),
               QVariant(QStringLiteral("5")));
@@ -701,7 +710,7 @@ TEST_F(AthletesTest, TheNameSearchWrapsOverTheMatchesAndTakesTypedCharactersAsTh
         expectMsg(QString(), QStringLiteral("No such code: 77"), vb::OK);
         press(QStringLiteral("Text2"), Qt::Key_Return);
         EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Zed"));
-        click(QStringLiteral("cmdexit"));
+        exitScreen();
     });
     EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM athletes")).toInt(), 5);
 }
@@ -747,10 +756,45 @@ TEST_F(AthletesTest, LeavingTheDateOfBirthFillsAgeAndRegistrationId)
         press(QStringLiteral("txtdob"), Qt::Key_Return);
         EXPECT_EQ(textOf(QStringLiteral("text1(5)")), QStringLiteral("071514ANN*OLEE"));
         EXPECT_EQ(find<QLineEdit>(QStringLiteral("text1(3)"))->text(), QStringLiteral("10"));
-        click(QStringLiteral("cmdexit"));
+        exitScreen();
     });
     EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT REG FROM athletes WHERE LAST = 'O''Lee'")),
               QVariant(QStringLiteral("071514ANN*OLEE")));
+}
+
+TEST_F(AthletesTest, LeavingTheScreenGivesProvisionalIdsAndFixSyncMarksTheAthlete)
+{
+    exec(QStringLiteral("UPDATE entries SET DBID = -7 WHERE EID = 10"));
+    exec(QStringLiteral("UPDATE entries SET FINALLANE = NULL"));
+    exec(QStringLiteral("UPDATE teams SET DBID = NULL"));
+    openScreen([this] { exitScreen(); });
+    Database& db = meetDatabase();
+    const auto ids = [&db](const QString& sql) {
+        QStringList out;
+        Recordset rs = db.openRecordset(sql);
+        for (; !rs.eof(); rs.moveNext())
+            out << rs.field(0).toString();
+        return out.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(ids(QStringLiteral("SELECT DBID FROM entries ORDER BY EID")), QStringLiteral("-7 -9 -10"));
+    EXPECT_EQ(ids(QStringLiteral("SELECT DBID FROM teams ORDER BY TEAMID")), QStringLiteral("-2 -3"));
+    EXPECT_EQ(ids(QStringLiteral("SELECT DBID FROM athletes ORDER BY ID")), QStringLiteral("71 -2 -3"));
+    EXPECT_EQ(ids(QStringLiteral("SELECT FINALLANE FROM entries ORDER BY EID")), QStringLiteral("0 0 0"));
+    EXPECT_EQ(setupValue(SetupEntrySkipFields), QStringLiteral("0000"));
+    openScreen([this] { exitScreen(); }); // nothing more to number
+    EXPECT_EQ(ids(QStringLiteral("SELECT DBID FROM entries ORDER BY EID")), QStringLiteral("-7 -9 -10"));
+
+    const QString ask = QString::fromLatin1(athletemsg::FixSyncAsk);
+    expectMsg(QStringLiteral("Ready?"), ask, vb::No);
+    fixSyncAsked(1);
+    EXPECT_EQ(ids(QStringLiteral("SELECT DBID FROM athletes WHERE ID = 1")), QStringLiteral("71"));
+    expectMsg(QStringLiteral("Ready?"), ask, vb::Yes);
+    expectMsg(QStringLiteral("Finished"), QString::fromLatin1(athletemsg::FixSyncDone), vb::OK);
+    fixSyncAsked(1);
+    EXPECT_EQ(ids(QStringLiteral("SELECT DBID || HASCHANGED FROM athletes WHERE ID = 1")),
+              QStringLiteral("-5-1"));
+    EXPECT_EQ(ids(QStringLiteral("SELECT DBID || HASCHANGED FROM entries WHERE ATHLETEID = 1 ORDER BY EID")),
+              QStringLiteral("-12-1 -13-1"));
 }
 
 using EntriesWarningTest = AthletesTest;

@@ -298,6 +298,7 @@ void FrmEntries::buildControls()
         }
     });
     connect(cmddelete, &QPushButton::clicked, this, [this] { cmddelete_Click(); });
+    connect(CmdForce, &QPushButton::clicked, this, [this] { fixSyncAsked(CurrentAthleteId); });
     connect(cmdNameSearch, &QPushButton::clicked, this, [this] { searchStep(); });
     // Leaving the name box searches too, unless the director is going to the search button itself.
     onLeaving(TextName, [this] {
@@ -831,9 +832,28 @@ void FrmEntries::filterChanged()
 
 void FrmEntries::cmdexit_Click()
 {
-    if (!leaveAthlete())
+    if (!exitSteps())
         return;
     unloadWindow(vb::FormCode);
+}
+
+bool FrmEntries::exitSteps()
+{
+    const bool named = !text1[0]->text().trimmed().isEmpty() && !text1[1]->text().trimmed().isEmpty();
+    if (named && !leaveAthlete())
+        return false;
+    const MeetState& s = meetState();
+    if (named && Val(text1[3]->text()) == 0 && !chkrelay->isChecked() &&
+        (s.MeetTypeCode == 1 || s.MastersMeet != 0)) {
+        MsgBox(S(athletemsg::MustHaveAge), vb::OKOnly);
+        return false;
+    }
+    QString skips;
+    for (int i = 1; i <= 4; ++i)
+        skips += chkskip[i]->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+    completeEntriesOnExit(skips);
+    m_exitDone = true;
+    return true;
 }
 
 void FrmEntries::queryUnload(bool& cancel, int unloadMode)
@@ -845,8 +865,8 @@ void FrmEntries::queryUnload(bool& cancel, int unloadMode)
         cancel = true;
         return;
     }
-    // The close box runs the exit's save; a refused save keeps the screen open, so nothing typed is lost.
-    if (unloadMode == vb::FormControlMenu && !leaveAthlete())
+    // The close box runs the exit; a refused save keeps the screen open, so nothing typed is lost.
+    if (unloadMode == vb::FormControlMenu && !m_exitDone && !exitSteps())
         cancel = true;
 }
 

@@ -121,6 +121,7 @@ private:
     QStringList m_teamFull;
     EntryGridSource* m_rows = nullptr;
     float m_conversionFactor = 0;
+    bool m_exitDone = false;
 
     void buildControls();
     void setSex(bool male);
@@ -135,6 +136,7 @@ private:
     // Saves, then (with ageRule) refuses a named athlete without an age in age-group and masters meets.
     bool LeaveAthleteCheck(bool ageRule, bool estimate = false, bool onlyNamed = false);
     void searchStep();
+    bool exitSteps();
     void nameBoxLeft(int i, bool moveFocus);
     void dobLeft();
     void findInList(qint32 code);
