@@ -619,6 +619,18 @@ int RewriteEntries(const SaveContext& c, qint32 chosenTeam)
     const qint32 athlete = c.currentId;
     MeetState& s = meetState();
 
+    if (c.sexChange) {
+        // The grid's rows replace every stored entry; synced ones are logged for the next sync.
+        Recordset synced = db.openRecordset(
+            QStringLiteral("SELECT DBID FROM entries WHERE ATHLETEID = ? AND DBID > 0"), {athlete});
+        for (; !synced.eof(); synced.moveNext()) {
+            qint32 dbid = synced.field(0).toInt();
+            QString entity = QString::fromLatin1(DeletedIndividualEntry);
+            AddDeletion(dbid, entity);
+        }
+        db.execute(QStringLiteral("DELETE FROM entries WHERE ATHLETEID = ?"), {athlete});
+    }
+
     // Mark every entry; a synced athlete moved to another team gives his synced entries new ids.
     const bool teamMoved = c.loadedTeamId >= 1 && chosenTeam != c.loadedTeamId;
     {
@@ -749,7 +761,7 @@ int RewriteEntries(const SaveContext& c, qint32 chosenTeam)
     }
 
     // A changed seed or course of an entry that existed at load is flagged for the next sync.
-    for (const QString& line : c.entryLines) {
+    for (const QString& line : c.sexChange ? QStringList() : c.entryLines) {
         const int event = ValInt(line.left(5));
         if (event <= 0)
             continue;

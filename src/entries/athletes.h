@@ -183,6 +183,7 @@ struct SaveContext {
     bool lateHeatLane = false; // chkheatlane
     int eventLimit = 0;
     QDate ageUpDate;
+    bool sexChange = false; // the stored entries are replaced by the grid's (a change of sex)
 };
 
 enum class SaveResult { Saved, NothingToSave, Refused };
@@ -240,6 +241,20 @@ inline constexpr const char* FixSyncAsk =
 inline constexpr const char* FixSyncTitle = "Ready?";
 inline constexpr const char* FixSyncDone = "Completed.  The next sync will force a re-syc of this athlete.";
 inline constexpr const char* FixSyncDoneTitle = "Finished";
+inline constexpr const char* SexCaution =
+    "    CAUTION    \r\rChanging gender here will REQUIRE re-seeding the events for this athlete.\r\r"
+    "If you wish to PRESERVE any current seeding (you have already printed heat sheets perhaps) then DO NOT "
+    "make "
+    "this change here.\r\rUse the ENTER RESULTS screen for the necessary events to either REMOVE the athlete "
+    "from "
+    "one event and ADD to another OR RIGHT CLICK on the athlete on the ENTER RESULTS screen to make "
+    "changes.\r\r"
+    "    Continue with this edit?";
+inline constexpr const char* SexCautionTitle = "CAUTION!";
+inline constexpr const char* SexTimes = "Times may be lost due to change in gender\r"
+                                        "if events for new gender are different from the present events.\r\r"
+                                        "             Continue?";
+inline constexpr const char* SexTimesTitle = "Warning";
 inline constexpr const char* NoComma = "No COMMA or SEMICOLON permitted.";
 inline constexpr const char* EnterNameFirst = "Enter name first.";
 inline constexpr const char* NoSuchName = "No such name: %1 is being used.";

@@ -797,6 +797,44 @@ TEST_F(AthletesTest, LeavingTheScreenGivesProvisionalIdsAndFixSyncMarksTheAthlet
               QStringLiteral("-12-1 -13-1"));
 }
 
+TEST_F(AthletesTest, ASexChangeRewritesTheEntriesOnlyWhenTheSaveGoesThrough)
+{
+    const auto entries = [] {
+        return meetDatabase()
+            .scalar(QStringLiteral("SELECT group_concat(EVENT || ':' || DBID, ' ') FROM entries "
+                                   "WHERE ATHLETEID = 1"))
+            .toString();
+    };
+    openScreen([this] {
+        click(QStringLiteral("cmdnext"));
+        click(QStringLiteral("cmdprevious")); // Ann Lee, entered in events 1 and 5
+        // Refused by the save (no date of birth): the old sex and every entry stay.
+        find<QLineEdit>(QStringLiteral("txtdob"))->clear();
+        expectMsg(QStringLiteral("CAUTION!"), QString::fromLatin1(athletemsg::SexCaution), vb::Yes);
+        expectMsg(QStringLiteral("Warning"), QString::fromLatin1(athletemsg::SexTimes), vb::Yes);
+        expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::NeedDob), vb::OK);
+        click(QStringLiteral("ChkMale"));
+        EXPECT_EQ(textOf(QStringLiteral("lblsex")), QStringLiteral("FEMALE"));
+        find<QLineEdit>(QStringLiteral("txtdob"))->setText(QStringLiteral("03/04/2015"));
+        // No to the caution: nothing changes.
+        expectMsg(QStringLiteral("CAUTION!"), QString::fromLatin1(athletemsg::SexCaution), vb::No);
+        click(QStringLiteral("ChkMale"));
+        EXPECT_EQ(textOf(QStringLiteral("lblsex")), QStringLiteral("FEMALE"));
+        expectMsg(QStringLiteral("CAUTION!"), QString::fromLatin1(athletemsg::SexCaution), vb::Yes);
+        expectMsg(QStringLiteral("Warning"), QString::fromLatin1(athletemsg::SexTimes), vb::Yes);
+        click(QStringLiteral("ChkMale"));
+        EXPECT_EQ(textOf(QStringLiteral("lblsex")), QStringLiteral("MALE"));
+        EXPECT_EQ(grid(QStringLiteral("TDBGrid1"))->rowCount(), 2); // events 4 and 5
+        exitScreen();
+    });
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT SEX FROM athletes WHERE ID = 1")),
+              QVariant(QStringLiteral("M")));
+    // The exit's save drops the girls' event 1; the rewrite had given it a new provisional id.
+    EXPECT_EQ(entries(), QString());
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT Entity FROM deletions WHERE DID = 44")),
+              QVariant(QStringLiteral("IEntry")));
+}
+
 using EntriesWarningTest = AthletesTest;
 
 TEST_F(EntriesWarningTest, TheWarningAnswersWhatTheDirectorChose)

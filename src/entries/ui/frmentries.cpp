@@ -298,6 +298,8 @@ void FrmEntries::buildControls()
         }
     });
     connect(cmddelete, &QPushButton::clicked, this, [this] { cmddelete_Click(); });
+    connect(ChkFemale, &QCheckBox::clicked, this, [this] { sexClicked(false); });
+    connect(ChkMale, &QCheckBox::clicked, this, [this] { sexClicked(true); });
     connect(CmdForce, &QPushButton::clicked, this, [this] { fixSyncAsked(CurrentAthleteId); });
     connect(cmdNameSearch, &QPushButton::clicked, this, [this] { searchStep(); });
     // Leaving the name box searches too, unless the director is going to the search button itself.
@@ -534,6 +536,57 @@ void FrmEntries::getrec()
     SetGrid();
 }
 
+void FrmEntries::sexClicked(bool male)
+{
+    const bool wasMale = lblsex->text() == QLatin1String("MALE");
+    setSex(male);
+    SexChangeQuiet = false;
+    if (male != wasMale)
+        ChgSex(wasMale);
+}
+
+void FrmEntries::ChgSex(bool wasMale)
+{
+    const auto putBack = [this, wasMale] {
+        SexChangeQuiet = true;
+        setSex(wasMale);
+        text1[0]->setFocus();
+    };
+    bool seeded = false;
+    for (int r = 0; m_rows && r < m_rows->rowCount(); ++r)
+        seeded = seeded || m_rows->hasEntry(r);
+    const int ask = vb::YesNo + vb::DefaultButton2;
+    if ((!text1[0]->text().trimmed().isEmpty() || !text1[1]->text().trimmed().isEmpty() || seeded) &&
+        MsgBox(S(athletemsg::SexCaution), ask + vb::Exclamation, S(athletemsg::SexCautionTitle)) != vb::Yes) {
+        putBack();
+        return;
+    }
+    if (!m_rows || m_rows->rowCount() == 0) {
+        text1[0]->setFocus();
+        SetGridHeight();
+        return;
+    }
+    if (seeded &&
+        MsgBox(S(athletemsg::SexTimes), ask + vb::Critical, S(athletemsg::SexTimesTitle)) != vb::Yes) {
+        putBack();
+        return;
+    }
+    // The save's checks come first; a refused save keeps the old sex and every entry.
+    m_sexChange = true;
+    saverec();
+    m_sexChange = false;
+    if (SaveRefused) {
+        putBack();
+        return;
+    }
+    {
+        const QScopedValueRollback busy(NameListBusy, true);
+        getrec();
+    }
+    text1[0]->setFocus();
+    SetGridHeight();
+}
+
 void FrmEntries::setSex(bool male)
 {
     ChkMale->setChecked(male);
@@ -604,6 +657,7 @@ void FrmEntries::saverec()
     c.lateHeatLane = chkheatlane->isChecked();
     c.eventLimit = EventLimit;
     c.ageUpDate = AgeUpDate;
+    c.sexChange = m_sexChange;
     bool added = false;
     const SaveResult r = saveAthlete(f, c, added);
     SaveRefused = r == SaveResult::Refused;

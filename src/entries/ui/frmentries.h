@@ -122,6 +122,7 @@ private:
     EntryGridSource* m_rows = nullptr;
     float m_conversionFactor = 0;
     bool m_exitDone = false;
+    bool m_sexChange = false;
 
     void buildControls();
     void setSex(bool male);
@@ -136,6 +137,8 @@ private:
     // Saves, then (with ageRule) refuses a named athlete without an age in age-group and masters meets.
     bool LeaveAthleteCheck(bool ageRule, bool estimate = false, bool onlyNamed = false);
     void searchStep();
+    void sexClicked(bool male);
+    void ChgSex(bool wasMale);
     bool exitSteps();
     void nameBoxLeft(int i, bool moveFocus);
     void dobLeft();
