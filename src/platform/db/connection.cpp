@@ -205,20 +205,20 @@ sqlite3_stmt* Connection::prepareRaw(const QString& sql)
     return stmt;
 }
 
-Connection::Lease::Lease(Connection& conn, const QString& sql) : m_conn(conn)
+Connection::Lease::Lease(Connection& conn, const SqlKey& key) : m_conn(conn)
 {
-    auto it = conn.m_cache.find(sql);
+    auto it = conn.m_cache.find(key);
     if (it != conn.m_cache.end()) {
         if (!it->leased) {
             it->leased = true;
             m_stmt = it->stmt;
-            m_sql = sql;
+            m_key = key;
             return;
         }
-        m_stmt = conn.prepareRaw(sql); // the cached one is in use further up the stack
+        m_stmt = conn.prepareRaw(key.sql); // the cached one is in use further up the stack
         return;
     }
-    m_stmt = conn.prepareRaw(sql);
+    m_stmt = conn.prepareRaw(key.sql);
     if (conn.m_cache.size() >= 64) {
         for (auto c = conn.m_cache.begin(); c != conn.m_cache.end();) {
             if (c->leased) {
@@ -229,19 +229,19 @@ Connection::Lease::Lease(Connection& conn, const QString& sql) : m_conn(conn)
             c = conn.m_cache.erase(c);
         }
     }
-    conn.m_cache.insert(sql, Cached{m_stmt, true});
-    m_sql = sql;
+    conn.m_cache.insert(key, Cached{m_stmt, true});
+    m_key = key;
 }
 
 Connection::Lease::~Lease()
 {
-    if (m_sql.isEmpty()) {
+    if (m_key.sql.isEmpty()) {
         sqlite3_finalize(m_stmt);
         return;
     }
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
-    auto it = m_conn.m_cache.find(m_sql);
+    auto it = m_conn.m_cache.find(m_key);
     if (it != m_conn.m_cache.end() && it->stmt == m_stmt)
         it->leased = false;
     else
@@ -265,8 +265,9 @@ void Connection::forgetSchema()
 
 int Connection::run(const QString& sql, const QVariantList& params)
 {
+    BindBuffers buffers;
     Lease st(*this, sql);
-    bindValues(*this, st.get(), params);
+    bindValues(*this, st.get(), params, &buffers);
     int rc;
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
     }
@@ -275,10 +276,21 @@ int Connection::run(const QString& sql, const QVariantList& params)
     return sqlite3_changes(m_db);
 }
 
+void Connection::runOnce(const QString& sql)
+{
+    StmtGuard st(prepareRaw(sql));
+    int rc;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        throwEngine(rc, sql);
+}
+
 QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 {
+    BindBuffers buffers;
     Lease st(*this, sql);
-    bindValues(*this, st.get(), params);
+    bindValues(*this, st.get(), params, &buffers);
     const int rc = sqlite3_step(st.get());
     if (rc == SQLITE_ROW)
         return readColumn(st.get(), 0, readKindOf(sqlite3_column_decltype(st.get(), 0)));
@@ -301,13 +313,17 @@ QString Connection::actualTableName(const QString& schema, const QString& table)
         .toString();
 }
 
-TableDef Connection::tableDef(const QString& schema, const QString& table)
+TableDef Connection::tableDef(const QString& schema, const QString& table, TableTraits* traits)
 {
     const QString key = schema.toLower() + QChar(0x1f) + table.toLower();
     const int version = schemaVersion(schema);
     auto it = m_defs.constFind(key);
-    if (it != m_defs.constEnd() && it->version == version)
+    if (it != m_defs.constEnd() && it->version == version) {
+        if (traits)
+            *traits = it->traits;
         return it->def;
+    }
+    TableTraits found;
 
     const QString qs = quoteIdentifier(schema);
     QString sqlText;
@@ -330,7 +346,10 @@ TableDef Connection::tableDef(const QString& schema, const QString& table)
         int pkCount = 0;
         int pkColumn = -1;
         while (sqlite3_step(st.get()) == SQLITE_ROW) {
-            if (sqlite3_column_int(st.get(), 6) != 0) // hidden column of a virtual table
+            const int hidden = sqlite3_column_int(st.get(), 6);
+            if (hidden == 2 || hidden == 3 || sqlite3_column_type(st.get(), 4) != SQLITE_NULL)
+                found.defaults = true; // a generated column or a default value
+            if (hidden != 0) // hidden column of a virtual table, or a generated one
                 continue;
             FieldDef f;
             f.name = readColumn(st.get(), 1, ReadKind::Plain).toString();
@@ -369,6 +388,11 @@ TableDef Connection::tableDef(const QString& schema, const QString& table)
                            sqlite3_column_int(st.get(), 2) != 0,
                            readColumn(st.get(), 3, ReadKind::Plain).toString()});
         const QString prefix = def.name + QLatin1Char('_');
+        // INTEGER PRIMARY KEY DESC, for one, is a key of its own, not the rowid.
+        found.rowidAlias = rowidKey;
+        for (const Listed& l : listed)
+            if (l.origin == QLatin1String("pk"))
+                found.rowidAlias.clear();
         for (const Listed& l : listed) {
             IndexDef idx;
             idx.unique = l.unique;
@@ -386,7 +410,9 @@ TableDef Connection::tableDef(const QString& schema, const QString& table)
             def.indexes.append(idx);
         }
     }
-    m_defs.insert(key, CachedDef{version, def});
+    m_defs.insert(key, CachedDef{version, def, found});
+    if (traits)
+        *traits = found;
     return def;
 }
 
@@ -411,17 +437,94 @@ QString dateText(const QDateTime& dt)
     return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVariant& value)
+namespace
+{
+
+// The UTF-8 form of `s` in `out`, reusing its storage: names, codes and times are plain ASCII.
+void utf8Into(const QString& s, QByteArray& out)
+{
+    const qsizetype n = s.size();
+    const QChar* from = s.constData();
+    out.resize(n);
+    char* to = out.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = from[i].unicode();
+        if (c >= 0x80) {
+            out = s.toUtf8();
+            return;
+        }
+        to[i] = char(c);
+    }
+}
+
+int bindText(sqlite3_stmt* stmt, int index, const QString& s, BindBuffers* buffers)
+{
+    if (buffers) {
+        if (buffers->texts.size() <= size_t(index))
+            buffers->texts.resize(size_t(index) + 1);
+        QByteArray& utf8 = buffers->texts[size_t(index)];
+        utf8Into(s, utf8);
+        return sqlite3_bind_text64(stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_STATIC,
+                                   SQLITE_UTF8);
+    }
+    const QByteArray utf8 = s.toUtf8();
+    return sqlite3_bind_text64(stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+                               SQLITE_UTF8);
+}
+
+int digits(const char* p, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return -1;
+        v = v * 10 + (p[i] - '0');
+    }
+    return v;
+}
+
+// "YYYY-MM-DD HH:MM:SS" as stored, read without the format parser; anything else is left to it.
+QDateTime storedDateTime(const char* p, qsizetype n)
+{
+    if (n != 19 || p[4] != '-' || p[7] != '-' || p[10] != ' ' || p[13] != ':' || p[16] != ':')
+        return QDateTime();
+    const int y = digits(p, 4);
+    const int mo = digits(p + 5, 2);
+    const int d = digits(p + 8, 2);
+    const int h = digits(p + 11, 2);
+    const int mi = digits(p + 14, 2);
+    const int sec = digits(p + 17, 2);
+    if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || sec < 0)
+        return QDateTime();
+    const QDate date(y, mo, d);
+    const QTime time(h, mi, sec);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    QDateTime dt(date, time);
+    // A local time that the clock skips is left to the parser, which decides what it becomes.
+    if (!dt.isValid() || dt.date() != date || dt.time() != time)
+        return QDateTime();
+    return dt;
+}
+
+} // namespace
+
+void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVariant& value, BindBuffers* buffers)
 {
     int rc = SQLITE_OK;
     if (!value.isValid() || value.isNull()) {
         rc = sqlite3_bind_null(stmt, index);
     } else {
         switch (value.typeId()) {
+        case QMetaType::QString:
+            rc = bindText(stmt, index, *static_cast<const QString*>(value.constData()), buffers);
+            break;
         case QMetaType::Bool:
             rc = sqlite3_bind_int(stmt, index, value.toBool() ? -1 : 0);
             break;
         case QMetaType::Int:
+            rc = sqlite3_bind_int(stmt, index, *static_cast<const int*>(value.constData()));
+            break;
         case QMetaType::Short:
         case QMetaType::UShort:
         case QMetaType::Char:
@@ -444,25 +547,19 @@ void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVar
             break;
         }
         case QMetaType::QDate:
-            rc = sqlite3_bind_text(stmt, index, dateText(value.toDate().startOfDay()).toUtf8().constData(),
-                                   -1, SQLITE_TRANSIENT);
+            rc = bindText(stmt, index, dateText(value.toDate().startOfDay()), buffers);
             break;
         case QMetaType::QDateTime:
-            rc = sqlite3_bind_text(stmt, index, dateText(value.toDateTime()).toUtf8().constData(), -1,
-                                   SQLITE_TRANSIENT);
+            rc = bindText(stmt, index, dateText(value.toDateTime()), buffers);
             break;
         case QMetaType::QTime:
-            rc = sqlite3_bind_text(
-                stmt, index, dateText(QDateTime(QDate(1899, 12, 30), value.toTime())).toUtf8().constData(),
-                -1, SQLITE_TRANSIENT);
+            rc = bindText(stmt, index, dateText(QDateTime(QDate(1899, 12, 30), value.toTime())), buffers);
             break;
         default: {
             if (!value.canConvert<QString>())
                 throw DbError(DbErrc::TypeMismatch, QStringLiteral("Cannot bind a value of type %1.")
                                                         .arg(QString::fromLatin1(value.typeName())));
-            const QByteArray utf8 = value.toString().toUtf8();
-            rc = sqlite3_bind_text64(stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()),
-                                     SQLITE_TRANSIENT, SQLITE_UTF8);
+            rc = bindText(stmt, index, value.toString(), buffers);
         }
         }
     }
@@ -470,7 +567,7 @@ void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVar
         conn.throwEngine(rc);
 }
 
-void bindValues(const Connection& conn, sqlite3_stmt* stmt, const QVariantList& values)
+void bindValues(const Connection& conn, sqlite3_stmt* stmt, const QVariantList& values, BindBuffers* buffers)
 {
     const int n = sqlite3_bind_parameter_count(stmt);
     if (n != values.size())
@@ -480,7 +577,27 @@ void bindValues(const Connection& conn, sqlite3_stmt* stmt, const QVariantList& 
                           .arg(values.size())
                           .arg(QString::fromUtf8(sqlite3_sql(stmt)).simplified()));
     for (int i = 0; i < n; ++i)
-        bindValue(conn, stmt, i + 1, values[i]);
+        bindValue(conn, stmt, i + 1, values[i], buffers);
+}
+
+QVariant textValue(const char* utf8, qsizetype size, ReadKind kind)
+{
+    if (kind == ReadKind::Date) {
+        QDateTime dt = storedDateTime(utf8, size);
+        if (dt.isValid())
+            return QVariant(dt);
+        const QString s = QString::fromUtf8(utf8, size);
+        dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!dt.isValid()) {
+            const QDate d = QDate::fromString(s, QStringLiteral("yyyy-MM-dd"));
+            if (d.isValid())
+                dt = d.startOfDay();
+        }
+        if (dt.isValid())
+            return QVariant(dt);
+        return QVariant(s);
+    }
+    return QVariant(QString::fromUtf8(utf8, size));
 }
 
 QVariant readColumn(sqlite3_stmt* stmt, int column, ReadKind kind)
@@ -504,18 +621,7 @@ QVariant readColumn(sqlite3_stmt* stmt, int column, ReadKind kind)
     }
     default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        const QString s = QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
-        if (kind == ReadKind::Date) {
-            QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            if (!dt.isValid()) {
-                const QDate d = QDate::fromString(s, QStringLiteral("yyyy-MM-dd"));
-                if (d.isValid())
-                    dt = d.startOfDay();
-            }
-            if (dt.isValid())
-                return QVariant(dt);
-        }
-        return QVariant(s);
+        return textValue(text, sqlite3_column_bytes(stmt, column), kind);
     }
     }
 }

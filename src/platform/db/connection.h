@@ -11,12 +11,41 @@
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace db
 {
+
+// A statement text with its hash worked out once, for statements that run again and again (the
+// writes of a Recordset): the statement cache finds them without hashing the text each time.
+struct SqlKey {
+    QString sql;
+    size_t hash = 0;
+
+    SqlKey() = default;
+    explicit SqlKey(const QString& text) : sql(text), hash(qHash(text)) {}
+    friend bool operator==(const SqlKey& a, const SqlKey& b) { return a.hash == b.hash && a.sql == b.sql; }
+};
+inline size_t qHash(const SqlKey& key, size_t seed = 0)
+{
+    return key.hash ^ seed;
+}
+
+// What a table does to a new row beyond the values written into it: a default value or a
+// generated column means the row must be read back after an insert. Read with its definition.
+struct TableTraits {
+    bool defaults = false;
+    QString rowidAlias; // the INTEGER PRIMARY KEY column that is the rowid, if any
+};
+
+// The UTF-8 forms of the texts bound to one statement, kept until the statement has run, so that
+// SQLite binds them without a copy of its own.
+struct BindBuffers {
+    std::vector<QByteArray> texts; // by parameter index
+};
 
 // One SQLite connection on one file, shared by every handle on that file (see Database). Lives
 // as long as a Database, Recordset or Statement holds it.
@@ -46,7 +75,7 @@ public:
     QString nextSavepointName();
 
     // The definition of schema.table, read from the file (cached until the schema changes).
-    TableDef tableDef(const QString& schema, const QString& table);
+    TableDef tableDef(const QString& schema, const QString& table, TableTraits* traits = nullptr);
     // The name of schema.table as created, or empty when it does not exist.
     QString actualTableName(const QString& schema, const QString& table);
 
@@ -56,7 +85,8 @@ public:
     class Lease
     {
     public:
-        Lease(Connection& conn, const QString& sql);
+        Lease(Connection& conn, const QString& sql) : Lease(conn, SqlKey(sql)) {}
+        Lease(Connection& conn, const SqlKey& key);
         ~Lease();
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
@@ -64,7 +94,7 @@ public:
 
     private:
         Connection& m_conn;
-        QString m_sql; // empty when the statement is not the cache's
+        SqlKey m_key; // empty when the statement is not the cache's
         sqlite3_stmt* m_stmt = nullptr;
     };
     void clearCache();
@@ -73,6 +103,9 @@ public:
 
     // Runs one statement with parameters, stepping to its end; returns changes().
     int run(const QString& sql, const QVariantList& params = {});
+    // The same for a statement that runs once (a savepoint of its own name): not cached, so it
+    // does not push statements that run again out of the cache.
+    void runOnce(const QString& sql);
     // First column of the first row, or Null.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     sqlite3_stmt* prepareRaw(const QString& sql); // caller finalizes
@@ -91,10 +124,11 @@ private:
         sqlite3_stmt* stmt = nullptr;
         bool leased = false;
     };
-    QHash<QString, Cached> m_cache;
+    QHash<SqlKey, Cached> m_cache;
     struct CachedDef {
         int version = -1;
         TableDef def;
+        TableTraits traits;
     };
     QHash<QString, CachedDef> m_defs;
 };
@@ -117,9 +151,15 @@ private:
 enum class ReadKind { Plain, Boolean, Date };
 ReadKind readKindOf(const char* declaredType);
 
-void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVariant& value);
-void bindValues(const Connection& conn, sqlite3_stmt* stmt, const QVariantList& values);
+// Binds a value by the rules of Database. With `buffers`, a text is bound from them without a copy
+// by SQLite; they must outlive the statement's run (or its next binding of that parameter).
+void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVariant& value,
+               BindBuffers* buffers = nullptr);
+void bindValues(const Connection& conn, sqlite3_stmt* stmt, const QVariantList& values,
+                BindBuffers* buffers = nullptr);
 QVariant readColumn(sqlite3_stmt* stmt, int column, ReadKind kind);
+// The value of a stored text (UTF-8) as a read gives it: a Date field's ISO text as QDateTime.
+QVariant textValue(const char* utf8, qsizetype size, ReadKind kind);
 
 // The Jet type of a declared SQLite type ("TEXT(10)" -> Text, 10).
 void parseDeclaredType(const QString& declared, FieldType* type, int* size);

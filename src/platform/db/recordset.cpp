@@ -19,6 +19,63 @@ namespace
 
 constexpr qint64 NoRowid = std::numeric_limits<qint64>::min();
 
+// The column affinity SQLite gives a declared type.
+enum class Affinity { Integer, Text, Blob, Real, Numeric };
+
+Affinity affinityOf(const char* declared)
+{
+    if (!declared || !*declared)
+        return Affinity::Blob;
+    const QByteArray t = QByteArray(declared).toUpper();
+    if (t.contains("INT"))
+        return Affinity::Integer;
+    if (t.contains("CHAR") || t.contains("CLOB") || t.contains("TEXT"))
+        return Affinity::Text;
+    if (t.contains("BLOB"))
+        return Affinity::Blob;
+    if (t.contains("REAL") || t.contains("FLOA") || t.contains("DOUB"))
+        return Affinity::Real;
+    return Affinity::Numeric;
+}
+
+// Whether the value an assignment stores (QString, qlonglong, double) reads back from a column of
+// this affinity as it was written, so that the row need not be read again after the write.
+bool keepsStoredForm(const FieldDef& def, Affinity a)
+{
+    switch (def.type) {
+    case FieldType::Text:
+    case FieldType::Memo:
+        return a == Affinity::Text || a == Affinity::Blob;
+    case FieldType::Byte:
+    case FieldType::Integer:
+    case FieldType::Long:
+    case FieldType::Boolean:
+        return a == Affinity::Integer || a == Affinity::Numeric || a == Affinity::Blob;
+    case FieldType::Single:
+    case FieldType::Double:
+        return a == Affinity::Real || a == Affinity::Blob;
+    case FieldType::Date:
+        return true; // the ISO text never reads as a number
+    case FieldType::Currency:
+        return a == Affinity::Real || a == Affinity::Blob;
+    }
+    return false;
+}
+
+// One value of a row as the file gave it; text and blobs live in the recordset's byte store. A
+// read turns it into the QVariant a read of the column gives, so that whole results stay small
+// and cheap to read in.
+struct Cell {
+    enum Kind : quint8 { Null, Int, Real, Text, Blob };
+    Kind kind = Null;
+    quint32 size = 0; // bytes of Text and Blob
+    union {
+        qint64 i = 0;
+        double d;
+        quint64 offset;
+    };
+};
+
 struct Column {
     QString name;
     int source = -1; // index into sources; -1 for an expression (read-only)
@@ -26,6 +83,8 @@ struct Column {
     QString quoted;  // origin quoted for SQL
     FieldDef def;    // of the base-table field; a Memo by the name otherwise
     db::ReadKind kind = db::ReadKind::Plain;
+    bool keepsForm = false; // an assigned value reads back as written
+    QList<int> twins;       // columns of the same source showing the same field, itself included
 };
 
 struct Source {
@@ -34,13 +93,37 @@ struct Source {
     QString qualifier;  // alias as written, else the table name
     QString refreshSql; // reads this table's columns of one row back, built on first use
     QList<int> columns; // the recordset's columns from this table
+    QList<int> rowidColumns; // those that show the rowid (the INTEGER PRIMARY KEY)
+    bool defaults = false;   // the table gives new rows values of its own
 };
 
-struct Row {
-    QVector<QVariant> values;
-    QVector<qint64> rowids;
-    bool deleted = false;
+// A statement that writes the assigned fields of one table, kept for the next write of the same
+// fields (a row added or edited after another).
+struct WriteSql {
+    int source = -1;
+    bool insert = false;
+    std::vector<int> columns;
+    db::SqlKey key;
 };
+
+// Field names matched without regard to case, without building a folded copy per lookup.
+struct BlindName {
+    QString name;
+    friend bool operator==(const BlindName& a, const BlindName& b)
+    {
+        return a.name.compare(b.name, Qt::CaseInsensitive) == 0;
+    }
+};
+size_t qHash(const BlindName& key, size_t seed = 0)
+{
+    size_t h = seed ^ size_t(key.name.size());
+    for (const QChar c : key.name) {
+        const char16_t u = c.unicode();
+        const char16_t folded = u < 0x80 ? char16_t(u >= 'A' && u <= 'Z' ? u + 32 : u) : c.toCaseFolded().unicode();
+        h = h * 31 + folded;
+    }
+    return h;
+}
 
 // The stored form of an assigned value (QString, qlonglong, double, Null) as a read gives it.
 QVariant presented(db::ReadKind kind, const QVariant& stored)
@@ -56,9 +139,8 @@ QVariant presented(db::ReadKind kind, const QVariant& stored)
         return stored;
     }
     if (kind == db::ReadKind::Date && stored.typeId() == QMetaType::QString) {
-        const QDateTime dt = QDateTime::fromString(stored.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (dt.isValid())
-            return QVariant(dt);
+        const QByteArray utf8 = stored.toString().toUtf8();
+        return db::textValue(utf8.constData(), utf8.size(), kind);
     }
     return stored;
 }
@@ -75,21 +157,32 @@ struct Recordset::Impl {
     QString request; // the SQL as given
     QVariantList params;
     QString runSql;
-    bool updatable = false;
+    bool updatable = false;    // the SQL was rewritten to carry the rowids
+    bool anyUpdatable = false; // some field can be changed
     QVector<Column> cols;
     QVector<Source> sources;
-    QHash<QString, int> byName; // lower-case name -> column, -2 when a join holds it twice
-    std::vector<Row> rows;
+    QHash<BlindName, int> byName; // -2 when a join holds the name twice
+    int nCols = 0;
+    int nSources = 0;
+
+    // The rows: nCols cells and nSources rowids each, in the order read (new rows at the end).
+    int rowCount = 0;
+    std::vector<Cell> cells;
+    std::vector<qint64> rowids;
+    std::vector<char> deleted;
+    std::vector<char> bytes; // text and blob values of the cells
     int deletedCount = 0;
     int pos = -1;
-    EditMode mode = EditMode::None;
-    QVector<QVariant> buffer; // pending values as reads show them
-    QVector<QVariant> stored; // the same in the form they are written
-    QVector<bool> dirty;
-    int lastModified = -1;
 
-    int visible() const { return int(rows.size()) - deletedCount; }
-    bool hasCurrent() const { return pos >= 0 && pos < int(rows.size()) && !rows[pos].deleted; }
+    EditMode mode = EditMode::None;
+    std::vector<QVariant> pending; // assigned values in the form they are written, by column
+    std::vector<char> dirty;
+    std::vector<int> dirtyList;
+    int lastModified = -1;
+    std::vector<WriteSql> writeSql;
+
+    int visible() const { return rowCount - deletedCount; }
+    bool hasCurrent() const { return pos >= 0 && pos < rowCount && !deleted[size_t(pos)]; }
     void requireCurrent() const
     {
         if (!hasCurrent())
@@ -100,7 +193,7 @@ struct Recordset::Impl {
     int column(const QString& name) const;
     void checkColumn(int c) const
     {
-        if (c < 0 || c >= cols.size())
+        if (c < 0 || c >= nCols)
             throw DbError(DbErrc::FieldNotFound,
                           QStringLiteral("Item not found in this collection (field %1).").arg(c));
     }
@@ -109,26 +202,131 @@ struct Recordset::Impl {
         const Column& col = cols[c];
         return col.source >= 0 ? sources[col.source].table + QLatin1Char('.') + col.origin : col.name;
     }
+
+    Cell& cell(int row, int c) { return cells[size_t(row) * size_t(nCols) + size_t(c)]; }
+    qint64& rowid(int row, int s) { return rowids[size_t(row) * size_t(nSources) + size_t(s)]; }
+    QVariant value(int row, int c) const;
+    void readCell(sqlite3_stmt* st, int from, Cell& to);
+    void store(const QVariant& stored, Cell& to);
+    int appendRow();
+
     // Rows that show base row `rowid` of `source`: only `hint` when the recordset has one table.
     template <typename F> void forRowsOf(int source, qint64 rowid, int hint, F f)
     {
-        if (sources.size() == 1) {
-            f(rows[hint]);
+        if (nSources == 1) {
+            f(hint);
             return;
         }
-        for (Row& r : rows)
-            if (r.rowids.size() > source && r.rowids[source] == rowid)
+        for (int r = 0; r < rowCount; ++r)
+            if (this->rowid(r, source) == rowid)
                 f(r);
     }
     void refresh(int source, qint64 rowid, int hint);
+    const WriteSql& writeFor(int source, bool insert, const std::vector<int>& columns);
     void cancel()
     {
         mode = EditMode::None;
-        buffer.clear();
-        stored.clear();
-        dirty.clear();
+        for (int c : dirtyList) {
+            dirty[size_t(c)] = 0;
+            pending[size_t(c)] = QVariant();
+        }
+        dirtyList.clear();
     }
 };
+
+QVariant Recordset::Impl::value(int row, int c) const
+{
+    const Cell& x = cells[size_t(row) * size_t(nCols) + size_t(c)];
+    switch (x.kind) {
+    case Cell::Null:
+        return QVariant();
+    case Cell::Int:
+        if (cols[c].kind == db::ReadKind::Boolean)
+            return QVariant(x.i != 0 ? -1 : 0);
+        if (x.i >= std::numeric_limits<int>::min() && x.i <= std::numeric_limits<int>::max())
+            return QVariant(int(x.i));
+        return QVariant(qlonglong(x.i));
+    case Cell::Real:
+        return QVariant(x.d);
+    case Cell::Blob:
+        return QVariant(QByteArray(bytes.data() + x.offset, qsizetype(x.size)));
+    case Cell::Text:
+        return db::textValue(bytes.data() + x.offset, qsizetype(x.size), cols[c].kind);
+    }
+    return QVariant();
+}
+
+void Recordset::Impl::readCell(sqlite3_stmt* st, int from, Cell& to)
+{
+    const auto keep = [&](const void* data, int size, Cell::Kind kind) {
+        to.kind = kind;
+        to.size = quint32(size);
+        to.offset = quint64(bytes.size());
+        const auto* p = static_cast<const char*>(data);
+        bytes.insert(bytes.end(), p, p + size);
+    };
+    switch (sqlite3_column_type(st, from)) {
+    case SQLITE_NULL:
+        to.kind = Cell::Null;
+        break;
+    case SQLITE_INTEGER:
+        to.kind = Cell::Int;
+        to.i = sqlite3_column_int64(st, from);
+        break;
+    case SQLITE_FLOAT:
+        to.kind = Cell::Real;
+        to.d = sqlite3_column_double(st, from);
+        break;
+    case SQLITE_BLOB: {
+        const void* data = sqlite3_column_blob(st, from);
+        keep(data, sqlite3_column_bytes(st, from), Cell::Blob);
+        break;
+    }
+    default: {
+        const unsigned char* text = sqlite3_column_text(st, from);
+        keep(text, sqlite3_column_bytes(st, from), Cell::Text);
+    }
+    }
+}
+
+// The stored form of an assignment into a cell, so that it reads as a read of the file gives it.
+void Recordset::Impl::store(const QVariant& stored, Cell& to)
+{
+    const auto keep = [&](const QByteArray& data, Cell::Kind kind) {
+        to.kind = kind;
+        to.size = quint32(data.size());
+        to.offset = quint64(bytes.size());
+        bytes.insert(bytes.end(), data.constData(), data.constData() + data.size());
+    };
+    if (!stored.isValid() || stored.isNull()) {
+        to.kind = Cell::Null;
+        return;
+    }
+    switch (stored.typeId()) {
+    case QMetaType::LongLong:
+        to.kind = Cell::Int;
+        to.i = stored.toLongLong();
+        break;
+    case QMetaType::Double:
+        to.kind = Cell::Real;
+        to.d = stored.toDouble();
+        break;
+    case QMetaType::QByteArray:
+        keep(stored.toByteArray(), Cell::Blob);
+        break;
+    default:
+        keep(stored.toString().toUtf8(), Cell::Text);
+    }
+}
+
+int Recordset::Impl::appendRow()
+{
+    const int row = rowCount++;
+    cells.resize(size_t(rowCount) * size_t(nCols));
+    rowids.resize(size_t(rowCount) * size_t(nSources), NoRowid);
+    deleted.push_back(0);
+    return row;
+}
 
 void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>& planned)
 {
@@ -147,21 +345,28 @@ void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>&
         lease = std::make_unique<db::Connection::Lease>(*conn, runSql);
     }
     sqlite3_stmt* raw = lease->get();
-    db::bindValues(*conn, raw, params);
+    db::BindBuffers buffers;
+    db::bindValues(*conn, raw, params, &buffers);
 
     const int total = sqlite3_column_count(raw);
     const int hidden = updatable ? int(planned.size()) : 0;
     const int shown = total - hidden;
     sources.clear();
     for (const db::SelectSource& p : planned.mid(0, hidden))
-        sources.append(Source{p.schema, p.table, p.qualifier, QString(), {}});
+        sources.append(Source{p.schema, p.table, p.qualifier, QString(), {}, {}, false});
     cols.clear();
     byName.clear();
-    QHash<QString, TableDef> defs;
+    struct Def {
+        TableDef def;
+        db::TableTraits traits;
+        int next = 0; // where the next field of a SELECT * is looked for first
+    };
+    QHash<QString, Def> defs;
     for (int i = 0; i < shown; ++i) {
         Column col;
         col.name = QString::fromUtf8(sqlite3_column_name(raw, i));
-        col.kind = db::readKindOf(sqlite3_column_decltype(raw, i));
+        const char* declared = sqlite3_column_decltype(raw, i);
+        col.kind = db::readKindOf(declared);
         const char* dbName = sqlite3_column_database_name(raw, i);
         const char* table = sqlite3_column_table_name(raw, i);
         const char* origin = sqlite3_column_origin_name(raw, i);
@@ -184,50 +389,83 @@ void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>&
                 src.schema = schema;
                 src.table = t;
                 const QString key = schema + QLatin1Char('.') + t;
-                if (!defs.contains(key))
-                    defs.insert(key, conn->tableDef(schema, t));
-                const FieldDef* f = defs[key].field(QString::fromUtf8(origin));
+                auto d = defs.find(key);
+                if (d == defs.end()) {
+                    Def fresh;
+                    fresh.def = conn->tableDef(schema, t, &fresh.traits);
+                    d = defs.insert(key, fresh);
+                }
+                src.defaults = d->traits.defaults;
+                // A SELECT * gives the fields in table order: try the next one before a search.
+                const QString originName = QString::fromUtf8(origin);
+                const FieldDef* f = nullptr;
+                if (d->next < d->def.fields.size() && d->def.fields[d->next].name == originName)
+                    f = &d->def.fields[d->next];
+                else
+                    f = d->def.field(originName);
                 if (f) {
+                    d->next = int(f - d->def.fields.constData()) + 1;
                     col.source = match;
                     col.origin = f->name;
                     col.quoted = quoteIdentifier(f->name);
+                    col.keepsForm = keepsStoredForm(*f, affinityOf(declared));
                     src.columns << i;
+                    if (!d->traits.rowidAlias.isEmpty() &&
+                        f->name.compare(d->traits.rowidAlias, Qt::CaseInsensitive) == 0)
+                        src.rowidColumns << i;
                     col.def = *f;
                 }
             }
         }
         if (col.source < 0)
             col.def = FieldDef::of(col.name, FieldType::Memo);
-        const QString key = col.name.toLower();
+        const BlindName key{col.name};
         byName.insert(key, byName.contains(key) ? -2 : i);
         cols.append(col);
     }
+    nCols = shown;
+    nSources = int(sources.size());
+    anyUpdatable = false;
+    for (Column& c : cols) {
+        anyUpdatable = anyUpdatable || c.source >= 0;
+        if (c.source < 0)
+            continue;
+        for (int k : std::as_const(sources[c.source].columns))
+            if (cols[k].origin == c.origin)
+                c.twins << k;
+    }
 
-    rows.clear();
+    rowCount = 0;
+    cells.clear();
+    rowids.clear();
+    deleted.clear();
+    bytes.clear();
+    writeSql.clear();
     deletedCount = 0;
     int rc;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        Row row;
-        row.values.resize(shown);
+        const int row = appendRow();
+        Cell* to = &cell(row, 0);
         for (int i = 0; i < shown; ++i)
-            row.values[i] = db::readColumn(raw, i, cols[i].kind);
-        row.rowids.resize(hidden);
+            readCell(raw, i, to[i]);
         for (int k = 0; k < hidden; ++k)
-            row.rowids[k] = sqlite3_column_type(raw, shown + k) == SQLITE_NULL
+            rowid(row, k) = sqlite3_column_type(raw, shown + k) == SQLITE_NULL
                                 ? NoRowid
                                 : sqlite3_column_int64(raw, shown + k);
-        rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE)
         conn->throwEngine(rc, runSql);
-    pos = rows.empty() ? int(rows.size()) : 0;
+    pos = 0;
     lastModified = -1;
-    cancel();
+    pending.assign(size_t(nCols), QVariant());
+    dirty.assign(size_t(nCols), 0);
+    dirtyList.clear();
+    mode = EditMode::None;
 }
 
 int Recordset::Impl::find(const QString& name) const
 {
-    const int direct = byName.value(name.toLower(), -1);
+    const int direct = byName.value(BlindName{name}, -1);
     if (direct >= 0)
         return direct;
     const int dot = int(name.lastIndexOf(QLatin1Char('.')));
@@ -283,13 +521,38 @@ void Recordset::Impl::refresh(int source, qint64 rowid, int hint)
     db::bindValue(*conn, st.get(), 1, rowid);
     if (sqlite3_step(st.get()) != SQLITE_ROW)
         return;
-    QVector<QVariant> fresh(src.columns.size());
+    std::vector<Cell> fresh(size_t(src.columns.size()));
     for (int k = 0; k < src.columns.size(); ++k)
-        fresh[k] = db::readColumn(st.get(), k, cols[src.columns[k]].kind);
-    forRowsOf(source, rowid, hint, [&](Row& r) {
+        readCell(st.get(), k, fresh[size_t(k)]);
+    forRowsOf(source, rowid, hint, [&](int r) {
         for (int k = 0; k < src.columns.size(); ++k)
-            r.values[src.columns[k]] = fresh[k];
+            cell(r, src.columns[k]) = fresh[size_t(k)];
     });
+}
+
+const WriteSql& Recordset::Impl::writeFor(int source, bool insert, const std::vector<int>& columns)
+{
+    for (const WriteSql& w : writeSql)
+        if (w.source == source && w.insert == insert && w.columns == columns)
+            return w;
+    if (writeSql.size() >= 32)
+        writeSql.clear();
+    const QString table = qualifiedTable(sources[source]);
+    QStringList names;
+    for (int c : columns)
+        names << cols[c].quoted;
+    QString sql;
+    if (!insert) {
+        sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, names.join(QLatin1String(" = ?, ")));
+    } else if (columns.empty()) {
+        sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+    } else {
+        const QString marks = QStringLiteral("?, ").repeated(qsizetype(columns.size()) - 1) + QLatin1Char('?');
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(table, names.join(QLatin1String(", ")), marks);
+    }
+    writeSql.push_back(WriteSql{source, insert, columns, db::SqlKey(sql)});
+    return writeSql.back();
 }
 
 Recordset::Recordset() = default;
@@ -369,7 +632,7 @@ void Recordset::requery()
 bool Recordset::eof() const
 {
     const Impl& r = impl();
-    return r.visible() == 0 || r.pos >= int(r.rows.size());
+    return r.visible() == 0 || r.pos >= r.rowCount;
 }
 
 bool Recordset::bof() const
@@ -392,7 +655,7 @@ int Recordset::absolutePosition() const
         return r.pos;
     int n = 0;
     for (int i = 0; i < r.pos; ++i)
-        n += r.rows[i].deleted ? 0 : 1;
+        n += r.deleted[size_t(i)] ? 0 : 1;
     return n;
 }
 
@@ -407,8 +670,8 @@ void Recordset::setAbsolutePosition(int position)
         r.pos = position;
         return;
     }
-    for (int i = 0, n = 0; i < int(r.rows.size()); ++i) {
-        if (r.rows[i].deleted)
+    for (int i = 0, n = 0; i < r.rowCount; ++i) {
+        if (r.deleted[size_t(i)])
             continue;
         if (n++ == position) {
             r.pos = i;
@@ -422,7 +685,7 @@ void Recordset::moveFirst()
     Impl& r = impl();
     r.cancel();
     r.pos = 0;
-    while (r.pos < int(r.rows.size()) && r.rows[r.pos].deleted)
+    while (r.pos < r.rowCount && r.deleted[size_t(r.pos)])
         ++r.pos;
 }
 
@@ -430,8 +693,8 @@ void Recordset::moveLast()
 {
     Impl& r = impl();
     r.cancel();
-    r.pos = int(r.rows.size()) - 1;
-    while (r.pos >= 0 && r.rows[r.pos].deleted)
+    r.pos = r.rowCount - 1;
+    while (r.pos >= 0 && r.deleted[size_t(r.pos)])
         --r.pos;
 }
 
@@ -439,10 +702,10 @@ void Recordset::moveNext()
 {
     Impl& r = impl();
     r.cancel();
-    if (r.pos >= int(r.rows.size()))
+    if (r.pos >= r.rowCount)
         return;
     ++r.pos;
-    while (r.pos < int(r.rows.size()) && r.rows[r.pos].deleted)
+    while (r.pos < r.rowCount && r.deleted[size_t(r.pos)])
         ++r.pos;
 }
 
@@ -453,7 +716,7 @@ void Recordset::movePrevious()
     if (r.pos < 0)
         return;
     --r.pos;
-    while (r.pos >= 0 && r.rows[r.pos].deleted)
+    while (r.pos >= 0 && r.deleted[size_t(r.pos)])
         --r.pos;
 }
 
@@ -467,7 +730,7 @@ Recordset::Bookmark Recordset::bookmark() const
 void Recordset::setBookmark(const Bookmark& bookmark)
 {
     Impl& r = impl();
-    if (bookmark.m_row < 0 || bookmark.m_row >= int(r.rows.size()) || r.rows[bookmark.m_row].deleted)
+    if (bookmark.m_row < 0 || bookmark.m_row >= r.rowCount || r.deleted[size_t(bookmark.m_row)])
         throw DbError(DbErrc::InvalidArgument, QStringLiteral("Not a valid bookmark."));
     r.cancel();
     r.pos = bookmark.m_row;
@@ -480,7 +743,7 @@ Recordset::Bookmark Recordset::lastModified() const
 
 int Recordset::fieldCount() const
 {
-    return int(impl().cols.size());
+    return impl().nCols;
 }
 
 QString Recordset::fieldName(int column) const
@@ -520,21 +783,20 @@ bool Recordset::fieldUpdatable(int column) const
 
 bool Recordset::updatable() const
 {
-    const Impl& r = impl();
-    for (const Column& c : r.cols)
-        if (c.source >= 0)
-            return true;
-    return false;
+    return impl().anyUpdatable;
 }
 
 QVariant Recordset::field(int column) const
 {
     const Impl& r = impl();
     r.checkColumn(column);
-    if (r.mode != EditMode::None)
-        return r.buffer[column];
+    if (r.mode != EditMode::None) {
+        if (r.dirty[size_t(column)])
+            return presented(r.cols[column].kind, r.pending[size_t(column)]);
+        return r.mode == EditMode::Edit ? r.value(r.pos, column) : QVariant();
+    }
     r.requireCurrent();
-    return r.rows[r.pos].values[column];
+    return r.value(r.pos, column);
 }
 
 QVariant Recordset::field(const QString& name) const
@@ -550,25 +812,21 @@ Recordset::EditMode Recordset::editMode() const
 void Recordset::addNew()
 {
     Impl& r = impl();
-    if (!updatable())
+    if (!r.anyUpdatable)
         throw DbError(DbErrc::NotUpdatable,
                       QStringLiteral("Cannot add rows: the recordset is not updatable."));
+    r.cancel();
     r.mode = EditMode::AddNew;
-    r.buffer = QVector<QVariant>(r.cols.size());
-    r.stored = QVector<QVariant>(r.cols.size());
-    r.dirty = QVector<bool>(r.cols.size(), false);
 }
 
 void Recordset::edit()
 {
     Impl& r = impl();
     r.requireCurrent();
-    if (!updatable())
+    if (!r.anyUpdatable)
         throw DbError(DbErrc::NotUpdatable, QStringLiteral("Cannot edit: the recordset is not updatable."));
+    r.cancel();
     r.mode = EditMode::Edit;
-    r.buffer = r.rows[r.pos].values;
-    r.stored = QVector<QVariant>(r.cols.size());
-    r.dirty = QVector<bool>(r.cols.size(), false);
 }
 
 void Recordset::setField(int column, const QVariant& value)
@@ -581,13 +839,15 @@ void Recordset::setField(int column, const QVariant& value)
     const Column& c = r.cols[column];
     if (c.source < 0)
         throw DbError(DbErrc::NotUpdatable, QStringLiteral("Field '%1' is not updatable.").arg(c.name));
-    if (r.mode == EditMode::Edit && (c.def.autoIncrement || r.rows[r.pos].rowids[c.source] == NoRowid))
+    if (r.mode == EditMode::Edit && (c.def.autoIncrement || r.rowid(r.pos, c.source) == NoRowid))
         throw DbError(DbErrc::NotUpdatable,
                       QStringLiteral("Field '%1' cannot be updated.").arg(r.label(column)));
-    const QVariant stored = db::coerceToField(c.def, value, r.sources[c.source].table);
-    r.stored[column] = stored;
-    r.buffer[column] = presented(c.kind, stored);
-    r.dirty[column] = true;
+    QVariant stored = db::coerceToField(c.def, value, r.sources[c.source].table);
+    r.pending[size_t(column)] = std::move(stored);
+    if (!r.dirty[size_t(column)]) {
+        r.dirty[size_t(column)] = 1;
+        r.dirtyList.push_back(column);
+    }
 }
 
 void Recordset::setField(const QString& name, const QVariant& value)
@@ -601,94 +861,101 @@ void Recordset::update()
     if (r.mode == EditMode::None)
         throw DbError(DbErrc::NotInEditMode,
                       QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
-    const int nSources = int(r.sources.size());
-    // The assigned values, grouped by the table they go to.
-    QVector<QStringList> names(nSources);
-    QVector<QVariantList> values(nSources);
-    QVector<QList<int>> columns(nSources);
-    for (int i = 0; i < r.cols.size(); ++i) {
-        if (!r.dirty[i])
-            continue;
-        const int s = r.cols[i].source;
-        names[s] << r.cols[i].quoted;
-        values[s] << r.stored[i];
-        columns[s] << i;
-    }
+    const int nSources = r.nSources;
     const bool adding = r.mode == EditMode::AddNew;
+    // The assigned fields, by the table they go to, in column order.
+    std::vector<std::vector<int>> columns(static_cast<size_t>(nSources));
+    for (int s = 0; s < nSources; ++s)
+        for (int c : std::as_const(r.sources[s].columns))
+            if (r.dirty[size_t(c)])
+                columns[size_t(s)].push_back(c);
     QList<int> targets;
     for (int s = 0; s < nSources; ++s)
-        if (!names[s].isEmpty() || (adding && nSources == 1))
+        if (!columns[size_t(s)].empty() || (adding && nSources == 1))
             targets << s;
 
     // Several tables change together or not at all.
-    QString sp;
-    if (targets.size() > 1) {
-        sp = r.conn->nextSavepointName();
-        r.conn->run(QStringLiteral("SAVEPOINT %1").arg(sp));
-    }
-    QVector<qint64> rowids = adding ? QVector<qint64>(nSources, NoRowid) : r.rows[r.pos].rowids;
+    const bool savepoint = targets.size() > 1;
+    if (savepoint)
+        r.conn->run(QStringLiteral("SAVEPOINT corvalen_rs"));
+    std::vector<qint64> rowids(size_t(nSources), NoRowid);
+    if (!adding)
+        for (int s = 0; s < nSources; ++s)
+            rowids[size_t(s)] = r.rowid(r.pos, s);
+    // A table whose new row may hold more than was written (defaults, triggers, conversions) is read
+    // back after the insert.
+    std::vector<char> readBack(size_t(nSources), 0);
     try {
+        sqlite3* h = r.conn->handle();
         for (int s : targets) {
-            const QString table = qualifiedTable(r.sources[s]);
-            if (!adding) {
-                QStringList sets;
-                for (const QString& n : names[s])
-                    sets << n + QLatin1String(" = ?");
-                QVariantList params = values[s];
-                params << rowids[s];
-                const int changed = r.conn->run(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                                    .arg(table, sets.join(QLatin1String(", "))),
-                                                params);
-                if (changed != 1)
-                    throw DbError(DbErrc::NoCurrentRecord, QStringLiteral("Record is deleted."));
-            } else if (names[s].isEmpty()) {
-                r.conn->run(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table));
-                rowids[s] = sqlite3_last_insert_rowid(r.conn->handle());
-            } else {
-                const QString marks = QStringLiteral("?, ").repeated(names[s].size() - 1) + QLatin1Char('?');
-                r.conn->run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(table, names[s].join(QLatin1String(", ")), marks),
-                            values[s]);
-                rowids[s] = sqlite3_last_insert_rowid(r.conn->handle());
+            const std::vector<int>& cs = columns[size_t(s)];
+            const WriteSql& w = r.writeFor(s, adding, cs);
+            db::BindBuffers buffers;
+            db::Connection::Lease st(*r.conn, w.key);
+            int index = 0;
+            for (int c : cs)
+                db::bindValue(*r.conn, st.get(), ++index, r.pending[size_t(c)], &buffers);
+            if (!adding)
+                db::bindValue(*r.conn, st.get(), ++index, rowids[size_t(s)]);
+            const qint64 before = sqlite3_total_changes64(h);
+            int rc;
+            while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
             }
+            if (rc != SQLITE_DONE)
+                r.conn->throwEngine(rc, w.key.sql);
+            if (!adding) {
+                if (sqlite3_changes(h) != 1)
+                    throw DbError(DbErrc::NoCurrentRecord, QStringLiteral("Record is deleted."));
+                continue;
+            }
+            rowids[size_t(s)] = sqlite3_last_insert_rowid(h);
+            bool plain = !r.sources[s].defaults && sqlite3_total_changes64(h) - before == 1;
+            for (int c : cs)
+                plain = plain && r.cols[c].keepsForm;
+            readBack[size_t(s)] = plain ? 0 : 1;
         }
-        if (!sp.isEmpty())
-            r.conn->run(QStringLiteral("RELEASE %1").arg(sp));
+        if (savepoint)
+            r.conn->run(QStringLiteral("RELEASE corvalen_rs"));
     } catch (...) {
-        if (!sp.isEmpty()) {
+        if (savepoint) {
             try {
-                r.conn->run(QStringLiteral("ROLLBACK TO %1").arg(sp));
-                r.conn->run(QStringLiteral("RELEASE %1").arg(sp));
+                r.conn->run(QStringLiteral("ROLLBACK TO corvalen_rs"));
+                r.conn->run(QStringLiteral("RELEASE corvalen_rs"));
             } catch (...) {
             }
         }
         throw; // the edit stays pending: the caller may correct it or cancel it
     }
 
+    // The values written are exactly the stored forms; show them on every row of that base row.
+    const auto show = [&](int row, int s) {
+        for (int c : columns[size_t(s)])
+            for (int k : std::as_const(r.cols[c].twins))
+                r.store(r.pending[size_t(c)], r.cell(row, k));
+    };
     if (adding) {
-        Row row;
-        row.values = QVector<QVariant>(r.cols.size());
-        row.rowids = rowids;
-        r.rows.push_back(std::move(row));
-        const int added = int(r.rows.size()) - 1;
+        const int added = r.appendRow();
+        for (int s = 0; s < nSources; ++s)
+            r.rowid(added, s) = rowids[size_t(s)];
         r.lastModified = added;
         // A recordset at EOF stays at EOF: the new row does not become the current one.
         if (r.pos == added)
             ++r.pos;
-        // Read the row back: its AutoIncrement number and whatever the table gave it.
-        for (int s = 0; s < nSources; ++s)
-            r.refresh(s, rowids[s], added);
+        for (int s : targets) {
+            show(added, s);
+            // Its AutoIncrement number, and whatever else the table gave it.
+            for (int c : std::as_const(r.sources[s].rowidColumns)) {
+                Cell& x = r.cell(added, c);
+                x.kind = Cell::Int;
+                x.i = rowids[size_t(s)];
+            }
+            if (readBack[size_t(s)])
+                r.refresh(s, rowids[size_t(s)], added);
+        }
     } else {
         r.lastModified = r.pos;
-        // The values written are exactly the stored forms; show them on every row of that base row.
-        for (int s : targets) {
-            r.forRowsOf(s, rowids[s], r.pos, [&](Row& row) {
-                for (int c : columns[s])
-                    for (int k = 0; k < r.cols.size(); ++k)
-                        if (r.cols[k].source == s && r.cols[k].origin == r.cols[c].origin)
-                            row.values[k] = r.buffer[c];
-            });
-        }
+        for (int s : targets)
+            r.forRowsOf(s, rowids[size_t(s)], r.pos, [&](int row) { show(row, s); });
     }
     r.cancel();
 }
@@ -702,15 +969,15 @@ void Recordset::deleteRecord()
 {
     Impl& r = impl();
     r.requireCurrent();
-    if (r.sources.size() != 1 || !updatable())
+    if (r.nSources != 1 || !r.anyUpdatable)
         throw DbError(
             DbErrc::NotUpdatable,
             QStringLiteral("Delete works on a recordset of one table; delete from the table itself."));
     r.cancel();
-    const qint64 rowid = r.rows[r.pos].rowids[0];
+    const qint64 rowid = r.rowid(r.pos, 0);
     if (rowid == NoRowid)
         throw DbError(DbErrc::NotUpdatable, QStringLiteral("The row has no key to delete by."));
     r.conn->run(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(qualifiedTable(r.sources[0])), {rowid});
-    r.rows[r.pos].deleted = true;
+    r.deleted[size_t(r.pos)] = 1;
     ++r.deletedCount;
 }
