@@ -352,7 +352,8 @@ void BM_UpdateRecordset(benchmark::State& state)
         for (int k = 0; k < updates; ++k) {
             rs.setAbsolutePosition(k * (Rows / Updates));
             rs.edit();
-            rs.setField(QStringLiteral("SEEDTIME"), QStringLiteral("%1.%2").arg(30 + k % 60).arg(round % 100));
+            rs.setField(QStringLiteral("SEEDTIME"),
+                        QStringLiteral("%1.%2").arg(30 + k % 60).arg(round % 100));
             rs.setField(QStringLiteral("PRELIMHEAT"), k / 8 + 1);
             rs.setField(QStringLiteral("PRELIMLANE"), k % 8 + 1);
             rs.setField(QStringLiteral("HASCHANGED"), true);

@@ -96,8 +96,8 @@ int runWithSummary(int argc, char** argv, const std::vector<RatioPair>& pairs,
         if (!m || !b || m->rates.empty() || b->rates.empty())
             continue;
         if (!header) {
-            std::printf("\n%-44s %14s %14s %8s %8s\n", "work (median of repetitions)", "baseline/s", "layer/s",
-                        "ratio", "target");
+            std::printf("\n%-44s %14s %14s %8s %8s\n", "work (median of repetitions)", "baseline/s",
+                        "layer/s", "ratio", "target");
             header = true;
         }
         const double base = median(b->rates);
@@ -118,7 +118,8 @@ int runWithSummary(int argc, char** argv, const std::vector<RatioPair>& pairs,
             header = true;
         }
         const double s = median(m->seconds);
-        std::printf("%-44s %14.3f %12.1f s %s\n", l.work.c_str(), s, l.seconds, s <= l.seconds ? "met" : "MISSED");
+        std::printf("%-44s %14.3f %12.1f s %s\n", l.work.c_str(), s, l.seconds,
+                    s <= l.seconds ? "met" : "MISSED");
     }
     std::fflush(stdout);
     return 0;

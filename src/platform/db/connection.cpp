@@ -349,7 +349,7 @@ TableDef Connection::tableDef(const QString& schema, const QString& table, Table
             const int hidden = sqlite3_column_int(st.get(), 6);
             if (hidden == 2 || hidden == 3 || sqlite3_column_type(st.get(), 4) != SQLITE_NULL)
                 found.defaults = true; // a generated column or a default value
-            if (hidden != 0) // hidden column of a virtual table, or a generated one
+            if (hidden != 0)           // hidden column of a virtual table, or a generated one
                 continue;
             FieldDef f;
             f.name = readColumn(st.get(), 1, ReadKind::Plain).toString();
@@ -509,7 +509,8 @@ QDateTime storedDateTime(const char* p, qsizetype n)
 
 } // namespace
 
-void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVariant& value, BindBuffers* buffers)
+void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVariant& value,
+               BindBuffers* buffers)
 {
     int rc = SQLITE_OK;
     if (!value.isValid() || value.isNull()) {

@@ -88,11 +88,11 @@ struct Column {
 };
 
 struct Source {
-    QString schema;     // as SQLite names the database: "main", "temp" or an attached alias
-    QString table;      // as created
-    QString qualifier;  // alias as written, else the table name
-    QString refreshSql; // reads this table's columns of one row back, built on first use
-    QList<int> columns; // the recordset's columns from this table
+    QString schema;          // as SQLite names the database: "main", "temp" or an attached alias
+    QString table;           // as created
+    QString qualifier;       // alias as written, else the table name
+    QString refreshSql;      // reads this table's columns of one row back, built on first use
+    QList<int> columns;      // the recordset's columns from this table
     QList<int> rowidColumns; // those that show the rowid (the INTEGER PRIMARY KEY)
     bool defaults = false;   // the table gives new rows values of its own
 };
@@ -119,7 +119,8 @@ size_t qHash(const BlindName& key, size_t seed = 0)
     size_t h = seed ^ size_t(key.name.size());
     for (const QChar c : key.name) {
         const char16_t u = c.unicode();
-        const char16_t folded = u < 0x80 ? char16_t(u >= 'A' && u <= 'Z' ? u + 32 : u) : c.toCaseFolded().unicode();
+        const char16_t folded =
+            u < 0x80 ? char16_t(u >= 'A' && u <= 'Z' ? u + 32 : u) : c.toCaseFolded().unicode();
         h = h * 31 + folded;
     }
     return h;
@@ -543,11 +544,13 @@ const WriteSql& Recordset::Impl::writeFor(int source, bool insert, const std::ve
         names << cols[c].quoted;
     QString sql;
     if (!insert) {
-        sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, names.join(QLatin1String(" = ?, ")));
+        sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                  .arg(table, names.join(QLatin1String(" = ?, ")));
     } else if (columns.empty()) {
         sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
     } else {
-        const QString marks = QStringLiteral("?, ").repeated(qsizetype(columns.size()) - 1) + QLatin1Char('?');
+        const QString marks =
+            QStringLiteral("?, ").repeated(qsizetype(columns.size()) - 1) + QLatin1Char('?');
         sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                   .arg(table, names.join(QLatin1String(", ")), marks);
     }

@@ -215,6 +215,52 @@ TEST_F(RecordsetTest, AutoIncrementNumbersNewRowsInOrder)
     EXPECT_EQ(db->scalar(u"SELECT max(TEAMID) FROM teams"_s).toInt(), 3);
 }
 
+TEST_F(RecordsetTest, ANewRowShowsWhatTheTableGaveIt)
+{
+    // The row as the layer holds it after update() must be the row as the file holds it: the
+    // values as stored, the key, defaults, a trigger's change, a column's own conversion.
+    struct Case {
+        const char* table;
+        const char* script;
+        QList<std::pair<const char*, QVariant>> values;
+    } cases[] = {
+        {"plain",
+         nullptr,
+         {{"EVENTNUM", 2.5}, {"ALTNAME", 12}, {"HASCHANGED", true}, {"START", u"3/1/2026"_s}}},
+        {"keyed",
+         "CREATE TABLE keyed (ID INTEGER PRIMARY KEY AUTOINCREMENT, A TEXT(5) COLLATE NOCASE, N SMALLINT)",
+         {{"A", u"x"_s}, {"N", 4}}},
+        {"defaults",
+         "CREATE TABLE defaults (ID INTEGER PRIMARY KEY, A TEXT DEFAULT 'dflt', N INTEGER DEFAULT 5)",
+         {{"N", 6}}},
+        {"stamped",
+         "CREATE TABLE stamped (A TEXT, STAMP TEXT); CREATE TRIGGER stamped_new AFTER INSERT ON stamped "
+         "BEGIN UPDATE stamped SET STAMP = 'set ' || new.A WHERE rowid = new.rowid; END",
+         {{"A", u"a"_s}}},
+        {"converted",
+         "CREATE TABLE converted (CODE NUMBER(5), PRICE CURRENCY, KEYED INTEGER PRIMARY KEY DESC)",
+         {{"CODE", u"007"_s}, {"PRICE", 5}}},
+    };
+    for (const Case& c : cases) {
+        const QString table = c.script ? QString::fromLatin1(c.table) : u"events"_s;
+        if (c.script)
+            db->executeScript(QString::fromLatin1(c.script));
+        auto rs = db->openRecordset(table);
+        for (int round = 0; round < 2; ++round) {
+            rs.addNew();
+            for (const auto& [name, value] : c.values)
+                rs.setField(QString::fromLatin1(name), value);
+            rs.update();
+        }
+        rs.setBookmark(rs.lastModified());
+        auto stored = db->openRecordset(table);
+        stored.moveLast();
+        ASSERT_EQ(rs.fieldCount(), stored.fieldCount()) << c.table;
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            EXPECT_EQ(rs.field(i), stored.field(i)) << c.table << " " << rs.fieldName(i).toStdString();
+    }
+}
+
 TEST_F(RecordsetTest, ReadsInStoredOrderAndKeepsTiesInStoredOrder)
 {
     db->execute(u"DELETE FROM events"_s);
