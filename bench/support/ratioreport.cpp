@@ -13,9 +13,11 @@ namespace bench
 namespace
 {
 
-struct Figures {
-    std::vector<double> rates;   // items per second, one per repetition
-    std::vector<double> seconds; // real time per iteration
+// One repetition of a benchmark, per iteration.
+struct Repetition {
+    double cpu = 0;   // seconds of processor time
+    double real = 0;  // seconds of wall-clock time
+    double items = 0; // rows
 };
 
 double median(std::vector<double> v)
@@ -32,7 +34,7 @@ double median(std::vector<double> v)
 class CollectingReporter : public benchmark::ConsoleReporter
 {
 public:
-    std::map<std::string, Figures> figures;
+    std::map<std::string, std::vector<Repetition>> figures;
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -46,20 +48,37 @@ public:
             std::string name = run.run_name.function_name;
             if (!run.run_name.args.empty())
                 name += "/" + run.run_name.args;
-            Figures& f = figures[name];
+            const double n = double(std::max<int64_t>(run.iterations, 1));
+            Repetition r{run.cpu_accumulated_time / n, run.real_accumulated_time / n, 0};
+            // items_per_second is counted against processor time (no UseRealTime in these benchmarks).
             const auto items = run.counters.find("items_per_second");
             if (items != run.counters.end())
-                f.rates.push_back(items->second.value);
-            f.seconds.push_back(run.real_accumulated_time / double(std::max<int64_t>(run.iterations, 1)));
+                r.items = items->second.value * r.cpu;
+            figures[name].push_back(r);
         }
         ConsoleReporter::ReportRuns(aggregates.empty() ? runs : aggregates);
     }
 };
 
-const Figures* find(const CollectingReporter& r, const std::string& name)
+struct Summary {
+    double cpu = 0;
+    double real = 0;
+    double items = 0;
+};
+
+bool summarize(const CollectingReporter& r, const std::string& name, Summary* out)
 {
     const auto it = r.figures.find(name);
-    return it == r.figures.end() ? nullptr : &it->second;
+    if (it == r.figures.end() || it->second.empty())
+        return false;
+    std::vector<double> cpu, real, items;
+    for (const Repetition& rep : it->second) {
+        cpu.push_back(rep.cpu);
+        real.push_back(rep.real);
+        items.push_back(rep.items);
+    }
+    *out = Summary{median(cpu), median(real), median(items)};
+    return true;
 }
 
 } // namespace
@@ -91,35 +110,39 @@ int runWithSummary(int argc, char** argv, const std::vector<RatioPair>& pairs,
 
     bool header = false;
     for (const RatioPair& p : pairs) {
-        const Figures* m = find(reporter, p.measured);
-        const Figures* b = find(reporter, p.baseline);
-        if (!m || !b || m->rates.empty() || b->rates.empty())
+        Summary m, b;
+        if (!summarize(reporter, p.measured, &m) || !summarize(reporter, p.baseline, &b) || m.cpu <= 0 ||
+            b.cpu <= 0)
             continue;
         if (!header) {
-            std::printf("\n%-44s %14s %14s %8s %8s\n", "work (median of repetitions)", "baseline/s",
-                        "layer/s", "ratio", "target");
+            std::printf("\nRatios to the plain SQLite C API, medians of the repetitions; the target is "
+                        "held to the processor-time ratio\n(the wall-clock one adds the waits for the disk, "
+                        "alike on both sides, and for a busy machine).\n");
+            std::printf("%-36s %13s %13s %10s %10s  %s\n", "work", "baseline/s", "layer/s", "ratio cpu",
+                        "ratio wall", "target");
             header = true;
         }
-        const double base = median(b->rates);
-        const double layer = median(m->rates);
-        const double ratio = layer > 0 ? base / layer : 0;
+        const double ratioCpu = (m.cpu / m.items) / (b.cpu / b.items);
+        const double ratioReal = (m.real / m.items) / (b.real / b.items);
         char target[32] = "";
         if (p.target > 0)
-            std::snprintf(target, sizeof target, "%.1fx %s", p.target, ratio <= p.target ? "met" : "MISSED");
-        std::printf("%-44s %14.0f %14.0f %7.2fx %s\n", p.work.c_str(), base, layer, ratio, target);
+            std::snprintf(target, sizeof target, "%.1fx %s", p.target,
+                          ratioCpu <= p.target ? "met" : "MISSED");
+        std::printf("%-36s %13.0f %13.0f %9.2fx %9.2fx  %s\n", p.work.c_str(), b.items / b.cpu,
+                    m.items / m.cpu, ratioCpu, ratioReal, target);
     }
     header = false;
     for (const TimeLimit& l : limits) {
-        const Figures* m = find(reporter, l.measured);
-        if (!m || m->seconds.empty())
+        Summary m;
+        if (!summarize(reporter, l.measured, &m))
             continue;
         if (!header) {
-            std::printf("\n%-44s %14s %14s\n", "work (median of repetitions)", "seconds", "limit");
+            std::printf("\n%-44s %12s %12s %12s\n", "work (medians of the repetitions)", "wall s", "cpu s",
+                        "limit");
             header = true;
         }
-        const double s = median(m->seconds);
-        std::printf("%-44s %14.3f %12.1f s %s\n", l.work.c_str(), s, l.seconds,
-                    s <= l.seconds ? "met" : "MISSED");
+        std::printf("%-44s %12.3f %12.3f %10.1f s %s\n", l.work.c_str(), m.real, m.cpu, l.seconds,
+                    m.real <= l.seconds ? "met" : "MISSED");
     }
     std::fflush(stdout);
     return 0;

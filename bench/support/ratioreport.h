@@ -4,9 +4,11 @@
 // the baseline measured in the same run: the ratio (baseline rate / measured rate, how many times
 // slower) is the figure to track, as absolute rates on shared machines move from run to run.
 //
-// Each benchmark reports rows per second as items_per_second. Repetitions of every benchmark are
-// interleaved at random unless the command line says otherwise, so a load that comes and goes
-// falls on both sides of a ratio; the median of the repetitions is compared.
+// Each benchmark reports its rows with SetItemsProcessed, against processor time (not UseRealTime).
+// The ratio is taken of processor time per row, the measure of what the layer adds (the wall-clock
+// ratio, printed beside it, adds the waits for the disk, alike on both sides, and for a busy
+// machine). Repetitions of every benchmark are interleaved at random unless the command line says
+// otherwise, so a load that comes and goes falls on both sides of a ratio; medians are compared.
 
 #include <string>
 #include <vector>

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -437,39 +438,65 @@ QString dateText(const QDateTime& dt)
     return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-namespace
-{
-
-// The UTF-8 form of `s` in `out`, reusing its storage: names, codes and times are plain ASCII.
-void utf8Into(const QString& s, QByteArray& out)
+qsizetype utf8Into(const QString& s, std::vector<char>& out, bool* terminated)
 {
     const qsizetype n = s.size();
     const QChar* from = s.constData();
-    out.resize(n);
+    if (out.size() < size_t(n) + 1)
+        out.resize(size_t(n) + 1);
     char* to = out.data();
+    bool nul = false;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = from[i].unicode();
-        if (c >= 0x80) {
-            out = s.toUtf8();
-            return;
+        if (c >= 0x80) { // beyond ASCII: the whole text through the converter
+            const QByteArray utf8 = s.toUtf8();
+            if (out.size() < size_t(utf8.size()) + 1)
+                out.resize(size_t(utf8.size()) + 1);
+            std::memcpy(out.data(), utf8.constData(), size_t(utf8.size()) + 1);
+            if (terminated)
+                *terminated = !utf8.contains('\0');
+            return utf8.size();
         }
+        nul = nul || c == 0;
         to[i] = char(c);
     }
+    to[n] = '\0';
+    if (terminated)
+        *terminated = !nul;
+    return n;
+}
+
+namespace
+{
+
+// SQLite reads a text bound with its length as not NUL-terminated and copies it before its first
+// use as a C string (length(), comparisons); a terminated one, bound with length -1, it does not.
+int bindUtf8(sqlite3_stmt* stmt, int index, const char* utf8, qsizetype size, bool terminated,
+             sqlite3_destructor_type how)
+{
+    if (terminated && size < std::numeric_limits<int>::max())
+        return sqlite3_bind_text(stmt, index, utf8, -1, how);
+    return sqlite3_bind_text64(stmt, index, utf8, sqlite3_uint64(size), how, SQLITE_UTF8);
 }
 
 int bindText(sqlite3_stmt* stmt, int index, const QString& s, BindBuffers* buffers)
 {
+    bool terminated = false;
     if (buffers) {
-        if (buffers->texts.size() <= size_t(index))
-            buffers->texts.resize(size_t(index) + 1);
-        QByteArray& utf8 = buffers->texts[size_t(index)];
-        utf8Into(s, utf8);
-        return sqlite3_bind_text64(stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_STATIC,
-                                   SQLITE_UTF8);
+        // Each text's storage stays where it is while the list grows (a vector moves its heap block).
+        if (buffers->texts.size() <= size_t(index)) {
+            const size_t need = std::max(size_t(index) + 1, buffers->texts.size() * 2);
+            buffers->texts.resize(need);
+            buffers->lengths.resize(need);
+        }
+        std::vector<char>& utf8 = buffers->texts[size_t(index)];
+        const qsizetype n = utf8Into(s, utf8, &terminated);
+        buffers->lengths[size_t(index)] = n;
+        return bindUtf8(stmt, index, utf8.data(), n, terminated, SQLITE_STATIC);
     }
-    const QByteArray utf8 = s.toUtf8();
-    return sqlite3_bind_text64(stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
-                               SQLITE_UTF8);
+    std::vector<char> utf8;
+    const qsizetype n = utf8Into(s, utf8, &terminated);
+    return bindUtf8(stmt, index, utf8.data(), n, terminated, SQLITE_TRANSIENT);
 }
 
 int digits(const char* p, int n)
@@ -513,13 +540,13 @@ void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVar
                BindBuffers* buffers)
 {
     int rc = SQLITE_OK;
-    if (!value.isValid() || value.isNull()) {
+    const int type = value.typeId();
+    if (type == QMetaType::QString && !value.data_ptr().is_null) { // the common case first
+        rc = bindText(stmt, index, *static_cast<const QString*>(value.constData()), buffers);
+    } else if (isNullValue(value)) {
         rc = sqlite3_bind_null(stmt, index);
     } else {
-        switch (value.typeId()) {
-        case QMetaType::QString:
-            rc = bindText(stmt, index, *static_cast<const QString*>(value.constData()), buffers);
-            break;
+        switch (type) {
         case QMetaType::Bool:
             rc = sqlite3_bind_int(stmt, index, value.toBool() ? -1 : 0);
             break;
@@ -568,6 +595,31 @@ void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVar
         conn.throwEngine(rc);
 }
 
+void bindStoredValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVariant& stored,
+                     BindBuffers* buffers)
+{
+    int rc;
+    switch (stored.typeId()) {
+    case QMetaType::UnknownType:
+        rc = sqlite3_bind_null(stmt, index);
+        break;
+    case QMetaType::LongLong:
+        rc = sqlite3_bind_int64(stmt, index, *static_cast<const qlonglong*>(stored.constData()));
+        break;
+    case QMetaType::Double:
+        rc = sqlite3_bind_double(stmt, index, *static_cast<const double*>(stored.constData()));
+        break;
+    case QMetaType::QString:
+        rc = bindText(stmt, index, *static_cast<const QString*>(stored.constData()), buffers);
+        break;
+    default:
+        bindValue(conn, stmt, index, stored, buffers);
+        return;
+    }
+    if (rc != SQLITE_OK)
+        conn.throwEngine(rc);
+}
+
 void bindValues(const Connection& conn, sqlite3_stmt* stmt, const QVariantList& values, BindBuffers* buffers)
 {
     const int n = sqlite3_bind_parameter_count(stmt);
@@ -598,7 +650,20 @@ QVariant textValue(const char* utf8, qsizetype size, ReadKind kind)
             return QVariant(dt);
         return QVariant(s);
     }
-    return QVariant(QString::fromUtf8(utf8, size));
+    // Built in place, so that no second reference is counted; ASCII widened without the converter.
+    QVariant v{QString()};
+    QString& s = *static_cast<QString*>(v.data());
+    s = QString(size, Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(s.data());
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0x80) {
+            s = QString::fromUtf8(utf8, size);
+            break;
+        }
+        to[i] = c;
+    }
+    return v;
 }
 
 QVariant readColumn(sqlite3_stmt* stmt, int column, ReadKind kind)
@@ -793,14 +858,7 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
             mismatch(label());
         return *d;
     };
-    if (!value.isValid() || value.isNull())
-        return QVariant();
-    switch (field.type) {
-    case FieldType::Text:
-    case FieldType::Memo: {
-        if (!value.canConvert<QString>())
-            mismatch(label());
-        const QString s = textOf(value);
+    const auto checkText = [&](const QString& s) {
         if (field.type == FieldType::Text && field.size > 0 && s.size() > field.size)
             refuse(DbErrc::FieldTooSmall,
                    QStringLiteral(
@@ -812,14 +870,28 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
         if (s.isEmpty() && !field.allowZeroLength)
             refuse(DbErrc::ZeroLengthString,
                    QStringLiteral("Field '%1' cannot be a zero-length string.").arg(label()));
+    };
+    if (isNullValue(value))
+        return QVariant();
+    const int typeId = value.typeId();
+    switch (field.type) {
+    case FieldType::Text:
+    case FieldType::Memo: {
+        if (typeId == QMetaType::QString) { // the common case, without a conversion
+            checkText(*static_cast<const QString*>(value.constData()));
+            return value;
+        }
+        if (!value.canConvert<QString>())
+            mismatch(label());
+        const QString s = textOf(value);
+        checkText(s);
         return QVariant(s);
     }
     case FieldType::Byte:
     case FieldType::Integer:
     case FieldType::Long: {
-        const double d = std::nearbyint(number()); // ties to even
-        double lo = -2147483648.0;
-        double hi = 2147483647.0;
+        qlonglong lo = -2147483648LL;
+        qlonglong hi = 2147483647LL;
         if (field.type == FieldType::Byte) {
             lo = 0;
             hi = 255;
@@ -827,7 +899,15 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
             lo = -32768;
             hi = 32767;
         }
-        if (d < lo || d > hi)
+        if (typeId == QMetaType::Int || typeId == QMetaType::LongLong) {
+            const qlonglong v = typeId == QMetaType::Int
+                                    ? qlonglong(*static_cast<const int*>(value.constData()))
+                                    : *static_cast<const qlonglong*>(value.constData());
+            if (v >= lo && v <= hi)
+                return QVariant(v);
+        }
+        const double d = std::nearbyint(number()); // ties to even
+        if (d < double(lo) || d > double(hi))
             refuse(DbErrc::NumericOverflow,
                    QStringLiteral("Numeric field overflow: %1 does not fit field '%2' (%3).")
                        .arg(QString::number(number(), 'g', 15), label(), fieldTypeName(field.type)));
@@ -868,6 +948,8 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
         mismatch(label());
     }
     case FieldType::Boolean: {
+        if (typeId == QMetaType::Bool)
+            return QVariant(qlonglong(*static_cast<const bool*>(value.constData()) ? -1 : 0));
         if (value.typeId() == QMetaType::QString) {
             const QString s = value.toString().trimmed().toLower();
             if (s == QLatin1String("true") || s == QLatin1String("yes") || s == QLatin1String("on"))

@@ -42,9 +42,11 @@ struct TableTraits {
 };
 
 // The UTF-8 forms of the texts bound to one statement, kept until the statement has run, so that
-// SQLite binds them without a copy of its own.
+// SQLite binds them without a copy of its own. A text's bytes stay in place until that parameter
+// is bound again.
 struct BindBuffers {
-    std::vector<QByteArray> texts; // by parameter index
+    std::vector<std::vector<char>> texts; // by parameter index, NUL-terminated
+    std::vector<qsizetype> lengths;       // of the texts, without the NUL
 };
 
 // One SQLite connection on one file, shared by every handle on that file (see Database). Lives
@@ -157,6 +159,28 @@ void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVar
                BindBuffers* buffers = nullptr);
 void bindValues(const Connection& conn, sqlite3_stmt* stmt, const QVariantList& values,
                 BindBuffers* buffers = nullptr);
+// The same for a value in the form coerceToField gives (Null, QString, qlonglong, double).
+void bindStoredValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVariant& stored,
+                     BindBuffers* buffers);
+// The UTF-8 form of a text into `out`, NUL-terminated, reusing its storage (it only grows). Returns
+// the length; `terminated` tells whether it holds no NUL character of its own (reads as a C string).
+qsizetype utf8Into(const QString& s, std::vector<char>& out, bool* terminated);
+
+// Whether a value is Null as QVariant::isNull() has it (no value, a value made null, a null
+// pointer), answered without a call for the value types that are bound most.
+inline bool isNullValue(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QString:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::Bool:
+        return v.data_ptr().is_null;
+    default:
+        return !v.isValid() || v.isNull();
+    }
+}
 QVariant readColumn(sqlite3_stmt* stmt, int column, ReadKind kind);
 // The value of a stored text (UTF-8) as a read gives it: a Date field's ISO text as QDateTime.
 QVariant textValue(const char* utf8, qsizetype size, ReadKind kind);

@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -62,18 +63,111 @@ bool keepsStoredForm(const FieldDef& def, Affinity a)
     return false;
 }
 
-// One value of a row as the file gave it; text and blobs live in the recordset's byte store. A
-// read turns it into the QVariant a read of the column gives, so that whole results stay small
-// and cheap to read in.
+// One value of a row as the file gave it, in 8 bytes: a kind, the size of a text, and the value
+// itself or where it is kept. A read turns it into the QVariant that a read of the column gives, so
+// whole results stay small and are read in without a QVariant or a QString per value.
 struct Cell {
-    enum Kind : quint8 { Null, Int, Real, Text, Blob };
-    Kind kind = Null;
-    quint32 size = 0; // bytes of Text and Blob
-    union {
-        qint64 i = 0;
-        double d;
-        quint64 offset;
-    };
+    quint32 head;    // kind in the low bits, the byte size of a text or blob above them
+    quint32 payload; // a whole number, or the place of the value in the recordset's stores
+};
+
+enum Kind : quint32 {
+    KNull,
+    KInt,   // payload: the number
+    KWide,  // payload: index into wides
+    KReal,  // payload: index into reals
+    KText,  // payload: place in the byte store (UTF-8)
+    KBlob,  // payload: place in the byte store
+    KExtra, // payload: index into extras (a value written through the recordset, as stored)
+};
+constexpr int KindBits = 3;
+constexpr quint32 MaxBytes = 0xffffffffu >> KindBits;
+
+inline Kind kindOf(const Cell& c)
+{
+    return Kind(c.head & ((1u << KindBits) - 1));
+}
+inline quint32 sizeOf(const Cell& c)
+{
+    return c.head >> KindBits;
+}
+inline Cell cellOf(Kind kind, quint32 payload, quint32 size = 0)
+{
+    return Cell{(size << KindBits) | kind, payload};
+}
+
+// Rows of cells in blocks of a power of two rows, so that growing never copies or clears them.
+class CellStore
+{
+public:
+    void reset(int columns)
+    {
+        m_blocks.clear();
+        m_columns = std::max(columns, 1);
+        m_shift = 0;
+        while ((2 << m_shift) * m_columns <= 2048) // blocks of at most 16 KiB
+            ++m_shift;
+        m_rows = 0;
+    }
+    int rows() const { return m_rows; }
+    // A new row at the end; its cells are the caller's to fill.
+    Cell* append()
+    {
+        const int row = m_rows;
+        if ((row >> m_shift) >= int(m_blocks.size()))
+            m_blocks.push_back(std::make_unique_for_overwrite<Cell[]>(size_t(m_columns) << m_shift));
+        ++m_rows;
+        return at(row);
+    }
+    Cell* at(int row) const
+    {
+        return m_blocks[size_t(row >> m_shift)].get() +
+               size_t(row & ((1 << m_shift) - 1)) * size_t(m_columns);
+    }
+
+private:
+    std::vector<std::unique_ptr<Cell[]>> m_blocks;
+    int m_columns = 1;
+    int m_shift = 0;
+    int m_rows = 0;
+};
+
+// The bytes of texts and blobs in blocks that grow to 64 KiB (a longer value gets a block of its
+// own): a place is the block number and the offset in it.
+class ByteStore
+{
+public:
+    void reset()
+    {
+        m_blocks.clear();
+        m_size = 0;
+        m_used = 0;
+    }
+    quint32 put(const char* data, size_t size)
+    {
+        if (m_blocks.empty() || size > m_size - m_used) {
+            if (m_blocks.size() >= 0xffff)
+                throw DbError(DbErrc::Engine,
+                              QStringLiteral("The result is too large to be held in memory."));
+            m_size = std::max(size, std::min<size_t>(MaxBlock, m_blocks.empty() ? 4096 : m_size * 2));
+            m_blocks.push_back(std::make_unique_for_overwrite<char[]>(m_size));
+            m_used = 0;
+        }
+        const quint32 place = quint32(m_blocks.size() - 1) << 16 | quint32(m_used);
+        if (size > 0)
+            std::memcpy(m_blocks.back().get() + m_used, data, size);
+        m_used += size;
+        if (m_size > MaxBlock) // a block of one long value takes nothing more
+            m_used = m_size;
+        return place;
+    }
+    const char* at(quint32 place) const { return m_blocks[place >> 16].get() + (place & 0xffff); }
+
+private:
+    static constexpr size_t MaxBlock = 65536;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    size_t m_size = 0; // of the last block
+    size_t m_used = 0; // of it
 };
 
 struct Column {
@@ -160,18 +254,21 @@ struct Recordset::Impl {
     QString runSql;
     bool updatable = false;    // the SQL was rewritten to carry the rowids
     bool anyUpdatable = false; // some field can be changed
-    QVector<Column> cols;
-    QVector<Source> sources;
+    std::vector<Column> cols;
+    std::vector<Source> sources;
     QHash<BlindName, int> byName; // -2 when a join holds the name twice
     int nCols = 0;
     int nSources = 0;
 
     // The rows: nCols cells and nSources rowids each, in the order read (new rows at the end).
     int rowCount = 0;
-    std::vector<Cell> cells;
+    CellStore cells;
     std::vector<qint64> rowids;
     std::vector<char> deleted;
-    std::vector<char> bytes; // text and blob values of the cells
+    ByteStore bytes;
+    std::vector<qint64> wides; // whole numbers beyond 32 bits
+    std::vector<double> reals;
+    std::vector<QVariant> extras; // values written through the recordset, as stored
     int deletedCount = 0;
     int pos = -1;
 
@@ -181,6 +278,11 @@ struct Recordset::Impl {
     std::vector<int> dirtyList;
     int lastModified = -1;
     std::vector<WriteSql> writeSql;
+    db::BindBuffers buffers;                // the texts of the last write, their storage kept for the next
+    std::vector<std::vector<int>> assigned; // of the write in hand, by source
+    std::vector<int> targets;
+    std::vector<qint64> writeRowids;
+    std::vector<char> readBack;
 
     int visible() const { return rowCount - deletedCount; }
     bool hasCurrent() const { return pos >= 0 && pos < rowCount && !deleted[size_t(pos)]; }
@@ -204,11 +306,22 @@ struct Recordset::Impl {
         return col.source >= 0 ? sources[col.source].table + QLatin1Char('.') + col.origin : col.name;
     }
 
-    Cell& cell(int row, int c) { return cells[size_t(row) * size_t(nCols) + size_t(c)]; }
+    Cell& cell(int row, int c) { return cells.at(row)[c]; }
     qint64& rowid(int row, int s) { return rowids[size_t(row) * size_t(nSources) + size_t(s)]; }
     QVariant value(int row, int c) const;
-    void readCell(sqlite3_stmt* st, int from, Cell& to);
-    void store(const QVariant& stored, Cell& to);
+    Cell readCell(sqlite3_stmt* st, int from);
+    Cell keep(const char* data, size_t size, Kind kind);
+    Cell wholeCell(qint64 v)
+    {
+        if (v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max())
+            return cellOf(KInt, quint32(qint32(v)));
+        wides.push_back(v);
+        return cellOf(KWide, quint32(wides.size() - 1));
+    }
+    // The cell of an assigned value in its stored form, reusing the place of `old` (an earlier
+    // edit's); `take` moves a text out of `stored`.
+    Cell storedCell(QVariant& stored, const Cell& old, bool take);
+    // A new row at the end, every cell Null.
     int appendRow();
 
     // Rows that show base row `rowid` of `source`: only `hint` when the recordset has one table.
@@ -224,106 +337,98 @@ struct Recordset::Impl {
     }
     void refresh(int source, qint64 rowid, int hint);
     const WriteSql& writeFor(int source, bool insert, const std::vector<int>& columns);
+    // Assigned values stay in `pending` until the next assignment replaces them: only the marks go.
     void cancel()
     {
         mode = EditMode::None;
-        for (int c : dirtyList) {
+        for (int c : dirtyList)
             dirty[size_t(c)] = 0;
-            pending[size_t(c)] = QVariant();
-        }
         dirtyList.clear();
     }
 };
 
 QVariant Recordset::Impl::value(int row, int c) const
 {
-    const Cell& x = cells[size_t(row) * size_t(nCols) + size_t(c)];
-    switch (x.kind) {
-    case Cell::Null:
+    const Cell x = cells.at(row)[c];
+    switch (kindOf(x)) {
+    case KNull:
         return QVariant();
-    case Cell::Int:
-        if (cols[c].kind == db::ReadKind::Boolean)
-            return QVariant(x.i != 0 ? -1 : 0);
-        if (x.i >= std::numeric_limits<int>::min() && x.i <= std::numeric_limits<int>::max())
-            return QVariant(int(x.i));
-        return QVariant(qlonglong(x.i));
-    case Cell::Real:
-        return QVariant(x.d);
-    case Cell::Blob:
-        return QVariant(QByteArray(bytes.data() + x.offset, qsizetype(x.size)));
-    case Cell::Text:
-        return db::textValue(bytes.data() + x.offset, qsizetype(x.size), cols[c].kind);
+    case KInt:
+    case KWide: {
+        const qint64 v = kindOf(x) == KInt ? qint64(qint32(x.payload)) : wides[x.payload];
+        if (cols[size_t(c)].kind == db::ReadKind::Boolean)
+            return QVariant(v != 0 ? -1 : 0);
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+            return QVariant(int(v));
+        return QVariant(qlonglong(v));
+    }
+    case KReal:
+        return QVariant(reals[x.payload]);
+    case KBlob:
+        return QVariant(QByteArray(bytes.at(x.payload), qsizetype(sizeOf(x))));
+    case KText:
+        return db::textValue(bytes.at(x.payload), qsizetype(sizeOf(x)), cols[size_t(c)].kind);
+    case KExtra:
+        return presented(cols[size_t(c)].kind, extras[x.payload]);
     }
     return QVariant();
 }
 
-void Recordset::Impl::readCell(sqlite3_stmt* st, int from, Cell& to)
+Cell Recordset::Impl::keep(const char* data, size_t size, Kind kind)
 {
-    const auto keep = [&](const void* data, int size, Cell::Kind kind) {
-        to.kind = kind;
-        to.size = quint32(size);
-        to.offset = quint64(bytes.size());
-        const auto* p = static_cast<const char*>(data);
-        bytes.insert(bytes.end(), p, p + size);
-    };
-    switch (sqlite3_column_type(st, from)) {
+    if (size > MaxBytes)
+        throw DbError(DbErrc::Engine, QStringLiteral("A value is too large to be held in memory."));
+    return cellOf(kind, bytes.put(data, size), quint32(size));
+}
+
+Cell Recordset::Impl::readCell(sqlite3_stmt* st, int from)
+{
+    // One call under the connection's lock for the value, then its parts read straight away, on
+    // this thread, while the statement stands on the row: the layer's connections serve one thread.
+    sqlite3_value* v = sqlite3_column_value(st, from);
+    switch (sqlite3_value_type(v)) {
     case SQLITE_NULL:
-        to.kind = Cell::Null;
-        break;
+        return cellOf(KNull, 0);
     case SQLITE_INTEGER:
-        to.kind = Cell::Int;
-        to.i = sqlite3_column_int64(st, from);
-        break;
+        return wholeCell(sqlite3_value_int64(v));
     case SQLITE_FLOAT:
-        to.kind = Cell::Real;
-        to.d = sqlite3_column_double(st, from);
-        break;
+        reals.push_back(sqlite3_value_double(v));
+        return cellOf(KReal, quint32(reals.size() - 1));
     case SQLITE_BLOB: {
-        const void* data = sqlite3_column_blob(st, from);
-        keep(data, sqlite3_column_bytes(st, from), Cell::Blob);
-        break;
+        const void* data = sqlite3_value_blob(v);
+        return keep(static_cast<const char*>(data), size_t(sqlite3_value_bytes(v)), KBlob);
     }
     default: {
-        const unsigned char* text = sqlite3_column_text(st, from);
-        keep(text, sqlite3_column_bytes(st, from), Cell::Text);
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return keep(text, size_t(sqlite3_value_bytes(v)), KText);
     }
     }
 }
 
-// The stored form of an assignment into a cell, so that it reads as a read of the file gives it.
-void Recordset::Impl::store(const QVariant& stored, Cell& to)
+Cell Recordset::Impl::storedCell(QVariant& stored, const Cell& old, bool take)
 {
-    const auto keep = [&](const QByteArray& data, Cell::Kind kind) {
-        to.kind = kind;
-        to.size = quint32(data.size());
-        to.offset = quint64(bytes.size());
-        bytes.insert(bytes.end(), data.constData(), data.constData() + data.size());
-    };
-    if (!stored.isValid() || stored.isNull()) {
-        to.kind = Cell::Null;
-        return;
-    }
     switch (stored.typeId()) {
+    case QMetaType::UnknownType:
+        return cellOf(KNull, 0);
     case QMetaType::LongLong:
-        to.kind = Cell::Int;
-        to.i = stored.toLongLong();
-        break;
-    case QMetaType::Double:
-        to.kind = Cell::Real;
-        to.d = stored.toDouble();
-        break;
-    case QMetaType::QByteArray:
-        keep(stored.toByteArray(), Cell::Blob);
-        break;
+        return wholeCell(*static_cast<const qlonglong*>(stored.constData()));
     default:
-        keep(stored.toString().toUtf8(), Cell::Text);
+        break;
     }
+    if (kindOf(old) == KExtra) {
+        extras[old.payload] = take ? std::move(stored) : stored;
+        return old;
+    }
+    extras.push_back(take ? std::move(stored) : stored);
+    return cellOf(KExtra, quint32(extras.size() - 1));
 }
 
 int Recordset::Impl::appendRow()
 {
     const int row = rowCount++;
-    cells.resize(size_t(rowCount) * size_t(nCols));
+    Cell* to = cells.append();
+    for (int c = 0; c < nCols; ++c)
+        to[c] = cellOf(KNull, 0);
     rowids.resize(size_t(rowCount) * size_t(nSources), NoRowid);
     deleted.push_back(0);
     return row;
@@ -354,7 +459,7 @@ void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>&
     const int shown = total - hidden;
     sources.clear();
     for (const db::SelectSource& p : planned.mid(0, hidden))
-        sources.append(Source{p.schema, p.table, p.qualifier, QString(), {}, {}, false});
+        sources.push_back(Source{p.schema, p.table, p.qualifier, QString(), {}, {}, false});
     cols.clear();
     byName.clear();
     struct Def {
@@ -376,7 +481,7 @@ void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>&
             const QString t = QString::fromUtf8(table);
             int match = -1;
             int matches = 0;
-            for (int s = 0; s < sources.size(); ++s) {
+            for (int s = 0; s < int(sources.size()); ++s) {
                 if (sources[s].table.compare(t, Qt::CaseInsensitive) != 0)
                     continue;
                 if (!sources[s].schema.isEmpty() &&
@@ -422,7 +527,7 @@ void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>&
             col.def = FieldDef::of(col.name, FieldType::Memo);
         const BlindName key{col.name};
         byName.insert(key, byName.contains(key) ? -2 : i);
-        cols.append(col);
+        cols.push_back(col);
     }
     nCols = shown;
     nSources = int(sources.size());
@@ -437,22 +542,27 @@ void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>&
     }
 
     rowCount = 0;
-    cells.clear();
+    cells.reset(nCols);
     rowids.clear();
     deleted.clear();
-    bytes.clear();
+    bytes.reset();
+    wides.clear();
+    reals.clear();
+    extras.clear();
     writeSql.clear();
     deletedCount = 0;
     int rc;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        const int row = appendRow();
-        Cell* to = &cell(row, 0);
+        const int row = rowCount++;
+        Cell* to = cells.append();
         for (int i = 0; i < shown; ++i)
-            readCell(raw, i, to[i]);
+            to[i] = readCell(raw, i);
         for (int k = 0; k < hidden; ++k)
-            rowid(row, k) = sqlite3_column_type(raw, shown + k) == SQLITE_NULL
-                                ? NoRowid
-                                : sqlite3_column_int64(raw, shown + k);
+            rowids.push_back(sqlite3_column_type(raw, shown + k) == SQLITE_NULL
+                                 ? NoRowid
+                                 : sqlite3_column_int64(raw, shown + k));
+        deleted.push_back(0);
+        (void)row;
     }
     if (rc != SQLITE_DONE)
         conn->throwEngine(rc, runSql);
@@ -475,7 +585,7 @@ int Recordset::Impl::find(const QString& name) const
     const QString qual = name.left(dot);
     const QString field = name.mid(dot + 1);
     int found = -1;
-    for (int i = 0; i < cols.size(); ++i) {
+    for (int i = 0; i < int(cols.size()); ++i) {
         const Column& c = cols[i];
         if (c.source < 0)
             continue;
@@ -524,7 +634,7 @@ void Recordset::Impl::refresh(int source, qint64 rowid, int hint)
         return;
     std::vector<Cell> fresh(size_t(src.columns.size()));
     for (int k = 0; k < src.columns.size(); ++k)
-        readCell(st.get(), k, fresh[size_t(k)]);
+        fresh[size_t(k)] = readCell(st.get(), k);
     forRowsOf(source, rowid, hint, [&](int r) {
         for (int k = 0; k < src.columns.size(); ++k)
             cell(r, src.columns[k]) = fresh[size_t(k)];
@@ -845,8 +955,27 @@ void Recordset::setField(int column, const QVariant& value)
     if (r.mode == EditMode::Edit && (c.def.autoIncrement || r.rowid(r.pos, c.source) == NoRowid))
         throw DbError(DbErrc::NotUpdatable,
                       QStringLiteral("Field '%1' cannot be updated.").arg(r.label(column)));
-    QVariant stored = db::coerceToField(c.def, value, r.sources[c.source].table);
-    r.pending[size_t(column)] = std::move(stored);
+    QVariant& pending = r.pending[size_t(column)];
+    // The two commonest assignments, a text that fits a text field and a whole number that fits a
+    // whole-number field, are stored as they come; everything else goes through the full rules.
+    const int type = value.typeId();
+    const FieldDef& f = c.def;
+    if (type == QMetaType::QString && !value.data_ptr().is_null && f.isTextual()) {
+        const qsizetype n = static_cast<const QString*>(value.constData())->size();
+        if ((f.type != FieldType::Text || f.size <= 0 || n <= f.size) && (n > 0 || f.allowZeroLength))
+            pending = value;
+        else
+            pending = db::coerceToField(f, value, r.sources[size_t(c.source)].table); // throws
+    } else if (type == QMetaType::Int && !value.data_ptr().is_null &&
+               (f.type == FieldType::Integer || f.type == FieldType::Long)) {
+        const int v = *static_cast<const int*>(value.constData());
+        if (f.type == FieldType::Long || (v >= -32768 && v <= 32767))
+            pending = QVariant(qlonglong(v));
+        else
+            pending = db::coerceToField(f, value, r.sources[size_t(c.source)].table); // throws
+    } else {
+        pending = db::coerceToField(f, value, r.sources[size_t(c.source)].table);
+    }
     if (!r.dirty[size_t(column)]) {
         r.dirty[size_t(column)] = 1;
         r.dirtyList.push_back(column);
@@ -867,39 +996,44 @@ void Recordset::update()
     const int nSources = r.nSources;
     const bool adding = r.mode == EditMode::AddNew;
     // The assigned fields, by the table they go to, in column order.
-    std::vector<std::vector<int>> columns(static_cast<size_t>(nSources));
-    for (int s = 0; s < nSources; ++s)
+    std::vector<std::vector<int>>& columns = r.assigned;
+    columns.resize(size_t(nSources));
+    for (int s = 0; s < nSources; ++s) {
+        columns[size_t(s)].clear();
         for (int c : std::as_const(r.sources[s].columns))
             if (r.dirty[size_t(c)])
                 columns[size_t(s)].push_back(c);
-    QList<int> targets;
+    }
+    std::vector<int>& targets = r.targets;
+    targets.clear();
     for (int s = 0; s < nSources; ++s)
         if (!columns[size_t(s)].empty() || (adding && nSources == 1))
-            targets << s;
+            targets.push_back(s);
 
     // Several tables change together or not at all.
     const bool savepoint = targets.size() > 1;
     if (savepoint)
         r.conn->run(QStringLiteral("SAVEPOINT corvalen_rs"));
-    std::vector<qint64> rowids(size_t(nSources), NoRowid);
+    std::vector<qint64>& rowids = r.writeRowids;
+    rowids.assign(size_t(nSources), NoRowid);
     if (!adding)
         for (int s = 0; s < nSources; ++s)
             rowids[size_t(s)] = r.rowid(r.pos, s);
     // A table whose new row may hold more than was written (defaults, triggers, conversions) is read
     // back after the insert.
-    std::vector<char> readBack(size_t(nSources), 0);
+    std::vector<char>& readBack = r.readBack;
+    readBack.assign(size_t(nSources), 0);
     try {
         sqlite3* h = r.conn->handle();
         for (int s : targets) {
             const std::vector<int>& cs = columns[size_t(s)];
             const WriteSql& w = r.writeFor(s, adding, cs);
-            db::BindBuffers buffers;
             db::Connection::Lease st(*r.conn, w.key);
             int index = 0;
             for (int c : cs)
-                db::bindValue(*r.conn, st.get(), ++index, r.pending[size_t(c)], &buffers);
+                db::bindStoredValue(*r.conn, st.get(), ++index, r.pending[size_t(c)], &r.buffers);
             if (!adding)
-                db::bindValue(*r.conn, st.get(), ++index, rowids[size_t(s)]);
+                db::bindValue(*r.conn, st.get(), ++index, QVariant(rowids[size_t(s)]));
             const qint64 before = sqlite3_total_changes64(h);
             int rc;
             while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
@@ -930,11 +1064,24 @@ void Recordset::update()
         throw; // the edit stays pending: the caller may correct it or cancel it
     }
 
-    // The values written are exactly the stored forms; show them on every row of that base row.
+    // The values written are exactly the stored forms; show them on every row of that base row. A
+    // new row takes them over; an edited one gets copies, in the place an earlier edit used.
     const auto show = [&](int row, int s) {
-        for (int c : columns[size_t(s)])
-            for (int k : std::as_const(r.cols[c].twins))
-                r.store(r.pending[size_t(c)], r.cell(row, k));
+        Cell* cells = r.cells.at(row);
+        int index = 0;
+        for (int c : columns[size_t(s)]) {
+            ++index;
+            QVariant& v = r.pending[size_t(c)];
+            const QList<int>& twins = r.cols[size_t(c)].twins;
+            // A new row of one table: its texts as they were bound, in UTF-8.
+            if (adding && targets.size() == 1 && twins.size() == 1 && v.typeId() == QMetaType::QString) {
+                cells[c] = r.keep(r.buffers.texts[size_t(index)].data(),
+                                  size_t(r.buffers.lengths[size_t(index)]), KText);
+                continue;
+            }
+            for (int k : twins)
+                cells[k] = r.storedCell(v, cells[k], false);
+        }
     };
     if (adding) {
         const int added = r.appendRow();
@@ -947,11 +1094,8 @@ void Recordset::update()
         for (int s : targets) {
             show(added, s);
             // Its AutoIncrement number, and whatever else the table gave it.
-            for (int c : std::as_const(r.sources[s].rowidColumns)) {
-                Cell& x = r.cell(added, c);
-                x.kind = Cell::Int;
-                x.i = rowids[size_t(s)];
-            }
+            for (int c : std::as_const(r.sources[s].rowidColumns))
+                r.cell(added, c) = r.wholeCell(rowids[size_t(s)]);
             if (readBack[size_t(s)])
                 r.refresh(s, rowids[size_t(s)], added);
         }
