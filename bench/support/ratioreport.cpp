@@ -38,10 +38,11 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        std::vector<Run> aggregates;
+        // Repetitions show as their aggregates; a single run shows as itself.
+        std::vector<Run> shown;
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate)
-                aggregates.push_back(run);
+            if (run.run_type == Run::RT_Aggregate || run.repetitions <= 1)
+                shown.push_back(run);
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
@@ -56,7 +57,8 @@ public:
                 r.items = items->second.value * r.cpu;
             figures[name].push_back(r);
         }
-        ConsoleReporter::ReportRuns(aggregates.empty() ? runs : aggregates);
+        if (!shown.empty())
+            ConsoleReporter::ReportRuns(shown);
     }
 };
 
