@@ -325,9 +325,13 @@ void BM_BaselineInsert(benchmark::State& state)
         state.PauseTiming();
         auto m = std::make_unique<MeetFile>();
         m->db.reset();
-        Plain p(m->path);
+        auto p = std::make_unique<Plain>(m->path);
         state.ResumeTiming();
-        plainInsert(p);
+        plainInsert(*p);
+        state.PauseTiming(); // closing and removing the file is no part of the work
+        p.reset();
+        m.reset();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * Rows);
 }
@@ -337,9 +341,12 @@ void BM_InsertStatement(benchmark::State& state)
     data();
     for (auto _ : state) {
         state.PauseTiming();
-        MeetFile m;
+        auto m = std::make_unique<MeetFile>();
         state.ResumeTiming();
-        layerInsert(*m.db);
+        layerInsert(*m->db);
+        state.PauseTiming();
+        m.reset();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * Rows);
 }
@@ -349,9 +356,12 @@ void BM_InsertRecordsetAddNew(benchmark::State& state)
     data();
     for (auto _ : state) {
         state.PauseTiming();
-        MeetFile m;
+        auto m = std::make_unique<MeetFile>();
         state.ResumeTiming();
-        layerAddNew(*m.db);
+        layerAddNew(*m->db);
+        state.PauseTiming();
+        m.reset();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * Rows);
 }
@@ -441,5 +451,6 @@ int main(int argc, char** argv)
          {"keyed update, one transaction", "BM_UpdateRecordset/oneTransaction:1",
           "BM_BaselineUpdate/oneTransaction:1", 1.3},
          {"keyed update, row by row", "BM_UpdateRecordset/oneTransaction:0",
-          "BM_BaselineUpdate/oneTransaction:0", 0}});
+          "BM_BaselineUpdate/oneTransaction:0", 0}},
+        {}, 7);
 }

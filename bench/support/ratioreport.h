@@ -8,7 +8,9 @@
 // The ratio is taken of processor time per row, the measure of what the layer adds (the wall-clock
 // ratio, printed beside it, adds the waits for the disk, alike on both sides, and for a busy
 // machine). Repetitions of every benchmark are interleaved at random unless the command line says
-// otherwise, so a load that comes and goes falls on both sides of a ratio; medians are compared.
+// otherwise, so a load that comes and goes falls on both sides of a ratio. The best repetition of
+// each side is compared (other work on a shared machine only ever slows one down); the median
+// ratio is printed beside it. Time limits are held to the median wall-clock time.
 
 #include <string>
 #include <vector>

@@ -490,9 +490,27 @@ int bindText(sqlite3_stmt* stmt, int index, const QString& s, BindBuffers* buffe
             buffers->lengths.resize(need);
         }
         std::vector<char>& utf8 = buffers->texts[size_t(index)];
-        const qsizetype n = utf8Into(s, utf8, &terminated);
-        buffers->lengths[size_t(index)] = n;
-        return bindUtf8(stmt, index, utf8.data(), n, terminated, SQLITE_STATIC);
+        // Plain ASCII without a NUL, the usual text, is narrowed here and bound as a C string.
+        const qsizetype n = s.size();
+        if (utf8.size() <= size_t(n))
+            utf8.resize(size_t(n) + 1);
+        const QChar* from = s.constData();
+        char* to = utf8.data();
+        qsizetype i = 0;
+        for (; i < n; ++i) {
+            const char16_t c = from[i].unicode();
+            if (c >= 0x80 || c == 0)
+                break;
+            to[i] = char(c);
+        }
+        if (i == n) {
+            to[n] = '\0';
+            buffers->lengths[size_t(index)] = n;
+            return sqlite3_bind_text(stmt, index, to, -1, SQLITE_STATIC);
+        }
+        const qsizetype size = utf8Into(s, utf8, &terminated);
+        buffers->lengths[size_t(index)] = size;
+        return bindUtf8(stmt, index, utf8.data(), size, terminated, SQLITE_STATIC);
     }
     std::vector<char> utf8;
     const qsizetype n = utf8Into(s, utf8, &terminated);
@@ -540,7 +558,7 @@ void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVar
                BindBuffers* buffers)
 {
     int rc = SQLITE_OK;
-    const int type = value.typeId();
+    const int type = typeOf(value);
     if (type == QMetaType::QString && !value.data_ptr().is_null) { // the common case first
         rc = bindText(stmt, index, *static_cast<const QString*>(value.constData()), buffers);
     } else if (isNullValue(value)) {
@@ -551,7 +569,7 @@ void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVar
             rc = sqlite3_bind_int(stmt, index, value.toBool() ? -1 : 0);
             break;
         case QMetaType::Int:
-            rc = sqlite3_bind_int(stmt, index, *static_cast<const int*>(value.constData()));
+            rc = sqlite3_bind_int64(stmt, index, *static_cast<const int*>(value.constData()));
             break;
         case QMetaType::Short:
         case QMetaType::UShort:
@@ -599,7 +617,7 @@ void bindStoredValue(const Connection& conn, sqlite3_stmt* stmt, int index, cons
                      BindBuffers* buffers)
 {
     int rc;
-    switch (stored.typeId()) {
+    switch (typeOf(stored)) {
     case QMetaType::UnknownType:
         rc = sqlite3_bind_null(stmt, index);
         break;
@@ -817,11 +835,11 @@ bool isNumberType(int typeId)
 // allowed, nothing else). Anything else is a type mismatch.
 std::optional<double> numberOf(const QVariant& v)
 {
-    if (v.typeId() == QMetaType::Bool)
+    if (typeOf(v) == QMetaType::Bool)
         return v.toBool() ? -1.0 : 0.0;
-    if (isNumberType(v.typeId()))
+    if (isNumberType(typeOf(v)))
         return v.toDouble();
-    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) {
+    if (typeOf(v) == QMetaType::QString || typeOf(v) == QMetaType::QByteArray) {
         bool ok = false;
         const double d = v.toString().trimmed().toDouble(&ok);
         if (ok && std::isfinite(d))
@@ -832,7 +850,7 @@ std::optional<double> numberOf(const QVariant& v)
 
 QString textOf(const QVariant& v)
 {
-    switch (v.typeId()) {
+    switch (typeOf(v)) {
     case QMetaType::Bool:
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double:
@@ -873,7 +891,7 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
     };
     if (isNullValue(value))
         return QVariant();
-    const int typeId = value.typeId();
+    const int typeId = typeOf(value);
     switch (field.type) {
     case FieldType::Text:
     case FieldType::Memo: {
@@ -929,11 +947,11 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
         return QVariant(std::nearbyint(d * 10000.0) / 10000.0);
     }
     case FieldType::Date: {
-        if (value.typeId() == QMetaType::QDateTime && value.toDateTime().isValid())
+        if (typeOf(value) == QMetaType::QDateTime && value.toDateTime().isValid())
             return QVariant(dateText(value.toDateTime()));
-        if (value.typeId() == QMetaType::QDate && value.toDate().isValid())
+        if (typeOf(value) == QMetaType::QDate && value.toDate().isValid())
             return QVariant(dateText(value.toDate().startOfDay()));
-        if (value.typeId() == QMetaType::QString) {
+        if (typeOf(value) == QMetaType::QString) {
             const QString s = value.toString().trimmed();
             for (const char* fmt : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm",
                                     "M/d/yyyy H:mm:ss", "M/d/yyyy h:mm:ss AP", "M/d/yyyy"}) {
@@ -950,7 +968,7 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
     case FieldType::Boolean: {
         if (typeId == QMetaType::Bool)
             return QVariant(qlonglong(*static_cast<const bool*>(value.constData()) ? -1 : 0));
-        if (value.typeId() == QMetaType::QString) {
+        if (typeOf(value) == QMetaType::QString) {
             const QString s = value.toString().trimmed().toLower();
             if (s == QLatin1String("true") || s == QLatin1String("yes") || s == QLatin1String("on"))
                 return QVariant(qlonglong(-1));

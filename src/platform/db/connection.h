@@ -166,11 +166,17 @@ void bindStoredValue(const Connection& conn, sqlite3_stmt* stmt, int index, cons
 // the length; `terminated` tells whether it holds no NUL character of its own (reads as a C string).
 qsizetype utf8Into(const QString& s, std::vector<char>& out, bool* terminated);
 
+// The type of a value, read without a call into Qt: the hot paths ask it of every value.
+inline int typeOf(const QVariant& v)
+{
+    return v.data_ptr().type().id();
+}
+
 // Whether a value is Null as QVariant::isNull() has it (no value, a value made null, a null
 // pointer), answered without a call for the value types that are bound most.
 inline bool isNullValue(const QVariant& v)
 {
-    switch (v.typeId()) {
+    switch (typeOf(v)) {
     case QMetaType::QString:
     case QMetaType::Int:
     case QMetaType::LongLong:

@@ -225,7 +225,7 @@ QVariant presented(db::ReadKind kind, const QVariant& stored)
 {
     if (!stored.isValid() || stored.isNull())
         return QVariant();
-    if (stored.typeId() == QMetaType::LongLong) {
+    if (db::typeOf(stored) == QMetaType::LongLong) {
         const qlonglong v = stored.toLongLong();
         if (kind == db::ReadKind::Boolean)
             return QVariant(v != 0 ? -1 : 0);
@@ -233,7 +233,7 @@ QVariant presented(db::ReadKind kind, const QVariant& stored)
             return QVariant(int(v));
         return stored;
     }
-    if (kind == db::ReadKind::Date && stored.typeId() == QMetaType::QString) {
+    if (kind == db::ReadKind::Date && db::typeOf(stored) == QMetaType::QString) {
         const QByteArray utf8 = stored.toString().toUtf8();
         return db::textValue(utf8.constData(), utf8.size(), kind);
     }
@@ -407,7 +407,7 @@ Cell Recordset::Impl::readCell(sqlite3_stmt* st, int from)
 
 Cell Recordset::Impl::storedCell(QVariant& stored, const Cell& old, bool take)
 {
-    switch (stored.typeId()) {
+    switch (db::typeOf(stored)) {
     case QMetaType::UnknownType:
         return cellOf(KNull, 0);
     case QMetaType::LongLong:
@@ -958,7 +958,7 @@ void Recordset::setField(int column, const QVariant& value)
     QVariant& pending = r.pending[size_t(column)];
     // The two commonest assignments, a text that fits a text field and a whole number that fits a
     // whole-number field, are stored as they come; everything else goes through the full rules.
-    const int type = value.typeId();
+    const int type = db::typeOf(value);
     const FieldDef& f = c.def;
     if (type == QMetaType::QString && !value.data_ptr().is_null && f.isTextual()) {
         const qsizetype n = static_cast<const QString*>(value.constData())->size();
@@ -1074,7 +1074,7 @@ void Recordset::update()
             QVariant& v = r.pending[size_t(c)];
             const QList<int>& twins = r.cols[size_t(c)].twins;
             // A new row of one table: its texts as they were bound, in UTF-8.
-            if (adding && targets.size() == 1 && twins.size() == 1 && v.typeId() == QMetaType::QString) {
+            if (adding && targets.size() == 1 && twins.size() == 1 && db::typeOf(v) == QMetaType::QString) {
                 cells[c] = r.keep(r.buffers.texts[size_t(index)].data(),
                                   size_t(r.buffers.lengths[size_t(index)]), KText);
                 continue;

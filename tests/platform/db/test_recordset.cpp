@@ -261,6 +261,44 @@ TEST_F(RecordsetTest, ANewRowShowsWhatTheTableGaveIt)
     }
 }
 
+TEST_F(RecordsetTest, EveryKindAndSizeOfValueReadsAsTheFileHoldsIt)
+{
+    db->executeScript(
+        u"CREATE TABLE kinds (n INTEGER, r DOUBLE, t LONGTEXT, b BLOB, d DATETIME, y BOOLEAN)"_s);
+    Statement insert = db->prepare(u"INSERT INTO kinds VALUES (?, ?, ?, ?, ?, ?)"_s);
+    // Whole numbers beyond 32 bits, fractions, texts short, long and beyond ASCII, blobs, dates.
+    insert.execute({qlonglong(1) << 40, 3.25, QString(100000, u'x'), QByteArray("\x00\x01\xff", 3),
+                    u"2026-03-01 09:30:00"_s, -1});
+    insert.execute({-(qlonglong(1) << 40), -0.5, u"Zo\u00eb \u4e2d"_s, QByteArray(), u"not a date"_s, 0});
+    insert.execute({QVariant(), QVariant(), u""_s, QVariant(), QVariant(), QVariant()});
+    for (int i = 0; i < 300; ++i) // texts across many blocks of the recordset's store
+        insert.execute(
+            {i, i / 4.0, QString(1000 + i, QChar(u'a' + i % 26)), QByteArray(i, 'b'), QVariant(), 0});
+
+    auto rs = db->openRecordset(u"kinds"_s);
+    Statement st = db->prepare(u"SELECT * FROM kinds ORDER BY rowid"_s);
+    int rows = 0;
+    for (; st.step(); rs.moveNext(), ++rows) {
+        ASSERT_FALSE(rs.eof());
+        for (int c = 0; c < st.columnCount(); ++c)
+            EXPECT_EQ(rs.field(c), st.value(c)) << "row " << rows << " field " << c;
+    }
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(rows, 303);
+
+    // Edited values read back as a fresh read gives them, on the row and after a move.
+    rs.moveFirst();
+    rs.edit();
+    rs.setField(u"t"_s, QString(70000, u'y'));
+    rs.setField(u"r"_s, 1e300);
+    rs.update();
+    rs.moveLast();
+    rs.moveFirst();
+    auto fresh = db->openRecordset(u"kinds"_s);
+    for (int c = 0; c < rs.fieldCount(); ++c)
+        EXPECT_EQ(rs.field(c), fresh.field(c)) << c;
+}
+
 TEST_F(RecordsetTest, ReadsInStoredOrderAndKeepsTiesInStoredOrder)
 {
     db->execute(u"DELETE FROM events"_s);
