@@ -50,7 +50,9 @@ struct BindBuffers {
 };
 
 // One SQLite connection on one file, shared by every handle on that file (see Database). Lives
-// as long as a Database, Recordset or Statement holds it.
+// as long as a Database, Recordset or Statement holds it. A connection serves one thread (the
+// program's user-interface thread): a Recordset reads the values of a row straight from SQLite's
+// own, without taking the connection's lock for each part of each value.
 class Connection
 {
 public:
