@@ -1,14 +1,15 @@
 #include "app/startup.h"
 
-#include "app/mainservices.h"
 #include "common/timerport.h"
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
 #include "platform/prompts.h"
+#include "platform/resumenext.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "store/notifier.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "store/storestartup.h"
@@ -22,15 +23,6 @@
 
 namespace
 {
-// Start-up goes on past a step that fails; the step's own operation has reported what it reports.
-template <typename F> void skippingFailures(F&& step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
-
 bool isZero(const QVariant& v)
 {
     return v.isNull() || Val(v.toString()) == 0;
@@ -56,16 +48,12 @@ void ensureMeetSetupCopy()
 
 void checkCredentials()
 {
-    MainServices& services = mainServices();
     QString alias;
     QString email;
     QString password;
-    if (services.readCredentials)
-        services.readCredentials(alias, email, password);
-    if (alias.trimmed().isEmpty() || email.trimmed().isEmpty() || password.trimmed().isEmpty()) {
-        if (services.signIn)
-            services.signIn();
-    }
+    notifier().readCredentials(alias, email, password);
+    if (alias.trimmed().isEmpty() || email.trimmed().isEmpty() || password.trimmed().isEmpty())
+        notifier().signIn(true);
 }
 } // namespace
 
@@ -182,27 +170,30 @@ void runStartup(StartupHost& host)
         prepareStartupSetup();
 
         // The meet database, brought to the current tables and fields, then compacted.
-        skippingFailures([] { initialize(); });
-        skippingFailures([] { UpdateDatabase(); });
+        resumeNext([] { initialize(); });
+        resumeNext([] { UpdateDatabase(); });
         savesetup(values);
         OpenDB();
-        skippingFailures([] { ensureMeetSetupCopy(); });
-        skippingFailures([] { repair(); });
+        resumeNext([] { ensureMeetSetupCopy(); });
+        resumeNext([] { repair(); });
 
         // An accepted upgrade ends the program inside the check.
-        if (mainServices().checkForUpgrade)
-            mainServices().checkForUpgrade();
+        notifier().checkForUpgrade();
 
         // The setup elements, feature switches and the sync switch; saved.
         normaliseSetupAtStartup();
         host.setSyncSwitchCaption(s.SyncOn);
 
         // The meet's settings and the title.
-        skippingFailures([] { SetMeetVars(); });
+        resumeNext([] { SetMeetVars(); });
+        // SetMeetVars leaves the masters flag to its owners; start-up raises it for a masters meet and
+        // never lowers it.
+        if (s.MeetTypeCode == 3)
+            s.MastersMeet = -1;
         host.SetMainCaption();
         s.DateFormat = values[SetupDateFormat] == QLatin1String("1") ? QStringLiteral("dd/mm/yyyy")
                                                                      : QStringLiteral("mm/dd/yyyy");
-        skippingFailures([] { checkLanesAtStartup(); });
+        resumeNext([] { checkLanesAtStartup(); });
 
         checkCredentials();
 
@@ -211,25 +202,25 @@ void runStartup(StartupHost& host)
             setOption(values, TimerOption::ComPort, QStringLiteral("1 "));
             savesetup(values);
         }
-        skippingFailures([] { OpenTimerPort(0); });
+        resumeNext([] { OpenTimerPort(0); });
         s.PrintSizePercent = printSizePercentOf(values[SetupPrintSize]);
 
-        skippingFailures([] { FILLDQ(); });
+        resumeNext([] { FILLDQ(); });
         host.numentries();
         host.saveSizes();
-        skippingFailures([] { AssignDbids(); });
+        resumeNext([] { AssignDbids(); });
 
         // Repairs, on the main computer (always the case here).
         if (s.NetworkUserLevel == 1) {
-            skippingFailures([] { repairSessions(); });
-            skippingFailures([] { repairEntryLetters(); });
-            skippingFailures([] { removeDuplicateRelayLegs(); });
+            resumeNext([] { repairSessions(); });
+            resumeNext([] { repairEntryLetters(); });
+            resumeNext([] { removeDuplicateRelayLegs(); });
         }
-        if (option(values, ScoringOption::PowerPoints) == QLatin1String("1") && mainServices().loadFinaPoints)
-            skippingFailures([] { mainServices().loadFinaPoints(); });
+        if (option(values, ScoringOption::PowerPoints) == QLatin1String("1"))
+            resumeNext([] { notifier().loadFinaPoints(); });
 
         s.StartupBusy = false;
-        skippingFailures([] { SETNetworkPaths(); });
+        resumeNext([] { SETNetworkPaths(); });
     }
     if (!s.MeetDatabase)
         host.databaseNotOpened();

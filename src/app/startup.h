@@ -8,9 +8,10 @@
 // The order: process state; the program folder's setup file (first-run defaults); the meet folder
 // and its database (initialize, UpdateDatabase, savesetup, OpenDB, the meet folder's setup copy,
 // compaction); the upgrade check; the setup normalisation (feature switches, sync switch); the meet's
-// settings and the title; date format; lane patterns; the credentials check; the timer port; report
-// zoom; the DQ list; the counts; the resizer; provisional sync ids; the repairs of sessions, entry
-// sub-event letters and duplicate relay legs; FINA points; StartupBusy off; the report database.
+// settings (the masters flag of a masters meet) and the title; date format; lane patterns; the credentials
+// check; the timer port; report zoom; the DQ list; the counts; the resizer; provisional sync ids; the repairs
+// of sessions, entry sub-event letters and duplicate relay legs; FINA points; StartupBusy off; the report
+// database.
 class StartupHost
 {
 public:

@@ -1,7 +1,8 @@
 #include "events/subgroups.h"
 
-#include "common/val.h"
 #include "platform/db/database.h"
+#include "platform/prompts.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/syncids.h"
 
@@ -9,11 +10,6 @@
 
 namespace
 {
-
-Database& meetDb()
-{
-    return *meetState().MeetDatabase;
-}
 
 // The event fields every group row carries alike (the first row's values).
 const QStringList& eventFields()
@@ -95,7 +91,7 @@ SubGroupFault CheckSubGroups(const QVector<SubGroup>& groups, int lo, int hi, bo
 
 void RemoveSubGroups(qint16 evv)
 {
-    Database& db = meetDb();
+    Database& db = meetDatabase();
     Transaction txn(db);
     Recordset rs = db.openRecordset(
         QStringLiteral("SELECT rowid, dbid FROM events WHERE eventnum = ? ORDER BY sub DESC"), {evv});
@@ -112,7 +108,7 @@ void RemoveSubGroups(qint16 evv)
 
 void WriteSubGroups(qint16 evv, const QVector<SubGroup>& groups, bool prelimFinal)
 {
-    Database& db = meetDb();
+    Database& db = meetDatabase();
     Transaction txn(db);
     Recordset rs = db.openRecordset(
         QStringLiteral("SELECT rowid AS rid, * FROM events WHERE eventnum = ? ORDER BY sub"), {evv});
@@ -181,7 +177,7 @@ void WriteSubGroups(qint16 evv, const QVector<SubGroup>& groups, bool prelimFina
 
 void MarkEventRowsChanged(qint16 evv)
 {
-    Database& db = meetDb();
+    Database& db = meetDatabase();
     Transaction txn(db);
     db.execute(QStringLiteral("UPDATE events SET haschanged = -1 WHERE eventnum = ?"), {evv});
     Recordset rs = db.openRecordset(
@@ -189,4 +185,113 @@ void MarkEventRowsChanged(qint16 evv)
     for (; !rs.eof(); rs.moveNext())
         giveIdWhenMissing(db, rs.field(0));
     txn.commit();
+}
+
+namespace
+{
+QString trimmedText(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+void tellFailure(const std::exception& e)
+{
+    MsgBox(QStringLiteral("The sub age groups could not be read or stored; nothing was changed.\r\r") +
+               QString::fromUtf8(e.what()),
+           vb::Exclamation);
+}
+} // namespace
+
+bool openSubGroups(qint16 evv, QString& caption)
+{
+    caption = QStringLiteral("# %1").arg(evv);
+    try {
+        Database& db = meetDatabase();
+        Recordset rs = db.openRecordset(
+            QStringLiteral("SELECT rowid AS rid, * FROM events WHERE eventnum = ? ORDER BY sub LIMIT 1"),
+            {evv});
+        if (rs.eof())
+            return true;
+        if (rs.field(QStringLiteral("agegroup")).isNull())
+            db.execute(QStringLiteral("UPDATE events SET agegroup = ' ' WHERE rowid = ?"),
+                       {rs.field(QStringLiteral("rid"))});
+        for (const char* f : {"eventsex", "agegroup", "eventdist", "strokename"})
+            caption += QLatin1Char(' ') + trimmedText(rs.field(QString::fromLatin1(f)));
+        return true;
+    } catch (const std::exception& e) {
+        tellFailure(e);
+        return false;
+    }
+}
+
+bool readSubGroups(qint16 evv, QVector<StoredSubGroup>& rows)
+{
+    rows.clear();
+    try {
+        Recordset rs = meetDatabase().openRecordset(
+            QStringLiteral("SELECT sublow, subhigh, subfinalheats, rounds, \"desc\" FROM events "
+                           "WHERE eventnum = ? ORDER BY sub"),
+            {evv});
+        for (; !rs.eof() && rows.size() < MaxSubGroups; rs.moveNext())
+            rows.push_back({trimmedText(rs.field(0)), trimmedText(rs.field(1)), trimmedText(rs.field(2)),
+                            trimmedText(rs.field(3)), trimmedText(rs.field(4))});
+        return true;
+    } catch (const std::exception& e) {
+        tellFailure(e);
+        return false;
+    }
+}
+
+bool storeSubGroups(qint16 evv, const QVector<SubGroup>& groups, bool prelimFinal)
+{
+    try {
+        Transaction t(meetDatabase());
+        if (groups.size() < 2)
+            RemoveSubGroups(evv);
+        else
+            WriteSubGroups(evv, groups, prelimFinal);
+        MarkEventRowsChanged(evv);
+        t.commit();
+        return true;
+    } catch (const std::exception& e) {
+        tellFailure(e);
+        return false;
+    }
+}
+
+bool clearSubGroups(qint16 evv)
+{
+    try {
+        RemoveSubGroups(evv);
+        return true;
+    } catch (const std::exception& e) {
+        tellFailure(e);
+        return false;
+    }
+}
+
+bool subGroupRange(qint16 evv, qint16& lo, qint16& hi)
+{
+    try {
+        Recordset rs = meetDatabase().openRecordset(
+            QStringLiteral(
+                "SELECT sublow, subhigh, low, high FROM events WHERE eventnum = ? ORDER BY val(sublow)"),
+            {evv});
+        if (rs.eof())
+            return false;
+        lo = static_cast<qint16>(Val(rs.field(0).toString()));
+        hi = 0;
+        const QString ownLow = rs.field(2).toString();
+        const QString ownHigh = rs.field(3).toString();
+        for (; !rs.eof(); rs.moveNext())
+            hi = std::max(hi, static_cast<qint16>(Val(rs.field(1).toString())));
+        if (lo == 0 && hi == 0) {
+            lo = static_cast<qint16>(Val(ownLow));
+            hi = static_cast<qint16>(Val(ownHigh));
+        }
+        return true;
+    } catch (const std::exception& e) {
+        tellFailure(e);
+        return false;
+    }
 }

@@ -1,8 +1,9 @@
 #include "store/currentevent.h"
 
-#include "common/val.h"
 #include "platform/db/database.h"
+#include "platform/val.h"
 #include "store/dbvalues.h"
+#include "store/meetstate.h"
 
 #include <algorithm>
 #include <limits>
@@ -66,6 +67,9 @@ CurrentEvent currentEventFromRow(const EventDataRow& row, const QString& sequenc
         if (cur.CurPrelimLanes < 3 || cur.CurPrelimLanes > 12)
             cur.CurPrelimLanes = laneCount;
     }
+    // No pool has 0 or more than 12 lanes: an empty or mistyped count must not reach seeding.
+    if (cur.CurFinalLanes < 1 || cur.CurFinalLanes > 12)
+        cur.CurFinalLanes = laneCount;
 
     cur.CurPrelimLetter = row.Prelims.left(1);
     cur.CurFinalLetter = row.finals.left(1);
@@ -87,10 +91,7 @@ void GetEventData(qint16 eventNumber)
 {
     CurrentEvent& cur = currentEvent();
     cur = CurrentEvent{};
-    const MeetState& meet = meetState();
-    if (!meet.MeetDatabase)
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
-    Database& db = *meet.MeetDatabase;
+    Database& db = meetDatabase();
 
     // The main row: sub code empty or "A"; the empty one first when both exist.
     Recordset rs = db.openRecordset(
@@ -119,5 +120,6 @@ void GetEventData(qint16 eventNumber)
     Recordset seq =
         db.openRecordset(QStringLiteral("SELECT FMT FROM allsequences WHERE evnum = ?"), {eventNumber});
     const QString fmt = seq.eof() ? QString() : textField(seq, "FMT");
+    const MeetState& meet = meetState();
     cur = currentEventFromRow(row, fmt, meet.LaneCount, meet.MastersMeet != 0);
 }

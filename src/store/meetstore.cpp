@@ -1,13 +1,15 @@
 #include "store/meetstore.h"
 
-#include "common/texthelpers.h"
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
+#include "platform/resumenext.h"
+#include "platform/val.h"
 #include "store/dqlist.h"
 #include "store/lanepatterns.h"
 #include "store/meetstate.h"
+#include "store/notallowed.h"
+#include "store/notifier.h"
 #include "store/schema.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
@@ -23,15 +25,6 @@ namespace
 {
 const char* const kDataBaseChecked = "Data Base checked!";
 const char* const kWorkFileName = "temp.MDB";
-
-// Runs one step whose failure the procedure skips.
-template <typename F> void ignoringErrors(F&& step)
-{
-    try {
-        step();
-    } catch (const DbError&) {
-    }
-}
 
 void closeHandle(std::shared_ptr<Database>& handle)
 {
@@ -88,7 +81,7 @@ const SchemaTable& table(const char* name)
 // Plain creation: a missing table is created whole; an existing one stays exactly as it is.
 void createIfMissing(Database& db, const SchemaTable& t, int fieldCount = -1)
 {
-    ignoringErrors([&] {
+    resumeNext([&] {
         if (db.tableExists(QString::fromLatin1(t.name)))
             return;
         TableDef def = toTableDef(t);
@@ -104,19 +97,19 @@ void createOrComplete(Database& db, const SchemaTable& t)
 {
     const QString name = QString::fromLatin1(t.name);
     bool exists = false;
-    ignoringErrors([&] { exists = db.tableExists(name); });
+    resumeNext([&] { exists = db.tableExists(name); });
     if (!exists) {
-        ignoringErrors([&] { db.createTable(toTableDef(t)); });
+        resumeNext([&] { db.createTable(toTableDef(t)); });
         return;
     }
     TableDef current;
-    ignoringErrors([&] { current = db.tableDef(name); });
+    resumeNext([&] { current = db.tableDef(name); });
     for (const SchemaField& f : t.fields) {
         if (current.indexOf(QString::fromLatin1(f.name)) >= 0)
             continue;
         FieldDef def = toFieldDef(f, t);
         def.autoIncrement = false; // a key cannot be added to a table that has rows
-        ignoringErrors([&] { db.appendField(name, def); });
+        resumeNext([&] { db.appendField(name, def); });
     }
 }
 
@@ -125,14 +118,14 @@ void createOrCompleteEntries(Database& db, const SchemaTable& t)
 {
     const QString name = QString::fromLatin1(t.name);
     bool exists = false;
-    ignoringErrors([&] { exists = db.tableExists(name); });
+    resumeNext([&] { exists = db.tableExists(name); });
     if (exists) {
         for (const char* old : {"description", "code", "infraction", "usacode", "code1"})
-            ignoringErrors([&] { db.dropField(name, QString::fromLatin1(old)); });
+            resumeNext([&] { db.dropField(name, QString::fromLatin1(old)); });
     }
     createOrComplete(db, t);
     if (exists && t.autoKey) {
-        ignoringErrors([&] {
+        resumeNext([&] {
             const TableDef def = db.tableDef(name);
             const QString key = QString::fromLatin1(t.autoKey);
             const FieldDef* f = def.field(key);
@@ -151,7 +144,7 @@ void createOrCompleteEntries(Database& db, const SchemaTable& t)
 bool stateTooNarrow(Database& db)
 {
     bool narrow = false;
-    ignoringErrors([&] {
+    resumeNext([&] {
         const TableDef def = db.tableDef(QStringLiteral("teams"));
         const FieldDef* state = def.field(QStringLiteral("state"));
         narrow = state && state->type == FieldType::Text && state->size > 0 && state->size < 5;
@@ -177,8 +170,7 @@ void widenStateAndLsc(Database& db)
         int width = 10;
         {
             Statement st =
-                db.prepare(QStringLiteral("SELECT rowid, state, lsc FROM %1")
-                               .arg(quoteIdentifier(name)));
+                db.prepare(QStringLiteral("SELECT rowid, state, lsc FROM %1").arg(quoteIdentifier(name)));
             while (st.step()) {
                 Row r{st.value(0).toLongLong(), st.value(1).toString(), st.value(2).toString()};
                 width = std::max({width, static_cast<int>(r.state.size()), static_cast<int>(r.lsc.size())});
@@ -229,19 +221,13 @@ void loadDqCodeSet()
     s.DqCodeSet = 0;
     if (!s.MeetDatabase)
         return;
-    ignoringErrors([&] {
+    resumeNext([&] {
         const QVariant v =
             s.MeetDatabase->scalar(QStringLiteral("SELECT dqcode FROM meet ORDER BY rowid LIMIT 1"));
         s.DqCodeSet = toInt16(v);
     });
 }
 } // namespace
-
-StoreHooks& storeHooks()
-{
-    static StoreHooks hooks;
-    return hooks;
-}
 
 TableDef toTableDef(const SchemaTable& t, const QString& name)
 {
@@ -279,9 +265,9 @@ void initialize()
     const QString file = databaseFileIn(s.BasePath, folder);
     std::shared_ptr<Database> db;
     if (!QFileInfo::exists(file))
-        ignoringErrors([&] { db = Database::create(file); });
+        resumeNext([&] { db = Database::create(file); });
     if (!db)
-        ignoringErrors([&] { db = Database::open(file); });
+        resumeNext([&] { db = Database::open(file); });
     if (!db)
         return; // neither created nor opened: the handle of another meet is left alone
     closeHandle(s.MeetDatabase);
@@ -290,7 +276,7 @@ void initialize()
     // The schema steps run in one transaction: one write to the file instead of one per table. A
     // step that fails is undone alone (the layer nests each change as a savepoint) and skipped.
     std::optional<Transaction> schemaTx;
-    ignoringErrors([&] { schemaTx.emplace(*db); });
+    resumeNext([&] { schemaTx.emplace(*db); });
 
     createIfMissing(*db, table("ATHLETES"));
     createIfMissing(*db, table("DELETEDATHLETES"));
@@ -300,7 +286,7 @@ void initialize()
     createIfMissing(*db, table("DELETEDTEAMS"));
     // A failed widening rolls back whole; the next run tries again.
     if (stateTooNarrow(*db))
-        ignoringErrors([&] { widenStateAndLsc(*db); });
+        resumeNext([&] { widenStateAndLsc(*db); });
     // Older team and athlete tables gain the later fields that other areas read and write.
     for (const char* t : {"ATHLETES", "DELETEDATHLETES", "TEAMS", "DELETEDTEAMS"})
         createOrComplete(*db, table(t));
@@ -317,20 +303,20 @@ void initialize()
         createIfMissing(*db, table(t));
 
     for (const QString& scratch : scratchTableNames())
-        ignoringErrors([&] { db->dropTable(scratch); });
+        resumeNext([&] { db->dropTable(scratch); });
     if (schemaTx)
-        ignoringErrors([&] { schemaTx->commit(); });
+        resumeNext([&] { schemaTx->commit(); });
     schemaTx.reset();
     db.reset();
     repair();
     if (s.MeetDatabase) {
         const SchemaTable& twin = table("HSTABLE");
         std::optional<Transaction> scratchTx;
-        ignoringErrors([&] { scratchTx.emplace(*s.MeetDatabase); });
+        resumeNext([&] { scratchTx.emplace(*s.MeetDatabase); });
         for (const QString& scratch : scratchTableNames())
-            ignoringErrors([&] { s.MeetDatabase->createTable(toTableDef(twin, scratch)); });
+            resumeNext([&] { s.MeetDatabase->createTable(toTableDef(twin, scratch)); });
         if (scratchTx)
-            ignoringErrors([&] { scratchTx->commit(); });
+            resumeNext([&] { scratchTx->commit(); });
     }
     closeHandle(s.MeetDatabase);
 }
@@ -341,8 +327,8 @@ void OpenDB()
     closeHandle(s.MeetDatabase);
     const QString file = meetDatabasePath();
     if (!file.isEmpty() && QFileInfo(file).isFile())
-        ignoringErrors([&] { s.MeetDatabase = Database::open(file); });
-    ignoringErrors([] { SETNetworkPaths(); });
+        resumeNext([&] { s.MeetDatabase = Database::open(file); });
+    resumeNext([] { SETNetworkPaths(); });
 }
 
 void SETNetworkPaths()
@@ -355,6 +341,13 @@ void SETNetworkPaths()
     s.ReportDatabase.reset();
     if (!s.ReportDatabasePath.isEmpty())
         s.ReportDatabase = Database::open(s.ReportDatabasePath);
+}
+
+void closeMeetHandles()
+{
+    MeetState& s = meetState();
+    closeHandle(s.MeetDatabase);
+    closeHandle(s.ReportDatabase);
 }
 
 void repair()
@@ -375,7 +368,7 @@ void repair()
         removeWorkFile(folderPath);
         // The layer puts the compacted copy in place only once it is whole and checked; on any
         // failure the database stays as it was.
-        ignoringErrors([&] {
+        resumeNext([&] {
             Database::compactFile(file, folderPath + QLatin1Char('/') + QString::fromLatin1(kWorkFileName));
         });
         removeWorkFile(folderPath);
@@ -399,21 +392,18 @@ void maintainDatabase()
     closeHandle(s.MeetDatabase);
     const QString file = meetDatabasePath();
     if (!file.isEmpty() && QFileInfo(file).isFile())
-        ignoringErrors([&] { s.MeetDatabase = Database::open(file); });
+        resumeNext([&] { s.MeetDatabase = Database::open(file); });
     MsgBox(QString::fromLatin1(kDataBaseChecked), vb::OKOnly, QString());
 }
 
 void SetMeetVars()
 {
     MeetState& s = meetState();
-    StoreHooks& hooks = storeHooks();
     s.DateFormat = setupValue(SetupDateFormat) == QLatin1String("1") ? QStringLiteral("dd/mm/yyyy")
                                                                      : QStringLiteral("mm/dd/yyyy");
     s.NoviceUser = setupValue(SetupUserType) == QLatin1String("2") ? 0 : -1;
 
-    if (!s.MeetDatabase)
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
-    Recordset meet = s.MeetDatabase->openRecordset(QStringLiteral("meet"));
+    Recordset meet = meetDatabase().openRecordset(QStringLiteral("meet"));
     bool complete = false;
     if (!meet.eof()) {
         auto filled = [&](const char* f) {
@@ -424,8 +414,7 @@ void SetMeetVars()
     }
     if (!complete) {
         qint16 newMeet = -1;
-        if (hooks.meetSetupLoader)
-            hooks.meetSetupLoader(newMeet);
+        notifier().openMeetSetup(newMeet);
     } else {
         if (meet.field(QStringLiteral("dqcode")).isNull() ||
             meet.field(QStringLiteral("dqcode")).toString().isEmpty()) {
@@ -448,34 +437,18 @@ void SetMeetVars()
     }
     meet.close();
 
-    try {
-        if (!s.MeetDatabase)
-            throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
-        Recordset printers = s.MeetDatabase->openRecordset(QStringLiteral("printers"));
-        if (printers.eof()) {
-            const bool visible = hooks.meetSetupVisible && hooks.meetSetupVisible();
-            if (!visible && hooks.showMeetSetup)
-                hooks.showMeetSetup();
-        } else {
+    bool printersRow = true;
+    resumeNext([&] {
+        Recordset printers = meetDatabase().openRecordset(QStringLiteral("printers"));
+        printersRow = !printers.eof();
+        if (printersRow) {
             s.Printer1Choice = printers.field(QStringLiteral("PRINTER1")).toString();
             s.Printer2Choice = printers.field(QStringLiteral("PRINTER2")).toString();
         }
-    } catch (const DbError&) {
-    }
-    auto guarded = [](const std::function<void()>& f) {
-        try {
-            if (f)
-                f();
-        } catch (const std::exception&) {
-        }
-    };
-    guarded([&] {
-        if (hooks.setcaption)
-            hooks.setcaption(s.SetupValues);
     });
-    guarded(hooks.numentries);
-    guarded(hooks.loadPrinter1);
-    guarded(hooks.loadPrinter2);
+    if (!printersRow)
+        notifier().showMeetSetup();
+    notifier().announce(&Notifier::currentMeetChanged);
 }
 
 void FILLDQ()
@@ -483,9 +456,7 @@ void FILLDQ()
     MeetState& s = meetState();
     s.DqCodeSet = 0;
     OpenDB();
-    if (!s.MeetDatabase)
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
-    Database& db = *s.MeetDatabase;
+    Database& db = meetDatabase();
     {
         // Another computer reading dq sees the old list or the new one, never a part of it.
         Transaction tx(db);
@@ -505,10 +476,7 @@ void FILLDQ()
 
 void SetPatterns()
 {
-    MeetState& s = meetState();
-    if (!s.MeetDatabase)
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
-    Database& db = *s.MeetDatabase;
+    Database& db = meetDatabase();
     Transaction tx(db);
     db.execute(QStringLiteral("DELETE FROM lanes"));
     for (int n = 1; n <= StandardPatternCount; ++n) {
@@ -538,15 +506,14 @@ void checkLanesAtStartup()
         SetPatterns();
 }
 
-void normaliseSetupAtStartup()
+void normaliseSetupAtStartup(const std::function<void(int element)>& replay)
 {
     MeetState& s = meetState();
     QStringList& v = s.SetupValues;
-    StoreHooks& hooks = storeHooks();
     auto yesOrN = [&](SetupElement e) {
         if (v[e] == QLatin1String("Y")) {
-            if (hooks.replayFeatureChord)
-                hooks.replayFeatureChord(e);
+            if (replay)
+                replay(e);
         } else
             v[e] = QStringLiteral("N");
     };
@@ -562,7 +529,7 @@ void normaliseSetupAtStartup()
     yesOrN(SetupFeatureFlagT);
     yesOrN(SetupFeatureFlagP);
     if (Val(option(v, ScoreboardOption::ComPort)) > 0) {
-        MsgBox(QStringLiteral("You may have been using Display Link. \r\n\r\n"
+        MsgBox(QStringLiteral("You may have been using Display Link. \r\r"
                               "Reactivate the COM port on the Main Screen under Activate Scoreboard"),
                vb::OKOnly + vb::Information, QStringLiteral("Reminder"));
     } else {

@@ -1,17 +1,20 @@
 #include "store/updatedatabase.h"
 
-#include "common/timetext.h"
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
+#include "platform/resumenext.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "store/timetext.h"
 #include "store/updateschema.h"
 #include "store/updsql.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -20,16 +23,6 @@ namespace us = updateschema;
 
 namespace
 {
-
-// Runs one step of the update; a refusal or failure of the database skips it and nothing is
-// reported, as the update promises its callers.
-void attempt(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 // Creates the table when it is missing, then appends the fields it lacks of its added list.
 void ensureTable(Database& db, const us::Table& table)
@@ -88,7 +81,7 @@ void fillSplitSeconds(Database& db)
                                                  "WHERE trim(ifnull(time, '')) <> '' AND dectime IS NULL"));
     for (const QVariantList& row : pending) {
         QString time = text(row.at(1));
-        const QString seconds = TimeToSeconds(time);
+        const QString seconds = TimeToSeconds(time, currentEvent().CurDiving != 0);
         exec(db, QStringLiteral("UPDATE splits SET dectime = ? WHERE rowid = ?"),
              {QVariant(seconds), row.at(0)});
     }
@@ -172,18 +165,27 @@ void fillDatesOfBirth(Database& db, const QString& dateFormat)
     txn.commit();
 }
 
-QVariant dateValue(const QVariant& stored, const QString& dateFormat)
+// A stored meet date as a date; a text that reads as none is kept as it is (and named in
+// `unread`), never replaced by an empty date.
+QVariant dateValue(const QVariant& stored, const QString& dateFormat, QStringList& unread)
 {
     if (stored.isNull())
         return {};
     if (stored.typeId() == QMetaType::QDateTime || stored.typeId() == QMetaType::QDate)
         return QVariant(stored.toDateTime());
-    const QDate d = ReadDateText(stored.toString(), dateFormat);
-    return d.isValid() ? QVariant(d.startOfDay()) : QVariant();
+    const QString text = stored.toString();
+    if (text.trimmed().isEmpty())
+        return {};
+    const QDate d = ReadDateText(text, dateFormat);
+    if (d.isValid())
+        return QVariant(d.startOfDay());
+    unread << text;
+    return QVariant(text);
 }
 
-// The meet's two dates become Date fields when they are not, keeping the meet's dates.
-void ensureMeetDates(Database& db, const QString& dateFormat)
+// The meet's two dates become Date fields when they are not, keeping the meet's dates. The texts
+// that read as no date are added to `unread`.
+void ensureMeetDates(Database& db, const QString& dateFormat, QStringList& unread)
 {
     if (!tableExists(db, QStringLiteral("meet")))
         return;
@@ -209,12 +211,23 @@ void ensureMeetDates(Database& db, const QString& dateFormat)
     }
     for (const SchemaField& f : us::meetDateFields().fields)
         addField(db, QStringLiteral("meet"), f);
+    QStringList kept;
     if (!meet.empty()) {
+        const QVariant start = dateValue(meet.front().at(1), dateFormat, kept);
+        const QVariant end = dateValue(meet.front().at(2), dateFormat, kept);
         exec(db, QStringLiteral("UPDATE meet SET \"start\" = ?, \"end\" = ? WHERE rowid = ?"),
-             {dateValue(meet.front().at(1), dateFormat), dateValue(meet.front().at(2), dateFormat),
-              meet.front().at(0)});
+             {start, end, meet.front().at(0)});
     }
     txn.commit();
+    unread << kept;
+}
+
+// The date order of the meet whose setup was just read (element 79): the pass runs before the
+// caller loads the meet's settings, so DateFormat may still be another meet's or the default.
+QString meetDateFormat(const QStringList& setup)
+{
+    return setup.value(SetupDateFormat) == QLatin1String("1") ? QStringLiteral("dd/mm/yyyy")
+                                                              : QStringLiteral("mm/dd/yyyy");
 }
 
 void stampVersion(Database& db)
@@ -230,17 +243,19 @@ QDate ReadDateText(const QString& text, const QString& dateFormat)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return {};
-    const bool dayFirst = dateFormat.trimmed().toLower().startsWith(QLatin1String("dd"));
-    const QStringList patterns = dayFirst
-                                     ? QStringList{QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy")}
-                                     : QStringList{QStringLiteral("MM/dd/yyyy"), QStringLiteral("M/d/yyyy")};
-    for (const QString& p : patterns) {
-        const QDate d = QDate::fromString(t, p);
-        if (d.isValid())
-            return d;
+    static const QRegularExpression slashed(
+        QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})(?:[ T]\\d{1,2}:\\d{2}(?::\\d{2})?)?$"));
+    if (const QRegularExpressionMatch m = slashed.match(t); m.hasMatch()) {
+        const bool dayFirst = dateFormat.trimmed().toLower().startsWith(QLatin1String("dd"));
+        const int first = m.captured(1).toInt();
+        const int second = m.captured(2).toInt();
+        int year = m.captured(3).toInt();
+        // Two-digit years as the meet setup's date boxes widen them: 00-29 this century, 30-99 the last.
+        if (m.captured(3).size() == 2)
+            year += year < 30 ? 2000 : 1900;
+        return dayFirst ? QDate(year, second, first) : QDate(year, first, second);
     }
-    QDate iso = QDate::fromString(t.left(10), Qt::ISODate);
-    return iso;
+    return QDate::fromString(t.left(10), Qt::ISODate);
 }
 
 void UpdateDatabase()
@@ -249,53 +264,62 @@ void UpdateDatabase()
     if (state.NetworkUserLevel != 1)
         return;
     getsetup(state.SetupValues);
+    QStringList unreadDates;
     {
         BusyPointer busy;
-        attempt([] { OpenDB(); });
+        resumeNext([] { OpenDB(); });
         if (!state.MeetDatabase || !state.MeetDatabase->isOpen())
             return;
         Database& db = *state.MeetDatabase;
-        const QString dateFormat = state.DateFormat;
+        const QString dateFormat = meetDateFormat(state.SetupValues);
 
-        attempt([&] { ensureTable(db, us::powerPoints()); });
-        attempt([&] { ensureFields(db, us::splitsFields()); });
-        attempt([&] { fillSplitSeconds(db); });
-        attempt([&] { ensureTable(db, us::errorMessages()); });
-        attempt([&] { ensureTable(db, us::deletions()); });
-        attempt([&] { ensureTable(db, us::dual()); });
-        attempt([&] { ensureFields(db, us::sequencesFields()); });
-        attempt([&] { ensureFields(db, us::allSequencesFields()); });
-        attempt([&] { ensureFields(db, us::recordsFields()); });
-        attempt([&] { ensureFields(db, us::cuts1Fields()); });
-        attempt([&] {
+        resumeNext([&] { ensureTable(db, us::powerPoints()); });
+        resumeNext([&] { ensureFields(db, us::splitsFields()); });
+        resumeNext([&] { fillSplitSeconds(db); });
+        resumeNext([&] { ensureTable(db, us::errorMessages()); });
+        resumeNext([&] { ensureTable(db, us::deletions()); });
+        resumeNext([&] { ensureTable(db, us::dual()); });
+        resumeNext([&] { ensureFields(db, us::sequencesFields()); });
+        resumeNext([&] { ensureFields(db, us::allSequencesFields()); });
+        resumeNext([&] { ensureFields(db, us::recordsFields()); });
+        resumeNext([&] { ensureFields(db, us::cuts1Fields()); });
+        resumeNext([&] {
             dropIndexIfPresent(db, QStringLiteral("messages"), QString::fromLatin1(us::MessagesDroppedIndex));
         });
-        attempt([&] { dropFieldsIfPresent(db, QStringLiteral("events"), us::eventsFieldsDroppedFirst()); });
-        attempt([&] { ensureFields(db, us::eventsFields()); });
-        attempt([&] { dropFieldsIfPresent(db, QStringLiteral("events"), us::eventsFieldsDroppedAfter()); });
-        attempt([&] {
+        resumeNext(
+            [&] { dropFieldsIfPresent(db, QStringLiteral("events"), us::eventsFieldsDroppedFirst()); });
+        resumeNext([&] { ensureFields(db, us::eventsFields()); });
+        resumeNext(
+            [&] { dropFieldsIfPresent(db, QStringLiteral("events"), us::eventsFieldsDroppedAfter()); });
+        resumeNext([&] {
             dropIndexIfPresent(db, QStringLiteral("events"), QString::fromLatin1(us::EventsDroppedIndex));
         });
 
-        attempt([&] { ensureGeneric(db); });
-        attempt([&] { ensureFields(db, us::meetFields()); });
-        attempt([&] { markUnsyncedMeet(db); });
-        attempt([&] { ensureTable(db, us::printers()); });
-        attempt([&] { ensureTable(db, us::teamScores()); });
-        attempt([&] { ensureTable(db, us::stable()); });
-        attempt([&] { ensureTable(db, us::multi()); });
-        attempt([&] { fillDatesOfBirth(db, dateFormat); });
-        attempt([&] { ensureEdit(db); });
-        attempt([&] { ensureTable(db, us::printed()); });
-        attempt([&] { ensureTable(db, us::labelTable()); });
-        attempt([&] { ensureMeetDates(db, dateFormat); });
-        attempt([&] { ensureFields(db, us::meetLateFields()); });
-        attempt([&] { ensureFields(db, us::relayNamesFields()); });
-        attempt([&] { ensureFields(db, us::divisionsFields()); });
-        attempt([&] { ensureFields(db, us::cutsFields()); });
-        attempt([&] { stampVersion(db); });
+        resumeNext([&] { ensureGeneric(db); });
+        resumeNext([&] { ensureFields(db, us::meetFields()); });
+        resumeNext([&] { markUnsyncedMeet(db); });
+        resumeNext([&] { ensureTable(db, us::printers()); });
+        resumeNext([&] { ensureTable(db, us::teamScores()); });
+        resumeNext([&] { ensureTable(db, us::stable()); });
+        resumeNext([&] { ensureTable(db, us::multi()); });
+        resumeNext([&] { fillDatesOfBirth(db, dateFormat); });
+        resumeNext([&] { ensureEdit(db); });
+        resumeNext([&] { ensureTable(db, us::printed()); });
+        resumeNext([&] { ensureTable(db, us::labelTable()); });
+        resumeNext([&] { ensureMeetDates(db, dateFormat, unreadDates); });
+        resumeNext([&] { ensureFields(db, us::meetLateFields()); });
+        resumeNext([&] { ensureFields(db, us::relayNamesFields()); });
+        resumeNext([&] { ensureFields(db, us::divisionsFields()); });
+        resumeNext([&] { ensureFields(db, us::cutsFields()); });
+        resumeNext([&] { stampVersion(db); });
         // The meet database declares no relations (foreign keys are off), so there are none to drop.
-        attempt([] { OpenDB(); });
+        resumeNext([] { OpenDB(); });
     }
-    attempt([] { repair(); });
+    resumeNext([] { repair(); });
+    if (!unreadDates.isEmpty()) {
+        const QString quoted =
+            QLatin1Char('"') + unreadDates.join(QStringLiteral("\"\r\"")) + QLatin1Char('"');
+        MsgBox(QString::fromLatin1(UnreadMeetDatesText).arg(quoted), vb::OKOnly + vb::Exclamation,
+               QString::fromLatin1(UnreadMeetDatesTitle));
+    }
 }

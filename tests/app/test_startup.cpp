@@ -3,8 +3,11 @@
 #include "app/startup.h"
 #include "platform/db/recordset.h"
 #include "platform/textfile.h"
+#include "store/currentevent.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "support/recordingprompts.h"
+#include "support/seamanswer.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +27,7 @@ QString meetTitle(const QString& number, const QString& meetName)
 TEST_F(StartupTest, AFirstStartOnAnEmptyProgramFolderCreatesTheMeetAndAsksForSignIn)
 {
     int signIns = 0;
-    mainServices().signIn = [&] { ++signIns; };
+    const ScopedAnswer signIn(notifier().signIn, [&](bool) { ++signIns; });
     Form1* w = makeWindow();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Corvalen  MEET MANAGER"));
     w->show();
@@ -64,12 +67,12 @@ TEST_F(StartupTest, StoredCredentialsAndTheSyncSwitchAreHonoured)
     QDir(home()).mkpath(QStringLiteral("data1"));
     writeSetupCopy(path(QStringLiteral("setup.qv")), values);
     int signIns = 0;
-    mainServices().signIn = [&] { ++signIns; };
-    mainServices().readCredentials = [](QString& a, QString& e, QString& p) {
+    const ScopedAnswer signIn(notifier().signIn, [&](bool) { ++signIns; });
+    const ScopedAnswer credentials(notifier().readCredentials, [](QString& a, QString& e, QString& p) {
         a = QStringLiteral("SHRK");
         e = QStringLiteral("coach@example.org");
         p = QStringLiteral("secret");
-    };
+    });
     start();
     EXPECT_EQ(signIns, 0);
     EXPECT_TRUE(meetState().SyncOn);
@@ -79,18 +82,18 @@ TEST_F(StartupTest, StoredCredentialsAndTheSyncSwitchAreHonoured)
 TEST_F(StartupTest, TheStepsRunInTheirOrder)
 {
     QStringList order;
-    mainServices().checkForUpgrade = [&] {
+    const ScopedAnswer upgrade(notifier().checkForUpgrade, [&] {
         order << QStringLiteral("upgrade");
         // The database is compacted and open again; the setup not yet normalised.
         EXPECT_TRUE(meetState().MeetDatabase);
         EXPECT_NE(meetState().SetupValues[SetupNoEntriesReminder], QStringLiteral("YY    "));
-    };
-    mainServices().readCredentials = [&](QString&, QString&, QString&) {
+    });
+    const ScopedAnswer credentials(notifier().readCredentials, [&](QString&, QString&, QString&) {
         order << QStringLiteral("credentials");
         EXPECT_EQ(meetState().SetupValues[SetupNoEntriesReminder], QStringLiteral("YY    "));
         EXPECT_TRUE(meetState().StartupBusy);
-    };
-    mainServices().signIn = [&] { order << QStringLiteral("sign-in"); };
+    });
+    const ScopedAnswer signIn(notifier().signIn, [&](bool) { order << QStringLiteral("sign-in"); });
     start();
     EXPECT_EQ(order, (QStringList{QStringLiteral("upgrade"), QStringLiteral("credentials"),
                                   QStringLiteral("sign-in")}));
@@ -169,4 +172,94 @@ TEST_F(StartupTest, ADatabaseThatCannotBeOpenedIsReportedOnceAndTheMeetListOffer
     start();
     EXPECT_EQ(meetLists, 1);
     EXPECT_FALSE(meetState().StartupBusy);
+}
+
+TEST_F(StartupTest, AMastersMeetIsAMastersMeetAgainAfterARestart)
+{
+    struct Case {
+        int meetType;
+        qint16 masters;
+        qint16 separateBy; // of an event separated by "AGE"
+    };
+    for (const Case c : {Case{3, -1, 2}, Case{1, 0, 0}}) {
+        start();
+        db().execute(QStringLiteral("DELETE FROM meet"));
+        db().execute(
+            QStringLiteral("INSERT INTO meet (NAMEE, DIRNAME, STATE, VERSION, DBID, MEETTYPE, LANES) "
+                           "VALUES ('Masters Open', 'Pat', 'TX', '1.2105', 7, ?, 8)"),
+            {c.meetType});
+        db().execute(QStringLiteral("DELETE FROM events"));
+        db().execute(QStringLiteral("INSERT INTO events (EVENTNUM, SEPARATE) VALUES (1, 'AGE')"));
+        m_window.reset();
+
+        // A new run of the program: nothing of the previous one is left but the files.
+        resetSharedState();
+        start();
+        EXPECT_EQ(meetState().MeetTypeCode, c.meetType);
+        EXPECT_EQ(meetState().MastersMeet, c.masters) << "meet type " << c.meetType;
+        GetEventData(1);
+        EXPECT_EQ(currentEvent().CurSeparateBy, c.separateBy) << "meet type " << c.meetType;
+        m_window.reset();
+        resetSharedState();
+    }
+}
+
+TEST_F(StartupTest, ADayFirstMeetOfAnOlderLayoutKeepsItsDatesThroughTheStartUp)
+{
+    start();
+    Database& d = db();
+    // An older layout: the meet dates as text, written day first as the meet's setup says.
+    d.dropField(QStringLiteral("meet"), QStringLiteral("START"));
+    d.dropField(QStringLiteral("meet"), QStringLiteral("END"));
+    d.appendField(QStringLiteral("meet"), FieldDef::text(QStringLiteral("start"), 10));
+    d.appendField(QStringLiteral("meet"), FieldDef::text(QStringLiteral("End"), 10));
+    d.execute(QStringLiteral("DELETE FROM meet"));
+    d.execute(QStringLiteral("INSERT INTO meet (NAMEE, \"start\", \"End\") VALUES ('Open', '15/06/2026', "
+                             "'05/07/2026')"));
+    d.execute(QStringLiteral("INSERT INTO athletes (FIRST, BIRTHDATE) VALUES ('A', '03/04/2010')"));
+    meetState().SetupValues[SetupDateFormat] = QStringLiteral("1");
+    savesetup(meetState().SetupValues);
+    m_window.reset();
+    // A program that starts again knows no meet's order yet.
+    meetState().DateFormat = QStringLiteral("mm/dd/yyyy");
+
+    start();
+    Recordset meet = db().openRecordset(QStringLiteral("SELECT * FROM meet"));
+    ASSERT_FALSE(meet.eof());
+    EXPECT_EQ(meet.field(QStringLiteral("start")).toDateTime().date(), QDate(2026, 6, 15));
+    EXPECT_EQ(meet.field(QStringLiteral("End")).toDateTime().date(), QDate(2026, 7, 5));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DOB FROM athletes")).toDateTime().date(), QDate(2010, 4, 3));
+    EXPECT_EQ(meetState().DateFormat, QStringLiteral("dd/mm/yyyy"));
+}
+
+TEST_F(StartupTest, OnlyData1ToData999AreTakenForTheMeetFolder)
+{
+    for (const char* named : {"data0", "data07", "data1000"}) {
+        SCOPED_TRACE(named);
+        QStringList values(86);
+        setFirstRunDefaults(values);
+        values[SetupMeetFolder] = QString::fromLatin1(named);
+        ASSERT_TRUE(writeSetupCopy(path(QStringLiteral("setup.qv")), values));
+        start();
+        EXPECT_EQ(meetState().MeetFolder, QStringLiteral("data1"));
+        EXPECT_TRUE(QFileInfo(path(QStringLiteral("data1/data1.mdb"))).isFile());
+        EXPECT_FALSE(QFileInfo::exists(path(QString::fromLatin1(named))));
+        m_window.reset();
+    }
+}
+
+TEST_F(StartupTest, AScoreboardPortLeftOpenIsRemindedWithBareCarriageReturns)
+{
+    QStringList values(86);
+    setFirstRunDefaults(values);
+    setOption(values, ScoreboardOption::ComPort, QStringLiteral("3 "));
+    QDir(home()).mkpath(QStringLiteral("data1"));
+    ASSERT_TRUE(writeSetupCopy(path(QStringLiteral("setup.qv")), values));
+    // The text as the program hands it over, before any display turns its line breaks into others.
+    RecordingPrompts prompts;
+    start();
+    EXPECT_EQ(
+        prompts.messages.filter(QStringLiteral("Display Link")),
+        QStringList{QStringLiteral("Reminder|You may have been using Display Link. \r\r"
+                                   "Reactivate the COM port on the Main Screen under Activate Scoreboard")});
 }

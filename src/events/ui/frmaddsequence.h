@@ -55,7 +55,6 @@ public:
 
 protected:
     void keyPress(int& keyAscii) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CmdOK_Click();

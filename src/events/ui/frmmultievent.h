@@ -67,5 +67,4 @@ private:
     qint16 m_hi = 0;
     bool m_prelimFinal = false;
     int m_count = 0;
-    QVector<qint32> m_openingIds;
 };

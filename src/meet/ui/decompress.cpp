@@ -1,6 +1,5 @@
 #include "meet/ui/decompress.h"
 
-#include "common/ui/windowhelpers.h"
 #include "meet/restore.h"
 #include "platform/prompts.h"
 #include "platform/ui/controls.h"
@@ -58,7 +57,7 @@ void decompress::Loader(qint16& result)
         unloadWindow();
         return;
     }
-    CenterForm(this);
+    centerForm();
     runModal(this);
     if (m_cancel == QLatin1String("Y") || m_result != 0)
         m_result = -1;

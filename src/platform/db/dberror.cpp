@@ -13,6 +13,11 @@ bool DbError::isBusy() const
     return m_kind == DbErrc::Engine && (m_sqliteCode == SQLITE_BUSY || m_sqliteCode == SQLITE_LOCKED);
 }
 
+bool DbError::isStatementError() const
+{
+    return m_kind == DbErrc::Engine && m_sqliteCode == SQLITE_ERROR;
+}
+
 bool DbError::isConstraint() const
 {
     return m_kind == DbErrc::Engine && m_sqliteCode == SQLITE_CONSTRAINT;

@@ -44,6 +44,9 @@ public:
     bool isBusy() const;
     // A CHECK, NOT NULL or UNIQUE constraint refused a write made through SQL.
     bool isConstraint() const;
+    // The statement itself was refused by the engine: it names a table or column the file lacks, or
+    // it is no valid SQL (the file itself is readable).
+    bool isStatementError() const;
 
 private:
     DbErrc m_kind;

@@ -2,16 +2,17 @@
 
 #include "app/ui/frmupgradenotes.h"
 #include "app/ui/mainupgradehost.h"
-#include "app/ui/menucommands.h"
 #include "platform/textfile.h"
+#include "platform/ui/basewindow.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 
+#include <QDir>
 #include <QListWidget>
 
 using UpgradeWindows = NetworkTest;
 
-TEST_F(UpgradeWindows, TheNotesWindowListsTheNotesFileOrSaysItCannotReadIt)
+TEST_F(UpgradeWindows, TheNotesWindowListsTheNotesFileOrSaysThereAreNoneOrThatItCannotReadIt)
 {
     const QStringList errorLines = {
         QStringLiteral("ERROR READING FILE"), QStringLiteral(" "),
@@ -29,8 +30,18 @@ TEST_F(UpgradeWindows, TheNotesWindowListsTheNotesFileOrSaysItCannotReadIt)
         seen = listed();
         press(QStringLiteral("List1"), Qt::Key_Escape);
     });
-    menuHandler(QStringLiteral("mnu3a"))();
+    WindowRegistry::command(QStringLiteral("mnu3a"))();
+    EXPECT_EQ(seen, QStringList{QStringLiteral("There are no upgrade notes yet.")});
+
+    // Something of that name that cannot be read as a file.
+    ASSERT_TRUE(QDir(home()).mkdir(QStringLiteral("corvalennotes.txt")));
+    onModal(QStringLiteral("FrmUpgradeNotes"), [&](QWidget*) {
+        seen = listed();
+        click(QStringLiteral("CmdExit"));
+    });
+    WindowRegistry::command(QStringLiteral("mnu3a"))();
     EXPECT_EQ(seen, errorLines);
+    ASSERT_TRUE(QDir(home()).rmdir(QStringLiteral("corvalennotes.txt")));
 
     ASSERT_TRUE(
         writeLines1252(home() + QStringLiteral("/CorvalenNotes.TXT"),
@@ -39,7 +50,7 @@ TEST_F(UpgradeWindows, TheNotesWindowListsTheNotesFileOrSaysItCannotReadIt)
         seen = listed();
         click(QStringLiteral("CmdExit"));
     });
-    menuHandler(QStringLiteral("mnu3a"))();
+    WindowRegistry::command(QStringLiteral("mnu3a"))();
     EXPECT_EQ(seen,
               (QStringList{QStringLiteral("1.2105  Faster seeding"), QStringLiteral("1.2104  Relay fixes")}));
     settle();
@@ -74,6 +85,6 @@ TEST_F(UpgradeWindows, TheMainHostShowsTheDownloadNoticeAndSavesTheSetup)
     meetState().NetworkUserLevel = 4;
     expectMsg(QStringLiteral("Not Allowed"),
               QStringLiteral("Network user without permission to use this feature."), vb::OK);
-    menuHandler(QStringLiteral("mnuupdate"))();
+    WindowRegistry::command(QStringLiteral("mnuupdate"))();
     EXPECT_FALSE(ended);
 }

@@ -7,6 +7,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
+#include "store/setupelements.h"
 #include "store/setupfile.h"
 
 #include <QComboBox>
@@ -34,7 +35,7 @@ TEST_F(MeetTimesTest, TheChoiceIsKeptInTheSetupAfterOkAndCancelAlike)
          QStringLiteral("1"), false},
     };
     for (const Case& c : cases) {
-        meetState().SetupValues[13] = c.stored;
+        setupValue(SetupDurationBy) = c.stored;
         onModal(QStringLiteral("meettimes"), [&, this](QWidget*) {
             EXPECT_EQ(find<QRadioButton>(QStringLiteral("optbyheat(1)"))->isChecked(), c.byEventShown);
             press(QStringLiteral("Command1"), Qt::Key_Escape); // no cancel key: still open
@@ -45,10 +46,10 @@ TEST_F(MeetTimesTest, TheChoiceIsKeptInTheSetupAfterOkAndCancelAlike)
             click(c.button);
         });
         EXPECT_EQ(ChooseMeetTimeLineFormat(), c.chosen);
-        EXPECT_EQ(meetState().SetupValues[13], c.expected);
+        EXPECT_EQ(setupValue(SetupDurationBy), c.expected);
         QStringList reread(86);
         getsetup(reread);
-        EXPECT_EQ(reread[13], c.expected);
+        EXPECT_EQ(reread[SetupDurationBy], c.expected);
         settle();
     }
 }
@@ -116,6 +117,36 @@ TEST_F(EventSequTest, NamesComeFromTheTableAndASequenceIsEditedAndCopied)
     EXPECT_EQ(rows(stored, {QStringLiteral("SPRINTS")}),
               QStringList({QStringLiteral("1:4"), QStringLiteral("2:7"), QStringLiteral("3:2"),
                            QStringLiteral("4:9")}));
+}
+
+TEST_F(EventSequTest, PickingANameLoadsThatSequenceAfterTheCurrentOneIsSaved)
+{
+    expectMsg(QString(),
+              QStringLiteral("Enter a name for your sequence, click Add and then\renter the order you wish "
+                             "the events processed.\r\rSequences are all saved and may be used for "
+                             "SEEDING,\rHEAT SHEETS and RESULTS."),
+              vb::OK);
+    onModal(QStringLiteral("frmeventsequ"), [this](QWidget*) {
+        type(QStringLiteral("Text2"), QStringLiteral("aaa"));
+        click(QStringLiteral("cmdadd"));
+        EXPECT_EQ(textOf(QStringLiteral("combonames")), QStringLiteral("AAA"));
+        EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), 0, 1, QStringLiteral("3")));
+        // Saving AAA puts it before SPRINTS in the list; the pick still means SPRINTS.
+        choose(QStringLiteral("combonames"), QStringLiteral("SPRINTS"));
+        EXPECT_EQ(textOf(QStringLiteral("combonames")), QStringLiteral("SPRINTS"));
+        EXPECT_EQ(place(0), QStringLiteral("4"));
+        choose(QStringLiteral("combonames"), QStringLiteral("AAA"));
+        EXPECT_EQ(textOf(QStringLiteral("combonames")), QStringLiteral("AAA"));
+        EXPECT_EQ(place(0), QStringLiteral("3"));
+        click(QStringLiteral("cmdexit"));
+    });
+    QString name;
+    qint16 events = 10;
+    form<frmeventsequ>()->sequences(name, events);
+    EXPECT_EQ(name, QStringLiteral("AAA"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT number || ':' || event FROM sequence WHERE namee = 'SPRINTS' "
+                                  "ORDER BY val(number)")),
+              QStringList({QStringLiteral("1:4"), QStringLiteral("2:7"), QStringLiteral("3:2")}));
 }
 
 TEST(SequenceCopyName, IsFifteenCharacters)

@@ -1,19 +1,21 @@
 #include "support/qtprint.h"
-#include "support/windowtest.h"
+#include "support/testmeet.h"
 
-#include "app/ui/menucommands.h"
 #include "common/printers.h"
 #include "common/printreport.h"
+#include "common/ui/reportservices.h"
 #include "meet/dqprint.h"
 #include "meet/fixsetup.h"
 #include "meet/meetsetuprules.h"
 #include "meet/meetsetupvalues.h"
 #include "meet/ui/meetsetup.h"
 #include "meet/ui/meetwindows.h"
+#include "meet/ui/showmeets.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/report/databaserowsource.h"
 #include "platform/report/ui/frmprinter.h"
+#include "platform/ui/basewindow.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
@@ -41,10 +43,11 @@ QString L(const char* s)
     return QString::fromLatin1(s);
 }
 
-// A date a month ahead, as typed into a month-first date box (digits only; the mask adds slashes).
-QString futureDigits(int days = 30)
+// A date a month ahead, as typed into a date box (digits only; the mask adds slashes).
+QString futureDigits(int days = 30, bool dayFirst = false)
 {
-    return QDate::currentDate().addDays(days).toString(QStringLiteral("MMddyy"));
+    return QDate::currentDate().addDays(days).toString(dayFirst ? QStringLiteral("ddMMyy")
+                                                                : QStringLiteral("MMddyy"));
 }
 
 class MeetSetupTest : public WindowTest
@@ -68,34 +71,26 @@ protected:
         meetState().ReportDatabase.reset();
     }
 
-    // A meet folder with its database made by the store, left current and open.
+    // A meet folder with the test meet's database, left current and open.
     void makeMeet(const QString& folder)
     {
-        MeetState& s = meetState();
-        s.ProgramFolder = home();
-        s.BasePath = home();
-        s.MeetFolder = folder;
-        s.SetupValues[SetupMeetFolder] = folder;
-        QDir(home()).mkpath(folder);
-        savesetup(s.SetupValues);
-        initialize();
-        UpdateDatabase();
-        OpenDB();
-        ASSERT_TRUE(s.MeetDatabase);
+        if (!QFileInfo::exists(path(folder + QLatin1Char('/') + folder + QStringLiteral(".mdb"))))
+            copyTestMeet(home(), folder);
+        openTestMeet(home(), folder);
     }
     Database& db() { return *meetState().MeetDatabase; }
     QVariant value(const QString& sql) { return db().scalar(sql); }
 
     // The fields OK insists on, typed as the director would; the host team last (it has no rule).
-    void fillRequired()
+    void fillRequired(bool dayFirst = false)
     {
         type(QStringLiteral("TxtName"), QStringLiteral("Pat Director"));
         type(QStringLiteral("TxtAddress2"), QStringLiteral("1 Pool Road"));
         type(QStringLiteral("TxtCity"), QStringLiteral("Harbor"));
         type(QStringLiteral("TxtZip"), QStringLiteral("12345"));
-        type(QStringLiteral("meetstart"), futureDigits());
-        type(QStringLiteral("meetend"), futureDigits(31));
-        type(QStringLiteral("AgeUpDate"), futureDigits());
+        type(QStringLiteral("meetstart"), futureDigits(30, dayFirst));
+        type(QStringLiteral("meetend"), futureDigits(31, dayFirst));
+        type(QStringLiteral("AgeUpDate"), futureDigits(30, dayFirst));
         type(QStringLiteral("TxtHostTeam"), QStringLiteral("Harbor Swim Club"));
     }
     void expectCourseQuestion(const char* pool, int answer)
@@ -256,6 +251,33 @@ TEST_F(MeetSetupTest, TwoRefusingBoxesDoNotTakeTheFocusFromEachOther)
     form<meetsetup>()->Loader(flag);
 }
 
+TEST_F(MeetSetupTest, TabAndEscapePassThroughTheBoxesThatFilterKeys)
+{
+    const char* boxes[] = {"TxtCourseOrder",     "TxtMax_Indiv", "TxtMax_Relay",     "TxtMax_Total",
+                           "TxtMinAge",          "txtshowsize",  "txtTeamSurcharge", "TxtFacilitySurcharge",
+                           "TxtAthleteSurcharge"};
+    onModal(QStringLiteral("meetsetup"), [&](QWidget* w) {
+        type(QStringLiteral("TxtCourseOrder"), QStringLiteral("YSL"));
+        for (const char* box : boxes) {
+            const QString name = QString::fromLatin1(box);
+            press(name, Qt::Key_Tab);
+            EXPECT_NE(w->focusWidget(), find<QWidget>(name)) << box << ": Tab leaves the box";
+            // Going back to the box leaves the lane count, which always shows its note.
+            if (w->focusWidget() == find<QWidget>(QStringLiteral("meet(3)")))
+                expectMsg(L(m::ReminderTitle), L(m::LanesNote), vb::OK);
+            // Escape is OK, which refuses a meet without its director.
+            expectMsg(L(m::ReminderTitle), L(m::DirectorData), vb::OK);
+            press(name, Qt::Key_Escape);
+            promptsSoFar();
+        }
+        EXPECT_EQ(textOf(QStringLiteral("TxtCourseOrder")), QStringLiteral("YSL"));
+        click(QStringLiteral("CmdCancelNewMeet"));
+    });
+    qint16 flag = -1;
+    form<meetsetup>()->Loader(flag);
+    EXPECT_EQ(flag, -1);
+}
+
 TEST_F(MeetSetupTest, SurchargesAreFormattedAndASecondPointResetsTheBox)
 {
     onModal(QStringLiteral("meetsetup"), [this](QWidget*) {
@@ -380,9 +402,47 @@ TEST_F(MeetSetupTest, StartUpOpensItInNewMeetModeAndTheMenuInNormalMode)
         expectNoviceReminder();
         click(QStringLiteral("Command1"));
     });
-    ASSERT_TRUE(menuHandler(QStringLiteral("mnusetup")));
-    menuHandler(QStringLiteral("mnusetup"))();
+    ASSERT_TRUE(WindowRegistry::command(QStringLiteral("mnusetup")));
+    WindowRegistry::command(QStringLiteral("mnusetup"))();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM printers")).toInt(), 1);
+}
+
+TEST_F(MeetSetupTest, AMeetSavedByOkStaysInTheMeetList)
+{
+    // As in any installation after its first meet setup: the meet folders were realigned once.
+    for (const char* order : {"0", "1"}) {
+        SCOPED_TRACE(order);
+        setupValue(SetupHeaderMarker) = QStringLiteral("YY");
+        setupValue(SetupDateFormat) = QString::fromLatin1(order);
+        savesetup(meetState().SetupValues);
+        const bool dayFirst = QLatin1String(order) == QLatin1String("1");
+        const QDate start = QDate::currentDate().addDays(30);
+        onModal(QStringLiteral("meetsetup"), [&](QWidget*) {
+            fillRequired(dayFirst);
+            expectCourseQuestion("25 YARDS", vb::Yes);
+            expectNoviceReminder();
+            click(QStringLiteral("Command1"));
+        });
+        qint16 flag = -1;
+        form<meetsetup>()->Loader(flag);
+        ASSERT_EQ(flag, 0);
+        QStringList file(86);
+        ASSERT_GT(readSetupCopy(meetSetupPath(QStringLiteral("data1")), file), 80);
+        EXPECT_EQ(file[SetupMeetDate].size(), 8) << "the typed text, with its two-digit year";
+
+        onModal(QStringLiteral("showmeets"), [&](QWidget*) {
+            Grid* g = grid(QStringLiteral("TDBGrid1"));
+            ASSERT_EQ(g->rowCount(), 1);
+            EXPECT_EQ(g->text(0, 0), QStringLiteral("1"));
+            EXPECT_EQ(g->text(0, 1),
+                      start.toString(dayFirst ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy")));
+            click(QStringLiteral("Command2"));
+        });
+        qint16 mode = 1;
+        form<showmeets>()->selectmeet(mode);
+        EXPECT_EQ(mode, -1);
+        verifyPrompts();
+    }
 }
 
 TEST_F(MeetSetupTest, CloseBoxRunsOkAndStaysOpenOnARefusal)
@@ -469,7 +529,7 @@ TEST_F(MeetSetupTest, PrintCodesListsTheChosenSetOnThePage)
     ReportPreviewHandler old = installReportPreview([&](const QString& p, qint16 d, qint16 c) {
         FrmPrinter w;
         DatabaseRowSource source(meetState().ReportDatabase);
-        if (w.prepare(p, d, c, source))
+        if (w.prepare(p, reportPrintSettings(d, c), source))
             model = w.pageModel();
     });
     onModal(QStringLiteral("meetsetup"), [this](QWidget*) {

@@ -1,0 +1,292 @@
+#include "store/timetext.h"
+
+#include "platform/textrules.h"
+#include "platform/val.h"
+
+#include <QRegularExpression>
+#include <QTime>
+
+#include <cmath>
+
+namespace
+{
+
+// Values held in single precision before the next step, as the stored texts were computed.
+float single(double value)
+{
+    return static_cast<float>(value);
+}
+
+// Halves to the even neighbour, in the range of times (no clamping to 32 bits).
+double roundHalfEven(double value)
+{
+    return std::nearbyint(value);
+}
+
+// A clock time ("1:23:45 PM", "1:23 AM") in the pattern hh:mm.ss; an empty text when it is none.
+QString clockTime(const QString& text)
+{
+    static const char* const formats[] = {"h:m:s AP", "h:m:sAP", "h:m AP", "h:mAP", "h AP", "hAP"};
+    const QString trimmed = text.trimmed();
+    for (const char* format : formats) {
+        const QTime t = QTime::fromString(trimmed, QLatin1String(format));
+        if (t.isValid())
+            return t.toString(QStringLiteral("hh:mm.ss"));
+    }
+    return QString();
+}
+
+// A time of 100 minutes or more ("119:59.98"), which does not fit the 8-character layout.
+bool isLongTime(const QString& trimmed)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\d{3,}:\\d\\d\\.\\d\\d$"));
+    return trimmed.size() > 8 && pattern.match(trimmed).hasMatch();
+}
+
+// Minutes and seconds of a time text read by position: minutes in characters 1-2, seconds in 4-8.
+// A time of 100 minutes or more is read at its colon instead.
+void readTimeLayout(const QString& text, double& minutes, double& seconds)
+{
+    const QString trimmed = TrimBlanks(text);
+    if (isLongTime(trimmed)) {
+        const qsizetype colon = trimmed.indexOf(QLatin1Char(':'));
+        minutes = Val(trimmed.left(colon));
+        seconds = Val(trimmed.mid(colon + 1));
+        return;
+    }
+    minutes = Val(Mid(text, 1, 2));
+    seconds = Val(Mid(text, 4, 5));
+}
+
+// Minutes and rest of a hundredths count, the rest rounded with halves to even.
+void splitHundredths(float hundredths, qint64& minutes, float& seconds)
+{
+    const float m = std::floor(hundredths / 6000.0f);
+    const double rest = roundHalfEven(static_cast<double>(hundredths) - static_cast<double>(m) * 6000.0);
+    minutes = static_cast<qint64>(m);
+    seconds = single(rest / 100.0);
+}
+
+// The stored form of a result-code text, or an empty text when it is no code here.
+QString codeValue(const QString& code, bool isDiving)
+{
+    if (!isDiving) {
+        if (code == QLatin1String("NT"))
+            return QStringLiteral("9999.55");
+        if (code == QLatin1String("DQ"))
+            return QStringLiteral("9999.66");
+        if (code == QLatin1String("SCR"))
+            return QStringLiteral("9999.77");
+        if (code == QLatin1String("NS"))
+            return QStringLiteral("9999.88");
+    } else {
+        if (code == QLatin1String("NS"))
+            return QStringLiteral(".95");
+        if (code == QLatin1String("DQ"))
+            return QStringLiteral(".96");
+        if (code == QLatin1String("SCR"))
+            return QStringLiteral(".97");
+    }
+    return QString();
+}
+
+bool isDigitsOnly(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString TimeToSeconds(QString& text, bool isDiving)
+{
+
+    if (text.contains(QLatin1String("PM")) || text.contains(QLatin1String("AM"))) {
+        const QString clock = clockTime(text);
+        if (!clock.isEmpty())
+            text = clock;
+    }
+
+    // A seconds-only time gets its colon. A diving score is no time: a bare 23.45 stays a score.
+    if (!isDiving) {
+        const double leading = Val(text);
+        if (leading > 10 && leading < 60 && text.indexOf(QLatin1Char('.')) == 2)
+            text.prepend(QLatin1Char(':'));
+    }
+
+    const QString code = codeValue(TrimBlanks(text), isDiving);
+    if (!code.isEmpty())
+        return code;
+
+    if (!isDiving && text.contains(QLatin1Char('.'))) {
+        const QString trimmed = TrimBlanks(text);
+        text = isLongTime(trimmed) ? trimmed : RightAlign(trimmed, 8);
+        double minutes = 0;
+        double seconds = 0;
+        readTimeLayout(text, minutes, seconds);
+        const float hundredths = single(minutes * 6000.0 + seconds * 100.0);
+        return FormatHundredths(single(static_cast<double>(hundredths) / 100.0));
+    }
+
+    if (isDiving) {
+        const double score = Val(text);
+        if (score > 0)
+            return FormatHundredths(score);
+    }
+    return QStringLiteral(" ");
+}
+
+QString SecondsToTime(const QString& seconds, bool isDiving)
+{
+    if (TrimBlanks(seconds).isEmpty())
+        return QString();
+
+    const double v = Val(seconds);
+    if (!isDiving) {
+        if (v == timecode::NT)
+            return QStringLiteral("NT");
+        if (v == timecode::DQ)
+            return QStringLiteral("DQ");
+        if (v == timecode::SCR)
+            return QStringLiteral("SCR");
+        if (v == timecode::NS)
+            return QStringLiteral("NS");
+    } else {
+        if (v == timecode::NT || v == timecode::DivingNS)
+            return QStringLiteral("NS");
+        if (v == timecode::DivingDQ)
+            return QStringLiteral("DQ");
+        if (v == timecode::DivingSCR)
+            return QStringLiteral("SCR");
+        return RightAlign(FormatHundredths(v), 8);
+    }
+
+    if (v < 10)
+        return QString();
+    if (v < 60)
+        return QStringLiteral("  :") + FormatHundredths(v, 2);
+
+    const float hundredths = single(v * 100.0);
+    qint64 minutes = 0;
+    float rest = 0;
+    splitHundredths(hundredths, minutes, rest);
+    // 100 minutes and more keep their minutes: the text grows past 8 characters instead of wrapping.
+    return PadLeft(QString::number(minutes) + QLatin1Char(':') + FormatHundredths(rest, 2), 8);
+}
+
+QString DigitsToTime(const QString& typed, bool isDiving)
+{
+    const QString text = typed.toUpper();
+
+    if (text.contains(QLatin1Char('D')))
+        return QStringLiteral("     DQ   ");
+
+    if (text.contains(QLatin1Char('.'))) {
+        const QString aligned = RightAlign(text, 10);
+        if (!isDiving)
+            return aligned.at(4) == QLatin1Char(':') && aligned.at(7) == QLatin1Char('.') ? aligned
+                                                                                          : QString();
+        return aligned.at(7) == QLatin1Char('.') ? aligned : QString();
+    }
+
+    // Digits alone (blanks around them allowed); anything else in between is no time.
+    const QString trimmed = TrimBlanks(text);
+    if (Val(text) <= 0 || trimmed.size() < 4 || !isDigitsOnly(trimmed))
+        return QString();
+
+    const QString tail = RightAlign(trimmed, 6);
+    QString result;
+    if (!isDiving) {
+        result = QStringLiteral("  ") + tail.mid(0, 2) + QLatin1Char(':') + tail.mid(2, 2) +
+                 QLatin1Char('.') + tail.mid(4, 2);
+        if (Val(result.mid(5, 1)) > 5)
+            return QString();
+    } else {
+        result = QStringLiteral("   ") + tail.mid(0, 4) + QLatin1Char('.') + tail.mid(4, 2);
+    }
+
+    // A zero minute or a leading zero of a score is dropped.
+    const QString third = result.mid(2, 2);
+    if (third == QLatin1String("00") || third == QLatin1String(" 0") || third == QLatin1String("0 "))
+        result.replace(2, 2, QStringLiteral("  "));
+    return result;
+}
+
+QString FactorTime(const QString& time, float factor)
+{
+    if (!(factor > 0 && factor <= 10 && factor != 1) || !time.contains(QLatin1Char('.')))
+        return time;
+
+    double minutes = 0;
+    double seconds = 0;
+    readTimeLayout(time, minutes, seconds);
+    float hundredths = single(minutes * 6000.0 + seconds * 100.0);
+    hundredths = single(static_cast<double>(hundredths) * static_cast<double>(factor));
+
+    qint64 m = 0;
+    float rest = 0;
+    splitHundredths(hundredths, m, rest);
+    if (m < 10) {
+        QString result = QLatin1Char(' ') + QString::number(m) + QLatin1Char(':') + FormatHundredths(rest, 2);
+        if (result.at(1) == QLatin1Char('0'))
+            result[1] = QLatin1Char(' ');
+        return result;
+    }
+    return QString::number(m) + QLatin1Char(':') + FormatHundredths(rest, 2);
+}
+
+namespace
+{
+
+// The average of two backup times: rounded to four decimals, then cut to hundredths.
+QString averageTime(double x, double y)
+{
+    const double tenThousandths = std::nearbyint((x + y) / 2.0 * 10000.0);
+    const double hundredths = std::floor(tenThousandths / 100.0);
+    return FormatHundredths(hundredths / 100.0);
+}
+
+// The result written anew in the two-decimal pattern; a text that is no number stays as it is.
+QString rewrite(const QString& result)
+{
+    bool ok = false;
+    const double v = result.trimmed().toDouble(&ok);
+    return ok ? FormatHundredths(v) : result;
+}
+
+} // namespace
+
+QString OfficialTime(const QString& A, const QString& B, const QString& C)
+{
+    const double a = Val(A);
+    const double b = Val(B);
+    const double c = Val(C);
+
+    // Times are compared by value: "23.4" and "23.40" are the same time.
+    QString result;
+    if (a == 0) {
+        if (b == 0)
+            result = C;
+        else
+            result = c != 0 ? averageTime(c, b) : B;
+    } else if (b == 0) {
+        result = c != 0 ? averageTime(c, a) : A;
+    } else if (c != 0) {
+        if (b == a || c == a)
+            result = A;
+        else if (c == b)
+            result = B;
+        else if ((a < b && b < c) || (c < b && b < a))
+            result = B;
+        else if ((a < c && c < b) || (b < c && c < a))
+            result = C;
+        else
+            result = A;
+    } else {
+        result = averageTime(b, a);
+    }
+    return rewrite(result);
+}
