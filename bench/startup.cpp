@@ -13,6 +13,7 @@
 #include "store/meetlist.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "store/notifier.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -134,7 +135,6 @@ void enterProgramFolder(const QString& home)
 {
     qputenv("CORVALEN_HOME", QFile::encodeName(home));
     resetSharedState();
-    storeHooks() = StoreHooks();
 }
 
 void BM_Startup(benchmark::State& state)
@@ -146,8 +146,13 @@ void BM_Startup(benchmark::State& state)
         auto home = std::make_unique<QTemporaryDir>();
         copyTree(folders().oneMeet.path(), home->path());
         enterProgramFolder(home->path());
-        storeHooks().numentries = [&host] { host.numentries(); };
-        storeHooks().setcaption = [&host](QStringList&) { host.SetMainCaption(); };
+        // What the logic announces, the main window shows (as Form1 listens).
+        auto window = std::make_unique<QObject>();
+        QObject::connect(&notifier(), &Notifier::currentMeetChanged, window.get(), [&host] {
+            host.SetMainCaption();
+            host.numentries();
+        });
+        QObject::connect(&notifier(), &Notifier::countsChanged, window.get(), [&host] { host.numentries(); });
         state.ResumeTiming();
 
         runStartup(host);
@@ -156,6 +161,7 @@ void BM_Startup(benchmark::State& state)
         if (host.counts.individualEntries != meet.individualEntries ||
             host.counts.relayEntries != meet.relayEntries)
             state.SkipWithError("The start-up counted another meet than the one written.");
+        window.reset();
         resetSharedState();
         home.reset();
         state.ResumeTiming();

@@ -12,6 +12,7 @@
 #include "support/synthmeet.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QStringList>
 
 #include <cstdio>
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Corvalen"));
     QCoreApplication::setOrganizationName(QStringLiteral("Corvalen"));
+    // The program's own notes (steps passed over, announcements nobody hears without windows).
+    QLoggingCategory::setFilterRules(QStringLiteral("corvalen.*=false"));
     const QStringList args = QCoreApplication::arguments();
     QString home;
     int slot = 0;
