@@ -164,7 +164,7 @@ const std::array<const char*, 10> States = {"CA", "FL", "MA", "PA", "CA", "IL", 
 
 enum class Kind { Individual, Diving, MultiAge, Relay };
 
-struct EventSpec {
+struct PlannedEvent {
     int number = 0;
     Kind kind = Kind::Individual;
     QString sex;    // GIRLS, BOYS, MIXED
@@ -179,7 +179,7 @@ struct EventSpec {
 // 200 event numbers: 160 individual (five age groups, sixteen swims each, girls and boys), 8
 // multi-age (OPEN, four sub age groups), 8 diving and 24 relays (8 of them mixed); the 13-14 and
 // 15&OV swims, two relays and two diving events have prelims and finals.
-std::vector<EventSpec> eventPlan()
+std::vector<PlannedEvent> eventPlan()
 {
     struct Swim {
         int stroke;
@@ -192,8 +192,8 @@ std::vector<EventSpec> eventPlan()
                                      {2, 200}, {3, 50},  {3, 100}, {3, 200}, {4, 50}, {4, 100},
                                      {4, 200}, {5, 100}, {5, 200}, {5, 400}};
     const int groups[] = {2, 5, 7, 10, 16}; // 8&UN, 9-10, 11-12, 13-14, 15&OV
-    std::vector<EventSpec> plan;
-    const auto add = [&](EventSpec e) {
+    std::vector<PlannedEvent> plan;
+    const auto add = [&](PlannedEvent e) {
         const AgeChoice& age = ageChoice(e.ageOption);
         e.low = QString::fromLatin1(age.low).toInt();
         e.high = QString::fromLatin1(age.high).toInt();
@@ -321,7 +321,7 @@ private:
     std::vector<int> m_teamIds;
     std::vector<QString> m_teamNames;
     std::vector<Athlete> m_athletes;
-    std::vector<EventSpec> m_events;
+    std::vector<PlannedEvent> m_events;
     int m_teamDbid = 0;
     int m_athleteDbid = 0;
     int m_eventDbid = 0;
@@ -436,7 +436,7 @@ void Writer::events(SynthMeet& out)
                                                    "splitevent, dbid, haschanged) VALUES (?, ?, ?, ?, ?, ?, "
                                                    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'NO', "
                                                    "?, ?, -1)"));
-    for (const EventSpec& e : m_events) {
+    for (const PlannedEvent& e : m_events) {
         const StrokeChoice& stroke = strokeChoice(e.stroke);
         const AgeChoice& age = ageChoice(e.ageOption);
         const bool relay = e.kind == Kind::Relay;
@@ -469,7 +469,7 @@ void Writer::events(SynthMeet& out)
         out.prelimFinalEvents += e.prelimFinal ? 1 : 0;
     }
     // The multi-age events split into their sub age groups by the editor's own procedure.
-    for (const EventSpec& e : m_events)
+    for (const PlannedEvent& e : m_events)
         if (e.kind == Kind::MultiAge)
             WriteSubGroups(qint16(e.number), MultiAgeGroups, false);
     out.eventRows = db().scalar(QStringLiteral("SELECT count(*) FROM events")).toInt();
@@ -485,9 +485,9 @@ void Writer::entries(SynthMeet& out)
     for (const Athlete& a : m_athletes) {
         const QString eventSex =
             a.sex == QLatin1String("F") ? QStringLiteral("GIRLS") : QStringLiteral("BOYS");
-        std::vector<const EventSpec*> swims;
-        std::vector<const EventSpec*> dives;
-        for (const EventSpec& e : m_events) {
+        std::vector<const PlannedEvent*> swims;
+        std::vector<const PlannedEvent*> dives;
+        for (const PlannedEvent& e : m_events) {
             if (e.sex != eventSex || a.age < e.low || a.age > e.high)
                 continue;
             if (e.kind == Kind::Individual || e.kind == Kind::MultiAge)
@@ -498,12 +498,12 @@ void Writer::entries(SynthMeet& out)
         m_rnd.shuffle(swims);
         // Around the mean: mean100/100 events, give or take three.
         int count = mean100 / 100 + (m_rnd.below(100) < mean100 % 100 ? 1 : 0) + m_rnd.below(7) - 3;
-        std::vector<const EventSpec*> chosen(dives.begin(), dives.end());
+        std::vector<const PlannedEvent*> chosen(dives.begin(), dives.end());
         count = std::clamp(count - int(dives.size()), 0, int(swims.size()));
         chosen.insert(chosen.end(), swims.begin(), swims.begin() + count);
         std::sort(chosen.begin(), chosen.end(),
-                  [](const EventSpec* x, const EventSpec* y) { return x->number < y->number; });
-        for (const EventSpec* e : chosen) {
+                  [](const PlannedEvent* x, const PlannedEvent* y) { return x->number < y->number; });
+        for (const PlannedEvent* e : chosen) {
             QString seed;
             QString course = m_course;
             if (e->kind == Kind::Diving) {
@@ -561,13 +561,13 @@ void Writer::relays(SynthMeet& out)
     Statement legs = db().prepare(QStringLiteral(
         "INSERT INTO relaynames (event, Team, Letter, Sub, SEX, Age, namee, RelayID, position, ROUND) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    std::vector<const EventSpec*> relayEvents;
-    for (const EventSpec& e : m_events)
+    std::vector<const PlannedEvent*> relayEvents;
+    for (const PlannedEvent& e : m_events)
         if (e.kind == Kind::Relay)
             relayEvents.push_back(&e);
     const int perEvent =
         (m_size.relayEntries + int(relayEvents.size()) - 1) / std::max<int>(int(relayEvents.size()), 1);
-    for (const EventSpec* e : relayEvents) {
+    for (const PlannedEvent* e : relayEvents) {
         std::vector<int> order(m_teamIds.size());
         for (size_t i = 0; i < order.size(); ++i)
             order[i] = int(i);
