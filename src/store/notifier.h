@@ -112,10 +112,24 @@ public:
     // The main window's Exit command: the setup saved as level 1, windows unloaded, the program ended.
     Seam<void()> exitProgram{"exitProgram"};
 
+    // The scoring set-up. LoadFinaPoints (start-up with power points) and ClearDivisions (after the
+    // meet's teams changed: an entry import, a team added, deleted or restored).
+    Seam<void()> loadFinaPoints{"loadFinaPoints"};
+    Seam<void()> clearDivisions{"clearDivisions"};
+    // frmGetLetter.GetLetter (relay entries, the results grid): letter in and out (a blank when
+    // cancelled), the masters age group out, the gender code in and out, the multi-age flag and the
+    // event in, the chosen sub letter out for a multi-age event.
+    Seam<void(QString& letter, QString& age, QString& sex, qint16& multiAge, qint16& ev,
+              QString& multiLetter)>
+        getLetter{"getLetter"};
+    // FrmQualityScores.Loading (the scoring screen): the method out, the minimum team size in and out.
+    Seam<void(qint16& method, qint16& size)> qualityScores{"qualityScores"};
+    // frmWhichTeams.WhichTeams (the dual-meet report): the two team lines out, empty when cancelled.
+    Seam<void(QString& first, QString& second)> whichTeams{"whichTeams"};
+    // SplitMeetReminder (leaving the window that combines meets).
+    Seam<void()> splitMeetReminder{"splitMeetReminder"};
+
     // Requests of areas that are not built yet.
-    // LoadFinaPoints and ClearDivisions of the scoring set-up.
-    Seam<void()> loadFinaPoints{"loadFinaPoints", true};
-    Seam<void()> clearDivisions{"clearDivisions", true};
     // FrmEntriesWarning.Loader: `answer` holds the mode ("1" entries, "2" seeding) on entry and the
     // answer on return ("Y" = go to Enter Results); `dontShowAgain` set when its box was ticked.
     Seam<void(QString& answer, bool& dontShowAgain, qint16 count)> entriesWarning{"entriesWarning", true};

@@ -34,7 +34,8 @@ public:
         Notifier& n = notifier();
         clear(n.openMeetSetup, n.openNewMeetSetup, n.showMeetSetup, n.signIn, n.readCredentials,
               n.checkForUpgrade, n.manualUpgrade, n.chooseNetworkLevel, n.exitProgram, n.loadFinaPoints,
-              n.clearDivisions, n.entriesWarning, n.enterResultsSetup, n.zipMeetBackup, n.checkSequences);
+              n.clearDivisions, n.getLetter, n.qualityScores, n.whichTeams, n.splitMeetReminder,
+              n.entriesWarning, n.enterResultsSetup, n.zipMeetBackup, n.checkSequences);
     }
     template <typename... Seams> explicit Unanswered(Seams&... seams) { clear(seams...); }
     ~Unanswered()

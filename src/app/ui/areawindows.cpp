@@ -6,6 +6,8 @@
 #include "events/ui/sessionwindows.h"
 #include "meet/ui/cataloguewindows.h"
 #include "meet/ui/meetwindows.h"
+#include "scoring/ui/scoringwindows.h"
+#include "seeding/ui/seedingwindows.h"
 
 // One line per area: each area's registration function registers its windows and commands and
 // answers the requests it owns. Kept in one place so the linker keeps every area's windows.
@@ -17,4 +19,6 @@ void registerAreaWindows()
     registerEventWindows();
     registerSessionWindows();
     registerEntryWindows();
+    registerScoringWindows();
+    registerSeedingWindows();
 }

@@ -1,0 +1,75 @@
+#include "scoring/ui/scoringwindows.h"
+
+#include "platform/ui/modalrunner.h"
+#include "scoring/agegroups.h"
+#include "scoring/divisions.h"
+#include "scoring/powerpoints.h"
+#include "scoring/ui/formpointvalues.h"
+#include "scoring/ui/frmages.h"
+#include "scoring/ui/frmdivisions.h"
+#include "scoring/ui/frmgetletter.h"
+#include "scoring/ui/frmmastersages.h"
+#include "scoring/ui/frmmasterspreference.h"
+#include "scoring/ui/frmmultdiv.h"
+#include "scoring/ui/frmpoints.h"
+#include "scoring/ui/frmqualityscores.h"
+#include "scoring/ui/frmwhichteams.h"
+#include "store/notifier.h"
+
+namespace
+{
+// A window with no arguments: shown modally as loaded, unloaded when it has closed.
+template <class T> void showModal()
+{
+    T* w = form<T>();
+    runModal(w);
+    if (w->isLoaded())
+        w->unloadWindow();
+}
+
+template <class T> void registerWindow(const char* name)
+{
+    WindowRegistry::registerFactory(QString::fromLatin1(name), [] { return new T; });
+    WindowRegistry::setCommand(QString::fromLatin1(name), [] { showModal<T>(); });
+}
+} // namespace
+
+void registerScoringWindows()
+{
+    // Opened by name (WindowRegistry::open): the scoring screen's editors, the event list's masters
+    // screens, and the two older dialogs that nothing opens.
+    registerWindow<frmpoints>("frmpoints");
+    registerWindow<frmdivisions>("frmdivisions");
+    registerWindow<FrmAges>("FrmAges");
+    registerWindow<frmmastersages>("frmmastersages");
+    registerWindow<FrmMastersPreference>("FrmMastersPreference");
+    registerWindow<FormPointValues>("FormPointValues");
+    WindowRegistry::registerFactory(QStringLiteral("frmmultdiv"), [] { return new frmmultdiv; });
+    WindowRegistry::registerFactory(QStringLiteral("FrmQualityScores"), [] { return new FrmQualityScores; });
+    WindowRegistry::registerFactory(QStringLiteral("frmWhichTeams"), [] { return new frmWhichTeams; });
+    WindowRegistry::registerFactory(QStringLiteral("frmGetLetter"), [] { return new frmGetLetter; });
+
+    Notifier& n = notifier();
+    n.loadFinaPoints.answer([] { LoadFinaPoints(); });
+    n.clearDivisions.answer([] { ClearDivisions(); });
+    n.getLetter.answer(&GetLetter);
+    n.qualityScores.answer(&qualityScoresLoading);
+    n.whichTeams.answer(&whichTeams);
+    n.splitMeetReminder.answer([] { SplitMeetReminder(); });
+}
+
+void qualityScoresLoading(qint16& method, qint16& size)
+{
+    form<FrmQualityScores>()->Loading(method, size);
+}
+
+void whichTeams(QString& first, QString& second)
+{
+    form<frmWhichTeams>()->WhichTeams(first, second);
+}
+
+void GetLetter(QString& letter, QString& age, QString& sex, qint16& multiAge, qint16& ev,
+               QString& multiLetter)
+{
+    form<frmGetLetter>()->GetLetter(letter, age, sex, multiAge, ev, multiLetter);
+}
