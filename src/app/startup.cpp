@@ -36,17 +36,15 @@ bool isZero(const QVariant& v)
     return v.isNull() || Val(v.toString()) == 0;
 }
 
-// A meet folder whose setup copy cannot be read, or is empty, gets the program folder's copy.
+// A meet folder whose setup copy is missing or damaged gets the program folder's copy.
 void ensureMeetSetupCopy()
 {
     const QString folder = setupMeetFolderName(meetState().SetupValues);
     if (folder.isEmpty())
         return;
     const QString meetCopy = meetSetupPath(folder);
-    QFile f(meetCopy);
-    if (f.open(QIODevice::ReadOnly) && !f.readLine().isEmpty())
+    if (readWholeSetupCopy(meetCopy) || !readWholeSetupCopy(rootSetupPath()))
         return;
-    f.close();
     const QString target = QFileInfo(meetCopy).absolutePath() + QStringLiteral("/SETUP.QV");
     // A copy that fails leaves the meet folder as it was.
     if (QFileInfo::exists(meetCopy))

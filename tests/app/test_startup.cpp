@@ -153,6 +153,51 @@ TEST_F(StartupTest, TheStartUpRepairsSessionsEntryLettersRelayLegsAndLanes)
     EXPECT_EQ(again.scalar(QStringLiteral("SELECT count(*) FROM relaynames WHERE EVENT = 6")).toInt(), 1);
 }
 
+TEST_F(StartupTest, ADamagedRootSetupIsNeverSavedOverTheMeetsGoodCopy)
+{
+    // The meet's own copy, whole; the root copy damaged in one of the ways a crash or a full disk
+    // leaves it.
+    QStringList meet(86);
+    setFirstRunDefaults(meet);
+    meet[SetupMeetName] = QStringLiteral("SPRING INVITATIONAL");
+    meet[SetupHostTeam] = QStringLiteral("SHRK");
+    meet[SetupSpare85] = QStringLiteral("kept");
+    QStringList rootLines;
+    rootLines << QStringLiteral("85");
+    for (int i = 1; i <= 85; ++i)
+        rootLines << meet[i];
+    struct Case {
+        const char* name;
+        QStringList lines;
+    } cases[] = {
+        {"cut to 10 lines", rootLines.mid(0, 10)},
+        {"count 28 over 85 lines", QStringList{QStringLiteral("28")} + rootLines.mid(1)},
+        {"three 5 MB lines",
+         rootLines.mid(0, 3) + QStringList(3, QString(5 << 20, QLatin1Char('x'))) + rootLines.mid(6)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedState(); // closes the previous round's meet
+        QDir(home()).removeRecursively();
+        QDir().mkpath(path(QStringLiteral("data1")));
+        ASSERT_TRUE(writeSetupCopy(path(QStringLiteral("data1/setup.qv")), meet));
+        ASSERT_TRUE(writeLines1252(path(QStringLiteral("setup.qv")), c.lines));
+        start();
+
+        for (const char* copy : {"data1/setup.qv", "setup.qv"}) {
+            const QString file = path(QString::fromLatin1(copy));
+            const QStringList lines = readLines1252(file).value_or(QStringList());
+            ASSERT_EQ(lines.size(), 86) << copy;
+            EXPECT_EQ(lines[SetupMeetName], QStringLiteral("SPRING INVITATIONAL")) << copy;
+            EXPECT_EQ(lines[SetupHostTeam], QStringLiteral("SHRK")) << copy;
+            EXPECT_EQ(lines[SetupSpare85], QStringLiteral("kept")) << copy;
+            EXPECT_EQ(lines[SetupMeetFolder], QStringLiteral("data1")) << copy;
+            EXPECT_LT(QFileInfo(file).size(), 10000) << copy;
+        }
+        verifyPrompts();
+    }
+}
+
 TEST_F(StartupTest, ADatabaseThatCannotBeOpenedIsReportedOnceAndTheMeetListOffered)
 {
     QDir(home()).mkpath(QStringLiteral("data1"));

@@ -124,14 +124,42 @@ TEST_F(SetupFile, ShortMeetCopyKeepsTheLaterElements)
     EXPECT_EQ(values()[40], "meet40");
     EXPECT_EQ(values()[41], "old42") << "element 41 keeps its value";
     EXPECT_EQ(values()[85], "old86");
+}
 
-    // A file shorter than its count fills what it has.
-    writeSetupLines(path("data1/setup.qv"), QStringLiteral("85"), elements(QStringLiteral("cut"), 30));
-    values() = elements(QStringLiteral("old"), 86);
-    values()[SetupMeetFolder] = QStringLiteral("data1");
-    getsetup(values());
-    EXPECT_EQ(values()[30], "cut30");
-    EXPECT_EQ(values()[31], "old32");
+TEST_F(SetupFile, ADamagedCopyIsNotReadAndTheOtherCopyIsUsed)
+{
+    QStringList root = elements(QStringLiteral("root"), 85);
+    root[SetupMeetFolder - 1] = QStringLiteral("data1");
+    writeSetupLines(path("setup.qv"), QStringLiteral("85"), root);
+    QStringList whole = elements(QStringLiteral("meet"), 85);
+    whole[SetupMeetFolder - 1] = QStringLiteral("data1");
+    QStringList longLine = whole;
+    longLine[4] = QString(MaxSetupLineLength + 1, QLatin1Char('x'));
+    struct Case {
+        const char* name;
+        QString count;
+        QStringList lines;
+    } cases[] = {
+        {"cut short of its count", QStringLiteral("85"), whole.mid(0, 30)},
+        {"count below its lines", QStringLiteral("28"), whole},
+        {"count above its lines", QStringLiteral("86"), whole},
+        {"a line longer than any element", QStringLiteral("85"), longLine},
+    };
+    for (const Case& c : cases) {
+        writeSetupLines(path("data1/setup.qv"), c.count, c.lines);
+        values() = elements(QStringLiteral("old"), 86);
+        values()[SetupMeetFolder] = QStringLiteral("data1");
+        getsetup(values());
+        EXPECT_EQ(values()[1], "root1") << c.name;
+        EXPECT_EQ(values()[85], "root85") << c.name;
+        // Nor is a damaged network copy: the operator's values stay.
+        meetState().NetworkUserLevel = 2;
+        writeSetupLines(path("data0/setup.qv"), c.count, c.lines);
+        values() = elements(QStringLiteral("old"), 86);
+        getsetup(values());
+        EXPECT_EQ(values()[1], "old2") << c.name;
+        meetState().NetworkUserLevel = 1;
+    }
 }
 
 TEST_F(SetupFile, TrailingBlanksOfTheMeetFolderAreIgnoredAndNotSaved)
