@@ -3,6 +3,7 @@
 #include "app/mainservices.h"
 #include "common/timerport.h"
 #include "common/val.h"
+#include "meet/restore.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
@@ -178,6 +179,8 @@ void runStartup(StartupHost& host)
         if (values.size() > SetupMeetFolder)
             values[SetupMeetFolder].clear();
         prepareStartupSetup();
+        // Work folders that a restore cut short by a crash left behind.
+        removeStaleRestoreFolders();
 
         // The meet database, brought to the current tables and fields, then compacted.
         skippingFailures([] { initialize(); });

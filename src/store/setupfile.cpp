@@ -57,20 +57,27 @@ QString setupMeetFolderName(const QStringList& values)
     return isMeetFolderName(name) ? name : QString();
 }
 
+bool isWholeSetupCopy(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return false;
+    const int n = ValInt(lines.at(0));
+    if (n <= 0 || n != lines.size() - 1)
+        return false;
+    for (const QString& line : lines)
+        if (line.size() > MaxSetupLineLength)
+            return false;
+    return true;
+}
+
 std::optional<QStringList> readWholeSetupCopy(const QString& file)
 {
     const QFileInfo info(file);
     if (!info.isFile() || info.size() > MaxSetupFileBytes)
         return std::nullopt;
     std::optional<QStringList> lines = readLines1252(file);
-    if (!lines || lines->isEmpty())
+    if (!lines || !isWholeSetupCopy(*lines))
         return std::nullopt;
-    const int n = ValInt(lines->at(0));
-    if (n <= 0 || n != lines->size() - 1)
-        return std::nullopt;
-    for (const QString& line : std::as_const(*lines))
-        if (line.size() > MaxSetupLineLength)
-            return std::nullopt;
     return lines;
 }
 

@@ -30,6 +30,9 @@ void savesetup(QStringList& values);
 inline constexpr int MaxSetupLineLength = 4096;
 inline constexpr qint64 MaxSetupFileBytes = qint64(SetupElementCount + 1) * (MaxSetupLineLength + 2);
 
+// Whether `lines` (count line first) make a whole copy.
+bool isWholeSetupCopy(const QStringList& lines);
+
 // The lines of a whole copy (count line first), or nothing when the copy is missing or damaged.
 // Files larger than any whole copy are not read at all.
 std::optional<QStringList> readWholeSetupCopy(const QString& file);

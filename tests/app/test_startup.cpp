@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 using StartupTest = MainWindowTest;
 
@@ -196,6 +197,23 @@ TEST_F(StartupTest, ADamagedRootSetupIsNeverSavedOverTheMeetsGoodCopy)
         }
         verifyPrompts();
     }
+}
+
+TEST_F(StartupTest, WorkFoldersThatARestoreLeftBehindAreRemovedUnlessARestoreHoldsThem)
+{
+    // One left by a restore that was killed; one of a restore that runs in another program.
+    for (const char* f : {".restore-dead01/data1.mdb", ".restore-live01/data1.mdb"}) {
+        QDir().mkpath(QFileInfo(path(QString::fromLatin1(f))).absolutePath());
+        QFile file(path(QString::fromLatin1(f)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1 << 16, '\0'));
+    }
+    QLockFile running(path(QStringLiteral(".restore-live01.lock")));
+    ASSERT_TRUE(running.tryLock(0));
+    start();
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral(".restore-dead01"))));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral(".restore-dead01.lock"))));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral(".restore-live01/data1.mdb"))).isFile());
 }
 
 TEST_F(StartupTest, ADatabaseThatCannotBeOpenedIsReportedOnceAndTheMeetListOffered)
