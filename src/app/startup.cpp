@@ -8,6 +8,7 @@
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
 #include "platform/prompts.h"
+#include "store/databasecheck.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"
@@ -51,6 +52,27 @@ void ensureMeetSetupCopy()
     if (QFileInfo::exists(meetCopy))
         QFile::remove(meetCopy);
     QFile::copy(rootSetupPath(), target);
+}
+
+void reportDatabaseCheck(const DatabaseCheck& check, const LockWait& wait)
+{
+    const QString folder = meetState().MeetFolder;
+    const QString title = QString::fromLatin1(DatabaseCheckTitle);
+    switch (check.state) {
+    case DatabaseCheck::State::Damaged:
+        MsgBox(QString::fromLatin1(DamagedAtStartText).arg(folder, check.detail), vb::Critical, title);
+        break;
+    case DatabaseCheck::State::Locked:
+        MsgBox(QString::fromLatin1(LockedAtStartText).arg(folder).arg((wait.totalMs + 999) / 1000),
+               vb::Exclamation, title);
+        break;
+    case DatabaseCheck::State::ReadOnly:
+        MsgBox(QString::fromLatin1(ReadOnlyAtStartText).arg(folder), vb::Exclamation, title);
+        break;
+    default:
+        // An unopenable file is reported once, at the end of start-up (databaseNotOpened).
+        break;
+    }
 }
 
 void checkCredentials()
@@ -154,6 +176,12 @@ void removeDuplicateRelayLegs()
     }
 }
 
+LockWait& startupLockWait()
+{
+    static LockWait wait;
+    return wait;
+}
+
 void runStartup(StartupHost& host)
 {
     MeetState& s = meetState();
@@ -182,13 +210,27 @@ void runStartup(StartupHost& host)
         // Work folders that a restore cut short by a crash left behind.
         removeStaleRestoreFolders();
 
-        // The meet database, brought to the current tables and fields, then compacted.
-        skippingFailures([] { initialize(); });
-        skippingFailures([] { UpdateDatabase(); });
+        // The meet database is judged before anything writes to it: a damaged or locked file is
+        // reported and left closed, a read-only one reported and opened without the writing steps.
+        const DatabaseCheck check = checkDatabaseFile(meetDatabasePath(), startupLockWait(),
+                                                      [&host](bool on) { host.waitingForDatabase(on); });
+        reportDatabaseCheck(check, startupLockWait());
+        const bool writable =
+            check.state == DatabaseCheck::State::Missing || check.state == DatabaseCheck::State::Sound;
+        const bool openable = writable || check.state == DatabaseCheck::State::ReadOnly;
+
+        // The meet database, brought to the current tables and fields, then compacted once.
+        if (writable) {
+            CompactionHold hold;
+            skippingFailures([] { initialize(); });
+            skippingFailures([] { UpdateDatabase(); });
+        }
         savesetup(values);
-        OpenDB();
+        if (openable)
+            OpenDB();
         skippingFailures([] { ensureMeetSetupCopy(); });
-        skippingFailures([] { repair(); });
+        if (writable)
+            skippingFailures([] { repair(); });
 
         // An accepted upgrade ends the program inside the check.
         if (mainServices().checkForUpgrade)
@@ -215,10 +257,13 @@ void runStartup(StartupHost& host)
         skippingFailures([] { OpenTimerPort(0); });
         s.PrintSizePercent = printSizePercentOf(values[SetupPrintSize]);
 
-        skippingFailures([] { FILLDQ(); });
+        // The DQ list and the sync ids reopen the database: not one that was left closed.
+        if (openable)
+            skippingFailures([] { FILLDQ(); });
         host.numentries();
         host.saveSizes();
-        skippingFailures([] { AssignDbids(); });
+        if (openable)
+            skippingFailures([] { AssignDbids(); });
 
         // Repairs, on the main computer (always the case here).
         if (s.NetworkUserLevel == 1) {
@@ -230,7 +275,9 @@ void runStartup(StartupHost& host)
             skippingFailures([] { mainServices().loadFinaPoints(); });
 
         s.StartupBusy = false;
-        skippingFailures([] { SETNetworkPaths(); });
+        // A meet database left closed would only make the report handle wait on it again.
+        if (openable)
+            skippingFailures([] { SETNetworkPaths(); });
     }
     if (!s.MeetDatabase)
         host.databaseNotOpened();

@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
+#include "store/databasecheck.h"
 #include "store/dqlist.h"
 #include "store/lanepatterns.h"
 #include "store/meetstate.h"
@@ -177,8 +178,7 @@ void widenStateAndLsc(Database& db)
         int width = 10;
         {
             Statement st =
-                db.prepare(QStringLiteral("SELECT rowid, state, lsc FROM %1")
-                               .arg(quoteIdentifier(name)));
+                db.prepare(QStringLiteral("SELECT rowid, state, lsc FROM %1").arg(quoteIdentifier(name)));
             while (st.step()) {
                 Row r{st.value(0).toLongLong(), st.value(1).toString(), st.value(2).toString()};
                 width = std::max({width, static_cast<int>(r.state.size()), static_cast<int>(r.lsc.size())});
@@ -357,12 +357,40 @@ void SETNetworkPaths()
         s.ReportDatabase = Database::open(s.ReportDatabasePath);
 }
 
+namespace
+{
+int g_compactionHolds = 0;
+int g_compactions = 0;
+} // namespace
+
+CompactionHold::CompactionHold()
+{
+    ++g_compactionHolds;
+}
+
+CompactionHold::~CompactionHold()
+{
+    --g_compactionHolds;
+}
+
+int meetCompactionCount()
+{
+    return g_compactions;
+}
+
 void repair()
 {
+    repairWithOutcome();
+}
+
+CompactionOutcome repairWithOutcome()
+{
+    CompactionOutcome outcome;
     MeetState& s = meetState();
     if (s.NetworkUserLevel != 1) {
         NotAllowed();
-        return;
+        outcome.refusal = QStringLiteral("Network user without permission to use this feature.");
+        return outcome;
     }
     BusyPointer busy;
     closeHandle(s.MeetDatabase);
@@ -370,20 +398,25 @@ void repair()
     processEvents();
     const QString folder = setupMeetFolderName(s.SetupValues);
     const QString file = meetDatabasePath();
-    if (!file.isEmpty() && QFileInfo(file).isFile()) {
+    if (g_compactionHolds == 0 && !file.isEmpty() && QFileInfo(file).isFile()) {
         const QString folderPath = meetFolderPath(s.BasePath, folder);
         removeWorkFile(folderPath);
         // The layer puts the compacted copy in place only once it is whole and checked; on any
         // failure the database stays as it was.
-        ignoringErrors([&] {
+        try {
+            ++g_compactions;
             Database::compactFile(file, folderPath + QLatin1Char('/') + QString::fromLatin1(kWorkFileName));
-        });
+            outcome.compacted = true;
+        } catch (const DbError& e) {
+            outcome.refusal = e.message();
+        }
         removeWorkFile(folderPath);
     }
     processEvents();
     if (!folder.isEmpty())
         s.MeetFolder = folder;
     OpenDB();
+    return outcome;
 }
 
 void maintainDatabase()
@@ -395,12 +428,31 @@ void maintainDatabase()
         NotAllowed();
         return;
     }
-    repair();
+    const CompactionOutcome outcome = repairWithOutcome();
     closeHandle(s.MeetDatabase);
     const QString file = meetDatabasePath();
     if (!file.isEmpty() && QFileInfo(file).isFile())
         ignoringErrors([&] { s.MeetDatabase = Database::open(file); });
-    MsgBox(QString::fromLatin1(kDataBaseChecked), vb::OKOnly, QString());
+    QString check = QStringLiteral("ok");
+    if (!s.MeetDatabase) {
+        check = QStringLiteral("The meet database could not be opened.");
+    } else {
+        try {
+            check = integrityCheck(*s.MeetDatabase);
+        } catch (const DbError& e) {
+            check = e.message();
+        }
+    }
+    const QString title = QString::fromLatin1(MaintainTitle);
+    if (check != QLatin1String("ok"))
+        MsgBox(QString::fromLatin1(DamagedDatabaseText).arg(check), vb::Critical, title);
+    else if (!outcome.compacted)
+        MsgBox(QString::fromLatin1(NotCompactedText)
+                   .arg(outcome.refusal.isEmpty() ? QStringLiteral("The meet database was not found.")
+                                                  : outcome.refusal),
+               vb::Exclamation, title);
+    else
+        MsgBox(QString::fromLatin1(kDataBaseChecked), vb::OKOnly, QString());
 }
 
 void SetMeetVars()

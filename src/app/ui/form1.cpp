@@ -17,6 +17,7 @@
 #include "platform/ui/basewindow.h"
 #include "platform/ui/controls.h"
 #include "store/combinedevents.h"
+#include "store/databasecheck.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
@@ -371,7 +372,8 @@ void Form1::buildBody()
         ctl::button(body, QStringLiteral("CmdCancelNetwork"), QStringLiteral("Cancel Network Connection"));
     CmdCancelNetwork->setGeometry(left, top, 300, 30);
 
-    Label4 = ctl::label(body, QStringLiteral("Label4"), QStringLiteral("Checking available meets. One moment..."));
+    Label4 =
+        ctl::label(body, QStringLiteral("Label4"), QStringLiteral("Checking available meets. One moment..."));
     Label4->setGeometry(left + 320, top, 300, 30);
     Label4->setVisible(false);
 
@@ -433,6 +435,14 @@ void Form1::databaseNotOpened()
            QString::fromLatin1(kDatabaseNotOpenedTitle));
     if (MenuHandler h = menuHandler(QStringLiteral("mnuSelectMeet")))
         h();
+}
+
+void Form1::waitingForDatabase(bool waiting)
+{
+    if (waiting)
+        showProgress(QString::fromLatin1(WaitingForLockText));
+    else
+        closeProgress();
 }
 
 // ---- counts and title

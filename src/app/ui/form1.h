@@ -100,6 +100,7 @@ public:
     void setSyncSwitchCaption(bool syncOn) override;
     void saveSizes() override;
     void databaseNotOpened() override;
+    void waitingForDatabase(bool waiting) override;
 
     // UpgradeHost
     void saveSetup() override;
