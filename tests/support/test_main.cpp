@@ -1,4 +1,4 @@
-#include <QApplication>
+#include "app/ui/corvalenapplication.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +20,14 @@ extern "C" const char* __ubsan_default_options()
 }
 #endif
 
-// Every test executable runs with one QApplication (headless under QT_QPA_PLATFORM=offscreen), so
-// logic and window tests share the same main.
+// Every test executable runs with the program's application object (headless under
+// QT_QPA_PLATFORM=offscreen), so logic and window tests share the same main and the same event
+// delivery as the program.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    CorvalenApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvalen"));
     QApplication::setOrganizationName(QStringLiteral("Corvalen"));
     ::testing::InitGoogleTest(&argc, argv);
