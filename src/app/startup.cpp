@@ -8,6 +8,7 @@
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
 #include "platform/prompts.h"
+#include "platform/textfile.h"
 #include "store/databasecheck.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
@@ -45,13 +46,14 @@ void ensureMeetSetupCopy()
     if (folder.isEmpty())
         return;
     const QString meetCopy = meetSetupPath(folder);
-    if (readWholeSetupCopy(meetCopy) || !readWholeSetupCopy(rootSetupPath()))
+    const std::optional<QStringList> root = readWholeSetupCopy(rootSetupPath());
+    if (readWholeSetupCopy(meetCopy) || !root)
         return;
-    const QString target = QFileInfo(meetCopy).absolutePath() + QStringLiteral("/SETUP.QV");
-    // A copy that fails leaves the meet folder as it was.
-    if (QFileInfo::exists(meetCopy))
-        QFile::remove(meetCopy);
-    QFile::copy(rootSetupPath(), target);
+    // Written through the text layer: a copy that fails (a full disk) leaves the folder as it was.
+    const QString target = QFileInfo(meetCopy).exists()
+                               ? meetCopy
+                               : QFileInfo(meetCopy).absolutePath() + QStringLiteral("/SETUP.QV");
+    writeLines1252(target, *root);
 }
 
 void reportDatabaseCheck(const DatabaseCheck& check, const LockWait& wait)

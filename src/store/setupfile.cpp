@@ -2,12 +2,14 @@
 
 #include "common/val.h"
 #include "platform/paths.h"
+#include "platform/savefailure.h"
 #include "platform/textfile.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <limits>
 
@@ -31,6 +33,25 @@ QString trimRight(const QString& s)
 bool fitsInt16(double v)
 {
     return v >= std::numeric_limits<qint16>::min() && v <= std::numeric_limits<qint16>::max();
+}
+} // namespace
+
+namespace
+{
+// Writes one copy; a copy that cannot be written is reported once, until a write of it succeeds
+// again, so that a full disk does not bring a message with every screen that saves.
+void writeCopyReported(const QString& file, const QStringList& values, const QString* element29Line = nullptr)
+{
+    static QSet<QString> failing;
+    if (writeSetupCopy(file, values, element29Line)) {
+        failing.remove(file);
+        return;
+    }
+    if (failing.contains(file))
+        return;
+    failing.insert(file);
+    reportNotSaved(QString::fromLatin1(SetupNotSavedWhat),
+                   QString::fromLatin1(FileNotWrittenReason).arg(QDir::toNativeSeparators(file)));
 }
 } // namespace
 
@@ -161,8 +182,8 @@ void savesetup(QStringList& values)
         values[SetupProgramVersion] = QString::fromLatin1(ProgramVersion);
         const QString folder = setupMeetFolderName(values);
         if (!folder.isEmpty() && QFileInfo(resolveCaseBlind(s.BasePath, folder)).isDir())
-            writeSetupCopy(meetSetupPath(folder), values);
-        writeSetupCopy(rootSetupPath(), values);
+            writeCopyReported(meetSetupPath(folder), values);
+        writeCopyReported(rootSetupPath(), values);
         return;
     }
     // A network operator keeps naming the remote meet folder of the connection in its own copy.
@@ -174,7 +195,7 @@ void savesetup(QStringList& values)
         if (last >= 1)
             kept = existing.at(last);
     }
-    writeSetupCopy(data0SetupPath(), values, &kept);
+    writeCopyReported(data0SetupPath(), values, &kept);
 }
 
 void setFirstRunDefaults(QStringList& values)
@@ -215,7 +236,7 @@ bool readRootSetupAtStartup(QStringList& values)
                 values[SetupMeetFolder] = named;
         }
     }
-    writeSetupCopy(root, values);
+    writeCopyReported(root, values);
     return true;
 }
 

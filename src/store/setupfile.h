@@ -10,7 +10,8 @@
 // setup.qv and its three copies: the root copy <BasePath>/setup.qv (its element 29 names the current
 // meet folder), the meet folder copy <BasePath>/<meet folder>/setup.qv, and a network operator's
 // private copy <ProgramFolder>/data0/setup.qv. Line 1 is the count (85), lines 2..86 the elements;
-// bytes in code page 1252, lines ended by CR LF. No call reports a missing or unwritable file.
+// bytes in code page 1252, lines ended by CR LF. A missing or damaged copy is not reported (the other
+// copy is read); a copy that cannot be written is.
 
 inline constexpr const char* SetupFileName = "setup.qv";
 
@@ -20,8 +21,11 @@ void getsetup(QStringList& values);
 
 // Writes `values` into the copies of the current mode (single user: meet folder copy and root copy,
 // element 29 trimmed and element 40 the program version; operator: the data0 copy only, keeping
-// the meet folder that copy names).
+// the meet folder that copy names). A copy that cannot be written keeps its previous content and is
+// reported (once, until it can be written again).
 void savesetup(QStringList& values);
+
+inline constexpr const char* SetupNotSavedWhat = "The setup file";
 
 // A copy is whole when its count line is a positive number, exactly that many element lines follow,
 // and no line is longer than any element can be (the widest name folders and files, which the file

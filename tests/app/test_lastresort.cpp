@@ -44,7 +44,9 @@ TEST_F(LastResort, AnErrorACommandLetsThroughIsReportedAndTheProgramGoesOn)
     };
     const Case cases[] = {
         {"database locked",
-         [] { throw DbError(DbErrc::Engine, QStringLiteral("database is locked"), SQLITE_BUSY, SQLITE_BUSY); },
+         [] {
+             throw DbError(DbErrc::Engine, QStringLiteral("database is locked"), SQLITE_BUSY, SQLITE_BUSY);
+         },
          QString::fromLatin1(LockedReason)},
         {"memory exhausted", [] { throw std::bad_alloc(); }, QString::fromLatin1(OutOfMemoryReason)},
     };
@@ -54,8 +56,8 @@ TEST_F(LastResort, AnErrorACommandLetsThroughIsReportedAndTheProgramGoesOn)
         SCOPED_TRACE(c.name);
         w->fault = c.fault;
         type(QStringLiteral("TxtName"), QStringLiteral("Smith"));
-        expectMsg(QString::fromLatin1(UnexpectedErrorTitle), QString::fromLatin1(UnexpectedErrorText).arg(c.why),
-                  vb::OK);
+        expectMsg(QString::fromLatin1(UnexpectedErrorTitle),
+                  QString::fromLatin1(UnexpectedErrorText).arg(c.why), vb::OK);
         click(QStringLiteral("CmdOK"));
         verifyPrompts();
         // The window is as the director left it.

@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "platform/savefailure.h"
+#include "platform/textfile.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
@@ -124,6 +126,39 @@ TEST_F(SetupFile, ShortMeetCopyKeepsTheLaterElements)
     EXPECT_EQ(values()[40], "meet40");
     EXPECT_EQ(values()[41], "old42") << "element 41 keeps its value";
     EXPECT_EQ(values()[85], "old86");
+}
+
+TEST_F(SetupFile, ACopyThatCannotBeWrittenKeepsItsContentAndIsReportedOnce)
+{
+    RecordingPrompts prompts;
+    values() = elements(QStringLiteral("v"), 86);
+    values()[0] = QStringLiteral("85");
+    values()[SetupMeetFolder] = QStringLiteral("data1");
+    QDir().mkpath(path("data1"));
+    savesetup(values());
+    const QByteArray root = readBytes(path("setup.qv"));
+    const QString rootFile = rootSetupPath();
+
+    // The disk fills under the root copy: the meet copy is written, the root copy kept and reported.
+    const TextWriteFault previous = setTextWriteFault([&](const QString& p) { return p == rootFile; });
+    values()[1] = QStringLiteral("changed");
+    savesetup(values());
+    savesetup(values());
+    EXPECT_EQ(readBytes(path("setup.qv")), root);
+    EXPECT_EQ(crlfLines(path("data1/setup.qv"))[1], "changed");
+    ASSERT_EQ(prompts.messages.size(), 1) << "once, not at every save";
+    EXPECT_EQ(prompts.messages[0].title, QString::fromLatin1(NotSavedTitle));
+    EXPECT_EQ(prompts.messages[0].prompt, QStringLiteral("The setup file was not saved.\r\r") +
+                                              QString::fromLatin1(FileNotWrittenReason).arg(rootFile));
+
+    // Room again: saved, and a later failure is reported anew.
+    setTextWriteFault(previous);
+    savesetup(values());
+    EXPECT_EQ(crlfLines(path("setup.qv"))[1], "changed");
+    setTextWriteFault([&](const QString& p) { return p == rootFile; });
+    savesetup(values());
+    setTextWriteFault(previous);
+    EXPECT_EQ(prompts.messages.size(), 2);
 }
 
 TEST_F(SetupFile, ADamagedCopyIsNotReadAndTheOtherCopyIsUsed)
