@@ -69,7 +69,7 @@ void reportDatabaseCheck(const DatabaseCheck& check, const LockWait& wait)
                vb::Exclamation, title);
         break;
     case DatabaseCheck::State::ReadOnly:
-        MsgBox(QString::fromLatin1(ReadOnlyAtStartText).arg(folder), vb::Exclamation, title);
+        reportReadOnlyOnce(meetDatabasePath(), folder);
         break;
     default:
         // An unopenable file is reported once, at the end of start-up (databaseNotOpened).

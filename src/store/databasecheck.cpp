@@ -3,10 +3,12 @@
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "platform/db/statement.h"
+#include "platform/prompts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSet>
 #include <QThread>
 
 #include <sqlite3.h>
@@ -24,13 +26,25 @@ QString firstLines(Database& db, const QString& pragma)
     return lines.join(QLatin1Char('\r'));
 }
 
-bool writable(const QString& path)
+} // namespace
+
+bool databaseWritable(const QString& path)
 {
     const QFileInfo file(path);
     // The journal beside the file needs its folder writable too.
     return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
 }
-} // namespace
+
+void reportReadOnlyOnce(const QString& path, const QString& meetFolder)
+{
+    static QSet<QString> reported;
+    const QString key = QFileInfo(path).absoluteFilePath();
+    if (reported.contains(key))
+        return;
+    reported.insert(key);
+    MsgBox(QString::fromLatin1(ReadOnlyAtStartText).arg(meetFolder), vb::Exclamation,
+           QString::fromLatin1(DatabaseCheckTitle));
+}
 
 QString integrityCheck(Database& db)
 {
@@ -62,7 +76,7 @@ DatabaseCheck checkDatabaseFile(const QString& path, const LockWait& wait,
                 ownTimeout = db->connection()->busyTimeout();
                 db->setBusyTimeout(stepMs);
             }
-            if (!writable(path)) {
+            if (!databaseWritable(path)) {
                 check.state = DatabaseCheck::State::ReadOnly;
                 break;
             }

@@ -34,6 +34,13 @@ struct LockWait {
 DatabaseCheck checkDatabaseFile(const QString& path, const LockWait& wait = LockWait(),
                                 const std::function<void(bool waiting)>& waiting = {});
 
+// Whether this computer may write to the file and to its folder (where the journal goes).
+bool databaseWritable(const QString& path);
+
+// Reports a read-only meet database (ReadOnlyAtStartText), once per file in a run: every open of it
+// (start-up, Select Meet, a restore) calls this, and the director hears of it once.
+void reportReadOnlyOnce(const QString& path, const QString& meetFolder);
+
 // SQLite's full integrity check of an open database: "ok", or its first complaints (a few lines).
 // Throws DbError when the check cannot run.
 QString integrityCheck(Database& db);

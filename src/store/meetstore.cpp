@@ -342,6 +342,9 @@ void OpenDB()
     const QString file = meetDatabasePath();
     if (!file.isEmpty() && QFileInfo(file).isFile())
         ignoringErrors([&] { s.MeetDatabase = Database::open(file); });
+    // Nothing could be saved in it: the director hears of it at the first open, not at each save.
+    if (s.MeetDatabase && !databaseWritable(file))
+        reportReadOnlyOnce(file, setupMeetFolderName(s.SetupValues));
     ignoringErrors([] { SETNetworkPaths(); });
 }
 

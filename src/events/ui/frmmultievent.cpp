@@ -3,6 +3,7 @@
 #include "common/val.h"
 #include "events/subgroups.h"
 #include "platform/db/database.h"
+#include "platform/savefailure.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
@@ -262,26 +263,30 @@ void FrmMultiEvent::CmdOK_Click()
     case SubGroupFault::None:
         break;
     }
+    const QString what = QString::fromLatin1(kNotSaved);
     if (groups.size() < 2) {
         if (MsgBox(QString::fromLatin1(kQuestionD), vb::YesNo + vb::Information + vb::DefaultButton2,
                    title) == vb::Yes)
             return;
-        RemoveSubGroups(m_evv);
+        if (!savedOrReported(what, [this] { RemoveSubGroups(m_evv); }))
+            return;
     } else {
-        WriteSubGroups(m_evv, groups, m_prelimFinal);
+        if (!savedOrReported(what, [&] { WriteSubGroups(m_evv, groups, m_prelimFinal); }))
+            return;
         if (s_reminders < 3) {
             MsgBox(QString::fromLatin1(kMessageE), vb::Critical, QString::fromLatin1(kCheckCarefully));
             ++s_reminders;
         }
     }
-    MarkEventRowsChanged(m_evv);
+    if (!savedOrReported(what, [this] { MarkEventRowsChanged(m_evv); }))
+        return;
     hide();
 }
 
 void FrmMultiEvent::RemoveSubs()
 {
-    RemoveSubGroups(m_evv);
-    hide();
+    if (savedOrReported(QString::fromLatin1(kNotSaved), [this] { RemoveSubGroups(m_evv); }))
+        hide();
 }
 
 void FrmMultiEvent::Command1_Click()

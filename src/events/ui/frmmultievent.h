@@ -35,6 +35,7 @@ public:
 
     static constexpr const char* kCaption = "Multi Event";
     static constexpr const char* kReminder = "Reminder";
+    static constexpr const char* kNotSaved = "The sub age groups of this event";
     static constexpr const char* kMessageA = "Age groups must not overlap, there must be no gaps.\r\rThe age "
                                              "range for this event if from age %1 to %2.";
     static constexpr const char* kMessageB =
