@@ -17,6 +17,7 @@ int main(int argc, char* argv[])
     installReportServices();
 
     Form1 w;
+    w.setArguments(QCoreApplication::arguments());
     // Ends the program also when asked before the event loop runs (an upgrade handed over at start-up).
     w.setEndProgram([] {
         if (QThread::currentThread()->loopLevel() > 0)

@@ -53,8 +53,6 @@ MainCounts countMeet(Database& db)
 
 QString meetLineCaption(const QString& meetName, const QString& start, const QString& dateFormat)
 {
-    QString name = meetName;
-    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
     QString date;
     QDate d = QDateTime::fromString(start, QStringLiteral("yyyy-MM-dd HH:mm:ss")).date();
     if (!d.isValid())
@@ -62,7 +60,7 @@ QString meetLineCaption(const QString& meetName, const QString& start, const QSt
     if (d.isValid())
         date = d.toString(dateFormat == QLatin1String("dd/mm/yyyy") ? QStringLiteral("dd/MM/yyyy")
                                                                     : QStringLiteral("MM/dd/yyyy"));
-    return QStringLiteral("Meet Name:   ") + name + QStringLiteral("   ") + date;
+    return QStringLiteral("Meet Name:   ") + meetName + QStringLiteral("   ") + date;
 }
 
 QString mainCaptionText()

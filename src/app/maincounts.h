@@ -22,8 +22,9 @@ MainCounts countMeet(Database& db);
 // name, and a registration number of at least 3 characters. Empty fields fail.
 bool athleteHasSyncData(const Recordset& athlete);
 
-// The meet line: "Meet Name:   " + name with each "&" doubled + "   " + start date in dateFormat
-// ("mm/dd/yyyy" or "dd/mm/yyyy"). `start` is the stored date text.
+// The meet line as shown: "Meet Name:   " + name + "   " + start date in dateFormat ("mm/dd/yyyy" or
+// "dd/mm/yyyy"). `start` is the stored date text. The label showing it takes no access key, so an
+// "&" of the name is shown as it is.
 QString meetLineCaption(const QString& meetName, const QString& start, const QString& dateFormat);
 
 // The main window's title for the current state (NetworkUserLevel, setup element 29, MeetName).

@@ -19,6 +19,13 @@
 
 #include <utility>
 
+#ifndef CORVALEN_UPGRADE_BASE_ADDRESS
+#define CORVALEN_UPGRADE_BASE_ADDRESS ""
+#endif
+#ifndef CORVALEN_UPGRADE_TEST_BASE_ADDRESS
+#define CORVALEN_UPGRADE_TEST_BASE_ADDRESS ""
+#endif
+
 namespace
 {
 
@@ -44,6 +51,7 @@ const QString MsgChecking = QStringLiteral("Checking web site for Upgrades....")
 const QString TitleNewUpgrade = QStringLiteral("Reminder - NEW FREE UPGRADE");
 const QString MsgUnableToConnect = QStringLiteral("Unable to connect to web site for possible upgrade...");
 const QString MsgLatest = QStringLiteral("You already have the latest version available.");
+const QString MsgNotConfigured = QStringLiteral("Upgrades are not configured in this installation.");
 const QString TitleReadyToDownload = QStringLiteral("Ready to Download");
 const QString MsgReadyToDownload =
     QStringLiteral("Corvalen can download the upgrade file for you now.") + CR + CR +
@@ -87,6 +95,8 @@ const QString MsgNoUpgradeProgram = QStringLiteral("The Upgrade program %1 canno
                                     CR + CR +
                                     QStringLiteral("Corvalen has not been upgraded and goes on running.");
 
+// A fresh installation has no notes file: no upgrade has brought one yet.
+const QStringList NoNotesLines = {QStringLiteral("There are no upgrade notes yet.")};
 const QStringList NotesErrorLines = {
     QStringLiteral("ERROR READING FILE"), QStringLiteral(" "),
     QStringLiteral(" Please read these notes using FILE, READ UPGRADE NOTES.")};
@@ -162,12 +172,12 @@ void makeExecutable(const QString& path)
 
 QString UpgradeSettings::defaultProductionBase()
 {
-    return QStringLiteral("https://upgrade.corvalen.example");
+    return QStringLiteral(CORVALEN_UPGRADE_BASE_ADDRESS).trimmed();
 }
 
 QString UpgradeSettings::defaultTestBase()
 {
-    return QStringLiteral("https://upgrade-test.corvalen.example");
+    return QStringLiteral(CORVALEN_UPGRADE_TEST_BASE_ADDRESS).trimmed();
 }
 
 UpgradeSettings UpgradeSettings::load(const QString& programFolder)
@@ -179,8 +189,8 @@ UpgradeSettings UpgradeSettings::load(const QString& programFolder)
     const QString ini = resolveCaseBlind(programFolder, QStringLiteral("upgrade.ini"));
     if (QFileInfo::exists(ini)) {
         const QSettings file(ini, QSettings::IniFormat);
-        s.productionBase = file.value(QStringLiteral("BaseAddress"), s.productionBase).toString();
-        s.testBase = file.value(QStringLiteral("TestBaseAddress"), s.testBase).toString();
+        s.productionBase = file.value(QStringLiteral("BaseAddress"), s.productionBase).toString().trimmed();
+        s.testBase = file.value(QStringLiteral("TestBaseAddress"), s.testBase).toString().trimmed();
     }
     return s;
 }
@@ -199,6 +209,11 @@ UpgradeCheck::UpgradeCheck(UpgradeHost& host, UpgradeSettings settings)
         m_settings.testBase = UpgradeSettings::defaultTestBase();
     if (m_settings.publicKey.isEmpty())
         m_settings.publicKey = upgradesignature::builtInPublicKey();
+}
+
+bool UpgradeCheck::configured(bool testSource) const
+{
+    return !(testSource ? m_settings.testBase : m_settings.productionBase).trimmed().isEmpty();
 }
 
 QString UpgradeCheck::upgradeFolder() const
@@ -259,6 +274,12 @@ void UpgradeCheck::GETVERSION()
         return;
     }
     const bool testSource = meetState().UseTestUpgradeSource;
+    // Without an upgrade source there is nothing to ask: no message, no folder, no fetch.
+    if (!configured(testSource)) {
+        m_outcome = Outcome::NotConfigured;
+        meetState().UseTestUpgradeSource = false;
+        return;
+    }
     QDir().mkpath(upgradeFolder());
     m_host.showProgress(MsgChecking);
     clearUpgradeFolder();
@@ -301,6 +322,10 @@ void UpgradeCheck::Command1()
 {
     if (!allowed(true))
         return;
+    if (!configured(meetState().UseTestUpgradeSource)) {
+        tellNotConfigured();
+        return;
+    }
     GETVERSION();
     if (m_outcome == Outcome::HandedOver)
         return;
@@ -309,10 +334,21 @@ void UpgradeCheck::Command1()
         MsgBox(MsgLatest, vb::OKOnly, QString());
 }
 
+void UpgradeCheck::tellNotConfigured()
+{
+    m_outcome = Outcome::NotConfigured;
+    meetState().UseTestUpgradeSource = false;
+    MsgBox(MsgNotConfigured, vb::OKOnly + vb::Information, QString());
+}
+
 void UpgradeCheck::mnuupdate()
 {
     if (!allowed(true))
         return;
+    if (!configured(meetState().UseTestUpgradeSource)) {
+        tellNotConfigured();
+        return;
+    }
     if (MsgBox(MsgReadyToDownload, vb::YesNo + vb::Question, TitleReadyToDownload) == vb::Yes)
         UPGRADE();
 }
@@ -403,6 +439,10 @@ bool UpgradeCheck::UPGRADE()
 {
     if (!allowed(true)) {
         meetState().UseTestUpgradeSource = false;
+        return false;
+    }
+    if (!configured(meetState().UseTestUpgradeSource)) {
+        tellNotConfigured();
         return false;
     }
     m_host.saveSetup();
@@ -501,7 +541,10 @@ bool UpgradeCheck::UPGRADEManual()
 QStringList UpgradeCheck::upgradeNotes(const QString& folder)
 {
     QStringList lines;
-    QFile f(resolveCaseBlind(folder, NotesFileName));
+    const QString file = resolveCaseBlind(folder, NotesFileName);
+    if (!QFileInfo::exists(file))
+        return NoNotesLines;
+    QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return lines + NotesErrorLines;
     while (!f.atEnd()) {

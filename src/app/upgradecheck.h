@@ -18,12 +18,14 @@
 
 // Where the upgrade comes from and where it goes. Every member may be set for tests.
 struct UpgradeSettings {
-    QString productionBase; // base address of the maker's upgrade source
-    QString testBase;       // base address of the test source
+    QString productionBase; // base address of the maker's upgrade source; empty: none configured
+    QString testBase;       // base address of the test source; empty: none configured
     QByteArray publicKey;   // Ed25519 key (32 raw bytes or base64); empty: the key built into the program
     QString programFolder;  // empty: the current program folder
     QString installFolder;  // empty: the folder of the running executable
 
+    // The addresses this build was made with (build options CORVALEN_UPGRADE_BASE_ADDRESS and
+    // CORVALEN_UPGRADE_TEST_BASE_ADDRESS); empty when the build names none.
     static QString defaultProductionBase();
     static QString defaultTestBase();
 
@@ -55,6 +57,7 @@ public:
     enum class Outcome {
         None,
         NotAllowed,        // not the main computer
+        NotConfigured,     // no upgrade source is set in this installation
         NoConnection,      // no version text could be read
         Current,           // the offered version is not newer
         Declined,          // the director answered No
@@ -69,11 +72,14 @@ public:
 
     explicit UpgradeCheck(UpgradeHost& host, UpgradeSettings settings = UpgradeSettings());
 
-    // The version check (start-up, Command1, the test-source chord).
+    // The version check (start-up, Command1, the test-source chord). Without an address for the
+    // source it would ask, it does nothing and says nothing (outcome NotConfigured).
     void GETVERSION();
-    // "Check For Latest Free Upgrade": the check, then the note that the program is current.
+    // "Check For Latest Free Upgrade": the check, then the note that the program is current; without
+    // an upgrade source, the note that upgrades are not configured in this installation.
     void Command1();
-    // "Upgrade Corvalen": asks, then downloads without checking the version first.
+    // "Upgrade Corvalen": asks, then downloads without checking the version first (the same note
+    // without an upgrade source).
     void mnuupdate();
     // Download, check, unpack and hand over. True when handed over.
     bool UPGRADE();
@@ -83,17 +89,21 @@ public:
     QString DownloadedVersion() const { return m_downloadedVersion; }
     Outcome lastOutcome() const { return m_outcome; }
 
+    // Whether an address is set for the production (or the test) source.
+    bool configured(bool testSource) const;
     QString upgradeFolder() const;
     QString installFolder() const;
     QString versionUrl(bool testSource) const;
     QString archiveUrl(bool testSource) const;
 
     // FrmUpgradeNotes' Loader: the lines of `corvalennotes.txt` in `folder`, followed by the three
-    // error lines when the file cannot be read.
+    // error lines when the file cannot be read; a line saying there are none yet when no upgrade has
+    // brought the file.
     static QStringList upgradeNotes(const QString& folder);
 
 private:
     bool allowed(bool tellDirector);
+    void tellNotConfigured();
     bool checkAndUnpack();
     bool replaceUpgradeProgram();
     bool handOver();

@@ -4,7 +4,6 @@
 #include "common/val.h"
 #include "events/eventcatalogue.h"
 #include "platform/db/database.h"
-#include "store/combinedevents.h"
 #include "store/eventlines.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
@@ -13,6 +12,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
+
+#include <algorithm>
 
 namespace
 {
@@ -31,19 +33,21 @@ struct NumberField {
     const char* table;
     const char* field;
     bool isText;
-    bool isLink; // links move with the events but are not checked for collisions
+    bool isLink;       // links move with the events but are not checked for collisions
+    bool followsEvent; // bookkeeping of printing and deleted teams: moves only with an existing event
 };
 
-// The ten tables that refer to an event by its number, then the fields that point at one.
+// The ten tables that refer to an event by its number, the bookkeeping tables, then the fields
+// that point at one.
 const NumberField kNumberFields[] = {
-    {"events", "eventnum", false, false},      {"messages", "event", false, false},
-    {"cuts", "event", false, false},           {"cuts1", "event", false, false},
-    {"records", "event", false, false},        {"entries", "event", false, false},
-    {"sequence", "event", true, false},        {"allsequences", "evnum", false, false},
-    {"relaynames", "event", false, false},     {"splits", "event", false, false},
-    {"deletedentries", "EVENT", false, false}, {"printed", "EV", false, false},
-    {"labeltable", "EVNUM", true, false},      {"events", "combinedwith", true, true},
-    {"events", "CEvent", true, true},          {"entries", "combineevent", true, true},
+    {"events", "eventnum", false, false, false},     {"messages", "event", false, false, false},
+    {"cuts", "event", false, false, false},          {"cuts1", "event", false, false, false},
+    {"records", "event", false, false, false},       {"entries", "event", false, false, false},
+    {"sequence", "event", true, false, false},       {"allsequences", "evnum", false, false, false},
+    {"relaynames", "event", false, false, false},    {"splits", "event", false, false, false},
+    {"deletedentries", "EVENT", false, false, true}, {"printed", "EV", false, false, true},
+    {"labeltable", "EVNUM", true, false, true},      {"events", "combinedwith", true, true, false},
+    {"events", "CEvent", true, true, false},         {"entries", "combineevent", true, true, false},
 };
 
 bool hasField(const char* table, const char* field)
@@ -58,10 +62,16 @@ bool hasField(const char* table, const char* field)
 }
 
 // Text numbers count only when the whole trimmed text is digits (a gender word in CEvent is no
-// event number).
-bool textNumber(const QString& s, int& n)
+// event number); the older sequence table keeps its leading-digit reading.
+bool textNumber(const NumberField& f, const QString& s, int& n)
 {
     const QString t = s.trimmed();
+    if (QLatin1String(f.table) == QLatin1String("sequence")) {
+        if (t.isEmpty() || !t.at(0).isDigit())
+            return false;
+        n = ValInt(t);
+        return true;
+    }
     if (t.isEmpty())
         return false;
     for (QChar c : t)
@@ -72,61 +82,73 @@ bool textNumber(const QString& s, int& n)
     return ok;
 }
 
-int countInRange(const NumberField& f, int lo, int hi)
+// The event numbers a field holds between lo and hi.
+QSet<int> numbersIn(const NumberField& f, int lo, int hi)
 {
     const QString table = QString::fromLatin1(f.table);
     const QString field = QString::fromLatin1(f.field);
-    if (!f.isText)
-        return mdb()
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 BETWEEN ? AND ?").arg(table, field),
-                    {lo, hi})
-            .toInt();
-    int count = 0;
+    QSet<int> found;
+    if (!f.isText) {
+        Recordset rs = mdb().openRecordset(
+            QStringLiteral("SELECT DISTINCT %2 FROM %1 WHERE %2 BETWEEN ? AND ?").arg(table, field),
+            {lo, hi});
+        for (; !rs.eof(); rs.moveNext())
+            found.insert(rs.field(0).toInt());
+        return found;
+    }
     Recordset rs =
         mdb().openRecordset(QStringLiteral("SELECT %2 FROM %1 WHERE %2 IS NOT NULL").arg(table, field));
     for (; !rs.eof(); rs.moveNext()) {
         int n = 0;
-        if (textNumber(text(rs.field(0)), n) && n >= lo && n <= hi)
-            ++count;
+        if (textNumber(f, text(rs.field(0)), n) && n >= lo && n <= hi)
+            found.insert(n);
     }
-    return count;
+    return found;
 }
 
-// Moves the numbers lo..hi of one field by delta; returns the rows changed.
-int moveField(const NumberField& f, int lo, int hi, int delta, bool markEvents)
+// Moves the numbers lo..hi of one field by delta, only those in `only` when it is given; returns the
+// rows changed.
+int moveField(const NumberField& f, int lo, int hi, int delta, bool markEvents, const QSet<int>* only)
 {
     const QString table = QString::fromLatin1(f.table);
     const QString field = QString::fromLatin1(f.field);
-    if (!f.isText) {
+    if (!f.isText && !only) {
         const QString extra = markEvents ? QStringLiteral(", haschanged = -1") : QString();
         return mdb().execute(
             QStringLiteral("UPDATE %1 SET %2 = %2 + ?%3 WHERE %2 BETWEEN ? AND ?").arg(table, field, extra),
             {delta, lo, hi});
     }
-    int moved = 0;
     Recordset rs = mdb().openRecordset(
         QStringLiteral("SELECT rowid, %2 FROM %1 WHERE %2 IS NOT NULL").arg(table, field));
     QList<QPair<qint64, int>> changes;
     for (; !rs.eof(); rs.moveNext()) {
-        int n = 0;
-        const QString v = text(rs.field(1));
-        // the older sequence table keeps its leading-digit reading
-        const bool isSequence = table == QLatin1String("sequence");
-        if (isSequence) {
-            if (v.trimmed().isEmpty() || !v.trimmed().at(0).isDigit())
-                continue;
-            n = ValInt(v);
-        } else if (!textNumber(v, n)) {
+        int n = rs.field(1).toInt();
+        if (f.isText && !textNumber(f, text(rs.field(1)), n))
             continue;
-        }
-        if (n >= lo && n <= hi)
+        if (n >= lo && n <= hi && (!only || only->contains(n)))
             changes.append({rs.field(0).toLongLong(), n + delta});
     }
     rs.close();
+    int moved = 0;
     for (const auto& c : changes)
-        moved += mdb().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, field),
-                               {QString::number(c.second), c.first});
+        moved +=
+            mdb().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, field),
+                          {f.isText ? QVariant(QString::number(c.second)) : QVariant(c.second), c.first});
     return moved;
+}
+// A combined event's session label: a label that begins with a sex word is marked MIXED in its
+// place; the rest after the first blank stays as it stands (a one-word label stays whole).
+QString combinedSessionLabel(const QString& label)
+{
+    static const char* const kSexWords[] = {"BOYS", "GIRLS", "MIXED", "MENS", "WOMEN"};
+    constexpr int kLabelWidth = 40;
+    bool sexWord = false;
+    for (const char* w : kSexWords)
+        sexWord = sexWord || label.startsWith(QLatin1String(w));
+    if (!sexWord)
+        return label;
+    const int blank = label.indexOf(QLatin1Char(' '));
+    return (QStringLiteral("MIXED ") + (blank < 0 ? label : label.mid(blank + 1))).left(kLabelWidth);
 }
 } // namespace
 
@@ -203,31 +225,35 @@ RenumberResult renumberEvents(int start, int end, int amount, bool add)
         return result;
     }
     const int delta = add ? amount : -amount;
-    // The numbers the move takes that lie outside the range itself.
-    const int lo = add ? qMax(start + amount, end + 1) : start - amount;
-    const int hi = add ? end + amount : qMin(end - amount, start - 1);
-    for (const NumberField& f : kNumberFields) {
-        if (f.isLink || !hasField(f.table, f.field))
-            continue;
-        if (countInRange(f, lo, hi) > 0) {
-            result.outcome = RenumberResult::Collision;
-            result.collisionTable = QString::fromLatin1(f.table);
-            // the first number taken, for the message
-            for (int n = lo; n <= hi; ++n)
-                if (countInRange(f, n, n) > 0) {
-                    result.collisionNumber = n;
-                    break;
-                }
-            return result;
-        }
-    }
+    // The checks and the moves see one state of the meet.
     Transaction t(db);
+    // Only the numbers that moving rows take are looked up, and only outside the range (a number
+    // inside it is left by the row that holds it now). Bookkeeping rows never block a move.
+    for (const NumberField& f : kNumberFields) {
+        if (f.isLink || f.followsEvent || !hasField(f.table, f.field))
+            continue;
+        QList<int> targets;
+        for (int n : numbersIn(f, start, end))
+            if (n + delta < start || n + delta > end)
+                targets.append(n + delta);
+        std::sort(targets.begin(), targets.end());
+        for (int target : targets)
+            if (!numbersIn(f, target, target).isEmpty()) {
+                result.outcome = RenumberResult::Collision;
+                result.collisionTable = QString::fromLatin1(f.table);
+                result.collisionNumber = target;
+                return result;
+            }
+    }
+    // The bookkeeping of printing and deleted teams moves with the events that exist; rows of
+    // events deleted long ago stay where they are.
+    const QSet<int> existing = numbersIn(kNumberFields[0], start, end);
     QStringList moved;
     for (const NumberField& f : kNumberFields) {
         if (!hasField(f.table, f.field))
             continue;
         const bool markEvents = !f.isLink && QLatin1String(f.table) == QLatin1String("events");
-        const int n = moveField(f, start, end, delta, markEvents);
+        const int n = moveField(f, start, end, delta, markEvents, f.followsEvent ? &existing : nullptr);
         if (n > 0)
             moved << QStringLiteral("%1 %2.%3")
                          .arg(n)
@@ -347,7 +373,7 @@ void combineEvents(int source, int target)
             const qint64 id = rs.field(0).toLongLong();
             const QString ev = text(rs.field(1));
             rs.close();
-            const QString relabelled = SessionLineWithSex(ev, QStringLiteral("MIXED"));
+            const QString relabelled = combinedSessionLabel(ev);
             if (relabelled != ev)
                 db.execute(QStringLiteral("UPDATE allsequences SET Ev = ? WHERE rowid = ?"),
                            {relabelled, id});

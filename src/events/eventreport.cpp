@@ -1,6 +1,8 @@
 #include "events/eventreport.h"
 
+#include "common/reportheaders.h"
 #include "platform/db/database.h"
+#include "platform/prompts.h"
 #include "store/eventlines.h"
 #include "store/meetstate.h"
 
@@ -95,4 +97,17 @@ void fillEventListTable(bool combination)
                                 l.lanes.left(5), l.fee});
     }
     t.commit();
+}
+
+bool prepareEventListReport(bool combination)
+{
+    try {
+        fillEventListTable(combination);
+        SetReportHeader();
+        return true;
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("The event list cannot be printed:\r%1").arg(QString::fromUtf8(e.what())),
+               vb::Critical);
+        return false;
+    }
 }

@@ -7,3 +7,7 @@
 void fillEventListTable(bool combination);
 
 inline constexpr const char* EventListTable = "hstable6";
+
+// Fills the list and the report's page header for a printout; false when the meet could not be
+// read (told by MsgBox: "The event list cannot be printed:" and why).
+bool prepareEventListReport(bool combination);

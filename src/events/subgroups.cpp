@@ -2,6 +2,8 @@
 
 #include "common/val.h"
 #include "platform/db/database.h"
+#include "platform/prompts.h"
+#include "platform/savefailure.h"
 #include "store/meetstate.h"
 #include "store/syncids.h"
 
@@ -189,4 +191,113 @@ void MarkEventRowsChanged(qint16 evv)
     for (; !rs.eof(); rs.moveNext())
         giveIdWhenMissing(db, rs.field(0));
     txn.commit();
+}
+
+namespace
+{
+QString trimmedText(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+void tellFailure(const std::exception& e)
+{
+    MsgBox(QStringLiteral("The sub age groups could not be read or stored; nothing was changed.\r\r") +
+               failureReason(e),
+           vb::Exclamation);
+}
+} // namespace
+
+bool openSubGroups(qint16 evv, QString& caption)
+{
+    caption = QStringLiteral("# %1").arg(evv);
+    try {
+        Database& db = meetDb();
+        Recordset rs = db.openRecordset(
+            QStringLiteral("SELECT rowid AS rid, * FROM events WHERE eventnum = ? ORDER BY sub LIMIT 1"),
+            {evv});
+        if (rs.eof())
+            return true;
+        if (rs.field(QStringLiteral("agegroup")).isNull())
+            db.execute(QStringLiteral("UPDATE events SET agegroup = ' ' WHERE rowid = ?"),
+                       {rs.field(QStringLiteral("rid"))});
+        for (const char* f : {"eventsex", "agegroup", "eventdist", "strokename"})
+            caption += QLatin1Char(' ') + trimmedText(rs.field(QString::fromLatin1(f)));
+        return true;
+    } catch (const std::exception& e) {
+        tellFailure(e);
+        return false;
+    }
+}
+
+bool readSubGroups(qint16 evv, QVector<StoredSubGroup>& rows)
+{
+    rows.clear();
+    try {
+        Recordset rs = meetDb().openRecordset(
+            QStringLiteral("SELECT sublow, subhigh, subfinalheats, rounds, \"desc\" FROM events "
+                           "WHERE eventnum = ? ORDER BY sub"),
+            {evv});
+        for (; !rs.eof() && rows.size() < MaxSubGroups; rs.moveNext())
+            rows.push_back({trimmedText(rs.field(0)), trimmedText(rs.field(1)), trimmedText(rs.field(2)),
+                            trimmedText(rs.field(3)), trimmedText(rs.field(4))});
+        return true;
+    } catch (const std::exception& e) {
+        tellFailure(e);
+        return false;
+    }
+}
+
+bool storeSubGroups(qint16 evv, const QVector<SubGroup>& groups, bool prelimFinal)
+{
+    try {
+        Transaction t(meetDb());
+        if (groups.size() < 2)
+            RemoveSubGroups(evv);
+        else
+            WriteSubGroups(evv, groups, prelimFinal);
+        MarkEventRowsChanged(evv);
+        t.commit();
+        return true;
+    } catch (const std::exception& e) {
+        tellFailure(e);
+        return false;
+    }
+}
+
+bool clearSubGroups(qint16 evv)
+{
+    try {
+        RemoveSubGroups(evv);
+        return true;
+    } catch (const std::exception& e) {
+        tellFailure(e);
+        return false;
+    }
+}
+
+bool subGroupRange(qint16 evv, qint16& lo, qint16& hi)
+{
+    try {
+        Recordset rs = meetDb().openRecordset(
+            QStringLiteral(
+                "SELECT sublow, subhigh, low, high FROM events WHERE eventnum = ? ORDER BY val(sublow)"),
+            {evv});
+        if (rs.eof())
+            return false;
+        lo = static_cast<qint16>(Val(rs.field(0).toString()));
+        hi = 0;
+        const QString ownLow = rs.field(2).toString();
+        const QString ownHigh = rs.field(3).toString();
+        for (; !rs.eof(); rs.moveNext())
+            hi = std::max(hi, static_cast<qint16>(Val(rs.field(1).toString())));
+        if (lo == 0 && hi == 0) {
+            lo = static_cast<qint16>(Val(ownLow));
+            hi = static_cast<qint16>(Val(ownHigh));
+        }
+        return true;
+    } catch (const std::exception& e) {
+        tellFailure(e);
+        return false;
+    }
 }

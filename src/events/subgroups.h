@@ -41,3 +41,28 @@ void WriteSubGroups(qint16 evv, const QVector<SubGroup>& groups, bool prelimFina
 // Marks every row of the event changed and gives each row without a sync id (0 or none) a
 // provisional one; a provisional id already given is kept.
 void MarkEventRowsChanged(qint16 evv);
+
+// What the sub age group window reads of an event's rows, in Sub order (texts trimmed).
+struct StoredSubGroup {
+    QString low, high;  // subLow, subhigh
+    QString finalHeats; // subfinalheats
+    QString rounds;     // rounds ("P/F" for prelims and finals)
+    QString desc;       // DESC
+};
+
+// The window's opening: a first row without an age group gets a blank one, and `caption` is
+// "# " with the number, gender, age group, distance and stroke of the first row. The groups as
+// stored (at most MaxSubGroups). False when the meet could not be read (told by MsgBox).
+bool openSubGroups(qint16 evv, QString& caption);
+bool readSubGroups(qint16 evv, QVector<StoredSubGroup>& rows);
+
+// The window's OK with groups checked: at least two are stored, fewer make the event plain again;
+// then every row is marked changed. Clear: the event made plain. False when the write failed
+// (told by MsgBox).
+bool storeSubGroups(qint16 evv, const QVector<SubGroup>& groups, bool prelimFinal);
+bool clearSubGroups(qint16 evv);
+
+// The age range an event's groups must cover: that of its existing sub groups (lowest low, highest
+// high), else the event's own Low and High. False when the event has no row or could not be read
+// (told).
+bool subGroupRange(qint16 evv, qint16& lo, qint16& hi);

@@ -22,7 +22,7 @@ const QChar CR(13);
 
 QString savedText(const QString& archive)
 {
-    return QStringLiteral("Meet saved as  ") + archive.toUpper() + QStringLiteral(".") + CR + CR +
+    return QStringLiteral("Meet saved as  ") + archive + QStringLiteral(".") + CR + CR +
            QStringLiteral("All CORVALEN File Backups have the prefix CORVALEN.") + CR + CR + CR +
            QStringLiteral(
                "DO NOT REMOVE THE PREFIX 'CORVALEN' OR THIS FILE WILL NOT BE RECOGNIZED FOR RESTORING.") +
@@ -204,19 +204,21 @@ void compressLoader()
                    QString::fromLatin1(OverwriteTitle)) != vb::Yes)
             return;
     }
+    // The path as the file system has it, for the message too.
+    const QString written = existing != archive && QFileInfo::exists(existing) ? existing : archive;
     QString why;
     {
         BusyPointer busy;
         closeMeetHandles();
         QCoreApplication::processEvents();
         // The new archive replaces the old one only once it is whole.
-        why = writeMeetBackup(existing != archive && QFileInfo::exists(existing) ? existing : archive);
+        why = writeMeetBackup(written);
     }
     if (!why.isEmpty()) {
         MsgBox(QString::fromLatin1(ZipErrorText) + CR + why, vb::OKOnly, QString());
         MsgBox(QString::fromLatin1(ZipFailedText), vb::Critical, QString::fromLatin1(ZipFailedTitle));
     } else {
-        MsgBox(savedText(archive), vb::Exclamation, QString::fromLatin1(FileSavedTitle));
+        MsgBox(savedText(written), vb::Exclamation, QString::fromLatin1(FileSavedTitle));
     }
     OpenDB();
 }

@@ -17,6 +17,17 @@ QString padded(int v)
 {
     return QString::number(v).leftJustified(5, QLatin1Char(' '));
 }
+
+// The day and month order in which a listed meet wrote its date: its own setup's element 79. The
+// current meet's order when the file does not reach that far.
+QString ownDateFormat(const CataloguedMeet& meet)
+{
+    const QStringList head = readSetupHead(meetSetupPath(meet.folder), SetupDateFormat + 1);
+    if (head.size() <= SetupDateFormat)
+        return meetState().DateFormat;
+    return head.at(SetupDateFormat).trimmed() == QLatin1String("1") ? QStringLiteral("dd/mm/yyyy")
+                                                                    : QStringLiteral("mm/dd/yyyy");
+}
 } // namespace
 
 QString meetListSortElement(const MeetListSort& sort)
@@ -49,7 +60,6 @@ int fillMeetList(Database& db)
     } else if (db.tableDef(table).indexOf(QStringLiteral("Date")) < 0) {
         db.appendField(table, FieldDef{QStringLiteral("Date"), FieldType::Date});
     }
-    const QString dateFormat = meetState().DateFormat;
     const QList<CataloguedMeet> meets = catalogueMeets(4);
     Transaction tx(db);
     db.execute(QStringLiteral("DELETE FROM HSTABLE"));
@@ -58,7 +68,7 @@ int fillMeetList(Database& db)
         const QString name = m.head.value(1).trimmed().left(40);
         const QString dateText = m.head.value(2).trimmed().left(40);
         const QString course = m.head.value(3).trimmed().left(40);
-        const QDate date = ReadDateText(dateText, dateFormat);
+        const QDate date = ReadDateText(dateText, ownDateFormat(m));
         if (!date.isValid())
             continue; // a meet date that is no date leaves the folder out
         try {

@@ -9,7 +9,9 @@ class Database;
 
 // The meet list of "Select a Meet": one row per meet folder whose setup file counts more than 80
 // elements and whose meet date reads as a date, kept in the report scratch table HSTABLE of the
-// current meet database (Message1 the number, Date the date, Text2 the name, Text3 the course).
+// current meet database (Message1 the number, Date the date, Text2 the name, Text3 the course). The
+// meet date (element 2) is read with a two- or four-digit year, in the day and month order of that
+// meet's own setup (element 79).
 
 // Sort columns 1 number, 2 date, 3 name, 4 course; order 1 descending, 0 ascending.
 struct MeetListSort {

@@ -20,6 +20,13 @@ QString wholeText(double v)
 {
     return QString::number(static_cast<qint64>(std::trunc(v)));
 }
+
+// Backspace edits the box; Tab and Escape belong to the dialog (next field, OK).
+bool passesEveryFilter(int keyAscii)
+{
+    return keyAscii == 8 || keyAscii == 9 || keyAscii == 27;
+}
+
 } // namespace
 
 void meetNameRule(QString& text)
@@ -71,7 +78,7 @@ QString standardCourseOrder(int pool)
 
 void courseOrderKey(int& keyAscii, QString& text)
 {
-    if (keyAscii == 8)
+    if (passesEveryFilter(keyAscii))
         return;
     const QChar c = QChar(keyAscii).toUpper();
     if (c == u'S' || c == u'L' || c == u'Y' || c == u'O') {
@@ -105,7 +112,7 @@ bool courseOrderRule(QString& text, int pool)
 
 void digitsKey(int& keyAscii)
 {
-    if (keyAscii != 8 && !(keyAscii >= '0' && keyAscii <= '9'))
+    if (!passesEveryFilter(keyAscii) && !(keyAscii >= '0' && keyAscii <= '9'))
         keyAscii = 0;
 }
 

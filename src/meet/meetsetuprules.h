@@ -17,8 +17,8 @@ bool lanesRule(QString& text, const QString& remembered);
 // A date box: a text that reads as no date becomes the empty mask, with "Error in date!".
 void dateRule(QString& text, bool dayFirst);
 
-// Course order key filter: the key in capitals; S, L, Y, O and Backspace pass; any other key is
-// dropped (0), `text` emptied and the course order help shown.
+// Course order key filter: the key in capitals; S, L, Y, O, Backspace, Tab and Escape pass; any
+// other key is dropped (0), `text` emptied and the course order help shown.
 void courseOrderKey(int& keyAscii, QString& text);
 // Course order on leaving, for pool option `pool` (1 Y, 2 S, 3 L, 0 none): false (focus back)
 // when empty, not a known order (then "YSL") or not starting with the pool's letter (then "YSL").
@@ -28,10 +28,10 @@ bool isCourseOrder(const QString& text);
 // "YSL", "SYL" or "LSY" for pool option 1, 2 or 3.
 QString standardCourseOrder(int pool);
 
-// Digits and Backspace pass; other keys are dropped.
+// Digits, Backspace, Tab and Escape pass; other keys are dropped.
 void digitsKey(int& keyAscii);
-// Amount boxes: digits, Backspace and one decimal point; a second point is dropped and the whole
-// box becomes "0.00".
+// Amount boxes: digits, Backspace, Tab, Escape and one decimal point; a second point is dropped and
+// the whole box becomes "0.00".
 void amountKey(int& keyAscii, QString& text);
 
 // Individual and relay limits: 0 or less empties, above 25 gives 25, then the whole part (empty

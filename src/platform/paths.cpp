@@ -17,13 +17,14 @@ QString programFolder()
 QString resolveCaseBlind(const QString& folder, const QString& name)
 {
     QString current = folder;
-    const QStringList parts = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))
+    const QStringList parts = QString(name)
+                                  .replace(QLatin1Char('\\'), QLatin1Char('/'))
                                   .split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString& part : parts) {
         QString next = current + QLatin1Char('/') + part;
         if (!QFileInfo::exists(next)) {
-            const QStringList entries =
-                QDir(current).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            const QStringList entries = QDir(current).entryList(QDir::AllEntries | QDir::Hidden |
+                                                                QDir::System | QDir::NoDotAndDotDot);
             for (const QString& e : entries) {
                 if (e.compare(part, Qt::CaseInsensitive) == 0) {
                     next = current + QLatin1Char('/') + e;
@@ -54,7 +55,9 @@ QString safeJoin(const QString& folder, const QString& name)
 
 bool isMeetFolderName(const QString& name)
 {
-    static const QRegularExpression re(QStringLiteral("^data[0-9]+$"),
+    // data0 is a network operator's private folder, never a meet; the numbers run 1..999 with no
+    // leading zeros.
+    static const QRegularExpression re(QStringLiteral("^data[1-9][0-9]{0,2}$"),
                                        QRegularExpression::CaseInsensitiveOption);
     return re.match(name).hasMatch();
 }

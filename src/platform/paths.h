@@ -15,5 +15,6 @@ QString resolveCaseBlind(const QString& folder, const QString& name);
 // and names with NUL. Both separators are accepted in `name`.
 QString safeJoin(const QString& folder, const QString& name);
 
-// True when `name` matches data<N> (any case, N one or more digits, nothing else).
+// True when `name` is a meet folder's name: data<N> in any case, N from 1 to 999 written without
+// leading zeros, nothing else.
 bool isMeetFolderName(const QString& name);

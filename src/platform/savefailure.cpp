@@ -41,3 +41,10 @@ QString notSavedReason(const DbError& error)
         return QStringLiteral("The meet database refused it: %1").arg(error.message());
     }
 }
+
+QString failureReason(const std::exception& error)
+{
+    if (const auto* db = dynamic_cast<const DbError*>(&error))
+        return notSavedReason(*db);
+    return QString::fromUtf8(error.what());
+}

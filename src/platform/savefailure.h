@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <utility>
 
 // Telling the director that a change was not saved, and why. A command that writes catches the
@@ -20,6 +21,9 @@ void reportNotSaved(const QString& what, const DbError& error);
 
 // The reason for a failed database write, in the director's words.
 QString notSavedReason(const DbError& error);
+// The same for any failure a command caught: a DbError in the director's words, anything else as
+// its own text.
+QString failureReason(const std::exception& error);
 
 // Runs `write`; when it throws a DbError, reports it with `what` and returns false.
 template <typename F> bool savedOrReported(const QString& what, F&& write);

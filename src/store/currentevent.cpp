@@ -66,6 +66,9 @@ CurrentEvent currentEventFromRow(const EventDataRow& row, const QString& sequenc
         if (cur.CurPrelimLanes < 3 || cur.CurPrelimLanes > 12)
             cur.CurPrelimLanes = laneCount;
     }
+    // No pool has 0 or more than 12 lanes: an empty or mistyped count must not reach seeding.
+    if (cur.CurFinalLanes < 1 || cur.CurFinalLanes > 12)
+        cur.CurFinalLanes = laneCount;
 
     cur.CurPrelimLetter = row.Prelims.left(1);
     cur.CurFinalLetter = row.finals.left(1);

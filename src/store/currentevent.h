@@ -30,7 +30,8 @@ bool isPrelimFinalFormat(const QString& formatCode);
 // from an earlier event. sequenceFormat is the FMT of the event's first allsequences row (the empty
 // text when it is in no session). Lanes: "p/f" gives prelim and final lanes for a prelims-and-finals
 // event (prelims outside 3..12 become laneCount) and final lanes = p for a one-round event; where the
-// row gives no prelim lanes, CurPrelimLanes is laneCount (never 0, never an earlier event's).
+// row gives no prelim lanes, CurPrelimLanes is laneCount (never 0, never an earlier event's); final
+// lanes outside 1..12 (an empty count, "8/15") become laneCount.
 // CurSeparateBy is 1..3 for a masters meet and 0 otherwise.
 CurrentEvent currentEventFromRow(const EventDataRow& row, const QString& sequenceFormat, qint16 laneCount,
                                  bool mastersMeet);

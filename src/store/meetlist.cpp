@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -68,16 +69,49 @@ bool readMeet(const QString& file, QString& name, QDate& start)
     return rc == SQLITE_DONE;
 }
 
+MeetListProgressBox*& installedBox()
+{
+    static MeetListProgressBox* box = nullptr;
+    return box;
+}
+
+// Hides the box however the listing ends.
+class HideAtEnd
+{
+public:
+    explicit HideAtEnd(MeetListProgressBox* box) : m_box(box) {}
+    ~HideAtEnd()
+    {
+        if (m_box)
+            m_box->hide();
+    }
+    HideAtEnd(const HideAtEnd&) = delete;
+    HideAtEnd& operator=(const HideAtEnd&) = delete;
+
+private:
+    MeetListProgressBox* m_box;
+};
+
 } // namespace
+
+MeetListProgressBox* installMeetListProgressBox(MeetListProgressBox* box)
+{
+    return std::exchange(installedBox(), box);
+}
+
+MeetListProgressBox* meetListProgressBox()
+{
+    return installedBox();
+}
 
 QString meetListLine(int slot, const QString& name, const QDate& start, const QString& dateFormat)
 {
     const QString shownName = name.size() < 4 ? QStringLiteral("??????????????") : name;
-    QString date;
-    if (start.isValid()) {
-        date = start.toString(dateFormat == QLatin1String("dd/mm/yyyy") ? QStringLiteral("dd/MM/yyyy")
-                                                                        : QStringLiteral("MM/dd/yyyy"));
-    }
+    // A meet without a usable start date still gets a date, the same in both orders.
+    const QDate shown = start.isValid() ? start : QDate(2001, 1, 1);
+    const QString date =
+        shown.toString(dateFormat == QLatin1String("dd/mm/yyyy") ? QStringLiteral("dd/MM/yyyy")
+                                                                 : QStringLiteral("MM/dd/yyyy"));
     return padCut(QStringLiteral("DATA") + QString::number(slot), 7) + padCut(QString::number(slot), 5) +
            padCut(shownName, 50) + padCut(date, 10);
 }
@@ -128,9 +162,15 @@ void GetMeetList(qint16& count, QStringList& list, const MeetListProgress& progr
     const QString base = meet.BasePath;
     const QHash<QString, QString> folders =
         base.isEmpty() ? QHash<QString, QString>() : entriesByLowerName(base, QDir::Dirs);
+    MeetListProgressBox* box = installedBox();
+    const HideAtEnd hide(box);
     for (int n = 1; n <= maxMeets; ++n) {
+        const int percent = meetListPercent(n, maxMeets);
+        const QString caption = meetListCaption(n, maxMeets);
+        if (box)
+            box->draw(percent, caption);
         if (progress)
-            progress(meetListPercent(n, maxMeets), meetListCaption(n, maxMeets));
+            progress(percent, caption);
         const QString folderName = QStringLiteral("data") + QString::number(n);
         const auto folder = folders.constFind(folderName);
         if (folder == folders.constEnd())

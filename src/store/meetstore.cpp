@@ -617,7 +617,7 @@ void normaliseSetupAtStartup()
     yesOrN(SetupFeatureFlagT);
     yesOrN(SetupFeatureFlagP);
     if (Val(option(v, ScoreboardOption::ComPort)) > 0) {
-        MsgBox(QStringLiteral("You may have been using Display Link. \r\n\r\n"
+        MsgBox(QStringLiteral("You may have been using Display Link. \r\r"
                               "Reactivate the COM port on the Main Screen under Activate Scoreboard"),
                vb::OKOnly + vb::Information, QStringLiteral("Reminder"));
     } else {

@@ -6,12 +6,14 @@
 #include "platform/prompts.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "store/updateschema.h"
 #include "store/updsql.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -172,18 +174,27 @@ void fillDatesOfBirth(Database& db, const QString& dateFormat)
     txn.commit();
 }
 
-QVariant dateValue(const QVariant& stored, const QString& dateFormat)
+// A stored meet date as a date; a text that reads as none is kept as it is (and named in
+// `unread`), never replaced by an empty date.
+QVariant dateValue(const QVariant& stored, const QString& dateFormat, QStringList& unread)
 {
     if (stored.isNull())
         return {};
     if (stored.typeId() == QMetaType::QDateTime || stored.typeId() == QMetaType::QDate)
         return QVariant(stored.toDateTime());
-    const QDate d = ReadDateText(stored.toString(), dateFormat);
-    return d.isValid() ? QVariant(d.startOfDay()) : QVariant();
+    const QString text = stored.toString();
+    if (text.trimmed().isEmpty())
+        return {};
+    const QDate d = ReadDateText(text, dateFormat);
+    if (d.isValid())
+        return QVariant(d.startOfDay());
+    unread << text;
+    return QVariant(text);
 }
 
-// The meet's two dates become Date fields when they are not, keeping the meet's dates.
-void ensureMeetDates(Database& db, const QString& dateFormat)
+// The meet's two dates become Date fields when they are not, keeping the meet's dates. The texts
+// that read as no date are added to `unread`.
+void ensureMeetDates(Database& db, const QString& dateFormat, QStringList& unread)
 {
     if (!tableExists(db, QStringLiteral("meet")))
         return;
@@ -209,12 +220,23 @@ void ensureMeetDates(Database& db, const QString& dateFormat)
     }
     for (const SchemaField& f : us::meetDateFields().fields)
         addField(db, QStringLiteral("meet"), f);
+    QStringList kept;
     if (!meet.empty()) {
+        const QVariant start = dateValue(meet.front().at(1), dateFormat, kept);
+        const QVariant end = dateValue(meet.front().at(2), dateFormat, kept);
         exec(db, QStringLiteral("UPDATE meet SET \"start\" = ?, \"end\" = ? WHERE rowid = ?"),
-             {dateValue(meet.front().at(1), dateFormat), dateValue(meet.front().at(2), dateFormat),
-              meet.front().at(0)});
+             {start, end, meet.front().at(0)});
     }
     txn.commit();
+    unread << kept;
+}
+
+// The date order of the meet whose setup was just read (element 79): the pass runs before the
+// caller loads the meet's settings, so DateFormat may still be another meet's or the default.
+QString meetDateFormat(const QStringList& setup)
+{
+    return setup.value(SetupDateFormat) == QLatin1String("1") ? QStringLiteral("dd/mm/yyyy")
+                                                              : QStringLiteral("mm/dd/yyyy");
 }
 
 void stampVersion(Database& db)
@@ -230,17 +252,19 @@ QDate ReadDateText(const QString& text, const QString& dateFormat)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return {};
-    const bool dayFirst = dateFormat.trimmed().toLower().startsWith(QLatin1String("dd"));
-    const QStringList patterns = dayFirst
-                                     ? QStringList{QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy")}
-                                     : QStringList{QStringLiteral("MM/dd/yyyy"), QStringLiteral("M/d/yyyy")};
-    for (const QString& p : patterns) {
-        const QDate d = QDate::fromString(t, p);
-        if (d.isValid())
-            return d;
+    static const QRegularExpression slashed(
+        QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})(?:[ T]\\d{1,2}:\\d{2}(?::\\d{2})?)?$"));
+    if (const QRegularExpressionMatch m = slashed.match(t); m.hasMatch()) {
+        const bool dayFirst = dateFormat.trimmed().toLower().startsWith(QLatin1String("dd"));
+        const int first = m.captured(1).toInt();
+        const int second = m.captured(2).toInt();
+        int year = m.captured(3).toInt();
+        // Two-digit years as the meet setup's date boxes widen them: 00-29 this century, 30-99 the last.
+        if (m.captured(3).size() == 2)
+            year += year < 30 ? 2000 : 1900;
+        return dayFirst ? QDate(year, second, first) : QDate(year, first, second);
     }
-    QDate iso = QDate::fromString(t.left(10), Qt::ISODate);
-    return iso;
+    return QDate::fromString(t.left(10), Qt::ISODate);
 }
 
 void UpdateDatabase()
@@ -249,13 +273,14 @@ void UpdateDatabase()
     if (state.NetworkUserLevel != 1)
         return;
     getsetup(state.SetupValues);
+    QStringList unreadDates;
     {
         BusyPointer busy;
         attempt([] { OpenDB(); });
         if (!state.MeetDatabase || !state.MeetDatabase->isOpen())
             return;
         Database& db = *state.MeetDatabase;
-        const QString dateFormat = state.DateFormat;
+        const QString dateFormat = meetDateFormat(state.SetupValues);
 
         attempt([&] { ensureTable(db, us::powerPoints()); });
         attempt([&] { ensureFields(db, us::splitsFields()); });
@@ -288,7 +313,7 @@ void UpdateDatabase()
         attempt([&] { ensureEdit(db); });
         attempt([&] { ensureTable(db, us::printed()); });
         attempt([&] { ensureTable(db, us::labelTable()); });
-        attempt([&] { ensureMeetDates(db, dateFormat); });
+        attempt([&] { ensureMeetDates(db, dateFormat, unreadDates); });
         attempt([&] { ensureFields(db, us::meetLateFields()); });
         attempt([&] { ensureFields(db, us::relayNamesFields()); });
         attempt([&] { ensureFields(db, us::divisionsFields()); });
@@ -298,4 +323,10 @@ void UpdateDatabase()
         attempt([] { OpenDB(); });
     }
     attempt([] { repair(); });
+    if (!unreadDates.isEmpty()) {
+        const QString quoted =
+            QLatin1Char('"') + unreadDates.join(QStringLiteral("\"\r\"")) + QLatin1Char('"');
+        MsgBox(QString::fromLatin1(UnreadMeetDatesText).arg(quoted), vb::OKOnly + vb::Exclamation,
+               QString::fromLatin1(UnreadMeetDatesTitle));
+    }
 }

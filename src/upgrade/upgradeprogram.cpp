@@ -307,8 +307,8 @@ bool UpgradeProgram::applyUpgrade(const std::function<void()>& letEventsRun)
 bool UpgradeProgram::startMainProgram() const
 {
     QDir().mkpath(m_programFolder);
-    return QProcess::startDetached(m_installFolder + QLatin1Char('/') + mainProgramName(), {},
-                                   m_programFolder);
+    return QProcess::startDetached(m_installFolder + QLatin1Char('/') + mainProgramName(),
+                                   mainProgramArguments(), m_programFolder);
 }
 
 } // namespace corvalenupgrade

@@ -22,6 +22,12 @@ inline constexpr const char* ProgramTitle = "Corvalen Meet Manager";
 inline constexpr const char* BaseName = "corvalen";
 inline constexpr const char* SupportAddress = "www.corvalen.example";
 
+// The arguments the main program is started with: it opens its window maximised.
+inline QStringList mainProgramArguments()
+{
+    return {QStringLiteral("--maximized")};
+}
+
 // Message box icons, as the message sink shows them.
 enum class Icon { Critical, Information };
 
@@ -58,7 +64,8 @@ public:
     // back from its newest copy when the new one could not be placed.
     bool applyUpgrade(const std::function<void()>& letEventsRun = {});
 
-    // Starts the main program of the install folder, detached. False when it could not be started.
+    // Starts the main program of the install folder, detached, with mainProgramArguments(). False
+    // when it could not be started.
     bool startMainProgram() const;
 
     bool refused() const { return m_refused; }

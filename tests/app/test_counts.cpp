@@ -3,6 +3,8 @@
 #include "app/maincounts.h"
 #include "store/setupelements.h"
 
+#include <QLabel>
+
 using CountsTest = MainWindowTest;
 
 TEST_F(CountsTest, TheCountsOfASmallMeet)
@@ -41,8 +43,13 @@ TEST_F(CountsTest, TheCountsOfASmallMeet)
     EXPECT_EQ(textOf(QStringLiteral("LabeNumbers(3)")), QStringLiteral("3")); // individual entries
     EXPECT_EQ(textOf(QStringLiteral("LabeNumbers(4)")), QStringLiteral("1")); // relay entries
     EXPECT_EQ(textOf(QStringLiteral("LabeNumbers(5)")), QStringLiteral("1")); // teams without UNAT and blanks
+    // One ampersand, drawn as it is: the meet line takes no access key, even when shown again.
+    w->hide();
+    w->show();
     EXPECT_EQ(textOf(QStringLiteral("LabelName")),
-              QStringLiteral("Meet Name:   Spring && Summer Open   15/03/2014"));
+              QStringLiteral("Meet Name:   Spring & Summer Open   15/03/2014"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("LabelName"))->buddy(), nullptr);
+    EXPECT_EQ(find<QLabel>(QStringLiteral("LabelName"))->textFormat(), Qt::PlainText);
     EXPECT_EQ(meetState().MeetName, QStringLiteral("Spring & Summer Open"));
 
     w->SetMainCaption();
@@ -78,7 +85,7 @@ TEST(MeetLine, DatesFollowTheMeetsFormat)
 {
     EXPECT_EQ(meetLineCaption(QStringLiteral("A&B"), QStringLiteral("2014-03-15 00:00:00"),
                               QStringLiteral("mm/dd/yyyy")),
-              QStringLiteral("Meet Name:   A&&B   03/15/2014"));
+              QStringLiteral("Meet Name:   A&B   03/15/2014"));
     EXPECT_EQ(meetLineCaption(QStringLiteral("X"), QString(), QStringLiteral("dd/mm/yyyy")),
               QStringLiteral("Meet Name:   X   "));
 }

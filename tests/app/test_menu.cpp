@@ -6,6 +6,7 @@
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -67,7 +68,13 @@ TEST_F(MenuTest, ARefusedLevelGetsNotAllowedAndNothingElse)
     expectMsg(QStringLiteral("Warning"), QStringLiteral("You must have an event list entered first!"),
               vb::OK);
     pick(QStringLiteral("mnuentries"));
-    // and Help, from its own program folder.
+    // and Help, from its own program folder: a plain message while no help file is installed.
+    expectMsg(QString(), QStringLiteral("No help file is installed."), vb::OK);
+    pick(QStringLiteral("mnuhelp"));
+    EXPECT_TRUE(helpOpened.isEmpty());
+    QFile help(path(QStringLiteral("CorvalenHelp.chm")));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
     pick(QStringLiteral("mnuhelp"));
     EXPECT_EQ(helpOpened, QStringList{path(QStringLiteral("CorvalenHelp.chm"))});
     EXPECT_EQ(seeds + setups + entries, 0);

@@ -9,6 +9,7 @@
 #include "store/setupfile.h"
 #include "support/dbdamage.h"
 #include "support/foreignlock.h"
+#include "support/recordingprompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -346,4 +347,64 @@ TEST_F(StartupTest, ADatabaseThatCannotBeOpenedIsReportedOnceAndTheMeetListOffer
     start();
     EXPECT_EQ(meetLists, 1);
     EXPECT_FALSE(meetState().StartupBusy);
+}
+
+TEST_F(StartupTest, ADayFirstMeetOfAnOlderLayoutKeepsItsDatesThroughTheStartUp)
+{
+    start();
+    Database& d = db();
+    // An older layout: the meet dates as text, written day first as the meet's setup says.
+    d.dropField(QStringLiteral("meet"), QStringLiteral("START"));
+    d.dropField(QStringLiteral("meet"), QStringLiteral("END"));
+    d.appendField(QStringLiteral("meet"), FieldDef::text(QStringLiteral("start"), 10));
+    d.appendField(QStringLiteral("meet"), FieldDef::text(QStringLiteral("End"), 10));
+    d.execute(QStringLiteral("DELETE FROM meet"));
+    d.execute(QStringLiteral("INSERT INTO meet (NAMEE, \"start\", \"End\") VALUES ('Open', '15/06/2026', "
+                             "'05/07/2026')"));
+    d.execute(QStringLiteral("INSERT INTO athletes (FIRST, BIRTHDATE) VALUES ('A', '03/04/2010')"));
+    meetState().SetupValues[SetupDateFormat] = QStringLiteral("1");
+    savesetup(meetState().SetupValues);
+    m_window.reset();
+    // A program that starts again knows no meet's order yet.
+    meetState().DateFormat = QStringLiteral("mm/dd/yyyy");
+
+    start();
+    Recordset meet = db().openRecordset(QStringLiteral("SELECT * FROM meet"));
+    ASSERT_FALSE(meet.eof());
+    EXPECT_EQ(meet.field(QStringLiteral("start")).toDateTime().date(), QDate(2026, 6, 15));
+    EXPECT_EQ(meet.field(QStringLiteral("End")).toDateTime().date(), QDate(2026, 7, 5));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DOB FROM athletes")).toDateTime().date(), QDate(2010, 4, 3));
+    EXPECT_EQ(meetState().DateFormat, QStringLiteral("dd/mm/yyyy"));
+}
+
+TEST_F(StartupTest, OnlyData1ToData999AreTakenForTheMeetFolder)
+{
+    for (const char* named : {"data0", "data07", "data1000"}) {
+        SCOPED_TRACE(named);
+        QStringList values(86);
+        setFirstRunDefaults(values);
+        values[SetupMeetFolder] = QString::fromLatin1(named);
+        ASSERT_TRUE(writeSetupCopy(path(QStringLiteral("setup.qv")), values));
+        start();
+        EXPECT_EQ(meetState().MeetFolder, QStringLiteral("data1"));
+        EXPECT_TRUE(QFileInfo(path(QStringLiteral("data1/data1.mdb"))).isFile());
+        EXPECT_FALSE(QFileInfo::exists(path(QString::fromLatin1(named))));
+        m_window.reset();
+    }
+}
+
+TEST_F(StartupTest, AScoreboardPortLeftOpenIsRemindedWithBareCarriageReturns)
+{
+    QStringList values(86);
+    setFirstRunDefaults(values);
+    setOption(values, ScoreboardOption::ComPort, QStringLiteral("3 "));
+    QDir(home()).mkpath(QStringLiteral("data1"));
+    ASSERT_TRUE(writeSetupCopy(path(QStringLiteral("setup.qv")), values));
+    // The text as the program hands it over, before any display turns its line breaks into others.
+    RecordingPrompts prompts;
+    start();
+    EXPECT_EQ(
+        prompts.messages.filter(QStringLiteral("Display Link")),
+        QStringList{QStringLiteral("Reminder|You may have been using Display Link. \r\r"
+                                   "Reactivate the COM port on the Main Screen under Activate Scoreboard")});
 }

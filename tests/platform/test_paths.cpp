@@ -20,7 +20,8 @@ TEST_F(Paths, ResolvesNamesWithoutRegardToCase)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     EXPECT_EQ(resolveCaseBlind(home(), QStringLiteral("DATA1")), path(QStringLiteral("data1")));
-    EXPECT_EQ(resolveCaseBlind(home(), QStringLiteral("DATA1\\SETUP.QV")), path(QStringLiteral("data1/setup.qv")));
+    EXPECT_EQ(resolveCaseBlind(home(), QStringLiteral("DATA1\\SETUP.QV")),
+              path(QStringLiteral("data1/setup.qv")));
     EXPECT_EQ(resolveCaseBlind(home(), QStringLiteral("data2/x")), path(QStringLiteral("data2/x")));
 }
 
@@ -35,8 +36,9 @@ TEST(SafeJoin, RefusesNamesThatLeaveTheFolder)
 
 TEST(MeetFolderName, AcceptsOnlyDataAndDigits)
 {
-    for (const char* good : {"data1", "DATA12", "Data0"})
+    for (const char* good : {"data1", "DATA12", "Data999"})
         EXPECT_TRUE(isMeetFolderName(QString::fromLatin1(good))) << good;
-    for (const char* bad : {"data", "data1/..", "xdata1", "data1a", "../data1", "data 1", ""})
+    for (const char* bad : {"data", "data1/..", "xdata1", "data1a", "../data1", "data 1", "", "Data0",
+                            "data00", "data07", "data1000", "data99999999999"})
         EXPECT_FALSE(isMeetFolderName(QString::fromLatin1(bad))) << bad;
 }

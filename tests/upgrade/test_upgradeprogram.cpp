@@ -78,18 +78,19 @@ protected:
         write(program(QStringLiteral("upgrade/corvalenversion.txt")), text);
     }
 
-    // A stand-in main program: records that it ran, and in which folder.
+    // A stand-in main program: records that it ran, in which folder and with which arguments.
     QByteArray standIn(const QByteArray& tag) const
     {
-        return "#!/bin/sh\necho " + tag + " > \"" + QFile::encodeName(m_dir.path()) +
-               "/started.txt\"\npwd >> \"" + QFile::encodeName(m_dir.path()) + "/started.txt\"\n";
+        const QByteArray file = "\"" + QFile::encodeName(m_dir.path()) + "/started.txt\"";
+        return "#!/bin/sh\necho " + tag + " > " + file + "\npwd >> " + file + "\necho \"$@\" >> " + file +
+               "\n";
     }
     bool waitForStart(QByteArray* content)
     {
         const QDeadlineTimer deadline(10000);
         while (!deadline.hasExpired()) {
             const QByteArray c = read(m_dir.path() + QStringLiteral("/started.txt"));
-            if (c.count('\n') >= 2) {
+            if (c.count('\n') >= 3) {
                 *content = c;
                 return true;
             }
@@ -281,13 +282,14 @@ TEST_F(UpgradeProgramTest, AFileThatCannotBeMovedIsReportedAndTheMainProgramIsNe
     EXPECT_EQ(read(install(QStringLiteral("corvalen"))), QByteArray("old main"));
 }
 
-TEST_F(UpgradeProgramTest, TheMainProgramIsStartedInTheProgramFolder)
+TEST_F(UpgradeProgramTest, TheMainProgramIsStartedMaximisedInTheProgramFolder)
 {
     write(install(QStringLiteral("corvalen")), standIn("main"), true);
     ASSERT_TRUE(make().startMainProgram());
     QByteArray started;
     ASSERT_TRUE(waitForStart(&started));
-    EXPECT_EQ(started, "main\n" + QFile::encodeName(QDir(program(QString())).canonicalPath()) + "\n");
+    EXPECT_EQ(started,
+              "main\n" + QFile::encodeName(QDir(program(QString())).canonicalPath()) + "\n--maximized\n");
 }
 
 TEST_F(UpgradeProgramTest, TheWindowShowsTheCheckAndUpgradeNowInstallsAndRestarts)

@@ -11,6 +11,7 @@
 #include "common/timerport.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/paths.h"
 #include "platform/prompts.h"
 #include "platform/serial/commport.h"
 #include "platform/serial/serialports.h"
@@ -19,6 +20,7 @@
 #include "store/combinedevents.h"
 #include "store/databasecheck.h"
 #include "store/eventlists.h"
+#include "store/meetlist.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"
@@ -34,6 +36,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSessionManager>
 #include <QUrl>
 
@@ -57,6 +60,7 @@ const char* const kDatabaseNotOpened =
 const char* const kDatabaseNotOpenedTitle = "Meet Database";
 const char* const kHelpFile = "CorvalenHelp.chm";
 const char* const kHelpMissing = "The help file %1 could not be opened.";
+const char* const kNoHelpFile = "No help file is installed.";
 
 const char* const kReminder = "Reminder";
 const char* const kWarning = "Warning";
@@ -133,6 +137,55 @@ template <typename F> void skipping(F&& step)
     } catch (const std::exception&) {
     }
 }
+
+// The meet list's progress on the progress box `pb`: blue bar on white, the caption centred, shown
+// while the list runs and repainted at once for each slot.
+class MeetListBar final : public MeetListProgressBox
+{
+public:
+    explicit MeetListBar(ProgressStrip* bar) : m_bar(bar) {}
+    void draw(int percent, const QString& caption) override
+    {
+        if (!m_bar)
+            return;
+        m_bar->setFormat(caption);
+        m_bar->setPercent(percent);
+        m_bar->show();
+        m_bar->repaint();
+    }
+    void hide() override
+    {
+        if (m_bar)
+            m_bar->hide();
+    }
+
+private:
+    QPointer<ProgressStrip> m_bar;
+};
+
+// Runs an action when any mouse button goes down on the watched control; the control's own
+// press (and so its click) never happens.
+class MouseDownAction final : public QObject
+{
+public:
+    MouseDownAction(QObject* parent, std::function<void()> action)
+        : QObject(parent), m_action(std::move(action))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            m_action();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
 } // namespace
 
 Form1* mainWindow()
@@ -155,6 +208,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     buildMenu();
     buildBody();
     resize(800, 560);
+    m_meetListBox = std::make_unique<MeetListBar>(pb);
+    installMeetListProgressBox(m_meetListBox.get());
 
     MSComm1 = new CommPort(this);
     MSComm1->setObjectName(QStringLiteral("MSComm1"));
@@ -199,6 +254,8 @@ Form1::~Form1()
     StoreHooks& hooks = storeHooks();
     hooks.setcaption = nullptr;
     hooks.numentries = nullptr;
+    if (meetListProgressBox() == m_meetListBox.get())
+        installMeetListProgressBox(nullptr);
 }
 
 QAction* Form1::addItem(QMenu* menu, const char* name, const char* caption, const char* shortcut, bool shown,
@@ -342,7 +399,10 @@ void Form1::buildBody()
     // Placed by hand, so that the resizer can scale them in proportion.
     const int left = 40;
     int top = 30;
-    LabelName = ctl::label(body, QStringLiteral("LabelName"), QString::fromLatin1(InitialMeetLine));
+    // Plain text without an access key: a meet named "A & B" shows one ampersand.
+    LabelName = new QLabel(QString::fromLatin1(InitialMeetLine), body);
+    LabelName->setObjectName(QStringLiteral("LabelName"));
+    LabelName->setTextFormat(Qt::PlainText);
     LabelName->setGeometry(left, top, 700, 24);
     top += 44;
     for (int i = 0; i < 6; ++i) {
@@ -382,11 +442,24 @@ void Form1::buildBody()
     auto* country = ctl::label(body, QStringLiteral("LblCountry"), QStringLiteral("USA Version"));
     country->setGeometry(left, top, 200, 22);
 
+    top += 32;
+    pb = ctl::progress(body, QStringLiteral("pb"));
+    pb->setGeometry(left, top, 620, 22);
+    QPalette colours = pb->palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::Text, Qt::blue);
+    colours.setColor(QPalette::Highlight, Qt::blue);
+    colours.setColor(QPalette::HighlightedText, Qt::white);
+    pb->setPalette(colours);
+    pb->setVisible(false);
+
     connect(CmdSync, &QPushButton::clicked, this, [this] { runCommand(QStringLiteral("CmdSync")); });
     connect(CmdInfo, &QPushButton::clicked, this, [this] { runCommand(QStringLiteral("CmdInfo")); });
     connect(CmdBackup, &QPushButton::clicked, this, [this] { runCommand(QStringLiteral("CmdBackup")); });
-    // This button acts on the mouse going down.
-    connect(Command1, &QPushButton::pressed, this, [this] { runCommand(QStringLiteral("Command1")); });
+    // This button acts on any mouse button going down, and has no click of its own.
+    Command1->installEventFilter(
+        new MouseDownAction(Command1, [this] { runCommand(QStringLiteral("Command1")); }));
     connect(CmdCancelNetwork, &QPushButton::clicked, this,
             [this] { runCommand(QStringLiteral("CmdCancelNetwork")); });
 }
@@ -411,9 +484,25 @@ void Form1::registerAreasOnce()
 
 // ---- start-up host
 
+void Form1::setArguments(const QStringList& arguments)
+{
+    m_openMaximized = arguments.contains(QLatin1String(MaximizedArgument));
+}
+
 void Form1::showMainWindow()
 {
     CmdCancelNetwork->setVisible(false);
+    // Every menu item in view: a menu bar cut short hides items behind its extension button.
+    const int needed = menuBar()->sizeHint().width();
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int available = where ? where->availableGeometry().width() : needed;
+    // Room for the window's own frame.
+    constexpr int frameAllowance = 16;
+    if (m_openMaximized || needed + frameAllowance > available) {
+        showMaximized();
+        return;
+    }
+    resize(std::max(width(), needed), height());
     show();
 }
 
@@ -743,7 +832,12 @@ void Form1::help()
 {
     const MeetState& s = meetState();
     const QString folder = s.NetworkUserLevel == 1 ? s.BasePath : s.ProgramFolder;
-    const QString file = folder + QLatin1Char('/') + QString::fromLatin1(kHelpFile);
+    const QString file = resolveCaseBlind(folder, QString::fromLatin1(kHelpFile));
+    // The program ships no help file yet: say so rather than report a failed open.
+    if (!QFileInfo(file).isFile()) {
+        MsgBox(QString::fromLatin1(kNoHelpFile), vb::OKOnly + vb::Information, QString());
+        return;
+    }
     if (!m_openHelp || !m_openHelp(file))
         MsgBox(QString::fromLatin1(kHelpMissing).arg(file), vb::OKOnly + vb::Exclamation, QString());
 }
@@ -821,8 +915,13 @@ void Form1::saveSetupAndClose()
     }
     s.NetworkUserLevel = 1;
     savesetup(values);
+    unloadWindowsAndCloseDatabase();
+}
 
-    // From here on every failure is skipped.
+void Form1::unloadWindowsAndCloseDatabase()
+{
+    // Every failure is skipped: the program is ending.
+    MeetState& s = meetState();
     QList<BaseWindow*> windows = WindowRegistry::loaded();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         QPointer<BaseWindow> w = *it;
@@ -920,7 +1019,9 @@ void Form1::letEventsRun()
 
 void Form1::closeDatabaseAndWindows()
 {
-    saveSetupAndClose();
+    // The hand-over to the upgrade program closes without the exit command: the setup is not saved
+    // here (the download saved it before fetching; the manual path leaves it as it is).
+    unloadWindowsAndCloseDatabase();
 }
 
 void Form1::endProgram()

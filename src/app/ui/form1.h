@@ -13,6 +13,8 @@
 
 class CommPort;
 class FormResize;
+class MeetListProgressBox;
+class ProgressStrip;
 class QAction;
 class QLabel;
 class QMenu;
@@ -36,6 +38,11 @@ public:
 
     // The start-up of the program (once; later calls do nothing).
     void Form_Load();
+
+    // The program's command line: MaximizedArgument (the upgrade program restarts the program with
+    // it) opens the window maximised. Otherwise it opens wide enough for its whole menu bar, or
+    // maximised on a screen narrower than that.
+    void setArguments(const QStringList& arguments);
 
     // The counts and the meet line; sets MeetName.
     void numentries() override;
@@ -80,7 +87,8 @@ public:
     QPushButton* CmdInfo = nullptr;
     QPushButton* CmdBackup = nullptr;
     QPushButton* Command1 = nullptr;
-    QLabel* Label4 = nullptr; // "Checking available meets. One moment..." while the meet list runs
+    QLabel* Label4 = nullptr;    // "Checking available meets. One moment..." while the meet list runs
+    ProgressStrip* pb = nullptr; // "Getting Meets   ###%" while the meet list (GetMeetList) runs
 
     QAction* menuItem(const QString& name) const { return m_actions.value(name.toLower()); }
     bool isExited() const { return m_exited; }
@@ -123,6 +131,8 @@ private:
     void callHandler(const QString& name);
     // Steps of the exit command up to closing the database.
     void saveSetupAndClose();
+    // Its last steps: every window unloaded, the last loaded first, and the database closed.
+    void unloadWindowsAndCloseDatabase();
 
     // Commands of this window.
     void checkList();
@@ -153,12 +163,17 @@ private:
     QHash<QString, std::function<void()>> m_own;
     QList<QLabel*> m_counts;
     std::unique_ptr<FormResize> m_resize;
+    std::unique_ptr<MeetListProgressBox> m_meetListBox;
     std::function<void()> m_endProgram;
     std::function<bool(const QString&)> m_openHelp;
     bool m_loaded = false;
     bool m_exited = false;
     bool m_closing = false;
+    bool m_openMaximized = false;
 };
+
+// The argument that opens the main window maximised.
+inline constexpr const char* MaximizedArgument = "--maximized";
 
 // The main window of the program while it exists (nullptr before and after).
 Form1* mainWindow();

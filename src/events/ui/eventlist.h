@@ -1,10 +1,12 @@
 #pragma once
 
-#include "platform/gridarray.h"
 #include "platform/ui/basewindow.h"
 
 #include <QVariant>
 
+class EventGridSource;
+struct EventChoices;
+struct EventShown;
 class Grid;
 class QCheckBox;
 class QComboBox;
@@ -16,6 +18,10 @@ class QRadioButton;
 // "Enter/Edit Events": the meet's event list, one event at a time in the editor and all events in
 // the grid, with the settings for all events, deletion, renumbering, the other event editors, the
 // event structure file, printing and the split settings. Modeless.
+//
+// The window holds the controls and their wiring; what it shows and what its buttons do is the
+// logic of events/eventlistvalues.h (the editor's values and commands), events/eventlistrules.h
+// (the field rules) and events/eventgrid.h (the grid's rows and the ALT.HTS cell).
 class eventlist : public BaseWindow
 {
     Q_OBJECT
@@ -99,13 +105,15 @@ private:
     void setActiveCaptions(const QString& number);
     void rounds_Click();
     void txtevnum_LostFocus();
-    void TxtPrelimLanes_LostFocus();
-    void TxtFinalLanes_LostFocus();
-    void txtfee_LostFocus();
     void highlight(QRadioButton* const* options, int first, int last, int index);
     int selectedOption(QRadioButton* const* options, int first, int last) const;
     void selectOnly(QRadioButton* const* options, int first, int last, int index);
-    void selectAge(const QString& group, const QString& lowText, const QString& highText, bool sub);
+
+    // The editor's controls as values and back.
+    EventChoices fromControls() const;
+    void showLoadedEvent(const EventChoices& v, const EventShown& shown);
+    void showCommitted(const EventChoices& before, const EventChoices& after);
+    void advance(int number, bool nextExists, int genderPosition);
 
     void CmdAll1_MouseDown();
     void CmdAll2_MouseDown();
@@ -117,16 +125,11 @@ private:
     void Command4_Click();
     void Command5_Click();
     void CmdOK6_Click();
-    bool confirmAll(const QString& text);
 
     void grid_RowColChange();
     void grid_HeadClick(int col);
     void grid_AfterColUpdate(int row, int col);
-    void grid_BeforeColUpdate(int row, int col, const QVariant& oldValue);
     void grid_KeyPress(int& keyAscii);
-    int gridEventNumber(int row) const;
-    QString gridSub(int row) const;
-    void setAlternating(int eventNumber, const QString& sub, const QString& value);
 
     void cmdDelete_Click();
     void CmdMulti_Click();
@@ -139,10 +142,8 @@ private:
     void cmdprint_Click();
     void Command2_Click();
     void Label20_Click();
-    bool anyEvents();
 
-    GridArray m_grid;
-    QString m_previousCell;
+    EventGridSource* m_rows = nullptr; // owned by the grid
     bool m_rebuilding = false;
     bool m_pastEnd = false;
     bool m_exiting = false;

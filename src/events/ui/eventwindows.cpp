@@ -2,12 +2,10 @@
 
 #include "app/ui/menucommands.h"
 #include "common/printreport.h"
-#include "common/reportheaders.h"
 #include "events/eventreport.h"
 #include "events/ui/eventlist.h"
 #include "events/ui/frmcombineevents.h"
 #include "events/ui/frmrenumberevents.h"
-#include "platform/db/dberror.h"
 #include "platform/prompts.h"
 #include "store/meetstate.h"
 
@@ -103,13 +101,8 @@ EventListExitHooks& eventListExitHooks()
 
 void printEventListReport(const QString& templateName)
 {
-    try {
-        fillEventListTable(templateName == QLatin1String("zarnevents2"));
-        SetReportHeader();
-    } catch (const DbError& e) {
-        MsgBox(QStringLiteral("The event list cannot be printed:\r%1").arg(e.message()), vb::Critical);
+    if (!prepareEventListReport(templateName == QLatin1String("zarnevents2")))
         return;
-    }
     const QString folder = meetState().ReportFolder;
     const QString file = templateName + QStringLiteral(".rpt");
     PrintReport(folder.isEmpty() ? file : folder + QLatin1Char('/') + file, 0, 0);

@@ -1,13 +1,10 @@
 #include "events/ui/frmcombineevents.h"
 
 #include "events/eventcatalogue.h"
-#include "events/eventops.h"
+#include "events/eventmoves.h"
 #include "events/ui/eventwindows.h"
-#include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/ui/controls.h"
-#include "store/combinedevents.h"
-#include "store/meetstate.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -169,76 +166,31 @@ void frmcombineevents::keyPress(int& keyAscii)
 
 void frmcombineevents::CmdCombine_Click()
 {
-    const int s = boxValue(TxtFrom->text());
-    const int t = boxValue(TxtTo->text());
-    CombineCheck c;
-    try {
-        c = checkCombine(s, t);
-    } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()), vb::Exclamation);
+    const int source = boxValue(TxtFrom->text());
+    const int target = boxValue(TxtTo->text());
+    if (!combineEventsAsked(source, target))
         return;
-    }
-    if (!c.ok) {
-        MsgBox(c.message, vb::OKOnly, c.title);
-        return;
-    }
-    if (MsgBox(QStringLiteral("Ready to combine\r\r") + c.sourceName + QStringLiteral(" with ") +
-                   c.targetName + QStringLiteral("?"),
-               vb::YesNo, QStringLiteral("COMBINE NOW?")) != vb::Yes)
-        return;
-    try {
-        combineEvents(s, t);
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("The events could not be combined; nothing was changed.\r\r") +
-                   QString::fromUtf8(e.what()),
-               vb::Exclamation);
-        return;
-    }
-    m_combined = static_cast<qint16>(t);
+    m_combined = static_cast<qint16>(target);
     m_first = m_second = 0;
-    MsgBox(QStringLiteral(
-               "Events %1 and %2 have been combined into event %2.\r\rSwimmers in event %1 have been removed "
-               "from that event.\r\rEvent %2 will now be seeded.\r\rAfter results are processed, this event "
-               "will be split back into the original two events.")
-               .arg(s)
-               .arg(t),
-           vb::OKOnly, QStringLiteral("Success"));
     hide();
 }
 
 void frmcombineevents::CmdSeparate_Click()
 {
-    qint16 a = static_cast<qint16>(qBound(0, boxValue(Text1->text()), 999));
-    qint16 b = static_cast<qint16>(qBound(0, boxValue(Text2->text()), 999));
-    if (a < 1 || b < 1) {
-        MsgBox(QStringLiteral("Enter correct event numbers, first."));
+    const int first = qBound(0, boxValue(Text1->text()), 999);
+    const int second = qBound(0, boxValue(Text2->text()), 999);
+    switch (separateEventsAsked(first, second)) {
+    case Separation::Refused:
+    case Separation::Declined:
         return;
-    }
-    if (MsgBox(QStringLiteral(
-                   "Normally events are automatically separated when their results have been entered.\r\r"
-                   "Use this current option to separate events combined in error.\r\rAfter separation both "
-                   "of these events MUST be re-seeded.\r\r  Ready to continue with this separation?"),
-               vb::YesNo, QStringLiteral("Separate?")) != vb::Yes)
-        return;
-    qint16 separated = 0;
-    try {
-        SeparateEvents(a, b, separated);
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("The events could not be separated; nothing was changed.\r\r") +
-                   QString::fromUtf8(e.what()),
-               vb::Exclamation);
-        hide();
-        return;
-    }
-    if (separated) {
+    case Separation::Separated:
         m_combined = 0;
-        m_first = a;
-        m_second = b;
-        MsgBox(QStringLiteral("Events %1 and %2 have been separated.").arg(a).arg(b), vb::OKOnly,
-               QStringLiteral("Seed Now"));
-    } else {
-        MsgBox(QStringLiteral("No combined events using Event# %1 and %2.").arg(a).arg(b), vb::OKOnly,
-               QStringLiteral("Aborted"));
+        m_first = static_cast<qint16>(first);
+        m_second = static_cast<qint16>(second);
+        break;
+    case Separation::NoneCombined:
+    case Separation::Failed:
+        break;
     }
     hide();
 }
@@ -288,37 +240,7 @@ FormCombineEvents::FormCombineEvents()
 
 void FormCombineEvents::CmdCombine_Click()
 {
-    const QString fromText = Text2->text();
-    const QString toText = Text3->text();
-    if (MsgBox(QStringLiteral(" Ready to take athletes FROM event ") + fromText +
-                   QStringLiteral(" TO event ") + toText +
-                   QStringLiteral("?\r\rThis operation is NOT reversible."),
-               vb::YesNo + vb::Exclamation + vb::DefaultButton2, QStringLiteral("COMBINE?")) != vb::Yes)
-        return;
-    const int from = boxValue(fromText);
-    const int to = boxValue(toText);
-    const int count = entryCount(from);
-    if (count == 0) {
-        MsgBox(QStringLiteral("No athletes selected.  Choose correct event numbers."), vb::Information,
-               QStringLiteral("Reminder"));
-        return;
-    }
-    // Entries moved into an event the meet does not have would be lost from every list.
-    if (!eventExists(to) || to == from) {
-        MsgBox(QStringLiteral("Event %1 is not an event of this meet.  Choose correct event numbers.")
-                   .arg(toText.trimmed()),
-               vb::Information, QStringLiteral("Reminder"));
-        return;
-    }
-    if (MsgBox(QStringLiteral("Ready to move %1 athletes?").arg(count), vb::YesNo,
-               QStringLiteral("READY?")) != vb::Yes)
-        return;
-    const int moved = moveEntries(from, to);
-    MsgBox(QStringLiteral(
-               "Moved %1 athlete(s).\r\r\rYou must now RE-SEED the combined event and then print Heat Sheets "
-               "etc...")
-               .arg(moved),
-           vb::Information, QStringLiteral("Reminder"));
+    moveEntriesAsked(Text2->text(), Text3->text());
 }
 
 // ---------------------------------------------------------------------------------------------

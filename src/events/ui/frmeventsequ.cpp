@@ -3,7 +3,6 @@
 #include "common/ui/windowhelpers.h"
 #include "common/val.h"
 #include "events/sequencelists.h"
-#include "platform/db/dberror.h"
 #include "platform/savefailure.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -148,7 +147,7 @@ void frmeventsequ::sequences(QString& nme, qint16& numev)
         fillNames();
         MsgBox(QString::fromLatin1(kNote), vb::OKOnly);
         loadFirst();
-    } catch (const DbError&) {
+    } catch (const std::exception&) {
         MsgBox(QString::fromLatin1(kProblem), vb::Critical, QString::fromLatin1(kCancelled));
     }
     m_loading = false;
@@ -212,6 +211,8 @@ bool frmeventsequ::SAVESEQUENCE()
 void frmeventsequ::namesClick(int index)
 {
     if (!m_loading) {
+        // The save refills the list in name order, so the pick is kept by its name, not its line.
+        const QString picked = combonames->itemText(index);
         m_loading = true;
         {
             const QSignalBlocker block(combonames);
@@ -219,7 +220,12 @@ void frmeventsequ::namesClick(int index)
         }
         SAVESEQUENCE();
         const QSignalBlocker block(combonames);
-        combonames->setCurrentIndex(std::min(index, combonames->count() - 1));
+        int line = combonames->findText(picked, Qt::MatchExactly);
+        if (line < 0 && !picked.isEmpty()) {
+            combonames->addItem(picked);
+            line = combonames->count() - 1;
+        }
+        combonames->setCurrentIndex(line);
         getsequence();
         m_loading = false;
     }

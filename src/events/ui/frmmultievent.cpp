@@ -2,11 +2,8 @@
 
 #include "common/val.h"
 #include "events/subgroups.h"
-#include "platform/db/database.h"
-#include "platform/savefailure.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
-#include "store/meetstate.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -20,11 +17,6 @@ namespace
 {
 
 enum Col { CEv, CLetter, CLow, CHigh, CHeats };
-
-QString trimmedText(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString().trimmed();
-}
 
 QLabel* fixedLabel(QWidget* parent, const char* name, const QString& text)
 {
@@ -109,21 +101,8 @@ void FrmMultiEvent::Loader(qint16& EVV, qint16& LO, qint16& HI)
     m_lo = LO;
     m_hi = HI;
 
-    Database& db = *meetState().MeetDatabase;
-    Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT rowid AS rid, * FROM events WHERE eventnum = ? ORDER BY sub"), {m_evv});
-    m_openingIds.clear();
-    for (; !rs.eof(); rs.moveNext())
-        m_openingIds << rs.field(QStringLiteral("dbid")).toInt();
-    rs.moveFirst();
-    QString title = QStringLiteral("# %1").arg(m_evv);
-    if (!rs.eof()) {
-        if (rs.field(QStringLiteral("agegroup")).isNull())
-            db.execute(QStringLiteral("UPDATE events SET agegroup = ' ' WHERE rowid = ?"),
-                       {rs.field(QStringLiteral("rid"))});
-        for (const char* f : {"eventsex", "agegroup", "eventdist", "strokename"})
-            title += QLatin1Char(' ') + trimmedText(rs.field(QString::fromLatin1(f)));
-    }
+    QString title;
+    openSubGroups(m_evv, title);
     Label1->setText(title);
     SetGrid();
     Label7->setText(
@@ -142,11 +121,8 @@ void FrmMultiEvent::Loader(qint16& EVV, qint16& LO, qint16& HI)
 
 void FrmMultiEvent::SetGrid()
 {
-    Database& db = *meetState().MeetDatabase;
-    Recordset rs =
-        db.openRecordset(QStringLiteral("SELECT eventnum, sub, sublow, subhigh, subfinalheats, rounds, "
-                                        "\"desc\" FROM events WHERE eventnum = ? ORDER BY sub"),
-                         {m_evv});
+    QVector<StoredSubGroup> stored;
+    readSubGroups(m_evv, stored);
     m_prelimFinal = false;
     m_count = 0;
     m_groups.redim(1, MaxSubGroups, 0, CHeats);
@@ -154,16 +130,14 @@ void FrmMultiEvent::SetGrid()
         for (int c = CEv; c <= CHeats; ++c)
             m_groups.setValue(r, c, QVariant());
     int n = 0;
-    for (; !rs.eof() && n < MaxSubGroups; rs.moveNext()) {
+    for (const StoredSubGroup& g : stored) {
         ++n;
         m_groups.setValue(n, CEv, m_evv);
         m_groups.setValue(n, CLetter, QString(QChar(u'@' + n)));
-        const QString low = trimmedText(rs.field(2));
-        m_groups.setValue(n, CLow, Val(low) > 0 ? low : QString::number(m_lo));
-        m_groups.setValue(n, CHigh, trimmedText(rs.field(3)));
-        if (trimmedText(rs.field(5)) == QLatin1String("P/F")) {
-            m_groups.setValue(n, CHeats,
-                              QString::number(static_cast<int>(Val(trimmedText(rs.field(6)))) - 3));
+        m_groups.setValue(n, CLow, Val(g.low) > 0 ? g.low : QString::number(m_lo));
+        m_groups.setValue(n, CHigh, g.high);
+        if (g.rounds == QLatin1String("P/F")) {
+            m_groups.setValue(n, CHeats, QString::number(static_cast<int>(Val(g.desc)) - 3));
             m_prelimFinal = true;
         }
     }
@@ -216,28 +190,23 @@ void FrmMultiEvent::keyPress(int& keyAscii)
 void FrmMultiEvent::CmdOK_Click()
 {
     // An edit in progress is committed when the grid's editor loses the focus to this button.
-    if (Val(TxtNUM->text()) > 0) {
-        Database& db = *meetState().MeetDatabase;
-        Recordset rs = db.openRecordset(
-            QStringLiteral(
-                "SELECT sublow, subhigh, subfinalheats FROM events WHERE eventnum = ? ORDER BY sub"),
-            {static_cast<int>(Val(TxtNUM->text()))});
-        if (!rs.eof()) {
-            int n = 0;
-            for (; !rs.eof() && n < MaxSubGroups; rs.moveNext()) {
-                ++n;
-                m_groups.setValue(n, CLow, trimmedText(rs.field(0)));
-                m_groups.setValue(n, CHigh, trimmedText(rs.field(1)));
-                if (m_prelimFinal)
-                    m_groups.setValue(n, CHeats, trimmedText(rs.field(2)));
-            }
-            for (int r = n + 1; r <= MaxSubGroups; ++r) {
-                m_groups.setValue(r, CLow, QString());
-                m_groups.setValue(r, CHigh, QString());
-                m_groups.setValue(r, CHeats, QString());
-            }
-            TDBGrid1->rebind();
+    QVector<StoredSubGroup> copied;
+    if (Val(TxtNUM->text()) > 0 && readSubGroups(static_cast<qint16>(Val(TxtNUM->text())), copied) &&
+        !copied.isEmpty()) {
+        int n = 0;
+        for (const StoredSubGroup& g : copied) {
+            ++n;
+            m_groups.setValue(n, CLow, g.low);
+            m_groups.setValue(n, CHigh, g.high);
+            if (m_prelimFinal)
+                m_groups.setValue(n, CHeats, g.finalHeats);
         }
+        for (int r = n + 1; r <= MaxSubGroups; ++r) {
+            m_groups.setValue(r, CLow, QString());
+            m_groups.setValue(r, CHigh, QString());
+            m_groups.setValue(r, CHeats, QString());
+        }
+        TDBGrid1->rebind();
     }
 
     QVector<SubGroup> groups;
@@ -263,29 +232,21 @@ void FrmMultiEvent::CmdOK_Click()
     case SubGroupFault::None:
         break;
     }
-    const QString what = QString::fromLatin1(kNotSaved);
-    if (groups.size() < 2) {
-        if (MsgBox(QString::fromLatin1(kQuestionD), vb::YesNo + vb::Information + vb::DefaultButton2,
-                   title) == vb::Yes)
-            return;
-        if (!savedOrReported(what, [this] { RemoveSubGroups(m_evv); }))
-            return;
-    } else {
-        if (!savedOrReported(what, [&] { WriteSubGroups(m_evv, groups, m_prelimFinal); }))
-            return;
-        if (s_reminders < 3) {
-            MsgBox(QString::fromLatin1(kMessageE), vb::Critical, QString::fromLatin1(kCheckCarefully));
-            ++s_reminders;
-        }
-    }
-    if (!savedOrReported(what, [this] { MarkEventRowsChanged(m_evv); }))
+    if (groups.size() < 2 && MsgBox(QString::fromLatin1(kQuestionD),
+                                    vb::YesNo + vb::Information + vb::DefaultButton2, title) == vb::Yes)
         return;
+    if (!storeSubGroups(m_evv, groups, m_prelimFinal))
+        return;
+    if (groups.size() >= 2 && s_reminders < 3) {
+        MsgBox(QString::fromLatin1(kMessageE), vb::Critical, QString::fromLatin1(kCheckCarefully));
+        ++s_reminders;
+    }
     hide();
 }
 
 void FrmMultiEvent::RemoveSubs()
 {
-    if (savedOrReported(QString::fromLatin1(kNotSaved), [this] { RemoveSubGroups(m_evv); }))
+    if (clearSubGroups(m_evv))
         hide();
 }
 

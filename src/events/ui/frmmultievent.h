@@ -35,7 +35,6 @@ public:
 
     static constexpr const char* kCaption = "Multi Event";
     static constexpr const char* kReminder = "Reminder";
-    static constexpr const char* kNotSaved = "The sub age groups of this event";
     static constexpr const char* kMessageA = "Age groups must not overlap, there must be no gaps.\r\rThe age "
                                              "range for this event if from age %1 to %2.";
     static constexpr const char* kMessageB =
@@ -68,5 +67,4 @@ private:
     qint16 m_hi = 0;
     bool m_prelimFinal = false;
     int m_count = 0;
-    QVector<qint32> m_openingIds;
 };

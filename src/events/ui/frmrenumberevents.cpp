@@ -1,7 +1,6 @@
 #include "events/ui/frmrenumberevents.h"
 
-#include "events/eventcatalogue.h"
-#include "events/eventops.h"
+#include "events/eventmoves.h"
 #include "platform/prompts.h"
 #include "platform/ui/controls.h"
 
@@ -16,14 +15,6 @@
 namespace
 {
 constexpr const char* kCaption = "ADD what NUMBER to Current Event NUMBERS";
-constexpr const char* kReminder = "Reminder";
-constexpr const char* kBadNumbers = "Enter correct numbers first.";
-constexpr const char* kNoSuch = "No such numbers to adjust.";
-constexpr const char* kOverlap = "This adjustment will overlap existing numbers which is not permitted.";
-constexpr const char* kDuplicate =
-    "This adjustment will cause duplicate even numbers which is not permitted.";
-constexpr const char* kTakenBy = "\r\r(Event number %1 is already used in %2.)";
-constexpr const char* kDoneTitle = "Renumbered";
 } // namespace
 
 FrmReNumberEvents::FrmReNumberEvents()
@@ -81,42 +72,6 @@ void FrmReNumberEvents::keyPress(int& keyAscii)
 
 void FrmReNumberEvents::CmdAdjust_Click()
 {
-    const int a = boxValue(TxtAdjustment->text());
-    const int s = boxValue(TxtStart->text());
-    const int e = boxValue(TxtEnd->text());
-    const bool add = Option1[1]->isChecked();
-    const QString reminder = QString::fromLatin1(kReminder);
-    if (a == 0 || s == 0 || e == 0 || s > e || (add && e + a > 999) || (!add && s - a < 1)) {
-        MsgBox(QString::fromLatin1(kBadNumbers), vb::Information, reminder);
-        return;
-    }
-    const QString q = QStringLiteral("Ready to re-number events ") + TxtStart->text().trimmed() +
-                      QStringLiteral(" - ") + TxtEnd->text().trimmed() + QStringLiteral(" by ") +
-                      (add ? QStringLiteral(" ADDING  ") : QStringLiteral(" SUBTRACTING  ")) +
-                      TxtAdjustment->text().trimmed() +
-                      (add ? QStringLiteral(" to ") : QStringLiteral(" from ")) +
-                      QStringLiteral("each event number?");
-    if (MsgBox(q, vb::YesNo + vb::Question + vb::DefaultButton2, QStringLiteral("CONFIRM")) != vb::Yes)
-        return;
-    RenumberResult r;
-    try {
-        r = renumberEvents(s, e, a, add);
-    } catch (const std::exception& ex) {
-        MsgBox(QStringLiteral("The events could not be renumbered; nothing was changed.\r\r") +
-                   QString::fromUtf8(ex.what()),
-               vb::Exclamation, reminder);
-        return;
-    }
-    if (r.outcome == RenumberResult::NoEvents) {
-        MsgBox(QString::fromLatin1(kNoSuch), vb::Information, reminder);
-        return;
-    }
-    if (r.outcome == RenumberResult::Collision) {
-        MsgBox(QString::fromLatin1(add ? kOverlap : kDuplicate) +
-                   QString::fromLatin1(kTakenBy).arg(r.collisionNumber).arg(r.collisionTable),
-               vb::Information, reminder);
-        return;
-    }
-    MsgBox(r.summary, vb::Information, QString::fromLatin1(kDoneTitle));
-    unloadWindow();
+    if (renumberEventsAsked(TxtAdjustment->text(), TxtStart->text(), TxtEnd->text(), Option1[1]->isChecked()))
+        unloadWindow();
 }

@@ -5,7 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
-#include "platform/ui/querysource.h"
+#include "platform/querysource.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"

@@ -192,6 +192,13 @@ void WindowRegistry::registerFactory(const QString& name, Factory f)
     registry().factories.insert(name, std::move(f));
 }
 
+QStringList WindowRegistry::registered()
+{
+    QStringList names = registry().factories.keys();
+    names.sort();
+    return names;
+}
+
 BaseWindow* WindowRegistry::find(const QString& name)
 {
     return registry().windows.value(name).data();

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 
@@ -118,6 +119,8 @@ public:
     // By name (the class name): for windows whose factory was registered (get<T>() registers it).
     static BaseWindow* get(const QString& name);
     static void registerFactory(const QString& name, Factory f);
+    // The names of every window class with a factory, in name order.
+    static QStringList registered();
     // The loaded window of that name, or nullptr.
     static BaseWindow* find(const QString& name);
     static QList<BaseWindow*> loaded();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/gridsource.h"
+#include "platform/gridsource.h"
 
 #include <QAbstractTableModel>
 #include <QColor>

@@ -7,11 +7,12 @@
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 
+#include <QDir>
 #include <QListWidget>
 
 using UpgradeWindows = NetworkTest;
 
-TEST_F(UpgradeWindows, TheNotesWindowListsTheNotesFileOrSaysItCannotReadIt)
+TEST_F(UpgradeWindows, TheNotesWindowListsTheNotesFileOrSaysThereAreNoneOrThatItCannotReadIt)
 {
     const QStringList errorLines = {
         QStringLiteral("ERROR READING FILE"), QStringLiteral(" "),
@@ -30,7 +31,17 @@ TEST_F(UpgradeWindows, TheNotesWindowListsTheNotesFileOrSaysItCannotReadIt)
         press(QStringLiteral("List1"), Qt::Key_Escape);
     });
     menuHandler(QStringLiteral("mnu3a"))();
+    EXPECT_EQ(seen, QStringList{QStringLiteral("There are no upgrade notes yet.")});
+
+    // Something of that name that cannot be read as a file.
+    ASSERT_TRUE(QDir(home()).mkdir(QStringLiteral("corvalennotes.txt")));
+    onModal(QStringLiteral("FrmUpgradeNotes"), [&](QWidget*) {
+        seen = listed();
+        click(QStringLiteral("CmdExit"));
+    });
+    menuHandler(QStringLiteral("mnu3a"))();
     EXPECT_EQ(seen, errorLines);
+    ASSERT_TRUE(QDir(home()).rmdir(QStringLiteral("corvalennotes.txt")));
 
     ASSERT_TRUE(
         writeLines1252(home() + QStringLiteral("/CorvalenNotes.TXT"),

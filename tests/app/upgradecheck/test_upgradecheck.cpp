@@ -545,13 +545,56 @@ TEST_F(UpgradeCheckTest, TheMakersSigningToolMakesSignaturesTheProgramAccepts)
     EXPECT_EQ(upgradesignature::builtInPublicKey().size(), 32);
 }
 
-TEST_F(UpgradeCheckTest, UpgradeNotesAreReadLineByLineWithTheErrorLinesWhenMissing)
+TEST_F(UpgradeCheckTest, UpgradeNotesAreReadLineByLineWithTheErrorLinesWhenUnreadable)
 {
     writeFile(path(QStringLiteral("CorvalenNotes.txt")), "1.3 - faster seeding\r\n\r\nfixed labels\r\n");
     EXPECT_EQ(UpgradeCheck::upgradeNotes(home()), (QStringList{QStringLiteral("1.3 - faster seeding"),
                                                                QString(), QStringLiteral("fixed labels")}));
     QFile::remove(path(QStringLiteral("CorvalenNotes.txt")));
     EXPECT_EQ(UpgradeCheck::upgradeNotes(home()),
+              QStringList{QStringLiteral("There are no upgrade notes yet.")});
+    ASSERT_TRUE(QDir(home()).mkdir(QStringLiteral("CorvalenNotes.txt")));
+    EXPECT_EQ(UpgradeCheck::upgradeNotes(home()),
               (QStringList{QStringLiteral("ERROR READING FILE"), QStringLiteral(" "),
                            QStringLiteral(" Please read these notes using FILE, READ UPGRADE NOTES.")}));
+}
+
+TEST_F(UpgradeCheckTest, WithoutAnUpgradeSourceNothingIsFetchedAndOnlyTheCommandsSaySo)
+{
+    const QString notConfigured = QStringLiteral("Upgrades are not configured in this installation.");
+    UpgradeSettings none = settings();
+    none.productionBase.clear();
+    none.testBase.clear();
+    UpgradeCheck check(m_host, none);
+
+    check.GETVERSION(); // the start-up check
+    EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::NotConfigured);
+    EXPECT_TRUE(m_prompts.shown.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("upgrade"))));
+
+    check.Command1();
+    m_prompts.answers.insert(QStringLiteral("Ready to Download"), vb::Yes);
+    check.mnuupdate();
+    EXPECT_FALSE(check.UPGRADE());
+    ASSERT_EQ(m_prompts.shown.size(), 3);
+    for (const auto& shown : m_prompts.shown) {
+        EXPECT_EQ(shown.prompt, notConfigured);
+        EXPECT_EQ(shown.title, QString());
+    }
+
+    // The test source alone may be missing: the chord's check is silent, the production one runs.
+    m_prompts.shown.clear();
+    UpgradeSettings productionOnly = settings();
+    productionOnly.testBase.clear();
+    UpgradeCheck partly(m_host, productionOnly);
+    meetState().UseTestUpgradeSource = true;
+    partly.GETVERSION();
+    EXPECT_EQ(partly.lastOutcome(), UpgradeCheck::Outcome::NotConfigured);
+    EXPECT_FALSE(meetState().UseTestUpgradeSource);
+    EXPECT_TRUE(m_prompts.shown.isEmpty());
+    EXPECT_TRUE(m_server.requestedPaths().isEmpty());
+    publish("1.2105", QByteArray(), QByteArray());
+    partly.GETVERSION();
+    EXPECT_EQ(partly.lastOutcome(), UpgradeCheck::Outcome::Current);
+    EXPECT_TRUE(m_host.steps.isEmpty());
 }

@@ -421,3 +421,65 @@ TEST_F(RenumberTest, WrongNumbersAreRefusedAndSubtractingMovesDown)
     click(QStringLiteral("CmdReNumber"));
     EXPECT_EQ(value(QStringLiteral("SELECT MAX(eventnum) FROM events")).toInt(), 4);
 }
+
+TEST_F(EventActionsTest, RenumberingLooksOnlyAtTheNumbersRowsMoveToAndLeavesRowsOfDeletedEvents)
+{
+    for (int n : {1, 2, 3, 4, 5, 6, 9})
+        addEventRow(n, QStringLiteral("GIRLS"), 50, QStringLiteral("FREESTYLE"));
+    // Bookkeeping of events 5 and 6, and rows left behind by events 7, 8 and 10, deleted long ago.
+    exec(QStringLiteral("INSERT INTO printed (EV, EVENT) VALUES (5, 'x'), (8, 'y')"));
+    exec(QStringLiteral("INSERT INTO labeltable (EVNUM, EVENT) VALUES ('7', 'x'), ('6', 'y')"));
+    exec(QStringLiteral("INSERT INTO deletedentries (athleteid, event) VALUES (98, 6), (99, 10)"));
+    auto numbers = [this](const char* sql) { return value(QString::fromLatin1(sql)).toString(); };
+
+    // 5 and 6 move to 7 and 8: nothing holds those; 9 is no target
+    const RenumberResult moved = renumberEvents(5, 8, 2, true);
+    EXPECT_EQ(moved.outcome, RenumberResult::Done);
+    EXPECT_EQ(
+        numbers("SELECT group_concat(eventnum, ',') FROM (SELECT eventnum FROM events ORDER BY eventnum)"),
+        QStringLiteral("1,2,3,4,7,8,9"));
+    EXPECT_EQ(numbers("SELECT group_concat(EV, ',') FROM (SELECT EV FROM printed ORDER BY EVENT)"),
+              QStringLiteral("7,8"));
+    EXPECT_EQ(numbers("SELECT group_concat(EVNUM, ',') FROM (SELECT EVNUM FROM labeltable ORDER BY EVENT)"),
+              QStringLiteral("7,8"));
+    EXPECT_EQ(
+        numbers("SELECT group_concat(event, ',') FROM (SELECT event FROM deletedentries ORDER BY athleteid)"),
+        QStringLiteral("8,10"));
+
+    // a number an event still holds is refused, and nothing moves
+    const RenumberResult refused = renumberEvents(1, 2, 6, true);
+    EXPECT_EQ(refused.outcome, RenumberResult::Collision);
+    EXPECT_EQ(refused.collisionNumber, 7);
+    EXPECT_EQ(refused.collisionTable, QStringLiteral("events"));
+    EXPECT_EQ(
+        numbers("SELECT group_concat(eventnum, ',') FROM (SELECT eventnum FROM events ORDER BY eventnum)"),
+        QStringLiteral("1,2,3,4,7,8,9"));
+}
+
+TEST_F(EventActionsTest, CombiningMarksTheSessionLabelMixedAndKeepsTheRestAsItStands)
+{
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"BOYS", "MIXED BOYS"},
+        {"GIRLS  11-12 100 FREE", "MIXED  11-12 100 FREE"},
+        {"WOMENS 50 FLY", "MIXED 50 FLY"},
+        {"MIXED BOYS", "MIXED BOYS"},
+        {"11-12 100 FREE", "11-12 100 FREE"},
+    };
+    for (const auto& c : cases) {
+        for (const char* table : {"events", "entries", "allsequences"})
+            exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
+        addEventRow(1, QStringLiteral("BOYS"), 100, QStringLiteral("FREESTYLE"));
+        addEventRow(2, QStringLiteral("GIRLS"), 100, QStringLiteral("FREESTYLE"));
+        addEntry(1, 11);
+        addEntry(2, 12);
+        exec(QStringLiteral("INSERT INTO allsequences (evnum, PF, Ev) VALUES (2, 'F', ?)"),
+             {QString::fromLatin1(c.before)});
+        combineEvents(1, 2);
+        EXPECT_EQ(value(QStringLiteral("SELECT Ev FROM allsequences")).toString(),
+                  QString::fromLatin1(c.after))
+            << c.before;
+    }
+}

@@ -6,6 +6,9 @@
 #include "store/meetstate.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -166,8 +169,8 @@ TEST_F(EventEditorTest, ChangingAnEventRewritesItsRowAndTheNumberIsChecked)
         const char* message;
     } cases[] = {{"0", "Select an event number for this event."},
                  {"", "Select an event number for this event."},
-                 {"1000", "Event numbers above 999 cannot be stored: the meet's files keep three digits for "
-                          "the event number."}};
+                 {"1000", "Select an event number for this event."},
+                 {"999999", "Select an event number for this event."}};
     for (const Case& c : cases) {
         auto* box = find<QLineEdit>(QStringLiteral("txtevnum"));
         box->setText(QString::fromLatin1(c.number));
@@ -185,6 +188,7 @@ TEST_F(EventEditorTest, AChangeWhoseRowIsMissingIsReportedAndNotAdvanced)
                 QStringLiteral("B"));
     exec(QStringLiteral("UPDATE events SET Sub = 'A' WHERE Sub = ''"));
     eventlist* w = open<eventlist>();
+    check(QStringLiteral("optage(2)")); // the loaded line A has no sub age group of its own
     w->SelectedEventNumber = 1;
     w->SelectedSub = QStringLiteral("C");
     find<QLineEdit>(QStringLiteral("txtevnum"))->setText(QStringLiteral("1"));
@@ -233,7 +237,7 @@ TEST_F(EventEditorTest, AllButtonsWriteEveryEvent)
         value(QStringLiteral("SELECT COUNT(*) FROM events WHERE fee = '4.50' AND haschanged = -1")).toInt(),
         2);
 
-    click(QStringLiteral("ChkScore"));
+    check(QStringLiteral("ChkScore"), false); // the loaded event 1 is not scored
     const QString notScored =
         QStringLiteral("Change all events to NOT SCORED?\r\rThis will save your having to change "
                        "each event individually.\r\r   ARE YOU SURE YOU WISH TO MAKE THIS CHANGE?");
@@ -340,4 +344,69 @@ TEST_F(EventEditorTest, BoxesTakeTheirKeysAndTidyOnLeaving)
     EXPECT_TRUE(find<QWidget>(QStringLiteral("CmdAll2"))->isEnabled());
     choose(QStringLiteral("Combo1(6)"), QStringLiteral("7=Timed Final/ALL in Finals"));
     EXPECT_FALSE(find<QWidget>(QStringLiteral("CmdAll2"))->isEnabled());
+}
+
+TEST_F(EventEditorTest, TheRoundsPrelimsAndTypeAllButtonsActOnAnyMouseButtonAndNeverOnKeys)
+{
+    addEventRow(1, QStringLiteral("GIRLS"), 50, QStringLiteral("FREESTYLE"));
+    open<eventlist>();
+    // leaving the number box loads its event: leave it before choosing
+    find<QWidget>(QStringLiteral("Combo1(6)"))->setFocus();
+    settle();
+    choose(QStringLiteral("Combo1(6)"), QStringLiteral("4=Prelim-Final/1 Heat in Finals"));
+    const struct {
+        const char* button;
+        Qt::MouseButton mouse;
+        const char* question;
+    } cases[] = {
+        {"CmdAll1", Qt::RightButton, "4=Prelim-Final/1 Heat in Finals?"},
+        {"CmdAll2", Qt::MiddleButton, "SLOW to FAST Seeding S->F for PRELIMS?"},
+        {"CmdAll3", Qt::LeftButton, "STANDARD Event?"},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.button);
+        press(name, Qt::Key_Space);
+        press(name, Qt::Key_Return);
+        verifyPrompts(); // the keys ask nothing
+        expectMsg(QStringLiteral("Change ALL events NOW?"),
+                  QStringLiteral("Change all events to: \r\r        ") + QString::fromLatin1(c.question) +
+                      kTail,
+                  vb::No);
+        auto* b = find<QPushButton>(name);
+        ASSERT_NE(b, nullptr);
+        QTest::mousePress(b, c.mouse, Qt::NoModifier, b->rect().center());
+        QTest::mouseRelease(b, c.mouse, Qt::NoModifier, b->rect().center());
+        settle();
+        verifyPrompts();
+    }
+    EXPECT_EQ(
+        value(QStringLiteral(
+                  "SELECT DESC || '|' || COALESCE(prelims, '') || '|' || COALESCE(Type, '') FROM events"))
+            .toString(),
+        QStringLiteral("1||"));
+}
+
+TEST_F(EventEditorTest, OpeningShowsTheFirstEventSoAConfirmedChangeKeepsItAsStored)
+{
+    addEventRow(1, QStringLiteral("BOYS"), 100, QStringLiteral("BACKSTROKE"));
+    addEventRow(2, QStringLiteral("GIRLS"), 100, QStringLiteral("BACKSTROKE"));
+    const QString fields = QStringLiteral(
+        "SELECT eventsex || '|' || AgeGroup || '|' || eventdist || '|' || strokename || '|' || IR || '|' || "
+        "DESC || '|' || rounds || '|' || lanes || '|' || fee FROM events WHERE eventnum = 1");
+    const QString stored = value(fields).toString();
+    meetState().NoviceUser = 1;
+    open<eventlist>();
+    EXPECT_EQ(textOf(QStringLiteral("Label6")), QStringLiteral("ACTIVE EVENT IS EV# 1"));
+    EXPECT_EQ(textOf(QStringLiteral("Combo1(0)")), QStringLiteral("BOYS"));
+    EXPECT_TRUE(find<QRadioButton>(QStringLiteral("optage(5)"))->isChecked());
+    EXPECT_TRUE(find<QRadioButton>(QStringLiteral("optdist(3)"))->isChecked());
+    EXPECT_TRUE(find<QRadioButton>(QStringLiteral("optstroke(2)"))->isChecked());
+    expectMsg(QStringLiteral("EDIT EVENT?"),
+              QStringLiteral("Ready to make these changes to event # 1?\r\r"
+                             "If you intended to add a new event, specify the new event number first."
+                             "\r\r    MAKE THIS CHANGE?"),
+              vb::Yes);
+    click(QStringLiteral("cmdAdd"));
+    EXPECT_EQ(value(fields).toString(), stored);
+    EXPECT_EQ(stored, QStringLiteral("BOYS|9-10|100|BACKSTROKE|I|1|F|8|3.00"));
 }

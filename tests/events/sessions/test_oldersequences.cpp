@@ -118,6 +118,36 @@ TEST_F(EventSequTest, NamesComeFromTheTableAndASequenceIsEditedAndCopied)
                            QStringLiteral("4:9")}));
 }
 
+TEST_F(EventSequTest, PickingANameLoadsThatSequenceAfterTheCurrentOneIsSaved)
+{
+    expectMsg(QString(),
+              QStringLiteral("Enter a name for your sequence, click Add and then\renter the order you wish "
+                             "the events processed.\r\rSequences are all saved and may be used for "
+                             "SEEDING,\rHEAT SHEETS and RESULTS."),
+              vb::OK);
+    onModal(QStringLiteral("frmeventsequ"), [this](QWidget*) {
+        type(QStringLiteral("Text2"), QStringLiteral("aaa"));
+        click(QStringLiteral("cmdadd"));
+        EXPECT_EQ(textOf(QStringLiteral("combonames")), QStringLiteral("AAA"));
+        EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), 0, 1, QStringLiteral("3")));
+        // Saving AAA puts it before SPRINTS in the list; the pick still means SPRINTS.
+        choose(QStringLiteral("combonames"), QStringLiteral("SPRINTS"));
+        EXPECT_EQ(textOf(QStringLiteral("combonames")), QStringLiteral("SPRINTS"));
+        EXPECT_EQ(place(0), QStringLiteral("4"));
+        choose(QStringLiteral("combonames"), QStringLiteral("AAA"));
+        EXPECT_EQ(textOf(QStringLiteral("combonames")), QStringLiteral("AAA"));
+        EXPECT_EQ(place(0), QStringLiteral("3"));
+        click(QStringLiteral("cmdexit"));
+    });
+    QString name;
+    qint16 events = 10;
+    form<frmeventsequ>()->sequences(name, events);
+    EXPECT_EQ(name, QStringLiteral("AAA"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT number || ':' || event FROM sequence WHERE namee = 'SPRINTS' "
+                                  "ORDER BY val(number)")),
+              QStringList({QStringLiteral("1:4"), QStringLiteral("2:7"), QStringLiteral("3:2")}));
+}
+
 TEST(SequenceCopyName, IsFifteenCharacters)
 {
     EXPECT_EQ(SequenceCopyName(QStringLiteral("SPRINTS")), QStringLiteral("SPRINTS    COPY"));

@@ -22,7 +22,7 @@ const QChar CR(13);
 
 QString savedText(const QString& archive)
 {
-    return QStringLiteral("Meet saved as  ") + archive.toUpper() + QStringLiteral(".") + CR + CR +
+    return QStringLiteral("Meet saved as  ") + archive + QStringLiteral(".") + CR + CR +
            QStringLiteral("All CORVALEN File Backups have the prefix CORVALEN.") + CR + CR + CR +
            QStringLiteral(
                "DO NOT REMOVE THE PREFIX 'CORVALEN' OR THIS FILE WILL NOT BE RECOGNIZED FOR RESTORING.") +
@@ -187,6 +187,42 @@ TEST_F(BackupRestoreTest, ABackupRestoresAsTheNextNewMeetWithTheSameRowsAndSetup
 }
 
 // Archives that pass the quick check of their names but are refused when restored.
+TEST_F(BackupRestoreTest, TheSavedMessageNamesTheArchiveAsTheFileSystemHasIt)
+{
+    QTemporaryDir backups;
+    const QString folder = backups.path() + QStringLiteral("/Meet Backups");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // A new archive takes the name in capitals; an existing one keeps its own spelling.
+    const struct {
+        const char* chosen;
+        const char* existing;
+        const char* written;
+    } cases[] = {
+        {"spring.zip", nullptr, "CORVALENSPRING.ZIP"},
+        {"autumn", "CorvalenAutumn.zip", "CorvalenAutumn.zip"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        const QString written = folder + QLatin1Char('/') + QString::fromLatin1(c.written);
+        answerSaveFile(folder + QLatin1Char('/') + QString::fromLatin1(c.chosen));
+        if (c.existing) {
+            QFile old(folder + QLatin1Char('/') + QString::fromLatin1(c.existing));
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+            old.close();
+            expectMsg(QString::fromLatin1(OverwriteTitle),
+                      QStringLiteral("Do you wish to OVER WRITE the existing %1/CORVALENAUTUMN.ZIP file?")
+                          .arg(folder),
+                      vb::Yes);
+        }
+        expectMsg(QString::fromLatin1(FileSavedTitle), savedText(written), vb::OK);
+        compressLoader();
+        verifyPrompts();
+        QList<ZipArchive::Entry> entries;
+        EXPECT_TRUE(ZipArchive::list(written, &entries).ok);
+    }
+}
+
 TEST_F(BackupRestoreTest, HostileArchivesAreRefusedWithNothingLeftBehind)
 {
     createMeet(QStringLiteral("Spring Open"), QStringLiteral("3/15/2026"));

@@ -8,6 +8,7 @@
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
+#include "store/setupfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -141,6 +142,42 @@ TEST_F(SelectMeetTest, ListsSortsAndSelectsAMeet)
     });
     EXPECT_EQ(meetState().MeetFolder.toLower(), QStringLiteral("data2"));
     EXPECT_TRUE(meetState().MeetDatabase->path().endsWith(QStringLiteral("data2.mdb")));
+}
+
+TEST_F(SelectMeetTest, ADayFirstMeetIsListedAndBroughtUpToDateInItsOwnDateOrder)
+{
+    createMeet(QStringLiteral("Spring Open"), QStringLiteral("3/15/2026"));
+    createMeet(QStringLiteral("Autumn Cup"), QStringLiteral("10/2/2025")); // current, month first
+    // DATA2 is a day-first meet of an older layout, its date typed in the setup with a two-digit year.
+    QStringList setup = meetSetup(QStringLiteral("data2"));
+    setup[SetupDateFormat] = QStringLiteral("1");
+    setup[SetupMeetDate] = QStringLiteral("15/06/26");
+    ASSERT_TRUE(writeSetupCopy(path(QStringLiteral("data2/setup.qv")), setup));
+    {
+        auto d = Database::open(path(QStringLiteral("data2/data2.mdb")));
+        d->dropField(QStringLiteral("meet"), QStringLiteral("START"));
+        d->dropField(QStringLiteral("meet"), QStringLiteral("END"));
+        d->appendField(QStringLiteral("meet"), FieldDef::text(QStringLiteral("start"), 10));
+        d->appendField(QStringLiteral("meet"), FieldDef::text(QStringLiteral("End"), 10));
+        d->execute(QStringLiteral("UPDATE meet SET \"start\" = '15/06/2026', \"End\" = '05/07/2026'"));
+        d->execute(QStringLiteral("INSERT INTO athletes (FIRST, BIRTHDATE) VALUES ('A', '03/04/2010')"));
+        d->close();
+    }
+    ASSERT_EQ(meetState().DateFormat, QStringLiteral("mm/dd/yyyy"));
+
+    onModal(QStringLiteral("showmeets"), [this](QWidget*) {
+        Grid* g = grid(QStringLiteral("TDBGrid1"));
+        ASSERT_EQ(column0(g), (QStringList{QStringLiteral("3"), QStringLiteral("2")}));
+        EXPECT_EQ(g->text(1, 1), QStringLiteral("06/15/2026"));
+        clickCell(QStringLiteral("TDBGrid1"), 1, 2);
+        click(QStringLiteral("Command1"));
+    });
+    mnuSelectMeet_Click([](qint16& mode) { form<showmeets>()->selectmeet(mode); });
+
+    ASSERT_TRUE(meetState().MeetDatabase->path().endsWith(QStringLiteral("data2.mdb")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT \"start\" FROM meet")).toDateTime().date(), QDate(2026, 6, 15));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT \"End\" FROM meet")).toDateTime().date(), QDate(2026, 7, 5));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DOB FROM athletes")).toDateTime().date(), QDate(2010, 4, 3));
 }
 
 TEST_F(SelectMeetTest, OkOnAnEmptyListDoesNothing)

@@ -10,6 +10,7 @@
 #include "meet/meetsetupvalues.h"
 #include "meet/ui/meetsetup.h"
 #include "meet/ui/meetwindows.h"
+#include "meet/ui/showmeets.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/report/databaserowsource.h"
@@ -44,10 +45,11 @@ QString L(const char* s)
     return QString::fromLatin1(s);
 }
 
-// A date a month ahead, as typed into a month-first date box (digits only; the mask adds slashes).
-QString futureDigits(int days = 30)
+// A date a month ahead, as typed into a date box (digits only; the mask adds slashes).
+QString futureDigits(int days = 30, bool dayFirst = false)
 {
-    return QDate::currentDate().addDays(days).toString(QStringLiteral("MMddyy"));
+    return QDate::currentDate().addDays(days).toString(dayFirst ? QStringLiteral("ddMMyy")
+                                                                : QStringLiteral("MMddyy"));
 }
 
 class MeetSetupTest : public WindowTest
@@ -90,15 +92,15 @@ protected:
     QVariant value(const QString& sql) { return db().scalar(sql); }
 
     // The fields OK insists on, typed as the director would; the host team last (it has no rule).
-    void fillRequired()
+    void fillRequired(bool dayFirst = false)
     {
         type(QStringLiteral("TxtName"), QStringLiteral("Pat Director"));
         type(QStringLiteral("TxtAddress2"), QStringLiteral("1 Pool Road"));
         type(QStringLiteral("TxtCity"), QStringLiteral("Harbor"));
         type(QStringLiteral("TxtZip"), QStringLiteral("12345"));
-        type(QStringLiteral("meetstart"), futureDigits());
-        type(QStringLiteral("meetend"), futureDigits(31));
-        type(QStringLiteral("AgeUpDate"), futureDigits());
+        type(QStringLiteral("meetstart"), futureDigits(30, dayFirst));
+        type(QStringLiteral("meetend"), futureDigits(31, dayFirst));
+        type(QStringLiteral("AgeUpDate"), futureDigits(30, dayFirst));
         type(QStringLiteral("TxtHostTeam"), QStringLiteral("Harbor Swim Club"));
     }
     void expectCourseQuestion(const char* pool, int answer)
@@ -259,6 +261,33 @@ TEST_F(MeetSetupTest, TwoRefusingBoxesDoNotTakeTheFocusFromEachOther)
     form<meetsetup>()->Loader(flag);
 }
 
+TEST_F(MeetSetupTest, TabAndEscapePassThroughTheBoxesThatFilterKeys)
+{
+    const char* boxes[] = {"TxtCourseOrder",     "TxtMax_Indiv", "TxtMax_Relay",     "TxtMax_Total",
+                           "TxtMinAge",          "txtshowsize",  "txtTeamSurcharge", "TxtFacilitySurcharge",
+                           "TxtAthleteSurcharge"};
+    onModal(QStringLiteral("meetsetup"), [&](QWidget* w) {
+        type(QStringLiteral("TxtCourseOrder"), QStringLiteral("YSL"));
+        for (const char* box : boxes) {
+            const QString name = QString::fromLatin1(box);
+            press(name, Qt::Key_Tab);
+            EXPECT_NE(w->focusWidget(), find<QWidget>(name)) << box << ": Tab leaves the box";
+            // Going back to the box leaves the lane count, which always shows its note.
+            if (w->focusWidget() == find<QWidget>(QStringLiteral("meet(3)")))
+                expectMsg(L(m::ReminderTitle), L(m::LanesNote), vb::OK);
+            // Escape is OK, which refuses a meet without its director.
+            expectMsg(L(m::ReminderTitle), L(m::DirectorData), vb::OK);
+            press(name, Qt::Key_Escape);
+            promptsSoFar();
+        }
+        EXPECT_EQ(textOf(QStringLiteral("TxtCourseOrder")), QStringLiteral("YSL"));
+        click(QStringLiteral("CmdCancelNewMeet"));
+    });
+    qint16 flag = -1;
+    form<meetsetup>()->Loader(flag);
+    EXPECT_EQ(flag, -1);
+}
+
 TEST_F(MeetSetupTest, SurchargesAreFormattedAndASecondPointResetsTheBox)
 {
     onModal(QStringLiteral("meetsetup"), [this](QWidget*) {
@@ -386,6 +415,44 @@ TEST_F(MeetSetupTest, StartUpOpensItInNewMeetModeAndTheMenuInNormalMode)
     ASSERT_TRUE(menuHandler(QStringLiteral("mnusetup")));
     menuHandler(QStringLiteral("mnusetup"))();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM printers")).toInt(), 1);
+}
+
+TEST_F(MeetSetupTest, AMeetSavedByOkStaysInTheMeetList)
+{
+    // As in any installation after its first meet setup: the meet folders were realigned once.
+    for (const char* order : {"0", "1"}) {
+        SCOPED_TRACE(order);
+        setupValue(SetupHeaderMarker) = QStringLiteral("YY");
+        setupValue(SetupDateFormat) = QString::fromLatin1(order);
+        savesetup(meetState().SetupValues);
+        const bool dayFirst = QLatin1String(order) == QLatin1String("1");
+        const QDate start = QDate::currentDate().addDays(30);
+        onModal(QStringLiteral("meetsetup"), [&](QWidget*) {
+            fillRequired(dayFirst);
+            expectCourseQuestion("25 YARDS", vb::Yes);
+            expectNoviceReminder();
+            click(QStringLiteral("Command1"));
+        });
+        qint16 flag = -1;
+        form<meetsetup>()->Loader(flag);
+        ASSERT_EQ(flag, 0);
+        QStringList file(86);
+        ASSERT_GT(readSetupCopy(meetSetupPath(QStringLiteral("data1")), file), 80);
+        EXPECT_EQ(file[SetupMeetDate].size(), 8) << "the typed text, with its two-digit year";
+
+        onModal(QStringLiteral("showmeets"), [&](QWidget*) {
+            Grid* g = grid(QStringLiteral("TDBGrid1"));
+            ASSERT_EQ(g->rowCount(), 1);
+            EXPECT_EQ(g->text(0, 0), QStringLiteral("1"));
+            EXPECT_EQ(g->text(0, 1),
+                      start.toString(dayFirst ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy")));
+            click(QStringLiteral("Command2"));
+        });
+        qint16 mode = 1;
+        form<showmeets>()->selectmeet(mode);
+        EXPECT_EQ(mode, -1);
+        verifyPrompts();
+    }
 }
 
 TEST_F(MeetSetupTest, CloseBoxRunsOkAndStaysOpenOnARefusal)

@@ -1,7 +1,7 @@
 #include "testwindows.h"
 
 #include "platform/db/database.h"
-#include "platform/ui/querysource.h"
+#include "platform/querysource.h"
 #include "support/windowtest.h"
 
 #include <QTest>

@@ -31,12 +31,14 @@ TEST(CurrentEventFromRow, FormatCodesAndLaneCounts)
     };
     // Lane count of the pool: 8.
     const Case cases[] = {
-        {"1", "6", 8, 6, false},   {"1", "8/6", 8, 8, false},   {"1", "", 8, 0, false},
+        {"1", "6", 8, 6, false},   {"1", "8/6", 8, 8, false},   {"1", "", 8, 8, false},
         {"2", "7", 8, 7, false},   {"3", "10/4", 8, 10, false}, {"7", "8/6", 8, 8, false},
         {"4", "8/6", 8, 6, true},  {"5", "8/6", 8, 6, true},    {"6", "10/8", 10, 8, true},
-        {"5", "2/6", 8, 6, true},  {"5", "13/6", 8, 6, true},   {"5", "8/15", 8, 15, true},
+        {"5", "2/6", 8, 6, true},  {"5", "13/6", 8, 6, true},   {"5", "8/15", 8, 8, true},
         {"5", "8", 8, 8, true},    {"6", "", 8, 8, true},       {"", "6", 8, 6, false},
-        {"X", "9/5", 8, 9, false},
+        {"X", "9/5", 8, 9, false}, {"1", "0", 8, 8, false},     {"2", "13", 8, 8, false},
+        {"5", "2/15", 8, 8, true}, {"5", "8/0", 8, 8, true},    {"1", "12", 8, 12, false},
+        {"5", "8/1", 8, 1, true},
     };
     for (const Case& c : cases) {
         const CurrentEvent cur = currentEventFromRow(row(c.desc, c.lanes), QString(), 8, false);

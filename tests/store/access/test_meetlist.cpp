@@ -100,19 +100,19 @@ TEST_F(MeetListTest, ListsMeetsAndChangesNothing)
 
     ASSERT_EQ(list.size(), 1000);
     ASSERT_EQ(count, 5);
-    const QString blankDate(10, QLatin1Char(' '));
+    const QString noDate = QStringLiteral("01/01/2001"); // no usable start date
     EXPECT_EQ(list.at(0), QString());
-    EXPECT_EQ(list.at(1), QStringLiteral("DATA1  1    ") +
-                              QStringLiteral("??????????????").leftJustified(50) + blankDate);
+    EXPECT_EQ(list.at(1),
+              QStringLiteral("DATA1  1    ") + QStringLiteral("??????????????").leftJustified(50) + noDate);
     EXPECT_EQ(list.at(2), QStringLiteral("DATA3  3    ") +
                               QStringLiteral("Spring Invitational").leftJustified(50) +
                               QStringLiteral("15/03/2024"));
     EXPECT_EQ(list.at(3),
-              QStringLiteral("DATA5  5    ") + QStringLiteral("Summer Champs").leftJustified(50) + blankDate);
-    EXPECT_EQ(list.at(4), QStringLiteral("DATA8  8    ") +
-                              QStringLiteral("??????????????").leftJustified(50) + blankDate);
-    EXPECT_EQ(list.at(5), QStringLiteral("DATA9  9    ") +
-                              QStringLiteral("??????????????").leftJustified(50) + blankDate);
+              QStringLiteral("DATA5  5    ") + QStringLiteral("Summer Champs").leftJustified(50) + noDate);
+    EXPECT_EQ(list.at(4),
+              QStringLiteral("DATA8  8    ") + QStringLiteral("??????????????").leftJustified(50) + noDate);
+    EXPECT_EQ(list.at(5),
+              QStringLiteral("DATA9  9    ") + QStringLiteral("??????????????").leftJustified(50) + noDate);
     EXPECT_EQ(list.at(6), QString());
     ASSERT_EQ(captions.size(), 999);
     EXPECT_EQ(captions.at(9), QStringLiteral("Getting Meets   1%"));

@@ -16,9 +16,11 @@ TEST(MeetListLine, Columns)
     EXPECT_EQ(meetListLine(123, QStringLiteral("Abcd"), QDate(2024, 3, 15), QStringLiteral("dd/mm/yyyy")),
               QStringLiteral("DATA123123  ") + QStringLiteral("Abcd").leftJustified(50) +
                   QStringLiteral("15/03/2024"));
-    // Short names show the question marks; long names are cut; an unreadable date leaves blanks.
-    EXPECT_EQ(meetListLine(3, QStringLiteral("Ab"), QDate(), QStringLiteral("mm/dd/yyyy")).mid(12),
-              QStringLiteral("??????????????").leftJustified(50) + QString(10, QLatin1Char(' ')));
+    // Short names show the question marks; long names are cut; an unreadable date shows 01/01/2001.
+    for (const char* format : {"mm/dd/yyyy", "dd/mm/yyyy"})
+        EXPECT_EQ(meetListLine(3, QStringLiteral("Ab"), QDate(), QString::fromLatin1(format)).mid(12),
+                  QStringLiteral("??????????????").leftJustified(50) + QStringLiteral("01/01/2001"))
+            << format;
     EXPECT_EQ(meetListLine(3, QString(60, QLatin1Char('n')), QDate(2001, 1, 1), QStringLiteral("mm/dd/yyyy"))
                   .mid(12, 51),
               QString(50, QLatin1Char('n')) + QLatin1Char('0'));

@@ -80,6 +80,16 @@ protected:
         return out;
     }
 
+    // The meet's dates as text fields, as an older database holds them.
+    void olderMeetDates()
+    {
+        Database& d = db();
+        d.dropField(QStringLiteral("meet"), QStringLiteral("START"));
+        d.dropField(QStringLiteral("meet"), QStringLiteral("END"));
+        d.appendField(QStringLiteral("meet"), FieldDef::text(QStringLiteral("start"), 10));
+        d.appendField(QStringLiteral("meet"), FieldDef::text(QStringLiteral("End"), 10));
+    }
+
     void update()
     {
         UpdateDatabase();
@@ -258,12 +268,98 @@ TEST_F(UpdateDatabaseTest, OlderDatabaseIsConvertedInPlace)
     EXPECT_TRUE(dobs[3].isNull());
 }
 
-TEST_F(UpdateDatabaseTest, DayFirstMeetReadsBirthDatesDayFirst)
+TEST_F(UpdateDatabaseTest, DatesAreReadInTheOrderOfTheMeetsOwnSetup)
 {
-    db().execute(QStringLiteral("INSERT INTO athletes (FIRST, BIRTHDATE) VALUES ('A', '03/04/2010')"));
-    meetState().DateFormat = QStringLiteral("dd/mm/yyyy");
+    // The pass runs before the meet's settings are loaded: DateFormat still holds another order.
+    struct Case {
+        const char* element79;
+        const char* otherOrder;
+        QDate start, end, dob;
+    };
+    const Case cases[] = {
+        {"1", "mm/dd/yyyy", QDate(2026, 6, 15), QDate(2026, 7, 5), QDate(2010, 4, 3)},
+        {"0", "dd/mm/yyyy", QDate(2026, 6, 15), QDate(2026, 5, 7), QDate(2010, 3, 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element79);
+        Database& d = db();
+        olderMeetDates();
+        const bool dayFirst = QLatin1String(c.element79) == QLatin1String("1");
+        d.execute(
+            QStringLiteral("INSERT INTO meet (NAMEE, \"start\", \"End\") VALUES ('Open', ?, ?)"),
+            {QString::fromLatin1(dayFirst ? "15/06/2026" : "06/15/2026"), QStringLiteral("05/07/2026")});
+        d.execute(QStringLiteral("INSERT INTO athletes (FIRST, BIRTHDATE) VALUES ('A', '03/04/2010')"));
+        meetState().SetupValues[79] = QString::fromLatin1(c.element79);
+        savesetup(meetState().SetupValues);
+        meetState().SetupValues[79] = QStringLiteral("x");
+        meetState().DateFormat = QString::fromLatin1(c.otherOrder);
+
+        update();
+        const auto meet = db().openRecordset(QStringLiteral("SELECT * FROM meet"));
+        EXPECT_EQ(meet.field(QStringLiteral("start")).toDateTime().date(), c.start);
+        EXPECT_EQ(meet.field(QStringLiteral("end")).toDateTime().date(), c.end);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT DOB FROM athletes")).toDateTime().date(), c.dob);
+        EXPECT_TRUE(m_prompts.shown.empty());
+        db().execute(QStringLiteral("DELETE FROM meet"));
+        db().execute(QStringLiteral("DELETE FROM athletes"));
+    }
+}
+
+TEST_F(UpdateDatabaseTest, AMeetDateThatReadsAsNoDateIsKeptAndReported)
+{
+    olderMeetDates();
+    db().execute(QStringLiteral(
+        "INSERT INTO meet (NAMEE, \"start\", \"End\") VALUES ('Open', 'next June', '31/31/2026')"));
+    db().execute(QStringLiteral("INSERT INTO athletes (FIRST, BIRTHDATE) VALUES ('A', 'soon')"));
     update();
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DOB FROM athletes")).toDateTime().date(), QDate(2010, 4, 3));
+
+    const auto meet = db().openRecordset(QStringLiteral("SELECT * FROM meet"));
+    EXPECT_EQ(meet.field(QStringLiteral("start")).toString(), QStringLiteral("next June"));
+    EXPECT_EQ(meet.field(QStringLiteral("end")).toString(), QStringLiteral("31/31/2026"));
+    EXPECT_EQ(db().tableDef(QStringLiteral("meet")).field(QStringLiteral("start"))->type, FieldType::Date);
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT DOB FROM athletes")).isNull());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT BIRTHDATE FROM athletes")).toString(),
+              QStringLiteral("soon"));
+    ASSERT_EQ(m_prompts.shown.size(), 1u);
+    EXPECT_EQ(m_prompts.shown[0].title, QString::fromLatin1(UnreadMeetDatesTitle));
+    EXPECT_EQ(m_prompts.shown[0].text,
+              QString::fromLatin1(UnreadMeetDatesText).arg(QStringLiteral("\"next June\"\r\"31/31/2026\"")));
+    EXPECT_EQ(m_prompts.busyDepth, 0);
+
+    // Once the fields are dates, a later pass leaves the kept texts alone and says nothing more.
+    m_prompts.shown.clear();
+    update();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT \"start\" FROM meet")).toString(),
+              QStringLiteral("next June"));
+    EXPECT_TRUE(m_prompts.shown.empty());
+}
+
+TEST(ReadDateText, TwoAndFourDigitYearsInEitherOrder)
+{
+    struct Case {
+        const char* text;
+        const char* format;
+        QDate date;
+    };
+    const Case cases[] = {
+        {"01/15/27", "mm/dd/yyyy", QDate(2027, 1, 15)},
+        {"01/15/2027", "mm/dd/yyyy", QDate(2027, 1, 15)},
+        {"1/5/27", "mm/dd/yyyy", QDate(2027, 1, 5)},
+        {"15/01/27", "dd/mm/yyyy", QDate(2027, 1, 15)},
+        {"15/01/2027", "dd/mm/yyyy", QDate(2027, 1, 15)},
+        {"03/04/95", "", QDate(1995, 3, 4)},
+        {"12/31/29", "mm/dd/yyyy", QDate(2029, 12, 31)},
+        {"01/01/30", "mm/dd/yyyy", QDate(1930, 1, 1)},
+        {"2027-01-15 00:00:00", "dd/mm/yyyy", QDate(2027, 1, 15)},
+        {"6/15/2026 0:00:00", "mm/dd/yyyy", QDate(2026, 6, 15)},
+        {"15/01/27", "mm/dd/yyyy", QDate()},
+        {"YOUR DATE", "mm/dd/yyyy", QDate()},
+        {"1/1/2010x", "mm/dd/yyyy", QDate()},
+        {"01/15/207", "mm/dd/yyyy", QDate()},
+        {"", "mm/dd/yyyy", QDate()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadDateText(QString::fromLatin1(c.text), QString::fromLatin1(c.format)), c.date) << c.text;
 }
 
 TEST_F(UpdateDatabaseTest, NetworkOperatorChangesNothing)

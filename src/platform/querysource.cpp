@@ -1,4 +1,4 @@
-#include "platform/ui/querysource.h"
+#include "platform/querysource.h"
 
 #include "platform/db/database.h"
 

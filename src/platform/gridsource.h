@@ -6,6 +6,11 @@
 class GridArray;
 
 // Where a Grid's rows come from. Rows and columns are the grid's own positions, from 0.
+//
+// A source is core code: an area's logic may provide its own, so that a value the director types
+// into a cell is checked and stored by one function of the area (setValue), and the grid only
+// shows what the source holds. The grid calls setValue only for a value that differs from the one
+// shown, after its beforeColUpdate handlers let it through.
 class GridSource
 {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/recordset.h"
-#include "platform/ui/gridsource.h"
+#include "platform/gridsource.h"
 
 #include <QStringList>
 
