@@ -10,6 +10,10 @@
 
 #include <sqlite3.h>
 
+#ifdef CORVALEN_SANITIZE
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <functional>
 #include <new>
 
@@ -33,6 +37,16 @@ public:
 };
 
 using LastResort = WindowTest;
+
+// An exception that unwinds through Qt's widget code (built without exception support) skips the
+// destructors there: a guard the button held on itself is never released, and what it guards is
+// lost. That is the price of the last resort, which this test pays on purpose, so the allocations
+// made while the window lives are kept out of the leak check.
+struct ThrowThroughQtWidgets {
+#ifdef CORVALEN_SANITIZE
+    __lsan::ScopedDisabler leaksOfQtFrames;
+#endif
+};
 } // namespace
 
 TEST_F(LastResort, AnErrorACommandLetsThroughIsReportedAndTheProgramGoesOn)
@@ -51,14 +65,20 @@ TEST_F(LastResort, AnErrorACommandLetsThroughIsReportedAndTheProgramGoesOn)
         {"memory exhausted", [] { throw std::bad_alloc(); }, QString::fromLatin1(OutOfMemoryReason)},
     };
     ASSERT_TRUE(qobject_cast<CorvalenApplication*>(QCoreApplication::instance()));
+    [[maybe_unused]] ThrowThroughQtWidgets lost;
     FrmLeaky* w = open<FrmLeaky>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         w->fault = c.fault;
         type(QStringLiteral("TxtName"), QStringLiteral("Smith"));
-        expectMsg(QString::fromLatin1(UnexpectedErrorTitle),
-                  QString::fromLatin1(UnexpectedErrorText).arg(c.why), vb::OK);
+        const QString text = QString::fromLatin1(UnexpectedErrorText).arg(c.why);
+        expectMsg(QString::fromLatin1(UnexpectedErrorTitle), text, vb::OK);
         click(QStringLiteral("CmdOK"));
+        // A queued command (a posted message) fails the same way.
+        expectMsg(QString::fromLatin1(UnexpectedErrorTitle), text, vb::OK);
+        QMetaObject::invokeMethod(
+            w, [w] { w->fault(); }, Qt::QueuedConnection);
+        settle();
         verifyPrompts();
         // The window is as the director left it.
         EXPECT_TRUE(w->isVisible());
