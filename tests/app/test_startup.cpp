@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "app/ui/notices.h"
 #include "platform/db/recordset.h"
+#include "platform/savefailure.h"
 #include "platform/textfile.h"
 #include "store/databasecheck.h"
 #include "store/setupelements.h"
@@ -221,6 +222,26 @@ TEST_F(StartupTest, ADamagedRootSetupIsNeverSavedOverTheMeetsGoodCopy)
         }
         verifyPrompts();
     }
+}
+
+TEST_F(StartupTest, OnAFullDiskTheMeetsSetupCopyStaysWholeAndTheDirectorIsTold)
+{
+    start();
+    resetSharedState();
+    const QString meetCopy = path(QStringLiteral("data1/setup.qv"));
+    const QByteArray before = readAll(meetCopy);
+    ASSERT_FALSE(before.isEmpty());
+    // Every write of the meet's copy fails as on a full disk; the root copy still has room.
+    const TextWriteFault previous = setTextWriteFault([&](const QString& p) { return p == meetCopy; });
+    expectMsg(QString::fromLatin1(NotSavedTitle),
+              QStringLiteral("The setup file was not saved.\r\r") +
+                  QString::fromLatin1(FileNotWrittenReason).arg(meetCopy),
+              vb::OK);
+    start();
+    setTextWriteFault(previous);
+    verifyPrompts();
+    EXPECT_EQ(readAll(meetCopy), before);
+    EXPECT_TRUE(meetState().MeetDatabase);
 }
 
 TEST_F(StartupTest, WorkFoldersThatARestoreLeftBehindAreRemovedUnlessARestoreHoldsThem)
