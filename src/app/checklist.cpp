@@ -1,8 +1,10 @@
 #include "app/checklist.h"
 
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/resumenext.h"
+#include "platform/val.h"
+#include "store/meetstate.h"
 
 #include <algorithm>
 
@@ -37,4 +39,12 @@ QStringList checkListPointLines(Database& db)
             pointLine(db, "RELAY", "Relay Points: ", "No Relay Points entered yet."),
             QStringLiteral("If you are NOT scoring, then point values are irrelevant."),
             QStringLiteral("To CHANGE or SET the point values go to the SCORING Screen.")};
+}
+
+QStringList checkListPointLines()
+{
+    QStringList lines;
+    if (const std::shared_ptr<Database> db = meetState().MeetDatabase)
+        resumeNext([&] { lines = checkListPointLines(*db); });
+    return lines;
 }

@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
+#include "platform/resumenext.h"
 #include "platform/textfile.h"
 #include "store/busyretry.h"
 #include "store/meetstate.h"
@@ -106,16 +107,15 @@ void bindMeetToAlias(const QString& alias)
     Database* db = meetState().MeetDatabase.get();
     if (!db)
         return;
-    try {
+    // An alias wider than the field, or a file that stays locked: the next sync binds it.
+    resumeNext([&] {
         retryWhenBusy([&] {
             db->execute(
                 QStringLiteral(
                     "UPDATE meet SET teamcredentials = ? WHERE rowid = (SELECT min(rowid) FROM meet)"),
                 {alias});
         });
-    } catch (const DbError&) {
-        // An alias wider than the field, or a file that stays locked: the next sync binds it.
-    }
+    });
 }
 
 } // namespace

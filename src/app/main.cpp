@@ -5,7 +5,7 @@
 #include "app/ui/appwindows.h"
 #include "app/ui/corvalenapplication.h"
 #include "app/ui/form1.h"
-#include "platform/report/ui/reportservices.h"
+#include "common/ui/reportservices.h"
 #include "platform/ui/qtprompts.h"
 
 int main(int argc, char* argv[])

@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/resumenext.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 
@@ -49,6 +50,81 @@ MainCounts countMeet(Database& db)
         rs.moveNext();
     }
     return c;
+}
+
+bool readCurrentMeetCounts(MainCounts& counts, QString& meetLine)
+{
+    MeetState& s = meetState();
+    meetLine.clear();
+    if (!s.MeetDatabase)
+        return false;
+    return resumeNext([&] {
+        Database& db = *s.MeetDatabase;
+        counts = countMeet(db);
+        Recordset meet = db.openRecordset(QStringLiteral("meet"));
+        if (meet.eof())
+            return;
+        s.MeetName = meet.field(QStringLiteral("namee")).toString();
+        const QVariant start = meet.field(QStringLiteral("start"));
+        const QString startText = start.typeId() == QMetaType::QDateTime
+                                      ? start.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                      : start.toString();
+        meetLine = meetLineCaption(s.MeetName, startText, s.DateFormat);
+    });
+}
+
+namespace
+{
+// Whether a query finds a row; a database that is not open or cannot be read finds none.
+bool hasRow(const std::shared_ptr<Database>& db, const char* sql)
+{
+    bool found = false;
+    if (db)
+        resumeNext([&] { found = db->scalar(QString::fromLatin1(sql)).isValid(); });
+    return found;
+}
+
+bool meetHasRow(const char* sql)
+{
+    return hasRow(meetState().MeetDatabase, sql);
+}
+} // namespace
+
+bool meetholds::entries()
+{
+    return meetHasRow("SELECT 1 FROM entries LIMIT 1");
+}
+
+bool meetholds::cutTimes()
+{
+    return meetHasRow("SELECT 1 FROM cuts WHERE trim(NAME) <> '' LIMIT 1");
+}
+
+bool meetholds::relayEvents()
+{
+    return meetHasRow("SELECT 1 FROM events WHERE IR = 'R' COLLATE NOCASE LIMIT 1");
+}
+
+bool meetholds::events()
+{
+    return meetHasRow("SELECT 1 FROM events LIMIT 1");
+}
+
+bool meetholds::athletes()
+{
+    return meetHasRow("SELECT 1 FROM athletes LIMIT 1");
+}
+
+bool meetholds::teams()
+{
+    return meetHasRow("SELECT 1 FROM teams LIMIT 1");
+}
+
+bool meetholds::results()
+{
+    return hasRow(meetState().ReportDatabase, "SELECT 1 FROM entries WHERE (scr IS NULL OR scr <> -1) "
+                                              "AND (bonus IS NULL OR bonus <> -1) "
+                                              "AND finalplace > 0 AND val(finaltime) > 0 LIMIT 1");
 }
 
 QString meetLineCaption(const QString& meetName, const QString& start, const QString& dateFormat)

@@ -17,6 +17,26 @@ struct MainCounts {
 
 MainCounts countMeet(Database& db);
 
+// The counts and the meet line of the current meet; MeetName is set from its meet row. False when no
+// meet database is open or it cannot be read (what failed is logged); `meetLine` stays empty when the
+// meet has no meet row.
+bool readCurrentMeetCounts(MainCounts& counts, QString& meetLine);
+
+// What the main window's commands check before they open a screen, in the current meet database.
+// Each is false when no meet database is open or it cannot be read.
+namespace meetholds
+{
+bool entries();
+bool cutTimes();    // a cut row with a name
+bool relayEvents(); // an event whose IR is "R"
+bool events();
+bool athletes();
+bool teams();
+// Results entered: an entry, neither scratched nor a bonus, with a final place and a final time
+// (read through ReportDatabase, as the results screens write it).
+bool results();
+} // namespace meetholds
+
 // Whether an athlete row (a recordset of athletes positioned on it) has what the web sync needs: a
 // trimmed birth date of exactly 10 characters with at least two "/" and no "_", a first and a last
 // name, and a registration number of at least 3 characters. Empty fields fail.

@@ -5,11 +5,14 @@
 #include "platform/prompts.h"
 #include "store/busyretry.h"
 #include "store/meetstate.h"
+#include "store/notallowed.h"
+#include "store/notifier.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "store/syncids.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 
 namespace
 {
@@ -51,10 +54,9 @@ void chordT()
     s.SyncTestMode = QStringLiteral("T");
     tell(text(chordtext::TestOn));
     if (MsgBox(text(chordtext::AskTestUpgrade), vb::YesNo, QString()) == vb::Yes) {
-        s.UseTestUpgradeSource = true;
-        if (chordHooks().GETVERSION)
-            chordHooks().GETVERSION();
-        s.UseTestUpgradeSource = false;
+        // The test source for this one check only.
+        const QScopedValueRollback testSource(s.UseTestUpgradeSource, true);
+        notifier().checkForUpgrade();
     }
 }
 
@@ -89,14 +91,8 @@ void chordA()
     } else {
         return;
     }
-    if (chordHooks().setCountryLabel)
-        chordHooks().setCountryLabel(label);
+    notifier().announce(&Notifier::countryVersionChanged, label);
     tell(chordtext::countryDone());
-}
-
-Database* meetDb()
-{
-    return meetState().MeetDatabase.get();
 }
 
 QVariant firstMeetRow(Database& db)
@@ -182,12 +178,6 @@ const ResetGroup ResetGroups[] = {
 
 } // namespace
 
-ChordHooks& chordHooks()
-{
-    static ChordHooks hooks;
-    return hooks;
-}
-
 QString chordtext::helpText()
 {
     return QStringLiteral("To start a new meet, select NEW MEET under FILE.") + CR +
@@ -206,39 +196,11 @@ QString chordtext::countryDone()
                "when starting.");
 }
 
-QString chordtext::leagueQuestion()
-{
-    return QStringLiteral("You may activate the special features for the Marrowdene League.") + CR + CR +
-           QStringLiteral("This feature automatically prints the correct number of award labels.") + CR + CR +
-           QStringLiteral("All places are printed for EXHIBITION in each heat.") + CR + CR +
-           QStringLiteral("TWO places are printed for 13 and over relays and SIX for other relays.") + CR +
-           QStringLiteral("THREE are printed for 13 and over individual events.") + CR + CR +
-           QStringLiteral("All places are printed for 12&UN events for each heat.") + CR + CR +
-           QStringLiteral("  DO NOT SELECT THIS FEATURE IF YOU ARE NOT PART OF THIS LEAGUE!") + CR + CR +
-           QStringLiteral("    DO YOU WISH TO ACTIVATE?");
-}
-
-void leagueChord()
-{
-    QStringList& v = meetState().SetupValues;
-    const int answer =
-        MsgBox(chordtext::leagueQuestion(), vb::YesNo + vb::Information, text(chordtext::LeagueTitle));
-    if (answer == vb::Yes) {
-        v[SetupLeagueLabels] = QStringLiteral("Y");
-        v[SetupAwardLabelOptions] = fixWidth(v[SetupAwardLabelOptions], AwardLabelOption::Width);
-        setOption(v, AwardLabelOption::LabelChoice, QStringLiteral("2"));
-        MsgBox(text(chordtext::SpecialText), vb::OKOnly + vb::Information, text(chordtext::SpecialTitle));
-    } else {
-        v[SetupLeagueLabels] = QStringLiteral("N");
-    }
-    savesetup(v);
-}
-
 void resetSyncIds()
 {
     if (ask(text(chordtext::ResetAsk), text(chordtext::ResetTitle)) != vb::Yes)
         return;
-    Database* db = meetDb();
+    Database* db = meetState().MeetDatabase.get();
     const bool newMeet =
         ask(text(chordtext::ResetMeet)) == vb::Yes && ask(text(chordtext::ResetMeetSure)) == vb::Yes;
     if (db) {
@@ -296,8 +258,7 @@ void MainKeyDown(int& keyCode, int shiftMask)
                 chordA();
             return;
         case Qt::Key_U:
-            if (chordHooks().UPGRADEManual)
-                chordHooks().UPGRADEManual();
+            notifier().manualUpgrade();
             return;
         case Qt::Key_D:
             if (syncChordAllowed())
@@ -309,17 +270,4 @@ void MainKeyDown(int& keyCode, int shiftMask)
     }
     if (shiftMask == CtrlAlt && keyCode == Qt::Key_7)
         leagueChord();
-}
-
-void CheckSpecialFeatures()
-{
-    QStringList& v = meetState().SetupValues;
-    for (SetupElement e : {SetupLeagueLabels, SetupFeatureFlagT, SetupFeatureFlagP}) {
-        if (v[e] != QLatin1String("Y") && v[e] != QLatin1String("N"))
-            v[e] = QStringLiteral("N");
-        if (e == SetupLeagueLabels && v[e] == QLatin1String("Y")) {
-            int key = Qt::Key_7;
-            MainKeyDown(key, chordmask::Ctrl | chordmask::Alt);
-        }
-    }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "store/specialfeatures.h"
 
-#include <functional>
+#include <QString>
 
 // The main window's hidden maintenance chords and CheckSpecialFeatures. The key code is Qt's
 // (Qt::Key_T, Qt::Key_7, Qt::Key_F1); the modifier mask is the system's: 1 Shift, 2 Ctrl, 4 Alt,
@@ -20,23 +20,10 @@ inline constexpr int Alt = 4;
 inline constexpr int Other = 8; // a modifier the system had no bit for (Meta): matches no chord
 } // namespace chordmask
 
-// What the chords need of the main window. Each is optional; an empty one is skipped.
-struct ChordHooks {
-    std::function<void()> GETVERSION;                    // the version check (upgrade check)
-    std::function<void()> UPGRADEManual;                 // the upgrade from an archive on disk
-    std::function<void(const QString&)> setCountryLabel; // LblCountry: "USA Version" / "AUS Version"
-};
-ChordHooks& chordHooks();
-
 // The main window's key-down handler: runs the chord of keyCode with the mask; sets keyCode to 0
-// when it consumed the key (F1).
+// when it consumed the key (F1). The upgrade chords ask the notifier's upgrade requests; the country
+// chord announces the new country label.
 void MainKeyDown(int& keyCode, int shiftMask);
-
-// Tidies elements 41, 52 and 54 ("Y"/"N") and asks the league question again when 41 is "Y".
-void CheckSpecialFeatures();
-
-// The league award-label chord (Ctrl+Alt+7) on its own: the question, elements 41 and 17, the save.
-void leagueChord();
 
 // The sync-id reset chord (Ctrl+Shift+Alt+D) on its own.
 void resetSyncIds();
@@ -54,9 +41,6 @@ inline constexpr const char* AskAustralia = "Change to Australia's BW  url?";
 inline constexpr const char* AskUsa = "Change to USA's BW  url?";
 inline constexpr const char* AusLabel = "AUS Version";
 inline constexpr const char* UsaLabel = "USA Version";
-inline constexpr const char* LeagueTitle = "Marrowdene League";
-inline constexpr const char* SpecialText = "Special feature is active!";
-inline constexpr const char* SpecialTitle = "Special";
 inline constexpr const char* ResetTitle = "WAIT!";
 inline constexpr const char* ResetAsk = "SURE you want to re-set DBID's one group at a time?";
 inline constexpr const char* ResetMeet = "Re Set MEET to a NEW, DIFFERENT MEET";
@@ -64,5 +48,4 @@ inline constexpr const char* ResetMeetSure = "Are you sure you want to Re Set to
 inline constexpr const char* Done = "Done";
 QString helpText();
 QString countryDone();
-QString leagueQuestion();
 } // namespace chordtext

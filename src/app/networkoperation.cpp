@@ -3,8 +3,10 @@
 #include "platform/db/database.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
+#include "platform/resumenext.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "store/notifier.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 
@@ -24,36 +26,15 @@ void closeHandle(std::shared_ptr<Database>& handle)
     handle.reset();
 }
 
-void callSetMainCaption()
+// The title and the counts follow the meet now worked on.
+void announceMeet()
 {
-    NetworkHooks& h = networkHooks();
-    if (h.SetMainCaption) {
-        h.SetMainCaption();
-        return;
-    }
-    if (storeHooks().setcaption)
-        storeHooks().setcaption(meetState().SetupValues);
+    notifier().announce(&Notifier::currentMeetChanged);
 }
 
-void callNumentries()
+void announceConnection(bool connected)
 {
-    NetworkHooks& h = networkHooks();
-    if (h.numentries)
-        h.numentries();
-    else if (storeHooks().numentries)
-        storeHooks().numentries();
-}
-
-void setCancelVisible(bool visible)
-{
-    if (networkHooks().setCancelNetworkVisible)
-        networkHooks().setCancelNetworkVisible(visible);
-}
-
-void redraw()
-{
-    if (networkHooks().redraw)
-        networkHooks().redraw();
+    notifier().announce(&Notifier::networkConnectionChanged, connected);
 }
 
 // MeetName from the first meet row, trimmed; unchanged when there is no row.
@@ -93,12 +74,6 @@ void writeData0Copy(const QStringList& values)
 }
 
 } // namespace
-
-NetworkHooks& networkHooks()
-{
-    static NetworkHooks hooks;
-    return hooks;
-}
 
 QString network::locateText()
 {
@@ -152,22 +127,18 @@ void RestoreLocalMeet()
     pointAtLocalFolders();
     getsetup(s.SetupValues);
     s.SetupValues[SetupMeetFolder] = s.MeetFolder;
-    try {
-        SETNetworkPaths();
-    } catch (const DbError&) {
-        // The local meet file did not open: the reports have no database until the next OpenDB.
-    }
+    // A local meet file that does not open leaves the reports without a database until the next OpenDB.
+    resumeNext([] { SETNetworkPaths(); });
     s.SetupValues[SetupMeetFolder] = s.MeetFolder;
     savesetup(s.SetupValues);
     closeHandle(s.MeetDatabase);
     const QString file = meetDatabasePath();
-    try {
+    resumeNext([&] {
         if (!file.isEmpty())
             s.MeetDatabase = Database::open(file);
         readMeetName();
-    } catch (const DbError&) {
-    }
-    callSetMainCaption();
+    });
+    announceMeet();
 }
 
 void networkFailure()
@@ -179,8 +150,7 @@ void networkFailure()
     // the main computer's meet folder copy or root copy.
     pointAtLocalFolders();
     closeHandle(s.MeetDatabase);
-    if (networkHooks().exitProgram)
-        networkHooks().exitProgram();
+    notifier().exitProgram();
 }
 
 bool connectToMainComputer()
@@ -224,15 +194,12 @@ bool connectToMainComputer()
         MsgBox(QString::fromLatin1(network::SuccessText) + remote->meetFolder + QStringLiteral(".MDB"),
                vb::OKOnly + vb::Information, QString::fromLatin1(network::SuccessTitle));
         readMeetName();
-        SetMeetVars();
-        callSetMainCaption();
-        callNumentries();
+        SetMeetVars(); // announces the meet
     } catch (const std::exception&) {
         networkFailure();
         return false;
     }
-    setCancelVisible(true);
-    redraw();
+    announceConnection(true);
     return true;
 }
 
@@ -240,23 +207,15 @@ void menumultiuser()
 {
     MeetState& s = meetState();
     s.ProgramFolder = programFolder();
-    if (networkHooks().chooseLevel)
-        networkHooks().chooseLevel();
+    notifier().chooseNetworkLevel();
     if (s.NetworkUserLevel < 1 || s.NetworkUserLevel > 7)
         s.NetworkUserLevel = 1;
     if (s.NetworkUserLevel == 1) {
         RestoreLocalMeet();
-        try {
-            SetMeetVars();
-        } catch (const DbError&) {
-        }
-        callSetMainCaption();
-        try {
-            callNumentries();
-        } catch (const std::exception&) {
-        }
-        setCancelVisible(false);
-        redraw();
+        // SetMeetVars announces the meet; when it fails the title and counts still follow.
+        if (!resumeNext([] { SetMeetVars(); }))
+            announceMeet();
+        announceConnection(false);
         return;
     }
     connectToMainComputer();
@@ -270,16 +229,10 @@ void CmdCancelNetwork()
     s.SetupValues[SetupMeetFolder] = s.MeetFolder;
     savesetup(s.SetupValues);
     OpenDB();
-    try {
-        readMeetName();
-        SetMeetVars();
-    } catch (const DbError&) {
-    }
-    callSetMainCaption();
-    try {
-        callNumentries();
-    } catch (const std::exception&) {
-    }
-    redraw();
-    setCancelVisible(false);
+    if (!resumeNext([] {
+            readMeetName();
+            SetMeetVars();
+        }))
+        announceMeet();
+    announceConnection(false);
 }

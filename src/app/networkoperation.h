@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 // Network operation: a further computer works on the main computer's meet as a network operator
@@ -14,22 +13,9 @@
 // every path back to local work (level 1, Cancel Network Connection, the failure path) points the
 // setup at this computer's own folders before anything is saved.
 
-// What the main window lends to these steps. Each is optional; an empty one is skipped.
-struct NetworkHooks {
-    // FrmNetwork shown modally; it leaves the chosen level in NetworkUserLevel.
-    std::function<void()> chooseLevel;
-    // The main window's title (SetMainCaption); when empty, the store's setcaption hook is used.
-    std::function<void()> SetMainCaption;
-    // The counts; when empty, the store's numentries hook is used.
-    std::function<void()> numentries;
-    // Shows or hides the main window's CmdCancelNetwork button.
-    std::function<void(bool visible)> setCancelNetworkVisible;
-    // Repaints the main window.
-    std::function<void()> redraw;
-    // The Exit command of the main window (saves the setup as level 1, unloads, ends the program).
-    std::function<void()> exitProgram;
-};
-NetworkHooks& networkHooks();
+// The windows these steps need are the notifier's requests (chooseNetworkLevel, exitProgram); what
+// they change is announced (currentMeetChanged for the title and counts, networkConnectionChanged for
+// the main window's Cancel Network Connection button).
 
 // The meet database chosen on the main computer, split into its program folder and meet folder.
 struct RemoteMeet {

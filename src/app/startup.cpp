@@ -1,17 +1,18 @@
 #include "app/startup.h"
 
-#include "app/mainservices.h"
 #include "common/timerport.h"
-#include "common/val.h"
 #include "meet/restore.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
 #include "platform/prompts.h"
+#include "platform/resumenext.h"
 #include "platform/textfile.h"
+#include "platform/val.h"
 #include "store/databasecheck.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "store/notifier.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "store/storestartup.h"
@@ -25,15 +26,6 @@
 
 namespace
 {
-// Start-up goes on past a step that fails; the step's own operation has reported what it reports.
-template <typename F> void skippingFailures(F&& step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
-
 bool isZero(const QVariant& v)
 {
     return v.isNull() || Val(v.toString()) == 0;
@@ -79,16 +71,12 @@ void reportDatabaseCheck(const DatabaseCheck& check, const LockWait& wait)
 
 void checkCredentials()
 {
-    MainServices& services = mainServices();
     QString alias;
     QString email;
     QString password;
-    if (services.readCredentials)
-        services.readCredentials(alias, email, password);
-    if (alias.trimmed().isEmpty() || email.trimmed().isEmpty() || password.trimmed().isEmpty()) {
-        if (services.signIn)
-            services.signIn();
-    }
+    notifier().readCredentials(alias, email, password);
+    if (alias.trimmed().isEmpty() || email.trimmed().isEmpty() || password.trimmed().isEmpty())
+        notifier().signIn(true);
 }
 } // namespace
 
@@ -224,30 +212,33 @@ void runStartup(StartupHost& host)
         // The meet database, brought to the current tables and fields, then compacted once.
         if (writable) {
             CompactionHold hold;
-            skippingFailures([] { initialize(); });
-            skippingFailures([] { UpdateDatabase(); });
+            resumeNext([] { initialize(); });
+            resumeNext([] { UpdateDatabase(); });
         }
         savesetup(values);
         if (openable)
             OpenDB();
-        skippingFailures([] { ensureMeetSetupCopy(); });
+        resumeNext([] { ensureMeetSetupCopy(); });
         if (writable)
-            skippingFailures([] { repair(); });
+            resumeNext([] { repair(); });
 
         // An accepted upgrade ends the program inside the check.
-        if (mainServices().checkForUpgrade)
-            mainServices().checkForUpgrade();
+        notifier().checkForUpgrade();
 
         // The setup elements, feature switches and the sync switch; saved.
         normaliseSetupAtStartup();
         host.setSyncSwitchCaption(s.SyncOn);
 
         // The meet's settings and the title.
-        skippingFailures([] { SetMeetVars(); });
+        resumeNext([] { SetMeetVars(); });
+        // SetMeetVars leaves the masters flag to its owners; start-up raises it for a masters meet and
+        // never lowers it.
+        if (s.MeetTypeCode == 3)
+            s.MastersMeet = -1;
         host.SetMainCaption();
         s.DateFormat = values[SetupDateFormat] == QLatin1String("1") ? QStringLiteral("dd/mm/yyyy")
                                                                      : QStringLiteral("mm/dd/yyyy");
-        skippingFailures([] { checkLanesAtStartup(); });
+        resumeNext([] { checkLanesAtStartup(); });
 
         checkCredentials();
 
@@ -256,30 +247,30 @@ void runStartup(StartupHost& host)
             setOption(values, TimerOption::ComPort, QStringLiteral("1 "));
             savesetup(values);
         }
-        skippingFailures([] { OpenTimerPort(0); });
+        resumeNext([] { OpenTimerPort(0); });
         s.PrintSizePercent = printSizePercentOf(values[SetupPrintSize]);
 
         // The DQ list and the sync ids reopen the database: not one that was left closed.
         if (openable)
-            skippingFailures([] { FILLDQ(); });
+            resumeNext([] { FILLDQ(); });
         host.numentries();
         host.saveSizes();
         if (openable)
-            skippingFailures([] { AssignDbids(); });
+            resumeNext([] { AssignDbids(); });
 
         // Repairs, on the main computer (always the case here).
         if (s.NetworkUserLevel == 1) {
-            skippingFailures([] { repairSessions(); });
-            skippingFailures([] { repairEntryLetters(); });
-            skippingFailures([] { removeDuplicateRelayLegs(); });
+            resumeNext([] { repairSessions(); });
+            resumeNext([] { repairEntryLetters(); });
+            resumeNext([] { removeDuplicateRelayLegs(); });
         }
-        if (option(values, ScoringOption::PowerPoints) == QLatin1String("1") && mainServices().loadFinaPoints)
-            skippingFailures([] { mainServices().loadFinaPoints(); });
+        if (option(values, ScoringOption::PowerPoints) == QLatin1String("1"))
+            resumeNext([] { notifier().loadFinaPoints(); });
 
         s.StartupBusy = false;
         // A meet database left closed would only make the report handle wait on it again.
         if (openable)
-            skippingFailures([] { SETNetworkPaths(); });
+            resumeNext([] { SETNetworkPaths(); });
     }
     if (!s.MeetDatabase)
         host.databaseNotOpened();

@@ -8,8 +8,9 @@
 // The order: process state; the program folder's setup file (first-run defaults); the stale work
 // folders of restores; the meet folder and its database (the database judged first: damaged, locked
 // or read-only is reported before anything is written; initialize, UpdateDatabase, savesetup,
-// OpenDB, the meet folder's setup copy, one compaction); the upgrade check; the setup normalisation (feature
-// switches, sync switch); the meet's settings and the title; date format; lane patterns; the credentials
+// OpenDB, the meet folder's setup copy, one compaction); the upgrade check; the setup normalisation
+// (feature switches, sync switch); the meet's settings (the masters flag of a masters meet) and the
+// title; date format; lane patterns; the credentials
 // check; the timer port; report zoom; the DQ list; the counts; the resizer; provisional sync ids; the repairs
 // of sessions, entry sub-event letters and duplicate relay legs; FINA points; StartupBusy off; the report
 // database.

@@ -2,12 +2,13 @@
 
 #include "app/upgradesignature.h"
 #include "common/texthelpers.h"
-#include "common/val.h"
 #include "platform/http.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
+#include "platform/val.h"
 #include "platform/zip.h"
 #include "store/meetstate.h"
+#include "store/notallowed.h"
 
 #include <QCoreApplication>
 #include <QDir>

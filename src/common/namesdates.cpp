@@ -1,8 +1,8 @@
 #include "common/namesdates.h"
 
-#include "common/textrules.h"
-#include "common/val.h"
 #include "platform/prompts.h"
+#include "platform/textrules.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 
 #include <optional>

@@ -1,6 +1,7 @@
 #include "common/printers.h"
 
 #include "platform/db/database.h"
+#include "platform/resumenext.h"
 #include "store/meetstate.h"
 
 namespace
@@ -48,7 +49,8 @@ namespace
 
 void loadPrinter(const char* fieldName, bool label, QString& name, QString& driver, QString& port)
 {
-    try {
+    // As the system does: a printer that cannot be loaded leaves the fields as they were.
+    resumeNext([&] {
         const auto& db = meetState().MeetDatabase;
         if (!db)
             return;
@@ -57,9 +59,7 @@ void loadPrinter(const char* fieldName, bool label, QString& name, QString& driv
             return;
         const QVariant stored = rs.field(QString::fromLatin1(fieldName));
         applyStoredPrinter(stored.isNull() ? QString() : stored.toString(), label, name, driver, port);
-    } catch (const DbError&) {
-        // As the system does: a printer that cannot be loaded leaves the fields as they were.
-    }
+    });
 }
 
 } // namespace

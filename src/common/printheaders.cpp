@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "common/val.h"
 #include "platform/prompts.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 
 namespace

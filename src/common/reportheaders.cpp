@@ -24,14 +24,6 @@ Database& reportDb()
     return *db;
 }
 
-Database& meetDb()
-{
-    const auto& db = meetState().MeetDatabase;
-    if (!db)
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
-    return *db;
-}
-
 // A meet date in the meet's DateFormat ("mm/dd/yyyy" or "dd/mm/yyyy"); no value gives "".
 QString meetDate(const QVariant& v)
 {
@@ -57,7 +49,7 @@ void SetReportHeader()
 {
     Database& report = reportDb();
     report.execute(QStringLiteral("DELETE FROM generic"));
-    Recordset meet = meetDb().openRecordset(QStringLiteral("meet"));
+    Recordset meet = meetDatabase().openRecordset(QStringLiteral("meet"));
     if (meet.eof())
         return;
     report.execute(QStringLiteral("INSERT INTO generic (LINE1, LINE2, LINE3, LINE4, LINE5, LINE6, LINE7) "
@@ -94,7 +86,7 @@ void PrintTeamList()
         {
             Transaction t(report);
             report.execute(QStringLiteral("DELETE FROM hstable5"));
-            Recordset teams = meetDb().openRecordset(
+            Recordset teams = meetDatabase().openRecordset(
                 QStringLiteral("SELECT NAMEE, INITIALS FROM teams WHERE NAMEE <> ? ORDER BY NAMEE"),
                 {QString::fromLatin1(Unattached)});
             int order = 0;

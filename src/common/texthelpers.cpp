@@ -1,8 +1,8 @@
 #include "common/texthelpers.h"
 
-#include "common/textrules.h"
-#include "common/val.h"
 #include "platform/prompts.h"
+#include "platform/textrules.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 
 QString EventLineTitle(const QString& line)
@@ -149,10 +149,4 @@ void EventLimitMessage(const QString& limit)
 void EventLimitMessage(int limit)
 {
     EventLimitMessage(QString::number(limit));
-}
-
-void NotAllowed()
-{
-    MsgBox(QString::fromLatin1(NotAllowedText), vb::OKOnly + vb::Critical,
-           QString::fromLatin1(NotAllowedTitle));
 }

@@ -3,7 +3,7 @@
 #include <QString>
 
 // Shared text helpers of the system: event titles, age groups, pool and course codes, texts for
-// export files, and two common messages.
+// export files, and the event limit message.
 
 // A fixed-width event line (sex 1-8, low age 10-11, high age 13-14, distance 16-19, stroke 21-40,
 // course letter 48, age class 49; "DIVING" anywhere marks a diving event) as a printable title:
@@ -35,11 +35,6 @@ QString CleanText(const QString& text);
 void EventLimitMessage(const QString& limit);
 void EventLimitMessage(int limit);
 
-// Tells a network operator that the feature is the main computer's alone.
-void NotAllowed();
-
 inline constexpr const char* EventLimitTitle = "Event Limit Exceeded";
 inline constexpr const char* EventLimitText1 = "Exceeded the maximum allowed events of ";
 inline constexpr const char* EventLimitText2 = "Edit this athlete to be within the event limit.";
-inline constexpr const char* NotAllowedTitle = "Not Allowed";
-inline constexpr const char* NotAllowedText = "Network user without permission to use this feature.";

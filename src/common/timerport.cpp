@@ -1,10 +1,10 @@
 #include "common/timerport.h"
 
-#include "common/val.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
 #include "platform/serial/commport.h"
 #include "platform/serial/serialports.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 
 #include <QDir>

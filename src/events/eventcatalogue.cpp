@@ -1,6 +1,6 @@
 #include "events/eventcatalogue.h"
 
-#include "common/val.h"
+#include "platform/val.h"
 
 #include <QStringList>
 

@@ -80,14 +80,6 @@ const char* const kDescending[] = {
 };
 constexpr int kSortedColumns = int(sizeof(kAscending) / sizeof(kAscending[0]));
 
-Database& meetDb()
-{
-    Database* d = meetState().MeetDatabase.get();
-    if (!d || !d->isOpen())
-        throw DbError(DbErrc::NotOpen, QStringLiteral("No meet is open."));
-    return *d;
-}
-
 QString text(const QVariant& v)
 {
     return v.isNull() ? QString() : v.toString();
@@ -118,7 +110,7 @@ bool EventGridSource::load(const QString& order)
 {
     try {
         // The order comes from the fixed table above, never from outside.
-        Recordset rs = meetDb().openRecordset(QStringLiteral("SELECT * FROM events ORDER BY ") + order);
+        Recordset rs = meetDatabase().openRecordset(QStringLiteral("SELECT * FROM events ORDER BY ") + order);
         const int n = rs.recordCount();
         GridArray rows(1, qMax(n, 1), 0, EventGridColumnCount - 1);
         int line = 1;
@@ -176,7 +168,7 @@ bool EventGridSource::isMainRow(int row) const
 
 void EventGridSource::writeAlternating(int eventNumber, const QString& sub, const QString& value)
 {
-    meetDb().execute(
+    meetDatabase().execute(
         QStringLiteral("UPDATE events SET alternatingevents = ? WHERE rowid = (SELECT rowid FROM events "
                        "WHERE eventnum = ? AND COALESCE(Sub, '') = ? ORDER BY rowid LIMIT 1)"),
         {value, eventNumber, sub});
@@ -200,7 +192,7 @@ bool EventGridSource::setValue(int row, int col, const QVariant& v)
     // The cells to show once the writes are in: the edited cell is emptied first.
     QList<QPair<int, QString>> shown{{row, QString()}};
     try {
-        Database& d = meetDb();
+        Database& d = meetDatabase();
         Transaction t(d);
         if (self == typed) {
             writeAlternating(self, sub(row), QString());

@@ -1,9 +1,9 @@
 #include "events/eventlistrules.h"
 
-#include "common/val.h"
 #include "events/eventcatalogue.h"
 #include "events/eventlistvalues.h"
 #include "platform/prompts.h"
+#include "platform/val.h"
 
 namespace m = eventlistmsg;
 

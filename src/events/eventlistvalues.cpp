@@ -1,6 +1,5 @@
 #include "events/eventlistvalues.h"
 
-#include "common/val.h"
 #include "events/eventcatalogue.h"
 #include "events/eventops.h"
 #include "platform/db/database.h"
@@ -8,6 +7,7 @@
 #include "platform/prompts.h"
 #include "platform/savefailure.h"
 #include "platform/textfile.h"
+#include "platform/val.h"
 #include "store/deleteevent.h"
 #include "store/eventlines.h"
 #include "store/eventlists.h"
@@ -37,14 +37,6 @@ QString what(const std::exception& e)
     return failureReason(e);
 }
 
-Database& meetDb()
-{
-    Database* d = meetState().MeetDatabase.get();
-    if (!d || !d->isOpen())
-        throw DbError(DbErrc::NotOpen, QStringLiteral("No meet is open."));
-    return *d;
-}
-
 // The load and the count have no message of their own: a failed step is written to the log and
 // passed over.
 void passOver(const char* where, const std::exception& e)
@@ -59,7 +51,7 @@ QString text(const QVariant& v)
 
 int rowsOf(int eventNumber)
 {
-    return meetDb()
+    return meetDatabase()
         .scalar(QStringLiteral("SELECT COUNT(*) FROM events WHERE eventnum = ?"), {eventNumber})
         .toInt();
 }
@@ -73,7 +65,7 @@ bool anyEvents()
 
 bool anyEventRows()
 {
-    return meetDb().scalar(QStringLiteral("SELECT COUNT(*) FROM events")).toInt() > 0;
+    return meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM events")).toInt() > 0;
 }
 
 // The item of a list whose text, trimmed and in capitals, is the text's; the first item otherwise.
@@ -143,7 +135,7 @@ QString allQuestion(const QString& item, const char* ending)
 bool writeAll(const std::function<void(Database&)>& write)
 {
     try {
-        Database& d = meetDb();
+        Database& d = meetDatabase();
         Transaction t(d);
         write(d);
         t.commit();
@@ -168,7 +160,7 @@ EventListOpening openEventList()
     }
     QVariant course;
     try {
-        Recordset meet = meetDb().openRecordset(
+        Recordset meet = meetDatabase().openRecordset(
             QStringLiteral("SELECT lanes, start, Course FROM meet ORDER BY rowid LIMIT 1"));
         if (!meet.eof()) {
             o.hasMeetRow = true;
@@ -192,16 +184,17 @@ EventListOpening openEventList()
         o.courseLetter = QStringLiteral("Y");
         s.MeetCourse = QStringLiteral("Y");
         try {
-            meetDb().execute(QStringLiteral("UPDATE meet SET Course = 'Y' WHERE rowid = (SELECT rowid FROM "
-                                            "meet ORDER BY rowid LIMIT 1)"));
+            meetDatabase().execute(
+                QStringLiteral("UPDATE meet SET Course = 'Y' WHERE rowid = (SELECT rowid FROM "
+                               "meet ORDER BY rowid LIMIT 1)"));
         } catch (const std::exception& e) {
             passOver("correcting the meet's course", e);
         }
     }
     try {
-        meetDb().execute(QStringLiteral("UPDATE events SET course = ?, haschanged = -1 "
-                                        "WHERE course IS NOT NULL AND course <> ?"),
-                         {o.courseLetter, o.courseLetter});
+        meetDatabase().execute(QStringLiteral("UPDATE events SET course = ?, haschanged = -1 "
+                                              "WHERE course IS NOT NULL AND course <> ?"),
+                               {o.courseLetter, o.courseLetter});
     } catch (const std::exception& e) {
         passOver("giving the events the meet's course", e);
     }
@@ -211,7 +204,7 @@ EventListOpening openEventList()
 int countEvents()
 {
     try {
-        return meetDb().scalar(QStringLiteral("SELECT COUNT(DISTINCT eventnum) FROM events")).toInt();
+        return meetDatabase().scalar(QStringLiteral("SELECT COUNT(DISTINCT eventnum) FROM events")).toInt();
     } catch (const std::exception& e) {
         passOver("counting the events", e);
         return 0;
@@ -256,9 +249,10 @@ bool loadEvent(int number, const QString& sub, EventChoices& v, EventShown& show
     Recordset rs;
     try {
         if (sub.trimmed().isEmpty())
-            rs = meetDb().openRecordset(QStringLiteral("SELECT * FROM events WHERE eventnum = ?"), {number});
+            rs = meetDatabase().openRecordset(QStringLiteral("SELECT * FROM events WHERE eventnum = ?"),
+                                              {number});
         else
-            rs = meetDb().openRecordset(
+            rs = meetDatabase().openRecordset(
                 QStringLiteral("SELECT * FROM events WHERE eventnum = ? AND COALESCE(Sub, '') = ?"),
                 {number, sub});
     } catch (const std::exception& e) {
@@ -365,7 +359,7 @@ bool commitEvent(EventChoices& v, EventEditorState& state, EventCommit& done)
     }
     done.number = E;
     try {
-        Database& d = meetDb();
+        Database& d = meetDatabase();
         // add or change
         const int R = rowsOf(E);
         const bool change = R >= 1;
@@ -722,7 +716,7 @@ bool mayRenumberEvents()
             MsgBox(QStringLiteral("Some events must be present first."), vb::Information, L(m::Reminder));
             return false;
         }
-        if (meetDb().scalar(QStringLiteral("SELECT COUNT(*) FROM entries")).toInt() == 0)
+        if (meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM entries")).toInt() == 0)
             return true;
     } catch (const std::exception& e) {
         MsgBox(what(e), vb::Exclamation);

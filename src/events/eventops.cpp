@@ -1,14 +1,14 @@
 #include "events/eventops.h"
 
-#include "common/timetext.h"
-#include "common/val.h"
 #include "events/eventcatalogue.h"
 #include "platform/db/database.h"
+#include "platform/val.h"
 #include "store/eventlines.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/syncids.h"
+#include "store/timetext.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -18,11 +18,6 @@
 
 namespace
 {
-Database& mdb()
-{
-    return *meetState().MeetDatabase;
-}
-
 QString text(const QVariant& v)
 {
     return v.isNull() ? QString() : v.toString();
@@ -52,7 +47,7 @@ const NumberField kNumberFields[] = {
 
 bool hasField(const char* table, const char* field)
 {
-    Database& db = mdb();
+    Database& db = meetDatabase();
     if (!db.tableExists(QString::fromLatin1(table)))
         return false;
     for (const FieldDef& f : db.tableDef(QString::fromLatin1(table)).fields)
@@ -89,15 +84,15 @@ QSet<int> numbersIn(const NumberField& f, int lo, int hi)
     const QString field = QString::fromLatin1(f.field);
     QSet<int> found;
     if (!f.isText) {
-        Recordset rs = mdb().openRecordset(
+        Recordset rs = meetDatabase().openRecordset(
             QStringLiteral("SELECT DISTINCT %2 FROM %1 WHERE %2 BETWEEN ? AND ?").arg(table, field),
             {lo, hi});
         for (; !rs.eof(); rs.moveNext())
             found.insert(rs.field(0).toInt());
         return found;
     }
-    Recordset rs =
-        mdb().openRecordset(QStringLiteral("SELECT %2 FROM %1 WHERE %2 IS NOT NULL").arg(table, field));
+    Recordset rs = meetDatabase().openRecordset(
+        QStringLiteral("SELECT %2 FROM %1 WHERE %2 IS NOT NULL").arg(table, field));
     for (; !rs.eof(); rs.moveNext()) {
         int n = 0;
         if (textNumber(f, text(rs.field(0)), n) && n >= lo && n <= hi)
@@ -114,11 +109,11 @@ int moveField(const NumberField& f, int lo, int hi, int delta, bool markEvents, 
     const QString field = QString::fromLatin1(f.field);
     if (!f.isText && !only) {
         const QString extra = markEvents ? QStringLiteral(", haschanged = -1") : QString();
-        return mdb().execute(
+        return meetDatabase().execute(
             QStringLiteral("UPDATE %1 SET %2 = %2 + ?%3 WHERE %2 BETWEEN ? AND ?").arg(table, field, extra),
             {delta, lo, hi});
     }
-    Recordset rs = mdb().openRecordset(
+    Recordset rs = meetDatabase().openRecordset(
         QStringLiteral("SELECT rowid, %2 FROM %1 WHERE %2 IS NOT NULL").arg(table, field));
     QList<QPair<qint64, int>> changes;
     for (; !rs.eof(); rs.moveNext()) {
@@ -131,9 +126,9 @@ int moveField(const NumberField& f, int lo, int hi, int delta, bool markEvents, 
     rs.close();
     int moved = 0;
     for (const auto& c : changes)
-        moved +=
-            mdb().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, field),
-                          {f.isText ? QVariant(QString::number(c.second)) : QVariant(c.second), c.first});
+        moved += meetDatabase().execute(
+            QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, field),
+            {f.isText ? QVariant(QString::number(c.second)) : QVariant(c.second), c.first});
     return moved;
 }
 // A combined event's session label: a label that begins with a sex word is marked MIXED in its
@@ -157,7 +152,7 @@ void UpdateEventDbids()
     QString table = QStringLiteral("events");
     qint32 n = 0;
     NewDbid(table, n);
-    Database& db = mdb();
+    Database& db = meetDatabase();
     Transaction t(db);
     QList<qint64> rows;
     {
@@ -175,7 +170,7 @@ void UpdateEventDbids()
 
 void RemoveMultiRows(int eventNumber)
 {
-    Database& db = mdb();
+    Database& db = meetDatabase();
     QList<qint64> rows;
     {
         Recordset rs =
@@ -196,7 +191,7 @@ void RemoveMultiRows(int eventNumber)
 
 void AddStandardRowsForNewEvent(int eventNumber)
 {
-    Database& db = mdb();
+    Database& db = meetDatabase();
     auto names = [&](const QString& sql) {
         QStringList out;
         Recordset rs = db.openRecordset(sql);
@@ -218,7 +213,7 @@ void AddStandardRowsForNewEvent(int eventNumber)
 RenumberResult renumberEvents(int start, int end, int amount, bool add)
 {
     RenumberResult result;
-    Database& db = mdb();
+    Database& db = meetDatabase();
     if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM events WHERE eventnum BETWEEN ? AND ?"), {start, end})
             .toInt() == 0) {
         result.outcome = RenumberResult::NoEvents;
@@ -272,7 +267,7 @@ RenumberResult renumberEvents(int start, int end, int amount, bool add)
 CombineCheck checkCombine(int source, int target)
 {
     CombineCheck c;
-    Database& db = mdb();
+    Database& db = meetDatabase();
     auto name = [](int n) {
         QString t, line;
         bool found = false;
@@ -355,7 +350,7 @@ CombineCheck checkCombine(int source, int target)
 
 void combineEvents(int source, int target)
 {
-    Database& db = mdb();
+    Database& db = meetDatabase();
     Transaction t(db);
     const QString sourceSex = text(db.scalar(
         QStringLiteral("SELECT eventsex FROM events WHERE eventnum = ? ORDER BY rowid LIMIT 1"), {source}));
@@ -391,21 +386,21 @@ void combineEvents(int source, int target)
 
 int entryCount(int eventNumber)
 {
-    return mdb()
+    return meetDatabase()
         .scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE event = ?"), {eventNumber})
         .toInt();
 }
 
 bool eventExists(int eventNumber)
 {
-    return mdb()
+    return meetDatabase()
                .scalar(QStringLiteral("SELECT COUNT(*) FROM events WHERE eventnum = ?"), {eventNumber})
                .toInt() > 0;
 }
 
 int moveEntries(int from, int to)
 {
-    Database& db = mdb();
+    Database& db = meetDatabase();
     Transaction t(db);
     const int n = db.execute(QStringLiteral("UPDATE entries SET event = ? WHERE event = ?"), {to, from});
     t.commit();
@@ -417,7 +412,7 @@ int applySplitToAll(const QString& splits, const QString& minimum)
     const bool none = boxValue(splits) == 0 && boxValue(minimum) == 0;
     const QString value =
         none ? QStringLiteral(" ") : splits.trimmed() + QLatin1Char('/') + minimum.trimmed();
-    Database& db = mdb();
+    Database& db = meetDatabase();
     Transaction t(db);
     const int n = db.execute(
         QStringLiteral(
@@ -430,7 +425,7 @@ int applySplitToAll(const QString& splits, const QString& minimum)
 
 bool storeSplitData(const QString& value)
 {
-    Database& db = mdb();
+    Database& db = meetDatabase();
     const QVariant id = db.scalar(QStringLiteral("SELECT rowid FROM meet ORDER BY rowid LIMIT 1"));
     if (id.isNull())
         return false;
@@ -469,9 +464,9 @@ QString surcharge(const QString& slot)
     return ok ? QString::number(v, 'f', 2) : t;
 }
 
-QString cutText(const QString& seconds)
+QString cutText(const QString& seconds, bool diving)
 {
-    QString t = SecondsToTime(seconds).trimmed();
+    QString t = SecondsToTime(seconds, diving).trimmed();
     if (t.startsWith(QLatin1Char(':')))
         t.remove(0, 1);
     return t;
@@ -485,7 +480,8 @@ bool clean(const QString& s)
 
 QString structureFileProposedName()
 {
-    const QVariant start = mdb().scalar(QStringLiteral("SELECT START FROM meet ORDER BY rowid LIMIT 1"));
+    const QVariant start =
+        meetDatabase().scalar(QStringLiteral("SELECT START FROM meet ORDER BY rowid LIMIT 1"));
     const QDate d = dateOf(start);
     QString datePart;
     if (d.isValid())
@@ -498,7 +494,7 @@ QString structureFileProposedName()
 
 bool buildStructureLines(const QString& today, QStringList& lines, QString& badField)
 {
-    Database& db = mdb();
+    Database& db = meetDatabase();
     lines.clear();
     QStringList meet;
     QString course, total, indiv, relay;
@@ -533,14 +529,6 @@ bool buildStructureLines(const QString& today, QStringList& lines, QString& badF
         }
     lines << meet.join(QLatin1Char(';'));
 
-    CurrentEvent& ce = currentEvent();
-    const qint16 savedDiving = ce.CurDiving;
-    struct Restore {
-        CurrentEvent& ce;
-        qint16 v;
-        ~Restore() { ce.CurDiving = v; }
-    } restore{ce, savedDiving};
-
     Recordset ev = db.openRecordset(QStringLiteral("SELECT EVENTNUM, SUB, rounds, IR, EVENTSEX, LOW, HIGH, "
                                                    "EVENTDIST, strokecode, FEE, strokename FROM events "
                                                    "ORDER BY EVENTNUM"));
@@ -556,7 +544,7 @@ bool buildStructureLines(const QString& today, QStringList& lines, QString& badF
           << text(ev.field(8)) << QString() << QString() << QString() << QStringLiteral("N")
           << text(ev.field(9));
         // cut times in the event's own unit (diving scores or swim times)
-        ce.CurDiving = isDivingStroke(text(ev.field(10))) ? 1 : 0;
+        const bool diving = isDivingStroke(text(ev.field(10)));
         Recordset cuts =
             db.openRecordset(QStringLiteral("SELECT TYPE, CUT FROM cuts WHERE EVENT = ?"), {ev.field(0)});
         QList<QPair<QString, QString>> rows;
@@ -570,7 +558,7 @@ bool buildStructureLines(const QString& today, QStringList& lines, QString& badF
             QString value;
             for (const auto& r : rows)
                 if (Val(r.first) == type && !r.first.trimmed().isEmpty())
-                    value = cutText(r.second);
+                    value = cutText(r.second, diving);
             f << value;
         }
         f << QStringLiteral("1") << num << QStringLiteral("1") << QStringLiteral("09:00AM") << course << total

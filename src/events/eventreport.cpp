@@ -30,7 +30,7 @@ QString text(const QVariant& v)
 void fillEventListTable(bool combination)
 {
     MeetState& s = meetState();
-    Database& meet = *s.MeetDatabase;
+    Database& meet = meetDatabase();
     Database& report = s.ReportDatabase ? *s.ReportDatabase : meet;
     QList<Line> lines;
     {

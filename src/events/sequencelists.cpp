@@ -1,16 +1,11 @@
 #include "events/sequencelists.h"
 
-#include "common/val.h"
 #include "platform/db/database.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 
 namespace
 {
-
-Database& meetDb()
-{
-    return *meetState().MeetDatabase;
-}
 
 void deleteRows(Database& db, const QString& name)
 {
@@ -23,7 +18,7 @@ void deleteRows(Database& db, const QString& name)
 QStringList SequenceNames()
 {
     QStringList names;
-    Recordset rs = meetDb().openRecordset(
+    Recordset rs = meetDatabase().openRecordset(
         QStringLiteral("SELECT DISTINCT TRIM(namee) AS n FROM sequence WHERE TRIM(COALESCE(namee, '')) <> '' "
                        "ORDER BY 1 COLLATE NOCASE"));
     for (; !rs.eof(); rs.moveNext())
@@ -34,7 +29,7 @@ QStringList SequenceNames()
 QStringList LoadSequence(const QString& name)
 {
     QStringList events;
-    Recordset rs = meetDb().openRecordset(
+    Recordset rs = meetDatabase().openRecordset(
         QStringLiteral("SELECT event FROM sequence WHERE TRIM(COALESCE(namee, '')) = ? COLLATE NOCASE "
                        "ORDER BY val(number), rowid"),
         {name.trimmed()});
@@ -45,7 +40,7 @@ QStringList LoadSequence(const QString& name)
 
 int StoreSequence(const QString& name, const QStringList& places, const QString& storeName)
 {
-    Database& db = meetDb();
+    Database& db = meetDatabase();
     Transaction txn(db);
     deleteRows(db, name);
     if (storeName.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) != 0)
@@ -65,7 +60,7 @@ int StoreSequence(const QString& name, const QStringList& places, const QString&
 
 void DeleteSequence(const QString& name)
 {
-    deleteRows(meetDb(), name);
+    deleteRows(meetDatabase(), name);
 }
 
 QString SequenceCopyName(const QString& name)

@@ -1,17 +1,12 @@
 #include "events/sequences.h"
 
-#include "common/val.h"
 #include "platform/db/database.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/syncids.h"
 
 namespace
 {
-
-Database& meetDb()
-{
-    return *meetState().MeetDatabase;
-}
 
 const QString kLive = QStringLiteral("COALESCE(day, 0) <> 999");
 
@@ -68,8 +63,8 @@ void renumberRounds(Database& db, qint16 sid)
 QVector<SessionRow> LiveSessions()
 {
     QVector<SessionRow> out;
-    Recordset rs =
-        meetDb().openRecordset(QStringLiteral("SELECT * FROM sequences WHERE %1 ORDER BY sid").arg(kLive));
+    Recordset rs = meetDatabase().openRecordset(
+        QStringLiteral("SELECT * FROM sequences WHERE %1 ORDER BY sid").arg(kLive));
     for (; !rs.eof(); rs.moveNext())
         out.push_back(sessionFrom(rs));
     return out;
@@ -77,7 +72,7 @@ QVector<SessionRow> LiveSessions()
 
 bool ReadLiveSession(qint16 sid, SessionRow& row)
 {
-    Recordset rs = meetDb().openRecordset(
+    Recordset rs = meetDatabase().openRecordset(
         QStringLiteral("SELECT * FROM sequences WHERE sid = ? AND %1").arg(kLive), {sid});
     if (rs.eof())
         return false;
@@ -104,7 +99,7 @@ QString SessionTimeText(const QString& hhmm)
 
 qint16 SaveSession(qint16 sid, const SessionRow& v)
 {
-    Database& db = meetDb();
+    Database& db = meetDatabase();
     qint16 stored = 0;
     WithNewDbid(QStringLiteral("sequences"), [&](qint32 provisional) {
         QVariantList values{v.namee.trimmed(), v.day,       v.start,      v.ampm,    v.between,
@@ -141,7 +136,7 @@ qint16 SaveSession(qint16 sid, const SessionRow& v)
 
 bool DeleteSession(qint16 sid)
 {
-    Database& db = meetDb();
+    Database& db = meetDatabase();
     SessionRow row;
     const bool live = ReadLiveSession(sid, row);
     if (live) {
@@ -169,7 +164,7 @@ QString RoundText(const QString& eventsex, const QString& ageGroup, const QVaria
 QVector<OfferedRound> OfferedRounds()
 {
     QVector<OfferedRound> out;
-    Recordset rs = meetDb().openRecordset(QStringLiteral(
+    Recordset rs = meetDatabase().openRecordset(QStringLiteral(
         "SELECT eventnum, rounds, sub, agegroup, subagegroup, eventsex, eventdist, shortstroke "
         "FROM events ORDER BY eventnum, rounds DESC, sub"));
     qint16 remembered = 0;
@@ -208,7 +203,7 @@ QVector<OfferedRound> OfferedRounds()
 QVector<SessionRound> SessionRounds(qint16 sid)
 {
     QVector<SessionRound> out;
-    Recordset rs = meetDb().openRecordset(
+    Recordset rs = meetDatabase().openRecordset(
         QStringLiteral("SELECT evnum, pf, ev, fmt, break, \"order\", sequ, sub FROM allsequences "
                        "WHERE sequ = ? ORDER BY \"order\""),
         {sid});
@@ -223,7 +218,7 @@ qint16 SessionHoldingRound(qint16 evnum, const QString& pf, const QString& sub)
 {
     // A split timed-final event is offered with a blank sub and stored with an empty one: both are
     // the same round, so it is placed once only.
-    const QVariant s = meetDb().scalar(
+    const QVariant s = meetDatabase().scalar(
         QStringLiteral(
             "SELECT sequ FROM allsequences WHERE evnum = ? AND pf = ? AND TRIM(COALESCE(sub, '')) = ?"),
         {evnum, pf, sub.trimmed()});
@@ -233,7 +228,7 @@ qint16 SessionHoldingRound(qint16 evnum, const QString& pf, const QString& sub)
 bool SessionHoldsOtherRound(qint16 sid, qint16 evnum, const QString& pf, const QString& sub)
 {
     const QString other = pf == QLatin1String("P") ? QStringLiteral("F") : QStringLiteral("P");
-    return !meetDb()
+    return !meetDatabase()
                 .scalar(QStringLiteral("SELECT 1 FROM allsequences WHERE sequ = ? AND evnum = ? AND pf = ? "
                                        "AND TRIM(COALESCE(sub, '')) = ?"),
                         {sid, evnum, other, sub.trimmed()})
@@ -242,7 +237,7 @@ bool SessionHoldsOtherRound(qint16 sid, qint16 evnum, const QString& pf, const Q
 
 void InsertRound(qint16 sid, const OfferedRound& round)
 {
-    Database& db = meetDb();
+    Database& db = meetDatabase();
     const int n =
         db.scalar(QStringLiteral("SELECT COUNT(*) FROM allsequences WHERE sequ = ?"), {sid}).toInt();
     QString sub = round.sub;
@@ -258,7 +253,7 @@ void InsertRound(qint16 sid, const OfferedRound& round)
 
 bool SessionHasRound(qint16 sid, qint16 evnum, const QString& pf)
 {
-    return !meetDb()
+    return !meetDatabase()
                 .scalar(QStringLiteral("SELECT 1 FROM allsequences WHERE sequ = ? AND evnum = ? AND pf = ?"),
                         {sid, evnum, pf})
                 .isNull();
@@ -266,7 +261,7 @@ bool SessionHasRound(qint16 sid, qint16 evnum, const QString& pf)
 
 void RemoveRound(qint16 sid, qint16 evnum, const QString& pf)
 {
-    Database& db = meetDb();
+    Database& db = meetDatabase();
     const QVariant rowid = db.scalar(
         QStringLiteral(
             "SELECT rowid FROM allsequences WHERE sequ = ? AND evnum = ? AND pf = ? ORDER BY rowid"),
@@ -280,14 +275,14 @@ void RemoveRound(qint16 sid, qint16 evnum, const QString& pf)
 
 void SetRoundFormat(qint16 sid, qint16 evnum, qint16 order, const QString& fmt)
 {
-    meetDb().execute(
+    meetDatabase().execute(
         QStringLiteral("UPDATE allsequences SET fmt = ? WHERE sequ = ? AND evnum = ? AND \"order\" = ?"),
         {fmt, sid, evnum, order});
 }
 
 void SetRoundBreak(qint16 sid, qint16 evnum, qint16 order, qint16 minutes)
 {
-    meetDb().execute(
+    meetDatabase().execute(
         QStringLiteral("UPDATE allsequences SET break = ? WHERE sequ = ? AND evnum = ? AND \"order\" = ?"),
         {minutes, sid, evnum, order});
 }
@@ -298,19 +293,21 @@ void MoveRound(qint16 sid, qint16 oldOrder, qint16 newOrder)
         return;
     // One statement, so every row is judged on its value before the move.
     if (newOrder < oldOrder) {
-        meetDb().execute(QStringLiteral("UPDATE allsequences SET \"order\" = CASE WHEN \"order\" = ? THEN ? "
-                                        "ELSE \"order\" + 1 END WHERE sequ = ? AND (\"order\" = ? OR "
-                                        "(\"order\" >= ? AND \"order\" < ?))"),
-                         {oldOrder, newOrder, sid, oldOrder, newOrder, oldOrder});
+        meetDatabase().execute(
+            QStringLiteral("UPDATE allsequences SET \"order\" = CASE WHEN \"order\" = ? THEN ? "
+                           "ELSE \"order\" + 1 END WHERE sequ = ? AND (\"order\" = ? OR "
+                           "(\"order\" >= ? AND \"order\" < ?))"),
+            {oldOrder, newOrder, sid, oldOrder, newOrder, oldOrder});
     } else {
-        meetDb().execute(QStringLiteral("UPDATE allsequences SET \"order\" = CASE WHEN \"order\" = ? THEN ? "
-                                        "ELSE \"order\" - 1 END WHERE sequ = ? AND (\"order\" = ? OR "
-                                        "(\"order\" > ? AND \"order\" <= ?))"),
-                         {oldOrder, newOrder, sid, oldOrder, oldOrder, newOrder});
+        meetDatabase().execute(
+            QStringLiteral("UPDATE allsequences SET \"order\" = CASE WHEN \"order\" = ? THEN ? "
+                           "ELSE \"order\" - 1 END WHERE sequ = ? AND (\"order\" = ? OR "
+                           "(\"order\" > ? AND \"order\" <= ?))"),
+            {oldOrder, newOrder, sid, oldOrder, oldOrder, newOrder});
     }
 }
 
 void MarkAllEventsChanged()
 {
-    meetDb().execute(QStringLiteral("UPDATE events SET haschanged = -1"));
+    meetDatabase().execute(QStringLiteral("UPDATE events SET haschanged = -1"));
 }

@@ -1,9 +1,9 @@
 #include "events/subgroups.h"
 
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/savefailure.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/syncids.h"
 
@@ -11,11 +11,6 @@
 
 namespace
 {
-
-Database& meetDb()
-{
-    return *meetState().MeetDatabase;
-}
 
 // The event fields every group row carries alike (the first row's values).
 const QStringList& eventFields()
@@ -97,7 +92,7 @@ SubGroupFault CheckSubGroups(const QVector<SubGroup>& groups, int lo, int hi, bo
 
 void RemoveSubGroups(qint16 evv)
 {
-    Database& db = meetDb();
+    Database& db = meetDatabase();
     Transaction txn(db);
     Recordset rs = db.openRecordset(
         QStringLiteral("SELECT rowid, dbid FROM events WHERE eventnum = ? ORDER BY sub DESC"), {evv});
@@ -114,7 +109,7 @@ void RemoveSubGroups(qint16 evv)
 
 void WriteSubGroups(qint16 evv, const QVector<SubGroup>& groups, bool prelimFinal)
 {
-    Database& db = meetDb();
+    Database& db = meetDatabase();
     Transaction txn(db);
     Recordset rs = db.openRecordset(
         QStringLiteral("SELECT rowid AS rid, * FROM events WHERE eventnum = ? ORDER BY sub"), {evv});
@@ -183,7 +178,7 @@ void WriteSubGroups(qint16 evv, const QVector<SubGroup>& groups, bool prelimFina
 
 void MarkEventRowsChanged(qint16 evv)
 {
-    Database& db = meetDb();
+    Database& db = meetDatabase();
     Transaction txn(db);
     db.execute(QStringLiteral("UPDATE events SET haschanged = -1 WHERE eventnum = ?"), {evv});
     Recordset rs = db.openRecordset(
@@ -212,7 +207,7 @@ bool openSubGroups(qint16 evv, QString& caption)
 {
     caption = QStringLiteral("# %1").arg(evv);
     try {
-        Database& db = meetDb();
+        Database& db = meetDatabase();
         Recordset rs = db.openRecordset(
             QStringLiteral("SELECT rowid AS rid, * FROM events WHERE eventnum = ? ORDER BY sub LIMIT 1"),
             {evv});
@@ -234,7 +229,7 @@ bool readSubGroups(qint16 evv, QVector<StoredSubGroup>& rows)
 {
     rows.clear();
     try {
-        Recordset rs = meetDb().openRecordset(
+        Recordset rs = meetDatabase().openRecordset(
             QStringLiteral("SELECT sublow, subhigh, subfinalheats, rounds, \"desc\" FROM events "
                            "WHERE eventnum = ? ORDER BY sub"),
             {evv});
@@ -251,7 +246,7 @@ bool readSubGroups(qint16 evv, QVector<StoredSubGroup>& rows)
 bool storeSubGroups(qint16 evv, const QVector<SubGroup>& groups, bool prelimFinal)
 {
     try {
-        Transaction t(meetDb());
+        Transaction t(meetDatabase());
         if (groups.size() < 2)
             RemoveSubGroups(evv);
         else
@@ -279,7 +274,7 @@ bool clearSubGroups(qint16 evv)
 bool subGroupRange(qint16 evv, qint16& lo, qint16& hi)
 {
     try {
-        Recordset rs = meetDb().openRecordset(
+        Recordset rs = meetDatabase().openRecordset(
             QStringLiteral(
                 "SELECT sublow, subhigh, low, high FROM events WHERE eventnum = ? ORDER BY val(sublow)"),
             {evv});

@@ -1,22 +1,17 @@
 #include "meet/catalogue.h"
 
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
+#include "store/notifier.h"
 #include "store/setupfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-
-CatalogueHooks& catalogueHooks()
-{
-    static CatalogueHooks hooks;
-    return hooks;
-}
 
 QString tooManyMeetsText()
 {
@@ -179,29 +174,17 @@ QStringList removeMeetFolder(const QString& folderName)
     return left;
 }
 
-void closeMeetHandles()
-{
-    MeetState& s = meetState();
-    if (s.MeetDatabase)
-        s.MeetDatabase->close();
-    s.MeetDatabase.reset();
-    if (s.ReportDatabase)
-        s.ReportDatabase->close();
-    s.ReportDatabase.reset();
-}
-
-void runHook(const std::function<void()>& hook)
-{
-    if (!hook)
-        return;
-    try {
-        hook();
-    } catch (const std::exception&) {
-    }
-}
-
 void switchSyncOff()
 {
     meetState().SyncOn = false;
-    runHook(catalogueHooks().syncSwitchedOff);
+    notifier().announce(&Notifier::syncSwitched, false);
+}
+
+void meetSwitched(bool checkSetup)
+{
+    notifier().announce(&Notifier::currentMeetChanged);
+    if (checkSetup) {
+        qint16 flag = 0;
+        notifier().openMeetSetup(flag);
+    }
 }

@@ -13,25 +13,6 @@ class Database;
 // leading zeros). Folder names are matched without regard to case everywhere; folders this program
 // makes are spelt "data<N>".
 
-// What the main window and other areas plug into the catalogue's commands. Each is optional; an
-// empty one is skipped.
-struct CatalogueHooks {
-    // The main window's notice "Checking available meets. One moment..." shown or hidden.
-    std::function<void(bool visible)> meetListNotice;
-    // Syncing was switched off (SyncOn is false already): the sync button's caption follows.
-    std::function<void()> syncSwitchedOff;
-    // The main window's CheckSpecialFeatures.
-    std::function<void()> checkSpecialFeatures;
-    // The sync sign-in dialog FrmSignIn, shown modally after a new meet was confirmed.
-    std::function<void()> signIn;
-    // The sync's rolling backup of the current meet folder (ZipMeetBackup), made before a clone.
-    std::function<void()> zipMeetBackup;
-    // Presets the meet setup dialog's fields for a new meet, after it has loaded itself and before
-    // meetsetup.Loader shows it.
-    std::function<void()> presetNewMeetSetup;
-};
-CatalogueHooks& catalogueHooks();
-
 inline constexpr const char* TooManyMeetsTitle = "Too many meets";
 // "You already have 999 meets. Choose to delete a meet, then add a new one."
 QString tooManyMeetsText();
@@ -76,9 +57,8 @@ QList<CataloguedMeet> catalogueMeets(int headLines);
 // be removed (file names, and the folder itself last), empty when everything went.
 QStringList removeMeetFolder(const QString& folderName);
 
-// Closes MeetDatabase and ReportDatabase, so no handle of this program stays on a meet file.
-void closeMeetHandles();
-// Switches syncing off and tells the main window.
+// Switches syncing off and announces it (syncSwitched).
 void switchSyncOff();
-// Runs a hook of the store or catalogue when it is set, passing over what it throws.
-void runHook(const std::function<void()>& hook);
+// The current meet is another one: announced once (currentMeetChanged: the main window's title and
+// counts follow); with `checkSetup` the meet setup then opens for the director to check the meet.
+void meetSwitched(bool checkSetup);

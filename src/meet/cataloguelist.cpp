@@ -4,12 +4,18 @@
 #include "meet/catalogue.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
+#include "platform/resumenext.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "store/notallowed.h"
+#include "store/notifier.h"
 #include "store/schema.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "store/specialfeatures.h"
 #include "store/updatedatabase.h"
+
+#include <QScopedValueRollback>
 
 namespace
 {
@@ -71,16 +77,27 @@ int fillMeetList(Database& db)
         const QDate date = ReadDateText(dateText, ownDateFormat(m));
         if (!date.isValid())
             continue; // a meet date that is no date leaves the folder out
-        try {
-            db.execute(
-                QStringLiteral("INSERT INTO HSTABLE (Message1, \"Date\", Text2, Text3) VALUES (?, ?, ?, ?)"),
-                {QString::number(m.number), date, name, course});
+        if (resumeNext([&] {
+                db.execute(QStringLiteral(
+                               "INSERT INTO HSTABLE (Message1, \"Date\", Text2, Text3) VALUES (?, ?, ?, ?)"),
+                           {QString::number(m.number), date, name, course});
+            }))
             ++rows;
-        } catch (const DbError&) {
-        }
     }
     tx.commit();
     return rows;
+}
+
+std::shared_ptr<Database> refreshMeetList()
+{
+    MeetState& s = meetState();
+    if (!s.MeetDatabase)
+        OpenDB();
+    const std::shared_ptr<Database> db = s.MeetDatabase;
+    if (db)
+        resumeNext([&] { fillMeetList(*db); });
+    // For the main computer the report handle is the same file.
+    return s.ReportDatabase ? s.ReportDatabase : db;
 }
 
 QString meetListSql(const MeetListSort& sort, const QString& dateFormat)
@@ -125,8 +142,6 @@ void activateMeet(int n, const MeetListSort& sort)
     savesetup(s.SetupValues);
     OpenDB();
     savesetup(s.SetupValues);
-    if (storeHooks().setcaption)
-        runHook([&] { storeHooks().setcaption(s.SetupValues); });
 }
 
 void mnuSelectMeet_Click(const std::function<void(qint16& mode)>& selectmeet)
@@ -138,32 +153,20 @@ void mnuSelectMeet_Click(const std::function<void(qint16& mode)>& selectmeet)
         NotAllowed();
         return;
     }
-    CatalogueHooks& hooks = catalogueHooks();
-    if (hooks.meetListNotice)
-        runHook([&] { hooks.meetListNotice(true); });
+    notifier().announce(&Notifier::meetListBusy, true);
     qint16 mode = 1;
     if (selectmeet)
         selectmeet(mode);
-    if (hooks.meetListNotice)
-        runHook([&] { hooks.meetListNotice(false); });
+    notifier().announce(&Notifier::meetListBusy, false);
 
-    s.FullSchemaUpdate = true;
-    UpdateDatabase();
-    s.FullSchemaUpdate = false;
+    {
+        const QScopedValueRollback fullUpdate(s.FullSchemaUpdate, true);
+        UpdateDatabase();
+    }
     initialize();
-    try {
-        FILLDQ();
-    } catch (const DbError&) {
-    }
-    runHook(hooks.checkSpecialFeatures);
-    if (storeHooks().meetSetupLoader) {
-        qint16 flag = 0;
-        storeHooks().meetSetupLoader(flag);
-    }
-    runHook(storeHooks().numentries);
-    try {
-        SETNetworkPaths();
-    } catch (const DbError&) {
-    }
+    resumeNext([] { FILLDQ(); });
+    CheckSpecialFeatures();
+    meetSwitched(true);
+    resumeNext([] { SETNetworkPaths(); });
     s.EntriesWarningCount = 0;
 }

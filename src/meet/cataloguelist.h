@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 
 class Database;
 
@@ -26,6 +27,11 @@ bool readMeetListSort(const QString& element, MeetListSort& sort);
 // Empties HSTABLE (adding its Date field or the table when missing) and writes one row per meet.
 // Returns the number of rows. Throws DbError when the table cannot be written.
 int fillMeetList(Database& db);
+// Refills HSTABLE of the current meet database (opened first when none is open) and gives the
+// handle to read the list through: ReportDatabase, or MeetDatabase when there is none; null when
+// no database is open. A list that cannot be written is logged and keeps its previous rows.
+std::shared_ptr<Database> refreshMeetList();
+
 // The query of the list in its sort order, columns message1, the date as text in dateFormat
 // ("mm/dd/yyyy" or "dd/mm/yyyy"), text2, text3.
 QString meetListSql(const MeetListSort& sort, const QString& dateFormat);

@@ -1,13 +1,16 @@
 #include "meet/clonemeet.h"
 
 #include "common/texthelpers.h"
-#include "common/val.h"
 #include "meet/catalogue.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
+#include "platform/resumenext.h"
+#include "platform/val.h"
 #include "store/combinedevents.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "store/notallowed.h"
+#include "store/notifier.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "store/syncids.h"
@@ -83,14 +86,6 @@ void renewDbids(Database& db, const QString& table)
         db.execute(QStringLiteral("UPDATE %1 SET dbid = ? WHERE rowid = ?").arg(table), {id - 1, row});
     }
 }
-
-template <typename F> void ignoringErrors(F&& step)
-{
-    try {
-        step();
-    } catch (const DbError&) {
-    }
-}
 } // namespace
 
 void mnudeleteentries_Click()
@@ -100,7 +95,7 @@ void mnudeleteentries_Click()
         NotAllowed();
         return;
     }
-    runHook(catalogueHooks().zipMeetBackup);
+    notifier().zipMeetBackup();
     closeMeetHandles();
     const QString source = s.SetupValues.value(SetupMeetFolder).trimmed();
 
@@ -141,7 +136,7 @@ void mnudeleteentries_Click()
     if (s.MeetDatabase) {
         Database& db = *s.MeetDatabase;
         for (const char* t : {"splits", "relaynames", "entries"})
-            ignoringErrors([&] { db.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))); });
+            resumeNext([&] { db.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))); });
     }
     QString& e18 = s.SetupValues[SetupScoringOptions];
     e18 = fixWidth(e18, 30);
@@ -151,17 +146,17 @@ void mnudeleteentries_Click()
     if (s.MeetDatabase) {
         Database& db = *s.MeetDatabase;
         for (const char* t : {"divisions", "athletes", "teams"})
-            ignoringErrors([&] { db.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))); });
-        ignoringErrors([&] { renewDbids(db, QStringLiteral("events")); });
-        ignoringErrors([&] { renewDbids(db, QStringLiteral("sequences")); });
-        ignoringErrors([&] { db.execute(QStringLiteral("DELETE FROM deletions")); });
-        ignoringErrors([&] {
+            resumeNext([&] { db.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))); });
+        resumeNext([&] { renewDbids(db, QStringLiteral("events")); });
+        resumeNext([&] { renewDbids(db, QStringLiteral("sequences")); });
+        resumeNext([&] { db.execute(QStringLiteral("DELETE FROM deletions")); });
+        resumeNext([&] {
             db.execute(QStringLiteral("UPDATE meet SET checkinDBID = -1, lastSync = 0, dbid = -2, namee = ? "
                                       "WHERE rowid = (SELECT min(rowid) FROM meet)"),
                        {QString::fromLatin1(ClonedMeetName)});
         });
         QList<QPair<qint16, qint16>> combined;
-        ignoringErrors([&] {
+        resumeNext([&] {
             Statement st =
                 db.prepare(QStringLiteral("SELECT eventnum, combinedwith FROM events ORDER BY rowid"));
             while (st.step()) {
@@ -173,15 +168,12 @@ void mnudeleteentries_Click()
         });
         for (auto& c : combined) {
             qint16 found = 0;
-            ignoringErrors([&] { SeparateEvents(c.first, c.second, found); });
+            resumeNext([&] { SeparateEvents(c.first, c.second, found); });
         }
     }
 
     MsgBox(clonedMessage(source), vb::Information, QString::fromLatin1(ClonedTitle));
     switchSyncOff();
-    qint16 flag = 0;
-    if (storeHooks().meetSetupLoader)
-        storeHooks().meetSetupLoader(flag);
+    meetSwitched(true);
     repair();
-    runHook(storeHooks().numentries);
 }

@@ -4,8 +4,10 @@
 #include "meet/catalogue.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
+#include "platform/resumenext.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "store/notallowed.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "store/updatedatabase.h"
@@ -41,13 +43,13 @@ qint32 meetDbid()
     const MeetState& s = meetState();
     if (!s.MeetDatabase)
         return 0;
-    try {
+    qint32 id = 0;
+    resumeNext([&] {
         const QVariant v =
             s.MeetDatabase->scalar(QStringLiteral("SELECT dbid FROM meet ORDER BY rowid LIMIT 1"));
-        return v.isNull() ? 0 : v.toInt();
-    } catch (const DbError&) {
-        return 0;
-    }
+        id = v.isNull() ? 0 : v.toInt();
+    });
+    return id;
 }
 } // namespace
 
@@ -99,8 +101,6 @@ void mnudeletmeet_Click(const std::function<void(qint32& answer)>& warn)
         s.MeetFolder = chosen;
         OpenDB();
         savesetup(s.SetupValues);
-        if (storeHooks().setcaption)
-            runHook([&] { storeHooks().setcaption(s.SetupValues); });
         initialize();
         UpdateDatabase();
         closeMeetHandles();
@@ -112,5 +112,5 @@ void mnudeletmeet_Click(const std::function<void(qint32& answer)>& warn)
         MsgBox(incompleteText(name, current, left), vb::Exclamation,
                QString::fromLatin1(IncompleteRemovalTitle));
     repair();
-    runHook(storeHooks().numentries);
+    meetSwitched(false);
 }

@@ -15,7 +15,7 @@ namespace
 Database& handle(const std::shared_ptr<Database>& db)
 {
     if (!db)
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
+        throw DbError(DbErrc::NotOpen, QStringLiteral("The report database is not open."));
     return *db;
 }
 
@@ -46,7 +46,7 @@ int fillDqCodeList(int codeSet)
         break;
     }
     MeetState& s = meetState();
-    Database& meet = handle(s.MeetDatabase);
+    Database& meet = meetDatabase();
     Database& report = handle(s.ReportDatabase);
     Recordset rows = meet.openRecordset(sql);
     int written = 0;

@@ -1,12 +1,13 @@
 #include "meet/fixsetup.h"
 
 #include "common/texthelpers.h"
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
 #include "platform/paths.h"
+#include "platform/resumenext.h"
 #include "platform/textfile.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
@@ -106,11 +107,8 @@ void FIXSETUP(const std::function<void(bool shown)>& notice)
         const QString setupFile = resolveCaseBlind(folderPath, QString::fromLatin1(SetupFileName));
         if (!QFileInfo(setupFile).isFile())
             continue;
-        try {
-            realignFolder(folderPath, folder, setupFile);
-        } catch (const std::exception&) {
-            // This folder stays as it was; the others go on.
-        }
+        // A folder that fails stays as it was; the others go on.
+        resumeNext([&] { realignFolder(folderPath, folder, setupFile); });
     }
     getsetup(s.SetupValues);
     setupValue(SetupHeaderMarker) = QString::fromLatin1(RealignedMark);

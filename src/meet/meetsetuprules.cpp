@@ -1,8 +1,8 @@
 #include "meet/meetsetuprules.h"
 
-#include "common/val.h"
 #include "meet/meetsetupvalues.h"
 #include "platform/prompts.h"
+#include "platform/val.h"
 
 #include <QStringList>
 

@@ -1,17 +1,19 @@
 #include "meet/meetsetupvalues.h"
 
 #include "common/printers.h"
-#include "common/val.h"
 #include "meet/fixsetup.h"
 #include "meet/meetsetuprules.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
 #include "platform/prompts.h"
+#include "platform/resumenext.h"
 #include "platform/savefailure.h"
+#include "platform/val.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "store/notifier.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "store/updatedatabase.h"
@@ -139,9 +141,7 @@ void loadMeetSetup(MeetSetupValues& v)
         v.showSize = QStringLiteral("87");
 
     OpenDB();
-    if (!s.MeetDatabase)
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
-    Database& db = *s.MeetDatabase;
+    Database& db = meetDatabase();
 
     v.dateFormat = setupValue(SetupDateFormat) == QLatin1String("1") ? 1 : 0;
     const bool dayFirst = v.dateFormat == 1;
@@ -261,7 +261,7 @@ void loadMeetSetup(MeetSetupValues& v)
     v.labelPrinters = v.printers + DotMatrixPrinters;
     v.primaryPrinter = v.printers.isEmpty() ? -1 : 0;
     v.labelPrinter = 0;
-    try {
+    resumeNext([&] {
         Recordset printers = db.openRecordset(QStringLiteral("printers"));
         if (!printers.eof()) {
             const QString p1 = printers.field(QStringLiteral("PRINTER1")).toString().trimmed();
@@ -277,17 +277,15 @@ void loadMeetSetup(MeetSetupValues& v)
                     break;
                 }
         }
-    } catch (const DbError&) {
-    }
+    });
 
     v.userType = setupValue(SetupUserType) == QLatin1String("2") ? 2 : 1;
 
-    try {
+    resumeNext([&] {
         const int lanesRows = db.scalar(QStringLiteral("SELECT COUNT(*) FROM lanes")).toInt();
         if (lanesRows != 12)
             SetPatterns();
-    } catch (const DbError&) {
-    }
+    });
 
     for (QString* d : {&v.meetStart, &v.meetEnd, &v.ageUp})
         if (d->contains(QLatin1Char('_')))
@@ -369,9 +367,7 @@ bool saveMeetSetup(MeetSetupValues& v, const SetupNotice& notice)
     const int meetType = (v.meetType == 1 || v.meetType == 2) ? v.meetType : 3;
 
     try {
-        if (!s.MeetDatabase)
-            throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
-        Database& db = *s.MeetDatabase;
+        Database& db = meetDatabase();
 
         Recordset meet = db.openRecordset(QStringLiteral("meet"));
         QString oldCourse;
@@ -486,16 +482,13 @@ bool saveMeetSetup(MeetSetupValues& v, const SetupNotice& notice)
 
     LoadPrinter1();
     LoadPrinter2();
-    StoreHooks& hooks = storeHooks();
-    if (hooks.setcaption)
-        hooks.setcaption(s.SetupValues);
     const double size = Val(v.showSize);
     if (size > 20 && size <= 200)
         s.PrintSizePercent = RoundHalfEven(size);
 
     FIXSETUP(notice);
-    if (hooks.numentries)
-        hooks.numentries();
+    // The meet's settings changed: the main window's title and counts follow.
+    notifier().announce(&Notifier::currentMeetChanged);
     if (s.NoviceUser)
         MsgBox(L(m::NoviceScoring), vb::Information, L(m::ReminderTitle));
     return true;

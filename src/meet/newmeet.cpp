@@ -4,14 +4,18 @@
 #include "meet/catalogue.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
+#include "platform/resumenext.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "store/notallowed.h"
+#include "store/notifier.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "store/updatedatabase.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QSet>
 
 namespace
@@ -71,20 +75,18 @@ void mnuNewMeet_Click()
 
         s.MeetFolder = folder;
         initialize();
-        s.FullSchemaUpdate = true;
-        UpdateDatabase();
-        s.FullSchemaUpdate = false;
+        {
+            const QScopedValueRollback fullUpdate(s.FullSchemaUpdate, true);
+            UpdateDatabase();
+        }
         if (!s.MeetDatabase)
             OpenDB();
 
-        runHook(catalogueHooks().presetNewMeetSetup);
         MsgBox(QString::fromLatin1(DataBaseCreatedText), vb::OKOnly, QString());
 
-        qint16 newMeet = -1;
-        if (storeHooks().meetSetupLoader)
-            storeHooks().meetSetupLoader(newMeet);
-        else
-            newMeet = 0; // no meet setup to cancel from: the new meet stays
+        // With no meet setup to cancel from, the new meet stays.
+        qint16 newMeet = notifier().openNewMeetSetup.answered() ? -1 : 0;
+        notifier().openNewMeetSetup(newMeet);
 
         if (newMeet == -1) {
             closeMeetHandles();
@@ -98,14 +100,12 @@ void mnuNewMeet_Click()
             OpenDB();
             removeNewMeet(folder, before, madeFolder);
         } else {
-            try {
-                SETNetworkPaths();
-            } catch (const DbError&) {
-            }
-            runHook(catalogueHooks().signIn);
+            resumeNext([] { SETNetworkPaths(); });
+            // The sign-in dialog without its Loader: its boxes start empty.
+            notifier().signIn(false);
         }
     }
-    runHook(storeHooks().numentries);
+    meetSwitched(false);
     switchSyncOff();
     s.EntriesWarningCount = 0;
 }

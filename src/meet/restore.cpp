@@ -1,19 +1,23 @@
 #include "meet/restore.h"
 
 #include "common/texthelpers.h"
-#include "common/val.h"
 #include "meet/backup.h"
 #include "meet/catalogue.h"
 #include "meet/clonemeet.h"
 #include "platform/db/database.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
+#include "platform/resumenext.h"
 #include "platform/textfile.h"
+#include "platform/val.h"
 #include "platform/zip.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "store/notallowed.h"
+#include "store/notifier.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "store/specialfeatures.h"
 #include "store/updatedatabase.h"
 
 #include <QDir>
@@ -343,8 +347,7 @@ qint16 restoreMeetArchive(const QString& archive)
     OpenDB();
     getsetup(s.SetupValues);
     s.MeetName = s.SetupValues.value(SetupMeetName).trimmed();
-    if (storeHooks().setcaption)
-        runHook([&] { storeHooks().setcaption(s.SetupValues); });
+    notifier().announce(&Notifier::currentMeetChanged);
     return 0;
 }
 
@@ -367,16 +370,13 @@ void MnuRestore_Click(const std::function<void(qint16& result)>& decompressLoade
         if (!s.MeetDatabase)
             OpenDB();
         else
-            try {
-                SETNetworkPaths();
-            } catch (const DbError&) {
-            }
+            resumeNext([] { SETNetworkPaths(); });
         return;
     }
 
     getsetup(s.SetupValues);
     if (s.MeetDatabase) {
-        try {
+        resumeNext([&] {
             Recordset meet =
                 s.MeetDatabase->openRecordset(QStringLiteral("Select meet.start,meet.poollength from meet"));
             if (!meet.eof()) {
@@ -387,17 +387,12 @@ void MnuRestore_Click(const std::function<void(qint16& result)>& decompressLoade
                 s.SetupValues[SetupHeaderMarker] = QStringLiteral("YY");
                 savesetup(s.SetupValues);
             }
-        } catch (const DbError&) {
-        }
+        });
     }
-    runHook(catalogueHooks().checkSpecialFeatures);
+    CheckSpecialFeatures();
     initialize();
     UpdateDatabase();
-    try {
-        FILLDQ();
-    } catch (const DbError&) {
-    }
-    runHook(storeHooks().numentries);
+    resumeNext([] { FILLDQ(); });
 
     getsetup(s.SetupValues);
     QString& e6 = s.SetupValues[SetupHeatSheetOptions];
@@ -411,19 +406,11 @@ void MnuRestore_Click(const std::function<void(qint16& result)>& decompressLoade
     savesetup(s.SetupValues);
     s.MeetFolder = s.SetupValues.value(SetupMeetFolder).trimmed();
 
-    if (storeHooks().setcaption)
-        runHook([&] { storeHooks().setcaption(s.SetupValues); });
-    if (!s.StartupBusy && storeHooks().meetSetupLoader) {
-        qint16 flag = 0;
-        storeHooks().meetSetupLoader(flag);
-    }
+    meetSwitched(!s.StartupBusy);
     switchSyncOff();
     if (MsgBox(eraseEntriesText(), vb::YesNo + vb::DefaultButton2, QString::fromLatin1(EraseEntriesTitle)) ==
         vb::Yes)
         mnudeleteentries_Click();
-    try {
-        SETNetworkPaths();
-    } catch (const DbError&) {
-    }
+    resumeNext([] { SETNetworkPaths(); });
     s.EntriesWarningCount = 0;
 }

@@ -1,7 +1,8 @@
 #include "store/combinedevents.h"
 
-#include "common/val.h"
 #include "platform/db/database.h"
+#include "platform/val.h"
+#include "store/meetstate.h"
 #include "store/updsql.h"
 
 using namespace updsql;
@@ -9,7 +10,7 @@ using namespace updsql;
 void SeparateEvents(qint16& a, qint16& b, qint16& separated)
 {
     separated = 0;
-    Database& db = meetDb();
+    Database& db = meetDatabase();
     const QVariantList pair{QVariant(int(a)), QVariant(int(b))};
     Transaction txn(db);
 
@@ -66,7 +67,7 @@ void IsCombined(qint16& eventNumber, qint16& result)
         return;
     }
     const QVariant found =
-        scalar(meetDb(),
+        scalar(meetDatabase(),
                QStringLiteral("SELECT 1 FROM events WHERE (eventnum = ? AND val(combinedwith) > 0) "
                               "OR val(combinedwith) = ? LIMIT 1"),
                {QVariant(int(eventNumber)), QVariant(int(eventNumber))});
@@ -76,6 +77,6 @@ void IsCombined(qint16& eventNumber, qint16& result)
 void AnyCombined(qint16& result)
 {
     const QVariant found =
-        scalar(meetDb(), QStringLiteral("SELECT 1 FROM events WHERE val(combinedwith) > 0 LIMIT 1"));
+        scalar(meetDatabase(), QStringLiteral("SELECT 1 FROM events WHERE val(combinedwith) > 0 LIMIT 1"));
     result = found.isNull() ? 0 : -1;
 }

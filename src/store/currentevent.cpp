@@ -1,8 +1,9 @@
 #include "store/currentevent.h"
 
-#include "common/val.h"
 #include "platform/db/database.h"
+#include "platform/val.h"
 #include "store/dbvalues.h"
+#include "store/meetstate.h"
 
 #include <algorithm>
 #include <limits>
@@ -90,10 +91,7 @@ void GetEventData(qint16 eventNumber)
 {
     CurrentEvent& cur = currentEvent();
     cur = CurrentEvent{};
-    const MeetState& meet = meetState();
-    if (!meet.MeetDatabase)
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
-    Database& db = *meet.MeetDatabase;
+    Database& db = meetDatabase();
 
     // The main row: sub code empty or "A"; the empty one first when both exist.
     Recordset rs = db.openRecordset(
@@ -122,5 +120,6 @@ void GetEventData(qint16 eventNumber)
     Recordset seq =
         db.openRecordset(QStringLiteral("SELECT FMT FROM allsequences WHERE evnum = ?"), {eventNumber});
     const QString fmt = seq.eof() ? QString() : textField(seq, "FMT");
+    const MeetState& meet = meetState();
     cur = currentEventFromRow(row, fmt, meet.LaneCount, meet.MastersMeet != 0);
 }

@@ -11,8 +11,6 @@
 #include <QSet>
 #include <QThread>
 
-#include <sqlite3.h>
-
 namespace
 {
 // The first few complaints of a check are enough to name the damage.
@@ -90,7 +88,6 @@ DatabaseCheck checkDatabaseFile(const QString& path, const LockWait& wait,
                 check.detail = quick;
             break;
         } catch (const DbError& e) {
-            const int code = e.sqliteCode();
             if (e.isBusy()) {
                 if (waited.elapsed() >= wait.totalMs) {
                     check.state = DatabaseCheck::State::Locked;
@@ -104,12 +101,16 @@ DatabaseCheck checkDatabaseFile(const QString& path, const LockWait& wait,
                 QThread::msleep(50);
                 continue;
             }
-            if (code == SQLITE_READONLY || code == SQLITE_PERM) {
+            // A file that does not open at all (not a database, a damaged header, no permission) is
+            // reported once, as any file that does not open; one that opens is judged by the error.
+            if (!db)
+                check.state = DatabaseCheck::State::Unopenable;
+            else if (e.isReadOnly())
                 check.state = DatabaseCheck::State::ReadOnly;
-                break;
-            }
-            check.state =
-                (code == SQLITE_CORRUPT) ? DatabaseCheck::State::Damaged : DatabaseCheck::State::Unopenable;
+            else if (e.isDamaged())
+                check.state = DatabaseCheck::State::Damaged;
+            else
+                check.state = DatabaseCheck::State::Unopenable;
             check.detail = e.message();
             break;
         }

@@ -1,7 +1,7 @@
 #include "store/dbvalues.h"
 
-#include "common/val.h"
 #include "platform/db/recordset.h"
+#include "platform/val.h"
 
 #include <cmath>
 

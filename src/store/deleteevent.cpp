@@ -1,6 +1,7 @@
 #include "store/deleteevent.h"
 
 #include "platform/db/database.h"
+#include "store/meetstate.h"
 #include "store/syncids.h"
 #include "store/updsql.h"
 
@@ -10,7 +11,7 @@ using namespace updsql;
 
 void DeleteEvent(qint16& eventNumber)
 {
-    Database& db = meetDb();
+    Database& db = meetDatabase();
     const QVariantList number{QVariant(int(eventNumber))};
     Transaction txn(db);
     exec(db, QStringLiteral("DELETE FROM records WHERE event = ?"), number);

@@ -1,5 +1,6 @@
 #include "store/eventheader.h"
 
+#include "store/meetstate.h"
 #include "store/updsql.h"
 
 QString EventHeaderText(qint16 eventNumber, const QString& eventSex, const QString& ageGroup, qint16 distance,
@@ -20,7 +21,7 @@ void EventHeader(qint16& eventNumber, QString& heading)
 {
     using updsql::text;
     const auto found =
-        updsql::rows(updsql::meetDb(),
+        updsql::rows(meetDatabase(),
                      QStringLiteral("SELECT eventsex, AgeGroup, eventdist, Course, strokename, "
                                     "ShortStroke FROM events WHERE eventnum = ? "
                                     "ORDER BY eventnum, sub LIMIT 1"),

@@ -1,6 +1,6 @@
 #include "store/eventlines.h"
 
-#include "common/val.h"
+#include "platform/val.h"
 
 namespace
 {

@@ -12,14 +12,6 @@
 namespace
 {
 
-Database& meetDatabase()
-{
-    const auto& db = meetState().MeetDatabase;
-    if (!db)
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
-    return *db;
-}
-
 // The fields of the current row that the event texts use; fields an older file lacks read empty.
 EventFields eventFields(const Recordset& rs)
 {

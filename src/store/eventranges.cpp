@@ -1,7 +1,7 @@
 #include "store/eventranges.h"
 
-#include "common/val.h"
 #include "platform/prompts.h"
+#include "platform/val.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
@@ -13,7 +13,7 @@ using namespace updsql;
 
 void GetLastEvent(qint16& last)
 {
-    const QVariant v = scalar(meetDb(), QStringLiteral("SELECT MAX(eventnum) FROM events"));
+    const QVariant v = scalar(meetDatabase(), QStringLiteral("SELECT MAX(eventnum) FROM events"));
     last = v.isNull() ? 0 : static_cast<qint16>(v.toInt());
 }
 
@@ -63,7 +63,7 @@ void GetLaneNumbers(qint16& n)
     for (int i = 1; i <= lanes; ++i)
         select += (i > 1 ? QStringLiteral(", num") : QStringLiteral("num")) + QString::number(i);
     select += QStringLiteral(" FROM lanes WHERE num = ? LIMIT 1");
-    const auto found = rows(meetDb(), select, {QVariant(static_cast<int>(n))});
+    const auto found = rows(meetDatabase(), select, {QVariant(static_cast<int>(n))});
     if (found.empty())
         return;
 
@@ -78,7 +78,7 @@ void GetLaneNumbers(qint16& n)
 void CheckLanes()
 {
     MeetState& state = meetState();
-    Database& db = meetDb();
+    Database& db = meetDatabase();
     if (state.LaneCount < 3 || state.LaneCount > 12) {
         MsgBox(QString::fromLatin1(LanesMessage), vb::Critical, QString::fromLatin1(LanesTitle));
         state.LaneCount = 6;
@@ -95,9 +95,9 @@ void GetSubAgeGroups(QVector<qint16>& low, QVector<qint16>& high, qint16& eventN
 {
     if (meetState().MeetTypeCode != 1)
         return;
-    const auto found =
-        rows(meetDb(), QStringLiteral("SELECT subLow, subhigh FROM events WHERE eventnum = ? ORDER BY sub"),
-             {QVariant(int(eventNumber))});
+    const auto found = rows(
+        meetDatabase(), QStringLiteral("SELECT subLow, subhigh FROM events WHERE eventnum = ? ORDER BY sub"),
+        {QVariant(int(eventNumber))});
     if (found.size() < 2)
         return;
     qint16 k = 0;
@@ -122,7 +122,7 @@ void FixSeedCourses()
     if (order.isEmpty())
         return;
     // Exact letters: a lower-case course letter is no valid course either.
-    exec(meetDb(),
+    exec(meetDatabase(),
          QStringLiteral("UPDATE entries SET seedcourse = ? WHERE seedcourse IS NULL OR "
                         "seedcourse COLLATE BINARY NOT IN ('Y', 'S', 'L')"),
          {QVariant(order.left(1))});

@@ -1,5 +1,6 @@
 #include "store/meetlist.h"
 
+#include "platform/db/database.h"
 #include "platform/paths.h"
 #include "store/meetstate.h"
 
@@ -7,8 +8,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-
-#include <sqlite3.h>
 
 #include <cmath>
 #include <memory>
@@ -32,41 +31,27 @@ QHash<QString, QString> entriesByLowerName(const QString& folder, QDir::Filters 
     return out;
 }
 
-// The first meet row's name and start date of the database at `file`, opened read-only straight
-// through SQLite: the layer opens files read-write, and listing must not touch a meet's file (no
-// journal roll-back, no header change). False when the file is not a database that can be read.
-// A missing meet table or field is not a failure: the name and date stay empty.
+// The first meet row's name and start date of the database at `file`, opened read-only on a
+// handle of its own: listing must not touch a meet's file (no journal roll-back, no header change).
+// False when the file is not a database that can be read (not a database, locked, damaged). A
+// missing meet table or field is not a failure: the name and date stay empty.
 bool readMeet(const QString& file, QString& name, QDate& start)
 {
-    sqlite3* handle = nullptr;
-    const QByteArray native = QFileInfo(file).absoluteFilePath().toUtf8();
-    if (sqlite3_open_v2(native.constData(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(handle);
-        return false;
-    }
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(handle, sqlite3_close);
-    sqlite3_busy_timeout(handle, 2000);
-    sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(handle, "SELECT namee, start FROM meet", -1, &raw, nullptr);
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt(raw, sqlite3_finalize);
-    if (rc != SQLITE_OK) {
-        // A file that is not a database, or one that is locked or damaged, gets no line; a
-        // database without the meet table or its fields gets a line without name and date.
-        // SQLite reports a missing table or column as the plain SQLITE_ERROR.
-        return rc == SQLITE_ERROR;
-    }
-    rc = sqlite3_step(raw);
-    if (rc == SQLITE_ROW) {
-        auto text = [&](int column) {
-            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(raw, column));
-            return p ? QString::fromUtf8(p) : QString();
-        };
-        name = text(0);
-        if (sqlite3_column_type(raw, 1) != SQLITE_NULL)
-            start = meetStartDate(QVariant(text(1)));
+    try {
+        const std::shared_ptr<Database> db = Database::openReadOnly(file);
+        db->setBusyTimeout(2000);
+        // The start as the file holds it (a date or, in an older layout, a text).
+        Statement st = db->prepare(QStringLiteral("SELECT namee, CAST(start AS TEXT) FROM meet"));
+        if (st.step()) {
+            name = st.value(0).toString();
+            const QVariant stored = st.value(1);
+            if (!stored.isNull())
+                start = meetStartDate(stored);
+        }
         return true;
+    } catch (const DbError& e) {
+        return e.isStatementError();
     }
-    return rc == SQLITE_DONE;
 }
 
 MeetListProgressBox*& installedBox()

@@ -1,6 +1,9 @@
 #include "store/meetstate.h"
 
-namespace {
+#include "platform/db/database.h"
+
+namespace
+{
 MeetState& meetStateSlot()
 {
     static MeetState state;
@@ -27,4 +30,12 @@ void resetSharedState()
 {
     meetStateSlot() = MeetState{};
     currentEventSlot() = CurrentEvent{};
+}
+
+Database& meetDatabase()
+{
+    const std::shared_ptr<Database>& db = meetStateSlot().MeetDatabase;
+    if (!db || !db->isOpen())
+        throw DbError(DbErrc::NotOpen, QStringLiteral("No meet is open: the meet database is not open."));
+    return *db;
 }

@@ -17,10 +17,10 @@ struct MeetState {
     std::shared_ptr<Database> MeetDatabase;
     std::shared_ptr<Database> ReportDatabase;
 
-    QString ProgramFolder;      // where the program keeps its data (CORVALEN_HOME or the user data folder)
-    QString BasePath;           // folder of the meet folders: ProgramFolder, or the main computer's for an operator
-    QString MeetFolder;         // current meet folder name, "data" + number
-    QString ReportFolder;       // folder of the report database
+    QString ProgramFolder; // where the program keeps its data (CORVALEN_HOME or the user data folder)
+    QString BasePath;     // folder of the meet folders: ProgramFolder, or the main computer's for an operator
+    QString MeetFolder;   // current meet folder name, "data" + number
+    QString ReportFolder; // folder of the report database
     QString ReportDatabasePath; // file of the report database
 
     // Database password of the original file format; kept as a setting with its default. SQLite files
@@ -113,6 +113,10 @@ inline constexpr const char* ProgramVersion = "1.2105";
 
 MeetState& meetState();
 CurrentEvent& currentEvent();
+
+// The current meet's database. Throws DbError (NotOpen) when no meet database is open, so that a
+// step without a meet fails with a clear message instead of reaching through a null handle.
+Database& meetDatabase();
 
 // Drops the current state (closing nothing explicitly: handles close when their last owner goes)
 // and starts from the defaults. For start-up and tests.

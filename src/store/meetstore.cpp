@@ -1,14 +1,16 @@
 #include "store/meetstore.h"
 
-#include "common/texthelpers.h"
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
+#include "platform/resumenext.h"
+#include "platform/val.h"
 #include "store/databasecheck.h"
 #include "store/dqlist.h"
 #include "store/lanepatterns.h"
 #include "store/meetstate.h"
+#include "store/notallowed.h"
+#include "store/notifier.h"
 #include "store/schema.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
@@ -24,15 +26,6 @@ namespace
 {
 const char* const kDataBaseChecked = "Data Base checked!";
 const char* const kWorkFileName = "temp.MDB";
-
-// Runs one step whose failure the procedure skips.
-template <typename F> void ignoringErrors(F&& step)
-{
-    try {
-        step();
-    } catch (const DbError&) {
-    }
-}
 
 void closeHandle(std::shared_ptr<Database>& handle)
 {
@@ -89,7 +82,7 @@ const SchemaTable& table(const char* name)
 // Plain creation: a missing table is created whole; an existing one stays exactly as it is.
 void createIfMissing(Database& db, const SchemaTable& t, int fieldCount = -1)
 {
-    ignoringErrors([&] {
+    resumeNext([&] {
         if (db.tableExists(QString::fromLatin1(t.name)))
             return;
         TableDef def = toTableDef(t);
@@ -105,19 +98,19 @@ void createOrComplete(Database& db, const SchemaTable& t)
 {
     const QString name = QString::fromLatin1(t.name);
     bool exists = false;
-    ignoringErrors([&] { exists = db.tableExists(name); });
+    resumeNext([&] { exists = db.tableExists(name); });
     if (!exists) {
-        ignoringErrors([&] { db.createTable(toTableDef(t)); });
+        resumeNext([&] { db.createTable(toTableDef(t)); });
         return;
     }
     TableDef current;
-    ignoringErrors([&] { current = db.tableDef(name); });
+    resumeNext([&] { current = db.tableDef(name); });
     for (const SchemaField& f : t.fields) {
         if (current.indexOf(QString::fromLatin1(f.name)) >= 0)
             continue;
         FieldDef def = toFieldDef(f, t);
         def.autoIncrement = false; // a key cannot be added to a table that has rows
-        ignoringErrors([&] { db.appendField(name, def); });
+        resumeNext([&] { db.appendField(name, def); });
     }
 }
 
@@ -126,14 +119,14 @@ void createOrCompleteEntries(Database& db, const SchemaTable& t)
 {
     const QString name = QString::fromLatin1(t.name);
     bool exists = false;
-    ignoringErrors([&] { exists = db.tableExists(name); });
+    resumeNext([&] { exists = db.tableExists(name); });
     if (exists) {
         for (const char* old : {"description", "code", "infraction", "usacode", "code1"})
-            ignoringErrors([&] { db.dropField(name, QString::fromLatin1(old)); });
+            resumeNext([&] { db.dropField(name, QString::fromLatin1(old)); });
     }
     createOrComplete(db, t);
     if (exists && t.autoKey) {
-        ignoringErrors([&] {
+        resumeNext([&] {
             const TableDef def = db.tableDef(name);
             const QString key = QString::fromLatin1(t.autoKey);
             const FieldDef* f = def.field(key);
@@ -152,7 +145,7 @@ void createOrCompleteEntries(Database& db, const SchemaTable& t)
 bool stateTooNarrow(Database& db)
 {
     bool narrow = false;
-    ignoringErrors([&] {
+    resumeNext([&] {
         const TableDef def = db.tableDef(QStringLiteral("teams"));
         const FieldDef* state = def.field(QStringLiteral("state"));
         narrow = state && state->type == FieldType::Text && state->size > 0 && state->size < 5;
@@ -229,19 +222,13 @@ void loadDqCodeSet()
     s.DqCodeSet = 0;
     if (!s.MeetDatabase)
         return;
-    ignoringErrors([&] {
+    resumeNext([&] {
         const QVariant v =
             s.MeetDatabase->scalar(QStringLiteral("SELECT dqcode FROM meet ORDER BY rowid LIMIT 1"));
         s.DqCodeSet = toInt16(v);
     });
 }
 } // namespace
-
-StoreHooks& storeHooks()
-{
-    static StoreHooks hooks;
-    return hooks;
-}
 
 TableDef toTableDef(const SchemaTable& t, const QString& name)
 {
@@ -279,9 +266,9 @@ void initialize()
     const QString file = databaseFileIn(s.BasePath, folder);
     std::shared_ptr<Database> db;
     if (!QFileInfo::exists(file))
-        ignoringErrors([&] { db = Database::create(file); });
+        resumeNext([&] { db = Database::create(file); });
     if (!db)
-        ignoringErrors([&] { db = Database::open(file); });
+        resumeNext([&] { db = Database::open(file); });
     if (!db)
         return; // neither created nor opened: the handle of another meet is left alone
     closeHandle(s.MeetDatabase);
@@ -290,7 +277,7 @@ void initialize()
     // The schema steps run in one transaction: one write to the file instead of one per table. A
     // step that fails is undone alone (the layer nests each change as a savepoint) and skipped.
     std::optional<Transaction> schemaTx;
-    ignoringErrors([&] { schemaTx.emplace(*db); });
+    resumeNext([&] { schemaTx.emplace(*db); });
 
     createIfMissing(*db, table("ATHLETES"));
     createIfMissing(*db, table("DELETEDATHLETES"));
@@ -300,7 +287,7 @@ void initialize()
     createIfMissing(*db, table("DELETEDTEAMS"));
     // A failed widening rolls back whole; the next run tries again.
     if (stateTooNarrow(*db))
-        ignoringErrors([&] { widenStateAndLsc(*db); });
+        resumeNext([&] { widenStateAndLsc(*db); });
     // Older team and athlete tables gain the later fields that other areas read and write.
     for (const char* t : {"ATHLETES", "DELETEDATHLETES", "TEAMS", "DELETEDTEAMS"})
         createOrComplete(*db, table(t));
@@ -317,20 +304,20 @@ void initialize()
         createIfMissing(*db, table(t));
 
     for (const QString& scratch : scratchTableNames())
-        ignoringErrors([&] { db->dropTable(scratch); });
+        resumeNext([&] { db->dropTable(scratch); });
     if (schemaTx)
-        ignoringErrors([&] { schemaTx->commit(); });
+        resumeNext([&] { schemaTx->commit(); });
     schemaTx.reset();
     db.reset();
     repair();
     if (s.MeetDatabase) {
         const SchemaTable& twin = table("HSTABLE");
         std::optional<Transaction> scratchTx;
-        ignoringErrors([&] { scratchTx.emplace(*s.MeetDatabase); });
+        resumeNext([&] { scratchTx.emplace(*s.MeetDatabase); });
         for (const QString& scratch : scratchTableNames())
-            ignoringErrors([&] { s.MeetDatabase->createTable(toTableDef(twin, scratch)); });
+            resumeNext([&] { s.MeetDatabase->createTable(toTableDef(twin, scratch)); });
         if (scratchTx)
-            ignoringErrors([&] { scratchTx->commit(); });
+            resumeNext([&] { scratchTx->commit(); });
     }
     closeHandle(s.MeetDatabase);
 }
@@ -341,11 +328,11 @@ void OpenDB()
     closeHandle(s.MeetDatabase);
     const QString file = meetDatabasePath();
     if (!file.isEmpty() && QFileInfo(file).isFile())
-        ignoringErrors([&] { s.MeetDatabase = Database::open(file); });
+        resumeNext([&] { s.MeetDatabase = Database::open(file); });
     // Nothing could be saved in it: the director hears of it at the first open, not at each save.
     if (s.MeetDatabase && !databaseWritable(file))
         reportReadOnlyOnce(file, setupMeetFolderName(s.SetupValues));
-    ignoringErrors([] { SETNetworkPaths(); });
+    resumeNext([] { SETNetworkPaths(); });
 }
 
 void SETNetworkPaths()
@@ -358,6 +345,13 @@ void SETNetworkPaths()
     s.ReportDatabase.reset();
     if (!s.ReportDatabasePath.isEmpty())
         s.ReportDatabase = Database::open(s.ReportDatabasePath);
+}
+
+void closeMeetHandles()
+{
+    MeetState& s = meetState();
+    closeHandle(s.MeetDatabase);
+    closeHandle(s.ReportDatabase);
 }
 
 namespace
@@ -435,7 +429,7 @@ void maintainDatabase()
     closeHandle(s.MeetDatabase);
     const QString file = meetDatabasePath();
     if (!file.isEmpty() && QFileInfo(file).isFile())
-        ignoringErrors([&] { s.MeetDatabase = Database::open(file); });
+        resumeNext([&] { s.MeetDatabase = Database::open(file); });
     QString check = QStringLiteral("ok");
     if (!s.MeetDatabase) {
         check = QStringLiteral("The meet database could not be opened.");
@@ -461,14 +455,11 @@ void maintainDatabase()
 void SetMeetVars()
 {
     MeetState& s = meetState();
-    StoreHooks& hooks = storeHooks();
     s.DateFormat = setupValue(SetupDateFormat) == QLatin1String("1") ? QStringLiteral("dd/mm/yyyy")
                                                                      : QStringLiteral("mm/dd/yyyy");
     s.NoviceUser = setupValue(SetupUserType) == QLatin1String("2") ? 0 : -1;
 
-    if (!s.MeetDatabase)
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
-    Recordset meet = s.MeetDatabase->openRecordset(QStringLiteral("meet"));
+    Recordset meet = meetDatabase().openRecordset(QStringLiteral("meet"));
     bool complete = false;
     if (!meet.eof()) {
         auto filled = [&](const char* f) {
@@ -479,8 +470,7 @@ void SetMeetVars()
     }
     if (!complete) {
         qint16 newMeet = -1;
-        if (hooks.meetSetupLoader)
-            hooks.meetSetupLoader(newMeet);
+        notifier().openMeetSetup(newMeet);
     } else {
         if (meet.field(QStringLiteral("dqcode")).isNull() ||
             meet.field(QStringLiteral("dqcode")).toString().isEmpty()) {
@@ -503,34 +493,18 @@ void SetMeetVars()
     }
     meet.close();
 
-    try {
-        if (!s.MeetDatabase)
-            throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
-        Recordset printers = s.MeetDatabase->openRecordset(QStringLiteral("printers"));
-        if (printers.eof()) {
-            const bool visible = hooks.meetSetupVisible && hooks.meetSetupVisible();
-            if (!visible && hooks.showMeetSetup)
-                hooks.showMeetSetup();
-        } else {
+    bool printersRow = true;
+    resumeNext([&] {
+        Recordset printers = meetDatabase().openRecordset(QStringLiteral("printers"));
+        printersRow = !printers.eof();
+        if (printersRow) {
             s.Printer1Choice = printers.field(QStringLiteral("PRINTER1")).toString();
             s.Printer2Choice = printers.field(QStringLiteral("PRINTER2")).toString();
         }
-    } catch (const DbError&) {
-    }
-    auto guarded = [](const std::function<void()>& f) {
-        try {
-            if (f)
-                f();
-        } catch (const std::exception&) {
-        }
-    };
-    guarded([&] {
-        if (hooks.setcaption)
-            hooks.setcaption(s.SetupValues);
     });
-    guarded(hooks.numentries);
-    guarded(hooks.loadPrinter1);
-    guarded(hooks.loadPrinter2);
+    if (!printersRow)
+        notifier().showMeetSetup();
+    notifier().announce(&Notifier::currentMeetChanged);
 }
 
 void FILLDQ()
@@ -538,9 +512,7 @@ void FILLDQ()
     MeetState& s = meetState();
     s.DqCodeSet = 0;
     OpenDB();
-    if (!s.MeetDatabase)
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
-    Database& db = *s.MeetDatabase;
+    Database& db = meetDatabase();
     {
         // Another computer reading dq sees the old list or the new one, never a part of it.
         Transaction tx(db);
@@ -560,10 +532,7 @@ void FILLDQ()
 
 void SetPatterns()
 {
-    MeetState& s = meetState();
-    if (!s.MeetDatabase)
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
-    Database& db = *s.MeetDatabase;
+    Database& db = meetDatabase();
     Transaction tx(db);
     db.execute(QStringLiteral("DELETE FROM lanes"));
     for (int n = 1; n <= StandardPatternCount; ++n) {
@@ -593,15 +562,14 @@ void checkLanesAtStartup()
         SetPatterns();
 }
 
-void normaliseSetupAtStartup()
+void normaliseSetupAtStartup(const std::function<void(int element)>& replay)
 {
     MeetState& s = meetState();
     QStringList& v = s.SetupValues;
-    StoreHooks& hooks = storeHooks();
     auto yesOrN = [&](SetupElement e) {
         if (v[e] == QLatin1String("Y")) {
-            if (hooks.replayFeatureChord)
-                hooks.replayFeatureChord(e);
+            if (replay)
+                replay(e);
         } else
             v[e] = QStringLiteral("N");
     };

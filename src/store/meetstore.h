@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/specialfeatures.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,29 +15,6 @@ struct TableDef;
 // the current-meet settings, the built-in DQ list and the standard lane patterns. These are the main
 // window's public procedures in the system; here they are free functions on the shared state, and
 // the main window forwards to them. All run on the user-interface thread.
-
-// What other areas plug in. Each is optional; an empty one is skipped.
-struct StoreHooks {
-    // meetsetup.Loader: the meet setup in new-meet mode (flag -1 on entry; -1 on return = cancelled).
-    std::function<void(qint16& newMeet)> meetSetupLoader;
-    // The meet setup shown modally without Loader, and whether it is visible already.
-    std::function<void()> showMeetSetup;
-    std::function<bool()> meetSetupVisible;
-    // The main window's title and counts.
-    std::function<void(QStringList& values)> setcaption;
-    std::function<void()> numentries;
-    // The printer loaders of the print helpers.
-    std::function<void()> loadPrinter1;
-    std::function<void()> loadPrinter2;
-    // The schema update of the data access layer, run by start-up right after initialize.
-    std::function<void()> updateDatabase;
-    // Provisional sync ids for rows that lack one, run by start-up after FILLDQ.
-    std::function<void()> assignDbids;
-    // Replays at start-up the main window's key chord of a feature switch whose element (41, 52,
-    // 54, 47 or 42) holds "Y".
-    std::function<void(int element)> replayFeatureChord;
-};
-StoreHooks& storeHooks();
 
 // <BasePath>/<F>/<F>.mdb for F = element 29 (an existing file found without regard to case); empty
 // when element 29 names no meet folder.
@@ -57,6 +36,9 @@ void OpenDB();
 // getsetup, then ReportDatabase on <ProgramFolder>/<MeetFolder>/<MeetFolder>.mdb and the report
 // paths. Throws DbError when that file does not open (OpenDB skips it).
 void SETNetworkPaths();
+
+// Closes MeetDatabase and ReportDatabase, so no handle of this program stays on a meet file.
+void closeMeetHandles();
 
 // Compacts the current meet's database (main computer only) and reopens it with OpenDB.
 void repair();
@@ -96,7 +78,8 @@ inline constexpr const char* DamagedDatabaseText =
     "The data base is damaged:\r%1\r\rRestore a backup of this meet (File, RESTORE  a Meet Backup).";
 
 // Loads the current-meet globals from the setup array and the meet and printers rows; sends the
-// director to the meet setup when the meet row is missing or incomplete or printers has no row.
+// director to the meet setup (the notifier's requests) when the meet row is missing or incomplete
+// or printers has no row; then announces currentMeetChanged (title, counts and printers follow).
 // Throws DbError when the meet table cannot be read.
 void SetMeetVars();
 
@@ -112,8 +95,9 @@ void SetPatterns();
 // the standard patterns.
 void checkLanesAtStartup();
 
-// The start-up normalisation of the setup elements (main window), ending with savesetup.
-void normaliseSetupAtStartup();
+// The start-up normalisation of the setup elements (main window), ending with savesetup. A feature
+// switch found on (elements 41, 52, 54, 47, 42 holding "Y") is replayed through `replay`.
+void normaliseSetupAtStartup(const std::function<void(int element)>& replay = replayFeatureChord);
 
 // Kept for callers of the system; it has no effect.
 void InsertUnattached();

@@ -1,8 +1,8 @@
 #include "store/olderfiles.h"
 
-#include "common/val.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "store/sessionpick.h"
 
-#include "common/val.h"
+#include "platform/val.h"
+#include "store/meetstate.h"
 #include "store/updsql.h"
 
 QString SequenceItemText(const QString& name, qint16 sid)
@@ -31,9 +32,9 @@ void FillSequenceCombo(QStringList& items, int& selected)
 {
     items.clear();
     items << QString::fromLatin1(NoSequenceItem);
-    const auto sessions = updsql::rows(updsql::meetDb(), QStringLiteral("SELECT namee, sid FROM sequences "
-                                                                        "WHERE day IS NULL OR day <> 999 "
-                                                                        "ORDER BY sid, rowid"));
+    const auto sessions = updsql::rows(meetDatabase(), QStringLiteral("SELECT namee, sid FROM sequences "
+                                                                      "WHERE day IS NULL OR day <> 999 "
+                                                                      "ORDER BY sid, rowid"));
     for (const QVariantList& s : sessions) {
         const QString name = updsql::text(s.at(0));
         if (name.trimmed().isEmpty())

@@ -1,9 +1,9 @@
 #include "store/setupfile.h"
 
-#include "common/val.h"
 #include "platform/paths.h"
 #include "platform/savefailure.h"
 #include "platform/textfile.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 

@@ -1,15 +1,13 @@
 #include "store/storestartup.h"
 
-#include "common/val.h"
-#include "platform/db/dberror.h"
 #include "platform/paths.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 
 #include <QDir>
-#include <QFile>
 
 void prepareStartupSetup()
 {
@@ -34,58 +32,8 @@ void prepareStartupSetup()
     s.MeetFolder = folder;
 }
 
-namespace
-{
-template <typename F> void skippingFailures(F&& step)
-{
-    try {
-        step();
-    } catch (const DbError&) {
-    }
-}
-} // namespace
-
 int printSizePercentOf(const QString& element30)
 {
     const double size = Val(element30);
     return (size > 10 && size < 120) ? RoundHalfEven(size) : 87;
-}
-
-void startupStore()
-{
-    MeetState& s = meetState();
-    s.StartupBusy = true;
-    prepareStartupSetup();
-    QStringList& values = s.SetupValues;
-
-    skippingFailures([] { initialize(); });
-    if (storeHooks().updateDatabase)
-        skippingFailures(storeHooks().updateDatabase);
-    savesetup(values);
-    OpenDB();
-
-    // A meet folder without its own setup copy starts from the root copy.
-    const QString folder = setupMeetFolderName(values);
-    const QString meetCopy = meetSetupPath(folder);
-    if (!folder.isEmpty() && !QFileInfo::exists(meetCopy))
-        QFile::copy(rootSetupPath(), meetCopy);
-
-    repair();
-    normaliseSetupAtStartup();
-    skippingFailures([] { SetMeetVars(); });
-    if (s.MeetTypeCode == 3)
-        s.MastersMeet = -1;
-    const double timerPort = Val(option(values, TimerOption::ComPort));
-    if (timerPort < 0 || timerPort > 99) {
-        setOption(values, TimerOption::ComPort, QStringLiteral("1 "));
-        savesetup(values);
-    }
-    s.PrintSizePercent = printSizePercentOf(values[SetupPrintSize]);
-
-    skippingFailures([] { checkLanesAtStartup(); });
-    skippingFailures([] { FILLDQ(); });
-    if (storeHooks().assignDbids)
-        skippingFailures(storeHooks().assignDbids);
-    s.StartupBusy = false;
-    skippingFailures([] { SETNetworkPaths(); });
 }

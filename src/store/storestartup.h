@@ -2,19 +2,12 @@
 
 #include <QString>
 
-// The store's part of the program's start-up, in the order the main window runs it. Core code, so
-// that it runs (and is tested) without windows.
+// The store's steps of the program's start-up (runStartup in app/startup.h runs them in order).
 
 // The setup half: program and base folder, the root copy read (first-run defaults written when it is
 // missing or damaged), getsetup, a meet folder element that names no data folder replaced by "data1"
 // and saved, and the meet folder created. Sets MeetFolder.
 void prepareStartupSetup();
-
-// The whole store start-up on this computer (network user level 1): prepareStartupSetup, initialize,
-// the schema update hook, savesetup and OpenDB, the meet folder's own setup copy, repair, the setup
-// normalisation, SetMeetVars, the lanes check, FILLDQ, the sync-id hook and SETNetworkPaths.
-// StartupBusy is set while it runs. A failing database step is skipped; the rest still runs.
-void startupStore();
 
 // The report zoom of start-up: element 30 when its value lies strictly between 10 and 120, else 87.
 int printSizePercentOf(const QString& element30);

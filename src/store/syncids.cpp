@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "platform/prompts.h"
+#include "store/meetstate.h"
 #include "store/updsql.h"
 
 #include <QThread>
@@ -65,10 +66,10 @@ void sweep(Database& db, const QString& table)
 
 const QStringList& acceptedEntities()
 {
-    static const QStringList names{QString::fromLatin1(DeletedSession), QString::fromLatin1(DeletedEvent),
-                                   QString::fromLatin1(DeletedSwimmer),
-                                   QString::fromLatin1(DeletedIndividualEntry),
-                                   QString::fromLatin1(DeletedRelayEntry)};
+    static const QStringList names{
+        QString::fromLatin1(DeletedSession),         QString::fromLatin1(DeletedEvent),
+        QString::fromLatin1(DeletedSwimmer),         QString::fromLatin1(DeletedTeam),
+        QString::fromLatin1(DeletedIndividualEntry), QString::fromLatin1(DeletedRelayEntry)};
     return names;
 }
 
@@ -79,12 +80,12 @@ constexpr unsigned long DeletionRetryWaitMs = 50;
 
 void NewDbid(QString& table, qint32& id)
 {
-    id = nextDbid(meetDb(), table);
+    id = nextDbid(meetDatabase(), table);
 }
 
 void WithNewDbid(const QString& table, const std::function<void(qint32)>& store)
 {
-    Database& db = meetDb();
+    Database& db = meetDatabase();
     Transaction txn(db);
     store(nextDbid(db, table));
     txn.commit();
@@ -92,7 +93,7 @@ void WithNewDbid(const QString& table, const std::function<void(qint32)>& store)
 
 void AssignDbids()
 {
-    Database& db = meetDb();
+    Database& db = meetDatabase();
     Transaction txn(db);
     exec(db, QStringLiteral("UPDATE meet SET dbid = -1 WHERE rowid = (SELECT MIN(rowid) FROM meet) "
                             "AND (dbid IS NULL OR dbid <= 0)"));
@@ -107,7 +108,7 @@ bool AddDeletion(qint32& id, QString& entity)
 {
     if (id == 0 || !acceptedEntities().contains(entity))
         return true;
-    Database& db = meetDb();
+    Database& db = meetDatabase();
     for (int attempt = 0; attempt < DeletionWriteAttempts; ++attempt) {
         try {
             exec(db, QStringLiteral("INSERT INTO deletions (DID, Entity, OK) VALUES (?, ?, 'Y')"),

@@ -14,6 +14,7 @@ inline constexpr const char* FinalResultPool = "FINALRESULT";
 inline constexpr const char* DeletedSession = "Session";
 inline constexpr const char* DeletedEvent = "Event";
 inline constexpr const char* DeletedSwimmer = "Swimmer";
+inline constexpr const char* DeletedTeam = "Team";
 inline constexpr const char* DeletedIndividualEntry = "IEntry";
 inline constexpr const char* DeletedRelayEntry = "REntry";
 

@@ -1,13 +1,14 @@
 #include "store/updatedatabase.h"
 
-#include "common/timetext.h"
-#include "common/val.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
+#include "platform/resumenext.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "store/timetext.h"
 #include "store/updateschema.h"
 #include "store/updsql.h"
 
@@ -22,16 +23,6 @@ namespace us = updateschema;
 
 namespace
 {
-
-// Runs one step of the update; a refusal or failure of the database skips it and nothing is
-// reported, as the update promises its callers.
-void attempt(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 // Creates the table when it is missing, then appends the fields it lacks of its added list.
 void ensureTable(Database& db, const us::Table& table)
@@ -90,7 +81,7 @@ void fillSplitSeconds(Database& db)
                                                  "WHERE trim(ifnull(time, '')) <> '' AND dectime IS NULL"));
     for (const QVariantList& row : pending) {
         QString time = text(row.at(1));
-        const QString seconds = TimeToSeconds(time);
+        const QString seconds = TimeToSeconds(time, currentEvent().CurDiving != 0);
         exec(db, QStringLiteral("UPDATE splits SET dectime = ? WHERE rowid = ?"),
              {QVariant(seconds), row.at(0)});
     }
@@ -276,53 +267,55 @@ void UpdateDatabase()
     QStringList unreadDates;
     {
         BusyPointer busy;
-        attempt([] { OpenDB(); });
+        resumeNext([] { OpenDB(); });
         if (!state.MeetDatabase || !state.MeetDatabase->isOpen())
             return;
         Database& db = *state.MeetDatabase;
         const QString dateFormat = meetDateFormat(state.SetupValues);
 
-        attempt([&] { ensureTable(db, us::powerPoints()); });
-        attempt([&] { ensureFields(db, us::splitsFields()); });
-        attempt([&] { fillSplitSeconds(db); });
-        attempt([&] { ensureTable(db, us::errorMessages()); });
-        attempt([&] { ensureTable(db, us::deletions()); });
-        attempt([&] { ensureTable(db, us::dual()); });
-        attempt([&] { ensureFields(db, us::sequencesFields()); });
-        attempt([&] { ensureFields(db, us::allSequencesFields()); });
-        attempt([&] { ensureFields(db, us::recordsFields()); });
-        attempt([&] { ensureFields(db, us::cuts1Fields()); });
-        attempt([&] {
+        resumeNext([&] { ensureTable(db, us::powerPoints()); });
+        resumeNext([&] { ensureFields(db, us::splitsFields()); });
+        resumeNext([&] { fillSplitSeconds(db); });
+        resumeNext([&] { ensureTable(db, us::errorMessages()); });
+        resumeNext([&] { ensureTable(db, us::deletions()); });
+        resumeNext([&] { ensureTable(db, us::dual()); });
+        resumeNext([&] { ensureFields(db, us::sequencesFields()); });
+        resumeNext([&] { ensureFields(db, us::allSequencesFields()); });
+        resumeNext([&] { ensureFields(db, us::recordsFields()); });
+        resumeNext([&] { ensureFields(db, us::cuts1Fields()); });
+        resumeNext([&] {
             dropIndexIfPresent(db, QStringLiteral("messages"), QString::fromLatin1(us::MessagesDroppedIndex));
         });
-        attempt([&] { dropFieldsIfPresent(db, QStringLiteral("events"), us::eventsFieldsDroppedFirst()); });
-        attempt([&] { ensureFields(db, us::eventsFields()); });
-        attempt([&] { dropFieldsIfPresent(db, QStringLiteral("events"), us::eventsFieldsDroppedAfter()); });
-        attempt([&] {
+        resumeNext(
+            [&] { dropFieldsIfPresent(db, QStringLiteral("events"), us::eventsFieldsDroppedFirst()); });
+        resumeNext([&] { ensureFields(db, us::eventsFields()); });
+        resumeNext(
+            [&] { dropFieldsIfPresent(db, QStringLiteral("events"), us::eventsFieldsDroppedAfter()); });
+        resumeNext([&] {
             dropIndexIfPresent(db, QStringLiteral("events"), QString::fromLatin1(us::EventsDroppedIndex));
         });
 
-        attempt([&] { ensureGeneric(db); });
-        attempt([&] { ensureFields(db, us::meetFields()); });
-        attempt([&] { markUnsyncedMeet(db); });
-        attempt([&] { ensureTable(db, us::printers()); });
-        attempt([&] { ensureTable(db, us::teamScores()); });
-        attempt([&] { ensureTable(db, us::stable()); });
-        attempt([&] { ensureTable(db, us::multi()); });
-        attempt([&] { fillDatesOfBirth(db, dateFormat); });
-        attempt([&] { ensureEdit(db); });
-        attempt([&] { ensureTable(db, us::printed()); });
-        attempt([&] { ensureTable(db, us::labelTable()); });
-        attempt([&] { ensureMeetDates(db, dateFormat, unreadDates); });
-        attempt([&] { ensureFields(db, us::meetLateFields()); });
-        attempt([&] { ensureFields(db, us::relayNamesFields()); });
-        attempt([&] { ensureFields(db, us::divisionsFields()); });
-        attempt([&] { ensureFields(db, us::cutsFields()); });
-        attempt([&] { stampVersion(db); });
+        resumeNext([&] { ensureGeneric(db); });
+        resumeNext([&] { ensureFields(db, us::meetFields()); });
+        resumeNext([&] { markUnsyncedMeet(db); });
+        resumeNext([&] { ensureTable(db, us::printers()); });
+        resumeNext([&] { ensureTable(db, us::teamScores()); });
+        resumeNext([&] { ensureTable(db, us::stable()); });
+        resumeNext([&] { ensureTable(db, us::multi()); });
+        resumeNext([&] { fillDatesOfBirth(db, dateFormat); });
+        resumeNext([&] { ensureEdit(db); });
+        resumeNext([&] { ensureTable(db, us::printed()); });
+        resumeNext([&] { ensureTable(db, us::labelTable()); });
+        resumeNext([&] { ensureMeetDates(db, dateFormat, unreadDates); });
+        resumeNext([&] { ensureFields(db, us::meetLateFields()); });
+        resumeNext([&] { ensureFields(db, us::relayNamesFields()); });
+        resumeNext([&] { ensureFields(db, us::divisionsFields()); });
+        resumeNext([&] { ensureFields(db, us::cutsFields()); });
+        resumeNext([&] { stampVersion(db); });
         // The meet database declares no relations (foreign keys are off), so there are none to drop.
-        attempt([] { OpenDB(); });
+        resumeNext([] { OpenDB(); });
     }
-    attempt([] { repair(); });
+    resumeNext([] { repair(); });
     if (!unreadDates.isEmpty()) {
         const QString quoted =
             QLatin1Char('"') + unreadDates.join(QStringLiteral("\"\r\"")) + QLatin1Char('"');

@@ -159,12 +159,4 @@ bool dropTable(Database& db, const QString& table)
     return refusable([&] { db.dropTable(table); });
 }
 
-Database& meetDb()
-{
-    const auto& db = meetState().MeetDatabase;
-    if (!db || !db->isOpen())
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The meet database is not open."));
-    return *db;
-}
-
 } // namespace updsql

@@ -52,7 +52,4 @@ inline QString text(const QVariant& v)
     return v.isNull() ? QString() : v.toString();
 }
 
-// The database of the current meet; throws when none is open.
-Database& meetDb();
-
 } // namespace updsql

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/mainservices.h"
 #include "app/ui/form1.h"
-#include "app/ui/menucommands.h"
 #include "platform/db/database.h"
+#include "platform/ui/basewindow.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "support/seamanswer.h"
 #include "support/windowtest.h"
 
 #include <QAction>
@@ -27,21 +27,20 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        mainServices() = MainServices();
-        // These tests start on meets without their meet setup: the setup screen stays closed.
         Form1::registerAreasOnce();
-        m_savedHooks = storeHooks();
-        storeHooks().meetSetupLoader = nullptr;
-        storeHooks().showMeetSetup = nullptr;
-        storeHooks().meetSetupVisible = nullptr;
+        // These tests start on meets without their meet setup: the setup screen stays closed. The
+        // requests of start-up and of areas not built are answered by the tests that need them.
+        Notifier& n = notifier();
+        m_unanswered = std::make_unique<Unanswered>(
+            n.openMeetSetup, n.openNewMeetSetup, n.showMeetSetup, n.checkForUpgrade, n.readCredentials,
+            n.signIn, n.loadFinaPoints, n.clearDivisions, n.entriesWarning, n.enterResultsSetup);
     }
     void TearDown() override
     {
         for (auto it = m_saved.constBegin(); it != m_saved.constEnd(); ++it)
-            setMenuHandler(it.key(), it.value());
-        mainServices() = MainServices();
+            WindowRegistry::setCommand(it.key(), it.value());
         m_window.reset();
-        storeHooks() = m_savedHooks;
+        m_unanswered.reset();
         WindowTest::TearDown();
     }
 
@@ -69,11 +68,11 @@ protected:
         replaceHandler(name, [calls] { ++*calls; });
     }
     // Replaces the registered screen of a command for this test (nullptr: none).
-    void replaceHandler(const QString& name, MenuHandler h)
+    void replaceHandler(const QString& name, WindowRegistry::Command h)
     {
         if (!m_saved.contains(name))
-            m_saved.insert(name, menuHandler(name));
-        setMenuHandler(name, std::move(h));
+            m_saved.insert(name, WindowRegistry::command(name));
+        WindowRegistry::setCommand(name, std::move(h));
     }
     // Chooses a menu item (or presses a button's command) as the director would.
     void pick(const QString& item)
@@ -88,8 +87,8 @@ protected:
     QString label(const QString& name) { return textOf(name); }
 
     std::unique_ptr<Form1> m_window;
-    QHash<QString, MenuHandler> m_saved;
-    StoreHooks m_savedHooks;
+    QHash<QString, WindowRegistry::Command> m_saved;
+    std::unique_ptr<Unanswered> m_unanswered;
     QStringList helpOpened;
     int ended = 0;
 };

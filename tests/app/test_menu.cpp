@@ -3,8 +3,10 @@
 #include "app/menupermissions.h"
 #include "app/ui/notices.h"
 #include "platform/textfile.h"
+#include "store/notallowed.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "support/seamanswer.h"
 
 #include <QFile>
 #include <QMenu>
@@ -139,10 +141,10 @@ TEST_F(MenuTest, EnterResultsOpensItsSetUpTheFirstTwoTimes)
     db().execute(QStringLiteral("INSERT INTO events (EVENTNUM, IR, FEE) VALUES (1, 'I', '0')"));
     int setups = 0;
     bool cancel = false;
-    mainServices().enterResultsSetup = [&] {
+    const ScopedAnswer setup(notifier().enterResultsSetup, [&] {
         ++setups;
         return cancel;
-    };
+    });
     int screens = 0;
     countHandler(QStringLiteral("mnuEnterResults"), &screens);
     cancel = true;
@@ -251,6 +253,39 @@ TEST_F(MenuTest, AnEndByTheSystemStillSavesAndCloses)
     EXPECT_EQ(ended, 0);
 }
 
+// The session manager's save request comes before a logout that the user may still cancel: the
+// setup files get what the exit would write, and the program goes on exactly as it was, its meet
+// open, its windows loaded, a network operator still connected. The real end then closes.
+TEST_F(MenuTest, TheSessionManagersSaveKeepsTheMeetOpenAndTheProgramAsItWas)
+{
+    Form1* w = start();
+    MeetState& s = meetState();
+    s.SyncOn = true;
+    s.NetworkUserLevel = 3;
+    s.ReportFolder = home();
+    const QString remoteBase = path(QStringLiteral("main"));
+    s.BasePath = remoteBase;
+    s.SetupValues[SetupMeetFolder] = QStringLiteral("data3");
+    form<frmSplash5>()->Message(QStringLiteral("Syncing...."));
+
+    w->saveForSessionManager();
+    const QStringList root = readLines1252(path(QStringLiteral("setup.qv"))).value_or(QStringList());
+    ASSERT_GE(root.size(), 86);
+    EXPECT_EQ(root.at(SetupSyncOn), QStringLiteral("1"));
+    EXPECT_EQ(root.at(SetupMeetFolder), QStringLiteral("data1"));
+    ASSERT_TRUE(s.MeetDatabase);
+    EXPECT_TRUE(s.MeetDatabase->isOpen());
+    EXPECT_EQ(s.NetworkUserLevel, 3);
+    EXPECT_EQ(s.BasePath, remoteBase);
+    EXPECT_EQ(s.SetupValues.value(SetupMeetFolder), QStringLiteral("data3"));
+    EXPECT_NE(WindowRegistry::find(QStringLiteral("frmSplash5")), nullptr);
+    EXPECT_FALSE(w->isExited());
+
+    w->saveAndCloseForSystemEnd();
+    EXPECT_FALSE(s.MeetDatabase);
+    EXPECT_TRUE(w->isExited());
+}
+
 TEST_F(MenuTest, TheResultsBegunWarningCanSendTheDirectorToEnterResults)
 {
     start();
@@ -260,12 +295,12 @@ TEST_F(MenuTest, TheResultsBegunWarningCanSendTheDirectorToEnterResults)
                              "VALUES (1, 1, 1, 'I', 1, '31.20')"));
     QString answer = QStringLiteral("Y");
     QStringList modes;
-    mainServices().entriesWarning = [&](QString& a, bool& dontShow, qint16) {
+    const ScopedAnswer warning(notifier().entriesWarning, [&](QString& a, bool& dontShow, qint16) {
         modes << a;
         a = answer;
         dontShow = false;
-    };
-    mainServices().enterResultsSetup = [] { return false; };
+    });
+    const ScopedAnswer setup(notifier().enterResultsSetup, [] { return false; });
     int entries = 0;
     int results = 0;
     countHandler(QStringLiteral("mnuentries"), &entries);

@@ -5,12 +5,14 @@
 #include "platform/db/recordset.h"
 #include "platform/savefailure.h"
 #include "platform/textfile.h"
+#include "store/currentevent.h"
 #include "store/databasecheck.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "support/dbdamage.h"
 #include "support/foreignlock.h"
 #include "support/recordingprompts.h"
+#include "support/seamanswer.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,7 +52,7 @@ QString meetTitle(const QString& number, const QString& meetName)
 TEST_F(StartupTest, AFirstStartOnAnEmptyProgramFolderCreatesTheMeetAndAsksForSignIn)
 {
     int signIns = 0;
-    mainServices().signIn = [&] { ++signIns; };
+    const ScopedAnswer signIn(notifier().signIn, [&](bool) { ++signIns; });
     Form1* w = makeWindow();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Corvalen  MEET MANAGER"));
     w->show();
@@ -90,12 +92,12 @@ TEST_F(StartupTest, StoredCredentialsAndTheSyncSwitchAreHonoured)
     QDir(home()).mkpath(QStringLiteral("data1"));
     writeSetupCopy(path(QStringLiteral("setup.qv")), values);
     int signIns = 0;
-    mainServices().signIn = [&] { ++signIns; };
-    mainServices().readCredentials = [](QString& a, QString& e, QString& p) {
+    const ScopedAnswer signIn(notifier().signIn, [&](bool) { ++signIns; });
+    const ScopedAnswer credentials(notifier().readCredentials, [](QString& a, QString& e, QString& p) {
         a = QStringLiteral("SHRK");
         e = QStringLiteral("coach@example.org");
         p = QStringLiteral("secret");
-    };
+    });
     start();
     EXPECT_EQ(signIns, 0);
     EXPECT_TRUE(meetState().SyncOn);
@@ -105,18 +107,18 @@ TEST_F(StartupTest, StoredCredentialsAndTheSyncSwitchAreHonoured)
 TEST_F(StartupTest, TheStepsRunInTheirOrder)
 {
     QStringList order;
-    mainServices().checkForUpgrade = [&] {
+    const ScopedAnswer upgrade(notifier().checkForUpgrade, [&] {
         order << QStringLiteral("upgrade");
         // The database is compacted and open again; the setup not yet normalised.
         EXPECT_TRUE(meetState().MeetDatabase);
         EXPECT_NE(meetState().SetupValues[SetupNoEntriesReminder], QStringLiteral("YY    "));
-    };
-    mainServices().readCredentials = [&](QString&, QString&, QString&) {
+    });
+    const ScopedAnswer credentials(notifier().readCredentials, [&](QString&, QString&, QString&) {
         order << QStringLiteral("credentials");
         EXPECT_EQ(meetState().SetupValues[SetupNoEntriesReminder], QStringLiteral("YY    "));
         EXPECT_TRUE(meetState().StartupBusy);
-    };
-    mainServices().signIn = [&] { order << QStringLiteral("sign-in"); };
+    });
+    const ScopedAnswer signIn(notifier().signIn, [&](bool) { order << QStringLiteral("sign-in"); });
     start();
     EXPECT_EQ(order, (QStringList{QStringLiteral("upgrade"), QStringLiteral("credentials"),
                                   QStringLiteral("sign-in")}));
@@ -368,6 +370,36 @@ TEST_F(StartupTest, ADatabaseThatCannotBeOpenedIsReportedOnceAndTheMeetListOffer
     start();
     EXPECT_EQ(meetLists, 1);
     EXPECT_FALSE(meetState().StartupBusy);
+}
+
+TEST_F(StartupTest, AMastersMeetIsAMastersMeetAgainAfterARestart)
+{
+    struct Case {
+        int meetType;
+        qint16 masters;
+        qint16 separateBy; // of an event separated by "AGE"
+    };
+    for (const Case c : {Case{3, -1, 2}, Case{1, 0, 0}}) {
+        start();
+        db().execute(QStringLiteral("DELETE FROM meet"));
+        db().execute(
+            QStringLiteral("INSERT INTO meet (NAMEE, DIRNAME, STATE, VERSION, DBID, MEETTYPE, LANES) "
+                           "VALUES ('Masters Open', 'Pat', 'TX', '1.2105', 7, ?, 8)"),
+            {c.meetType});
+        db().execute(QStringLiteral("DELETE FROM events"));
+        db().execute(QStringLiteral("INSERT INTO events (EVENTNUM, SEPARATE) VALUES (1, 'AGE')"));
+        m_window.reset();
+
+        // A new run of the program: nothing of the previous one is left but the files.
+        resetSharedState();
+        start();
+        EXPECT_EQ(meetState().MeetTypeCode, c.meetType);
+        EXPECT_EQ(meetState().MastersMeet, c.masters) << "meet type " << c.meetType;
+        GetEventData(1);
+        EXPECT_EQ(currentEvent().CurSeparateBy, c.separateBy) << "meet type " << c.meetType;
+        m_window.reset();
+        resetSharedState();
+    }
 }
 
 TEST_F(StartupTest, ADayFirstMeetOfAnOlderLayoutKeepsItsDatesThroughTheStartUp)

@@ -5,6 +5,7 @@
 #include "platform/textfile.h"
 #include "store/setupelements.h"
 #include "support/rawzip.h"
+#include "support/seamanswer.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,8 +73,10 @@ using UpgradeButtonTest = MainWindowTest;
 TEST_F(UpgradeButtonTest, WithoutAnUpgradeSourceTheStartUpIsSilentAndTheButtonSaysSoOnAnyMouseButton)
 {
     // The program's own start-up services, its upgrade check among them; no sign-in dialog here.
+    Notifier& n = notifier();
+    const Unanswered afterwards(n.checkForUpgrade, n.readCredentials, n.signIn);
     installAppServices();
-    mainServices().signIn = [] {};
+    const ScopedAnswer noSignIn(n.signIn, [](bool) {});
     start();
     verifyPrompts(); // the check said nothing
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("upgrade"))));

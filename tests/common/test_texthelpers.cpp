@@ -3,6 +3,7 @@
 #include "common/texthelpers.h"
 #include "recordingprompts.h"
 #include "store/meetstate.h"
+#include "store/notallowed.h"
 
 namespace
 {

@@ -7,6 +7,7 @@
 #include "platform/serial/serialdevices.h"
 #include "platform/serial/serialports.h"
 #include "store/meetstate.h"
+#include "store/setupelements.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -66,7 +67,7 @@ protected:
         ProgramFolderTest::TearDown();
     }
 
-    QString& timerOptions() { return meetState().SetupValues[14]; }
+    QString& timerOptions() { return setupValue(SetupTimerOptions); }
 
     RecordingPrompts m_prompts;
     ConsolePeer m_peer;
@@ -276,7 +277,7 @@ protected:
         ProgramFolderTest::SetUp();
         m_previousPrompts = installPrompts(&m_prompts);
         ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Timer"))));
-        meetState().SetupValues[46] = path(QStringLiteral("Timer"));
+        setupValue(SetupTimerFileFolder) = path(QStringLiteral("Timer"));
     }
     void TearDown() override
     {
@@ -326,10 +327,10 @@ TEST_F(FindTimerFileTest, FindsTheRaceFileByItsMask)
 TEST_F(FindTimerFileTest, FolderNamedInAnotherCaseOrRelative)
 {
     touch(QStringLiteral("005xx0009yy"));
-    meetState().SetupValues[46] = home() + QStringLiteral("/TIMER");
+    setupValue(SetupTimerFileFolder) = home() + QStringLiteral("/TIMER");
     EXPECT_EQ(find(QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("5")),
               QStringLiteral("005xx0009yy"));
-    meetState().SetupValues[46] = QStringLiteral("timer ");
+    setupValue(SetupTimerFileFolder) = QStringLiteral("timer ");
     EXPECT_EQ(find(QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("5")),
               QStringLiteral("005xx0009yy"));
     EXPECT_TRUE(m_prompts.shown.isEmpty());
@@ -360,9 +361,9 @@ TEST_F(FindTimerFileTest, NoMatchingFileGivesTheAbortMessage)
     const QString notFound = QStringLiteral("File Not found, Be sure PATH is correct.\r\r"
                                             "Click GET SESSION to be sure you are on the correct session.");
     EXPECT_EQ(find(QStringLiteral("15"), QStringLiteral("1"), QStringLiteral("2")), QString());
-    meetState().SetupValues[46] = QString();
+    setupValue(SetupTimerFileFolder) = QString();
     EXPECT_EQ(find(QStringLiteral("15"), QStringLiteral("1"), QStringLiteral("2")), QString());
-    meetState().SetupValues[46] = path(QStringLiteral("NoSuchFolder"));
+    setupValue(SetupTimerFileFolder) = path(QStringLiteral("NoSuchFolder"));
     EXPECT_EQ(find(QStringLiteral("15"), QStringLiteral("1"), QStringLiteral("2")), QString());
 
     ASSERT_EQ(m_prompts.shown.size(), 3);

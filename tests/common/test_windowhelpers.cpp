@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/windowhelpers.h"
+#include "platform/ui/placement.h"
 
 #include <QCheckBox>
 #include <QComboBox>

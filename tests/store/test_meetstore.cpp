@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "app/startup.h"
 #include "platform/db/database.h"
 #include "store/dqlist.h"
 #include "store/lanepatterns.h"
@@ -10,10 +11,10 @@
 #include "store/schema.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
-#include "store/storestartup.h"
 #include "storetestsupport.h"
 #include "support/dbdamage.h"
 #include "support/programfoldertest.h"
+#include "support/seamanswer.h"
 
 #include <functional>
 
@@ -52,6 +53,12 @@ FieldType jetToField(JetType t)
     }
     return FieldType::Memo;
 }
+// The program's start-up, without its window.
+void startUp()
+{
+    StartupHost host;
+    runStartup(host);
+}
 int rowCount(Database& db, const QString& table)
 {
     return db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(table))).toInt();
@@ -70,11 +77,7 @@ protected:
         s.SetupValues[SetupMeetFolder] = QStringLiteral("data1");
         s.MeetFolder = QStringLiteral("data1");
     }
-    void TearDown() override
-    {
-        storeHooks() = StoreHooks{};
-        ProgramFolderTest::TearDown();
-    }
+    void TearDown() override { ProgramFolderTest::TearDown(); }
     QString dbFile() const { return path("data1/data1.mdb"); }
     // A database file in data1 made by the test itself (an older layout).
     std::shared_ptr<Database> makeOlderDatabase()
@@ -518,12 +521,13 @@ TEST_F(MeetStore, SetMeetVarsLoadsTheMeetOrAsksForIt)
     int loaderCalls = 0;
     int setupShown = 0;
     int refreshed = 0;
-    storeHooks().meetSetupLoader = [&](qint16& flag) {
+    const ScopedAnswer loader(notifier().openMeetSetup, [&](qint16& flag) {
         EXPECT_EQ(flag, -1);
         ++loaderCalls;
-    };
-    storeHooks().showMeetSetup = [&] { ++setupShown; };
-    storeHooks().numentries = [&] { ++refreshed; };
+    });
+    const ScopedAnswer shown(notifier().showMeetSetup, [&] { ++setupShown; });
+    QObject listener;
+    QObject::connect(&notifier(), &Notifier::currentMeetChanged, &listener, [&] { ++refreshed; });
 
     meetState().SetupValues[SetupDateFormat] = QStringLiteral("1");
     meetState().SetupValues[SetupUserType] = QStringLiteral("2");
@@ -584,9 +588,9 @@ TEST_F(MeetStore, StartUpNormalisesTheSetupElements)
     v[SetupFeatureFlagT] = QStringLiteral("x");
     v[SetupSyncOn] = QStringLiteral("1");
     QList<int> replayed;
-    storeHooks().replayFeatureChord = [&](int e) { replayed << e; };
+    const auto replay = [&](int e) { replayed << e; };
     prompts.answers = {vb::No};
-    normaliseSetupAtStartup();
+    normaliseSetupAtStartup(replay);
     EXPECT_EQ(v[SetupLegacyLabelMode], "51");
     EXPECT_EQ(v[SetupScoringOptions].size(), 30);
     EXPECT_EQ(option(v, ScoringOption::RelayWarningOff), "0");
@@ -606,7 +610,7 @@ TEST_F(MeetStore, StartUpNormalisesTheSetupElements)
     v[SetupLegacyLabelMode] = QStringLiteral("3");
     v[SetupScoreboardOptions] = QString(50, QLatin1Char(' '));
     prompts.messages.clear();
-    normaliseSetupAtStartup();
+    normaliseSetupAtStartup(replay);
     EXPECT_EQ(v[SetupLegacyLabelMode], "3");
     EXPECT_EQ(option(v, ScoreboardOption::ComPort), "0 ");
     EXPECT_TRUE(prompts.messages.isEmpty());
@@ -614,7 +618,7 @@ TEST_F(MeetStore, StartUpNormalisesTheSetupElements)
 
 TEST_F(MeetStore, FreshStartUpBuildsTheWholeMeet)
 {
-    startupStore();
+    startUp();
     const MeetState& s = meetState();
     EXPECT_FALSE(s.StartupBusy);
     EXPECT_EQ(s.MeetFolder, "data1");
@@ -626,8 +630,15 @@ TEST_F(MeetStore, FreshStartUpBuildsTheWholeMeet)
     ASSERT_TRUE(s.MeetDatabase);
     ASSERT_TRUE(s.ReportDatabase);
     Database& db = *s.MeetDatabase;
-    for (const SchemaTable& t : schemaTables())
-        EXPECT_EQ(db.tableDef(QString::fromLatin1(t.name)).fields.size(), t.fieldCount()) << t.name;
+    // Every table with every field of the schema, then those the schema update appends.
+    for (const SchemaTable& t : schemaTables()) {
+        const QString name = QString::fromLatin1(t.name);
+        const TableDef def = db.tableDef(name);
+        for (const SchemaField& f : t.fields)
+            EXPECT_NE(def.field(QString::fromLatin1(f.name)), nullptr) << t.name << "." << f.name;
+        for (const SchemaField& f : schemaUpdateFields(name))
+            EXPECT_NE(def.field(QString::fromLatin1(f.name)), nullptr) << t.name << "." << f.name;
+    }
     EXPECT_EQ(rowCount(db, QStringLiteral("dq")), 63);
     EXPECT_EQ(rowCount(db, QStringLiteral("lanes")), 12);
     EXPECT_EQ(s.PrintSizePercent, 87);
@@ -638,7 +649,7 @@ TEST_F(MeetStore, FreshStartUpBuildsTheWholeMeet)
     // A second start keeps what the first one made.
     db.execute(QStringLiteral("INSERT INTO teams (NAMEE) VALUES ('Sharks')"));
     resetSharedState();
-    startupStore();
+    startUp();
     EXPECT_EQ(rowCount(*meetState().MeetDatabase, QStringLiteral("teams")), 1);
 }
 
@@ -673,7 +684,7 @@ TEST_F(MeetStore, AFileThatIsNoDatabaseIsLeftAlone)
     writeBytes(dbFile(), junk);
     EXPECT_NO_THROW(initialize());
     EXPECT_NO_THROW(OpenDB());
-    EXPECT_NO_THROW(startupStore());
+    EXPECT_NO_THROW(startUp());
     EXPECT_EQ(readBytes(dbFile()), junk);
     EXPECT_EQ(prompts.busyDepth, 0);
 }

@@ -231,14 +231,14 @@ TEST_F(SetupFile, MeetFolderElementMustNameADataFolder)
         values()[SetupMeetFolder] = QString::fromLatin1(bad);
         savesetup(values());
         EXPECT_FALSE(QFile::exists(path("outside/setup.qv")));
-        EXPECT_EQ(crlfLines(path("setup.qv"))[29], QString::fromLatin1(bad).trimmed()) << bad;
+        EXPECT_EQ(crlfLines(path("setup.qv"))[SetupMeetFolder], QString::fromLatin1(bad).trimmed()) << bad;
     }
     // At start-up such a name becomes data1.
     values()[SetupMeetFolder] = QStringLiteral("../outside");
     savesetup(values());
     prepareStartupSetup();
     EXPECT_EQ(values()[SetupMeetFolder], "data1");
-    EXPECT_EQ(crlfLines(path("setup.qv"))[29], "data1");
+    EXPECT_EQ(crlfLines(path("setup.qv"))[SetupMeetFolder], "data1");
     EXPECT_FALSE(QFileInfo::exists(path("../outside")));
 }
 
@@ -251,7 +251,7 @@ TEST_F(SetupFile, MeetFolderIsMatchedWithoutRegardToCase)
     getsetup(values());
     EXPECT_EQ(values()[2], "meet2");
     savesetup(values());
-    EXPECT_EQ(crlfLines(path("data4/SETUP.QV"))[29], "DATA4");
+    EXPECT_EQ(crlfLines(path("data4/SETUP.QV"))[SetupMeetFolder], "DATA4");
     EXPECT_EQ(QDir(path("data4")).entryList(QDir::Files), QStringList{"SETUP.QV"});
 }
 

@@ -40,6 +40,29 @@ QString shownText(const QString& t)
 
 } // namespace
 
+void ScriptedPrompts::install()
+{
+    if (m_installed)
+        return;
+    m_previousPrompts = installPrompts(this);
+    m_previousRunner = installModalRunner(this);
+    m_installed = true;
+}
+
+void ScriptedPrompts::uninstall()
+{
+    if (!m_installed)
+        return;
+    installPrompts(m_previousPrompts);
+    installModalRunner(m_previousRunner);
+    m_installed = false;
+}
+
+bool ScriptedPrompts::unscripted(Kind k) const
+{
+    return m_mode == Mode::Lenient && (m_steps.empty() || m_steps.front().kind != k);
+}
+
 void ScriptedPrompts::expectMsg(const QString& title, const QString& text, int answer)
 {
     m_steps.push_back({Kind::Msg, promptTitle(title), shownText(text), answer, {}, {}});
@@ -85,6 +108,14 @@ QStringList ScriptedPrompts::unused() const
     return out;
 }
 
+QStringList ScriptedPrompts::titles() const
+{
+    QStringList out;
+    for (const Message& m : m_messages)
+        out.append(m.title);
+    return out;
+}
+
 QWidget* ScriptedPrompts::currentModal() const
 {
     for (auto it = m_modals.rbegin(); it != m_modals.rend(); ++it)
@@ -98,7 +129,10 @@ void ScriptedPrompts::reset()
     m_steps.clear();
     m_problems.clear();
     m_shown.clear();
+    m_messages.clear();
+    m_titledAnswers.clear();
     m_busy = 0;
+    m_busyCalls = 0;
     // The modal stack is left alone: it belongs to runModal calls still in progress (a script may
     // check its prompts half way), each of which pops its own window.
 }
@@ -133,11 +167,17 @@ int ScriptedPrompts::msgBox(const QString& prompt, int style, const QString& tit
     const QString t = promptTitle(title);
     const QString text = shownText(prompt);
     const QList<int> offered = answersOf(style);
+    const int defaultAnswer = offered.value((style & 768) / 256, offered.first());
     Step step;
     const QString what = QStringLiteral("MsgBox [%1] \"%2\"").arg(t, text);
+    if (unscripted(Kind::Msg)) {
+        m_shown.append(what);
+        m_messages.push_back({prompt, style, title});
+        return m_titledAnswers.value(title, defaultAnswer);
+    }
     if (!takeNext(
             Kind::Msg, what, [&](const Step& s) { return s.title == t && s.text == text; }, step))
-        return offered.value((style & 768) / 256, offered.first());
+        return defaultAnswer;
     if (!offered.contains(step.answer)) {
         m_problems.append(
             QStringLiteral("%1 does not offer the scripted answer %2").arg(what).arg(step.answer));
@@ -152,6 +192,10 @@ QString ScriptedPrompts::inputBox(const QString& prompt, const QString& title, c
     const QString text = shownText(prompt);
     Step step;
     const QString what = QStringLiteral("InputBox [%1] \"%2\"").arg(t, text);
+    if (unscripted(Kind::Input)) {
+        m_shown.append(what);
+        return QString();
+    }
     if (!takeNext(
             Kind::Input, what, [&](const Step& s) { return s.title == t && s.text == text; }, step))
         return QString();
@@ -160,6 +204,10 @@ QString ScriptedPrompts::inputBox(const QString& prompt, const QString& title, c
 
 QString ScriptedPrompts::chooser(Kind k, const QString& what)
 {
+    if (unscripted(k)) {
+        m_shown.append(what);
+        return QString();
+    }
     Step step;
     if (!takeNext(
             k, what, [](const Step&) { return true; }, step))
@@ -184,6 +232,7 @@ QString ScriptedPrompts::folderName(const QString& title, const QString&)
 
 void ScriptedPrompts::setBusy(bool busy)
 {
+    ++m_busyCalls;
     if (busy)
         ++m_busy;
     else if (m_busy > 0)
@@ -197,6 +246,10 @@ int ScriptedPrompts::runModal(QWidget* w)
     if (!w)
         return 0;
     const QString name = w->objectName();
+    if (unscripted(Kind::Modal)) {
+        m_shown.append(QStringLiteral("modal window %1").arg(name));
+        return 0;
+    }
     Step step;
     if (!takeNext(
             Kind::Modal, QStringLiteral("modal window %1").arg(name),

@@ -3,6 +3,7 @@
 #include "platform/prompts.h"
 #include "platform/ui/modalrunner.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -11,14 +12,41 @@
 #include <functional>
 #include <vector>
 
-// The prompts of a window test: a script of what the program is expected to show, in order, with
-// the answers to give. Anything shown that the script does not expect next, an answer the prompt
+// The prompts and the modal runner of a test: a script of what the program is expected to show, in
+// order, with the answers to give.
+//
+// Strict (window tests): anything shown that the script does not expect next, an answer the prompt
 // does not offer, a scripted answer left unused or a busy pointer left on is a problem; WindowTest
-// fails the test on each one.
+// fails the test on each one. Lenient (logic tests that read what was said afterwards): a message
+// the script does not expect is recorded in messages() and answered with its default button; any
+// other prompt nobody scripted is cancelled and a modal window nobody scripted is not shown.
 class ScriptedPrompts final : public Prompts, public ModalRunner
 {
 public:
     using ModalScript = std::function<void(QWidget*)>;
+    enum class Mode { Strict, Lenient };
+
+    explicit ScriptedPrompts(Mode mode = Mode::Strict) : m_mode(mode) {}
+    ~ScriptedPrompts() override { uninstall(); }
+    ScriptedPrompts(const ScriptedPrompts&) = delete;
+    ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
+
+    // Becomes the program's prompts and modal runner until uninstall() or its end.
+    void install();
+    void uninstall();
+
+    // A message as the program passed it (text and title unchanged, style with its flags).
+    struct Message {
+        QString text;
+        int style = 0;
+        QString title;
+    };
+    // Lenient: the messages nobody scripted, in order (the test may clear them), and their titles.
+    std::vector<Message>& messages() { return m_messages; }
+    QStringList titles() const;
+    // Lenient: a message nobody scripted whose title (as the program passed it) is `title` gets
+    // `answer` instead of its default button.
+    void answerTitled(const QString& title, int answer) { m_titledAnswers.insert(title, answer); }
 
     // The next message: its title (empty = the program's name, as shown), its text (CR and CR LF
     // read as line breaks) and the button to press (vb::OK .. vb::No).
@@ -40,9 +68,11 @@ public:
     // Everything shown, in order ("MsgBox [title] text", "Modal name" ...).
     QStringList shown() const { return m_shown; }
     int busyDepth() const { return m_busy; }
+    // How often the busy pointer was turned on or off.
+    int busyCalls() const { return m_busyCalls; }
     // The modal window whose script is running, or nullptr.
     QWidget* currentModal() const;
-    // Forgets the script, the problems and the busy pointer.
+    // Forgets the script, the problems, the messages and the busy pointer.
     void reset();
 
     int msgBox(const QString& prompt, int style, const QString& title) override;
@@ -68,9 +98,19 @@ private:
     bool takeNext(Kind k, const QString& what, const std::function<bool(const Step&)>& matches, Step& out);
     QString chooser(Kind k, const QString& what);
 
+    // Lenient: true (and the step's answer untouched) when nothing scripted is next of kind k.
+    bool unscripted(Kind k) const;
+
+    Mode m_mode;
+    bool m_installed = false;
+    Prompts* m_previousPrompts = nullptr;
+    ModalRunner* m_previousRunner = nullptr;
     std::deque<Step> m_steps;
     QStringList m_problems;
     QStringList m_shown;
+    std::vector<Message> m_messages;
+    QHash<QString, int> m_titledAnswers;
     int m_busy = 0;
+    int m_busyCalls = 0;
     std::vector<QPointer<QWidget>> m_modals;
 };

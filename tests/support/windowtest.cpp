@@ -19,8 +19,7 @@ void WindowTest::SetUp()
 {
     ProgramFolderTest::SetUp();
     m_script.reset();
-    m_previousPrompts = installPrompts(&m_script);
-    m_previousRunner = installModalRunner(&m_script);
+    m_script.install();
 }
 
 void WindowTest::TearDown()
@@ -34,8 +33,7 @@ void WindowTest::TearDown()
     if (m_script.busyDepth() != 0)
         ADD_FAILURE() << "busy pointer left on (" << m_script.busyDepth() << ")";
     verifyPrompts();
-    installPrompts(m_previousPrompts);
-    installModalRunner(m_previousRunner);
+    m_script.uninstall();
     ProgramFolderTest::TearDown();
 }
 

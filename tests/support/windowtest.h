@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/ui/basewindow.h"
+#include "platform/ui/grid.h"
 #include "support/programfoldertest.h"
 #include "support/scriptedprompts.h"
 
 #include <QApplication>
-
-class Grid;
 
 // The fixture of window tests: a fresh program folder and shared state, the scripted prompts and
 // modal runner installed, and helpers that act on controls by name as the director would. At the end
@@ -102,7 +101,5 @@ private:
     QWidget* usable(const QString& name);
 
     ScriptedPrompts m_script;
-    Prompts* m_previousPrompts = nullptr;
-    ModalRunner* m_previousRunner = nullptr;
     QList<QPointer<QWidget>> m_opened;
 };

@@ -1,13 +1,11 @@
-#include "app/ui/menucommands.h"
+#include "app/ui/areawindows.h"
 #include "platform/db/database.h"
+#include "platform/ui/basewindow.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
-#include "store/setupfile.h"
-#include "store/updatedatabase.h"
-#include "support/windowtest.h"
+#include "support/testmeet.h"
 
-#include <QDir>
 #include <QLayout>
 
 #include <gtest/gtest.h>
@@ -56,16 +54,9 @@ protected:
         m_prompts = installPrompts(&m_answers);
         m_runner = installModalRunner(&m_answers);
         // a meet of the store, as the program leaves it after start-up
+        copyTestMeet(home());
+        openTestMeet(home());
         MeetState& s = meetState();
-        s.ProgramFolder = home();
-        s.BasePath = home();
-        s.MeetFolder = QStringLiteral("data1");
-        s.SetupValues[29] = QStringLiteral("data1");
-        QDir(home()).mkpath(QStringLiteral("data1"));
-        savesetup(s.SetupValues);
-        initialize();
-        OpenDB();
-        UpdateDatabase();
         ASSERT_TRUE(s.MeetDatabase && s.MeetDatabase->isOpen());
         registerAreaWindows();
     }

@@ -3,9 +3,9 @@
 #include <Qt>
 
 // The main window's own screens and commands that live beside it: network operation, the upgrade
-// items, the sign-in dialog and the maintenance chords. registerAppWindows() sets their menu
-// handlers ("menumultiuser", "CmdCancelNetwork", "mnuupdate", "Command1", "mnu3a", "mnucredentials")
-// and the hooks of the chords and of start-up's feature replay.
+// items, the sign-in dialog and the maintenance chords. registerAppWindows() registers their
+// commands ("menumultiuser", "CmdCancelNetwork", "mnuupdate", "Command1", "mnu3a", "mnucredentials")
+// and answers the notifier's requests of network operation and of the manual upgrade chord.
 void registerAppWindows();
 
 // The system's modifier mask of Qt's modifiers: 1 Shift, 2 Ctrl, 4 Alt; Meta adds a bit that no
@@ -20,7 +20,7 @@ bool runMainKeyChord(int key, Qt::KeyboardModifiers modifiers);
 // dialog (FrmSignIn.Loader).
 void startupSignIn();
 
-// Fills the main window's start-up services (mainServices()): the upgrade check with its download
-// notice, ReadCredentials and the sign-in dialog. The program calls it once, after creating the main
-// window; tests of the main window leave the services empty.
+// Answers the requests of start-up and of the meet catalogue: the upgrade check with its download
+// notice (also the test-upgrade chord's), ReadCredentials and the sign-in dialog. The program calls it
+// once, after creating the main window; tests of the main window leave them unanswered.
 void installAppServices();

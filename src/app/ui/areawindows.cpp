@@ -1,12 +1,14 @@
+#include "app/ui/areawindows.h"
+
 #include "app/ui/appwindows.h"
-#include "app/ui/menucommands.h"
+#include "entries/ui/entrywindows.h"
 #include "events/ui/eventwindows.h"
 #include "events/ui/sessionwindows.h"
 #include "meet/ui/cataloguewindows.h"
 #include "meet/ui/meetwindows.h"
 
-// One line per area: each area's registration function sets the menu handlers of its screens.
-// Kept in one place so the linker keeps every area's windows.
+// One line per area: each area's registration function registers its windows and commands and
+// answers the requests it owns. Kept in one place so the linker keeps every area's windows.
 void registerAreaWindows()
 {
     registerAppWindows();
@@ -14,4 +16,5 @@ void registerAreaWindows()
     registerCatalogueWindows();
     registerEventWindows();
     registerSessionWindows();
+    registerEntryWindows();
 }

@@ -1,6 +1,5 @@
 #include "app/ui/corvalenapplication.h"
 
-#include "platform/db/dberror.h"
 #include "platform/prompts.h"
 #include "platform/savefailure.h"
 
@@ -34,12 +33,10 @@ bool CorvalenApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const DbError& e) {
-        report(notSavedReason(e));
     } catch (const std::bad_alloc&) {
         report(QString::fromLatin1(OutOfMemoryReason));
     } catch (const std::exception& e) {
-        report(QString::fromLocal8Bit(e.what()));
+        report(failureReason(e)); // a database error in the director's words
     } catch (...) {
         report(QString::fromLatin1(UnknownErrorReason));
     }

@@ -1,18 +1,15 @@
 #include "app/ui/form1.h"
 
 #include "app/maincounts.h"
-#include "app/mainservices.h"
 #include "app/menupermissions.h"
+#include "app/ui/areawindows.h"
 #include "app/ui/formresize.h"
 #include "app/ui/keychords.h"
-#include "app/ui/menucommands.h"
 #include "app/ui/notices.h"
-#include "common/texthelpers.h"
 #include "common/timerport.h"
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
+#include "platform/resumenext.h"
 #include "platform/serial/commport.h"
 #include "platform/serial/serialports.h"
 #include "platform/ui/basewindow.h"
@@ -23,10 +20,10 @@
 #include "store/meetlist.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "store/notallowed.h"
+#include "store/notifier.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
-#include "store/syncids.h"
-#include "store/updatedatabase.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,11 +33,10 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSessionManager>
 #include <QUrl>
-
-#include <exception>
 
 namespace
 {
@@ -53,7 +49,6 @@ QPointer<Form1>& currentMainWindow()
 const char* const kCountCaptions[] = {"Athletes Missing Sync Data:", "Total Athletes:", "Athletes in events:",
                                       "Individual Entries:",         "Relay Entries:",  "Number of Teams:"};
 
-const char* const kNotAvailable = "%1 is not available yet.";
 const char* const kDatabaseNotOpened =
     "The meet database of %1 could not be opened.\r\r"
     "Choose another meet from the meet list, or restore a backup of this one.";
@@ -110,33 +105,6 @@ const char* const kScoreboardReminder =
     "\r"
     "   Be sure that you understand these three methods and that you know which version of Display Link "
     "software you own.";
-
-QString plainCaption(QString caption)
-{
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return caption;
-}
-
-// Whether a query finds a row; a database that cannot be read finds none.
-bool hasRow(const char* sql)
-{
-    try {
-        if (auto db = meetState().MeetDatabase)
-            return db->scalar(QString::fromLatin1(sql)).isValid();
-    } catch (const std::exception&) {
-    }
-    return false;
-}
-
-template <typename F> void skipping(F&& step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 // The meet list's progress on the progress box `pb`: blue bar on white, the caption centred, shown
 // while the list runs and repainted at once for each slot.
@@ -219,27 +187,34 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     serialPorts().scoreboardPort = MSComm2;
     setTimerPortSetupSaver([] { savesetup(meetState().SetupValues); });
 
-    StoreHooks& hooks = storeHooks();
-    hooks.updateDatabase = [] { UpdateDatabase(); };
-    hooks.assignDbids = [] { AssignDbids(); };
-    hooks.setcaption = [](QStringList& values) {
-        if (Form1* w = mainWindow())
-            w->setcaption(values);
-    };
-    hooks.numentries = [] {
-        if (Form1* w = mainWindow())
-            w->numentries();
-    };
+    // What the logic announces, the main window shows.
+    Notifier* n = &notifier();
+    connect(n, &Notifier::currentMeetChanged, this, [this] {
+        SetMainCaption();
+        numentries();
+    });
+    connect(n, &Notifier::countsChanged, this, &Form1::numentries);
+    connect(n, &Notifier::syncSwitched, this, &Form1::setSyncSwitchCaption);
+    connect(n, &Notifier::meetListBusy, this, [this](bool busy) {
+        Label4->setVisible(busy);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    connect(n, &Notifier::networkConnectionChanged, this, [this](bool connected) {
+        CmdCancelNetwork->setVisible(connected);
+        update();
+    });
+    connect(n, &Notifier::countryVersionChanged, LblCountry, &QLabel::setText);
 
     m_endProgram = [] { QCoreApplication::quit(); };
     m_openHelp = [](const QString& file) {
         return QFileInfo(file).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(file));
     };
 
-    // An end that the director did not ask for (the session ends) still saves and closes.
+    // The session manager asks to save before a logout that the user may still cancel: the setup is
+    // saved and the meet stays open. Only the real end of the program closes it.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager&) { saveAndCloseForSystemEnd(); });
+                [this](QSessionManager&) { saveForSessionManager(); });
         connect(app, &QCoreApplication::aboutToQuit, this, [this] { saveAndCloseForSystemEnd(); });
     }
 }
@@ -251,9 +226,6 @@ Form1::~Form1()
     if (serialPorts().scoreboardPort == MSComm2)
         serialPorts().scoreboardPort = nullptr;
     setTimerPortSetupSaver(nullptr);
-    StoreHooks& hooks = storeHooks();
-    hooks.setcaption = nullptr;
-    hooks.numentries = nullptr;
     if (meetListProgressBox() == m_meetListBox.get())
         installMeetListProgressBox(nullptr);
 }
@@ -439,8 +411,8 @@ void Form1::buildBody()
 
     top += 40;
     // Which web service the sync uses; the maintenance chords switch it.
-    auto* country = ctl::label(body, QStringLiteral("LblCountry"), QStringLiteral("USA Version"));
-    country->setGeometry(left, top, 200, 22);
+    LblCountry = ctl::label(body, QStringLiteral("LblCountry"), QStringLiteral("USA Version"));
+    LblCountry->setGeometry(left, top, 200, 22);
 
     top += 32;
     pb = ctl::progress(body, QStringLiteral("pb"));
@@ -522,8 +494,8 @@ void Form1::databaseNotOpened()
     const QString folder = meetState().MeetFolder;
     MsgBox(QString::fromLatin1(kDatabaseNotOpened).arg(folder), vb::OKOnly + vb::Exclamation,
            QString::fromLatin1(kDatabaseNotOpenedTitle));
-    if (MenuHandler h = menuHandler(QStringLiteral("mnuSelectMeet")))
-        h();
+    if (const WindowRegistry::Command selectMeet = WindowRegistry::command(QStringLiteral("mnuSelectMeet")))
+        selectMeet();
 }
 
 void Form1::waitingForDatabase(bool waiting)
@@ -538,27 +510,16 @@ void Form1::waitingForDatabase(bool waiting)
 
 void Form1::numentries()
 {
-    MeetState& s = meetState();
     BusyPointer busy;
-    if (!s.MeetDatabase)
-        return;
-    try {
-        Database& db = *s.MeetDatabase;
-        const MainCounts c = countMeet(db);
+    MainCounts c;
+    QString meetLine;
+    if (readCurrentMeetCounts(c, meetLine)) {
+        if (!meetLine.isEmpty())
+            LabelName->setText(meetLine);
         const int values[] = {c.missingSyncData,   c.athletes,     c.athletesInEvents,
                               c.individualEntries, c.relayEntries, c.teams};
-        Recordset meet = db.openRecordset(QStringLiteral("meet"));
-        if (!meet.eof()) {
-            s.MeetName = meet.field(QStringLiteral("namee")).toString();
-            const QVariant start = meet.field(QStringLiteral("start"));
-            const QString startText = start.typeId() == QMetaType::QDateTime
-                                          ? start.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                                          : start.toString();
-            LabelName->setText(meetLineCaption(s.MeetName, startText, s.DateFormat));
-        }
         for (int i = 0; i < 6; ++i)
             m_counts[i]->setText(QString::number(values[i]));
-    } catch (const std::exception&) {
     }
     update();
 }
@@ -595,17 +556,12 @@ void Form1::runCommand(const QString& name)
 
 void Form1::callHandler(const QString& name)
 {
-    if (MenuHandler h = menuHandler(name)) {
-        h();
-        return;
-    }
     QString caption = name;
     if (QAction* a = menuItem(name))
-        caption = plainCaption(a->text());
+        caption = a->text();
     else if (auto* b = findChild<QPushButton*>(name))
-        caption = plainCaption(b->text());
-    MsgBox(QString::fromLatin1(kNotAvailable).arg(caption.trimmed()), vb::OKOnly + vb::Information,
-           QString());
+        caption = b->text();
+    WindowRegistry::open(name, caption);
 }
 
 void Form1::bringToFront()
@@ -618,27 +574,18 @@ bool Form1::hasEventLines()
 {
     QStringList lines;
     qint16 count = 0;
-    skipping([&] { LoadEventLines(lines, count, 0); });
+    resumeNext([&] { LoadEventLines(lines, count, 0); });
     return count > 0;
 }
 
 bool Form1::resultsBegunWarning(const QString& mode)
 {
     MeetState& s = meetState();
-    bool begun = false;
-    skipping([&] {
-        if (s.ReportDatabase)
-            begun = s.ReportDatabase
-                        ->scalar(QStringLiteral("SELECT 1 FROM entries WHERE (scr IS NULL OR scr <> -1) "
-                                                "AND (bonus IS NULL OR bonus <> -1) "
-                                                "AND finalplace > 0 AND val(finaltime) > 0 LIMIT 1"))
-                        .isValid();
-    });
-    if (!begun || s.EntriesWarningCount >= 10 || !mainServices().entriesWarning)
+    if (!meetholds::results() || s.EntriesWarningCount >= 10)
         return true;
     QString answer = mode;
     bool dontShow = false;
-    mainServices().entriesWarning(answer, dontShow, s.EntriesWarningCount);
+    notifier().entriesWarning(answer, dontShow, s.EntriesWarningCount);
     ++s.EntriesWarningCount;
     if (dontShow)
         s.EntriesWarningCount = 10;
@@ -673,7 +620,7 @@ void Form1::ImportWarning()
 void Form1::importEntries()
 {
     qint16 combined = 0;
-    skipping([&] { AnyCombined(combined); });
+    resumeNext([&] { AnyCombined(combined); });
     if (combined != 0) {
         MsgBox(QString::fromLatin1(kCombinedImport), vb::OKOnly, QString::fromLatin1(kReminder));
         return;
@@ -685,18 +632,17 @@ void Form1::OpenImportScreen()
 {
     ImportWarning();
     callHandler(QStringLiteral("mnuimport0"));
-    if (mainServices().clearDivisions)
-        skipping([] { mainServices().clearDivisions(); });
+    resumeNext([] { notifier().clearDivisions(); });
     numentries();
 }
 
 void Form1::exportMeet()
 {
-    if (!hasRow("SELECT 1 FROM entries LIMIT 1")) {
+    if (!meetholds::entries()) {
         MsgBox(QString::fromLatin1(kNoEntries), vb::OKOnly, QString());
         return;
     }
-    skipping([] { repair(); });
+    resumeNext([] { repair(); });
     callHandler(QStringLiteral("mnuexport"));
 }
 
@@ -708,13 +654,13 @@ void Form1::combineMeets()
 
 void Form1::validateEntries()
 {
-    if (!hasRow("SELECT 1 FROM cuts WHERE trim(NAME) <> '' LIMIT 1"))
+    if (!meetholds::cutTimes())
         MsgBox(QString::fromLatin1(kCutsFirst), vb::OKOnly, QString());
 }
 
 void Form1::athleteEntries()
 {
-    skipping([] { SETNetworkPaths(); });
+    resumeNext([] { SETNetworkPaths(); });
     if (!resultsBegunWarning(QStringLiteral("1")))
         return;
     if (!hasEventLines()) {
@@ -729,7 +675,7 @@ void Form1::athleteEntries()
 
 void Form1::relayEntries()
 {
-    if (!hasRow("SELECT 1 FROM events WHERE IR = 'R' COLLATE NOCASE LIMIT 1")) {
+    if (!meetholds::relayEvents()) {
         MsgBox(QString::fromLatin1(kNoRelayEvents), vb::OKOnly, QString());
         return;
     }
@@ -752,16 +698,16 @@ void Form1::meetReports()
 void Form1::seed()
 {
     const QString warning = QString::fromLatin1(kWarning);
-    if (!hasRow("SELECT 1 FROM events LIMIT 1")) {
+    if (!meetholds::events()) {
         bringToFront();
         MsgBox(QString::fromLatin1(kEventListFirstSeed), vb::OKOnly + vb::Critical, warning);
         return;
     }
-    if (!hasRow("SELECT 1 FROM athletes LIMIT 1")) {
+    if (!meetholds::athletes()) {
         MsgBox(QString::fromLatin1(kNoAthletes), vb::OKOnly + vb::Critical, warning);
         return;
     }
-    if (!hasRow("SELECT 1 FROM teams LIMIT 1")) {
+    if (!meetholds::teams()) {
         MsgBox(QString::fromLatin1(kNoTeams), vb::OKOnly + vb::Critical, warning);
         return;
     }
@@ -772,7 +718,7 @@ void Form1::seed()
 
 void Form1::heatSheets()
 {
-    if (!hasRow("SELECT 1 FROM athletes LIMIT 1")) {
+    if (!meetholds::athletes()) {
         MsgBox(QString::fromLatin1(kNoAthletes), vb::OKOnly + vb::Critical, QString::fromLatin1(kWarning));
         return;
     }
@@ -801,7 +747,7 @@ void Form1::enterResults()
     ++s.ResultsEntryOpenCount;
     if (s.ResultsEntryOpenCount <= 2) {
         s.TimerSetupMode = 0;
-        if (mainServices().enterResultsSetup && mainServices().enterResultsSetup())
+        if (notifier().enterResultsSetup())
             return;
     }
     callHandler(QStringLiteral("mnuEnterResults"));
@@ -817,7 +763,7 @@ void Form1::score()
 void Form1::meetResults()
 {
     const QString warning = QString::fromLatin1(kWarning);
-    if (!hasRow("SELECT 1 FROM athletes LIMIT 1")) {
+    if (!meetholds::athletes()) {
         MsgBox(QString::fromLatin1(kNoAthletes), vb::OKOnly + vb::Critical, warning);
         return;
     }
@@ -893,20 +839,19 @@ void Form1::OpenRecordsEditor()
 void Form1::OpenEventsEditor()
 {
     const MeetState& s = meetState();
-    if (hasRow("SELECT 1 FROM entries LIMIT 1") && s.SetupValues.value(SetupUserType) == QLatin1String("1"))
+    if (meetholds::entries() && s.SetupValues.value(SetupUserType) == QLatin1String("1"))
         MsgBox(QString::fromLatin1(kEventsWarning), vb::OKOnly + vb::Exclamation, QStringLiteral("WARNING"));
     if (s.MastersMeet != 0)
-        callHandler(QStringLiteral("frmmastersages"));
+        WindowRegistry::open(QStringLiteral("frmmastersages"), QStringLiteral("Age Groups:"));
     callHandler(QStringLiteral("eventlist"));
-    skipping([] { repair(); });
+    resumeNext([] { repair(); });
 }
 
 // ---- exit
 
-void Form1::saveSetupAndClose()
+void Form1::saveExitSetup(QStringList& values)
 {
     MeetState& s = meetState();
-    QStringList& values = s.SetupValues;
     getsetup(values);
     values[SetupSyncOn] = s.SyncOn ? QStringLiteral("1") : QStringLiteral("0");
     if (s.NetworkUserLevel > 1) {
@@ -915,27 +860,27 @@ void Form1::saveSetupAndClose()
     }
     s.NetworkUserLevel = 1;
     savesetup(values);
+}
+
+void Form1::saveSetupAndClose()
+{
+    MeetState& s = meetState();
+    saveExitSetup(s.SetupValues);
     unloadWindowsAndCloseDatabase();
 }
 
 void Form1::unloadWindowsAndCloseDatabase()
 {
     // Every failure is skipped: the program is ending.
-    MeetState& s = meetState();
     QList<BaseWindow*> windows = WindowRegistry::loaded();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         QPointer<BaseWindow> w = *it;
-        skipping([&] {
+        resumeNext([&] {
             if (w)
                 w->unloadWindow(vb::FormCode);
         });
     }
-    skipping([&] {
-        if (s.MeetDatabase)
-            s.MeetDatabase->close();
-    });
-    s.MeetDatabase.reset();
-    s.ReportDatabase.reset();
+    resumeNext([] { closeMeetHandles(); });
     m_exited = true;
 }
 
@@ -944,9 +889,10 @@ void Form1::mnuExit_Click()
     if (meetState().StartupBusy || m_exited)
         return;
     saveSetupAndClose();
-    m_closing = true;
-    close();
-    m_closing = false;
+    {
+        const QScopedValueRollback closing(m_closing, true);
+        close();
+    }
     if (m_endProgram)
         m_endProgram();
 }
@@ -957,6 +903,19 @@ void Form1::saveAndCloseForSystemEnd()
     if (m_exited || !m_loaded)
         return;
     saveSetupAndClose();
+}
+
+void Form1::saveForSessionManager()
+{
+    if (m_exited || !m_loaded)
+        return;
+    // The files get the setup that the exit would write; the program goes on as it was: the same
+    // network level and folders, the setup in memory untouched, the meet open.
+    MeetState& s = meetState();
+    const QScopedValueRollback level(s.NetworkUserLevel);
+    const QScopedValueRollback base(s.BasePath);
+    QStringList values = s.SetupValues;
+    saveExitSetup(values);
 }
 
 void Form1::closeEvent(QCloseEvent* e)
@@ -977,7 +936,7 @@ void Form1::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
     if (m_resize)
-        skipping([this] { m_resize->ResizeControls(this); });
+        resumeNext([this] { m_resize->ResizeControls(this); });
 }
 
 // ---- keys
@@ -1026,9 +985,10 @@ void Form1::closeDatabaseAndWindows()
 
 void Form1::endProgram()
 {
-    m_closing = true;
-    close();
-    m_closing = false;
+    {
+        const QScopedValueRollback closing(m_closing, true);
+        close();
+    }
     if (m_endProgram)
         m_endProgram();
 }

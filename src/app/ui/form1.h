@@ -28,7 +28,7 @@ class QSessionManager;
 // A command of the menu or of a button runs, in order: the start-up guard (a guarded command does
 // nothing while StartupBusy is set), the permission of the network user level ("Not Allowed"), its
 // own data checks, and then its action: the main window's own, or the screen that the command's area
-// registered (menucommands.h). A command whose screen is not registered yet says so.
+// registered (WindowRegistry commands). A command whose screen is not registered yet says so.
 class Form1 : public QMainWindow, public KeyHandler, public StartupHost, public UpgradeHost
 {
     Q_OBJECT
@@ -59,8 +59,12 @@ public:
     // The exit command (menu, Ctrl+X, close box): setup saved, windows unloaded, database closed,
     // program ended. Does nothing during start-up.
     void mnuExit_Click();
-    // The same saving and closing, for an end that the director did not ask for (session end).
+    // The same saving and closing, for an end that the director did not ask for (the application
+    // quits at the end of a session).
     void saveAndCloseForSystemEnd();
+    // The session manager's request to save (a logout that may still be cancelled): the setup that
+    // the exit would write is saved; the meet stays open and the program goes on unchanged.
+    void saveForSessionManager();
 
     // Public procedures that other screens call.
     void ImportWarning();
@@ -87,8 +91,9 @@ public:
     QPushButton* CmdInfo = nullptr;
     QPushButton* CmdBackup = nullptr;
     QPushButton* Command1 = nullptr;
-    QLabel* Label4 = nullptr;    // "Checking available meets. One moment..." while the meet list runs
-    ProgressStrip* pb = nullptr; // "Getting Meets   ###%" while the meet list (GetMeetList) runs
+    QLabel* Label4 = nullptr;     // "Checking available meets. One moment..." while the meet list runs
+    QLabel* LblCountry = nullptr; // which web service the sync uses: "USA Version" / "AUS Version"
+    ProgressStrip* pb = nullptr;  // "Getting Meets   ###%" while the meet list (GetMeetList) runs
 
     QAction* menuItem(const QString& name) const { return m_actions.value(name.toLower()); }
     bool isExited() const { return m_exited; }
@@ -129,6 +134,9 @@ private:
                      bool shown = true, bool enabled = true);
     void addSeparator(QMenu* menu, const char* name, bool shown = true);
     void callHandler(const QString& name);
+    // The setup as the exit stores it: reloaded from its files, the sync switch and (for a network
+    // operator) the local meet folder put in, saved as level 1 to this computer's files.
+    void saveExitSetup(QStringList& values);
     // Steps of the exit command up to closing the database.
     void saveSetupAndClose();
     // Its last steps: every window unloaded, the last loaded first, and the database closed.

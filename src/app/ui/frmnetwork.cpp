@@ -1,6 +1,5 @@
 #include "app/ui/frmnetwork.h"
 
-#include "common/ui/windowhelpers.h"
 #include "platform/prompts.h"
 #include "platform/ui/controls.h"
 #include "store/meetstate.h"
@@ -107,7 +106,7 @@ FrmNetwork::FrmNetwork() : m_options(8, nullptr)
 
 void FrmNetwork::load()
 {
-    CenterForm(this);
+    centerForm();
     const qint16 level = meetState().NetworkUserLevel;
     if (level >= 1 && level <= 7)
         m_options[level]->setChecked(true);

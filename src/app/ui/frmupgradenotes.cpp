@@ -1,7 +1,6 @@
 #include "app/ui/frmupgradenotes.h"
 
 #include "app/upgradecheck.h"
-#include "common/ui/windowhelpers.h"
 #include "platform/ui/controls.h"
 #include "store/meetstate.h"
 
@@ -40,7 +39,7 @@ FrmUpgradeNotes::FrmUpgradeNotes()
 
 void FrmUpgradeNotes::load()
 {
-    CenterForm(this);
+    centerForm();
     Loader();
 }
 
@@ -70,5 +69,5 @@ frmSPLASH1::frmSPLASH1()
 
 void frmSPLASH1::load()
 {
-    CenterForm(this);
+    centerForm();
 }

@@ -2,10 +2,10 @@
 
 #include "app/ui/form1.h"
 #include "app/ui/frmupgradenotes.h"
-#include "platform/db/database.h"
 #include "platform/paths.h"
 #include "platform/ui/basewindow.h"
 #include "store/meetstate.h"
+#include "store/meetstore.h"
 #include "store/setupfile.h"
 
 #include <QCoreApplication>
@@ -85,11 +85,7 @@ void MainUpgradeHost::closeDatabaseAndWindows()
         h->closeDatabaseAndWindows();
         return;
     }
-    MeetState& s = meetState();
-    if (s.MeetDatabase)
-        s.MeetDatabase->close();
-    s.MeetDatabase.reset();
-    s.ReportDatabase.reset();
+    closeMeetHandles();
     WindowRegistry::unloadAll();
 }
 

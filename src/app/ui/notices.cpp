@@ -1,7 +1,7 @@
 #include "app/ui/notices.h"
 
 #include "app/checklist.h"
-#include "platform/db/database.h"
+#include "platform/resumenext.h"
 #include "platform/ui/controls.h"
 #include "store/meetstate.h"
 
@@ -266,12 +266,7 @@ frmCheckList::frmCheckList()
 void frmCheckList::load()
 {
     centerForm();
-    m_pointLines.clear();
-    try {
-        if (auto db = meetState().MeetDatabase)
-            m_pointLines = checkListPointLines(*db);
-    } catch (const std::exception&) {
-    }
+    m_pointLines = checkListPointLines();
     if (m_pointLines.isEmpty()) {
         m_pointLines = {QStringLiteral("No Individual Points entered yet."),
                         QStringLiteral("No Relay Points entered yet."),
@@ -357,15 +352,14 @@ frmSplash5::frmSplash5()
 void frmSplash5::Message(const QString& text)
 {
     // The caller's work goes on whatever happens to the box.
-    try {
+    resumeNext([&] {
         m_label->setText(text);
         setModal(false);
         show();
         centerForm();
         m_label->repaint();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 QString frmSplash5::text() const

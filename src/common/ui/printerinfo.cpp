@@ -13,10 +13,10 @@
 
 #include "common/lptport.h"
 #include "common/printers.h"
-#include "common/val.h"
 #include "platform/prompts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modalrunner.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 
 namespace

@@ -7,10 +7,12 @@
 #include "events/eventops.h"
 #include "events/ui/eventwindows.h"
 #include "events/ui/frmrenumberevents.h"
+#include "events/ui/sessionwindows.h"
 #include "platform/prompts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
+#include "store/notifier.h"
 #include "store/setupelements.h"
 
 #include <QAbstractItemView>
@@ -320,7 +322,7 @@ void eventlist::buildControls()
         const char* window = ed.window;
         const char* refusal = ed.refusal;
         connect(b, &QPushButton::clicked, this,
-                [this, window, refusal] { eventDataEditor(window, refusal); });
+                [this, window, b, refusal] { eventDataEditor(window, b->text(), refusal); });
     }
     editorButtons->setRowStretch(2, 1);
 
@@ -465,6 +467,18 @@ void eventlist::buildControls()
     for (QLineEdit* e :
          {txtevnum, txtdist, txtfee, TxtPrelimLanes, TxtFinalLanes, TxtMintoSplit, TxtNumSplits})
         e->installEventFilter(this);
+    // The rule of the box being left, on its text.
+    auto tidy = [](QLineEdit* box, const std::function<void(QString&)>& rule) {
+        QString t = box->text();
+        rule(t);
+        box->setText(t);
+    };
+    onLeaving(txtevnum, [this] { txtevnum_LostFocus(); });
+    onLeaving(TxtPrelimLanes, [this, tidy] { tidy(TxtPrelimLanes, prelimLanesRule); });
+    onLeaving(TxtFinalLanes, [this, tidy] {
+        tidy(TxtFinalLanes, [](QString& t) { finalLanesRule(t, meetState().LaneCount); });
+    });
+    onLeaving(txtfee, [this, tidy] { tidy(txtfee, feeRule); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -547,17 +561,14 @@ void eventlist::cmdexit_Click()
     MeetState& s = meetState();
     if (s.NoviceUser) {
         MsgBox(S(kNoviceExit));
-        if (eventListExitHooks().backupReminder)
-            eventListExitHooks().backupReminder();
+        WindowRegistry::open(QStringLiteral("FrmBackupReminder"), QStringLiteral("Reminder about BACKUPS"));
     }
-    if (eventListExitHooks().checkSequences)
-        eventListExitHooks().checkSequences();
+    notifier().checkSequences();
     giveEventsSyncIds();
     if (s.MastersMeet) {
-        if (eventListExitHooks().mastersPreference)
-            eventListExitHooks().mastersPreference();
-        if (eventListExitHooks().mastersAges)
-            eventListExitHooks().mastersAges();
+        WindowRegistry::open(QStringLiteral("FrmMastersPreference"),
+                             QStringLiteral("Masters Meet Preferences"));
+        WindowRegistry::open(QStringLiteral("frmmastersages"), QStringLiteral("Age Groups:"));
     }
     saveEventListSetup();
     hide();
@@ -628,25 +639,8 @@ bool eventlist::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         if (auto* e = qobject_cast<QLineEdit*>(watched))
             QTimer::singleShot(0, e, [e] { e->selectAll(); });
-    } else if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-            return false;
-        // the rule of the box being left, on its text
-        auto tidy = [](QLineEdit* box, const std::function<void(QString&)>& rule) {
-            QString t = box->text();
-            rule(t);
-            box->setText(t);
-        };
-        if (watched == txtevnum)
-            txtevnum_LostFocus();
-        else if (watched == TxtPrelimLanes)
-            tidy(TxtPrelimLanes, prelimLanesRule);
-        else if (watched == TxtFinalLanes)
-            tidy(TxtFinalLanes, [](QString& t) { finalLanesRule(t, meetState().LaneCount); });
-        else if (watched == txtfee)
-            tidy(txtfee, feeRule);
     }
+    // The leaving rules (onLeaving) run in the base window.
     return BaseWindow::eventFilter(watched, event);
 }
 
@@ -1137,7 +1131,7 @@ void eventlist::CmdMulti_Click()
     if (!mayEditMultiAge(selected, number, open))
         return;
     if (open)
-        openMultiEvent(static_cast<qint16>(number));
+        OpenMultiEventFor(static_cast<qint16>(number));
     SetGrid();
     PositionGrid(QStringLiteral("+"));
     SetGrid();
@@ -1156,14 +1150,14 @@ void eventlist::CmdReNumber_Click()
 void eventlist::CmdSequences_Click()
 {
     if (eventsEntered(m::EnterFirst))
-        openSetSequences();
+        OpenSetSequences();
 }
 
-void eventlist::eventDataEditor(const char* windowName, const char* refusal)
+void eventlist::eventDataEditor(const char* windowName, const QString& caption, const char* refusal)
 {
     if (!eventsEntered(refusal))
         return;
-    openEventDataEditor(windowName);
+    WindowRegistry::open(S(windowName), caption);
     SetGrid();
 }
 

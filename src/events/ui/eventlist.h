@@ -135,7 +135,7 @@ private:
     void CmdMulti_Click();
     void CmdReNumber_Click();
     void CmdSequences_Click();
-    void eventDataEditor(const char* windowName, const char* refusal);
+    void eventDataEditor(const char* windowName, const QString& caption, const char* refusal);
     void cmdTerminology_Click();
     void cmdexport_Click();
     void cmdexit_Click();

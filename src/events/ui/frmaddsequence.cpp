@@ -1,9 +1,9 @@
 #include "events/ui/frmaddsequence.h"
 
-#include "common/val.h"
 #include "events/sequences.h"
 #include "platform/savefailure.h"
 #include "platform/ui/controls.h"
+#include "platform/val.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -125,9 +125,12 @@ FrmAddSequence::FrmAddSequence()
 
     OptAM->setChecked(true);
     OptWUAM->setChecked(true);
-    for (QWidget* w : {static_cast<QWidget*>(TxtStartTime), static_cast<QWidget*>(TxtWarmupTime),
-                       static_cast<QWidget*>(TxtBack)})
-        w->installEventFilter(this);
+    for (MaskedBox* box : {TxtStartTime, TxtWarmupTime})
+        onLeaving(box, [this, box] {
+            qint16 valid = 0;
+            checktime(valid, timeOf(box));
+        });
+    onLeaving(TxtBack, [this] { checkBack(); });
 
     connect(CmdOK, &QPushButton::clicked, this, &FrmAddSequence::CmdOK_Click);
     connect(CmdCancel, &QPushButton::clicked, this, [this] { hide(); });
@@ -190,23 +193,6 @@ bool FrmAddSequence::checkBack()
     TxtBack->clear();
     MsgBox(QString::fromLatin1(kReenterBack), vb::OKOnly, QString::fromLatin1(kReminder));
     return false;
-}
-
-bool FrmAddSequence::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusOut && isVisible()) {
-        // Leaving the box for another control of this dialog; a switch of windows is no leaving.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (watched == TxtStartTime || watched == TxtWarmupTime) {
-                qint16 valid = 0;
-                checktime(valid, timeOf(static_cast<MaskedBox*>(watched)));
-            } else if (watched == TxtBack) {
-                checkBack();
-            }
-        }
-    }
-    return BaseWindow::eventFilter(watched, event);
 }
 
 void FrmAddSequence::keyPress(int& keyAscii)

@@ -56,7 +56,6 @@ public:
 
 protected:
     void keyPress(int& keyAscii) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CmdOK_Click();

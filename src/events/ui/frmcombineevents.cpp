@@ -144,7 +144,9 @@ frmcombineevents::frmcombineevents()
             [] { MsgBox(QString::fromLatin1(kMethod1) + QString::fromLatin1(kMethodTail)); });
     connect(method2, &QPushButton::clicked, this,
             [] { MsgBox(QString::fromLatin1(kMethod2) + QString::fromLatin1(kMethodTail)); });
-    connect(backup, &QPushButton::clicked, this, [] { openEventDataEditor("compress"); });
+    // The meet backup of the catalogue, by its window's name; this window stays open.
+    connect(backup, &QPushButton::clicked, this,
+            [backup] { WindowRegistry::open(QStringLiteral("compress"), backup->text()); });
 }
 
 void frmcombineevents::Loader(qint16& combined, qint16& first, qint16& second)

@@ -1,16 +1,16 @@
 #include "events/ui/frmeventsequ.h"
 
-#include "common/ui/windowhelpers.h"
-#include "common/val.h"
 #include "events/sequencelists.h"
 #include "platform/savefailure.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
+#include "platform/val.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -101,7 +101,7 @@ frmeventsequ::frmeventsequ()
 
 void frmeventsequ::load()
 {
-    CenterForm(this);
+    centerForm();
     setKeyPreview(true);
     m_remembered = 0;
     m_loading = true;
@@ -120,37 +120,32 @@ void frmeventsequ::keyDown(int& keyCode, Qt::KeyboardModifiers)
 // The list offers the names the table holds, so every entry is a name that can be stored.
 void frmeventsequ::fillNames()
 {
-    const bool loading = m_loading;
-    m_loading = true;
+    const QScopedValueRollback loading(m_loading, true);
     combonames->clear();
     combonames->addItems(SequenceNames());
     combonames->setCurrentIndex(-1);
-    m_loading = loading;
 }
 
 void frmeventsequ::loadFirst()
 {
     if (combonames->count() == 0)
         return;
-    const bool loading = m_loading;
-    m_loading = true;
+    const QScopedValueRollback loading(m_loading, true);
     combonames->setCurrentIndex(0);
     m_remembered = 0;
     getsequence();
-    m_loading = loading;
 }
 
 void frmeventsequ::sequences(QString& nme, qint16& numev)
 {
-    m_loading = true;
     try {
+        const QScopedValueRollback loading(m_loading, true);
         fillNames();
         MsgBox(QString::fromLatin1(kNote), vb::OKOnly);
         loadFirst();
     } catch (const std::exception&) {
         MsgBox(QString::fromLatin1(kProblem), vb::Critical, QString::fromLatin1(kCancelled));
     }
-    m_loading = false;
     m_numev = numev;
     runModal(this);
     nme = m_saved ? combonames->currentText() : QString();
@@ -213,7 +208,7 @@ void frmeventsequ::namesClick(int index)
     if (!m_loading) {
         // The save refills the list in name order, so the pick is kept by its name, not its line.
         const QString picked = combonames->itemText(index);
-        m_loading = true;
+        const QScopedValueRollback loading(m_loading, true);
         {
             const QSignalBlocker block(combonames);
             combonames->setCurrentIndex(m_remembered);
@@ -227,7 +222,6 @@ void frmeventsequ::namesClick(int index)
         }
         combonames->setCurrentIndex(line);
         getsequence();
-        m_loading = false;
     }
     m_remembered = combonames->currentIndex();
 }

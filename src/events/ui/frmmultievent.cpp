@@ -1,9 +1,9 @@
 #include "events/ui/frmmultievent.h"
 
-#include "common/val.h"
 #include "events/subgroups.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
+#include "platform/val.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
 #include "events/ui/frmsetsequences.h"
 
-#include "common/val.h"
 #include "events/sequences.h"
 #include "events/ui/frmaddsequence.h"
 #include "events/ui/sessionwindows.h"
 #include "platform/savefailure.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
+#include "platform/val.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

@@ -1,6 +1,5 @@
 #include "events/ui/meettimes.h"
 
-#include "common/ui/windowhelpers.h"
 #include "platform/ui/controls.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
@@ -48,7 +47,7 @@ meettimes::meettimes()
 
 void meettimes::load()
 {
-    CenterForm(this);
+    centerForm();
     setKeyPreview(true);
 }
 

@@ -37,7 +37,4 @@ void registerSessionWindows()
     WindowRegistry::registerFactory(QStringLiteral("FrmMultiEvent"), [] { return new FrmMultiEvent; });
     WindowRegistry::registerFactory(QStringLiteral("meettimes"), [] { return new meettimes; });
     WindowRegistry::registerFactory(QStringLiteral("frmeventsequ"), [] { return new frmeventsequ; });
-    // The event list editor opens these windows through its openers.
-    setMultiEventOpener([](qint16 evv) { OpenMultiEventFor(evv); });
-    setSetSequencesOpener([] { OpenSetSequences(); });
 }

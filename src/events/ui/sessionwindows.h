@@ -15,6 +15,6 @@ void OpenMultiEventFor(qint16 evv);
 bool ChooseMeetTimeLineFormat();
 
 // Registers the session windows by name with the window registry, so that the screens that open
-// them and the tests reach them by class name, and installs the openers the event list editor
-// asks for. The main menu has no item of its own for these windows.
+// them and the tests reach them by class name. The main menu has no item of its own for these
+// windows; the event list opens them through the functions above.
 void registerSessionWindows();

@@ -1,6 +1,6 @@
 #pragma once
 
-// Registers the meet catalogue's screens with the main menu (mnuNewMeet, mnuSelectMeet,
-// mnudeleteentries, mnudeletmeet, mnuBackup and the button CmdBackup, MnuRestore) and the preset of
-// the meet setup for a new meet.
+// Registers the meet catalogue's windows and commands: mnuNewMeet, mnuSelectMeet, mnudeleteentries,
+// mnudeletmeet, MnuRestore and the backup (mnuBackup, the main window's CmdBackup, and "compress"
+// for any other window that offers it).
 void registerCatalogueWindows();

@@ -1,6 +1,5 @@
 #include "meet/ui/decompress.h"
 
-#include "common/ui/windowhelpers.h"
 #include "meet/restore.h"
 #include "platform/prompts.h"
 #include "platform/ui/controls.h"
@@ -58,7 +57,7 @@ void decompress::Loader(qint16& result)
         unloadWindow();
         return;
     }
-    CenterForm(this);
+    centerForm();
     runModal(this);
     // Only a completed restore counts, however the dialog was closed: the follow-up of the command
     // acts on the meet that is current, which is the restored one only then.

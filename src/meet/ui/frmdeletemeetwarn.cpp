@@ -1,6 +1,5 @@
 #include "meet/ui/frmdeletemeetwarn.h"
 
-#include "common/ui/windowhelpers.h"
 #include "platform/ui/controls.h"
 
 #include <QLabel>
@@ -56,7 +55,7 @@ void FrmDeleteMeetWarn::Loader(qint32& dbid)
 {
     LblLink->setText(QString::fromLatin1(dbid > 0 ? kWillBreak : kMayBreak));
     m_answer.clear();
-    CenterForm(this);
+    centerForm();
     runModal(this);
     dbid = m_answer == QLatin1String("Y") ? 1 : 0;
     unloadWindow();

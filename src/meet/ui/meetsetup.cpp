@@ -3,9 +3,9 @@
 #include "common/ui/windowhelpers.h"
 #include "meet/dqprint.h"
 #include "meet/meetsetuprules.h"
-#include "platform/db/dberror.h"
 #include "platform/prompts.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/placement.h"
 #include "store/meetstate.h"
 
 #include <QApplication>
@@ -326,7 +326,7 @@ void meetsetup::buildControls()
                                 TxtAthleteSurcharge,
                                 txtshowsize};
     for (QWidget* w : boxes)
-        w->installEventFilter(this);
+        onLeaving(w, [this, w] { focusLeft(w); });
 
     // The focus order.
     const QList<QWidget*> order{meet0,
@@ -399,12 +399,12 @@ void meetsetup::load()
     MeetSetupValues v;
     try {
         loadMeetSetup(v);
-    } catch (const DbError& e) {
-        MsgBox(L(m::LoadFailed).arg(e.message()), vb::Critical);
+    } catch (const std::exception& e) {
+        MsgBox(L(m::LoadFailed).arg(QString::fromUtf8(e.what())), vb::Critical);
     }
     toControls(v);
     fitToScreen();
-    CenterForm(this);
+    centerForm();
 }
 
 void meetsetup::fitToScreen()
@@ -525,6 +525,20 @@ void meetsetup::Loader(qint16& newMeet)
     newMeet = NewMeetMode;
 }
 
+void meetsetup::presetNewMeet()
+{
+    ensureLoaded();
+    meet0->setText(QStringLiteral("NEW MEET"));
+    Text1->setText(QStringLiteral("New Headline 1"));
+    Text2->setText(QStringLiteral("New Headline 2"));
+    TxtCourseOrder->setText(QStringLiteral("YSL"));
+    for (MaskedBox* date : {AgeUpDate, meetstart, meetend})
+        date->clear();
+    for (QRadioButton* option : {optdata[1], optmeet[1], optlength[1]})
+        option->setChecked(true);
+    meet3->setText(QStringLiteral("6"));
+}
+
 void meetsetup::hilite(QLineEdit* box)
 {
     box->setSelection(0, box->text().size());
@@ -576,10 +590,7 @@ void meetsetup::CmdCancelNewMeet_Click()
 
 void meetsetup::CmdScore_Click()
 {
-    if (BaseWindow* w = WindowRegistry::get(QStringLiteral("frmscoring")))
-        runModal(w);
-    else
-        MsgBox(L(m::NoScoringScreen), vb::Information, QString());
+    WindowRegistry::open(QStringLiteral("frmscoring"), L(m::ScoringScreen));
 }
 
 void meetsetup::CmdPrintDQ_Click()
@@ -642,15 +653,6 @@ bool meetsetup::eventFilter(QObject* watched, QEvent* event)
             QTimer::singleShot(0, e, [this, e] { hilite(e); });
         break;
     }
-    case QEvent::FocusOut: {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // A message box or another window taking the focus is no leaving of the field.
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || m_inRule ||
-            !isVisible())
-            break;
-        focusLeft(static_cast<QWidget*>(watched));
-        break;
-    }
     case QEvent::MouseButtonPress:
         m_released = nullptr;
         break;
@@ -663,26 +665,8 @@ bool meetsetup::eventFilter(QObject* watched, QEvent* event)
     return BaseWindow::eventFilter(watched, event);
 }
 
-void meetsetup::refocus(QWidget* box)
-{
-    // A box that refuses while the focus is being taken back by another refusing box gives way,
-    // so two refusing boxes cannot pass the focus between them for ever.
-    if (m_refocusing)
-        return;
-    m_refocusTarget = box;
-    QTimer::singleShot(0, this, [this] {
-        if (!m_refocusTarget)
-            return;
-        m_refocusing = true;
-        m_refocusTarget->setFocus(Qt::OtherFocusReason);
-        m_refocusing = false;
-        m_refocusTarget = nullptr;
-    });
-}
-
 void meetsetup::focusLeft(QWidget* w)
 {
-    m_inRule = true;
     const bool dayFirst = ComboDateFormat->currentIndex() == 1;
     auto apply = [](QLineEdit* e, const std::function<void(QString&)>& rule) {
         QString t = e->text();
@@ -721,7 +705,6 @@ void meetsetup::focusLeft(QWidget* w)
     } else if (w == txtshowsize) {
         apply(txtshowsize, showSizeRule);
     }
-    m_inRule = false;
 }
 
 void meetsetup::optionReleased(QAbstractButton* b)

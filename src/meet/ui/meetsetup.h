@@ -25,6 +25,9 @@ public:
     // director cancelled the new meet, 0 when the setup was stored.
     void Loader(qint16& newMeet);
 
+    // The starting values of a meet just created, over what the dialog loaded; Loader then shows it.
+    void presetNewMeet();
+
     // Selects the whole text of a text or masked box.
     void hilite(QLineEdit* box);
 
@@ -96,15 +99,11 @@ private:
     void CmdPrintDQ_Click();
     void ComboDateFormat_Click();
     void focusLeft(QWidget* box);
-    void refocus(QWidget* box);
     void optionReleased(QAbstractButton* b);
 
     qint16 NewMeetMode = 0;
     qint16 KeepOpen = 0;
-    QString m_laneText;        // the lane count when meet(0) or meet(3) last got the focus
-    bool m_inRule = false;     // a field rule is running (its messages move no focus)
-    bool m_refocusing = false; // a refusing box is taking the focus back
-    QPointer<QWidget> m_refocusTarget;
+    QString m_laneText;                    // the lane count when meet(0) or meet(3) last got the focus
     QAbstractButton* m_released = nullptr; // the button the mouse was last released over
     MeetSetupValues m_loaded;              // printer lists as loaded
 };
@@ -161,7 +160,7 @@ inline constexpr const char* RelayConversionHelp =
 inline constexpr const char* MinQTimeHelp =
     "If an Athlete qualifies for a non-conforming course, default the "
     "Entry Time to the minimum Qualifying Time";
-inline constexpr const char* NoScoringScreen = "The scoring screen is not available yet.";
+inline constexpr const char* ScoringScreen = "The scoring screen";
 inline constexpr const char* LoadFailed = "The meet setup cannot be read:\r%1";
 inline constexpr const char* VerifyingCaption = "Verifying Data...";
 inline constexpr const char* VerifyingText = "Verifying data, one moment....";

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the meet area's screens: the main menu's handlers and the store's hooks into the meet
-// setup. Called once by registerAreaWindows().
+// Registers the meet area's screens: the meet setup window and its menu command, and the answers to
+// the notifier's meet setup requests. Called by registerAreaWindows().
 void registerMeetWindows();

@@ -1,11 +1,9 @@
 #include "meet/ui/showmeets.h"
 
-#include "common/ui/windowhelpers.h"
-#include "common/val.h"
-#include "platform/db/database.h"
+#include "platform/querysource.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
-#include "platform/querysource.h"
+#include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"
@@ -60,7 +58,7 @@ showmeets::showmeets()
 
 void showmeets::load()
 {
-    CenterForm(this);
+    centerForm();
 }
 
 void showmeets::selectmeet(qint16& mode)
@@ -83,24 +81,13 @@ void showmeets::selectmeet(qint16& mode)
 
 void showmeets::SetGrid()
 {
-    MeetState& s = meetState();
     BusyPointer busy;
-    if (!s.MeetDatabase)
-        OpenDB();
-    std::shared_ptr<Database> db = s.MeetDatabase;
-    if (db) {
-        try {
-            fillMeetList(*db);
-        } catch (const DbError&) {
-        }
-    }
-    // The list is read back through the report handle; for the main computer it is the same file.
-    std::shared_ptr<Database> view = s.ReportDatabase ? s.ReportDatabase : db;
+    const std::shared_ptr<Database> view = refreshMeetList();
     if (!view)
         return;
     try {
-        TDBGrid1->setSource(std::make_unique<QuerySource>(view, meetListSql(m_sort, s.DateFormat)));
-    } catch (const DbError&) {
+        TDBGrid1->setSource(std::make_unique<QuerySource>(view, meetListSql(m_sort, meetState().DateFormat)));
+    } catch (const std::exception&) {
         return;
     }
     TDBGrid1->setColumns({

@@ -1,6 +1,6 @@
 #include "platform/db/connection.h"
 
-#include "common/val.h"
+#include "platform/val.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -93,11 +93,12 @@ Connection::~Connection()
     closeHandle();
 }
 
-void Connection::openHandle(bool create)
+void Connection::openHandle(bool create, bool readOnly)
 {
     closeHandle();
     sqlite3* handle = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const int flags =
+        readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
     // The path is absolute, so it never reads as a "file:" URI.
     const QByteArray native = QFileInfo(m_path).absoluteFilePath().toUtf8();
     int rc = sqlite3_open_v2(native.constData(), &handle, flags, nullptr);

@@ -29,7 +29,7 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     // Opens and configures the SQLite handle; `create` allows a missing file to be made.
-    void openHandle(bool create);
+    void openHandle(bool create, bool readOnly = false);
     void closeHandle();
     // The open handle; NotOpen when closed.
     sqlite3* handle() const;

@@ -114,6 +114,17 @@ std::shared_ptr<Database> Database::open(const QString& path)
     return std::shared_ptr<Database>(new Database(conn));
 }
 
+std::shared_ptr<Database> Database::openReadOnly(const QString& path)
+{
+    const QFileInfo fi(path);
+    if (!fi.exists() || !fi.isFile())
+        throw DbError(DbErrc::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+    // Not registered: a read-write open of the same file never receives this connection.
+    auto conn = std::make_shared<db::Connection>(canonicalPath(path));
+    conn->openHandle(false, true);
+    return std::shared_ptr<Database>(new Database(conn));
+}
+
 std::shared_ptr<Database> Database::create(const QString& path)
 {
     if (QFileInfo::exists(path))

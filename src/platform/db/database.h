@@ -21,11 +21,11 @@ class Connection;
 //
 // Connections: handles that name the same file (after resolving the path) share one SQLite
 // connection, so MeetDatabase and ReportDatabase on one file see each other's uncommitted work and
-// never lock each other out (a Transaction on one takes in the other's writes as well). The connection closes when its last handle, Recordset or Statement
-// goes. Every connection runs journal mode DELETE (another computer opens the file over a share),
-// a busy time-out (a locked file is retried before the error), foreign keys off, and has the SQL
-// functions `val` (the numeric value of a text, common/val.h) and `cint` (whole number, halves to
-// the even neighbour) registered.
+// never lock each other out (a Transaction on one takes in the other's writes as well). The connection closes
+// when its last handle, Recordset or Statement goes. Every connection runs journal mode DELETE (another
+// computer opens the file over a share), a busy time-out (a locked file is retried before the error), foreign
+// keys off, and has the SQL functions `val` (the numeric value of a text, platform/val.h) and `cint` (whole
+// number, halves to the even neighbour) registered.
 //
 // Values: parameters are QVariants. A null QVariant is Null; a QString (also an empty one) is text;
 // bool is bound as -1/0; QDate/QDateTime as ISO text "YYYY-MM-DD HH:MM:SS". Reads give Null as a
@@ -49,6 +49,10 @@ public:
     static std::shared_ptr<Database> open(const QString& path);
     // Creates a new, empty file and opens it. An existing file is refused: FileExists.
     static std::shared_ptr<Database> create(const QString& path);
+    // Opens an existing file for reading only, on a connection of its own that is never shared or
+    // written through: reading another meet's file changes nothing in it. FileNotFound when missing;
+    // a file that is no database fails here (Engine). Every write through it is refused.
+    static std::shared_ptr<Database> openReadOnly(const QString& path);
 
     ~Database();
     Database(const Database&) = delete;

@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
+#include "platform/resumenext.h"
 
 #include <sqlite3.h>
 
@@ -20,12 +21,9 @@ Transaction::Transaction(Database& db) : m_conn(db.connection())
 
 Transaction::~Transaction()
 {
-    if (m_active) {
-        try {
-            rollback();
-        } catch (...) {
-        }
-    }
+    // A destructor throws nothing: a rollback that fails (the connection is gone) is logged.
+    if (m_active)
+        resumeNext([this] { rollback(); });
 }
 
 void Transaction::commit()

@@ -5,14 +5,10 @@
 
 #include <cmath>
 
-#include "common/printheaders.h"
-#include "store/meetstate.h"
-
 namespace
 {
 
 constexpr double TwipsPerInch = 1440.0;
-constexpr qint16 PrintFailed = 11111;
 
 } // namespace
 
@@ -111,29 +107,25 @@ int CenterX(const DirectPrinter& printer, const QString& text)
     return centerXFor(printer.PageWidth(), printer.TextWidth(text));
 }
 
-void PrintPageHeader(DirectPrinter& printer, double fontSize, qint16& page)
+bool printPageHeading(DirectPrinter& printer, const QString& title, const QString& date,
+                      const QString& pageField, double fontSize)
 {
-    const QStringList& setup = meetState().SetupValues;
     printer.setFontName(QStringLiteral("Courier New"));
     printer.setFontSize(12);
     printer.setFontBold(true);
     printer.Print();
 
-    const QString name = setup.value(1).trimmed();
-    printer.CurrentX = CenterX(printer, name);
-    if (!printer.Print(name)) {
-        page = PrintFailed;
-        return;
-    }
+    printer.CurrentX = CenterX(printer, title);
+    if (!printer.Print(title))
+        return false;
 
-    const QString date = setup.value(2).trimmed();
     printer.CurrentX = CenterX(printer, date);
     printer.Print(date, false);
-    if (page > 0) {
+    if (!pageField.isEmpty()) {
         const double x = printer.ScaleWidth() - 10 * printer.TextWidth(QStringLiteral("X"));
         printer.setFontSize(10);
         printer.CurrentX = x;
-        printer.Print(pageNumberField(page));
+        printer.Print(pageField);
         printer.setFontSize(12);
     } else {
         printer.Print();
@@ -141,4 +133,5 @@ void PrintPageHeader(DirectPrinter& printer, double fontSize, qint16& page)
     printer.setFontBold(false);
     printer.Print();
     printer.setFontSize(fontSize);
+    return true;
 }

@@ -54,8 +54,9 @@ private:
 int CenterX(const DirectPrinter& printer, const QString& text);
 int centerXFor(double pageWidth, double textWidth);
 
-// Prints the page heading: a blank line, the meet name (setup element 1) centred, the date
-// (element 2) centred with the page number at the right when page > 0, a blank line; both in
-// Courier New 12 bold. Leaves the printer in Courier New, not bold, at `fontSize`. When the
-// printer refuses the meet name, `page` becomes 11111 and nothing more is printed.
-void PrintPageHeader(DirectPrinter& printer, double fontSize, qint16& page);
+// Prints a page heading: a blank line, `title` centred, `date` centred with `pageField` near the
+// right edge when it is not empty, a blank line; all in Courier New 12 bold. Leaves the printer in
+// Courier New, not bold, at `fontSize`. False, with nothing more printed, when the printer refuses
+// the title. The caller supplies the texts (the engine knows no meet).
+bool printPageHeading(DirectPrinter& printer, const QString& title, const QString& date,
+                      const QString& pageField, double fontSize);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/val.h"
 #include "platform/report/reportrows.h"
+#include "platform/val.h"
 
 namespace
 {

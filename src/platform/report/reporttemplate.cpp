@@ -480,7 +480,135 @@ QStringList ReportTemplate::headerFields() const
     return header;
 }
 
-bool parseReportTemplate(const QByteArray& json, const QString& name, ReportTemplate& out, QString& error)
+namespace
+{
+
+// The file of a template or a shared band: "<name>.json" in `folder` (the program folder when
+// empty), found without regard to case, else the built-in one. Empty when neither exists.
+QString templateFile(const QString& folder, const QString& name)
+{
+    const QString dir = folder.isEmpty() ? programFolder() : folder;
+    const QString fileName = name + QStringLiteral(".json");
+    QString path = safeJoin(dir, fileName);
+    if (!path.isEmpty())
+        path = resolveCaseBlind(dir, fileName);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        path = QStringLiteral(":/templates/") + fileName;
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+// Shared bands: a band that says "include" takes the shared band's keys (height, items ...) with its
+// own on top, its own items first and the shared ones after them; the shared band's named fonts
+// join the template's, where the template's own definition of a name wins.
+class Includes
+{
+public:
+    Includes(QJsonObject& root, const QString& folder) : m_root(root), m_folder(folder) {}
+
+    void expand()
+    {
+        for (const char* key : {"pageHeader", "pageFooter", "reportHeader", "reportFooter", "detail"})
+            expandBands(m_root, QString::fromLatin1(key), QString::fromLatin1(key));
+        QJsonValue groups = m_root.value(QLatin1String("groups"));
+        if (groups.isArray()) {
+            QJsonArray list = groups.toArray();
+            for (int i = 0; i < list.size(); ++i) {
+                if (!list[i].isObject())
+                    continue;
+                QJsonObject g = list[i].toObject();
+                const QString where = QStringLiteral("groups[%1]").arg(i);
+                expandBands(g, QStringLiteral("header"), where + QStringLiteral(".header"));
+                expandBands(g, QStringLiteral("footer"), where + QStringLiteral(".footer"));
+                list[i] = g;
+            }
+            m_root.insert(QStringLiteral("groups"), list);
+        }
+        if (!m_fonts.isEmpty()) {
+            QJsonObject fonts = m_root.value(QLatin1String("fonts")).toObject();
+            for (auto it = m_fonts.begin(); it != m_fonts.end(); ++it) {
+                if (!fonts.contains(it.key()))
+                    fonts.insert(it.key(), it.value());
+            }
+            m_root.insert(QStringLiteral("fonts"), fonts);
+        }
+    }
+
+private:
+    void expandBands(QJsonObject& owner, const QString& key, const QString& where)
+    {
+        const QJsonValue v = owner.value(key);
+        if (v.isObject()) {
+            owner.insert(key, expandBand(v.toObject(), where));
+        } else if (v.isArray()) {
+            QJsonArray list = v.toArray();
+            for (int i = 0; i < list.size(); ++i) {
+                if (list[i].isObject())
+                    list[i] = expandBand(list[i].toObject(), QStringLiteral("%1[%2]").arg(where).arg(i));
+            }
+            owner.insert(key, list);
+        }
+    }
+
+    QJsonObject expandBand(QJsonObject band, const QString& where)
+    {
+        const QJsonValue include = band.take(QLatin1String("include"));
+        if (include.isUndefined())
+            return band;
+        const QString at = where + QStringLiteral(".include");
+        const QString name = text(include, at);
+        const QJsonObject shared = loadShared(name, at);
+        QJsonArray items = band.value(QLatin1String("items")).toArray();
+        for (const QJsonValue& i : shared.value(QLatin1String("items")).toArray())
+            items.append(i);
+        QJsonObject out = shared;
+        out.remove(QStringLiteral("description"));
+        out.remove(QStringLiteral("fonts"));
+        for (auto it = band.begin(); it != band.end(); ++it)
+            out.insert(it.key(), it.value());
+        out.insert(QStringLiteral("items"), items);
+        const QJsonObject fonts = shared.value(QLatin1String("fonts")).toObject();
+        for (auto it = fonts.begin(); it != fonts.end(); ++it) {
+            if (it.key() != QLatin1String("default") && !m_fonts.contains(it.key()))
+                m_fonts.insert(it.key(), it.value());
+        }
+        return out;
+    }
+
+    QJsonObject loadShared(const QString& name, const QString& where)
+    {
+        if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+            fault(where, QStringLiteral("a shared band is named by its file name without \".json\""));
+        const QString path = templateFile(m_folder, name);
+        QFile f(path);
+        if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
+            fault(where, QStringLiteral("the shared band %1 was not found").arg(name));
+        QJsonParseError pe;
+        const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &pe);
+        if (pe.error != QJsonParseError::NoError || !doc.isObject())
+            fault(where, QStringLiteral("the shared band %1 is not a JSON object").arg(name));
+        const QJsonObject shared = doc.object();
+        const QString in = QStringLiteral("shared band %1").arg(name);
+        allowOnly(shared, in,
+                  {"description", "fonts", "height", "items", "when", "newPageBefore", "newPageAfter",
+                   "keepWithNext", "skip"});
+        if (!shared.value(QLatin1String("items")).isUndefined() &&
+            !shared.value(QLatin1String("items")).isArray())
+            fault(in, QStringLiteral("\"items\" is a list"));
+        if (!shared.value(QLatin1String("fonts")).isUndefined() &&
+            !shared.value(QLatin1String("fonts")).isObject())
+            fault(in, QStringLiteral("\"fonts\" is an object of named fonts"));
+        return shared;
+    }
+
+    QJsonObject& m_root;
+    QString m_folder;
+    QJsonObject m_fonts;
+};
+
+} // namespace
+
+bool parseReportTemplate(const QByteArray& json, const QString& name, ReportTemplate& out, QString& error,
+                         const QString& folder)
 {
     QJsonParseError pe;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &pe);
@@ -494,8 +622,10 @@ bool parseReportTemplate(const QByteArray& json, const QString& name, ReportTemp
         return false;
     }
     try {
+        QJsonObject root = doc.object();
+        Includes(root, folder).expand();
         Parser p;
-        p.parse(doc.object());
+        p.parse(root);
         p.t.name = name;
         if (!p.t.headerTable.isEmpty() || p.t.headerFields().isEmpty()) {
             out = p.t;
@@ -534,16 +664,11 @@ bool loadReportTemplate(const QString& pathOrName, ReportTemplate& out, QString&
     if (folder.size() >= 2 && folder.at(1) == QLatin1Char(':'))
         folder = programFolder();
 
-    const QString fileName = name + QStringLiteral(".json");
-    QString path = safeJoin(folder, fileName);
-    if (!path.isEmpty())
-        path = resolveCaseBlind(folder, fileName);
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        path = QStringLiteral(":/templates/") + fileName;
+    const QString path = templateFile(folder, name);
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("The report template %1 was not found.").arg(name);
         return false;
     }
-    return parseReportTemplate(f.readAll(), name, out, error);
+    return parseReportTemplate(f.readAll(), name, out, error, folder);
 }

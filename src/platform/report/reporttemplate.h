@@ -116,7 +116,10 @@ struct ReportTemplate {
 };
 
 // Parses a template; `name` is used in messages. False with `error` (naming the place) on a fault.
-bool parseReportTemplate(const QByteArray& json, const QString& name, ReportTemplate& out, QString& error);
+// The shared bands it includes are looked up like templates: in `folder` (the program folder when empty),
+// else built in.
+bool parseReportTemplate(const QByteArray& json, const QString& name, ReportTemplate& out, QString& error,
+                         const QString& folder = QString());
 
 // The template's name from what a caller passes: "C:\meet\zarnTEAMS.rpt", "zarnTEAMS" -> "zarnTEAMS".
 QString reportTemplateName(const QString& pathOrName);

@@ -1,18 +1,39 @@
 #include "platform/ui/basewindow.h"
+#include "platform/ui/placement.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QPushButton>
-#include <QScreen>
+#include <QScopedValueRollback>
+#include <QTimer>
 
 namespace
 {
 
+Q_LOGGING_CATEGORY(lcWindows, "corvalen.windows")
+
+const char* const kNotAvailable = "%1 is not available yet.";
+
 struct Registry {
     QHash<QString, WindowRegistry::Factory> factories;
     QHash<QString, QPointer<BaseWindow>> windows;
+    QHash<QString, WindowRegistry::Command> commands; // by lower-case name
 };
+
+// A caption as the director reads it: "&&" is one ampersand, a single "&" marks an access key.
+QString plainCaption(QString caption)
+{
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    caption = caption.trimmed();
+    if (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption.trimmed();
+}
 
 Registry& registry()
 {
@@ -38,9 +59,10 @@ void BaseWindow::ensureLoaded()
 {
     if (m_loaded || m_loading)
         return;
-    m_loading = true;
-    load();
-    m_loading = false;
+    {
+        const QScopedValueRollback loading(m_loading, true);
+        load();
+    }
     m_loaded = true;
 }
 
@@ -110,21 +132,46 @@ void BaseWindow::setCancelButton(QPushButton* b)
 
 void BaseWindow::centerForm()
 {
-    const QScreen* s = screen();
-    if (!s)
-        return;
-    const QRect area = s->availableGeometry();
-    const QRect frame = frameGeometry();
-    move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+    CenterForm(this);
 }
 
 void BaseWindow::rightAlignForm()
 {
-    const QScreen* s = screen();
-    if (!s)
+    RightAlignForm(this);
+}
+
+void BaseWindow::onLeaving(QWidget* box, std::function<void()> rule)
+{
+    m_leavingRules.insert(box, std::move(rule));
+    box->installEventFilter(this);
+}
+
+void BaseWindow::refocus(QWidget* box)
+{
+    if (m_refocusing)
         return;
-    const QRect area = s->availableGeometry();
-    move(area.x() + area.width() - frameGeometry().width(), y());
+    m_refocusTarget = box;
+    QTimer::singleShot(0, this, [this] {
+        if (!m_refocusTarget)
+            return;
+        const QScopedValueRollback refocusing(m_refocusing, true);
+        m_refocusTarget->setFocus(Qt::OtherFocusReason);
+        m_refocusTarget = nullptr;
+    });
+}
+
+bool BaseWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && !m_inLeavingRule && isVisible()) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        const auto rule = m_leavingRules.constFind(watched);
+        if (rule != m_leavingRules.constEnd() && reason != Qt::ActiveWindowFocusReason &&
+            reason != Qt::PopupFocusReason) {
+            const QScopedValueRollback inRule(m_inLeavingRule, true);
+            (*rule)();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool BaseWindow::wantsKeysOf(const QWidget* receiver) const
@@ -230,4 +277,33 @@ void WindowRegistry::forget(BaseWindow* w)
         else
             ++it;
     }
+}
+
+void WindowRegistry::setCommand(const QString& name, Command command)
+{
+    if (command)
+        registry().commands.insert(name.toLower(), std::move(command));
+    else
+        registry().commands.remove(name.toLower());
+}
+
+WindowRegistry::Command WindowRegistry::command(const QString& name)
+{
+    return registry().commands.value(name.toLower());
+}
+
+bool WindowRegistry::open(const QString& name, const QString& caption)
+{
+    if (const Command c = command(name)) {
+        c();
+        return true;
+    }
+    if (BaseWindow* w = get(name)) {
+        runModal(w);
+        return true;
+    }
+    qCInfo(lcWindows, "%s: no window or command of this name is registered", qUtf8Printable(name));
+    MsgBox(QString::fromLatin1(kNotAvailable).arg(plainCaption(caption.isEmpty() ? name : caption)),
+           vb::OKOnly + vb::Information, QString());
+    return false;
 }

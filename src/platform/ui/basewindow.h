@@ -5,6 +5,7 @@
 #include "platform/ui/modalrunner.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 
@@ -62,9 +63,19 @@ public:
     void setCancelButton(QPushButton* b);
     QPushButton* cancelButton() const { return m_cancel; }
 
-    // Placement: centred on its screen, or against the screen's right edge (top kept).
+    // Placement (platform/ui/placement.h): centred on its screen, or against its right edge.
     void centerForm();
     void rightAlignForm();
+
+    // A field rule that runs when the focus leaves `box` for another control of this window. A
+    // message box or another window taking the focus is no leaving, and neither is a move of the
+    // focus while a rule of this window runs (its messages take the focus). A hidden window runs
+    // none. One rule per box; the window filters the box's events for it.
+    void onLeaving(QWidget* box, std::function<void()> rule);
+    // A rule that refuses a value gives the focus back to its box once the current event is done.
+    // While one box takes the focus back, another box's refusal gives way, so two refusing boxes
+    // never pass the focus between them for ever.
+    void refocus(QWidget* box);
 
     // KeyHandler
     bool wantsKeysOf(const QWidget* receiver) const override;
@@ -82,6 +93,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // Runs the leaving rules (onLeaving); a window that filters events of its own calls it last.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class WindowRegistry;
@@ -94,15 +107,22 @@ private:
     bool m_fromRegistry = false;
     int m_modalHolds = 0;
     bool m_deletePending = false;
+    bool m_inLeavingRule = false;
+    bool m_refocusing = false;
+    QPointer<QWidget> m_refocusTarget;
+    QHash<const QObject*, std::function<void()>> m_leavingRules;
     QPointer<QPushButton> m_default;
     QPointer<QPushButton> m_cancel;
 };
 
-// The windows that come into being on first use, one per class, until they are unloaded.
+// The windows that come into being on first use, one per class, until they are unloaded, and the
+// commands that open them by the system's names. An area registers its windows and commands; any
+// other area reaches them by name, never by including them.
 class WindowRegistry
 {
 public:
     using Factory = std::function<BaseWindow*()>;
+    using Command = std::function<void()>;
 
     // The window of class T: created (and loaded) on first use, the same one until it is unloaded.
     template <class T> static T* get()
@@ -126,6 +146,18 @@ public:
     static QList<BaseWindow*> loaded();
     // Deletes every loaded window without asking (program end, test teardown).
     static void unloadAll();
+
+    // A command by name: a menu item's ("mnusetup"), a button's ("CmdBackup") or a window's whose
+    // opening needs more than showing it ("compress"). Names are matched without regard to case; an
+    // empty command removes the name.
+    static void setCommand(const QString& name, Command command);
+    static Command command(const QString& name);
+
+    // Opens by name: the command of that name, else the registered window of that name shown
+    // modally. When neither is there, the director is told "<caption> is not available yet." (this
+    // is the one place that says it; `caption` loses its access keys and a closing colon) and the
+    // log names the missing window. True when something opened.
+    static bool open(const QString& name, const QString& caption);
 
 private:
     friend class BaseWindow;

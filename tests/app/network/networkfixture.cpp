@@ -1,10 +1,9 @@
 #include "networkfixture.h"
 
-#include "app/maintenancechords.h"
 #include "app/networkoperation.h"
 #include "app/ui/appwindows.h"
-#include "app/ui/menucommands.h"
 #include "platform/db/database.h"
+#include "platform/ui/basewindow.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"
@@ -17,8 +16,9 @@ void NetworkTest::SetUp()
 {
     WindowTest::SetUp();
     ASSERT_TRUE(m_main.isValid());
-    networkHooks() = NetworkHooks();
-    chordHooks() = ChordHooks();
+    Notifier& n = notifier();
+    m_unanswered =
+        std::make_unique<Unanswered>(n.chooseNetworkLevel, n.exitProgram, n.manualUpgrade, n.checkForUpgrade);
     registerAppWindows();
     makeMeet(mainBase(), QStringLiteral("data3"), QStringLiteral("Main Meet"));
     makeMeet(home(), QStringLiteral("data1"), QStringLiteral("Local Meet"));
@@ -27,27 +27,19 @@ void NetworkTest::SetUp()
 
 void NetworkTest::TearDown()
 {
-    networkHooks() = NetworkHooks();
-    chordHooks() = ChordHooks();
+    m_unanswered.reset();
     WindowTest::TearDown();
 }
 
 void NetworkTest::makeMeet(const QString& base, const QString& folder, const QString& meetName)
 {
     resetSharedState();
-    MeetState& s = meetState();
-    s.BasePath = base;
-    s.ProgramFolder = base;
-    s.MeetFolder = folder;
-    s.SetupValues[SetupMeetFolder] = folder;
-    s.SetupValues[SetupMeetName] = meetName;
-    initialize();
-    savesetup(s.SetupValues);
-    const QString file =
-        base + QLatin1Char('/') + folder + QLatin1Char('/') + folder + QStringLiteral(".mdb");
-    auto db = Database::open(file);
-    db->execute(QStringLiteral("INSERT INTO meet (namee) VALUES (?)"), {meetName + QStringLiteral("  ")});
-    db->close();
+    copyTestMeet(base, folder);
+    openTestMeet(base, folder);
+    setupValue(SetupMeetName) = meetName;
+    savesetup(meetState().SetupValues);
+    meetState().MeetDatabase->execute(QStringLiteral("INSERT INTO meet (namee) VALUES (?)"),
+                                      {meetName + QStringLiteral("  ")});
     resetSharedState();
 }
 
@@ -94,5 +86,5 @@ void NetworkTest::connectAs(int level, const QString& picked)
     answerOpenFile(picked.isEmpty() ? mainBase() + QStringLiteral("/data3/data3.mdb") : picked);
     expectMsg(QString::fromLatin1(network::SuccessTitle),
               QString::fromLatin1(network::SuccessText) + QStringLiteral("data3.MDB"), vb::OK);
-    menuHandler(QStringLiteral("menumultiuser"))();
+    WindowRegistry::command(QStringLiteral("menumultiuser"))();
 }

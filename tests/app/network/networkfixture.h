@@ -1,22 +1,26 @@
 #pragma once
 
 #include "platform/ui/grid.h"
+#include "support/seamanswer.h"
+#include "support/testmeet.h"
 #include "support/windowtest.h"
 
 #include <QMap>
 #include <QTemporaryDir>
 
+#include <memory>
+
 // Two program folders: this computer's (the test's CORVALEN_HOME, meet data1 "Local Meet") and the
 // main computer's (meet data3 "Main Meet"), each with its setup files and meet database. The app
-// windows are registered and the network and chord hooks are reset around each test.
+// windows are registered for each test, and the requests they answer are put back after it.
 class NetworkTest : public WindowTest
 {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Creates <base>/<folder>/<folder>.mdb with its setup copies and a meet row named `meetName`,
-    // at level 1, then leaves the shared state pointing at this computer's data1 again.
+    // Copies the test meet to <base>/<folder> with its setup copies and a meet row named `meetName`,
+    // at level 1, and leaves the shared state fresh.
     void makeMeet(const QString& base, const QString& folder, const QString& meetName);
     // This computer's meet data1, opened as a single user.
     void openLocalMeet();
@@ -33,4 +37,5 @@ protected:
 
 private:
     QTemporaryDir m_main;
+    std::unique_ptr<Unanswered> m_unanswered;
 };

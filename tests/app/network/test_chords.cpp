@@ -7,6 +7,7 @@
 #include "platform/textfile.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "store/notallowed.h"
 #include "store/setupelements.h"
 #include "store/updatedatabase.h"
 
@@ -44,10 +45,10 @@ TEST_F(MaintenanceChords, TheSyncEndpointChordsSetTheirModeOnlyWithAllThreeModif
     EXPECT_EQ(s.SyncTestMode, QStringLiteral("L"));
 
     int checks = 0;
-    chordHooks().GETVERSION = [&] {
+    const ScopedAnswer check(notifier().checkForUpgrade, [&] {
         ++checks;
         EXPECT_TRUE(meetState().UseTestUpgradeSource);
-    };
+    });
     expectMsg(QString(), t(chordtext::TestOn), vb::OK);
     expectMsg(QString(), t(chordtext::AskTestUpgrade), vb::No);
     runMainKeyChord(Qt::Key_T, CtrlShiftAlt);
@@ -78,7 +79,9 @@ TEST_F(MaintenanceChords, TheSyncEndpointChordsSetTheirModeOnlyWithAllThreeModif
 TEST_F(MaintenanceChords, TheCountryChordSwitchesBackAndForth)
 {
     QString label;
-    chordHooks().setCountryLabel = [&](const QString& l) { label = l; };
+    QObject listener;
+    QObject::connect(&notifier(), &Notifier::countryVersionChanged, &listener,
+                     [&](const QString& l) { label = l; });
     expectMsg(QString(), t(chordtext::AskAustralia), vb::Yes);
     expectMsg(QString(), chordtext::countryDone(), vb::OK);
     runMainKeyChord(Qt::Key_A, CtrlShiftAlt);
@@ -164,10 +167,10 @@ TEST_F(MaintenanceChords, CheckSpecialFeaturesTidiesTheFlagsAndAsksTheLeagueAgai
     EXPECT_EQ(v[SetupFeatureFlagP], QStringLiteral("Y"));
     verifyPrompts();
 
-    // Start-up's normalisation replays the league chord through the store's hook.
+    // Start-up's normalisation replays the league chord.
     v[SetupLeagueLabels] = QStringLiteral("Y");
     expectMsg(t(chordtext::LeagueTitle), chordtext::leagueQuestion(), vb::No);
-    storeHooks().replayFeatureChord(SetupLeagueLabels);
+    replayFeatureChord(SetupLeagueLabels);
     EXPECT_EQ(v[SetupLeagueLabels], QStringLiteral("N"));
 }
 

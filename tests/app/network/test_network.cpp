@@ -2,12 +2,13 @@
 
 #include "app/networkoperation.h"
 #include "app/ui/frmnetwork.h"
-#include "app/ui/menucommands.h"
 #include "common/texthelpers.h"
 #include "platform/db/database.h"
 #include "platform/textfile.h"
+#include "platform/ui/basewindow.h"
 #include "store/busyretry.h"
 #include "store/meetstate.h"
+#include "store/notallowed.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 
@@ -34,8 +35,10 @@ TEST_F(NetworkOperation, ALevel3OperatorWorksOnTheMainMeetWithLocalSetupAndRepor
     const auto mainBefore = snapshot(mainBase());
     bool cancelVisible = false;
     int captions = 0;
-    networkHooks().setCancelNetworkVisible = [&](bool v) { cancelVisible = v; };
-    networkHooks().SetMainCaption = [&] { ++captions; };
+    QObject listener;
+    QObject::connect(&notifier(), &Notifier::networkConnectionChanged, &listener,
+                     [&](bool v) { cancelVisible = v; });
+    QObject::connect(&notifier(), &Notifier::currentMeetChanged, &listener, [&] { ++captions; });
 
     connectAs(3);
     verifyPrompts();
@@ -87,7 +90,7 @@ TEST_F(NetworkOperation, ALevel3OperatorWorksOnTheMainMeetWithLocalSetupAndRepor
     // Items outside the operator's level answer "Not Allowed" and open nothing.
     for (const char* item : {"mnu3a", "mnucredentials"}) {
         expectMsg(QString::fromLatin1(NotAllowedTitle), QString::fromLatin1(NotAllowedText), vb::OK);
-        menuHandler(QString::fromLatin1(item))();
+        WindowRegistry::command(QString::fromLatin1(item))();
         verifyPrompts();
     }
     EXPECT_EQ(WindowRegistry::find(QStringLiteral("FrmUpgradeNotes")), nullptr);
@@ -95,7 +98,7 @@ TEST_F(NetworkOperation, ALevel3OperatorWorksOnTheMainMeetWithLocalSetupAndRepor
 
     // Cancel Network Connection: back to the own meet, nothing written on the main computer.
     const auto mainConnected = snapshot(mainBase());
-    menuHandler(QStringLiteral("CmdCancelNetwork"))();
+    WindowRegistry::command(QStringLiteral("CmdCancelNetwork"))();
     EXPECT_EQ(s.NetworkUserLevel, 1);
     EXPECT_FALSE(cancelVisible);
     EXPECT_EQ(QDir(s.BasePath), QDir(home()));
@@ -140,7 +143,7 @@ TEST_F(NetworkOperation, RefusedPathsCancelTheConnectionAndKeepTheLocalMeet)
         answerOpenFile(pick);
         expectMsg(QString::fromLatin1(network::CancelledTitle), QString::fromLatin1(network::CancelledText),
                   vb::OK);
-        menuHandler(QStringLiteral("menumultiuser"))();
+        WindowRegistry::command(QStringLiteral("menumultiuser"))();
         verifyPrompts();
         EXPECT_EQ(meetState().NetworkUserLevel, 1);
         EXPECT_EQ(QDir(meetState().BasePath), QDir(home()));
@@ -184,7 +187,7 @@ TEST_F(NetworkOperation, AFailedConnectionEndsWithoutSavingOverTheMainComputer)
     const auto mainBefore = snapshot(mainBase());
 
     bool exited = false;
-    networkHooks().exitProgram = [&] {
+    const ScopedAnswer exit(notifier().exitProgram, [&] {
         exited = true;
         // What the Exit command does at level 1: reload and save the setup.
         EXPECT_EQ(meetState().NetworkUserLevel, 1);
@@ -192,7 +195,7 @@ TEST_F(NetworkOperation, AFailedConnectionEndsWithoutSavingOverTheMainComputer)
         EXPECT_EQ(meetState().SetupValues[SetupMeetFolder], QStringLiteral("data1"));
         getsetup(meetState().SetupValues);
         savesetup(meetState().SetupValues);
-    };
+    });
     onModal(QStringLiteral("FrmNetwork"), [this](QWidget*) {
         check(QStringLiteral("Option1(6)"));
         click(QStringLiteral("CmdOK"));
@@ -200,7 +203,7 @@ TEST_F(NetworkOperation, AFailedConnectionEndsWithoutSavingOverTheMainComputer)
     expectMsg(QString::fromLatin1(network::LocateTitle), network::locateText(), vb::OK);
     answerOpenFile(mainBase() + QStringLiteral("/data3/data3.mdb"));
     expectMsg(QString::fromLatin1(network::FailedTitle), QString::fromLatin1(network::FailedText), vb::OK);
-    menuHandler(QStringLiteral("menumultiuser"))();
+    WindowRegistry::command(QStringLiteral("menumultiuser"))();
 
     EXPECT_TRUE(exited);
     EXPECT_FALSE(meetState().MeetDatabase);
@@ -214,13 +217,15 @@ TEST_F(NetworkOperation, ChoosingLevel1ReloadsTheLocalMeetAndTheCloseBoxKeepsThe
 {
     int counts = 0;
     bool cancelVisible = true;
-    networkHooks().numentries = [&] { ++counts; };
-    networkHooks().setCancelNetworkVisible = [&](bool v) { cancelVisible = v; };
+    QObject listener;
+    QObject::connect(&notifier(), &Notifier::currentMeetChanged, &listener, [&] { ++counts; });
+    QObject::connect(&notifier(), &Notifier::networkConnectionChanged, &listener,
+                     [&](bool v) { cancelVisible = v; });
     onModal(QStringLiteral("FrmNetwork"), [this](QWidget*) {
         EXPECT_TRUE(find<QRadioButton>(QStringLiteral("Option1(1)"))->isChecked());
         click(QStringLiteral("CmdOK"));
     });
-    menuHandler(QStringLiteral("menumultiuser"))();
+    WindowRegistry::command(QStringLiteral("menumultiuser"))();
     EXPECT_EQ(meetState().NetworkUserLevel, 1);
     EXPECT_GE(counts, 1);
     EXPECT_FALSE(cancelVisible);

@@ -1,13 +1,14 @@
 #include "networkfixture.h"
 
 #include "app/credentialstore.h"
-#include "app/mainservices.h"
 #include "app/ui/appwindows.h"
 #include "app/ui/frmsignin.h"
-#include "app/ui/menucommands.h"
 #include "platform/db/database.h"
 #include "platform/textfile.h"
+#include "platform/ui/basewindow.h"
 #include "store/meetstate.h"
+#include "store/notifier.h"
+#include "support/seamanswer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -51,7 +52,7 @@ protected:
     void signIn(const std::function<void()>& script)
     {
         onModal(QStringLiteral("FrmSignIn"), [script](QWidget*) { script(); });
-        menuHandler(QStringLiteral("mnucredentials"))();
+        WindowRegistry::command(QStringLiteral("mnucredentials"))();
     }
 
     InMemorySecretStore keychain;
@@ -179,8 +180,9 @@ TEST(CredentialsFile, TheScrambleRoundTripsAndHidesTheText)
 
 TEST_F(SignIn, StartUpOpensTheDialogOnlyWhileACredentialIsMissing)
 {
+    const Unanswered afterwards(notifier().checkForUpgrade, notifier().readCredentials, notifier().signIn);
     installAppServices();
-    ASSERT_TRUE(mainServices().readCredentials && mainServices().signIn);
+    ASSERT_TRUE(notifier().readCredentials.answered() && notifier().signIn.answered());
     onModal(QStringLiteral("FrmSignIn"), [this](QWidget*) { click(QStringLiteral("CmdCancel")); });
     startupSignIn();
     verifyPrompts();
@@ -191,8 +193,7 @@ TEST_F(SignIn, StartUpOpensTheDialogOnlyWhileACredentialIsMissing)
                   {QStringLiteral("SHRK"), QStringLiteral("a@b.example"), QStringLiteral("pw")}, false),
               CredentialCheck::Accepted);
     QString alias, email, password;
-    mainServices().readCredentials(alias, email, password);
+    notifier().readCredentials(alias, email, password);
     EXPECT_EQ(password, QStringLiteral("pw"));
     startupSignIn(); // all three stored: no dialog
-    mainServices() = MainServices();
 }

@@ -2,8 +2,8 @@
 
 #include "app/ui/frmupgradenotes.h"
 #include "app/ui/mainupgradehost.h"
-#include "app/ui/menucommands.h"
 #include "platform/textfile.h"
+#include "platform/ui/basewindow.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 
@@ -30,7 +30,7 @@ TEST_F(UpgradeWindows, TheNotesWindowListsTheNotesFileOrSaysThereAreNoneOrThatIt
         seen = listed();
         press(QStringLiteral("List1"), Qt::Key_Escape);
     });
-    menuHandler(QStringLiteral("mnu3a"))();
+    WindowRegistry::command(QStringLiteral("mnu3a"))();
     EXPECT_EQ(seen, QStringList{QStringLiteral("There are no upgrade notes yet.")});
 
     // Something of that name that cannot be read as a file.
@@ -39,7 +39,7 @@ TEST_F(UpgradeWindows, TheNotesWindowListsTheNotesFileOrSaysThereAreNoneOrThatIt
         seen = listed();
         click(QStringLiteral("CmdExit"));
     });
-    menuHandler(QStringLiteral("mnu3a"))();
+    WindowRegistry::command(QStringLiteral("mnu3a"))();
     EXPECT_EQ(seen, errorLines);
     ASSERT_TRUE(QDir(home()).rmdir(QStringLiteral("corvalennotes.txt")));
 
@@ -50,7 +50,7 @@ TEST_F(UpgradeWindows, TheNotesWindowListsTheNotesFileOrSaysThereAreNoneOrThatIt
         seen = listed();
         click(QStringLiteral("CmdExit"));
     });
-    menuHandler(QStringLiteral("mnu3a"))();
+    WindowRegistry::command(QStringLiteral("mnu3a"))();
     EXPECT_EQ(seen,
               (QStringList{QStringLiteral("1.2105  Faster seeding"), QStringLiteral("1.2104  Relay fixes")}));
     settle();
@@ -85,6 +85,6 @@ TEST_F(UpgradeWindows, TheMainHostShowsTheDownloadNoticeAndSavesTheSetup)
     meetState().NetworkUserLevel = 4;
     expectMsg(QStringLiteral("Not Allowed"),
               QStringLiteral("Network user without permission to use this feature."), vb::OK);
-    menuHandler(QStringLiteral("mnuupdate"))();
+    WindowRegistry::command(QStringLiteral("mnuupdate"))();
     EXPECT_FALSE(ended);
 }

@@ -6,6 +6,7 @@
 #include "support/localhttpsserver.h"
 #include "support/programfoldertest.h"
 #include "support/rawzip.h"
+#include "support/scriptedprompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,53 +32,6 @@ namespace
 {
 
 const QString CR = QStringLiteral("\r");
-
-// Answers message boxes by title (OK otherwise) and the file chooser with a set name; records all.
-class ScriptedPrompts final : public Prompts
-{
-public:
-    struct Shown {
-        QString prompt;
-        int style;
-        QString title;
-    };
-    ScriptedPrompts() : m_previous(installPrompts(this)) {}
-    ~ScriptedPrompts() override { installPrompts(m_previous); }
-    ScriptedPrompts(const ScriptedPrompts&) = delete;
-    ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
-
-    int msgBox(const QString& prompt, int style, const QString& title) override
-    {
-        shown.append({prompt, style, title});
-        return answers.value(title, vb::OK);
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return QString(); }
-    QString openFileName(const QString&, const QString&, const QString& filter) override
-    {
-        chooserFilter = filter;
-        return openFile;
-    }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return QString(); }
-    QString folderName(const QString&, const QString&) override { return QString(); }
-    void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
-
-    QStringList titles() const
-    {
-        QStringList t;
-        for (const Shown& s : shown)
-            t.append(s.title);
-        return t;
-    }
-
-    QList<Shown> shown;
-    QHash<QString, int> answers;
-    QString openFile;
-    QString chooserFilter;
-    int busyDepth = 0;
-
-private:
-    Prompts* m_previous;
-};
 
 class RecordingHost final : public UpgradeHost
 {
@@ -156,6 +110,7 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
+        m_prompts.install();
         QString why;
         if (!m_server.start(&why))
             GTEST_SKIP() << "no local HTTPS server: " << why.toStdString();
@@ -211,7 +166,7 @@ protected:
     SigningKey m_maker;
     QTemporaryDir m_install;
     QTemporaryDir m_work;
-    ScriptedPrompts m_prompts;
+    ScriptedPrompts m_prompts{ScriptedPrompts::Mode::Lenient};
     RecordingHost m_host;
 };
 
@@ -223,7 +178,7 @@ TEST_F(UpgradeCheckTest, ANewerSignedArchiveIsUnpackedAndHandedOver)
     entries.append({QStringLiteral("NEWUpgradeCorvalen"), QByteArray("new upgrade program"), 0100755});
     const QByteArray zip = archive(entries);
     publish("1.3\n", zip, m_maker.sign(zip));
-    m_prompts.answers.insert(QStringLiteral("Reminder - NEW FREE UPGRADE"), vb::Yes);
+    m_prompts.answerTitled(QStringLiteral("Reminder - NEW FREE UPGRADE"), vb::Yes);
     writeFile(upgrade(QStringLiteral("stale.txt")), "from an earlier check");
 
     UpgradeCheck check(m_host, settings());
@@ -234,14 +189,14 @@ TEST_F(UpgradeCheckTest, ANewerSignedArchiveIsUnpackedAndHandedOver)
     ASSERT_EQ(m_prompts.titles(), (QStringList{QStringLiteral("Reminder - NEW FREE UPGRADE"),
                                                QStringLiteral("Ready to Apply Upgrade")}));
     EXPECT_EQ(
-        m_prompts.shown.at(0).prompt,
+        m_prompts.messages().at(0).text,
         QStringLiteral("A new Maintenance Upgrade is available for Corvalen.") + CR + CR +
             QStringLiteral("Version 1.3 is available now.") + CR + CR +
             QStringLiteral("New features and/or program corrections have been made that will NOT affect any "
                            "data compatibility.") +
             CR + CR + QStringLiteral("   READY TO UPGRADE NOW?"));
-    EXPECT_EQ(m_prompts.shown.at(0).style, vb::YesNo + vb::Information);
-    EXPECT_EQ(m_prompts.busyDepth, 0);
+    EXPECT_EQ(m_prompts.messages().at(0).style, vb::YesNo + vb::Information);
+    EXPECT_EQ(m_prompts.busyDepth(), 0);
 
     EXPECT_EQ(m_server.requestedPaths(), (QStringList{QStringLiteral("/dist/corvalenversion.txt"),
                                                       QStringLiteral("/dist/corvalenupgrade.zip"),
@@ -300,7 +255,7 @@ TEST_F(UpgradeCheckTest, BadSignaturesAndHostileEntriesAreRefusedWithTheirMessag
     SigningKey stranger;
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.what);
-        m_prompts.shown.clear();
+        m_prompts.messages().clear();
         m_host.steps.clear();
         m_server.removeAnswer(QStringLiteral("/dist/corvalenupgrade.zip.sig"));
         const QByteArray zip = archive(c.entries);
@@ -319,33 +274,33 @@ TEST_F(UpgradeCheckTest, BadSignaturesAndHostileEntriesAreRefusedWithTheirMessag
             break;
         }
         publish("1.3\r\n", zip, signature);
-        m_prompts.answers.insert(offer, vb::Yes);
+        m_prompts.answerTitled(offer, vb::Yes);
 
         UpgradeCheck check(m_host, settings());
         check.GETVERSION();
 
         EXPECT_EQ(check.lastOutcome(), c.outcome);
         ASSERT_EQ(m_prompts.titles(), c.titles);
-        EXPECT_TRUE(m_prompts.shown.at(1).prompt.contains(QLatin1String(c.firstReason)))
-            << m_prompts.shown.at(1).prompt.toStdString();
+        EXPECT_TRUE(m_prompts.messages().at(1).text.contains(QLatin1String(c.firstReason)))
+            << m_prompts.messages().at(1).text.toStdString();
         if (c.outcome == O::NotVerified) {
-            EXPECT_EQ(m_prompts.shown.at(2).prompt,
+            EXPECT_EQ(m_prompts.messages().at(2).text,
                       QStringLiteral("Error download or unzipping your download file. ") + CR + CR +
                           QStringLiteral("Download again and repeat this procedure."));
             EXPECT_FALSE(QFileInfo::exists(upgrade(QStringLiteral("corvalenupgrade.zip"))));
         } else {
-            EXPECT_EQ(m_prompts.shown.at(2).prompt,
+            EXPECT_EQ(m_prompts.messages().at(2).text,
                       QStringLiteral("Error trying to unzip the backup file.") + CR + CR +
                           QStringLiteral("Download again and repeat this procedure."));
         }
-        EXPECT_EQ(m_prompts.shown.at(2).style, vb::OKOnly + vb::Critical);
+        EXPECT_EQ(m_prompts.messages().at(2).style, vb::OKOnly + vb::Critical);
         expectNotHandedOver(m_host);
         EXPECT_FALSE(QFileInfo::exists(upgrade(QStringLiteral("corvalennotes.txt"))));
         EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("x"))));
         EXPECT_EQ(
             QDir(path(QStringLiteral("upgrade"))).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList());
-        EXPECT_EQ(m_prompts.busyDepth, 0);
+        EXPECT_EQ(m_prompts.busyDepth(), 0);
     }
 }
 
@@ -353,17 +308,17 @@ TEST_F(UpgradeCheckTest, AnOlderOrEqualVersionIsNotOfferedAndTheButtonSaysSo)
 {
     for (const QByteArray& offered : {QByteArray("1.21\r\n"), QByteArray("1.2105")}) {
         SCOPED_TRACE(offered.constData());
-        m_prompts.shown.clear();
+        m_prompts.messages().clear();
         publish(offered, archive(GoodUpgrade), QByteArray());
         UpgradeCheck check(m_host, settings());
         check.GETVERSION();
         EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::Current);
-        EXPECT_TRUE(m_prompts.shown.isEmpty());
+        EXPECT_TRUE(m_prompts.messages().empty());
         check.Command1();
-        ASSERT_EQ(m_prompts.shown.size(), 1);
-        EXPECT_EQ(m_prompts.shown.at(0).prompt,
+        ASSERT_EQ(m_prompts.messages().size(), 1u);
+        EXPECT_EQ(m_prompts.messages().at(0).text,
                   QStringLiteral("You already have the latest version available."));
-        EXPECT_EQ(m_prompts.shown.at(0).title, QString());
+        EXPECT_EQ(m_prompts.messages().at(0).title, QString());
     }
     EXPECT_FALSE(m_server.requestedPaths().contains(QStringLiteral("/dist/corvalenupgrade.zip")));
     EXPECT_TRUE(m_host.steps.isEmpty());
@@ -376,22 +331,22 @@ TEST_F(UpgradeCheckTest, NoAnswerAnErrorPageOrAnUntrustedServerIsNoConnection)
     check.Command1(); // the server has no version text: 404
     EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::NoConnection);
     EXPECT_EQ(m_prompts.titles(), QStringList{QString()});
-    EXPECT_EQ(m_prompts.shown.at(0).prompt, unable);
+    EXPECT_EQ(m_prompts.messages().at(0).text, unable);
     EXPECT_EQ(readAll(upgrade(QStringLiteral("corvalenversion.txt"))), QByteArray("\r\n"));
 
-    m_prompts.shown.clear();
+    m_prompts.messages().clear();
     publish("<html>Maintenance</html>", QByteArray(), QByteArray());
     check.GETVERSION();
-    EXPECT_EQ(m_prompts.shown.size(), 1);
+    EXPECT_EQ(m_prompts.messages().size(), 1u);
 
     // A server whose certificate the program cannot verify is not believed.
-    m_prompts.shown.clear();
+    m_prompts.messages().clear();
     publish("9.9", QByteArray(), QByteArray());
     Http::setExtraCaCertificates({});
     check.GETVERSION();
     EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::NoConnection);
-    ASSERT_EQ(m_prompts.shown.size(), 1);
-    EXPECT_EQ(m_prompts.shown.at(0).prompt, unable);
+    ASSERT_EQ(m_prompts.messages().size(), 1u);
+    EXPECT_EQ(m_prompts.messages().at(0).text, unable);
 }
 
 TEST_F(UpgradeCheckTest, OnlyTheMainComputerChecksOrInstalls)
@@ -400,7 +355,7 @@ TEST_F(UpgradeCheckTest, OnlyTheMainComputerChecksOrInstalls)
     publish("1.3", archive(GoodUpgrade), QByteArray());
     UpgradeCheck check(m_host, settings());
     check.GETVERSION();
-    EXPECT_TRUE(m_prompts.shown.isEmpty());
+    EXPECT_TRUE(m_prompts.messages().empty());
     check.Command1();
     check.mnuupdate();
     check.UPGRADEManual();
@@ -413,7 +368,7 @@ TEST_F(UpgradeCheckTest, OnlyTheMainComputerChecksOrInstalls)
 TEST_F(UpgradeCheckTest, TheTestSourceServesOneCheckAndDecliningDownloadsNothing)
 {
     publish("2.0", archive(GoodUpgrade), QByteArray(), QStringLiteral("/corvalen"));
-    m_prompts.answers.insert(QStringLiteral("Reminder - NEW FREE UPGRADE"), vb::No);
+    m_prompts.answerTitled(QStringLiteral("Reminder - NEW FREE UPGRADE"), vb::No);
     meetState().UseTestUpgradeSource = true;
     UpgradeCheck check(m_host, settings());
     check.GETVERSION();
@@ -431,13 +386,13 @@ TEST_F(UpgradeCheckTest, TheManualPathTakesASignedArchiveFromDisk)
     const QString chosen = m_work.path() + QStringLiteral("/stick/CorvalenUpgrade.ZIP");
     writeFile(chosen, zip);
     writeFile(chosen + QStringLiteral(".sig"), m_maker.sign(zip).toBase64() + "\n");
-    m_prompts.openFile = chosen;
+    m_prompts.answerOpenFile(chosen);
 
     UpgradeCheck check(m_host, settings());
     EXPECT_TRUE(check.UPGRADEManual());
     EXPECT_EQ(m_prompts.titles(), (QStringList{QString(), QStringLiteral("Ready to Apply Upgrade")}));
     EXPECT_EQ(
-        m_prompts.shown.at(0).prompt,
+        m_prompts.messages().at(0).text,
         QStringLiteral("Locate the Corvalen upgrade file called corvalenupgrade.zip. ") + CR + CR +
             QStringLiteral("This file can be manually downloaded by another computer onto a flash drive and "
                            "then brought to this computer for upgrading."));
@@ -459,20 +414,19 @@ TEST_F(UpgradeCheckTest, TheManualPathRefusesOtherNamesUnsignedFilesAndCancels)
     writeFile(renamed + QStringLiteral(".sig"), m_maker.sign(zip));
     UpgradeCheck check(m_host, settings());
 
-    m_prompts.openFile = renamed;
+    m_prompts.answerOpenFile(renamed);
     EXPECT_FALSE(check.UPGRADEManual());
     EXPECT_EQ(m_prompts.titles(), (QStringList{QString(), QStringLiteral("Reminder")}));
-    EXPECT_EQ(m_prompts.shown.at(1).prompt, QStringLiteral("File name must be  CORVALENUPGRADE.ZIP"));
+    EXPECT_EQ(m_prompts.messages().at(1).text, QStringLiteral("File name must be  CORVALENUPGRADE.ZIP"));
 
-    m_prompts.shown.clear();
-    m_prompts.openFile.clear();
+    m_prompts.messages().clear();
     EXPECT_FALSE(check.UPGRADEManual());
-    EXPECT_EQ(m_prompts.shown.size(), 1);
+    EXPECT_EQ(m_prompts.messages().size(), 1u);
 
-    m_prompts.shown.clear();
+    m_prompts.messages().clear();
     const QString unsigned_ = m_work.path() + QStringLiteral("/other/corvalenupgrade.zip");
     writeFile(unsigned_, zip);
-    m_prompts.openFile = unsigned_;
+    m_prompts.answerOpenFile(unsigned_);
     EXPECT_FALSE(check.UPGRADEManual());
     EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::NotVerified);
     EXPECT_EQ(m_prompts.titles(),
@@ -508,7 +462,7 @@ TEST_F(UpgradeCheckTest, AnArchiveWithoutTheMainProgramOrAMissingUpgradeProgramS
     EXPECT_EQ(m_prompts.titles(),
               (QStringList{QStringLiteral("Ready to Apply Upgrade"), QStringLiteral("Failed!")}));
 
-    m_prompts.shown.clear();
+    m_prompts.messages().clear();
     const QByteArray good = archive(GoodUpgrade);
     publish("1.3", good, m_maker.sign(good));
     QFile::remove(install(QStringLiteral("UpgradeCorvalen")));
@@ -569,21 +523,21 @@ TEST_F(UpgradeCheckTest, WithoutAnUpgradeSourceNothingIsFetchedAndOnlyTheCommand
 
     check.GETVERSION(); // the start-up check
     EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::NotConfigured);
-    EXPECT_TRUE(m_prompts.shown.isEmpty());
+    EXPECT_TRUE(m_prompts.messages().empty());
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("upgrade"))));
 
     check.Command1();
-    m_prompts.answers.insert(QStringLiteral("Ready to Download"), vb::Yes);
+    m_prompts.answerTitled(QStringLiteral("Ready to Download"), vb::Yes);
     check.mnuupdate();
     EXPECT_FALSE(check.UPGRADE());
-    ASSERT_EQ(m_prompts.shown.size(), 3);
-    for (const auto& shown : m_prompts.shown) {
-        EXPECT_EQ(shown.prompt, notConfigured);
+    ASSERT_EQ(m_prompts.messages().size(), 3u);
+    for (const auto& shown : m_prompts.messages()) {
+        EXPECT_EQ(shown.text, notConfigured);
         EXPECT_EQ(shown.title, QString());
     }
 
     // The test source alone may be missing: the chord's check is silent, the production one runs.
-    m_prompts.shown.clear();
+    m_prompts.messages().clear();
     UpgradeSettings productionOnly = settings();
     productionOnly.testBase.clear();
     UpgradeCheck partly(m_host, productionOnly);
@@ -591,7 +545,7 @@ TEST_F(UpgradeCheckTest, WithoutAnUpgradeSourceNothingIsFetchedAndOnlyTheCommand
     partly.GETVERSION();
     EXPECT_EQ(partly.lastOutcome(), UpgradeCheck::Outcome::NotConfigured);
     EXPECT_FALSE(meetState().UseTestUpgradeSource);
-    EXPECT_TRUE(m_prompts.shown.isEmpty());
+    EXPECT_TRUE(m_prompts.messages().empty());
     EXPECT_TRUE(m_server.requestedPaths().isEmpty());
     publish("1.2105", QByteArray(), QByteArray());
     partly.GETVERSION();

@@ -2,26 +2,13 @@
 
 #include "platform/db/database.h"
 #include "store/meetstate.h"
-#include "store/meetstore.h"
-#include "store/setupfile.h"
-#include "store/updatedatabase.h"
 
-#include <QDir>
 #include <QFile>
 
 void EventListTest::SetUp()
 {
-    WindowTest::SetUp();
+    MeetTest::SetUp();
     MeetState& s = meetState();
-    s.ProgramFolder = home();
-    s.BasePath = home();
-    s.MeetFolder = QStringLiteral("data1");
-    s.SetupValues[29] = QStringLiteral("data1");
-    QDir(home()).mkpath(QStringLiteral("data1"));
-    savesetup(s.SetupValues);
-    initialize();
-    OpenDB();
-    UpdateDatabase();
     ASSERT_TRUE(s.MeetDatabase && s.MeetDatabase->isOpen());
     s.LaneCount = 8;
     s.NoviceUser = 0;

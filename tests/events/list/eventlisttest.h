@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/ui/grid.h"
-#include "support/windowtest.h"
+#include "support/testmeet.h"
 
 #include <QString>
 #include <QVariant>
 
-// A meet made by the store in a fresh program folder, with the event list's helpers.
-class EventListTest : public WindowTest
+// The test meet with a meet row, with the event list's helpers.
+class EventListTest : public MeetTest
 {
 protected:
     void SetUp() override;

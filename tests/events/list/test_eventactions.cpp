@@ -1,14 +1,15 @@
 #include "eventlisttest.h"
 
-#include "app/ui/menucommands.h"
 #include "common/printreport.h"
 #include "events/eventops.h"
 #include "events/ui/eventlist.h"
 #include "events/ui/eventwindows.h"
 #include "events/ui/frmcombineevents.h"
 #include "events/ui/frmrenumberevents.h"
+#include "meet/ui/cataloguewindows.h"
 #include "platform/db/database.h"
 #include "platform/textfile.h"
+#include "platform/ui/basewindow.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
 
@@ -350,8 +351,8 @@ TEST_F(EventActionsTest, TheMenuOpensTheListAndLeavingGivesProvisionalIds)
     exec(QStringLiteral("UPDATE events SET dbid = 15 WHERE eventnum = 2"));
     exec(QStringLiteral("UPDATE events SET dbid = 0 WHERE eventnum = 1"));
     registerEventWindows();
-    ASSERT_TRUE(menuHandler(QStringLiteral("mnuEvents")));
-    menuHandler(QStringLiteral("mnuEvents"))();
+    ASSERT_TRUE(WindowRegistry::command(QStringLiteral("mnuEvents")));
+    WindowRegistry::command(QStringLiteral("mnuEvents"))();
     ASSERT_NE(window(QStringLiteral("eventlist")), nullptr);
     EXPECT_TRUE(window(QStringLiteral("eventlist"))->isVisible());
     press(QStringLiteral("txtevnum"), Qt::Key_Escape);
@@ -366,8 +367,6 @@ TEST_F(EventActionsTest, TheMultiAgeQuestionNamesTheEventThatOpens)
 {
     addEventRow(2, QStringLiteral("GIRLS"), 50, QStringLiteral("FREESTYLE"));
     addEventRow(3, QStringLiteral("BOYS"), 50, QStringLiteral("FREESTYLE"));
-    QList<qint16> opened;
-    setMultiEventOpener([&opened](qint16 n) { opened << n; });
     open<eventlist>();
     clickCell(QStringLiteral("TDBGrid1"), 0, 0); // event 2 picked in the grid
     find<QLineEdit>(QStringLiteral("txtevnum"))->setText(QStringLiteral("3"));
@@ -378,9 +377,13 @@ TEST_F(EventActionsTest, TheMultiAgeQuestionNamesTheEventThatOpens)
                        "You will then be modifying this event into a Multi Age event.\r\r"
                        "Ready to enter or edit event 3 as a Multi Age Event?"),
         vb::Yes);
+    QStringList opened;
+    onModal(QStringLiteral("FrmMultiEvent"), [&, this](QWidget* w) {
+        opened << textOf(QStringLiteral("Label1")).section(QLatin1Char(' '), 0, 1);
+        w->hide();
+    });
     click(QStringLiteral("CmdMulti"));
-    setMultiEventOpener(nullptr);
-    EXPECT_EQ(opened, QList<qint16>{3});
+    EXPECT_EQ(opened, QStringList{QStringLiteral("# 3")});
 }
 
 TEST_F(RenumberTest, WrongNumbersAreRefusedAndSubtractingMovesDown)
@@ -420,6 +423,44 @@ TEST_F(RenumberTest, WrongNumbersAreRefusedAndSubtractingMovesDown)
     });
     click(QStringLiteral("CmdReNumber"));
     EXPECT_EQ(value(QStringLiteral("SELECT MAX(eventnum) FROM events")).toInt(), 4);
+}
+
+// A novice leaving the list is told to proofread and then shown the backup reminder, which leaving
+// waits for; the list closes after it.
+TEST_F(EventActionsTest, ANoviceLeavingIsRemindedToProofreadAndToBackUp)
+{
+    registerCatalogueWindows();
+    meetState().NoviceUser = -1;
+    open<eventlist>();
+    expectMsg(QString(),
+              QStringLiteral(
+                  "Once you have entered athletes into events, the events should not be deleted or "
+                  "edited.\r\rPrint the event list and PROOFREAD CAREFULLY before entering any athletes."),
+              vb::OK);
+    onModal(QStringLiteral("FrmBackupReminder"), [this](QWidget*) { click(QStringLiteral("Command1")); });
+    click(QStringLiteral("cmdexit"));
+    verifyPrompts();
+    settle();
+    EXPECT_EQ(WindowRegistry::find(QStringLiteral("eventlist")), nullptr);
+}
+
+// The combine window's backup button runs the meet backup itself (its Save dialog first); the
+// window stays open.
+TEST_F(EventActionsTest, TheCombineWindowsBackupButtonRunsTheMeetBackup)
+{
+    registerCatalogueWindows();
+    qint16 combined = -1, first = -1, second = -1;
+    onModal(QStringLiteral("frmcombineevents"), [this](QWidget* w) {
+        answerSaveFile(QString()); // the director cancels the Save dialog
+        click(QStringLiteral("CmdBackup"));
+        EXPECT_TRUE(script().shown().contains(QStringLiteral("save-file chooser [Backup this Meet]")))
+            << script().shown().join(QLatin1Char('\n')).toStdString();
+        verifyPrompts();
+        EXPECT_TRUE(w->isVisible());
+        click(QStringLiteral("CmdCancel"));
+    });
+    form<frmcombineevents>()->Loader(combined, first, second);
+    EXPECT_EQ(combined, 0);
 }
 
 TEST_F(EventActionsTest, RenumberingLooksOnlyAtTheNumbersRowsMoveToAndLeavesRowsOfDeletedEvents)

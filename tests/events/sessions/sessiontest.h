@@ -1,16 +1,15 @@
 #pragma once
 
 #include "platform/ui/grid.h"
-#include "support/windowtest.h"
+#include "support/testmeet.h"
 
 #include <QString>
 #include <QVariant>
 
 class Database;
 
-// A meet made by the store (initialize, then the schema update) with events added by SQL, and the
-// window fixture.
-class SessionTest : public WindowTest
+// The test meet, with events added by SQL, and the window fixture.
+class SessionTest : public MeetTest
 {
 protected:
     void SetUp() override;

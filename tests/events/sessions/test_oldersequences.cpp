@@ -7,6 +7,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
+#include "store/setupelements.h"
 #include "store/setupfile.h"
 
 #include <QComboBox>
@@ -34,7 +35,7 @@ TEST_F(MeetTimesTest, TheChoiceIsKeptInTheSetupAfterOkAndCancelAlike)
          QStringLiteral("1"), false},
     };
     for (const Case& c : cases) {
-        meetState().SetupValues[13] = c.stored;
+        setupValue(SetupDurationBy) = c.stored;
         onModal(QStringLiteral("meettimes"), [&, this](QWidget*) {
             EXPECT_EQ(find<QRadioButton>(QStringLiteral("optbyheat(1)"))->isChecked(), c.byEventShown);
             press(QStringLiteral("Command1"), Qt::Key_Escape); // no cancel key: still open
@@ -45,10 +46,10 @@ TEST_F(MeetTimesTest, TheChoiceIsKeptInTheSetupAfterOkAndCancelAlike)
             click(c.button);
         });
         EXPECT_EQ(ChooseMeetTimeLineFormat(), c.chosen);
-        EXPECT_EQ(meetState().SetupValues[13], c.expected);
+        EXPECT_EQ(setupValue(SetupDurationBy), c.expected);
         QStringList reread(86);
         getsetup(reread);
-        EXPECT_EQ(reread[13], c.expected);
+        EXPECT_EQ(reread[SetupDurationBy], c.expected);
         settle();
     }
 }

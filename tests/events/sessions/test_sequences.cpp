@@ -1,7 +1,14 @@
 #include "sessiontest.h"
 
+#include "events/eventops.h"
+#include "events/eventreport.h"
+#include "events/sequencelists.h"
 #include "events/sequences.h"
+#include "events/subgroups.h"
 #include "platform/db/database.h"
+#include "store/meetstore.h"
+
+#include <functional>
 
 namespace
 {
@@ -53,6 +60,33 @@ TEST(SessionTime, FourDigitsOfATwelveHourClock)
     for (const auto& c : cases)
         EXPECT_EQ(SessionTimeValid(QString::fromLatin1(c.time)), c.valid) << c.time;
     EXPECT_EQ(SessionTimeText(QStringLiteral("930")), QStringLiteral("0930"));
+}
+
+} // namespace
+
+namespace
+{
+
+// The session and sub-group steps reach the meet through the one accessor: with no meet open they
+// fail with its clear error instead of reaching through an empty handle.
+TEST_F(SessionTest, WithNoMeetOpenTheStepsFailWithAClearError)
+{
+    closeMeetHandles();
+    const std::function<void()> steps[] = {
+        [] { SequenceNames(); },           [] { LiveSessions(); },     [] { OfferedRounds(); },
+        [] { RemoveSubGroups(4); },        [] { UpdateEventDbids(); }, [] { eventExists(1); },
+        [] { fillEventListTable(false); },
+    };
+    for (const auto& step : steps) {
+        try {
+            step();
+            ADD_FAILURE() << "no error without a meet";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), DbErrc::NotOpen);
+            EXPECT_TRUE(e.message().startsWith(QLatin1String("No meet is open")))
+                << e.message().toStdString();
+        }
+    }
 }
 
 } // namespace

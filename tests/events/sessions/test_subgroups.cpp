@@ -211,7 +211,7 @@ TEST(SubAgeGroupText, ReadsLikeTheEventList)
 namespace
 {
 
-// The event list reaches the window through its opener, with the range of the event's groups.
+// The event list reaches the window with the range of the event's groups.
 TEST_F(MultiEventTest, TheEventListOpensTheWindowWithTheEventsRange)
 {
     registerSessionWindows();
@@ -226,11 +226,11 @@ TEST_F(MultiEventTest, TheEventListOpensTheWindowWithTheEventsRange)
             EXPECT_EQ(textOf(QStringLiteral("Label10")), c.range);
             w->hide();
         });
-        openMultiEvent(c.event);
+        OpenMultiEventFor(c.event);
         settle();
     }
     onModal(QStringLiteral("FrmSetSequences"), [this](QWidget*) { click(QStringLiteral("CmdExit")); });
-    openSetSequences();
+    OpenSetSequences();
 }
 
 } // namespace

@@ -7,18 +7,19 @@
 #include "store/meetstore.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
-#include "store/storestartup.h"
 
 #include <QDir>
 
 void CatalogueTest::SetUp()
 {
     WindowTest::SetUp();
-    storeHooks() = StoreHooks{};
-    catalogueHooks() = CatalogueHooks{};
-    storeHooks().numentries = [this] { ++m_numentries; };
-    catalogueHooks().zipMeetBackup = [this] { ++m_zipBackups; };
-    storeHooks().meetSetupLoader = [this](qint16& flag) {
+    m_unanswered = std::make_unique<Unanswered>();
+    m_listener = std::make_unique<QObject>();
+    QObject::connect(&notifier(), &Notifier::currentMeetChanged, m_listener.get(),
+                     [this] { ++m_numentries; });
+    Notifier& n = notifier();
+    n.zipMeetBackup.answer([this] { ++m_zipBackups; });
+    const auto meetSetup = [this](qint16& flag) {
         m_setupFlags.append(flag);
         flag = m_setupAnswer;
         if (m_setupAnswer != 0 || m_name.isEmpty())
@@ -32,7 +33,10 @@ void CatalogueTest::SetUp()
         s.MeetDatabase->execute(QStringLiteral("INSERT INTO meet (namee, dbid) VALUES (?, -1)"), {m_name});
         s.MeetName = m_name;
     };
-    startupStore();
+    n.openMeetSetup.answer(meetSetup);
+    n.openNewMeetSetup.answer(meetSetup);
+    copyTestMeet(home());
+    openTestMeet(home());
     m_setupFlags.clear();
     m_numentries = 0;
     ASSERT_TRUE(meetState().MeetDatabase);
@@ -41,8 +45,8 @@ void CatalogueTest::SetUp()
 void CatalogueTest::TearDown()
 {
     closeMeetHandles();
-    storeHooks() = StoreHooks{};
-    catalogueHooks() = CatalogueHooks{};
+    m_listener.reset();
+    m_unanswered.reset();
     WindowTest::TearDown();
 }
 

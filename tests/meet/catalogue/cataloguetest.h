@@ -3,15 +3,18 @@
 #include "platform/ui/grid.h"
 #include "store/meetstore.h"
 #include "store/setupfile.h"
+#include "support/seamanswer.h"
+#include "support/testmeet.h"
 #include "support/windowtest.h"
 
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
-// A program folder with the store started on data1, the store's and the catalogue's hooks recorded,
-// and the meet setup standing in as a hook that names the meet and answers as told.
+// A program folder with the test meet in data1, what the catalogue announces and asks recorded,
+// and the meet setup standing in as an answer that names the meet and answers as told.
 class CatalogueTest : public WindowTest
 {
 protected:
@@ -30,11 +33,16 @@ protected:
     QStringList rootSetup();
     QStringList meetSetup(const QString& folder);
 
-    // What the meet setup hook answers next (0 confirmed, -1 "CANCEL New Meet") and what it was given.
+    // What the meet setup answers next (0 confirmed, -1 "CANCEL New Meet") and what it was given.
     qint16 m_setupAnswer = 0;
     QList<qint16> m_setupFlags;
-    // Name, date and course the meet setup hook stores when confirmed.
+    // Name, date and course the meet setup stores when confirmed.
     QString m_name, m_date, m_course;
+    // Announcements of a changed current meet (the main window's counts follow each).
     int m_numentries = 0;
     int m_zipBackups = 0;
+
+private:
+    std::unique_ptr<Unanswered> m_unanswered;
+    std::unique_ptr<QObject> m_listener;
 };

@@ -1,11 +1,11 @@
 #include "cataloguetest.h"
 
-#include "app/ui/menucommands.h"
 #include "meet/clonemeet.h"
 #include "meet/newmeet.h"
 #include "meet/ui/cataloguewindows.h"
 #include "meet/ui/frmbackupreminder.h"
 #include "meet/ui/frmdeleteentrieswarn.h"
+#include "platform/ui/basewindow.h"
 #include "store/meetstate.h"
 
 #include <QFileInfo>
@@ -17,18 +17,18 @@ TEST_F(CatalogueMenuTest, TheMainMenuReachesEveryCommand)
     registerCatalogueWindows();
     for (const char* name : {"mnuNewMeet", "mnuSelectMeet", "mnudeleteentries", "mnudeletmeet", "mnuBackup",
                              "CmdBackup", "MnuRestore"})
-        EXPECT_TRUE(menuHandler(QString::fromLatin1(name))) << name;
+        EXPECT_TRUE(WindowRegistry::command(QString::fromLatin1(name))) << name;
 
     // A network operator is refused, whatever calls the command.
     meetState().NetworkUserLevel = 2;
     expectMsg(QStringLiteral("Not Allowed"),
               QStringLiteral("Network user without permission to use this feature."), vb::OK);
-    menuHandler(QStringLiteral("mnuNewMeet"))();
+    WindowRegistry::command(QStringLiteral("mnuNewMeet"))();
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("data2"))));
     meetState().NetworkUserLevel = 1;
 
     expectMsg(QString::fromLatin1(NewMeetQuestionTitle), QString::fromLatin1(NewMeetQuestion), vb::No);
-    menuHandler(QStringLiteral("mnuNewMeet"))();
+    WindowRegistry::command(QStringLiteral("mnuNewMeet"))();
 }
 
 TEST_F(CatalogueMenuTest, TheNoticeAndTheUnusedWarningDialog)

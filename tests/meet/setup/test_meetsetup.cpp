@@ -1,9 +1,9 @@
 #include "support/qtprint.h"
-#include "support/windowtest.h"
+#include "support/testmeet.h"
 
-#include "app/ui/menucommands.h"
 #include "common/printers.h"
 #include "common/printreport.h"
+#include "common/ui/reportservices.h"
 #include "meet/dqprint.h"
 #include "meet/fixsetup.h"
 #include "meet/meetsetuprules.h"
@@ -16,6 +16,7 @@
 #include "platform/report/databaserowsource.h"
 #include "platform/report/ui/frmprinter.h"
 #include "platform/savefailure.h"
+#include "platform/ui/basewindow.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
@@ -73,20 +74,12 @@ protected:
         meetState().ReportDatabase.reset();
     }
 
-    // A meet folder with its database made by the store, left current and open.
+    // A meet folder with the test meet's database, left current and open.
     void makeMeet(const QString& folder)
     {
-        MeetState& s = meetState();
-        s.ProgramFolder = home();
-        s.BasePath = home();
-        s.MeetFolder = folder;
-        s.SetupValues[SetupMeetFolder] = folder;
-        QDir(home()).mkpath(folder);
-        savesetup(s.SetupValues);
-        initialize();
-        UpdateDatabase();
-        OpenDB();
-        ASSERT_TRUE(s.MeetDatabase);
+        if (!QFileInfo::exists(path(folder + QLatin1Char('/') + folder + QStringLiteral(".mdb"))))
+            copyTestMeet(home(), folder);
+        openTestMeet(home(), folder);
     }
     Database& db() { return *meetState().MeetDatabase; }
     QVariant value(const QString& sql) { return db().scalar(sql); }
@@ -412,8 +405,8 @@ TEST_F(MeetSetupTest, StartUpOpensItInNewMeetModeAndTheMenuInNormalMode)
         expectNoviceReminder();
         click(QStringLiteral("Command1"));
     });
-    ASSERT_TRUE(menuHandler(QStringLiteral("mnusetup")));
-    menuHandler(QStringLiteral("mnusetup"))();
+    ASSERT_TRUE(WindowRegistry::command(QStringLiteral("mnusetup")));
+    WindowRegistry::command(QStringLiteral("mnusetup"))();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM printers")).toInt(), 1);
 }
 
@@ -565,7 +558,7 @@ TEST_F(MeetSetupTest, PrintCodesListsTheChosenSetOnThePage)
     ReportPreviewHandler old = installReportPreview([&](const QString& p, qint16 d, qint16 c) {
         FrmPrinter w;
         DatabaseRowSource source(meetState().ReportDatabase);
-        if (w.prepare(p, d, c, source))
+        if (w.prepare(p, reportPrintSettings(d, c), source))
             model = w.pageModel();
     });
     onModal(QStringLiteral("meetsetup"), [this](QWidget*) {

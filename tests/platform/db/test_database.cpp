@@ -75,6 +75,36 @@ TEST_F(DatabaseTest, HandlesOnOneFileShareOneConnection)
     EXPECT_EQ(report->execute(u"INSERT INTO t VALUES (6)"_s), 1);
 }
 
+TEST_F(DatabaseTest, AReadOnlyOpenReadsOnAConnectionOfItsOwnAndChangesNothing)
+{
+    db->execute(u"CREATE TABLE t (x INTEGER)"_s);
+    db->execute(u"INSERT INTO t VALUES (7)"_s);
+    QFile f(file());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+
+    auto reader = Database::openReadOnly(file());
+    EXPECT_FALSE(reader->sharesConnectionWith(*db));
+    EXPECT_EQ(reader->scalar(u"SELECT x FROM t"_s).toInt(), 7);
+    EXPECT_EQ(thrownKind([&] { reader->execute(u"INSERT INTO t VALUES (8)"_s); }), DbErrc::Engine);
+    // A read-write open of the file is never handed the reading connection.
+    EXPECT_TRUE(Database::open(file())->sharesConnectionWith(*db));
+    reader->close();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    f.close();
+
+    const QString missing = path(u"data2.mdb"_s);
+    EXPECT_EQ(thrownKind([&] { Database::openReadOnly(missing); }), DbErrc::FileNotFound);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    QFile junk(path(u"junk.mdb"_s));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    EXPECT_EQ(thrownKind([&] { Database::openReadOnly(junk.fileName()); }), DbErrc::Engine);
+}
+
 TEST_F(DatabaseTest, TransactionRollsBackUnlessCommittedAndNests)
 {
     db->execute(u"CREATE TABLE t (x INTEGER)"_s);

@@ -5,8 +5,10 @@
 
 #include "support/qtprint.h"
 
+#include "common/ui/pageheader.h"
 #include "platform/report/directprinter.h"
 #include "store/meetstate.h"
+#include "store/setupelements.h"
 #include "support/programfoldertest.h"
 
 class DirectPrinting : public ProgramFolderTest
@@ -21,8 +23,8 @@ TEST_F(DirectPrinting, CenterXHalvesTheRoomLess360)
 
 TEST_F(DirectPrinting, PageHeaderPrintsTheHeadingAndLeavesTheFont)
 {
-    meetState().SetupValues[1] = QStringLiteral("  Harbor Invitational ");
-    meetState().SetupValues[2] = QStringLiteral("March 7, 2026");
+    setupValue(SetupMeetName) = QStringLiteral("  Harbor Invitational ");
+    setupValue(SetupMeetDate) = QStringLiteral("March 7, 2026");
     const QString file = path(QStringLiteral("page.pdf"));
     {
         QPdfWriter pdf(file);

@@ -1,16 +1,22 @@
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "support/qtprint.h"
 
 #include "common/printers.h"
+#include "common/ui/reportservices.h"
 #include "platform/report/reportrows.h"
 #include "platform/report/ui/frmprinter.h"
 #include "platform/ui/modalrunner.h"
@@ -90,7 +96,7 @@ TEST_F(FrmPrinterTest, PreviewPagesThroughTheReportAndClosesOnEscape)
     MemoryRowSource src;
     teamTables(src, 100); // three pages of teams
     FrmPrinter w;
-    ASSERT_TRUE(w.prepare(QStringLiteral("zarnTEAMS"), 0, 0, src));
+    ASSERT_TRUE(w.prepare(QStringLiteral("zarnTEAMS"), reportPrintSettings(0, 0), src));
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Print/Preview"));
@@ -144,7 +150,7 @@ TEST_F(FrmPrinterTest, DestinationSetsOrientationZoomAndPrinter)
     teamTables(src, 3);
     for (const Case& c : cases) {
         FrmPrinter w;
-        ASSERT_TRUE(w.prepare(QStringLiteral("zarnTEAMS"), c.destination, 0, src));
+        ASSERT_TRUE(w.prepare(QStringLiteral("zarnTEAMS"), reportPrintSettings(c.destination, 0), src));
         EXPECT_EQ(w.pageModel().orientation == QPageLayout::Landscape, c.landscape) << c.destination;
         EXPECT_EQ(w.pageModel().paperSize().width() > w.pageModel().paperSize().height(), c.landscape);
         EXPECT_NEAR(w.zoomPercent(), c.zoom, 0.01) << c.destination;
@@ -156,7 +162,7 @@ TEST_F(FrmPrinterTest, DestinationSetsOrientationZoomAndPrinter)
     meetState().Printer1Name = QStringLiteral("  ");
     meetState().Printer1Choice.clear();
     FrmPrinter w;
-    ASSERT_TRUE(w.prepare(QStringLiteral("zarnTEAMS"), 0, 0, src));
+    ASSERT_TRUE(w.prepare(QStringLiteral("zarnTEAMS"), reportPrintSettings(0, 0), src));
     EXPECT_EQ(w.reportPrinterName(), QString());
     EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("ComboPrinter"))->currentText(),
               QStringLiteral("Office Laser"));
@@ -167,7 +173,7 @@ TEST_F(FrmPrinterTest, PrintUsesTheChosenPrinterAndTheCopies)
     MemoryRowSource src;
     teamTables(src, 3);
     FrmPrinter w;
-    ASSERT_TRUE(w.prepare(QStringLiteral("zarnTEAMS"), 99, 3, src));
+    ASSERT_TRUE(w.prepare(QStringLiteral("zarnTEAMS"), reportPrintSettings(99, 3), src));
     auto* list = w.findChild<QComboBox*>(QStringLiteral("ComboPrinter"));
     list->setCurrentIndex(0); // the director picks the main printer for a label report
     int copies = 0;
@@ -202,7 +208,7 @@ TEST_F(FrmPrinterTest, ExportWritesThePdfOfTheReport)
     MemoryRowSource src;
     teamTables(src, 3);
     FrmPrinter w;
-    ASSERT_TRUE(w.prepare(QStringLiteral("zarnTEAMS"), 0, 0, src));
+    ASSERT_TRUE(w.prepare(QStringLiteral("zarnTEAMS"), reportPrintSettings(0, 0), src));
     m_prompts.files << path(QStringLiteral("teams"));
     QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("CmdExport")), Qt::LeftButton);
     const QString text = pdfText(path(QStringLiteral("teams.pdf")));
@@ -220,10 +226,10 @@ TEST_F(FrmPrinterTest, MissingTemplateOrBadDataShowsAMessageAndNoWindow)
     CountingRunner runner;
     ModalRunner* old = installModalRunner(&runner);
     FrmPrinter w;
-    w.PrintDoc(QStringLiteral("C:\\Corvalen\\zarnNOSUCH.rpt"), 0, 0, src);
-    w.PrintDoc(QStringLiteral("zarnTEAMS"), 0, 0, src); // hstable5 missing
+    w.PrintDoc(QStringLiteral("C:\\Corvalen\\zarnNOSUCH.rpt"), reportPrintSettings(0, 0), src);
+    w.PrintDoc(QStringLiteral("zarnTEAMS"), reportPrintSettings(0, 0), src); // hstable5 missing
     teamTables(src, 2);
-    w.PrintDoc(QStringLiteral("zarnTEAMS"), 0, 0, src);
+    w.PrintDoc(QStringLiteral("zarnTEAMS"), reportPrintSettings(0, 0), src);
     installModalRunner(old);
     EXPECT_EQ(runner.shown, 1);
     ASSERT_EQ(m_prompts.messages.size(), 2);
@@ -231,4 +237,67 @@ TEST_F(FrmPrinterTest, MissingTemplateOrBadDataShowsAMessageAndNoWindow)
               QStringLiteral("Report Error|The report template zarnNOSUCH was not found."));
     EXPECT_TRUE(m_prompts.messages[1].contains(QLatin1String("hstable5")))
         << m_prompts.messages[1].toStdString();
+}
+
+namespace
+{
+
+// Shows the window as the modal runner would and hands it to `look` once its events have run.
+class LookingRunner final : public ModalRunner
+{
+public:
+    explicit LookingRunner(std::function<void(QWidget*)> look) : m_look(std::move(look)) {}
+    int shown = 0;
+    int runModal(QWidget* w) override
+    {
+        ++shown;
+        w->show();
+        QTest::qWait(50);
+        m_look(w);
+        w->hide();
+        return 0;
+    }
+
+private:
+    std::function<void(QWidget*)> m_look;
+};
+
+} // namespace
+
+TEST_F(FrmPrinterTest, ThePreviewOpensOnTheTopOfTheFirstPage)
+{
+    MemoryRowSource src;
+    teamTables(src, 100);
+    for (int zoom : {87, 150}) {
+        meetState().PrintSizePercent = zoom;
+        LookingRunner runner([&](QWidget* w) {
+            auto* view = w->findChild<QGraphicsView*>();
+            ASSERT_NE(view, nullptr);
+            // The pages are the scene's top-level items; the paper's corner is the item's position.
+            std::optional<double> top;
+            for (QGraphicsItem* item : view->scene()->items())
+                if (!item->parentItem())
+                    top = std::min(top.value_or(item->scenePos().y()), item->scenePos().y());
+            ASSERT_TRUE(top);
+            const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
+            EXPECT_LE(visible.top(), *top) << "zoom " << zoom;
+            EXPECT_GT(visible.bottom(), *top + 1000) << "zoom " << zoom;
+        });
+        ModalRunner* old = installModalRunner(&runner);
+        FrmPrinter w;
+        w.PrintDoc(QStringLiteral("zarnTEAMS"), reportPrintSettings(0, 0), src);
+        installModalRunner(old);
+        EXPECT_EQ(runner.shown, 1);
+    }
+}
+
+TEST_F(FrmPrinterTest, PrintAndExportCarryThePrinterAndEnvelopeIconsTheNoticesName)
+{
+    FrmPrinter w;
+    for (const char* name : {"CmdPrint", "CmdExport"}) {
+        auto* b = w.findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_FALSE(b->icon().isNull()) << name;
+        EXPECT_FALSE(b->icon().pixmap(16, 16).isNull()) << name;
+    }
 }

@@ -244,6 +244,10 @@ TEST(ReportEngine, FaultsAreNamed)
         {R"({ "data": { "table": "t" }, "detail": { "items": [ { "text": "{A" } ] } })", "without"},
         {R"({ "data": { "table": "t" }, "detail": { "items": [ { "font": "big" } ] } })",
          "no font named \"big\""},
+        {R"({ "data": { "table": "t" }, "detail": { "include": "nosuch" } })",
+         "detail.include: the shared band nosuch was not found"},
+        {R"({ "data": { "table": "t" }, "detail": [ {}, { "include": "../zarnTEAMS" } ] })",
+         "detail[1].include: a shared band is named by its file name"},
     };
     for (const Case& c : cases) {
         ReportTemplate t;
@@ -305,6 +309,60 @@ TEST(ReportTemplateGuide, TheExampleOfTheGuideIsAWorkingTemplate)
     src.setTable(QStringLiteral("generic"), {QStringLiteral("LINE1")}, {{"Spring Open"}});
     EXPECT_EQ(layout(t, src).pages[0].lines(),
               QStringList({"Spring Open", "Page 1 of 1", "Arrows A", "Bears B"}));
+}
+
+TEST_F(ReportTemplates, ASharedBandIsFoundLikeATemplateAndTheTemplatesOwnFontsWin)
+{
+    const char* json = R"({ "data": { "table": "t", "header": "generic" },
+        "fonts": { "meet": { "size": 20 } },
+        "pageHeader": { "include": "meetheading", "height": 30, "items": [ { "text": "Own", "y": 0 } ] },
+        "detail": { "height": 10, "items": [ { "field": "N" } ] } })";
+    ReportTemplate t;
+    QString error;
+    ASSERT_TRUE(parseReportTemplate(json, QStringLiteral("zarnX"), t, error)) << error.toStdString();
+    ASSERT_EQ(t.pageHeader.size(), 1);
+    EXPECT_EQ(t.pageHeader[0].height, 30);
+    ASSERT_GT(t.pageHeader[0].items.size(), 1);
+    EXPECT_EQ(t.pageHeader[0].items[0].text[0].text, QStringLiteral("Own"));
+    EXPECT_EQ(t.pageHeader[0].items[1].text[0].text, QStringLiteral("LINE1"));
+    EXPECT_EQ(t.pageHeader[0].items[1].font.size, 20);
+    EXPECT_FALSE(t.pageHeader[0].items[1].font.bold);
+
+    // A file of the same name in the program folder stands in for the built-in shared band.
+    QFile f(path(QStringLiteral("MEETHEADING.json")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({ "fonts": { "big": { "size": 30 } }, "height": 12,
+                 "items": [ { "text": "Mended heading", "font": "big" } ] })");
+    f.close();
+    ASSERT_TRUE(parseReportTemplate(json, QStringLiteral("zarnX"), t, error)) << error.toStdString();
+    ASSERT_EQ(t.pageHeader[0].items.size(), 2);
+    EXPECT_EQ(t.pageHeader[0].items[1].text[0].text, QStringLiteral("Mended heading"));
+    EXPECT_EQ(t.pageHeader[0].items[1].font.size, 30);
+}
+
+TEST(ReportTemplateGuide, TheSharedHeadingExampleOfTheGuideIsAWorkingTemplate)
+{
+    QFile guide(QDir::cleanPath(QStringLiteral(CORVALEN_FIXTURES "/../../templates/README.md")));
+    ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(guide.readAll());
+    const int start =
+        text.lastIndexOf(QLatin1String("```json\n"), text.indexOf(QLatin1String("\"include\""))) + 8;
+    const int end = text.indexOf(QLatin1String("```"), start);
+    ASSERT_GT(start, 8);
+    const ReportTemplate t = parse(text.mid(start, end - start).toUtf8().constData());
+    MemoryRowSource src;
+    src.setTable(QStringLiteral("hstable5"), {QStringLiteral("ORDER"), QStringLiteral("TEAM")},
+                 {{2, "Bears"}, {1, "Arrows"}});
+    QStringList fields;
+    for (int i = 1; i <= 7; ++i)
+        fields << QStringLiteral("LINE%1").arg(i);
+    src.setTable(QStringLiteral("generic"), fields,
+                 {{"Spring Open", "Age Group Meet", "Hosted by the Club", "Y", "03/01/2026", "03/02/2026",
+                   "Harbor Pool"}});
+    EXPECT_EQ(layout(t, src).pages[0].lines(),
+              QStringList({"Spring Open", "Age Group Meet", "Hosted by the Club",
+                           "03/01/2026 - 03/02/2026   Harbor Pool", "Team List Page 1 of 1", "Team", "Arrows",
+                           "Bears"}));
 }
 
 TEST(ReportTemplateGuide, TeamLabelsFillTheThreeAcrossSheet)

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "store/notifier.h"
 #include "support/qtprint.h"
 
 #include "common/printers.h"
 #include "common/printreport.h"
 #include "common/reportheaders.h"
+#include "common/ui/reportservices.h"
 #include "platform/db/database.h"
 #include "platform/report/databaserowsource.h"
 #include "platform/report/ui/frmprinter.h"
@@ -17,32 +19,26 @@
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/schema.h"
+#include "store/setupelements.h"
 #include "support/programfoldertest.h"
 #include "support/recordingprompts.h"
+#include "support/testmeet.h"
 
 namespace
 {
 
-// A meet database holding the few tables these reports touch, as MeetDatabase and ReportDatabase.
+// The test meet, open as MeetDatabase and ReportDatabase.
 class TeamListTest : public ProgramFolderTest
 {
 protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        QDir(home()).mkpath(QStringLiteral("data1"));
-        m_db = Database::create(path(QStringLiteral("data1/data1.mdb")));
-        // The tables as the store creates them.
-        for (const char* table : {"meet", "TEAMS", "GENERIC", "PRINTERS"})
-            m_db->createTable(toTableDef(*schemaTable(QString::fromLatin1(table))));
-        m_db->createTable(toTableDef(*schemaTable(QStringLiteral("HSTABLE")), QStringLiteral("HSTABLE5")));
-        meetState().MeetDatabase = m_db;
+        copyTestMeet(home());
+        openTestMeet(home());
+        m_db = meetState().MeetDatabase;
         meetState().ReportDatabase = m_db;
         meetState().ReportFolder = home();
-        meetState().ProgramFolder = home();
-        meetState().BasePath = home();
-        meetState().MeetFolder = QStringLiteral("data1");
-        meetState().SetupValues[29] = QStringLiteral("data1");
     }
     void TearDown() override
     {
@@ -128,7 +124,7 @@ TEST_F(TeamListTest, TeamListHoldsTheTeamsInOrderUnderTheHeadings)
         printedCopies = c;
         FrmPrinter w;
         DatabaseRowSource source(meetState().ReportDatabase);
-        if (w.prepare(p, d, c, source))
+        if (w.prepare(p, reportPrintSettings(d, c), source))
             model = w.pageModel();
     });
     PrintTeamList();
@@ -181,7 +177,13 @@ TEST_F(TeamListTest, PreviewOfTheTeamListExportsAPdf)
     addTeam("Westside Waves", "WSW");
     addTeam("Aqua Bears", "AB");
     installReportServices();
-    EXPECT_TRUE(storeHooks().loadPrinter1 && storeHooks().loadPrinter2);
+    // From now on the printers follow the current meet's settings whenever they are read anew.
+    m_db->execute(
+        QStringLiteral("INSERT INTO printers (PRINTER1, PRINTER2) VALUES ('Gone Printer', 'Old Labels')"));
+    notifier().announce(&Notifier::currentMeetChanged);
+    EXPECT_EQ(meetState().Printer1Name, QStringLiteral("Gone Printer"));
+    EXPECT_EQ(meetState().Printer2Name, QStringLiteral("Old Labels"));
+    m_db->execute(QStringLiteral("DELETE FROM printers"));
     PrinterLister lister = installPrinterLister([] { return QList<InstalledPrinter>{}; });
     const QString pdf = path(QStringLiteral("teams.pdf"));
     m_prompts.files << pdf;

@@ -106,6 +106,49 @@ TEST_F(WindowMechanics, KeyPreviewSeesAChordBeforeTheFocusedControl)
     EXPECT_EQ(textOf(QStringLiteral("TxtName")), QStringLiteral("AB")); // changed keys, chord swallowed
 }
 
+// A leaving rule runs as the focus leaves its box; a box that refuses takes the focus back, and when
+// that move makes a second refusing box refuse too, the second gives way: no endless exchange.
+TEST_F(WindowMechanics, LeavingRulesRunOnceAndTwoRefusingBoxesDoNotPassTheFocusForEver)
+{
+    FrmRules* w = open<FrmRules>();
+    QLineEdit* a = w->boxes[0];
+    QLineEdit* b = w->boxes[1];
+    QLineEdit* free = w->boxes[2];
+    a->setText(QStringLiteral("kept"));
+    b->setText(QStringLiteral("kept"));
+    a->setFocus(Qt::OtherFocusReason);
+    settle();
+    w->runs.clear();
+    // Lawful boxes: leaving each runs its rule once and lets the focus go.
+    b->setFocus(Qt::TabFocusReason);
+    settle();
+    free->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(w->runs, (QStringList{QStringLiteral("TxtA"), QStringLiteral("TxtB")}));
+    EXPECT_EQ(QApplication::focusWidget(), free);
+
+    // Both boxes empty: A refuses and takes the focus back from B, which refuses in turn and gives way.
+    a->clear();
+    b->clear();
+    a->setFocus(Qt::TabFocusReason);
+    settle();
+    w->runs.clear();
+    expectMsg(QString(), QString::fromLatin1(FrmRules::kEmpty), vb::OK);
+    expectMsg(QString(), QString::fromLatin1(FrmRules::kEmpty), vb::OK);
+    b->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 5; ++i)
+        settle();
+    verifyPrompts();
+    EXPECT_EQ(w->runs, (QStringList{QStringLiteral("TxtA"), QStringLiteral("TxtB")}));
+    EXPECT_EQ(QApplication::focusWidget(), a);
+
+    // A hidden window runs no rule.
+    w->hide();
+    settle();
+    free->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(w->runs.size(), 2);
+}
+
 TEST_F(WindowMechanics, TheRegistryKeepsAWindowUntilItIsUnloaded)
 {
     FrmGuarded* w = form<FrmGuarded>();

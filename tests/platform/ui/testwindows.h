@@ -179,3 +179,33 @@ protected:
         cancel = dirty;
     }
 };
+
+// Two boxes with leaving rules that refuse an empty box and take the focus back; a third box has none.
+class FrmRules : public BaseWindow
+{
+    Q_OBJECT
+public:
+    static constexpr const char* kEmpty = "The box must not be empty.";
+
+    FrmRules()
+    {
+        setObjectName(QStringLiteral("FrmRules"));
+        auto* l = new QVBoxLayout(this);
+        for (const char* name : {"TxtA", "TxtB", "TxtFree"}) {
+            auto* box = ctl::textBox(this, QString::fromLatin1(name));
+            l->addWidget(box);
+            boxes.append(box);
+        }
+        for (QLineEdit* box : {boxes[0], boxes[1]}) {
+            onLeaving(box, [this, box] {
+                runs.append(box->objectName());
+                if (box->text().isEmpty()) {
+                    MsgBox(QString::fromLatin1(kEmpty), vb::OKOnly, QString());
+                    refocus(box);
+                }
+            });
+        }
+    }
+    QList<QLineEdit*> boxes;
+    QStringList runs;
+};

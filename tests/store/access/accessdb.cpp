@@ -1,40 +1,16 @@
 #include "accessdb.h"
 
+#include "support/testmeet.h"
+
 #include "platform/db/database.h"
 #include "store/meetstate.h"
-#include "store/meetstore.h"
-#include "store/schema.h"
-
-#include <QDir>
-
-std::shared_ptr<Database> createAccessTables(const QString& file)
-{
-    // The store's schema, with the fields that the schema update appends (agegroup, lanes, SUB ...).
-    auto db = Database::create(file);
-    for (const SchemaTable& table : schemaTables()) {
-        const QString name = QString::fromLatin1(table.name);
-        db->createTable(toTableDef(table, name));
-        const auto later = schemaUpdateFields(name);
-        if (later.empty())
-            continue;
-        const SchemaTable extra{table.name, later};
-        for (const FieldDef& f : toTableDef(extra, name).fields) {
-            if (toTableDef(table, name).field(f.name) == nullptr)
-                db->appendField(name, f);
-        }
-    }
-    return db;
-}
 
 void AccessDbTest::SetUp()
 {
     ProgramFolderTest::SetUp();
-    ASSERT_TRUE(QDir(home()).mkpath(QStringLiteral("data1")));
+    copyTestMeet(home());
+    openTestMeet(home());
     MeetState& meet = meetState();
-    meet.BasePath = home();
-    meet.MeetFolder = QStringLiteral("data1");
-    meet.SetupValues[29] = QStringLiteral("data1");
-    meet.MeetDatabase = createAccessTables(path(QStringLiteral("data1/data1.mdb")));
     meet.ReportDatabase = meet.MeetDatabase;
 }
 

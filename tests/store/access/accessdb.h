@@ -9,8 +9,7 @@
 
 class Database;
 
-// A program folder with a meet database data1/data1.mdb open as MeetDatabase, made with the store's
-// schema and the fields the schema update appends.
+// A program folder with the test meet in data1, open as MeetDatabase and ReportDatabase.
 class AccessDbTest : public ProgramFolderTest
 {
 protected:
@@ -23,6 +22,3 @@ protected:
     void addSequenceRow(int session, int order, int eventNumber, const QString& fmt) const;
     void addTeam(const QString& name, const QString& initials, const QString& lsc) const;
 };
-
-// A new meet database at `file` with every table of the schema and the schema update's fields.
-std::shared_ptr<Database> createAccessTables(const QString& file);

@@ -1,9 +1,12 @@
 #include "accessdb.h"
 #include "qstringprint.h"
 
+#include "support/testmeet.h"
+
 #include "platform/db/database.h"
 #include "store/meetlist.h"
 #include "store/meetstate.h"
+#include "store/setupelements.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -53,8 +56,9 @@ protected:
     // A meet database in `folder` (created as named) with one meet row, or none when name is null.
     void addMeet(const QString& folder, const QVariant& name, const QVariant& start) const
     {
-        ASSERT_TRUE(QDir(home()).mkpath(folder));
-        auto db = createAccessTables(path(folder + QLatin1Char('/') + folder + QStringLiteral(".mdb")));
+        const QString file = path(folder + QLatin1Char('/') + folder + QStringLiteral(".mdb"));
+        copyTestMeetDatabase(file);
+        auto db = Database::open(file);
         if (!name.isNull() || !start.isNull())
             db->execute(QStringLiteral("INSERT INTO meet (namee, start) VALUES (?, ?)"), {name, start});
         db->close();
@@ -81,7 +85,7 @@ TEST_F(MeetListTest, ListsMeetsAndChangesNothing)
     // The current meet, with settings that are not saved yet.
     MeetState& meet = meetState();
     meet.DateFormat = QStringLiteral("dd/mm/yyyy");
-    meet.SetupValues[5] = QStringLiteral("unsaved");
+    setupValue(SetupLegacy5) = QStringLiteral("unsaved");
     const QStringList setupBefore = meet.SetupValues;
     const auto current = meet.MeetDatabase;
     db().execute(QStringLiteral("INSERT INTO teams (namee) VALUES ('Sharks')"));
@@ -124,8 +128,8 @@ TEST_F(MeetListTest, OperatorListsTheMainComputersMeets)
     ASSERT_TRUE(main.isValid());
     meetState().NetworkUserLevel = 3;
     meetState().BasePath = main.path();
-    ASSERT_TRUE(QDir(main.path()).mkpath(QStringLiteral("data2")));
-    createAccessTables(main.path() + QStringLiteral("/data2/data2.mdb"))
+    copyTestMeetDatabase(main.path() + QStringLiteral("/data2/data2.mdb"));
+    Database::open(main.path() + QStringLiteral("/data2/data2.mdb"))
         ->execute(
             QStringLiteral("INSERT INTO meet (namee, start) VALUES ('Remote Meet', '2023-07-04 00:00:00')"));
     qint16 count = 0;

@@ -1,6 +1,7 @@
 #include "qstringprint.h"
 #include "store/meetstate.h"
 #include "store/olderfiles.h"
+#include "store/setupelements.h"
 #include "support/programfoldertest.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ protected:
         ProgramFolderTest::SetUp();
         QDir(home()).mkpath(QStringLiteral("data1"));
         meetState().BasePath = home();
-        meetState().SetupValues[29] = QStringLiteral("data1");
+        setupValue(SetupMeetFolder) = QStringLiteral("data1");
     }
 
     QString file(const QString& name) const { return path(QStringLiteral("data1/") + name); }
@@ -116,7 +117,7 @@ TEST_F(OlderFilesTest, SwDataCountsReadOnlyFromNamedFolder)
     f.write(QByteArray("790  34   ") + blanks(780));
     f.close();
     QStringList setup(86);
-    setup[29] = QStringLiteral("data2");
+    setup[SetupMeetFolder] = QStringLiteral("data2");
     int length = 0;
     int count = 0;
     ReadSwDataCounts(length, count, setup);
@@ -124,7 +125,7 @@ TEST_F(OlderFilesTest, SwDataCountsReadOnlyFromNamedFolder)
     EXPECT_EQ(count, 34);
 
     // A missing file gives 0 and 0 and is not created.
-    setup[29] = QStringLiteral("data1");
+    setup[SetupMeetFolder] = QStringLiteral("data1");
     ReadSwDataCounts(length, count, setup);
     EXPECT_EQ(length, 0);
     EXPECT_EQ(count, 0);

@@ -43,7 +43,8 @@ COMMIT;
 void MeetDbTest::SetUp()
 {
     ProgramFolderTest::SetUp();
-    prompts = new ScriptedPrompts;
+    prompts = new ScriptedPrompts(ScriptedPrompts::Mode::Lenient);
+    prompts->install();
     auto database = Database::create(path(QStringLiteral("meet.mdb")));
     database->executeScript(QString::fromLatin1(BaseTables));
     meetState().MeetDatabase = database;

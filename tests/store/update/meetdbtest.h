@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scriptedprompts.h"
 #include "support/programfoldertest.h"
+#include "support/scriptedprompts.h"
 
 #include <QString>
 #include <QVariant>

@@ -50,7 +50,7 @@ TEST_F(EventChanges, DeletingAnEventLeavesNothingOfItBehind)
     EXPECT_EQ(
         list(QStringLiteral("SELECT Entity || ':' || DID || ':' || OK AS v FROM deletions ORDER BY rowid")),
         QStringLiteral("Event:-12:Y,Event:540:Y"));
-    EXPECT_TRUE(prompts->shown.empty());
+    EXPECT_TRUE(prompts->messages().empty());
 
     // A number that nothing holds changes nothing.
     ev = 31;

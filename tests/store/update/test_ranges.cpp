@@ -42,7 +42,7 @@ TEST_F(EventRanges, NumberRangeFollowsParityAndRefusesWhatDoesNotFit)
         {0, 1, 40, 1, 40, 1, 0},        {ParityOdd, 40, 40, 41, 39, 2, -1},
     };
     for (const Case& c : cases) {
-        prompts->shown.clear();
+        prompts->messages().clear();
         QVector<qint16> order{0, 77};
         qint16 mode = RangeByNumbers, parity = c.parity, first = c.first, last = c.last, step = 0,
                refused = 5, sid = 0, count = 33;
@@ -54,12 +54,12 @@ TEST_F(EventRanges, NumberRangeFollowsParityAndRefusesWhatDoesNotFit)
         EXPECT_EQ(count, 33); // untouched in mode 0
         EXPECT_EQ(order, (QVector<qint16>{0, 77}));
         if (c.wantRefused) {
-            ASSERT_EQ(prompts->shown.size(), 1u);
-            EXPECT_EQ(prompts->shown[0].text, QString::fromLatin1(EventRangeMessage));
-            EXPECT_EQ(prompts->shown[0].title, QStringLiteral("Warning"));
-            EXPECT_EQ(prompts->shown[0].style, vb::Critical);
+            ASSERT_EQ(prompts->messages().size(), 1u);
+            EXPECT_EQ(prompts->messages()[0].text, QString::fromLatin1(EventRangeMessage));
+            EXPECT_EQ(prompts->messages()[0].title, QStringLiteral("Warning"));
+            EXPECT_EQ(prompts->messages()[0].style, vb::Critical);
         } else {
-            EXPECT_TRUE(prompts->shown.empty());
+            EXPECT_TRUE(prompts->messages().empty());
         }
     }
 }
@@ -83,7 +83,7 @@ TEST_F(EventRanges, OtherModesWorkNothingOut)
     EXPECT_EQ(last, 2);
     EXPECT_EQ(step, 9);
     EXPECT_EQ(count, 8);
-    EXPECT_TRUE(prompts->shown.empty());
+    EXPECT_TRUE(prompts->messages().empty());
 }
 
 TEST_F(EventRanges, LaneNumbersComeOutAscending)
@@ -159,7 +159,7 @@ TEST_F(EventRanges, DefinedSequenceGivesItsRoundsInOrder)
     EXPECT_EQ(step, 1);
     ASSERT_GE(order.size(), 8);
     EXPECT_EQ(order.mid(1, 7), (QVector<qint16>{1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_TRUE(prompts->shown.empty());
+    EXPECT_TRUE(prompts->messages().empty());
 
     // An empty session: the session list's own message first, then this one.
     sid = 4;
@@ -167,16 +167,16 @@ TEST_F(EventRanges, DefinedSequenceGivesItsRoundsInOrder)
     EXPECT_EQ(refused, -1);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(last, 0);
-    ASSERT_EQ(prompts->shown.size(), 2u);
-    EXPECT_EQ(prompts->shown[1].text, QString::fromLatin1(NoSequenceMessage));
-    EXPECT_EQ(prompts->shown[1].style, vb::OKOnly);
+    ASSERT_EQ(prompts->messages().size(), 2u);
+    EXPECT_EQ(prompts->messages()[1].text, QString::fromLatin1(NoSequenceMessage));
+    EXPECT_EQ(prompts->messages()[1].style, vb::OKOnly);
 }
 
 TEST_F(EventRanges, LaneCountOutsideThreeToTwelveIsSetToSix)
 {
     exec(QStringLiteral("INSERT INTO meet (NAMEE, LANES) VALUES ('A', 13), ('B', 13)"));
     for (qint16 lanes : {qint16(13), qint16(2)}) {
-        prompts->shown.clear();
+        prompts->messages().clear();
         exec(QStringLiteral("DELETE FROM lanes"));
         meetState().LaneCount = lanes;
         CheckLanes();
@@ -184,13 +184,13 @@ TEST_F(EventRanges, LaneCountOutsideThreeToTwelveIsSetToSix)
         EXPECT_EQ(scalar(QStringLiteral("SELECT LANES FROM meet WHERE NAMEE = 'A'")).toInt(), 6);
         EXPECT_EQ(scalar(QStringLiteral("SELECT LANES FROM meet WHERE NAMEE = 'B'")).toInt(),
                   13); // first row only
-        ASSERT_EQ(prompts->shown.size(), 1u);
-        EXPECT_EQ(prompts->shown[0].text,
+        ASSERT_EQ(prompts->messages().size(), 1u);
+        EXPECT_EQ(prompts->messages()[0].text,
                   QStringLiteral(
                       "Incorrect number of lanes specified.\r\rReturn to MEET SETUP under FILE and specify "
                       "correct number of lanes.\r\rTemporarily set to SIX (6)  LANES."));
-        EXPECT_EQ(prompts->shown[0].title, QStringLiteral("Note:"));
-        EXPECT_EQ(prompts->shown[0].style, vb::Critical);
+        EXPECT_EQ(prompts->messages()[0].title, QStringLiteral("Note:"));
+        EXPECT_EQ(prompts->messages()[0].style, vb::Critical);
         // No row for six lanes: the standard patterns are written.
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM lanes")), 12);
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM lanes WHERE num = 6")), 1);
@@ -207,7 +207,7 @@ TEST_F(EventRanges, LanePatternsRebuiltUnlessExactlyOneRowFitsTheCount)
     CheckLanes();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM lanes")), 12);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM lanes WHERE num1 IN (98, 99)")), 0);
-    EXPECT_TRUE(prompts->shown.empty());
+    EXPECT_TRUE(prompts->messages().empty());
 }
 
 } // namespace

@@ -121,7 +121,7 @@ TEST_F(SyncIds, DeletionsLogAcceptsTheKnownEntitiesOnly)
             << c.entity << " " << c.id;
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM deletions")), c.logged ? 1 : 0);
     }
-    EXPECT_TRUE(prompts->shown.empty());
+    EXPECT_TRUE(prompts->messages().empty());
 }
 
 TEST_F(SyncIds, DeletionThatCannotBeWrittenIsReportedNotWaitedOnForever)
@@ -130,8 +130,8 @@ TEST_F(SyncIds, DeletionThatCannotBeWrittenIsReportedNotWaitedOnForever)
     qint32 id = -3;
     QString entity = QStringLiteral("Event");
     EXPECT_FALSE(AddDeletion(id, entity));
-    ASSERT_EQ(prompts->shown.size(), 1u);
-    EXPECT_EQ(prompts->shown[0].text, QString::fromLatin1(DeletionNotLoggedMessage));
+    ASSERT_EQ(prompts->messages().size(), 1u);
+    EXPECT_EQ(prompts->messages()[0].text, QString::fromLatin1(DeletionNotLoggedMessage));
 }
 
 } // namespace
@@ -177,7 +177,7 @@ TEST_F(SyncIds, DeletionWaitsOutALockHeldByAnotherComputer)
     releaser.join();
     EXPECT_TRUE(logged);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM deletions WHERE DID = 21")), 1);
-    EXPECT_TRUE(prompts->shown.empty());
+    EXPECT_TRUE(prompts->messages().empty());
 }
 
 TEST_F(SyncIds, DeletionGivesUpOnALockThatIsNeverReleased)
@@ -187,8 +187,8 @@ TEST_F(SyncIds, DeletionGivesUpOnALockThatIsNeverReleased)
     qint32 id = 21;
     QString entity = QStringLiteral("Swimmer");
     EXPECT_FALSE(AddDeletion(id, entity));
-    ASSERT_EQ(prompts->shown.size(), 1u);
-    EXPECT_EQ(prompts->shown[0].title, QString::fromLatin1(DeletionNotLoggedTitle));
+    ASSERT_EQ(prompts->messages().size(), 1u);
+    EXPECT_EQ(prompts->messages()[0].title, QString::fromLatin1(DeletionNotLoggedTitle));
     other.release();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM deletions")), 0);
 }

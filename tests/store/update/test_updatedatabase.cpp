@@ -1,9 +1,10 @@
-#include "scriptedprompts.h"
 #include "support/programfoldertest.h"
+#include "support/scriptedprompts.h"
 
 #include "platform/db/database.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "store/updatedatabase.h"
 #include "store/updateschema.h"
@@ -30,11 +31,12 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
+        m_prompts.install();
         MeetState& s = meetState();
         s.ProgramFolder = home();
         s.BasePath = home();
         s.MeetFolder = QStringLiteral("data1");
-        s.SetupValues[29] = QStringLiteral("data1");
+        setupValue(SetupMeetFolder) = QStringLiteral("data1");
         QDir(home()).mkpath(QStringLiteral("data1"));
         savesetup(s.SetupValues);
         initialize();
@@ -96,7 +98,7 @@ protected:
         ASSERT_TRUE(meetState().MeetDatabase && meetState().MeetDatabase->isOpen());
     }
 
-    ScriptedPrompts m_prompts;
+    ScriptedPrompts m_prompts{ScriptedPrompts::Mode::Lenient};
 };
 
 TEST_F(UpdateDatabaseTest, NewDatabaseGainsEveryTableAndFieldInOrder)
@@ -162,9 +164,9 @@ TEST_F(UpdateDatabaseTest, NewDatabaseGainsEveryTableAndFieldInOrder)
     // The one field that refuses the empty string.
     EXPECT_ANY_THROW(db().execute(QStringLiteral("INSERT INTO errormessages (\"time\") VALUES ('')")));
     db().execute(QStringLiteral("INSERT INTO errormessages (\"time\", msg) VALUES (NULL, '')"));
-    EXPECT_TRUE(m_prompts.shown.empty());
-    EXPECT_GT(m_prompts.busyCalls, 0);
-    EXPECT_EQ(m_prompts.busyDepth, 0); // the arrow pointer again at the end
+    EXPECT_TRUE(m_prompts.messages().empty());
+    EXPECT_GT(m_prompts.busyCalls(), 0);
+    EXPECT_EQ(m_prompts.busyDepth(), 0); // the arrow pointer again at the end
 }
 
 TEST_F(UpdateDatabaseTest, SecondPassChangesNothing)
@@ -289,9 +291,9 @@ TEST_F(UpdateDatabaseTest, DatesAreReadInTheOrderOfTheMeetsOwnSetup)
             QStringLiteral("INSERT INTO meet (NAMEE, \"start\", \"End\") VALUES ('Open', ?, ?)"),
             {QString::fromLatin1(dayFirst ? "15/06/2026" : "06/15/2026"), QStringLiteral("05/07/2026")});
         d.execute(QStringLiteral("INSERT INTO athletes (FIRST, BIRTHDATE) VALUES ('A', '03/04/2010')"));
-        meetState().SetupValues[79] = QString::fromLatin1(c.element79);
+        setupValue(SetupDateFormat) = QString::fromLatin1(c.element79);
         savesetup(meetState().SetupValues);
-        meetState().SetupValues[79] = QStringLiteral("x");
+        setupValue(SetupDateFormat) = QStringLiteral("x");
         meetState().DateFormat = QString::fromLatin1(c.otherOrder);
 
         update();
@@ -299,7 +301,7 @@ TEST_F(UpdateDatabaseTest, DatesAreReadInTheOrderOfTheMeetsOwnSetup)
         EXPECT_EQ(meet.field(QStringLiteral("start")).toDateTime().date(), c.start);
         EXPECT_EQ(meet.field(QStringLiteral("end")).toDateTime().date(), c.end);
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT DOB FROM athletes")).toDateTime().date(), c.dob);
-        EXPECT_TRUE(m_prompts.shown.empty());
+        EXPECT_TRUE(m_prompts.messages().empty());
         db().execute(QStringLiteral("DELETE FROM meet"));
         db().execute(QStringLiteral("DELETE FROM athletes"));
     }
@@ -320,18 +322,18 @@ TEST_F(UpdateDatabaseTest, AMeetDateThatReadsAsNoDateIsKeptAndReported)
     EXPECT_TRUE(db().scalar(QStringLiteral("SELECT DOB FROM athletes")).isNull());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT BIRTHDATE FROM athletes")).toString(),
               QStringLiteral("soon"));
-    ASSERT_EQ(m_prompts.shown.size(), 1u);
-    EXPECT_EQ(m_prompts.shown[0].title, QString::fromLatin1(UnreadMeetDatesTitle));
-    EXPECT_EQ(m_prompts.shown[0].text,
+    ASSERT_EQ(m_prompts.messages().size(), 1u);
+    EXPECT_EQ(m_prompts.messages()[0].title, QString::fromLatin1(UnreadMeetDatesTitle));
+    EXPECT_EQ(m_prompts.messages()[0].text,
               QString::fromLatin1(UnreadMeetDatesText).arg(QStringLiteral("\"next June\"\r\"31/31/2026\"")));
-    EXPECT_EQ(m_prompts.busyDepth, 0);
+    EXPECT_EQ(m_prompts.busyDepth(), 0);
 
     // Once the fields are dates, a later pass leaves the kept texts alone and says nothing more.
-    m_prompts.shown.clear();
+    m_prompts.messages().clear();
     update();
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT \"start\" FROM meet")).toString(),
               QStringLiteral("next June"));
-    EXPECT_TRUE(m_prompts.shown.empty());
+    EXPECT_TRUE(m_prompts.messages().empty());
 }
 
 TEST(ReadDateText, TwoAndFourDigitYearsInEitherOrder)

@@ -3,25 +3,26 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGraphicsView>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
-#include "common/printers.h"
 #include "platform/prompts.h"
-#include "platform/report/databaserowsource.h"
 #include "platform/report/reportpaint.h"
 #include "platform/report/reportrows.h"
 #include "platform/report/reporttemplate.h"
-#include "platform/report/systemprinters.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modalrunner.h"
-#include "store/meetstate.h"
-#include "store/meetstore.h"
 
 namespace
 {
@@ -45,12 +46,6 @@ PrintPrompt& printPrompt()
     return p;
 }
 
-ReportSourceFactory& sourceFactory()
-{
-    static ReportSourceFactory f;
-    return f;
-}
-
 bool askPrintSettings(QPrinter& printer)
 {
     if (printPrompt())
@@ -62,6 +57,46 @@ bool askPrintSettings(QPrinter& printer)
 QPushButton* button(QWidget* parent, const char* name, const char* caption)
 {
     return ctl::button(parent, QString::fromLatin1(name), QString::fromLatin1(caption));
+}
+
+// The notices send the director to a printer icon and an envelope icon: the desktop theme's, or a
+// plain drawing where the theme has none (no theme on some systems).
+QIcon themeIcon(std::initializer_list<const char*> names, const std::function<void(QPainter&)>& draw)
+{
+    for (const char* name : names) {
+        const QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
+        if (!icon.isNull())
+            return icon;
+    }
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2));
+    draw(painter);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+QIcon printerIcon()
+{
+    return themeIcon({"document-print", "printer"}, [](QPainter& p) {
+        p.setBrush(Qt::white);
+        p.drawRect(9, 3, 14, 10); // paper in
+        p.setBrush(Qt::lightGray);
+        p.drawRoundedRect(3, 12, 26, 11, 2, 2); // body
+        p.setBrush(Qt::white);
+        p.drawRect(9, 20, 14, 9); // paper out
+    });
+}
+
+QIcon envelopeIcon()
+{
+    return themeIcon({"mail-message-new", "mail-unread", "mail-send", "document-export"}, [](QPainter& p) {
+        p.setBrush(Qt::white);
+        p.drawRect(3, 8, 26, 17);
+        p.drawPolyline(QPolygon({QPoint(3, 8), QPoint(16, 18), QPoint(29, 8)}));
+    });
 }
 
 } // namespace
@@ -86,6 +121,8 @@ FrmPrinter::FrmPrinter(QWidget* parent) : BaseWindow(parent)
     QPushButton* last = button(this, "CmdLast", "Show &Last Page");
     QPushButton* print = button(this, "CmdPrint", "&Print");
     QPushButton* exportButton = button(this, "CmdExport", "E&xport PDF");
+    print->setIcon(printerIcon());
+    exportButton->setIcon(envelopeIcon());
     for (QPushButton* b : {close, first, previous, next, last, print, exportButton})
         buttons->addWidget(b);
     buttons->addStretch();
@@ -117,7 +154,7 @@ FrmPrinter::FrmPrinter(QWidget* parent) : BaseWindow(parent)
 
     setCancelButton(close);
     connect(close, &QPushButton::clicked, this, [this] { this->close(); });
-    connect(first, &QPushButton::clicked, this, [this] { showPage(1); });
+    connect(first, &QPushButton::clicked, this, &FrmPrinter::showTopOfReport);
     connect(previous, &QPushButton::clicked, this, [this] { showPage(currentPage() - 1); });
     connect(next, &QPushButton::clicked, this, [this] { showPage(currentPage() + 1); });
     connect(last, &QPushButton::clicked, this, [this] { showPage(pageCount()); });
@@ -136,11 +173,12 @@ FrmPrinter::~FrmPrinter()
     delete m_previewPrinter;
 }
 
-bool FrmPrinter::prepare(const QString& templatePath, qint16 destination, qint16 copies,
+bool FrmPrinter::prepare(const QString& templatePath, const ReportPrintSettings& settings,
                          ReportRowSource& source)
 {
     m_busy = true;
-    m_destination = reportDestination(destination, copies);
+    m_settings = settings;
+    m_settings.copies = std::max(1, settings.copies);
     fillPrinterList();
 
     ReportTemplate t;
@@ -151,7 +189,7 @@ bool FrmPrinter::prepare(const QString& templatePath, qint16 destination, qint16
         return false;
     }
     ReportLayoutOptions options;
-    options.orientation = m_destination.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    options.orientation = m_settings.orientation;
     auto model = layoutReport(t, source, options, error);
     if (!model) {
         MsgBox(error, vb::Critical, QString::fromLatin1(ReportErrorTitle));
@@ -160,33 +198,48 @@ bool FrmPrinter::prepare(const QString& templatePath, qint16 destination, qint16
     }
     m_model = *model;
 
-    const MeetState& s = meetState();
-    const QString configured = (m_destination.label ? s.Printer2Name : s.Printer1Name).trimmed();
-    m_reportPrinter = configured;
-    if (!configured.isEmpty())
-        m_previewPrinter->setPrinterName(configured);
+    m_reportPrinter = m_settings.printerName.trimmed();
+    if (!m_reportPrinter.isEmpty())
+        m_previewPrinter->setPrinterName(m_reportPrinter);
     m_previewPrinter->setFullPage(true);
     m_previewPrinter->setPageLayout(
         QPageLayout(m_model.pageSize, m_model.orientation, QMarginsF(), QPageLayout::Point));
-    m_previewPrinter->setCopyCount(m_destination.copies);
+    m_previewPrinter->setCopyCount(m_settings.copies);
 
     m_viewer->updatePreview();
     m_viewer->setZoomMode(QPrintPreviewWidget::CustomZoom);
-    m_viewer->setZoomFactor(m_destination.zoomPercent / 100.0);
-    const int zoomIndex = m_zoom->findData(m_destination.zoomPercent);
+    m_viewer->setZoomFactor(m_settings.zoomPercent / 100.0);
+    const int zoomIndex = m_zoom->findData(m_settings.zoomPercent);
     m_zoom->setCurrentIndex(zoomIndex);
     m_viewer->setCurrentPage(1);
     m_busy = false;
     return true;
 }
 
-void FrmPrinter::PrintDoc(const QString& templatePath, qint16 destination, qint16 copies,
+void FrmPrinter::PrintDoc(const QString& templatePath, const ReportPrintSettings& settings,
                           ReportRowSource& source)
 {
-    if (!prepare(templatePath, destination, copies, source))
+    if (!prepare(templatePath, settings, source))
         return;
     setWindowState(windowState() | Qt::WindowMaximized);
     runModal(this);
+}
+
+void FrmPrinter::showEvent(QShowEvent* event)
+{
+    BaseWindow::showEvent(event);
+    // The viewer keeps the middle of the report in view when it lays the pages out; once the window
+    // has its size, the director starts at the heading of page 1.
+    QTimer::singleShot(0, this, &FrmPrinter::showTopOfReport);
+}
+
+void FrmPrinter::showTopOfReport()
+{
+    m_viewer->setCurrentPage(1);
+    if (auto* view = m_viewer->findChild<QGraphicsView*>()) {
+        QScrollBar* bar = view->verticalScrollBar();
+        bar->setValue(bar->minimum());
+    }
 }
 
 int FrmPrinter::currentPage() const
@@ -211,14 +264,13 @@ void FrmPrinter::showPage(int page)
 
 void FrmPrinter::fillPrinterList()
 {
-    const MeetState& s = meetState();
-    const QString choice = (m_destination.label ? s.Printer2Choice : s.Printer1Choice).trimmed();
+    const QString choice = m_settings.printerChoice.trimmed();
     m_printers->clear();
     int chosen = 0;
     int counter = 0;
-    for (const InstalledPrinter& p : installedPrinters()) {
-        m_printers->addItem(p.name);
-        if (p.name.trimmed() == choice && chosen == 0)
+    for (const QString& name : std::as_const(m_settings.printers)) {
+        m_printers->addItem(name);
+        if (name.trimmed() == choice && chosen == 0)
             chosen = counter;
         ++counter;
     }
@@ -239,7 +291,7 @@ void FrmPrinter::printReport()
     m_printedOn = m_printers->currentText();
     printer.setPrinterName(m_printedOn);
     printer.setPageOrientation(m_model.orientation);
-    printer.setCopyCount(m_destination.copies);
+    printer.setCopyCount(m_settings.copies);
     if (!askPrintSettings(printer))
         return;
     if (!printReportModel(m_model, printer))
@@ -249,10 +301,10 @@ void FrmPrinter::printReport()
 
 void FrmPrinter::exportPdf()
 {
-    QString fileName = prompts().saveFileName(
-        QString::fromLatin1(ExportTitle),
-        QDir(meetState().ProgramFolder).filePath(m_model.name + QStringLiteral(".pdf")),
-        QString::fromLatin1(ExportFilter));
+    QString fileName =
+        prompts().saveFileName(QString::fromLatin1(ExportTitle),
+                               QDir(m_settings.exportFolder).filePath(m_model.name + QStringLiteral(".pdf")),
+                               QString::fromLatin1(ExportFilter));
     if (fileName.isEmpty())
         return;
     if (!fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
@@ -267,32 +319,4 @@ PrintPrompt installPrintPrompt(PrintPrompt prompt)
     PrintPrompt old = std::move(printPrompt());
     printPrompt() = std::move(prompt);
     return old;
-}
-
-ReportSourceFactory installReportSourceFactory(ReportSourceFactory factory)
-{
-    ReportSourceFactory old = std::move(sourceFactory());
-    sourceFactory() = std::move(factory);
-    return old;
-}
-
-void installReportServices()
-{
-    installPrinterLister(&systemPrinters);
-    storeHooks().loadPrinter1 = &LoadPrinter1;
-    storeHooks().loadPrinter2 = &LoadPrinter2;
-    installReportPreview([](const QString& path, qint16 destination, qint16 copies) {
-        std::unique_ptr<ReportRowSource> source;
-        if (sourceFactory())
-            source = sourceFactory()();
-        else
-            source = std::make_unique<DatabaseRowSource>(meetState().ReportDatabase);
-        if (!source) {
-            MsgBox(QStringLiteral("The report data cannot be read."), vb::Critical,
-                   QString::fromLatin1(ReportErrorTitle));
-            return;
-        }
-        FrmPrinter window;
-        window.PrintDoc(path, destination, copies, *source);
-    });
 }

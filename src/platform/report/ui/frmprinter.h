@@ -1,8 +1,11 @@
 #pragma once
 
-#include "common/printreport.h"
+#include <QPageLayout>
+#include <QStringList>
+
+#include <functional>
+
 #include "platform/report/reportlayout.h"
-#include "platform/report/ui/reportservices.h"
 #include "platform/ui/basewindow.h"
 
 class QComboBox;
@@ -11,6 +14,22 @@ class QPrinter;
 class QPrintPreviewWidget;
 class QPushButton;
 class ReportRowSource;
+
+// What the preview is told besides the template and its rows. The engine knows no meet: the caller
+// takes these from the meet's settings and the destination it was asked for.
+struct ReportPrintSettings {
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    int zoomPercent = 100;
+    int copies = 1;
+    // The printer the report is set up for; empty selects none.
+    QString printerName;
+    // The entry the printer list preselects (compared trimmed); none found: the first entry.
+    QString printerChoice;
+    // The installed printers, in the system's order.
+    QStringList printers;
+    // Where the export proposes the PDF file.
+    QString exportFolder;
+};
 
 // The report window: the laid-out report in a preview, page movement, zoom, the printer list, the
 // Print button and the export to PDF. One is created for each report and closed with it.
@@ -22,13 +41,12 @@ public:
 
     // Lays the report out from `source` and shows it modally; returns when the director closes it.
     // A missing or faulty template or unreadable data shows a message and no window.
-    void PrintDoc(const QString& templatePath, qint16 destination, qint16 copies, ReportRowSource& source);
+    void PrintDoc(const QString& templatePath, const ReportPrintSettings& settings, ReportRowSource& source);
 
     // The preparation of PrintDoc without showing the window. False (message shown) on a fault.
-    bool prepare(const QString& templatePath, qint16 destination, qint16 copies, ReportRowSource& source);
+    bool prepare(const QString& templatePath, const ReportPrintSettings& settings, ReportRowSource& source);
 
     const ReportPageModel& pageModel() const { return m_model; }
-    const ReportDestination& destination() const { return m_destination; }
     // The printer the report is set up for: the configured printer of the destination, or empty.
     QString reportPrinterName() const { return m_reportPrinter; }
     // The printer the Print button printed on last (the name picked in the list).
@@ -37,14 +55,19 @@ public:
     int pageCount() const;
     double zoomPercent() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void fillPrinterList();
+    // Scrolls the viewer to the top of the first page, where the report's heading stands.
+    void showTopOfReport();
     void printReport();
     void exportPdf();
     void showPage(int page);
 
     ReportPageModel m_model;
-    ReportDestination m_destination;
+    ReportPrintSettings m_settings;
     QString m_reportPrinter;
     QString m_printedOn;
     bool m_busy = false;
@@ -58,7 +81,3 @@ private:
 // Returns false when the director cancels.
 using PrintPrompt = std::function<bool(QPrinter&)>;
 PrintPrompt installPrintPrompt(PrintPrompt prompt);
-
-// The rows reports read: by default the scratch tables of ReportDatabase (DatabaseRowSource).
-using ReportSourceFactory = std::function<std::unique_ptr<ReportRowSource>()>;
-ReportSourceFactory installReportSourceFactory(ReportSourceFactory factory);

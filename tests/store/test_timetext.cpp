@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "common/textrules.h"
-#include "common/timetext.h"
-#include "store/meetstate.h"
+#include "platform/textrules.h"
+#include "store/timetext.h"
 
 namespace
 {
@@ -10,10 +9,8 @@ namespace
 class TimeText : public ::testing::Test
 {
 protected:
-    void SetUp() override { resetSharedState(); }
-    void TearDown() override { resetSharedState(); }
-    static void swimming() { currentEvent().CurDiving = 0; }
-    static void diving() { currentEvent().CurDiving = -1; }
+    static constexpr bool Swimming = false;
+    static constexpr bool Diving = true;
 };
 
 struct Conversion {
@@ -31,7 +28,6 @@ struct InPlace {
 
 TEST_F(TimeText, TimeToSecondsInASwimmingEvent)
 {
-    swimming();
     const InPlace cases[] = {
         {"1:23.45", " 1:23.45", "83.45"},
         {"12:34.56", "12:34.56", "754.56"},
@@ -61,14 +57,13 @@ TEST_F(TimeText, TimeToSecondsInASwimmingEvent)
     };
     for (const auto& c : cases) {
         QString text = QString::fromLatin1(c.in);
-        EXPECT_EQ(TimeToSeconds(text), QLatin1String(c.result)) << c.in;
+        EXPECT_EQ(TimeToSeconds(text, Swimming), QLatin1String(c.result)) << c.in;
         EXPECT_EQ(text, QLatin1String(c.after)) << c.in;
     }
 }
 
 TEST_F(TimeText, TimeToSecondsInADivingEvent)
 {
-    diving();
     const Conversion cases[] = {
         {"245.5", "245.50"},
         {" 245.50", "245.50"},
@@ -83,12 +78,11 @@ TEST_F(TimeText, TimeToSecondsInADivingEvent)
         {"     23.45", "23.45"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TimeToSeconds(QString::fromLatin1(c.in)), QLatin1String(c.out)) << c.in;
+        EXPECT_EQ(TimeToSeconds(QString::fromLatin1(c.in), Diving), QLatin1String(c.out)) << c.in;
 }
 
 TEST_F(TimeText, SecondsToTimeInASwimmingEvent)
 {
-    swimming();
     const Conversion cases[] = {
         {"83.45", " 1:23.45"},
         {"754.56", "12:34.56"},
@@ -113,33 +107,30 @@ TEST_F(TimeText, SecondsToTimeInASwimmingEvent)
         {"7199.98", "119:59.98"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SecondsToTime(QString::fromLatin1(c.in)), QLatin1String(c.out)) << c.in;
+        EXPECT_EQ(SecondsToTime(QString::fromLatin1(c.in), Swimming), QLatin1String(c.out)) << c.in;
 }
 
 TEST_F(TimeText, SecondsToTimeInADivingEvent)
 {
-    diving();
     const Conversion cases[] = {
         {"245.5", "  245.50"}, {".95", "NS"},           {"9999.55", "NS"}, {".96", "DQ"},
         {".97", "SCR"},        {"9999.66", " 9999.66"}, {"0", "     .00"}, {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SecondsToTime(QString::fromLatin1(c.in)), QLatin1String(c.out)) << c.in;
+        EXPECT_EQ(SecondsToTime(QString::fromLatin1(c.in), Diving), QLatin1String(c.out)) << c.in;
 }
 
 TEST_F(TimeText, ShownAndStoredFormsConvertBackAndForth)
 {
-    swimming();
     for (const char* stored :
          {"83.45", "23.45", "754.56", "5999.99", "10.00", "60.00", "6000.00", "7199.98"}) {
-        QString shown = SecondsToTime(QString::fromLatin1(stored));
-        EXPECT_EQ(TimeToSeconds(shown), QLatin1String(stored)) << stored;
+        QString shown = SecondsToTime(QString::fromLatin1(stored), Swimming);
+        EXPECT_EQ(TimeToSeconds(shown, Swimming), QLatin1String(stored)) << stored;
     }
 }
 
 TEST_F(TimeText, DigitsToTimeInASwimmingEvent)
 {
-    swimming();
     const Conversion cases[] = {
         {"12345", "   1:23.45"},
         {"123456", "  12:34.56"},
@@ -166,24 +157,22 @@ TEST_F(TimeText, DigitsToTimeInASwimmingEvent)
         {"12 345", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DigitsToTime(QString::fromLatin1(c.in)), QLatin1String(c.out)) << c.in;
+        EXPECT_EQ(DigitsToTime(QString::fromLatin1(c.in), Swimming), QLatin1String(c.out)) << c.in;
 }
 
 TEST_F(TimeText, DigitsToTimeInADivingEvent)
 {
-    diving();
     const Conversion cases[] = {
         {"24550", "    245.50"},  {"2455", "     24.55"}, {"012345", "    123.45"},
         {"245.50", "    245.50"}, {"245.5", ""},          {"245", ""},
         {"d", "     DQ   "},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DigitsToTime(QString::fromLatin1(c.in)), QLatin1String(c.out)) << c.in;
+        EXPECT_EQ(DigitsToTime(QString::fromLatin1(c.in), Diving), QLatin1String(c.out)) << c.in;
 }
 
 TEST_F(TimeText, FactorTimeRoundsTheHundredthsHalfToEven)
 {
-    swimming();
     const struct {
         const char* in;
         float factor;

@@ -12,9 +12,9 @@
 //   "SCR"  "9999.77"   ".97"
 //   "NS"   "9999.88"   ".95"
 //
-// In a diving event the same fields hold a judges' score. All four conversions read
-// currentEvent().CurDiving, so a caller converts the times of an event after loading it. None of them
-// shows a message: a text that is not a time comes back blank or empty, and the caller decides.
+// In a diving event the same fields hold a judges' score: the conversions take `diving` (the event's
+// own kind, currentEvent().CurDiving for the event loaded last). None of them shows a message: a text
+// that is not a time comes back blank or empty, and the caller decides.
 
 namespace timecode
 {
@@ -31,22 +31,22 @@ inline constexpr double DivingSCR = 0.97;
 // The text is normalised in place as callers show it afterwards: a clock time "1:23:45 PM" becomes
 // "13:23.45", a seconds-only "23.45" becomes "   :23.45", and a time with a point is right-aligned in
 // 8 characters (a time of 100 minutes or more keeps all its characters).
-QString TimeToSeconds(QString& text);
+QString TimeToSeconds(QString& text, bool diving);
 // The same for a text the caller does not keep.
-inline QString TimeToSeconds(const QString& text)
+inline QString TimeToSeconds(const QString& text, bool diving)
 {
     QString copy = text;
-    return TimeToSeconds(copy);
+    return TimeToSeconds(copy, diving);
 }
 
 // A stored seconds text to the shown time text: at least 8 characters, right-aligned; the code text
 // for a result code; in a diving event the score right-aligned in 8. Empty for an empty text and, in a
 // swimming event, for anything under 10 seconds.
-QString SecondsToTime(const QString& seconds);
+QString SecondsToTime(const QString& seconds, bool diving);
 
 // The digits an operator typed (last two = hundredths) to the 10-character typed time text, or
 // "     DQ   " when the text holds a "D", or the empty text when it is not a time.
-QString DigitsToTime(const QString& typed);
+QString DigitsToTime(const QString& typed, bool diving);
 
 // A time text multiplied by a course conversion factor. The text comes back unchanged unless the
 // factor is above 0, at most 10 and not 1, and the text holds a point.

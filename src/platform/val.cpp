@@ -1,4 +1,4 @@
-#include "common/val.h"
+#include "platform/val.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "common/textrules.h"
+#include "platform/textrules.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,8 +1,7 @@
-#include "common/timetext.h"
+#include "store/timetext.h"
 
-#include "common/textrules.h"
-#include "common/val.h"
-#include "store/meetstate.h"
+#include "platform/textrules.h"
+#include "platform/val.h"
 
 #include <QRegularExpression>
 #include <QTime>
@@ -11,11 +10,6 @@
 
 namespace
 {
-
-bool diving()
-{
-    return currentEvent().CurDiving != 0;
-}
 
 // Values held in single precision before the next step, as the stored texts were computed.
 float single(double value)
@@ -107,9 +101,8 @@ bool isDigitsOnly(const QString& text)
 
 } // namespace
 
-QString TimeToSeconds(QString& text)
+QString TimeToSeconds(QString& text, bool isDiving)
 {
-    const bool isDiving = diving();
 
     if (text.contains(QLatin1String("PM")) || text.contains(QLatin1String("AM"))) {
         const QString clock = clockTime(text);
@@ -146,12 +139,11 @@ QString TimeToSeconds(QString& text)
     return QStringLiteral(" ");
 }
 
-QString SecondsToTime(const QString& seconds)
+QString SecondsToTime(const QString& seconds, bool isDiving)
 {
     if (TrimBlanks(seconds).isEmpty())
         return QString();
 
-    const bool isDiving = diving();
     const double v = Val(seconds);
     if (!isDiving) {
         if (v == timecode::NT)
@@ -185,9 +177,8 @@ QString SecondsToTime(const QString& seconds)
     return PadLeft(QString::number(minutes) + QLatin1Char(':') + FormatHundredths(rest, 2), 8);
 }
 
-QString DigitsToTime(const QString& typed)
+QString DigitsToTime(const QString& typed, bool isDiving)
 {
-    const bool isDiving = diving();
     const QString text = typed.toUpper();
 
     if (text.contains(QLatin1Char('D')))

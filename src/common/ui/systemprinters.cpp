@@ -1,4 +1,4 @@
-#include "platform/report/systemprinters.h"
+#include "common/ui/systemprinters.h"
 
 #include <QPrinterInfo>
 

@@ -1,7 +1,0 @@
-#include "app/mainservices.h"
-
-MainServices& mainServices()
-{
-    static MainServices services;
-    return services;
-}

@@ -1,0 +1,659 @@
+#include "entries/teams.h"
+
+#include "platform/db/database.h"
+#include "platform/gridarray.h"
+#include "platform/prompts.h"
+#include "platform/val.h"
+#include "store/meetstate.h"
+#include "store/notifier.h"
+#include "store/setupelements.h"
+#include "store/syncids.h"
+#include "store/updsql.h"
+
+#include <QHash>
+
+#include <cmath>
+#include <optional>
+
+using namespace updsql;
+namespace m = teammsg;
+
+namespace
+{
+
+QString L(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
+// Trim as the system trims: blanks only.
+QString trimBlanks(const QString& s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s.at(b) == QLatin1Char(' '))
+        ++b;
+    while (e > b && s.at(e - 1) == QLatin1Char(' '))
+        --e;
+    return s.mid(b, e - b);
+}
+
+QString key(const QString& s)
+{
+    return trimBlanks(s).toUpper();
+}
+
+constexpr const char* kUnattached = "UNATTACHED";
+
+// The field list that copies rows of `from` into `to` by name: the fields of `from` in table order
+// that `to` has too, without `from`'s first field (its key) when asked.
+QString copyFields(Database& db, const QString& from, const QString& to, bool withoutKey)
+{
+    const std::vector<Column> source = columns(db, from);
+    const std::vector<Column> target = columns(db, to);
+    QStringList names;
+    for (size_t i = withoutKey ? 1 : 0; i < source.size(); ++i) {
+        for (const Column& t : target) {
+            if (t.name.compare(source[i].name, Qt::CaseInsensitive) == 0) {
+                names << QLatin1Char('"') + source[i].name + QLatin1Char('"');
+                break;
+            }
+        }
+    }
+    return names.join(QLatin1Char(','));
+}
+
+struct TeamKey {
+    qint32 id = 0;
+    QString name, initials, lsc;
+};
+
+std::vector<TeamKey> teamKeys(Database& db, const QString& table)
+{
+    std::vector<TeamKey> out;
+    for (const QVariantList& r :
+         rows(db, QStringLiteral("SELECT TeamID, namee, INITIALS, LSC FROM %1 ORDER BY rowid").arg(table)))
+        out.push_back({r.at(0).toInt(), text(r.at(1)), text(r.at(2)), text(r.at(3))});
+    return out;
+}
+
+// The first team of `table` (other than `except`) whose name, initials and LSC all equal the boxes'.
+std::optional<TeamKey> sameTeam(Database& db, const QString& table, const TeamValues& v, qint32 except)
+{
+    for (const TeamKey& t : teamKeys(db, table)) {
+        if (t.id == except && except != 0)
+            continue;
+        if (key(t.initials) == key(v.initials) && key(t.name) == key(v.name) && key(t.lsc) == key(v.lsc))
+            return t;
+    }
+    return std::nullopt;
+}
+
+QVariantList teamFields(const TeamValues& v)
+{
+    return {v.name,   v.initials.toUpper(),
+            v.lsc,    v.addr1,
+            v.addr2,  v.city,
+            v.state,  v.zip,
+            v.dphone, v.ephone,
+            v.fax,    v.email};
+}
+
+const QString kTeamColumns =
+    QStringLiteral("namee, INITIALS, LSC, Addr1, Addr2, City, State, ZIP, dphone, ephone, fax, Email");
+
+qint32 insertTeam(const TeamValues& v)
+{
+    qint32 id = 0;
+    WithNewDbid(QStringLiteral("teams"), [&](qint32 dbid) {
+        Database& db = meetDatabase();
+        QVariantList p = teamFields(v);
+        p << dbid;
+        db.execute(QStringLiteral("INSERT INTO teams (%1, dbid) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)")
+                       .arg(kTeamColumns),
+                   p);
+        id = static_cast<qint32>(db.lastInsertRowId());
+    });
+    return id;
+}
+
+// ClearDivisions of the scoring set-up, after a team is deleted or restored.
+void clearScoringDivisions()
+{
+    notifier().clearDivisions();
+}
+
+// The main window's counts follow a change of teams, athletes or entries.
+void countsChanged()
+{
+    notifier().announce(&Notifier::countsChanged);
+}
+
+// A number typed into a merge box as a team number: a whole number of the 32-bit range, else none.
+std::optional<qint32> teamNumber(double value)
+{
+    if (value != std::trunc(value) || value < -2147483648.0 || value > 2147483647.0)
+        return std::nullopt;
+    return static_cast<qint32>(value);
+}
+
+QString teamName(Database& db, std::optional<qint32> team)
+{
+    if (!team)
+        return {};
+    return text(scalar(db, QStringLiteral("SELECT namee FROM teams WHERE TeamID = ?"), {*team}));
+}
+
+qint32 provisionalId(const char* table)
+{
+    QString t = L(table);
+    qint32 id = 0;
+    NewDbid(t, id);
+    return id;
+}
+
+// What the director is told of a database failure: the engine's reason without the statement, which
+// goes to the log.
+QString reason(const DbError& e)
+{
+    qWarning("team register: %s", qUtf8Printable(e.message()));
+    const QString text = e.message();
+    const qsizetype statement = text.indexOf(QStringLiteral(" ["));
+    return statement > 0 && text.endsWith(QLatin1Char(']')) ? text.left(statement) : text;
+}
+
+// A deletion that could not be logged stops the whole step; AddDeletion has told the director.
+struct NotLogged {
+};
+
+void logDeletion(const QVariant& dbid, const char* entity)
+{
+    qint32 id = dbid.toInt();
+    if (id <= 0)
+        return;
+    QString name = L(entity);
+    if (!AddDeletion(id, name))
+        throw NotLogged{};
+}
+
+} // namespace
+
+const QStringList& lscCodes()
+{
+    static const QStringList codes =
+        QStringLiteral("AD AK AM AR AZ BD CA CC CO CT FG FL GA GU HI IA IE IL IN KY LA LE MA "
+                       "MD ME MI MN MR MS MT MV MW NC ND NE NI NJ NM NT OH OK OR OZ PC PN PV "
+                       "SC SD SE SI SN SR ST UT VA WI WT WV WY")
+            .split(QLatin1Char(' '));
+    return codes;
+}
+
+bool isUnattachedTeam(const QString& name)
+{
+    return key(name) == QLatin1String(kUnattached);
+}
+
+void blankTeamBoxes(TeamValues& v)
+{
+    for (QString* box :
+         {&v.name, &v.initials, &v.addr1, &v.addr2, &v.city, &v.zip, &v.dphone, &v.ephone, &v.fax, &v.email})
+        *box = QStringLiteral(" ");
+}
+
+bool loadteams(GridArray& rows, TeamScreenState& state)
+{
+    std::vector<QVariantList> teams;
+    bool ok = true;
+    try {
+        teams = updsql::rows(meetDatabase(),
+                             QStringLiteral("SELECT TeamID, namee, INITIALS, LSC FROM teams ORDER BY namee"));
+    } catch (const DbError& e) {
+        MsgBox(L(m::ReadFailed).arg(reason(e)), vb::Critical);
+        ok = false;
+    }
+    if (teams.empty()) {
+        rows.redim(1, 1, TeamListId, TeamListLsc);
+        for (int c = TeamListId; c <= TeamListLsc; ++c)
+            rows.setValue(1, c, QStringLiteral(" "));
+        return ok;
+    }
+    rows.redim(1, static_cast<int>(teams.size()), TeamListId, TeamListLsc);
+    state.current = teams.front().at(0).toInt();
+    for (size_t i = 0; i < teams.size(); ++i) {
+        const QVariantList& t = teams[i];
+        for (int c = TeamListId; c <= TeamListLsc; ++c)
+            rows.setValue(static_cast<int>(i) + 1, c, c == TeamListId ? t.at(c) : QVariant(text(t.at(c))));
+    }
+    return ok;
+}
+
+bool getTeamData(qint32 team, TeamValues& v)
+{
+    std::vector<QVariantList> r;
+    try {
+        r = rows(
+            meetDatabase(),
+            QStringLiteral("SELECT namee, INITIALS, Addr1, Addr2, City, ZIP, dphone, ephone, fax, Email, "
+                           "State, LSC FROM teams WHERE TeamID = ?"),
+            {team});
+    } catch (const DbError& e) {
+        MsgBox(L(m::ReadFailed).arg(reason(e)), vb::Critical);
+        return false;
+    }
+    if (r.empty())
+        return false;
+    const QVariantList& t = r.front();
+    v.name = trimBlanks(text(t.at(0)));
+    v.initials = trimBlanks(text(t.at(1)));
+    QString* boxes[] = {&v.addr1, &v.addr2, &v.city, &v.zip, &v.dphone, &v.ephone, &v.fax, &v.email};
+    for (int i = 0; i < 8; ++i)
+        *boxes[i] = text(t.at(2 + i));
+    v.state = text(t.at(10)).toUpper();
+    v.lsc = trimBlanks(text(t.at(11)));
+    return true;
+}
+
+bool addTeam(const TeamValues& v, TeamScreenState& state, TeamFocus& focus)
+{
+    focus = TeamFocus::None;
+    if (trimBlanks(v.name).isEmpty() || trimBlanks(v.initials).isEmpty() || trimBlanks(v.city).isEmpty() ||
+        v.state.isEmpty()) {
+        MsgBox(L(m::Required), vb::Critical, L(m::StopTitle));
+        if (trimBlanks(v.name).isEmpty())
+            focus = TeamFocus::Name;
+        else if (trimBlanks(v.initials).isEmpty())
+            focus = TeamFocus::Initials;
+        return false;
+    }
+    try {
+        Database& db = meetDatabase();
+        const std::pair<const char*, const char*> tables[] = {{"teams", m::DuplicateLive},
+                                                              {"deletedteams", m::DuplicateDeleted}};
+        for (const auto& [table, reason] : tables) {
+            if (const auto t = sameTeam(db, L(table), v, 0)) {
+                const QString text = L(reason) + QStringLiteral("\r\r") + key(v.initials) +
+                                     QStringLiteral("  ") + key(v.name) + QLatin1Char('\r') +
+                                     t->initials.toUpper() + QStringLiteral("  ") + t->name.toUpper() +
+                                     QStringLiteral("\r\r") + L(m::DuplicateHint);
+                MsgBox(text, vb::OKOnly, L(m::EditTitle));
+                return false;
+            }
+        }
+        state.addedThisVisit = insertTeam(v);
+    } catch (const DbError& e) {
+        MsgBox(L(m::SaveFailed).arg(reason(e)), vb::Critical);
+        return false;
+    }
+    countsChanged();
+    return true;
+}
+
+bool savedata(const TeamValues& v, TeamScreenState& state)
+{
+    if (trimBlanks(v.name).isEmpty() || trimBlanks(v.initials).isEmpty())
+        return false;
+    try {
+        Database& db = meetDatabase();
+        // The other teams; with no current team (the boxes hold a new one) every team is another.
+        if (const auto t = sameTeam(db, QStringLiteral("teams"), v, state.current)) {
+            const QString text = L(m::SameTeams) + QStringLiteral("\r\r") + key(v.initials) +
+                                 QStringLiteral("  ") + key(v.name) + QStringLiteral("  ") + v.lsc +
+                                 QStringLiteral("\r\r") + t->initials.toUpper() + QStringLiteral("  ") +
+                                 t->name.toUpper() + QStringLiteral("  ") + t->lsc + QStringLiteral("\r\r") +
+                                 L(m::SameTeamsHint);
+            MsgBox(text, vb::Critical, L(m::SameTeamsTitle));
+            return false;
+        }
+        Transaction txn(db);
+        const bool exists =
+            state.current != 0 &&
+            !scalar(db, QStringLiteral("SELECT TeamID FROM teams WHERE TeamID = ?"), {state.current})
+                 .isNull();
+        qint32 inserted = 0;
+        if (exists) {
+            QVariantList p = teamFields(v);
+            p << state.current;
+            db.execute(
+                QStringLiteral("UPDATE teams SET namee = ?, INITIALS = ?, LSC = ?, Addr1 = ?, Addr2 = ?, "
+                               "City = ?, State = ?, ZIP = ?, dphone = ?, ephone = ?, fax = ?, "
+                               "Email = ?, haschanged = -1 WHERE TeamID = ?"),
+                p);
+        } else {
+            inserted = insertTeam(v);
+        }
+        db.execute(QStringLiteral("UPDATE teams SET LSC = ? WHERE TRIM(COALESCE(LSC, ''), ' ') = ''"),
+                   {v.lsc});
+        txn.commit();
+        if (inserted != 0) {
+            // The boxes now edit the team just inserted, so a second save updates it.
+            state.current = inserted;
+            state.addedThisVisit = inserted;
+            countsChanged();
+        }
+    } catch (const DbError& e) {
+        MsgBox(L(m::SaveFailed).arg(reason(e)), vb::Critical);
+        return false;
+    }
+    return true;
+}
+
+void newestTeam(const TeamScreenState& state, QString& initial, qint32& Teamnum)
+{
+    try {
+        Database& db = meetDatabase();
+        std::vector<QVariantList> r;
+        if (state.addedThisVisit != 0)
+            r = rows(db, QStringLiteral("SELECT TeamID, INITIALS FROM teams WHERE TeamID = ?"),
+                     {state.addedThisVisit});
+        if (r.empty())
+            r = rows(db, QStringLiteral("SELECT TeamID, INITIALS FROM teams ORDER BY TeamID DESC LIMIT 1"));
+        if (r.empty())
+            return;
+        Teamnum = r.front().at(0).toInt();
+        initial = text(r.front().at(1));
+    } catch (const DbError& e) {
+        MsgBox(L(m::ReadFailed).arg(reason(e)), vb::Critical);
+    }
+}
+
+void DeleteStore(qint32& teamnumber, qint16& ctr)
+{
+    Database& db = meetDatabase();
+    Transaction txn(db);
+    const QVariantList team{teamnumber};
+    exec(db,
+         QStringLiteral("INSERT INTO deletedteams (%1) SELECT %1 FROM teams WHERE TeamID = ?")
+             .arg(copyFields(db, QStringLiteral("teams"), QStringLiteral("deletedteams"), false)),
+         team);
+    const auto athletes =
+        rows(db, QStringLiteral("SELECT ID FROM athletes WHERE Club = ? ORDER BY rowid"), team);
+    if (!athletes.empty()) {
+        ctr = static_cast<qint16>(qMin<size_t>(athletes.size(), 32767));
+        const QString entryFields =
+            copyFields(db, QStringLiteral("entries"), QStringLiteral("deletedentries"), false);
+        for (const QVariantList& a : athletes)
+            exec(db,
+                 QStringLiteral("INSERT INTO deletedentries (%1) SELECT %1 FROM entries WHERE AthleteID = ? "
+                                "ORDER BY rowid")
+                     .arg(entryFields),
+                 {a.at(0)});
+    }
+    exec(db,
+         QStringLiteral(
+             "INSERT INTO deletedathletes (%1) SELECT %1 FROM athletes WHERE Club = ? ORDER BY rowid")
+             .arg(copyFields(db, QStringLiteral("athletes"), QStringLiteral("deletedathletes"), false)),
+         team);
+    exec(db,
+         QStringLiteral("DELETE FROM entries WHERE AthleteID IN (SELECT ID FROM athletes WHERE Club = ?)"),
+         team);
+    // Relay-team rows go too: the recycle tables hold them, and a restore brings them back.
+    exec(db, QStringLiteral("DELETE FROM athletes WHERE Club = ?"), team);
+    exec(db, QStringLiteral("DELETE FROM teams WHERE TeamID = ?"), team);
+    txn.commit();
+}
+
+bool deleteTeamAsked(qint32 team, const TeamValues& v, TeamFocus& focus)
+{
+    focus = TeamFocus::None;
+    if (meetState().NetworkUserLevel != 1) {
+        MsgBox(L(m::OnlyUserOne), vb::OKOnly, L(m::ReminderTitle));
+        return false;
+    }
+    if (trimBlanks(v.name).isEmpty() || trimBlanks(v.initials).isEmpty()) {
+        MsgBox(L(m::NameAndInitials), vb::Critical, L(m::StopTitle));
+        focus = trimBlanks(v.name).isEmpty() ? TeamFocus::Name : TeamFocus::Initials;
+        return false;
+    }
+    try {
+        Database& db = meetDatabase();
+        const QVariant stored =
+            scalar(db, QStringLiteral("SELECT namee FROM teams WHERE TeamID = ?"), {team});
+        if (stored.isNull()) {
+            MsgBox(L(m::TeamGone), vb::Exclamation);
+            return true;
+        }
+        const QString name = text(stored);
+        if (isUnattachedTeam(name)) {
+            MsgBox(L(m::CannotDeleteUnattached), vb::Critical, L(m::ReminderTitle));
+            return false;
+        }
+        const int count =
+            scalar(db, QStringLiteral("SELECT COUNT(*) FROM athletes WHERE Club = ?"), {team}).toInt();
+        if (MsgBox(L(m::DeleteQuestion).arg(name, QString::number(count)),
+                   vb::YesNo | vb::DefaultButton2 | vb::Critical, L(m::DeleteTitle)) != vb::Yes)
+            return false;
+        if (MsgBox(L(m::Sure), vb::YesNo | vb::DefaultButton2 | vb::Question, L(m::SureTitle)) != vb::Yes)
+            return false;
+
+        qint16 ctr = static_cast<qint16>(qMin(count, 32767));
+        {
+            Transaction txn(db);
+            // Rows the web service knows are logged, so the next sync removes them there too.
+            logDeletion(scalar(db, QStringLiteral("SELECT dbid FROM teams WHERE TeamID = ?"), {team}),
+                        DeletedTeam);
+            for (const QVariantList& a :
+                 rows(db,
+                      QStringLiteral("SELECT dbid FROM athletes WHERE Club = ? AND COALESCE(IR, '') <> 'R' "
+                                     "ORDER BY rowid"),
+                      {team}))
+                logDeletion(a.at(0), DeletedSwimmer);
+            for (const QVariantList& e :
+                 rows(db,
+                      QStringLiteral("SELECT entries.dbid, athletes.IR FROM entries JOIN athletes ON "
+                                     "athletes.ID = entries.AthleteID WHERE athletes.Club = ? "
+                                     "ORDER BY entries.rowid"),
+                      {team}))
+                logDeletion(e.at(0), text(e.at(1)).toUpper() == QLatin1String("R") ? DeletedRelayEntry
+                                                                                   : DeletedIndividualEntry);
+            qint32 number = team;
+            DeleteStore(number, ctr);
+            txn.commit();
+        }
+        MsgBox(L(m::Deleted).arg(QString::number(ctr), name), vb::Information, L(m::DeletedTitle));
+    } catch (const NotLogged&) {
+        return false;
+    } catch (const DbError& e) {
+        MsgBox(L(m::DeleteFailed).arg(reason(e)), vb::Critical);
+        return false;
+    }
+    countsChanged();
+    clearScoringDivisions();
+    return true;
+}
+
+QStringList offerDeletedTeams()
+{
+    QStringList lines;
+    try {
+        for (const QVariantList& r :
+             rows(meetDatabase(),
+                  QStringLiteral("SELECT namee, INITIALS, LSC, TeamID FROM deletedteams ORDER BY rowid")))
+            lines << fixWidth(text(r.at(0)), 30) + fixWidth(text(r.at(1)), 6) + fixWidth(text(r.at(2)), 10) +
+                         fixWidth(text(r.at(3)), 10);
+    } catch (const DbError& e) {
+        MsgBox(L(m::ReadFailed).arg(reason(e)), vb::Critical);
+        return {};
+    }
+    if (lines.isEmpty())
+        MsgBox(L(m::NoDeletedTeams));
+    return lines;
+}
+
+bool restoreTeamAsked(const QString& line)
+{
+    const QString padded = fixWidth(line, 56);
+    const qint32 old = ValInt(padded.mid(46, 10));
+    const QString name = trimBlanks(padded.mid(0, 30));
+    const QString initials = trimBlanks(padded.mid(30, 6));
+    if (MsgBox(L(m::RestoreQuestion).arg(name), vb::YesNo, L(m::RestoreTitle)) == vb::No)
+        return false;
+    try {
+        Database& db = meetDatabase();
+        for (const TeamKey& t : teamKeys(db, QStringLiteral("teams"))) {
+            if (key(t.name) == key(name) && key(t.initials) == key(initials)) {
+                MsgBox(L(m::AlreadyThere).arg(name, initials), vb::Critical, L(m::ReminderTitle));
+                return false;
+            }
+        }
+
+        BusyPointer busy;
+        Transaction txn(db);
+        const int inserted = db.execute(
+            QStringLiteral("INSERT INTO teams (%1) SELECT %1 FROM deletedteams WHERE rowid = "
+                           "(SELECT MIN(rowid) FROM deletedteams WHERE TeamID = ?)")
+                .arg(copyFields(db, QStringLiteral("teams"), QStringLiteral("deletedteams"), true)),
+            {old});
+        if (inserted == 0) {
+            MsgBox(L(m::RestoreLost), vb::Critical, L(m::RestoreLostTitle));
+            return false;
+        }
+        const qint32 newTeam = static_cast<qint32>(db.lastInsertRowId());
+        // A row the web service knew comes back as a new one for the next sync.
+        if (scalar(db, QStringLiteral("SELECT dbid FROM teams WHERE TeamID = ?"), {newTeam}).toInt() > 0)
+            exec(db, QStringLiteral("UPDATE teams SET dbid = ?, haschanged = -1 WHERE TeamID = ?"),
+                 {provisionalId("teams"), newTeam});
+
+        // Links are collected before any is changed, so an old number never meets a new one.
+        const auto athletes =
+            rows(db,
+                 QStringLiteral("SELECT rowid, ID, IR, dbid FROM deletedathletes WHERE Club = ? "
+                                "ORDER BY ID, rowid"),
+                 {old});
+        const auto entries =
+            rows(db,
+                 QStringLiteral("SELECT rowid, EID, AthleteID, dbid FROM deletedentries WHERE AthleteID IN "
+                                "(SELECT ID FROM deletedathletes WHERE Club = ?) ORDER BY rowid"),
+                 {old});
+        QHash<qint32, QVariantList> legsOfSwimmer; // old athlete ID -> relaynames rowids
+        QHash<qint32, QVariantList> legsOfRelay;   // old entry EID -> relaynames rowids
+        auto legs = [&](const char* field, qint32 id) {
+            QVariantList out;
+            for (const QVariantList& r :
+                 rows(db, QStringLiteral("SELECT rowid FROM relaynames WHERE %1 = ?").arg(L(field)), {id}))
+                out << r.at(0);
+            return out;
+        };
+        QHash<qint32, bool> isRelay;
+        for (const QVariantList& a : athletes) {
+            const qint32 id = a.at(1).toInt();
+            legsOfSwimmer.insert(id, legs("namee", id));
+            isRelay.insert(id, text(a.at(2)).toUpper() == QLatin1String("R"));
+        }
+        for (const QVariantList& e : entries) {
+            if (isRelay.value(e.at(2).toInt()))
+                legsOfRelay.insert(e.at(1).toInt(), legs("RelayID", e.at(1).toInt()));
+        }
+
+        const QString athleteFields =
+            copyFields(db, QStringLiteral("athletes"), QStringLiteral("deletedathletes"), true);
+        QHash<qint32, qint32> newAthlete;
+        for (const QVariantList& a : athletes) {
+            const qint32 oldId = a.at(1).toInt();
+            // A relay-team row an earlier deletion left behind goes, so the team is not there twice.
+            if (isRelay.value(oldId))
+                exec(db,
+                     QStringLiteral("DELETE FROM athletes WHERE ID = ? AND Club = ? AND IR = 'R' AND NOT "
+                                    "EXISTS (SELECT 1 FROM entries WHERE entries.AthleteID = athletes.ID)"),
+                     {oldId, old});
+            exec(db,
+                 QStringLiteral("INSERT INTO athletes (%1) SELECT %1 FROM deletedathletes WHERE rowid = ?")
+                     .arg(athleteFields),
+                 {a.at(0)});
+            const qint32 id = static_cast<qint32>(db.lastInsertRowId());
+            newAthlete.insert(oldId, id);
+            exec(db, QStringLiteral("UPDATE athletes SET Club = ? WHERE ID = ?"), {newTeam, id});
+            if (a.at(3).toInt() > 0)
+                exec(db, QStringLiteral("UPDATE athletes SET dbid = ?, haschanged = -1 WHERE ID = ?"),
+                     {provisionalId("athletes"), id});
+            for (const QVariant& leg : legsOfSwimmer.value(oldId))
+                exec(db, QStringLiteral("UPDATE relaynames SET namee = ? WHERE rowid = ?"), {id, leg});
+        }
+
+        const QString entryFields =
+            copyFields(db, QStringLiteral("entries"), QStringLiteral("deletedentries"), true);
+        for (const QVariantList& e : entries) {
+            exec(db,
+                 QStringLiteral("INSERT INTO entries (%1) SELECT %1 FROM deletedentries WHERE rowid = ?")
+                     .arg(entryFields),
+                 {e.at(0)});
+            const qint32 eid = static_cast<qint32>(db.lastInsertRowId());
+            exec(db, QStringLiteral("UPDATE entries SET AthleteID = ? WHERE EID = ?"),
+                 {newAthlete.value(e.at(2).toInt()), eid});
+            if (e.at(3).toInt() > 0)
+                exec(db, QStringLiteral("UPDATE entries SET dbid = ?, haschanged = -1 WHERE EID = ?"),
+                     {provisionalId("entries"), eid});
+            for (const QVariant& leg : legsOfRelay.value(e.at(1).toInt()))
+                exec(db, QStringLiteral("UPDATE relaynames SET RelayID = ? WHERE rowid = ?"), {eid, leg});
+        }
+
+        // The restored legs name the team by its number, which is now the new one.
+        QVariantList restoredLegs;
+        for (const QVariantList& l : std::as_const(legsOfSwimmer))
+            restoredLegs << l;
+        for (const QVariantList& l : std::as_const(legsOfRelay))
+            restoredLegs << l;
+        for (const QVariant& leg : restoredLegs)
+            exec(db, QStringLiteral("UPDATE relaynames SET Team = ? WHERE rowid = ? AND Team = ?"),
+                 {newTeam, leg, old});
+        exec(db,
+             QStringLiteral("DELETE FROM deletedentries WHERE AthleteID IN "
+                            "(SELECT ID FROM deletedathletes WHERE Club = ?)"),
+             {old});
+        exec(db, QStringLiteral("DELETE FROM deletedteams WHERE TeamID = ?"), {old});
+        exec(db, QStringLiteral("DELETE FROM deletedathletes WHERE Club = ?"), {old});
+        txn.commit();
+    } catch (const DbError& e) {
+        MsgBox(L(m::RestoreFailed).arg(reason(e)), vb::Critical);
+        return false;
+    }
+    MsgBox(L(m::Restored));
+    countsChanged();
+    clearScoringDivisions();
+    return true;
+}
+
+bool combineTeamsAsked(const QString& firstId, const QString& secondId, const TeamValues& v,
+                       TeamScreenState& state, TeamFocus& focus)
+{
+    focus = TeamFocus::None;
+    savedata(v, state);
+    if (trimBlanks(v.name).isEmpty() || trimBlanks(v.initials).isEmpty()) {
+        MsgBox(L(m::NameAndInitials), vb::Critical, L(m::StopTitle));
+        focus = trimBlanks(v.name).isEmpty() ? TeamFocus::Name : TeamFocus::Initials;
+        return false;
+    }
+    MsgBox(L(m::CombineExplained), vb::Information, L(m::ReminderTitle));
+    const double a = Val(firstId);
+    const double b = Val(secondId);
+    // Two equal numbers name one team: combining it into itself would only delete it.
+    if (a == 0 || b == 0 || a == b) {
+        MsgBox(L(m::CombineIds), vb::Critical, L(m::ReminderTitle));
+        return false;
+    }
+    const std::optional<qint32> first = teamNumber(a);
+    const std::optional<qint32> second = teamNumber(b);
+    try {
+        Database& db = meetDatabase();
+        const QString firstName = teamName(db, first);
+        const QString secondName = teamName(db, second);
+        if (trimBlanks(firstName).isEmpty() || trimBlanks(secondName).isEmpty()) {
+            MsgBox(L(m::CombineNames), vb::Critical, L(m::CombineNamesTitle));
+            return false;
+        }
+        for (const char* line : {m::CombineFirstLine, m::CombineSecondLine}) {
+            if (MsgBox(L(m::CombineQuestion).arg(L(line), firstName, secondName),
+                       vb::YesNo | vb::DefaultButton2 | vb::Critical, L(m::CombineTitle)) != vb::Yes)
+                return false;
+        }
+        Transaction txn(db);
+        exec(db, QStringLiteral("UPDATE athletes SET Club = ? WHERE Club = ?"), {*second, *first});
+        // The legs go with their relays, which now belong to the second team.
+        exec(db, QStringLiteral("UPDATE relaynames SET Team = ? WHERE Team = ?"), {*second, *first});
+        exec(db, QStringLiteral("DELETE FROM teams WHERE TeamID = ?"), {*first});
+        txn.commit();
+    } catch (const DbError& e) {
+        MsgBox(L(m::CombineFailed).arg(reason(e)), vb::Critical);
+        return false;
+    }
+    countsChanged();
+    return true;
+}
