@@ -1,16 +1,16 @@
-#include <QApplication>
 #include <QThread>
 
 #include <cstdlib>
 
 #include "app/ui/appwindows.h"
+#include "app/ui/corvalenapplication.h"
 #include "app/ui/form1.h"
 #include "common/ui/reportservices.h"
 #include "platform/ui/qtprompts.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    CorvalenApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvalen"));
     QApplication::setOrganizationName(QStringLiteral("Corvalen"));
     installQtPrompts();

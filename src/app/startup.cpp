@@ -1,12 +1,15 @@
 #include "app/startup.h"
 
 #include "common/timerport.h"
+#include "meet/restore.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
 #include "platform/prompts.h"
 #include "platform/resumenext.h"
+#include "platform/textfile.h"
 #include "platform/val.h"
+#include "store/databasecheck.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/notifier.h"
@@ -28,22 +31,42 @@ bool isZero(const QVariant& v)
     return v.isNull() || Val(v.toString()) == 0;
 }
 
-// A meet folder whose setup copy cannot be read, or is empty, gets the program folder's copy.
+// A meet folder whose setup copy is missing or damaged gets the program folder's copy.
 void ensureMeetSetupCopy()
 {
     const QString folder = setupMeetFolderName(meetState().SetupValues);
     if (folder.isEmpty())
         return;
     const QString meetCopy = meetSetupPath(folder);
-    QFile f(meetCopy);
-    if (f.open(QIODevice::ReadOnly) && !f.readLine().isEmpty())
+    const std::optional<QStringList> root = readWholeSetupCopy(rootSetupPath());
+    if (readWholeSetupCopy(meetCopy) || !root)
         return;
-    f.close();
-    const QString target = QFileInfo(meetCopy).absolutePath() + QStringLiteral("/SETUP.QV");
-    // A copy that fails leaves the meet folder as it was.
-    if (QFileInfo::exists(meetCopy))
-        QFile::remove(meetCopy);
-    QFile::copy(rootSetupPath(), target);
+    // Written through the text layer: a copy that fails (a full disk) leaves the folder as it was.
+    const QString target = QFileInfo(meetCopy).exists()
+                               ? meetCopy
+                               : QFileInfo(meetCopy).absolutePath() + QStringLiteral("/SETUP.QV");
+    writeLines1252(target, *root);
+}
+
+void reportDatabaseCheck(const DatabaseCheck& check, const LockWait& wait)
+{
+    const QString folder = meetState().MeetFolder;
+    const QString title = QString::fromLatin1(DatabaseCheckTitle);
+    switch (check.state) {
+    case DatabaseCheck::State::Damaged:
+        MsgBox(QString::fromLatin1(DamagedAtStartText).arg(folder, check.detail), vb::Critical, title);
+        break;
+    case DatabaseCheck::State::Locked:
+        MsgBox(QString::fromLatin1(LockedAtStartText).arg(folder).arg((wait.totalMs + 999) / 1000),
+               vb::Exclamation, title);
+        break;
+    case DatabaseCheck::State::ReadOnly:
+        reportReadOnlyOnce(meetDatabasePath(), folder);
+        break;
+    default:
+        // An unopenable file is reported once, at the end of start-up (databaseNotOpened).
+        break;
+    }
 }
 
 void checkCredentials()
@@ -143,6 +166,12 @@ void removeDuplicateRelayLegs()
     }
 }
 
+LockWait& startupLockWait()
+{
+    static LockWait wait;
+    return wait;
+}
+
 void runStartup(StartupHost& host)
 {
     MeetState& s = meetState();
@@ -168,14 +197,30 @@ void runStartup(StartupHost& host)
         if (values.size() > SetupMeetFolder)
             values[SetupMeetFolder].clear();
         prepareStartupSetup();
+        // Work folders that a restore cut short by a crash left behind.
+        removeStaleRestoreFolders();
 
-        // The meet database, brought to the current tables and fields, then compacted.
-        resumeNext([] { initialize(); });
-        resumeNext([] { UpdateDatabase(); });
+        // The meet database is judged before anything writes to it: a damaged or locked file is
+        // reported and left closed, a read-only one reported and opened without the writing steps.
+        const DatabaseCheck check = checkDatabaseFile(meetDatabasePath(), startupLockWait(),
+                                                      [&host](bool on) { host.waitingForDatabase(on); });
+        reportDatabaseCheck(check, startupLockWait());
+        const bool writable =
+            check.state == DatabaseCheck::State::Missing || check.state == DatabaseCheck::State::Sound;
+        const bool openable = writable || check.state == DatabaseCheck::State::ReadOnly;
+
+        // The meet database, brought to the current tables and fields, then compacted once.
+        if (writable) {
+            CompactionHold hold;
+            resumeNext([] { initialize(); });
+            resumeNext([] { UpdateDatabase(); });
+        }
         savesetup(values);
-        OpenDB();
+        if (openable)
+            OpenDB();
         resumeNext([] { ensureMeetSetupCopy(); });
-        resumeNext([] { repair(); });
+        if (writable)
+            resumeNext([] { repair(); });
 
         // An accepted upgrade ends the program inside the check.
         notifier().checkForUpgrade();
@@ -205,10 +250,13 @@ void runStartup(StartupHost& host)
         resumeNext([] { OpenTimerPort(0); });
         s.PrintSizePercent = printSizePercentOf(values[SetupPrintSize]);
 
-        resumeNext([] { FILLDQ(); });
+        // The DQ list and the sync ids reopen the database: not one that was left closed.
+        if (openable)
+            resumeNext([] { FILLDQ(); });
         host.numentries();
         host.saveSizes();
-        resumeNext([] { AssignDbids(); });
+        if (openable)
+            resumeNext([] { AssignDbids(); });
 
         // Repairs, on the main computer (always the case here).
         if (s.NetworkUserLevel == 1) {
@@ -220,7 +268,9 @@ void runStartup(StartupHost& host)
             resumeNext([] { notifier().loadFinaPoints(); });
 
         s.StartupBusy = false;
-        resumeNext([] { SETNetworkPaths(); });
+        // A meet database left closed would only make the report handle wait on it again.
+        if (openable)
+            resumeNext([] { SETNetworkPaths(); });
     }
     if (!s.MeetDatabase)
         host.databaseNotOpened();

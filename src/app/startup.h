@@ -5,10 +5,12 @@
 // The program's start-up, in its fixed order, without windows: the main window supplies the steps
 // that touch it through StartupHost. Runs once per process on the user-interface thread.
 //
-// The order: process state; the program folder's setup file (first-run defaults); the meet folder
-// and its database (initialize, UpdateDatabase, savesetup, OpenDB, the meet folder's setup copy,
-// compaction); the upgrade check; the setup normalisation (feature switches, sync switch); the meet's
-// settings (the masters flag of a masters meet) and the title; date format; lane patterns; the credentials
+// The order: process state; the program folder's setup file (first-run defaults); the stale work
+// folders of restores; the meet folder and its database (the database judged first: damaged, locked
+// or read-only is reported before anything is written; initialize, UpdateDatabase, savesetup,
+// OpenDB, the meet folder's setup copy, one compaction); the upgrade check; the setup normalisation
+// (feature switches, sync switch); the meet's settings (the masters flag of a masters meet) and the
+// title; date format; lane patterns; the credentials
 // check; the timer port; report zoom; the DQ list; the counts; the resizer; provisional sync ids; the repairs
 // of sessions, entry sub-event letters and duplicate relay legs; FINA points; StartupBusy off; the report
 // database.
@@ -26,7 +28,15 @@ public:
     // The meet database could not be opened: tell the director once and offer the meet list.
     // Called after start-up has ended (StartupBusy off).
     virtual void databaseNotOpened() {}
+    // Start-up has waited a few seconds for another computer's lock on the meet database (true), or
+    // the wait is over (false): a notice says so meanwhile.
+    virtual void waitingForDatabase(bool waiting) { (void)waiting; }
 };
+
+struct LockWait;
+// How long start-up waits for another computer's write lock on the meet database before it reports
+// the lock and leaves the database closed (tests shorten it).
+LockWait& startupLockWait();
 
 // Runs the whole start-up. Steps that need the meet database are skipped while it is not open; the
 // host hears of that once, at the end.

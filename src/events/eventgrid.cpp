@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/prompts.h"
+#include "platform/savefailure.h"
 #include "store/meetstate.h"
 
 #include <QList>
@@ -120,7 +121,7 @@ bool EventGridSource::load(const QString& order)
         m_empty = n == 0;
         return true;
     } catch (const std::exception& e) {
-        MsgBox(QString::fromLatin1(m::GridNotRead).arg(QString::fromUtf8(e.what())), vb::Exclamation);
+        MsgBox(QString::fromLatin1(m::GridNotRead).arg(failureReason(e)), vb::Exclamation);
         return false;
     }
 }
@@ -231,7 +232,7 @@ bool EventGridSource::setValue(int row, int col, const QVariant& v)
         }
         t.commit();
     } catch (const std::exception& e) {
-        m_error = QString::fromLatin1(m::AltNotSaved).arg(QString::fromUtf8(e.what()));
+        m_error = QString::fromLatin1(m::AltNotSaved).arg(failureReason(e));
         return false;
     }
     for (const auto& [r, value] : shown)

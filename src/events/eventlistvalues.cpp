@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/prompts.h"
+#include "platform/savefailure.h"
 #include "platform/textfile.h"
 #include "platform/val.h"
 #include "store/deleteevent.h"
@@ -33,7 +34,7 @@ QString L(const char* s)
 
 QString what(const std::exception& e)
 {
-    return QString::fromUtf8(e.what());
+    return failureReason(e);
 }
 
 // The load and the count have no message of their own: a failed step is written to the log and

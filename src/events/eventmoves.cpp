@@ -3,6 +3,7 @@
 #include "events/eventcatalogue.h"
 #include "events/eventops.h"
 #include "platform/prompts.h"
+#include "platform/savefailure.h"
 #include "store/combinedevents.h"
 
 namespace
@@ -23,7 +24,7 @@ QString L(const char* s)
 
 QString what(const std::exception& e)
 {
-    return QString::fromUtf8(e.what());
+    return failureReason(e);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "platform/prompts.h"
+#include "platform/savefailure.h"
 #include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/syncids.h"
@@ -197,7 +198,7 @@ QString trimmedText(const QVariant& v)
 void tellFailure(const std::exception& e)
 {
     MsgBox(QStringLiteral("The sub age groups could not be read or stored; nothing was changed.\r\r") +
-               QString::fromUtf8(e.what()),
+               failureReason(e),
            vb::Exclamation);
 }
 } // namespace

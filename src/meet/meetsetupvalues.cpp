@@ -8,6 +8,7 @@
 #include "platform/db/recordset.h"
 #include "platform/prompts.h"
 #include "platform/resumenext.h"
+#include "platform/savefailure.h"
 #include "platform/val.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
@@ -475,7 +476,7 @@ bool saveMeetSetup(MeetSetupValues& v, const SetupNotice& notice)
         s.Printer1Choice = p1;
         s.Printer2Choice = p2;
     } catch (const DbError& e) {
-        MsgBox(L(m::StoreFailed).arg(e.message()), vb::Critical, QString());
+        reportNotSaved(L(m::NotSavedWhat), e);
         return false;
     }
 

@@ -105,5 +105,6 @@ inline constexpr const char* CourseQuestion =
 inline constexpr const char* CourseTitle = "Course Length?";
 inline constexpr const char* NoviceScoring =
     "After setting up your meet EVENTS, set up your scoring choices using SCORING on the Main Screen.";
-inline constexpr const char* StoreFailed = "The meet setup could not be stored:\r%1";
+// What a refused write did not save (platform/savefailure.h gives the why).
+inline constexpr const char* NotSavedWhat = "The meet setup";
 } // namespace meetsetupmsg

@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/prompts.h"
 #include "platform/resumenext.h"
+#include "platform/textfile.h"
 #include "platform/val.h"
 #include "platform/zip.h"
 #include "store/meetstate.h"
@@ -22,7 +23,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace
 {
@@ -37,6 +42,12 @@ constexpr SetupElement kLocalPathElements[] = {
 };
 
 constexpr int kMaxArchiveEntries = 1000;
+// Bounds on what an archive may declare, checked before anything is extracted.
+constexpr qint64 kMaxOtherFileBytes = qint64(256) << 20;
+constexpr qint64 kMaxArchiveBytes = qint64(2) << 30;
+// The work folder of a restore: <BasePath>/.restore-XXXXXX, held by the lock file beside it.
+const char* const kWorkPrefix = ".restore-";
+const char* const kLockSuffix = ".lock";
 
 bool isLockOrSideFile(const QString& name)
 {
@@ -48,6 +59,67 @@ bool isLockOrSideFile(const QString& name)
 void refuse(const QString& why)
 {
     MsgBox(QString::fromLatin1(NotMeetArchiveText) + CR + CR + why, vb::OKOnly, QString());
+}
+
+void unzipFailed(const QString& why)
+{
+    QString text = QString::fromLatin1(UnzipErrorText);
+    if (!why.isEmpty())
+        text += QString(CR) + CR + why;
+    MsgBox(text, vb::OKOnly, QString());
+    MsgBox(QString::fromLatin1(UnzipFailedText), vb::Critical, QString::fromLatin1(UnzipFailedTitle));
+}
+
+const ZipArchive::Entry* entryNamed(const QList<ZipArchive::Entry>& entries, const QString& name)
+{
+    for (const ZipArchive::Entry& e : entries)
+        if (e.kind == ZipArchive::Kind::File && e.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &e;
+    return nullptr;
+}
+
+// The archive's setup file and database, judged inside the archive before anything is extracted:
+// the declared sizes, the setup file's lines, the database's header. The reason it is refused, or
+// the empty text.
+QString checkArchiveContents(const QString& archive, const QList<ZipArchive::Entry>& entries)
+{
+    const ZipArchive::Entry* setup = entryNamed(entries, QString::fromLatin1(SetupFileName));
+    if (!setup)
+        return QString::fromLatin1(NoSetupInArchive);
+    if (setup->size > MaxSetupFileBytes)
+        return QString::fromLatin1(SetupTooLargeInArchive);
+    QByteArray bytes;
+    if (!ZipArchive::read(archive, setup->name, MaxSetupFileBytes + 1, &bytes).ok ||
+        bytes.size() > MaxSetupFileBytes)
+        return QString::fromLatin1(NoSetupInArchive);
+    const QStringList lines = splitLines(fromCp1252(bytes));
+    if (!isWholeSetupCopy(lines) || ValInt(lines.at(0)) <= 80)
+        return QString::fromLatin1(NoSetupInArchive);
+    const QString source = lines.value(SetupMeetFolder).trimmed();
+    if (meetFolderNumber(source) == 0)
+        return QString::fromLatin1(NoFolderInArchive);
+    const ZipArchive::Entry* database = entryNamed(entries, source + QStringLiteral(".mdb"));
+    if (!database)
+        return QString::fromLatin1(NoDatabaseInArchive);
+    if (database->size > MaxRestoredDatabaseBytes)
+        return QString::fromLatin1(DatabaseTooLargeInArchive);
+    // Every SQLite file starts with these 16 bytes.
+    static const QByteArray kHeader("SQLite format 3\0", 16);
+    QByteArray head;
+    if (!ZipArchive::read(archive, database->name, kHeader.size(), &head).ok || head != kHeader)
+        return QString::fromLatin1(BrokenDatabaseInArchive);
+    return QString();
+}
+
+// What extraction allows each entry: the setup file and the database their own bounds, any other
+// file of a meet folder a generous one.
+qint64 maxRestoredSize(const QString& name)
+{
+    if (name.compare(QString::fromLatin1(SetupFileName), Qt::CaseInsensitive) == 0)
+        return MaxSetupFileBytes;
+    if (name.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive))
+        return MaxRestoredDatabaseBytes;
+    return kMaxOtherFileBytes;
 }
 
 // The database must open and pass SQLite's own check, and hold the meet table.
@@ -116,6 +188,30 @@ bool isMeetArchive(const QString& archive)
     return database && setup;
 }
 
+void removeStaleRestoreFolders()
+{
+    const QString base = meetState().BasePath;
+    if (base.isEmpty())
+        return;
+    const QDir dir(base);
+    const QStringList found = dir.entryList({QString::fromLatin1(kWorkPrefix) + QLatin1Char('*')},
+                                            QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : found) {
+        const QString work =
+            name.endsWith(QLatin1String(kLockSuffix)) ? name.chopped(int(qstrlen(kLockSuffix))) : name;
+        const QString workPath = dir.filePath(work);
+        QLockFile lock(workPath + QString::fromLatin1(kLockSuffix));
+        // Only a dead owner makes a lock stale, never its age: a long restore keeps its folder.
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock(0))
+            continue; // a restore of a running program
+        const QFileInfo info(workPath);
+        if (info.isDir() && !info.isSymLink())
+            QDir(workPath).removeRecursively();
+        lock.unlock();
+    }
+}
+
 qint16 restoreMeetArchive(const QString& archive)
 {
     MeetState& s = meetState();
@@ -127,30 +223,57 @@ qint16 restoreMeetArchive(const QString& archive)
     QString folder;
     {
         BusyPointer busy;
-        // A hidden working folder of the base folder: the same file system, so the finished meet
-        // folder is put in place by one rename; it is removed on every failure.
-        QTemporaryDir work(s.BasePath + QStringLiteral("/.restore-XXXXXX"));
-        if (!work.isValid()) {
-            MsgBox(QString::fromLatin1(UnzipErrorText), vb::OKOnly, QString());
-            MsgBox(QString::fromLatin1(UnzipFailedText), vb::Critical, QString::fromLatin1(UnzipFailedTitle));
+        QList<ZipArchive::Entry> entries;
+        const ZipArchive::Result listed = ZipArchive::list(archive, &entries);
+        if (!listed.ok) {
+            unzipFailed(listed.error);
             return -1;
         }
+        const QString why = checkArchiveContents(archive, entries);
+        if (!why.isEmpty()) {
+            refuse(why);
+            return -1;
+        }
+        qint64 declared = 0;
+        for (const ZipArchive::Entry& e : std::as_const(entries))
+            declared += std::max<qint64>(e.size, 0);
+        const QStorageInfo disk(s.BasePath);
+        if (disk.isValid() && disk.bytesAvailable() >= 0 && declared > disk.bytesAvailable()) {
+            unzipFailed(QString::fromLatin1(NoRoomForArchive).arg((declared >> 20) + 1));
+            return -1;
+        }
+
+        // A hidden working folder of the base folder: the same file system, so the finished meet
+        // folder is put in place by one rename; it is removed on every failure, and a start-up
+        // after a crash removes it once no running program holds its lock.
+        QTemporaryDir work(s.BasePath + QLatin1Char('/') + QString::fromLatin1(kWorkPrefix) +
+                           QStringLiteral("XXXXXX"));
+        if (!work.isValid()) {
+            unzipFailed(QString());
+            return -1;
+        }
+        QLockFile lock(work.path() + QString::fromLatin1(kLockSuffix));
+        lock.tryLock(0);
         ZipArchive::ExtractOptions options;
         options.rootOnly = true;
         options.replaceExisting = false;
         options.keepExecutable = false;
         options.maxEntries = kMaxArchiveEntries;
+        options.maxTotalSize = kMaxArchiveBytes;
+        options.maxSizeOf = maxRestoredSize;
         const ZipArchive::Result extracted = ZipArchive::extract(archive, work.path(), options);
         if (!extracted.ok) {
-            MsgBox(QString::fromLatin1(UnzipErrorText), vb::OKOnly, QString());
-            MsgBox(QString::fromLatin1(UnzipFailedText), vb::Critical, QString::fromLatin1(UnzipFailedTitle));
+            if (extracted.refused)
+                refuse(extracted.error);
+            else
+                unzipFailed(extracted.error);
             return -1;
         }
 
         // The archive's setup file and database, checked before any meet folder is touched.
         const QString setupFile = resolveCaseBlind(work.path(), QString::fromLatin1(SetupFileName));
         QStringList archived(SetupElementCount + 1);
-        const int count = QFileInfo(setupFile).isFile() ? readSetupCopy(setupFile, archived) : 0;
+        const int count = readSetupCopy(setupFile, archived);
         if (count <= 80) {
             refuse(QString::fromLatin1(NoSetupInArchive));
             return -1;
@@ -165,9 +288,9 @@ qint16 restoreMeetArchive(const QString& archive)
             refuse(QString::fromLatin1(NoDatabaseInArchive));
             return -1;
         }
-        const QString why = checkDatabase(database);
-        if (!why.isEmpty()) {
-            refuse(why);
+        const QString broken = checkDatabase(database);
+        if (!broken.isEmpty()) {
+            refuse(broken);
             return -1;
         }
 
@@ -214,6 +337,7 @@ qint16 restoreMeetArchive(const QString& archive)
             return -1;
         }
         work.setAutoRemove(false);
+        lock.unlock();
     }
 
     s.SetupValues = values;

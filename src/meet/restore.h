@@ -17,6 +17,14 @@
 // The archive's setup values are not trusted for paths: element 29 names the folder restored
 // into, and the folder elements keep this installation's values.
 
+// The largest meet database a restore accepts (1 GiB: far above any meet, far below what would
+// exhaust a computer); a larger one is refused by its declared size before anything is extracted.
+inline constexpr qint64 MaxRestoredDatabaseBytes = qint64(1) << 30;
+
+// Removes the work folders of restores that ended without cleaning up (a crash, a kill): those in the
+// base folder whose lock no running program holds. Start-up calls it.
+void removeStaleRestoreFolders();
+
 // The quick check of a chosen file: a zip archive whose entries are plain files at its root, with a
 // database ("MDB" and "DATA" in its name) and a setup file ("SETUP.QV"), names taken in capitals.
 bool isMeetArchive(const QString& archive);
@@ -39,6 +47,11 @@ inline constexpr const char* NoDatabaseInArchive =
     "The archive holds no meet database of the folder its setup file names.";
 inline constexpr const char* BrokenDatabaseInArchive =
     "The archive's meet database is damaged or cannot be opened.";
+inline constexpr const char* SetupTooLargeInArchive =
+    "The archive's setup file is larger than any setup file can be.";
+inline constexpr const char* DatabaseTooLargeInArchive =
+    "The archive's meet database is larger than 1 GiB, more than any meet holds.";
+inline constexpr const char* NoRoomForArchive = "The disk has no room for this meet: it needs %1 MB.";
 inline constexpr const char* NoMeetFileText = "You must specify a meet file";
 inline constexpr const char* NoMeetFileTitle = "Reminder";
 inline constexpr const char* UnzipFailedText =

@@ -23,7 +23,28 @@ int byteOf(char16_t u)
     return -1;
 }
 
+TextWriteFault& writeFault()
+{
+    static TextWriteFault fault;
+    return fault;
+}
+
+// Pushes what is buffered to the disk; false when that failed (or a test made it fail).
+bool flushed(QFileDevice& file, const QString& path)
+{
+    if (writeFault() && writeFault()(path))
+        return false;
+    return file.flush() && file.error() == QFileDevice::NoError;
+}
+
 } // namespace
+
+TextWriteFault setTextWriteFault(TextWriteFault fault)
+{
+    TextWriteFault previous = std::move(writeFault());
+    writeFault() = std::move(fault);
+    return previous;
+}
 
 QString fromCp1252(const QByteArray& bytes)
 {
@@ -95,15 +116,9 @@ std::optional<QStringList> readLines1252(const QString& path)
 
 bool writeText1252(const QString& path, const QString& text)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = toCp1252(text);
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    TextFileWriter w(path);
+    w.write(text);
+    return w.commit();
 }
 
 bool writeLines1252(const QString& path, const QStringList& lines)
@@ -122,7 +137,7 @@ bool appendLines1252(const QString& path, const QStringList& lines)
     return w.commit();
 }
 
-TextFileWriter::TextFileWriter(const QString& path, Mode mode)
+TextFileWriter::TextFileWriter(const QString& path, Mode mode) : m_path(path)
 {
     if (mode == Mode::Replace) {
         m_file = std::make_unique<QSaveFile>(path);
@@ -164,6 +179,9 @@ bool TextFileWriter::commit()
 {
     if (!m_file || !m_file->isOpen())
         return false;
+    // QSaveFile::commit() does not fail when its own final flush fails (Qt 6.4): the flush is
+    // checked first, so a write that did not reach the disk never replaces the old file.
+    m_ok = m_ok && flushed(*m_file, m_path);
     if (auto* save = dynamic_cast<QSaveFile*>(m_file.get())) {
         if (!m_ok) {
             save->cancelWriting();
@@ -172,8 +190,6 @@ bool TextFileWriter::commit()
         m_ok = save->commit();
         return m_ok;
     }
-    auto* plain = static_cast<QFile*>(m_file.get());
-    m_ok = m_ok && plain->flush();
-    plain->close();
+    m_file->close();
     return m_ok;
 }

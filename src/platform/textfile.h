@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,12 +31,18 @@ std::optional<QString> readText1252(const QString& path);
 std::optional<QStringList> readLines1252(const QString& path);
 
 // Whole-file writes, through a temporary file that replaces the old one only when complete, so a
-// failed write leaves the earlier file as it was. writeText1252 writes the text as it is;
-// writeLines1252 ends every line with CR LF. False on failure.
+// failed write leaves the earlier file as it was. Every write and the final flush are checked before
+// the new file takes the old one's place (a full disk may show only at the flush). writeText1252
+// writes the text as it is; writeLines1252 ends every line with CR LF. False on failure.
 bool writeText1252(const QString& path, const QString& text);
 bool writeLines1252(const QString& path, const QStringList& lines);
 // Appends lines, each ended with CR LF, creating the file when missing.
 bool appendLines1252(const QString& path, const QStringList& lines);
+
+// For tests: while set, a write of this layer to a path for which `fault` returns true fails where
+// a full disk makes it fail, when the bytes reach the disk. Returns the fault it replaced.
+using TextWriteFault = std::function<bool(const QString& path)>;
+TextWriteFault setTextWriteFault(TextWriteFault fault);
 
 // A file written line by line (the formats' writers). Every line ends with CR LF. With
 // Mode::Replace the file replaces an earlier one only at a successful commit(); a writer that is
@@ -57,5 +64,6 @@ public:
 
 private:
     std::unique_ptr<QFileDevice> m_file;
+    QString m_path;
     bool m_ok = false;
 };

@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -225,6 +226,39 @@ Result ZipArchive::list(const QString& archivePath, QList<Entry>* entries)
     return r;
 }
 
+Result ZipArchive::read(const QString& archivePath, const QString& name, qint64 maxBytes, QByteArray* bytes)
+{
+    QString error;
+    ZipHandle z = openForReading(archivePath, &error);
+    if (!z)
+        return fail(error);
+    const zip_int64_t index = zip_name_locate(z.get(), name.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
+    if (index < 0)
+        return fail(QStringLiteral("The archive holds no entry \"%1\".").arg(name));
+    ZipFileHandle in(zip_fopen_index(z.get(), zip_uint64_t(index), 0));
+    if (!in)
+        return fail(
+            QStringLiteral("The entry \"%1\" cannot be read: %2").arg(name, archiveErrorText(z.get())));
+    QByteArray out;
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    while (out.size() < maxBytes) {
+        const zip_int64_t n = zip_fread(in.get(), buffer.data(),
+                                        zip_uint64_t(std::min<qint64>(buffer.size(), maxBytes - out.size())));
+        if (n < 0)
+            return fail(QStringLiteral("The entry \"%1\" is damaged: %2")
+                            .arg(name, QString::fromUtf8(zip_file_strerror(in.get()))));
+        if (n == 0)
+            break;
+        out.append(buffer.constData(), n);
+    }
+    if (bytes)
+        *bytes = out;
+    Result r;
+    r.ok = true;
+    r.files.append(name);
+    return r;
+}
+
 Result ZipArchive::extract(const QString& archivePath, const QString& folder, const ExtractOptions& options)
 {
     QString error;
@@ -236,8 +270,14 @@ Result ZipArchive::extract(const QString& archivePath, const QString& folder, co
         return fail(error);
 
     const auto refuse = [&archivePath](const QString& why) {
-        return fail(
+        Result r = fail(
             QStringLiteral("The archive %1 was refused: %2.").arg(QFileInfo(archivePath).fileName(), why));
+        r.refused = true;
+        return r;
+    };
+    const auto boundOf = [&options](const Entry& e) {
+        const qint64 own = options.maxSizeOf ? options.maxSizeOf(e.name) : -1;
+        return own >= 0 ? std::min(own, options.maxEntrySize) : options.maxEntrySize;
     };
 
     // Check everything before anything is written.
@@ -264,7 +304,7 @@ Result ZipArchive::extract(const QString& archivePath, const QString& folder, co
             if (!rootWhy.isEmpty())
                 return refuse(rootWhy);
         }
-        if (e.size < 0 || e.size > options.maxEntrySize)
+        if (e.size < 0 || e.size > boundOf(e))
             return refuse(QStringLiteral("the entry \"%1\" is too large").arg(e.name));
         total += e.size;
         if (total > options.maxTotalSize)
@@ -322,7 +362,7 @@ Result ZipArchive::extract(const QString& archivePath, const QString& folder, co
             if (n == 0)
                 break;
             written += n;
-            if (written > e.size || written > options.maxEntrySize)
+            if (written > e.size || written > boundOf(e))
                 return refuse(QStringLiteral("the entry \"%1\" is larger than it says").arg(e.name));
             if (out.write(buffer.constData(), n) != n)
                 return fail(

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Zip archives for meet backups, sync backups and upgrades, over libzip.
 //
 // Extraction trusts nothing in the archive: every entry is checked before anything is written (no
@@ -35,12 +37,17 @@ public:
         qint64 maxEntrySize = qint64(1) << 31;
         qint64 maxTotalSize = qint64(1) << 32;
         int maxEntries = 20000;
+        // A tighter bound for some entries: the largest size allowed for an entry of that name, or
+        // a negative number for maxEntrySize. Checked on the sizes the archive declares, before
+        // anything is written, and again on the bytes as they are extracted.
+        std::function<qint64(const QString& name)> maxSizeOf;
     };
 
     struct Result {
         bool ok = false;
-        QString error;     // why it failed, for the director
-        QStringList files; // relative names of the files written (extract) or stored (create)
+        bool refused = false; // the archive failed a check (as opposed to a read or write failure)
+        QString error;        // why it failed, for the director
+        QStringList files;    // relative names of the files written (extract) or stored (create)
     };
 
     // Writes `archivePath` (replacing it) with the given files. The archive appears only once whole.
@@ -55,6 +62,10 @@ public:
     {
         return extract(archivePath, folder, ExtractOptions());
     }
+
+    // Reads at most maxBytes of the entry `name` (exact name) into `bytes`, streaming, without
+    // extracting anything: a check of an entry's head or of a small entry before extraction.
+    static Result read(const QString& archivePath, const QString& name, qint64 maxBytes, QByteArray* bytes);
 
     // The reason an entry name from outside may not be used, or the empty text when it may.
     static QString checkEntryName(const QString& name, bool rootOnly);

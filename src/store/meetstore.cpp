@@ -5,6 +5,7 @@
 #include "platform/prompts.h"
 #include "platform/resumenext.h"
 #include "platform/val.h"
+#include "store/databasecheck.h"
 #include "store/dqlist.h"
 #include "store/lanepatterns.h"
 #include "store/meetstate.h"
@@ -328,6 +329,9 @@ void OpenDB()
     const QString file = meetDatabasePath();
     if (!file.isEmpty() && QFileInfo(file).isFile())
         resumeNext([&] { s.MeetDatabase = Database::open(file); });
+    // Nothing could be saved in it: the director hears of it at the first open, not at each save.
+    if (s.MeetDatabase && !databaseWritable(file))
+        reportReadOnlyOnce(file, setupMeetFolderName(s.SetupValues));
     resumeNext([] { SETNetworkPaths(); });
 }
 
@@ -350,12 +354,40 @@ void closeMeetHandles()
     closeHandle(s.ReportDatabase);
 }
 
+namespace
+{
+int g_compactionHolds = 0;
+int g_compactions = 0;
+} // namespace
+
+CompactionHold::CompactionHold()
+{
+    ++g_compactionHolds;
+}
+
+CompactionHold::~CompactionHold()
+{
+    --g_compactionHolds;
+}
+
+int meetCompactionCount()
+{
+    return g_compactions;
+}
+
 void repair()
 {
+    repairWithOutcome();
+}
+
+CompactionOutcome repairWithOutcome()
+{
+    CompactionOutcome outcome;
     MeetState& s = meetState();
     if (s.NetworkUserLevel != 1) {
         NotAllowed();
-        return;
+        outcome.refusal = QStringLiteral("Network user without permission to use this feature.");
+        return outcome;
     }
     BusyPointer busy;
     closeHandle(s.MeetDatabase);
@@ -363,20 +395,25 @@ void repair()
     processEvents();
     const QString folder = setupMeetFolderName(s.SetupValues);
     const QString file = meetDatabasePath();
-    if (!file.isEmpty() && QFileInfo(file).isFile()) {
+    if (g_compactionHolds == 0 && !file.isEmpty() && QFileInfo(file).isFile()) {
         const QString folderPath = meetFolderPath(s.BasePath, folder);
         removeWorkFile(folderPath);
         // The layer puts the compacted copy in place only once it is whole and checked; on any
         // failure the database stays as it was.
-        resumeNext([&] {
+        try {
+            ++g_compactions;
             Database::compactFile(file, folderPath + QLatin1Char('/') + QString::fromLatin1(kWorkFileName));
-        });
+            outcome.compacted = true;
+        } catch (const DbError& e) {
+            outcome.refusal = e.message();
+        }
         removeWorkFile(folderPath);
     }
     processEvents();
     if (!folder.isEmpty())
         s.MeetFolder = folder;
     OpenDB();
+    return outcome;
 }
 
 void maintainDatabase()
@@ -388,12 +425,31 @@ void maintainDatabase()
         NotAllowed();
         return;
     }
-    repair();
+    const CompactionOutcome outcome = repairWithOutcome();
     closeHandle(s.MeetDatabase);
     const QString file = meetDatabasePath();
     if (!file.isEmpty() && QFileInfo(file).isFile())
         resumeNext([&] { s.MeetDatabase = Database::open(file); });
-    MsgBox(QString::fromLatin1(kDataBaseChecked), vb::OKOnly, QString());
+    QString check = QStringLiteral("ok");
+    if (!s.MeetDatabase) {
+        check = QStringLiteral("The meet database could not be opened.");
+    } else {
+        try {
+            check = integrityCheck(*s.MeetDatabase);
+        } catch (const DbError& e) {
+            check = e.message();
+        }
+    }
+    const QString title = QString::fromLatin1(MaintainTitle);
+    if (check != QLatin1String("ok"))
+        MsgBox(QString::fromLatin1(DamagedDatabaseText).arg(check), vb::Critical, title);
+    else if (!outcome.compacted)
+        MsgBox(QString::fromLatin1(NotCompactedText)
+                   .arg(outcome.refusal.isEmpty() ? QStringLiteral("The meet database was not found.")
+                                                  : outcome.refusal),
+               vb::Exclamation, title);
+    else
+        MsgBox(QString::fromLatin1(kDataBaseChecked), vb::OKOnly, QString());
 }
 
 void SetMeetVars()

@@ -43,9 +43,39 @@ void closeMeetHandles();
 // Compacts the current meet's database (main computer only) and reopens it with OpenDB.
 void repair();
 
+// What one compaction of the meet database came to: compacted, held back (CompactionHold), or
+// refused by the layer (the file stays as it was) with its reason.
+struct CompactionOutcome {
+    bool compacted = false;
+    QString refusal; // empty unless refused
+};
+// repair's work, with its outcome.
+CompactionOutcome repairWithOutcome();
+// How many compactions this process has run.
+int meetCompactionCount();
+
+// While one lives, repair() reopens the database without compacting it: a sequence that reaches
+// repair() several times (start-up: the database's creation, the schema update, its own step)
+// compacts once, at the repair() that follows the hold.
+class CompactionHold
+{
+public:
+    CompactionHold();
+    ~CompactionHold();
+    CompactionHold(const CompactionHold&) = delete;
+    CompactionHold& operator=(const CompactionHold&) = delete;
+};
+
 // The "Maintain Data Base" command: nothing during start-up; NotAllowed for a network operator;
-// otherwise repair, reopen, and "Data Base checked!".
+// otherwise repair, reopen, SQLite's integrity check of the reopened file, then "Data Base checked!"
+// only when the database was compacted and found sound; a refused compaction or a failed check is
+// reported instead, with its reason.
 void maintainDatabase();
+
+inline constexpr const char* MaintainTitle = "Maintain Data Base";
+inline constexpr const char* NotCompactedText = "%1\r\rThe data base was left as it was.";
+inline constexpr const char* DamagedDatabaseText =
+    "The data base is damaged:\r%1\r\rRestore a backup of this meet (File, RESTORE  a Meet Backup).";
 
 // Loads the current-meet globals from the setup array and the meet and printers rows; sends the
 // director to the meet setup (the notifier's requests) when the meet row is missing or incomplete

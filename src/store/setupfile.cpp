@@ -1,6 +1,7 @@
 #include "store/setupfile.h"
 
 #include "platform/paths.h"
+#include "platform/savefailure.h"
 #include "platform/textfile.h"
 #include "platform/val.h"
 #include "store/meetstate.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <limits>
 
@@ -34,6 +36,25 @@ bool fitsInt16(double v)
 }
 } // namespace
 
+namespace
+{
+// Writes one copy; a copy that cannot be written is reported once, until a write of it succeeds
+// again, so that a full disk does not bring a message with every screen that saves.
+void writeCopyReported(const QString& file, const QStringList& values, const QString* element29Line = nullptr)
+{
+    static QSet<QString> failing;
+    if (writeSetupCopy(file, values, element29Line)) {
+        failing.remove(file);
+        return;
+    }
+    if (failing.contains(file))
+        return;
+    failing.insert(file);
+    reportNotSaved(QString::fromLatin1(SetupNotSavedWhat),
+                   QString::fromLatin1(FileNotWrittenReason).arg(QDir::toNativeSeparators(file)));
+}
+} // namespace
+
 QString rootSetupPath()
 {
     return resolveCaseBlind(meetState().BasePath, QString::fromLatin1(SetupFileName));
@@ -57,20 +78,42 @@ QString setupMeetFolderName(const QStringList& values)
     return isMeetFolderName(name) ? name : QString();
 }
 
+bool isWholeSetupCopy(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return false;
+    const int n = ValInt(lines.at(0));
+    if (n <= 0 || n != lines.size() - 1)
+        return false;
+    for (const QString& line : lines)
+        if (line.size() > MaxSetupLineLength)
+            return false;
+    return true;
+}
+
+std::optional<QStringList> readWholeSetupCopy(const QString& file)
+{
+    const QFileInfo info(file);
+    if (!info.isFile() || info.size() > MaxSetupFileBytes)
+        return std::nullopt;
+    std::optional<QStringList> lines = readLines1252(file);
+    if (!lines || !isWholeSetupCopy(*lines))
+        return std::nullopt;
+    return lines;
+}
+
 int readSetupCopy(const QString& file, QStringList& values)
 {
     ensureSlots(values);
-    const QStringList lines = readLines1252(file).value_or(QStringList());
-    // A copy that cannot be opened, or is empty, counts as holding no elements, so that the caller
-    // falls back to the root copy rather than keeping another meet's values.
-    values[0] = lines.isEmpty() ? QString() : lines.at(0);
-    int n = ValInt(values[0]);
-    if (n <= 0)
+    // A missing or damaged copy counts as holding no elements, so that the caller falls back to the
+    // other copy rather than taking a cut or garbled set of values (and saving it over a good one).
+    const std::optional<QStringList> lines = readWholeSetupCopy(file);
+    if (!lines)
         return 0;
-    for (int i = 1; i <= n && i < lines.size(); ++i) {
-        if (i <= SetupElementCount)
-            values[i] = lines.at(i);
-    }
+    values[0] = lines->at(0);
+    const int n = ValInt(values[0]);
+    for (int i = 1; i <= n && i <= SetupElementCount; ++i)
+        values[i] = lines->at(i);
     return n;
 }
 
@@ -81,8 +124,10 @@ bool writeSetupCopy(const QString& file, const QStringList& values, const QStrin
     lines.append(QString::number(SetupElementCount));
     for (int i = 1; i <= SetupElementCount; ++i) {
         QString v = (i == SetupMeetFolder && element29Line) ? *element29Line : values.value(i);
-        // An element never holds a line break; one that did would shift every later line.
+        // An element never holds a line break; one that did would shift every later line. Nor is it
+        // longer than a whole copy's line may be, or the copy would read as damaged.
         v.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        v.truncate(MaxSetupLineLength);
         lines.append(v);
     }
     return writeLines1252(file, lines);
@@ -137,12 +182,12 @@ void savesetup(QStringList& values)
         values[SetupProgramVersion] = QString::fromLatin1(ProgramVersion);
         const QString folder = setupMeetFolderName(values);
         if (!folder.isEmpty() && QFileInfo(resolveCaseBlind(s.BasePath, folder)).isDir())
-            writeSetupCopy(meetSetupPath(folder), values);
-        writeSetupCopy(rootSetupPath(), values);
+            writeCopyReported(meetSetupPath(folder), values);
+        writeCopyReported(rootSetupPath(), values);
         return;
     }
     // A network operator keeps naming the remote meet folder of the connection in its own copy.
-    const QStringList existing = readLines1252(data0SetupPath()).value_or(QStringList());
+    const QStringList existing = readWholeSetupCopy(data0SetupPath()).value_or(QStringList());
     values[0] = existing.value(0);
     QString kept;
     if (ValInt(values[0]) > 0) {
@@ -150,7 +195,7 @@ void savesetup(QStringList& values)
         if (last >= 1)
             kept = existing.at(last);
     }
-    writeSetupCopy(data0SetupPath(), values, &kept);
+    writeCopyReported(data0SetupPath(), values, &kept);
 }
 
 void setFirstRunDefaults(QStringList& values)
@@ -171,16 +216,27 @@ void setFirstRunDefaults(QStringList& values)
 bool readRootSetupAtStartup(QStringList& values)
 {
     ensureSlots(values);
-    const QStringList lines = readLines1252(rootSetupPath()).value_or(QStringList());
-    values[0] = lines.value(0);
+    const QString root = rootSetupPath();
+    const std::optional<QStringList> lines = readWholeSetupCopy(root);
+    values[0] = lines ? lines->at(0) : QString();
     const int n = ValInt(values[0]);
     if (n >= 1 && n <= SetupElementCount) {
-        for (int i = 1; i <= n && i < lines.size(); ++i)
-            values[i] = lines.at(i);
+        for (int i = 1; i <= n; ++i)
+            values[i] = lines->at(i);
         return false;
     }
     setFirstRunDefaults(values);
-    writeSetupCopy(rootSetupPath(), values);
+    if (!lines) {
+        // A damaged copy may still say which meet is current; that meet's own copy is then read.
+        const QFileInfo info(root);
+        if (info.isFile() && info.size() <= MaxSetupFileBytes) {
+            const QString named =
+                readLines1252(root).value_or(QStringList()).value(SetupMeetFolder).trimmed();
+            if (isMeetFolderName(named) && QFileInfo(resolveCaseBlind(meetState().BasePath, named)).isDir())
+                values[SetupMeetFolder] = named;
+        }
+    }
+    writeCopyReported(root, values);
     return true;
 }
 

@@ -1,22 +1,47 @@
 #include "mainwindowtest.h"
 
 #include "app/startup.h"
+#include "app/ui/notices.h"
 #include "platform/db/recordset.h"
+#include "platform/savefailure.h"
 #include "platform/textfile.h"
 #include "store/currentevent.h"
+#include "store/databasecheck.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "support/dbdamage.h"
+#include "support/foreignlock.h"
 #include "support/recordingprompts.h"
 #include "support/seamanswer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include <unistd.h>
 
 using StartupTest = MainWindowTest;
 
 namespace
 {
+QByteArray readAll(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& file, const QByteArray& bytes)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
 QString meetTitle(const QString& number, const QString& meetName)
 {
     return QStringLiteral("(MEET# %1)   CORVALEN MEET MANAGER  Version:  1.2105     Meet:   %2     ")
@@ -154,6 +179,179 @@ TEST_F(StartupTest, TheStartUpRepairsSessionsEntryLettersRelayLegsAndLanes)
                     .isEmpty());
     EXPECT_EQ(again.scalar(QStringLiteral("SELECT count(*) FROM relaynames WHERE EVENT = 5")).toInt(), 1);
     EXPECT_EQ(again.scalar(QStringLiteral("SELECT count(*) FROM relaynames WHERE EVENT = 6")).toInt(), 1);
+}
+
+TEST_F(StartupTest, ADamagedRootSetupIsNeverSavedOverTheMeetsGoodCopy)
+{
+    // The meet's own copy, whole; the root copy damaged in one of the ways a crash or a full disk
+    // leaves it.
+    QStringList meet(86);
+    setFirstRunDefaults(meet);
+    meet[SetupMeetName] = QStringLiteral("SPRING INVITATIONAL");
+    meet[SetupHostTeam] = QStringLiteral("SHRK");
+    meet[SetupSpare85] = QStringLiteral("kept");
+    QStringList rootLines;
+    rootLines << QStringLiteral("85");
+    for (int i = 1; i <= 85; ++i)
+        rootLines << meet[i];
+    struct Case {
+        const char* name;
+        QStringList lines;
+    } cases[] = {
+        {"cut to 10 lines", rootLines.mid(0, 10)},
+        {"count 28 over 85 lines", QStringList{QStringLiteral("28")} + rootLines.mid(1)},
+        {"three 5 MB lines",
+         rootLines.mid(0, 3) + QStringList(3, QString(5 << 20, QLatin1Char('x'))) + rootLines.mid(6)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedState(); // closes the previous round's meet
+        QDir(home()).removeRecursively();
+        QDir().mkpath(path(QStringLiteral("data1")));
+        ASSERT_TRUE(writeSetupCopy(path(QStringLiteral("data1/setup.qv")), meet));
+        ASSERT_TRUE(writeLines1252(path(QStringLiteral("setup.qv")), c.lines));
+        start();
+
+        for (const char* copy : {"data1/setup.qv", "setup.qv"}) {
+            const QString file = path(QString::fromLatin1(copy));
+            const QStringList lines = readLines1252(file).value_or(QStringList());
+            ASSERT_EQ(lines.size(), 86) << copy;
+            EXPECT_EQ(lines[SetupMeetName], QStringLiteral("SPRING INVITATIONAL")) << copy;
+            EXPECT_EQ(lines[SetupHostTeam], QStringLiteral("SHRK")) << copy;
+            EXPECT_EQ(lines[SetupSpare85], QStringLiteral("kept")) << copy;
+            EXPECT_EQ(lines[SetupMeetFolder], QStringLiteral("data1")) << copy;
+            EXPECT_LT(QFileInfo(file).size(), 10000) << copy;
+        }
+        verifyPrompts();
+    }
+}
+
+TEST_F(StartupTest, OnAFullDiskTheMeetsSetupCopyStaysWholeAndTheDirectorIsTold)
+{
+    start();
+    resetSharedState();
+    const QString meetCopy = path(QStringLiteral("data1/setup.qv"));
+    const QByteArray before = readAll(meetCopy);
+    ASSERT_FALSE(before.isEmpty());
+    // Every write of the meet's copy fails as on a full disk; the root copy still has room.
+    const TextWriteFault previous = setTextWriteFault([&](const QString& p) { return p == meetCopy; });
+    expectMsg(QString::fromLatin1(NotSavedTitle),
+              QStringLiteral("The setup file was not saved.\r\r") +
+                  QString::fromLatin1(FileNotWrittenReason).arg(meetCopy),
+              vb::OK);
+    start();
+    setTextWriteFault(previous);
+    verifyPrompts();
+    EXPECT_EQ(readAll(meetCopy), before);
+    EXPECT_TRUE(meetState().MeetDatabase);
+}
+
+TEST_F(StartupTest, WorkFoldersThatARestoreLeftBehindAreRemovedUnlessARestoreHoldsThem)
+{
+    // One left by a restore that was killed; one of a restore that runs in another program.
+    for (const char* f : {".restore-dead01/data1.mdb", ".restore-live01/data1.mdb"}) {
+        QDir().mkpath(QFileInfo(path(QString::fromLatin1(f))).absolutePath());
+        QFile file(path(QString::fromLatin1(f)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1 << 16, '\0'));
+    }
+    QLockFile running(path(QStringLiteral(".restore-live01.lock")));
+    ASSERT_TRUE(running.tryLock(0));
+    start();
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral(".restore-dead01"))));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral(".restore-dead01.lock"))));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral(".restore-live01/data1.mdb"))).isFile());
+}
+
+TEST_F(StartupTest, StartUpCompactsTheMeetDatabaseOnce)
+{
+    // A first start creates the database, a second completes an existing one.
+    for (int round = 0; round < 2; ++round) {
+        resetSharedState();
+        const int before = meetCompactionCount();
+        start();
+        ASSERT_TRUE(meetState().MeetDatabase);
+        EXPECT_EQ(meetCompactionCount() - before, 1) << round;
+    }
+}
+
+TEST_F(StartupTest, ADamagedOrLockedMeetDatabaseIsReportedAndNothingIsWrittenToIt)
+{
+    start();
+    resetSharedState(); // data1 and its database exist, closed
+    const QString file = path(QStringLiteral("data1/data1.mdb"));
+    const QByteArray pristine = readAll(file);
+    const LockWait previousWait = startupLockWait();
+    std::unique_ptr<ForeignLock> other;
+    struct Case {
+        const char* name;
+        std::function<QString()> spoil; // returns the message that names the fault
+    };
+    const Case cases[] = {
+        {"a damaged page",
+         [&] {
+             EXPECT_TRUE(damageTablePage(file, QStringLiteral("lanes")));
+             // The message carries SQLite's own words on the damage.
+             const DatabaseCheck found = checkDatabaseFile(file);
+             EXPECT_EQ(found.state, DatabaseCheck::State::Damaged);
+             return QString::fromLatin1(DamagedAtStartText).arg(QStringLiteral("data1"), found.detail);
+         }},
+        {"another computer writing",
+         [&] {
+             startupLockWait() = LockWait{1500, 300};
+             other = std::make_unique<ForeignLock>(file);
+             EXPECT_TRUE(other->held());
+             return QString::fromLatin1(LockedAtStartText).arg(QStringLiteral("data1")).arg(2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedState();
+        writeFile(file, pristine);
+        const QString why = c.spoil();
+        const QByteArray before = readAll(file);
+        int meetLists = 0;
+        countHandler(QStringLiteral("mnuSelectMeet"), &meetLists);
+        expectMsg(QStringLiteral("Meet Database"), why, vb::OK);
+        expectMsg(QStringLiteral("Meet Database"),
+                  QStringLiteral("The meet database of data1 could not be opened.\r\r"
+                                 "Choose another meet from the meet list, or restore a backup of this one."),
+                  vb::OK);
+        // While start-up waits on a lock, a notice says so.
+        QString notice;
+        QTimer::singleShot(800, [&notice] {
+            if (auto* w = qobject_cast<frmSplash5*>(WindowRegistry::find(QStringLiteral("frmSplash5"))))
+                notice = w->isVisible() ? w->text() : QString();
+        });
+        start();
+        verifyPrompts();
+        EXPECT_FALSE(meetState().MeetDatabase);
+        EXPECT_EQ(readAll(file), before);
+        EXPECT_EQ(meetLists, 1);
+        if (other) {
+            EXPECT_EQ(notice, QString::fromLatin1(WaitingForLockText));
+        }
+        other.reset();
+        startupLockWait() = previousWait;
+    }
+}
+
+TEST_F(StartupTest, AReadOnlyMeetDatabaseIsReportedAndOpenedWithoutBeingWritten)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes to any file";
+    start();
+    resetSharedState();
+    const QString file = path(QStringLiteral("data1/data1.mdb"));
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const QByteArray before = readAll(file);
+    expectMsg(QStringLiteral("Meet Database"),
+              QString::fromLatin1(ReadOnlyAtStartText).arg(QStringLiteral("data1")), vb::OK);
+    start();
+    verifyPrompts();
+    EXPECT_TRUE(meetState().MeetDatabase);
+    EXPECT_EQ(readAll(file), before);
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST_F(StartupTest, ADatabaseThatCannotBeOpenedIsReportedOnceAndTheMeetListOffered)

@@ -1,7 +1,10 @@
 #include "platform/textfile.h"
 #include "support/programfoldertest.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -94,4 +97,38 @@ TEST_F(TextFileTest, AnUnfinishedWriteLeavesTheEarlierFile)
     } // dropped without commit
     EXPECT_EQ(bytesOf(file), QByteArray("old\r\n"));
     EXPECT_FALSE(writeLines1252(path(u"nosuch/x.txt"_s), {u"x"_s}));
+}
+
+TEST_F(TextFileTest, AWriteThatDoesNotReachTheDiskLeavesTheEarlierFileAndFails)
+{
+    const QString file = path(u"setup.qv"_s);
+    struct Case {
+        const char* writer;
+        std::function<bool()> write;
+    } cases[] = {
+        {"writeLines1252",
+         [&] {
+             return writeLines1252(file, {u"new"_s, u"lines"_s});
+         }},
+        {"writeText1252", [&] { return writeText1252(file, u"new text"_s); }},
+        {"TextFileWriter",
+         [&] {
+             TextFileWriter w(file);
+             w.writeLine(u"new"_s);
+             return w.commit();
+         }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(writeLines1252(file, {u"old"_s}));
+        // The disk fills: the bytes seem taken, but they never reach the disk.
+        const TextWriteFault previous = setTextWriteFault([&](const QString& p) { return p == file; });
+        EXPECT_FALSE(c.write()) << c.writer;
+        setTextWriteFault(previous);
+        EXPECT_EQ(bytesOf(file), QByteArray("old\r\n")) << c.writer;
+        EXPECT_EQ(QDir(home()).entryList(QDir::Files | QDir::Hidden), QStringList{u"setup.qv"_s}) << c.writer;
+    }
+    // Appending in place cannot keep the earlier file whole, but it says that it failed.
+    setTextWriteFault([&](const QString& p) { return p == file; });
+    EXPECT_FALSE(appendLines1252(file, {u"more"_s}));
+    setTextWriteFault({});
 }

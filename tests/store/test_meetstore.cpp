@@ -12,8 +12,11 @@
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "storetestsupport.h"
+#include "support/dbdamage.h"
 #include "support/programfoldertest.h"
 #include "support/seamanswer.h"
+
+#include <functional>
 
 namespace
 {
@@ -83,6 +86,13 @@ protected:
         return Database::create(dbFile());
     }
     std::shared_ptr<Database> openDb() { return Database::open(dbFile()); }
+
+    // Closes both handles of the meet, as the program does before it works on the file itself.
+    void closeHandles()
+    {
+        meetState().MeetDatabase.reset();
+        meetState().ReportDatabase.reset();
+    }
 
     RecordingPrompts prompts;
 };
@@ -328,6 +338,58 @@ TEST_F(MeetStore, CompactionKeepsRowsAndLeavesNoWorkFile)
     EXPECT_EQ(prompts.messages[0].prompt, "Data Base checked!");
     ASSERT_TRUE(meetState().MeetDatabase);
     EXPECT_EQ(rowCount(*meetState().MeetDatabase, QStringLiteral("teams")), 10);
+}
+
+TEST_F(MeetStore, MaintainDataBaseSaysCheckedOnlyWhenItCompactedASoundDatabase)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        std::function<void()> release;
+        const char* says; // the start of the message
+        const char* title;
+    };
+    std::shared_ptr<Database> other;
+    const Case cases[] = {
+        {"a transaction open on the file",
+         [&] {
+             other = openDb();
+             other->execute(QStringLiteral("BEGIN"));
+             other->execute(QStringLiteral("DELETE FROM lanes"));
+         },
+         [&] {
+             other->execute(QStringLiteral("ROLLBACK"));
+             other.reset();
+         },
+         "The database ", "Maintain Data Base"},
+        {"a damaged page",
+         [&] {
+             closeHandles();
+             ASSERT_TRUE(damageTablePage(dbFile(), QStringLiteral("lanes")));
+         },
+         [] {}, "The data base is damaged:\r", "Maintain Data Base"},
+    };
+    initialize();
+    OpenDB();
+    const QByteArray pristine = readBytes(dbFile());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        closeHandles();
+        writeBytes(dbFile(), pristine);
+        OpenDB();
+        c.spoil();
+        const int compactions = meetCompactionCount();
+        prompts.messages.clear();
+        maintainDatabase();
+        c.release();
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_TRUE(prompts.messages[0].prompt.startsWith(QString::fromLatin1(c.says)))
+            << prompts.messages[0].prompt.toStdString();
+        EXPECT_NE(prompts.messages[0].prompt, QStringLiteral("Data Base checked!"));
+        EXPECT_EQ(prompts.messages[0].title, QString::fromLatin1(c.title));
+        EXPECT_EQ(meetCompactionCount(), compactions + 1);
+    }
+    closeHandles();
 }
 
 TEST_F(MeetStore, OpenDBOnAMissingMeetLeavesTheHandleClosed)

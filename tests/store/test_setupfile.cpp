@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "platform/savefailure.h"
+#include "platform/textfile.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
@@ -124,14 +126,75 @@ TEST_F(SetupFile, ShortMeetCopyKeepsTheLaterElements)
     EXPECT_EQ(values()[40], "meet40");
     EXPECT_EQ(values()[41], "old42") << "element 41 keeps its value";
     EXPECT_EQ(values()[85], "old86");
+}
 
-    // A file shorter than its count fills what it has.
-    writeSetupLines(path("data1/setup.qv"), QStringLiteral("85"), elements(QStringLiteral("cut"), 30));
-    values() = elements(QStringLiteral("old"), 86);
+TEST_F(SetupFile, ACopyThatCannotBeWrittenKeepsItsContentAndIsReportedOnce)
+{
+    RecordingPrompts prompts;
+    values() = elements(QStringLiteral("v"), 86);
+    values()[0] = QStringLiteral("85");
     values()[SetupMeetFolder] = QStringLiteral("data1");
-    getsetup(values());
-    EXPECT_EQ(values()[30], "cut30");
-    EXPECT_EQ(values()[31], "old32");
+    QDir().mkpath(path("data1"));
+    savesetup(values());
+    const QByteArray root = readBytes(path("setup.qv"));
+    const QString rootFile = rootSetupPath();
+
+    // The disk fills under the root copy: the meet copy is written, the root copy kept and reported.
+    const TextWriteFault previous = setTextWriteFault([&](const QString& p) { return p == rootFile; });
+    values()[1] = QStringLiteral("changed");
+    savesetup(values());
+    savesetup(values());
+    EXPECT_EQ(readBytes(path("setup.qv")), root);
+    EXPECT_EQ(crlfLines(path("data1/setup.qv"))[1], "changed");
+    ASSERT_EQ(prompts.messages.size(), 1) << "once, not at every save";
+    EXPECT_EQ(prompts.messages[0].title, QString::fromLatin1(NotSavedTitle));
+    EXPECT_EQ(prompts.messages[0].prompt, QStringLiteral("The setup file was not saved.\r\r") +
+                                              QString::fromLatin1(FileNotWrittenReason).arg(rootFile));
+
+    // Room again: saved, and a later failure is reported anew.
+    setTextWriteFault(previous);
+    savesetup(values());
+    EXPECT_EQ(crlfLines(path("setup.qv"))[1], "changed");
+    setTextWriteFault([&](const QString& p) { return p == rootFile; });
+    savesetup(values());
+    setTextWriteFault(previous);
+    EXPECT_EQ(prompts.messages.size(), 2);
+}
+
+TEST_F(SetupFile, ADamagedCopyIsNotReadAndTheOtherCopyIsUsed)
+{
+    QStringList root = elements(QStringLiteral("root"), 85);
+    root[SetupMeetFolder - 1] = QStringLiteral("data1");
+    writeSetupLines(path("setup.qv"), QStringLiteral("85"), root);
+    QStringList whole = elements(QStringLiteral("meet"), 85);
+    whole[SetupMeetFolder - 1] = QStringLiteral("data1");
+    QStringList longLine = whole;
+    longLine[4] = QString(MaxSetupLineLength + 1, QLatin1Char('x'));
+    struct Case {
+        const char* name;
+        QString count;
+        QStringList lines;
+    } cases[] = {
+        {"cut short of its count", QStringLiteral("85"), whole.mid(0, 30)},
+        {"count below its lines", QStringLiteral("28"), whole},
+        {"count above its lines", QStringLiteral("86"), whole},
+        {"a line longer than any element", QStringLiteral("85"), longLine},
+    };
+    for (const Case& c : cases) {
+        writeSetupLines(path("data1/setup.qv"), c.count, c.lines);
+        values() = elements(QStringLiteral("old"), 86);
+        values()[SetupMeetFolder] = QStringLiteral("data1");
+        getsetup(values());
+        EXPECT_EQ(values()[1], "root1") << c.name;
+        EXPECT_EQ(values()[85], "root85") << c.name;
+        // Nor is a damaged network copy: the operator's values stay.
+        meetState().NetworkUserLevel = 2;
+        writeSetupLines(path("data0/setup.qv"), c.count, c.lines);
+        values() = elements(QStringLiteral("old"), 86);
+        getsetup(values());
+        EXPECT_EQ(values()[1], "old2") << c.name;
+        meetState().NetworkUserLevel = 1;
+    }
 }
 
 TEST_F(SetupFile, TrailingBlanksOfTheMeetFolderAreIgnoredAndNotSaved)

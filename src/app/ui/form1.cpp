@@ -15,6 +15,7 @@
 #include "platform/ui/basewindow.h"
 #include "platform/ui/controls.h"
 #include "store/combinedevents.h"
+#include "store/databasecheck.h"
 #include "store/eventlists.h"
 #include "store/meetlist.h"
 #include "store/meetstate.h"
@@ -495,6 +496,14 @@ void Form1::databaseNotOpened()
            QString::fromLatin1(kDatabaseNotOpenedTitle));
     if (const WindowRegistry::Command selectMeet = WindowRegistry::command(QStringLiteral("mnuSelectMeet")))
         selectMeet();
+}
+
+void Form1::waitingForDatabase(bool waiting)
+{
+    if (waiting)
+        showProgress(QString::fromLatin1(WaitingForLockText));
+    else
+        closeProgress();
 }
 
 // ---- counts and title

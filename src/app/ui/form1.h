@@ -113,6 +113,7 @@ public:
     void setSyncSwitchCaption(bool syncOn) override;
     void saveSizes() override;
     void databaseNotOpened() override;
+    void waitingForDatabase(bool waiting) override;
 
     // UpgradeHost
     void saveSetup() override;

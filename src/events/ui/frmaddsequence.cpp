@@ -1,6 +1,7 @@
 #include "events/ui/frmaddsequence.h"
 
 #include "events/sequences.h"
+#include "platform/savefailure.h"
 #include "platform/ui/controls.h"
 #include "platform/val.h"
 
@@ -262,6 +263,8 @@ void FrmAddSequence::CmdOK_Click()
     v.maxComb = number(TxtMaxComb);
     v.warmupTime = SessionTimeText(warmup);
     v.warmupAp = OptWUPM->isChecked() ? QStringLiteral("P") : QStringLiteral("A");
-    SaveSession(m_sid, v);
+    // A refused write keeps the dialog open with what was typed.
+    if (!savedOrReported(QString::fromLatin1(kNotSaved), [&] { SaveSession(m_sid, v); }))
+        return;
     hide();
 }

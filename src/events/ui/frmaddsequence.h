@@ -49,6 +49,7 @@ public:
     static constexpr const char* kNoStart = "Please the Start Time for this sequence.";
     static constexpr const char* kNoHeats = "Please the Time Between Heats for this sequence.";
     static constexpr const char* kNoEvents = "Please the Time Between Events for this sequence.";
+    static constexpr const char* kNotSaved = "The session";
     static constexpr const char* kSyncedDay =
         "Syncing requires that the DAY for this sequence is NOT available for editing.\r"
         "If you need to change the DAY, please delete this sequence and recreate another for this DAY.";

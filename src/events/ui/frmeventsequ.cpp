@@ -1,6 +1,7 @@
 #include "events/ui/frmeventsequ.h"
 
 #include "events/sequencelists.h"
+#include "platform/savefailure.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/val.h"
@@ -186,10 +187,17 @@ bool frmeventsequ::SAVESEQUENCE()
     m_saved = false;
     m_loading = true;
     const QString storeName = m_rename ? Text2->text() : current;
-    if (StoreSequence(current, rows, storeName) > 0)
-        m_saved = true;
-    if (m_copy)
-        StoreSequence(SequenceCopyName(current), rows, SequenceCopyName(current));
+    // A refused write keeps the rows as typed on the screen.
+    const bool stored = savedOrReported(QString::fromLatin1(kNotSaved), [&] {
+        if (StoreSequence(current, rows, storeName) > 0)
+            m_saved = true;
+        if (m_copy)
+            StoreSequence(SequenceCopyName(current), rows, SequenceCopyName(current));
+    });
+    if (!stored) {
+        m_loading = false;
+        return false;
+    }
     fillNames();
     loadFirst();
     return true;
@@ -280,8 +288,10 @@ void frmeventsequ::deleteSequenceClick()
     if (MsgBox(QString::fromLatin1(kDeleteQuestion).arg(combonames->currentText()),
                vb::Critical + vb::YesNo + vb::DefaultButton2, QString::fromLatin1(kNotReversible)) != vb::Yes)
         return;
+    if (!savedOrReported(QString::fromLatin1(kNotSaved),
+                         [this] { DeleteSequence(combonames->currentText()); }))
+        return;
     m_loading = true;
-    DeleteSequence(combonames->currentText());
     fillNames();
     loadFirst();
     if (combonames->count() == 0) {

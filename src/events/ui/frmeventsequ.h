@@ -45,6 +45,7 @@ public:
         "Some of your events have numbers greater than %1 which is\r\rthe number "
         "of events in your meet.\r\r\r   Please edit first and then exit.";
     static constexpr const char* kNoteTitle = "Note";
+    static constexpr const char* kNotSaved = "The event sequence";
     static constexpr const char* kRenameHow =
         "To RENAME a sequence, make the sequence the Active sequence\rusing the "
         "pull-down list at the top, then enter the New name\rin the box at the "

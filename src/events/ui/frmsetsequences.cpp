@@ -3,6 +3,7 @@
 #include "events/sequences.h"
 #include "events/ui/frmaddsequence.h"
 #include "events/ui/sessionwindows.h"
+#include "platform/savefailure.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/val.h"
@@ -242,6 +243,11 @@ void FrmSetSequences::SetGridSequence()
     TDBGridSequence->rebind();
 }
 
+QString FrmSetSequences::changeText() const
+{
+    return QString::fromLatin1(kChangeNotSaved);
+}
+
 void FrmSetSequences::eventsDblClick()
 {
     const int row = TDBGridEvents->row();
@@ -266,7 +272,7 @@ void FrmSetSequences::eventsDblClick()
         MsgBox(QString::fromLatin1(kCreateFirst), vb::OKOnly, QString::fromLatin1(kReminder));
         return;
     }
-    InsertRound(m_selected, round);
+    savedOrReported(changeText(), [&] { InsertRound(m_selected, round); });
     SetGridSequence();
 }
 
@@ -283,8 +289,9 @@ void FrmSetSequences::allEventsClick()
         round.pf = cell(m_events, r, EvRound);
         round.text = cell(m_events, r, EvText);
         round.sub = cell(m_events, r, EvSub);
-        if (SessionHoldingRound(round.evnum, round.pf, round.sub) == 0)
-            InsertRound(m_selected, round);
+        if (SessionHoldingRound(round.evnum, round.pf, round.sub) == 0 &&
+            !savedOrReported(changeText(), [&] { InsertRound(m_selected, round); }))
+            break;
     }
     SetGridSequence();
 }
@@ -303,7 +310,7 @@ void FrmSetSequences::sequenceDblClick()
     if (MsgBox(question, vb::YesNo + vb::Question + vb::DefaultButton2, QString::fromLatin1(kSure)) !=
         vb::Yes)
         return;
-    RemoveRound(m_selected, evnum, pf);
+    savedOrReported(changeText(), [&] { RemoveRound(m_selected, evnum, pf); });
     SetGridSequence();
 }
 
@@ -328,7 +335,7 @@ void FrmSetSequences::sequenceBeforeUpdate(int row, int col, const QVariant& old
             return;
         }
         newValue = typed;
-        SetRoundFormat(m_selected, evnum, order, typed);
+        cancel = !savedOrReported(changeText(), [&] { SetRoundFormat(m_selected, evnum, order, typed); });
     } else if (col == SqBreak) {
         // Whole minutes from 0 to 999; anything else keeps the old value.
         bool ok = false;
@@ -337,7 +344,8 @@ void FrmSetSequences::sequenceBeforeUpdate(int row, int col, const QVariant& old
             cancel = true;
             return;
         }
-        SetRoundBreak(m_selected, evnum, order, static_cast<qint16>(minutes));
+        cancel = !savedOrReported(
+            changeText(), [&] { SetRoundBreak(m_selected, evnum, order, static_cast<qint16>(minutes)); });
     } else if (col == SqOrder) {
         const auto newOrder = static_cast<qint16>(Val(typed));
         const auto oldOrder = static_cast<qint16>(Val(oldValue.toString()));
@@ -345,7 +353,7 @@ void FrmSetSequences::sequenceBeforeUpdate(int row, int col, const QVariant& old
             cancel = true;
             return;
         }
-        MoveRound(m_selected, oldOrder, newOrder);
+        cancel = !savedOrReported(changeText(), [&] { MoveRound(m_selected, oldOrder, newOrder); });
     }
 }
 
@@ -393,14 +401,15 @@ void FrmSetSequences::deleteClick()
     if (MsgBox(QString::fromLatin1(kDeleteQuestion).arg(m_selected),
                vb::YesNo + vb::Question + vb::DefaultButton2, QString::fromLatin1(kDeleteTitle)) != vb::Yes)
         return;
-    DeleteSession(m_selected);
+    savedOrReported(changeText(), [&] { DeleteSession(m_selected); });
     SetTDBGRIDlist();
 }
 
 void FrmSetSequences::exitClick()
 {
-    MarkAllEventsChanged();
-    unloadWindow();
+    // The window stays open when the events could not be marked for the next sync.
+    if (savedOrReported(changeText(), [] { MarkAllEventsChanged(); }))
+        unloadWindow();
 }
 
 void OpenSetSequences()

@@ -42,6 +42,7 @@ public:
     static constexpr const char* kCreateForAll = "Create sequence to accept these events first.";
     static constexpr const char* kSure = "SURE?";
     static constexpr const char* kDeleteTitle = "Delete?";
+    static constexpr const char* kChangeNotSaved = "The change to the sessions";
     static constexpr const char* kDeleteQuestion =
         "Ready to delete sequence # %1?\r\rThis can only be re-entered manually.";
     static constexpr const char* kHelpTitle = "Reminders";
@@ -60,6 +61,7 @@ private:
     void editClick();
     void deleteClick();
     void exitClick();
+    QString changeText() const;
     void sequenceBeforeUpdate(int row, int col, const QVariant& oldValue, QVariant& newValue, bool& cancel);
 
     GridArray m_events;

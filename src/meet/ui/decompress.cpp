@@ -50,7 +50,7 @@ decompress::decompress()
 
 void decompress::Loader(qint16& result)
 {
-    m_result = 0;
+    m_restored = false;
     CheckZIP();
     if (m_cancel == QLatin1String("Y")) {
         result = -1;
@@ -59,12 +59,9 @@ void decompress::Loader(qint16& result)
     }
     centerForm();
     runModal(this);
-    if (m_cancel == QLatin1String("Y") || m_result != 0)
-        m_result = -1;
-    // Closed with its close box before anything was restored: nothing restored.
-    if (m_cancel != QLatin1String("N"))
-        m_result = -1;
-    result = m_result;
+    // Only a completed restore counts, however the dialog was closed: the follow-up of the command
+    // acts on the meet that is current, which is the restored one only then.
+    result = m_restored ? 0 : -1;
     unloadWindow();
 }
 
@@ -99,8 +96,8 @@ void decompress::Command1_Click()
         return;
     }
     hide();
-    m_result = restoreMeetArchive(m_archive);
-    if (m_result != 0)
+    m_restored = restoreMeetArchive(m_archive) == 0;
+    if (!m_restored)
         m_cancel = QStringLiteral("Y");
 }
 

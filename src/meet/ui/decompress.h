@@ -36,5 +36,5 @@ private:
     QString m_returned;
     QString m_archive;
     QString m_cancel;
-    qint16 m_result = 0;
+    bool m_restored = false; // a restore completed in this run of the dialog
 };

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -206,20 +207,20 @@ sqlite3_stmt* Connection::prepareRaw(const QString& sql)
     return stmt;
 }
 
-Connection::Lease::Lease(Connection& conn, const QString& sql) : m_conn(conn)
+Connection::Lease::Lease(Connection& conn, const SqlKey& key) : m_conn(conn)
 {
-    auto it = conn.m_cache.find(sql);
+    auto it = conn.m_cache.find(key);
     if (it != conn.m_cache.end()) {
         if (!it->leased) {
             it->leased = true;
             m_stmt = it->stmt;
-            m_sql = sql;
+            m_key = key;
             return;
         }
-        m_stmt = conn.prepareRaw(sql); // the cached one is in use further up the stack
+        m_stmt = conn.prepareRaw(key.sql); // the cached one is in use further up the stack
         return;
     }
-    m_stmt = conn.prepareRaw(sql);
+    m_stmt = conn.prepareRaw(key.sql);
     if (conn.m_cache.size() >= 64) {
         for (auto c = conn.m_cache.begin(); c != conn.m_cache.end();) {
             if (c->leased) {
@@ -230,19 +231,19 @@ Connection::Lease::Lease(Connection& conn, const QString& sql) : m_conn(conn)
             c = conn.m_cache.erase(c);
         }
     }
-    conn.m_cache.insert(sql, Cached{m_stmt, true});
-    m_sql = sql;
+    conn.m_cache.insert(key, Cached{m_stmt, true});
+    m_key = key;
 }
 
 Connection::Lease::~Lease()
 {
-    if (m_sql.isEmpty()) {
+    if (m_key.sql.isEmpty()) {
         sqlite3_finalize(m_stmt);
         return;
     }
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
-    auto it = m_conn.m_cache.find(m_sql);
+    auto it = m_conn.m_cache.find(m_key);
     if (it != m_conn.m_cache.end() && it->stmt == m_stmt)
         it->leased = false;
     else
@@ -266,8 +267,9 @@ void Connection::forgetSchema()
 
 int Connection::run(const QString& sql, const QVariantList& params)
 {
+    BindBuffers buffers;
     Lease st(*this, sql);
-    bindValues(*this, st.get(), params);
+    bindValues(*this, st.get(), params, &buffers);
     int rc;
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
     }
@@ -276,10 +278,21 @@ int Connection::run(const QString& sql, const QVariantList& params)
     return sqlite3_changes(m_db);
 }
 
+void Connection::runOnce(const QString& sql)
+{
+    StmtGuard st(prepareRaw(sql));
+    int rc;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        throwEngine(rc, sql);
+}
+
 QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 {
+    BindBuffers buffers;
     Lease st(*this, sql);
-    bindValues(*this, st.get(), params);
+    bindValues(*this, st.get(), params, &buffers);
     const int rc = sqlite3_step(st.get());
     if (rc == SQLITE_ROW)
         return readColumn(st.get(), 0, readKindOf(sqlite3_column_decltype(st.get(), 0)));
@@ -302,13 +315,17 @@ QString Connection::actualTableName(const QString& schema, const QString& table)
         .toString();
 }
 
-TableDef Connection::tableDef(const QString& schema, const QString& table)
+TableDef Connection::tableDef(const QString& schema, const QString& table, TableTraits* traits)
 {
     const QString key = schema.toLower() + QChar(0x1f) + table.toLower();
     const int version = schemaVersion(schema);
     auto it = m_defs.constFind(key);
-    if (it != m_defs.constEnd() && it->version == version)
+    if (it != m_defs.constEnd() && it->version == version) {
+        if (traits)
+            *traits = it->traits;
         return it->def;
+    }
+    TableTraits found;
 
     const QString qs = quoteIdentifier(schema);
     QString sqlText;
@@ -331,7 +348,10 @@ TableDef Connection::tableDef(const QString& schema, const QString& table)
         int pkCount = 0;
         int pkColumn = -1;
         while (sqlite3_step(st.get()) == SQLITE_ROW) {
-            if (sqlite3_column_int(st.get(), 6) != 0) // hidden column of a virtual table
+            const int hidden = sqlite3_column_int(st.get(), 6);
+            if (hidden == 2 || hidden == 3 || sqlite3_column_type(st.get(), 4) != SQLITE_NULL)
+                found.defaults = true; // a generated column or a default value
+            if (hidden != 0)           // hidden column of a virtual table, or a generated one
                 continue;
             FieldDef f;
             f.name = readColumn(st.get(), 1, ReadKind::Plain).toString();
@@ -370,6 +390,11 @@ TableDef Connection::tableDef(const QString& schema, const QString& table)
                            sqlite3_column_int(st.get(), 2) != 0,
                            readColumn(st.get(), 3, ReadKind::Plain).toString()});
         const QString prefix = def.name + QLatin1Char('_');
+        // INTEGER PRIMARY KEY DESC, for one, is a key of its own, not the rowid.
+        found.rowidAlias = rowidKey;
+        for (const Listed& l : listed)
+            if (l.origin == QLatin1String("pk"))
+                found.rowidAlias.clear();
         for (const Listed& l : listed) {
             IndexDef idx;
             idx.unique = l.unique;
@@ -387,7 +412,9 @@ TableDef Connection::tableDef(const QString& schema, const QString& table)
             def.indexes.append(idx);
         }
     }
-    m_defs.insert(key, CachedDef{version, def});
+    m_defs.insert(key, CachedDef{version, def, found});
+    if (traits)
+        *traits = found;
     return def;
 }
 
@@ -412,17 +439,139 @@ QString dateText(const QDateTime& dt)
     return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVariant& value)
+qsizetype utf8Into(const QString& s, std::vector<char>& out, bool* terminated)
+{
+    const qsizetype n = s.size();
+    const QChar* from = s.constData();
+    if (out.size() < size_t(n) + 1)
+        out.resize(size_t(n) + 1);
+    char* to = out.data();
+    bool nul = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = from[i].unicode();
+        if (c >= 0x80) { // beyond ASCII: the whole text through the converter
+            const QByteArray utf8 = s.toUtf8();
+            if (out.size() < size_t(utf8.size()) + 1)
+                out.resize(size_t(utf8.size()) + 1);
+            std::memcpy(out.data(), utf8.constData(), size_t(utf8.size()) + 1);
+            if (terminated)
+                *terminated = !utf8.contains('\0');
+            return utf8.size();
+        }
+        nul = nul || c == 0;
+        to[i] = char(c);
+    }
+    to[n] = '\0';
+    if (terminated)
+        *terminated = !nul;
+    return n;
+}
+
+namespace
+{
+
+// SQLite reads a text bound with its length as not NUL-terminated and copies it before its first
+// use as a C string (length(), comparisons); a terminated one, bound with length -1, it does not.
+int bindUtf8(sqlite3_stmt* stmt, int index, const char* utf8, qsizetype size, bool terminated,
+             sqlite3_destructor_type how)
+{
+    if (terminated && size < std::numeric_limits<int>::max())
+        return sqlite3_bind_text(stmt, index, utf8, -1, how);
+    return sqlite3_bind_text64(stmt, index, utf8, sqlite3_uint64(size), how, SQLITE_UTF8);
+}
+
+int bindText(sqlite3_stmt* stmt, int index, const QString& s, BindBuffers* buffers)
+{
+    bool terminated = false;
+    if (buffers) {
+        // Each text's storage stays where it is while the list grows (a vector moves its heap block).
+        if (buffers->texts.size() <= size_t(index)) {
+            const size_t need = std::max(size_t(index) + 1, buffers->texts.size() * 2);
+            buffers->texts.resize(need);
+            buffers->lengths.resize(need);
+        }
+        std::vector<char>& utf8 = buffers->texts[size_t(index)];
+        // Plain ASCII without a NUL, the usual text, is narrowed here and bound as a C string.
+        const qsizetype n = s.size();
+        if (utf8.size() <= size_t(n))
+            utf8.resize(size_t(n) + 1);
+        const QChar* from = s.constData();
+        char* to = utf8.data();
+        qsizetype i = 0;
+        for (; i < n; ++i) {
+            const char16_t c = from[i].unicode();
+            if (c >= 0x80 || c == 0)
+                break;
+            to[i] = char(c);
+        }
+        if (i == n) {
+            to[n] = '\0';
+            buffers->lengths[size_t(index)] = n;
+            return sqlite3_bind_text(stmt, index, to, -1, SQLITE_STATIC);
+        }
+        const qsizetype size = utf8Into(s, utf8, &terminated);
+        buffers->lengths[size_t(index)] = size;
+        return bindUtf8(stmt, index, utf8.data(), size, terminated, SQLITE_STATIC);
+    }
+    std::vector<char> utf8;
+    const qsizetype n = utf8Into(s, utf8, &terminated);
+    return bindUtf8(stmt, index, utf8.data(), n, terminated, SQLITE_TRANSIENT);
+}
+
+int digits(const char* p, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return -1;
+        v = v * 10 + (p[i] - '0');
+    }
+    return v;
+}
+
+// "YYYY-MM-DD HH:MM:SS" as stored, read without the format parser; anything else is left to it.
+QDateTime storedDateTime(const char* p, qsizetype n)
+{
+    if (n != 19 || p[4] != '-' || p[7] != '-' || p[10] != ' ' || p[13] != ':' || p[16] != ':')
+        return QDateTime();
+    const int y = digits(p, 4);
+    const int mo = digits(p + 5, 2);
+    const int d = digits(p + 8, 2);
+    const int h = digits(p + 11, 2);
+    const int mi = digits(p + 14, 2);
+    const int sec = digits(p + 17, 2);
+    if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || sec < 0)
+        return QDateTime();
+    const QDate date(y, mo, d);
+    const QTime time(h, mi, sec);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    QDateTime dt(date, time);
+    // A local time that the clock skips is left to the parser, which decides what it becomes.
+    if (!dt.isValid() || dt.date() != date || dt.time() != time)
+        return QDateTime();
+    return dt;
+}
+
+} // namespace
+
+void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVariant& value,
+               BindBuffers* buffers)
 {
     int rc = SQLITE_OK;
-    if (!value.isValid() || value.isNull()) {
+    const int type = typeOf(value);
+    if (type == QMetaType::QString && !value.data_ptr().is_null) { // the common case first
+        rc = bindText(stmt, index, *static_cast<const QString*>(value.constData()), buffers);
+    } else if (isNullValue(value)) {
         rc = sqlite3_bind_null(stmt, index);
     } else {
-        switch (value.typeId()) {
+        switch (type) {
         case QMetaType::Bool:
             rc = sqlite3_bind_int(stmt, index, value.toBool() ? -1 : 0);
             break;
         case QMetaType::Int:
+            rc = sqlite3_bind_int64(stmt, index, *static_cast<const int*>(value.constData()));
+            break;
         case QMetaType::Short:
         case QMetaType::UShort:
         case QMetaType::Char:
@@ -445,25 +594,19 @@ void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVar
             break;
         }
         case QMetaType::QDate:
-            rc = sqlite3_bind_text(stmt, index, dateText(value.toDate().startOfDay()).toUtf8().constData(),
-                                   -1, SQLITE_TRANSIENT);
+            rc = bindText(stmt, index, dateText(value.toDate().startOfDay()), buffers);
             break;
         case QMetaType::QDateTime:
-            rc = sqlite3_bind_text(stmt, index, dateText(value.toDateTime()).toUtf8().constData(), -1,
-                                   SQLITE_TRANSIENT);
+            rc = bindText(stmt, index, dateText(value.toDateTime()), buffers);
             break;
         case QMetaType::QTime:
-            rc = sqlite3_bind_text(
-                stmt, index, dateText(QDateTime(QDate(1899, 12, 30), value.toTime())).toUtf8().constData(),
-                -1, SQLITE_TRANSIENT);
+            rc = bindText(stmt, index, dateText(QDateTime(QDate(1899, 12, 30), value.toTime())), buffers);
             break;
         default: {
             if (!value.canConvert<QString>())
                 throw DbError(DbErrc::TypeMismatch, QStringLiteral("Cannot bind a value of type %1.")
                                                         .arg(QString::fromLatin1(value.typeName())));
-            const QByteArray utf8 = value.toString().toUtf8();
-            rc = sqlite3_bind_text64(stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()),
-                                     SQLITE_TRANSIENT, SQLITE_UTF8);
+            rc = bindText(stmt, index, value.toString(), buffers);
         }
         }
     }
@@ -471,7 +614,32 @@ void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVar
         conn.throwEngine(rc);
 }
 
-void bindValues(const Connection& conn, sqlite3_stmt* stmt, const QVariantList& values)
+void bindStoredValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVariant& stored,
+                     BindBuffers* buffers)
+{
+    int rc;
+    switch (typeOf(stored)) {
+    case QMetaType::UnknownType:
+        rc = sqlite3_bind_null(stmt, index);
+        break;
+    case QMetaType::LongLong:
+        rc = sqlite3_bind_int64(stmt, index, *static_cast<const qlonglong*>(stored.constData()));
+        break;
+    case QMetaType::Double:
+        rc = sqlite3_bind_double(stmt, index, *static_cast<const double*>(stored.constData()));
+        break;
+    case QMetaType::QString:
+        rc = bindText(stmt, index, *static_cast<const QString*>(stored.constData()), buffers);
+        break;
+    default:
+        bindValue(conn, stmt, index, stored, buffers);
+        return;
+    }
+    if (rc != SQLITE_OK)
+        conn.throwEngine(rc);
+}
+
+void bindValues(const Connection& conn, sqlite3_stmt* stmt, const QVariantList& values, BindBuffers* buffers)
 {
     const int n = sqlite3_bind_parameter_count(stmt);
     if (n != values.size())
@@ -481,7 +649,40 @@ void bindValues(const Connection& conn, sqlite3_stmt* stmt, const QVariantList& 
                           .arg(values.size())
                           .arg(QString::fromUtf8(sqlite3_sql(stmt)).simplified()));
     for (int i = 0; i < n; ++i)
-        bindValue(conn, stmt, i + 1, values[i]);
+        bindValue(conn, stmt, i + 1, values[i], buffers);
+}
+
+QVariant textValue(const char* utf8, qsizetype size, ReadKind kind)
+{
+    if (kind == ReadKind::Date) {
+        QDateTime dt = storedDateTime(utf8, size);
+        if (dt.isValid())
+            return QVariant(dt);
+        const QString s = QString::fromUtf8(utf8, size);
+        dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!dt.isValid()) {
+            const QDate d = QDate::fromString(s, QStringLiteral("yyyy-MM-dd"));
+            if (d.isValid())
+                dt = d.startOfDay();
+        }
+        if (dt.isValid())
+            return QVariant(dt);
+        return QVariant(s);
+    }
+    // Built in place, so that no second reference is counted; ASCII widened without the converter.
+    QVariant v{QString()};
+    QString& s = *static_cast<QString*>(v.data());
+    s = QString(size, Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(s.data());
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0x80) {
+            s = QString::fromUtf8(utf8, size);
+            break;
+        }
+        to[i] = c;
+    }
+    return v;
 }
 
 QVariant readColumn(sqlite3_stmt* stmt, int column, ReadKind kind)
@@ -505,18 +706,7 @@ QVariant readColumn(sqlite3_stmt* stmt, int column, ReadKind kind)
     }
     default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        const QString s = QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
-        if (kind == ReadKind::Date) {
-            QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            if (!dt.isValid()) {
-                const QDate d = QDate::fromString(s, QStringLiteral("yyyy-MM-dd"));
-                if (d.isValid())
-                    dt = d.startOfDay();
-            }
-            if (dt.isValid())
-                return QVariant(dt);
-        }
-        return QVariant(s);
+        return textValue(text, sqlite3_column_bytes(stmt, column), kind);
     }
     }
 }
@@ -646,11 +836,11 @@ bool isNumberType(int typeId)
 // allowed, nothing else). Anything else is a type mismatch.
 std::optional<double> numberOf(const QVariant& v)
 {
-    if (v.typeId() == QMetaType::Bool)
+    if (typeOf(v) == QMetaType::Bool)
         return v.toBool() ? -1.0 : 0.0;
-    if (isNumberType(v.typeId()))
+    if (isNumberType(typeOf(v)))
         return v.toDouble();
-    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) {
+    if (typeOf(v) == QMetaType::QString || typeOf(v) == QMetaType::QByteArray) {
         bool ok = false;
         const double d = v.toString().trimmed().toDouble(&ok);
         if (ok && std::isfinite(d))
@@ -661,7 +851,7 @@ std::optional<double> numberOf(const QVariant& v)
 
 QString textOf(const QVariant& v)
 {
-    switch (v.typeId()) {
+    switch (typeOf(v)) {
     case QMetaType::Bool:
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double:
@@ -687,14 +877,7 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
             mismatch(label());
         return *d;
     };
-    if (!value.isValid() || value.isNull())
-        return QVariant();
-    switch (field.type) {
-    case FieldType::Text:
-    case FieldType::Memo: {
-        if (!value.canConvert<QString>())
-            mismatch(label());
-        const QString s = textOf(value);
+    const auto checkText = [&](const QString& s) {
         if (field.type == FieldType::Text && field.size > 0 && s.size() > field.size)
             refuse(DbErrc::FieldTooSmall,
                    QStringLiteral(
@@ -706,14 +889,28 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
         if (s.isEmpty() && !field.allowZeroLength)
             refuse(DbErrc::ZeroLengthString,
                    QStringLiteral("Field '%1' cannot be a zero-length string.").arg(label()));
+    };
+    if (isNullValue(value))
+        return QVariant();
+    const int typeId = typeOf(value);
+    switch (field.type) {
+    case FieldType::Text:
+    case FieldType::Memo: {
+        if (typeId == QMetaType::QString) { // the common case, without a conversion
+            checkText(*static_cast<const QString*>(value.constData()));
+            return value;
+        }
+        if (!value.canConvert<QString>())
+            mismatch(label());
+        const QString s = textOf(value);
+        checkText(s);
         return QVariant(s);
     }
     case FieldType::Byte:
     case FieldType::Integer:
     case FieldType::Long: {
-        const double d = std::nearbyint(number()); // ties to even
-        double lo = -2147483648.0;
-        double hi = 2147483647.0;
+        qlonglong lo = -2147483648LL;
+        qlonglong hi = 2147483647LL;
         if (field.type == FieldType::Byte) {
             lo = 0;
             hi = 255;
@@ -721,7 +918,15 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
             lo = -32768;
             hi = 32767;
         }
-        if (d < lo || d > hi)
+        if (typeId == QMetaType::Int || typeId == QMetaType::LongLong) {
+            const qlonglong v = typeId == QMetaType::Int
+                                    ? qlonglong(*static_cast<const int*>(value.constData()))
+                                    : *static_cast<const qlonglong*>(value.constData());
+            if (v >= lo && v <= hi)
+                return QVariant(v);
+        }
+        const double d = std::nearbyint(number()); // ties to even
+        if (d < double(lo) || d > double(hi))
             refuse(DbErrc::NumericOverflow,
                    QStringLiteral("Numeric field overflow: %1 does not fit field '%2' (%3).")
                        .arg(QString::number(number(), 'g', 15), label(), fieldTypeName(field.type)));
@@ -743,11 +948,11 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
         return QVariant(std::nearbyint(d * 10000.0) / 10000.0);
     }
     case FieldType::Date: {
-        if (value.typeId() == QMetaType::QDateTime && value.toDateTime().isValid())
+        if (typeOf(value) == QMetaType::QDateTime && value.toDateTime().isValid())
             return QVariant(dateText(value.toDateTime()));
-        if (value.typeId() == QMetaType::QDate && value.toDate().isValid())
+        if (typeOf(value) == QMetaType::QDate && value.toDate().isValid())
             return QVariant(dateText(value.toDate().startOfDay()));
-        if (value.typeId() == QMetaType::QString) {
+        if (typeOf(value) == QMetaType::QString) {
             const QString s = value.toString().trimmed();
             for (const char* fmt : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm",
                                     "M/d/yyyy H:mm:ss", "M/d/yyyy h:mm:ss AP", "M/d/yyyy"}) {
@@ -762,7 +967,9 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
         mismatch(label());
     }
     case FieldType::Boolean: {
-        if (value.typeId() == QMetaType::QString) {
+        if (typeId == QMetaType::Bool)
+            return QVariant(qlonglong(*static_cast<const bool*>(value.constData()) ? -1 : 0));
+        if (typeOf(value) == QMetaType::QString) {
             const QString s = value.toString().trimmed().toLower();
             if (s == QLatin1String("true") || s == QLatin1String("yes") || s == QLatin1String("on"))
                 return QVariant(qlonglong(-1));

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,8 +19,40 @@ struct sqlite3_stmt;
 namespace db
 {
 
+// A statement text with its hash worked out once, for statements that run again and again (the
+// writes of a Recordset): the statement cache finds them without hashing the text each time.
+struct SqlKey {
+    QString sql;
+    size_t hash = 0;
+
+    SqlKey() = default;
+    explicit SqlKey(const QString& text) : sql(text), hash(qHash(text)) {}
+    friend bool operator==(const SqlKey& a, const SqlKey& b) { return a.hash == b.hash && a.sql == b.sql; }
+};
+inline size_t qHash(const SqlKey& key, size_t seed = 0)
+{
+    return key.hash ^ seed;
+}
+
+// What a table does to a new row beyond the values written into it: a default value or a
+// generated column means the row must be read back after an insert. Read with its definition.
+struct TableTraits {
+    bool defaults = false;
+    QString rowidAlias; // the INTEGER PRIMARY KEY column that is the rowid, if any
+};
+
+// The UTF-8 forms of the texts bound to one statement, kept until the statement has run, so that
+// SQLite binds them without a copy of its own. A text's bytes stay in place until that parameter
+// is bound again.
+struct BindBuffers {
+    std::vector<std::vector<char>> texts; // by parameter index, NUL-terminated
+    std::vector<qsizetype> lengths;       // of the texts, without the NUL
+};
+
 // One SQLite connection on one file, shared by every handle on that file (see Database). Lives
-// as long as a Database, Recordset or Statement holds it.
+// as long as a Database, Recordset or Statement holds it. A connection serves one thread (the
+// program's user-interface thread): a Recordset reads the values of a row straight from SQLite's
+// own, without taking the connection's lock for each part of each value.
 class Connection
 {
 public:
@@ -46,7 +79,7 @@ public:
     QString nextSavepointName();
 
     // The definition of schema.table, read from the file (cached until the schema changes).
-    TableDef tableDef(const QString& schema, const QString& table);
+    TableDef tableDef(const QString& schema, const QString& table, TableTraits* traits = nullptr);
     // The name of schema.table as created, or empty when it does not exist.
     QString actualTableName(const QString& schema, const QString& table);
 
@@ -56,7 +89,8 @@ public:
     class Lease
     {
     public:
-        Lease(Connection& conn, const QString& sql);
+        Lease(Connection& conn, const QString& sql) : Lease(conn, SqlKey(sql)) {}
+        Lease(Connection& conn, const SqlKey& key);
         ~Lease();
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
@@ -64,7 +98,7 @@ public:
 
     private:
         Connection& m_conn;
-        QString m_sql; // empty when the statement is not the cache's
+        SqlKey m_key; // empty when the statement is not the cache's
         sqlite3_stmt* m_stmt = nullptr;
     };
     void clearCache();
@@ -73,6 +107,9 @@ public:
 
     // Runs one statement with parameters, stepping to its end; returns changes().
     int run(const QString& sql, const QVariantList& params = {});
+    // The same for a statement that runs once (a savepoint of its own name): not cached, so it
+    // does not push statements that run again out of the cache.
+    void runOnce(const QString& sql);
     // First column of the first row, or Null.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     sqlite3_stmt* prepareRaw(const QString& sql); // caller finalizes
@@ -91,10 +128,11 @@ private:
         sqlite3_stmt* stmt = nullptr;
         bool leased = false;
     };
-    QHash<QString, Cached> m_cache;
+    QHash<SqlKey, Cached> m_cache;
     struct CachedDef {
         int version = -1;
         TableDef def;
+        TableTraits traits;
     };
     QHash<QString, CachedDef> m_defs;
 };
@@ -117,9 +155,43 @@ private:
 enum class ReadKind { Plain, Boolean, Date };
 ReadKind readKindOf(const char* declaredType);
 
-void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVariant& value);
-void bindValues(const Connection& conn, sqlite3_stmt* stmt, const QVariantList& values);
+// Binds a value by the rules of Database. With `buffers`, a text is bound from them without a copy
+// by SQLite; they must outlive the statement's run (or its next binding of that parameter).
+void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVariant& value,
+               BindBuffers* buffers = nullptr);
+void bindValues(const Connection& conn, sqlite3_stmt* stmt, const QVariantList& values,
+                BindBuffers* buffers = nullptr);
+// The same for a value in the form coerceToField gives (Null, QString, qlonglong, double).
+void bindStoredValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVariant& stored,
+                     BindBuffers* buffers);
+// The UTF-8 form of a text into `out`, NUL-terminated, reusing its storage (it only grows). Returns
+// the length; `terminated` tells whether it holds no NUL character of its own (reads as a C string).
+qsizetype utf8Into(const QString& s, std::vector<char>& out, bool* terminated);
+
+// The type of a value, read without a call into Qt: the hot paths ask it of every value.
+inline int typeOf(const QVariant& v)
+{
+    return v.data_ptr().type().id();
+}
+
+// Whether a value is Null as QVariant::isNull() has it (no value, a value made null, a null
+// pointer), answered without a call for the value types that are bound most.
+inline bool isNullValue(const QVariant& v)
+{
+    switch (typeOf(v)) {
+    case QMetaType::QString:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::Bool:
+        return v.data_ptr().is_null;
+    default:
+        return !v.isValid() || v.isNull();
+    }
+}
 QVariant readColumn(sqlite3_stmt* stmt, int column, ReadKind kind);
+// The value of a stored text (UTF-8) as a read gives it: a Date field's ISO text as QDateTime.
+QVariant textValue(const char* utf8, qsizetype size, ReadKind kind);
 
 // The Jet type of a declared SQLite type ("TEXT(10)" -> Text, 10).
 void parseDeclaredType(const QString& declared, FieldType* type, int* size);

@@ -22,3 +22,20 @@ bool DbError::isConstraint() const
 {
     return m_kind == DbErrc::Engine && m_sqliteCode == SQLITE_CONSTRAINT;
 }
+
+bool DbError::isReadOnly() const
+{
+    // A journal that cannot be made beside the file means a folder this computer may not write to.
+    return m_kind == DbErrc::Engine && (m_sqliteCode == SQLITE_READONLY || m_sqliteCode == SQLITE_PERM ||
+                                        m_sqliteCode == SQLITE_CANTOPEN);
+}
+
+bool DbError::isDiskFull() const
+{
+    return m_kind == DbErrc::Engine && m_sqliteCode == SQLITE_FULL;
+}
+
+bool DbError::isDamaged() const
+{
+    return m_kind == DbErrc::Engine && (m_sqliteCode == SQLITE_CORRUPT || m_sqliteCode == SQLITE_NOTADB);
+}

@@ -44,6 +44,12 @@ public:
     bool isBusy() const;
     // A CHECK, NOT NULL or UNIQUE constraint refused a write made through SQL.
     bool isConstraint() const;
+    // The file (or its folder, where the journal goes) may not be written by this computer.
+    bool isReadOnly() const;
+    // The disk is full.
+    bool isDiskFull() const;
+    // The file is damaged, or is not a database at all.
+    bool isDamaged() const;
     // The statement itself was refused by the engine: it names a table or column the file lacks, or
     // it is no valid SQL (the file itself is readable).
     bool isStatementError() const;

@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -19,6 +20,156 @@ namespace
 
 constexpr qint64 NoRowid = std::numeric_limits<qint64>::min();
 
+// The column affinity SQLite gives a declared type.
+enum class Affinity { Integer, Text, Blob, Real, Numeric };
+
+Affinity affinityOf(const char* declared)
+{
+    if (!declared || !*declared)
+        return Affinity::Blob;
+    const QByteArray t = QByteArray(declared).toUpper();
+    if (t.contains("INT"))
+        return Affinity::Integer;
+    if (t.contains("CHAR") || t.contains("CLOB") || t.contains("TEXT"))
+        return Affinity::Text;
+    if (t.contains("BLOB"))
+        return Affinity::Blob;
+    if (t.contains("REAL") || t.contains("FLOA") || t.contains("DOUB"))
+        return Affinity::Real;
+    return Affinity::Numeric;
+}
+
+// Whether the value an assignment stores (QString, qlonglong, double) reads back from a column of
+// this affinity as it was written, so that the row need not be read again after the write.
+bool keepsStoredForm(const FieldDef& def, Affinity a)
+{
+    switch (def.type) {
+    case FieldType::Text:
+    case FieldType::Memo:
+        return a == Affinity::Text || a == Affinity::Blob;
+    case FieldType::Byte:
+    case FieldType::Integer:
+    case FieldType::Long:
+    case FieldType::Boolean:
+        return a == Affinity::Integer || a == Affinity::Numeric || a == Affinity::Blob;
+    case FieldType::Single:
+    case FieldType::Double:
+        return a == Affinity::Real || a == Affinity::Blob;
+    case FieldType::Date:
+        return true; // the ISO text never reads as a number
+    case FieldType::Currency:
+        return a == Affinity::Real || a == Affinity::Blob;
+    }
+    return false;
+}
+
+// One value of a row as the file gave it, in 8 bytes: a kind, the size of a text, and the value
+// itself or where it is kept. A read turns it into the QVariant that a read of the column gives, so
+// whole results stay small and are read in without a QVariant or a QString per value.
+struct Cell {
+    quint32 head;    // kind in the low bits, the byte size of a text or blob above them
+    quint32 payload; // a whole number, or the place of the value in the recordset's stores
+};
+
+enum Kind : quint32 {
+    KNull,
+    KInt,   // payload: the number
+    KWide,  // payload: index into wides
+    KReal,  // payload: index into reals
+    KText,  // payload: place in the byte store (UTF-8)
+    KBlob,  // payload: place in the byte store
+    KExtra, // payload: index into extras (a value written through the recordset, as stored)
+};
+constexpr int KindBits = 3;
+constexpr quint32 MaxBytes = 0xffffffffu >> KindBits;
+
+inline Kind kindOf(const Cell& c)
+{
+    return Kind(c.head & ((1u << KindBits) - 1));
+}
+inline quint32 sizeOf(const Cell& c)
+{
+    return c.head >> KindBits;
+}
+inline Cell cellOf(Kind kind, quint32 payload, quint32 size = 0)
+{
+    return Cell{(size << KindBits) | kind, payload};
+}
+
+// Rows of cells in blocks of a power of two rows, so that growing never copies or clears them.
+class CellStore
+{
+public:
+    void reset(int columns)
+    {
+        m_blocks.clear();
+        m_columns = std::max(columns, 1);
+        m_shift = 0;
+        while ((2 << m_shift) * m_columns <= 2048) // blocks of at most 16 KiB
+            ++m_shift;
+        m_rows = 0;
+    }
+    int rows() const { return m_rows; }
+    // A new row at the end; its cells are the caller's to fill.
+    Cell* append()
+    {
+        const int row = m_rows;
+        if ((row >> m_shift) >= int(m_blocks.size()))
+            m_blocks.push_back(std::make_unique_for_overwrite<Cell[]>(size_t(m_columns) << m_shift));
+        ++m_rows;
+        return at(row);
+    }
+    Cell* at(int row) const
+    {
+        return m_blocks[size_t(row >> m_shift)].get() +
+               size_t(row & ((1 << m_shift) - 1)) * size_t(m_columns);
+    }
+
+private:
+    std::vector<std::unique_ptr<Cell[]>> m_blocks;
+    int m_columns = 1;
+    int m_shift = 0;
+    int m_rows = 0;
+};
+
+// The bytes of texts and blobs in blocks that grow to 64 KiB (a longer value gets a block of its
+// own): a place is the block number and the offset in it.
+class ByteStore
+{
+public:
+    void reset()
+    {
+        m_blocks.clear();
+        m_size = 0;
+        m_used = 0;
+    }
+    quint32 put(const char* data, size_t size)
+    {
+        if (m_blocks.empty() || size > m_size - m_used) {
+            if (m_blocks.size() >= 0xffff)
+                throw DbError(DbErrc::Engine,
+                              QStringLiteral("The result is too large to be held in memory."));
+            m_size = std::max(size, std::min<size_t>(MaxBlock, m_blocks.empty() ? 4096 : m_size * 2));
+            m_blocks.push_back(std::make_unique_for_overwrite<char[]>(m_size));
+            m_used = 0;
+        }
+        const quint32 place = quint32(m_blocks.size() - 1) << 16 | quint32(m_used);
+        if (size > 0)
+            std::memcpy(m_blocks.back().get() + m_used, data, size);
+        m_used += size;
+        if (m_size > MaxBlock) // a block of one long value takes nothing more
+            m_used = m_size;
+        return place;
+    }
+    const char* at(quint32 place) const { return m_blocks[place >> 16].get() + (place & 0xffff); }
+
+private:
+    static constexpr size_t MaxBlock = 65536;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    size_t m_size = 0; // of the last block
+    size_t m_used = 0; // of it
+};
+
 struct Column {
     QString name;
     int source = -1; // index into sources; -1 for an expression (read-only)
@@ -26,28 +177,55 @@ struct Column {
     QString quoted;  // origin quoted for SQL
     FieldDef def;    // of the base-table field; a Memo by the name otherwise
     db::ReadKind kind = db::ReadKind::Plain;
+    bool keepsForm = false; // an assigned value reads back as written
+    QList<int> twins;       // columns of the same source showing the same field, itself included
 };
 
 struct Source {
-    QString schema;     // as SQLite names the database: "main", "temp" or an attached alias
-    QString table;      // as created
-    QString qualifier;  // alias as written, else the table name
-    QString refreshSql; // reads this table's columns of one row back, built on first use
-    QList<int> columns; // the recordset's columns from this table
+    QString schema;          // as SQLite names the database: "main", "temp" or an attached alias
+    QString table;           // as created
+    QString qualifier;       // alias as written, else the table name
+    QString refreshSql;      // reads this table's columns of one row back, built on first use
+    QList<int> columns;      // the recordset's columns from this table
+    QList<int> rowidColumns; // those that show the rowid (the INTEGER PRIMARY KEY)
+    bool defaults = false;   // the table gives new rows values of its own
 };
 
-struct Row {
-    QVector<QVariant> values;
-    QVector<qint64> rowids;
-    bool deleted = false;
+// A statement that writes the assigned fields of one table, kept for the next write of the same
+// fields (a row added or edited after another).
+struct WriteSql {
+    int source = -1;
+    bool insert = false;
+    std::vector<int> columns;
+    db::SqlKey key;
 };
+
+// Field names matched without regard to case, without building a folded copy per lookup.
+struct BlindName {
+    QString name;
+    friend bool operator==(const BlindName& a, const BlindName& b)
+    {
+        return a.name.compare(b.name, Qt::CaseInsensitive) == 0;
+    }
+};
+size_t qHash(const BlindName& key, size_t seed = 0)
+{
+    size_t h = seed ^ size_t(key.name.size());
+    for (const QChar c : key.name) {
+        const char16_t u = c.unicode();
+        const char16_t folded =
+            u < 0x80 ? char16_t(u >= 'A' && u <= 'Z' ? u + 32 : u) : c.toCaseFolded().unicode();
+        h = h * 31 + folded;
+    }
+    return h;
+}
 
 // The stored form of an assigned value (QString, qlonglong, double, Null) as a read gives it.
 QVariant presented(db::ReadKind kind, const QVariant& stored)
 {
     if (!stored.isValid() || stored.isNull())
         return QVariant();
-    if (stored.typeId() == QMetaType::LongLong) {
+    if (db::typeOf(stored) == QMetaType::LongLong) {
         const qlonglong v = stored.toLongLong();
         if (kind == db::ReadKind::Boolean)
             return QVariant(v != 0 ? -1 : 0);
@@ -55,10 +233,9 @@ QVariant presented(db::ReadKind kind, const QVariant& stored)
             return QVariant(int(v));
         return stored;
     }
-    if (kind == db::ReadKind::Date && stored.typeId() == QMetaType::QString) {
-        const QDateTime dt = QDateTime::fromString(stored.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (dt.isValid())
-            return QVariant(dt);
+    if (kind == db::ReadKind::Date && db::typeOf(stored) == QMetaType::QString) {
+        const QByteArray utf8 = stored.toString().toUtf8();
+        return db::textValue(utf8.constData(), utf8.size(), kind);
     }
     return stored;
 }
@@ -75,21 +252,40 @@ struct Recordset::Impl {
     QString request; // the SQL as given
     QVariantList params;
     QString runSql;
-    bool updatable = false;
-    QVector<Column> cols;
-    QVector<Source> sources;
-    QHash<QString, int> byName; // lower-case name -> column, -2 when a join holds it twice
-    std::vector<Row> rows;
+    bool updatable = false;    // the SQL was rewritten to carry the rowids
+    bool anyUpdatable = false; // some field can be changed
+    std::vector<Column> cols;
+    std::vector<Source> sources;
+    QHash<BlindName, int> byName; // -2 when a join holds the name twice
+    int nCols = 0;
+    int nSources = 0;
+
+    // The rows: nCols cells and nSources rowids each, in the order read (new rows at the end).
+    int rowCount = 0;
+    CellStore cells;
+    std::vector<qint64> rowids;
+    std::vector<char> deleted;
+    ByteStore bytes;
+    std::vector<qint64> wides; // whole numbers beyond 32 bits
+    std::vector<double> reals;
+    std::vector<QVariant> extras; // values written through the recordset, as stored
     int deletedCount = 0;
     int pos = -1;
-    EditMode mode = EditMode::None;
-    QVector<QVariant> buffer; // pending values as reads show them
-    QVector<QVariant> stored; // the same in the form they are written
-    QVector<bool> dirty;
-    int lastModified = -1;
 
-    int visible() const { return int(rows.size()) - deletedCount; }
-    bool hasCurrent() const { return pos >= 0 && pos < int(rows.size()) && !rows[pos].deleted; }
+    EditMode mode = EditMode::None;
+    std::vector<QVariant> pending; // assigned values in the form they are written, by column
+    std::vector<char> dirty;
+    std::vector<int> dirtyList;
+    int lastModified = -1;
+    std::vector<WriteSql> writeSql;
+    db::BindBuffers buffers;                // the texts of the last write, their storage kept for the next
+    std::vector<std::vector<int>> assigned; // of the write in hand, by source
+    std::vector<int> targets;
+    std::vector<qint64> writeRowids;
+    std::vector<char> readBack;
+
+    int visible() const { return rowCount - deletedCount; }
+    bool hasCurrent() const { return pos >= 0 && pos < rowCount && !deleted[size_t(pos)]; }
     void requireCurrent() const
     {
         if (!hasCurrent())
@@ -100,7 +296,7 @@ struct Recordset::Impl {
     int column(const QString& name) const;
     void checkColumn(int c) const
     {
-        if (c < 0 || c >= cols.size())
+        if (c < 0 || c >= nCols)
             throw DbError(DbErrc::FieldNotFound,
                           QStringLiteral("Item not found in this collection (field %1).").arg(c));
     }
@@ -109,26 +305,134 @@ struct Recordset::Impl {
         const Column& col = cols[c];
         return col.source >= 0 ? sources[col.source].table + QLatin1Char('.') + col.origin : col.name;
     }
+
+    Cell& cell(int row, int c) { return cells.at(row)[c]; }
+    qint64& rowid(int row, int s) { return rowids[size_t(row) * size_t(nSources) + size_t(s)]; }
+    QVariant value(int row, int c) const;
+    Cell readCell(sqlite3_stmt* st, int from);
+    Cell keep(const char* data, size_t size, Kind kind);
+    Cell wholeCell(qint64 v)
+    {
+        if (v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max())
+            return cellOf(KInt, quint32(qint32(v)));
+        wides.push_back(v);
+        return cellOf(KWide, quint32(wides.size() - 1));
+    }
+    // The cell of an assigned value in its stored form, reusing the place of `old` (an earlier
+    // edit's); `take` moves a text out of `stored`.
+    Cell storedCell(QVariant& stored, const Cell& old, bool take);
+    // A new row at the end, every cell Null.
+    int appendRow();
+
     // Rows that show base row `rowid` of `source`: only `hint` when the recordset has one table.
     template <typename F> void forRowsOf(int source, qint64 rowid, int hint, F f)
     {
-        if (sources.size() == 1) {
-            f(rows[hint]);
+        if (nSources == 1) {
+            f(hint);
             return;
         }
-        for (Row& r : rows)
-            if (r.rowids.size() > source && r.rowids[source] == rowid)
+        for (int r = 0; r < rowCount; ++r)
+            if (this->rowid(r, source) == rowid)
                 f(r);
     }
     void refresh(int source, qint64 rowid, int hint);
+    const WriteSql& writeFor(int source, bool insert, const std::vector<int>& columns);
+    // Assigned values stay in `pending` until the next assignment replaces them: only the marks go.
     void cancel()
     {
         mode = EditMode::None;
-        buffer.clear();
-        stored.clear();
-        dirty.clear();
+        for (int c : dirtyList)
+            dirty[size_t(c)] = 0;
+        dirtyList.clear();
     }
 };
+
+QVariant Recordset::Impl::value(int row, int c) const
+{
+    const Cell x = cells.at(row)[c];
+    switch (kindOf(x)) {
+    case KNull:
+        return QVariant();
+    case KInt:
+    case KWide: {
+        const qint64 v = kindOf(x) == KInt ? qint64(qint32(x.payload)) : wides[x.payload];
+        if (cols[size_t(c)].kind == db::ReadKind::Boolean)
+            return QVariant(v != 0 ? -1 : 0);
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+            return QVariant(int(v));
+        return QVariant(qlonglong(v));
+    }
+    case KReal:
+        return QVariant(reals[x.payload]);
+    case KBlob:
+        return QVariant(QByteArray(bytes.at(x.payload), qsizetype(sizeOf(x))));
+    case KText:
+        return db::textValue(bytes.at(x.payload), qsizetype(sizeOf(x)), cols[size_t(c)].kind);
+    case KExtra:
+        return presented(cols[size_t(c)].kind, extras[x.payload]);
+    }
+    return QVariant();
+}
+
+Cell Recordset::Impl::keep(const char* data, size_t size, Kind kind)
+{
+    if (size > MaxBytes)
+        throw DbError(DbErrc::Engine, QStringLiteral("A value is too large to be held in memory."));
+    return cellOf(kind, bytes.put(data, size), quint32(size));
+}
+
+Cell Recordset::Impl::readCell(sqlite3_stmt* st, int from)
+{
+    // One call under the connection's lock for the value, then its parts read straight away, on
+    // this thread, while the statement stands on the row: the layer's connections serve one thread.
+    sqlite3_value* v = sqlite3_column_value(st, from);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return cellOf(KNull, 0);
+    case SQLITE_INTEGER:
+        return wholeCell(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        reals.push_back(sqlite3_value_double(v));
+        return cellOf(KReal, quint32(reals.size() - 1));
+    case SQLITE_BLOB: {
+        const void* data = sqlite3_value_blob(v);
+        return keep(static_cast<const char*>(data), size_t(sqlite3_value_bytes(v)), KBlob);
+    }
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return keep(text, size_t(sqlite3_value_bytes(v)), KText);
+    }
+    }
+}
+
+Cell Recordset::Impl::storedCell(QVariant& stored, const Cell& old, bool take)
+{
+    switch (db::typeOf(stored)) {
+    case QMetaType::UnknownType:
+        return cellOf(KNull, 0);
+    case QMetaType::LongLong:
+        return wholeCell(*static_cast<const qlonglong*>(stored.constData()));
+    default:
+        break;
+    }
+    if (kindOf(old) == KExtra) {
+        extras[old.payload] = take ? std::move(stored) : stored;
+        return old;
+    }
+    extras.push_back(take ? std::move(stored) : stored);
+    return cellOf(KExtra, quint32(extras.size() - 1));
+}
+
+int Recordset::Impl::appendRow()
+{
+    const int row = rowCount++;
+    Cell* to = cells.append();
+    for (int c = 0; c < nCols; ++c)
+        to[c] = cellOf(KNull, 0);
+    rowids.resize(size_t(rowCount) * size_t(nSources), NoRowid);
+    deleted.push_back(0);
+    return row;
+}
 
 void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>& planned)
 {
@@ -147,21 +451,28 @@ void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>&
         lease = std::make_unique<db::Connection::Lease>(*conn, runSql);
     }
     sqlite3_stmt* raw = lease->get();
-    db::bindValues(*conn, raw, params);
+    db::BindBuffers buffers;
+    db::bindValues(*conn, raw, params, &buffers);
 
     const int total = sqlite3_column_count(raw);
     const int hidden = updatable ? int(planned.size()) : 0;
     const int shown = total - hidden;
     sources.clear();
     for (const db::SelectSource& p : planned.mid(0, hidden))
-        sources.append(Source{p.schema, p.table, p.qualifier, QString(), {}});
+        sources.push_back(Source{p.schema, p.table, p.qualifier, QString(), {}, {}, false});
     cols.clear();
     byName.clear();
-    QHash<QString, TableDef> defs;
+    struct Def {
+        TableDef def;
+        db::TableTraits traits;
+        int next = 0; // where the next field of a SELECT * is looked for first
+    };
+    QHash<QString, Def> defs;
     for (int i = 0; i < shown; ++i) {
         Column col;
         col.name = QString::fromUtf8(sqlite3_column_name(raw, i));
-        col.kind = db::readKindOf(sqlite3_column_decltype(raw, i));
+        const char* declared = sqlite3_column_decltype(raw, i);
+        col.kind = db::readKindOf(declared);
         const char* dbName = sqlite3_column_database_name(raw, i);
         const char* table = sqlite3_column_table_name(raw, i);
         const char* origin = sqlite3_column_origin_name(raw, i);
@@ -170,7 +481,7 @@ void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>&
             const QString t = QString::fromUtf8(table);
             int match = -1;
             int matches = 0;
-            for (int s = 0; s < sources.size(); ++s) {
+            for (int s = 0; s < int(sources.size()); ++s) {
                 if (sources[s].table.compare(t, Qt::CaseInsensitive) != 0)
                     continue;
                 if (!sources[s].schema.isEmpty() &&
@@ -184,50 +495,88 @@ void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>&
                 src.schema = schema;
                 src.table = t;
                 const QString key = schema + QLatin1Char('.') + t;
-                if (!defs.contains(key))
-                    defs.insert(key, conn->tableDef(schema, t));
-                const FieldDef* f = defs[key].field(QString::fromUtf8(origin));
+                auto d = defs.find(key);
+                if (d == defs.end()) {
+                    Def fresh;
+                    fresh.def = conn->tableDef(schema, t, &fresh.traits);
+                    d = defs.insert(key, fresh);
+                }
+                src.defaults = d->traits.defaults;
+                // A SELECT * gives the fields in table order: try the next one before a search.
+                const QString originName = QString::fromUtf8(origin);
+                const FieldDef* f = nullptr;
+                if (d->next < d->def.fields.size() && d->def.fields[d->next].name == originName)
+                    f = &d->def.fields[d->next];
+                else
+                    f = d->def.field(originName);
                 if (f) {
+                    d->next = int(f - d->def.fields.constData()) + 1;
                     col.source = match;
                     col.origin = f->name;
                     col.quoted = quoteIdentifier(f->name);
+                    col.keepsForm = keepsStoredForm(*f, affinityOf(declared));
                     src.columns << i;
+                    if (!d->traits.rowidAlias.isEmpty() &&
+                        f->name.compare(d->traits.rowidAlias, Qt::CaseInsensitive) == 0)
+                        src.rowidColumns << i;
                     col.def = *f;
                 }
             }
         }
         if (col.source < 0)
             col.def = FieldDef::of(col.name, FieldType::Memo);
-        const QString key = col.name.toLower();
+        const BlindName key{col.name};
         byName.insert(key, byName.contains(key) ? -2 : i);
-        cols.append(col);
+        cols.push_back(col);
+    }
+    nCols = shown;
+    nSources = int(sources.size());
+    anyUpdatable = false;
+    for (Column& c : cols) {
+        anyUpdatable = anyUpdatable || c.source >= 0;
+        if (c.source < 0)
+            continue;
+        for (int k : std::as_const(sources[c.source].columns))
+            if (cols[k].origin == c.origin)
+                c.twins << k;
     }
 
-    rows.clear();
+    rowCount = 0;
+    cells.reset(nCols);
+    rowids.clear();
+    deleted.clear();
+    bytes.reset();
+    wides.clear();
+    reals.clear();
+    extras.clear();
+    writeSql.clear();
     deletedCount = 0;
     int rc;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        Row row;
-        row.values.resize(shown);
+        const int row = rowCount++;
+        Cell* to = cells.append();
         for (int i = 0; i < shown; ++i)
-            row.values[i] = db::readColumn(raw, i, cols[i].kind);
-        row.rowids.resize(hidden);
+            to[i] = readCell(raw, i);
         for (int k = 0; k < hidden; ++k)
-            row.rowids[k] = sqlite3_column_type(raw, shown + k) == SQLITE_NULL
-                                ? NoRowid
-                                : sqlite3_column_int64(raw, shown + k);
-        rows.push_back(std::move(row));
+            rowids.push_back(sqlite3_column_type(raw, shown + k) == SQLITE_NULL
+                                 ? NoRowid
+                                 : sqlite3_column_int64(raw, shown + k));
+        deleted.push_back(0);
+        (void)row;
     }
     if (rc != SQLITE_DONE)
         conn->throwEngine(rc, runSql);
-    pos = rows.empty() ? int(rows.size()) : 0;
+    pos = 0;
     lastModified = -1;
-    cancel();
+    pending.assign(size_t(nCols), QVariant());
+    dirty.assign(size_t(nCols), 0);
+    dirtyList.clear();
+    mode = EditMode::None;
 }
 
 int Recordset::Impl::find(const QString& name) const
 {
-    const int direct = byName.value(name.toLower(), -1);
+    const int direct = byName.value(BlindName{name}, -1);
     if (direct >= 0)
         return direct;
     const int dot = int(name.lastIndexOf(QLatin1Char('.')));
@@ -236,7 +585,7 @@ int Recordset::Impl::find(const QString& name) const
     const QString qual = name.left(dot);
     const QString field = name.mid(dot + 1);
     int found = -1;
-    for (int i = 0; i < cols.size(); ++i) {
+    for (int i = 0; i < int(cols.size()); ++i) {
         const Column& c = cols[i];
         if (c.source < 0)
             continue;
@@ -283,13 +632,40 @@ void Recordset::Impl::refresh(int source, qint64 rowid, int hint)
     db::bindValue(*conn, st.get(), 1, rowid);
     if (sqlite3_step(st.get()) != SQLITE_ROW)
         return;
-    QVector<QVariant> fresh(src.columns.size());
+    std::vector<Cell> fresh(size_t(src.columns.size()));
     for (int k = 0; k < src.columns.size(); ++k)
-        fresh[k] = db::readColumn(st.get(), k, cols[src.columns[k]].kind);
-    forRowsOf(source, rowid, hint, [&](Row& r) {
+        fresh[size_t(k)] = readCell(st.get(), k);
+    forRowsOf(source, rowid, hint, [&](int r) {
         for (int k = 0; k < src.columns.size(); ++k)
-            r.values[src.columns[k]] = fresh[k];
+            cell(r, src.columns[k]) = fresh[size_t(k)];
     });
+}
+
+const WriteSql& Recordset::Impl::writeFor(int source, bool insert, const std::vector<int>& columns)
+{
+    for (const WriteSql& w : writeSql)
+        if (w.source == source && w.insert == insert && w.columns == columns)
+            return w;
+    if (writeSql.size() >= 32)
+        writeSql.clear();
+    const QString table = qualifiedTable(sources[source]);
+    QStringList names;
+    for (int c : columns)
+        names << cols[c].quoted;
+    QString sql;
+    if (!insert) {
+        sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                  .arg(table, names.join(QLatin1String(" = ?, ")));
+    } else if (columns.empty()) {
+        sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+    } else {
+        const QString marks =
+            QStringLiteral("?, ").repeated(qsizetype(columns.size()) - 1) + QLatin1Char('?');
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(table, names.join(QLatin1String(", ")), marks);
+    }
+    writeSql.push_back(WriteSql{source, insert, columns, db::SqlKey(sql)});
+    return writeSql.back();
 }
 
 Recordset::Recordset() = default;
@@ -369,7 +745,7 @@ void Recordset::requery()
 bool Recordset::eof() const
 {
     const Impl& r = impl();
-    return r.visible() == 0 || r.pos >= int(r.rows.size());
+    return r.visible() == 0 || r.pos >= r.rowCount;
 }
 
 bool Recordset::bof() const
@@ -392,7 +768,7 @@ int Recordset::absolutePosition() const
         return r.pos;
     int n = 0;
     for (int i = 0; i < r.pos; ++i)
-        n += r.rows[i].deleted ? 0 : 1;
+        n += r.deleted[size_t(i)] ? 0 : 1;
     return n;
 }
 
@@ -407,8 +783,8 @@ void Recordset::setAbsolutePosition(int position)
         r.pos = position;
         return;
     }
-    for (int i = 0, n = 0; i < int(r.rows.size()); ++i) {
-        if (r.rows[i].deleted)
+    for (int i = 0, n = 0; i < r.rowCount; ++i) {
+        if (r.deleted[size_t(i)])
             continue;
         if (n++ == position) {
             r.pos = i;
@@ -422,7 +798,7 @@ void Recordset::moveFirst()
     Impl& r = impl();
     r.cancel();
     r.pos = 0;
-    while (r.pos < int(r.rows.size()) && r.rows[r.pos].deleted)
+    while (r.pos < r.rowCount && r.deleted[size_t(r.pos)])
         ++r.pos;
 }
 
@@ -430,8 +806,8 @@ void Recordset::moveLast()
 {
     Impl& r = impl();
     r.cancel();
-    r.pos = int(r.rows.size()) - 1;
-    while (r.pos >= 0 && r.rows[r.pos].deleted)
+    r.pos = r.rowCount - 1;
+    while (r.pos >= 0 && r.deleted[size_t(r.pos)])
         --r.pos;
 }
 
@@ -439,10 +815,10 @@ void Recordset::moveNext()
 {
     Impl& r = impl();
     r.cancel();
-    if (r.pos >= int(r.rows.size()))
+    if (r.pos >= r.rowCount)
         return;
     ++r.pos;
-    while (r.pos < int(r.rows.size()) && r.rows[r.pos].deleted)
+    while (r.pos < r.rowCount && r.deleted[size_t(r.pos)])
         ++r.pos;
 }
 
@@ -453,7 +829,7 @@ void Recordset::movePrevious()
     if (r.pos < 0)
         return;
     --r.pos;
-    while (r.pos >= 0 && r.rows[r.pos].deleted)
+    while (r.pos >= 0 && r.deleted[size_t(r.pos)])
         --r.pos;
 }
 
@@ -467,7 +843,7 @@ Recordset::Bookmark Recordset::bookmark() const
 void Recordset::setBookmark(const Bookmark& bookmark)
 {
     Impl& r = impl();
-    if (bookmark.m_row < 0 || bookmark.m_row >= int(r.rows.size()) || r.rows[bookmark.m_row].deleted)
+    if (bookmark.m_row < 0 || bookmark.m_row >= r.rowCount || r.deleted[size_t(bookmark.m_row)])
         throw DbError(DbErrc::InvalidArgument, QStringLiteral("Not a valid bookmark."));
     r.cancel();
     r.pos = bookmark.m_row;
@@ -480,7 +856,7 @@ Recordset::Bookmark Recordset::lastModified() const
 
 int Recordset::fieldCount() const
 {
-    return int(impl().cols.size());
+    return impl().nCols;
 }
 
 QString Recordset::fieldName(int column) const
@@ -520,21 +896,20 @@ bool Recordset::fieldUpdatable(int column) const
 
 bool Recordset::updatable() const
 {
-    const Impl& r = impl();
-    for (const Column& c : r.cols)
-        if (c.source >= 0)
-            return true;
-    return false;
+    return impl().anyUpdatable;
 }
 
 QVariant Recordset::field(int column) const
 {
     const Impl& r = impl();
     r.checkColumn(column);
-    if (r.mode != EditMode::None)
-        return r.buffer[column];
+    if (r.mode != EditMode::None) {
+        if (r.dirty[size_t(column)])
+            return presented(r.cols[column].kind, r.pending[size_t(column)]);
+        return r.mode == EditMode::Edit ? r.value(r.pos, column) : QVariant();
+    }
     r.requireCurrent();
-    return r.rows[r.pos].values[column];
+    return r.value(r.pos, column);
 }
 
 QVariant Recordset::field(const QString& name) const
@@ -550,25 +925,21 @@ Recordset::EditMode Recordset::editMode() const
 void Recordset::addNew()
 {
     Impl& r = impl();
-    if (!updatable())
+    if (!r.anyUpdatable)
         throw DbError(DbErrc::NotUpdatable,
                       QStringLiteral("Cannot add rows: the recordset is not updatable."));
+    r.cancel();
     r.mode = EditMode::AddNew;
-    r.buffer = QVector<QVariant>(r.cols.size());
-    r.stored = QVector<QVariant>(r.cols.size());
-    r.dirty = QVector<bool>(r.cols.size(), false);
 }
 
 void Recordset::edit()
 {
     Impl& r = impl();
     r.requireCurrent();
-    if (!updatable())
+    if (!r.anyUpdatable)
         throw DbError(DbErrc::NotUpdatable, QStringLiteral("Cannot edit: the recordset is not updatable."));
+    r.cancel();
     r.mode = EditMode::Edit;
-    r.buffer = r.rows[r.pos].values;
-    r.stored = QVector<QVariant>(r.cols.size());
-    r.dirty = QVector<bool>(r.cols.size(), false);
 }
 
 void Recordset::setField(int column, const QVariant& value)
@@ -581,13 +952,34 @@ void Recordset::setField(int column, const QVariant& value)
     const Column& c = r.cols[column];
     if (c.source < 0)
         throw DbError(DbErrc::NotUpdatable, QStringLiteral("Field '%1' is not updatable.").arg(c.name));
-    if (r.mode == EditMode::Edit && (c.def.autoIncrement || r.rows[r.pos].rowids[c.source] == NoRowid))
+    if (r.mode == EditMode::Edit && (c.def.autoIncrement || r.rowid(r.pos, c.source) == NoRowid))
         throw DbError(DbErrc::NotUpdatable,
                       QStringLiteral("Field '%1' cannot be updated.").arg(r.label(column)));
-    const QVariant stored = db::coerceToField(c.def, value, r.sources[c.source].table);
-    r.stored[column] = stored;
-    r.buffer[column] = presented(c.kind, stored);
-    r.dirty[column] = true;
+    QVariant& pending = r.pending[size_t(column)];
+    // The two commonest assignments, a text that fits a text field and a whole number that fits a
+    // whole-number field, are stored as they come; everything else goes through the full rules.
+    const int type = db::typeOf(value);
+    const FieldDef& f = c.def;
+    if (type == QMetaType::QString && !value.data_ptr().is_null && f.isTextual()) {
+        const qsizetype n = static_cast<const QString*>(value.constData())->size();
+        if ((f.type != FieldType::Text || f.size <= 0 || n <= f.size) && (n > 0 || f.allowZeroLength))
+            pending = value;
+        else
+            pending = db::coerceToField(f, value, r.sources[size_t(c.source)].table); // throws
+    } else if (type == QMetaType::Int && !value.data_ptr().is_null &&
+               (f.type == FieldType::Integer || f.type == FieldType::Long)) {
+        const int v = *static_cast<const int*>(value.constData());
+        if (f.type == FieldType::Long || (v >= -32768 && v <= 32767))
+            pending = QVariant(qlonglong(v));
+        else
+            pending = db::coerceToField(f, value, r.sources[size_t(c.source)].table); // throws
+    } else {
+        pending = db::coerceToField(f, value, r.sources[size_t(c.source)].table);
+    }
+    if (!r.dirty[size_t(column)]) {
+        r.dirty[size_t(column)] = 1;
+        r.dirtyList.push_back(column);
+    }
 }
 
 void Recordset::setField(const QString& name, const QVariant& value)
@@ -601,94 +993,116 @@ void Recordset::update()
     if (r.mode == EditMode::None)
         throw DbError(DbErrc::NotInEditMode,
                       QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
-    const int nSources = int(r.sources.size());
-    // The assigned values, grouped by the table they go to.
-    QVector<QStringList> names(nSources);
-    QVector<QVariantList> values(nSources);
-    QVector<QList<int>> columns(nSources);
-    for (int i = 0; i < r.cols.size(); ++i) {
-        if (!r.dirty[i])
-            continue;
-        const int s = r.cols[i].source;
-        names[s] << r.cols[i].quoted;
-        values[s] << r.stored[i];
-        columns[s] << i;
-    }
+    const int nSources = r.nSources;
     const bool adding = r.mode == EditMode::AddNew;
-    QList<int> targets;
+    // The assigned fields, by the table they go to, in column order.
+    std::vector<std::vector<int>>& columns = r.assigned;
+    columns.resize(size_t(nSources));
+    for (int s = 0; s < nSources; ++s) {
+        columns[size_t(s)].clear();
+        for (int c : std::as_const(r.sources[s].columns))
+            if (r.dirty[size_t(c)])
+                columns[size_t(s)].push_back(c);
+    }
+    std::vector<int>& targets = r.targets;
+    targets.clear();
     for (int s = 0; s < nSources; ++s)
-        if (!names[s].isEmpty() || (adding && nSources == 1))
-            targets << s;
+        if (!columns[size_t(s)].empty() || (adding && nSources == 1))
+            targets.push_back(s);
 
     // Several tables change together or not at all.
-    QString sp;
-    if (targets.size() > 1) {
-        sp = r.conn->nextSavepointName();
-        r.conn->run(QStringLiteral("SAVEPOINT %1").arg(sp));
-    }
-    QVector<qint64> rowids = adding ? QVector<qint64>(nSources, NoRowid) : r.rows[r.pos].rowids;
+    const bool savepoint = targets.size() > 1;
+    if (savepoint)
+        r.conn->run(QStringLiteral("SAVEPOINT corvalen_rs"));
+    std::vector<qint64>& rowids = r.writeRowids;
+    rowids.assign(size_t(nSources), NoRowid);
+    if (!adding)
+        for (int s = 0; s < nSources; ++s)
+            rowids[size_t(s)] = r.rowid(r.pos, s);
+    // A table whose new row may hold more than was written (defaults, triggers, conversions) is read
+    // back after the insert.
+    std::vector<char>& readBack = r.readBack;
+    readBack.assign(size_t(nSources), 0);
     try {
+        sqlite3* h = r.conn->handle();
         for (int s : targets) {
-            const QString table = qualifiedTable(r.sources[s]);
-            if (!adding) {
-                QStringList sets;
-                for (const QString& n : names[s])
-                    sets << n + QLatin1String(" = ?");
-                QVariantList params = values[s];
-                params << rowids[s];
-                const int changed = r.conn->run(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                                    .arg(table, sets.join(QLatin1String(", "))),
-                                                params);
-                if (changed != 1)
-                    throw DbError(DbErrc::NoCurrentRecord, QStringLiteral("Record is deleted."));
-            } else if (names[s].isEmpty()) {
-                r.conn->run(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table));
-                rowids[s] = sqlite3_last_insert_rowid(r.conn->handle());
-            } else {
-                const QString marks = QStringLiteral("?, ").repeated(names[s].size() - 1) + QLatin1Char('?');
-                r.conn->run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(table, names[s].join(QLatin1String(", ")), marks),
-                            values[s]);
-                rowids[s] = sqlite3_last_insert_rowid(r.conn->handle());
+            const std::vector<int>& cs = columns[size_t(s)];
+            const WriteSql& w = r.writeFor(s, adding, cs);
+            db::Connection::Lease st(*r.conn, w.key);
+            int index = 0;
+            for (int c : cs)
+                db::bindStoredValue(*r.conn, st.get(), ++index, r.pending[size_t(c)], &r.buffers);
+            if (!adding)
+                db::bindValue(*r.conn, st.get(), ++index, QVariant(rowids[size_t(s)]));
+            const qint64 before = sqlite3_total_changes64(h);
+            int rc;
+            while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
             }
+            if (rc != SQLITE_DONE)
+                r.conn->throwEngine(rc, w.key.sql);
+            if (!adding) {
+                if (sqlite3_changes(h) != 1)
+                    throw DbError(DbErrc::NoCurrentRecord, QStringLiteral("Record is deleted."));
+                continue;
+            }
+            rowids[size_t(s)] = sqlite3_last_insert_rowid(h);
+            bool plain = !r.sources[s].defaults && sqlite3_total_changes64(h) - before == 1;
+            for (int c : cs)
+                plain = plain && r.cols[c].keepsForm;
+            readBack[size_t(s)] = plain ? 0 : 1;
         }
-        if (!sp.isEmpty())
-            r.conn->run(QStringLiteral("RELEASE %1").arg(sp));
+        if (savepoint)
+            r.conn->run(QStringLiteral("RELEASE corvalen_rs"));
     } catch (...) {
-        if (!sp.isEmpty()) {
+        if (savepoint) {
             try {
-                r.conn->run(QStringLiteral("ROLLBACK TO %1").arg(sp));
-                r.conn->run(QStringLiteral("RELEASE %1").arg(sp));
+                r.conn->run(QStringLiteral("ROLLBACK TO corvalen_rs"));
+                r.conn->run(QStringLiteral("RELEASE corvalen_rs"));
             } catch (...) {
             }
         }
         throw; // the edit stays pending: the caller may correct it or cancel it
     }
 
+    // The values written are exactly the stored forms; show them on every row of that base row. A
+    // new row takes them over; an edited one gets copies, in the place an earlier edit used.
+    const auto show = [&](int row, int s) {
+        Cell* cells = r.cells.at(row);
+        int index = 0;
+        for (int c : columns[size_t(s)]) {
+            ++index;
+            QVariant& v = r.pending[size_t(c)];
+            const QList<int>& twins = r.cols[size_t(c)].twins;
+            // A new row of one table: its texts as they were bound, in UTF-8.
+            if (adding && targets.size() == 1 && twins.size() == 1 && db::typeOf(v) == QMetaType::QString) {
+                cells[c] = r.keep(r.buffers.texts[size_t(index)].data(),
+                                  size_t(r.buffers.lengths[size_t(index)]), KText);
+                continue;
+            }
+            for (int k : twins)
+                cells[k] = r.storedCell(v, cells[k], false);
+        }
+    };
     if (adding) {
-        Row row;
-        row.values = QVector<QVariant>(r.cols.size());
-        row.rowids = rowids;
-        r.rows.push_back(std::move(row));
-        const int added = int(r.rows.size()) - 1;
+        const int added = r.appendRow();
+        for (int s = 0; s < nSources; ++s)
+            r.rowid(added, s) = rowids[size_t(s)];
         r.lastModified = added;
         // A recordset at EOF stays at EOF: the new row does not become the current one.
         if (r.pos == added)
             ++r.pos;
-        // Read the row back: its AutoIncrement number and whatever the table gave it.
-        for (int s = 0; s < nSources; ++s)
-            r.refresh(s, rowids[s], added);
+        for (int s : targets) {
+            show(added, s);
+            // Its AutoIncrement number, and whatever else the table gave it.
+            for (int c : std::as_const(r.sources[s].rowidColumns))
+                r.cell(added, c) = r.wholeCell(rowids[size_t(s)]);
+            if (readBack[size_t(s)])
+                r.refresh(s, rowids[size_t(s)], added);
+        }
     } else {
         r.lastModified = r.pos;
-        // The values written are exactly the stored forms; show them on every row of that base row.
-        for (int s : targets) {
-            r.forRowsOf(s, rowids[s], r.pos, [&](Row& row) {
-                for (int c : columns[s])
-                    for (int k = 0; k < r.cols.size(); ++k)
-                        if (r.cols[k].source == s && r.cols[k].origin == r.cols[c].origin)
-                            row.values[k] = r.buffer[c];
-            });
-        }
+        for (int s : targets)
+            r.forRowsOf(s, rowids[size_t(s)], r.pos, [&](int row) { show(row, s); });
     }
     r.cancel();
 }
@@ -702,15 +1116,15 @@ void Recordset::deleteRecord()
 {
     Impl& r = impl();
     r.requireCurrent();
-    if (r.sources.size() != 1 || !updatable())
+    if (r.nSources != 1 || !r.anyUpdatable)
         throw DbError(
             DbErrc::NotUpdatable,
             QStringLiteral("Delete works on a recordset of one table; delete from the table itself."));
     r.cancel();
-    const qint64 rowid = r.rows[r.pos].rowids[0];
+    const qint64 rowid = r.rowid(r.pos, 0);
     if (rowid == NoRowid)
         throw DbError(DbErrc::NotUpdatable, QStringLiteral("The row has no key to delete by."));
     r.conn->run(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(qualifiedTable(r.sources[0])), {rowid});
-    r.rows[r.pos].deleted = true;
+    r.deleted[size_t(r.pos)] = 1;
     ++r.deletedCount;
 }

@@ -4,12 +4,15 @@
 
 #include <sqlite3.h>
 
+Statement::Statement() = default;
+
 Statement::Statement(std::shared_ptr<db::Connection> conn, sqlite3_stmt* stmt)
-    : m_conn(std::move(conn)), m_stmt(stmt)
+    : m_conn(std::move(conn)), m_stmt(stmt), m_texts(std::make_unique<db::BindBuffers>())
 {
 }
 
-Statement::Statement(Statement&& other) noexcept : m_conn(std::move(other.m_conn)), m_stmt(other.m_stmt)
+Statement::Statement(Statement&& other) noexcept
+    : m_conn(std::move(other.m_conn)), m_stmt(other.m_stmt), m_texts(std::move(other.m_texts))
 {
     other.m_stmt = nullptr;
 }
@@ -20,11 +23,13 @@ Statement& Statement::operator=(Statement&& other) noexcept
         sqlite3_finalize(m_stmt);
         m_conn = std::move(other.m_conn);
         m_stmt = other.m_stmt;
+        m_texts = std::move(other.m_texts);
         other.m_stmt = nullptr;
     }
     return *this;
 }
 
+// The statement goes before the texts it may still point to.
 Statement::~Statement()
 {
     sqlite3_finalize(m_stmt);
@@ -44,13 +49,13 @@ int Statement::parameterCount() const
 
 Statement& Statement::bind(int index, const QVariant& value)
 {
-    db::bindValue(*m_conn, valid(m_stmt), index, value);
+    db::bindValue(*m_conn, valid(m_stmt), index, value, m_texts.get());
     return *this;
 }
 
 Statement& Statement::bindAll(const QVariantList& values)
 {
-    db::bindValues(*m_conn, valid(m_stmt), values);
+    db::bindValues(*m_conn, valid(m_stmt), values, m_texts.get());
     return *this;
 }
 

@@ -9,7 +9,8 @@ struct sqlite3_stmt;
 namespace db
 {
 class Connection;
-}
+struct BindBuffers;
+} // namespace db
 
 // One prepared SQL statement; finalized when the object goes. Move-only. Binding and reading
 // follow the value rules of Database. Throws DbError.
@@ -19,7 +20,7 @@ class Connection;
 class Statement
 {
 public:
-    Statement() = default;
+    Statement();
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&& other) noexcept;
     ~Statement();
@@ -49,4 +50,5 @@ private:
 
     std::shared_ptr<db::Connection> m_conn;
     sqlite3_stmt* m_stmt = nullptr;
+    std::unique_ptr<db::BindBuffers> m_texts; // the bound texts, kept while they are bound
 };

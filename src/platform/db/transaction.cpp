@@ -14,7 +14,7 @@ Transaction::Transaction(Database& db) : m_conn(db.connection())
         m_conn->run(QStringLiteral("BEGIN IMMEDIATE"));
     } else {
         m_savepoint = m_conn->nextSavepointName();
-        m_conn->run(QStringLiteral("SAVEPOINT %1").arg(m_savepoint));
+        m_conn->runOnce(QStringLiteral("SAVEPOINT %1").arg(m_savepoint));
     }
     m_active = true;
 }
@@ -30,8 +30,10 @@ void Transaction::commit()
 {
     if (!m_active)
         throw DbError(DbErrc::InvalidArgument, QStringLiteral("The transaction has ended."));
-    m_conn->run(m_savepoint.isEmpty() ? QStringLiteral("COMMIT")
-                                      : QStringLiteral("RELEASE %1").arg(m_savepoint));
+    if (m_savepoint.isEmpty())
+        m_conn->run(QStringLiteral("COMMIT"));
+    else
+        m_conn->runOnce(QStringLiteral("RELEASE %1").arg(m_savepoint));
     m_active = false;
 }
 
@@ -47,7 +49,7 @@ void Transaction::rollback()
         if (!sqlite3_get_autocommit(m_conn->rawHandle()))
             m_conn->run(QStringLiteral("ROLLBACK"));
     } else {
-        m_conn->run(QStringLiteral("ROLLBACK TO %1").arg(m_savepoint));
-        m_conn->run(QStringLiteral("RELEASE %1").arg(m_savepoint));
+        m_conn->runOnce(QStringLiteral("ROLLBACK TO %1").arg(m_savepoint));
+        m_conn->runOnce(QStringLiteral("RELEASE %1").arg(m_savepoint));
     }
 }

@@ -81,6 +81,24 @@ void BaseWindow::finishUnload()
     m_loaded = false;
     if (m_fromRegistry) {
         WindowRegistry::forget(this);
+        if (m_modalHolds > 0)
+            m_deletePending = true;
+        else
+            deleteLater();
+    }
+}
+
+void BaseWindow::holdForModal()
+{
+    ++m_modalHolds;
+}
+
+void BaseWindow::releaseFromModal()
+{
+    if (m_modalHolds > 0 && --m_modalHolds == 0 && m_deletePending) {
+        m_deletePending = false;
+        // Posted from the caller's level: Qt deletes it when control returns to that event loop,
+        // not in a loop nested below it (a message the Loader shows afterwards).
         deleteLater();
     }
 }

@@ -48,6 +48,13 @@ public:
     // loop). Returns false when cancelled.
     bool unloadWindow(int unloadMode = vb::FormCode);
 
+    // runModal() holds a window for the length of its modal run: an unload during the run leaves
+    // the registry at once, but the window is deleted only after runModal has returned, once control
+    // is back in the event loop of runModal's caller. So a Loader reads its results from a live
+    // window whichever button ended the run. Calls nest.
+    void holdForModal();
+    void releaseFromModal();
+
     void setKeyPreview(bool on) { m_keyPreview = on; }
     bool keyPreview() const { return m_keyPreview; }
 
@@ -98,6 +105,8 @@ private:
     bool m_loading = false;
     bool m_keyPreview = false;
     bool m_fromRegistry = false;
+    int m_modalHolds = 0;
+    bool m_deletePending = false;
     bool m_inLeavingRule = false;
     bool m_refocusing = false;
     QPointer<QWidget> m_refocusTarget;

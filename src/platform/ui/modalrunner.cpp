@@ -1,5 +1,7 @@
 #include "platform/ui/modalrunner.h"
 
+#include "platform/ui/basewindow.h"
+
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -72,6 +74,20 @@ ModalRunner* installModalRunner(ModalRunner* r)
 
 int runModal(QWidget* w)
 {
+    // The window outlives its run, so the caller can read it back (BaseWindow::holdForModal).
+    struct Hold {
+        QPointer<BaseWindow> window;
+        explicit Hold(QWidget* w) : window(qobject_cast<BaseWindow*>(w))
+        {
+            if (window)
+                window->holdForModal();
+        }
+        ~Hold()
+        {
+            if (window)
+                window->releaseFromModal();
+        }
+    } hold(w);
     return modalRunner().runModal(w);
 }
 

@@ -3,9 +3,14 @@
 #include "events/ui/frmaddsequence.h"
 #include "events/ui/frmsetsequences.h"
 #include "platform/db/database.h"
+#include "platform/savefailure.h"
 #include "platform/ui/grid.h"
+#include "support/foreignlock.h"
 
 #include <QLineEdit>
+
+#include <functional>
+#include <memory>
 
 namespace
 {
@@ -241,6 +246,54 @@ TEST_F(SetSequencesTest, ASyncedSessionKeepsItsIdAndItsDay)
     click(QStringLiteral("CmdEdit"));
     EXPECT_EQ(rows(QStringLiteral("SELECT sid, namee, day, dbid, haschanged, warmupap FROM sequences")),
               QStringList({QStringLiteral("4|EARLY|2|17|-1|P")}));
+}
+
+TEST_F(SetSequencesTest, AWriteTheDatabaseRefusesIsReportedAndTheDialogKeepsWhatWasTyped)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> refuse; // makes the meet database refuse writes
+        std::function<void()> allow;
+        const char* reason;
+    };
+    std::unique_ptr<ForeignLock> other;
+    const Case cases[] = {
+        {"another computer writing",
+         [&] {
+             db().setBusyTimeout(100);
+             other = std::make_unique<ForeignLock>(db().path());
+             ASSERT_TRUE(other->held());
+         },
+         [&] { other.reset(); }, LockedReason},
+        // A write-protected file (root writes to any file, so the engine is told to refuse).
+        {"read-only file", [&] { db().execute(QStringLiteral("PRAGMA query_only = 1")); },
+         [&] { db().execute(QStringLiteral("PRAGMA query_only = 0")); }, ReadOnlyReason},
+    };
+    open<FrmSetSequences>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM sequences"));
+        onModal(QStringLiteral("FrmAddSequence"), [&, this](QWidget*) {
+            fillSession(QStringLiteral("MORNING"), QStringLiteral("1"));
+            type(QStringLiteral("TxtStartTime"), QStringLiteral("0830"));
+            type(QStringLiteral("TxtWarmupTime"), QStringLiteral("0715"));
+            fillIntervals();
+            c.refuse();
+            expectMsg(QStringLiteral("Not Saved"),
+                      QStringLiteral("The session was not saved.\n\n") + QString::fromLatin1(c.reason),
+                      vb::OK);
+            click(QStringLiteral("CmdOK"));
+            verifyPrompts();
+            // Still open, with what was typed; once the database takes writes again, OK stores it.
+            EXPECT_TRUE(window(QStringLiteral("FrmAddSequence"))->isVisible());
+            EXPECT_EQ(textOf(QStringLiteral("TxTSequenceName")), QStringLiteral("MORNING"));
+            c.allow();
+            click(QStringLiteral("CmdOK"));
+        });
+        click(QStringLiteral("CmdAdd"));
+        EXPECT_EQ(rows(QStringLiteral("SELECT namee, start FROM sequences")),
+                  QStringList{QStringLiteral("MORNING|0830")});
+    }
 }
 
 TEST_F(SetSequencesTest, NewSessionIdsStayAboveDeletedOnesAndADeletionIsLogged)

@@ -40,6 +40,36 @@ QStringList baseEntries(const QString& home)
 {
     return QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+// Makes the archive declare `size` bytes for its entry `name` (in the local and the central header)
+// without holding them: what a crafted archive claims.
+bool declareSize(const QString& archive, const QString& name, quint32 size)
+{
+    QFile f(archive);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray zip = f.readAll();
+    const QByteArray entryName = name.toUtf8();
+    auto put32 = [&zip](qsizetype at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            zip[at + i] = char((v >> (8 * i)) & 0xff);
+    };
+    auto get16 = [&zip](qsizetype at) { return quint8(zip[at]) | (quint8(zip[at + 1]) << 8); };
+    int patched = 0;
+    for (qsizetype at = 0; (at = zip.indexOf(entryName, at)) >= 0; ++at) {
+        if (at >= 30 && zip.mid(at - 30, 4) == QByteArray("PK\x03\x04", 4) &&
+            get16(at - 4) == entryName.size()) {
+            put32(at - 30 + 22, size);
+            ++patched;
+        } else if (at >= 46 && zip.mid(at - 46, 4) == QByteArray("PK\x01\x02", 4) &&
+                   get16(at - 18) == entryName.size()) {
+            put32(at - 46 + 24, size);
+            ++patched;
+        }
+    }
+    f.seek(0);
+    return patched == 2 && f.write(zip) == zip.size();
+}
 } // namespace
 
 TEST(BackupName, TheArchiveNameRule)
@@ -208,21 +238,59 @@ TEST_F(BackupRestoreTest, HostileArchivesAreRefusedWithNothingLeftBehind)
     QTemporaryDir dir;
     QTemporaryDir outside;
 
-    const struct {
+    const auto notMeet = [](const QString& why) {
+        return QString::fromLatin1(NotMeetArchiveText) + CR + CR + why;
+    };
+    const auto refusedBecause = [&](const char* name, const QString& why) {
+        return notMeet(QStringLiteral("The archive CORVALEN%1.ZIP was refused: %2.")
+                           .arg(QString::fromLatin1(name).remove(QLatin1Char(' ')), why));
+    };
+    QList<RawZipEntry> tooMany{{"setup.qv", setupBytes}, {"data7.mdb", database}};
+    for (int i = 0; i < 1000; ++i)
+        tooMany.append({QStringLiteral("race%1.txt").arg(i), "x"});
+    struct Case {
         const char* name;
         QList<RawZipEntry> entries;
         bool refusedAtChoice;
         QString message;
-    } cases[] = {
-        {"dot-dot", {{"setup.qv", setupBytes}, {"data7.mdb", database}, {"../x", "bad"}}, true, {}},
+        const char* bigEntry = nullptr; // the entry that declares more than it holds
+        quint32 declared = 0;
+    };
+    const Case cases[] = {
+        {"dot-dot",
+         {{"setup.qv", setupBytes}, {"data7.mdb", database}, {"../x", "bad"}},
+         true,
+         refusedBecause("dot-dot", QStringLiteral("the entry \"../x\" leaves its folder"))},
         {"absolute",
          {{"setup.qv", setupBytes}, {"data7.mdb", database}, {outside.path() + "/x", "bad"}},
          true,
-         {}},
+         refusedBecause("absolute",
+                        QStringLiteral("the entry \"%1/x\" has an absolute path").arg(outside.path()))},
         {"link",
          {{"setup.qv", setupBytes}, {"data7.mdb", database}, {"x", "/etc/passwd", 0120777}},
          true,
-         {}},
+         refusedBecause("link", QStringLiteral("the entry \"x\" is a link"))},
+        {"too many", tooMany, false,
+         refusedBecause("too many", QStringLiteral("it holds more than 1000 entries"))},
+        // A small archive whose setup file expands to megabytes of line breaks.
+        {"huge setup",
+         {{"setup.qv", "85\r\n" + QByteArray(3 << 20, '\n')}, {"data7.mdb", database}},
+         false,
+         notMeet(QString::fromLatin1(SetupTooLargeInArchive))},
+        {"huge database",
+         {{"setup.qv", setupBytes}, {"data7.mdb", database}},
+         false,
+         notMeet(QString::fromLatin1(DatabaseTooLargeInArchive)),
+         "data7.mdb",
+         quint32(MaxRestoredDatabaseBytes + 1)},
+        // Declared small, the setup file holds more: the extraction stops at the declared size.
+        {"setup larger than it says",
+         {{"setup.qv", setupBytes}, {"data7.mdb", database}},
+         false,
+         refusedBecause("setup larger than it says",
+                        QStringLiteral("the entry \"setup.qv\" is larger than it says")),
+         "setup.qv",
+         quint32(setupBytes.size() - 10)},
         {"missing database",
          {{"setup.qv", setupBytes}, {"data7.mdb.txt", "notes"}},
          false,
@@ -242,6 +310,9 @@ TEST_F(BackupRestoreTest, HostileArchivesAreRefusedWithNothingLeftBehind)
         const QString archive =
             dir.path() + QStringLiteral("/CORVALEN%1.ZIP").arg(QString::fromLatin1(c.name).remove(' '));
         ASSERT_TRUE(writeRawZip(archive, c.entries));
+        if (c.bigEntry) {
+            ASSERT_TRUE(declareSize(archive, QString::fromLatin1(c.bigEntry), c.declared));
+        }
         answerOpenFile(archive);
         if (c.refusedAtChoice) {
             // The quick check of the names runs before the dialog shows.
@@ -266,10 +337,9 @@ TEST_F(BackupRestoreTest, HostileArchivesAreRefusedWithNothingLeftBehind)
         ASSERT_TRUE(meetState().MeetDatabase);
         EXPECT_TRUE(meetState().MeetDatabase->path().endsWith(QStringLiteral("data2.mdb")));
 
-        // The restore itself refuses such an archive too, whatever chose it.
+        // The restore itself refuses such an archive too, whatever chose it, and says why.
         if (c.refusedAtChoice) {
-            expectMsg(QString(), QString::fromLatin1(UnzipErrorText), vb::OK);
-            expectMsg(QString::fromLatin1(UnzipFailedTitle), QString::fromLatin1(UnzipFailedText), vb::OK);
+            expectMsg(QString(), c.message, vb::OK);
             EXPECT_EQ(restoreMeetArchive(archive), -1);
             verifyPrompts();
             EXPECT_EQ(baseEntries(home()), baseBefore);
@@ -277,6 +347,36 @@ TEST_F(BackupRestoreTest, HostileArchivesAreRefusedWithNothingLeftBehind)
             OpenDB();
         }
     }
+}
+
+TEST_F(BackupRestoreTest, ClosingTheDialogWithoutARestoreRunsNoFollowUp)
+{
+    createMeet(QStringLiteral("Spring Open"), QStringLiteral("3/15/2026"));
+    const QStringList before = rootSetup();
+    const int setups = m_setupFlags.size();
+    QTemporaryDir dir;
+    const QString notes = dir.path() + QStringLiteral("/notes.txt");
+    QFile f(notes);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a backup");
+    f.close();
+
+    answerOpenFile(notes);
+    expectMsg(QString(), QString::fromLatin1(NotMeetArchiveText), vb::OK);
+    onModal(QStringLiteral("decompress"), [this](QWidget* w) {
+        expectMsg(QString::fromLatin1(NoMeetFileTitle), QString::fromLatin1(NoMeetFileText), vb::OK);
+        click(QStringLiteral("Command1"));
+        w->close(); // its close box
+    });
+    // No meet setup, no question about erasing entries: nothing was restored.
+    MnuRestore_Click([](qint16& r) {
+        form<decompress>()->Loader(r);
+        EXPECT_EQ(r, -1);
+    });
+    verifyPrompts();
+    EXPECT_EQ(rootSetup(), before);
+    EXPECT_EQ(m_setupFlags.size(), setups);
+    EXPECT_EQ(meetState().MeetFolder, QStringLiteral("data2"));
 }
 
 TEST_F(BackupRestoreTest, WithNoFreeFolderTheRestoreMakesNothing)

@@ -15,6 +15,7 @@
 #include "platform/db/recordset.h"
 #include "platform/report/databaserowsource.h"
 #include "platform/report/ui/frmprinter.h"
+#include "platform/savefailure.h"
 #include "platform/ui/basewindow.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
@@ -22,6 +23,7 @@
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "store/updatedatabase.h"
+#include "support/foreignlock.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <memory>
 #include <optional>
 
 namespace
@@ -462,6 +465,32 @@ TEST_F(MeetSetupTest, CloseBoxRunsOkAndStaysOpenOnARefusal)
     form<meetsetup>()->Loader(flag);
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM meet")).toInt(), 1);
+}
+
+TEST_F(MeetSetupTest, OkWhileAnotherComputerWritesIsReportedAndKeepsWhatWasTyped)
+{
+    db().setBusyTimeout(100);
+    auto other = std::make_unique<ForeignLock>(db().path());
+    ASSERT_TRUE(other->held());
+    onModal(QStringLiteral("meetsetup"), [&, this](QWidget* w) {
+        fillRequired();
+        expectCourseQuestion("25 YARDS", vb::Yes);
+        expectMsg(L(NotSavedTitle),
+                  L(m::NotSavedWhat) + QStringLiteral(" was not saved.\n\n") + L(LockedReason), vb::OK);
+        click(QStringLiteral("Command1"));
+        promptsSoFar();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(textOf(QStringLiteral("TxtCity")), QStringLiteral("Harbor"));
+        // Once the other computer is done, the same OK stores it.
+        other.reset();
+        expectCourseQuestion("25 YARDS", vb::Yes);
+        expectNoviceReminder();
+        click(QStringLiteral("Command1"));
+    });
+    qint16 flag = -1;
+    form<meetsetup>()->Loader(flag);
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT CITY FROM meet")).toString(), QStringLiteral("Harbor"));
 }
 
 TEST_F(MeetSetupTest, FixSetupRealignsEveryMeetFolderOnItsOwnConnection)

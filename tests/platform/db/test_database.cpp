@@ -142,6 +142,26 @@ TEST_F(DatabaseTest, ExecuteTakesOneStatementWithBoundParameters)
     EXPECT_TRUE(db->tableExists(u"t"_s));
 }
 
+TEST_F(DatabaseTest, APreparedStatementKeepsItsBoundValuesUntilBoundAgain)
+{
+    db->execute(u"CREATE TABLE t (a TEXT, b TEXT)"_s);
+    Statement st = db->prepare(u"INSERT INTO t VALUES (?, ?)"_s);
+    {
+        const QString first = u"Zo\u00eb"_s;
+        st.bind(1, first).bind(2, QStringLiteral("plain"));
+    }
+    st.step();
+    st.reset();
+    st.step(); // the same values again
+    st.reset();
+    st.bind(2, QString(300, u'w'));
+    st.step();
+    st.execute({u"x"_s, QVariant()});
+    EXPECT_EQ(
+        db->scalar(u"SELECT group_concat(a || ':' || coalesce(length(b), 'null'), ',') FROM t"_s).toString(),
+        QString::fromUtf8("Zo\xc3\xab:5,Zo\xc3\xab:5,Zo\xc3\xab:300,x:null"));
+}
+
 TEST_F(DatabaseTest, DefinitionsAreKeptInTheFileAndReadBack)
 {
     TableDef def{u"ORDER"_s,

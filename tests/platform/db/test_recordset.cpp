@@ -215,6 +215,90 @@ TEST_F(RecordsetTest, AutoIncrementNumbersNewRowsInOrder)
     EXPECT_EQ(db->scalar(u"SELECT max(TEAMID) FROM teams"_s).toInt(), 3);
 }
 
+TEST_F(RecordsetTest, ANewRowShowsWhatTheTableGaveIt)
+{
+    // The row as the layer holds it after update() must be the row as the file holds it: the
+    // values as stored, the key, defaults, a trigger's change, a column's own conversion.
+    struct Case {
+        const char* table;
+        const char* script;
+        QList<std::pair<const char*, QVariant>> values;
+    } cases[] = {
+        {"plain",
+         nullptr,
+         {{"EVENTNUM", 2.5}, {"ALTNAME", 12}, {"HASCHANGED", true}, {"START", u"3/1/2026"_s}}},
+        {"keyed",
+         "CREATE TABLE keyed (ID INTEGER PRIMARY KEY AUTOINCREMENT, A TEXT(5) COLLATE NOCASE, N SMALLINT)",
+         {{"A", u"x"_s}, {"N", 4}}},
+        {"defaults",
+         "CREATE TABLE defaults (ID INTEGER PRIMARY KEY, A TEXT DEFAULT 'dflt', N INTEGER DEFAULT 5)",
+         {{"N", 6}}},
+        {"stamped",
+         "CREATE TABLE stamped (A TEXT, STAMP TEXT); CREATE TRIGGER stamped_new AFTER INSERT ON stamped "
+         "BEGIN UPDATE stamped SET STAMP = 'set ' || new.A WHERE rowid = new.rowid; END",
+         {{"A", u"a"_s}}},
+        {"converted",
+         "CREATE TABLE converted (CODE NUMBER(5), PRICE CURRENCY, KEYED INTEGER PRIMARY KEY DESC)",
+         {{"CODE", u"007"_s}, {"PRICE", 5}}},
+    };
+    for (const Case& c : cases) {
+        const QString table = c.script ? QString::fromLatin1(c.table) : u"events"_s;
+        if (c.script)
+            db->executeScript(QString::fromLatin1(c.script));
+        auto rs = db->openRecordset(table);
+        for (int round = 0; round < 2; ++round) {
+            rs.addNew();
+            for (const auto& [name, value] : c.values)
+                rs.setField(QString::fromLatin1(name), value);
+            rs.update();
+        }
+        rs.setBookmark(rs.lastModified());
+        auto stored = db->openRecordset(table);
+        stored.moveLast();
+        ASSERT_EQ(rs.fieldCount(), stored.fieldCount()) << c.table;
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            EXPECT_EQ(rs.field(i), stored.field(i)) << c.table << " " << rs.fieldName(i).toStdString();
+    }
+}
+
+TEST_F(RecordsetTest, EveryKindAndSizeOfValueReadsAsTheFileHoldsIt)
+{
+    db->executeScript(
+        u"CREATE TABLE kinds (n INTEGER, r DOUBLE, t LONGTEXT, b BLOB, d DATETIME, y BOOLEAN)"_s);
+    Statement insert = db->prepare(u"INSERT INTO kinds VALUES (?, ?, ?, ?, ?, ?)"_s);
+    // Whole numbers beyond 32 bits, fractions, texts short, long and beyond ASCII, blobs, dates.
+    insert.execute({qlonglong(1) << 40, 3.25, QString(100000, u'x'), QByteArray("\x00\x01\xff", 3),
+                    u"2026-03-01 09:30:00"_s, -1});
+    insert.execute({-(qlonglong(1) << 40), -0.5, u"Zo\u00eb \u4e2d"_s, QByteArray(), u"not a date"_s, 0});
+    insert.execute({QVariant(), QVariant(), u""_s, QVariant(), QVariant(), QVariant()});
+    for (int i = 0; i < 300; ++i) // texts across many blocks of the recordset's store
+        insert.execute(
+            {i, i / 4.0, QString(1000 + i, QChar(u'a' + i % 26)), QByteArray(i, 'b'), QVariant(), 0});
+
+    auto rs = db->openRecordset(u"kinds"_s);
+    Statement st = db->prepare(u"SELECT * FROM kinds ORDER BY rowid"_s);
+    int rows = 0;
+    for (; st.step(); rs.moveNext(), ++rows) {
+        ASSERT_FALSE(rs.eof());
+        for (int c = 0; c < st.columnCount(); ++c)
+            EXPECT_EQ(rs.field(c), st.value(c)) << "row " << rows << " field " << c;
+    }
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(rows, 303);
+
+    // Edited values read back as a fresh read gives them, on the row and after a move.
+    rs.moveFirst();
+    rs.edit();
+    rs.setField(u"t"_s, QString(70000, u'y'));
+    rs.setField(u"r"_s, 1e300);
+    rs.update();
+    rs.moveLast();
+    rs.moveFirst();
+    auto fresh = db->openRecordset(u"kinds"_s);
+    for (int c = 0; c < rs.fieldCount(); ++c)
+        EXPECT_EQ(rs.field(c), fresh.field(c)) << c;
+}
+
 TEST_F(RecordsetTest, ReadsInStoredOrderAndKeepsTiesInStoredOrder)
 {
     db->execute(u"DELETE FROM events"_s);

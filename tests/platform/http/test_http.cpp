@@ -30,7 +30,9 @@ protected:
 
 TEST_F(HttpTest, FetchesTextAndBytesFromAServerItTrusts)
 {
-    const QByteArray bytes("PK\x03\x04\0\xff binary", 15);
+    // The body holds a NUL, so its length comes from the array, not from the text.
+    static constexpr char body[] = "PK\x03\x04\0\xff binary";
+    const QByteArray bytes(body, sizeof body - 1);
     m_server.setAnswer(QStringLiteral("/v.txt"), "1.3\r\nnotes\r\n");
     m_server.setAnswer(QStringLiteral("/b.bin"), bytes);
     EXPECT_EQ(Http::getText(url(QStringLiteral("/v.txt"))), QStringLiteral("1.3\r\nnotes\r\n"));

@@ -66,6 +66,36 @@ TEST_F(WindowMechanics, ALoaderDialogIsDrivenThroughRunModal)
     EXPECT_EQ(name, QStringLiteral("Jones"));
 }
 
+TEST_F(WindowMechanics, ADialogThatUnloadsItselfStaysAliveUntilItsLoaderHasReadIt)
+{
+    // The test script, and the program's own runner with a real event loop.
+    QtPrompts real;
+    for (ModalRunner* runner : {static_cast<ModalRunner*>(&script()), static_cast<ModalRunner*>(&real)}) {
+        QPointer<DlgUnloading> dlg = form<DlgUnloading>();
+        if (runner == &script()) {
+            onModal(QStringLiteral("DlgUnloading"), [this](QWidget*) {
+                type(QStringLiteral("TxtName"), QStringLiteral("Jones"));
+                click(QStringLiteral("CmdOK")); // unloads; the script settles posted deletions
+            });
+        } else {
+            QTimer::singleShot(0, dlg, [dlg] {
+                dlg->TxtName->setText(QStringLiteral("Jones"));
+                dlg->CmdOK->click();
+            });
+        }
+        ModalRunner* previous = installModalRunner(runner);
+        QString name;
+        dlg->Loader(name);
+        installModalRunner(previous);
+
+        EXPECT_EQ(name, QStringLiteral("Jones"));
+        EXPECT_FALSE(dlg.isNull()); // read from a live window
+        EXPECT_EQ(WindowRegistry::find(QStringLiteral("DlgUnloading")), nullptr);
+        settle();
+        EXPECT_TRUE(dlg.isNull()); // and gone once control is back in the event loop
+    }
+}
+
 TEST_F(WindowMechanics, KeyPreviewSeesAChordBeforeTheFocusedControl)
 {
     FrmKeys* w = open<FrmKeys>();

@@ -91,6 +91,32 @@ private:
     bool m_ok = false;
 };
 
+// A Loader dialog whose OK unloads it (as most of the system's dialogs do) before its Loader reads it.
+class DlgUnloading : public BaseWindow
+{
+    Q_OBJECT
+public:
+    DlgUnloading()
+    {
+        setObjectName(QStringLiteral("DlgUnloading"));
+        auto* l = new QVBoxLayout(this);
+        TxtName = ctl::textBox(this, QStringLiteral("TxtName"));
+        CmdOK = ctl::button(this, QStringLiteral("CmdOK"), QStringLiteral("&OK"));
+        l->addWidget(TxtName);
+        l->addWidget(CmdOK);
+        connect(CmdOK, &QPushButton::clicked, this, [this] { unloadWindow(); });
+    }
+
+    void Loader(QString& name)
+    {
+        runModal(this);
+        name = TxtName->text();
+    }
+
+    QLineEdit* TxtName;
+    QPushButton* CmdOK;
+};
+
 // Catches Ctrl+Shift+F before any control, and types names in upper case.
 class FrmKeys : public BaseWindow
 {

@@ -1,0 +1,215 @@
+// The program's start-up on the large synthetic meet (bench/support/synthmeet.h), and the meet
+// list over fifty such meets. Start-up runs the program's own sequence (app/startup.h): the meet
+// folder and its database brought to the current schema (initialize, UpdateDatabase) and
+// compacted, the meet's settings, the title, the DQ list, the sync ids, the repairs, and the
+// main window's counts (app/maincounts.h) as its numentries shows them. Every iteration starts
+// from a fresh copy of the program folder as the generator left it.
+// Run: build/bench/bench_startup. The summary at the end holds the figures against their limits.
+
+#include "app/startup.h"
+#include "app/maincounts.h"
+#include "platform/db/database.h"
+#include "platform/prompts.h"
+#include "store/meetlist.h"
+#include "store/meetstate.h"
+#include "store/meetstore.h"
+#include "store/notifier.h"
+#include "support/ratioreport.h"
+#include "support/synthmeet.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+namespace
+{
+
+constexpr quint32 Seed = 19;
+constexpr int ListedMeets = 50;
+
+// The main window's part of start-up: its counts and meet line, and its title.
+class Host : public StartupHost
+{
+public:
+    MainCounts counts;
+    QString meetLine;
+    QString title;
+
+    void numentries() override
+    {
+        MeetState& s = meetState();
+        if (!s.MeetDatabase)
+            return;
+        counts = countMeet(*s.MeetDatabase);
+        Recordset meet = s.MeetDatabase->openRecordset(QStringLiteral("meet"));
+        if (!meet.eof()) {
+            s.MeetName = meet.field(QStringLiteral("namee")).toString();
+            const QVariant start = meet.field(QStringLiteral("start"));
+            meetLine = meetLineCaption(
+                s.MeetName, start.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), s.DateFormat);
+        }
+    }
+    void SetMainCaption() override { title = mainCaptionText(); }
+};
+
+// A director who is not there: every message takes its default button.
+class NobodyPrompts : public Prompts
+{
+public:
+    int msgBox(const QString&, int style, const QString&) override
+    {
+        const int buttons = style & 7;
+        const bool second = (style & vb::DefaultButton2) != 0;
+        switch (buttons) {
+        case vb::YesNo:
+        case vb::YesNoCancel:
+            return second ? vb::No : vb::Yes;
+        case vb::OKCancel:
+            return second ? vb::Cancel : vb::OK;
+        default:
+            return vb::OK;
+        }
+    }
+    QString inputBox(const QString&, const QString&, const QString& defaultText) override
+    {
+        return defaultText;
+    }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString folderName(const QString&, const QString&) override { return {}; }
+    void setBusy(bool) override {}
+};
+
+void copyTree(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + file.mid(from.size());
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!QFile::copy(file, target))
+            throw std::runtime_error("cannot copy the program folder");
+    }
+}
+
+// Program folders made once per run: one with the synthetic meet as its current meet, one with
+// fifty of them.
+struct Folders {
+    QTemporaryDir oneMeet;
+    QTemporaryDir manyMeets;
+    bench::SynthMeet meet;
+
+    Folders()
+    {
+        meet = bench::writeSynthMeet(oneMeet.path(), 1, Seed);
+        bench::writeSynthMeet(manyMeets.path(), 1, Seed);
+        for (int n = 2; n <= ListedMeets; ++n)
+            bench::copySynthMeet(manyMeets.path(), 1, n,
+                                 QStringLiteral("Corvalen Spring Championships %1").arg(n));
+        std::printf(
+            "Synthetic meet (seed %u): %d teams, %d athletes, %d events (%d rows, %d prelims and finals), "
+            "%d individual entries (%d scratched, %d exhibition, %d bonus), %d relay entries with %d "
+            "legs.\n",
+            Seed, meet.teams, meet.athletes, meet.eventNumbers, meet.eventRows, meet.prelimFinalEvents,
+            meet.individualEntries, meet.scratched, meet.exhibition, meet.bonus, meet.relayEntries,
+            meet.relayLegs);
+    }
+};
+
+Folders& folders()
+{
+    static Folders f;
+    return f;
+}
+
+// The shared state of a program started on `home`.
+void enterProgramFolder(const QString& home)
+{
+    qputenv("CORVALEN_HOME", QFile::encodeName(home));
+    resetSharedState();
+}
+
+void BM_Startup(benchmark::State& state)
+{
+    const bench::SynthMeet& meet = folders().meet;
+    Host host;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto home = std::make_unique<QTemporaryDir>();
+        copyTree(folders().oneMeet.path(), home->path());
+        enterProgramFolder(home->path());
+        // What the logic announces, the main window shows (as Form1 listens).
+        auto window = std::make_unique<QObject>();
+        QObject::connect(&notifier(), &Notifier::currentMeetChanged, window.get(), [&host] {
+            host.SetMainCaption();
+            host.numentries();
+        });
+        QObject::connect(&notifier(), &Notifier::countsChanged, window.get(), [&host] { host.numentries(); });
+        state.ResumeTiming();
+
+        runStartup(host);
+
+        state.PauseTiming();
+        if (host.counts.individualEntries != meet.individualEntries ||
+            host.counts.relayEntries != meet.relayEntries)
+            state.SkipWithError("The start-up counted another meet than the one written.");
+        window.reset();
+        resetSharedState();
+        home.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The counts alone, on the meet opened once.
+void BM_Counts(benchmark::State& state)
+{
+    const std::shared_ptr<Database> db = Database::open(folders().meet.databasePath);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(countMeet(*db).individualEntries);
+}
+
+void BM_MeetList(benchmark::State& state)
+{
+    enterProgramFolder(folders().manyMeets.path());
+    for (auto _ : state) {
+        resetSharedState();
+        qint16 count = 0;
+        QStringList list;
+        GetMeetList(count, list);
+        if (count != ListedMeets)
+            state.SkipWithError("The meet list missed some of the meets.");
+    }
+    resetSharedState();
+}
+
+BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_Counts)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_MeetList)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    // Start-up reports a timer port that nothing registered, and so on: not the figures' business.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    NobodyPrompts nobody;
+    installPrompts(&nobody);
+    folders();
+    return bench::runWithSummary(argc, argv, {},
+                                 {{"start-up on the synthetic meet", "BM_Startup", 1.0},
+                                  {"counts of the main window", "BM_Counts", 1.0},
+                                  {"meet list over 50 synthetic meets", "BM_MeetList", 1.0}},
+                                 3);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// A large synthetic meet for the benchmarks of the whole program (start-up, seeding, results,
+// scoring, reports, imports), deterministic from a seed. It is made the way the program makes a
+// meet: the program folder's setup file, a new meet folder with initialize and the schema update,
+// the meet setup saved through its own procedure; then teams, athletes, events, entries and relays
+// are written through the database layer with the fields filled as the entry screens fill them.
+
+#include <QString>
+
+namespace bench
+{
+
+// The size of the meet; the defaults are those of a large championship meet.
+struct SynthMeetSize {
+    int teams = 60;
+    int athletes = 1500;           // swimmers and divers
+    int individualEntries = 10000; // about: each athlete gets a share around the mean
+    int relayEntries = 600;        // about: as many as the teams' athletes allow
+};
+
+// What was written.
+struct SynthMeet {
+    QString folder;       // "data<n>"
+    QString databasePath; // <program folder>/<folder>/<folder>.mdb
+    int teams = 0;
+    int athletes = 0;
+    int eventNumbers = 0; // 200: individual, relay and diving events, some multi-age
+    int eventRows = 0;    // one per sub age group of a multi-age event
+    int prelimFinalEvents = 0;
+    int individualEntries = 0;
+    int relayEntries = 0;
+    int relayLegs = 0;
+    int scratched = 0;
+    int exhibition = 0;
+    int bonus = 0;
+};
+
+// Writes the meet into meet folder data<slot> of `programFolder` (made when missing; a database
+// there already is refused with std::runtime_error) and makes it the program folder's current
+// meet, so that the program opens it on its next start. Runs on the shared meet state with
+// CORVALEN_HOME pointing at `programFolder`; both are as they were afterwards. Needs a
+// QCoreApplication.
+SynthMeet writeSynthMeet(const QString& programFolder, int slot, quint32 seed,
+                         const SynthMeetSize& size = {});
+
+// Copies meet folder data<from> to data<to> under `meetName` (the meet row's name), for a list of
+// many meets; the program folder's current meet stays as it is.
+void copySynthMeet(const QString& programFolder, int from, int to, const QString& meetName);
+
+} // namespace bench

@@ -1,0 +1,32 @@
+#include "support/foreignlock.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+ForeignLock::ForeignLock(const QString& databasePath, Mode mode)
+{
+    if (sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        return;
+    }
+    const char* sql = mode == Mode::Reserved ? "BEGIN IMMEDIATE" : "BEGIN EXCLUSIVE";
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        release();
+}
+
+ForeignLock::~ForeignLock()
+{
+    release();
+}
+
+void ForeignLock::release()
+{
+    if (!m_db)
+        return;
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(m_db);
+    m_db = nullptr;
+}

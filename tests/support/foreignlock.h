@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+// Another computer's hold on a meet database: a connection of its own (outside the program's
+// layer, which would share the program's connection) that starts a write transaction and keeps it
+// until it is released or destroyed. Reserved: others may read but not write. Exclusive: others may
+// neither read nor write.
+class ForeignLock
+{
+public:
+    enum class Mode { Reserved, Exclusive };
+    ForeignLock(const QString& databasePath, Mode mode = Mode::Reserved);
+    ~ForeignLock();
+    ForeignLock(const ForeignLock&) = delete;
+    ForeignLock& operator=(const ForeignLock&) = delete;
+
+    bool held() const { return m_db != nullptr; }
+    void release();
+
+private:
+    sqlite3* m_db = nullptr;
+};
