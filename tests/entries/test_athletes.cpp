@@ -835,6 +835,26 @@ TEST_F(AthletesTest, ASexChangeRewritesTheEntriesOnlyWhenTheSaveGoesThrough)
               QVariant(QStringLiteral("IEntry")));
 }
 
+TEST_F(AthletesTest, TheTeamRegisterButtonSavesThenReturnsToTheSameAthlete)
+{
+    openScreen([this] {
+        click(QStringLiteral("cmdnext")); // Bea Moss
+        type(QStringLiteral("TxtGrade"), QStringLiteral("6"));
+        bool shown = false;
+        onModal(QStringLiteral("frmchteam"), [&](QWidget*) {
+            shown = true;
+            click(QStringLiteral("CmdCancel"));
+        });
+        click(QStringLiteral("cmdchangeteam"));
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Moss"));
+        EXPECT_EQ(textOf(QStringLiteral("ComboTeams")), QStringLiteral("ALL TEAMS"));
+        exitScreen();
+    });
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT SCHOOLYR FROM athletes WHERE ID = 3")),
+              QVariant(QStringLiteral("6")));
+}
+
 using EntriesWarningTest = AthletesTest;
 
 TEST_F(EntriesWarningTest, TheWarningAnswersWhatTheDirectorChose)

@@ -3,6 +3,7 @@
 #include "common/namesdates.h"
 #include "common/reportheaders.h"
 #include "entries/athletes.h"
+#include "entries/ui/frmchteam.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/val.h"
@@ -298,6 +299,7 @@ void FrmEntries::buildControls()
         }
     });
     connect(cmddelete, &QPushButton::clicked, this, [this] { cmddelete_Click(); });
+    connect(cmdchangeteam, &QPushButton::clicked, this, [this] { cmdchangeteam_Click(); });
     connect(ChkFemale, &QCheckBox::clicked, this, [this] { sexClicked(false); });
     connect(ChkMale, &QCheckBox::clicked, this, [this] { sexClicked(true); });
     connect(CmdForce, &QPushButton::clicked, this, [this] { fixSyncAsked(CurrentAthleteId); });
@@ -534,6 +536,21 @@ void FrmEntries::getrec()
         LoadedTeamId = 0;
     }
     SetGrid();
+}
+
+void FrmEntries::cmdchangeteam_Click()
+{
+    if (!LeaveAthleteCheck(true))
+        return;
+    const qint32 shown = CurrentAthleteId;
+    qint16 mode = 3;
+    teamdata(TeamDataName, TeamDataInitials, SelectedTeamId, mode);
+    loadindividuals();
+    loadteams();
+    StuffTeams();
+    selectInList(shown);
+    CountThem();
+    SetGridHeight();
 }
 
 void FrmEntries::sexClicked(bool male)

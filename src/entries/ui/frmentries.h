@@ -54,6 +54,8 @@ public:
     QString GridTableName;
     int GridRowsShown = 40;
     qint32 LastFoundId = 0;
+    QString TeamDataName;
+    QString TeamDataInitials;
 
     // Controls.
     QLineEdit* text1[6] = {};
@@ -137,6 +139,7 @@ private:
     // Saves, then (with ageRule) refuses a named athlete without an age in age-group and masters meets.
     bool LeaveAthleteCheck(bool ageRule, bool estimate = false, bool onlyNamed = false);
     void searchStep();
+    void cmdchangeteam_Click();
     void sexClicked(bool male);
     void ChgSex(bool wasMale);
     bool exitSteps();
