@@ -1029,3 +1029,10 @@ void fixSyncAsked(qint32 athleteId)
     MsgBox(QString::fromLatin1(athletemsg::FixSyncDone), vb::OKOnly,
            QString::fromLatin1(athletemsg::FixSyncDoneTitle));
 }
+
+bool teamExists(qint32 id)
+{
+    return meetDatabase()
+               .scalar(QStringLiteral("SELECT COUNT(*) FROM teams WHERE TEAMID = ?"), {id})
+               .toInt() > 0;
+}

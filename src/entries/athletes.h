@@ -219,6 +219,8 @@ void fixSyncAsked(qint32 athleteId);
 // upper-cased first or last name contains the upper-cased text, which is bound as a plain value
 // ("%", "_" and apostrophes are ordinary characters). 0, after "No such name: ", when none.
 qint32 nameSearch(const QString& typed, qint32& lastFoundId);
+// Whether a teams row has this id.
+bool teamExists(qint32 id);
 // Whether an athletes row has this id.
 bool athleteExists(qint32 id);
 
@@ -255,6 +257,11 @@ inline constexpr const char* SexTimes = "Times may be lost due to change in gend
                                         "if events for new gender are different from the present events.\r\r"
                                         "             Continue?";
 inline constexpr const char* SexTimesTitle = "Warning";
+inline constexpr const char* AddTeam = "Ready to add a new team with initials: %1?";
+inline constexpr const char* AddTeamTitle = "Add New Team?";
+inline constexpr const char* NamesFirst = "Enter First and Last name first...";
+inline constexpr const char* NamesFirstTitle = "Reminder..";
+inline constexpr const char* TeamInitials = "Please enter team initials";
 inline constexpr const char* NoComma = "No COMMA or SEMICOLON permitted.";
 inline constexpr const char* EnterNameFirst = "Enter name first.";
 inline constexpr const char* NoSuchName = "No such name: %1 is being used.";

@@ -855,6 +855,29 @@ TEST_F(AthletesTest, TheTeamRegisterButtonSavesThenReturnsToTheSameAthlete)
               QVariant(QStringLiteral("6")));
 }
 
+TEST_F(AthletesTest, TypedTeamInitialsChooseTheirTeamOrOfferANewOne)
+{
+    openScreen([this] {
+        click(QStringLiteral("cmdnext")); // Bea Moss of the Sharks
+        type(QStringLiteral("comboteam"), QStringLiteral("aqc   ad"));
+        press(QStringLiteral("comboteam"), Qt::Key_Return);
+        EXPECT_EQ(textOf(QStringLiteral("comboteam")).left(5).trimmed(), QStringLiteral("AQC"));
+        type(QStringLiteral("comboteam"), QStringLiteral("shk   ad"));
+        press(QStringLiteral("comboteam"), Qt::Key_Return);
+        EXPECT_EQ(textOf(QStringLiteral("comboteam")).left(5).trimmed(), QStringLiteral("SHK"));
+        type(QStringLiteral("comboteam"), QStringLiteral("zz"));
+        expectMsg(QStringLiteral("Add New Team?"),
+                  QStringLiteral("Ready to add a new team with initials: ZZ?"), vb::No);
+        press(QStringLiteral("comboteam"), Qt::Key_Return);
+        EXPECT_EQ(textOf(QStringLiteral("comboteam")).left(5).trimmed(),
+                  QStringLiteral("AQC")); // the first line
+        expectMsg(QStringLiteral("Change Team?"),
+                  QString::fromLatin1(athletemsg::ChangeTeam).arg(QStringLiteral("Aqua Club")), vb::Yes);
+        exitScreen();
+    });
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT CLUB FROM athletes WHERE ID = 3")).toInt(), 1);
+}
+
 using EntriesWarningTest = AthletesTest;
 
 TEST_F(EntriesWarningTest, TheWarningAnswersWhatTheDirectorChose)

@@ -8,6 +8,7 @@
 #include "platform/ui/grid.h"
 #include "platform/val.h"
 #include "store/meetstate.h"
+#include "store/notifier.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -310,6 +311,7 @@ void FrmEntries::buildControls()
             searchStep();
     });
     onLeaving(Text2, [this] { jumpToCode(); });
+    onLeaving(comboteam, [this] { comboteamLeft(); });
     connect(ComboTeams, qOverload<int>(&QComboBox::activated), this, [this] { filterChanged(); });
     for (int i = 1; i <= 3; ++i)
         connect(OptSex[i], &QRadioButton::clicked, this, [this] { filterChanged(); });
@@ -536,6 +538,67 @@ void FrmEntries::getrec()
         LoadedTeamId = 0;
     }
     SetGrid();
+}
+
+void FrmEntries::comboteamLeft()
+{
+    // A text typed over the chosen line counts as no line chosen.
+    const bool typed = !comboteam->currentText().isEmpty() &&
+                       (comboteam->currentIndex() < 0 ||
+                        comboteam->currentText() != comboteam->itemText(comboteam->currentIndex()));
+    const bool named = !text1[0]->text().trimmed().isEmpty() && !text1[1]->text().trimmed().isEmpty();
+    const auto choose = [this](int line) {
+        const QScopedValueRollback busy(TeamListsBusy, true);
+        comboteam->setCurrentIndex(line);
+        comboteam1->setCurrentIndex(line);
+        if (line >= 0 && line < comboteam1->count())
+            SelectedTeamId = teamBoxId(comboteam1->itemText(line));
+    };
+    if (typed && named) {
+        const QString text = comboteam->currentText().toUpper();
+        int match = -1;
+        for (int i = 0; i < m_teamShort.size() && match < 0; ++i)
+            if (m_teamShort.at(i).trimmed() == text.trimmed())
+                match = i;
+        if (match >= 0) {
+            choose(match);
+        } else if (MsgBox(S(athletemsg::AddTeam).arg(text.trimmed()), vb::YesNo + vb::Question,
+                          S(athletemsg::AddTeamTitle)) != vb::Yes) {
+            if (!m_teamShort.isEmpty())
+                choose(0);
+            return;
+        } else {
+            TeamDataName = QStringLiteral(" ");
+            TeamDataInitials = text.leftJustified(5, QLatin1Char(' ')).left(5);
+            qint16 mode = 1;
+            teamdata(TeamDataName, TeamDataInitials, SelectedTeamId, mode);
+            const qint32 added = SelectedTeamId;
+            notifier().clearDivisions();
+            loadteams();
+            SelectedTeamId = teamExists(added) ? added : FallbackTeamId;
+            if (!TeamDataInitials.trimmed().isEmpty()) {
+                for (int i = 0; i < m_teamFull.size(); ++i) {
+                    if (teamBoxId(m_teamFull.at(i)) == added) {
+                        choose(i);
+                        break;
+                    }
+                }
+                StuffTeams();
+            } else {
+                // Nothing was added: no team is touched, the director picks one.
+                refocus(comboteam);
+            }
+        }
+    } else if (typed) {
+        MsgBox(S(athletemsg::NamesFirst), vb::Critical, S(athletemsg::NamesFirstTitle));
+        choose(0);
+        text1[0]->setFocus();
+    } else if (comboteam->currentIndex() < 0 && comboteam->currentText().isEmpty()) {
+        MsgBox(S(athletemsg::TeamInitials));
+    } else {
+        choose(comboteam->currentIndex());
+    }
+    CountThem();
 }
 
 void FrmEntries::cmdchangeteam_Click()

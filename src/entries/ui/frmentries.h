@@ -140,6 +140,7 @@ private:
     bool LeaveAthleteCheck(bool ageRule, bool estimate = false, bool onlyNamed = false);
     void searchStep();
     void cmdchangeteam_Click();
+    void comboteamLeft();
     void sexClicked(bool male);
     void ChgSex(bool wasMale);
     bool exitSteps();
