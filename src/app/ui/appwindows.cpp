@@ -8,6 +8,7 @@
 #include "app/ui/frmsignin.h"
 #include "app/ui/frmupgradenotes.h"
 #include "app/ui/mainupgradehost.h"
+#include "app/ui/notices.h"
 #include "platform/ui/basewindow.h"
 #include "platform/ui/modalrunner.h"
 #include "store/meetstate.h"
@@ -58,6 +59,8 @@ void registerAppWindows()
         if (Form1* w = mainWindow())
             w->mnuExit_Click();
     });
+    WindowRegistry::registerFactory(QStringLiteral("FrmEntryInstructions"),
+                                    [] { return new FrmEntryInstructions; });
     n.manualUpgrade.answer([] { MainUpgradeHost::mainCheck().UPGRADEManual(); });
 
     WindowRegistry::setCommand(QStringLiteral("menumultiuser"), [] { menumultiuser(); });

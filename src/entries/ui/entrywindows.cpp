@@ -1,11 +1,24 @@
 #include "entries/ui/entrywindows.h"
 
 #include "entries/ui/frmchteam.h"
+#include "entries/ui/frmentries.h"
+#include "entries/ui/frmentrieswarning.h"
 #include "entries/ui/frmnoentries.h"
+#include "store/notifier.h"
 
 void registerEntryWindows()
 {
     // The register is opened only through teamdata; the reminder by no screen.
     WindowRegistry::registerFactory(QStringLiteral("frmchteam"), [] { return new frmchteam; });
     WindowRegistry::registerFactory(QStringLiteral("frmnoentries"), [] { return new frmnoentries; });
+    WindowRegistry::registerFactory(QStringLiteral("FrmEntries"), [] { return new FrmEntries; });
+    // The main window has made its checks; the screen loads anew on every opening.
+    WindowRegistry::setCommand(QStringLiteral("mnuentries"), [] { runModal(form<FrmEntries>()); });
+    WindowRegistry::registerFactory(QStringLiteral("FrmEntriesWarning"),
+                                    [] { return new FrmEntriesWarning; });
+    notifier().entriesWarning.answer([](QString& answer, bool& dontShowAgain, qint16 count) {
+        int chk = 0;
+        form<FrmEntriesWarning>()->Loader(answer, chk, count);
+        dontShowAgain = chk != 0;
+    });
 }

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "platform/ui/basewindow.h"
+
+#include <QDate>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class Grid;
+class MaskedBox;
+class EntryGridSource;
+
+// The athlete entry screen: athletes one at a time with their individual entries in a grid.
+class FrmEntries : public BaseWindow
+{
+    Q_OBJECT
+public:
+    FrmEntries();
+
+    // The screen's public procedures.
+    void saverec();
+    void getrec();
+    void loadteams();
+    void SetGrid();
+    void loadindividuals();
+    void CountThem();
+    void StuffTeams();
+    void SetGridHeight();
+
+    // Member state.
+    qint32 CurrentAthleteId = 0;
+    bool SaveRefused = false;
+    QString EntryKind = QStringLiteral("I");
+    bool NameListBusy = false;
+    bool TeamListsBusy = false;
+    bool SexChangeQuiet = false;
+    int SexKeyDone = 0;
+    bool GridHasFocus = false;
+    QString AthleteSex = QStringLiteral("F");
+    int AthleteAge = 0;
+    qint32 SelectedTeamId = 0;
+    qint32 LoadedTeamId = 0;
+    qint32 FallbackTeamId = 0;
+    QStringList EntryLines;
+    int EntryLineCount = 0;
+    int EventLimit = 0;
+    QString MeetCourseLetter;
+    QDate AgeUpDate;
+    QString GridTableName;
+    int GridRowsShown = 40;
+    qint32 LastFoundId = 0;
+    QString TeamDataName;
+    QString TeamDataInitials;
+
+    // Controls.
+    QLineEdit* text1[6] = {};
+    QLineEdit* TxTPreferred;
+    QLineEdit* TxtGrade;
+    MaskedBox* txtdob;
+    QCheckBox* ChkShowDOB;
+    QLineEdit* txtcode;
+    QGroupBox* frmsex;
+    QCheckBox* ChkFemale;
+    QCheckBox* ChkMale;
+    QLabel* lblsex;
+    QComboBox* comboteam;
+    QComboBox* comboteam1;
+    QCheckBox* ChkUNAT;
+    QPushButton* cmdchangeteam;
+    QCheckBox* chkrelay;
+    QGroupBox* Frame5;
+    QRadioButton* OptSex[4] = {};
+    QComboBox* ComboTeams;
+    QRadioButton* optsearchorder[3] = {};
+    QComboBox* comboname;
+    QGroupBox* Frame4;
+    QLineEdit* Text2;
+    QGroupBox* Frame2;
+    QLineEdit* TextName;
+    QLineEdit* Textcode;
+    QPushButton* cmdNameSearch;
+    QPushButton* cmdOK;
+    QPushButton* cmdexitt;
+    QPushButton* cmdnext;
+    QPushButton* cmdprevious;
+    QPushButton* cmdsearch;
+    QPushButton* cmdNew;
+    QPushButton* cmdprint;
+    QPushButton* CmdPrintTeams;
+    QPushButton* cmdrelayentries;
+    QGroupBox* Frame1;
+    QLineEdit* txtevnum;
+    QLineEdit* txttime;
+    QCheckBox* chkconvert;
+    QLineEdit* txtfactor;
+    QLabel* lblfactor;
+    QCheckBox* chkheatlane;
+    QCheckBox* ChlLate;
+    QCheckBox* chkskip[5] = {};
+    Grid* TDBGrid1;
+    QPushButton* cmddelete;
+    QPushButton* cmdexit;
+    QPushButton* CmdForce;
+    QPushButton* CmdHelp;
+    QLabel* lblLast;
+    QLabel* lblathletes;
+    QLabel* lblentries;
+    QLabel* lblrelayentries;
+    QLabel* lblteams;
+
+protected:
+    void load() override;
+    void queryUnload(bool& cancel, int unloadMode) override;
+    void keyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    QStringList m_teamShort;
+    QStringList m_teamFull;
+    EntryGridSource* m_rows = nullptr;
+    float m_conversionFactor = 0;
+    bool m_exitDone = false;
+    bool m_sexChange = false;
+
+    void buildControls();
+    void setSex(bool male);
+    void showInstructions();
+    void pickListClick();
+    void moveInList(int step);
+    void filterChanged();
+    void cmdexit_Click();
+    // Saves; true when the command that called may go on.
+    bool leaveAthlete();
+    void selectInList(qint32 id);
+    // Saves, then (with ageRule) refuses a named athlete without an age in age-group and masters meets.
+    bool LeaveAthleteCheck(bool ageRule, bool estimate = false, bool onlyNamed = false);
+    void searchStep();
+    void cmdchangeteam_Click();
+    void comboteamLeft();
+    void sexClicked(bool male);
+    void ChgSex(bool wasMale);
+    bool exitSteps();
+    void nameBoxLeft(int i, bool moveFocus);
+    void dobLeft();
+    void findInList(qint32 code);
+    void jumpToCode();
+    void cmdNew_Click();
+    void cmddelete_Click();
+};

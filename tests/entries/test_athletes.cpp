@@ -1,0 +1,923 @@
+#include "app/ui/areawindows.h"
+#include "entries/athletes.h"
+#include "entries/ui/frmentrieswarning.h"
+#include "platform/db/database.h"
+#include "platform/ui/grid.h"
+#include "store/meetstate.h"
+#include "store/notifier.h"
+#include "store/setupelements.h"
+#include "support/testmeet.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// A small meet: teams Aqua Club (no athletes) and Sharks; Ann Lee (F, 10), Cy Zed (M, 12) and
+// Bea Moss (F, 11) of the Sharks, with dates of birth and registration ids (Ann is synced); individual events
+// 1 F 9-10, 2 F 11-12, 3 F 13-14, 4 X 8-10, 5 M 9-10 and 6 F 9-10 of distance 0; Ann is entered in events 1
+// and 5, Cy in event 5.
+class AthletesTest : public MeetTest
+{
+protected:
+    void SetUp() override
+    {
+        MeetTest::SetUp();
+        registerAreaWindows();
+        for (const char* table : {"teams", "athletes", "entries", "events"})
+            exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+        exec(QStringLiteral(
+            "INSERT INTO teams (TEAMID, NAMEE, INITIALS, LSC) VALUES (1, 'Aqua Club', 'AQC', 'AD'), "
+            "(2, 'Sharks', 'SHK', 'AD')"));
+        const QString athlete = QStringLiteral(
+            "INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, CLUB, IR, BIRTHDATE, DOB, REG, DBID) "
+            "VALUES (?, ?, ?, ?, ?, 2, 'I', ?, ?, ?, ?)");
+        exec(athlete, {1, "Ann", "Lee", "F", "10", "03/04/2015", "2015-03-04 00:00:00", "030415ANNLEE", 71});
+        exec(athlete,
+             {2, "Cy", "Zed", "M", "12", "05/06/2013", "2013-05-06 00:00:00", "050613CY*ZED", QVariant()});
+        exec(athlete,
+             {3, "Bea", "Moss", "F", "11", "07/08/2014", "2014-07-08 00:00:00", "070814BEAMOS", QVariant()});
+        const QString event =
+            QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, EVENTDIST, "
+                           "STROKENAME) VALUES (?, ?, ?, 'I', ?, ?, ?, 'Free')");
+        exec(event, {1, "Girls", "F", "09", "10", 50});
+        exec(event, {2, "Girls", "F", "11", "12", 50});
+        exec(event, {3, "Girls", "F", "13", "14", 50});
+        exec(event, {4, "Mixed", "X", "8", "10", 25});
+        exec(event, {5, "Boys", "M", "9", "10", 50});
+        exec(event, {6, "Girls", "F", "09", "10", 0});
+        const QString entry = QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, "
+                                             "SEEDCOURSE, DBID) VALUES (?, ?, ?, 'I', ?, ?, ?)");
+        exec(entry, {10, 1, 1, "65.23", "Y", 44});
+        exec(entry, {11, 1, 5, "30.00", "Y", QVariant()});
+        exec(entry, {12, 2, 5, "9999.55", "S", QVariant()});
+    }
+
+    void exec(const QString& sql, const QVariantList& params = {}) { meetDatabase().execute(sql, params); }
+
+    // The grid rows: event number, low, high and seed of each row in order.
+    QStringList gridRows()
+    {
+        QStringList rows;
+        Database& report = *meetState().ReportDatabase;
+        Recordset rs = report.openRecordset(entryGridSql());
+        for (; !rs.eof(); rs.moveNext())
+            rows << QStringLiteral("%1 %2-%3 %4")
+                        .arg(rs.field(0).toString(), rs.field(3).toString(), rs.field(4).toString(),
+                             rs.field(9).toString().trimmed());
+        return rows;
+    }
+
+    // The exit command with its re-seed reminder.
+    void exitScreen()
+    {
+        expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::Reseed), vb::OK);
+        click(QStringLiteral("cmdexit"));
+    }
+
+    // Opens the screen from its menu command and runs `script` on it; the script ends by closing it.
+    void openScreen(const std::function<void()>& script)
+    {
+        onModal(QStringLiteral("FrmEntries"), [&](QWidget*) { script(); });
+        ASSERT_TRUE(WindowRegistry::open(QStringLiteral("mnuentries"), QStringLiteral("&Athlete  Entries")));
+    }
+};
+
+TEST_F(AthletesTest, TheGridListsTheEventsOpenToTheAgeFirstWithTheEntriesWrittenIn)
+{
+    struct Case {
+        qint32 athlete;
+        bool male;
+        int age;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        // Open events as whole numbers, then the others with their stored texts; distance 0 never open.
+        {1, false, 10, {"4 8-10 ", "1 9-10 1:05.23", "6 09-10 ", "2 11-12 ", "3 13-14 "}},
+        {3, false, 12, {"2 11-12 ", "4 8-10 ", "1 09-10 ", "6 09-10 ", "3 13-14 "}},
+        // No age: query order, nothing treated as open.
+        {3, false, 0, {"4 8-10 ", "1 09-10 ", "6 09-10 ", "2 11-12 ", "3 13-14 "}},
+        // A new athlete takes the sex of the Male box; "NT" shows as its code.
+        {2, false, 0, {"4 8-10 ", "5 9-10 NT"}},
+        {0, true, 9, {"4 8-10 ", "5 9-10 "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.athlete * 100 + c.age);
+        SetGrid(c.athlete, c.male, c.age);
+        EXPECT_EQ(gridRows(), c.rows);
+    }
+    // The grid writes nothing into entries: an entry without a sync id keeps none.
+    EXPECT_TRUE(meetDatabase().scalar(QStringLiteral("SELECT DBID FROM entries WHERE EID = 11")).isNull());
+}
+
+TEST_F(AthletesTest, WithoutEventsOfHisSexTheOtherSexsAreListed)
+{
+    exec(QStringLiteral("DELETE FROM events WHERE SX <> 'F'"));
+    EXPECT_EQ(SetGrid(2, true, 12), QStringLiteral("F"));
+    EXPECT_EQ(gridRows().size(), 4);
+    exec(QStringLiteral("DELETE FROM events"));
+    SetGrid(2, true, 12);
+    EXPECT_TRUE(gridRows().isEmpty());
+}
+
+TEST_F(AthletesTest, PickListLinesCarryTheIdInColumns61To70)
+{
+    const QString line = pickListLine(QStringLiteral(" o'Neil "), QStringLiteral("Ann"), QStringLiteral("10"),
+                                      QStringLiteral("Sharks"), 1234567);
+    EXPECT_EQ(line.size(), 70);
+    EXPECT_EQ(line.left(25), QStringLiteral("O'NEIL, ANN           10 "));
+    EXPECT_EQ(line.mid(25, 35).trimmed(), QStringLiteral("Sharks"));
+    EXPECT_EQ(pickListId(line), 1234567);
+
+    PickListChoice c;
+    const auto ids = [](const QStringList& lines) {
+        QList<qint32> out;
+        for (const QString& l : lines)
+            out << pickListId(l);
+        return out;
+    };
+    EXPECT_EQ(ids(pickList(c)), (QList<qint32>{1, 3, 2}));
+    c.order = PickOrder::Age;
+    EXPECT_EQ(ids(pickList(c)), (QList<qint32>{1, 3, 2}));
+    c.sex = PickSex::Male;
+    EXPECT_EQ(ids(pickList(c)), (QList<qint32>{2}));
+    c.sex = PickSex::Both;
+    c.team = 1;
+    EXPECT_TRUE(pickList(c).isEmpty());
+}
+
+TEST_F(AthletesTest, TheScreenOpensOnTheListsLastAthleteWhileTheListShowsItsFirst)
+{
+    meetState().MeetName = QStringLiteral("Winter Open");
+    openScreen([this] {
+        EXPECT_EQ(window(QStringLiteral("FrmEntries"))->windowTitle(),
+                  QStringLiteral("   Winter Open  (F1 FOR REMINDERS)"));
+        EXPECT_EQ(textOf(QStringLiteral("comboname")).left(20).trimmed(), QStringLiteral("LEE, ANN"));
+        EXPECT_EQ(textOf(QStringLiteral("text1(0)")), QStringLiteral("Cy"));
+        EXPECT_EQ(textOf(QStringLiteral("txtcode")), QStringLiteral("2"));
+        EXPECT_EQ(textOf(QStringLiteral("lblsex")), QStringLiteral("MALE"));
+        EXPECT_EQ(textOf(QStringLiteral("comboteam")).left(5).trimmed(), QStringLiteral("SHK"));
+        EXPECT_EQ(textOf(QStringLiteral("ComboTeams")), QStringLiteral("ALL TEAMS"));
+        const std::pair<const char*, const char*> counters[] = {
+            {"lblathletes", "3"}, {"lblentries", "3"}, {"lblrelayentries", "0"}, {"lblteams", "2"}};
+        for (const auto& [name, shown] : counters)
+            EXPECT_EQ(textOf(QString::fromLatin1(name)), QString::fromLatin1(shown)) << name;
+        for (const char* hidden :
+             {"chkrelay", "ChkShowDOB", "ChlLate", "lblLast", "comboteam1", "cmdOK", "cmdexitt", "cmdsearch",
+              "cmdrelayentries", "txtfactor", "lblfactor", "chkskip(1)"})
+            EXPECT_FALSE(find<QWidget>(QString::fromLatin1(hidden))->isVisible()) << hidden;
+        EXPECT_EQ(grid(QStringLiteral("TDBGrid1"))->rowCount(), 2);
+
+        click(QStringLiteral("cmdnext")); // the list's second line
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Moss"));
+        click(QStringLiteral("cmdprevious"));
+        click(QStringLiteral("cmdprevious")); // wraps to the last
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Zed"));
+        EXPECT_EQ(grid(QStringLiteral("TDBGrid1"))->text(1, 9).trimmed(), QStringLiteral("NT"));
+
+        check(QStringLiteral("OptSex(1)"));
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Lee"));
+        EXPECT_EQ(grid(QStringLiteral("TDBGrid1"))->rowCount(), 5);
+
+        expectMsg(QString(), QStringLiteral("No athletes on: Aqua Club"), vb::OK);
+        choose(QStringLiteral("ComboTeams"), find<QComboBox>(QStringLiteral("ComboTeams"))->itemText(1));
+        EXPECT_TRUE(textOf(QStringLiteral("text1(0)")).isEmpty());
+        EXPECT_EQ(textOf(QStringLiteral("txtcode")), QStringLiteral("4"));
+        EXPECT_EQ(find<QLabel>(QStringLiteral("lblLast"))->text(),
+                  QStringLiteral("Previous Entry: BEA MOSS 11 F SHARKS"));
+        EXPECT_EQ(textOf(QStringLiteral("comboteam")).left(5).trimmed(), QStringLiteral("AQC"));
+        exitScreen();
+    });
+    EXPECT_EQ(WindowRegistry::find(QStringLiteral("FrmEntries")), nullptr);
+}
+
+TEST_F(AthletesTest, AMeetWithoutAthletesOpensInTheNewAthleteState)
+{
+    exec(QStringLiteral("DELETE FROM athletes"));
+    openScreen([this] {
+        EXPECT_EQ(textOf(QStringLiteral("txtcode")), QStringLiteral("1"));
+        EXPECT_EQ(find<QLabel>(QStringLiteral("lblLast"))->text(), QStringLiteral(" "));
+        EXPECT_EQ(find<QComboBox>(QStringLiteral("comboname"))->count(), 0);
+        press(QStringLiteral("text1(0)"), Qt::Key_M);
+        EXPECT_EQ(textOf(QStringLiteral("lblsex")), QStringLiteral("MALE"));
+        EXPECT_TRUE(textOf(QStringLiteral("text1(0)")).isEmpty());
+        EXPECT_EQ(grid(QStringLiteral("TDBGrid1"))->rowCount(), 5); // a new athlete is female until saved
+        expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::Reseed), vb::OK);
+        press(QStringLiteral("text1(0)"), Qt::Key_Escape);
+    });
+    EXPECT_EQ(WindowRegistry::find(QStringLiteral("FrmEntries")), nullptr);
+}
+
+TEST_F(AthletesTest, F1ShowsTheTwoBriefHelpBoxesThenTheInstructions)
+{
+    openScreen([this] {
+        expectMsg(QStringLiteral("brief Help..."), QString::fromLatin1(athletemsg::Help1), vb::OK);
+        expectMsg(QStringLiteral("brief Help..."), QString::fromLatin1(athletemsg::Help2), vb::OK);
+        bool shown = false;
+        onModal(QStringLiteral("FrmEntryInstructions"), [&](QWidget* w) {
+            shown = true;
+            w->hide();
+        });
+        press(QStringLiteral("txtcode"), Qt::Key_F1);
+        EXPECT_TRUE(shown);
+        // A named athlete without an age cannot be left in an age-group meet.
+        find<QLineEdit>(QStringLiteral("text1(3)"))->clear();
+        expectMsg(QString(), QStringLiteral("Must have age for Age Group and Masters meets."), vb::OK);
+        click(QStringLiteral("cmdexit"));
+        find<QLineEdit>(QStringLiteral("text1(3)"))->setText(QStringLiteral("12"));
+        exitScreen();
+    });
+}
+
+TEST_F(AthletesTest, ATypedSeedBecomesATimeAndAMistypedOneKeepsTheOldValue)
+{
+    struct Case {
+        const char* typed;
+        const char* stroke;
+        float factor; // 0: no conversion
+        const char* ageText;
+        const char* shown;   // empty: refused, the cell keeps its old value
+        const char* message; // the refusal's message
+    };
+    const char* invalid = athletemsg::InvalidTime;
+    const Case cases[] = {
+        {"10523", "Free", 0, "", " 1:05.23", ""},
+        {"5871", "Free", 0, "", "  :58.71", ""},
+        {"123456", "Free", 0, "", "12:34.56", ""},
+        {"1234567", "Free", 0, "", "23:45.67", ""},
+        {"001234", "Free", 0, "", "  :12.34", ""},
+        {"1000", "Free", 0, "", "  :10.00", ""},
+        {"10000", "Free", 0, "", " 1:00.00", ""},
+        {"0999", "Free", 0, "", "", invalid},
+        {"999", "Free", 0, "", "", invalid},
+        {"16000", "Free", 0, "", "", invalid},
+        {"65.23", "Free", 0, "", "", invalid},
+        {"1:05.23", "Free", 0, "", "", invalid},
+        {"00", "Free", 0, "", "", invalid},
+        {"n", "Free", 0, "", "NT", ""},
+        {"NS", "Free", 0, "", "NT", ""},
+        {" 0 ", "Free", 0, "", "NT", ""},
+        {"n", "1M DIVING", 0, "", "NS", ""},
+        {"25050", "1M DIVING", 0, "", " 250.50", ""},
+        {"999999", "1M DIVING", 0, "", "9999.99", ""},
+        {"10000", "Free", 1.1F, "", " 1:06.00", ""},
+        {"10000", "Free", 1.0F, "", " 1:00.00", ""},
+        {"10000", "Free", 0, "12", "", athletemsg::NotEligible},
+        {"N", "Free", 0, "12", "", athletemsg::NotEligible},
+        {"10000", "Free", 0, "10", " 1:00.00", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + c.stroke + " " + c.ageText);
+        const QString message = QString::fromLatin1(c.message);
+        if (!message.isEmpty())
+            expectMsg(message == QLatin1String(invalid) ? QStringLiteral("Reminder:") : QString(), message,
+                      vb::OK);
+        QString text = QString::fromLatin1(c.typed);
+        const EntryTyping typing{1, QString::fromLatin1(c.ageText), c.factor > 0, c.factor};
+        const bool taken = seedTimeRule(text, QStringLiteral("9"), QStringLiteral("10"),
+                                        QString::fromLatin1(c.stroke), typing);
+        EXPECT_EQ(taken, message.isEmpty());
+        if (taken) {
+            EXPECT_EQ(text, QString::fromLatin1(c.shown));
+        }
+        verifyPrompts();
+    }
+}
+
+TEST_F(AthletesTest, HeatAndLaneAreTestedAgainstTheLaneCountAndTheLanesOthersHold)
+{
+    meetState().LaneCount = 6;
+    exec(QStringLiteral("UPDATE entries SET FINALHEAT = 2, FINALLANE = 3 WHERE EID = 12")); // Cy, event 5
+    const QString format = QStringLiteral("Use 2.3 for Heat 2 Lane 3 for example");
+    const QString lanes = QStringLiteral("You have specified 6 lane on the meet setup.");
+    const QString taken = QStringLiteral("Athlete: Cy Zed is already in HEAT: 2 LANE: 3");
+    struct Case {
+        const char* typed;
+        qint32 athlete;
+        QString message;
+    };
+    const Case cases[] = {
+        {"2.3", 3, QString()}, {"2.3", 2, QString()}, {"2.4", 1, QString()}, {"2.3", 1, taken},
+        {"2.7", 1, lanes},     {"0.3", 1, lanes},     {"2.0", 1, lanes},     {"23", 1, format},
+        {".3", 1, format},     {"3.", 1, format},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (!c.message.isEmpty())
+            expectMsg(QString(), c.message, vb::OK);
+        const int event = c.athlete == 3 ? 1 : 5;
+        EXPECT_EQ(heatLaneRule(QString::fromLatin1(c.typed), event, c.athlete), c.message.isEmpty());
+        verifyPrompts();
+    }
+}
+
+TEST_F(AthletesTest, TypingInTheGridTestsEachCellAndEnterMovesDown)
+{
+    openScreen([this] {
+        click(QStringLiteral("cmdnext"));
+        click(QStringLiteral("cmdprevious")); // Ann Lee: rows 4, 1, 6, 2, 3
+        const QString g = QStringLiteral("TDBGrid1");
+        ASSERT_EQ(grid(g)->text(1, 9), QStringLiteral(" 1:05.23"));
+        EXPECT_TRUE(editCell(g, 0, 9, QStringLiteral("5871")));
+        EXPECT_EQ(grid(g)->text(0, 9), QStringLiteral("  :58.71"));
+        expectMsg(QStringLiteral("Reminder:"), QString::fromLatin1(athletemsg::InvalidTime), vb::OK);
+        EXPECT_TRUE(editCell(g, 1, 9, QStringLiteral("16000")));
+        EXPECT_EQ(grid(g)->text(1, 9), QStringLiteral(" 1:05.23"));
+        EXPECT_TRUE(editCell(g, 2, 9, QStringLiteral("n")));
+        EXPECT_EQ(grid(g)->text(2, 9), QStringLiteral("NT"));
+        EXPECT_TRUE(editCell(g, 2, 10, QStringLiteral("m")));
+        EXPECT_EQ(grid(g)->text(2, 10), QStringLiteral("Y"));
+        EXPECT_TRUE(editCell(g, 2, 10, QStringLiteral("l")));
+        EXPECT_EQ(grid(g)->text(2, 10), QStringLiteral("L"));
+        // What the grid shows is what the rows hold.
+        EXPECT_EQ(
+            meetState().ReportDatabase->scalar(QStringLiteral("SELECT TIME FROM hstable WHERE SEQUENCE = 4")),
+            QVariant(QStringLiteral("  :58.71")));
+        grid(g)->setCurrentCell(2, 9);
+        press(g, Qt::Key_Return);
+        EXPECT_EQ(grid(g)->row(), 3);
+        grid(g)->setCurrentCell(4, 9);
+        press(g, Qt::Key_Return);
+        EXPECT_EQ(grid(g)->row(), 3);
+        exitScreen();
+    });
+}
+
+TEST_F(AthletesTest, OneEntryPerEventNumberAcrossSubGroups)
+{
+    exec(QStringLiteral(
+        "INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, EVENTDIST, STROKENAME, SUB) "
+        "VALUES (7, 'Girls', 'F', 'I', '9', '10', 50, 'Back', 'A'), "
+        "(7, 'Girls', 'F', 'I', '11', '12', 50, 'Back', 'B')"));
+    SetGrid(1, false, 0);
+    EntryGridSource rows;
+    int a = -1;
+    int b = -1;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        if (rows.value(r, 0).toInt() == 7)
+            (rows.value(r, 1).toString() == QLatin1String("A") ? a : b) = r;
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    EXPECT_TRUE(rows.setValue(b, 9, QStringLiteral("3000")));
+    expectMsg(QStringLiteral("Reminder"), QStringLiteral("Cannot enter the same event multiple times"),
+              vb::OK);
+    EXPECT_FALSE(rows.setValue(a, 9, QStringLiteral("3100")));
+    EXPECT_TRUE(rows.value(a, 9).toString().isEmpty());
+    EXPECT_TRUE(rows.setValue(b, 9, QString()));
+    EXPECT_TRUE(rows.setValue(a, 9, QStringLiteral("3100")));
+    EXPECT_EQ(rows.value(a, 9).toString(), QStringLiteral("  :31.00"));
+}
+
+// The screen's values of a stored athlete, as getrec shows them and saverec reads them back.
+AthleteForm formOf(qint32 id, SaveContext& c)
+{
+    AthleteRecord r;
+    EXPECT_TRUE(readAthlete(id, r));
+    AthleteForm f{r.first,
+                  r.last,
+                  r.mi,
+                  r.age,
+                  r.reg,
+                  r.nickname,
+                  r.grade,
+                  QString(r.birthDate).remove('/'),
+                  r.team,
+                  QStringLiteral("Sharks"),
+                  r.sex == QLatin1String("M"),
+                  r.sex == QLatin1String("F"),
+                  r.unat};
+    c.currentId = id;
+    c.loadedTeamId = r.team;
+    c.entryLines = r.entryLines;
+    c.meetCourse = QStringLiteral("Y");
+    SetGrid(id, f.male, athleteAgeOf(r.age));
+    return f;
+}
+
+// Types a seed into the grid row of `event`.
+void typeSeed(int event, const QString& seed)
+{
+    EntryGridSource rows;
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        if (rows.value(r, 0).toInt() == event) {
+            ASSERT_TRUE(rows.setValue(r, 9, seed));
+        }
+    }
+}
+
+TEST_F(AthletesTest, ANewAthleteIsStoredWithProvisionalIdsForHimAndHisEntries)
+{
+    AthleteForm f{QStringLiteral("Dee"),
+                  QStringLiteral("Fox"),
+                  QString(),
+                  QStringLiteral("10"),
+                  QStringLiteral("020315DEE*FOX"),
+                  QString(),
+                  QString(),
+                  QStringLiteral("02032015"),
+                  1,
+                  QStringLiteral("Aqua Club"),
+                  false,
+                  true,
+                  true};
+    SaveContext c;
+    c.meetCourse = QStringLiteral("L");
+    SetGrid(0, false, 10);
+    typeSeed(4, QStringLiteral("n"));
+    typeSeed(1, QStringLiteral("3000"));
+    EntryGridSource rows;
+    ASSERT_TRUE(rows.setValue(1, 10, QStringLiteral("y"))); // event 1's course
+    bool added = false;
+    EXPECT_EQ(saveAthlete(f, c, added), SaveResult::Saved);
+    EXPECT_TRUE(added);
+    Recordset a = meetDatabase().openRecordset(
+        QStringLiteral("SELECT FIRST, LAST, SEX, AGE, CLUB, BIRTHDATE, DOB, DBID, HASCHANGED, UNAT, IR, REG "
+                       "FROM athletes WHERE ID = ?"),
+        {c.currentId});
+    ASSERT_FALSE(a.eof());
+    EXPECT_EQ(a.field(0).toString(), QStringLiteral("Dee"));
+    EXPECT_EQ(a.field(2).toString(), QStringLiteral("F"));
+    EXPECT_EQ(a.field(4).toInt(), 1);
+    EXPECT_EQ(a.field(5).toString(), QStringLiteral("02/03/2015"));
+    EXPECT_EQ(a.field(6).toDate(), QDate(2015, 2, 3));
+    EXPECT_EQ(a.field(7).toInt(), -1);
+    EXPECT_EQ(a.field(8).toInt(), -1);
+    EXPECT_TRUE(a.field(9).isNull()); // a new row does not receive UNAT
+    EXPECT_EQ(a.field(10).toString(), QStringLiteral("I"));
+    Recordset e = meetDatabase().openRecordset(
+        QStringLiteral("SELECT EVENT, SEEDTIME, SEEDCOURSE, DBID, SUBB, RI FROM entries WHERE ATHLETEID = ? "
+                       "ORDER BY EID"),
+        {c.currentId});
+    QStringList got;
+    for (; !e.eof(); e.moveNext())
+        got << QStringLiteral("%1 %2 %3 %4 [%5] %6")
+                   .arg(e.field(0).toString(), e.field(1).toString(), e.field(2).toString(),
+                        e.field(3).toString(), e.field(4).toString(), e.field(5).toString());
+    EXPECT_EQ(got, (QStringList{"4 9999.55 L -1 [ ] I", "1 30.00 Y -2 [ ] I"}));
+}
+
+TEST_F(AthletesTest, RewritingKeepsResultsOfAChangedSeedAndDeletesAnEmptiedOne)
+{
+    exec(QStringLiteral("UPDATE entries SET FINALTIME = '66.10', FINALPLACE = 2 WHERE EID = 10"));
+    SaveContext c;
+    AthleteForm f = formOf(1, c);
+    typeSeed(1, QStringLiteral("10490"));
+    bool added = false;
+    EXPECT_EQ(saveAthlete(f, c, added), SaveResult::Saved);
+    Recordset e = meetDatabase().openRecordset(QStringLiteral(
+        "SELECT EID, DBID, SEEDTIME, FINALTIME, FINALPLACE, HASCHANGED FROM entries WHERE ATHLETEID = 1"));
+    ASSERT_FALSE(e.eof());
+    EXPECT_EQ(e.field(0).toInt(), 10);
+    EXPECT_EQ(e.field(1).toInt(), 44);
+    EXPECT_EQ(e.field(2).toString(), QStringLiteral("64.90"));
+    EXPECT_EQ(e.field(3).toString(), QStringLiteral("66.10"));
+    EXPECT_EQ(e.field(4).toInt(), 2);
+    EXPECT_EQ(e.field(5).toInt(), -1);
+    e.moveNext();
+    EXPECT_TRUE(e.eof()); // the entry in event 5, which has no row in her grid, is gone
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT HASCHANGED FROM athletes WHERE ID = 1")).toInt(),
+              0);
+
+    // Unchanged: the flag stays as stored.
+    exec(QStringLiteral("UPDATE entries SET HASCHANGED = 0"));
+    f = formOf(1, c);
+    EXPECT_EQ(saveAthlete(f, c, added), SaveResult::Saved);
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT HASCHANGED FROM entries WHERE EID = 10")).toInt(),
+              0);
+
+    // Emptied: deleted, with its relay leg, and logged for the next sync.
+    exec(QStringLiteral("INSERT INTO relaynames (RELAYID, NAMEE, EVENT) VALUES (10, 1, 1)"));
+    f = formOf(1, c);
+    typeSeed(1, QString());
+    EXPECT_EQ(saveAthlete(f, c, added), SaveResult::Saved);
+    EXPECT_EQ(
+        meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE ATHLETEID = 1")).toInt(), 0);
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM relaynames")).toInt(), 0);
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT Entity FROM deletions WHERE DID = 44")),
+              QVariant(QStringLiteral("IEntry")));
+}
+
+TEST_F(AthletesTest, ASaveIsRefusedByItsChecksInOrder)
+{
+    struct Case {
+        qint16 meetType;
+        const char* first;
+        const char* dob;
+        qint32 team;
+        const char* title;
+        const char* message;
+        SaveResult result;
+    };
+    const Case cases[] = {
+        {1, "Dee", "", 1, "Reminder", athletemsg::NeedDob, SaveResult::Refused},
+        {2, "Dee", "", 1, "Error", athletemsg::DobIncomplete, SaveResult::Refused},
+        {2, "Dee", "0203201_", 1, "Error", athletemsg::DobIncomplete, SaveResult::Refused},
+        {1, "Dee", "02032015", 0, "Error", athletemsg::NeedTeam, SaveResult::Refused},
+        {1, "", "", 0, "", "", SaveResult::NothingToSave},
+        {2, "Dee", "02032015", 1, "", "", SaveResult::Saved},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.first) + " " + k.dob + " " + std::to_string(k.meetType));
+        meetState().MeetTypeCode = k.meetType;
+        if (*k.message)
+            expectMsg(QString::fromLatin1(k.title), QString::fromLatin1(k.message), vb::OK);
+        AthleteForm f{QString::fromLatin1(k.first),
+                      QStringLiteral("Fox"),
+                      QString(),
+                      QStringLiteral("10"),
+                      QStringLiteral("R1"),
+                      QString(),
+                      QStringLiteral("5"),
+                      QString::fromLatin1(k.dob),
+                      k.team,
+                      QString(),
+                      false,
+                      true,
+                      false};
+        SaveContext c;
+        SetGrid(0, false, 10);
+        bool added = false;
+        const int before = meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM athletes")).toInt();
+        EXPECT_EQ(saveAthlete(f, c, added), k.result);
+        EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM athletes")).toInt(),
+                  before + (k.result == SaveResult::Saved ? 1 : 0));
+        verifyPrompts();
+    }
+}
+
+TEST_F(AthletesTest, ANewAthleteLikeAStoredOneIsNotAddedTwice)
+{
+    struct Case {
+        qint16 meetType;
+        const char* first;
+        const char* last;
+        const char* age;
+        bool duplicate;
+    };
+    const Case cases[] = {
+        {1, "ann", " LEE ", "10", true},
+        {1, "Ann", "Lee", "11", false},
+        {3, "Bea", "Moss", "11", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.first);
+        meetState().MeetTypeCode = k.meetType;
+        if (k.duplicate)
+            expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::Duplicate), vb::OK);
+        AthleteForm f{QString::fromLatin1(k.first),
+                      QString::fromLatin1(k.last),
+                      QString(),
+                      QString::fromLatin1(k.age),
+                      QStringLiteral("R1"),
+                      QString(),
+                      QString(),
+                      QStringLiteral("03042015"),
+                      2,
+                      QString(),
+                      false,
+                      true,
+                      false};
+        SaveContext c;
+        SetGrid(0, false, 10);
+        bool added = false;
+        EXPECT_EQ(saveAthlete(f, c, added), k.duplicate ? SaveResult::Refused : SaveResult::Saved);
+        EXPECT_EQ(added, !k.duplicate);
+        verifyPrompts();
+    }
+}
+
+TEST_F(AthletesTest, MovingASyncedAthleteToAnotherTeamAsksAndGivesNewProvisionalIds)
+{
+    const QString question = QString::fromLatin1(athletemsg::ChangeTeam).arg(QStringLiteral("Aqua Club"));
+    for (const int answer : {vb::No, vb::Yes}) {
+        SCOPED_TRACE(answer);
+        SaveContext c;
+        AthleteForm f = formOf(1, c);
+        f.team = 1;
+        f.teamName = QStringLiteral("Aqua Club");
+        expectMsg(QStringLiteral("Change Team?"), question, answer);
+        if (answer == vb::No)
+            expectMsg(QString(), QStringLiteral("Choose correct team for this athlete."), vb::OK);
+        bool added = false;
+        EXPECT_EQ(saveAthlete(f, c, added), answer == vb::Yes ? SaveResult::Saved : SaveResult::Refused);
+        Recordset a = meetDatabase().openRecordset(
+            QStringLiteral("SELECT CLUB, DBID, HASCHANGED FROM athletes WHERE ID = 1"));
+        const QVariant entryDbid =
+            meetDatabase().scalar(QStringLiteral("SELECT DBID FROM entries WHERE EID = 10"));
+        if (answer == vb::No) {
+            EXPECT_EQ(a.field(0).toInt(), 2);
+            EXPECT_EQ(a.field(1).toInt(), 71);
+            EXPECT_EQ(entryDbid.toInt(), 44);
+        } else {
+            EXPECT_EQ(a.field(0).toInt(), 1);
+            EXPECT_EQ(a.field(1).toInt(), -1);
+            EXPECT_EQ(a.field(2).toInt(), -1);
+            EXPECT_EQ(entryDbid.toInt(), -1);
+        }
+        verifyPrompts();
+    }
+}
+
+TEST_F(AthletesTest, DeletingAnAthleteTakesHisLegsAndEntriesAndLogsTheSyncedRows)
+{
+    exec(QStringLiteral("INSERT INTO relaynames (RELAYID, NAMEE, EVENT) VALUES (90, 1, 8), (91, 1, 9)"));
+    openScreen([this] {
+        click(QStringLiteral("cmdnext"));
+        click(QStringLiteral("cmdprevious")); // Ann Lee
+        const QString ask = QStringLiteral("Are you sure you want to delete this Athlete?\r\rAnn Lee ") +
+                            textOf(QStringLiteral("comboteam"));
+        const QString relay = QStringLiteral("This athlete is on a relay.   Continue with Deletion?");
+        expectMsg(QStringLiteral("Warning!"), ask, vb::Yes);
+        expectMsg(QStringLiteral("Delete?"), relay, vb::No);
+        click(QStringLiteral("cmddelete"));
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Lee")); // nothing deleted
+        expectMsg(QStringLiteral("Warning!"), ask, vb::Yes);
+        expectMsg(QStringLiteral("Delete?"), relay, vb::Yes);
+        click(QStringLiteral("cmddelete"));
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Moss")); // the list's first
+        EXPECT_EQ(textOf(QStringLiteral("lblathletes")), QStringLiteral("2"));
+        exitScreen();
+    });
+    Database& db = meetDatabase();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM athletes WHERE ID = 1")).toInt(), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE ATHLETEID = 1")).toInt(), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM relaynames")).toInt(), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(DID || Entity, ',') FROM "
+                                       "(SELECT DID, Entity FROM deletions ORDER BY DID)")),
+              QVariant(QStringLiteral("44IEntry,71Swimmer")));
+}
+
+TEST_F(AthletesTest, AddNewAthleteKeepsTeamSexAndGradeAndSavesWhatWasTyped)
+{
+    openScreen([this] {
+        click(QStringLiteral("cmdnext"));
+        click(QStringLiteral("cmdprevious")); // Ann Lee
+        type(QStringLiteral("TxtGrade"), QStringLiteral("5"));
+        click(QStringLiteral("cmdNew"));
+        for (const char* box : {"text1(0)", "text1(1)", "text1(2)", "text1(5)", "TxTPreferred"})
+            EXPECT_TRUE(textOf(QString::fromLatin1(box)).isEmpty()) << box;
+        EXPECT_EQ(textOf(QStringLiteral("TxtGrade")), QStringLiteral("5"));
+        EXPECT_EQ(textOf(QStringLiteral("lblsex")), QStringLiteral("FEMALE"));
+        EXPECT_EQ(textOf(QStringLiteral("comboteam")).left(5).trimmed(), QStringLiteral("SHK"));
+        EXPECT_EQ(textOf(QStringLiteral("txtcode")), QStringLiteral("4"));
+        EXPECT_TRUE(find<QWidget>(QStringLiteral("ChkMale"))->hasFocus());
+        exitScreen();
+    });
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT SCHOOLYR FROM athletes WHERE ID = 1")),
+              QVariant(QStringLiteral("5")));
+}
+
+} // namespace
+
+namespace
+{
+TEST_F(AthletesTest, TheNameSearchWrapsOverTheMatchesAndTakesTypedCharactersAsTheyAre)
+{
+    exec(QStringLiteral(
+        "INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, CLUB, IR, BIRTHDATE, DOB, REG) VALUES "
+        "(4, 'Joanne', 'Pike', 'F', '10', 2, 'I', '01/01/2015', '2015-01-01', 'R4'), "
+        "(5, 'Hannah', 'Roe', 'F', '10', 2, 'I', '01/01/2015', '2015-01-01', 'R5')"));
+    openScreen([this] {
+        const QStringList found{"Lee", "Pike", "Roe", "Lee"};
+        type(QStringLiteral("TextName"), QStringLiteral("ann"));
+        for (const QString& last : found) {
+            click(QStringLiteral("cmdNameSearch"));
+            EXPECT_EQ(textOf(QStringLiteral("text1(1)")), last);
+        }
+        for (const char* name : {"o'neil", "50%", "_"}) {
+            SCOPED_TRACE(name);
+            type(QStringLiteral("TextName"), QString::fromLatin1(name));
+            expectMsg(
+                QString(),
+                QStringLiteral("No such name: %1 is being used.").arg(QString::fromLatin1(name).toUpper()),
+                vb::OK);
+            click(QStringLiteral("cmdNameSearch"));
+            EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Lee"));
+            EXPECT_TRUE(textOf(QStringLiteral("TextName")).isEmpty());
+        }
+        // The code box finds by code; the jump box loads a code without moving the list.
+        type(QStringLiteral("Textcode"), QStringLiteral("3"));
+        click(QStringLiteral("cmdNameSearch"));
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Moss"));
+        type(QStringLiteral("Text2"), QStringLiteral("2"));
+        press(QStringLiteral("Text2"), Qt::Key_Return);
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Zed"));
+        type(QStringLiteral("Text2"), QStringLiteral("77"));
+        expectMsg(QString(), QStringLiteral("No such code: 77"), vb::OK);
+        press(QStringLiteral("Text2"), Qt::Key_Return);
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Zed"));
+        exitScreen();
+    });
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM athletes")).toInt(), 5);
+}
+
+TEST_F(AthletesTest, AgeOnTheAgeUpDateAndTheRegistrationIdFollowTheDateOfBirth)
+{
+    struct Case {
+        const char* format;
+        const char* dob;
+        QDate ageUp;
+        const char* age;
+    };
+    const Case cases[] = {
+        {"mm/dd/yyyy", "07152014", QDate(2024, 7, 14), "9"},
+        {"mm/dd/yyyy", "07152014", QDate(2024, 7, 15), "10"},
+        {"dd/mm/yyyy", "15072014", QDate(2024, 7, 14), "9"},
+        {"dd/mm/yyyy", "15072014", QDate(2024, 7, 15), "10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + c.dob);
+        meetState().DateFormat = QString::fromLatin1(c.format);
+        EXPECT_EQ(ageOnAgeUpDate(QString::fromLatin1(c.dob), c.ageUp), QString::fromLatin1(c.age));
+        EXPECT_EQ(birthDateOf(QString::fromLatin1(c.dob).insert(4, '/').insert(2, '/')), QDate(2014, 7, 15));
+    }
+    EXPECT_EQ(
+        registrationId(QStringLiteral("07152014"), QStringLiteral("Ann"), QString(), QStringLiteral("O'Lee")),
+        QStringLiteral("071514ANN*OLEE"));
+    EXPECT_EQ(registrationId(QStringLiteral("01232005"), QStringLiteral("jo"), QStringLiteral("q"),
+                             QStringLiteral("Li")),
+              QStringLiteral("012305JO*QLI**"));
+}
+
+TEST_F(AthletesTest, LeavingTheDateOfBirthFillsAgeAndRegistrationId)
+{
+    exec(QStringLiteral("INSERT INTO meet (AgeUp) VALUES ('2024-07-15 00:00:00')"));
+    openScreen([this] {
+        click(QStringLiteral("cmdNew"));
+        type(QStringLiteral("text1(0)"), QStringLiteral("Ann"));
+        type(QStringLiteral("text1(1)"), QStringLiteral("O'Lee"));
+        press(QStringLiteral("text1(1)"), Qt::Key_Return); // on to the date of birth
+        EXPECT_TRUE(find<QWidget>(QStringLiteral("txtdob"))->hasFocus());
+        type(QStringLiteral("txtdob"), QStringLiteral("07152014"));
+        press(QStringLiteral("txtdob"), Qt::Key_Return);
+        EXPECT_EQ(textOf(QStringLiteral("text1(5)")), QStringLiteral("071514ANN*OLEE"));
+        EXPECT_EQ(find<QLineEdit>(QStringLiteral("text1(3)"))->text(), QStringLiteral("10"));
+        exitScreen();
+    });
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT REG FROM athletes WHERE LAST = 'O''Lee'")),
+              QVariant(QStringLiteral("071514ANN*OLEE")));
+}
+
+TEST_F(AthletesTest, LeavingTheScreenGivesProvisionalIdsAndFixSyncMarksTheAthlete)
+{
+    exec(QStringLiteral("UPDATE entries SET DBID = -7 WHERE EID = 10"));
+    exec(QStringLiteral("UPDATE entries SET FINALLANE = NULL"));
+    exec(QStringLiteral("UPDATE teams SET DBID = NULL"));
+    openScreen([this] { exitScreen(); });
+    Database& db = meetDatabase();
+    const auto ids = [&db](const QString& sql) {
+        QStringList out;
+        Recordset rs = db.openRecordset(sql);
+        for (; !rs.eof(); rs.moveNext())
+            out << rs.field(0).toString();
+        return out.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(ids(QStringLiteral("SELECT DBID FROM entries ORDER BY EID")), QStringLiteral("-7 -9 -10"));
+    EXPECT_EQ(ids(QStringLiteral("SELECT DBID FROM teams ORDER BY TEAMID")), QStringLiteral("-2 -3"));
+    EXPECT_EQ(ids(QStringLiteral("SELECT DBID FROM athletes ORDER BY ID")), QStringLiteral("71 -2 -3"));
+    EXPECT_EQ(ids(QStringLiteral("SELECT FINALLANE FROM entries ORDER BY EID")), QStringLiteral("0 0 0"));
+    EXPECT_EQ(setupValue(SetupEntrySkipFields), QStringLiteral("0000"));
+    openScreen([this] { exitScreen(); }); // nothing more to number
+    EXPECT_EQ(ids(QStringLiteral("SELECT DBID FROM entries ORDER BY EID")), QStringLiteral("-7 -9 -10"));
+
+    const QString ask = QString::fromLatin1(athletemsg::FixSyncAsk);
+    expectMsg(QStringLiteral("Ready?"), ask, vb::No);
+    fixSyncAsked(1);
+    EXPECT_EQ(ids(QStringLiteral("SELECT DBID FROM athletes WHERE ID = 1")), QStringLiteral("71"));
+    expectMsg(QStringLiteral("Ready?"), ask, vb::Yes);
+    expectMsg(QStringLiteral("Finished"), QString::fromLatin1(athletemsg::FixSyncDone), vb::OK);
+    fixSyncAsked(1);
+    EXPECT_EQ(ids(QStringLiteral("SELECT DBID || HASCHANGED FROM athletes WHERE ID = 1")),
+              QStringLiteral("-5-1"));
+    EXPECT_EQ(ids(QStringLiteral("SELECT DBID || HASCHANGED FROM entries WHERE ATHLETEID = 1 ORDER BY EID")),
+              QStringLiteral("-12-1 -13-1"));
+}
+
+TEST_F(AthletesTest, ASexChangeRewritesTheEntriesOnlyWhenTheSaveGoesThrough)
+{
+    const auto entries = [] {
+        return meetDatabase()
+            .scalar(QStringLiteral("SELECT group_concat(EVENT || ':' || DBID, ' ') FROM entries "
+                                   "WHERE ATHLETEID = 1"))
+            .toString();
+    };
+    openScreen([this] {
+        click(QStringLiteral("cmdnext"));
+        click(QStringLiteral("cmdprevious")); // Ann Lee, entered in events 1 and 5
+        // Refused by the save (no date of birth): the old sex and every entry stay.
+        find<QLineEdit>(QStringLiteral("txtdob"))->clear();
+        expectMsg(QStringLiteral("CAUTION!"), QString::fromLatin1(athletemsg::SexCaution), vb::Yes);
+        expectMsg(QStringLiteral("Warning"), QString::fromLatin1(athletemsg::SexTimes), vb::Yes);
+        expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::NeedDob), vb::OK);
+        click(QStringLiteral("ChkMale"));
+        EXPECT_EQ(textOf(QStringLiteral("lblsex")), QStringLiteral("FEMALE"));
+        find<QLineEdit>(QStringLiteral("txtdob"))->setText(QStringLiteral("03/04/2015"));
+        // No to the caution: nothing changes.
+        expectMsg(QStringLiteral("CAUTION!"), QString::fromLatin1(athletemsg::SexCaution), vb::No);
+        click(QStringLiteral("ChkMale"));
+        EXPECT_EQ(textOf(QStringLiteral("lblsex")), QStringLiteral("FEMALE"));
+        expectMsg(QStringLiteral("CAUTION!"), QString::fromLatin1(athletemsg::SexCaution), vb::Yes);
+        expectMsg(QStringLiteral("Warning"), QString::fromLatin1(athletemsg::SexTimes), vb::Yes);
+        click(QStringLiteral("ChkMale"));
+        EXPECT_EQ(textOf(QStringLiteral("lblsex")), QStringLiteral("MALE"));
+        EXPECT_EQ(grid(QStringLiteral("TDBGrid1"))->rowCount(), 2); // events 4 and 5
+        exitScreen();
+    });
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT SEX FROM athletes WHERE ID = 1")),
+              QVariant(QStringLiteral("M")));
+    // The exit's save drops the girls' event 1; the rewrite had given it a new provisional id.
+    EXPECT_EQ(entries(), QString());
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT Entity FROM deletions WHERE DID = 44")),
+              QVariant(QStringLiteral("IEntry")));
+}
+
+TEST_F(AthletesTest, TheTeamRegisterButtonSavesThenReturnsToTheSameAthlete)
+{
+    openScreen([this] {
+        click(QStringLiteral("cmdnext")); // Bea Moss
+        type(QStringLiteral("TxtGrade"), QStringLiteral("6"));
+        bool shown = false;
+        onModal(QStringLiteral("frmchteam"), [&](QWidget*) {
+            shown = true;
+            click(QStringLiteral("CmdCancel"));
+        });
+        click(QStringLiteral("cmdchangeteam"));
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Moss"));
+        EXPECT_EQ(textOf(QStringLiteral("ComboTeams")), QStringLiteral("ALL TEAMS"));
+        exitScreen();
+    });
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT SCHOOLYR FROM athletes WHERE ID = 3")),
+              QVariant(QStringLiteral("6")));
+}
+
+TEST_F(AthletesTest, TypedTeamInitialsChooseTheirTeamOrOfferANewOne)
+{
+    openScreen([this] {
+        click(QStringLiteral("cmdnext")); // Bea Moss of the Sharks
+        type(QStringLiteral("comboteam"), QStringLiteral("aqc   ad"));
+        press(QStringLiteral("comboteam"), Qt::Key_Return);
+        EXPECT_EQ(textOf(QStringLiteral("comboteam")).left(5).trimmed(), QStringLiteral("AQC"));
+        type(QStringLiteral("comboteam"), QStringLiteral("shk   ad"));
+        press(QStringLiteral("comboteam"), Qt::Key_Return);
+        EXPECT_EQ(textOf(QStringLiteral("comboteam")).left(5).trimmed(), QStringLiteral("SHK"));
+        type(QStringLiteral("comboteam"), QStringLiteral("zz"));
+        expectMsg(QStringLiteral("Add New Team?"),
+                  QStringLiteral("Ready to add a new team with initials: ZZ?"), vb::No);
+        press(QStringLiteral("comboteam"), Qt::Key_Return);
+        EXPECT_EQ(textOf(QStringLiteral("comboteam")).left(5).trimmed(),
+                  QStringLiteral("AQC")); // the first line
+        expectMsg(QStringLiteral("Change Team?"),
+                  QString::fromLatin1(athletemsg::ChangeTeam).arg(QStringLiteral("Aqua Club")), vb::Yes);
+        exitScreen();
+    });
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT CLUB FROM athletes WHERE ID = 3")).toInt(), 1);
+}
+
+using EntriesWarningTest = AthletesTest;
+
+TEST_F(EntriesWarningTest, TheWarningAnswersWhatTheDirectorChose)
+{
+    struct Case {
+        const char* mode;
+        qint16 count;
+        const char* press; // "CmdYes", "CmdNo" or "" for the close box
+        int note;          // the answer to the NOTE box after CmdNo
+        bool tick;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"1", 3, "CmdYes", 0, false, "Y"},
+        {"2", 4, "CmdNo", vb::No, true, "Y"},
+        {"1", 4, "CmdNo", vb::Yes, false, "N"},
+        {"1", 0, "", 0, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + c.press);
+        onModal(QStringLiteral("FrmEntriesWarning"), [&](QWidget* w) {
+            EXPECT_EQ(textOf(QStringLiteral("CmdNo")), QString::fromLatin1(c.mode) == QLatin1String("2")
+                                                           ? QStringLiteral("&NO Continue To Seeding")
+                                                           : QStringLiteral("&NO Continue To Entries"));
+            EXPECT_EQ(find<QWidget>(QStringLiteral("ChkNoShow"))->isVisible(), c.count > 3);
+            if (c.tick)
+                check(QStringLiteral("ChkNoShow"));
+            if (c.note != 0)
+                expectMsg(QStringLiteral("NOTE"), QString::fromLatin1(warningmsg::Note), c.note);
+            if (*c.press)
+                click(QString::fromLatin1(c.press));
+            else
+                w->close();
+        });
+        QString answer = QString::fromLatin1(c.mode);
+        bool dontShow = false;
+        notifier().entriesWarning(answer, dontShow, c.count);
+        EXPECT_EQ(answer, QString::fromLatin1(c.answer));
+        EXPECT_EQ(dontShow, c.tick);
+        verifyPrompts();
+    }
+}
+} // namespace
