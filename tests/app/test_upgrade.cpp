@@ -6,6 +6,7 @@
 #include "store/setupelements.h"
 #include "support/rawzip.h"
 #include "support/seamanswer.h"
+#include "support/signingkey.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <openssl/evp.h>
 
 #include <memory>
 
@@ -37,34 +36,6 @@ void writeFile(const QString& file, const QByteArray& bytes, bool executable = f
     if (executable)
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
 }
-
-// A signing key of the maker, made for the test.
-class SigningKey
-{
-public:
-    SigningKey() : m_key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), EVP_PKEY_free) {}
-    QByteArray publicKey() const
-    {
-        QByteArray raw(32, 0);
-        size_t size = 32;
-        EVP_PKEY_get_raw_public_key(m_key.get(), reinterpret_cast<unsigned char*>(raw.data()), &size);
-        return raw;
-    }
-    QByteArray sign(const QByteArray& data) const
-    {
-        EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-        QByteArray sig(64, 0);
-        size_t size = 64;
-        EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, m_key.get());
-        EVP_DigestSign(ctx, reinterpret_cast<unsigned char*>(sig.data()), &size,
-                       reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size()));
-        EVP_MD_CTX_free(ctx);
-        return sig;
-    }
-
-private:
-    std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> m_key;
-};
 
 } // namespace
 

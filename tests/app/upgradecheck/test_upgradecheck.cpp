@@ -7,6 +7,7 @@
 #include "support/programfoldertest.h"
 #include "support/rawzip.h"
 #include "support/scriptedprompts.h"
+#include "support/signingkey.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,8 +15,6 @@
 #include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <openssl/evp.h>
 
 #include <gtest/gtest.h>
 
@@ -48,38 +47,6 @@ public:
 
     QStringList steps;
     QString workingFolder;
-};
-
-struct KeyFree {
-    void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
-};
-
-// A test signing key of the maker.
-class SigningKey
-{
-public:
-    SigningKey() : m_key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519")) {}
-    QByteArray publicKey() const
-    {
-        QByteArray raw(32, 0);
-        size_t size = 32;
-        EVP_PKEY_get_raw_public_key(m_key.get(), reinterpret_cast<unsigned char*>(raw.data()), &size);
-        return raw;
-    }
-    QByteArray sign(const QByteArray& data) const
-    {
-        EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-        QByteArray sig(64, 0);
-        size_t size = 64;
-        EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, m_key.get());
-        EVP_DigestSign(ctx, reinterpret_cast<unsigned char*>(sig.data()), &size,
-                       reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size()));
-        EVP_MD_CTX_free(ctx);
-        return sig;
-    }
-
-private:
-    std::unique_ptr<EVP_PKEY, KeyFree> m_key;
 };
 
 QByteArray readAll(const QString& path)
