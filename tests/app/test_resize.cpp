@@ -1,5 +1,5 @@
-#include "app/resizerules.h"
-#include "app/ui/formresize.h"
+#include "common/resizerules.h"
+#include "common/ui/formresize.h"
 #include "store/meetstate.h"
 
 #include <QComboBox>

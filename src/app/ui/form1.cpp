@@ -3,7 +3,7 @@
 #include "app/maincounts.h"
 #include "app/menupermissions.h"
 #include "app/ui/areawindows.h"
-#include "app/ui/formresize.h"
+#include "common/ui/formresize.h"
 #include "app/ui/keychords.h"
 #include "app/ui/notices.h"
 #include "common/timerport.h"

@@ -1,4 +1,4 @@
-#include "app/resizerules.h"
+#include "common/resizerules.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "app/ui/formresize.h"
+#include "common/ui/formresize.h"
 
-#include "app/resizerules.h"
+#include "common/resizerules.h"
 #include "store/meetstate.h"
 
 #include <QComboBox>
