@@ -128,6 +128,9 @@ public:
     Seam<void(QString& first, QString& second)> whichTeams{"whichTeams"};
     // SplitMeetReminder (leaving the window that combines meets).
     Seam<void()> splitMeetReminder{"splitMeetReminder"};
+    // frmdrive.Loader "File Characteristics?" (the scoreboard files of the heat-sheet screen): the
+    // name and team widths chosen, 0 to 20, whichever button closed it.
+    Seam<void(qint16& nameWidth, qint16& teamWidth)> fileCharacteristics{"fileCharacteristics"};
 
     // Requests of areas that are not built yet.
     // FrmEntriesWarning.Loader: `answer` holds the mode ("1" entries, "2" seeding) on entry and the
