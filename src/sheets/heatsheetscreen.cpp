@@ -825,6 +825,11 @@ void HeatSheetScreen::endText_Change()
 
 void HeatSheetScreen::LoadSequ()
 {
+    loadSequences(toInt16(Val(setupValue(SetupActiveSequenceId).trimmed())));
+}
+
+void HeatSheetScreen::loadSequences(qint16 id)
+{
     QStringList items;
     int selected = 0;
     resumeNext([&] { FillSequenceCombo(items, selected); });
@@ -834,7 +839,6 @@ void HeatSheetScreen::LoadSequ()
     ComboSequences.index = -1;
     setListIndex(ComboSequences, 0);
 
-    qint16 id = toInt16(Val(setupValue(SetupActiveSequenceId).trimmed()));
     m_builder.ActiveSequenceId = id;
     int position = ComboSequences.index;
     SelectSequence(id, ComboSequences.items, position);
@@ -921,9 +925,11 @@ void HeatSheetScreen::ComboSequences_Click()
 
 void HeatSheetScreen::cmdsequence_Click()
 {
+    // The sequence chosen before the editor is chosen again when it is still there.
+    const qint16 chosen = SequenceItemId(ComboSequences.text());
     if (m_hooks.editSequences)
         m_hooks.editSequences();
-    LoadSequ();
+    loadSequences(chosen);
 }
 
 void HeatSheetScreen::Command1_Click()

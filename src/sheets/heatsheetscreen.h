@@ -248,6 +248,7 @@ public:
     void helpKey();                // F1
     void blankLinesKey();          // Ctrl+Alt+L
     void classicKey();             // F4
+    // Fills the sequence list and chooses the stored active sequence (element 12).
     void LoadSequ();
 
     // ---- the controls, for the window to show
@@ -333,6 +334,9 @@ private:
     void startText_Change();
     void endText_Change();
     void ComboSequences_Click();
+    // The list filled anew, then the sequence `id` chosen again (read before the fill, whose own rule
+    // may store "0" in element 12).
+    void loadSequences(qint16 id);
     void fillTeams();
     void eventScan();
     void storeDefault();
