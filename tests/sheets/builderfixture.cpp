@@ -160,8 +160,13 @@ HeatSheetOptions BuilderTest::options() const
 void BuilderTest::build(const HeatSheetOptions& o)
 {
     printed.clear();
+    printedDestination = -1;
     ReportPreviewHandler old =
-        installReportPreview([this](const QString& p, qint16, qint16) { printed = p; });
+        installReportPreview([this](const QString& p, qint16 destination, qint16 copies) {
+            printed = p;
+            printedDestination = destination;
+            EXPECT_EQ(copies, 0);
+        });
     QFile::remove(lptFile);
     Sequence(o, state);
     if (!state.StopBuild)

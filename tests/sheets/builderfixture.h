@@ -57,6 +57,7 @@ protected:
 
     HeatSheetBuilder state;
     QString printed;
+    qint16 printedDestination = -1;
     QByteArray lpt;
     QString lptFile;
 };
