@@ -186,9 +186,10 @@ private:
         if (entrants.recordCount() == 0)
             return;
         // A heat step with no entrant in the wanted heat writes nothing and closes no block.
+        const EntrantColumns columns(entrants);
         bool any = false;
         for (entrants.moveFirst(); !entrants.eof() && !any; entrants.moveNext())
-            any = heatOf(readEntrant(entrants)) == wanted;
+            any = heatOf(readEntrant(entrants, columns)) == wanted;
         if (!any)
             return;
         ++s.RowOrder;
@@ -207,7 +208,7 @@ private:
             evnum = high;
         }
         for (entrants.moveFirst(); !entrants.eof(); entrants.moveNext()) {
-            b.entrant = readEntrant(entrants);
+            b.entrant = readEntrant(entrants, columns);
             const qint32 heat = heatOf(b.entrant);
             if (heat > sheetHeat)
                 break;

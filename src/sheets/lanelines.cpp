@@ -69,26 +69,38 @@ void relayLines(SheetBuild& b)
 {
     HeatSheetBuilder& s = b.s;
     const MeetState& m = meetState();
-    QString sql = QStringLiteral(
-        "SELECT athletes.nickname, athletes.first, athletes.last, athletes.age, athletes.sex FROM relaynames "
-        "INNER JOIN athletes ON athletes.id = relaynames.namee WHERE relaynames.relayid = ?");
-    QVariantList values{b.entrant.eid};
-    if (m.MastersMeet) {
-        sql += QStringLiteral(" AND relaynames.gender = ? AND relaynames.agee = ?");
-        values << b.entrant.SEX << b.entrant.Age.toString();
+    if (!b.relaysRead) {
+        // One read of all relay swimmers instead of one query per relay entry.
+        Recordset all = meetDatabase().openRecordset(
+            QStringLiteral("SELECT relaynames.relayid, athletes.nickname, athletes.first, athletes.last, "
+                           "athletes.age, athletes.sex, "
+                           "relaynames.gender, relaynames.agee FROM relaynames INNER JOIN athletes ON "
+                           "athletes.id = relaynames.namee "
+                           "ORDER BY relaynames.relayid, relaynames.position"));
+        for (; !all.eof(); all.moveNext()) {
+            b.relays[all.field(0).toLongLong()].append({all.field(1).toString(), all.field(2).toString(),
+                                                        all.field(3).toString(), all.field(4).toString(),
+                                                        all.field(5).toString(), all.field(6).toString(),
+                                                        all.field(7).toString()});
+        }
+        b.relaysRead = true;
     }
-    sql += QStringLiteral(" ORDER BY relaynames.position");
-    Recordset swimmers = meetDatabase().openRecordset(sql, values);
     int n = 0;
-    for (; !swimmers.eof() && n < 8; swimmers.moveNext()) {
+    for (const SheetBuild::RelaySwimmer& r : b.relays.value(b.entrant.eid)) {
+        // In a masters meet the relay's gender and age group pick its swimmers.
+        if (m.MastersMeet && (r.gender.compare(b.entrant.SEX, Qt::CaseInsensitive) != 0 ||
+                              r.agee.compare(b.entrant.Age.toString(), Qt::CaseInsensitive) != 0))
+            continue;
+        if (n == 8)
+            break;
         ++n;
-        QString first = swimmers.field(1).toString().trimmed();
-        const QString nick = swimmers.field(0).toString().trimmed();
+        QString first = r.first.trimmed();
+        const QString nick = r.nickname.trimmed();
         if (m.PreferredEntry && !nick.isEmpty())
             first = nick;
-        QString last = swimmers.field(2).toString();
+        QString last = r.last;
         ProperName(first, last);
-        QString sex = swimmers.field(4).toString().trimmed();
+        QString sex = r.sex.trimmed();
         if (b.o.chkcapital) {
             first = first.toUpper();
             last = last.toUpper();
@@ -101,7 +113,7 @@ void relayLines(SheetBuild& b)
             line = padded(last + QStringLiteral(", ") + first.left(1), 15);
         else if (m.MastersMeet)
             line = padded(last + QLatin1Char(',') + first, 15) + QLatin1Char(' ') + sex + QLatin1Char(' ') +
-                   swimmers.field(3).toString().trimmed();
+                   r.age.trimmed();
         else if (b.o.opt == sheetdoc::LaneCards)
             line = QString::number(n) + QLatin1Char(' ') + padded(last + QLatin1Char(',') + first, 15);
         else
@@ -143,8 +155,9 @@ void finalsAlternates(SheetBuild& b)
     ++s.RowOrder;
     const bool relay = cur.CurEventIR == QLatin1String("R");
     const MeetState& m = meetState();
+    const EntrantColumns columns(s.Entrants);
     for (int i = 0; i < 2 && !s.Entrants.eof(); ++i, s.Entrants.moveNext()) {
-        b.entrant = readEntrant(s.Entrants);
+        b.entrant = readEntrant(s.Entrants, columns);
         b.rows.addNew();
         b.rows.set(QStringLiteral("NEXT"), 3);
         b.rows.set(QStringLiteral("ORDER"), s.RowOrder);

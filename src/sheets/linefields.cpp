@@ -9,21 +9,20 @@
 namespace
 {
 
-QVariant field(const Recordset& rs, const char* name)
+QVariant field(const Recordset& rs, int column)
 {
-    const int i = rs.fieldIndex(QString::fromLatin1(name));
-    return i >= 0 ? rs.field(i) : QVariant();
+    return column >= 0 ? rs.field(column) : QVariant();
 }
 
-QString text(const Recordset& rs, const char* name)
+QString text(const Recordset& rs, int column)
 {
-    const QVariant v = field(rs, name);
+    const QVariant v = field(rs, column);
     return v.isNull() ? QString() : v.toString();
 }
 
-qint16 number(const Recordset& rs, const char* name)
+qint16 number(const Recordset& rs, int column)
 {
-    return static_cast<qint16>(ValInt(text(rs, name)));
+    return static_cast<qint16>(ValInt(text(rs, column)));
 }
 
 QString padded(const QString& s, int width)
@@ -33,35 +32,69 @@ QString padded(const QString& s, int width)
 
 } // namespace
 
-EntrantRow readEntrant(const Recordset& rs)
+EntrantColumns::EntrantColumns(const Recordset& rs)
+{
+    auto at = [&](const char* name) { return rs.fieldIndex(QString::fromLatin1(name)); };
+    eid = at("eid");
+    event = at("event");
+    first = at("first");
+    last = at("last");
+    nickname = at("nickname");
+    initials = at("initials");
+    namee = at("namee");
+    unat = at("unat");
+    age = at("age");
+    sex = at("sex");
+    schoolyr = at("schoolyr");
+    reg = at("reg");
+    teamid = at("teamid");
+    seedtime = at("seedtime");
+    prelimtime = at("prelimtime");
+    finaltime = at("finaltime");
+    seedcourse = at("seedcourse");
+    exhibition = at("exhibition");
+    ovc = at("ovc");
+    prelimheat = at("prelimheat");
+    prelimlane = at("prelimlane");
+    finalheat = at("finalheat");
+    finallane = at("finallane");
+    finalscr = at("finalscr");
+}
+
+EntrantRow readEntrant(const Recordset& rs, const EntrantColumns& c)
 {
     EntrantRow e;
-    e.eid = field(rs, "eid").toLongLong();
-    e.event = number(rs, "event");
-    e.First = text(rs, "first");
-    e.Last = text(rs, "last");
-    e.nickname = text(rs, "nickname");
-    e.INITIALS = text(rs, "initials");
-    e.namee = text(rs, "namee");
-    const QVariant unat = field(rs, "unat");
+    e.eid = field(rs, c.eid).toLongLong();
+    e.event = number(rs, c.event);
+    e.First = text(rs, c.first);
+    e.Last = text(rs, c.last);
+    e.nickname = text(rs, c.nickname);
+    e.INITIALS = text(rs, c.initials);
+    e.namee = text(rs, c.namee);
+    const QVariant unat = field(rs, c.unat);
     e.unat = !unat.isNull() && ValInt(unat.toString()) != 0;
-    e.Age = field(rs, "age");
-    e.SEX = text(rs, "sex");
-    e.schoolyr = field(rs, "schoolyr");
-    e.reg = text(rs, "reg");
-    e.teamid = number(rs, "teamid");
-    e.seedtime = text(rs, "seedtime");
-    e.prelimtime = text(rs, "prelimtime");
-    e.finaltime = text(rs, "finaltime");
-    e.SeedCourse = text(rs, "seedcourse");
-    e.exhibition = number(rs, "exhibition");
-    e.ovc = number(rs, "ovc");
-    e.prelimheat = field(rs, "prelimheat");
-    e.prelimlane = field(rs, "prelimlane");
-    e.finalheat = field(rs, "finalheat");
-    e.finallane = field(rs, "finallane");
-    e.finalscr = text(rs, "finalscr");
+    e.Age = field(rs, c.age);
+    e.SEX = text(rs, c.sex);
+    e.schoolyr = field(rs, c.schoolyr);
+    e.reg = text(rs, c.reg);
+    e.teamid = number(rs, c.teamid);
+    e.seedtime = text(rs, c.seedtime);
+    e.prelimtime = text(rs, c.prelimtime);
+    e.finaltime = text(rs, c.finaltime);
+    e.SeedCourse = text(rs, c.seedcourse);
+    e.exhibition = number(rs, c.exhibition);
+    e.ovc = number(rs, c.ovc);
+    e.prelimheat = field(rs, c.prelimheat);
+    e.prelimlane = field(rs, c.prelimlane);
+    e.finalheat = field(rs, c.finalheat);
+    e.finallane = field(rs, c.finallane);
+    e.finalscr = text(rs, c.finalscr);
     return e;
+}
+
+EntrantRow readEntrant(const Recordset& rs)
+{
+    return readEntrant(rs, EntrantColumns(rs));
 }
 
 QString FormatName1(const HeatSheetOptions& o, const EntrantRow& e, bool relay, bool preferred)

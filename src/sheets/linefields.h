@@ -33,6 +33,15 @@ struct EntrantRow {
     QString finalscr;
 };
 
+// The positions of the entrant's columns in one query's result (-1 for a column it lacks).
+struct EntrantColumns {
+    explicit EntrantColumns(const Recordset& rs);
+    int eid, event, first, last, nickname, initials, namee, unat, age, sex, schoolyr, reg, teamid, seedtime,
+        prelimtime, finaltime, seedcourse, exhibition, ovc, prelimheat, prelimlane, finalheat, finallane,
+        finalscr;
+};
+
+EntrantRow readEntrant(const Recordset& rs, const EntrantColumns& c);
 EntrantRow readEntrant(const Recordset& rs);
 
 // Display name of the entrant (30 characters at most). relay: a relay team row (First holds its

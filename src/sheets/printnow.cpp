@@ -155,8 +155,9 @@ private:
                 if (s.InSequence && s.SeqFormat == QLatin1String("P"))
                     s.PsychMode = true;
             }
-            currentEvent().CurAlternating = 0;
-            GetEventData(s.EventNum);
+            // The round decision loaded the event already (psych sheets load it here).
+            if (o.opt == sheetdoc::PsychSheets)
+                GetEventData(s.EventNum);
             const CurrentEvent& cur = currentEvent();
             if (cur.CurEventFormat.isEmpty())
                 return Flow::Next;
@@ -300,7 +301,8 @@ private:
         const bool finishJudge = o.opt == sheetdoc::FinishJudge;
         const bool relay = cur.CurEventIR == QLatin1String("R");
         s.Entrants.moveFirst();
-        b.entrant = readEntrant(s.Entrants);
+        const EntrantColumns columns(s.Entrants);
+        b.entrant = readEntrant(s.Entrants, columns);
         GETHEATLANE(o, s);
         if (s.StopBuild)
             return Flow::Stop;
@@ -430,7 +432,7 @@ private:
             if (s.Entrants.eof())
                 return Flow::Next;
             s.UpToLane = s.CurLane;
-            b.entrant = readEntrant(s.Entrants);
+            b.entrant = readEntrant(s.Entrants, columns);
             GETHEATLANE(o, s);
             if (s.StopBuild)
                 return Flow::Stop;

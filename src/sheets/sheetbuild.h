@@ -22,6 +22,13 @@ struct SheetBuild {
     QHash<qint32, QString> titles;
     // The entrant of the current row of s.Entrants.
     EntrantRow entrant;
+    // The relay swimmers of the meet by the relay entry's EID, read once per document when first
+    // needed, in relay order.
+    struct RelaySwimmer {
+        QString nickname, first, last, age, sex, gender, agee;
+    };
+    QHash<qint64, QVector<RelaySwimmer>> relays;
+    bool relaysRead = false;
 };
 
 // Event title of s.EventNum into EventTitle (and EventHeading, StrokeText).

@@ -79,9 +79,14 @@ void SheetRows::clear()
 
 int SheetRows::column(const QString& field) const
 {
-    for (int i = 0; i < m_fields.size(); ++i)
-        if (m_fields[i].compare(field, Qt::CaseInsensitive) == 0)
+    if (const auto it = m_columns.constFind(field); it != m_columns.cend())
+        return it.value();
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (m_fields[i].compare(field, Qt::CaseInsensitive) == 0) {
+            m_columns.insert(field, i);
             return i;
+        }
+    }
     throw DbError(DbErrc::FieldNotFound, QStringLiteral("The table %1 has no field %2.").arg(m_table, field));
 }
 

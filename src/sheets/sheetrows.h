@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -51,7 +52,8 @@ private:
     Database& m_db;
     QString m_table;
     QVector<QString> m_fields;
-    QVector<int> m_widths; // 0: not a text field
+    mutable QHash<QString, int> m_columns; // as callers spell the names
+    QVector<int> m_widths;                 // 0: not a text field
     QVector<QVariant> m_values;
     std::unique_ptr<Statement> m_insert;
     bool m_pending = false;

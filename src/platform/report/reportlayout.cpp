@@ -1,5 +1,6 @@
 #include "platform/report/reportlayout.h"
 
+#include <QHash>
 #include <QMap>
 
 #include <algorithm>
@@ -25,22 +26,35 @@ QString valueText(const QVariant& v)
 class Rows
 {
 public:
+    explicit Rows(const ReportTable* t) : table(t) {}
     const ReportTable* table = nullptr;
 
     QString text(const QVariantList* row, const QString& field) const
     {
         if (!row || !table)
             return QString();
-        const int i = table->fieldIndex(field);
+        const int i = index(field);
         return i >= 0 && i < row->size() ? valueText(row->at(i)) : QString();
     }
     QVariant value(const QVariantList* row, const QString& field) const
     {
         if (!row || !table)
             return QVariant();
-        const int i = table->fieldIndex(field);
+        const int i = index(field);
         return i >= 0 && i < row->size() ? row->at(i) : QVariant();
     }
+
+private:
+    // Field positions by name as the template spells it, found once.
+    int index(const QString& field) const
+    {
+        if (const auto it = m_index.constFind(field); it != m_index.cend())
+            return it.value();
+        const int i = table->fieldIndex(field);
+        m_index.insert(field, i);
+        return i;
+    }
+    mutable QHash<QString, int> m_index;
 };
 
 bool isNumber(const QVariant& v)
