@@ -3,6 +3,7 @@
 #include "platform/db/recordset.h"
 
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 #include <functional>
@@ -92,7 +93,8 @@ struct HeatSheetBuilder {
     // Entrant selection (GetEntrants).
     Recordset Entrants;
     bool QueryFailed = false;
-    QString EntrantFilter;
+    QString EntrantFilter;      // the WHERE clause, with "?" for its values
+    QVariantList EntrantValues; // the values bound to EntrantFilter
     QString EntrantOrder;
     qint16 FinalHeatLimit = 0;
     qint16 TotalHeats = 0;
