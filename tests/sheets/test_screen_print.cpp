@@ -3,6 +3,7 @@
 
 #include "test_screen_fixture.h"
 
+#include "common/printreport.h"
 #include "sheets/sheetbuilders.h"
 
 namespace
@@ -204,4 +205,32 @@ TEST_F(ScreenPrintTest, AnEmptyEntryOfTheTableSaysTheDocumentIsNotAvailableYet)
     expectMsg(QString(), QStringLiteral("Lane Sheets is not available yet."), vb::OK);
     click(QStringLiteral("CmdPrint"));
     EXPECT_TRUE(m_calls.isEmpty());
+}
+
+// The heat sheet itself: the print command runs the real builder, which fills the scratch table
+// and hands the preview its template.
+using ScreenPrintNowTest = ScreenTest;
+
+TEST_F(ScreenPrintNowTest, PrintPreviewBuildsTheHeatSheetOfTheChosenEvents)
+{
+    addEvents(1, 2);
+    addTeam(1, QStringLiteral("Riverside"), QStringLiteral("RIV"));
+    addAthlete(1, QStringLiteral("Mary"), QStringLiteral("Smith"), 1);
+    addAthlete(2, QStringLiteral("Sue"), QStringLiteral("Lee"), 1);
+    addEntry(1, 1, 0, 0, 1, 3);
+    addEntry(2, 2, 0, 0, 1, 4);
+    e6() = kFirstRun;
+    QString printed;
+    const ReportPreviewHandler old =
+        installReportPreview([&](const QString& path, qint16, qint16) { printed = path; });
+    openScreen();
+    type(QStringLiteral("txtendnum"), QStringLiteral("2"));
+    click(QStringLiteral("CmdPrint"));
+    installReportPreview(old);
+    EXPECT_FALSE(printed.isEmpty()) << "the preview was asked for";
+    const QString names =
+        db().scalar(QStringLiteral("SELECT group_concat(namee, '|') FROM hstable")).toString();
+    EXPECT_TRUE(names.contains(QLatin1String("Smith"), Qt::CaseInsensitive)) << names.toStdString();
+    EXPECT_TRUE(names.contains(QLatin1String("Lee"), Qt::CaseInsensitive)) << names.toStdString();
+    EXPECT_EQ(screen().PrintBusy, 0);
 }
