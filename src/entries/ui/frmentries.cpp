@@ -415,6 +415,7 @@ void FrmEntries::load()
     s.GridScaleX = 1.0F;
     s.GridScaleY = 1.0F;
     SexKeyDone = 0;
+    HeatLaneReminderCount = 0;
     text1[3]->setEnabled(false);
     setKeyPreview(true);
 
