@@ -590,27 +590,38 @@ bool saveScratchPad(ScratchPad pad, qint16 padEventNumber)
     }
     if (rows.isEmpty())
         return true;
-    const QString key = QStringLiteral(
-        " WHERE EID = (SELECT EID FROM entries WHERE athleteid = ? AND event = ? ORDER BY EID LIMIT 1)");
     try {
         retryWhenBusy([&] {
             Database& db = meetDatabase();
             Transaction t(db);
-            Statement marks = db.prepare(
-                QStringLiteral(
-                    "UPDATE entries SET exhibition = ?, ovc = ?, scr = ?, bonus = ?, haschanged = -1") +
-                key);
-            Statement scratched = db.prepare(
-                QStringLiteral(
-                    "UPDATE entries SET exhibition = ?, ovc = ?, scr = ?, bonus = ?, haschanged = -1, "
-                    "mastersplace = ?, multi = 0, finalscr = 'N', finalplace = 0, prelimjdplace = 0, "
-                    "prelimtime = '9999.77'") +
-                key);
+            // The first entry of each athlete in each event, found in one pass (the table has no index
+            // on athlete and event): a row is written to that entry by its key.
+            QHash<QPair<qint32, int>, qint64> firstEntry;
+            Statement find = db.prepare(
+                pad == ScratchPad::ByEvent
+                    ? QStringLiteral("SELECT EID, athleteid, event FROM entries WHERE event = ? ORDER BY EID")
+                    : QStringLiteral("SELECT EID, athleteid, event FROM entries ORDER BY EID"));
+            if (pad == ScratchPad::ByEvent)
+                find.bind(1, padEventNumber);
+            while (find.step()) {
+                const QPair<qint32, int> k(number(find.value(1)), number(find.value(2)));
+                if (!firstEntry.contains(k))
+                    firstEntry.insert(k, find.value(0).toLongLong());
+            }
+            Statement marks = db.prepare(QStringLiteral("UPDATE entries SET exhibition = ?, ovc = ?, scr = "
+                                                        "?, bonus = ?, haschanged = -1 WHERE EID = ?"));
+            Statement scratched = db.prepare(QStringLiteral(
+                "UPDATE entries SET exhibition = ?, ovc = ?, scr = ?, bonus = ?, haschanged = -1, "
+                "mastersplace = ?, multi = 0, finalscr = 'N', finalplace = 0, prelimjdplace = 0, "
+                "prelimtime = '9999.77' WHERE EID = ?"));
             for (const Row& r : rows) {
+                const auto it = firstEntry.constFind(qMakePair(r.swid, r.event));
+                if (it == firstEntry.constEnd())
+                    continue; // no longer in entries: passed over
                 if (r.scr == -1)
-                    scratched.execute({r.exh, r.ovc, r.scr, r.bonus, QString(15, kBlank), r.swid, r.event});
+                    scratched.execute({r.exh, r.ovc, r.scr, r.bonus, QString(15, kBlank), it.value()});
                 else
-                    marks.execute({r.exh, r.ovc, r.scr, r.bonus, r.swid, r.event});
+                    marks.execute({r.exh, r.ovc, r.scr, r.bonus, it.value()});
             }
             t.commit();
         });
