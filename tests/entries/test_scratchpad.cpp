@@ -389,6 +389,38 @@ TEST_F(ScratchPadTest, LeavingRepairsEmptyHeatsAndLanesRemindsAndOpensNoOtherPad
     EXPECT_EQ(entryField(101, "scr").toInt(), 0);
 }
 
+TEST_F(ScratchPadTest, F9GoesToTheEventListAndAnEntryGoneMeanwhileIsPassedOver)
+{
+    openByEvent([this] {
+        press(QStringLiteral("TDBGrid1"), Qt::Key_F9);
+        EXPECT_TRUE(find<QComboBox>(QStringLiteral("ComboEvents"))->hasFocus());
+        toggleCell(QStringLiteral("TDBGrid1"), rowOf("Lee, Ann"), ScrScr);
+        exec(QStringLiteral("DELETE FROM entries WHERE EID = 105"));
+        leave();
+    });
+    EXPECT_EQ(entryField(101, "scr").toInt(), -1);
+    EXPECT_EQ(changedEntries(), 5);
+}
+
+TEST_F(ScratchPadTest, ByAthleteSequenceEditorOpensAndTheListIsReadAfresh)
+{
+    exec(QStringLiteral("INSERT INTO sequences (SID, NAMEE, DAY) VALUES (3, 'Morning', 1)"));
+    exec(QStringLiteral("INSERT INTO allsequences (SEQU, EVNUM, PF, \"ORDER\") VALUES (3, 20, 'F', 1)"));
+    openByAthlete([this] {
+        choose(QStringLiteral("ComboSequences"), SequenceItemText(QStringLiteral("Morning"), 3));
+        onModal(QStringLiteral("FrmSetSequences"), [this](QWidget*) {
+            exec(QStringLiteral("INSERT INTO sequences (SID, NAMEE, DAY) VALUES (4, 'Evening', 1)"));
+            click(QStringLiteral("CmdExit"));
+        });
+        click(QStringLiteral("cmdsequence"));
+        auto* sequences = find<QComboBox>(QStringLiteral("ComboSequences"));
+        EXPECT_EQ(sequences->findText(SequenceItemText(QStringLiteral("Evening"), 4)), 2);
+        EXPECT_EQ(sequences->currentText(), SequenceItemText(QStringLiteral("Morning"), 3));
+        EXPECT_EQ(grid(QStringLiteral("TDBGrid1"))->rowCount(), 2);
+        leave(false);
+    });
+}
+
 TEST_F(ScratchPadTest, LetterSearchInNameOrder)
 {
     exec(QStringLiteral("DELETE FROM entries WHERE EID IN (101, 102)"));
