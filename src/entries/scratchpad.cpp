@@ -49,12 +49,19 @@ QString text(const QVariant& v)
     return v.isNull() ? QString() : v.toString();
 }
 
-Database& reportDatabase()
+// The report database that holds `edit`; without one, the meet's own file (a single user's).
+std::shared_ptr<Database> reportHandle()
 {
     MeetState& s = meetState();
     if (s.ReportDatabase && s.ReportDatabase->isOpen())
-        return *s.ReportDatabase;
-    return meetDatabase(); // the single user's report tables live in the meet file
+        return s.ReportDatabase;
+    meetDatabase(); // throws when no meet is open
+    return s.MeetDatabase;
+}
+
+Database& reportDatabase()
+{
+    return *reportHandle();
 }
 
 bool isDiving(const QString& strokeName)
@@ -441,11 +448,9 @@ ScratchPadSource::ScratchPadSource(ScratchPad pad, const QString& orderText, qin
     QStringList fields;
     for (const ScratchColumnSpec& c : scratchColumns(pad))
         fields << QStringLiteral("edit.") + QString::fromLatin1(c.field);
-    m_rows = std::make_unique<QuerySource>(meetState().ReportDatabase && meetState().ReportDatabase->isOpen()
-                                               ? meetState().ReportDatabase
-                                               : meetState().MeetDatabase,
-                                           QStringLiteral("SELECT ") + fields.join(QLatin1Char(',')) +
-                                               QStringLiteral(" FROM edit ") + orderText);
+    m_rows = std::make_unique<QuerySource>(reportHandle(), QStringLiteral("SELECT ") +
+                                                               fields.join(QLatin1Char(',')) +
+                                                               QStringLiteral(" FROM edit ") + orderText);
     if (pad == ScratchPad::ByAthlete)
         m_divingEvents = divingEvents();
 }
