@@ -10,6 +10,7 @@
 #include "scoring/ui/scoringwindows.h"
 #include "seeding/ui/seedingwindows.h"
 #include "sheets/ui/sheetwindows.h"
+#include "sync/ui/syncwindows.h"
 #include "timing/ui/frmdrive.h"
 
 // One line per area: each area's registration function registers its windows and commands and
@@ -24,6 +25,7 @@ void registerAreaWindows()
     registerEntryWindows();
     registerScoringWindows();
     registerSeedingWindows();
+    registerSyncWindows();
     registerSheetWindows();
     registerFrmDrive();
     // The heat sheet screen shows this notice by name when a novice leaves it.
