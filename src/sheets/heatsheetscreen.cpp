@@ -437,12 +437,6 @@ void HeatSheetScreen::select(OptionArray& a, int index)
     runChange(a[index].name);
 }
 
-void HeatSheetScreen::unselectAll(OptionArray& a)
-{
-    for (ScreenControl& c : a.items)
-        c.value = 0;
-}
-
 void HeatSheetScreen::setText(ScreenText& t, const QString& text)
 {
     if (t.text == text)

@@ -309,7 +309,6 @@ private:
     // Setting controls as the program does: the state-change rule runs when the state changes.
     void setCheck(ScreenControl& c, int value);
     void select(OptionArray& a, int index);
-    void unselectAll(OptionArray& a);
     void setText(ScreenText& t, const QString& text);
     void setListIndex(ScreenList& l, int index);
     void runChange(const QString& name);
