@@ -12,6 +12,7 @@
 #include "store/meetstate.h"
 #include "store/notifier.h"
 #include "store/setupelements.h"
+#include "store/setupfile.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -91,7 +92,9 @@ struct Meet {
                            {(s - 1) * 4 + k + 1, k + 1, 1000 + s});
         }
         t.commit();
+        // Stored: the scoreboard files read the setup file again.
         setupValue(SetupHtmlFolder) = home.path();
+        savesetup(meetState().SetupValues);
         director().folder = home.path() + QStringLiteral("/scoreboard");
         QDir().mkpath(director().folder);
         std::printf("Synthetic meet (seed %u): %d teams (%d added), %d athletes, %d events, %d entries, %d "
