@@ -22,8 +22,10 @@ void RelaysTest::SetUp()
     s.DateFormat = QStringLiteral("mm/dd/yyyy");
     for (const char* table : {"teams", "athletes", "entries", "events", "relaynames", "deletions"})
         exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
-    exec(QStringLiteral("UPDATE meet SET COURSE = 'Y', MEETTYPE = 1, TIMEHEAT = '1', "
-                        "AGEUP = '2024-12-31 00:00:00', START = '2024-06-01 00:00:00'"));
+    exec(QStringLiteral("DELETE FROM meet"));
+    exec(QStringLiteral(
+        "INSERT INTO meet (NAMEE, COURSE, MEETTYPE, TIMEHEAT, AGEUP, START) VALUES ('Relays', 'Y', 1, "
+        "'1', '2024-12-31 00:00:00', '2024-06-01 00:00:00')"));
     exec(QStringLiteral("INSERT INTO teams (TEAMID, NAMEE, INITIALS, DBID) VALUES (1, 'Aqua', 'AQ', 0), "
                         "(2, 'Barracuda', 'BAR', 0), (3, ' UNAT ', 'UNAT', 0)"));
     const QString athlete =
