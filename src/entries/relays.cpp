@@ -419,6 +419,18 @@ bool findRelayEntry(qint16 event, const QString& letter, qint32 eid, RelayEntryF
     return ok;
 }
 
+int nextNamedRow(const QStringList& names, int row, qint16 prevNext)
+{
+    if (prevNext != 1 && prevNext != 2)
+        return -1;
+    const int step = prevNext == 2 ? 1 : -1;
+    for (int r = row + step; r >= 0 && r < names.size(); r += step) {
+        if (!names.at(r).trimmed().isEmpty())
+            return r;
+    }
+    return -1;
+}
+
 // ---- the relay entries screen
 
 RelayScreenMemory& relayScreenMemory()

@@ -5,6 +5,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // Relay entries: relay teams (an athletes row with IR "R"), their relay entries (an entries row with
 // RI "R") and the legs of each relay (relaynames rows whose RelayID is the entry's EID), as the relay
@@ -213,6 +214,11 @@ struct RelayEntryFound {
     QString teamName;
 };
 bool findRelayEntry(qint16 event, const QString& letter, qint32 eid, RelayEntryFound& found);
+
+// The results-entry screen's walk from relay to relay with the swimmer names dialog: from `row` of its
+// rows' names (in the screen's order), the next (PrevNext 2) or previous (1) row whose name is not
+// empty; -1 when the walk ends (PrevNext 0, or no such row before the end).
+int nextNamedRow(const QStringList& names, int row, qint16 prevNext);
 
 // ---- the relay entries screen
 

@@ -505,9 +505,18 @@ void EnterRelays::codeLeft()
     showRelay();
 }
 
+bool EnterRelays::wantsKeysOf(const QWidget* receiver) const
+{
+    const bool wants = BaseWindow::wantsKeysOf(receiver);
+    if (wants)
+        m_keyFor = receiver;
+    return wants;
+}
+
 void EnterRelays::keyPress(int& keyAscii)
 {
-    QWidget* focus = QApplication::focusWidget();
+    // The control the key is for: the relay entries grid (or its cell editor) takes every key.
+    const QWidget* focus = m_keyFor ? m_keyFor : QApplication::focusWidget();
     const bool inEntries = focus && (focus == EntriesGrid || EntriesGrid->isAncestorOf(focus));
     if (keyAscii == 13) {
         if (inEntries)

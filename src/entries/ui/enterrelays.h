@@ -49,6 +49,9 @@ public:
     QPushButton* Command1;
     QPushButton* cmdExit;
 
+    // KeyHandler: keeps the control a key is for, which the key preview asks about.
+    bool wantsKeysOf(const QWidget* receiver) const override;
+
 protected:
     void load() override;
     void queryUnload(bool& cancel, int unloadMode) override;
@@ -84,6 +87,7 @@ private:
     bool m_opened = false;
     bool m_left = false;
     int m_showing = 0; // arrays being shown: grid moves are the program's
+    mutable const QWidget* m_keyFor = nullptr;
 };
 
 // Opens the screen modally ("Rela&y Entries", and EnterRelays by name).
