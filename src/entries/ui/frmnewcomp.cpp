@@ -175,6 +175,9 @@ NewAthleteForm frmnewcomp::fromControls() const
 
 void frmnewcomp::dobLeft()
 {
+    // A date not begun is no date to check: the field may be passed by (Exit included).
+    if (dobPositions().count(QLatin1Char('_')) == 8)
+        return;
     QString age;
     QString reg;
     if (!::dobLeft(dobPositions(), Text1[0]->text(), txtInitial->text(), Text1[1]->text(), m_meet, age,
