@@ -35,6 +35,7 @@ ResultsScreenView* installResultsScreenView(ResultsScreenView* view);
 namespace relaymsg
 {
 inline constexpr const char* ScreenCaption = "Relay Team Entries";
+inline constexpr const char* SelectTeam = "Select Team, click Add to Event:";
 inline constexpr const char* NotOpened =
     "The meet database could not be opened, so the relay entries cannot be shown.";
 inline constexpr const char* AddTeamAsk = "Add a New Team not already in the meet?";

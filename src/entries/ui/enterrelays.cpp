@@ -86,8 +86,7 @@ void EnterRelays::buildControls()
     EventsGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     EventsGrid->setArray(&m_screen.EventArray);
     left->addWidget(EventsGrid, 1);
-    left->addWidget(
-        ctl::label(this, QStringLiteral("Label2"), QStringLiteral("Select Team, click Add to Event:")));
+    left->addWidget(ctl::label(this, QStringLiteral("Label2"), S(relaymsg::SelectTeam)));
     TeamsGrid = new Grid(this, QStringLiteral("TeamsGrid"));
     TeamsGrid->setFixedWidth(twipsToPixels(3000) + 20);
     TeamsGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
