@@ -259,3 +259,10 @@ bool RelaySwimmerNames::codeEntered(const QString& text)
     }
     return true;
 }
+
+void RelaySwimmerNames::getcode(const QString& text)
+{
+    const int open = text.indexOf(QLatin1Char('('));
+    CodeText = open < 0 ? QString() : text.mid(open + 1, text.size() - open - 2);
+    CodeValue = RoundHalfEven(Val(CodeText));
+}

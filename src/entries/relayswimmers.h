@@ -33,6 +33,11 @@ public:
     void legDoubleClicked(int legRow, int column);
     // The code box left with `text`: true when the box is to be emptied and to take the focus back.
     bool codeEntered(const QString& text);
+    // getcode (nothing calls it): the characters after the first "(" up to the last character, not
+    // including it, kept with their numeric value.
+    void getcode(const QString& text);
+    QString CodeText;
+    qint32 CodeValue = 0;
 
     // State, by the dialog's names.
     qint32 RelayTeamId = 0;

@@ -174,10 +174,25 @@ TEST_F(RelayNamesTest, ShowAllAHeadingClickAndTheCodeBoxKeepWhatIsPlaced)
         expectMsg(QString(), QStringLiteral("No such code number: 77"), vb::OK);
         code(QStringLiteral("77"));
         EXPECT_EQ(textOf(QStringLiteral("Text1")), "");
+        // A code placed on a blank row above the athlete's leg keeps only the earlier leg.
+        doubleClickCell(QStringLiteral("RelayGrid"), 0, 3);
+        code(QStringLiteral("31"));
+        EXPECT_EQ(legRows(), QStringList({"1 |Moss,Max"}));
+        doubleClickCell(QStringLiteral("AthletesGrid"), 1, 0);
         click(QStringLiteral("cmdok"));
     });
-    EXPECT_EQ(legs(a, QStringLiteral("F")), QStringList({"1:21", "2:31"}));
+    EXPECT_EQ(legs(a, QStringLiteral("F")), QStringList({"1:31", "2:21"}));
     EXPECT_EQ(r.fl, 1);
+}
+
+TEST_F(RelayNamesTest, GetcodeKeepsWhatStandsBetweenTheBracketAndTheLastCharacter)
+{
+    RelaySwimmerNames n;
+    n.getcode(QStringLiteral("Adams, Ann (21)"));
+    EXPECT_EQ(n.CodeText, "21");
+    EXPECT_EQ(n.CodeValue, 21);
+    n.getcode(QStringLiteral("no bracket"));
+    EXPECT_EQ(n.CodeValue, 0);
 }
 
 TEST_F(RelayNamesTest, ANewAthleteIsAddedForTheRelaysTeamWithoutAnEntry)

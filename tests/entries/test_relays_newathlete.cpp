@@ -129,6 +129,14 @@ TEST_F(NewAthleteTest, TheChecksOfOkKeepTheDialogOpenAndExitWritesNothing)
             click(QStringLiteral("cmdnextlane"));
             EXPECT_TRUE(window(QStringLiteral("frmnewcomp"))->isVisible());
         }
+        // Clear empties the names, age and USS #, and puts the event and NT back.
+        type(QStringLiteral("Text1(5)"), QStringLiteral("X1"));
+        type(QStringLiteral("Text1(7)"), QStringLiteral("2985"));
+        click(QStringLiteral("cmdClearAll"));
+        for (const char* box : {"Text1(0)", "Text1(1)", "Text1(3)", "Text1(5)"})
+            EXPECT_EQ(textOf(QString::fromLatin1(box)), "") << box;
+        EXPECT_EQ(textOf(QStringLiteral("Text1(6)")), "12");
+        EXPECT_EQ(textOf(QStringLiteral("Text1(7)")), "NT");
         // A date of birth that CheckDate refuses takes the focus back, emptied.
         type(QStringLiteral("txtdob"), QStringLiteral("13452005"));
         expectMsg(QString(), QStringLiteral("Improper date format, please correct first."), vb::OK);
@@ -279,13 +287,19 @@ TEST_F(NewAthleteTest, TheNewRelayAthleteDialogChecksThenStoresAsTyped)
     const Said noName{"Reminder", "Must enter a first and last name.", vb::OK};
     run(QString(), QStringLiteral("Lee"), QStringLiteral("10"), &noName);
     EXPECT_EQ(athletes(), before + 1);
+    // A name with an apostrophe is stored and found.
+    run(QStringLiteral("Kit"), QStringLiteral("O'Neil"), QStringLiteral("10"));
+    const Said oneil{"Duplicate Names", "Athlete of this name already exists!\r\r\rContinue anyway?",
+                     vb::Yes};
+    run(QStringLiteral("KIT"), QStringLiteral(" o'neil"), QStringLiteral("10"), &oneil);
+    EXPECT_EQ(athletes(), before + 3);
     // Cancel writes nothing and says nothing.
     onModal(QStringLiteral("FrmNewRelayAthlete"), [this](QWidget*) { click(QStringLiteral("CmdCancel")); });
     QVariant evt = 5;
     QString sex = QStringLiteral("M");
     qint32 team = 1;
     form<FrmNewRelayAthlete>()->NewRelayAthlete(evt, sex, team);
-    EXPECT_EQ(athletes(), before + 1);
+    EXPECT_EQ(athletes(), before + 3);
 }
 
 } // namespace

@@ -27,6 +27,7 @@ public:
     void SetAthletesGrid();
     void SetRelayGrid();
     void saverelaynames();
+    void getcode(const QString& text) { m_names.getcode(text); }
 
     const RelaySwimmerNames& names() const { return m_names; }
 
