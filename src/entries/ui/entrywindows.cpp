@@ -2,12 +2,15 @@
 
 #include "entries/ui/enterrelays.h"
 #include "entries/ui/frmchteam.h"
+#include "entries/ui/frmeditentries.h"
+#include "entries/ui/frmeditentriesbyathlete.h"
 #include "entries/ui/frmentries.h"
 #include "entries/ui/frmentrieswarning.h"
 #include "entries/ui/frmnewcomp.h"
 #include "entries/ui/frmnewrelayathlete.h"
 #include "entries/ui/frmnoentries.h"
 #include "entries/ui/frmrnames.h"
+#include "entries/ui/frmscratchpadwarning.h"
 #include "store/notifier.h"
 
 void registerEntryWindows()
@@ -34,4 +37,11 @@ void registerEntryWindows()
     WindowRegistry::registerFactory(QStringLiteral("frmnewcomp"), [] { return new frmnewcomp; });
     WindowRegistry::registerFactory(QStringLiteral("FrmNewRelayAthlete"),
                                     [] { return new FrmNewRelayAthlete; });
+    // The scratch pads, opened by the seeding screen by name; each leaves through its exit steps. The
+    // warning dialog is opened by no screen.
+    WindowRegistry::registerFactory(QStringLiteral("FrmEditEntries"), [] { return new FrmEditEntries; });
+    WindowRegistry::registerFactory(QStringLiteral("frmEditEntriesbyAthlete"),
+                                    [] { return new frmEditEntriesbyAthlete; });
+    WindowRegistry::registerFactory(QStringLiteral("frmSCRATCHPADWARNING"),
+                                    [] { return new frmSCRATCHPADWARNING; });
 }
