@@ -8,6 +8,7 @@
 #include "meet/ui/meetwindows.h"
 #include "scoring/ui/scoringwindows.h"
 #include "seeding/ui/seedingwindows.h"
+#include "sync/ui/syncwindows.h"
 
 // One line per area: each area's registration function registers its windows and commands and
 // answers the requests it owns. Kept in one place so the linker keeps every area's windows.
@@ -21,4 +22,5 @@ void registerAreaWindows()
     registerEntryWindows();
     registerScoringWindows();
     registerSeedingWindows();
+    registerSyncWindows();
 }
