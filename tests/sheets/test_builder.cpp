@@ -1,6 +1,7 @@
 #include "builderfixture.h"
 
 #include "common/printreport.h"
+#include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "sheets/sheetoptions.h"
 #include "store/meetstate.h"
@@ -334,6 +335,15 @@ TEST_F(BuilderTest, DivingIsListedInTwoPasses)
     // Scores from 1 up first (a seed of exactly 1 included), then those below 1.
     EXPECT_EQ(lines({"HEAT", "LANE", "NAMEE", "TIME"}),
               QStringList({"0|1|Fay Orr|  150.50 ", "-1|2|Gil Poe|    1.00 ", "-2|3|Hal Roe|     .50 "}));
+
+    // The single-team filter holds for divers as for swimmers, in both rounds.
+    o.opt = sheetdoc::SingleTeam;
+    o.ComboWhichTeam = QStringLiteral("Aqua Club").leftJustified(50) + QStringLiteral("1");
+    build(o);
+    EXPECT_EQ(column(QStringLiteral("NAMEE")), QStringList({"Fay Orr", "Hal Roe"}));
+    o.Opttimedfinal = 2;
+    build(o);
+    EXPECT_EQ(column(QStringLiteral("NAMEE")), QStringList({"Fay Orr", "Hal Roe"}));
 }
 
 TEST_F(BuilderTest, AnUnseededEntrantStopsTheDocument)
@@ -431,4 +441,51 @@ TEST_F(BuilderTest, ProgressStripText)
     PRINTNOW(o, state, [&](const QString& text, int percent) { shown << QString::number(percent) + text; });
     installReportPreview(old);
     EXPECT_EQ(shown, QStringList({"50Assembling Report   50%", "100Assembling Report   100%", "-1"}));
+}
+
+TEST_F(BuilderTest, ADatabaseFailureRollsTheDocumentBackAndIsReported)
+{
+    build(options());
+    ASSERT_EQ(column(QStringLiteral("NAMEE")).size(), 5);
+    exec(QStringLiteral("DROP TABLE messages"));
+    HeatSheetOptions o = options();
+    o.txtendnum = QStringLiteral("2");
+    o.chkMessages = true;
+    build(o);
+    // The message names what failed; its reason is the database's.
+    const QStringList problems = script().takeProblems();
+    ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
+    EXPECT_TRUE(problems.first().contains(QStringLiteral("[Heat Sheets] \"The document was not built.")))
+        << problems.first().toStdString();
+    EXPECT_TRUE(problems.first().contains(QStringLiteral("messages"))) << problems.first().toStdString();
+    EXPECT_TRUE(printed.isEmpty());
+    // The earlier document is still there: nothing of the failed one was kept.
+    EXPECT_EQ(column(QStringLiteral("NAMEE")),
+              QStringList({"Cyd Day", "Dee Fox", "Eve Ray", "Ann Lee", "Bea Kim"}));
+}
+
+TEST_F(BuilderTest, ADocumentOfMoreThan32767Rows)
+{
+    // One swimmer a heat in 4,200 heats of an eight-lane pool: 33,600 rows with the empty lanes.
+    meetState().LaneCount = 8;
+    addEvent(10, QStringLiteral("GIRLS"), QStringLiteral("9-10"), 50, QStringLiteral("FREESTYLE"),
+             QStringLiteral("1"), QStringLiteral("I"), QStringLiteral("F->S"), QStringLiteral("F->S"),
+             QStringLiteral("8"));
+    const qint32 who = athlete(QStringLiteral("Ona"), QStringLiteral("Many"), 1);
+    exec(QStringLiteral("WITH RECURSIVE n(h) AS (SELECT 1 UNION ALL SELECT h + 1 FROM n WHERE h < 4200) "
+                        "INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, FINALHEAT, FINALLANE, scr, Bonus) "
+                        "SELECT ?, 10, '30.00', h, 4, 0, 0 FROM n"),
+         {who});
+    HeatSheetOptions o = options();
+    o.txtstartnum = o.txtendnum = QStringLiteral("10");
+    o.chkemptylanes = true;
+    build(o);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*), MAX(SEQUENCE), MAX(\"ORDER\") FROM hstable")).toInt(),
+              33600);
+    EXPECT_EQ(meetState().ReportDatabase->scalar(QStringLiteral("SELECT MAX(SEQUENCE) FROM hstable")).toInt(),
+              33600);
+    EXPECT_EQ(
+        meetState().ReportDatabase->scalar(QStringLiteral("SELECT MAX(\"ORDER\") FROM hstable")).toInt(),
+        4200);
+    EXPECT_EQ(printed, QStringLiteral("zarnhs1"));
 }

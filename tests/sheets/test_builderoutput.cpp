@@ -196,14 +196,14 @@ TEST_F(BuilderTest, ContinuousCardsGoToThePortAsEighteenLinesEach)
     o.opt = sheetdoc::LaneCards;
     o.optdesign = 2;
     o.chkrelaynames = true;
-    o.txtendnum = QStringLiteral("3");
+    o.txtendnum = QStringLiteral("4");
     {
         PortAnswer port(QStringLiteral("LPT1"));
         build(o);
     }
     EXPECT_NE(lpt.at(0), '\x0F');
     const QList<QByteArray> l = lpt.split('\n');
-    ASSERT_EQ(l.size(), 16 * 18 + 1);
+    ASSERT_EQ(l.size(), 19 * 18 + 1);
     const QByteArray stars = "     ******************************\r";
     const QByteArray blank = "          TIME ___:___.___\r";
     EXPECT_EQ(l.mid(0, 18),
@@ -211,10 +211,11 @@ TEST_F(BuilderTest, ContinuousCardsGoToThePortAsEighteenLinesEach)
                                  "EVENT # 1 GIRLS 9-10 100Y FREE\r", stars, "        HEAT 1      LANE 3\r",
                                  stars, "CYD DAY BRS  \r", " SEED  1:08.10 \r", " \r", blank, " \r", blank,
                                  " \r", blank, " \r", " \r", " \r", " \r"}));
-    // The relay card of event 3 is decided by its own event, not by the last one built.
+    // The relay card of event 3 is decided by its own event, not by the last one built (diving).
     const QList<QByteArray> relay = l.mid(15 * 18, 18);
     EXPECT_EQ(relay.at(8), QByteArray("TIME ___:___.___   TIME ___:___.___\r"));
     EXPECT_EQ(relay.at(11), QByteArray("1 Lee,Ann \r"));
+    EXPECT_EQ(l.at(16 * 18 + 8), QByteArray(" \r"));
 
     // "NO Heats/Lanes Shown": the blank form.
     o.chkheatlane = true;
