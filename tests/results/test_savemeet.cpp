@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "results/save.h"
 #include "store/currentevent.h"
+#include "store/eventranges.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/timetext.h"
@@ -128,6 +129,11 @@ void SaveMeet::show(int event, int roundOption)
                           ? QStringLiteral("P")
                           : QStringLiteral("F");
     meetState().CurRound = state.RoundFlag;
+    state.SubGroupCount = 0;
+    if (currentEvent().CurMultiAge) {
+        qint16 n = static_cast<qint16>(event);
+        GetSubAgeGroups(state.SubGroupLow, state.SubGroupHigh, n, state.SubGroupCount);
+    }
     state.AthleteCount = static_cast<qint16>(
         value(QStringLiteral("SELECT count(*) FROM entries WHERE EVENT = ?"), {event}).toInt());
 }
