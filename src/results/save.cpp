@@ -452,10 +452,17 @@ SaveRun SaveTransaction::run()
     m_entries.load(db, m_plan.event);
 
     // Provisional result ids: below every id of both result pools, counted down in this save.
-    const QVariant lowest = db.scalar(QStringLiteral(
-        "SELECT MIN(v) FROM (SELECT PrelimResultDBID AS v FROM entries WHERE PrelimResultDBID < 0 "
-        "UNION ALL SELECT FinalResultDBID FROM entries WHERE FinalResultDBID < 0)"));
-    m_nextId = lowest.isNull() ? -1 : lowest.toInt() - 1;
+    // One pass over entries for both pools: the table has no index on them.
+    Statement lowest =
+        db.prepare(QStringLiteral("SELECT min(PrelimResultDBID), min(FinalResultDBID) FROM entries"));
+    qint64 smallest = 0;
+    if (lowest.step()) {
+        for (int c = 0; c < 2; ++c) {
+            if (!lowest.value(c).isNull())
+                smallest = std::min(smallest, lowest.value(c).toLongLong());
+        }
+    }
+    m_nextId = static_cast<qint32>(smallest - 1);
 
     // The closing split of every swim of this round.
     Statement splits =
