@@ -9,6 +9,7 @@
 #include "meet/ui/meetwindows.h"
 #include "results/save.h"
 #include "results/savescore.h"
+#include "results/ui/enteringresults.h"
 #include "scoring/ui/scoringwindows.h"
 #include "seeding/ui/frmdiverfinals.h"
 #include "seeding/ui/seedingwindows.h"
@@ -25,6 +26,7 @@ void registerAreaWindows()
     registerEntryWindows();
     registerScoringWindows();
     registerSeedingWindows();
+    registerResultsWindows();
 
     // The save of the results screen and what it reaches of other areas.
     registerResultsSave();
