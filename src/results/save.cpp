@@ -850,6 +850,13 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
                    QString::fromLatin1(savemsg::WarningTitle));
         }
 
+        // Masters: the nominal ages of the working rows, which the places are divided by.
+        if (plan.masters) {
+            if (!saveServices().ASSIGNAGE())
+                return refused(st, NOSAVER);
+            work = readWorkRows(table);
+        }
+
         // Network check: another computer may have saved this round already.
         if (meet.NetworkUserLevel > 1) {
             const QString column =

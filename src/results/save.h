@@ -32,6 +32,9 @@ ResultsSaveState& resultsSaveState();
 // The other areas the save reaches, each answered by its own area (the window layer fills the
 // answers at start). A pending seam belongs to an area that is not built yet.
 struct SaveServices {
+    // The screen's ASSIGNAGE: the nominal masters age of every working row; false when the working
+    // table held no row and the screen closed.
+    Seam<bool()> ASSIGNAGE{"ASSIGNAGE"};
     // frmdiverfinals.Loader: the number of divers in the finals, proposal in, answer out.
     Seam<void(qint16& finalDivers)> diverFinals{"diverFinals"};
     // GetABCutOptions (event reference data): the A/B options of an event for a purpose. Until it is

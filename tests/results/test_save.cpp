@@ -140,6 +140,8 @@ TEST_F(SaveTest, TheFinalsRoundPlacesHeatByHeat)
 TEST_F(SaveTest, MastersPlacesAndTheirText)
 {
     meetState().MastersMeet = 1;
+    // The nominal ages are in the working rows already (the screen's ASSIGNAGE writes them).
+    ScopedAnswer<bool()> ages(saveServices().ASSIGNAGE, [] { return true; });
     addEvent(
         {.eventsex = QStringLiteral("MIXED"), .sx = QStringLiteral("X"), .separate = QStringLiteral("BOTH")});
     addAthlete(1, QStringLiteral("F"), 41);

@@ -26,7 +26,7 @@ protected:
         QString stroke = QStringLiteral("FREESTYLE");
         QString lanes = QStringLiteral("8/8");
         QString finals = QStringLiteral("F->S");
-        QString multiage{};
+        QString multiage = QStringLiteral("NO");
         QString sub{};
         QString subLow{};
         QString subHigh{};

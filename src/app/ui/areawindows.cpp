@@ -31,6 +31,11 @@ void registerAreaWindows()
     // The save of the results screen and what it reaches of other areas.
     registerResultsSave();
     SaveServices& save = saveServices();
+    save.ASSIGNAGE.answer([] {
+        auto* screen =
+            qobject_cast<ENTERINGRESULTS*>(WindowRegistry::find(QStringLiteral("ENTERINGRESULTS")));
+        return screen && screen->logic().ASSIGNAGE();
+    });
     save.diverFinals.answer([](qint16& finalDivers) { form<frmdiverfinals>()->Loader(finalDivers); });
     save.syncNow.answer([] {
         if (Form1* w = mainWindow())
