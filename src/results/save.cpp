@@ -14,6 +14,8 @@
 #include "store/setupelements.h"
 #include "store/timetext.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -722,6 +724,12 @@ void SeparateCobinedEv(qint16& Ev, const QString& CombineEvent, bool MissingTime
 SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
 {
     NOSAVER = 0;
+    // The progress bar lets queued events run; one that asks for a save (the scoreboard link) while
+    // a save is writing gets the committed results instead of a second save inside the first.
+    static bool saving = false;
+    if (saving)
+        return refused(st, NOSAVER);
+    const QScopedValueRollback<bool> running(saving, true);
     ResultsSaveState& saved = resultsSaveState();
     MeetState& meet = meetState();
     const CurrentEvent& ce = currentEvent();
