@@ -128,6 +128,9 @@ public:
     Seam<void(QString& first, QString& second)> whichTeams{"whichTeams"};
     // SplitMeetReminder (leaving the window that combines meets).
     Seam<void()> splitMeetReminder{"splitMeetReminder"};
+    // CheckSyncAthletes of the web sync (leaving the athlete entry screen): its reminders about
+    // athletes that lack what a sync needs.
+    Seam<void()> checkSyncAthletes{"checkSyncAthletes"};
 
     // Requests of areas that are not built yet.
     // FrmEntriesWarning.Loader: `answer` holds the mode ("1" entries, "2" seeding) on entry and the

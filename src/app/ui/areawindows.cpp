@@ -13,6 +13,7 @@
 #include "scoring/ui/scoringwindows.h"
 #include "seeding/ui/frmdiverfinals.h"
 #include "seeding/ui/seedingwindows.h"
+#include "sync/ui/syncwindows.h"
 
 // One line per area: each area's registration function registers its windows and commands and
 // answers the requests it owns. Kept in one place so the linker keeps every area's windows.
@@ -26,6 +27,7 @@ void registerAreaWindows()
     registerEntryWindows();
     registerScoringWindows();
     registerSeedingWindows();
+    registerSyncWindows();
     registerResultsWindows();
 
     // The save of the results screen and what it reaches of other areas.
