@@ -171,6 +171,7 @@ struct SavePlan {
     int scoringHeat = 0; // single scoring heat, 0 none
     bool fastToSlow = false;
     int finalLanes = 8;
+    int roundLanes = 8; // the lanes of a final heat of the loaded Finals round
     qint16 finalDivers = 0;
     qint16 subGroupCount = 0;
     QVector<qint16> subLow;
@@ -341,7 +342,7 @@ void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, 
         rule.round = PlacingRound::Prelims;
     else if (!m_plan.prelimRound)
         rule.round = PlacingRound::Finals;
-    rule.roundLanes = static_cast<qint16>(m_plan.finalLanes);
+    rule.roundLanes = static_cast<qint16>(m_plan.roundLanes);
     rule.separateBy = m_plan.separateBy;
     if (m_plan.masters)
         rule.division = PlacingDivision::Masters;
@@ -887,6 +888,7 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
             (!timedFinalFormat(plan.format) || plan.multiAge))
             CheckLanes();
         plan.finalLanes = finalsLaneCount(ce.CurFinalLanes, meet.LaneCount);
+        plan.roundLanes = st.RoundLanes >= 1 && st.RoundLanes <= 12 ? st.RoundLanes : plan.finalLanes;
         plan.scoring = saved.scoring;
     } catch (const DbError& e) {
         reportNotSaved(what, e);
