@@ -20,7 +20,10 @@ void ResultsMeetTest::SetUp()
     m.DqCodeSet = 2;
     m.LastResultsEvent = 0;
     m.ResultsEntryOpenCount = 1;
-    exec(QStringLiteral("UPDATE meet SET lanes = 8, copies = 1"));
+    exec(QStringLiteral("DELETE FROM meet"));
+    exec(QStringLiteral(
+        "INSERT INTO meet (NAMEE, LANES, COPIES, POOLLENGTH, EventLimits) VALUES ('Spring Open', 8, 1, "
+        "'25', '    10')"));
     exec(QStringLiteral("DELETE FROM teams"));
     exec(QStringLiteral("INSERT INTO teams (TEAMID, NAMEE, INITIALS) VALUES (1, 'Lakeside', 'LAKE')"));
     exec(QStringLiteral("INSERT INTO teams (TEAMID, NAMEE, INITIALS) VALUES (2, 'Riverside', 'RIVR')"));
