@@ -177,6 +177,7 @@ void readStartupOptions(ResultsScreenState& s)
 bool chooseCopies(ResultsScreenState& s, int index)
 {
     s.Options.combonumprint = index;
+
     s.PrintCopies = static_cast<qint16>(index);
     return savedOrReported(QStringLiteral("The number of printed copies"), [&] {
         retryWhenBusy([&] { meetDatabase().execute(QStringLiteral("UPDATE meet SET Copies = ?"), {index}); });

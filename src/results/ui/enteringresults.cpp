@@ -441,6 +441,20 @@ void ENTERINGRESULTS::wire()
         m_logic.ChkISTButtons_MouseUp(on);
         showState();
     });
+    // What the director changes in an option control reaches the state at once, so that a reload,
+    // which shows the state, keeps it.
+    auto changed = [this] {
+        if (!m_showing)
+            readControls();
+    };
+    for (QCheckBox* c : findChildren<QCheckBox*>())
+        connect(c, &QCheckBox::toggled, this, changed);
+    for (QRadioButton* r : OptTeamScores)
+        connect(r, &QRadioButton::toggled, this, changed);
+    for (QComboBox* c : {combosplits, ComboButtons})
+        connect(c, &QComboBox::currentIndexChanged, this, changed);
+    for (QLineEdit* e : {TxtWTSRace, TxtEvent})
+        connect(e, &QLineEdit::textChanged, this, changed);
     for (QPushButton* b : {cmdInsert, CmdBrandNew, cmdREMOVE, cmdrelaynames, cmdnewheat, cmdSplits, cmdprint,
                            cmdAwardLabels, cmdscore, CmdSync, cmdoptions, CmdBackupTimes})
         byName(b);
