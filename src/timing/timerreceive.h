@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class CommPort;
+#include "platform/serial/commport.h"
 
 // The timer port's receive path and the receive state that it shares with the console commands.
 //
