@@ -100,6 +100,7 @@ struct ResultsCommands {
     bool HeatLaneColumnsVisible = true;
     bool CmdRefreshVisible = false;
     QString TXTISTHeat = QStringLiteral("1");
+    QString TxtEvent; // the IST "Ev/Ht Override" box
     QString txtDAKeventer;
     QString WindowCaption;
 };

@@ -6,6 +6,7 @@
 #include "events/ui/sessionwindows.h"
 #include "meet/ui/cataloguewindows.h"
 #include "meet/ui/meetwindows.h"
+#include "results/ui/enteringresults.h"
 #include "scoring/ui/scoringwindows.h"
 #include "seeding/ui/seedingwindows.h"
 
@@ -21,4 +22,5 @@ void registerAreaWindows()
     registerEntryWindows();
     registerScoringWindows();
     registerSeedingWindows();
+    registerResultsWindows();
 }
