@@ -28,6 +28,12 @@ struct TimerPanelValues {
     QString txtHeatBB = QStringLiteral("1");
     // Time Machine frame.
     QString TxtTMHeat = QStringLiteral("1");
+    // The heat (and race) boxes of the file-based timers' frames.
+    QString TYMHeat = QStringLiteral("1");
+    QString TXTISTHeat = QStringLiteral("1");
+    QString TxtWTSHeat = QStringLiteral("1");
+    QString txtHeatDolphin = QStringLiteral("1");
+    QString TxtRaceDolphin = QStringLiteral("0");
 };
 
 struct TimerNumbers {

@@ -9,6 +9,7 @@
 #include "results/ui/enteringresults.h"
 #include "scoring/ui/scoringwindows.h"
 #include "seeding/ui/seedingwindows.h"
+#include "timing/ui/timingwindows.h"
 
 // One line per area: each area's registration function registers its windows and commands and
 // answers the requests it owns. Kept in one place so the linker keeps every area's windows.
@@ -22,5 +23,6 @@ void registerAreaWindows()
     registerEntryWindows();
     registerScoringWindows();
     registerSeedingWindows();
+    registerTimingWindows();
     registerResultsWindows();
 }
