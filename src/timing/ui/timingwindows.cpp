@@ -1,10 +1,46 @@
 #include "timing/ui/timingwindows.h"
 
 #include "platform/serial/serialports.h"
+#include "platform/ui/basewindow.h"
+#include "timing/timermenu.h"
 #include "timing/timerreceive.h"
+
+namespace
+{
+// The Daktronics upload items make their console the timer only when its dialog is there to open.
+void daktronicsUpload(QChar type, const QString& caption)
+{
+    if (!timermenu::UploadToDaktronicsAllowed())
+        return;
+    const QString dialog = QStringLiteral("frmdakdetails");
+    if (WindowRegistry::registered().contains(dialog) || WindowRegistry::command(dialog))
+        timermenu::MakeDaktronicsTheTimer(type);
+    WindowRegistry::open(dialog, caption);
+}
+} // namespace
 
 void registerTimingWindows()
 {
     // The main window made its ports before the areas register.
     timerCollector().attach(serialPorts().timerPort);
+
+    WindowRegistry::setCommand(QStringLiteral("MnuTimerx"), [] {
+        if (timermenu::SetupElectronicTimer())
+            WindowRegistry::open(QStringLiteral("frmenterresults"),
+                                 QStringLiteral("Set Timer and Scoreboard"));
+    });
+    WindowRegistry::setCommand(QStringLiteral("MnuDisplayLink"), [] {
+        WindowRegistry::open(QStringLiteral("FrmCTSScorebard"),
+                             QStringLiteral("Colorado Display Link 3 (older)"));
+    });
+    WindowRegistry::setCommand(QStringLiteral("mnucolorado"), [] {
+        if (timermenu::UploadToColorado())
+            WindowRegistry::open(QStringLiteral("frmmeetsintimer"), QStringLiteral("To COLORADO TIMER"));
+    });
+    WindowRegistry::setCommand(QStringLiteral("mnudakevents"), [] {
+        daktronicsUpload(QLatin1Char('6'), QStringLiteral("To DAKTRONIC 6000 TIMER"));
+    });
+    WindowRegistry::setCommand(QStringLiteral("mnu2000"), [] {
+        daktronicsUpload(QLatin1Char('A'), QStringLiteral("To DAKTRONIC 2000 TIMER"));
+    });
 }
