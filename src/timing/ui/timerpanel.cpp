@@ -6,6 +6,7 @@
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "timing/timerpanel.h"
+#include "timing/ui/frmenterresults.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -212,7 +213,10 @@ void TimerPanel::setWhichTimer()
 {
     if (m_state.ScreenBusy)
         return;
-    WindowRegistry::open(QStringLiteral("frmenterresults"), QStringLiteral("Set Timer and Scoreboard"));
+    meetState().TimerSetupMode = 0;
+    qint16 cancel = 0;
+    WindowRegistry::get<frmenterresults>()->Loader(cancel);
+    // Cancelled or not, the panel follows the setup as it now is.
     SETTIMERFRAMES();
     SetTimerHeat();
     emit timerChanged();

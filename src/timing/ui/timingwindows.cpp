@@ -2,8 +2,11 @@
 
 #include "platform/serial/serialports.h"
 #include "platform/ui/basewindow.h"
+#include "store/meetstate.h"
+#include "store/notifier.h"
 #include "timing/timermenu.h"
 #include "timing/timerreceive.h"
+#include "timing/ui/frmenterresults.h"
 
 namespace
 {
@@ -23,6 +26,14 @@ void registerTimingWindows()
 {
     // The main window made its ports before the areas register.
     timerCollector().attach(serialPorts().timerPort);
+
+    WindowRegistry::registerFactory(QStringLiteral("frmenterresults"), [] { return new frmenterresults; });
+    // Shown by the main window before the results screen: true when the director left it with Exit.
+    notifier().enterResultsSetup.answer([] {
+        qint16 cancel = 0;
+        WindowRegistry::get<frmenterresults>()->Loader(cancel);
+        return cancel == -1;
+    });
 
     WindowRegistry::setCommand(QStringLiteral("MnuTimerx"), [] {
         if (timermenu::SetupElectronicTimer())
