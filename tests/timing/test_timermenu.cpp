@@ -60,7 +60,10 @@ TEST_F(TimerMenuTest, SetupElectronicTimerExplainsThenNeedsAnEventList)
 
     addEvent();
     expectMsg(QStringLiteral("Timers/Scoreboard"), kExplanation, vb::OK);
-    expectMsg(QString(), QStringLiteral("Set Timer and Scoreboard is not available yet."), vb::OK);
+    onModal(QStringLiteral("frmenterresults"), [this](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Set Timer and Scoreboard"));
+        click(QStringLiteral("cmdenter"));
+    });
     pick("MnuTimerx");
     EXPECT_EQ(meetState().TimerSetupMode, 1);
 }
