@@ -9,6 +9,7 @@
 #include "results/ui/enteringresults.h"
 #include "scoring/ui/scoringwindows.h"
 #include "seeding/ui/seedingwindows.h"
+#include "sync/ui/syncwindows.h"
 #include "timing/ui/timingwindows.h"
 
 // One line per area: each area's registration function registers its windows and commands and
@@ -23,6 +24,7 @@ void registerAreaWindows()
     registerEntryWindows();
     registerScoringWindows();
     registerSeedingWindows();
+    registerSyncWindows();
     registerTimingWindows();
     registerResultsWindows();
 }
