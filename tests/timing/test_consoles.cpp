@@ -3,6 +3,7 @@
 #include "platform/serial/commport.h"
 #include "platform/serial/serialdevices.h"
 #include "platform/serial/serialports.h"
+#include "platform/ui/basewindow.h"
 #include "results/resultsstate.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
@@ -11,9 +12,12 @@
 #include "timing/colorado.h"
 #include "timing/daktronics.h"
 #include "timing/scriptedconsole.h"
+#include "timing/ui/timingwindows.h"
+
 #include "timing/timemachine.h"
 #include "timing/timerconsoles.h"
 #include "timing/timerreceive.h"
+#include <QLineEdit>
 
 #include <QDir>
 #include <QFile>
@@ -248,4 +252,32 @@ TEST_F(ConsoleTest, RetrieveFromFileReadsTheRaceFileOfTheBoxes)
     expectMsg(QStringLiteral("No File"), QStringLiteral("There is NO such file to be retrieved"), vb::OK);
     timercommands::RetrieveFromFile(state, panel);
     EXPECT_EQ(panel.txtDAKheat, QStringLiteral("3"));
+}
+
+TEST_F(ConsoleTest, TheColoradoLinkTestShowsVersionAndMeetDateAsItOpens)
+{
+    registerTimingWindows();
+    useTimer(QStringLiteral("017 "));
+    ScriptedConsole console(m_peer);
+    QByteArray badVersion = colorado::frame(QByteArray("V2.1\0", 5));
+    badVersion[badVersion.size() - 1] = char(badVersion.at(badVersion.size() - 1) ^ 1);
+    console.expect(colorado::versionRequest(), badVersion);
+    console.expect(colorado::versionRequest(), colorado::frame(QByteArray("V2.1\0", 5)));
+    QByteArray date(13, '\0');
+    date[0] = 'T';
+    date[7] = 5;  // byte 10: minute
+    date[8] = 8;  // byte 11: hour
+    date[10] = 6; // byte 13
+    date[11] = 15;
+    date[12] = 9;
+    console.expect(colorado::dateRequest(), colorado::frame(date));
+    onModal(QStringLiteral("frmdetails"), [this](QWidget*) {
+        EXPECT_EQ(find<QLineEdit>(QStringLiteral("Text1"))->text(),
+                  QStringLiteral("  Colorado version V2.1"));
+        EXPECT_EQ(find<QLineEdit>(QStringLiteral("Text2"))->text(),
+                  QStringLiteral(" Meet on: 6/15/09, time:08:05"));
+        click(QStringLiteral("cmdok"));
+    });
+    WindowRegistry::open(QStringLiteral("frmdetails"), QStringLiteral("Colorado Details"));
+    EXPECT_TRUE(console.done());
 }

@@ -6,6 +6,7 @@
 #include "store/notifier.h"
 #include "timing/timermenu.h"
 #include "timing/timerreceive.h"
+#include "timing/ui/frmdetails.h"
 #include "timing/ui/frmenterresults.h"
 
 namespace
@@ -28,6 +29,7 @@ void registerTimingWindows()
     timerCollector().attach(serialPorts().timerPort);
 
     WindowRegistry::registerFactory(QStringLiteral("frmenterresults"), [] { return new frmenterresults; });
+    WindowRegistry::registerFactory(QStringLiteral("frmdetails"), [] { return new frmdetails; });
     // Shown by the main window before the results screen: true when the director left it with Exit.
     notifier().enterResultsSetup.answer([] {
         qint16 cancel = 0;
