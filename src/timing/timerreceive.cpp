@@ -265,8 +265,13 @@ void TimerCollector::storeTimeTech()
     int choice = 1;
     const QString prefix = QStringLiteral("TT") + (prelims() ? QLatin1Char('P') : QLatin1Char('F'));
     if (MsgBox(QStringLiteral("Importing times for EVENT # %1   HEAT # %2?").arg(event).arg(heat),
-               vb::YesNo + vb::Question, QStringLiteral("Check Event/Heat")) != vb::Yes)
-        askExisting(event, heat, choice, prefix);
+               vb::YesNo + vb::Question, QStringLiteral("Check Event/Heat")) != vb::Yes) {
+        // The existing-file dialog chooses another event and heat; until it is built, No is Don't Save.
+        if (existingFileDialog())
+            existingFileDialog()(event, heat, choice, prefix);
+        else
+            choice = 0;
+    }
     const QDir folder(meetFolderPath());
     const QString path =
         folder.filePath(racefiles::fileName(racefiles::Family::TimeTech, prelims(), event, heat));

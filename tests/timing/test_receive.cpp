@@ -206,3 +206,28 @@ TEST_F(ReceiveTest, ADaktronic2000LineupRequestIsAnswered)
     runUntil([this] { return m_port.rThreshold() == 1; });
     EXPECT_EQ(timerCollector().SerialBuffer, answer);
 }
+
+TEST_F(ReceiveTest, ATimeTechHeatIsConfirmedAndTheNextHeatIsProposed)
+{
+    useTimer("5");
+    timerCollector().TimeTechNext.clear();
+    const QByteArray heat = QByteArray(1, char(160)) + "HDR" + QByteArray(1, char(161)) + "xx002531";
+    expectMsg(QStringLiteral("Check Event/Heat"), QStringLiteral("Importing times for EVENT # 0   HEAT # 0?"),
+              vb::Yes);
+    expectMsg(QString(), QStringLiteral("Data Received from Timer and stored on disk\r\rEVENT # 0  HEAT # 0"),
+              vb::OK);
+    m_peer.write(heat);
+    ASSERT_TRUE(scriptDone());
+    EXPECT_EQ(contents(raceFile(QStringLiteral("TTP00000.QV"))), heat + "\r\n");
+    runUntil([this] { return m_port.rThreshold() == 1; });
+
+    // The next heat is proposed; declining it without saving writes nothing.
+    expectMsg(QStringLiteral("Check Event/Heat"), QStringLiteral("Importing times for EVENT # 0   HEAT # 1?"),
+              vb::No);
+    expectMsg(QStringLiteral("File already exists"),
+              QStringLiteral("The file TTP00001.QV already exists.\r\rReplace it?"), vb::No);
+    m_peer.write(heat);
+    ASSERT_TRUE(scriptDone());
+    runUntil([this] { return m_port.rThreshold() == 1; });
+    EXPECT_FALSE(QFile::exists(raceFile(QStringLiteral("TTP00001.QV"))));
+}
