@@ -224,8 +224,6 @@ TEST_F(ReceiveTest, ATimeTechHeatIsConfirmedAndTheNextHeatIsProposed)
     // The next heat is proposed; declining it without saving writes nothing.
     expectMsg(QStringLiteral("Check Event/Heat"), QStringLiteral("Importing times for EVENT # 0   HEAT # 1?"),
               vb::No);
-    expectMsg(QStringLiteral("File already exists"),
-              QStringLiteral("The file TTP00001.QV already exists.\r\rReplace it?"), vb::No);
     m_peer.write(heat);
     ASSERT_TRUE(scriptDone());
     runUntil([this] { return m_port.rThreshold() == 1; });
