@@ -1,0 +1,145 @@
+#include "results/typedentry.h"
+
+#include "platform/textrules.h"
+#include "platform/val.h"
+#include "store/timetext.h"
+
+#include <cmath>
+
+namespace
+{
+
+// Leading zeros of a six-character digit field become blanks.
+QString blankLeadingZeros(QString field)
+{
+    if (field.at(0) == QLatin1Char('0'))
+        field[0] = QLatin1Char(' ');
+    for (int i = 1; i < field.size(); ++i) {
+        if (field.at(i) == QLatin1Char('0') && field.at(i - 1) == QLatin1Char(' '))
+            field[i] = QLatin1Char(' ');
+    }
+    return field;
+}
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+TypedEntry refusal(TypedKind kind)
+{
+    TypedEntry r;
+    r.kind = kind;
+    return r;
+}
+
+} // namespace
+
+QString badCharactersMessage()
+{
+    return QStringLiteral("Only use digits or D for DQ or S for Scratch, N for No Show");
+}
+
+QString invalidTimeMessage()
+{
+    return QStringLiteral("Invalid time\r\rAll times must be entered WITHOUT punctuation and with the\r"
+                          "last digit being the HUNDREDTHS digit.\r\rTimes must be more than 10.00 seconds");
+}
+
+TypedEntry convertTypedEntry(const QString& typed, bool rowHasDqCode, bool diving, float courseFactor)
+{
+    QString cell = rowHasDqCode ? QStringLiteral("DQ") : typed;
+    QString text = cell;
+
+    if (TrimBlanks(text).isEmpty()) {
+        TypedEntry r;
+        r.kind = TypedKind::Empty;
+        r.seconds = TimeToSeconds(QStringLiteral(" "), diving);
+        return r;
+    }
+
+    // A formatted time goes back to its digits, so a committed time passes again unchanged.
+    if (text.contains(QLatin1Char('.'))) {
+        const QString aligned = RightAlign(TrimBlanks(text), 8);
+        cell = TrimBlanks(aligned.mid(0, 2) + aligned.mid(3, 2) + aligned.mid(6, 2));
+        text = cell;
+    }
+
+    text = TrimBlanks(text.toUpper());
+    if (text.contains(QLatin1String("NS")))
+        text = QStringLiteral("N");
+    else if (text.contains(QLatin1Char('D')) || text.contains(QLatin1Char('/')))
+        text = QStringLiteral("D");
+    if ((text.contains(QLatin1Char('S')) && !text.contains(QLatin1Char('N'))) ||
+        text.contains(QLatin1Char('-')))
+        text = QStringLiteral("S");
+    if (text.contains(QLatin1Char('N')) || text.contains(QLatin1Char('*')))
+        text = QStringLiteral("N");
+
+    for (const QChar c : text) {
+        if (!isDigit(c) && c != QLatin1Char('D') && c != QLatin1Char('S') && c != QLatin1Char('N'))
+            return refusal(TypedKind::BadCharacters);
+    }
+
+    QString code;
+    if (text.contains(QLatin1Char('D')))
+        code = QStringLiteral("DQ");
+    else if (text.contains(QLatin1Char('S')))
+        code = QStringLiteral("SCR");
+    else if (text.contains(QLatin1Char('N')))
+        code = QStringLiteral("NS");
+    if (!code.isEmpty()) {
+        TypedEntry r;
+        r.kind = TypedKind::Code;
+        r.cellText = code;
+        r.seconds = TimeToSeconds(code, diving);
+        return r;
+    }
+
+    // Digits: the last six, the last one the hundredths.
+    const QString field = blankLeadingZeros(RightAlign(TrimBlanks(cell), 6).right(6));
+    QString shown;
+    if (diving) {
+        shown = field.mid(0, 4) + QLatin1Char('.') + field.mid(4, 2);
+    } else {
+        shown = field.mid(0, 2) + QLatin1Char(':') + field.mid(2, 2) + QLatin1Char('.') + field.mid(4, 2);
+        const double minutes = Val(shown.mid(0, 2));
+        const double seconds = Val(shown.mid(3, 2));
+        if (Val(shown.mid(3, 1)) > 5 || (seconds < 10 && minutes == 0))
+            return refusal(TypedKind::InvalidTime);
+        shown = FactorTime(shown, courseFactor);
+    }
+
+    TypedEntry r;
+    r.kind = TypedKind::Time;
+    r.cellText = shown;
+    r.seconds = TimeToSeconds(shown, diving);
+    return r;
+}
+
+float courseFactorFromSetup(const QString& element35)
+{
+    if (element35.size() > 1 && element35.at(0) == QLatin1Char('1'))
+        return static_cast<float>(Val(element35.mid(1)));
+    return 1.0F;
+}
+
+QString averageWatchSeconds(double sum, int count)
+{
+    if (count <= 0)
+        return QString();
+    const double hundredths = std::nearbyint(sum * 100.0);
+    const double average = std::trunc(hundredths / count) / 100.0;
+    return QString::number(average, 'f', 2);
+}
+
+QString watchLabelText(int count, const QString& time)
+{
+    return QStringLiteral("#") + QString::number(count) + QStringLiteral("  ") + time;
+}
+
+QString watchFieldName(const QString& round, int count)
+{
+    return (round == QLatin1String("P") ? QStringLiteral("prelimwatch") : QStringLiteral("finalwatch")) +
+           QString::number(count);
+}
