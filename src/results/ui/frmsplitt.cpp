@@ -39,8 +39,7 @@ FRMSPLITT::FRMSPLITT()
     l->addWidget(line(this, "Label6", " last time will be TOTAL TIME."));
 
     auto* row = new QHBoxLayout;
-    TDBGrid1 = new Grid(this);
-    TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
+    TDBGrid1 = new Grid(this, QStringLiteral("TDBGrid1"));
     TDBGrid1->setFixedWidth(twipsToPixels(2100));
     row->addWidget(TDBGrid1);
     auto* buttons = new QVBoxLayout;
