@@ -1,7 +1,14 @@
 #include "results/typedentry.h"
 
+#include "platform/db/database.h"
+#include "platform/db/dberror.h"
+#include "platform/prompts.h"
 #include "platform/textrules.h"
 #include "platform/val.h"
+#include "results/resultsload.h"
+#include "results/resultsstate.h"
+#include "store/busyretry.h"
+#include "store/meetstate.h"
 #include "store/timetext.h"
 
 #include <cmath>
@@ -142,4 +149,150 @@ QString watchFieldName(const QString& round, int count)
 {
     return (round == QLatin1String("P") ? QStringLiteral("prelimwatch") : QStringLiteral("finalwatch")) +
            QString::number(count);
+}
+
+namespace
+{
+
+const QString kReminder = QStringLiteral("Reminder");
+
+void positionOnGrid()
+{
+    if (const auto& position = resultsScreenHooks().PositionOnGrid)
+        position();
+}
+
+void resetWatchCount(ResultsScreenState& s)
+{
+    s.WatchSum = 0.0F;
+    s.WatchCount = s.AverageWatches ? 0 : -1;
+}
+
+} // namespace
+
+void EraseWatches(WatchLabels& labels)
+{
+    labels.visible.fill(false);
+}
+
+void resetWatchesForRow(ResultsScreenState& s, WatchLabels& labels)
+{
+    EraseWatches(labels);
+    resetWatchCount(s);
+}
+
+bool storeWatchTime(qint32 entryId, const QString& round, int count, const QString& seconds)
+{
+    if (entryId <= 0 || count < 1 || count > 3)
+        return true;
+    try {
+        retryWhenBusy([&] {
+            meetDatabase().execute(QStringLiteral("UPDATE entries SET ") + watchFieldName(round, count) +
+                                       QStringLiteral(" = ? WHERE eid = ?"),
+                                   {seconds, entryId});
+        });
+        return true;
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("The watch time could not be stored: ") + e.message() +
+                   QStringLiteral("\rThe time stays in the grid."),
+               vb::Exclamation);
+        return false;
+    }
+}
+
+void CheckTypedEntry(ResultsScreenState& s, int colIndex, TypedEntryRow& row, WatchLabels& labels)
+{
+    using namespace ResultsCols;
+    s.ResultsPrinted = false;
+
+    const QString typed = row.cell(TimeCol);
+    if (!TrimBlanks(s.SavedTimeText).isEmpty() && typed.toUpper().contains(QLatin1Char('X'))) {
+        row.setCell(TimeCol, s.SavedTimeText);
+        return;
+    }
+    s.StayOnRow = false;
+
+    const bool plus = (TrimBlanks(typed) + QLatin1Char(' ')).at(0) == QLatin1Char('+');
+    const bool named = !TrimBlanks(row.cell(NameCol)).isEmpty();
+    if (plus) {
+        // Placing an athlete by code number is not available here yet; an occupied row or a code
+        // without value gets the reminder.
+        MsgBox(QStringLiteral("Only use digits for code number and choose an empty row."), vb::Critical,
+               kReminder);
+        row.setCell(TimeCol, QString());
+        s.StayOnRow = true;
+        return;
+    }
+    if (colIndex != TimeCol)
+        return;
+    if (!named) {
+        row.setCell(TimeCol, QString());
+        row.setCell(DecTimeCol, QString());
+        positionOnGrid();
+        return;
+    }
+
+    const bool diving = currentEvent().CurDiving != 0;
+    const TypedEntry r = convertTypedEntry(typed, !TrimBlanks(row.cell(DqCol)).isEmpty(), diving,
+                                           diving ? 1.0F : s.TimeFactor);
+    switch (r.kind) {
+    case TypedKind::Empty:
+        row.setCell(TimeCol, QString());
+        row.setCell(DecTimeCol, r.seconds);
+        return;
+    case TypedKind::BadCharacters:
+        MsgBox(badCharactersMessage(), vb::Critical, kReminder);
+        row.setCell(TimeCol, QString());
+        s.StayOnRow = true;
+        return;
+    case TypedKind::InvalidTime:
+        MsgBox(invalidTimeMessage(), vb::Exclamation, kReminder);
+        s.EditText.clear();
+        row.setCell(TimeCol, QString());
+        s.StayOnRow = true;
+        return;
+    case TypedKind::Code:
+        s.EditText = r.cellText;
+        row.setCell(TimeCol, r.cellText);
+        row.setCell(DecTimeCol, r.seconds);
+        row.setCell(RecCol, QString());
+        EraseWatches(labels);
+        resetWatchCount(s);
+        positionOnGrid();
+        return;
+    case TypedKind::Time:
+        break;
+    }
+
+    s.EditText = r.cellText;
+    row.setCell(TimeCol, r.cellText);
+    row.setCell(DecTimeCol, r.seconds);
+    CheckRecord(s);
+    if (ValInt(row.cell(ExhibCol)) == -1)
+        s.RecordMark = QStringLiteral(" ");
+    row.setCell(RecCol, s.RecordMark);
+
+    const qint32 entryId = ValInt(row.cell(EntryIdCol));
+    if (s.AverageWatches) {
+        if (s.WatchCount < 0)
+            s.WatchCount = 0;
+        ++s.WatchCount;
+        if (s.WatchCount == 1)
+            EraseWatches(labels);
+        if (s.WatchCount <= 5) {
+            const bool stored =
+                s.WatchCount > 3 || storeWatchTime(entryId, s.RoundFlag, s.WatchCount, r.seconds);
+            if (stored) {
+                labels.caption[s.WatchCount - 1] = watchLabelText(s.WatchCount, r.cellText);
+                labels.visible[s.WatchCount - 1] = true;
+                s.WatchSum += static_cast<float>(Val(r.seconds));
+                row.setCell(TimeCol, QStringLiteral("      "));
+            } else {
+                --s.WatchCount; // not counted: the time stays in the cell as the row's time
+            }
+        }
+    } else {
+        storeWatchTime(entryId, s.RoundFlag, 1, r.seconds);
+    }
+    positionOnGrid();
 }

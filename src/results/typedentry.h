@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <array>
+
+struct ResultsScreenState;
+
 // What the Time cell of the results grid becomes when a typed value commits: digits to a time (or a
 // diving score), letters to a result code, anything else refused with the reason to show. Pure text
 // work, so the grid handler only applies the outcome to its row.
@@ -43,3 +47,36 @@ QString watchLabelText(int count, const QString& time);
 
 // The entries field that keeps watch time `count` (1-3) of a round ("P" prelims, else finals).
 QString watchFieldName(const QString& round, int count);
+
+// The commit check of the results grid's Time column, on the screen's state.
+
+// The cells of the row being committed, by the grid's column indices (ResultsCols). The grid's
+// before-update handler adapts its row: the Time column reads and writes the value about to be
+// committed, the other columns the working-table row.
+class TypedEntryRow
+{
+public:
+    virtual ~TypedEntryRow() = default;
+    virtual QString cell(int col) const = 0;
+    virtual void setCell(int col, const QString& value) = 0;
+};
+
+// The five watch-time labels under the grid (slots 0-4 are watch(1)-watch(5)).
+struct WatchLabels {
+    std::array<QString, 5> caption;
+    std::array<bool, 5> visible{};
+};
+void EraseWatches(WatchLabels& labels);
+
+// Another row became current: the watch times belong to one swimmer, so the count and the sum
+// start again and the labels are hidden.
+void resetWatchesForRow(ResultsScreenState& s, WatchLabels& labels);
+
+// Before the Time cell of the current row commits: the X undo, a typed time or code or the refusal
+// box, the record mark, the watch times. The commit itself is never cancelled; a refused value
+// leaves the cell empty and sets StayOnRow. Watch times go to watch fields 1-3 of the round's entry.
+void CheckTypedEntry(ResultsScreenState& s, int colIndex, TypedEntryRow& row, WatchLabels& labels);
+
+// The entries field of watch `count` of the round, written with the store's bounded busy retry;
+// false (the director told) when it could not be written.
+bool storeWatchTime(qint32 entryId, const QString& round, int count, const QString& seconds);

@@ -1,0 +1,159 @@
+#include "test_loadmeet.h"
+
+#include "platform/prompts.h"
+#include "results/typedentry.h"
+
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace ResultsCols;
+
+// The edited row as the grid's before-update handler hands it over.
+class MapRow final : public TypedEntryRow
+{
+public:
+    QString cell(int col) const override { return cells.value(col); }
+    void setCell(int col, const QString& value) override { cells[col] = value; }
+    QMap<int, QString> cells;
+};
+
+class TypedEntryGridTest : public ResultsMeetTest
+{
+protected:
+    void SetUp() override
+    {
+        ResultsMeetTest::SetUp();
+        addEvent({.number = 1});
+        eid = addEntry(addAthlete(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("12")), 1);
+        row.cells = {
+            {NameCol, QStringLiteral("Ann Lee")}, {EntryIdCol, QString::number(eid)}, {ExhibCol, "0"}};
+    }
+
+    // Types into the Time cell and commits it.
+    void commit(const QString& typed, int col = TimeCol)
+    {
+        row.cells[TimeCol] = typed;
+        CheckTypedEntry(s, col, row, labels);
+    }
+    QString entryField(const char* field)
+    {
+        return value(QStringLiteral("SELECT COALESCE(%1, '<null>') FROM entries WHERE eid = ?")
+                         .arg(QString::fromLatin1(field)),
+                     {eid})
+            .toString();
+    }
+
+    ResultsScreenState s;
+    MapRow row;
+    WatchLabels labels;
+    int eid = 0;
+};
+
+} // namespace
+
+TEST_F(TypedEntryGridTest, ATypedTimeFillsTheRowAndIsKeptAsWatchOneOfTheRound)
+{
+    s.RoundFlag = QStringLiteral("P");
+    s.CutList[1] = QStringLiteral("65.00");
+    commit(QStringLiteral("10234"));
+    EXPECT_EQ(row.cell(TimeCol), QStringLiteral(" 1:02.34"));
+    EXPECT_EQ(row.cell(DecTimeCol), QStringLiteral("62.34"));
+    EXPECT_EQ(row.cell(RecCol), QStringLiteral("c"));
+    EXPECT_FALSE(s.StayOnRow);
+    EXPECT_EQ(entryField("prelimwatch1"), QStringLiteral("62.34"));
+    EXPECT_EQ(entryField("finalwatch1"), QStringLiteral("<null>"));
+
+    // An exhibition swim carries no mark; emptying the cell writes no watch time.
+    row.cells[ExhibCol] = QStringLiteral("-1");
+    commit(QStringLiteral("11000"));
+    EXPECT_EQ(row.cell(RecCol), QStringLiteral(" "));
+    commit(QString());
+    EXPECT_EQ(row.cell(TimeCol), QString());
+    EXPECT_EQ(row.cell(DecTimeCol), QStringLiteral(" "));
+    EXPECT_EQ(entryField("prelimwatch1"), QStringLiteral("70.00"));
+}
+
+TEST_F(TypedEntryGridTest, RefusedValuesEmptyTheCellWithTheirBoxAndKeepTheRow)
+{
+    expectMsg(QStringLiteral("Reminder"), invalidTimeMessage(), vb::OK);
+    commit(QStringLiteral("999"));
+    EXPECT_EQ(row.cell(TimeCol), QString());
+    EXPECT_TRUE(s.StayOnRow);
+
+    expectMsg(QStringLiteral("Reminder"), badCharactersMessage(), vb::OK);
+    commit(QStringLiteral("1:2.3"));
+    EXPECT_EQ(row.cell(TimeCol), QString());
+
+    expectMsg(QStringLiteral("Reminder"),
+              QStringLiteral("Only use digits for code number and choose an empty row."), vb::OK);
+    commit(QStringLiteral("+123"));
+    EXPECT_EQ(row.cell(TimeCol), QString());
+    EXPECT_TRUE(s.StayOnRow);
+    EXPECT_EQ(entryField("finalwatch1"), QStringLiteral("<null>"));
+}
+
+TEST_F(TypedEntryGridTest, XRestoresTheTimeTheEditBeganWithAndCodesResetTheWatches)
+{
+    s.SavedTimeText = QStringLiteral(" 1:00.00");
+    s.StayOnRow = true;
+    commit(QStringLiteral("12x"));
+    EXPECT_EQ(row.cell(TimeCol), QStringLiteral(" 1:00.00"));
+    EXPECT_TRUE(s.StayOnRow); // the undo changes nothing else
+
+    s.SavedTimeText.clear();
+    expectMsg(QStringLiteral("Reminder"), badCharactersMessage(), vb::OK);
+    commit(QStringLiteral("X"));
+    EXPECT_EQ(row.cell(TimeCol), QString());
+
+    s.AverageWatches = true;
+    s.WatchCount = 2;
+    s.WatchSum = 120.0F;
+    labels.visible = {true, true, false, false, false};
+    row.cells[RecCol] = QStringLiteral("*");
+    commit(QStringLiteral("dq"));
+    EXPECT_EQ(row.cell(TimeCol), QStringLiteral("DQ"));
+    EXPECT_EQ(row.cell(DecTimeCol), QStringLiteral("9999.66"));
+    EXPECT_EQ(row.cell(RecCol), QString());
+    EXPECT_EQ(s.WatchCount, 0);
+    EXPECT_EQ(s.WatchSum, 0.0F);
+    EXPECT_FALSE(labels.visible[0]);
+
+    // A time typed into a row without an athlete is dropped.
+    row.cells[NameCol] = QStringLiteral("  ");
+    commit(QStringLiteral("10000"));
+    EXPECT_EQ(row.cell(TimeCol), QString());
+}
+
+TEST_F(TypedEntryGridTest, AveragingShowsAndStoresThreeWatchesAndTheSixthStaysAsTheTime)
+{
+    s.AverageWatches = true;
+    s.WatchCount = 0;
+    for (const char* t : {"10234", "10241", "10250"})
+        commit(QString::fromLatin1(t));
+    EXPECT_EQ(row.cell(TimeCol), QStringLiteral("      "));
+    EXPECT_EQ(labels.caption[0], QStringLiteral("#1   1:02.34"));
+    EXPECT_EQ(labels.caption[2], QStringLiteral("#3   1:02.50"));
+    EXPECT_EQ(labels.visible, (std::array<bool, 5>{true, true, true, false, false}));
+    EXPECT_EQ(entryField("finalwatch1"), QStringLiteral("62.34"));
+    EXPECT_EQ(entryField("finalwatch2"), QStringLiteral("62.41"));
+    EXPECT_EQ(entryField("finalwatch3"), QStringLiteral("62.50"));
+    EXPECT_EQ(averageWatchSeconds(s.WatchSum, s.WatchCount), QStringLiteral("62.41"));
+
+    for (const char* t : {"10300", "10400"})
+        commit(QString::fromLatin1(t));
+    EXPECT_TRUE(labels.visible[4]);
+    EXPECT_EQ(entryField("finalwatch3"), QStringLiteral("62.50")); // the 4th and 5th are not stored
+    commit(QStringLiteral("10500"));
+    EXPECT_EQ(row.cell(TimeCol), QStringLiteral(" 1:05.00"));
+    EXPECT_EQ(s.WatchCount, 6);
+
+    // Another row starts its own count.
+    resetWatchesForRow(s, labels);
+    EXPECT_EQ(s.WatchCount, 0);
+    EXPECT_EQ(s.WatchSum, 0.0F);
+    EXPECT_EQ(labels.visible, (std::array<bool, 5>{}));
+}
