@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
+#include "platform/db/recordset.h"
 #include "platform/prompts.h"
 #include "platform/textrules.h"
 #include "platform/val.h"
@@ -9,6 +10,7 @@
 #include "results/resultsstate.h"
 #include "store/busyretry.h"
 #include "store/meetstate.h"
+#include "store/syncids.h"
 #include "store/timetext.h"
 
 #include <cmath>
@@ -168,6 +170,108 @@ void resetWatchCount(ResultsScreenState& s)
     s.WatchCount = s.AverageWatches ? 0 : -1;
 }
 
+// The row is emptied again after a refused code placing.
+void refusePlacing(ResultsScreenState& s, TypedEntryRow& row, const QString& message, bool position)
+{
+    MsgBox(message);
+    row.setCell(ResultsCols::NameCol, QString());
+    row.setCell(ResultsCols::TimeCol, QString());
+    s.StayOnRow = true;
+    if (position)
+        positionOnGrid();
+}
+
+struct PlacedAthlete {
+    QString first, last, age, sex, schoolyr, team, ir;
+};
+
+// "+code" in the Time cell of an empty row: the athlete of that code gets an entry in the event and
+// the row. The new entry is written with a provisional sync id, as every other new entry is.
+void placeByCode(ResultsScreenState& s, TypedEntryRow& row)
+{
+    using namespace ResultsCols;
+    const QString digits = TrimBlanks(TrimBlanks(row.cell(TimeCol)).mid(1));
+    for (const QChar c : digits) {
+        if (!isDigit(c)) {
+            MsgBox(QStringLiteral("Only use digits for a CODE NUMBER"), vb::Critical, kReminder);
+            row.setCell(TimeCol, QString());
+            s.StayOnRow = true;
+            return;
+        }
+    }
+    const qint64 code = static_cast<qint64>(Val(row.cell(TimeCol)));
+    const QString codeText = QString::number(code);
+    const CurrentEvent& ev = currentEvent();
+    Database& db = meetDatabase();
+    try {
+        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE athleteid = ? AND event = ?"),
+                      {code, s.EventNumber})
+                .toInt() > 0) {
+            refusePlacing(
+                s, row, QStringLiteral("Code ") + codeText + QStringLiteral(" already in this event"), false);
+            return;
+        }
+        PlacedAthlete a;
+        {
+            Recordset rs = db.openRecordset(
+                QStringLiteral(
+                    "SELECT athletes.first, athletes.last, athletes.age, athletes.sex, athletes.schoolyr, "
+                    "teams.namee, athletes.ir FROM athletes INNER JOIN teams ON teams.teamid = "
+                    "athletes.club WHERE athletes.id = ?"),
+                {code});
+            if (rs.eof()) {
+                refusePlacing(s, row, QStringLiteral("No athlete of code ") + codeText, true);
+                return;
+            }
+            auto f = [&](int i) { return rs.field(i).isNull() ? QString() : rs.field(i).toString(); };
+            a = {f(0), f(1), f(2), f(3), f(4), f(5), f(6)};
+        }
+        if (meetState().MastersMeet == 0 && TrimBlanks(a.sex) != ev.CurEventSex)
+            MsgBox(QStringLiteral("Athlete of wrong gender"));
+        // Relay teams always carry "R"; an athlete row without a kind is an individual.
+        const QString ir = TrimBlanks(a.ir).isEmpty() ? QStringLiteral("I") : TrimBlanks(a.ir);
+        if (ir != ev.CurEventIR) {
+            refusePlacing(s, row, QStringLiteral("Cannot enter Individual into a Relay event or vice versa"),
+                          true);
+            return;
+        }
+
+        row.setCell(NameCol, TrimBlanks(a.first).toUpper() + QLatin1Char(' ') + TrimBlanks(a.last).toUpper());
+        row.setCell(AgeCol, meetState().MeetTypeCode == 2 ? a.schoolyr : a.age);
+        row.setCell(SexCol, a.sex);
+        row.setCell(TeamCol, a.team);
+        row.setCell(SeedCol, QStringLiteral("NT"));
+        row.setCell(TimeCol, QString());
+        row.setCell(AthIdCol, codeText);
+        row.setCell(EntryIdCol, QStringLiteral("0"));
+
+        int heat = ValInt(row.cell(HeatCol));
+        int lane = ValInt(row.cell(LaneCol));
+        const int format = ValInt(ev.CurEventFormat);
+        if (s.RoundOption == 1 && format > 3 && format != 7)
+            heat = lane = 0;
+        qint64 eid = 0;
+        retryWhenBusy([&] {
+            WithNewDbid(QStringLiteral("entries"), [&](qint32 dbid) {
+                db.execute(QStringLiteral(
+                               "INSERT INTO entries (finalheat, finallane, exhibition, athleteid, "
+                               "seedtime, event, ri, hasChanged, dbid) VALUES (?, ?, ?, ?, ?, ?, ?, -1, ?)"),
+                           {heat, lane, ValInt(row.cell(ExhibCol)), code,
+                            TimeToSeconds(QStringLiteral("NT"), false), s.EventNumber, ev.CurEventIR, dbid});
+                eid = db.lastInsertRowId();
+            });
+        });
+        row.setCell(EntryIdCol, QString::number(eid));
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("The athlete could not be placed: ") + e.message(), vb::Exclamation);
+        row.setCell(TimeCol, QString());
+        s.StayOnRow = true;
+        return;
+    }
+    s.StayOnRow = true;
+    positionOnGrid();
+}
+
 } // namespace
 
 void EraseWatches(WatchLabels& labels)
@@ -215,8 +319,10 @@ void CheckTypedEntry(ResultsScreenState& s, int colIndex, TypedEntryRow& row, Wa
     const bool plus = (TrimBlanks(typed) + QLatin1Char(' ')).at(0) == QLatin1Char('+');
     const bool named = !TrimBlanks(row.cell(NameCol)).isEmpty();
     if (plus) {
-        // Placing an athlete by code number is not available here yet; an occupied row or a code
-        // without value gets the reminder.
+        if (colIndex == TimeCol && !named && Val(typed) > 0) {
+            placeByCode(s, row);
+            return;
+        }
         MsgBox(QStringLiteral("Only use digits for code number and choose an empty row."), vb::Critical,
                kReminder);
         row.setCell(TimeCol, QString());

@@ -2,6 +2,7 @@
 
 #include "platform/prompts.h"
 #include "results/typedentry.h"
+#include "store/meetstate.h"
 
 #include <QMap>
 
@@ -156,4 +157,89 @@ TEST_F(TypedEntryGridTest, AveragingShowsAndStoresThreeWatchesAndTheSixthStaysAs
     EXPECT_EQ(s.WatchCount, 0);
     EXPECT_EQ(s.WatchSum, 0.0F);
     EXPECT_EQ(labels.visible, (std::array<bool, 5>{}));
+}
+
+namespace
+{
+
+class CodePlacingTest : public TypedEntryGridTest
+{
+protected:
+    void SetUp() override
+    {
+        TypedEntryGridTest::SetUp();
+        s.EventNumber = 1;
+        s.RoundOption = 1;
+        currentEvent().CurEventSex = QStringLiteral("F");
+        currentEvent().CurEventIR = QStringLiteral("I");
+        currentEvent().CurEventFormat = QStringLiteral("1");
+        bea = addAthlete(QStringLiteral(" Bea "), QStringLiteral("Kay"), QStringLiteral("11"));
+        row.cells = {{HeatCol, "2"}, {LaneCol, "3"}, {ExhibCol, "0"}, {EntryIdCol, "0"}};
+    }
+    int bea = 0;
+};
+
+} // namespace
+
+TEST_F(CodePlacingTest, PlusCodeInAnEmptyRowGivesTheAthleteANewEntryThere)
+{
+    commit(QStringLiteral("+") + QString::number(bea));
+    EXPECT_EQ(row.cell(NameCol), QStringLiteral("BEA KAY"));
+    EXPECT_EQ(row.cell(AgeCol), QStringLiteral("11"));
+    EXPECT_EQ(row.cell(TeamCol), QStringLiteral("Lakeside"));
+    EXPECT_EQ(row.cell(SeedCol), QStringLiteral("NT"));
+    EXPECT_EQ(row.cell(TimeCol), QString());
+    EXPECT_EQ(row.cell(AthIdCol), QString::number(bea));
+    EXPECT_TRUE(s.StayOnRow);
+    const QString newEid = row.cell(EntryIdCol);
+    EXPECT_GT(newEid.toInt(), eid);
+    EXPECT_EQ(value(QStringLiteral(
+                        "SELECT athleteid || '/' || event || '/' || finalheat || '/' || finallane || '/' || "
+                        "seedtime || '/' || ri || '/' || haschanged FROM entries WHERE eid = ?"),
+                    {newEid})
+                  .toString(),
+              QStringLiteral("%1/1/2/3/9999.55/I/-1").arg(bea));
+    EXPECT_LT(value(QStringLiteral("SELECT dbid FROM entries WHERE eid = ?"), {newEid}).toInt(), 0);
+
+    // The same code again is refused and the row emptied.
+    row.cells[NameCol].clear();
+    expectMsg(QString(), QStringLiteral("Code %1 already in this event").arg(bea), vb::OK);
+    commit(QStringLiteral("+") + QString::number(bea));
+    EXPECT_EQ(row.cell(NameCol), QString());
+    EXPECT_EQ(row.cell(TimeCol), QString());
+}
+
+TEST_F(CodePlacingTest, BadCodesAndWrongKindsAreRefusedAndAWrongGenderOnlyWarned)
+{
+    expectMsg(QStringLiteral("Reminder"), QStringLiteral("Only use digits for a CODE NUMBER"), vb::OK);
+    commit(QStringLiteral("+12a"));
+    EXPECT_TRUE(s.StayOnRow);
+
+    expectMsg(QString(), QStringLiteral("No athlete of code 999"), vb::OK);
+    commit(QStringLiteral("+999"));
+
+    const int team = addAthlete(QStringLiteral("A"), QStringLiteral("Sharks"), QString());
+    exec(QStringLiteral("UPDATE athletes SET ir = 'R' WHERE id = ?"), {team});
+    expectMsg(QString(), QStringLiteral("Cannot enter Individual into a Relay event or vice versa"), vb::OK);
+    commit(QStringLiteral("+") + QString::number(team));
+    EXPECT_EQ(row.cell(NameCol), QString());
+
+    for (const char* misplaced : {"+0", "+"}) {
+        expectMsg(QStringLiteral("Reminder"),
+                  QStringLiteral("Only use digits for code number and choose an empty row."), vb::OK);
+        commit(QString::fromLatin1(misplaced));
+    }
+    row.cells[NameCol] = QStringLiteral("Ann Lee");
+    expectMsg(QStringLiteral("Reminder"),
+              QStringLiteral("Only use digits for code number and choose an empty row."), vb::OK);
+    commit(QStringLiteral("+") + QString::number(bea));
+    EXPECT_EQ(row.cell(NameCol), QStringLiteral("Ann Lee"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM entries")).toInt(), 1);
+
+    row.cells[NameCol].clear();
+    const int tom =
+        addAthlete(QStringLiteral("Tom"), QStringLiteral("Ray"), QStringLiteral("12"), QStringLiteral("M"));
+    expectMsg(QString(), QStringLiteral("Athlete of wrong gender"), vb::OK);
+    commit(QStringLiteral("+") + QString::number(tom));
+    EXPECT_EQ(row.cell(NameCol), QStringLiteral("TOM RAY"));
 }
