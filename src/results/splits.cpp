@@ -326,3 +326,36 @@ bool SplitsGridSource::setValue(int row, int col, const QVariant& v)
     m_rows[row].time = time;
     return true;
 }
+
+int stepThroughSplits(int rowCount, int current, const std::function<SplitsGridRow(int)>& rowAt, qint16 event,
+                      const QString& round, const QString& eventTitle, bool relay,
+                      const std::function<qint16(SplitsShowing&)>& edit)
+{
+    if (current < 0 || current >= rowCount)
+        return -1;
+    int shown = -1;
+    int r = current;
+    qint16 choice = 1;
+    while (choice >= 1 && r >= 0 && r < rowCount) {
+        const SplitsGridRow row = rowAt(r);
+        if (TrimBlanks(row.name).size() < 2) {
+            MsgBox(QString::fromLatin1(splitsmsg::SelectAthlete));
+            return -1;
+        }
+        SplitsShowing showing{row.athlete,
+                              round,
+                              event,
+                              splitsTitle(row.name, row.age, row.sex, row.team, relay),
+                              TrimBlanks(row.time),
+                              totalSplitNumber(eventTitle)};
+        shown = r;
+        choice = edit(showing);
+        const int step = choice == 2 ? 1 : choice == 1 ? -1 : 0;
+        if (step == 0)
+            break;
+        r += step;
+        while (r >= 0 && r < rowCount && TrimBlanks(rowAt(r).name).isEmpty())
+            r += step;
+    }
+    return shown;
+}

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // The cumulative split times of one athlete (or relay team) in one event and round, table `splits`:
 // the typing of a split, the rows an editor opens on, the Exit check and the tidying after it closes.
 
@@ -98,3 +100,24 @@ private:
     QVector<SplitRow> m_rows;
     QString m_error;
 };
+
+// The stepping of the results screen's "Edit Spl&its" button over the rows of its grid.
+struct SplitsGridRow {
+    QString name, age, sex, team, time; // the cells of NameCol, AgeCol, SexCol, TeamCol and TimeCol
+    qint32 athlete = 0;                 // AthIdCol
+};
+struct SplitsShowing {
+    qint32 athlete = 0;
+    QString round;
+    qint16 event = 0;
+    QString title; // 60 characters, splitsTitle
+    QString resultTime;
+    qint16 totalSplit = 0;
+};
+// From row `current`, opens the editor (`edit`, which returns the choice: 0 Exit, 1 Prev, 2 Next) for
+// one athlete after another, skipping rows without a name. Returns the row the grid is to show: the
+// last athlete edited. A current row whose name has fewer than two characters gets "Select athlete
+// first." and -1 (the grid stays where it is); so does a grid without a current row, silently.
+int stepThroughSplits(int rowCount, int current, const std::function<SplitsGridRow(int)>& rowAt, qint16 event,
+                      const QString& round, const QString& eventTitle, bool relay,
+                      const std::function<qint16(SplitsShowing&)>& edit);

@@ -10,9 +10,11 @@
 #include "results/resultsstate.h"
 #include "store/busyretry.h"
 #include "store/meetstate.h"
+#include "store/setupelements.h"
 #include "store/syncids.h"
 #include "store/timetext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -401,4 +403,56 @@ void CheckTypedEntry(ResultsScreenState& s, int colIndex, TypedEntryRow& row, Wa
         storeWatchTime(entryId, s.RoundFlag, 1, r.seconds);
     }
     positionOnGrid();
+}
+
+QString averagingExplanation()
+{
+    return QStringLiteral(
+        "You may average up to 3 stopwatch times.\r\r"
+        "Click on the TIME cell for an athlete. Enter the digits of the time.\r\r"
+        "Press the ENTER key and then repeat for the rest of the times\r"
+        "for that athlete.\r\r"
+        "Times will show at the bottom of the screen as they are entered.\r\r"
+        "After the last time has been entered, JUST touch the ENTER\r"
+        "key AGAIN to have the average placed in the grid.\r\r"
+        "NO NEED USE THIS FEATURE WHEN USING AN ODD NUMBER OF WATCHES AS THE OFFICIAL TIME\r"
+        "IS JUST THE MIDDLE TIME OR THE DUPLICATE TIME IF TWO ARE THE SAME. \r"
+        "NO NEED TO TYPE IN ALL THE TIMES TO SEE THE OFFICIAL TIME IN THIS CASE\r"
+        "UNLESS A RECORD IS NEEDED OF THE INDIVIDUAL WATCH TIMES.\r\r"
+        "Touch F12 to edit previously entered times with a heat selected.");
+}
+
+void ToggleWatchAveraging(ResultsScreenState& s, bool checked, WatchLabels& labels)
+{
+    if (checked) {
+        MsgBox(averagingExplanation(), vb::Information, QStringLiteral("Averaging Watch Times"));
+        s.AverageWatches = true;
+        s.WatchCount = 0;
+        s.WatchSum = 0.0F;
+    } else {
+        EraseWatches(labels);
+        s.AverageWatches = false;
+        s.WatchCount = -1;
+    }
+    s.Options.ChkAverageWatches = checked;
+    setOption(TimerOption::AverageWatch, checked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool placeWatchAverage(ResultsScreenState& s, TypedEntryRow& row)
+{
+    using namespace ResultsCols;
+    if (!s.AverageWatches || s.WatchCount <= 0 || !TrimBlanks(row.cell(TimeCol)).isEmpty())
+        return false;
+    const QString seconds = averageWatchSeconds(s.WatchSum, std::min<int>(s.WatchCount, 5));
+    const bool diving = currentEvent().CurDiving != 0;
+    s.EditText = SecondsToTime(seconds, diving);
+    row.setCell(TimeCol, s.EditText);
+    row.setCell(DecTimeCol, TimeToSeconds(s.EditText, diving));
+    CheckRecord(s);
+    if (ValInt(row.cell(ExhibCol)) == -1)
+        s.RecordMark = QStringLiteral(" ");
+    row.setCell(RecCol, s.RecordMark);
+    s.WatchCount = 0;
+    s.WatchSum = 0.0F;
+    return true;
 }

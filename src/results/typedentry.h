@@ -80,3 +80,14 @@ void CheckTypedEntry(ResultsScreenState& s, int colIndex, TypedEntryRow& row, Wa
 // The entries field of watch `count` of the round, written with the store's bounded busy retry;
 // false (the director told) when it could not be written.
 bool storeWatchTime(qint32 entryId, const QString& round, int count, const QString& seconds);
+
+// The "Average Watch Times" box was released, now `checked`: explains averaging when switched on,
+// hides the labels when switched off, and keeps the choice in position 1 of setup element 14 (saved
+// with the setup).
+void ToggleWatchAveraging(ResultsScreenState& s, bool checked, WatchLabels& labels);
+QString averagingExplanation();
+
+// Enter on the empty Time cell of a row with watch times: the average becomes the row's time (with
+// its seconds and record mark) and the count starts again. False when there is no watch time to
+// average (the key then works as it does on any cell).
+bool placeWatchAverage(ResultsScreenState& s, TypedEntryRow& row);

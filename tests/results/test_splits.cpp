@@ -220,3 +220,35 @@ TEST_F(SplitsTest, DecreasingSplitsKeepTheEditorOpenAndNextStaysChosen)
     EXPECT_EQ(choice, 2);
     EXPECT_EQ(rows(), (QStringList{"1=  :31.05", "2= 1:05.20"}));
 }
+
+TEST_F(SplitsTest, NextAndPrevStepOverUnnamedRowsAndStopAtTheEnds)
+{
+    const std::vector<SplitsGridRow> grid{{"Ann Lee", "12", "F", "Lakeside", " 1:02.34", 7},
+                                          {"", "", "", "", "", 0},
+                                          {"Bea Kay", "11", "F", "Riverside", "DQ", 8},
+                                          {"Cy Dunn", "12", "F", "Lakeside", "", 9}};
+    auto rowAt = [&](int r) { return grid.at(static_cast<size_t>(r)); };
+    QStringList seen;
+    std::vector<qint16> choices{2, 2, 1, 1, 1, 2, 2};
+    size_t next = 0;
+    auto edit = [&](SplitsShowing& sh) {
+        seen << QStringLiteral("%1 %2 %3").arg(sh.athlete).arg(sh.title.left(30).trimmed(), sh.resultTime);
+        EXPECT_EQ(sh.totalSplit, 2);
+        EXPECT_EQ(sh.round, QStringLiteral("P"));
+        return choices.at(next++);
+    };
+    // Next, Next, Prev, Prev (past the first row: stops there).
+    EXPECT_EQ(stepThroughSplits(4, 0, rowAt, 1, QStringLiteral("P"), QStringLiteral("100Y"), false, edit), 0);
+    EXPECT_EQ(seen, (QStringList{"7 Ann Lee 12 F 1:02.34", "8 Bea Kay 11 F DQ", "9 Cy Dunn 12 F ",
+                                 "8 Bea Kay 11 F DQ", "7 Ann Lee 12 F 1:02.34"}));
+    // Next past the last named row leaves the grid on it.
+    seen.clear();
+    EXPECT_EQ(stepThroughSplits(4, 2, rowAt, 1, QStringLiteral("P"), QStringLiteral("100Y"), false, edit), 3);
+    EXPECT_EQ(seen.size(), 2);
+
+    expectMsg(QString(), QStringLiteral("Select athlete first."), vb::OK);
+    EXPECT_EQ(stepThroughSplits(4, 1, rowAt, 1, QStringLiteral("P"), QStringLiteral("100Y"), false, edit),
+              -1);
+    EXPECT_EQ(stepThroughSplits(0, 0, rowAt, 1, QStringLiteral("P"), QStringLiteral("100Y"), false, edit),
+              -1);
+}

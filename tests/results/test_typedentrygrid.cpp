@@ -3,6 +3,7 @@
 #include "platform/prompts.h"
 #include "results/typedentry.h"
 #include "store/meetstate.h"
+#include "store/setupelements.h"
 
 #include <QMap>
 
@@ -242,4 +243,35 @@ TEST_F(CodePlacingTest, BadCodesAndWrongKindsAreRefusedAndAWrongGenderOnlyWarned
     expectMsg(QString(), QStringLiteral("Athlete of wrong gender"), vb::OK);
     commit(QStringLiteral("+") + QString::number(tom));
     EXPECT_EQ(row.cell(NameCol), QStringLiteral("TOM RAY"));
+}
+
+TEST_F(TypedEntryGridTest, EnterOnTheEmptyCellPlacesTheAverageCutToHundredths)
+{
+    s.AverageWatches = true;
+    s.WatchCount = 0;
+    EXPECT_FALSE(placeWatchAverage(s, row)) << "no watch time yet";
+    commit(QStringLiteral("3000"));
+    commit(QStringLiteral("3005"));
+    row.cells[TimeCol].clear();
+    ASSERT_TRUE(placeWatchAverage(s, row));
+    EXPECT_EQ(row.cell(TimeCol), QStringLiteral("  :30.02"));
+    EXPECT_EQ(row.cell(DecTimeCol), QStringLiteral("30.02"));
+    EXPECT_EQ(s.WatchCount, 0);
+    EXPECT_EQ(s.WatchSum, 0.0F);
+}
+
+TEST_F(TypedEntryGridTest, TogglingAveragingExplainsItAndKeepsTheChoiceInTheSetup)
+{
+    expectMsg(QStringLiteral("Averaging Watch Times"), averagingExplanation(), vb::OK);
+    ToggleWatchAveraging(s, true, labels);
+    EXPECT_TRUE(s.AverageWatches);
+    EXPECT_EQ(s.WatchCount, 0);
+    EXPECT_EQ(option(TimerOption::AverageWatch), QStringLiteral("1"));
+
+    labels.visible[0] = true;
+    ToggleWatchAveraging(s, false, labels);
+    EXPECT_FALSE(s.AverageWatches);
+    EXPECT_EQ(s.WatchCount, -1);
+    EXPECT_FALSE(labels.visible[0]);
+    EXPECT_EQ(option(TimerOption::AverageWatch), QStringLiteral("0"));
 }
