@@ -126,8 +126,16 @@ public:
     Seam<void(qint16& method, qint16& size)> qualityScores{"qualityScores"};
     // frmWhichTeams.WhichTeams (the dual-meet report): the two team lines out, empty when cancelled.
     Seam<void(QString& first, QString& second)> whichTeams{"whichTeams"};
+    // frmLPT, modally: the printer port of a dot-matrix printer, "LPT1" or "LPT2"; empty when cancelled.
+    Seam<QString()> choosePrinterPort{"choosePrinterPort"};
     // SplitMeetReminder (leaving the window that combines meets).
     Seam<void()> splitMeetReminder{"splitMeetReminder"};
+    // frmdrive.Loader "File Characteristics?" (the scoreboard files of the heat-sheet screen): the
+    // name and team widths chosen, 0 to 20, whichever button closed it.
+    Seam<void(qint16& nameWidth, qint16& teamWidth)> fileCharacteristics{"fileCharacteristics"};
+    // CheckSyncAthletes of the web sync (leaving the athlete entry screen): its reminders about
+    // athletes that lack what a sync needs.
+    Seam<void()> checkSyncAthletes{"checkSyncAthletes"};
 
     // Requests of areas that are not built yet.
     // FrmEntriesWarning.Loader: `answer` holds the mode ("1" entries, "2" seeding) on entry and the
