@@ -252,3 +252,14 @@ TEST_F(SplitsTest, NextAndPrevStepOverUnnamedRowsAndStopAtTheEnds)
     EXPECT_EQ(stepThroughSplits(0, 0, rowAt, 1, QStringLiteral("P"), QStringLiteral("100Y"), false, edit),
               -1);
 }
+
+TEST_F(SplitsTest, TheCloseBoxClosesCumulativeSplitsLikeExit)
+{
+    const qint16 choice = runEditor(QStringLiteral(":58.12"), 1, [&](FRMSPLITT* w) {
+        ASSERT_TRUE(editCell(QStringLiteral("TDBGrid1"), 1, 1, QStringLiteral("10500")));
+        w->close();
+    });
+    EXPECT_EQ(choice, 0);
+    EXPECT_EQ(rows(), (QStringList{"1=:58.12", "2= 1:05.00"}));
+    EXPECT_EQ(rows("dectime"), (QStringList{"1=58.12", "2=65.00"}));
+}
