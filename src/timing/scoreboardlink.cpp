@@ -12,16 +12,16 @@
 #include "timing/scoreboardreplies.h"
 #include "timing/scoreboardrows.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTimer>
-#include <QWidget>
 
 #include <cstdio>
 #include <exception>
+#include <functional>
 
 namespace
 {
@@ -30,6 +30,12 @@ int& waitMilliseconds()
 {
     static int ms = 2000;
     return ms;
+}
+
+std::function<bool()>& promptShowing()
+{
+    static std::function<bool()> check;
+    return check;
 }
 
 // Set while a save started by a request runs: a request that arrives meanwhile does not save again.
@@ -127,7 +133,7 @@ bool resultsScreenIdleForScoreboard()
         return false;
     if (linkSaveRunning() || hooks.state->ScreenBusy || hooks.state->ListStepping)
         return false;
-    return QApplication::activeModalWidget() == nullptr && QApplication::activePopupWidget() == nullptr;
+    return !(promptShowing() && promptShowing()());
 }
 
 void sendScoreboardReply(CommPort& port, const QByteArray& reply, bool displayLink3)
@@ -175,8 +181,9 @@ void scoreboardReceive(CommPort& port)
         sendScoreboardReply(*alive, reply, linkType == 1);
 }
 
-void armScoreboardLink(CommPort* port)
+void armScoreboardLink(CommPort* port, std::function<bool()> modalPromptShowing)
 {
+    promptShowing() = std::move(modalPromptShowing);
     if (!port)
         return;
     port->setRThreshold(1);

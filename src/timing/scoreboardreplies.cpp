@@ -246,10 +246,20 @@ QByteArray link3Results(int eventNumber, int heatNumber, const QString& title,
 
     QVector<ScoreboardEntrant> ordered = realTimesFastestFirst(entrants);
     const int placed = ordered.size();
+    // Result codes next in their stored order (NT, DQ, SCR, NS), empty times last.
+    QVector<ScoreboardEntrant> rest;
     for (const ScoreboardEntrant& e : entrants) {
         if (!isRealScoreboardTime(e.time))
-            ordered.append(e);
+            rest.append(e);
     }
+    std::stable_sort(rest.begin(), rest.end(), [](const ScoreboardEntrant& a, const ScoreboardEntrant& b) {
+        const bool aEmpty = a.time.trimmed().isEmpty();
+        const bool bEmpty = b.time.trimmed().isEmpty();
+        if (aEmpty != bEmpty)
+            return bEmpty;
+        return Val(a.time) < Val(b.time);
+    });
+    ordered += rest;
     for (int i = 0; i < ordered.size() && i < RecordCount; ++i) {
         const ScoreboardEntrant& e = ordered.at(i);
         const int at = FirstRecordPosition + RecordWidth * i;
@@ -294,8 +304,8 @@ QByteArray plusLineUp(int eventNumber, int heatNumber, const QString& roundLette
     putRight(reply, 99, records.first.trimmed(), 9);
     putRight(reply, 108, records.second.trimmed(), 9);
     writeLineUpRecords(reply, entrants, [&](int at, const ScoreboardEntrant& e) {
-        put(reply, at + 1, ScoreboardName(e.first, e.last, eventKind, ScoreboardNameMode::Combined, options).combined,
-            20);
+        put(reply, at + 1,
+            ScoreboardName(e.first, e.last, eventKind, ScoreboardNameMode::Combined, options).combined, 20);
         put(reply, at + 21, initials(e), 5);
     });
     putRight(reply, 497, QString::number(eventNumber), 3);
@@ -314,7 +324,8 @@ int resultsPageLastPlace(int page, int laneCount)
 }
 
 QByteArray resultsPage(int eventNumber, int page, const QString& title, const ScoreboardRecordTimes& records,
-                       const QVector<ScoreboardEntrant>& rows, const ScoreboardNameOptions& options, bool diving)
+                       const QVector<ScoreboardEntrant>& rows, const ScoreboardNameOptions& options,
+                       bool diving)
 {
     if (rows.isEmpty())
         return {};
@@ -330,7 +341,8 @@ QByteArray resultsPage(int eventNumber, int page, const QString& title, const Sc
     for (const ScoreboardEntrant& e : rows) {
         QString line(RecordWidth, QLatin1Char(' '));
         // The page does not load the event's kind: every name takes the team form.
-        put(line, 2, ScoreboardName(e.first, e.last, QString(), ScoreboardNameMode::Combined, options).combined, 20);
+        put(line, 2,
+            ScoreboardName(e.first, e.last, QString(), ScoreboardNameMode::Combined, options).combined, 20);
         put(line, 22, initials(e), 5);
         putRight(line, 27, QString::number(e.place), 3);
         putRight(line, 30, scoreboardTime(e.time, diving), 9);
@@ -395,10 +407,13 @@ QByteArray teamScores(char kind, const QByteArray& request, const QVector<Scoreb
 {
     if (rows.isEmpty())
         return request + ScoreboardEOT;
-    const char* header = kind == '7' ? "COMBINED THU EVENT# " : kind == '8' ? "FEMALE THU EVENT# " : "MALE THU EVENT# ";
+    const char* header = kind == '7'   ? "COMBINED THU EVENT# "
+                         : kind == '8' ? "FEMALE THU EVENT# "
+                                       : "MALE THU EVENT# ";
     const QString code = QString(QLatin1Char(kind));
-    QString reply = QLatin1Char(ScoreboardCR) + QStringLiteral("0") + rightAligned(code, 2).replace(' ', '0') +
-                    QLatin1Char(' ') + rightAligned(code, 2) + QLatin1Char(' ');
+    QString reply = QLatin1Char(ScoreboardCR) + QStringLiteral("0") +
+                    rightAligned(code, 2).replace(' ', '0') + QLatin1Char(' ') + rightAligned(code, 2) +
+                    QLatin1Char(' ');
     reply += fixWidth(QString::fromLatin1(header) + rows.first().through, 30);
     for (const ScoreboardTeamScore& t : rows) {
         reply += rightAligned(t.rank.trimmed(), 3) + fixWidth(t.teamName, 25) + fixWidth(t.teamInitials, 5) +

@@ -120,7 +120,8 @@ QByteArray plusLineUp(int eventNumber, int heatNumber, const QString& roundLette
 
 // Display Link PLUS results page: the rows of the page's places in place order.
 QByteArray resultsPage(int eventNumber, int page, const QString& title, const ScoreboardRecordTimes& records,
-                       const QVector<ScoreboardEntrant>& rows, const ScoreboardNameOptions& options, bool diving);
+                       const QVector<ScoreboardEntrant>& rows, const ScoreboardNameOptions& options,
+                       bool diving);
 
 // The places of a results page with `laneCount` lanes: (page - 1) x lanes + 1 to page x lanes.
 int resultsPageFirstPlace(int page, int laneCount);

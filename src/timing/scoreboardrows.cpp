@@ -70,9 +70,10 @@ QVector<ScoreboardEntrant> readEntrants(const QString& sql, const QVariantList& 
 
 QString entrantSelect(const RoundColumns& c)
 {
-    return QStringLiteral("SELECT a.first, a.last, t.initials, e.%1, e.%2, e.%3, e.finalplace, a.age, a.schoolyr "
-                          "FROM entries e INNER JOIN athletes a ON e.athleteid = a.id "
-                          "LEFT JOIN teams t ON a.club = t.teamid ")
+    return QStringLiteral(
+               "SELECT a.first, a.last, t.initials, e.%1, e.%2, e.%3, e.finalplace, a.age, a.schoolyr "
+               "FROM entries e INNER JOIN athletes a ON e.athleteid = a.id "
+               "LEFT JOIN teams t ON a.club = t.teamid ")
         .arg(QLatin1String(c.lane), QLatin1String(c.heat), QLatin1String(c.time));
 }
 
@@ -116,16 +117,18 @@ ScoreboardEvent readScoreboardEvent(int eventNumber)
 QVector<ScoreboardEntrant> readHeatEntrants(int eventNumber, int heatNumber, bool finals)
 {
     const RoundColumns c = roundColumns(finals);
-    return readEntrants(entrantSelect(c) + QStringLiteral("WHERE e.event = ? AND e.%1 = ? AND %2 ORDER BY e.%3, e.eid")
-                                               .arg(QLatin1String(c.heat), QLatin1String(NotScratched),
-                                                    QLatin1String(c.lane)),
-                        {eventNumber, heatNumber});
+    return readEntrants(
+        entrantSelect(c) +
+            QStringLiteral("WHERE e.event = ? AND e.%1 = ? AND %2 ORDER BY e.%3, e.eid")
+                .arg(QLatin1String(c.heat), QLatin1String(NotScratched), QLatin1String(c.lane)),
+        {eventNumber, heatNumber});
 }
 
 bool prelimsIncomplete(int eventNumber)
 {
-    Statement st = meetDatabase().prepare(
-        QStringLiteral("SELECT e.prelimtime FROM entries e WHERE e.event = ? AND %1").arg(QLatin1String(NotScratched)));
+    Statement st =
+        meetDatabase().prepare(QStringLiteral("SELECT e.prelimtime FROM entries e WHERE e.event = ? AND %1")
+                                   .arg(QLatin1String(NotScratched)));
     st.bindAll({eventNumber});
     while (st.step()) {
         if (Val(text(st, 0)) == 0)
@@ -136,11 +139,12 @@ bool prelimsIncomplete(int eventNumber)
 
 QVector<ScoreboardEntrant> readResultsPageRows(int eventNumber, int firstPlace, int lastPlace)
 {
-    QVector<ScoreboardEntrant> rows =
-        readEntrants(entrantSelect(roundColumns(true)) +
-                         QStringLiteral("WHERE e.event = ? AND e.finalplace BETWEEN ? AND ? ORDER BY e.finalplace, e.eid"),
-                     {eventNumber, firstPlace, lastPlace});
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const ScoreboardEntrant& e) { return Val(e.time) >= 9999; }),
+    QVector<ScoreboardEntrant> rows = readEntrants(
+        entrantSelect(roundColumns(true)) +
+            QStringLiteral("WHERE e.event = ? AND e.finalplace BETWEEN ? AND ? ORDER BY e.finalplace, e.eid"),
+        {eventNumber, firstPlace, lastPlace});
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [](const ScoreboardEntrant& e) { return Val(e.time) >= 9999; }),
                rows.end());
     return rows;
 }
@@ -148,9 +152,10 @@ QVector<ScoreboardEntrant> readResultsPageRows(int eventNumber, int firstPlace, 
 QVector<ScoreboardEntrant> readRoundRows(int eventNumber, bool finals)
 {
     const RoundColumns c = roundColumns(finals);
-    return readEntrants(entrantSelect(c) + QStringLiteral("WHERE e.event = ? AND %1 ORDER BY e.eid")
-                                               .arg(QLatin1String(NotScratched)),
-                        {eventNumber});
+    return readEntrants(
+        entrantSelect(c) +
+            QStringLiteral("WHERE e.event = ? AND %1 ORDER BY e.eid").arg(QLatin1String(NotScratched)),
+        {eventNumber});
 }
 
 ScoreboardRecordTimes readScoreboardRecordTimes(int eventNumber, const ScoreboardRecordSets& sets)
@@ -250,7 +255,8 @@ QByteArray answerPlusLineUp(int eventNumber, int heatNumber, const QString& elem
         const int finalHeats = int(Val(ev.format)) - 3;
         if (heatNumber <= finalHeats)
             rows = readHeatEntrants(eventNumber, heatNumber, true);
-        const PlusRound round = plusLineUpRound(ev.format, !rows.isEmpty(), rows.isEmpty() && prelimsIncomplete(eventNumber));
+        const PlusRound round =
+            plusLineUpRound(ev.format, !rows.isEmpty(), rows.isEmpty() && prelimsIncomplete(eventNumber));
         if (round == PlusRound::Prelims) {
             rows = readHeatEntrants(eventNumber, heatNumber, false);
             letter = QStringLiteral("P");
@@ -260,7 +266,8 @@ QByteArray answerPlusLineUp(int eventNumber, int heatNumber, const QString& elem
     }
     if (rows.isEmpty())
         return {};
-    const ScoreboardRecordTimes records = readScoreboardRecordTimes(eventNumber, scoreboardRecordSets(element34));
+    const ScoreboardRecordTimes records =
+        readScoreboardRecordTimes(eventNumber, scoreboardRecordSets(element34));
     return plusLineUp(eventNumber, heatNumber, letter, ev.title, ev.kind, records, rows,
                       scoreboardNameOptions(element34));
 }
@@ -270,13 +277,15 @@ QByteArray answerResultsPage(int eventNumber, int page, const QString& element34
     if (eventNumber <= 0 || page <= 0)
         return {};
     const int lanes = meetState().LaneCount;
-    const QVector<ScoreboardEntrant> rows = readResultsPageRows(eventNumber, resultsPageFirstPlace(page, lanes),
-                                                                resultsPageLastPlace(page, lanes));
+    const QVector<ScoreboardEntrant> rows = readResultsPageRows(
+        eventNumber, resultsPageFirstPlace(page, lanes), resultsPageLastPlace(page, lanes));
     if (rows.isEmpty())
         return {};
     const ScoreboardEvent ev = readScoreboardEvent(eventNumber);
-    const ScoreboardRecordTimes records = readScoreboardRecordTimes(eventNumber, scoreboardRecordSets(element34));
-    return resultsPage(eventNumber, page, ev.title, records, rows, scoreboardNameOptions(element34), ev.diving);
+    const ScoreboardRecordTimes records =
+        readScoreboardRecordTimes(eventNumber, scoreboardRecordSets(element34));
+    return resultsPage(eventNumber, page, ev.title, records, rows, scoreboardNameOptions(element34),
+                       ev.diving);
 }
 
 QByteArray answerRoundResults(int eventNumber, const QString& roundText, const QString& element34)

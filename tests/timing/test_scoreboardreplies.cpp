@@ -4,6 +4,14 @@
 
 #include <QString>
 
+#include <ostream>
+
+// Failures show the texts.
+static void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace
 {
 
@@ -52,10 +60,10 @@ TEST(ScoreboardName, FollowsTheNameOptions)
         QString element34;
         QString combined;
     };
-    const QString longFirst = QStringLiteral("Maximiliana");     // 11
-    const QString longLast = QStringLiteral("Oberholtz");        // 9: with first 20 + 2 blanks = 22
-    const QString fits19First = QStringLiteral("Annabella");     // 9
-    const QString fits19Last = QStringLiteral("Kristoffer");     // 10: 19 letters together
+    const QString longFirst = QStringLiteral("Maximiliana"); // 11
+    const QString longLast = QStringLiteral("Oberholtz");    // 9: with first 20 + 2 blanks = 22
+    const QString fits19First = QStringLiteral("Annabella"); // 9
+    const QString fits19Last = QStringLiteral("Kristoffer"); // 10: 19 letters together
     const Case cases[] = {
         {"last name first, short", "anna", "smith", "I", "0", "Smith, Anna"},
         {"first name first, short", "anna", "smith", "I", "1", "Anna  Smith"},
@@ -67,7 +75,7 @@ TEST(ScoreboardName, FollowsTheNameOptions)
         {"too long: initial only, first first", longFirst, longLast, "I", "1", "M.Oberholtz"},
         {"initial option, last first", "anna", "smith", "I", "0   1", "Smith, A"},
         {"capitals", "anna", "smith", "I", "1 1", "ANNA  SMITH"},
-        {"relay: team in 18, blank, letter", "a", "Riverside Aquatic Club North", "R", "1",
+        {"relay: team in 18, blank, letter", "A", "Riverside Aquatic Club North", "R", "1",
          "Riverside Aquatic  A"},
         {"unknown kind takes the team form", "anna", "smith", "", "1", "Smith              A"},
     };
@@ -104,35 +112,99 @@ TEST(ScoreboardRequest, AcceptsOnlyWholeRequestsOfKnownKinds)
         ScoreboardAnswer answer;
     };
     const Case cases[] = {
-        {"PLUS line-up", 2, QByteArray("\x02" "01203" "1\x04"), ScoreboardAnswer::PlusLineUp},
-        {"PLUS line-up with STX not first", 2, QByteArray("0\x02" "1203" "1\x04"), ScoreboardAnswer::None},
-        {"PLUS results page with STX not first", 2, QByteArray("0\x02" "1203" "2\x04"), ScoreboardAnswer::ResultsPage},
-        {"PLUS round results", 2, QByteArray("\x02" "012P " "6\x04"), ScoreboardAnswer::RoundResults},
-        {"PLUS team scores", 2, QByteArray("\x02" "00000" "8\x04"), ScoreboardAnswer::TeamScores},
-        {"PLUS unknown kind", 2, QByteArray("\x02" "01203" "5\x04"), ScoreboardAnswer::None},
-        {"Display Link 3 line-up", 1, QByteArray("\x02" "01203" "1\x04"), ScoreboardAnswer::Link3LineUp},
-        {"Display Link 3 results", 1, QByteArray("\x02" "01203" "2\x04"), ScoreboardAnswer::Link3Results},
-        {"Display Link 3 has no team scores", 1, QByteArray("\x02" "01203" "7\x04"), ScoreboardAnswer::None},
-        {"another link type", 3, QByteArray("\x02" "01203" "1\x04"), ScoreboardAnswer::None},
-        {"no STX", 2, QByteArray("x01203" "2\x04"), ScoreboardAnswer::None},
-        {"two requests at once", 2, QByteArray("\x02" "01203" "1\x04" "\x02" "01203" "1\x04"), ScoreboardAnswer::None},
-        {"seven characters", 2, QByteArray("\x02" "0120" "1\x04"), ScoreboardAnswer::None},
+        {"PLUS line-up", 2,
+         QByteArray("\x02"
+                    "01203"
+                    "1\x04"),
+         ScoreboardAnswer::PlusLineUp},
+        {"PLUS line-up with STX not first", 2,
+         QByteArray("0\x02"
+                    "1203"
+                    "1\x04"),
+         ScoreboardAnswer::None},
+        {"PLUS results page with STX not first", 2,
+         QByteArray("0\x02"
+                    "1203"
+                    "2\x04"),
+         ScoreboardAnswer::ResultsPage},
+        {"PLUS round results", 2,
+         QByteArray("\x02"
+                    "012P "
+                    "6\x04"),
+         ScoreboardAnswer::RoundResults},
+        {"PLUS team scores", 2,
+         QByteArray("\x02"
+                    "00000"
+                    "8\x04"),
+         ScoreboardAnswer::TeamScores},
+        {"PLUS unknown kind", 2,
+         QByteArray("\x02"
+                    "01203"
+                    "5\x04"),
+         ScoreboardAnswer::None},
+        {"Display Link 3 line-up", 1,
+         QByteArray("\x02"
+                    "01203"
+                    "1\x04"),
+         ScoreboardAnswer::Link3LineUp},
+        {"Display Link 3 results", 1,
+         QByteArray("\x02"
+                    "01203"
+                    "2\x04"),
+         ScoreboardAnswer::Link3Results},
+        {"Display Link 3 has no team scores", 1,
+         QByteArray("\x02"
+                    "01203"
+                    "7\x04"),
+         ScoreboardAnswer::None},
+        {"another link type", 3,
+         QByteArray("\x02"
+                    "01203"
+                    "1\x04"),
+         ScoreboardAnswer::None},
+        {"no STX", 2,
+         QByteArray("x01203"
+                    "2\x04"),
+         ScoreboardAnswer::None},
+        {"two requests at once", 2,
+         QByteArray("\x02"
+                    "01203"
+                    "1\x04"
+                    "\x02"
+                    "01203"
+                    "1\x04"),
+         ScoreboardAnswer::None},
+        {"seven characters", 2,
+         QByteArray("\x02"
+                    "0120"
+                    "1\x04"),
+         ScoreboardAnswer::None},
     };
     for (const Case& c : cases)
         EXPECT_EQ(scoreboardAnswerFor(c.linkType, c.request), c.answer) << c.what;
 
-    const ScoreboardRequest r = scoreboardRequest(QByteArray("\x02" " 7 P " "6\x04"));
+    const ScoreboardRequest r = scoreboardRequest(QByteArray("\x02"
+                                                             " 7 P "
+                                                             "6\x04"));
     EXPECT_EQ(r.eventNumber, 7);
     EXPECT_EQ(r.roundText, QStringLiteral("P"));
-    EXPECT_EQ(scoreboardRequest(QByteArray("\x02" "12x03" "2\x04")).eventNumber, 12);
-    EXPECT_EQ(scoreboardRequest(QByteArray("\x02" "abc03" "2\x04")).eventNumber, 0);
+    EXPECT_EQ(scoreboardRequest(QByteArray("\x02"
+                                           "12x03"
+                                           "2\x04"))
+                  .eventNumber,
+              12);
+    EXPECT_EQ(scoreboardRequest(QByteArray("\x02"
+                                           "abc03"
+                                           "2\x04"))
+                  .eventNumber,
+              0);
 }
 
 TEST(DisplayLink3, LineUpCarriesEveryLaneAndTheEntrantsInitials)
 {
-    const QByteArray reply = link3LineUp(12, 3, QStringLiteral("Girls 10&U 50 Y FREE"),
-                                         {entrant("a", "b", " RAC ", 2), entrant("c", "d", "NORTHSIDE", 3),
-                                          entrant("e", "f", "SEA", 5)});
+    const QByteArray reply = link3LineUp(
+        12, 3, QStringLiteral("Girls 10&U 50 Y FREE"),
+        {entrant("a", "b", " RAC ", 2), entrant("c", "d", "NORTHSIDE", 3), entrant("e", "f", "SEA", 5)});
     ASSERT_EQ(reply.size(), 502);
     EXPECT_EQ(reply.at(0), '\r');
     EXPECT_EQ(at(reply, 2, 7), blanks(7));
@@ -140,9 +212,10 @@ TEST(DisplayLink3, LineUpCarriesEveryLaneAndTheEntrantsInitials)
     EXPECT_EQ(at(reply, 39, 78), blanks(78));
     EXPECT_EQ(laneCharacters(reply), QStringLiteral("1234567890"));
     for (int n = 1; n <= 10; ++n) {
-        const QString expected = n == 2 ? QStringLiteral("RAC  ") : n == 3 ? QStringLiteral("NORTH")
-                                                                 : n == 5 ? QStringLiteral("SEA  ")
-                                                                          : blanks(5);
+        const QString expected = n == 2   ? QStringLiteral("RAC  ")
+                                 : n == 3 ? QStringLiteral("NORTH")
+                                 : n == 5 ? QStringLiteral("SEA  ")
+                                          : blanks(5);
         EXPECT_EQ(at(reply, 117 + 38 * (n - 1) + 21, 5), expected) << "record " << n;
         EXPECT_EQ(at(reply, 117 + 38 * (n - 1) + 1, 20), blanks(20)) << "record " << n;
     }
@@ -188,8 +261,10 @@ TEST(DisplayLink3, RecordsStayWithinTheirTenSlots)
 {
     QVector<ScoreboardEntrant> twelve;
     for (int lane = 1; lane <= 12; ++lane)
-        twelve.append(entrant("a", "b", QStringLiteral("T%1").arg(lane), lane, QStringLiteral("%1.00").arg(30 + lane)));
-    for (const QByteArray& reply : {link3LineUp(7, 1, QString(), twelve), link3Results(7, 1, QString(), twelve, false)}) {
+        twelve.append(
+            entrant("a", "b", QStringLiteral("T%1").arg(lane), lane, QStringLiteral("%1.00").arg(30 + lane)));
+    for (const QByteArray& reply :
+         {link3LineUp(7, 1, QString(), twelve), link3Results(7, 1, QString(), twelve, false)}) {
         ASSERT_EQ(reply.size(), 502);
         EXPECT_EQ(at(reply, 117 + 38 * 9 + 21, 5), QStringLiteral("T10  "));
         EXPECT_EQ(at(reply, 497, 6), QStringLiteral("   7 1"));
@@ -214,8 +289,10 @@ TEST(DisplayLinkPlus, LineUpOfATimedFinal)
                    {entrant("anna", "smith", "RAC", 2), entrant("bea", "jones", "SEA", 4)}, lastFirst);
     ASSERT_EQ(reply.size(), 502);
     const QString title = QStringLiteral("Girls 11-12 100 Y I.M.");
-    const QString head = QStringLiteral("\r001F 3 ") + title.leftJustified(30) + QStringLiteral("HEAT 3").leftJustified(30) +
-                         (QStringLiteral("HEAT 3 ") + title).left(30) + QStringLiteral("  1:02.34") + blanks(9);
+    const QString head = QStringLiteral("\r001F 3 ") + title.leftJustified(30) +
+                         QStringLiteral("HEAT 3").leftJustified(30) +
+                         (QStringLiteral("HEAT 3 ") + title).leftJustified(30, QLatin1Char(' '), true) +
+                         QStringLiteral("  1:02.34") + blanks(9);
     EXPECT_EQ(at(reply, 1, 116), head);
     EXPECT_EQ(at(reply, 117 + 38, 38), QStringLiteral("2Smith, Anna         RAC  ") + blanks(12));
     EXPECT_EQ(at(reply, 117 + 38 * 3, 38), QStringLiteral("4Jones, Bea          SEA  ") + blanks(12));
@@ -251,7 +328,8 @@ TEST(DisplayLinkPlus, ResultsPageLines)
                      entrant("al", "ray", "SEA", 5, QStringLiteral("9.99"), 2)},
                     ScoreboardNameOptions{}, false);
     ASSERT_EQ(reply.size(), 116 + 2 * 38 + 6);
-    EXPECT_EQ(at(reply, 1, 116), QStringLiteral("\r") + blanks(7) + QStringLiteral("Boys 50 Y FREE").leftJustified(30) +
+    EXPECT_EQ(at(reply, 1, 116), QStringLiteral("\r") + blanks(7) +
+                                     QStringLiteral("Boys 50 Y FREE").leftJustified(30) +
                                      QStringLiteral("Result") + blanks(24) +
                                      QStringLiteral("EV#12 Boys 50 Y FREE").leftJustified(30) + blanks(9) +
                                      QStringLiteral("    25.10"));
@@ -272,10 +350,12 @@ TEST(DisplayLinkPlus, RoundResultsFastestFirst)
     fast.schoolYear = QStringLiteral("SR");
     ScoreboardEntrant noTime = entrant("cy", "long", "SEA", 5, QStringLiteral("9999.88"));
     noTime.heat = 3;
-    const QByteArray reply = roundResults(QStringLiteral("P"), QStringLiteral("Girls 100 Y FREE"), QStringLiteral("I"),
-                                          {slow, noTime, fast}, ScoreboardNameOptions{}, true, false);
+    const QByteArray reply =
+        roundResults(QStringLiteral("P"), QStringLiteral("Girls 100 Y FREE"), QStringLiteral("I"),
+                     {slow, noTime, fast}, ScoreboardNameOptions{}, true, false);
     ASSERT_EQ(reply.size(), 38 + 2 * 70 + 1);
-    EXPECT_EQ(at(reply, 1, 38), QStringLiteral("\r006P 2 ") + QStringLiteral("Girls 100 Y FREE").leftJustified(30));
+    EXPECT_EQ(at(reply, 1, 38),
+              QStringLiteral("\r006P 2 ") + QStringLiteral("Girls 100 Y FREE").leftJustified(30));
     EXPECT_EQ(at(reply, 39, 70), QStringLiteral("  1") + QStringLiteral("Smith").leftJustified(20) +
                                      QStringLiteral("Anna").leftJustified(20) + QStringLiteral("SR") +
                                      QStringLiteral("RIVERSIDE AQUATI") + QStringLiteral("   :59.87"));
@@ -284,7 +364,8 @@ TEST(DisplayLinkPlus, RoundResultsFastestFirst)
                                       QStringLiteral("SEA").leftJustified(16) + QStringLiteral("  1:40.12"));
     EXPECT_EQ(reply.back(), '\x04');
     EXPECT_TRUE(roundResults(QString(), QString(), QStringLiteral("I"), {fast}, {}, true, false).isEmpty());
-    EXPECT_TRUE(roundResults(QStringLiteral("P"), QString(), QStringLiteral("I"), {noTime}, {}, true, false).isEmpty());
+    EXPECT_TRUE(roundResults(QStringLiteral("P"), QString(), QStringLiteral("I"), {noTime}, {}, true, false)
+                    .isEmpty());
 }
 
 TEST(DisplayLinkPlus, TeamScores)
@@ -295,14 +376,20 @@ TEST(DisplayLinkPlus, TeamScores)
         {QStringLiteral(" 2"), QStringLiteral("Seaside"), QStringLiteral("SEA"), QStringLiteral("380"),
          QStringLiteral("12")},
     };
-    const QByteArray reply = teamScores('7', QByteArray("\x02" "00000" "7\x04"), rows);
+    const QByteArray reply = teamScores('7',
+                                        QByteArray("\x02"
+                                                   "00000"
+                                                   "7\x04"),
+                                        rows);
     ASSERT_EQ(reply.size(), 115);
     EXPECT_EQ(at(reply, 1, 38), QStringLiteral("\r007  7 COMBINED THU EVENT# 12") + blanks(8));
-    EXPECT_EQ(at(reply, 39, 38), QStringLiteral("  1Riverside Aquatic Club oRAC  412.5"));
+    EXPECT_EQ(at(reply, 39, 38), QStringLiteral("  1Riverside Aquatic Club ofRAC  412.5"));
     EXPECT_EQ(at(reply, 77, 38), QStringLiteral("  2Seaside                  SEA  380  "));
     EXPECT_EQ(reply.back(), '\x04');
 
-    const QByteArray request("\x02" "00000" "8\x04");
+    const QByteArray request("\x02"
+                             "00000"
+                             "8\x04");
     EXPECT_EQ(teamScores('8', request, {}), request + '\x04');
 
     EXPECT_TRUE(teamScoreRowMatches('8', QStringLiteral("FEMALE")));

@@ -3,10 +3,10 @@
 #include "app/maincounts.h"
 #include "app/menupermissions.h"
 #include "app/ui/areawindows.h"
-#include "common/ui/formresize.h"
 #include "app/ui/keychords.h"
 #include "app/ui/notices.h"
 #include "common/timerport.h"
+#include "common/ui/formresize.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
 #include "platform/resumenext.h"
@@ -24,7 +24,7 @@
 #include "store/notifier.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
-#include "timing/scoreboardlink.h"
+#include "timing/ui/scoreboardport.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -186,7 +186,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     MSComm2->setObjectName(QStringLiteral("MSComm2"));
     serialPorts().timerPort = MSComm1;
     serialPorts().scoreboardPort = MSComm2;
-    armScoreboardLink(MSComm2);
+    armScoreboardPort(MSComm2);
     setTimerPortSetupSaver([] { savesetup(meetState().SetupValues); });
 
     // What the logic announces, the main window shows.
