@@ -1,5 +1,6 @@
 #include "test_loadmeet.h"
 
+#include "app/ui/notices.h"
 #include "platform/db/database.h"
 #include "results/resultsevents.h"
 #include "results/resultsload.h"
@@ -29,6 +30,8 @@ void ResultsMeetTest::SetUp()
     exec(QStringLiteral("INSERT INTO teams (TEAMID, NAMEE, INITIALS) VALUES (2, 'Riverside', 'RIVR')"));
     m.SetupValues[SetupUserType] = QStringLiteral("2");
     registerResultsWindows();
+    // The main window's notices, as the program registers them.
+    WindowRegistry::registerFactory(QStringLiteral("FrmResultsReminder"), [] { return new FrmResultsReminder; });
 }
 
 void ResultsMeetTest::TearDown()

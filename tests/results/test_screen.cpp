@@ -400,3 +400,71 @@ TEST_F(ScreenTest, ASavedEventMovesOnAndTheHooksReachTheOpenScreen)
     EXPECT_EQ(saved, (QList<int>{1, 1, 5}));
     EXPECT_FALSE(resultsScreenHooks().saveevent);
 }
+
+TEST_F(ScreenTest, ARefusedLoadPutsTheScreenBackOnTheEventItShowed)
+{
+    threeEvents();
+    addEvent({.number = 11}); // entered, never seeded
+    addEntry(addAthlete("Zed", "Nohat", "12"), 11, {{"seedtime", "99.00"}});
+    runScreen([&](ENTERINGRESULTS* w) {
+        const QString caption = textOf("ENTERINGRESULTS");
+        expectMsg("RE-SEED!",
+                  "Please seed event 11 first.\r\rSome athletes have NOT been assigned a heat/lane "
+                  "yet.\r\rExit and "
+                  "choose SEED on the main screen.\r\rOffending Athlete: ZED NOHAT",
+                  vb::OK);
+        type("TxtEVentNum", "11");
+        press("TxtEVentNum", Qt::Key_Return);
+        EXPECT_EQ(w->state().EventNumber, 1);
+        EXPECT_EQ(w->state().EventIndex, 0);
+        EXPECT_EQ(textOf("comboevents"), w->state().EventLines.at(0));
+        EXPECT_EQ(textOf("ENTERINGRESULTS"), caption);
+        EXPECT_EQ(w->state().AthleteCount, 2);
+        EXPECT_EQ(grid("TDBGrid1")->text(3, 2).trimmed(), "ANN ONE");
+
+        // Heat Sheets leaves the event as it was.
+        expectMsg(QString(), "Heat Sheets is not available yet.", vb::OK);
+        click("CmdHeatSheet");
+        EXPECT_EQ(w->state().EventNumber, 1);
+        EXPECT_EQ(grid("TDBGrid1")->text(3, 2).trimmed(), "ANN ONE");
+        click("CMDEXIT");
+    });
+}
+
+TEST_F(ScreenTest, TheFirstLoadRefusedLeavesAnEmptyWorkingTable)
+{
+    addEvent({.number = 11});
+    addEntry(addAthlete("Zed", "Nohat", "12"), 11, {{"seedtime", "99.00"}});
+    meetState().ReportDatabase->execute(
+        "INSERT INTO hstable6 (namee, heat, lane) VALUES ('OLD ROW', '1', '1')");
+    expectMsg(
+        "RE-SEED!",
+        "Please seed event 11 first.\r\rSome athletes have NOT been assigned a heat/lane yet.\r\rExit and "
+        "choose SEED on the main screen.\r\rOffending Athlete: ZED NOHAT",
+        vb::OK);
+    expectMsg(
+        "RE-SEED!",
+        "Please seed event 11 first.\r\rSome athletes have NOT been assigned a heat/lane yet.\r\rExit and "
+        "choose SEED on the main screen.\r\rOffending Athlete: ZED NOHAT",
+        vb::OK);
+    runScreen([&](ENTERINGRESULTS*) {
+        EXPECT_TRUE(workRows().empty());
+        EXPECT_EQ(grid("TDBGrid1")->rowCount(), 0);
+        click("CMDEXIT");
+    });
+}
+
+TEST_F(ScreenTest, ANoviceSeesTheF1NoticeOnTheFirstThreeOpenings)
+{
+    threeEvents();
+    setup(SetupUserType) = QStringLiteral("1");
+    savesetup(meetState().SetupValues);
+    meetState().ResultsEntryOpenCount = 3;
+    onModal("FrmResultsReminder", [&](QWidget* w) { static_cast<BaseWindow*>(w)->hide(); });
+    runScreen([&](ENTERINGRESULTS*) { click("CMDEXIT"); });
+    verifyPrompts();
+    meetState().ResultsEntryOpenCount = 4;
+    runScreen([&](ENTERINGRESULTS*) { click("CMDEXIT"); });
+    EXPECT_EQ(htmlPageName(12, true), "ev12p.htm");
+    EXPECT_EQ(htmlPageName(7, false), "ev7f.htm");
+}
