@@ -14,6 +14,8 @@
 #include "store/setupelements.h"
 #include "store/timetext.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -169,6 +171,7 @@ struct SavePlan {
     int scoringHeat = 0; // single scoring heat, 0 none
     bool fastToSlow = false;
     int finalLanes = 8;
+    int roundLanes = 8; // the lanes of a final heat of the loaded Finals round
     qint16 finalDivers = 0;
     qint16 subGroupCount = 0;
     QVector<qint16> subLow;
@@ -339,7 +342,7 @@ void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, 
         rule.round = PlacingRound::Prelims;
     else if (!m_plan.prelimRound)
         rule.round = PlacingRound::Finals;
-    rule.roundLanes = static_cast<qint16>(m_plan.finalLanes);
+    rule.roundLanes = static_cast<qint16>(m_plan.roundLanes);
     rule.separateBy = m_plan.separateBy;
     if (m_plan.masters)
         rule.division = PlacingDivision::Masters;
@@ -722,6 +725,12 @@ void SeparateCobinedEv(qint16& Ev, const QString& CombineEvent, bool MissingTime
 SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
 {
     NOSAVER = 0;
+    // The progress bar lets queued events run; one that asks for a save (the scoreboard link) while
+    // a save is writing gets the committed results instead of a second save inside the first.
+    static bool saving = false;
+    if (saving)
+        return refused(st, NOSAVER);
+    const QScopedValueRollback<bool> running(saving, true);
     ResultsSaveState& saved = resultsSaveState();
     MeetState& meet = meetState();
     const CurrentEvent& ce = currentEvent();
@@ -879,6 +888,7 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
             (!timedFinalFormat(plan.format) || plan.multiAge))
             CheckLanes();
         plan.finalLanes = finalsLaneCount(ce.CurFinalLanes, meet.LaneCount);
+        plan.roundLanes = st.RoundLanes >= 1 && st.RoundLanes <= 12 ? st.RoundLanes : plan.finalLanes;
         plan.scoring = saved.scoring;
     } catch (const DbError& e) {
         reportNotSaved(what, e);

@@ -132,6 +132,19 @@ TEST(SavePoints, RestrictedScoringMovesUpOrNot)
     EXPECT_EQ(scoreplaces(d), QVector<int>({1, 2, 3, 3, 3}));
 }
 
+TEST(SavePoints, FourOfOneTeamGivesTheFourthPlaceToTheNextTeam)
+{
+    ScoringOptions o;
+    o.RestrictMoveUp = true;
+    o.FourOfOneTeam = true;
+    o.IndivScorerLimit = 9;
+    o.TeamList = {{10, 0}, {20, 0}};
+    QVector<SaveEntry> rows{entry(1, 1, "25.00", 10), entry(2, 2, "26.00", 10), entry(3, 3, "27.00", 10),
+                            entry(4, 4, "28.00", 10), entry(5, 5, "29.00", 10), entry(6, 6, "30.00", 20)};
+    scoringRows(rows, ScoringPass{}, o);
+    EXPECT_EQ(scoreplaces(rows), QVector<int>({1, 2, 3, 9999, 5, 4}));
+}
+
 TEST(SavePoints, SingleScoringHeatPlacesOnlyThatHeatForScoring)
 {
     QVector<SaveEntry> rows{entry(1, 0, "60.10"), entry(2, 0, "60.10"), entry(3, 0, "61.00"),

@@ -126,4 +126,26 @@ TEST_F(ScoringSave, PowerPointsFromTheBaseTime)
               QStringList({"1000", "125", "1130", "0", "0", "kept"}));
 }
 
+TEST_F(ScoringSave, BrindlevueCountsTheTimedEntrantsOfTheFirstTwoTeams)
+{
+    timedFinal({QStringLiteral("  :25.00"), QStringLiteral("  :26.00"), QStringLiteral("  :27.00"),
+                QStringLiteral("  :28.00"), QStringLiteral("  :29.00")},
+               {1, 1, 1, 2, 2});
+    EXPECT_EQ(save(), 0);
+    QVector<TeamCount> teams{{1, 0}, {2, 0}};
+    qint16 restricted = 0;
+    bool unopposed = false;
+    Brindlevue(1, teams, restricted, unopposed);
+    EXPECT_EQ(restricted, 2);
+    EXPECT_FALSE(unopposed);
+    EXPECT_EQ(teams[0].count + teams[1].count, 0);
+
+    // Scratch codes and entries without a time are not counted: team 2 has none left.
+    exec(QStringLiteral("UPDATE entries SET FINALTIME = '9999.77' WHERE EID = 4"));
+    exec(QStringLiteral("UPDATE entries SET FINALTIME = ' ' WHERE EID = 5"));
+    Brindlevue(1, teams, restricted, unopposed);
+    EXPECT_EQ(restricted, 1);
+    EXPECT_TRUE(unopposed);
+}
+
 } // namespace
