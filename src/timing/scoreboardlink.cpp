@@ -1,6 +1,7 @@
 #include "timing/scoreboardlink.h"
 
 #include "common/timerport.h"
+#include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/prompts.h"
 #include "platform/serial/commport.h"
@@ -132,6 +133,11 @@ bool resultsScreenIdleForScoreboard()
     if (!meetState().ResultsEntryOpen || !hooks.saveevent || !hooks.state)
         return false;
     if (linkSaveRunning() || hooks.state->ScreenBusy || hooks.state->ListStepping)
+        return false;
+    // A save lets window events run (its progress bar) inside its write transaction: a write under
+    // way on the meet database means a request must not start another save.
+    const std::shared_ptr<Database>& db = meetState().MeetDatabase;
+    if (db && db->isOpen() && db->inTransaction())
         return false;
     return !(promptShowing() && promptShowing()());
 }

@@ -4,6 +4,7 @@
 #include "app/ui/areawindows.h"
 #include "common/timerport.h"
 #include "platform/db/database.h"
+#include "platform/db/transaction.h"
 #include "platform/serial/commport.h"
 #include "platform/serial/serialdevices.h"
 #include "results/resultsstate.h"
@@ -17,6 +18,8 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+
+#include <optional>
 
 #include <ostream>
 
@@ -423,8 +426,11 @@ TEST_F(ScoreboardScreenTest, ABusyOrPromptingScreenIsNotSavedByARequest)
         const char* what;
         bool modalPrompt;
         bool screenBusy;
+        bool saveWriting; // a save's write transaction open while its progress bar lets events run
     };
-    const Case cases[] = {{"a message box showing", true, false}, {"the screen busy", false, true}};
+    const Case cases[] = {{"a message box showing", true, false, false},
+                          {"the screen busy", false, true, false},
+                          {"a save under way", false, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QWidget prompt;
@@ -432,6 +438,9 @@ TEST_F(ScoreboardScreenTest, ABusyOrPromptingScreenIsNotSavedByARequest)
             prompt.setWindowModality(Qt::ApplicationModal);
             prompt.show();
         }
+        std::optional<Transaction> writing;
+        if (c.saveWriting)
+            writing.emplace(db());
         resultsScreenHooks().state->ScreenBusy = c.screenBusy;
         ASSERT_TRUE(m_peer.write(QByteArray("\x02"
                                             "00101"
