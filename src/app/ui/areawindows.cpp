@@ -2,6 +2,7 @@
 
 #include "app/ui/appwindows.h"
 #include "app/ui/form1.h"
+#include "app/ui/notices.h"
 #include "entries/ui/entrywindows.h"
 #include "events/ui/eventwindows.h"
 #include "events/ui/sessionwindows.h"
@@ -13,7 +14,9 @@
 #include "scoring/ui/scoringwindows.h"
 #include "seeding/ui/frmdiverfinals.h"
 #include "seeding/ui/seedingwindows.h"
+#include "sheets/ui/sheetwindows.h"
 #include "sync/ui/syncwindows.h"
+#include "timing/ui/frmdrive.h"
 
 // One line per area: each area's registration function registers its windows and commands and
 // answers the requests it owns. Kept in one place so the linker keeps every area's windows.
@@ -28,6 +31,11 @@ void registerAreaWindows()
     registerScoringWindows();
     registerSeedingWindows();
     registerSyncWindows();
+    registerSheetWindows();
+    registerFrmDrive();
+    // The heat sheet screen shows this notice by name when a novice leaves it.
+    WindowRegistry::registerFactory(QStringLiteral("frmheatsheetreminder"),
+                                    [] { return new frmheatsheetreminder; });
     registerResultsWindows();
 
     // The save of the results screen and what it reaches of other areas.
