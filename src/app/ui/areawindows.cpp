@@ -6,6 +6,7 @@
 #include "events/ui/sessionwindows.h"
 #include "meet/ui/cataloguewindows.h"
 #include "meet/ui/meetwindows.h"
+#include "results/ui/enteringresults.h"
 #include "scoring/ui/scoringwindows.h"
 #include "seeding/ui/seedingwindows.h"
 #include "sync/ui/syncwindows.h"
@@ -23,4 +24,5 @@ void registerAreaWindows()
     registerScoringWindows();
     registerSeedingWindows();
     registerSyncWindows();
+    registerResultsWindows();
 }
