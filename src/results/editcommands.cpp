@@ -1,0 +1,194 @@
+#include "results/editcommands.h"
+
+#include "platform/db/database.h"
+#include "platform/prompts.h"
+#include "platform/savefailure.h"
+#include "platform/val.h"
+#include "store/busyretry.h"
+#include "store/currentevent.h"
+#include "store/meetstate.h"
+#include "store/syncids.h"
+
+namespace
+{
+QString S(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+Database& reportDatabase()
+{
+    return *meetState().ReportDatabase;
+}
+
+// Thrown inside a transaction when the deletion could not be logged (already told).
+struct DeletionNotLogged {
+};
+
+QString quoted(const QString& table)
+{
+    return QLatin1Char('"') + table + QLatin1Char('"');
+}
+
+void save(ResultsScreenState& s, const ResultsScreenHooks& hooks)
+{
+    if (hooks.saveevent)
+        hooks.saveevent();
+    s.SaveRefused = 0;
+}
+
+void reload(const ResultsScreenHooks& hooks)
+{
+    if (hooks.reload)
+        hooks.reload();
+}
+} // namespace
+
+GridLanding RemoveAthlete(ResultsScreenState& s, const ResultsRowCells& row, const ResultsScreenHooks& hooks)
+{
+    GridLanding landing;
+    if (row.name.trimmed().isEmpty() || row.sex.trimmed().isEmpty()) {
+        MsgBox(S(editmsg::ClickCorrectRow));
+        return landing;
+    }
+    const bool finals = s.RoundOption == 2;
+    const QString ask =
+        S(finals ? editmsg::RemoveFinalsAsk : editmsg::RemoveAsk).arg(row.name, row.team).arg(s.EventNumber);
+    const bool yes =
+        MsgBox(ask, vb::YesNo + vb::Critical + vb::DefaultButton2, S(editmsg::RemoveTitle)) == vb::Yes;
+    const qint32 eid = RoundHalfEven(Val(row.entryId));
+    const qint32 athid = RoundHalfEven(Val(row.athleteId));
+    Database& meet = meetDatabase();
+    Database& report = reportDatabase();
+    const QString work = quoted(s.WorkTableName);
+    bool removed = false;
+    if (yes && !row.entryId.trimmed().isEmpty()) {
+        try {
+            retryWhenBusy([&] {
+                Transaction t(meet);
+                if (finals) {
+                    meet.execute(
+                        QStringLiteral("UPDATE entries SET FINALLANE = 0, FINALHEAT = 0, FINALTIME = '' "
+                                       "WHERE EID = ?"),
+                        {eid});
+                } else {
+                    meet.execute(QStringLiteral("DELETE FROM relaynames WHERE RELAYID = ?"), {eid});
+                    Recordset rs = meet.openRecordset(
+                        QStringLiteral("SELECT DBID, RI FROM entries WHERE EID = ?"), {eid});
+                    if (!rs.eof()) {
+                        qint32 dbid = rs.field(0).toInt();
+                        QString entity = S(rs.field(1).toString().trimmed() == QLatin1String("R")
+                                               ? DeletedRelayEntry
+                                               : DeletedIndividualEntry);
+                        rs = Recordset();
+                        if (!AddDeletion(dbid, entity))
+                            throw DeletionNotLogged{};
+                        meet.execute(QStringLiteral("DELETE FROM entries WHERE EID = ?"), {eid});
+                    }
+                }
+                t.commit();
+            });
+            retryWhenBusy([&] {
+                Transaction t(report);
+                const QVariant first = report.scalar(
+                    QStringLiteral("SELECT MIN(rowid) FROM %1 WHERE athid = ?").arg(work), {athid});
+                if (!first.isNull()) {
+                    if (finals)
+                        report.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(work), {first});
+                    else
+                        report.execute(
+                            QStringLiteral(
+                                "UPDATE %1 SET jdplace = '', place = '', namee = '', age = '', sex = '', "
+                                "team = '', seed = '', time = '', rec = '', dectime = '', text3 = '', "
+                                "dq = '', exhib = 0, scrfinal = 0, id = 0, athid = 0 WHERE rowid = ?")
+                                .arg(work),
+                            {first});
+                }
+                t.commit();
+            });
+            removed = true;
+        } catch (const DeletionNotLogged&) {
+        } catch (const DbError& e) {
+            reportNotSaved(S(editmsg::RemoveNotSaved), e);
+        }
+    } else if (yes && finals) {
+        // No entry id: the working row goes all the same.
+        removed = true;
+    }
+    if (removed) {
+        save(s, hooks);
+        if (!finals) {
+            landing.heat = qint16(RoundHalfEven(Val(row.heat)));
+            landing.lane = qint16(RoundHalfEven(Val(row.lane)));
+        }
+    }
+    reload(hooks);
+    return landing;
+}
+
+GridLanding AddNewHeat(ResultsScreenState& s, const ResultsScreenHooks& hooks)
+{
+    GridLanding landing;
+    save(s, hooks);
+    s.AddHeatPending = true;
+    reload(hooks);
+    s.AddHeatPending = false;
+    if (!s.FinishOrder && currentEvent().CurDiving == 0) {
+        try {
+            Recordset rs = reportDatabase().openRecordset(
+                QStringLiteral(
+                    "SELECT heat, lane FROM %1 WHERE TRIM(COALESCE(namee, '')) <> '' AND "
+                    "TRIM(COALESCE(time, '')) = '' ORDER BY CAST(heat AS INTEGER), CAST(lane AS INTEGER)")
+                    .arg(quoted(s.WorkTableName)));
+            if (!rs.eof()) {
+                s.TimerHeatNum = qint16(RoundHalfEven(Val(rs.field(0).toString())));
+                landing.heat = s.TimerHeatNum;
+                landing.lane = qint16(RoundHalfEven(Val(rs.field(1).toString())));
+            }
+        } catch (const DbError&) {
+            // The reload told what went wrong; the timer heat stays.
+        }
+    }
+    if (s.TimerHeatNum == 0)
+        s.TimerHeatNum = 1;
+    return landing;
+}
+
+bool ClearEventTimes(ResultsScreenState& s)
+{
+    const bool yes = MsgBox(S(editmsg::ClearAsk), vb::YesNo + vb::Critical + vb::DefaultButton2,
+                            S(editmsg::ClearTitle)) == vb::Yes;
+    bool cleared = false;
+    if (yes) {
+        const QString work = quoted(s.WorkTableName);
+        try {
+            QVariantList athletes;
+            Recordset rs = reportDatabase().openRecordset(
+                QStringLiteral("SELECT DISTINCT athid FROM %1 WHERE athid > 0").arg(work));
+            for (; !rs.eof(); rs.moveNext())
+                athletes << rs.field(0);
+            rs = Recordset();
+            retryWhenBusy([&] {
+                Transaction t(meetDatabase());
+                for (const QVariant& a : athletes)
+                    meetDatabase().execute(
+                        QStringLiteral("DELETE FROM splits WHERE EVENT = ? AND ATHLETE = ? AND ROUND = ?"),
+                        {s.EventNumber, a, s.RoundFlag});
+                t.commit();
+            });
+            retryWhenBusy([&] {
+                Transaction t(reportDatabase());
+                reportDatabase().execute(QStringLiteral("UPDATE %1 SET time = ' ', dectime = ' ', rec = ' ', "
+                                                        "dq = ' ', jdplace = 0, text3 = 'N'")
+                                             .arg(work));
+                t.commit();
+            });
+            s.GridChanged = true;
+            cleared = true;
+        } catch (const DbError& e) {
+            reportNotSaved(S(editmsg::ClearNotSaved), e);
+        }
+    }
+    s.TimerHeatNum = 1;
+    return cleared;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "results/resultsstate.h"
+
+#include <QString>
+
+// The screen's row commands on the event and round shown: removing a swimmer or relay, adding a
+// heat, clearing the round's times. The working table (ReportDatabase) and the meet tables
+// (MeetDatabase) are written each in one transaction; messages through MsgBox. The screen is
+// reached through its hooks only (save, reload).
+
+namespace editmsg
+{
+inline constexpr const char* ClickCorrectRow = "Click on correct row first.";
+inline constexpr const char* RemoveTitle = "REMOVE?";
+inline constexpr const char* RemoveAsk = "Permanently REMOVE \r\r%1 of %2\r\r from event # %3 ?";
+inline constexpr const char* RemoveFinalsAsk =
+    "Permanently REMOVE \r\r%1 of %2\r\r from the FINALS of event # %3 ?";
+inline constexpr const char* ClearTitle = "Warning";
+inline constexpr const char* ClearAsk =
+    "You are about to remove all times from this event!\r\rAre you sure you want to do this?";
+inline constexpr const char* RemoveNotSaved = "The removal";
+inline constexpr const char* ClearNotSaved = "Clearing the times";
+} // namespace editmsg
+
+// The cells of the grid row a command acts on.
+struct ResultsRowCells {
+    QString name;
+    QString sex;
+    QString team;
+    QString heat;
+    QString lane;
+    QString entryId;
+    QString athleteId;
+};
+
+// Where the grid's cursor goes after a command: the row with this heat and lane, the heat before
+// it at the top (heat 0: nothing to find, the cursor stays where the reload left it).
+struct GridLanding {
+    qint16 heat = 0;
+    qint16 lane = 0;
+};
+
+// RemoveAthlete: asks "REMOVE?"; in prelims or a timed final the entry, its relay legs and (for a
+// synced entry) a deletion record go in one transaction and the working row becomes an empty
+// lane; in finals the entry keeps its place in the meet with final heat, lane and time cleared,
+// and its working row goes. Then the save and the reload through the hooks (also after No).
+// The landing is the emptied lane (0 after No or in finals).
+GridLanding RemoveAthlete(ResultsScreenState& s, const ResultsRowCells& row, const ResultsScreenHooks& hooks);
+
+// AddNewHeat: the save, then the reload with AddHeatPending raised (the load appends the empty
+// heat); TimerHeatNum becomes the heat of the first named row without a time (1 when it is 0).
+// The landing is that row.
+GridLanding AddNewHeat(ResultsScreenState& s, const ResultsScreenHooks& hooks);
+
+// ClearEventTimes: asks "Warning"; on Yes every working row's time, decimal time, record mark and
+// DQ code become one blank, the judges' place 0 and the flag "N", and the round's splits of the
+// event's swimmers are deleted. TimerHeatNum becomes 1 whatever the answer. True when cleared.
+bool ClearEventTimes(ResultsScreenState& s);
