@@ -70,7 +70,8 @@ TEST_F(ChangeDataTest, ADateOfBirthGivesTheRegistrationAndAgeAndMakeChangesStore
         EXPECT_EQ(textOf(QStringLiteral("txtcode")), QString::number(athlete));
         EXPECT_EQ(textOf(QStringLiteral("TxtSEED")), "1:05.20");
         EXPECT_EQ(textOf(QStringLiteral("Label5")), "Age");
-        EXPECT_EQ(find<QComboBox>(QStringLiteral("comboteam"))->currentText().trimmed(), "Lakeside  1");
+        EXPECT_EQ(find<QComboBox>(QStringLiteral("comboteam"))->currentText(),
+                  QStringLiteral("Lakeside").leftJustified(30) + QStringLiteral("1").leftJustified(10));
         type(QStringLiteral("Text1(0)"), QStringLiteral("John"));
         type(QStringLiteral("Text1(1)"), QStringLiteral("Li"));
         typeDob(QStringLiteral("03152001"));

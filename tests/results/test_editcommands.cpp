@@ -177,7 +177,7 @@ TEST_F(EditCommandsTest, ClearTimesBlanksTheRoundAndDeletesItsSplits)
     expectMsg(QStringLiteral("Warning"), ask, vb::No);
     EXPECT_FALSE(ClearEventTimes(s));
     EXPECT_EQ(s.TimerHeatNum, 1);
-    EXPECT_EQ(rowAt(1, 4).value("time").toString().trimmed(), ":61.00");
+    EXPECT_EQ(rowAt(1, 4).value("time").toString().trimmed(), "1:01.00");
     expectMsg(QStringLiteral("Warning"), ask, vb::Yes);
     EXPECT_TRUE(ClearEventTimes(s));
     const QVariantMap r = rowAt(1, 4);

@@ -138,10 +138,11 @@ TEST_F(InsertListTest, HeadingsFlipTheDirectionAndAHighSchoolMeetStartsBySexDesc
 TEST_F(InsertListTest, ARelayEventListsTeamsButNeverUnattached)
 {
     addEvent({.number = 4, .ir = QStringLiteral("R")});
+    // The first order: initials descending.
     EXPECT_EQ(names(4, InsertWho::All),
-              QStringList({QStringLiteral("Lakeside"), QStringLiteral("Riverside")}));
+              QStringList({QStringLiteral("Riverside"), QStringLiteral("Lakeside")}));
     EXPECT_TRUE(last.relay);
-    EXPECT_EQ(insertDragStart(last, 1, 0), "2");
+    EXPECT_EQ(insertDragStart(last, 1, 0), "1");
 }
 
 TEST_F(InsertListTest, FinishOrderRefusesAndOnlyNameColumnsStartADrag)
