@@ -192,3 +192,56 @@ bool ClearEventTimes(ResultsScreenState& s)
     s.TimerHeatNum = 1;
     return cleared;
 }
+
+int EditRelayNames(ResultsScreenState& s, const QVector<ResultsRowCells>& rows, int current,
+                   const RelayNamesDialog& dialog)
+{
+    qint16 choice = 1;
+    while (choice >= 1 && current >= 0 && current < rows.size()) {
+        const ResultsRowCells& row = rows.at(current);
+        const QString letter = row.name.left(1);
+        const qint32 entryId = RoundHalfEven(Val(row.entryId));
+        RelayNamesCall call;
+        bool found = false;
+        try {
+            Recordset rs = meetDatabase().openRecordset(
+                QStringLiteral(
+                    "SELECT teams.TEAMID, entries.EID, athletes.FIRST, teams.NAMEE FROM (teams INNER JOIN "
+                    "athletes ON athletes.CLUB = teams.TEAMID) INNER JOIN entries ON athletes.ID = "
+                    "entries.ATHLETEID WHERE entries.EVENT = ? AND COALESCE(entries.SCR, 0) <> -1 AND "
+                    "COALESCE(entries.BONUS, 0) <> -1 AND TRIM(athletes.FIRST) = ? AND entries.EID = ?"),
+                {s.EventNumber, letter, entryId});
+            if (!rs.eof()) {
+                found = true;
+                call.teamId = rs.field(0).toInt();
+                call.foundEntryId = rs.field(1).toInt();
+                call.teamName = rs.field(3).toString();
+            }
+        } catch (const DbError&) {
+            found = false;
+        }
+        if (!found) {
+            MsgBox(S(editmsg::ChooseRelay));
+            return current;
+        }
+        call.letter = letter;
+        call.sex = row.sex;
+        call.entryId = entryId;
+        call.round = s.RoundFlag;
+        call.mastersAge = meetState().MastersMeet != 0 ? row.age.trimmed() : row.age;
+        call.mastersSex = meetState().MastersMeet != 0 ? row.sex.trimmed() : row.sex;
+        call.heat = qint16(RoundHalfEven(Val(row.heat)));
+        call.lane = qint16(RoundHalfEven(Val(row.lane)));
+        choice = dialog(call);
+        if (choice != 1 && choice != 2)
+            break;
+        const int step = choice == 2 ? 1 : -1;
+        int next = current + step;
+        while (next >= 0 && next < rows.size() && rows.at(next).name.trimmed().isEmpty())
+            next += step;
+        if (next < 0 || next >= rows.size())
+            break;
+        current = next;
+    }
+    return current;
+}

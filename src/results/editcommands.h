@@ -3,6 +3,9 @@
 #include "results/resultsstate.h"
 
 #include <QString>
+#include <QVector>
+
+#include <functional>
 
 // The screen's row commands on the event and round shown: removing a swimmer or relay, adding a
 // heat, clearing the round's times. The working table (ReportDatabase) and the meet tables
@@ -19,6 +22,7 @@ inline constexpr const char* RemoveFinalsAsk =
 inline constexpr const char* ClearTitle = "Warning";
 inline constexpr const char* ClearAsk =
     "You are about to remove all times from this event!\r\rAre you sure you want to do this?";
+inline constexpr const char* ChooseRelay = "Choose a relay first.";
 inline constexpr const char* RemoveNotSaved = "The removal";
 inline constexpr const char* ClearNotSaved = "Clearing the times";
 } // namespace editmsg
@@ -26,6 +30,7 @@ inline constexpr const char* ClearNotSaved = "Clearing the times";
 // The cells of the grid row a command acts on.
 struct ResultsRowCells {
     QString name;
+    QString age;
     QString sex;
     QString team;
     QString heat;
@@ -57,3 +62,27 @@ GridLanding AddNewHeat(ResultsScreenState& s, const ResultsScreenHooks& hooks);
 // DQ code become one blank, the judges' place 0 and the flag "N", and the round's splits of the
 // event's swimmers are deleted. TimerHeatNum becomes 1 whatever the answer. True when cleared.
 bool ClearEventTimes(ResultsScreenState& s);
+
+// What the relay-legs dialog is opened with for one relay of the grid.
+struct RelayNamesCall {
+    qint32 teamId = 0;
+    QString letter;
+    QString sex;
+    QString teamName;
+    qint32 entryId = 0;      // the grid's entry id
+    qint32 foundEntryId = 0; // the entry looked up
+    QString round;           // RoundFlag
+    QString mastersAge;      // masters meets: the age cell, trimmed
+    QString mastersSex;      // masters meets: the sex cell, trimmed
+    qint16 heat = 0;
+    qint16 lane = 0;
+};
+// The dialog: shows the legs of one relay and answers 2 (next relay), 1 (previous) or 0 (stop).
+using RelayNamesDialog = std::function<qint16(const RelayNamesCall&)>;
+
+// EditRelayNames: from grid row `current` (rows in the grid's order), the relay of each row with a
+// name in turn, as the dialog steps forwards or backwards past empty lanes. A row that is no
+// unscratched relay of the event gives "Choose a relay first." and ends it. Returns the row the
+// grid is left on.
+int EditRelayNames(ResultsScreenState& s, const QVector<ResultsRowCells>& rows, int current,
+                   const RelayNamesDialog& dialog);

@@ -35,9 +35,9 @@ protected:
     }
     static ResultsRowCells cells(const QVariantMap& r)
     {
-        return {r.value("namee").toString(), r.value("sex").toString(),  r.value("team").toString(),
-                r.value("heat").toString(),  r.value("lane").toString(), r.value("id").toString(),
-                r.value("athid").toString()};
+        return {r.value("namee").toString(), r.value("age").toString(),  r.value("sex").toString(),
+                r.value("team").toString(),  r.value("heat").toString(), r.value("lane").toString(),
+                r.value("id").toString(),    r.value("athid").toString()};
     }
     static QString removeText(const QVariantMap& row, bool finals, int event = 3)
     {
@@ -187,4 +187,48 @@ TEST_F(EditCommandsTest, ClearTimesBlanksTheRoundAndDeletesItsSplits)
     EXPECT_EQ(r.value("athid").toInt(), a);
     EXPECT_EQ(column(QStringLiteral("SELECT EVENT || ROUND FROM splits ORDER BY EVENT, ROUND")),
               QStringList({QStringLiteral("3P"), QStringLiteral("5F")}));
+}
+
+TEST_F(EditCommandsTest, RelayNamesStepFromRelayToRelayPastEmptyLanes)
+{
+    addEvent({.number = 6, .ir = QStringLiteral("R")});
+    const auto relay = [this](const char* letter, int team, const QVariantMap& more = {}) {
+        const int a = addAthlete(QString::fromLatin1(letter), QStringLiteral("Relay"), QString(),
+                                 QStringLiteral("F"), team);
+        exec(QStringLiteral("UPDATE athletes SET IR = 'R' WHERE ID = ?"), {a});
+        return addEntry(a, 6, more);
+    };
+    const int a = relay("A", 1);
+    const int b = relay("B", 2);
+    const int c = relay("C", 2, {{"scr", -1}});
+    ResultsScreenState s;
+    s.EventNumber = 6;
+    s.RoundFlag = QStringLiteral("F");
+    const auto row = [](const char* name, int heat, int lane, int eid) {
+        ResultsRowCells r;
+        r.name = QString::fromLatin1(name);
+        r.sex = QStringLiteral("F");
+        r.heat = QString::number(heat);
+        r.lane = QString::number(lane);
+        r.entryId = QString::number(eid);
+        return r;
+    };
+    const QVector<ResultsRowCells> rows{row("A Lakeside", 1, 3, a), row(" ", 1, 4, 0), row("", 1, 5, 0),
+                                        row("B Riverside", 1, 6, b), row("C Riverside", 1, 7, c)};
+    QStringList shown;
+    QList<qint16> answers{2, 1, 2, 2};
+    const auto dialog = [&](const RelayNamesCall& call) {
+        shown << QStringLiteral("%1 %2 %3/%4").arg(call.letter, call.teamName).arg(call.heat).arg(call.lane);
+        return answers.takeFirst();
+    };
+    // Next, back, next, next: the scratched relay C is no relay to show.
+    expectMsg(QString(), QStringLiteral("Choose a relay first."), vb::OK);
+    EXPECT_EQ(EditRelayNames(s, rows, 0, dialog), 4);
+    EXPECT_EQ(shown, QStringList({QStringLiteral("A Lakeside 1/3"), QStringLiteral("B Riverside 1/6"),
+                                  QStringLiteral("A Lakeside 1/3"), QStringLiteral("B Riverside 1/6")}));
+    // Previous on the first relay ends after the dialog closes.
+    shown.clear();
+    answers = {1};
+    EXPECT_EQ(EditRelayNames(s, rows, 0, dialog), 0);
+    EXPECT_EQ(shown.size(), 1);
 }
