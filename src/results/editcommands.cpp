@@ -245,3 +245,51 @@ int EditRelayNames(ResultsScreenState& s, const QVector<ResultsRowCells>& rows, 
     }
     return current;
 }
+
+void GetOriginalEvent(qint16& event, qint32 entryId)
+{
+    qint16 a = 0;
+    qint16 b = 0;
+    Database& db = meetDatabase();
+    try {
+        Recordset rs = db.openRecordset(
+            QStringLiteral(
+                "SELECT EVENTNUM, COMBINEDWITH FROM events WHERE val(EVENTNUM) = ? AND val(COMBINEDWITH) > 0 "
+                "ORDER BY rowid LIMIT 1"),
+            {event});
+        if (!rs.eof()) {
+            a = qint16(RoundHalfEven(Val(rs.field(0).toString())));
+            b = qint16(RoundHalfEven(Val(rs.field(1).toString())));
+        }
+        if (a == 0 || b == 0) {
+            a = b = 0;
+            rs = db.openRecordset(
+                QStringLiteral("SELECT EVENTNUM, COMBINEDWITH FROM events WHERE val(COMBINEDWITH) = "
+                               "? ORDER BY rowid LIMIT 1"),
+                {event});
+            if (!rs.eof()) {
+                a = qint16(RoundHalfEven(Val(rs.field(0).toString())));
+                b = qint16(RoundHalfEven(Val(rs.field(1).toString())));
+            }
+        }
+    } catch (const DbError&) {
+        a = b = 0;
+    }
+    if (a > 0 && b > 0)
+        event = MsgBox(S(editmsg::WhichEvent).arg(a).arg(b), vb::YesNo + vb::DefaultButton2,
+                       S(editmsg::WhichEventTitle)) == vb::Yes
+                    ? a
+                    : b;
+    else if (a > 0)
+        event = a;
+    else if (b > 0)
+        event = b;
+    if (entryId == 0)
+        return;
+    savedOrReported(S(editmsg::OriginalNotSaved), [&] {
+        retryWhenBusy([&] {
+            db.execute(QStringLiteral("UPDATE entries SET COMBINEEVENT = ? WHERE EID = ?"),
+                       {QString::number(event), entryId});
+        });
+    });
+}

@@ -23,6 +23,16 @@ inline constexpr const char* ClearTitle = "Warning";
 inline constexpr const char* ClearAsk =
     "You are about to remove all times from this event!\r\rAre you sure you want to do this?";
 inline constexpr const char* ChooseRelay = "Choose a relay first.";
+inline constexpr const char* WhichEventTitle = "Which Event?";
+inline constexpr const char* WhichEvent =
+    "This is a Combined Event consisting of events %1 and %2.\r\r"
+    "The ORIGINAL event for this athlete must now be specified so that, when the events are separated, the "
+    "athlete is placed into the correct event.\r\r"
+    "Answer carefully. If a mistake is made, REMOVE the athlete and RE-INSERT all on this screen.\r\r"
+    "This athlete may be placed in either event %1 or %2 when events are separated.\r\r"
+    "Should this athlete be placed in Event %1 when the events are separated?\r\r"
+    "(YES indicates event %1 and NO indicates Event %2.)";
+inline constexpr const char* OriginalNotSaved = "The athlete's original event";
 inline constexpr const char* RemoveNotSaved = "The removal";
 inline constexpr const char* ClearNotSaved = "Clearing the times";
 } // namespace editmsg
@@ -86,3 +96,8 @@ using RelayNamesDialog = std::function<qint16(const RelayNamesCall&)>;
 // grid is left on.
 int EditRelayNames(ResultsScreenState& s, const QVector<ResultsRowCells>& rows, int current,
                    const RelayNamesDialog& dialog);
+
+// GetOriginalEvent: in a combined event, which of the two events the athlete of entry `entryId`
+// belongs to ("Which Event?" when both are known), stored in the entry's combineevent. `event` is
+// the event on the screen in, the original event out (unchanged when the event has no partner).
+void GetOriginalEvent(qint16& event, qint32 entryId);

@@ -232,3 +232,31 @@ TEST_F(EditCommandsTest, RelayNamesStepFromRelayToRelayPastEmptyLanes)
     EXPECT_EQ(EditRelayNames(s, rows, 0, dialog), 0);
     EXPECT_EQ(shown.size(), 1);
 }
+
+TEST_F(EditCommandsTest, TheOriginalEventOfACombinedEventIsAskedAndStored)
+{
+    addEvent({.number = 12});
+    addEvent({.number = 13});
+    addEvent({.number = 14});
+    exec(QStringLiteral("UPDATE events SET COMBINEDWITH = '13' WHERE EVENTNUM = 12"));
+    const int eid =
+        addEntry(addAthlete(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("12")), 12);
+    const QString ask = QString::fromLatin1(editmsg::WhichEvent).arg(12).arg(13);
+    struct Case {
+        qint16 shown;
+        int answer;
+        qint16 original;
+    };
+    for (const Case& c : {Case{12, vb::Yes, 12}, Case{13, vb::No, 13}}) {
+        expectMsg(QStringLiteral("Which Event?"), ask, c.answer);
+        qint16 e = c.shown;
+        GetOriginalEvent(e, eid);
+        EXPECT_EQ(e, c.original);
+        EXPECT_EQ(value(QStringLiteral("SELECT COMBINEEVENT FROM entries WHERE EID = ?"), {eid}).toString(),
+                  QString::number(c.original));
+    }
+    // No partner: nothing asked, the event stays.
+    qint16 e = 14;
+    GetOriginalEvent(e, 0);
+    EXPECT_EQ(e, 14);
+}
