@@ -1,11 +1,18 @@
 #include "results/insertlist.h"
 
+#include "common/texthelpers.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/resumenext.h"
+#include "platform/savefailure.h"
 #include "platform/val.h"
+#include "results/editcommands.h"
+#include "store/busyretry.h"
+#include "store/combinedevents.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
+#include "store/syncids.h"
+#include "store/timetext.h"
 
 #include <QSet>
 
@@ -189,4 +196,116 @@ QString insertDragStart(const InsertList& list, int row, int column)
     if (row < 0 || row >= list.rows.size())
         return QString();
     return QString::number(list.rows.at(row).id);
+}
+
+InsertPlaced dropIndividual(ResultsScreenState& s, const ResultsRowCells& target, const QString& dragId)
+{
+    InsertPlaced out;
+    const qint32 athleteId = RoundHalfEven(Val(dragId));
+    if (athleteId <= 0 || !target.name.trimmed().isEmpty())
+        return out;
+    const MeetState& m = meetState();
+    const CurrentEvent& ev = currentEvent();
+    const bool diving = ev.CurDiving != 0;
+    const bool finals = s.RoundOption == 2;
+    const qint16 heat = qint16(RoundHalfEven(Val(target.heat)));
+    const qint16 lane = qint16(RoundHalfEven(Val(target.lane)));
+    const int format = int(Val(ev.CurEventFormat));
+    const bool finalFields = finals || format <= 3 || format == 7;
+    Database& db = meetDatabase();
+    QString name;
+    QString age;
+    QString sex;
+    QString team;
+    try {
+        Recordset rs = db.openRecordset(
+            QStringLiteral(
+                "SELECT athletes.FIRST, athletes.LAST, athletes.SCHOOLYR, athletes.AGE, athletes.SEX, "
+                "teams.NAMEE FROM athletes INNER JOIN teams ON athletes.CLUB = teams.TEAMID WHERE "
+                "athletes.ID = ?"),
+            {athleteId});
+        if (rs.eof())
+            return out;
+        name = (rs.field(0).toString().trimmed() + QLatin1Char(' ') + rs.field(1).toString().trimmed())
+                   .toUpper()
+                   .left(30);
+        const QVariant a = m.MeetTypeCode == 2 ? rs.field(2) : rs.field(3);
+        age = a.isNull() ? QStringLiteral(" ") : a.toString().left(5);
+        sex = rs.field(4).toString();
+        team = rs.field(5).toString();
+        if (finals) {
+            const QVariant eid = db.scalar(
+                QStringLiteral("SELECT EID FROM entries WHERE EVENT = ? AND ATHLETEID = ? ORDER BY EID"),
+                {s.EventNumber, athleteId});
+            if (eid.isNull()) {
+                MsgBox(S(insertmsg::NoEntryForFinals));
+                return out;
+            }
+            out.entryId = eid.toInt();
+        }
+        const QString heatField = finalFields ? QStringLiteral("FINALHEAT") : QStringLiteral("PRELIMHEAT");
+        const QString laneField = finalFields ? QStringLiteral("FINALLANE") : QStringLiteral("PRELIMLANE");
+        retryWhenBusy([&] {
+            Transaction t(db);
+            qint32 eid = out.entryId;
+            if (!finals) {
+                QString table = QStringLiteral("entries");
+                qint32 dbid = 0;
+                NewDbid(table, dbid);
+                db.execute(
+                    QStringLiteral("INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, RI, HASCHANGED, DBID) "
+                                   "VALUES (?, ?, ?, 'I', -1, ?)"),
+                    {athleteId, s.EventNumber,
+                     TimeToSeconds(diving ? QStringLiteral("NS") : QStringLiteral("NT"), diving), dbid});
+                eid = qint32(db.lastInsertRowId());
+            }
+            db.execute(
+                QStringLiteral("UPDATE entries SET %1 = ?, %2 = ? WHERE EID = ?").arg(heatField, laneField),
+                {heat, lane, eid});
+            t.commit();
+            out.entryId = eid;
+        });
+        Database& report = *m.ReportDatabase;
+        const QString work = QLatin1Char('"') + s.WorkTableName + QLatin1Char('"');
+        retryWhenBusy([&] {
+            Transaction t(report);
+            const QVariant row = report.scalar(
+                QStringLiteral("SELECT MIN(rowid) FROM %1 WHERE val(heat) = ? AND val(lane) = ? AND "
+                               "TRIM(COALESCE(namee, '')) = ''")
+                    .arg(work),
+                {heat, lane});
+            if (!row.isNull())
+                report.execute(
+                    QStringLiteral(
+                        "UPDATE %1 SET namee = ?, age = ?, sex = ?, team = ?, seed = ?, exhib = 0, "
+                        "rec = '', time = ' ', dectime = '', athid = ?, id = ? WHERE rowid = ?")
+                        .arg(work),
+                    {name, age, sex, team, diving ? QStringLiteral("NS") : QStringLiteral("NT"), athleteId,
+                     out.entryId, row});
+            t.commit();
+        });
+    } catch (const DbError& e) {
+        reportNotSaved(S(insertmsg::NotPlaced), e);
+        return InsertPlaced();
+    }
+    out.placed = true;
+    s.GridChanged = true;
+    resumeNext([&] {
+        const int count =
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM entries INNER JOIN athletes ON "
+                                     "entries.ATHLETEID = athletes.ID WHERE entries.EVENT > 0 AND "
+                                     "athletes.ID = ?"),
+                      {athleteId})
+                .toInt();
+        if (s.MaxEventsPerAthlete > 0 && count > s.MaxEventsPerAthlete)
+            EventLimitMessage(int(s.MaxEventsPerAthlete));
+    });
+    qint16 event = s.EventNumber;
+    qint16 combined = 0;
+    resumeNext([&] { IsCombined(event, combined); });
+    if (combined != 0) {
+        qint16 original = s.EventNumber;
+        GetOriginalEvent(original, out.entryId);
+    }
+    return out;
 }

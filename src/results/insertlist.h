@@ -14,6 +14,9 @@ namespace insertmsg
 inline constexpr const char* HeatLaneOrder = "Must be in Heat/Lane order to insert.";
 inline constexpr const char* ClickName = "Click on NAME to drag";
 inline constexpr const char* AllTeams = "ALL TEAMS";
+inline constexpr const char* NoEntryForFinals =
+    "This athlete has no entry in this event, so the athlete cannot be placed in its final.";
+inline constexpr const char* NotPlaced = "The athlete's placing";
 } // namespace insertmsg
 
 // Who is listed: the panel's option buttons.
@@ -64,3 +67,19 @@ int insertLetterJump(const InsertList& list, QChar typed);
 // The drag start on (row, column): the dragged id as text when the column is one of the two name
 // columns; otherwise "Click on NAME to drag" is told and the empty text comes back.
 QString insertDragStart(const InsertList& list, int row, int column);
+
+struct ResultsRowCells;
+
+// What an individual drop from the list placed.
+struct InsertPlaced {
+    bool placed = false;
+    qint32 entryId = 0;
+};
+
+// The drop of a listed athlete (id text) on the empty lane slot of `target`: the slot's working row
+// takes the athlete; in prelims or a timed final a new entry (seed "NT", or "NS" in diving; a
+// provisional sync id) with the slot's heat and lane in the shown round's fields, the other round's
+// left alone; in finals the athlete's entry in the event gets the slot (an athlete without one is
+// refused with a message and nothing is placed). Then the event-limit warning and, in a combined
+// event, GetOriginalEvent. The entry is written in one transaction, the working row at once.
+InsertPlaced dropIndividual(ResultsScreenState& s, const ResultsRowCells& target, const QString& dragId);

@@ -1,6 +1,8 @@
 #include "test_loadmeet.h"
 
+#include "platform/db/database.h"
 #include "platform/prompts.h"
+#include "results/editcommands.h"
 #include "results/insertlist.h"
 #include "results/resultsload.h"
 #include "store/currentevent.h"
@@ -157,4 +159,96 @@ TEST_F(InsertListTest, FinishOrderRefusesAndOnlyNameColumnsStartADrag)
     EXPECT_EQ(insertDragStart(last, 0, 1), QString::number(cat));
     expectMsg(QString(), QStringLiteral("Click on NAME to drag"), vb::OK);
     EXPECT_EQ(insertDragStart(last, 0, 3), QString());
+}
+
+// Dropping a listed athlete on an empty lane slot of the loaded round.
+class InsertDropTest : public InsertListTest
+{
+protected:
+    QVariantMap slot(int heat, int lane)
+    {
+        for (const QVariantMap& r : workRows())
+            if (r.value("heat").toInt() == heat && r.value("lane").toInt() == lane)
+                return r;
+        return {};
+    }
+    static ResultsRowCells cells(const QVariantMap& r)
+    {
+        ResultsRowCells c;
+        c.name = r.value("namee").toString();
+        c.heat = r.value("heat").toString();
+        c.lane = r.value("lane").toString();
+        return c;
+    }
+};
+
+TEST_F(InsertDropTest, APrelimDropMakesAnEntryInTheShownRoundsLaneFields)
+{
+    struct Case {
+        const char* format;
+        const char* heatField;
+        const char* otherField;
+    };
+    int event = 20;
+    for (const Case& c : {Case{"5", "PRELIMHEAT", "FINALHEAT"}, Case{"1", "FINALHEAT", "PRELIMHEAT"}}) {
+        SCOPED_TRACE(c.format);
+        addEvent({.number = event, .format = QString::fromLatin1(c.format)});
+        seeded(eve, event, 1, 3, QString::fromLatin1(c.format) == QLatin1String("5"));
+        ResultsScreenState s =
+            stateFor(event, QString::fromLatin1(c.format) == QLatin1String("5") ? "P" : "F");
+        ASSERT_EQ(getevent(s), LoadOutcome::Loaded);
+        GetEventData(qint16(event));
+        const InsertPlaced placed = dropIndividual(s, cells(slot(1, 5)), QString::number(ann));
+        ASSERT_TRUE(placed.placed);
+        Recordset e = meetDatabase().openRecordset(
+            QStringLiteral("SELECT SEEDTIME, RI, HASCHANGED, DBID, %1, %2 FROM entries WHERE EID = ?")
+                .arg(QString::fromLatin1(c.heatField), QString::fromLatin1(c.otherField)),
+            {placed.entryId});
+        ASSERT_FALSE(e.eof());
+        EXPECT_EQ(e.field(0).toString(), "9999.55");
+        EXPECT_EQ(e.field(1).toString(), "I");
+        EXPECT_EQ(e.field(2).toInt(), -1);
+        EXPECT_LT(e.field(3).toInt(), 0);
+        EXPECT_EQ(e.field(4).toInt(), 1);
+        EXPECT_EQ(e.field(5).toInt(), 0);
+        const QVariantMap row = slot(1, 5);
+        EXPECT_EQ(row.value("namee").toString(), "ANN MOSS");
+        EXPECT_EQ(row.value("athid").toInt(), ann);
+        EXPECT_EQ(row.value("id").toInt(), placed.entryId);
+        EXPECT_EQ(row.value("seed").toString(), "NT");
+        // An occupied slot takes nothing.
+        EXPECT_FALSE(dropIndividual(s, cells(slot(1, 3)), QString::number(cat)).placed);
+        ++event;
+    }
+}
+
+TEST_F(InsertDropTest, AFinalsDropNeedsTheAthletesEntryAndTheLimitIsTold)
+{
+    addEvent({.number = 30, .format = QStringLiteral("5")});
+    seeded(eve, 30, 1, 3, false, {{"prelimheat", 1}, {"prelimlane", 3}, {"prelimtime", "60.00"}});
+    const int own = addEntry(ann, 30, {{"prelimheat", 2}, {"prelimlane", 6}, {"prelimtime", "61.00"}});
+    ResultsScreenState s = stateFor(30, QStringLiteral("F"));
+    ASSERT_EQ(s.RoundOption, 2);
+    ASSERT_EQ(getevent(s), LoadOutcome::Loaded);
+    GetEventData(30);
+    expectMsg(QString(), QString::fromLatin1(insertmsg::NoEntryForFinals), vb::OK);
+    EXPECT_FALSE(dropIndividual(s, cells(slot(1, 5)), QString::number(cat)).placed);
+    EXPECT_EQ(slot(1, 5).value("athid").toInt(), 0);
+    // Two events of a limit of one: told, and placed all the same.
+    addEntry(ann, 31);
+    s.MaxEventsPerAthlete = 1;
+    expectMsg(QStringLiteral("Event Limit Exceeded"),
+              QStringLiteral(
+                  "Exceeded the maximum allowed events of 1 .\r\rEdit this athlete to be within the event "
+                  "limit."),
+              vb::OK);
+    const InsertPlaced placed = dropIndividual(s, cells(slot(1, 5)), QString::number(ann));
+    ASSERT_TRUE(placed.placed);
+    EXPECT_EQ(placed.entryId, own);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT FINALHEAT || '/' || FINALLANE || '/' || PRELIMHEAT || '/' || PRELIMLANE "
+                             "FROM entries WHERE EID = ?"),
+              {own})
+            .toString(),
+        "1/5/2/6");
 }
