@@ -130,6 +130,9 @@ public:
     Seam<QString()> choosePrinterPort{"choosePrinterPort"};
     // SplitMeetReminder (leaving the window that combines meets).
     Seam<void()> splitMeetReminder{"splitMeetReminder"};
+    // frmdrive.Loader "File Characteristics?" (the scoreboard files of the heat-sheet screen): the
+    // name and team widths chosen, 0 to 20, whichever button closed it.
+    Seam<void(qint16& nameWidth, qint16& teamWidth)> fileCharacteristics{"fileCharacteristics"};
     // CheckSyncAthletes of the web sync (leaving the athlete entry screen): its reminders about
     // athletes that lack what a sync needs.
     Seam<void()> checkSyncAthletes{"checkSyncAthletes"};
