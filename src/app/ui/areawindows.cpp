@@ -17,6 +17,7 @@
 #include "sheets/ui/sheetwindows.h"
 #include "sync/ui/syncwindows.h"
 #include "timing/ui/frmdrive.h"
+#include "timing/ui/timingwindows.h"
 
 // One line per area: each area's registration function registers its windows and commands and
 // answers the requests it owns. Kept in one place so the linker keeps every area's windows.
@@ -31,6 +32,7 @@ void registerAreaWindows()
     registerScoringWindows();
     registerSeedingWindows();
     registerSyncWindows();
+    registerTimingWindows();
     registerSheetWindows();
     registerFrmDrive();
     // The heat sheet screen shows this notice by name when a novice leaves it.
