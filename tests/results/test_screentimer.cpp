@@ -19,6 +19,7 @@
 #include "common/timerport.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -152,4 +153,45 @@ TEST_F(ScreenTimerTest, AColoradoGetRaceLandsInTheLoadedHeatsGrid)
     clearSerialDeviceOverrides();
     TimerCollector::setWaitPercent(previousWait);
     setPauseMilliseconds(previousPause);
+}
+
+TEST_F(ScreenTimerTest, SetWhichTimerRebuildsThePanelAndRereadsTheTimerOptions)
+{
+    setup(SetupResultsEntryOptions) = QStringLiteral("1");
+    setup(SetupTimeConversion) = QStringLiteral("1");
+    savesetup(meetState().SetupValues);
+    runScreen([&](ENTERINGRESULTS* w) {
+        EXPECT_TRUE(w->Timers->findChild<QGroupBox*>(QStringLiteral("frmColorado"))->isHidden());
+        EXPECT_FLOAT_EQ(w->state().TimeFactor, 1.0F);
+        // The director picks the IST system (no port) and a conversion factor in the timer set-up.
+        onModal(QStringLiteral("frmenterresults"), [&](QWidget*) {
+            find<QComboBox>(QStringLiteral("Electrictimer"))->setCurrentIndex(9);
+            find<QCheckBox>(QStringLiteral("chkconvert"))->setChecked(true);
+            find<QLineEdit>(QStringLiteral("txtfactor"))->setText(QStringLiteral("1.05"));
+            // No printer in this machine: OK refuses, Exit keeps what the set-up wrote.
+            expectMsg(QStringLiteral("Warning"), QStringLiteral("Choose a PRINTER before entering results"),
+                      vb::OK);
+            click("cmdenter");
+            click("cmdexit");
+        });
+        click("cmdoptions");
+        EXPECT_FALSE(w->FrmIST->isHidden());
+        EXPECT_TRUE(w->state().TimingActive);
+        EXPECT_FLOAT_EQ(w->state().TimeFactor, 1.05F);
+        EXPECT_EQ(setup(SetupResultsEntryOptions), QStringLiteral("1").leftJustified(20, QLatin1Char(' ')));
+        EXPECT_FALSE(w->state().EventLines.isEmpty());
+        click("CMDEXIT");
+    });
+}
+
+TEST_F(ScreenTimerTest, UntickingAutomaticModeClearsItsCharacter)
+{
+    setup(SetupAutoPrintOptions) = QStringLiteral("00001").leftJustified(20, QLatin1Char('0'));
+    savesetup(meetState().SetupValues);
+    runScreen([&](ENTERINGRESULTS* w) {
+        EXPECT_TRUE(w->ChkAuto->isChecked());
+        click("ChkAuto");
+        EXPECT_EQ(setup(SetupAutoPrintOptions).mid(4, 1), QStringLiteral("0"));
+        click("CMDEXIT");
+    });
 }
