@@ -56,6 +56,7 @@ public:
     QString htmlPageDialog(const QString&) override { return {}; }
     void showF1Reminder() override {}
     void dobar(int, int) override {}
+    void saveFinished(bool) override {}
     void closeScreen() override {}
 };
 

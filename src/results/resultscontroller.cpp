@@ -72,6 +72,9 @@ void ResultsController::fillHooks()
     h.dobar = [this](int done, int total) { v.dobar(done, total); };
     h.reload = [this] { comboevents_Click(); };
     h.closeScreen = [this] { v.closeScreen(); };
+    h.EraseWatches = [this] { v.EraseWatches(); };
+    h.CloseInsert = [this] { v.CloseInsert(); };
+    h.hideInserter = [this] { v.hideInserter(); };
 }
 
 // ---- start-up and exit
@@ -122,6 +125,26 @@ void ResultsController::startUp()
     }
     s.ListStepping = false;
     v.showState();
+}
+
+void ResultsController::timerSetupChanged()
+{
+    MeetState& m = meetState();
+    QString& options = setupValue(SetupResultsEntryOptions);
+    options = options.leftJustified(20, QLatin1Char(' '), true);
+    const QString timer = setupValue(SetupTimerOptions);
+    s.AverageWatches = ValInt(timer.left(1)) != 0;
+    s.Options.ChkAverageWatches = s.AverageWatches;
+    s.WatchSum = 0;
+    s.WatchCount = s.AverageWatches ? 0 : -1;
+    s.TimeFactor = timeFactorOf(m.SetupValues.value(SetupTimeConversion));
+    v.EraseWatches();
+    serialPorts().TimerPort = static_cast<qint16>(ValInt(timer.mid(2, 2)));
+    SetEvents(s);
+    Link();
+    v.CloseInsert();
+    v.showState();
+    PositionOnGrid();
 }
 
 void ResultsController::afterShown()
@@ -193,6 +216,8 @@ SaveOutcome ResultsController::saveevent(bool tellWhenFailed)
         return s.LastSave;
     }
     v.readControls();
+    // A save asked while the screen steps through its list runs only the closing steps.
+    const bool stepping = s.ListStepping;
     SaveOutcome outcome = SaveOutcome::Failed;
     try {
         outcome = body(s, s.SaveRefused);
@@ -209,6 +234,7 @@ SaveOutcome ResultsController::saveevent(bool tellWhenFailed)
     } else if (outcome == SaveOutcome::Saved) {
         s.GridChanged = false;
     }
+    v.saveFinished(outcome == SaveOutcome::Saved && s.SaveRefused == 0 && !stepping);
     s.LastSave = outcome;
     return outcome;
 }

@@ -44,6 +44,9 @@ public:
     virtual void showF1Reminder() = 0;
     // The progress bar of a save.
     virtual void dobar(int done, int total) = 0;
+    // After a save: the progress bar hidden; when the save ran its pass to the end, the Colorado
+    // boxes set back for the next heat.
+    virtual void saveFinished(bool passCompleted) = 0;
     // Unloads the screen without the exit steps.
     virtual void closeScreen() = 0;
 };
@@ -148,6 +151,9 @@ public:
     void SECTIONS(int eligibleCount);
     void Reminder();
     void dobar(int done, int total) { v.dobar(done, total); }
+    // After "Set which Timer": the options that follow the timer set-up re-read, the event list and
+    // the grid refreshed.
+    void timerSetupChanged();
 
 private:
     LoadOutcome load();

@@ -230,6 +230,11 @@ struct ResultsScreenHooks {
     std::function<void()> reload;
     // Closes the screen without the exit steps (a masters save without age groups).
     std::function<void()> closeScreen;
+    // The screen's own steps around a command: the place labels hidden, the insert panel closed
+    // (its button back), the insert panel hidden.
+    std::function<void()> EraseWatches;
+    std::function<void()> CloseInsert;
+    std::function<void()> hideInserter;
 };
 
 ResultsScreenHooks& resultsScreenHooks();

@@ -51,10 +51,23 @@ void Score(ResultsScreenState& state)
     saveServices().scoreRun(QStringLiteral("1"), QString::number(state.EventNumber), scoreType);
 }
 
+namespace
+{
+void screenStep(const std::function<void()>& step)
+{
+    if (step)
+        step();
+}
+} // namespace
+
 void cmdscore_Click(ResultsScreenState& state)
 {
     if (state.ScreenBusy)
         return;
+    // As every command of the screen: no place labels, the grid out of finish order, no insert panel.
+    screenStep(resultsScreenHooks().EraseWatches);
+    state.FinishOrder = false;
+    screenStep(resultsScreenHooks().CloseInsert);
     if (resultsScreenHooks().saveevent)
         resultsScreenHooks().saveevent();
     else
@@ -79,11 +92,13 @@ void CmdSync_Click(ResultsScreenState& state)
 {
     if (state.ScreenBusy)
         return;
+    screenStep(resultsScreenHooks().hideInserter);
     if (resultsScreenHooks().saveevent)
         resultsScreenHooks().saveevent();
     else
         saveevent(state, state.SaveRefused);
     state.SaveRefused = 0;
+    screenStep(resultsScreenHooks().EraseWatches);
     saveServices().syncNow();
     if (resultsScreenHooks().reload)
         resultsScreenHooks().reload();

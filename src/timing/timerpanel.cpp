@@ -105,6 +105,13 @@ void SetTimerHeat(TimerPanelValues& v, const QString& options, const QString& ba
     }
 }
 
+void afterSave(TimerPanelValues& v)
+{
+    v.txtHeatCol = QStringLiteral("1");
+    if (timerNumbers().TimerEvent > 0)
+        v.txtRCol = QString::number(timerNumbers().TimerEvent);
+}
+
 QString normalisedButtonOptions(const QString& element37)
 {
     return (element37.trimmed().left(2) + QStringLiteral("00")).left(2);

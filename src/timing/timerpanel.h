@@ -25,6 +25,9 @@ FrameChoice frameFor(const QString& timerOptions, const QString& backupButtonCap
 void SetTimerHeat(TimerPanelValues& v, const QString& timerOptions, const QString& backupButtonCaption,
                   qint16 resultsHeat, qint16 eventNumber);
 
+// After a saved event: the Colorado heat box back to 1 and its race box on the last race fetched.
+void afterSave(TimerPanelValues& v);
+
 // Setup element 37 normalised: its first two characters with "00" appended.
 QString normalisedButtonOptions(const QString& element37);
 

@@ -34,6 +34,7 @@ public:
     QString htmlPageDialog(const QString&) override { return QString(); }
     void showF1Reminder() override {}
     void dobar(int, int) override {}
+    void saveFinished(bool) override {}
     void closeScreen() override { ++closed; }
     int closed = 0;
 };

@@ -2,9 +2,18 @@
 
 #include "app/ui/areawindows.h"
 #include "platform/db/database.h"
+#include "platform/ui/controls.h"
 #include "results/save.h"
+#include "results/savescore.h"
 #include "results/ui/enteringresults.h"
 #include "store/meetstate.h"
+#include "support/seamanswer.h"
+#include "timing/timerconsoles.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +57,72 @@ TEST_F(ScreenSave, NextEventSavesTheRoundOnTheScreen)
     EXPECT_EQ(fieldOf(QStringLiteral("FINALTIME"), {2, 1}), QStringList({"30.00", "31.00"}));
     EXPECT_EQ(value(QStringLiteral("SELECT CompleteRes FROM events WHERE EVENTNUM = 1")).toString(), "Y");
     EXPECT_EQ(screen->logic().state().EventNumber, 2);
+}
+
+TEST_F(ScreenSave, ASavedEventHidesTheProgressAndSetsTheColoradoBoxesForTheNextHeat)
+{
+    auto* screen = open<ENTERINGRESULTS>();
+    typed(1, QStringLiteral("  :31.00"));
+    struct Case {
+        qint16 lastRace;
+        const char* race; // the race box after the save
+    } cases[] = {{9, "9"}, {0, "4"}};
+    for (const Case& c : cases) {
+        timerNumbers().TimerEvent = c.lastRace;
+        screen->txtRCol->setText(QStringLiteral("4"));
+        screen->txtHeatCol->setText(QStringLiteral("3"));
+        screen->logic().state().GridChanged = true;
+        ASSERT_EQ(screen->logic().saveevent(), SaveOutcome::Saved) << c.lastRace;
+        EXPECT_TRUE(screen->PB->isHidden()) << "the progress bar went away after the save";
+        EXPECT_EQ(screen->txtHeatCol->text(), QStringLiteral("1")) << c.lastRace;
+        EXPECT_EQ(screen->txtRCol->text(), QString::fromLatin1(c.race)) << c.lastRace;
+    }
+
+    // A refused save (no permission) reaches none of that: the boxes stay as the director left them.
+    timerNumbers().TimerEvent = 9;
+    screen->txtHeatCol->setText(QStringLiteral("3"));
+    meetState().NetworkUserLevel = 6;
+    expectMsg(QStringLiteral("Not Allowed"),
+              QStringLiteral("Network user without permission to use this feature."), vb::OK);
+    EXPECT_EQ(screen->logic().saveevent(), SaveOutcome::Refused);
+    EXPECT_EQ(screen->txtHeatCol->text(), QStringLiteral("3"));
+    EXPECT_TRUE(screen->PB->isHidden());
+    meetState().NetworkUserLevel = 0;
+    timerNumbers() = TimerNumbers{};
+}
+
+TEST_F(ScreenSave, ScoreAndSyncTidyTheScreenAroundTheirSave)
+{
+    auto* screen = open<ENTERINGRESULTS>();
+    ResultsScreenState& s = screen->logic().state();
+    int syncs = 0;
+    ScopedAnswer<void()> sync(saveServices().syncNow, [&] { ++syncs; });
+    // The place labels shown, the finish order on, the insert panel open.
+    const auto untidy = [&] {
+        typed(1, QStringLiteral("  :31.00"));
+        screen->watch[1]->show();
+        s.FinishOrder = true;
+        screen->cmdInsert->setText(QStringLiteral("CLOSE Insert"));
+        screen->FrmInserter->show();
+    };
+
+    untidy();
+    expectMsg(QString(), QString::fromLatin1(scoremsg::ScoringScreenNotAvailable), vb::OK);
+    click(QStringLiteral("cmdscore"));
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALTIME"), {1}), QStringList({"31.00"}));
+    EXPECT_TRUE(screen->watch[1]->isHidden());
+    EXPECT_FALSE(s.FinishOrder);
+    EXPECT_TRUE(screen->FrmInserter->isHidden());
+    EXPECT_FALSE(screen->cmdInsert->text().contains(QStringLiteral("CLOSE")));
+
+    untidy();
+    typed(1, QStringLiteral("  :29.50"));
+    click(QStringLiteral("CmdSync"));
+    EXPECT_EQ(syncs, 1);
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALTIME"), {1}), QStringList({"29.50"}));
+    EXPECT_TRUE(screen->watch[1]->isHidden());
+    EXPECT_TRUE(screen->FrmInserter->isHidden());
+    EXPECT_EQ(s.EventNumber, 1);
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
+#include "timing/timerconsoles.h"
+#include "timing/timerreceive.h"
+#include "timing/ui/timerpanel.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -264,58 +267,39 @@ void ENTERINGRESULTS::buildControls()
         side->addWidget(w);
     CmdBackupTimes->hide();
 
-    // The timer frames; the one of the chosen timer is shown.
-    FrmColorado = ctl::frame(panel, QStringLiteral("FrmColorado"), QStringLiteral("Colorado Timer"));
+    // The timer panel: one frame per timing family, at most one shown. The screen's own controls of
+    // those frames are placed in them.
+    Timers = new TimerPanel(m_state, panel);
+    side->addWidget(Timers);
+    const auto frameOf = [this](const char* name) {
+        return Timers->findChild<QGroupBox*>(QString::fromLatin1(name));
+    };
+    const auto boxOf = [this](const QString& name) { return Timers->findChild<QLineEdit*>(name); };
+    FrmColorado = frameOf("frmColorado");
+    FrmDaktronic = frameOf("frmdak6000");
+    FrmBestBET = frameOf("frmBestBet");
+    FrmIST = frameOf("FrmIST");
+    FrmWTS = frameOf("FrmWTS");
+    FrmDolphin = frameOf("FrmDolphin");
+    txtRCol = boxOf(QStringLiteral("txtRCol"));
+    txtHeatCol = boxOf(QStringLiteral("txtHeatCol"));
+    txtRaceDaktronic6000 = boxOf(QStringLiteral("txtRaceDaktronic6000"));
+    txtHeatDaktronic6000 = boxOf(QStringLiteral("txtHeatDaktronic6000"));
+    txtDAKeventer = boxOf(QStringLiteral("txtDAKeventer"));
+    txtraceBB[1] = boxOf(ctl::arrayName(QStringLiteral("txtraceBB"), 1));
+    txtHeatBB[1] = boxOf(ctl::arrayName(QStringLiteral("txtHeatBB"), 1));
+    TXTISTHeat = boxOf(QStringLiteral("TXTISTHeat"));
+
+    ChkShowBackups = ctl::checkBox(FrmColorado, QStringLiteral("ChkShowBackups"),
+                                   QStringLiteral("Show Backups if Time Flagged"));
+    FrmColorado->layout()->addWidget(ChkShowBackups);
+    ChkDAKShowBackups = ctl::checkBox(FrmDaktronic, QStringLiteral("ChkDAKShowBackups"),
+                                      QStringLiteral("Show Backups if Time Flagged"));
+    FrmDaktronic->layout()->addWidget(ChkDAKShowBackups);
     {
-        auto* l = new QHBoxLayout(FrmColorado);
-        txtRCol = smallBox(FrmColorado, QStringLiteral("txtRCol"));
-        txtHeatCol = smallBox(FrmColorado, QStringLiteral("txtHeatCol"));
-        ChkShowBackups = ctl::checkBox(FrmColorado, QStringLiteral("ChkShowBackups"),
-                                       QStringLiteral("Show Backups if Time Flagged"));
-        l->addWidget(
-            ctl::label(FrmColorado, QStringLiteral("LabelRaceCol"), QStringLiteral("Race #"), txtRCol));
-        l->addWidget(txtRCol);
-        l->addWidget(
-            ctl::label(FrmColorado, QStringLiteral("LabelHeatCol"), QStringLiteral("Heat #"), txtHeatCol));
-        l->addWidget(txtHeatCol);
-        l->addWidget(ChkShowBackups);
-    }
-    FrmDaktronic = ctl::frame(panel, QStringLiteral("FrmDaktronic"), QStringLiteral("Daktronic 6000/2000"));
-    {
-        auto* l = new QHBoxLayout(FrmDaktronic);
-        txtRaceDaktronic6000 = smallBox(FrmDaktronic, QStringLiteral("txtRaceDaktronic6000"));
-        txtHeatDaktronic6000 = smallBox(FrmDaktronic, QStringLiteral("txtHeatDaktronic6000"));
-        ChkDAKShowBackups = ctl::checkBox(FrmDaktronic, QStringLiteral("ChkDAKShowBackups"),
-                                          QStringLiteral("Show Backups if Time Flagged"));
-        l->addWidget(ctl::label(FrmDaktronic, QStringLiteral("LabelRaceDak"), QStringLiteral("Race #"),
-                                txtRaceDaktronic6000));
-        l->addWidget(txtRaceDaktronic6000);
-        l->addWidget(ctl::label(FrmDaktronic, QStringLiteral("LabelHeatDak"), QStringLiteral("Heat #"),
-                                txtHeatDaktronic6000));
-        l->addWidget(txtHeatDaktronic6000);
-        l->addWidget(ChkDAKShowBackups);
-    }
-    FrmBestBET = ctl::frame(panel, QStringLiteral("FrmBestBET"), QStringLiteral("BestBET Timer"));
-    {
-        auto* l = new QHBoxLayout(FrmBestBET);
-        txtraceBB[1] = smallBox(FrmBestBET, ctl::arrayName(QStringLiteral("txtraceBB"), 1));
-        txtHeatBB[1] = smallBox(FrmBestBET, ctl::arrayName(QStringLiteral("txtHeatBB"), 1));
-        l->addWidget(
-            ctl::label(FrmBestBET, QStringLiteral("LabelRaceBB"), QStringLiteral("Race #"), txtraceBB[1]));
-        l->addWidget(txtraceBB[1]);
-        l->addWidget(
-            ctl::label(FrmBestBET, QStringLiteral("LabelHeatBB"), QStringLiteral("Heat #"), txtHeatBB[1]));
-        l->addWidget(txtHeatBB[1]);
-    }
-    FrmIST = ctl::frame(panel, QStringLiteral("FrmIST"), QStringLiteral("IST Timer"));
-    {
-        auto* l = new QVBoxLayout(FrmIST);
+        auto* l = static_cast<QVBoxLayout*>(FrmIST->layout());
         auto* row = new QHBoxLayout;
-        TXTISTHeat = smallBox(FrmIST, QStringLiteral("TXTISTHeat"));
         TxtEvent = smallBox(FrmIST, QStringLiteral("TxtEvent"));
-        row->addWidget(
-            ctl::label(FrmIST, QStringLiteral("LabelISTHeat"), QStringLiteral("Heat #"), TXTISTHeat));
-        row->addWidget(TXTISTHeat);
         row->addWidget(ctl::label(FrmIST, QStringLiteral("LabelISTOverride"),
                                   QStringLiteral("Ev/Ht Override"), TxtEvent));
         row->addWidget(TxtEvent);
@@ -327,37 +311,30 @@ void ENTERINGRESULTS::buildControls()
         l->addWidget(ChkISTButtons);
         l->addWidget(ChkISTAverage);
     }
-    FrmWTS = ctl::frame(panel, QStringLiteral("FrmWTS"), QStringLiteral("Wireless Timing"));
     {
-        auto* l = new QHBoxLayout(FrmWTS);
+        auto* l = static_cast<QVBoxLayout*>(FrmWTS->layout());
+        auto* row = new QHBoxLayout;
         ComboButtons = ctl::comboBox(FrmWTS, QStringLiteral("ComboButtons"));
         TxtWTSRace = smallBox(FrmWTS, QStringLiteral("TxtWTSRace"));
         ChkViewAlways =
             ctl::checkBox(FrmWTS, QStringLiteral("ChkViewAlways"), QStringLiteral("View prior to import"));
-        l->addWidget(ctl::label(FrmWTS, QStringLiteral("LabelButtons"), QStringLiteral("# Buttons per lane?"),
-                                ComboButtons));
-        l->addWidget(ComboButtons);
-        l->addWidget(
-            ctl::label(FrmWTS, QStringLiteral("LabelWTSRace"), QStringLiteral("Race #"), TxtWTSRace));
-        l->addWidget(TxtWTSRace);
+        row->addWidget(ctl::label(FrmWTS, QStringLiteral("LabelButtons"),
+                                  QStringLiteral("# Buttons per lane?"), ComboButtons));
+        row->addWidget(ComboButtons);
+        row->addWidget(
+            ctl::label(FrmWTS, QStringLiteral("LabelWTSRace"), QStringLiteral("Import Race #"), TxtWTSRace));
+        row->addWidget(TxtWTSRace);
+        l->addLayout(row);
         l->addWidget(ChkViewAlways);
     }
-    FrmDolphin = ctl::frame(panel, QStringLiteral("FrmDolphin"), QStringLiteral("CTS Dolphin"));
     {
-        auto* l = new QHBoxLayout(FrmDolphin);
+        auto* row = new QHBoxLayout;
         Labelsession = ctl::label(FrmDolphin, QStringLiteral("Labelsession"), QString());
-        l->addWidget(
+        row->addWidget(
             ctl::label(FrmDolphin, QStringLiteral("LabelSessionCaption"), QStringLiteral("Session")));
-        l->addWidget(Labelsession);
+        row->addWidget(Labelsession);
+        static_cast<QVBoxLayout*>(FrmDolphin->layout())->addLayout(row);
     }
-    txtDAKeventer = smallBox(panel, QStringLiteral("txtDAKeventer"));
-    txtDAKeventer->hide();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{FrmColorado, FrmDaktronic, FrmBestBET, FrmIST, FrmWTS, FrmDolphin}) {
-        side->addWidget(w);
-        w->hide();
-    }
-    side->addWidget(txtDAKeventer);
     side->addStretch(1);
     scroll->setWidget(panel);
     scroll->setMinimumWidth(panel->sizeHint().width() + 24);
@@ -460,13 +437,23 @@ void ENTERINGRESULTS::wire()
     for (QLineEdit* e : {TxtWTSRace, TxtEvent})
         connect(e, &QLineEdit::textChanged, this, changed);
     for (QPushButton* b : {cmdInsert, CmdBrandNew, cmdREMOVE, cmdrelaynames, cmdnewheat, cmdSplits, cmdprint,
-                           cmdAwardLabels, cmdscore, CmdSync, cmdoptions, CmdBackupTimes})
+                           cmdAwardLabels, cmdscore, CmdSync, CmdBackupTimes})
         byName(b);
+    connect(cmdoptions, &QPushButton::clicked, this, [this] {
+        if (m_state.ScreenBusy)
+            return;
+        hideInserter();
+        Timers->setWhichTimer();
+    });
+    connect(Timers, &TimerPanel::timerChanged, this, [this] { m_logic.timerSetupChanged(); });
+    connect(ChkAuto, &QCheckBox::clicked, this,
+            [this](bool ticked) { Timers->automaticModeClicked(ticked); });
 }
 
 void ENTERINGRESULTS::load()
 {
     centerForm();
+    timerCollector().TimerRetryDelay = 2;
     try {
         m_logic.startUp();
     } catch (const std::exception& e) {
@@ -729,38 +716,21 @@ void ENTERINGRESULTS::chkinclude_MouseUp(int index)
 
 void ENTERINGRESULTS::SETTIMERFRAMES()
 {
-    const QString type = setupValue(SetupTimerOptions).mid(1, 1).toUpper();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{FrmColorado, FrmDaktronic, FrmBestBET, FrmIST, FrmWTS, FrmDolphin})
-        w->hide();
-    if (type == QLatin1String("1"))
-        FrmColorado->show();
-    else if (type == QLatin1String("6") || type == QLatin1String("A"))
-        FrmDaktronic->show();
-    else if (type == QLatin1String("7"))
-        FrmBestBET->show();
-    else if (type == QLatin1String("9") || type == QLatin1String("E"))
-        FrmIST->show();
-    else if (type == QLatin1String("C"))
-        FrmWTS->show();
-    else if (type == QLatin1String("D"))
-        FrmDolphin->show();
-    static const QString timers = QStringLiteral("123456789ABCDE");
-    m_state.TimingActive = type.size() == 1 && timers.contains(type) && type != QLatin1String("0");
+    const QString caption = m_state.Options.CmdBackupTimesCaption;
+    Timers->setBackupButtonCaption(caption.isEmpty() ? CmdBackupTimes->text() : caption);
+    Timers->SETTIMERFRAMES();
+    // The hint on double-clicking a DQ shows with the consoles that fetch DQ flags, and then stays.
+    static const QString withDq = QStringLiteral("16A9E");
+    const QString type = setupValue(SetupTimerOptions).mid(1, 1);
+    if (type.size() == 1 && withDq.contains(type))
+        Label25->show();
 }
 
 void ENTERINGRESULTS::SetTimerHeat()
 {
-    const QString type = setupValue(SetupTimerOptions).mid(1, 1).toUpper();
-    const QString heat = QString::number(m_state.TimerHeatNum);
-    if (type == QLatin1String("1"))
-        txtHeatCol->setText(heat);
-    else if (type == QLatin1String("6") || type == QLatin1String("A"))
-        txtHeatDaktronic6000->setText(heat);
-    else if (type == QLatin1String("7"))
-        txtHeatBB[1]->setText(heat);
-    else if (type == QLatin1String("9") || type == QLatin1String("E"))
-        TXTISTHeat->setText(heat);
+    const QString caption = m_state.Options.CmdBackupTimesCaption;
+    Timers->setBackupButtonCaption(caption.isEmpty() ? CmdBackupTimes->text() : caption);
+    Timers->SetTimerHeat();
 }
 
 void ENTERINGRESULTS::openByName(const QString& name, const QString& caption)
@@ -788,6 +758,13 @@ void ENTERINGRESULTS::dobar(int done, int total)
     PB->show();
     PB->setPercent(100 * done / total);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void ENTERINGRESULTS::saveFinished(bool passCompleted)
+{
+    PB->hide();
+    if (passCompleted)
+        Timers->afterSave();
 }
 
 // ---- keys, focus, sizes
@@ -881,6 +858,12 @@ void ENTERINGRESULTS::resizeEvent(QResizeEvent* e)
 
 void registerResultsWindows()
 {
+    // Times a console brought into the open screen's heat show at once.
+    refreshResultsGridSeam().answer([](ResultsScreenState& state) {
+        const ResultsScreenHooks& h = resultsScreenHooks();
+        if (h.state == &state && h.Link)
+            h.Link();
+    });
     WindowRegistry::registerFactory(QStringLiteral("ENTERINGRESULTS"), [] { return new ENTERINGRESULTS; });
     WindowRegistry::setCommand(QStringLiteral("mnuEnterResults"), [] {
         ENTERINGRESULTS* w = form<ENTERINGRESULTS>();

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
+class TimerPanel;
 
 // "Enter Results": the results-entry screen, modal and maximised. It holds the controls and their
 // wiring; what it does is the logic of results/resultscontroller.h on the state of
@@ -47,6 +48,7 @@ public:
     QString htmlPageDialog(const QString& proposal) override;
     void showF1Reminder() override;
     void dobar(int done, int total) override;
+    void saveFinished(bool passCompleted) override;
     void closeScreen() override;
 
     void CMDEXIT_Click();
@@ -95,6 +97,8 @@ public:
     QPushButton* cmdoptions;
     QPushButton* CmdBackupTimes;
     QLabel* LabelBackupKey;
+    // The timer panel; the frame and box pointers below are its controls.
+    TimerPanel* Timers = nullptr;
     QGroupBox* FrmColorado;
     QLineEdit* txtRCol;
     QLineEdit* txtHeatCol;

@@ -209,6 +209,13 @@ void TimerPanel::SetTimerHeat()
     toControls(v);
 }
 
+void TimerPanel::afterSave()
+{
+    TimerPanelValues v = fromControls();
+    timerpanel::afterSave(v);
+    toControls(v);
+}
+
 void TimerPanel::setWhichTimer()
 {
     if (m_state.ScreenBusy)

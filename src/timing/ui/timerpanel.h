@@ -29,6 +29,9 @@ public:
     // The "Automatic Mode" box after a click.
     void automaticModeClicked(bool ticked);
 
+    // After the screen saved an event: the Colorado boxes set for the next heat.
+    void afterSave();
+
     // The caption of the screen's backup button, which chooses the backup view.
     void setBackupButtonCaption(const QString& caption) { m_backupCaption = caption; }
 
