@@ -128,6 +128,9 @@ public:
     Seam<void(QString& first, QString& second)> whichTeams{"whichTeams"};
     // SplitMeetReminder (leaving the window that combines meets).
     Seam<void()> splitMeetReminder{"splitMeetReminder"};
+    // frmcombineevents.Loader (the seeding screen's Combine/Separate Events): the event a combination
+    // produced, then the two events of a separation; 0 where there is none, all 0 when cancelled.
+    Seam<void(qint16& combined, qint16& first, qint16& second)> combineEvents{"combineEvents"};
 
     // Requests of areas that are not built yet.
     // FrmEntriesWarning.Loader: `answer` holds the mode ("1" entries, "2" seeding) on entry and the
