@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
+#include "platform/savefailure.h"
 #include "platform/textfile.h"
 #include "platform/val.h"
 #include "store/busyretry.h"
@@ -293,14 +294,24 @@ void ReverseTheHeats(SeedRun& run)
     reverseHeats(run, isPrelimFinalFormat(currentEvent().CurEventFormat));
 }
 
+QString failureWords(const DbError& e)
+{
+    qWarning("seeding: %s", qUtf8Printable(e.message()));
+    QString words = e.isBusy() ? e.message() : notSavedReason(e);
+    const qsizetype statement = words.indexOf(QStringLiteral(" ["));
+    if (statement > 0 && words.endsWith(QLatin1Char(']')))
+        words.truncate(statement);
+    return words;
+}
+
 void tellRunFailure(SeedRun& run, const DbError& e, qint16 event)
 {
     if (e.isBusy())
-        MsgBox(L(m::NetworkError).arg(e.message()));
+        MsgBox(L(m::NetworkError).arg(failureWords(e)));
     else if (event > 0)
-        MsgBox(L(m::EventNotSeeded).arg(event).arg(e.message()), vb::Critical);
+        MsgBox(L(m::EventNotSeeded).arg(event).arg(failureWords(e)), vb::Critical);
     else
-        MsgBox(L(m::NotStarted).arg(e.message()), vb::Critical);
+        MsgBox(L(m::NotStarted).arg(failureWords(e)), vb::Critical);
     hideProgress(run);
     closeMovedLog(run);
 }

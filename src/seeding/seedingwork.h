@@ -42,6 +42,9 @@ void closeMovedLog(SeedRun& run);
 // The round's heats reversed: prelims heats when `prelims`, final heats otherwise.
 void reverseHeats(SeedRun& run, bool prelims);
 
+// Why the database refused, in the director's words; the statement goes to the log only.
+QString failureWords(const DbError& e);
+
 // A failed read or write ends the run: told, the progress bar hidden, the log closed. `event` 0
 // when the failure came before the first event.
 void tellRunFailure(SeedRun& run, const DbError& e, qint16 event);

@@ -4,6 +4,7 @@
 #include "platform/prompts.h"
 #include "platform/val.h"
 #include "seeding/seeding.h"
+#include "seeding/seedingwork.h"
 #include "store/busyretry.h"
 #include "store/eventlists.h"
 #include "store/eventranges.h"
@@ -48,7 +49,7 @@ void loadSeedScreen(SeedScreenValues& v)
             if (lines.at(i).left(4).trimmed().toUpper() != QLatin1String("UNAT"))
                 v.teamLines << lines.at(i);
     } catch (const DbError& e) {
-        MsgBox(L(m::NotRead).arg(e.message()), vb::Critical);
+        MsgBox(L(m::NotRead).arg(failureWords(e)), vb::Critical);
     }
 }
 
@@ -64,7 +65,7 @@ bool seedTheseEvents(SeedRun& run)
     try {
         GetLastEvent(highest);
     } catch (const DbError& e) {
-        MsgBox(L(m::NotRead).arg(e.message()), vb::Critical);
+        MsgBox(L(m::NotRead).arg(failureWords(e)), vb::Critical);
         return false;
     }
     const double first = Val(run.Text1);
@@ -101,7 +102,7 @@ void unseedEventAsked(const QString& text1, qint16 highestShown)
             return;
         }
     } catch (const DbError& e) {
-        MsgBox(L(m::NotRead).arg(e.message()), vb::Critical);
+        MsgBox(L(m::NotRead).arg(failureWords(e)), vb::Critical);
         return;
     }
     if (MsgBox(question, vb::YesNo + vb::DefaultButton2, L(m::UnseedTitle)) != vb::Yes)
@@ -122,9 +123,9 @@ void unseedEventAsked(const QString& text1, qint16 highestShown)
         });
     } catch (const DbError& e) {
         if (e.isBusy())
-            MsgBox(L(m::NetworkError).arg(e.message()));
+            MsgBox(L(m::NetworkError).arg(failureWords(e)));
         else
-            MsgBox(L(m::NotUnseeded).arg(text1.trimmed(), e.message()), vb::Critical);
+            MsgBox(L(m::NotUnseeded).arg(text1.trimmed(), failureWords(e)), vb::Critical);
         return;
     }
     MsgBox(L(m::Unseeded));
@@ -145,7 +146,7 @@ bool scratchPadAllowed()
         started = any(QStringLiteral("SELECT EXISTS (SELECT 1 FROM entries WHERE val(scr) <> -1 AND "
                                      "val(Bonus) <> -1 AND val(FINALPLACE) > 0 AND val(FINALTIME) > 0)"));
     } catch (const DbError& e) {
-        MsgBox(L(m::NotRead).arg(e.message()), vb::Critical);
+        MsgBox(L(m::NotRead).arg(failureWords(e)), vb::Critical);
         return false;
     }
     if (started && MsgBox(L(m::Continue), vb::YesNo + vb::DefaultButton2, L(m::ContinueTitle)) != vb::Yes)
