@@ -78,14 +78,14 @@ void COLLAPSETHEM(SeedRun& run)
     int preserved = 0;
     if (run.PreserveFirstHeat) {
         if (slow && !heatLane) {
-            MsgBox(L(m::HaltSlowToFast).arg(run.SeedEvent), vb::OKOnly + vb::Critical, L(m::HaltTitle));
+            tell(run, L(m::HaltSlowToFast).arg(run.SeedEvent), vb::OKOnly + vb::Critical, L(m::HaltTitle));
             run.CollapseHalted = true;
             return;
         }
         preserved = 1;
     } else if (run.PreserveLastHeat) {
         if (!slow && !heatLane) {
-            MsgBox(L(m::HaltFastToSlow), vb::OKOnly + vb::Critical, L(m::HaltTitle));
+            tell(run, L(m::HaltFastToSlow), vb::OKOnly + vb::Critical, L(m::HaltTitle));
             run.CollapseHalted = true;
             return;
         }

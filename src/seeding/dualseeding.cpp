@@ -59,8 +59,8 @@ DualOutcome seedDualEvent(SeedRun& run, qint16 number, const std::map<qint64, st
         return e.takesPart() && (e.FinalHeat.value() > 0 || e.PrelimHeat.value() > 0);
     });
     if (seeded && !s.HeatLaneEntry && reseedAnswers < 2) {
-        if (MsgBox(L(m::Reseed).arg(number), vb::YesNo + vb::Critical + vb::DefaultButton2,
-                   L(m::ReseedTitle)) != vb::Yes)
+        if (tell(run, L(m::Reseed).arg(number), vb::YesNo + vb::Critical + vb::DefaultButton2,
+                 L(m::ReseedTitle)) != vb::Yes)
             return DualOutcome::Stop;
         ++reseedAnswers;
     }
@@ -77,8 +77,8 @@ DualOutcome seedDualEvent(SeedRun& run, qint16 number, const std::map<qint64, st
         const SeedEntry& b = run.Entries[y];
         if (a.club != b.club)
             return a.club < b.club;
-        const double ta = Val(a.seedtime);
-        const double tb = Val(b.seedtime);
+        const double ta = a.seed;
+        const double tb = b.seed;
         if (ta != tb)
             return diving ? ta > tb : ta < tb;
         if (const int c = compareNames(a.last, b.last))
@@ -129,7 +129,7 @@ DualOutcome seedDualEvent(SeedRun& run, qint16 number, const std::map<qint64, st
     run.EventEntries = withHeats;
     run.SeedLanes = s.LaneCount;
     COLLAPSETHEM(run);
-    commitSeedEvent(run);
+    storeSeedEvent(run);
     return DualOutcome::Next;
 }
 
@@ -137,6 +137,7 @@ DualOutcome seedDualEvent(SeedRun& run, qint16 number, const std::map<qint64, st
 
 void SeedDUAL(SeedRun& run)
 {
+    const RunStore store(run);
     MeetState& s = meetState();
     try {
         const std::vector<QVariantList> dual =
@@ -154,13 +155,13 @@ void SeedDUAL(SeedRun& run)
         run.PreserveLastHeat = false;
         run.MovedLogWritten = 0;
         run.MovedLogPath.clear();
-        if (askedYes(m::DualCollapse, vb::YesNo + vb::Question + vb::DefaultButton2, m::CollapseTitle)) {
+        if (askedYes(run, m::DualCollapse, vb::YesNo + vb::Question + vb::DefaultButton2, m::CollapseTitle)) {
             run.CollapseHeats = 1;
             run.PreserveFirstHeat =
-                askedYes(m::PreserveFirst, vb::YesNo + vb::Question, m::DualPreserveFirstTitle);
+                askedYes(run, m::PreserveFirst, vb::YesNo + vb::Question, m::DualPreserveFirstTitle);
             if (!run.PreserveFirstHeat)
                 run.PreserveLastHeat =
-                    askedYes(m::PreserveLast, vb::YesNo + vb::Question, m::DualPreserveLastTitle);
+                    askedYes(run, m::PreserveLast, vb::YesNo + vb::Question, m::DualPreserveLastTitle);
             MsgBox(L(m::LogReminder), vb::Information, L(m::ReminderTitle));
             openMovedLog(run);
         }
@@ -178,6 +179,12 @@ void SeedDUAL(SeedRun& run)
                 tellRunFailure(run, e, static_cast<qint16>(number));
                 return;
             }
+        }
+        try {
+            flushSeedEvents(run);
+        } catch (const DbError& e) {
+            tellRunFailure(run, e, run.SeedLastEvent);
+            return;
         }
         MsgBox(L(m::DualComplete));
         if (run.CollapseHeats == 1) {

@@ -26,9 +26,8 @@ std::vector<int> bySeedTime(const SeedRun& run, std::optional<qint64> team)
     std::vector<int> chosen = entriesWhere(run, [&](const SeedEntry& e) {
         return e.takesPart() && (!team || (e.athleteFound && e.teamFound && e.club == *team));
     });
-    std::stable_sort(chosen.begin(), chosen.end(), [&](int x, int y) {
-        return Val(run.Entries[x].seedtime) < Val(run.Entries[y].seedtime);
-    });
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [&](int x, int y) { return run.Entries[x].seed < run.Entries[y].seed; });
     return chosen;
 }
 
@@ -48,27 +47,11 @@ int oddEvenHeats(int lanes, int most, int owner, int countA, int countB)
     return 2 * (most / lanes) + (r > lanes / 2 ? 2 : 1);
 }
 
-bool athleteEnteredTwice(const SeedRun& run)
-{
-    std::vector<int> rows = entriesWhere(run, [](const SeedEntry& e) { return e.athleteFound; });
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&](int x, int y) { return run.Entries[x].athleteid < run.Entries[y].athleteid; });
-    bool found = false;
-    for (size_t i = 1; i < rows.size(); ++i) {
-        const SeedEntry& b = run.Entries[rows[i]];
-        if (run.Entries[rows[i - 1]].athleteid == b.athleteid) {
-            MsgBox(L(m::AthleteTwice).arg(b.first.trimmed().toUpper(), b.last.trimmed().toUpper()),
-                   vb::Critical, L(m::WarningTitle));
-            found = true;
-        }
-    }
-    return found;
-}
-
 } // namespace
 
 void ODDEVEN(SeedRun& run, const OddEvenTeams& teams)
 {
+    const RunStore store(run);
     const bool heatLane = meetState().HeatLaneEntry != 0;
     const int lanes = run.SeedLanes;
     qint64 topLaneTeam = teams.topLaneTeam;
@@ -77,8 +60,11 @@ void ODDEVEN(SeedRun& run, const OddEvenTeams& teams)
     for (int number = run.SeedFirstEvent; number <= run.SeedLastEvent; ++number) {
         try {
             loadSeedEvent(run, static_cast<qint16>(number));
-            if (athleteEnteredTwice(run)) {
-                MsgBox(L(m::Aborted), vb::Critical, L(m::AbortTitle));
+            const QStringList twice = athleteTwiceWarnings(run);
+            if (!twice.isEmpty()) {
+                for (const QString& warning : twice)
+                    tell(run, warning, vb::Critical, L(m::WarningTitle));
+                tell(run, L(m::Aborted), vb::Critical, L(m::AbortTitle));
                 hideProgress(run);
                 return;
             }
@@ -101,7 +87,7 @@ void ODDEVEN(SeedRun& run, const OddEvenTeams& teams)
                     e.PrelimLane.give(0);
                     e.written = true;
                 }
-                commitSeedEvent(run);
+                storeSeedEvent(run);
                 continue;
             }
             if (!run.EventEntries.empty() && lanes >= 1 && lanes <= 12) {
@@ -160,11 +146,17 @@ void ODDEVEN(SeedRun& run, const OddEvenTeams& teams)
                 run.EventEntries = seeded;
                 COLLAPSETHEM(run);
             }
-            commitSeedEvent(run);
+            storeSeedEvent(run);
         } catch (const DbError& e) {
             tellRunFailure(run, e, static_cast<qint16>(number));
             return;
         }
+    }
+    try {
+        flushSeedEvents(run);
+    } catch (const DbError& e) {
+        tellRunFailure(run, e, run.SeedLastEvent);
+        return;
     }
     hideProgress(run);
     MsgBox(L(m::DualComplete));

@@ -51,7 +51,7 @@ void courseKeys(SeedRun& run)
             key = 5;
         else if (e.exhibition == -1 && run.ChkExh)
             key = 7;
-        if (Val(e.seedtime) > 9999)
+        if (e.seed > 9999)
             key = 10;
         e.courseorder.give(key);
         e.written = true;
@@ -84,8 +84,8 @@ void selectBySeedTime(SeedRun& run)
         const SeedEntry& b = run.Entries[y];
         if (a.courseorder.value() != b.courseorder.value())
             return a.courseorder.value() < b.courseorder.value();
-        const double ta = Val(a.seedtime);
-        const double tb = Val(b.seedtime);
+        const double ta = a.seed;
+        const double tb = b.seed;
         if (ta != tb)
             return ta < tb;
         bool decided = false;
@@ -101,8 +101,8 @@ void selectByScore(SeedRun& run)
     std::stable_sort(chosen.begin(), chosen.end(), [&](int x, int y) {
         const SeedEntry& a = run.Entries[x];
         const SeedEntry& b = run.Entries[y];
-        const double ta = Val(a.seedtime);
-        const double tb = Val(b.seedtime);
+        const double ta = a.seed;
+        const double tb = b.seed;
         if (ta != tb)
             return ta > tb;
         bool decided = false;
@@ -119,8 +119,8 @@ void selectByHeatAndLane(SeedRun& run)
     run.EventEntries = chosen;
 }
 
-// Relay letters used twice within one sub event by one team: one warning per pair. True when any.
-bool relayDuplicates(const SeedRun& run)
+// Relay letters used twice within one sub event by one team: one warning per pair.
+QStringList relayDuplicates(const SeedRun& run)
 {
     std::vector<int> rows =
         entriesWhere(run, [](const SeedEntry& e) { return e.athleteFound && e.teamFound; });
@@ -134,34 +134,14 @@ bool relayDuplicates(const SeedRun& run)
             return c < 0;
         return a.club < b.club;
     });
-    bool found = false;
+    QStringList warnings;
     for (size_t i = 1; i < rows.size(); ++i) {
         const SeedEntry& a = run.Entries[rows[i - 1]];
         const SeedEntry& b = run.Entries[rows[i]];
-        if (compareNames(a.first, b.first) == 0 && compareNames(a.subb, b.subb) == 0 && a.club == b.club) {
-            MsgBox(L(m::RelayTwice).arg(run.SeedEvent), vb::OKOnly, L(m::WarningTitle));
-            found = true;
-        }
+        if (compareNames(a.first, b.first) == 0 && compareNames(a.subb, b.subb) == 0 && a.club == b.club)
+            warnings << L(m::RelayTwice).arg(run.SeedEvent);
     }
-    return found;
-}
-
-// An athlete entered twice (scratched and bonus entries included): one warning per repeat.
-bool athleteDuplicates(const SeedRun& run)
-{
-    std::vector<int> rows = entriesWhere(run, [](const SeedEntry& e) { return e.athleteFound; });
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&](int x, int y) { return run.Entries[x].athleteid < run.Entries[y].athleteid; });
-    bool found = false;
-    for (size_t i = 1; i < rows.size(); ++i) {
-        const SeedEntry& b = run.Entries[rows[i]];
-        if (run.Entries[rows[i - 1]].athleteid == b.athleteid) {
-            MsgBox(L(m::AthleteTwice).arg(b.first.trimmed().toUpper(), b.last.trimmed().toUpper()),
-                   vb::Critical, L(m::WarningTitle));
-            found = true;
-        }
-    }
-    return found;
+    return warnings;
 }
 
 int lane(const SeedRun& run, int position)
@@ -287,8 +267,8 @@ QString athleteText(const SeedEntry& e)
     return QStringLiteral("%1 %2 (%3)").arg(e.first.trimmed(), e.last.trimmed()).arg(e.athleteid);
 }
 
-// Two entries on one heat and lane (both above 0): told; true when found.
-bool heatLaneClash(const SeedRun& run)
+// Two entries on one heat and lane (both above 0): the warning, empty when there is none.
+QString heatLaneClash(const SeedRun& run)
 {
     int previousHeat = 0;
     int previousLane = 0;
@@ -297,16 +277,13 @@ bool heatLaneClash(const SeedRun& run)
         const SeedEntry& e = run.Entries[i];
         const int heat = e.FinalHeat.value();
         const int laneNumber = e.FinalLane.value();
-        if (heat == previousHeat && laneNumber == previousLane && previousHeat > 0 && previousLane > 0) {
-            MsgBox(L(m::Clash).arg(athleteText(e), previous).arg(run.SeedEvent), vb::Critical,
-                   L(m::ClashTitle));
-            return true;
-        }
+        if (heat == previousHeat && laneNumber == previousLane && previousHeat > 0 && previousLane > 0)
+            return L(m::Clash).arg(athleteText(e), previous).arg(run.SeedEvent);
         previousHeat = heat;
         previousLane = laneNumber;
         previous = athleteText(e);
     }
-    return false;
+    return QString();
 }
 
 enum class EventOutcome { Next, Abort, Clash };
@@ -319,14 +296,19 @@ EventOutcome seedEvent(SeedRun& run, qint16 number, std::mt19937& random)
     GetEventData(number);
     const CurrentEvent cur = currentEvent();
     if (cur.CurEventFormat.isEmpty()) {
-        commitSeedEvent(run);
-        MsgBox(L(m::NoSuchEvent).arg(number), vb::OKOnly, L(m::NoSuchEventTitle));
+        storeSeedEvent(run);
+        tell(run, L(m::NoSuchEvent).arg(number), vb::OKOnly, L(m::NoSuchEventTitle));
         return EventOutcome::Next;
     }
     const bool relayByLetter = cur.CurEventIR == QLatin1String("R") && cur.CurMultiAge;
     const bool byAthlete = cur.CurEventIR == QLatin1String("I") || !cur.CurMultiAge;
-    if ((relayByLetter && relayDuplicates(run)) || (byAthlete && athleteDuplicates(run))) {
-        commitSeedEvent(run);
+    const QStringList twice = relayByLetter ? relayDuplicates(run)
+                              : byAthlete   ? athleteTwiceWarnings(run)
+                                            : QStringList();
+    if (!twice.isEmpty()) {
+        storeSeedEvent(run); // the course keys stay, as the checks come after them
+        for (const QString& warning : twice)
+            tell(run, warning, relayByLetter ? vb::OKOnly : vb::Critical, L(m::WarningTitle));
         return EventOutcome::Abort;
     }
 
@@ -335,6 +317,8 @@ EventOutcome seedEvent(SeedRun& run, qint16 number, std::mt19937& random)
     const bool prelims = isPrelimFinalFormat(cur.CurEventFormat);
     run.SeedSlowToFast = (prelims ? cur.CurPrelimLetter : cur.CurFinalLetter) == QLatin1String("S");
     run.SeedLanes = prelims ? cur.CurPrelimLanes : cur.CurFinalLanes;
+    if (s.LaneCount < 3 || s.LaneCount > 12)
+        flushSeedEvents(run); // CheckLanes tells the director: nothing is held meanwhile
     if (run.SeedLanes < 3 || run.SeedLanes > 12)
         run.SeedLanes = s.LaneCount;
     CheckLanes();
@@ -351,29 +335,30 @@ EventOutcome seedEvent(SeedRun& run, qint16 number, std::mt19937& random)
         selectByScore(run);
     else
         selectBySeedTime(run);
-    if (run.SeedMethod == 2 && !heatLane) {
+    if (run.SeedMethod == 2 && !heatLane)
         std::shuffle(run.EventEntries.begin(), run.EventEntries.end(), random);
-    }
 
     if (cur.CurDiving) {
         diveOrder(run);
-        commitSeedEvent(run);
+        storeSeedEvent(run);
         return EventOutcome::Next;
     }
     const int n = int(run.EventEntries.size());
     if (n == 0) {
-        commitSeedEvent(run);
+        storeSeedEvent(run);
         return EventOutcome::Next;
     }
     heatCount(run, n);
     if (heatLane) {
-        if (heatLaneClash(run)) {
-            commitSeedEvent(run);
+        const QString clash = heatLaneClash(run);
+        if (!clash.isEmpty()) {
+            storeSeedEvent(run);
+            tell(run, clash, vb::Critical, L(m::ClashTitle));
             return EventOutcome::Clash;
         }
         if (run.CollapseHeats == 1)
             COLLAPSETHEM(run);
-        commitSeedEvent(run);
+        storeSeedEvent(run);
         return EventOutcome::Next;
     }
     clearEvent(run);
@@ -383,10 +368,11 @@ EventOutcome seedEvent(SeedRun& run, qint16 number, std::mt19937& random)
         seedStraight(run);
     if (run.SeedSlowToFast)
         reverseHeats(run, prelims);
-    commitSeedEvent(run);
+    storeSeedEvent(run);
     return EventOutcome::Next;
 }
 
+// Everything is committed by now.
 void endWithSummary(SeedRun& run)
 {
     if (run.CollapseHeats == 1) {
@@ -425,16 +411,16 @@ void seedNow(SeedRun& run)
 
     run.CollapseHeats = 0;
     if (s.HeatLaneEntry &&
-        askedYes(m::Collapse, vb::YesNo + vb::Question + vb::DefaultButton2, m::CollapseTitle))
+        askedYes(run, m::Collapse, vb::YesNo + vb::Question + vb::DefaultButton2, m::CollapseTitle))
         run.CollapseHeats = 1;
     run.PreserveFirstHeat = false;
     run.PreserveLastHeat = false;
     run.MovedLogWritten = 0;
     run.MovedLogPath.clear();
     if (run.CollapseHeats == 1) {
-        run.PreserveFirstHeat = askedYes(m::PreserveFirst, vb::YesNo + vb::Question, m::PreserveTitle);
+        run.PreserveFirstHeat = askedYes(run, m::PreserveFirst, vb::YesNo + vb::Question, m::PreserveTitle);
         if (!run.PreserveFirstHeat)
-            run.PreserveLastHeat = askedYes(m::PreserveLast, vb::YesNo + vb::Question, m::PreserveTitle);
+            run.PreserveLastHeat = askedYes(run, m::PreserveLast, vb::YesNo + vb::Question, m::PreserveTitle);
         MsgBox(L(m::LogReminder), vb::Information, L(m::ReminderTitle));
         openMovedLog(run);
     }
@@ -446,7 +432,7 @@ void seedNow(SeedRun& run)
             case EventOutcome::Next:
                 break;
             case EventOutcome::Abort:
-                MsgBox(L(m::Aborted), vb::Critical, L(m::AbortTitle));
+                tell(run, L(m::Aborted), vb::Critical, L(m::AbortTitle));
                 hideProgress(run);
                 closeMovedLog(run);
                 return;
@@ -460,6 +446,12 @@ void seedNow(SeedRun& run)
             return;
         }
     }
+    try {
+        flushSeedEvents(run);
+    } catch (const DbError& e) {
+        tellRunFailure(run, e, run.SeedLastEvent);
+        return;
+    }
     MsgBox(L(m::Complete).arg(run.Text1, run.Text2));
     endWithSummary(run);
 }
@@ -468,6 +460,7 @@ void seedNow(SeedRun& run)
 
 void SEEDNOW(SeedRun& run)
 {
+    const RunStore store(run);
     try {
         seedNow(run);
     } catch (const DbError& e) {

@@ -6,8 +6,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class SeedStore;
 
 // The seeding run of the seeding screen: heats and lanes for a range of events by seed time (course
 // keys, straight seeding of timed finals, circle seeding of the fastest prelims heats, short-heat
@@ -18,20 +21,28 @@
 // range, the choices and the progress callbacks, and the run speaks to the director through the
 // prompts. No widget is involved, so tests and benchmarks drive the run as the screen does.
 //
-// Every event is worked out in memory and written in one transaction, each entry once, with the
-// values and the sync mark (`haschanged` True) that a row-by-row write of the same steps leaves.
-// A busy file is waited out a bounded number of times; a write that fails leaves its event as it
-// was and ends the run with a message naming it, while the events before it keep their heats.
+// Every event is worked out in memory and written as one unit (a savepoint of its own), each entry
+// once, with the values and the sync mark (`haschanged` True) that a row-by-row write of the same
+// steps leaves. The events are committed together at least every quarter second, and before every
+// message or question, so that no lock is held while the director reads and another computer never
+// waits long. A busy file is waited out a bounded number of times; a write that fails leaves its
+// event as it was and ends the run with a message naming it, while the events before it keep
+// their heats.
 
 // A heat, lane or key field of an entries row: the value read, and the one the run gives it.
 struct SeedValue {
-    QVariant stored;          // as read (null when empty)
     std::optional<int> given; // set once the run writes the field
 
-    int value() const;
-    // The order of the stored or given value, an empty one before every number.
-    double sortKey() const;
+    // The value read (null when empty).
+    void read(const QVariant& v);
+    int value() const { return given ? *given : m_stored; }
+    // The order of the value, an empty one before every number.
+    double sortKey() const { return given ? *given : m_empty ? -1.0e300 : m_stored; }
     void give(int v) { given = v; }
+
+private:
+    int m_stored = 0;
+    bool m_empty = true;
 };
 
 // One entries row of the event being seeded, with its athlete and team (when they exist).
@@ -45,6 +56,7 @@ struct SeedEntry {
     bool teamFound = false; // the athlete's teams row exists
     QString teamName;
     QString seedtime;
+    double seed = 0; // the numeric value of seedtime
     QString subb;
     int exhibition = 0;
     int bonus = 0;
@@ -102,9 +114,11 @@ struct SeedRun {
     std::array<qint16, 13> LanePatternRow{};
     qint16 EventCount = 0;
 
-    // Moved-log lines of the event being seeded, written once its entries are stored.
+    // Moved-log lines of the event being seeded, written once its entries are committed.
     QStringList pendingLog;
     bool logFailureTold = false;
+    // The events written and not yet committed; there while a run lasts.
+    std::shared_ptr<SeedStore> store;
 };
 
 // "&Seed These Events" after the screen's own range check: the whole run.
@@ -186,6 +200,8 @@ inline constexpr const char* NoChanges = "No heat lane assignments changed.";
 inline constexpr const char* NetworkError = "Unexpected network error %1";
 inline constexpr const char* EventNotSeeded =
     "Event %1 could not be seeded and was left as it was:\r%2\r\rSeeding stopped.";
+inline constexpr const char* EventsNotSeeded =
+    "Events %1 to %2 could not be seeded and were left as they were:\r%3\r\rSeeding stopped.";
 inline constexpr const char* NotStarted = "Seeding could not start:\r%1";
 inline constexpr const char* NoLogName =
     "No moved log can be made in %1: moved1.txt to moved999.txt are all taken.\r\r"

@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
+#include "platform/resumenext.h"
 #include "platform/savefailure.h"
 #include "platform/textfile.h"
 #include "platform/val.h"
@@ -14,6 +15,7 @@
 #include "store/updsql.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -21,6 +23,8 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <memory>
+#include <utility>
 
 namespace m = seedmsg;
 using updsql::text;
@@ -34,15 +38,28 @@ QString L(const char* s)
 }
 
 constexpr int kLogNumbers = 999;
+// The longest a batch of events stays uncommitted: another computer waits no longer than this for
+// the file, as the busy retries of a shared write do.
+constexpr qint64 kBatchMilliseconds = SharedWriteWaitMs;
 
 qint64 longOf(const QVariant& v)
 {
-    return v.isNull() ? 0 : static_cast<qint64>(Val(v.toString()));
+    if (v.isNull())
+        return 0;
+    if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+        return v.toLongLong();
+    return static_cast<qint64>(Val(v.toString()));
 }
 
 int intOf(const QVariant& v)
 {
-    return v.isNull() ? 0 : static_cast<int>(Val(v.toString()));
+    if (v.isNull())
+        return 0;
+    // Whole numbers as stored need no parsing; anything else is read as the system reads a text.
+    if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+        return static_cast<int>(std::clamp<qlonglong>(v.toLongLong(), std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+    return static_cast<int>(Val(v.toString()));
 }
 
 // The columns an update sets, one bit each; statements are made once per set of columns.
@@ -72,16 +89,10 @@ QString meetFolderPath()
 
 } // namespace
 
-int SeedValue::value() const
+void SeedValue::read(const QVariant& v)
 {
-    return given ? *given : intOf(stored);
-}
-
-double SeedValue::sortKey() const
-{
-    if (given)
-        return *given;
-    return stored.isNull() ? -std::numeric_limits<double>::infinity() : Val(stored.toString());
+    m_empty = v.isNull();
+    m_stored = intOf(v);
 }
 
 void loadSeedEvent(SeedRun& run, qint16 number)
@@ -104,16 +115,17 @@ void loadSeedEvent(SeedRun& run, qint16 number)
         e.EID = r.at(0).toLongLong();
         e.athleteid = longOf(r.at(1));
         e.seedtime = text(r.at(2));
+        e.seed = Val(e.seedtime);
         e.SeedCourse = text(r.at(3));
-        e.courseorder.stored = r.at(4);
+        e.courseorder.read(r.at(4));
         e.exhibition = intOf(r.at(5));
         e.bonus = intOf(r.at(6));
         e.scr = intOf(r.at(7));
         e.subb = text(r.at(8));
-        e.PrelimHeat.stored = r.at(9);
-        e.PrelimLane.stored = r.at(10);
-        e.FinalHeat.stored = r.at(11);
-        e.FinalLane.stored = r.at(12);
+        e.PrelimHeat.read(r.at(9));
+        e.PrelimLane.read(r.at(10));
+        e.FinalHeat.read(r.at(11));
+        e.FinalLane.read(r.at(12));
         e.athleteFound = !r.at(13).isNull();
         e.first = text(r.at(14));
         e.last = text(r.at(15));
@@ -124,53 +136,154 @@ void loadSeedEvent(SeedRun& run, qint16 number)
     }
 }
 
-void commitSeedEvent(SeedRun& run)
+// The events of a run written and not yet committed: one transaction holding a savepoint per event.
+class SeedStore
+{
+public:
+    void store(SeedRun& run);
+    void flush(SeedRun& run);
+    bool pending() const { return m_batch != nullptr; }
+    // Drops what is not committed (after a failure that was told).
+    void drop();
+
+    qint16 lostFrom = 0;
+    qint16 lostTo = 0;
+
+private:
+    std::unique_ptr<Transaction> m_batch;
+    std::map<unsigned, Statement> m_statements;
+    QElapsedTimer m_opened;
+    qint16 m_first = 0;
+    qint16 m_last = 0;
+    QStringList m_log;
+};
+
+void SeedStore::store(SeedRun& run)
 {
     const bool anything =
         std::any_of(run.Entries.begin(), run.Entries.end(), [](const SeedEntry& e) { return e.written; });
-    if (anything) {
-        Database& db = meetDatabase();
-        retryWhenBusy([&] {
-            std::map<unsigned, Statement> statements;
-            Transaction tx(db);
-            for (const SeedEntry& e : run.Entries) {
-                if (!e.written)
-                    continue;
-                unsigned columns = 0;
-                QVariantList params;
-                if (e.newSeedCourse) {
-                    columns |= CourseBit;
-                    params << *e.newSeedCourse;
-                }
-                const std::pair<const SeedValue*, Column> fields[] = {{&e.courseorder, KeyBit},
-                                                                      {&e.PrelimHeat, PHBit},
-                                                                      {&e.PrelimLane, PLBit},
-                                                                      {&e.FinalHeat, FHBit},
-                                                                      {&e.FinalLane, FLBit}};
-                for (const auto& [field, bit] : fields) {
-                    if (field->given) {
-                        columns |= bit;
-                        params << *field->given;
-                    }
-                }
-                params << e.EID;
-                auto it = statements.find(columns);
-                if (it == statements.end())
-                    it = statements.emplace(columns, db.prepare(updateFor(columns))).first;
-                it->second.execute(params);
-            }
-            tx.commit();
-        });
-    }
-    if (run.pendingLog.isEmpty() || run.MovedLogPath.isEmpty())
+    if (!anything && run.pendingLog.isEmpty())
         return;
-    if (appendLines1252(run.MovedLogPath, run.pendingLog)) {
+    Database& db = meetDatabase();
+    if (!m_batch) {
+        m_batch = retryWhenBusy([&] { return std::make_unique<Transaction>(db); });
+        m_opened.start();
+        m_first = run.SeedEvent;
+    }
+    {
+        // The event's own unit: a failing row undoes the rows of this event only.
+        Transaction event(db);
+        for (const SeedEntry& e : run.Entries) {
+            if (!e.written)
+                continue;
+            unsigned columns = 0;
+            QVariantList params;
+            if (e.newSeedCourse) {
+                columns |= CourseBit;
+                params << *e.newSeedCourse;
+            }
+            const std::pair<const SeedValue*, Column> fields[] = {{&e.courseorder, KeyBit},
+                                                                  {&e.PrelimHeat, PHBit},
+                                                                  {&e.PrelimLane, PLBit},
+                                                                  {&e.FinalHeat, FHBit},
+                                                                  {&e.FinalLane, FLBit}};
+            for (const auto& [field, bit] : fields) {
+                if (field->given) {
+                    columns |= bit;
+                    params << *field->given;
+                }
+            }
+            params << e.EID;
+            auto it = m_statements.find(columns);
+            if (it == m_statements.end())
+                it = m_statements.emplace(columns, db.prepare(updateFor(columns))).first;
+            it->second.execute(params);
+        }
+        event.commit();
+    }
+    m_last = run.SeedEvent;
+    m_log << run.pendingLog;
+    run.pendingLog.clear();
+    if (m_opened.elapsed() >= kBatchMilliseconds)
+        flush(run);
+}
+
+void SeedStore::flush(SeedRun& run)
+{
+    if (!m_batch)
+        return;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            m_batch->commit();
+            break;
+        } catch (const DbError& e) {
+            if (!e.isBusy() || attempt >= SharedWriteAttempts) {
+                lostFrom = m_first;
+                lostTo = m_last;
+                drop();
+                throw;
+            }
+        }
+        QThread::msleep(SharedWriteWaitMs);
+    }
+    m_batch.reset();
+    const QStringList lines = std::exchange(m_log, QStringList());
+    if (lines.isEmpty() || run.MovedLogPath.isEmpty())
+        return;
+    if (appendLines1252(run.MovedLogPath, lines)) {
         run.MovedLogWritten = 1;
     } else if (!run.logFailureTold) {
         run.logFailureTold = true;
         MsgBox(L(m::LogNotWritten).arg(run.MovedLogPath), vb::Exclamation);
     }
-    run.pendingLog.clear();
+}
+
+void SeedStore::drop()
+{
+    m_statements.clear();
+    m_log.clear();
+    m_batch.reset(); // rolls back
+}
+
+void storeSeedEvent(SeedRun& run)
+{
+    if (!run.store)
+        run.store = std::make_shared<SeedStore>();
+    run.store->store(run);
+}
+
+void flushSeedEvents(SeedRun& run)
+{
+    if (run.store)
+        run.store->flush(run);
+}
+
+void commitSeedEvent(SeedRun& run)
+{
+    storeSeedEvent(run);
+    flushSeedEvents(run);
+}
+
+int tell(SeedRun& run, const QString& text, int style, const QString& title)
+{
+    flushSeedEvents(run);
+    return MsgBox(text, style, title);
+}
+
+RunStore::RunStore(SeedRun& run) : m_run(run), m_owner(!run.store)
+{
+    if (m_owner)
+        m_run.store = std::make_shared<SeedStore>();
+}
+
+RunStore::~RunStore()
+{
+    if (!m_owner || !m_run.store)
+        return;
+    // Every way out of a run commits before it speaks; anything left is committed here.
+    if (m_run.store->pending())
+        resumeNext([this] { m_run.store->flush(m_run); });
+    m_run.store.reset();
 }
 
 void readLanePattern(SeedRun& run, int lanes)
@@ -212,6 +325,20 @@ std::vector<int> entriesWhere(const SeedRun& run, const std::function<bool(const
         if (keep(run.Entries[i]))
             out.push_back(i);
     return out;
+}
+
+QStringList athleteTwiceWarnings(const SeedRun& run)
+{
+    std::vector<int> rows = entriesWhere(run, [](const SeedEntry& e) { return e.athleteFound; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](int x, int y) { return run.Entries[x].athleteid < run.Entries[y].athleteid; });
+    QStringList warnings;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const SeedEntry& b = run.Entries[rows[i]];
+        if (run.Entries[rows[i - 1]].athleteid == b.athleteid)
+            warnings << L(m::AthleteTwice).arg(b.first.trimmed().toUpper(), b.last.trimmed().toUpper());
+    }
+    return warnings;
 }
 
 void sortByFinalHeatAndLane(const SeedRun& run, std::vector<int>& positions)
@@ -306,19 +433,38 @@ QString failureWords(const DbError& e)
 
 void tellRunFailure(SeedRun& run, const DbError& e, qint16 event)
 {
+    // The events before the failing one keep their heats: they are committed first.
+    qint16 from = event;
+    qint16 to = event;
+    if (run.store) {
+        if (run.store->lostFrom == 0) {
+            try {
+                run.store->flush(run);
+            } catch (const DbError&) {
+                qWarning("seeding: the events before event %d were not committed either", int(event));
+            }
+        }
+        if (run.store->lostFrom > 0) {
+            from = run.store->lostFrom;
+            to = std::max(run.store->lostTo, event);
+        }
+        run.store->drop();
+    }
     if (e.isBusy())
         MsgBox(L(m::NetworkError).arg(failureWords(e)));
-    else if (event > 0)
-        MsgBox(L(m::EventNotSeeded).arg(event).arg(failureWords(e)), vb::Critical);
-    else
+    else if (event <= 0)
         MsgBox(L(m::NotStarted).arg(failureWords(e)), vb::Critical);
+    else if (from > 0 && from < to)
+        MsgBox(L(m::EventsNotSeeded).arg(from).arg(to).arg(failureWords(e)), vb::Critical);
+    else
+        MsgBox(L(m::EventNotSeeded).arg(event).arg(failureWords(e)), vb::Critical);
     hideProgress(run);
     closeMovedLog(run);
 }
 
-bool askedYes(const char* text, int style, const char* title)
+bool askedYes(SeedRun& run, const char* text, int style, const char* title)
 {
-    return MsgBox(L(text), style, L(title)) == vb::Yes;
+    return tell(run, L(text), style, L(title)) == vb::Yes;
 }
 
 void hideProgress(SeedRun& run)

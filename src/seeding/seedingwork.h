@@ -11,11 +11,37 @@ class DbError;
 // team; forgets the selection and the event's pending log lines. Throws DbError.
 void loadSeedEvent(SeedRun& run, qint16 number);
 
-// Writes the rows of run.Entries marked written, each once with `haschanged` True, in one
-// transaction (a busy file is waited out a bounded number of times), then appends the event's
-// pending moved-log lines to the log. Throws DbError when the event could not be stored; it is then
-// as it was.
+// Writes the rows of run.Entries marked written, each once with `haschanged` True, as one unit (a
+// savepoint) in the run's open batch of events, begun when there is none (a busy file is waited out
+// a bounded number of times); the batch is committed once it has been open a quarter second. Throws
+// DbError when the event could not be written: it is then as it was, and the events before it stay
+// in the batch.
+void storeSeedEvent(SeedRun& run);
+// Commits the batch (a busy commit is tried again a bounded number of times), then appends its
+// moved-log lines to the log. Throws DbError when it could not: the events of the batch are then as
+// they were, and run.store names them (lostFrom, lostTo).
+void flushSeedEvents(SeedRun& run);
+// Both: the event written and committed.
 void commitSeedEvent(SeedRun& run);
+
+// A message of the run, once the events written so far are committed: no lock is held while the
+// director reads. Throws DbError as flushSeedEvents does.
+int tell(SeedRun& run, const QString& text, int style = 0, const QString& title = QString());
+
+// The store of a run: made when the run starts, committed (or rolled back and logged, after a
+// failure that was told) and dropped when it ends.
+class RunStore
+{
+public:
+    explicit RunStore(SeedRun& run);
+    ~RunStore();
+    RunStore(const RunStore&) = delete;
+    RunStore& operator=(const RunStore&) = delete;
+
+private:
+    SeedRun& m_run;
+    bool m_owner;
+};
 
 // Puts the pattern row for `lanes` into run.LanePatternRow; the standard pattern when the table has
 // no row for that count. Throws DbError.
@@ -29,6 +55,10 @@ int compareNames(const QString& a, const QString& b);
 
 // The positions in run.Entries of the rows for which `keep` holds, in stored order.
 std::vector<int> entriesWhere(const SeedRun& run, const std::function<bool(const SeedEntry&)>& keep);
+
+// An athlete entered twice in the event (scratched and bonus entries included): one warning per
+// repeat, naming the athlete in capitals.
+QStringList athleteTwiceWarnings(const SeedRun& run);
 
 // Sorts positions of run.Entries by final heat, then final lane (empty ones first), stably.
 void sortByFinalHeatAndLane(const SeedRun& run, std::vector<int>& positions);
@@ -49,8 +79,8 @@ QString failureWords(const DbError& e);
 // when the failure came before the first event.
 void tellRunFailure(SeedRun& run, const DbError& e, qint16 event);
 
-// Asks a Yes/No question; true for Yes.
-bool askedYes(const char* text, int style, const char* title);
+// Asks a Yes/No question (once the events written so far are committed); true for Yes.
+bool askedYes(SeedRun& run, const char* text, int style, const char* title);
 
 void hideProgress(SeedRun& run);
 void showProgress(SeedRun& run);

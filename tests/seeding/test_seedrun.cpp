@@ -3,6 +3,7 @@
 
 #include "test_seedmeet.h"
 
+#include "platform/db/database.h"
 #include "store/meetstate.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,25 @@ QString L(const char* s)
     return QString::fromLatin1(s);
 }
 
-using SeedRunTest = SeedMeetTest;
+class SeedRunTest : public SeedMeetTest
+{
+protected:
+    // Entered in heats of 6, 1 and 1.
+    void placedAt(int event)
+    {
+        const int lanes[] = {3, 4, 2, 5, 1, 6};
+        std::vector<Entry> entries;
+        for (int k = 0; k < 8; ++k) {
+            Entry e;
+            e.first = QStringLiteral("E%1").arg(event);
+            e.last = QStringLiteral("P%1").arg(k);
+            e.finalHeat = k < 6 ? 1 : k - 4;
+            e.finalLane = k < 6 ? lanes[k] : 3;
+            entries.push_back(e);
+        }
+        addEntries(event, entries);
+    }
+};
 
 TEST_F(SeedRunTest, ABadRangeIsRefusedAndTheBoxesShowTheWholeMeet)
 {
@@ -235,6 +254,48 @@ TEST_F(SeedRunTest, AnEventThatCannotBeStoredIsLeftAsItWasAndEndsTheRun)
                   .toInt(),
               0);
     EXPECT_EQ(finals(three), QStringLiteral("0:0 0:0"));
+}
+
+// The director answering: every message shown with the meet file held by nothing.
+class HeldWhileAsked final : public Prompts
+{
+public:
+    QStringList held;
+    int shown = 0;
+    int msgBox(const QString& text, int, const QString&) override
+    {
+        ++shown;
+        if (meetDatabase().inTransaction())
+            held << text.left(30);
+        return vb::Yes;
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString folderName(const QString&, const QString&) override { return {}; }
+    void setBusy(bool) override {}
+};
+
+TEST_F(SeedRunTest, NoMessageOrQuestionIsShownWhileTheMeetFileIsHeld)
+{
+    meetState().HeatLaneEntry = 1;
+    addFinal(1);
+    addFinal(2);
+    addFinal(5);
+    placedAt(1);
+    placedAt(2);
+    placedAt(5);
+    HeldWhileAsked director;
+    Prompts* before = installPrompts(&director);
+    SeedRun run = runFor(QStringLiteral("1"), QStringLiteral("5"));
+    SEEDNOW(run);
+    installPrompts(before);
+    // Collapse, first heat, reminder, two missing events, completion, summary.
+    EXPECT_EQ(director.shown, 7);
+    EXPECT_EQ(director.held, QStringList());
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM entries WHERE FINALHEAT = 3")).toInt(), 0)
+        << "every event collapsed and stored";
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM entries WHERE FINALHEAT = 2")).toInt(), 6);
 }
 
 TEST_F(SeedRunTest, RandomSeedingFillsTheSameHeatsAndLanesInAnOrderFixedByItsSource)
