@@ -232,6 +232,33 @@ bool twoLanesChosen(int teamCount, qint16& firstLane, qint16& secondLane)
     return true;
 }
 
+void sortter(QStringList& table, int count)
+{
+    if (count < 2)
+        return;
+    while (table.size() <= count)
+        table << QString();
+    const auto key = [&](int i) { return table.at(i).left(23).toUpper(); };
+    int gap = 1;
+    while (gap <= count)
+        gap *= 2;
+    do {
+        gap = (gap - 1) / 2;
+        bool swapped = true;
+        while (gap > 0 && swapped) {
+            swapped = false;
+            for (int i = 1; i <= count - gap; ++i) {
+                if (key(i) > key(i + gap)) {
+                    table[0] = table.at(i);
+                    table[i] = table.at(i + gap);
+                    table[i + gap] = table.at(0);
+                    swapped = true;
+                }
+            }
+        }
+    } while (gap > 1);
+}
+
 qint64 teamIdOfLine(const QString& line)
 {
     return static_cast<qint64>(Val(line.mid(25, 10)));

@@ -61,6 +61,11 @@ TwoTeamsChoice twoTeamsChosen(int teamCount);
 // option is to give way to Normal Seeding. An answer of another form leaves the lanes as they were.
 bool twoLanesChosen(int teamCount, qint16& firstLane, qint16& secondLane);
 
+// sortter: entries 1..count of the screen's table of 33-character lines (entry 0 is the swap place)
+// in ascending order of their first 23 characters, upper-cased, by the screen's diminishing-gap
+// exchange sort. A count below 2 leaves the table as it is. Nothing fills this table yet.
+void sortter(QStringList& table, int count);
+
 // The team id of a team line (characters 26 to 35); 0 for the "NEITHER" line.
 qint64 teamIdOfLine(const QString& line);
 // The "NEITHER" line of the second list.

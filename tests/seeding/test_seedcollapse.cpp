@@ -192,6 +192,30 @@ TEST_F(SeedCollapseTest, EveryMoveIsLoggedInTheNextFreeLogOfEightyFiveCharacterL
     EXPECT_EQ(earlier.readAll(), QByteArray("earlier log\r\n"));
 }
 
+TEST_F(SeedCollapseTest, WithoutAFreeLogNameTheRunSaysSoAndSeedsWithoutCollapsing)
+{
+    QDir folder(meetFolder());
+    const qsizetype before = folder.entryList(QDir::Files).size();
+    for (int n = 1; n <= 999; ++n) {
+        QFile f(folder.filePath(n % 2 ? QStringLiteral("moved%1.txt").arg(n)
+                                      : QStringLiteral("MOVED%1.TXT").arg(n)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    addFinal(1);
+    const std::vector<qint64> eids = placed(1, QStringLiteral("1:3 1:4 1:2 1:5 1:1 1:6 2:3"));
+    SeedRun run = runFor(QStringLiteral("1"), QStringLiteral("1"));
+    expectMsg(L(m::CollapseTitle), L(m::Collapse), vb::Yes);
+    expectMsg(L(m::PreserveTitle), L(m::PreserveFirst), vb::No);
+    expectMsg(L(m::PreserveTitle), L(m::PreserveLast), vb::No);
+    expectMsg(L(m::ReminderTitle), L(m::LogReminder), vb::OK);
+    expectMsg(QString(), L(m::NoLogName).arg(meetFolder()), vb::OK);
+    expectMsg(QString(), completion(QStringLiteral("1"), QStringLiteral("1")), vb::OK);
+    SEEDNOW(run);
+    verifyPrompts();
+    EXPECT_EQ(finals(eids), QStringLiteral("1:3 1:4 1:2 1:5 1:1 1:6 2:3"));
+    EXPECT_EQ(folder.entryList(QDir::Files).size(), before + 999) << "no other log, nowhere";
+}
+
 // Outside a meet entered by heat and lane (dual-meet and odd/even seeding), on one event in memory.
 class SeedCollapseStepTest : public SeedMeetTest
 {

@@ -91,6 +91,23 @@ TEST_F(SeedDualTest, SlowToFastFinalsAreReversedWhateverTheFormat)
     }
 }
 
+TEST_F(SeedDualTest, ALaneThePatternDoesNotNameFollowsTheTeamsOtherLanes)
+{
+    // The 6-lane pattern names lane 7 instead of 6: Bears' lane 6 comes after 4 and 2.
+    exec(QStringLiteral(
+        "UPDATE lanes SET NUM1 = 3, NUM2 = 4, NUM3 = 2, NUM4 = 5, NUM5 = 1, NUM6 = 7 WHERE NUM = 6"));
+    addFinal(1);
+    const std::vector<qint64> bearsFour = addEntries(1, {{"b1", "Bears", 2, "20.01"},
+                                                         {"b2", "Bears", 2, "20.02"},
+                                                         {"b3", "Bears", 2, "20.03"},
+                                                         {"b4", "Bears", 2, "20.04"}});
+    SeedRun run = dualRun(QStringLiteral("1"), QStringLiteral("1"));
+    expectMsg(L(m::CollapseTitle), L(m::DualCollapse), vb::No);
+    expectMsg(QString(), L(m::DualComplete), vb::OK);
+    SEEDNOW(run);
+    EXPECT_EQ(finals(bearsFour), QStringLiteral("1:4 1:2 1:6 2:4"));
+}
+
 TEST_F(SeedDualTest, ATeamWithoutLanesAndEntriesWithoutATeamKeepWhatTheyHad)
 {
     addFinal(1);

@@ -152,6 +152,8 @@ TEST_F(SeedScreenTest, EnterMovesOnF1HelpsAndTheProgressBarShowsWholePercents)
     onScreen([&](seedfrm* w) {
         press(QStringLiteral("Text1"), Qt::Key_Return);
         EXPECT_EQ(focused(), QStringLiteral("Text2"));
+        EXPECT_EQ(find<QLineEdit>(QStringLiteral("Text2"))->selectedText(), QStringLiteral(" "))
+            << "a box taking the focus has its text selected";
         expectMsg(L(m::HelpTitle), L(m::Help), vb::OK);
         press(QStringLiteral("Text2"), Qt::Key_F1);
         verifyPrompts();
@@ -359,6 +361,26 @@ TEST_F(SeedScreenTest, TheOddEvenOptionsBelowTheVisibleAreaAskTheirQuestions)
         EXPECT_FALSE(w->comboteam1->isVisible());
         click(QStringLiteral("CmdExit"));
     });
+}
+
+TEST(SeedSortter, LinesAreSortedByTheirFirstTwentyThreeCharactersWithoutRegardToCase)
+{
+    const auto line = [](const char* key, const char* rest) {
+        return QString::fromLatin1(key).leftJustified(23) + QString::fromLatin1(rest).leftJustified(10);
+    };
+    QStringList table{QString(),          line("smith", "1"), line("Adams", "2"), line("JONES", "3"),
+                      line("adams", "4"), line("Brown", "5"), line("zed", "6")};
+    sortter(table, 6);
+    QStringList rest;
+    for (int i = 1; i <= 6; ++i)
+        rest << table.at(i).mid(23).trimmed();
+    // The two Adams lines compare equal: either may come first.
+    EXPECT_TRUE(rest == (QStringList{"2", "4", "5", "3", "1", "6"}) ||
+                rest == (QStringList{"4", "2", "5", "3", "1", "6"}))
+        << rest.join(QLatin1Char(' ')).toStdString();
+    QStringList one{QString(), line("b", "1"), line("a", "2")};
+    sortter(one, 1);
+    EXPECT_EQ(one.at(1), line("b", "1")) << "a count below 2 sorts nothing";
 }
 
 } // namespace

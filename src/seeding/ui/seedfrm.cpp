@@ -438,6 +438,11 @@ void seedfrm::disappear()
         w->setVisible(false);
 }
 
+void seedfrm::sortter()
+{
+    ::sortter(SortTable, SortCount);
+}
+
 void seedfrm::optseedodd_MouseUp()
 {
     disappear();

@@ -28,6 +28,11 @@ public:
     void ODDEVEN();
     // Hides the odd/even team lists and their labels.
     void disappear();
+    // Sorts SortTable(1..SortCount) (nothing fills it yet).
+    void sortter();
+
+    QStringList SortTable = QStringList(1);
+    qint16 SortCount = 0;
 
     SeedRun& run() { return m_run; }
 
