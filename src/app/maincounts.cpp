@@ -5,6 +5,7 @@
 #include "platform/resumenext.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
+#include "store/syncdata.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -16,22 +17,7 @@ int count(Database& db, const char* sql)
     return db.scalar(QString::fromLatin1(sql)).toInt();
 }
 
-QString trimmedField(const Recordset& rs, const char* name)
-{
-    const QString n = QString::fromLatin1(name);
-    return rs.hasField(n) ? rs.field(n).toString().trimmed() : QString();
-}
 } // namespace
-
-bool athleteHasSyncData(const Recordset& athlete)
-{
-    const QString birth = trimmedField(athlete, "birthdate");
-    if (birth.size() != 10 || birth.count(QLatin1Char('/')) < 2 || birth.contains(QLatin1Char('_')))
-        return false;
-    if (trimmedField(athlete, "first").isEmpty() || trimmedField(athlete, "last").isEmpty())
-        return false;
-    return trimmedField(athlete, "reg").size() >= 3;
-}
 
 MainCounts countMeet(Database& db)
 {

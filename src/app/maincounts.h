@@ -3,7 +3,6 @@
 #include <QString>
 
 class Database;
-class Recordset;
 
 // The six counts of the main window for one meet database.
 struct MainCounts {
@@ -36,11 +35,6 @@ bool teams();
 // (read through ReportDatabase, as the results screens write it).
 bool results();
 } // namespace meetholds
-
-// Whether an athlete row (a recordset of athletes positioned on it) has what the web sync needs: a
-// trimmed birth date of exactly 10 characters with at least two "/" and no "_", a first and a last
-// name, and a registration number of at least 3 characters. Empty fields fail.
-bool athleteHasSyncData(const Recordset& athlete);
 
 // The meet line as shown: "Meet Name:   " + name + "   " + start date in dateFormat ("mm/dd/yyyy" or
 // "dd/mm/yyyy"). `start` is the stored date text. The label showing it takes no access key, so an

@@ -1,21 +1,28 @@
 #include "entries/athletes.h"
 
 #include "common/namesdates.h"
+#include "common/reportheaders.h"
 #include "common/texthelpers.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/querysource.h"
+#include "platform/textfile.h"
 #include "platform/val.h"
+#include "store/busyretry.h"
 #include "store/combinedevents.h"
 #include "store/currentevent.h"
 #include "store/eventlists.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
+#include "store/meetstore.h"
+#include "store/notifier.h"
+#include "store/olderfiles.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "store/syncids.h"
 #include "store/timetext.h"
 
+#include <QFile>
 #include <QVector>
 
 #include <cmath>
@@ -47,6 +54,9 @@ int countOf(const QString& sql)
 EntrySettings loadEntrySettings()
 {
     EntrySettings e;
+    // Read afresh: a single user reads the program folder's copy.
+    setupValue(SetupMeetFolder).clear();
+    getsetup(meetState().SetupValues);
     Recordset rs =
         meetDatabase().openRecordset(QStringLiteral("SELECT EventLimits, COURSE, AgeUp FROM meet"));
     if (!rs.eof()) {
@@ -184,6 +194,17 @@ AthleteCounts countThem()
     c.teams = countOf(QStringLiteral("SELECT COUNT(*) FROM teams WHERE NAMEE IS NULL OR "
                                      "trim(NAMEE) <> 'UNATTACHED'"));
     return c;
+}
+
+int gridRowsShown(int gridTop, int rowHeight, int frame2Height, int formHeight)
+{
+    int rows = 40;
+    if (gridTop + rowHeight * rows + frame2Height > formHeight && formHeight > 7000) {
+        do
+            --rows;
+        while (rows > 1 && formHeight - 1000 <= gridTop + rowHeight * rows + frame2Height);
+    }
+    return rows;
 }
 
 int athleteAgeOf(const QString& ageText)
@@ -461,6 +482,30 @@ bool seedTimeRule(QString& text, const QString& low, const QString& high, const 
     return true;
 }
 
+namespace
+{
+// Whether no other athlete holds the heat and lane of the event (the final's, or the prelims'); the
+// occupant is told.
+bool laneFree(int eventNumber, long heat, long lane, qint32 athleteId, bool prelims)
+{
+    const QString sql =
+        QStringLiteral("SELECT athletes.FIRST, athletes.LAST FROM entries INNER JOIN athletes ON "
+                       "entries.ATHLETEID = athletes.ID WHERE entries.EVENT = ? AND entries.%1 = ? AND "
+                       "entries.%2 = ? AND entries.ATHLETEID <> ?")
+            .arg(prelims ? QStringLiteral("PRELIMHEAT") : QStringLiteral("FINALHEAT"),
+                 prelims ? QStringLiteral("PRELIMLANE") : QStringLiteral("FINALLANE"));
+    Recordset rs = meetDatabase().openRecordset(
+        sql, {eventNumber, static_cast<qlonglong>(heat), static_cast<qlonglong>(lane), athleteId});
+    if (rs.eof())
+        return true;
+    MsgBox(QString::fromLatin1(athletemsg::LaneTaken)
+               .arg(textOf(rs.field(0)).trimmed(), textOf(rs.field(1)).trimmed())
+               .arg(heat)
+               .arg(lane));
+    return false;
+}
+} // namespace
+
 bool heatLaneRule(const QString& text, int eventNumber, qint32 athleteId)
 {
     if (text.trimmed().isEmpty())
@@ -477,22 +522,26 @@ bool heatLaneRule(const QString& text, int eventNumber, qint32 athleteId)
         MsgBox(QString::fromLatin1(athletemsg::LaneCount).arg(lanes));
         return false;
     }
-    const long h = std::lround(heat);
-    const long l = std::lround(lane);
-    Recordset rs = meetDatabase().openRecordset(
-        QStringLiteral(
-            "SELECT athletes.FIRST, athletes.LAST FROM entries INNER JOIN athletes ON "
-            "entries.ATHLETEID = athletes.ID WHERE entries.EVENT = ? AND entries.FINALHEAT = ? AND "
-            "entries.FINALLANE = ? AND entries.ATHLETEID <> ?"),
-        {eventNumber, static_cast<qlonglong>(h), static_cast<qlonglong>(l), athleteId});
-    if (!rs.eof()) {
-        MsgBox(QString::fromLatin1(athletemsg::LaneTaken)
-                   .arg(textOf(rs.field(0)).trimmed(), textOf(rs.field(1)).trimmed())
-                   .arg(h)
-                   .arg(l));
-        return false;
+    return laneFree(eventNumber, std::lround(heat), std::lround(lane), athleteId, false);
+}
+
+bool lateHeatLaneRule(int eventNumber, long heat, long lane, qint32 athleteId)
+{
+    GetEventData(static_cast<qint16>(eventNumber));
+    const int format = ValInt(currentEvent().CurEventFormat);
+    return laneFree(eventNumber, heat, lane, athleteId, format > 3 && format != 7);
+}
+
+float conversionFactorRule(const QString& typed, QString& shown)
+{
+    const double value = Val(typed);
+    if (value > 10 || value < 0) {
+        MsgBox(QString::fromLatin1(athletemsg::FactorRange));
+        shown.clear();
+        return 1;
     }
-    return true;
+    shown = QString::number(value);
+    return static_cast<float>(value);
 }
 
 QString courseRule(const QString& text)
@@ -543,6 +592,16 @@ bool EntryGridSource::setValue(int row, int col, const QVariant& v)
     const bool heatLane = meetState().HeatLaneEntry != 0;
     if (col == 10 && !heatLane)
         return m_rows->setValue(row, col, courseRule(text));
+    if (col == 12 || col == 13) {
+        // A late entry's heat and lane may not be another athlete's.
+        const double heat = Val(col == 12 ? text : value(row, 12).toString());
+        const double lane = Val(col == 13 ? text : value(row, 13).toString());
+        if (Val(value(row, 11).toString()) > 0 && heat > 0 &&
+            !lateHeatLaneRule(ValInt(value(row, 0).toString()), std::lround(heat), std::lround(lane),
+                              m_typing.athleteId))
+            return false;
+        return m_rows->setValue(row, col, v);
+    }
     if (col != 9)
         return m_rows->setValue(row, col, v);
     if (heatLane) {
@@ -552,6 +611,11 @@ bool EntryGridSource::setValue(int row, int col, const QVariant& v)
                              value(row, 6).toString(), m_typing)) {
         return false;
     }
+    return storeSeed(row, text);
+}
+
+bool EntryGridSource::storeSeed(int row, const QString& text)
+{
     if (!text.trimmed().isEmpty()) {
         // One entry per event number: a second sub group of the event is refused.
         const double ev = Val(value(row, 0).toString());
@@ -563,7 +627,33 @@ bool EntryGridSource::setValue(int row, int col, const QVariant& v)
             }
         }
     }
-    return m_rows->setValue(row, col, text.trimmed().isEmpty() ? QVariant() : QVariant(text));
+    return m_rows->setValue(row, 9, text.trimmed().isEmpty() ? QVariant() : QVariant(text));
+}
+
+int EntryGridSource::rowOfEvent(int eventNumber) const
+{
+    for (int r = 0; r < rowCount(); ++r)
+        if (value(r, 0).toInt() == eventNumber)
+            return r;
+    return -1;
+}
+
+bool EntryGridSource::enterByNumber(int row, const QString& typed, QString& shown)
+{
+    const QString text = typed.trimmed();
+    const bool noTime = text.toUpper().contains(QLatin1Char('N')) || Val(text) == 0;
+    bool taken = false;
+    if (noTime && meetState().HeatLaneEntry != 0) {
+        taken = storeSeed(row, QStringLiteral("NT")); // no heat and lane: written as heat and lane 0
+    } else {
+        // Times entered by number are not converted.
+        const EntryTyping typing = m_typing;
+        m_typing.convert = false;
+        taken = setValue(row, 9, noTime ? QStringLiteral("N") : text);
+        m_typing = typing;
+    }
+    shown = value(row, 9).toString();
+    return taken;
 }
 
 QDate birthDateOf(const QString& birthDate)
@@ -613,7 +703,54 @@ bool isDuplicate(const AthleteForm& f, const QString& sex)
 }
 } // namespace
 
+namespace
+{
+// The events of grid rows with a seed that are combined with another and were not among the
+// athlete's entries at load: told once each before anything is written, then skipped.
+QList<int> combinedEventsTold(const SaveContext& c)
+{
+    QList<int> loadedEvents;
+    for (const QString& line : c.entryLines)
+        loadedEvents << ValInt(line.left(5));
+    QList<int> skipped;
+    Recordset rows = reportDatabase().openRecordset(
+        QStringLiteral("SELECT SEQUENCE FROM hstable WHERE trim(TIME) <> '' ORDER BY rowid"));
+    for (; !rows.eof(); rows.moveNext()) {
+        qint16 event = static_cast<qint16>(rows.field(0).toInt());
+        if (loadedEvents.contains(event))
+            continue;
+        qint16 combined = 0;
+        IsCombined(event, combined);
+        if (combined != 0) {
+            MsgBox(QString::fromLatin1(athletemsg::Combined), vb::OKOnly,
+                   QString::fromLatin1(athletemsg::Reminder));
+            skipped << event;
+        }
+    }
+    return skipped;
+}
+
+// A deletion of a row the web sync knows, logged for the next sync; one that cannot be logged
+// (AddDeletion has told the director) stops the write it belongs to.
+struct NotLogged {
+};
+void logDeletion(const QVariant& dbid, const char* entity)
+{
+    qint32 id = dbid.toInt();
+    if (id <= 0)
+        return;
+    QString name = QString::fromLatin1(entity);
+    if (!AddDeletion(id, name))
+        throw NotLogged{};
+}
+} // namespace
+
 int RewriteEntries(const SaveContext& c, qint32 chosenTeam)
+{
+    return RewriteEntries(c, chosenTeam, combinedEventsTold(c));
+}
+
+int RewriteEntries(const SaveContext& c, qint32 chosenTeam, const QList<int>& skippedEvents)
 {
     Database& db = meetDatabase();
     const qint32 athlete = c.currentId;
@@ -623,11 +760,8 @@ int RewriteEntries(const SaveContext& c, qint32 chosenTeam)
         // The grid's rows replace every stored entry; synced ones are logged for the next sync.
         Recordset synced = db.openRecordset(
             QStringLiteral("SELECT DBID FROM entries WHERE ATHLETEID = ? AND DBID > 0"), {athlete});
-        for (; !synced.eof(); synced.moveNext()) {
-            qint32 dbid = synced.field(0).toInt();
-            QString entity = QString::fromLatin1(DeletedIndividualEntry);
-            AddDeletion(dbid, entity);
-        }
+        for (; !synced.eof(); synced.moveNext())
+            logDeletion(synced.field(0), DeletedIndividualEntry);
         db.execute(QStringLiteral("DELETE FROM entries WHERE ATHLETEID = ?"), {athlete});
     }
 
@@ -646,10 +780,6 @@ int RewriteEntries(const SaveContext& c, qint32 chosenTeam)
         }
     }
 
-    QList<int> loadedEvents;
-    for (const QString& line : c.entryLines)
-        loadedEvents << ValInt(line.left(5));
-
     int written = 0;
     Recordset rows = reportDatabase().openRecordset(
         QStringLiteral("SELECT SEQUENCE, RELAY6, TIME, splits4, NEXT, ovc, splits1, splits2 FROM hstable "
@@ -658,15 +788,8 @@ int RewriteEntries(const SaveContext& c, qint32 chosenTeam)
         qint16 event = static_cast<qint16>(rows.field(0).toInt());
         const QString sub = textOf(rows.field(1)).trimmed();
         const QString time = textOf(rows.field(2));
-        if (!loadedEvents.contains(event)) {
-            qint16 combined = 0;
-            IsCombined(event, combined);
-            if (combined != 0) {
-                MsgBox(QString::fromLatin1(athletemsg::Combined), vb::OKOnly,
-                       QString::fromLatin1(athletemsg::Reminder));
-                continue;
-            }
-        }
+        if (skippedEvents.contains(event))
+            continue;
         const QVariant found =
             db.scalar(QStringLiteral("SELECT EID FROM entries WHERE ATHLETEID = ? AND EVENT = ? AND "
                                      "trim(coalesce(SUBB, '')) = ? ORDER BY rowid LIMIT 1"),
@@ -753,11 +876,7 @@ int RewriteEntries(const SaveContext& c, qint32 chosenTeam)
         db.execute(QStringLiteral("DELETE FROM relaynames WHERE NAMEE = ? AND EVENT = ?"),
                    {athlete, marked.field(1)});
         db.execute(QStringLiteral("DELETE FROM entries WHERE EID = ?"), {eid});
-        qint32 dbid = marked.field(2).toInt();
-        if (dbid > 0) {
-            QString entity = QString::fromLatin1(DeletedIndividualEntry);
-            AddDeletion(dbid, entity);
-        }
+        logDeletion(marked.field(2), DeletedIndividualEntry);
     }
 
     // A changed seed or course of an entry that existed at load is flagged for the next sync.
@@ -844,52 +963,65 @@ SaveResult saveAthlete(const AthleteForm& f, SaveContext& c, bool& added)
     const QVariantList values{f.first, f.last, f.mi,  f.preferred,         f.grade, f.age,
                               sex,     f.team, f.reg, QStringLiteral("I"), birth};
     int written = 0;
+    const QList<int> skipped = combinedEventsTold(c);
+    const qint32 loadedId = c.currentId;
     try {
-        Transaction t(db);
-        if (exists) {
-            Recordset rs = db.openRecordset(
-                QStringLiteral(
-                    "SELECT UNAT, FIRST, LAST, MI, NICKNAME, SCHOOLYR, AGE, SEX, CLUB, REG, IR, BIRTHDATE, "
-                    "DOB, DBID FROM athletes WHERE ID = ?"),
-                {c.currentId});
-            bool changed = (rs.field(0).toInt() != 0) != f.unat;
-            for (int i = 0; i < names.size(); ++i)
-                changed = changed || !sameValue(rs.field(i + 1), values.at(i));
-            changed = changed || rs.field(12).toDate() != dob;
-            QVariant dbid = rs.field(13);
-            if (c.loadedTeamId > 0 && f.team != c.loadedTeamId && dbid.toInt() > 0) {
-                changed = true;
-                dbid = nextDbid("athletes");
+        // A meet database another computer holds is tried again a few times, the whole save at once.
+        retryWhenBusy([&] {
+            c.currentId = loadedId;
+            added = false;
+            Transaction t(db);
+            if (exists) {
+                Recordset rs =
+                    db.openRecordset(QStringLiteral("SELECT UNAT, FIRST, LAST, MI, NICKNAME, SCHOOLYR, AGE, "
+                                                    "SEX, CLUB, REG, IR, BIRTHDATE, "
+                                                    "DOB, DBID FROM athletes WHERE ID = ?"),
+                                     {c.currentId});
+                bool changed = (rs.field(0).toInt() != 0) != f.unat;
+                for (int i = 0; i < names.size(); ++i)
+                    changed = changed || !sameValue(rs.field(i + 1), values.at(i));
+                changed = changed || rs.field(12).toDate() != dob;
+                QVariant dbid = rs.field(13);
+                if (c.loadedTeamId > 0 && f.team != c.loadedTeamId && dbid.toInt() > 0) {
+                    changed = true;
+                    dbid = nextDbid("athletes");
+                }
+                QStringList sets{QStringLiteral("UNAT = ?")};
+                QVariantList params{f.unat ? -1 : 0};
+                for (int i = 0; i < names.size(); ++i) {
+                    sets << names.at(i) + QStringLiteral(" = ?");
+                    params << values.at(i);
+                }
+                sets << QStringLiteral("DOB = ?") << QStringLiteral("DBID = ?");
+                params << (dob.isValid() ? QVariant(dob.startOfDay()) : QVariant()) << dbid;
+                if (changed)
+                    sets << QStringLiteral("HASCHANGED = -1");
+                params << c.currentId;
+                db.execute(
+                    QStringLiteral("UPDATE athletes SET %1 WHERE ID = ?").arg(sets.join(QLatin1Char(','))),
+                    params);
+            } else {
+                QVariantList params = values;
+                params << (dob.isValid() ? QVariant(dob.startOfDay()) : QVariant()) << nextDbid("athletes");
+                db.execute(
+                    QStringLiteral(
+                        "INSERT INTO athletes (FIRST, LAST, MI, NICKNAME, SCHOOLYR, AGE, SEX, CLUB, REG, IR, "
+                        "BIRTHDATE, DOB, DBID, HASCHANGED) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,-1)"),
+                    params);
+                c.currentId = static_cast<qint32>(db.lastInsertRowId());
+                added = true;
             }
-            QStringList sets{QStringLiteral("UNAT = ?")};
-            QVariantList params{f.unat ? -1 : 0};
-            for (int i = 0; i < names.size(); ++i) {
-                sets << names.at(i) + QStringLiteral(" = ?");
-                params << values.at(i);
-            }
-            sets << QStringLiteral("DOB = ?") << QStringLiteral("DBID = ?");
-            params << (dob.isValid() ? QVariant(dob.startOfDay()) : QVariant()) << dbid;
-            if (changed)
-                sets << QStringLiteral("HASCHANGED = -1");
-            params << c.currentId;
-            db.execute(QStringLiteral("UPDATE athletes SET %1 WHERE ID = ?").arg(sets.join(QLatin1Char(','))),
-                       params);
-        } else {
-            QVariantList params = values;
-            params << (dob.isValid() ? QVariant(dob.startOfDay()) : QVariant()) << nextDbid("athletes");
-            db.execute(
-                QStringLiteral(
-                    "INSERT INTO athletes (FIRST, LAST, MI, NICKNAME, SCHOOLYR, AGE, SEX, CLUB, REG, IR, "
-                    "BIRTHDATE, DOB, DBID, HASCHANGED) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,-1)"),
-                params);
-            c.currentId = static_cast<qint32>(db.lastInsertRowId());
-            added = true;
-        }
-        written = RewriteEntries(c, f.team);
-        t.commit();
+            written = RewriteEntries(c, f.team, skipped);
+            t.commit();
+        });
     } catch (const DbError& e) {
         added = false;
+        c.currentId = loadedId;
         MsgBox(QString::fromLatin1(athletemsg::SaveFailed).arg(e.message()), vb::Critical);
+        return closing(SaveResult::Refused, 0);
+    } catch (const NotLogged&) {
+        added = false;
+        c.currentId = loadedId;
         return closing(SaveResult::Refused, 0);
     }
     return closing(SaveResult::Saved, written);
@@ -907,22 +1039,23 @@ bool deleteAthleteAsked(qint32 id, const QString& first, const QString& last, co
                QString::fromLatin1(athletemsg::OnRelayTitle)) != vb::Yes)
         return false;
     try {
-        Transaction t(db);
-        db.execute(QStringLiteral("DELETE FROM relaynames WHERE NAMEE = ?"), {id});
-        Recordset synced = db.openRecordset(
-            QStringLiteral("SELECT DBID, 'IEntry' FROM entries WHERE ATHLETEID = ? AND DBID > 0 UNION ALL "
-                           "SELECT DBID, 'Swimmer' FROM athletes WHERE ID = ? AND DBID > 0"),
-            {id, id});
-        for (; !synced.eof(); synced.moveNext()) {
-            qint32 dbid = synced.field(0).toInt();
-            QString entity = synced.field(1).toString();
-            AddDeletion(dbid, entity);
-        }
-        db.execute(QStringLiteral("DELETE FROM entries WHERE ATHLETEID = ?"), {id});
-        db.execute(QStringLiteral("DELETE FROM athletes WHERE ID = ?"), {id});
-        t.commit();
+        retryWhenBusy([&] {
+            Transaction t(db);
+            db.execute(QStringLiteral("DELETE FROM relaynames WHERE NAMEE = ?"), {id});
+            Recordset synced = db.openRecordset(
+                QStringLiteral("SELECT DBID FROM entries WHERE ATHLETEID = ? AND DBID > 0"), {id});
+            for (; !synced.eof(); synced.moveNext())
+                logDeletion(synced.field(0), DeletedIndividualEntry);
+            logDeletion(db.scalar(QStringLiteral("SELECT DBID FROM athletes WHERE ID = ?"), {id}),
+                        DeletedSwimmer);
+            db.execute(QStringLiteral("DELETE FROM entries WHERE ATHLETEID = ?"), {id});
+            db.execute(QStringLiteral("DELETE FROM athletes WHERE ID = ?"), {id});
+            t.commit();
+        });
     } catch (const DbError& e) {
         MsgBox(QString::fromLatin1(athletemsg::DeleteFailed).arg(e.message()), vb::Critical);
+        return false;
+    } catch (const NotLogged&) {
         return false;
     }
     return true;
@@ -972,16 +1105,26 @@ QString ageOnAgeUpDate(const QString& dob, const QDate& ageUpDate)
         ageUpDate);
 }
 
+void zeroBlankHeatsAndLanes()
+{
+    Database& db = meetDatabase();
+    try {
+        retryWhenBusy([&] {
+            Transaction t(db);
+            for (const char* field : {"FINALHEAT", "FINALLANE", "PRELIMHEAT", "PRELIMLANE"})
+                db.execute(
+                    QStringLiteral("UPDATE entries SET %1 = 0 WHERE RI = 'I' AND (%1 IS NULL OR %1 = '')")
+                        .arg(QString::fromLatin1(field)));
+            t.commit();
+        });
+    } catch (const DbError& e) {
+        MsgBox(QString::fromLatin1(athletemsg::ExitFailed).arg(e.message()), vb::Critical);
+    }
+}
+
 void completeEntriesOnExit(const QString& skipDigits)
 {
     Database& db = meetDatabase();
-    {
-        Transaction t(db);
-        for (const char* field : {"FINALHEAT", "FINALLANE", "PRELIMHEAT", "PRELIMLANE"})
-            db.execute(QStringLiteral("UPDATE entries SET %1 = 0 WHERE RI = 'I' AND (%1 IS NULL OR %1 = '')")
-                           .arg(QString::fromLatin1(field)));
-        t.commit();
-    }
     if (meetState().HeatLaneEntry == 0)
         MsgBox(QString::fromLatin1(athletemsg::Reseed), vb::Information,
                QString::fromLatin1(athletemsg::Reminder));
@@ -990,21 +1133,28 @@ void completeEntriesOnExit(const QString& skipDigits)
     setupValue(SetupEntrySkipFields) = skipDigits;
     savesetup(values);
 
-    Transaction t(db);
-    for (const char* table : {"athletes", "entries", "teams"}) {
-        const QString name = QString::fromLatin1(table);
-        const QString key = name == QLatin1String("athletes")  ? QStringLiteral("ID")
-                            : name == QLatin1String("entries") ? QStringLiteral("EID")
-                                                               : QStringLiteral("TEAMID");
-        qint32 next = nextDbid(table);
-        Recordset rs = db.openRecordset(
-            QStringLiteral("SELECT %1 FROM %2 WHERE DBID IS NULL OR val(DBID) = 0 ORDER BY rowid")
-                .arg(key, name));
-        for (; !rs.eof(); rs.moveNext())
-            db.execute(QStringLiteral("UPDATE %1 SET DBID = ? WHERE %2 = ?").arg(name, key),
-                       {--next, rs.field(0)});
+    try {
+        retryWhenBusy([&] {
+            Transaction t(db);
+            for (const char* table : {"athletes", "entries", "teams"}) {
+                const QString name = QString::fromLatin1(table);
+                const QString key = name == QLatin1String("athletes")  ? QStringLiteral("ID")
+                                    : name == QLatin1String("entries") ? QStringLiteral("EID")
+                                                                       : QStringLiteral("TEAMID");
+                qint32 next = nextDbid(table);
+                Recordset rs = db.openRecordset(
+                    QStringLiteral("SELECT %1 FROM %2 WHERE DBID IS NULL OR val(DBID) = 0 ORDER BY rowid")
+                        .arg(key, name));
+                for (; !rs.eof(); rs.moveNext())
+                    db.execute(QStringLiteral("UPDATE %1 SET DBID = ? WHERE %2 = ?").arg(name, key),
+                               {--next, rs.field(0)});
+            }
+            t.commit();
+        });
+    } catch (const DbError& e) {
+        MsgBox(QString::fromLatin1(athletemsg::ExitFailed).arg(e.message()), vb::Critical);
     }
-    t.commit();
+    notifier().checkSyncAthletes();
 }
 
 void fixSyncAsked(qint32 athleteId)
@@ -1014,17 +1164,25 @@ void fixSyncAsked(qint32 athleteId)
         return;
     if (athleteId != 0) {
         Database& db = meetDatabase();
-        Transaction t(db);
-        qint32 next = nextDbid("athletes");
-        db.execute(QStringLiteral("UPDATE athletes SET DBID = ?, HASCHANGED = -1 WHERE ID = ?"),
-                   {--next, athleteId});
-        next = nextDbid("entries");
-        Recordset rs = db.openRecordset(
-            QStringLiteral("SELECT EID FROM entries WHERE ATHLETEID = ? ORDER BY rowid"), {athleteId});
-        for (; !rs.eof(); rs.moveNext())
-            db.execute(QStringLiteral("UPDATE entries SET DBID = ?, HASCHANGED = -1 WHERE EID = ?"),
-                       {--next, rs.field(0)});
-        t.commit();
+        try {
+            retryWhenBusy([&] {
+                Transaction t(db);
+                qint32 next = nextDbid("athletes");
+                db.execute(QStringLiteral("UPDATE athletes SET DBID = ?, HASCHANGED = -1 WHERE ID = ?"),
+                           {--next, athleteId});
+                next = nextDbid("entries");
+                Recordset rs = db.openRecordset(
+                    QStringLiteral("SELECT EID FROM entries WHERE ATHLETEID = ? ORDER BY rowid"),
+                    {athleteId});
+                for (; !rs.eof(); rs.moveNext())
+                    db.execute(QStringLiteral("UPDATE entries SET DBID = ?, HASCHANGED = -1 WHERE EID = ?"),
+                               {--next, rs.field(0)});
+                t.commit();
+            });
+        } catch (const DbError& e) {
+            MsgBox(QString::fromLatin1(athletemsg::FixSyncFailed).arg(e.message()), vb::Critical);
+            return;
+        }
     }
     MsgBox(QString::fromLatin1(athletemsg::FixSyncDone), vb::OKOnly,
            QString::fromLatin1(athletemsg::FixSyncDoneTitle));
@@ -1035,4 +1193,217 @@ bool teamExists(qint32 id)
     return meetDatabase()
                .scalar(QStringLiteral("SELECT COUNT(*) FROM teams WHERE TEAMID = ?"), {id})
                .toInt() > 0;
+}
+
+qint32 athleteAfter(qint32 id)
+{
+    return meetDatabase()
+        .scalar(QStringLiteral("SELECT ID FROM athletes WHERE IR = 'I' AND ID > ? ORDER BY ID LIMIT 1"), {id})
+        .toInt();
+}
+
+qint32 athleteBefore(qint32 id)
+{
+    Database& db = meetDatabase();
+    const QString last = QStringLiteral("SELECT ID FROM athletes WHERE IR = 'I' ORDER BY ID DESC LIMIT 1");
+    if (id < 1)
+        return db.scalar(last).toInt();
+    const QVariant below = db.scalar(
+        QStringLiteral("SELECT ID FROM athletes WHERE IR = 'I' AND ID < ? ORDER BY ID DESC LIMIT 1"), {id});
+    return below.isNull() ? db.scalar(last).toInt() : below.toInt();
+}
+
+void printTeamListAndReopen()
+{
+    PrintTeamList();
+    OpenDB();
+    SETNetworkPaths();
+}
+
+bool hasRelayEvents()
+{
+    return meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM events WHERE IR = 'R'")).toInt() > 0;
+}
+
+LastAthletes lastAthletes()
+{
+    LastAthletes l;
+    Recordset rs =
+        meetDatabase().openRecordset(QStringLiteral("SELECT ID, FIRST, LAST FROM athletes ORDER BY ID DESC"));
+    for (; !rs.eof(); rs.moveNext()) {
+        if (l.count == 0)
+            l.id = rs.field(0).toInt();
+        ++l.count;
+        l.namesNewestFirst << textOf(rs.field(1)) + QLatin1Char(' ') + textOf(rs.field(2));
+    }
+    if (l.count > 1)
+        l.position = 1;
+    else
+        l.namesNewestFirst.clear();
+    return l;
+}
+
+QStringList relayPickList()
+{
+    QStringList lines;
+    Recordset rs = meetDatabase().openRecordset(
+        QStringLiteral("SELECT athletes.LAST, athletes.FIRST, teams.NAMEE, athletes.ID FROM athletes "
+                       "INNER JOIN teams ON athletes.CLUB = teams.TEAMID WHERE athletes.IR = 'R' "
+                       "ORDER BY athletes.ID DESC"));
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString name = textOf(rs.field(0)).trimmed().toUpper() + QStringLiteral(", ") +
+                             textOf(rs.field(1)).trimmed().toUpper();
+        lines << fit(name, 25) + fit(textOf(rs.field(2)), 35) + fit(QString::number(rs.field(3).toInt()), 10);
+    }
+    return lines;
+}
+
+namespace
+{
+// Columns `column`.. of a fixed line (1-based) replaced by `text`, the line kept at its length.
+void putAt(QString& line, int column, const QString& text)
+{
+    line.replace(column - 1, text.size(), text);
+    line.truncate(30);
+}
+} // namespace
+
+bool GetAll(const SwDataFilters& f, SwDataList& list)
+{
+    list = SwDataList();
+    int length = 0;
+    int count = 0;
+    ReadSwDataCounts(length, count, meetState().SetupValues);
+    if (count == 0) {
+        MsgBox(QString::fromLatin1(athletemsg::NoSwData), vb::Critical,
+               QString::fromLatin1(athletemsg::WarningTitle));
+        return false;
+    }
+    QFile file(meetFolderFile(QStringLiteral("swdata.qv")));
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray bytes = file.readAll();
+    const auto field = [](const QString& record, int column, int length) {
+        return record.mid(column - 1, length);
+    };
+    for (int k = 1; k <= count; ++k) {
+        const qint64 start = static_cast<qint64>(k) * SwDataRecordLength;
+        const QString record =
+            fromCp1252(bytes.mid(start, SwDataRecordLength)).leftJustified(SwDataRecordLength);
+        const double age = Val(field(record, 53, 4));
+        if (f.lowAge != 0 && (age < f.lowAge || age > f.highAge || f.lowAge < 0))
+            continue;
+        bool inEvents = f.eventSwitch != 1 || f.lowEvent < 1 || f.highEvent < f.lowEvent;
+        for (int slot = 0; slot < 14 && !inEvents; ++slot) {
+            const double event = Val(field(record, 91 + 50 * slot, 3));
+            inEvents = event >= f.lowEvent && event <= f.highEvent;
+        }
+        if (!inEvents)
+            continue;
+        const bool team = f.teamSwitch == 1 ||
+                          (f.teamSwitch == 2 &&
+                           field(record, 33, 20) == f.teamName.leftJustified(20, QLatin1Char(' '), true));
+        if (!team || field(record, 3, 20).contains(QLatin1String("UNUSED")) || record.at(2) == QChar(1))
+            continue;
+        const bool relay = record.at(89) == QLatin1Char('1');
+        QString line(30, QLatin1Char(' '));
+        switch (f.listKind) {
+        case 2:
+            putAt(line, 1, field(record, 13, 20) + field(record, 3, 5));
+            if (relay)
+                putAt(line, 26, QStringLiteral("~"));
+            list.sortLength = 25;
+            break;
+        case 3:
+            putAt(line, 1,
+                  (field(record, 33, 20).trimmed() + QLatin1Char(' ') + field(record, 13, 3) +
+                   field(record, 3, 2))
+                      .left(20));
+            putAt(line, 21, relay ? QStringLiteral("R") : QStringLiteral("I"));
+            list.sortLength = 26;
+            break;
+        case 4:
+            putAt(line, 1, field(record, 53, 4) + field(record, 57, 1) + field(record, 13, 3));
+            putAt(line, 9, relay ? QStringLiteral("R") : QStringLiteral("I"));
+            list.sortLength = 9;
+            break;
+        default:
+            break;
+        }
+        if (f.listKind >= 1 && f.listKind <= 4)
+            putAt(line, 27, QString::number(k).left(4));
+        list.lines << line;
+    }
+    return true;
+}
+
+bool subone(qint16 code)
+{
+    QFile file(meetFolderFile(QStringLiteral("swdata.qv")));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray head = file.read(SwDataRecordLength);
+    if (head.size() < 10 || ValInt(fromCp1252(head.mid(5, 5))) != code)
+        return false;
+    head.replace(5, 5, QByteArray::number(code - 1).rightJustified(5, ' '));
+    return file.seek(0) && file.write(head) == head.size();
+}
+
+bool deleteWholeTeamAsked(const QString& teamLine)
+{
+    const QString team = teamLine.left(20);
+    if (MsgBox(QString::fromLatin1(athletemsg::DeleteTeamAsk).arg(team),
+               vb::YesNo + vb::DefaultButton2 + vb::Critical,
+               QString::fromLatin1(athletemsg::DeleteTeamTitle)) != vb::Yes)
+        return false;
+    if (MsgBox(QString::fromLatin1(athletemsg::Sure), vb::YesNo + vb::DefaultButton2 + vb::Question,
+               QString::fromLatin1(athletemsg::SureTitle)) != vb::Yes)
+        return false;
+    const qint32 id = teamBoxId(teamLine);
+    Database& db = meetDatabase();
+    const int count = db.scalar(QStringLiteral("SELECT COUNT(*) FROM athletes WHERE CLUB = ?"), {id}).toInt();
+    if (count > 0 && MsgBox(QString::fromLatin1(athletemsg::DeleteTeamCount).arg(count).arg(team),
+                            vb::YesNo + vb::DefaultButton2 + vb::Critical,
+                            QString::fromLatin1(athletemsg::WarningTitle)) != vb::Yes)
+        return false;
+    int deleted = 0;
+    try {
+        retryWhenBusy([&] {
+            Transaction t(db);
+            logDeletion(db.scalar(QStringLiteral("SELECT DBID FROM teams WHERE TEAMID = ?"), {id}),
+                        DeletedTeam);
+            Recordset rows = db.openRecordset(
+                QStringLiteral("SELECT DBID, IR FROM athletes WHERE CLUB = ? AND DBID > 0 ORDER BY rowid"),
+                {id});
+            for (; !rows.eof(); rows.moveNext())
+                if (textOf(rows.field(1)).trimmed().toUpper() != QLatin1String("R"))
+                    logDeletion(rows.field(0), DeletedSwimmer);
+            Recordset entries = db.openRecordset(
+                QStringLiteral("SELECT entries.DBID, entries.RI FROM entries INNER JOIN athletes ON "
+                               "entries.ATHLETEID = athletes.ID WHERE athletes.CLUB = ? AND entries.DBID > 0 "
+                               "ORDER BY entries.rowid"),
+                {id});
+            for (; !entries.eof(); entries.moveNext())
+                logDeletion(entries.field(0),
+                            textOf(entries.field(1)).trimmed().toUpper() == QLatin1String("R")
+                                ? DeletedRelayEntry
+                                : DeletedIndividualEntry);
+            db.execute(QStringLiteral("DELETE FROM relaynames WHERE TEAM = ?"), {id});
+            db.execute(QStringLiteral(
+                           "DELETE FROM entries WHERE ATHLETEID IN (SELECT ID FROM athletes WHERE CLUB = ?)"),
+                       {id});
+            deleted = db.scalar(QStringLiteral("SELECT COUNT(*) FROM athletes WHERE CLUB = ?"), {id}).toInt();
+            db.execute(QStringLiteral("DELETE FROM athletes WHERE CLUB = ?"), {id});
+            db.execute(QStringLiteral("DELETE FROM teams WHERE TEAMID = ?"), {id});
+            t.commit();
+        });
+    } catch (const DbError& e) {
+        MsgBox(QString::fromLatin1(athletemsg::TeamDeleteFailed).arg(e.message()), vb::Critical);
+        return false;
+    } catch (const NotLogged&) {
+        return false;
+    }
+    MsgBox(QString::fromLatin1(athletemsg::TeamDeleted).arg(deleted).arg(teamLine.left(25).trimmed()),
+           vb::Information, QString::fromLatin1(athletemsg::TeamDeletedTitle));
+    return true;
 }

@@ -12,9 +12,10 @@
 // and counters, one athlete read for the controls, and the rows of the entry grid in the report
 // database's hstable. The window copies these into its controls and makes one call per command.
 
-// What the screen reads at load: the meet row's limit of events (characters 5-6 of EventLimits),
-// course and age-up date, and the time conversion of setup element 35 (off in a heat-and-lane meet).
-// Fills element 56 with blanks to 5 characters.
+// What the screen reads at load: the setup array read afresh (element 29 emptied first, so a single
+// user reads the program folder's copy), the meet row's limit of events (characters 5-6 of
+// EventLimits), course and age-up date, and the time conversion of setup element 35 (off in a
+// heat-and-lane meet). Fills element 56 with blanks to 5 characters.
 struct EntrySettings {
     int eventLimit = 0;
     QString courseLetter;
@@ -99,6 +100,11 @@ void newAthleteState(QString& lblLast, QString& code);
 // The comboteam line (initials 1-5, LSC 7-8) that carries a team, or -1.
 int teamBoxIndex(const QStringList& shortLines, const QString& initials, const QString& lsc);
 
+// The rows the entry grid is sized for (twips): 40, fewer one at a time on a screen taller than
+// 7000 whose grid would reach past its bottom, until the grid, the Locate Athlete frame and 1000 to
+// spare fit; at least one.
+int gridRowsShown(int gridTop, int rowHeight, int frame2Height, int formHeight);
+
 // The numeric age of an age text, rounded; 0 when it holds no number.
 int athleteAgeOf(const QString& ageText);
 
@@ -132,6 +138,14 @@ bool seedTimeRule(QString& text, const QString& low, const QString& high, const 
 bool heatLaneRule(const QString& text, int eventNumber, qint32 athleteId);
 // The course cell: "Y", "S" or "L", anything else "Y".
 QString courseRule(const QString& text);
+// The late-entry heat and lane cells ("HT", "LN"): the heat and lane of the event that another
+// athlete holds, in the prelims of a prelims-and-finals event and in the finals otherwise. False
+// (told) when taken.
+bool lateHeatLaneRule(int eventNumber, long heat, long lane, qint32 athleteId);
+
+// The conversion factor typed into its box: its number, 0 to 10; anything else is told and gives 1
+// with the box emptied (`shown` is what the box shows afterwards: the number in plain form).
+float conversionFactorRule(const QString& typed, QString& shown);
 
 class QuerySource;
 
@@ -152,7 +166,18 @@ public:
     void refresh() override;
     bool hasEntry(int row) const; // the seed cell is not blank
 
+    // Entry by event number: the first row of the event in grid order, -1 when the grid has none.
+    int rowOfEvent(int eventNumber) const;
+    // The time box's text into the row's seed, tested as a seed typed into the grid is (age, time,
+    // lane range and occupancy, one entry per event number): no time ("N" anywhere, or no number)
+    // enters "NT" ("NS" in a diving event of a meet entered by times). A refusal is told and leaves the
+    // row as it was. `shown` is the seed the row holds afterwards.
+    bool enterByNumber(int row, const QString& typed, QString& shown);
+
 private:
+    // Stores a seed that passed its tests, unless another row of the event number holds one (told).
+    bool storeSeed(int row, const QString& text);
+
     std::unique_ptr<QuerySource> m_rows;
     EntryTyping m_typing;
 };
@@ -194,8 +219,10 @@ enum class SaveResult { Saved, NothingToSave, Refused };
 SaveResult saveAthlete(const AthleteForm& f, SaveContext& c, bool& added);
 
 // RewriteEntries: the athlete's entries rewritten from the grid rows (hstable); returns the number of
-// rows written. Runs inside the save's transaction.
+// rows written. Runs inside the save's transaction. Rows of `skippedEvents` (combined events not
+// entered at load, told beforehand) are not written; the first form tells them itself.
 int RewriteEntries(const SaveContext& c, qint32 chosenTeam);
+int RewriteEntries(const SaveContext& c, qint32 chosenTeam, const QList<int>& skippedEvents);
 
 // The DOB date of a BIRTHDATE text in the meet's date format.
 QDate birthDateOf(const QString& birthDate);
@@ -207,13 +234,28 @@ QString registrationId(const QString& dob, const QString& first, const QString& 
 // The age on the age-up date of a date of birth typed as eight digits in the meet's date format.
 QString ageOnAgeUpDate(const QString& dob, const QDate& ageUpDate);
 
-// The exit's bookkeeping after the save: blank heats and lanes of individual entries become 0, the
-// re-seed reminder (not in a heat-and-lane meet), element 56 stored with the Skip boxes' digits, and
-// every athletes, entries and teams row without a sync id given a provisional one, in one write
-// transaction.
+// The exit's first step after the save: blank heats and lanes of individual entries become 0, in one
+// write transaction. A failure is told; the exit goes on.
+void zeroBlankHeatsAndLanes();
+// The rest of the exit: the re-seed reminder (not in a heat-and-lane meet), element 56 stored with
+// the Skip boxes' digits, every athletes, entries and teams row without a sync id given a
+// provisional one in one write transaction, then the web sync's check of the athletes
+// (CheckSyncAthletes). A failed write is told and changes nothing; the exit goes on.
 void completeEntriesOnExit(const QString& skipDigits);
 // Fix Sync: asks, then gives the athlete and his entries new provisional ids and marks them changed.
 void fixSyncAsked(qint32 athleteId);
+
+// Next and Previous when the pick list or the team filter is empty, by id among the individual
+// athletes: the first after `id` (0 when none: a new athlete follows), and the last below `id`
+// (the highest of all when `id` is below 1 or none is below it; 0 when the meet has none).
+qint32 athleteAfter(qint32 id);
+qint32 athleteBefore(qint32 id);
+
+// "Print &Team List" after the save: the printed list of teams, then the meet database reopened
+// (OpenDB, SETNetworkPaths) as after any printing from this screen.
+void printTeamListAndReopen();
+// Whether the meet has an event with relay entries (IR "R").
+bool hasRelayEvents();
 
 // The name search: the next individual athlete after `lastFoundId` (by id, wrapping once) whose
 // upper-cased first or last name contains the upper-cased text, which is bound as a plain value
@@ -228,6 +270,51 @@ bool athleteExists(qint32 id);
 // legs, entries and row in one transaction, logging synced rows for the next sync. True when the
 // screen is to be refreshed (deleted, or No to the first question); false when nothing is to change.
 bool deleteAthleteAsked(qint32 id, const QString& first, const QString& last, const QString& team);
+
+// The procedures of the screen that no control reaches (kept as public operations of the screen).
+
+// getlast: the athlete with the highest id of all athletes rows (0 and count 0 in a meet without
+// any), and, when there is more than one, the first and last names of all by id, highest first,
+// positioned on the second (the athlete entered before the last).
+struct LastAthletes {
+    qint32 id = 0;
+    int count = 0;
+    QStringList namesNewestFirst;
+    int position = -1;
+};
+LastAthletes lastAthletes();
+
+// loadrelays' list: one line of 70 characters per relay team, newest first: "LAST, FIRST" upper-cased
+// in 25, the team name in 35, the id left-aligned in 10 (columns 61-70, as in the pick list).
+QStringList relayPickList();
+
+// GetAll's filters of the older athlete file swdata.qv; nothing in the program sets them.
+struct SwDataFilters {
+    int lowAge = 0;
+    int highAge = 0;
+    int eventSwitch = 0; // 1: only athletes entered in an event between lowEvent and highEvent
+    int lowEvent = 0;
+    int highEvent = 0;
+    int teamSwitch = 0; // 1 all teams, 2 the team of teamName; any other value admits no athlete
+    QString teamName;
+    int listKind = 0; // 1 numbers, 2 by name, 3 by team, 4 by age
+};
+struct SwDataList {
+    QStringList lines; // 30 characters each, the athlete's record number at column 27
+    int sortLength = 0;
+};
+// GetAll: the athlete lines of swdata.qv that pass the filters; false after "No entries yet ..." when
+// the file holds no athlete.
+bool GetAll(const SwDataFilters& filters, SwDataList& list);
+// subone: when the athlete count of swdata.qv's header equals `code`, it becomes code - 1 and true
+// comes back. A file that cannot be read or written changes nothing.
+bool subone(qint16 code);
+
+// DeleteWholeTeam after the save: asks three times, then deletes the team of the team box's line
+// (comboteam1: id in columns 26-35) with its athletes, relay teams, their entries and the team's
+// relay legs, in one transaction; rows known to the web sync are logged for the next sync. True
+// when the team was deleted (the team boxes are to be refilled).
+bool deleteWholeTeamAsked(const QString& teamLine);
 
 namespace athletemsg
 {
@@ -296,6 +383,35 @@ inline constexpr const char* Combined =
     "Cannot enter an event already combined. Only combine events AFTER all entries are in.\r\r"
     "Events may be separated, entries added and then re-combined.";
 inline constexpr const char* SaveFailed = "The athlete could not be saved: %1";
+inline constexpr const char* ExitFailed = "The entries could not be completed: %1";
+inline constexpr const char* FixSyncFailed = "The athlete could not be marked for re-syncing: %1";
+inline constexpr const char* NoSuchEvent = "No such event.";
+inline constexpr const char* ConvertAsk =
+    "You may convert times as you enter them.\r\rYou specify the multiplier by which to multiply each time."
+    "\r\rYou might use 1.1 to convert yard times to meters or\r\ryou might use .9 to convert meters to "
+    "yards.\r\rDO YOU WISH TO CONVERT TIMES?";
+inline constexpr const char* ConvertTitle = "Convert?";
+inline constexpr const char* EnterFactor = "Enter your conversion factor in the box";
+inline constexpr const char* FactorRange = "Conversion factor must be between 0 and 10";
+inline constexpr const char* LateHeatLane =
+    "This option shows the assigned heats and lanes for each entry.\r\r"
+    "Use this option when making LATE ENTRIES ONLY.  Have a heat sheet showing\r"
+    "open lanes and assign late entries directly to the correct open heat and lane\r"
+    "by entering them here.\r\rIF EVENTS ARE RE-SEEDED ALL HEATS AND LANES ARE RE-ASSIGNED.\r\r"
+    "BE VERY CAREFUL NOT TO CHANGE CURRENT HEAT/LANE ASSIGNMENTS!";
+inline constexpr const char* NoRelayEvents = "No Relay Events in this meet.";
+inline constexpr const char* NoSwData = "No entries yet ...";
+inline constexpr const char* WarningTitle = "Warning";
+inline constexpr const char* DeleteTeamAsk =
+    "DELETE all members of this team:  %1\r\rThis is NOT reversible except by re-entering these athletes.";
+inline constexpr const char* DeleteTeamTitle = "Delete This Team?";
+inline constexpr const char* Sure = "Are you SURE?";
+inline constexpr const char* SureTitle = "Sure?";
+inline constexpr const char* DeleteTeamCount =
+    "Ready to delete %1 athletes/relays from %2\r\rAre you really sure?";
+inline constexpr const char* TeamDeleted = "Deleted %1 relay and individual entries for team %2";
+inline constexpr const char* TeamDeletedTitle = "Deleted";
+inline constexpr const char* TeamDeleteFailed = "The team could not be deleted: %1";
 inline constexpr const char* InvalidTime = "       Invalid time.\r\rType only digits to HUNDREDTHS place.\r\r"
                                            "DO NOT type any punctuation.";
 inline constexpr const char* InvalidTimeTitle = "Reminder:";

@@ -131,6 +131,9 @@ public:
     // frmcombineevents.Loader (the seeding screen's Combine/Separate Events): the event a combination
     // produced, then the two events of a separation; 0 where there is none, all 0 when cancelled.
     Seam<void(qint16& combined, qint16& first, qint16& second)> combineEvents{"combineEvents"};
+    // CheckSyncAthletes of the web sync (leaving the athlete entry screen): its reminders about
+    // athletes that lack what a sync needs.
+    Seam<void()> checkSyncAthletes{"checkSyncAthletes"};
 
     // Requests of areas that are not built yet.
     // FrmEntriesWarning.Loader: `answer` holds the mode ("1" entries, "2" seeding) on entry and the

@@ -1,16 +1,28 @@
+#include "app/maincounts.h"
 #include "app/ui/areawindows.h"
+#include "common/printreport.h"
 #include "entries/athletes.h"
+#include "entries/ui/frmentries.h"
 #include "entries/ui/frmentrieswarning.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
 #include "store/notifier.h"
+#include "store/olderfiles.h"
 #include "store/setupelements.h"
+#include "store/setupfile.h"
 #include "support/testmeet.h"
+#include "sync/syncchecks.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -710,7 +722,13 @@ TEST_F(AthletesTest, TheNameSearchWrapsOverTheMatchesAndTakesTypedCharactersAsTh
         expectMsg(QString(), QStringLiteral("No such code: 77"), vb::OK);
         press(QStringLiteral("Text2"), Qt::Key_Return);
         EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Zed"));
-        exitScreen();
+        // Leaving, the sync check reminds of Joanne's short registration id; No ends the reminders.
+        expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::Reseed), vb::OK);
+        expectMsg(QStringLiteral("Reminder"),
+                  QString::fromLatin1(syncmsg::AthleteMissingData)
+                      .arg(QStringLiteral("Joanne"), QStringLiteral("Pike")),
+                  vb::No);
+        click(QStringLiteral("cmdexit"));
     });
     EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM athletes")).toInt(), 5);
 }
@@ -920,4 +938,584 @@ TEST_F(EntriesWarningTest, TheWarningAnswersWhatTheDirectorChose)
         verifyPrompts();
     }
 }
+} // namespace
+
+namespace
+{
+
+FrmEntries* screen()
+{
+    return static_cast<FrmEntries*>(WindowRegistry::find(QStringLiteral("FrmEntries")));
+}
+
+// The grid row of an event (the first), -1 when it has none.
+int rowOf(Grid* g, int event)
+{
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->text(r, 0).toInt() == event)
+            return r;
+    return -1;
+}
+
+TEST_F(AthletesTest, EntryByEventNumberTestsTheTimeAsTheGridDoesAndHandsTheFocusBack)
+{
+    openScreen([this] {
+        click(QStringLiteral("cmdnext"));
+        click(QStringLiteral("cmdprevious")); // Ann Lee, 10: events 4, 1, 6, 2, 3
+        press(QStringLiteral("text1(0)"), Qt::Key_F9);
+        EXPECT_TRUE(find<QWidget>(QStringLiteral("txtevnum"))->hasFocus());
+        Grid* g = grid(QStringLiteral("TDBGrid1"));
+        struct Case {
+            const char* event;
+            const char* time;
+            const char* title;
+            const char* message; // nullptr: none
+            int row;             // event whose row is checked
+            const char* seed;
+        };
+        const Case cases[] = {
+            {"6", "3000", "", nullptr, 6, "  :30.00"},
+            {"4", "", "", nullptr, 4, "NT"},
+            {"3", "n", "", athletemsg::NotEligible, 3, ""}, // the age rule, "N" included
+            {"2", "3000", "", athletemsg::NotEligible, 2, ""},
+            // A mistyped retype keeps the seed and its results.
+            {"1", "16000", "Reminder:", athletemsg::InvalidTime, 1, " 1:05.23"},
+            {"1", "1:05", "Reminder:", athletemsg::InvalidTime, 1, " 1:05.23"},
+            {"5", "3000", "", athletemsg::NoSuchEvent, 4, "NT"},
+            {"0", "3000", "", nullptr, 4, "NT"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.event) + " " + c.time);
+            if (c.message)
+                expectMsg(QString::fromLatin1(c.title), QString::fromLatin1(c.message), vb::OK);
+            type(QStringLiteral("txtevnum"), QString::fromLatin1(c.event));
+            press(QStringLiteral("txtevnum"), Qt::Key_Return);
+            EXPECT_TRUE(find<QWidget>(QStringLiteral("txttime"))->hasFocus());
+            if (*c.time)
+                type(QStringLiteral("txttime"), QString::fromLatin1(c.time));
+            press(QStringLiteral("txttime"), Qt::Key_Return);
+            verifyPrompts();
+            EXPECT_EQ(g->text(rowOf(g, c.row), 9), QString::fromLatin1(c.seed));
+            // Back in the emptied event-number box, ready for the next event.
+            EXPECT_TRUE(find<QWidget>(QStringLiteral("txtevnum"))->hasFocus());
+            EXPECT_TRUE(textOf(QStringLiteral("txtevnum")).isEmpty());
+            EXPECT_TRUE(textOf(QStringLiteral("txttime")).isEmpty());
+        }
+        exitScreen();
+    });
+    EXPECT_EQ(meetDatabase()
+                  .scalar(QStringLiteral(
+                      "SELECT group_concat(EVENT || ':' || SEEDTIME, ' ') FROM "
+                      "(SELECT EVENT, SEEDTIME FROM entries WHERE ATHLETEID = 1 ORDER BY EVENT)"))
+                  .toString(),
+              QStringLiteral("1:65.23 4:9999.55 6:30.00"));
+}
+
+TEST_F(AthletesTest, EntryByNumberInAHeatAndLaneMeetTestsLaneRangeAndOccupancy)
+{
+    meetState().HeatLaneEntry = -1;
+    meetState().LaneCount = 6;
+    exec(QStringLiteral("UPDATE entries SET FINALHEAT = 2, FINALLANE = 3 WHERE EID = 12")); // Cy, event 5
+    exec(QStringLiteral("UPDATE athletes SET SEX = 'M' WHERE ID = 3")); // Bea enters event 5
+    struct Case {
+        const char* typed;
+        QString message;
+        const char* seed;
+    };
+    const Case cases[] = {
+        {"2.4", QString(), "2.4"},
+        {"2.3", QStringLiteral("Athlete: Cy Zed is already in HEAT: 2 LANE: 3"), "2.4"},
+        {"12.30", QStringLiteral("You have specified 6 lane on the meet setup."), "2.4"},
+        {"23", QStringLiteral("Use 2.3 for Heat 2 Lane 3 for example"), "2.4"},
+        {"", QString(), "NT"}, // no time: "NT", written later as heat and lane 0
+        {"n", QString(), "NT"},
+    };
+    SetGrid(3, true, 0);
+    EntryGridSource rows;
+    rows.setTyping({3, QString(), false, 0});
+    const int row = rows.rowOfEvent(5);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(rows.rowOfEvent(1), -1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (!c.message.isEmpty())
+            expectMsg(QString(), c.message, vb::OK);
+        QString shown;
+        EXPECT_EQ(rows.enterByNumber(row, QString::fromLatin1(c.typed), shown), c.message.isEmpty());
+        EXPECT_EQ(shown, QString::fromLatin1(c.seed));
+        verifyPrompts();
+    }
+}
+
+TEST_F(AthletesTest, TheConversionBoxAsksForAFactorFromZeroToTen)
+{
+    openScreen([this] {
+        click(QStringLiteral("cmdnext"));
+        click(QStringLiteral("cmdprevious")); // Ann Lee
+        // No: nothing converts.
+        expectMsg(QStringLiteral("Convert?"), QString::fromLatin1(athletemsg::ConvertAsk), vb::No);
+        click(QStringLiteral("chkconvert"));
+        EXPECT_FALSE(find<QCheckBox>(QStringLiteral("chkconvert"))->isChecked());
+        EXPECT_FALSE(find<QWidget>(QStringLiteral("txtfactor"))->isVisible());
+
+        expectMsg(QStringLiteral("Convert?"), QString::fromLatin1(athletemsg::ConvertAsk), vb::Yes);
+        expectMsg(QString(), QString::fromLatin1(athletemsg::EnterFactor), vb::OK);
+        click(QStringLiteral("chkconvert"));
+        EXPECT_TRUE(find<QWidget>(QStringLiteral("txtfactor"))->hasFocus());
+        EXPECT_TRUE(find<QWidget>(QStringLiteral("lblfactor"))->isVisible());
+        struct Case {
+            const char* typed;
+            const char* shown;
+            bool refused;
+            float factor;
+        };
+        const Case cases[] = {
+            {"11", "", true, 1},     {"-1", "", true, 1},        {"abc", "0", false, 0},
+            {"10", "10", false, 10}, {".9", "0.9", false, 0.9F},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            if (c.refused)
+                expectMsg(QString(), QString::fromLatin1(athletemsg::FactorRange), vb::OK);
+            type(QStringLiteral("txtfactor"), QString::fromLatin1(c.typed));
+            press(QStringLiteral("txtfactor"), Qt::Key_Return);
+            verifyPrompts();
+            EXPECT_EQ(textOf(QStringLiteral("txtfactor")), QString::fromLatin1(c.shown));
+            EXPECT_FLOAT_EQ(screen()->ConversionFactor, c.factor);
+        }
+        // A time typed into the grid is converted; one entered by number is not.
+        Grid* g = grid(QStringLiteral("TDBGrid1"));
+        EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(g, 6), 9, QStringLiteral("10000")));
+        EXPECT_EQ(g->text(rowOf(g, 6), 9), QStringLiteral("  :54.00"));
+        type(QStringLiteral("txtevnum"), QStringLiteral("4"));
+        press(QStringLiteral("txtevnum"), Qt::Key_Return);
+        type(QStringLiteral("txttime"), QStringLiteral("10000"));
+        press(QStringLiteral("txttime"), Qt::Key_Return);
+        EXPECT_EQ(g->text(rowOf(g, 4), 9), QStringLiteral(" 1:00.00"));
+        click(QStringLiteral("chkconvert")); // off again
+        EXPECT_FALSE(find<QWidget>(QStringLiteral("txtfactor"))->isVisible());
+        exitScreen();
+    });
+}
+
+TEST_F(AthletesTest, TimeConversionOfTheSetupIsOnAtOpeningExceptInAHeatAndLaneMeet)
+{
+    setupValue(SetupTimeConversion) = QStringLiteral("11.1");
+    savesetup(meetState().SetupValues);
+    expectMsg(QString(), QString::fromLatin1(athletemsg::TimeConverting), vb::OK);
+    openScreen([this] {
+        EXPECT_TRUE(find<QCheckBox>(QStringLiteral("chkconvert"))->isChecked());
+        EXPECT_EQ(textOf(QStringLiteral("txtfactor")), QStringLiteral("1.1"));
+        click(QStringLiteral("cmdnext"));
+        click(QStringLiteral("cmdprevious")); // Ann Lee
+        Grid* g = grid(QStringLiteral("TDBGrid1"));
+        EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(g, 6), 9, QStringLiteral("10000")));
+        EXPECT_EQ(g->text(rowOf(g, 6), 9), QStringLiteral(" 1:06.00"));
+        exitScreen();
+    });
+    verifyPrompts();
+
+    meetState().HeatLaneEntry = -1;
+    expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::HeatLane), vb::OK);
+    openScreen([this] {
+        EXPECT_FALSE(find<QCheckBox>(QStringLiteral("chkconvert"))->isChecked());
+        EXPECT_FALSE(find<QWidget>(QStringLiteral("txtfactor"))->isVisible());
+        click(QStringLiteral("cmdexit")); // no re-seed reminder in a heat-and-lane meet
+    });
+}
+
+TEST_F(AthletesTest, ShowHeatLaneShowsTheLateEntryColumnsWithTwoRemindersAndStopsOnARefusedSave)
+{
+    openScreen([this] {
+        click(QStringLiteral("cmdnext"));
+        click(QStringLiteral("cmdprevious")); // Ann Lee
+        Grid* g = grid(QStringLiteral("TDBGrid1"));
+        EXPECT_TRUE(g->isColumnHidden(12));
+        const QString reminder = QString::fromLatin1(athletemsg::LateHeatLane);
+        // Reminders on the first two ticks only; unticking saves and rebuilds too.
+        for (int tick = 1; tick <= 3; ++tick) {
+            SCOPED_TRACE(tick);
+            if (tick <= 2)
+                expectMsg(QStringLiteral("Reminder"), reminder, vb::OK);
+            click(QStringLiteral("chkheatlane"));
+            verifyPrompts();
+            EXPECT_FALSE(g->isColumnHidden(12));
+            EXPECT_FALSE(g->isColumnHidden(13));
+            EXPECT_EQ(screen()->GridColumnWidths[20], 9000.0F);
+            if (tick < 3) {
+                click(QStringLiteral("chkheatlane"));
+                EXPECT_TRUE(g->isColumnHidden(12));
+                EXPECT_EQ(screen()->GridColumnWidths[20], 8700.0F);
+            }
+        }
+        // A refused save stops the click: the box goes back and what was typed stays.
+        EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(g, 6), 9, QStringLiteral("3000")));
+        find<QLineEdit>(QStringLiteral("txtdob"))->clear();
+        expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::NeedDob), vb::OK);
+        click(QStringLiteral("chkheatlane"));
+        EXPECT_TRUE(find<QCheckBox>(QStringLiteral("chkheatlane"))->isChecked());
+        EXPECT_FALSE(g->isColumnHidden(12));
+        EXPECT_EQ(g->text(rowOf(g, 6), 9), QStringLiteral("  :30.00"));
+        find<QLineEdit>(QStringLiteral("txtdob"))->setText(QStringLiteral("03/04/2015"));
+        exitScreen();
+    });
+    EXPECT_EQ(meetDatabase().scalar(
+                  QStringLiteral("SELECT SEEDTIME FROM entries WHERE ATHLETEID = 1 AND EVENT = 6")),
+              QVariant(QStringLiteral("30.00")));
+}
+
+TEST_F(AthletesTest, LateHeatAndLaneCellsRefuseWhatAnotherAthleteHoldsInTheRoundOfTheFormat)
+{
+    // Bea holds prelim heat 1 lane 2 and final heat 3 lane 4 of event 1.
+    exec(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, PRELIMHEAT, PRELIMLANE, "
+                        "FINALHEAT, FINALLANE) VALUES (13, 3, 1, 'I', '40.00', 1, 2, 3, 4)"));
+    const QString prelims = QStringLiteral("Athlete: Bea Moss is already in HEAT: 1 LANE: 2");
+    const QString finals = QStringLiteral("Athlete: Bea Moss is already in HEAT: 3 LANE: 4");
+    struct Case {
+        const char* format;
+        long heat, lane;
+        qint32 athlete;
+        QString message;
+    };
+    const Case cases[] = {
+        {"4", 1, 2, 1, prelims}, {"4", 3, 4, 1, QString()}, {"1", 3, 4, 1, finals},
+        {"7", 3, 4, 1, finals},  {"1", 1, 2, 1, QString()}, {"1", 3, 4, 3, QString()}, // her own lane
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + std::to_string(c.heat));
+        exec(QStringLiteral("UPDATE events SET DESC = ? WHERE EVENTNUM = 1"),
+             {QString::fromLatin1(c.format)});
+        if (!c.message.isEmpty())
+            expectMsg(QString(), c.message, vb::OK);
+        EXPECT_EQ(lateHeatLaneRule(1, c.heat, c.lane, c.athlete), c.message.isEmpty());
+        verifyPrompts();
+    }
+    // In the grid: the heat alone is no lane; the lane then is refused and the cell keeps its value.
+    exec(QStringLiteral("UPDATE events SET DESC = '1' WHERE EVENTNUM = 1"));
+    SetGrid(1, false, 10);
+    EntryGridSource rows;
+    rows.setTyping({1, QStringLiteral("10"), false, 0});
+    const int row = rows.rowOfEvent(1);
+    EXPECT_TRUE(rows.setValue(row, 12, QStringLiteral("3")));
+    expectMsg(QString(), finals, vb::OK);
+    EXPECT_FALSE(rows.setValue(row, 13, QStringLiteral("4")));
+    EXPECT_TRUE(rows.value(row, 13).toString().isEmpty());
+    EXPECT_TRUE(rows.setValue(row, 13, QStringLiteral("5")));
+}
+
+TEST_F(AthletesTest, TheGridColumnsCarryTheirColoursAndFollowTheWindowsWidth)
+{
+    openScreen([this] {
+        click(QStringLiteral("cmdnext"));
+        click(QStringLiteral("cmdprevious")); // Ann Lee: rows 4, 1 (entered), 6, 2, 3
+        Grid* g = grid(QStringLiteral("TDBGrid1"));
+        const auto colour = [g](int row, int col) {
+            const QImage image = g->viewport()->grab().toImage();
+            const QRect cell = g->visualRect(g->gridModel()->index(row, col));
+            return QColor(image.pixel(cell.topLeft() + QPoint(3, 3)));
+        };
+        const QColor lightRed(255, 128, 128), red(255, 0, 0), entered(0xFF, 0xC0, 0xC0);
+        EXPECT_EQ(colour(2, 0), lightRed);
+        EXPECT_EQ(colour(2, 1), red);
+        EXPECT_EQ(colour(2, 6), lightRed);
+        EXPECT_EQ(colour(1, 0), entered); // the row style comes on top
+        EXPECT_EQ(colour(1, 1), entered);
+        click(QStringLiteral("cmdprevious")); // Cy Zed: rows 4, 5 (entered)
+        EXPECT_EQ(colour(1, 3), QColor(0xC0, 0xFF, 0xFF));
+        EXPECT_EQ(colour(0, 3), QColor(128, 128, 255));
+
+        // Wider by half: columns 0-10 and the grid follow, 11-13 keep their widths.
+        QWidget* w = window(QStringLiteral("FrmEntries"));
+        w->resize(w->width() * 3 / 2, w->height());
+        settle();
+        const float scale = meetState().GridScaleX;
+        EXPECT_NEAR(scale, 1.5, 0.01);
+        EXPECT_EQ(g->columnSpec(10).widthTwips, std::lround(900 * scale));
+        EXPECT_EQ(g->columnSpec(6).widthTwips, std::lround(2200 * scale));
+        EXPECT_EQ(g->columnSpec(11).widthTwips, 400);
+        EXPECT_EQ(g->columnSpec(13).widthTwips, 400);
+        EXPECT_EQ(g->minimumWidth(), twipsToPixels(static_cast<int>(std::lround(8700 * scale))));
+        exitScreen();
+    });
+}
+
+TEST_F(AthletesTest, TheGridIsSizedForFortyRowsUnlessATallScreenHasLessRoom)
+{
+    struct Case {
+        int top, row, frame2, form, rows;
+    };
+    const Case cases[] = {
+        {1000, 240, 1500, 6000, 40},  // a short screen keeps 40 rows, past its bottom
+        {1000, 240, 1500, 9000, 22},  // 1000 + 22 * 240 + 1500 = 7780, under 9000 - 1000
+        {1000, 240, 1500, 13000, 40}, // room enough
+        {5000, 240, 1500, 7100, 1},   // at least one row
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(gridRowsShown(c.top, c.row, c.frame2, c.form), c.rows) << c.form;
+}
+
+TEST_F(AthletesTest, TheGridTakesTheSeedColumnOnFocusAndShowsItsRowsAfreshWhenLeft)
+{
+    openScreen([this] {
+        click(QStringLiteral("cmdnext"));
+        click(QStringLiteral("cmdprevious")); // Ann Lee
+        Grid* g = grid(QStringLiteral("TDBGrid1"));
+        g->setCurrentCell(2, 10);
+        find<QWidget>(QStringLiteral("txtcode"))->setFocus();
+        settle();
+        EXPECT_FALSE(screen()->GridHasFocus);
+        g->setFocus(Qt::TabFocusReason);
+        settle();
+        EXPECT_EQ(g->col(), 9);
+        EXPECT_TRUE(screen()->GridHasFocus);
+        meetState().ReportDatabase->execute(
+            QStringLiteral("UPDATE hstable SET TIME = 'NT' WHERE SEQUENCE = 6"));
+        find<QWidget>(QStringLiteral("txtcode"))->setFocus();
+        settle();
+        EXPECT_FALSE(screen()->GridHasFocus);
+        EXPECT_EQ(g->text(rowOf(g, 6), 9), QStringLiteral("NT"));
+        exitScreen();
+    });
+}
+
+TEST_F(AthletesTest, NextAndPreviousGoByIdWhenThePickListIsEmpty)
+{
+    openScreen([this] {
+        expectMsg(QString(), QStringLiteral("No athletes on: Aqua Club"), vb::OK);
+        choose(QStringLiteral("ComboTeams"), find<QComboBox>(QStringLiteral("ComboTeams"))->itemText(1));
+        ASSERT_EQ(find<QComboBox>(QStringLiteral("comboname"))->count(), 0);
+        for (const char* last : {"Lee", "Zed", "Moss", ""}) {
+            click(QStringLiteral("cmdnext"));
+            EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QString::fromLatin1(last));
+            EXPECT_TRUE(find<QWidget>(QStringLiteral("text1(0)"))->hasFocus());
+        }
+        EXPECT_EQ(textOf(QStringLiteral("txtcode")), QStringLiteral("4")); // after the last, a new athlete
+        for (const char* last : {"Moss", "Zed", "Lee", "Moss"}) {
+            click(QStringLiteral("cmdprevious"));
+            EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QString::fromLatin1(last));
+        }
+        exitScreen();
+    });
+    exec(QStringLiteral("DELETE FROM athletes"));
+    EXPECT_EQ(athleteBefore(0), 0);
+    EXPECT_EQ(athleteAfter(0), 0);
+}
+
+TEST_F(AthletesTest, TheProceduresNothingInvokesStillDoTheirWork)
+{
+    openScreen([this] {
+        FrmEntries* w = screen();
+        w->getevents();
+        EXPECT_EQ(w->EventTitleCount, 6);
+
+        w->getlast();
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Moss"));
+        EXPECT_EQ(textOf(QStringLiteral("txtcode")), QStringLiteral("3"));
+        EXPECT_EQ(w->WorkRecordset, (QStringList{"Bea Moss", "Cy Zed", "Ann Lee"}));
+        EXPECT_EQ(w->WorkPosition, 1);
+        w->previous(true);
+        EXPECT_EQ(w->WorkPosition, 0);
+        w->previous(false);
+        EXPECT_EQ(w->WorkPosition, 1);
+
+        // No relay teams: an empty list and the new-athlete state.
+        w->loadrelays();
+        EXPECT_EQ(find<QComboBox>(QStringLiteral("comboname"))->count(), 0);
+        EXPECT_EQ(w->CurrentAthleteId, 0);
+        exec(QStringLiteral(
+            "INSERT INTO athletes (ID, FIRST, LAST, CLUB, IR) VALUES (9, 'a', 'Sharks', 2, 'R')"));
+        w->loadrelays();
+        const QString line = find<QComboBox>(QStringLiteral("comboname"))->itemText(0);
+        EXPECT_EQ(line.size(), 70);
+        EXPECT_EQ(line.left(25).trimmed(), QStringLiteral("SHARKS, A"));
+        EXPECT_EQ(line.mid(25, 35).trimmed(), QStringLiteral("Sharks"));
+        EXPECT_EQ(pickListId(line), 9);
+
+        // The hidden search button reloads the list and goes to the name search box.
+        find<QPushButton>(QStringLiteral("cmdsearch"))->click();
+        settle();
+        EXPECT_EQ(find<QComboBox>(QStringLiteral("comboname"))->count(), 3);
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Lee"));
+        EXPECT_TRUE(find<QWidget>(QStringLiteral("TextName"))->hasFocus());
+
+        // The hidden relay button opens the relay entries by name, when the meet has relay events.
+        bool opened = false;
+        WindowRegistry::setCommand(QStringLiteral("EnterRelays"), [&opened] { opened = true; });
+        expectMsg(QString(), QString::fromLatin1(athletemsg::NoRelayEvents), vb::OK);
+        find<QPushButton>(QStringLiteral("cmdrelayentries"))->click();
+        settle();
+        EXPECT_FALSE(opened);
+        exec(QStringLiteral(
+            "INSERT INTO events (EVENTNUM, SX, IR, LOW, HIGH) VALUES (8, 'F', 'R', '0', '10')"));
+        find<QPushButton>(QStringLiteral("cmdrelayentries"))->click();
+        settle();
+        WindowRegistry::setCommand(QStringLiteral("EnterRelays"), {});
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Lee"));
+
+        exec(QStringLiteral("DELETE FROM athletes"));
+        w->getlast();
+        EXPECT_EQ(textOf(QStringLiteral("txtcode")), QStringLiteral("1"));
+        EXPECT_EQ(w->CodeNumber, 1);
+        EXPECT_EQ(w->CurrentAthleteId, 0);
+        exitScreen();
+    });
+}
+
+TEST_F(AthletesTest, TheOlderAthleteFileIsListedAndItsCountLowered)
+{
+    const QString path = QDir(meetState().BasePath).filePath(setupValue(SetupMeetFolder) + "/swdata.qv");
+    const auto write = [&path](int count) {
+        QByteArray bytes = QByteArray("790  ") + QByteArray::number(count).rightJustified(5, ' ');
+        bytes = bytes.leftJustified(790, ' ');
+        QByteArray ann(790, ' ');
+        ann.replace(2, 3, "ANN");
+        ann.replace(12, 3, "LEE");
+        ann.replace(32, 6, "SHARKS");
+        ann.replace(52, 4, "  10");
+        ann.replace(56, 1, "F");
+        ann.replace(90, 3, "  1");
+        QByteArray unused(790, ' ');
+        unused.replace(2, 6, "UNUSED");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes + ann + unused);
+    };
+    write(2);
+    struct Case {
+        int teamSwitch;
+        const char* team;
+        int eventSwitch, lowEvent, highEvent;
+        QStringList lines;
+    };
+    const QString annLine = QStringLiteral("LEE                 ANN   1   ");
+    const Case cases[] = {
+        {0, "", 0, 0, 0, {}}, // as the program leaves the filters: nothing
+        {1, "", 0, 0, 0, {annLine}}, {2, "SHARKS", 0, 0, 0, {annLine}}, {2, "DOLPHINS", 0, 0, 0, {}},
+        {1, "", 1, 2, 3, {}},        {1, "", 1, 1, 1, {annLine}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.teamSwitch * 100 + c.lowEvent);
+        SwDataFilters f;
+        f.teamSwitch = c.teamSwitch;
+        f.teamName = QString::fromLatin1(c.team);
+        f.eventSwitch = c.eventSwitch;
+        f.lowEvent = c.lowEvent;
+        f.highEvent = c.highEvent;
+        f.listKind = 2;
+        SwDataList list;
+        EXPECT_TRUE(GetAll(f, list));
+        EXPECT_EQ(list.lines, c.lines);
+    }
+    EXPECT_FALSE(subone(3));
+    EXPECT_TRUE(subone(2));
+    int length = 0;
+    int count = 0;
+    ReadSwDataCounts(length, count, meetState().SetupValues);
+    EXPECT_EQ(count, 1);
+    write(0);
+    expectMsg(QStringLiteral("Warning"), QStringLiteral("No entries yet ..."), vb::OK);
+    SwDataList list;
+    EXPECT_FALSE(GetAll(SwDataFilters(), list));
+}
+
+TEST_F(AthletesTest, DeleteWholeTeamAsksThreeTimesAndTakesTheTeamWithItsAthletes)
+{
+    exec(QStringLiteral("UPDATE teams SET DBID = 5 WHERE TEAMID = 2"));
+    exec(
+        QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, CLUB, IR) VALUES (9, 'A', 'Sharks', 2, 'R')"));
+    exec(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, DBID) VALUES (20, 9, 8, 'R', 77)"));
+    exec(QStringLiteral("INSERT INTO relaynames (RELAYID, TEAM, NAMEE, EVENT) VALUES (20, 2, 1, 8)"));
+    QString line;
+    for (const QString& l : teamBoxLines().full)
+        if (teamBoxId(l) == 2)
+            line = l;
+    ASSERT_FALSE(line.isEmpty());
+    const QString ask = QString::fromLatin1(athletemsg::DeleteTeamAsk).arg(line.left(20));
+    expectMsg(QStringLiteral("Delete This Team?"), ask, vb::Yes);
+    expectMsg(QStringLiteral("Sure?"), QStringLiteral("Are you SURE?"), vb::No);
+    EXPECT_FALSE(deleteWholeTeamAsked(line));
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM athletes")).toInt(), 4);
+    verifyPrompts();
+
+    expectMsg(QStringLiteral("Delete This Team?"), ask, vb::Yes);
+    expectMsg(QStringLiteral("Sure?"), QStringLiteral("Are you SURE?"), vb::Yes);
+    expectMsg(QStringLiteral("Warning"),
+              QString::fromLatin1(athletemsg::DeleteTeamCount).arg(QStringLiteral("4"), line.left(20)),
+              vb::Yes);
+    expectMsg(QStringLiteral("Deleted"),
+              QStringLiteral("Deleted 4 relay and individual entries for team Sharks"), vb::OK);
+    EXPECT_TRUE(deleteWholeTeamAsked(line));
+    Database& db = meetDatabase();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM athletes")).toInt(), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM entries")).toInt(), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM relaynames")).toInt(), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(NAMEE) FROM teams")),
+              QVariant(QStringLiteral("Aqua Club")));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(DID || Entity, ',') FROM "
+                                       "(SELECT DID, Entity FROM deletions ORDER BY DID)")),
+              QVariant(QStringLiteral("5Team,44IEntry,71Swimmer,77REntry")));
+}
+
+TEST_F(AthletesTest, PrintCommandsOpenTheSummaryAndReopenTheMeetAfterTheTeamList)
+{
+    QStringList printed;
+    const ReportPreviewHandler old =
+        installReportPreview([&printed](const QString& path, qint16, qint16) { printed << path; });
+    openScreen([&, this] {
+        click(QStringLiteral("cmdnext")); // Bea Moss
+        const Database* before = meetState().MeetDatabase.get();
+        click(QStringLiteral("CmdPrintTeams"));
+        ASSERT_EQ(printed.size(), 1);
+        EXPECT_TRUE(printed.first().endsWith(QLatin1String("zarnTEAMS.rpt"), Qt::CaseInsensitive));
+        EXPECT_NE(meetState().MeetDatabase.get(), before);                    // reopened
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Lee")); // the list's first
+
+        click(QStringLiteral("cmdnext"));
+        bool summary = false;
+        WindowRegistry::setCommand(QStringLiteral("FrmSummary"), [&summary] { summary = true; });
+        click(QStringLiteral("cmdprint"));
+        WindowRegistry::setCommand(QStringLiteral("FrmSummary"), {});
+        EXPECT_TRUE(summary);
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Lee"));
+        exitScreen();
+    });
+    installReportPreview(old);
+}
+
+TEST_F(AthletesTest, AMultiAgeEventIsOpenOverTheRangeOfItsSubGroups)
+{
+    meetState().MeetTypeCode = 1;
+    exec(QStringLiteral("DELETE FROM events WHERE EVENTNUM <> 1"));
+    exec(QStringLiteral(
+        "INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, EVENTDIST, STROKENAME, SUB, "
+        "multiage, Sublow, Subhigh) VALUES "
+        "(7, 'Girls', 'F', 'I', '9', '10', 50, 'Back', 'A', 'YES', '9', '10'), "
+        "(7, 'Girls', 'F', 'I', '11', '12', 50, 'Back', 'B', 'YES', '11', '12')"));
+    // Both sub groups carry the range of the whole event and are open over all of it.
+    SetGrid(1, false, 10);
+    EXPECT_EQ(gridRows(), (QStringList{"1 9-10 1:05.23", "7 9-12 ", "7 9-12 "}));
+    SetGrid(1, false, 12);
+    EXPECT_EQ(gridRows(), (QStringList{"7 9-12 ", "7 9-12 ", "1 09-10 1:05.23"}));
+}
+
+TEST_F(AthletesTest, TheResultsWarningCountsPlacedFinalTimesOnly)
+{
+    struct Case {
+        QVariant place, time, scr, bonus;
+        bool warns;
+    };
+    const Case cases[] = {
+        {1, "31.20", QVariant(), QVariant(), true}, {1, "31.20", -1, QVariant(), false},
+        {1, "31.20", QVariant(), -1, false},        {0, "31.20", QVariant(), QVariant(), false},
+        {1, "0", QVariant(), QVariant(), false},    {1, "31.20", 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral(
+                 "UPDATE entries SET FINALPLACE = ?, FINALTIME = ?, scr = ?, Bonus = ? WHERE EID = 10"),
+             {c.place, c.time, c.scr, c.bonus});
+        EXPECT_EQ(meetholds::results(), c.warns) << c.place.toInt() << " " << c.time.toString().toStdString();
+    }
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "scoring/ui/scoringwindows.h"
 #include "seeding/ui/seedingwindows.h"
 #include "store/notifier.h"
+#include "sync/ui/syncwindows.h"
 
 // One line per area: each area's registration function registers its windows and commands and
 // answers the requests it owns. Kept in one place so the linker keeps every area's windows.
@@ -27,4 +28,5 @@ void registerAreaWindows()
     notifier().combineEvents.answer([](qint16& combined, qint16& first, qint16& second) {
         form<frmcombineevents>()->Loader(combined, first, second);
     });
+    registerSyncWindows();
 }

@@ -1,9 +1,12 @@
 #include "entries/ui/entrywindows.h"
 
 #include "entries/ui/frmchteam.h"
+#include "entries/ui/frmeditentries.h"
+#include "entries/ui/frmeditentriesbyathlete.h"
 #include "entries/ui/frmentries.h"
 #include "entries/ui/frmentrieswarning.h"
 #include "entries/ui/frmnoentries.h"
+#include "entries/ui/frmscratchpadwarning.h"
 #include "store/notifier.h"
 
 void registerEntryWindows()
@@ -21,4 +24,11 @@ void registerEntryWindows()
         form<FrmEntriesWarning>()->Loader(answer, chk, count);
         dontShowAgain = chk != 0;
     });
+    // The scratch pads, opened by the seeding screen by name; each leaves through its exit steps. The
+    // warning dialog is opened by no screen.
+    WindowRegistry::registerFactory(QStringLiteral("FrmEditEntries"), [] { return new FrmEditEntries; });
+    WindowRegistry::registerFactory(QStringLiteral("frmEditEntriesbyAthlete"),
+                                    [] { return new frmEditEntriesbyAthlete; });
+    WindowRegistry::registerFactory(QStringLiteral("frmSCRATCHPADWARNING"),
+                                    [] { return new frmSCRATCHPADWARNING; });
 }

@@ -1,12 +1,13 @@
 #include "entries/ui/frmentries.h"
 
 #include "common/namesdates.h"
-#include "common/reportheaders.h"
+#include "common/ui/formresize.h"
 #include "entries/athletes.h"
 #include "entries/ui/frmchteam.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/val.h"
+#include "store/eventlists.h"
 #include "store/meetstate.h"
 #include "store/notifier.h"
 
@@ -17,11 +18,18 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace
 {
@@ -48,6 +56,30 @@ const EntryColumn kColumns[] = {
     {"HT", 400, true, false, false},       {"LN", 400, true, false, false},
     {"", 0, false, false, false},
 };
+
+// A column's own background beneath the rows' styles: an entered row shows its style instead. Edits
+// and check boxes stay the grid's own.
+class ColumnBack final : public QStyledItemDelegate
+{
+public:
+    ColumnBack(QAbstractItemDelegate* base, QObject* parent) : QStyledItemDelegate(parent), m_base(base) {}
+    QColor back;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!index.data(Qt::BackgroundRole).isValid())
+            painter->fillRect(option.rect, back);
+        m_base->paint(painter, option, index);
+    }
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        return m_base->editorEvent(event, model, option, index);
+    }
+
+private:
+    QAbstractItemDelegate* m_base;
+};
 } // namespace
 
 FrmEntries::FrmEntries()
@@ -55,7 +87,31 @@ FrmEntries::FrmEntries()
     setObjectName(QStringLiteral("FrmEntries"));
     setWindowTitle(S(athletemsg::DesignCaption));
     buildControls();
+    TDBGrid1->setMinimumWidth(twipsToPixels(8700));
+    for (int c = 0; c < 14; ++c) {
+        m_columnBack[c] = new ColumnBack(TDBGrid1->itemDelegate(), TDBGrid1);
+        TDBGrid1->setItemDelegateForColumn(c, m_columnBack[c]);
+    }
+    // The grid gains and loses the focus from and to the screen's other controls; its own editors
+    // and the message boxes of its tests are no leaving.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (!isVisible())
+            return;
+        const auto inGrid = [this](const QWidget* w) {
+            return w && (w == TDBGrid1 || TDBGrid1->isAncestorOf(w));
+        };
+        const auto onScreen = [this](const QWidget* w) { return w && w->window() == this; };
+        if (inGrid(now) && !inGrid(old) && onScreen(old))
+            gridFocus(true);
+        else if (inGrid(old) && !inGrid(now) && onScreen(now))
+            gridFocus(false);
+    });
+    for (QWidget* box :
+         {static_cast<QWidget*>(txtevnum), static_cast<QWidget*>(txttime), static_cast<QWidget*>(txtfactor)})
+        box->installEventFilter(this);
 }
+
+FrmEntries::~FrmEntries() = default;
 
 void FrmEntries::buildControls()
 {
@@ -67,39 +123,33 @@ void FrmEntries::buildControls()
     top->addLayout(right, 2);
     top->addLayout(third, 2);
 
-    // The athlete.
+    // The athlete: three fields to a row, so the grid below has the height of the screen.
     auto* person = new QGridLayout;
     left->addLayout(person);
+    int place = 0;
+    const auto addField = [&](const QString& labelName, const QString& caption, QWidget* box) {
+        person->addWidget(ctl::label(this, labelName, caption, box), place / 3, (place % 3) * 2);
+        person->addWidget(box, place / 3, (place % 3) * 2 + 1);
+        ++place;
+    };
     const char* names[] = {
         "First Name:", "Last Name:", "Middle Initial:", "Age:", nullptr, "REG (USA/League)  ID:"};
     const int lengths[] = {15, 20, 1, 2, 0, 14};
-    int row = 0;
     for (int i : {0, 1, 2, 3, 5}) {
         text1[i] = ctl::textBox(this, ctl::arrayName(QStringLiteral("text1"), i));
         text1[i]->setMaxLength(lengths[i]);
-        person->addWidget(
-            ctl::label(this, ctl::arrayName(QStringLiteral("Label1"), i), S(names[i]), text1[i]), row, 0);
-        person->addWidget(text1[i], row++, 1);
+        addField(ctl::arrayName(QStringLiteral("Label1"), i), S(names[i]), text1[i]);
     }
     TxTPreferred = ctl::textBox(this, QStringLiteral("TxTPreferred"));
-    person->addWidget(
-        ctl::label(this, QStringLiteral("LblPreferred"), QStringLiteral("Preferred Name:"), TxTPreferred),
-        row, 0);
-    person->addWidget(TxTPreferred, row++, 1);
+    addField(QStringLiteral("LblPreferred"), QStringLiteral("Preferred Name:"), TxTPreferred);
     TxtGrade = ctl::textBox(this, QStringLiteral("TxtGrade"));
     TxtGrade->setMaxLength(2);
-    person->addWidget(ctl::label(this, QStringLiteral("LblGrade"), QStringLiteral("Grade:"), TxtGrade), row,
-                      0);
-    person->addWidget(TxtGrade, row++, 1);
+    addField(QStringLiteral("LblGrade"), QStringLiteral("Grade:"), TxtGrade);
     txtdob = ctl::masked(this, QStringLiteral("txtdob"), QStringLiteral("##/##/####"));
-    person->addWidget(ctl::label(this, QStringLiteral("LblDob"), QStringLiteral("Date of Birth:"), txtdob),
-                      row, 0);
-    person->addWidget(txtdob, row++, 1);
+    addField(QStringLiteral("LblDob"), QStringLiteral("Date of Birth:"), txtdob);
     ChkShowDOB = ctl::checkBox(this, QStringLiteral("ChkShowDOB"), QStringLiteral("Show DOB"));
     txtcode = ctl::textBox(this, QStringLiteral("txtcode"));
-    person->addWidget(ctl::label(this, QStringLiteral("LblCode"), QStringLiteral("Code #:"), txtcode), row,
-                      0);
-    person->addWidget(txtcode, row++, 1);
+    addField(QStringLiteral("LblCode"), QStringLiteral("Code #:"), txtcode);
 
     frmsex =
         ctl::frame(this, QStringLiteral("frmsex"), QString(), QStringLiteral("Type M or F when NAME empty"));
@@ -196,7 +246,8 @@ void FrmEntries::buildControls()
     f2->addWidget(cmdOK = ctl::button(Frame2, QStringLiteral("cmdOK"), QStringLiteral("&OK")), 2, 1);
     f2->addWidget(cmdexitt = ctl::button(Frame2, QStringLiteral("cmdexitt"), QStringLiteral("Exi&t Search")),
                   3, 0);
-    right->addWidget(Frame2);
+    // Below the grid, whose height leaves room for it.
+    left->addWidget(Frame2);
 
     auto* moves = new QHBoxLayout;
     moves->addWidget(cmdprevious =
@@ -290,9 +341,21 @@ void FrmEntries::buildControls()
     connect(CmdPrintTeams, &QPushButton::clicked, this, [this] {
         if (!LeaveAthleteCheck(false))
             return;
-        PrintTeamList();
+        printTeamListAndReopen();
         loadindividuals();
     });
+    connect(cmdsearch, &QPushButton::clicked, this, [this] { cmdsearch_Click(); });
+    connect(cmdrelayentries, &QPushButton::clicked, this, [this] { cmdrelayentries_Click(); });
+    connect(chkconvert, &QCheckBox::clicked, this, [this] { chkconvertClicked(); });
+    connect(chkheatlane, &QCheckBox::clicked, this, [this] { chkheatlaneClicked(); });
+    onLeaving(txtfactor, [this] { factorLeft(); });
+    // Event number, ENTER, time, ENTER: the number hands the focus to the time, the time enters the
+    // event and hands it back.
+    onLeaving(txtevnum, [this] {
+        if (!txtevnum->text().isEmpty())
+            refocus(txttime);
+    });
+    onLeaving(txttime, [this] { enterByNumber(); });
     connect(comboteam, qOverload<int>(&QComboBox::activated), this, [this](int line) {
         if (line >= 0 && line < comboteam1->count()) {
             comboteam1->setCurrentIndex(line);
@@ -331,7 +394,7 @@ void FrmEntries::buildControls()
     connect(TDBGrid1, &Grid::beforeColUpdate, this, [this](int, int, const QVariant&, QVariant&, bool&) {
         if (m_rows)
             m_rows->setTyping(
-                {CurrentAthleteId, text1[3]->text(), chkconvert->isChecked(), m_conversionFactor});
+                {CurrentAthleteId, text1[3]->text(), chkconvert->isChecked(), ConversionFactor});
     });
     TDBGrid1->setRowStyleFunction([this](int row) {
         if (!m_rows || row >= m_rows->rowCount() || !m_rows->hasEntry(row))
@@ -352,6 +415,7 @@ void FrmEntries::load()
     s.GridScaleX = 1.0F;
     s.GridScaleY = 1.0F;
     SexKeyDone = 0;
+    HeatLaneReminderCount = 0;
     text1[3]->setEnabled(false);
     setKeyPreview(true);
 
@@ -364,6 +428,12 @@ void FrmEntries::load()
     EventLimit = settings.eventLimit;
     MeetCourseLetter = settings.courseLetter;
     AgeUpDate = settings.ageUpDate;
+    // Opened tall enough for the grid's 40 rows, as far as the screen allows.
+    adjustSize();
+    const int forty = TDBGrid1->verticalHeader()->defaultSectionSize() * 40 +
+                      TDBGrid1->horizontalHeader()->sizeHint().height() + 2 * TDBGrid1->frameWidth();
+    const int room = screen() ? screen()->availableGeometry().height() - 40 : height();
+    resize(width(), std::max(height(), std::min(room, height() + forty - TDBGrid1->sizeHint().height())));
     centerForm();
     for (int i = 1; i <= 4; ++i) {
         chkskip[i]->setChecked(false);
@@ -381,7 +451,7 @@ void FrmEntries::load()
         txtfactor->show();
         lblfactor->show();
         txtfactor->setText(settings.factorText);
-        m_conversionFactor = settings.factor;
+        ConversionFactor = settings.factor;
         MsgBox(S(athletemsg::TimeConverting), vb::Exclamation);
     } else {
         chkconvert->setChecked(false);
@@ -400,8 +470,208 @@ void FrmEntries::load()
     }
     chkrelay->setChecked(false);
     SetGrid();
+    // The sizes are recorded as the screen will open.
+    layout()->activate();
+    Resizer = std::make_unique<FormResize>();
+    Resizer->SaveSizes(this);
     if (s.NoviceUser != 0)
         showInstructions();
+}
+
+void FrmEntries::resizeEvent(QResizeEvent* e)
+{
+    BaseWindow::resizeEvent(e);
+    if (!Resizer)
+        return;
+    Resizer->ResizeControls(this);
+    SetGridHeight();
+}
+
+bool FrmEntries::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == txtevnum) {
+            txtevnum->clear();
+            txttime->clear();
+        } else if (watched == txttime || watched == txtfactor) {
+            static_cast<QLineEdit*>(watched)->selectAll();
+        }
+    }
+    return BaseWindow::eventFilter(watched, event);
+}
+
+void FrmEntries::gridFocus(bool gained)
+{
+    GridHasFocus = gained;
+    if (gained) {
+        if (TDBGrid1->rowCount() > 0)
+            TDBGrid1->setCurrentCell(std::max(TDBGrid1->row(), 0), 9);
+    } else {
+        // The rows show what hstable holds.
+        TDBGrid1->rebind();
+    }
+}
+
+void FrmEntries::enterByNumber()
+{
+    const double number = Val(txtevnum->text());
+    if (number > 0 && m_rows) {
+        const int row = number == std::floor(number) ? m_rows->rowOfEvent(static_cast<int>(number)) : -1;
+        if (row < 0) {
+            MsgBox(S(athletemsg::NoSuchEvent));
+            txttime->clear();
+        } else {
+            m_rows->setTyping(
+                {CurrentAthleteId, text1[3]->text(), chkconvert->isChecked(), ConversionFactor});
+            QString shown;
+            m_rows->enterByNumber(row, txttime->text(), shown);
+            TDBGrid1->rebind();
+            txtevnum->clear();
+        }
+    } else {
+        txtevnum->clear();
+        txttime->clear();
+    }
+    refocus(txtevnum);
+    SetGridHeight();
+}
+
+void FrmEntries::chkconvertClicked()
+{
+    const auto off = [this] {
+        lblfactor->hide();
+        txtfactor->hide();
+        chkconvert->setChecked(false);
+    };
+    if (!chkconvert->isChecked()) {
+        off();
+        return;
+    }
+    if (MsgBox(S(athletemsg::ConvertAsk), vb::YesNo + vb::Question + vb::DefaultButton2,
+               S(athletemsg::ConvertTitle)) != vb::Yes) {
+        off();
+        return;
+    }
+    MsgBox(S(athletemsg::EnterFactor), vb::Information);
+    lblfactor->show();
+    txtfactor->show();
+    txtfactor->setFocus();
+}
+
+void FrmEntries::factorLeft()
+{
+    QString shown;
+    ConversionFactor = conversionFactorRule(txtfactor->text(), shown);
+    txtfactor->setText(shown);
+}
+
+void FrmEntries::chkheatlaneClicked()
+{
+    const bool ticked = chkheatlane->isChecked();
+    if (ticked && HeatLaneReminderCount < 2) {
+        MsgBox(S(athletemsg::LateHeatLane), vb::Information, S(athletemsg::Reminder));
+        ++HeatLaneReminderCount;
+    }
+    saverec();
+    if (SaveRefused) {
+        // Nothing typed is dropped by a rebuilt grid: the box goes back.
+        chkheatlane->setChecked(!ticked);
+        return;
+    }
+    SetGrid();
+    SetGridHeight();
+}
+
+void FrmEntries::getevents()
+{
+    LoadEventLines(EventTitles, EventTitleCount, 1);
+}
+
+void FrmEntries::GetAll()
+{
+    ::GetAll(SwDataFilter, SwDataLines);
+}
+
+void FrmEntries::subone()
+{
+    if (::subone(CodeNumber))
+        txtcode->setText(QString::number(CodeNumber));
+}
+
+void FrmEntries::getathletes() {}
+
+void FrmEntries::previous(bool last)
+{
+    if (WorkRecordset.isEmpty())
+        return;
+    WorkPosition = WorkRecordset.size() > 1 && !last ? 1 : 0;
+}
+
+void FrmEntries::getlast()
+{
+    CurrentAthleteId = 0;
+    const LastAthletes l = lastAthletes();
+    if (l.count == 0) {
+        txtcode->setText(QStringLiteral("1"));
+        CodeNumber = 1;
+        return;
+    }
+    CurrentAthleteId = l.id;
+    if (l.count > 1) {
+        WorkRecordset = l.namesNewestFirst;
+        WorkPosition = l.position;
+    }
+    getrec();
+    txtcode->setText(QString::number(l.id));
+}
+
+void FrmEntries::loadrelays()
+{
+    const QScopedValueRollback busy(NameListBusy, true);
+    const QStringList lines = relayPickList();
+    ctl::fillCombo(comboname, lines);
+    if (lines.isEmpty()) {
+        CurrentAthleteId = 0;
+        txtcode->setText(QStringLiteral(" "));
+    } else {
+        comboname->setCurrentIndex(0);
+        CurrentAthleteId = pickListId(lines.first());
+    }
+    getrec();
+}
+
+void FrmEntries::cmdsearch_Click()
+{
+    if (!LeaveAthleteCheck(true))
+        return;
+    loadindividuals();
+    TextName->setFocus();
+    SetGridHeight();
+}
+
+void FrmEntries::cmdrelayentries_Click()
+{
+    if (!LeaveAthleteCheck(true))
+        return;
+    if (!hasRelayEvents()) {
+        MsgBox(S(athletemsg::NoRelayEvents));
+        return;
+    }
+    WindowRegistry::open(QStringLiteral("EnterRelays"), cmdrelayentries->text());
+    loadteams();
+    CountThem();
+    loadindividuals();
+}
+
+void FrmEntries::DeleteWholeTeam()
+{
+    saverec();
+    if (SaveRefused)
+        return;
+    const int line = comboteam1->currentIndex();
+    if (line >= 0 && deleteWholeTeamAsked(comboteam1->itemText(line)))
+        loadteams();
+    loadindividuals();
 }
 
 void FrmEntries::showInstructions()
@@ -692,9 +962,13 @@ void FrmEntries::SetGrid()
         columns.push_back(col);
     }
     TDBGrid1->setColumns(columns);
-    const QString colour = back.name();
-    TDBGrid1->setStyleSheet(QStringLiteral("QTableView { background: %1; }").arg(colour));
-    TDBGrid1->setMinimumWidth(twipsToPixels(chkheatlane->isChecked() ? 9000 : 8700));
+    for (int c = 0; c < 14; ++c) {
+        GridColumnWidths[c] = static_cast<float>(kColumns[c].width);
+        // The sub-group column is red for both sexes.
+        static_cast<ColumnBack*>(m_columnBack[c])->back = c == 1 ? QColor(255, 0, 0) : back;
+    }
+    GridColumnWidths[20] = chkheatlane->isChecked() ? 9000.0F : 8700.0F;
+    TDBGrid1->viewport()->update();
     if (TDBGrid1->rowCount() > 0)
         TDBGrid1->setCurrentCell(0, 9);
     SetGridHeight();
@@ -702,8 +976,18 @@ void FrmEntries::SetGrid()
 
 void FrmEntries::SetGridHeight()
 {
-    // The layout gives the grid the height the window leaves it; it scrolls beyond that.
-    GridRowsShown = 40;
+    const float scale = meetState().GridScaleX;
+    if (GridColumnWidths[0] > 0) {
+        for (int c = 0; c <= 10; ++c)
+            TDBGrid1->setWidthTwips(c, static_cast<int>(std::lround(scale * GridColumnWidths[c])));
+        TDBGrid1->setMinimumWidth(twipsToPixels(static_cast<int>(std::lround(scale * GridColumnWidths[20]))));
+    }
+    const int rowHeight = TDBGrid1->verticalHeader()->defaultSectionSize();
+    GridRowsShown = gridRowsShown(pixelsToTwips(TDBGrid1->y()), pixelsToTwips(rowHeight),
+                                  pixelsToTwips(Frame2->height()), pixelsToTwips(height()));
+    // The layout gives the grid what the window leaves it, up to the rows it is sized for.
+    TDBGrid1->setMaximumHeight(rowHeight * GridRowsShown + TDBGrid1->horizontalHeader()->sizeHint().height() +
+                               2 * TDBGrid1->frameWidth());
 }
 
 void FrmEntries::saverec()
@@ -938,19 +1222,50 @@ void FrmEntries::moveInList(int step)
 {
     if (!LeaveAthleteCheck(true, false, true))
         return;
-    const int count = comboname->count();
-    if (count == 0)
-        return;
-    int line = comboname->currentIndex() + step;
-    if (line >= count)
-        line = 0;
-    if (line < 0)
-        line = count - 1;
-    const QScopedValueRollback busy(NameListBusy, true);
-    comboname->setCurrentIndex(line);
-    CurrentAthleteId = pickListId(comboname->itemText(line));
-    getrec();
+    {
+        const QScopedValueRollback busy(NameListBusy, true);
+        const int count = comboname->count();
+        if (count > 0 && ComboTeams->count() > 0) {
+            int line = comboname->currentIndex() + step;
+            if (line >= count)
+                line = 0;
+            if (line < 0)
+                line = count - 1;
+            comboname->setCurrentIndex(line);
+            CurrentAthleteId = pickListId(comboname->itemText(line));
+            getrec();
+        } else if (step > 0) {
+            // No list to move in: by id, and after the last a new athlete.
+            CurrentAthleteId = athleteAfter(CurrentAthleteId);
+            if (CurrentAthleteId == 0)
+                emptyAthleteBoxes(true);
+            getrec();
+        } else {
+            const qint32 id = athleteBefore(CurrentAthleteId);
+            if (id == 0) {
+                CurrentAthleteId = 0;
+                emptyAthleteBoxes(false);
+            } else {
+                CurrentAthleteId = id;
+                getrec();
+            }
+        }
+    }
+    if (step > 0)
+        text1[0]->setFocus();
     SetGridHeight();
+}
+
+void FrmEntries::emptyAthleteBoxes(bool all)
+{
+    txtcode->setText(QStringLiteral(" "));
+    for (int i : {0, 1, 3, 5})
+        text1[i]->clear();
+    TxTPreferred->clear();
+    if (all) {
+        text1[2]->clear();
+        txtdob->clear();
+    }
 }
 
 void FrmEntries::filterChanged()
@@ -976,6 +1291,7 @@ bool FrmEntries::exitSteps()
     const bool named = !text1[0]->text().trimmed().isEmpty() && !text1[1]->text().trimmed().isEmpty();
     if (named && !leaveAthlete())
         return false;
+    zeroBlankHeatsAndLanes();
     const MeetState& s = meetState();
     if (named && Val(text1[3]->text()) == 0 && !chkrelay->isChecked() &&
         (s.MeetTypeCode == 1 || s.MastersMeet != 0)) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "entries/athletes.h"
 #include "platform/ui/basewindow.h"
 
 #include <QDate>
 #include <QStringList>
+
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -14,6 +17,8 @@ class QRadioButton;
 class Grid;
 class MaskedBox;
 class EntryGridSource;
+class FormResize;
+class QStyledItemDelegate;
 
 // The athlete entry screen: athletes one at a time with their individual entries in a grid.
 class FrmEntries : public BaseWindow
@@ -31,6 +36,14 @@ public:
     void CountThem();
     void StuffTeams();
     void SetGridHeight();
+    // Procedures that no control reaches, kept as operations of the screen.
+    void getevents();
+    void GetAll();
+    void subone();
+    void getathletes();
+    void previous(bool last);
+    void getlast();
+    void loadrelays();
 
     // Member state.
     qint32 CurrentAthleteId = 0;
@@ -56,6 +69,20 @@ public:
     qint32 LastFoundId = 0;
     QString TeamDataName;
     QString TeamDataInitials;
+    float ConversionFactor = 0;
+    int HeatLaneReminderCount = 0;
+    qint16 CodeNumber = 0;
+    // Design widths of columns 0-13 and (element 20) of the grid, in twips; 0 until SetGrid runs.
+    float GridColumnWidths[21] = {};
+    std::unique_ptr<FormResize> Resizer;
+    // What the procedures that nothing invokes keep: the event titles (getevents), the names that
+    // getlast reads newest first and the position previous moves to, the older athlete file's list.
+    QStringList EventTitles;
+    qint16 EventTitleCount = 0;
+    QStringList WorkRecordset;
+    int WorkPosition = -1;
+    SwDataFilters SwDataFilter;
+    SwDataList SwDataLines;
 
     // Controls.
     QLineEdit* text1[6] = {};
@@ -113,18 +140,32 @@ public:
     QLabel* lblrelayentries;
     QLabel* lblteams;
 
+    ~FrmEntries() override;
+
 protected:
     void load() override;
     void queryUnload(bool& cancel, int unloadMode) override;
     void keyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QStringList m_teamShort;
     QStringList m_teamFull;
     EntryGridSource* m_rows = nullptr;
-    float m_conversionFactor = 0;
     bool m_exitDone = false;
     bool m_sexChange = false;
+    QStyledItemDelegate* m_columnBack[14] = {};
+
+    void gridFocus(bool gained);
+    void enterByNumber();
+    void chkconvertClicked();
+    void factorLeft();
+    void chkheatlaneClicked();
+    void cmdsearch_Click();
+    void cmdrelayentries_Click();
+    void DeleteWholeTeam();
+    void emptyAthleteBoxes(bool all);
 
     void buildControls();
     void setSex(bool male);

@@ -1,0 +1,5 @@
+#pragma once
+
+// Answers the notifier's requests of the web sync (CheckSyncAthletes). Called once by
+// registerAreaWindows().
+void registerSyncWindows();
