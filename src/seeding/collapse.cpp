@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 namespace m = seedmsg;
 
@@ -177,18 +178,30 @@ void COLLAPSETHEM(SeedRun& run)
 
     if (kept < heats) {
         // Packing: every free place takes the first later athlete who may move forward into it.
+        // The places that hold an athlete are kept apart, so that a table of many empty heats (a
+        // mistyped heat number) costs no more than the athletes in it.
+        std::set<int> held;
+        for (int p = 1; p <= total; ++p)
+            if (places[p].filled)
+                held.insert(p);
         bool moved = true;
         while (moved) {
             moved = false;
             for (int e = scanStart; e <= total; ++e) {
+                const auto later = held.upper_bound(e);
+                if (later == held.end())
+                    break; // nobody after this place
                 if (places[e].filled)
                     continue;
-                for (int c = e + 1; c <= total; ++c) {
+                for (auto it = later; it != held.end(); ++it) {
+                    const int c = *it;
                     const Place& a = places[c];
-                    if (!a.filled || isFixed(a))
+                    if (isFixed(a))
                         continue;
                     if (a.oldHeat != places[e].oldHeat || position(places[e].oldLane) < position(a.oldLane)) {
                         move(c, e);
+                        held.erase(it);
+                        held.insert(e);
                         moved = true;
                         break;
                     }

@@ -58,15 +58,12 @@ void courseKeys(SeedRun& run)
     }
 }
 
-bool byName(const SeedEntry& a, const SeedEntry& b, bool& decided)
+// Ties: last name, then first name, without regard to case.
+bool byName(const SeedEntry& a, const SeedEntry& b)
 {
-    decided = true;
     if (const int c = compareNames(a.last, b.last))
         return c < 0;
-    if (const int c = compareNames(a.first, b.first))
-        return c < 0;
-    decided = false;
-    return false;
+    return compareNames(a.first, b.first) < 0;
 }
 
 // The entries that swim (athlete found, not scratched, no bonus entry that may not swim).
@@ -88,8 +85,7 @@ void selectBySeedTime(SeedRun& run)
         const double tb = b.seed;
         if (ta != tb)
             return ta < tb;
-        bool decided = false;
-        return byName(a, b, decided);
+        return byName(a, b);
     });
     run.EventEntries = chosen;
 }
@@ -105,8 +101,7 @@ void selectByScore(SeedRun& run)
         const double tb = b.seed;
         if (ta != tb)
             return ta > tb;
-        bool decided = false;
-        return byName(a, b, decided);
+        return byName(a, b);
     });
     run.EventEntries = chosen;
 }

@@ -97,6 +97,8 @@ TEST_F(SeedCollapseTest, UnfilledHeatsArePackedAndALoneSlowestHeatGetsCompany)
          "1:3 1:4 1:2 1:5 2:2 2:4 2:3"},
         {"5 lanes, heats of 5 and 1: one joins the lone one", "5", "1:3 1:4 1:2 1:5 1:1 2:3", false, false,
          "1:3 1:4 1:2 1:5 2:4 2:3"},
+        {"a mistyped heat number is packed like any other", "", "1:3 1:4 9000:3", false, false,
+         "1:3 1:4 1:2"},
         {"an athlete in a lane outside the pattern stays, though counted", "",
          "1:3 1:4 1:2 1:5 1:1 1:6 2:3 3:8", false, false, "1:3 1:4 1:2 1:5 1:1 2:2 2:3 3:8"},
         {"FIRST heat preserved: the others packed behind it", "",
