@@ -126,6 +126,8 @@ public:
     Seam<void(qint16& method, qint16& size)> qualityScores{"qualityScores"};
     // frmWhichTeams.WhichTeams (the dual-meet report): the two team lines out, empty when cancelled.
     Seam<void(QString& first, QString& second)> whichTeams{"whichTeams"};
+    // frmLPT, modally: the printer port of a dot-matrix printer, "LPT1" or "LPT2"; empty when cancelled.
+    Seam<QString()> choosePrinterPort{"choosePrinterPort"};
     // SplitMeetReminder (leaving the window that combines meets).
     Seam<void()> splitMeetReminder{"splitMeetReminder"};
     // frmcombineevents.Loader (the seeding screen's Combine/Separate Events): the event a combination

@@ -317,7 +317,7 @@ const SchemaField kGeneric[] = {
     {"LINE19", JetType::Text, 75}, {"LINE20", JetType::Text, 75}, {"ID", JetType::Integer, 0},
 };
 const SchemaField kHstable[] = {
-    {"ORDER", JetType::Integer, 0},      {"EVENT", JetType::Text, 35},
+    {"ORDER", JetType::Long, 0},         {"EVENT", JetType::Text, 35},
     {"MESSAGE1", JetType::Text, 35},     {"MESSAGE2", JetType::Text, 35},
     {"MESSAGE3", JetType::Text, 35},     {"RECORD1", JetType::Text, 80},
     {"RECORD2", JetType::Text, 80},      {"RECORD3", JetType::Text, 80},
@@ -335,8 +335,8 @@ const SchemaField kHstable[] = {
     {"RELAY6", JetType::Text, 20},       {"RELAY7", JetType::Text, 20},
     {"RELAY8", JetType::Text, 20},       {"HEAT", JetType::Text, 5},
     {"EVNUM", JetType::Text, 6},         {"NEWPAGE", JetType::Text, 5},
-    {"EX1", JetType::Text, 30},          {"NEXT", JetType::Integer, 0},
-    {"SEQUENCE", JetType::Integer, 0},   {"SEX", JetType::Text, 1},
+    {"EX1", JetType::Text, 30},          {"NEXT", JetType::Long, 0},
+    {"SEQUENCE", JetType::Long, 0},      {"SEX", JetType::Text, 1},
     {"PLACE", JetType::Text, 10},        {"JDPLACE", JetType::Text, 10},
     {"POINTS", JetType::Text, 10},       {"ID", JetType::Long, 0},
     {"SEED", JetType::Text, 10},         {"DECTIME", JetType::Text, 10},

@@ -2,10 +2,12 @@
 
 #include "common/printers.h"
 #include "common/printreport.h"
+#include "common/ui/frmlpt.h"
 #include "common/ui/systemprinters.h"
 #include "platform/prompts.h"
 #include "platform/report/databaserowsource.h"
 #include "platform/report/ui/frmprinter.h"
+#include "platform/ui/modalrunner.h"
 #include "store/meetstate.h"
 #include "store/notifier.h"
 
@@ -55,6 +57,11 @@ void installReportServices()
     QObject::connect(&notifier(), &Notifier::currentMeetChanged, &printersFollowMeet, [] {
         LoadPrinter1();
         LoadPrinter2();
+    });
+    notifier().choosePrinterPort.answer([] {
+        frmLPT dialog;
+        runModal(&dialog);
+        return dialog.chosenPort();
     });
     installReportPreview([](const QString& path, qint16 destination, qint16 copies) {
         std::unique_ptr<ReportRowSource> source;

@@ -1,11 +1,15 @@
 #include "entries/ui/entrywindows.h"
 
+#include "entries/ui/enterrelays.h"
 #include "entries/ui/frmchteam.h"
 #include "entries/ui/frmeditentries.h"
 #include "entries/ui/frmeditentriesbyathlete.h"
 #include "entries/ui/frmentries.h"
 #include "entries/ui/frmentrieswarning.h"
+#include "entries/ui/frmnewcomp.h"
+#include "entries/ui/frmnewrelayathlete.h"
 #include "entries/ui/frmnoentries.h"
+#include "entries/ui/frmrnames.h"
 #include "entries/ui/frmscratchpadwarning.h"
 #include "store/notifier.h"
 
@@ -24,6 +28,15 @@ void registerEntryWindows()
         form<FrmEntriesWarning>()->Loader(answer, chk, count);
         dontShowAgain = chk != 0;
     });
+    // Relay entries: the main window has made its checks; the athlete screen opens the screen by name.
+    // The two dialogs are shown through relays and newswim; nothing opens FrmNewRelayAthlete.
+    WindowRegistry::registerFactory(QStringLiteral("EnterRelays"), [] { return new EnterRelays; });
+    WindowRegistry::setCommand(QStringLiteral("mnurelayentries"), [] { showEnterRelays(); });
+    WindowRegistry::setCommand(QStringLiteral("EnterRelays"), [] { showEnterRelays(); });
+    WindowRegistry::registerFactory(QStringLiteral("frmRnames"), [] { return new frmRnames; });
+    WindowRegistry::registerFactory(QStringLiteral("frmnewcomp"), [] { return new frmnewcomp; });
+    WindowRegistry::registerFactory(QStringLiteral("FrmNewRelayAthlete"),
+                                    [] { return new FrmNewRelayAthlete; });
     // The scratch pads, opened by the seeding screen by name; each leaves through its exit steps. The
     // warning dialog is opened by no screen.
     WindowRegistry::registerFactory(QStringLiteral("FrmEditEntries"), [] { return new FrmEditEntries; });

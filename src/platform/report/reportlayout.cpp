@@ -1,5 +1,8 @@
 #include "platform/report/reportlayout.h"
 
+#include <QHash>
+#include <QMap>
+
 #include <algorithm>
 
 #include "platform/report/reportrows.h"
@@ -23,22 +26,35 @@ QString valueText(const QVariant& v)
 class Rows
 {
 public:
+    explicit Rows(const ReportTable* t) : table(t) {}
     const ReportTable* table = nullptr;
 
     QString text(const QVariantList* row, const QString& field) const
     {
         if (!row || !table)
             return QString();
-        const int i = table->fieldIndex(field);
+        const int i = index(field);
         return i >= 0 && i < row->size() ? valueText(row->at(i)) : QString();
     }
     QVariant value(const QVariantList* row, const QString& field) const
     {
         if (!row || !table)
             return QVariant();
-        const int i = table->fieldIndex(field);
+        const int i = index(field);
         return i >= 0 && i < row->size() ? row->at(i) : QVariant();
     }
+
+private:
+    // Field positions by name as the template spells it, found once.
+    int index(const QString& field) const
+    {
+        if (const auto it = m_index.constFind(field); it != m_index.cend())
+            return it.value();
+        const int i = table->fieldIndex(field);
+        m_index.insert(field, i);
+        return i;
+    }
+    mutable QHash<QString, int> m_index;
 };
 
 bool isNumber(const QVariant& v)
@@ -139,7 +155,16 @@ private:
         if (c->always)
             return true;
         const QString v = m_data.text(row, c->field).trimmed();
+        const auto number = [&] { return Val(v); };
         switch (c->op) {
+        case ReportCondition::Less:
+            return number() < Val(c->value);
+        case ReportCondition::LessOrEqual:
+            return number() <= Val(c->value);
+        case ReportCondition::Greater:
+            return number() > Val(c->value);
+        case ReportCondition::GreaterOrEqual:
+            return number() >= Val(c->value);
         case ReportCondition::Equals:
             return v == c->value;
         case ReportCondition::NotEquals:
@@ -165,7 +190,54 @@ private:
     double detailHeight(int index) const
     {
         const ReportBand* b = choose(m_t.detail, m_rows.at(index));
-        return b && !b->skip ? b->height : 0;
+        return b && !b->skip ? place(*b, m_rows.at(index)).height : 0;
+    }
+
+    // The band as it lies for a row: its height and how far each item moves up once the blank
+    // lines of collapsing items are taken out.
+    struct Placement {
+        double height = 0;
+        QVector<double> lift;
+        QVector<bool> hidden;
+    };
+    Placement place(const ReportBand& b, const QVariantList* row) const
+    {
+        Placement p;
+        p.height = b.height;
+        p.lift = QVector<double>(b.items.size(), 0);
+        p.hidden = QVector<bool>(b.items.size(), false);
+        QMap<double, double> removed; // y of a removed line -> its height
+        QMap<double, bool> blankLine;
+        for (int i = 0; i < b.items.size(); ++i) {
+            const ReportItem& it = b.items[i];
+            if (!it.collapse || it.kind != ReportItem::Text)
+                continue;
+            const bool blank = render(it.text, row).trimmed().isEmpty();
+            blankLine[it.y] = blankLine.value(it.y, true) && blank;
+        }
+        for (auto it = blankLine.cbegin(); it != blankLine.cend(); ++it) {
+            if (!it.value())
+                continue;
+            double h = 0;
+            for (const ReportItem& item : b.items)
+                if (item.collapse && item.y == it.key())
+                    h = std::max(h, item.h < 0 ? item.font.size * 1.2 : item.h);
+            removed.insert(it.key(), h);
+        }
+        if (removed.isEmpty())
+            return p;
+        for (int i = 0; i < b.items.size(); ++i) {
+            const ReportItem& it = b.items[i];
+            if (it.collapse && removed.contains(it.y))
+                p.hidden[i] = true;
+            for (auto r = removed.cbegin(); r != removed.cend(); ++r)
+                if (r.key() < it.y)
+                    p.lift[i] += r.value();
+        }
+        for (double h : removed)
+            p.height -= h;
+        p.height = std::max(0.0, p.height);
+        return p;
     }
 
     int keepLines(const ReportBand& b, const QVariantList* row) const
@@ -193,7 +265,13 @@ private:
                 s += p.text;
                 break;
             case ReportTextPart::Field:
-                s += m_data.text(row, p.text);
+                if (p.numeric) {
+                    const QString v = m_data.text(row, p.text).trimmed();
+                    if (!v.isEmpty())
+                        s += QString::number(Val(v) + p.offset, 'g', 15);
+                } else {
+                    s += m_data.text(row, p.text);
+                }
                 break;
             case ReportTextPart::HeaderField:
                 s += m_header.text(m_headerRow, p.text);
@@ -213,17 +291,22 @@ private:
                   const QVariantList* row)
     {
         ReportPage& page = m_model.pages.last();
-        for (const ReportItem& it : b.items) {
+        const Placement p = place(b, row);
+        for (int i = 0; i < b.items.size(); ++i) {
+            const ReportItem& it = b.items[i];
+            if (p.hidden[i])
+                continue;
+            const double y = it.y - p.lift[i];
             const double w = it.w < 0 ? width - it.x : it.w;
             if (it.kind == ReportItem::Line) {
                 const double h = it.h < 0 ? 0 : it.h;
-                page.rules.append({QLineF(ox + it.x, oy + it.y, ox + it.x + w, oy + it.y + h), it.lineWidth});
+                page.rules.append({QLineF(ox + it.x, oy + y, ox + it.x + w, oy + y + h), it.lineWidth});
                 continue;
             }
             const double h = it.h < 0 ? std::max(height - it.y, it.font.size * 1.2) : it.h;
             const QString text = render(it.text, row);
             if (!text.isEmpty())
-                page.texts.append({QRectF(ox + it.x, oy + it.y, w, h), text, it.font, it.align, it.wrap});
+                page.texts.append({QRectF(ox + it.x, oy + y, w, h), text, it.font, it.align, it.wrap});
         }
     }
 
@@ -280,13 +363,14 @@ private:
             closePage();
         if (!m_open)
             openPage(row);
-        double need = b.height + keep;
+        const double height = place(b, row).height;
+        double need = height + keep;
         if (need > m_bottom - m_top)
-            need = b.height; // a block taller than a column cannot be kept; it flows on
+            need = height; // a block taller than a column cannot be kept; it flows on
         if (m_y + need > m_bottom + Slack && m_columnUsed)
             nextColumn(row);
-        emitBand(b, m_left + m_col * (m_colWidth + m_t.columnGap), m_y, m_colWidth, b.height, row);
-        m_y += b.height;
+        emitBand(b, m_left + m_col * (m_colWidth + m_t.columnGap), m_y, m_colWidth, height, row);
+        m_y += height;
         m_columnUsed = true;
         m_pageUsed = true;
         m_lastRow = row;

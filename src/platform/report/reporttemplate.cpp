@@ -1,5 +1,7 @@
 #include "platform/report/reporttemplate.h"
 
+#include <QRegularExpression>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,6 +62,23 @@ QPointF pair(const QJsonValue& v, const QString& where)
     return QPointF(a[0].toDouble(), a[1].toDouble());
 }
 
+// `NAME` or `NAME+n` / `NAME-n`: a field, or a field's number with an offset.
+ReportTextPart fieldPart(const QString& name, const QString& where)
+{
+    static const QRegularExpression offset(
+        QStringLiteral("^([^+\\-\\s]+)\\s*([+-])\\s*([0-9]+(\\.[0-9]+)?)$"));
+    const QRegularExpressionMatch m = offset.match(name);
+    if (!m.hasMatch()) {
+        if (name.contains(QLatin1Char('+')) || name.contains(QLatin1Char('-')))
+            fault(where, QStringLiteral("cannot read the field \"{%1}\"").arg(name));
+        return {ReportTextPart::Field, name};
+    }
+    ReportTextPart p{ReportTextPart::Field, m.captured(1)};
+    p.numeric = true;
+    p.offset = m.captured(3).toDouble() * (m.captured(2) == QLatin1String("-") ? -1 : 1);
+    return p;
+}
+
 QVector<ReportTextPart> parseText(const QString& s, const QString& where)
 {
     QVector<ReportTextPart> parts;
@@ -92,7 +111,7 @@ QVector<ReportTextPart> parseText(const QString& s, const QString& where)
             else if (name.startsWith(QLatin1String("header.")))
                 parts.append({ReportTextPart::HeaderField, name.mid(7)});
             else
-                parts.append({ReportTextPart::Field, name});
+                parts.append(fieldPart(name, where));
             i = end;
         } else {
             literal += c;
@@ -117,7 +136,20 @@ std::optional<ReportCondition> parseCondition(const QJsonValue& v, const QString
         fault(where, QStringLiteral("a condition such as \"NEWPAGE=Y\" or true is needed"));
     const QString s = v.toString().trimmed();
     int at = s.indexOf(QLatin1String("!="));
-    if (at > 0) {
+    static const QRegularExpression compare(
+        QStringLiteral("^([^<>=!\\s]+)\\s*(<=|>=|<|>)\\s*(-?[0-9]+(\\.[0-9]+)?)$"));
+    const QRegularExpressionMatch cm = compare.match(s);
+    if (cm.hasMatch()) {
+        const QString op = cm.captured(2);
+        c.op = op == QLatin1String("<")    ? ReportCondition::Less
+               : op == QLatin1String("<=") ? ReportCondition::LessOrEqual
+               : op == QLatin1String(">")  ? ReportCondition::Greater
+                                           : ReportCondition::GreaterOrEqual;
+        c.field = cm.captured(1);
+        c.value = cm.captured(3);
+    } else if (s.contains(QLatin1Char('<')) || s.contains(QLatin1Char('>'))) {
+        fault(where, QStringLiteral("cannot read the condition \"%1\": a comparison takes a number").arg(s));
+    } else if (at > 0) {
         c.op = ReportCondition::NotEquals;
         c.field = s.left(at).trimmed();
         c.value = s.mid(at + 2).trimmed();
@@ -339,9 +371,9 @@ private:
 
     ReportItem item(const QJsonObject& o, const QString& where)
     {
-        allowOnly(
-            o, where,
-            {"text", "field", "line", "x", "y", "w", "h", "col", "chars", "align", "font", "width", "wrap"});
+        allowOnly(o, where,
+                  {"text", "field", "line", "x", "y", "w", "h", "col", "chars", "align", "font", "width",
+                   "wrap", "collapse"});
         ReportItem it;
         it.font = fontFrom(o.value(QLatin1String("font")), where, m_default);
         if (o.value(QLatin1String("line")).toBool(false)) {
@@ -362,6 +394,7 @@ private:
         if (o.contains(QLatin1String("chars")))
             it.w = number(o.value(QLatin1String("chars")), where, 0) * it.font.charWidth();
         it.wrap = o.value(QLatin1String("wrap")).toBool(false);
+        it.collapse = o.value(QLatin1String("collapse")).toBool(false);
         const QString align = text(o.value(QLatin1String("align")), where, QStringLiteral("left"));
         if (align == QLatin1String("center"))
             it.align = Qt::AlignHCenter;

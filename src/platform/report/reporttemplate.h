@@ -30,11 +30,15 @@ struct ReportTextPart {
     enum Kind { Literal, Field, HeaderField, Page, Pages };
     Kind kind = Literal;
     QString text; // the literal, or the field name
+    // `{FIELD-3000}`: the field's number plus this offset (a blank field stays blank).
+    bool numeric = false;
+    double offset = 0;
 };
 
 // `FIELD=value`, `FIELD!=value`, `FIELD` (not blank), `!FIELD` (blank); values compared trimmed.
+// `FIELD<n`, `FIELD<=n`, `FIELD>n`, `FIELD>=n` compare the field's number (a blank field is 0).
 struct ReportCondition {
-    enum Op { Equals, NotEquals, NotBlank, Blank };
+    enum Op { Equals, NotEquals, NotBlank, Blank, Less, LessOrEqual, Greater, GreaterOrEqual };
     QString field;
     Op op = NotBlank;
     QString value;
@@ -51,6 +55,9 @@ struct ReportItem {
     double h = -1; // -1: to the bottom of the band
     Qt::Alignment align = Qt::AlignLeft;
     bool wrap = false; // long text breaks into lines inside the item's rectangle
+    // A blank text takes no space: when every collapsing item that starts at this item's y is blank,
+    // that line (the tallest of their heights) leaves the band and the items below it move up.
+    bool collapse = false;
     ReportFontSpec font;
     double lineWidth = 0.5; // Line items: a rule from (x, y) to (x + w, y + h)
 };

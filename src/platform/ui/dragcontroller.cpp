@@ -22,7 +22,7 @@ void DragController::drop(QWidget* target, const QPoint& pos)
     if (!m_active || !target)
         return;
     if (auto* grid = qobject_cast<Grid*>(target)) {
-        grid->dropOnRow(grid->rowAt(pos.y()));
+        grid->dropOnRow(grid->rowAt(pos.y()), grid->columnAt(pos.x()));
         return;
     }
     QPointer<QWidget> source = m_source;

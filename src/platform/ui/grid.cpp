@@ -282,7 +282,7 @@ void Grid::startCellDrag(int row, int col)
     emit dragCell(row, col);
 }
 
-void Grid::dropOnRow(int row)
+void Grid::dropOnRow(int row, int col)
 {
     DragController& d = DragController::instance();
     if (!d.active())
@@ -290,7 +290,9 @@ void Grid::dropOnRow(int row)
     QPointer<QWidget> source = d.source();
     const QVariant payload = d.payload();
     d.cancel();
+    m_dropColumn = col;
     emit dragDrop(source.data(), payload, row);
+    m_dropColumn = -1;
 }
 
 void Grid::postMsg(int msgId)

@@ -62,9 +62,11 @@ public:
 
     // Drag and drop through DragController: the mouse (or a test) starts a drag on a cell, which
     // raises dragCell; its handler begins the drag. dropOnRow ends an active drag on this grid's row
-    // (-1: below the last row) and raises dragDrop.
+    // (-1: below the last row) and raises dragDrop; dropColumn() is the column under the pointer at
+    // that drop (-1 when the drop named none, as a drop by row alone).
     void startCellDrag(int row, int col);
-    void dropOnRow(int row);
+    void dropOnRow(int row, int col = -1);
+    int dropColumn() const { return m_dropColumn; }
 
     // Raises postEvent(msgId) once the current handler and the events queued before it are done.
     void postMsg(int msgId);
@@ -110,4 +112,5 @@ private:
     QPoint m_pressPos;
     QModelIndex m_pressIndex;
     bool m_dragging = false;
+    int m_dropColumn = -1;
 };

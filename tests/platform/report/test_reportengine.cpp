@@ -178,6 +178,49 @@ TEST(ReportEngine, DetailVariantsAndFixedWidthCells)
     EXPECT_DOUBLE_EQ(texts[1].rect.y(), 36 + 10);
 }
 
+TEST(ReportEngine, NumberComparisonsFieldOffsetsAndCollapsingLines)
+{
+    // Heat headings for heats 1.. and 3001.. (shown less 3000), none for codes of 0 and below; the
+    // event heading drops its blank note lines, and the detail follows right below what is left.
+    const ReportTemplate t = parse(R"({
+        "data": { "table": "t" }, "page": { "margins": 0 },
+        "groups": [ { "key": "EV", "header": { "height": 40, "items": [
+                        { "text": "Event {EV}", "h": 10 },
+                        { "field": "NOTE1", "y": 10, "h": 10, "collapse": true },
+                        { "field": "NOTE2", "y": 20, "h": 10, "collapse": true },
+                        { "field": "NOTE3", "y": 30, "h": 10, "collapse": true } ] } },
+                    { "key": "HEAT", "header": [
+                        { "when": "HEAT<=0", "skip": true },
+                        { "when": "HEAT>=3000", "height": 10, "items": [ { "text": "Heat {HEAT-3000}" } ] },
+                        { "height": 10, "items": [ { "text": "Heat {HEAT}" } ] } ] } ],
+        "detail": { "height": 10, "items": [ { "field": "NAME" } ] } })");
+    MemoryRowSource src;
+    src.setTable(QStringLiteral("t"),
+                 {QStringLiteral("EV"), QStringLiteral("NOTE1"), QStringLiteral("NOTE2"),
+                  QStringLiteral("NOTE3"), QStringLiteral("HEAT"), QStringLiteral("NAME")},
+                 {{"1", "", "Warm up", " ", "1", "Ann"},
+                  {"1", "", "Warm up", " ", "2", "Bea"},
+                  {"5", "", "", "", "3001", "Cyd"},
+                  {"6", "", "", "", "0", "Dee"},
+                  {"6", "", "", "", "-1", "Eve"}});
+    const ReportPageModel m = layout(t, src);
+    ASSERT_EQ(m.pages.size(), 1);
+    EXPECT_EQ(placed(m.pages[0]), QStringList({"Event 1@0,0", "Warm up@0,10", "Heat 1@0,20", "Ann@0,30",
+                                               "Heat 2@0,40", "Bea@0,50", "Event 5@0,60", "Heat 1@0,70",
+                                               "Cyd@0,80", "Event 6@0,90", "Dee@0,100", "Eve@0,110"}));
+
+    QString error;
+    ReportTemplate bad;
+    EXPECT_FALSE(parseReportTemplate(R"({ "data": { "table": "t" },
+        "detail": { "when": "HEAT<x", "height": 10, "items": [] } })",
+                                     QStringLiteral("bad"), bad, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("HEAT<x"))) << error.toStdString();
+    EXPECT_FALSE(parseReportTemplate(R"({ "data": { "table": "t" },
+        "detail": { "height": 10, "items": [ { "text": "{HEAT-x}" } ] } })",
+                                     QStringLiteral("bad"), bad, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("HEAT-x"))) << error.toStdString();
+}
+
 TEST(ReportEngine, LabelSheetThreeByTenWithFillerCells)
 {
     const ReportTemplate t = parse(R"({

@@ -1,0 +1,210 @@
+// The heat sheet builder on the large synthetic meet (bench/support/synthmeet.h), seeded by direct
+// writes of heats and lanes (eight lanes, fastest heat last): the whole meet's heat sheet (one
+// column, relay swimmers, records and empty lanes) built into hstable and laid out as pages with
+// zarnhs1, and the same for the psych sheet. The meet is opened by the program's own start-up.
+// Run: build/bench/bench_heatsheets. The summary at the end holds the figures against their limits.
+
+#include "app/startup.h"
+#include "common/printreport.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/db/transaction.h"
+#include "platform/prompts.h"
+#include "platform/report/databaserowsource.h"
+#include "platform/report/reportlayout.h"
+#include "platform/report/reporttemplate.h"
+#include "platform/val.h"
+#include "sheets/sheetoptions.h"
+#include "store/currentevent.h"
+#include "store/meetstate.h"
+#include "support/ratioreport.h"
+#include "support/synthmeet.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace
+{
+
+constexpr quint32 Seed = 23;
+
+class NobodyPrompts : public Prompts
+{
+public:
+    QStringList messages;
+    int msgBox(const QString& prompt, int, const QString& title) override
+    {
+        messages << title + QLatin1Char('|') + prompt;
+        return vb::OK;
+    }
+    QString inputBox(const QString&, const QString&, const QString& defaultText) override
+    {
+        return defaultText;
+    }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString folderName(const QString&, const QString&) override { return {}; }
+    void setBusy(bool) override {}
+};
+
+NobodyPrompts& nobody()
+{
+    static NobodyPrompts p;
+    return p;
+}
+
+// Heats of eight lanes by seed time, the fastest heat last, in the round each document shows: the
+// prelim heat and lane of a prelims-and-finals event, the final heat and lane otherwise. One record
+// line per event.
+void seedMeet(Database& db)
+{
+    static const int pattern[] = {4, 5, 3, 6, 2, 7, 1, 8};
+    Transaction tx(db);
+    Recordset events = db.openRecordset(QStringLiteral(
+        "SELECT DISTINCT EVENTNUM, DESC FROM events WHERE trim(coalesce(SUB, '')) IN ('', 'A')"));
+    Statement finals =
+        db.prepare(QStringLiteral("UPDATE entries SET FINALHEAT = ?, FINALLANE = ? WHERE EID = ?"));
+    Statement prelims =
+        db.prepare(QStringLiteral("UPDATE entries SET PRELIMHEAT = ?, PRELIMLANE = ? WHERE EID = ?"));
+    Statement record = db.prepare(
+        QStringLiteral("INSERT INTO records (EVENT, NAMEE, FIRST, LAST, TEAM, TIME, MM, DD, DATE, SUB) "
+                       "VALUES (?, 'Pool', 'Mary', 'Smith', 'Dolphins', '1:02.34', '06', '15', '2009', '')"));
+    for (; !events.eof(); events.moveNext()) {
+        const int event = events.field(0).toInt();
+        const bool pf = isPrelimFinalFormat(events.field(1).toString());
+        Recordset entries = db.openRecordset(
+            QStringLiteral("SELECT EID FROM entries WHERE EVENT = ? AND val(scr) <> -1 AND val(bonus) <> -1 "
+                           "ORDER BY val(SEEDTIME)"),
+            {event});
+        const int n = entries.recordCount();
+        const int heats = (n + 7) / 8;
+        for (int i = 0; !entries.eof(); entries.moveNext(), ++i)
+            (pf ? prelims : finals).execute({heats - i / 8, pattern[i % 8], entries.field(0)});
+        record.execute({event});
+    }
+    tx.commit();
+}
+
+struct Meet {
+    QTemporaryDir home;
+    bench::SynthMeet meet;
+    qint16 lastEvent = 0;
+
+    Meet()
+    {
+        meet = bench::writeSynthMeet(home.path(), 1, Seed);
+        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
+        resetSharedState();
+        StartupHost host;
+        runStartup(host);
+        if (!meetState().MeetDatabase)
+            throw std::runtime_error("The synthetic meet did not open.");
+        seedMeet(*meetState().MeetDatabase);
+        lastEvent = static_cast<qint16>(
+            meetState().MeetDatabase->scalar(QStringLiteral("SELECT MAX(EVENTNUM) FROM events")).toInt());
+        std::printf(
+            "Synthetic meet (seed %u): %d events, %d individual entries, %d relay entries, %d lanes.\n", Seed,
+            meet.eventNumbers, meet.individualEntries, meet.relayEntries, meetState().LaneCount);
+    }
+};
+
+Meet& meet()
+{
+    static Meet m;
+    return m;
+}
+
+HeatSheetOptions wholeMeet(qint16 document)
+{
+    HeatSheetOptions o;
+    o.opt = document;
+    o.Opttimedfinal = 1;
+    o.optnumbers = 1;
+    o.txtstartnum = QStringLiteral("1");
+    o.txtendnum = QString::number(meet().lastEvent);
+    o.optcolumn = 1;
+    o.optteam = 1;
+    o.chkrelaynames = true;
+    o.chkrecords = true;
+    o.chkemptylanes = true;
+    o.chkseedtimes = true;
+    o.chkages = true;
+    return o;
+}
+
+// Builds the document and lays its pages out with the template the output asks for.
+void buildAndLayOut(benchmark::State& state, qint16 document)
+{
+    const HeatSheetOptions o = wholeMeet(document);
+    int pages = 0;
+    QString failure;
+    ReportPreviewHandler old = installReportPreview([&](const QString& path, qint16, qint16) {
+        ReportTemplate t;
+        QString error;
+        if (!loadReportTemplate(path, t, error)) {
+            failure = error;
+            return;
+        }
+        DatabaseRowSource source(meetState().ReportDatabase);
+        const auto model = layoutReport(t, source, {}, error);
+        if (!model)
+            failure = error;
+        else
+            pages = model->pages.size();
+    });
+    qint64 rows = 0;
+    for (auto _ : state) {
+        HeatSheetBuilder builder;
+        Sequence(o, builder);
+        PRINTNOW(o, builder);
+        state.PauseTiming();
+        rows =
+            meetState().ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM hstable")).toLongLong();
+        if (!failure.isEmpty() || pages == 0 || !nobody().messages.isEmpty()) {
+            state.SkipWithError(
+                qPrintable(QStringLiteral("No pages: %1 %2").arg(failure, nobody().messages.join(' '))));
+            break;
+        }
+        state.ResumeTiming();
+    }
+    installReportPreview(old);
+    state.counters["rows"] = double(rows);
+    state.counters["pages"] = pages;
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+void BM_HeatSheet(benchmark::State& state)
+{
+    buildAndLayOut(state, sheetdoc::HeatSheets);
+}
+
+void BM_PsychSheet(benchmark::State& state)
+{
+    buildAndLayOut(state, sheetdoc::PsychSheets);
+}
+
+BENCHMARK(BM_HeatSheet)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_PsychSheet)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    installPrompts(&nobody());
+    meet();
+    return bench::runWithSummary(
+        argc, argv, {},
+        {{"whole-meet heat sheet, built and laid out with zarnhs1", "BM_HeatSheet", 1.0},
+         {"whole-meet psych sheet, built and laid out with zarnhs1", "BM_PsychSheet", 1.0}},
+        3);
+}
