@@ -259,7 +259,7 @@ void sortter(QStringList& table, int count)
     } while (gap > 1);
 }
 
-qint64 teamIdOfLine(const QString& line)
+qint64 oddEvenTeamId(const QString& line)
 {
     return static_cast<qint64>(Val(line.mid(25, 10)));
 }

@@ -67,7 +67,7 @@ bool twoLanesChosen(int teamCount, qint16& firstLane, qint16& secondLane);
 void sortter(QStringList& table, int count);
 
 // The team id of a team line (characters 26 to 35); 0 for the "NEITHER" line.
-qint64 teamIdOfLine(const QString& line);
+qint64 oddEvenTeamId(const QString& line);
 // The "NEITHER" line of the second list.
 QString neitherLine();
 

@@ -341,7 +341,7 @@ TEST_F(SeedScreenTest, TheOddEvenOptionsBelowTheVisibleAreaAskTheirQuestions)
     onScreen([&](seedfrm* w) {
         EXPECT_EQ(w->comboteam1->count(), 3) << "Aqua, Bears, Cats";
         EXPECT_EQ(w->comboteam2->count(), 4) << "and NEITHER";
-        EXPECT_EQ(teamIdOfLine(w->comboteam2->currentText()), 2);
+        EXPECT_EQ(oddEvenTeamId(w->comboteam2->currentText()), 2);
         expectMsg(L(m::ReminderTitle), L(m::TwoTeams), vb::OK);
         expectMsg(L(m::CollapseTitle), L(m::Collapse), vb::Yes);
         expectMsg(L(m::ReminderTitle), L(m::MoreThanTwo), vb::OK);

@@ -490,12 +490,12 @@ void seedfrm::ODDEVEN()
     // The teams as the lists give them: the top-lane team is the second list's before team B is
     // made the other of the first two teams.
     OddEvenTeams teams;
-    teams.topLaneTeam = comboteam2->currentIndex() >= 0 ? teamIdOfLine(comboteam2->currentText()) : 0;
+    teams.topLaneTeam = comboteam2->currentIndex() >= 0 ? oddEvenTeamId(comboteam2->currentText()) : 0;
     if (comboteam1->currentIndex() == 0 && comboteam2->count() > 1)
         comboteam2->setCurrentIndex(1);
     else if (comboteam1->currentIndex() == 1)
         comboteam2->setCurrentIndex(0);
-    teams.teamA = comboteam1->currentIndex() >= 0 ? teamIdOfLine(comboteam1->currentText()) : 0;
-    teams.teamB = comboteam2->currentIndex() >= 0 ? teamIdOfLine(comboteam2->currentText()) : 0;
+    teams.teamA = comboteam1->currentIndex() >= 0 ? oddEvenTeamId(comboteam1->currentText()) : 0;
+    teams.teamB = comboteam2->currentIndex() >= 0 ? oddEvenTeamId(comboteam2->currentText()) : 0;
     ::ODDEVEN(m_run, teams);
 }
