@@ -87,6 +87,14 @@ struct MeetState {
     float GridScaleY = 1.0F;
     // The event position the results-entry screen keeps between visits; a new meet sets it to 1.
     qint16 LastResultsEvent = 0;
+
+    // Shared results values of the event on the results-entry screen, read by the timer forms, the
+    // save and the scoreboard link.
+    qint16 PrelimAnswer = 1;                // 1 while the prelims of an event with finals are on the screen
+    QString CurRound = QStringLiteral("F"); // round letter "P" or "F" of the screen's round
+    qint16 CurSubEvent = 0;                 // sub-event index of the current results event ("A" = 1)
+    qint16 TimerHeat = 1;                   // heat number for the timer data
+    qint16 TimerRetryTries = 3;             // tries of a timing console poll
 };
 
 // The current-event state that GetEventData loads: one event at a time, the one loaded last.

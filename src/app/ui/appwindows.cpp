@@ -59,6 +59,8 @@ void registerAppWindows()
         if (Form1* w = mainWindow())
             w->mnuExit_Click();
     });
+    WindowRegistry::registerFactory(QStringLiteral("FrmResultsReminder"),
+                                    [] { return new FrmResultsReminder; });
     WindowRegistry::registerFactory(QStringLiteral("FrmEntryInstructions"),
                                     [] { return new FrmEntryInstructions; });
     n.manualUpgrade.answer([] { MainUpgradeHost::mainCheck().UPGRADEManual(); });

@@ -1,16 +1,24 @@
 #include "app/ui/areawindows.h"
 
 #include "app/ui/appwindows.h"
+#include "app/ui/form1.h"
+#include "app/ui/notices.h"
 #include "entries/ui/entrywindows.h"
 #include "events/ui/eventwindows.h"
 #include "events/ui/frmcombineevents.h"
 #include "events/ui/sessionwindows.h"
 #include "meet/ui/cataloguewindows.h"
 #include "meet/ui/meetwindows.h"
+#include "results/save.h"
+#include "results/savescore.h"
+#include "results/ui/enteringresults.h"
 #include "scoring/ui/scoringwindows.h"
+#include "seeding/ui/frmdiverfinals.h"
 #include "seeding/ui/seedingwindows.h"
+#include "sheets/ui/sheetwindows.h"
 #include "store/notifier.h"
 #include "sync/ui/syncwindows.h"
+#include "timing/ui/frmdrive.h"
 
 // One line per area: each area's registration function registers its windows and commands and
 // answers the requests it owns. Kept in one place so the linker keeps every area's windows.
@@ -29,4 +37,32 @@ void registerAreaWindows()
         form<frmcombineevents>()->Loader(combined, first, second);
     });
     registerSyncWindows();
+    registerSheetWindows();
+    registerFrmDrive();
+    // The heat sheet screen shows this notice by name when a novice leaves it.
+    WindowRegistry::registerFactory(QStringLiteral("frmheatsheetreminder"),
+                                    [] { return new frmheatsheetreminder; });
+    registerResultsWindows();
+
+    // The save of the results screen and what it reaches of other areas.
+    registerResultsSave();
+    SaveServices& save = saveServices();
+    save.ASSIGNAGE.answer([] {
+        auto* screen =
+            qobject_cast<ENTERINGRESULTS*>(WindowRegistry::find(QStringLiteral("ENTERINGRESULTS")));
+        return screen && screen->logic().ASSIGNAGE();
+    });
+    save.diverFinals.answer([](qint16& finalDivers) { form<frmdiverfinals>()->Loader(finalDivers); });
+    save.syncNow.answer([] {
+        if (Form1* w = mainWindow())
+            w->SYNCNOW();
+    });
+    WindowRegistry::setCommand(QStringLiteral("cmdscore"), [] {
+        if (ResultsScreenState* state = resultsScreenHooks().state)
+            cmdscore_Click(*state);
+    });
+    WindowRegistry::setCommand(QStringLiteral("CmdSync"), [] {
+        if (ResultsScreenState* state = resultsScreenHooks().state)
+            CmdSync_Click(*state);
+    });
 }

@@ -54,6 +54,10 @@ public:
     {
         m_model->setRowStyleFunction(std::move(f));
     }
+    void setCellStyleFunction(std::function<QString(int row, int col)> f)
+    {
+        m_model->setCellStyleFunction(std::move(f));
+    }
     void clearStyles() { m_model->clearStyles(); }
 
     // The cell button of (row, col) and a press of it.

@@ -70,11 +70,18 @@ void GridModel::setRowStyleFunction(std::function<QString(int)> f)
     columnsChanged();
 }
 
+void GridModel::setCellStyleFunction(std::function<QString(int, int)> f)
+{
+    m_cellStyleFunction = std::move(f);
+    columnsChanged();
+}
+
 void GridModel::clearStyles()
 {
     m_rowStyles.clear();
     m_cellStyles.clear();
     m_rowStyleFunction = nullptr;
+    m_cellStyleFunction = nullptr;
     columnsChanged();
 }
 
@@ -87,6 +94,11 @@ const GridStyle* GridModel::styleFor(int row, int col) const
     const auto cell = m_cellStyles.constFind(cellKey(row, col));
     if (cell != m_cellStyles.constEnd())
         return named(cell.value());
+    if (m_cellStyleFunction) {
+        const QString name = m_cellStyleFunction(row, col);
+        if (!name.isEmpty())
+            return named(name);
+    }
     const auto rowIt = m_rowStyles.constFind(row);
     if (rowIt != m_rowStyles.constEnd())
         return named(rowIt.value());

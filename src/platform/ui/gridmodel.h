@@ -82,6 +82,8 @@ public:
     void setRowStyle(int row, const QString& name);
     void setCellStyle(int row, int col, const QString& name);
     void setRowStyleFunction(std::function<QString(int row)> f);
+    // A style asked for each painted cell; an empty name leaves the cell to its row's style.
+    void setCellStyleFunction(std::function<QString(int row, int col)> f);
     void clearStyles();
 
     // Called with the old and the proposed new value; returning false refuses the edit.
@@ -108,4 +110,5 @@ private:
     QHash<int, QString> m_rowStyles;
     QHash<qint64, QString> m_cellStyles;
     std::function<QString(int)> m_rowStyleFunction;
+    std::function<QString(int, int)> m_cellStyleFunction;
 };

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "results/resultsload.h"
+#include "results/resultsstate.h"
+
+#include <QString>
+
+struct ResultsGridLayout;
+
+// What the results-entry logic asks of its window. The window implements it; the logic never sees a
+// widget.
+class ResultsView
+{
+public:
+    virtual ~ResultsView() = default;
+    // Shows the state in the controls (lists, selections, options, captions, enabled states).
+    virtual void showState() = 0;
+    // Copies what the director may have changed in the controls into the state.
+    virtual void readControls() = 0;
+    // SetGrid's layout of the columns for the round, then the state's GridRecords bound.
+    virtual void layoutGrid(const ResultsGridLayout& layout) = 0;
+    // Link's re-binding of the state's GridRecords, the layout kept.
+    virtual void bindGrid() = 0;
+    // The focus on the grid and the cursor back on the time column (not in the finish order, not
+    // from the DQ column).
+    virtual void positionOnGrid() = 0;
+    // The time column becomes the grid's current column.
+    virtual void timeColumnCurrent() = 0;
+    virtual void EraseWatches() = 0;
+    virtual void hideInserter() = 0;
+    virtual void CloseInsert() = 0;
+    // The report options frame, hidden the way its button hides it when it is shown.
+    virtual void hideReportFrame() = 0;
+    // The frame of the chosen timer, and TimingActive.
+    virtual void SETTIMERFRAMES() = 0;
+    // The heat (and race) boxes of the active timer frame from TimerHeatNum.
+    virtual void SetTimerHeat() = 0;
+    // Opens a window or runs a command of another area by the system's name (a name nothing
+    // registered says "<caption> is not available yet.").
+    virtual void openByName(const QString& name, const QString& caption) = 0;
+    // The HTML page dialog: the confirmed name, or the empty text after Cancel.
+    virtual QString htmlPageDialog(const QString& proposal) = 0;
+    // The "Reminder about F1" notice, modally.
+    virtual void showF1Reminder() = 0;
+    // The progress bar of a save.
+    virtual void dobar(int done, int total) = 0;
+    // Unloads the screen without the exit steps.
+    virtual void closeScreen() = 0;
+};
+
+// Names through which the screen reaches commands that later areas build (WindowRegistry commands).
+namespace resultsseam
+{
+inline constexpr const char* Print = "cmdprint";
+inline constexpr const char* PrintSavedLabels = "PRINTSAVEDLABELS";
+inline constexpr const char* BackupTimes = "CmdBackupTimes";
+inline constexpr const char* BackupGrid = "BACKUPGRID";
+inline constexpr const char* ExportData = "FrmGetExportData";
+inline constexpr const char* HeatSheets = "frmheatsheets";
+} // namespace resultsseam
+
+namespace screenmsg
+{
+inline constexpr const char* SaveUnavailable =
+    "Saving results is not available yet: the results typed on this screen stay in its working table only.";
+inline constexpr const char* NotSavedTitle = "Not Saved";
+inline constexpr const char* NotSavedStays =
+    "Event %1 was not saved, so it stays on the screen with its results. Try again once the meet file can be "
+    "written.";
+inline constexpr const char* LeaveUnsaved =
+    "Event %1 was not saved.\r\rLeave results entry without saving it?";
+inline constexpr const char* LaneOrderTiming = "Cannot use LANE order with Electronic Timing Active.";
+inline constexpr const char* ReminderTitle = "Reminder";
+inline constexpr const char* PrintLabels = "Print saved sheet labels now?";
+inline constexpr const char* PrintLabelsTitle = "Print Labels?";
+inline constexpr const char* AgeGroupsMissing = "Age groups must be entered for this meet.";
+inline constexpr const char* TwoButtons = "Using TWO Buttons instead of touch pads";
+inline constexpr const char* LoadFailed = "Event %1 could not be loaded:\r%2";
+} // namespace screenmsg
+
+// The logic of the results-entry screen: start-up, exit, the event list, rounds, orders and keys.
+// It works on the window's state and tells the window what to show through ResultsView.
+class ResultsController
+{
+public:
+    ResultsController(ResultsScreenState& state, ResultsView& view);
+    ~ResultsController();
+    ResultsController(const ResultsController&) = delete;
+    ResultsController& operator=(const ResultsController&) = delete;
+
+    ResultsScreenState& state() { return s; }
+
+    // Start-up before the window is shown (the options, the lists, the first load).
+    void startUp();
+    // Start-up once the window is placed: the event-list reload and the F1 reminder.
+    void afterShown();
+    // Exit: stores the options, saves the event, stores the place; true when the screen may unload.
+    bool CMDEXIT_Click(int left, int top, int width, int height);
+    void CmdExportMerge_Click();
+
+    // The event list.
+    void comboevents_Click();
+    void comboevents_DropDown() { s.DropDownIndex = s.EventIndex; }
+    void comboevents_GotFocus() { s.SavedEvent = 0; }
+    // The director chose line `index` of the list.
+    void chooseLine(int index);
+    void TxtEVentNum_LostFocus(const QString& text);
+
+    // Rounds, navigation, orders.
+    void OptPF_MouseDown(int index);
+    void cmdnext_Click() { step(true); }
+    void cmdprev_Click() { step(false); }
+    void CmdHeatOrder_Click();
+    void cmdfinish_Click();
+    void CmdLaneOrder_Click();
+    void CmdHeatSheet_Click();
+
+    // Keys: the commands of the key table (F1, F8, F10, F12, Ctrl+F2, Ctrl+Alt+A). keyCode is Qt's;
+    // shift 1 Shift, 2 Ctrl, 4 Alt added. Returns true when the key is consumed (F1).
+    bool keyCommand(int keyCode, int shift);
+    void F1Help();
+    void F10WebPage();
+    void CtrlF2PollSettings();
+    void CtrlAltAPrintLabels();
+
+    // Option controls with their rules.
+    void combonumprint_Click(int index);
+    void ChkISTButtons_MouseUp(bool checked);
+    void ComboButtons_Changed(int index);
+
+    // Procedures other areas call.
+    SaveOutcome saveevent(bool tellWhenFailed = true);
+    void SetGrid();
+    void Link();
+    void PositionOnGrid();
+    // The nominal age of each masters swimmer of the working table; false when the table is empty
+    // (told, and the screen closed).
+    bool ASSIGNAGE();
+    // The award sections: FirstSectionSize from the event's swimmers eligible for awards (count).
+    void SECTIONS(int eligibleCount);
+    void Reminder();
+    void dobar(int done, int total) { v.dobar(done, total); }
+
+private:
+    LoadOutcome load();
+    void restoreShown();
+    void step(bool next);
+    void orderCommand(bool finish);
+    void fillHooks();
+
+    ResultsScreenState& s;
+    ResultsView& v;
+    ResultsScreenState m_shown; // what the screen showed after its last load
+    qint16 m_shownSubEvent = 0;
+    bool m_hasShown = false;
+    bool m_toldNoSave = false;
+};
+
+// The saved-labels count of the award labels ("<n> Labels Saved").
+QString CHECKNUMLABELS();
+// Writes the number of buttons per lane (wireless timing) into setup element 49 position 1.
+void storeButtonsPerLane(int index);

@@ -1,0 +1,654 @@
+#include "results/resultsload.h"
+
+#include "platform/db/database.h"
+#include "platform/prompts.h"
+#include "platform/val.h"
+#include "results/resultsevents.h"
+#include "results/resultsround.h"
+#include "results/resultsstate.h"
+#include "store/busyretry.h"
+#include "store/currentevent.h"
+#include "store/eventlists.h"
+#include "store/eventranges.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+#include "store/timetext.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace
+{
+
+// The working-table fields a load writes, in the order of the insert statement.
+enum WorkField {
+    FNamee,
+    FHeat,
+    FLane,
+    FDectime,
+    FTime,
+    FDq,
+    FPoints,
+    FPlace,
+    FJdplace,
+    FRec,
+    FCombineevent,
+    FText3,
+    FNominalage,
+    FExhib,
+    FScrfinal,
+    FTeam,
+    FAge,
+    FSex,
+    FSeed,
+    FId,
+    FAthid,
+    FieldCount
+};
+
+const char* const kWorkFields[FieldCount] = {
+    "namee",    "heat",    "lane", "dectime",      "time",  "dq",         "points",
+    "place",    "jdplace", "rec",  "combineevent", "text3", "nominalage", "exhib",
+    "scrfinal", "team",    "age",  "sex",          "seed",  "id",         "athid"};
+
+using WorkRow = QVariantList;
+
+QString text(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+// A blank row: namee and dq one blank, the whole numbers 0, every other text empty.
+WorkRow blankRow(int heat, int lane)
+{
+    WorkRow r(FieldCount);
+    for (int f = 0; f < FieldCount; ++f)
+        r[f] = QString();
+    r[FNamee] = QStringLiteral(" ");
+    r[FDq] = QStringLiteral(" ");
+    r[FHeat] = QString::number(heat);
+    r[FLane] = QString::number(lane);
+    r[FCombineevent] = QVariant();
+    r[FNominalage] = QVariant();
+    r[FExhib] = 0;
+    r[FScrfinal] = 0;
+    r[FId] = 0;
+    r[FAthid] = 0;
+    return r;
+}
+
+// The lane numbers of a pool of n lanes (positions 1..n). A pool the lane table lacks keeps its
+// lanes 1..n, so a blank row never gets a lane outside 1..12.
+QVector<int> laneNumbers(qint16 n)
+{
+    QVector<int> lanes(n + 1);
+    if (n < 1)
+        return lanes;
+    qint16 count = n;
+    GetLaneNumbers(count);
+    const QVector<qint16>& order = meetState().LaneOrder;
+    for (int i = 1; i <= n; ++i) {
+        const int lane = i < order.size() ? order.at(i) : 0;
+        lanes[i] = (lane >= 1 && lane <= 12) ? lane : i;
+    }
+    return lanes;
+}
+
+QString upperTrim(const QString& t)
+{
+    return t.trimmed().toUpper();
+}
+
+void showReseed(int eventNumber, const QString& first, const QString& last)
+{
+    const QString name = (upperTrim(first) + QLatin1Char(' ') + upperTrim(last)).left(30);
+    MsgBox(QString::fromLatin1(loadmsg::Reseed).arg(eventNumber).arg(name), vb::OKOnly + vb::Critical,
+           QString::fromLatin1(loadmsg::ReseedTitle));
+}
+
+void duplicateEntryCheck(int eventNumber)
+{
+    Recordset rs = meetDatabase().openRecordset(
+        QStringLiteral(
+            "SELECT athletes.id, athletes.first, athletes.last FROM athletes INNER JOIN entries ON "
+            "entries.athleteid = athletes.id WHERE entries.event = ? ORDER BY athletes.id"),
+        {eventNumber});
+    qint64 previous = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        const qint64 id = rs.field(0).toLongLong();
+        if (id == previous) {
+            const QString name =
+                upperTrim(text(rs.field(1))) + QLatin1Char(' ') + upperTrim(text(rs.field(2)));
+            MsgBox(QString::fromLatin1(loadmsg::Twice).arg(name), vb::OKOnly + vb::Critical,
+                   QString::fromLatin1(loadmsg::TwiceTitle));
+        }
+        previous = id;
+    }
+}
+
+enum class Round { Prelims, Finals, TimedFinal };
+
+// Columns of the entries query.
+enum QueryColumn {
+    QMulti,
+    QCombine,
+    QSubb,
+    QFirst,
+    QLast,
+    QAge,
+    QSex,
+    QSchoolyr,
+    QTeam,
+    QSeedtime,
+    QAthId,
+    QPrelimtime,
+    QNickname,
+    QFinalsTimeFlag,
+    QEid,
+    QExhibition,
+    QFinalscr,
+    QMastersplace,
+    QDq,
+    QDqPrelims,
+    QPoints,
+    QPlace,
+    QJdPlace,
+    QHeat,
+    QLane,
+    QRoundTime,
+    QFinalLane,
+};
+
+QString entriesQuery(Round round, bool diving, bool multiAge, bool finishOrder, bool masters)
+{
+    QString sql = QStringLiteral(
+        "SELECT entries.multi, entries.combineevent, entries.subb, athletes.first, athletes.last, "
+        "athletes.age, "
+        "athletes.sex, athletes.schoolyr, teams.namee, entries.seedtime, athletes.id, entries.prelimtime, "
+        "athletes.nickname, entries.finalstimeflag, entries.eid, entries.exhibition, entries.finalscr, "
+        "entries.mastersplace, entries.dq, entries.dqprelims, ");
+    if (round == Round::Prelims)
+        sql += QStringLiteral(
+            "entries.prelimpoints, entries.prelimplace, entries.prelimjdplace, entries.prelimheat, "
+            "entries.prelimlane, entries.prelimtime, entries.finallane ");
+    else
+        sql += QStringLiteral(
+            "entries.finalpoints, entries.finalplace, entries.finaljdplace, entries.finalheat, "
+            "entries.finallane, entries.finaltime, entries.finallane ");
+    sql += QStringLiteral(
+        "FROM (teams INNER JOIN athletes ON teams.teamid = athletes.club) INNER JOIN entries ON "
+        "entries.athleteid = athletes.id WHERE entries.event = ? AND val(ifnull(entries.scr, 0)) "
+        "<> -1 AND val(ifnull(entries.bonus, 0)) <> -1");
+    if (round == Round::Finals) {
+        if (multiAge)
+            sql += QStringLiteral(" AND entries.multi = ?");
+        sql += QStringLiteral(" AND val(ifnull(entries.finalheat, 0)) > 0");
+        if (!diving)
+            sql += QStringLiteral(" AND val(ifnull(entries.finallane, 0)) > 0");
+    }
+    if (round == Round::Prelims) {
+        if (finishOrder)
+            sql += QStringLiteral(" ORDER BY val(entries.finalplace)");
+        else if (diving)
+            sql += QStringLiteral(" ORDER BY val(entries.finallane)");
+        else
+            sql += QStringLiteral(" ORDER BY val(entries.prelimheat), val(entries.prelimlane)");
+    } else if (round == Round::Finals) {
+        sql += finishOrder ? QStringLiteral(" ORDER BY val(entries.finaljdplace)")
+                           : QStringLiteral(" ORDER BY val(entries.finalheat), val(entries.finallane)");
+    } else if (finishOrder) {
+        sql += masters ? QStringLiteral(" ORDER BY entries.mastersplace")
+                       : QStringLiteral(" ORDER BY val(entries.finalplace)");
+    } else {
+        sql += QStringLiteral(" ORDER BY val(entries.finalheat), val(entries.finallane)");
+    }
+    return sql;
+}
+
+QString placeText(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+// What the sub-group rule writes into an entry that belongs to no sub group.
+struct SubGroupFix {
+    bool active = false;
+    double lowest = 99;
+    double highest = 0;
+    QString letter; // the highest sub letter of the event, empty when none
+};
+
+} // namespace
+
+GetEventCutsFn& getEventCutsSeam()
+{
+    static GetEventCutsFn fn;
+    return fn;
+}
+
+QString entryName(const QString& first, const QString& last, const QString& nickname, const QString& team,
+                  bool relay, bool preferNicknames)
+{
+    QString name = relay ? first.trimmed().left(1) + QLatin1Char(' ') + team.trimmed()
+                         : upperTrim(first) + QLatin1Char(' ') + upperTrim(last);
+    if (preferNicknames && !nickname.trimmed().isEmpty())
+        name = upperTrim(nickname) + QLatin1Char(' ') + upperTrim(last);
+    return name.left(30);
+}
+
+QString summaryCaption(int eventNumber, const QString& title, int athletes, int heats, bool diving)
+{
+    QString c = QStringLiteral("Event # ") + QString::number(eventNumber) + QLatin1Char(' ') + title +
+                QStringLiteral("  Number of Athletes: ") + QString::number(athletes);
+    if (diving)
+        return c + QStringLiteral("      F1 FOR HELP") + QStringLiteral("      F1 FOR HELP");
+    return c + QStringLiteral("     Number of Heats: ") + QString::number(heats) +
+           QStringLiteral("    F1 FOR HELP") + QStringLiteral("      F1 FOR HELP");
+}
+
+void CheckRecord(ResultsScreenState& s)
+{
+    s.RecordMark.clear();
+    const bool diving = currentEvent().CurDiving != 0;
+    QString mark;
+    try {
+        const double typed = diving ? Val(s.EditText) : Val(TimeToSeconds(s.EditText, false));
+        if (typed > 0) {
+            for (int i = 1; i <= 5 && i < s.CutList.size(); ++i) {
+                const QString& cut = s.CutList.at(i);
+                if (cut.contains(QLatin1Char('.')) && Val(cut) >= typed) {
+                    mark += QLatin1Char('c');
+                    break;
+                }
+            }
+            for (int i = 1; i <= 6 && i < s.RecordTimes.size(); ++i) {
+                const double record = Val(s.RecordTimes.at(i));
+                if (record <= 0)
+                    continue;
+                if (diving ? record <= typed : record >= typed) {
+                    mark += QLatin1Char('*');
+                    break;
+                }
+            }
+        }
+    } catch (const std::exception&) {
+        mark.clear(); // the check passes over what it cannot read
+    }
+    s.RecordMark = mark;
+}
+
+void resetForLoad(ResultsScreenState& s)
+{
+    meetState().TimerHeat = 1;
+    s.Commands.TXTISTHeat = QStringLiteral("1");
+    s.HtmlFileName.clear();
+    s.WatchSum = 0;
+    s.WatchCount = s.AverageWatches ? 0 : -1;
+}
+
+void setLoadCommands(ResultsScreenState& s)
+{
+    const CurrentEvent& cur = currentEvent();
+    ResultsCommands& c = s.Commands;
+    if (cur.CurDiving) {
+        c.CmdHeatOrder = QStringLiteral("Seed Order");
+        c.CmdLaneOrderEnabled = false;
+    } else {
+        c.CmdHeatOrder = QStringLiteral("&Heat Order");
+        c.CmdLaneOrderEnabled = true;
+    }
+    const bool relay = cur.CurEventIR == QLatin1String("R");
+    if (relay) {
+        s.Options.chkincludeEnabled[3] = true;
+        const QString stored = setupValue(SetupResultsEntryOptions).mid(2, 1);
+        s.Options.chkinclude[3] = !stored.isEmpty() && stored.at(0).isDigit() && stored != QLatin1String("0");
+        c.CmdBrandNewEnabled = false;
+        c.cmdInsert = QString::fromLatin1(loadmsg::InsertRelay);
+        c.cmdrelaynamesEnabled = true;
+    } else {
+        s.Options.chkincludeEnabled[3] = false;
+        s.Options.chkinclude[3] = false;
+        c.CmdBrandNewEnabled = true;
+        c.cmdInsert = QString::fromLatin1(loadmsg::InsertAthlete);
+        c.cmdrelaynamesEnabled = false;
+    }
+    if (s.RoundOption == 2) {
+        c.CmdBrandNewEnabled = false;
+        c.cmdInsertEnabled = false;
+        c.cmdREMOVEEnabled = false;
+    } else {
+        // Prelims give the insert and remove commands back, also after a final had taken them.
+        c.CmdBrandNewEnabled = !relay;
+        c.cmdInsertEnabled = true;
+        c.cmdREMOVEEnabled = true;
+    }
+}
+
+void fillListdq(ResultsScreenState& s)
+{
+    s.Listdq = QStringList{QString::fromLatin1(loadmsg::NoDisqualification)};
+    s.ListdqIndex = -1;
+    const CurrentEvent& cur = currentEvent();
+    if (cur.CurDiving)
+        return;
+
+    QStringList groups;
+    const QString stroke = cur.CurStroke.toUpper();
+    if (cur.CurEventIR == QLatin1String("R")) {
+        groups << QStringLiteral("RELAY");
+    } else {
+        for (const char* g : {"BUTTERFLY", "BACKSTROKE", "BREASTSTROKE", "FREESTYLE"}) {
+            if (stroke.contains(QLatin1String(g))) {
+                groups << QString::fromLatin1(g);
+                break;
+            }
+        }
+        if (groups.isEmpty())
+            groups << QStringLiteral("IM") << QStringLiteral("FREESTYLE") << QStringLiteral("BUTTERFLY")
+                   << QStringLiteral("BREASTSTROKE") << QStringLiteral("BACKSTROKE");
+    }
+    groups << QStringLiteral("MISCELLANEOUS");
+    const qint16 set = meetState().DqCodeSet;
+    if (set == 1)
+        groups << QStringLiteral("OTHER");
+    const QString column = set == 2   ? QStringLiteral("code")
+                           : set == 1 ? QStringLiteral("code1")
+                                      : QStringLiteral("usacode");
+
+    Recordset rs =
+        meetDatabase().openRecordset(QStringLiteral("SELECT %1, infraction, description FROM dq WHERE "
+                                                    "length(trim(ifnull(%1, ''))) > 0 ORDER BY %1")
+                                         .arg(column));
+    bool any = false;
+    for (; !rs.eof(); rs.moveNext()) {
+        if (!groups.contains(upperTrim(text(rs.field(2)))))
+            continue;
+        any = true;
+        const QString code = text(rs.field(0));
+        const QString infraction = text(rs.field(1));
+        if (set == 2 || set == 1)
+            s.Listdq << code.trimmed() + QStringLiteral("  ") + infraction;
+        else
+            s.Listdq << code.leftJustified(3, QLatin1Char(' '), true) + QLatin1Char(' ') + infraction;
+    }
+    if (any)
+        s.ListdqIndex = 0;
+}
+
+LoadOutcome getevent(ResultsScreenState& s)
+{
+    MeetState& meet = meetState();
+    resetForLoad(s);
+    s.RoundLanes = meet.LaneCount;
+    GetEventData(s.EventNumber);
+    const CurrentEvent& cur = currentEvent();
+    const bool diving = cur.CurDiving != 0;
+    const bool relay = cur.CurEventIR == QLatin1String("R");
+    const bool finals = eventHasFinals();
+    fillListdq(s);
+
+    // Sub age groups of a multi-age event.
+    s.SubGroupCount = 0;
+    SubGroupFix fix;
+    if (cur.CurMultiAge) {
+        qint16 ev = s.EventNumber;
+        GetSubAgeGroups(s.SubGroupLow, s.SubGroupHigh, ev, s.SubGroupCount);
+        const QString line = s.EventIndex >= 0 && s.EventIndex < s.EventLines.size()
+                                 ? s.EventLines.at(s.EventIndex)
+                                 : QString();
+        meet.CurSubEvent = static_cast<qint16>(subLetterOf(line).at(0).unicode() - 64);
+        for (int i = 1; i <= s.SubGroupCount; ++i) {
+            fix.lowest = std::min<double>(fix.lowest, s.SubGroupLow.value(i));
+            fix.highest = std::max<double>(fix.highest, s.SubGroupHigh.value(i));
+        }
+        fix.active = s.SubGroupCount > 0 && fix.highest > 0;
+    }
+
+    setLoadCommands(s);
+    SETROUND(s);
+
+    // Record times: the first ten record rows with a time.
+    for (QString& r : s.RecordTimes)
+        r.clear();
+    {
+        Recordset rs = meetDatabase().openRecordset(
+            QStringLiteral("SELECT time FROM records WHERE event = ? AND length(trim(ifnull(time, ''))) > 0"),
+            {s.EventNumber});
+        int slot = 1;
+        for (; !rs.eof() && slot < s.RecordTimes.size(); rs.moveNext()) {
+            const QString t = text(rs.field(0));
+            if (t.contains(QLatin1Char('.')))
+                s.RecordTimes[slot++] = TimeToSeconds(t, diving);
+        }
+    }
+
+    s.CutCount = 0;
+    for (QString& c : s.CutList)
+        c.clear();
+    if (s.Options.chkCuts && getEventCutsSeam()) {
+        qint16 ev = s.EventNumber;
+        getEventCutsSeam()(s.CutCount, s.CutList, ev);
+        if (s.CutList.size() < 6)
+            s.CutList.resize(6);
+    }
+
+    // The round, its query and its lanes.
+    if (s.RoundOption == 2 && !finals) {
+        MsgBox(QString::fromLatin1(loadmsg::NoFinal), vb::OKOnly);
+        s.RoundOption = 1;
+        return LoadOutcome::Refused;
+    }
+    const Round round = s.RoundOption == 2 ? Round::Finals : finals ? Round::Prelims : Round::TimedFinal;
+    s.RoundLanes = round == Round::Prelims ? cur.CurPrelimLanes : cur.CurFinalLanes;
+    const QVector<int> roundLanes = laneNumbers(s.RoundLanes);
+
+    QVariantList params{s.EventNumber};
+    if (round == Round::Finals && cur.CurMultiAge)
+        params << meet.CurSubEvent;
+    const bool masters = meet.MastersMeet != 0;
+    std::vector<QVariantList> rows;
+    {
+        Statement st =
+            meetDatabase().prepare(entriesQuery(round, diving, cur.CurMultiAge != 0, s.FinishOrder, masters));
+        st.bindAll(params);
+        while (st.step()) {
+            QVariantList r;
+            r.reserve(QFinalLane + 1);
+            for (int c = 0; c <= QFinalLane; ++c)
+                r << st.value(c);
+            rows.push_back(std::move(r));
+        }
+    }
+
+    std::vector<WorkRow> work;
+    bool emptyEvent = rows.empty();
+    if (!emptyEvent) {
+        const QVariantList& lastRow = rows.back();
+        const bool heatChecked = !(round == Round::TimedFinal && diving);
+        if (heatChecked && lastRow.at(QHeat).isNull()) {
+            showReseed(s.EventNumber, text(lastRow.at(QFirst)), text(lastRow.at(QLast)));
+            duplicateEntryCheck(s.EventNumber);
+            s.AthleteCount = 0;
+            return LoadOutcome::Refused;
+        }
+        s.AthleteCount = static_cast<qint16>(rows.size());
+        double highest = 0;
+        for (const QVariantList& r : rows)
+            highest = std::max(highest, Val(text(r.at(QHeat))));
+        s.HeatCount = static_cast<qint16>(highest);
+
+        // The partner of a combined event.
+        s.CombinedWith.clear();
+        {
+            Recordset rs = meetDatabase().openRecordset(
+                QStringLiteral(
+                    "SELECT combineevent FROM entries WHERE event = ? AND val(combineevent) > 0 AND "
+                    "val(combineevent) <> ? LIMIT 1"),
+                {s.EventNumber, s.EventNumber});
+            if (!rs.eof())
+                s.CombinedWith = text(rs.field(0));
+        }
+        const bool copyCombined = round == Round::TimedFinal && Val(s.CombinedWith) > 0;
+
+        // The sub letter an entry outside every sub group is written into.
+        if (fix.active) {
+            Recordset rs = meetDatabase().openRecordset(
+                QStringLiteral(
+                    "SELECT sub FROM events WHERE eventnum = ? AND length(trim(ifnull(sub, ''))) > 0 "
+                    "ORDER BY sub DESC"),
+                {s.EventNumber});
+            if (!rs.eof())
+                fix.letter = text(rs.field(0)).trimmed().left(1).toUpper();
+        }
+
+        bool reseedShown = false;
+        work.reserve(rows.size() + 16);
+        for (const QVariantList& r : rows) {
+            const QString name = entryName(text(r.at(QFirst)), text(r.at(QLast)), text(r.at(QNickname)),
+                                           text(r.at(QTeam)), relay, meet.PreferredEntry != 0);
+            const QString roundTime = text(r.at(QRoundTime));
+            if (s.FinishOrder && roundTime.trimmed().isEmpty())
+                s.FinishOrder = false;
+            if (round != Round::Finals && !diving && Val(text(r.at(QHeat))) == 0) {
+                if (!reseedShown) {
+                    reseedShown = true;
+                    showReseed(s.EventNumber, text(r.at(QFirst)), text(r.at(QLast)));
+                    duplicateEntryCheck(s.EventNumber);
+                }
+                continue;
+            }
+            WorkRow w(FieldCount);
+            w[FNamee] = name;
+            w[FHeat] = text(r.at(QHeat));
+            w[FLane] = text(round == Round::Prelims && diving ? r.at(QFinalLane) : r.at(QLane));
+            w[FDectime] = roundTime;
+            w[FTime] = SecondsToTime(roundTime, diving);
+            w[FDq] = text(round == Round::Prelims ? r.at(QDqPrelims) : r.at(QDq));
+            w[FPoints] = text(r.at(QPoints));
+            w[FPlace] = placeText(r.at(QPlace));
+            w[FJdplace] = Val(text(r.at(QJdPlace))) > 0 ? placeText(r.at(QJdPlace)) : QString();
+            s.EditText = SecondsToTime(roundTime, diving);
+            CheckRecord(s);
+            const int exhibition = ValInt(text(r.at(QExhibition)));
+            w[FRec] = exhibition == -1 ? QStringLiteral(" ") : s.RecordMark;
+            w[FCombineevent] = copyCombined ? QVariant(text(r.at(QCombine))) : QVariant();
+            w[FText3] = round == Round::TimedFinal && Val(text(r.at(QFinalsTimeFlag))) == 1
+                            ? QVariant(QStringLiteral("Y"))
+                            : QVariant();
+            const QString mastersPlace = text(r.at(QMastersplace));
+            w[FNominalage] = round == Round::TimedFinal && masters && !mastersPlace.isEmpty()
+                                 ? QVariant(ValInt(mastersPlace.mid(1, 6).trimmed()))
+                                 : QVariant();
+            w[FExhib] = exhibition;
+            w[FScrfinal] = finals && text(r.at(QFinalscr)) == QLatin1String("Y") ? -1 : 0;
+            w[FTeam] = text(r.at(QTeam));
+            QString age = relay ? text(r.at(QSubb)) : text(r.at(QAge));
+            if (meet.MeetTypeCode == 2)
+                age = text(r.at(QSchoolyr)).trimmed();
+            w[FAge] = age;
+            if (fix.active && !fix.letter.isEmpty()) {
+                const double a = Val(text(r.at(QAge)));
+                if (a < fix.lowest || a > fix.highest) {
+                    const QVariant eid = r.at(QEid);
+                    const int multi = fix.letter.at(0).unicode() - 64;
+                    const QString letter = fix.letter;
+                    retryWhenBusy([&] {
+                        meetDatabase().execute(
+                            QStringLiteral("UPDATE entries SET multi = ?, subb = ? WHERE eid = ?"),
+                            {multi, letter, eid});
+                    });
+                }
+            }
+            w[FSex] = text(r.at(QSex));
+            w[FSeed] =
+                SecondsToTime(text(round == Round::Finals ? r.at(QPrelimtime) : r.at(QSeedtime)), diving);
+            w[FId] = r.at(QEid).isNull() ? QVariant(0) : r.at(QEid);
+            w[FAthid] = r.at(QAthId).isNull() ? QVariant(0) : r.at(QAthId);
+            work.push_back(std::move(w));
+        }
+
+        // Empty lanes complete every heat in heat order.
+        if (!s.FinishOrder && !diving && !work.empty()) {
+            QSet<qint64> taken;
+            for (const WorkRow& w : work)
+                taken.insert(qint64(Val(w.at(FHeat).toString())) * 100000 +
+                             qint64(Val(w.at(FLane).toString())));
+            for (int h = 1; h <= s.HeatCount; ++h) {
+                for (int i = 1; i <= s.RoundLanes && i < roundLanes.size(); ++i) {
+                    if (!taken.contains(qint64(h) * 100000 + roundLanes.at(i)))
+                        work.push_back(blankRow(h, roundLanes.at(i)));
+                }
+            }
+        }
+    }
+
+    QVector<int> poolLanes;
+    if (emptyEvent || (s.AddHeatPending && !s.FinishOrder && !diving))
+        poolLanes = laneNumbers(meet.LaneCount);
+    if (emptyEvent) {
+        s.AthleteCount = 0;
+        s.HeatCount = 1;
+        if (diving) {
+            for (int i = 0; i < 6; ++i)
+                work.push_back(blankRow(0, 0));
+        } else {
+            s.FinishOrder = false;
+            for (int i = 1; i <= meet.LaneCount && i < poolLanes.size(); ++i) {
+                WorkRow w = blankRow(1, poolLanes.at(i));
+                for (WorkField f : {FPlace, FAge, FSex, FSeed, FRec, FDectime})
+                    w[f] = QStringLiteral(" ");
+                work.push_back(std::move(w));
+            }
+        }
+    }
+    if (s.AddHeatPending && !s.FinishOrder) {
+        if (diving) {
+            for (int lane = 10000; lane <= 10009; ++lane) {
+                WorkRow w = blankRow(0, lane);
+                w[FSex] = QStringLiteral(" ");
+                work.push_back(std::move(w));
+            }
+        } else {
+            for (int i = 1; i <= meet.LaneCount && i < poolLanes.size(); ++i) {
+                WorkRow w = blankRow(s.HeatCount + 1, poolLanes.at(i));
+                w[FDq] = QString();
+                work.push_back(std::move(w));
+            }
+            ++s.HeatCount;
+        }
+    }
+    if (!poolLanes.isEmpty())
+        laneNumbers(s.RoundLanes); // the round's lanes stay in LaneOrder for the code that follows
+
+    // The working table: emptied and filled in one transaction, so it never holds half a round.
+    Database& report = *meet.ReportDatabase;
+    const QString table = s.WorkTableName;
+    QString columns;
+    QString marks;
+    for (int f = 0; f < FieldCount; ++f) {
+        columns += (f ? QStringLiteral(", ") : QString()) + QString::fromLatin1(kWorkFields[f]);
+        marks += f ? QStringLiteral(", ?") : QStringLiteral("?");
+    }
+    retryWhenBusy([&] {
+        Transaction t(report);
+        report.execute(QStringLiteral("DELETE FROM \"%1\"").arg(table));
+        Statement insert =
+            report.prepare(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(table, columns, marks));
+        for (const WorkRow& w : work)
+            insert.execute(w);
+        t.commit();
+    });
+
+    QString title;
+    QString line;
+    bool found = false;
+    GetEventName(s.EventNumber, true, title, found, line);
+    s.EventTitle = title;
+    s.Commands.WindowCaption =
+        summaryCaption(s.EventNumber, s.EventTitle, s.AthleteCount, s.HeatCount, diving);
+    if (s.SavedEvent != s.EventNumber)
+        s.SavedEvent = 0;
+    s.GridChanged = false;
+    return LoadOutcome::Loaded;
+}

@@ -1,0 +1,987 @@
+#include "results/save.h"
+
+#include "platform/db/database.h"
+#include "platform/prompts.h"
+#include "platform/resumenext.h"
+#include "platform/savefailure.h"
+#include "platform/val.h"
+#include "results/places.h"
+#include "store/busyretry.h"
+#include "store/combinedevents.h"
+#include "store/eventranges.h"
+#include "store/meetstate.h"
+#include "store/notallowed.h"
+#include "store/setupelements.h"
+#include "store/timetext.h"
+
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+
+using F = EntryField;
+
+namespace
+{
+
+// One row of the working table as the save reads it.
+struct WorkRow {
+    qint64 rowid = 0;
+    qint64 id = 0;
+    QString name;
+    QString time; // null when the cell is Null
+    QString heat;
+    QString lane;
+    QString text3;
+    qint16 exhib = 0;
+    qint16 scrfinal = 0;
+    QString dq; // null when Null
+    int nominalAge = 0;
+    QString sex;
+    QString combineEvent;
+    QString jdplace;
+    QString dectime;
+    QString age;
+    bool dqMarked = false; // the save shows "DQ" for a disqualification code
+};
+
+QString workTable(const ResultsScreenState& st)
+{
+    for (const QString& name : {QStringLiteral("hstable6"), QStringLiteral("hstable")}) {
+        if (st.WorkTableName.compare(name, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return QStringLiteral("hstable6");
+}
+
+Database& reportDatabase()
+{
+    const std::shared_ptr<Database>& report = meetState().ReportDatabase;
+    return report ? *report : meetDatabase();
+}
+
+QString textOf(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+QVector<WorkRow> readWorkRows(const QString& table)
+{
+    QVector<WorkRow> rows;
+    Statement st = reportDatabase().prepare(
+        QStringLiteral(
+            "SELECT rowid, ID, NAMEE, TIME, HEAT, LANE, text3, EXHIB, SCRFINAL, dq, NOMINALAGE, SEX, "
+            "combineevent, JDPLACE, DECTIME, AGE FROM %1 ORDER BY rowid")
+            .arg(table));
+    while (st.step()) {
+        WorkRow r;
+        r.rowid = st.value(0).toLongLong();
+        r.id = st.value(1).toLongLong();
+        r.name = textOf(st.value(2));
+        r.time = st.value(3).isNull() ? QString() : st.value(3).toString();
+        r.heat = textOf(st.value(4));
+        r.lane = textOf(st.value(5));
+        r.text3 = textOf(st.value(6));
+        r.exhib = static_cast<qint16>(st.value(7).toInt());
+        r.scrfinal = static_cast<qint16>(st.value(8).toInt());
+        r.dq = st.value(9).isNull() ? QString() : st.value(9).toString();
+        r.nominalAge = st.value(10).toInt();
+        r.sex = textOf(st.value(11));
+        r.combineEvent = textOf(st.value(12));
+        r.jdplace = textOf(st.value(13));
+        r.dectime = textOf(st.value(14));
+        r.age = textOf(st.value(15));
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+bool timedFinalFormat(int format)
+{
+    return format <= 3 || format == 7;
+}
+
+QString setupChar(const QString& element, int position)
+{
+    return element.mid(position - 1, 1);
+}
+
+// The comparisons of the save order, applied in turn; rows equal in all keep stored order.
+using RowCompare = std::function<int(const WorkRow&, const WorkRow&)>;
+
+int cmp(double a, double b)
+{
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+RowCompare byNumber(std::function<double(const WorkRow&)> key, bool descending = false)
+{
+    return [key = std::move(key), descending](const WorkRow& a, const WorkRow& b) {
+        const int c = cmp(key(a), key(b));
+        return descending ? -c : c;
+    };
+}
+
+void sortRows(QVector<const WorkRow*>& rows, const QVector<RowCompare>& keys)
+{
+    std::stable_sort(rows.begin(), rows.end(), [&](const WorkRow* a, const WorkRow* b) {
+        for (const RowCompare& k : keys) {
+            const int c = k(*a, *b);
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    });
+}
+
+const RowCompare kPartner = byNumber([](const WorkRow& r) { return Val(r.combineEvent); });
+const RowCompare kSex = [](const WorkRow& a, const WorkRow& b) {
+    return a.sex.compare(b.sex, Qt::CaseInsensitive);
+};
+const RowCompare kAge = byNumber([](const WorkRow& r) { return r.nominalAge; });
+// Marks are -1 on marked rows and sort descending: marked rows come last.
+const RowCompare kExhib = byNumber([](const WorkRow& r) { return r.exhib; }, true);
+const RowCompare kScrFinal = byNumber([](const WorkRow& r) { return r.scrfinal; }, true);
+const RowCompare kLane = byNumber([](const WorkRow& r) { return Val(r.lane); });
+RowCompare byHeat(bool descending)
+{
+    return byNumber([](const WorkRow& r) { return Val(r.heat); }, descending);
+}
+RowCompare byTime(bool descending)
+{
+    return byNumber([](const WorkRow& r) { return Val(r.dectime); }, descending);
+}
+
+// Everything the save decided before its transaction.
+struct SavePlan {
+    qint16 event = 0;
+    int format = 0; // the event's format code
+    bool prelimRound = true;
+    bool scoringRound = false;
+    bool diving = false;
+    bool masters = false;
+    qint16 separateBy = 1;
+    bool multiAge = false;
+    QString eventSex;
+    QString ir;
+    bool missingTime = false;
+    bool powerPoints = false;
+    int scoringHeat = 0; // single scoring heat, 0 none
+    bool fastToSlow = false;
+    int finalLanes = 8;
+    int roundLanes = 8; // the lanes of a final heat of the loaded Finals round
+    qint16 finalDivers = 0;
+    qint16 subGroupCount = 0;
+    QVector<qint16> subLow;
+    QVector<qint16> subHigh;
+    QString listSubLetter; // the sub event of the event list line (Finals round)
+    int curSubEvent = 0;
+    QString roundLetter;
+    ScoringOptions scoring;
+};
+
+// What the transaction wrote and found, applied to the screen after the commit.
+struct SaveRun {
+    QVector<int> tieAlerts;
+    bool patternMissing = false;
+    QString partner;
+    qint16 subGroupIndex = 0;
+    QString lastFormat;
+    int lastPassFormat = 0;
+    bool seeded = false;
+    int roundLanes = 0;
+    QVector<QPair<qint64, QString>> dqRows; // working rows to show "DQ": rowid, dectime
+    ScoringOptions scoring;
+    PlacePointsTable points;
+};
+
+class SaveTransaction
+{
+public:
+    SaveTransaction(const SavePlan& plan, const QVector<WorkRow>& work, const ResultsSaveState& saved)
+        : m_plan(plan), m_work(work), m_saved(saved)
+    {
+    }
+
+    SaveRun run();
+
+private:
+    void clearScoringRound();
+    void findPartner();
+    QVector<const WorkRow*> saveOrder() const;
+    QVector<const WorkRow*> subGroupRows(int index, const QString& sexPass) const;
+    void rowPhase(const QVector<const WorkRow*>& rows, int format, int subIndex);
+    void closingSplit(const QString& time, qint64 athlete);
+    qint32 nextResultId() { return m_nextId--; }
+
+    const SavePlan& m_plan;
+    const QVector<WorkRow>& m_work;
+    const ResultsSaveState& m_saved;
+    Database* m_db = nullptr;
+    EventEntries m_entries;
+    SaveRun m_run;
+    qint32 m_nextId = -1;
+    int m_diveOrder = 0;
+    std::map<qint64, std::pair<qint64, std::pair<int, QString>>>
+        m_closingSplits; // athlete -> rowid, num, time
+};
+
+void SaveTransaction::clearScoringRound()
+{
+    const bool subEventOnly = m_plan.multiAge && !m_plan.prelimRound;
+    for (SaveEntry& e : m_entries.rows()) {
+        if (!e.takesPart() || (subEventOnly && e.num(F::MULTI) != m_plan.curSubEvent))
+            continue;
+        e.setNum(F::FINALPLACE, 0);
+        e.setText(F::FINALPOINTS, QStringLiteral("0"));
+        e.setNum(F::FINALJDPLACE, 0);
+        e.setText(F::FINALTIME, QStringLiteral(" "));
+        if (e.text(F::SEEDCOURSE).trimmed().isEmpty())
+            e.setText(F::SEEDCOURSE, QStringLiteral("Y"));
+    }
+}
+
+void SaveTransaction::findPartner()
+{
+    for (const SaveEntry& e : m_entries.rows()) {
+        const double own = e.val(F::combineevent);
+        if (own > 0 && own != m_plan.event) {
+            m_run.partner = e.text(F::combineevent).trimmed();
+            return;
+        }
+    }
+}
+
+QVector<const WorkRow*> SaveTransaction::saveOrder() const
+{
+    QVector<const WorkRow*> rows;
+    for (const WorkRow& r : m_work)
+        rows.push_back(&r);
+    QVector<RowCompare> keys;
+    const bool partner = !m_run.partner.isEmpty();
+    if (partner)
+        keys << kPartner;
+    if (m_plan.prelimRound) {
+        if (m_plan.masters) {
+            keys.clear();
+            if (m_plan.separateBy != 2)
+                keys << kSex;
+            if (m_plan.separateBy != 3)
+                keys << kAge;
+            keys << kExhib << byTime(false);
+        } else if (m_plan.eventSex == QLatin1String("X") && m_plan.missingTime) {
+            keys << kSex << kLane;
+        } else if (m_plan.eventSex == QLatin1String("X")) {
+            keys << kSex << kExhib << kScrFinal << byTime(false);
+        } else if (!m_plan.diving) {
+            keys << kExhib << kScrFinal << byTime(false);
+        } else if (m_plan.missingTime) {
+            keys = {kLane};
+        } else {
+            keys << kExhib << kScrFinal << byTime(true);
+        }
+    } else if (!m_plan.diving) {
+        keys << kExhib << kScrFinal << byHeat(!m_plan.fastToSlow) << byTime(false);
+    } else {
+        keys << kExhib << kScrFinal << byTime(true);
+    }
+    sortRows(rows, keys);
+    return rows;
+}
+
+QVector<const WorkRow*> SaveTransaction::subGroupRows(int index, const QString& sexPass) const
+{
+    const QString letter = QString(QChar(64 + index));
+    const bool mixed = m_plan.eventSex == QLatin1String("X");
+    const bool last = index == m_plan.subGroupCount;
+    const int low = m_plan.subLow.value(index);
+    const int high = m_plan.subHigh.value(index);
+    const int firstLow = m_plan.subLow.value(1);
+    QVector<const WorkRow*> rows;
+    for (const WorkRow& r : m_work) {
+        // Each sex of a mixed event is placed on its own, in the last group too.
+        if (mixed && r.sex.compare(sexPass, Qt::CaseInsensitive) != 0)
+            continue;
+        bool in = false;
+        if (m_plan.ir == QLatin1String("I")) {
+            const double age = Val(r.age);
+            in = (age >= low && age <= high) || (last && age < firstLow);
+        } else {
+            in = r.age.trimmed().compare(letter, Qt::CaseInsensitive) == 0;
+        }
+        if (in)
+            rows.push_back(&r);
+    }
+    // A diving score is better the higher it is.
+    sortRows(rows, {kExhib, kScrFinal, byTime(m_plan.diving)});
+    return rows;
+}
+
+void SaveTransaction::closingSplit(const QString& time, qint64 athlete)
+{
+    if (m_plan.diving || time.trimmed().size() <= 4)
+        return;
+    const auto it = m_closingSplits.find(athlete);
+    if (it == m_closingSplits.end())
+        return;
+    const auto& [rowid, split] = it->second;
+    const auto& [number, stored] = split;
+    if (stored.trimmed() == time.trimmed() || number % 2 != 0)
+        return;
+    m_db->execute(QStringLiteral("UPDATE splits SET TIME = ?, dectime = ? WHERE rowid = ?"),
+                  {QVariant(time), QVariant(TimeToSeconds(time, false)), QVariant(rowid)});
+}
+
+void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, int subIndex)
+{
+    const bool finalBranch = timedFinalFormat(format) || !m_plan.prelimRound;
+    PlacingRule rule;
+    if (!finalBranch)
+        rule.round = PlacingRound::Prelims;
+    else if (!m_plan.prelimRound)
+        rule.round = PlacingRound::Finals;
+    rule.roundLanes = static_cast<qint16>(m_plan.roundLanes);
+    rule.separateBy = m_plan.separateBy;
+    if (m_plan.masters)
+        rule.division = PlacingDivision::Masters;
+    else if (!m_run.partner.isEmpty())
+        rule.division = PlacingDivision::Combined;
+    else if (m_plan.eventSex == QLatin1String("X") && !m_plan.multiAge)
+        rule.division = PlacingDivision::MixedSex;
+    PassPlacer placer(rule);
+    QVector<PrelimTieRow> ties;
+
+    const auto& dobar = resultsScreenHooks().dobar;
+    const int total = static_cast<int>(rows.size());
+    for (int i = 0; i < total; ++i) {
+        if (dobar)
+            dobar(i + 1, total);
+        const WorkRow& w = *rows[i];
+        if (w.id <= 0 || w.name.trimmed().isEmpty())
+            continue;
+        SaveEntry* e = m_entries.takingPart(static_cast<int>(w.id));
+        if (!e)
+            continue;
+
+        const QString time = w.dqMarked ? QStringLiteral("DQ") : w.time;
+        const bool timed = hasResult(time);
+        PlacingRow p;
+        p.time = time;
+        p.exhib = w.exhib;
+        p.scrfinal = w.scrfinal;
+        p.nominalAge = w.nominalAge;
+        p.sex = w.sex;
+        p.combineEvent = ValInt(w.combineEvent);
+        p.jdplace = ValInt(w.jdplace);
+        const RowPlace place = placer.next(p);
+        const QString seconds = timed ? TimeToSeconds(time, m_plan.diving) : QString();
+        const QString dq = w.dq.isNull() ? QStringLiteral(" ") : w.dq;
+
+        if (finalBranch) {
+            if (timed) {
+                e->setNum(F::HASCHANGED, -1);
+                e->setText(F::FINALTIME, seconds);
+                e->setText(F::scoreflag, seconds);
+            }
+            if (m_plan.diving) {
+                e->setNum(F::FINALHEAT, ++m_diveOrder);
+                e->setNum(F::FINALLANE, 0);
+            } else {
+                e->setNum(F::FINALHEAT, ValInt(w.heat));
+                e->setNum(F::FINALLANE, ValInt(w.lane));
+            }
+            e->setNum(F::FinalsTimeFlag, w.text3 == QLatin1String("Y") ? 1 : 0);
+            e->setNum(F::EXHIBITION, w.exhib);
+            e->setText(F::FINALSCR, w.scrfinal == -1 ? QStringLiteral("Y") : QStringLiteral("N"));
+            if (m_plan.prelimRound) {
+                e->setText(F::DQ, dq);
+                e->setNum(F::MULTI, subIndex);
+            } else {
+                e->setText(F::DQ, w.dq.isNull() ? dq : w.dq.left(3));
+            }
+            e->setNum(F::FINALPLACE, place.written);
+            e->setNum(F::scoreplace, place.written);
+            e->setNum(F::timeplacefinal, place.written);
+            if (m_plan.prelimRound && m_plan.masters)
+                e->setText(F::MASTERSPLACE,
+                           mastersPlaceText(w.sex, w.nominalAge, place.written, m_plan.separateBy));
+            e->setNum(F::FINALJDPLACE, p.jdplace > 0 ? p.jdplace : 0);
+            e->setNum(F::FinalResultHasChanged, -1);
+            e->setNum(F::FinalResultDBID, nextResultId());
+        } else {
+            e->setText(F::DQPrelims, w.dq.isNull() ? dq : w.dq.left(3));
+            if (timed) {
+                e->setNum(F::HASCHANGED, -1);
+                e->setText(F::PRELIMTIME, seconds);
+                e->setText(F::scoreflag, seconds);
+            }
+            e->setNum(F::PRELIMHEAT, ValInt(w.heat));
+            e->setNum(F::PRELIMLANE, m_plan.diving ? 0 : ValInt(w.lane));
+            e->setNum(F::EXHIBITION, w.exhib);
+            e->setText(F::FINALSCR, w.scrfinal == -1 ? QStringLiteral("Y") : QStringLiteral("N"));
+            e->setNum(F::MULTI, subIndex);
+            e->setNum(F::PRELIMPLACE, place.written);
+            e->setNum(F::timeplaceprelim, place.written);
+            e->setNum(F::PRELIMJDPLACE, p.jdplace > 0 ? p.jdplace : 0);
+            if (p.jdplace > 0)
+                e->setNum(F::scoreplace, p.jdplace);
+            if (m_plan.missingTime) {
+                e->setNum(F::FINALHEAT, 0);
+                e->setNum(F::FINALLANE, 0);
+                e->setNum(F::FINALPLACE, 0);
+            }
+            e->setNum(F::PrelimResultHasChanged, -1);
+            e->setNum(F::PrelimResultDBID, nextResultId());
+            ties.push_back({place.position, place.computed, place.tieCount, e->val(F::PRELIMTIME) < 9999});
+        }
+        closingSplit(timed ? time : QStringLiteral(" "), e->num(F::ATHLETEID));
+    }
+    if (!finalBranch) {
+        const QVector<int> bounds =
+            finalHeatBoundaries(format, m_plan.finalLanes, m_plan.diving, m_plan.finalDivers);
+        m_run.tieAlerts += tieAlertPlaces(ties, bounds, m_plan.diving);
+    }
+}
+
+SaveRun SaveTransaction::run()
+{
+    m_db = &meetDatabase();
+    Database& db = *m_db;
+    const QVariant event(int(m_plan.event));
+    m_run.scoring = m_plan.scoring;
+    m_run.points = m_saved.points;
+    m_entries.load(db, m_plan.event);
+
+    // Provisional result ids: below every id of both result pools, counted down in this save.
+    // One pass over entries for both pools: the table has no index on them.
+    Statement lowest =
+        db.prepare(QStringLiteral("SELECT min(PrelimResultDBID), min(FinalResultDBID) FROM entries"));
+    qint64 smallest = 0;
+    if (lowest.step()) {
+        for (int c = 0; c < 2; ++c) {
+            if (!lowest.value(c).isNull())
+                smallest = std::min(smallest, lowest.value(c).toLongLong());
+        }
+    }
+    m_nextId = static_cast<qint32>(smallest - 1);
+
+    // The closing split of every swim of this round.
+    Statement splits =
+        db.prepare(QStringLiteral("SELECT rowid, ATHLETE, SPLITNUM, TIME FROM splits WHERE EVENT = ? "
+                                  "AND ROUND = ? ORDER BY ATHLETE, SPLITNUM DESC, rowid"));
+    splits.bindAll({event, QVariant(m_plan.roundLetter)});
+    while (splits.step()) {
+        const qint64 athlete = splits.value(1).toLongLong();
+        if (!m_closingSplits.count(athlete)) {
+            m_closingSplits[athlete] = {splits.value(0).toLongLong(),
+                                        {splits.value(2).toInt(), textOf(splits.value(3))}};
+        }
+    }
+
+    if (m_plan.scoringRound) {
+        db.execute(QStringLiteral("UPDATE events SET CompleteRes = ? WHERE rowid = "
+                                  "(SELECT rowid FROM events WHERE eventnum = ? ORDER BY rowid LIMIT 1)"),
+                   {QVariant(m_plan.missingTime ? QStringLiteral("N") : QStringLiteral("Y")), event});
+        clearScoringRound();
+    }
+    if (!m_plan.missingTime)
+        findPartner();
+
+    QVector<const WorkRow*> ordered = saveOrder();
+    const bool subGroupPasses = m_plan.prelimRound && m_plan.multiAge && m_plan.subGroupCount > 0;
+    int subIndex = 0;
+    QString sexPass = QStringLiteral("F");
+    int rememberedCombineEvent = 0;
+    QString format = QString::number(m_plan.format);
+    for (;;) {
+        // Pass start: the sub age group and its own format.
+        if (subGroupPasses) {
+            ++subIndex;
+            ordered = subGroupRows(subIndex, sexPass);
+        } else if (m_plan.multiAge && !m_plan.prelimRound && !m_plan.listSubLetter.trimmed().isEmpty()) {
+            subIndex = m_plan.listSubLetter.at(0).unicode() - 64;
+            QVector<const WorkRow*> all;
+            for (const WorkRow& r : m_work)
+                all.push_back(&r);
+            sortRows(all, {kExhib, kScrFinal, byHeat(!m_plan.fastToSlow), byTime(false)});
+            ordered = all;
+        }
+        if (m_plan.multiAge && (subGroupPasses || subIndex > 0)) {
+            const QVariant desc = db.scalar(
+                QStringLiteral("SELECT DESC FROM events WHERE eventnum = ? AND SUB = ? ORDER BY rowid"),
+                {event, QVariant(QString(QChar(64 + subIndex)))});
+            if (!desc.isNull())
+                format = desc.toString();
+        }
+        const int passFormat = ValInt(format.left(1));
+        for (TeamCount& t : m_run.scoring.TeamList)
+            t.count = 0;
+
+        if (!ordered.isEmpty()) {
+            GetThePoints(m_plan.ir, m_run.points);
+            rowPhase(ordered, passFormat, subIndex);
+        }
+        abcGroups(m_entries.rows(), m_run.scoring.ab, m_plan.diving);
+
+        if (m_plan.prelimRound && !timedFinalFormat(passFormat) && !m_plan.missingTime) {
+            if (m_plan.diving) {
+                SeedFinalDivers(m_entries.rows(), m_plan.finalDivers);
+            } else {
+                const std::optional<QVector<int>> pattern = readLanePattern(m_plan.finalLanes);
+                if (!pattern) {
+                    // What the rows, places and groups wrote stays; nothing after it runs.
+                    m_run.patternMissing = true;
+                    m_run.subGroupIndex = static_cast<qint16>(subIndex);
+                    m_run.lastFormat = format;
+                    m_entries.write(db);
+                    return m_run;
+                }
+                FinalsSeeding how;
+                how.format = passFormat;
+                how.lanes = m_plan.finalLanes;
+                how.pattern = *pattern;
+                how.subGroup = m_plan.multiAge && subIndex > 0 ? subIndex : 0;
+                how.fastToSlow = m_plan.fastToSlow;
+                m_run.seeded = seedFinals(m_entries.rows(), how) || m_run.seeded;
+                m_run.roundLanes = m_plan.finalLanes;
+            }
+        }
+
+        GetThePoints(m_plan.ir, m_run.points);
+        if (m_plan.scoringHeat > 0 && !m_plan.diving)
+            singleScoringHeat(m_entries.rows(), m_plan.scoringHeat);
+        const bool passScoringRound = m_plan.prelimRound == timedFinalFormat(passFormat);
+        if (passScoringRound && m_run.points.PlacePointsCount >= 1 && !m_plan.powerPoints &&
+            !m_plan.missingTime) {
+            ScoringPass pass;
+            pass.prelimRound = m_plan.prelimRound;
+            pass.individual = m_plan.ir != QLatin1String("R");
+            pass.multiAge = m_plan.multiAge;
+            pass.mixed = m_plan.eventSex == QLatin1String("X");
+            pass.diving = m_plan.diving;
+            pass.masters = m_plan.masters;
+            pass.combined = !m_run.partner.isEmpty();
+            pass.subGroup = subIndex;
+            pass.curSubEvent = m_plan.curSubEvent;
+            pass.sexPass = sexPass;
+            pointsPhase(m_entries.rows(), m_run.points, pass, m_run.scoring, rememberedCombineEvent);
+        }
+        if (m_plan.powerPoints)
+            powerPointsPhase(m_entries.rows(), m_plan.event);
+
+        m_run.lastPassFormat = passFormat;
+        if (subGroupPasses && subIndex < m_plan.subGroupCount)
+            continue;
+        if (subGroupPasses && subIndex == m_plan.subGroupCount && sexPass == QLatin1String("F") &&
+            m_plan.eventSex == QLatin1String("X")) {
+            sexPass = QStringLiteral("M");
+            subIndex = 0;
+            continue;
+        }
+        break;
+    }
+    m_run.subGroupIndex = static_cast<qint16>(subIndex);
+    m_run.lastFormat = format;
+    m_entries.write(db);
+    return m_run;
+}
+
+void showDqInWorkingRows(const QString& table, const QVector<QPair<qint64, QString>>& rows)
+{
+    if (rows.isEmpty())
+        return;
+    resumeNext([&] {
+        retryWhenBusy([&] {
+            Database& report = reportDatabase();
+            Transaction t(report);
+            Statement st = report.prepare(
+                QStringLiteral("UPDATE %1 SET TIME = 'DQ', DECTIME = ? WHERE rowid = ?").arg(table));
+            for (const auto& [rowid, seconds] : rows)
+                st.execute({QVariant(seconds), QVariant(rowid)});
+            t.commit();
+        });
+    });
+}
+
+void awardLabelsStep(ResultsScreenState& st, const SavePlan& plan, int lastPassFormat, qint16 subIndex)
+{
+    const qint16 level = meetState().NetworkUserLevel;
+    if (!st.Options.ChkSaveLabels || (level != 1 && level != 6 && level != 7))
+        return;
+    const bool prelimAwards = setupChar(setupValue(SetupAwardLabelOptions), 30) == QLatin1String("1");
+    const bool round = (plan.prelimRound && timedFinalFormat(lastPassFormat)) || !plan.prelimRound ||
+                       (plan.prelimRound && prelimAwards);
+    if (!round || (plan.multiAge && plan.prelimRound && subIndex != plan.subGroupCount))
+        return;
+    bool printed = true;
+    resumeNext([&] {
+        printed = !meetDatabase()
+                       .scalar(QStringLiteral("SELECT 1 FROM printed WHERE ev = ? LIMIT 1"),
+                               {QVariant(int(plan.event))})
+                       .isNull();
+    });
+    if (printed)
+        return;
+    st.AutoLabelMode = true;
+    saveServices().awardLabels(st);
+    st.AutoLabelMode = false;
+}
+
+void closingSteps(ResultsScreenState& st)
+{
+    st.SavedEvent = st.EventNumber;
+}
+
+SaveOutcome refused(ResultsScreenState& st, qint16& NOSAVER)
+{
+    NOSAVER = -1;
+    st.LastSave = SaveOutcome::Refused;
+    return SaveOutcome::Refused;
+}
+
+} // namespace
+
+ResultsSaveState& resultsSaveState()
+{
+    static ResultsSaveState state;
+    return state;
+}
+
+SaveServices& saveServices()
+{
+    static SaveServices services;
+    return services;
+}
+
+void registerResultsSave()
+{
+    saveEventBody() = [](ResultsScreenState& state, qint16& NOSAVER) { return saveevent(state, NOSAVER); };
+}
+
+void AorAB(qint16 event, qint16 purpose, ABOptions& options)
+{
+    options = ABOptions{};
+    saveServices().GetABCutOptions(options, event, purpose);
+}
+
+namespace savemsg
+{
+QString separated(int event, const QString& partner)
+{
+    return QStringLiteral("The two events, #") + QString::number(event) + QStringLiteral(" and #") + partner +
+           QStringLiteral(" have now been separated and are now ") +
+           QStringLiteral(
+               "two distinct events again. Note that when looking at them here their combined heat and "
+               "lane ") +
+           QStringLiteral("assignments will show which is of no consequence.");
+}
+} // namespace savemsg
+
+void SetSexBack(qint16 Ev, const QString& SSS)
+{
+    Database& db = meetDatabase();
+    const QVariant rowid =
+        db.scalar(QStringLiteral("SELECT rowid FROM allsequences WHERE evnum = ? ORDER BY rowid LIMIT 1"),
+                  {QVariant(int(Ev))});
+    if (rowid.isNull())
+        return;
+    const QString old =
+        textOf(db.scalar(QStringLiteral("SELECT EV FROM allsequences WHERE rowid = ?"), {rowid}));
+    const QString restored = SessionLineWithSex(old, SSS);
+    if (restored != old)
+        db.execute(QStringLiteral("UPDATE allsequences SET EV = ? WHERE rowid = ?"),
+                   {QVariant(restored), rowid});
+}
+
+void SeparateCobinedEv(qint16& Ev, const QString& CombineEvent, bool MissingTime, QString& SSS)
+{
+    qint16 partner = static_cast<qint16>(ValInt(CombineEvent));
+    if (partner <= 0 || MissingTime)
+        return;
+    retryWhenBusy([&] {
+        Database& db = meetDatabase();
+        Transaction t(db);
+        SSS = textOf(db.scalar(QStringLiteral("SELECT CEvent FROM events WHERE eventnum = ? AND "
+                                              "length(trim(ifnull(CEvent, ''))) > 2 ORDER BY rowid LIMIT 1"),
+                               {QVariant(int(Ev))}));
+        qint16 separatedCount = 0;
+        qint16 own = Ev;
+        SeparateEvents(own, partner, separatedCount);
+        for (qint16 n : {Ev, partner}) {
+            db.execute(QStringLiteral("UPDATE events SET HASCHANGED = -1, combinedwith = '0' WHERE rowid = "
+                                      "(SELECT rowid FROM events WHERE eventnum = ? ORDER BY rowid LIMIT 1)"),
+                       {QVariant(int(n))});
+        }
+        if (!SSS.trimmed().isEmpty())
+            SetSexBack(Ev, SSS);
+        t.commit();
+    });
+    MsgBox(savemsg::separated(Ev, CombineEvent.trimmed()), vb::OKOnly,
+           QString::fromLatin1(savemsg::ReminderTitle));
+}
+
+SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
+{
+    NOSAVER = 0;
+    // The progress bar lets queued events run; one that asks for a save (the scoreboard link) while
+    // a save is writing gets the committed results instead of a second save inside the first.
+    static bool saving = false;
+    if (saving)
+        return refused(st, NOSAVER);
+    const QScopedValueRollback<bool> running(saving, true);
+    ResultsSaveState& saved = resultsSaveState();
+    MeetState& meet = meetState();
+    const CurrentEvent& ce = currentEvent();
+
+    if (st.ListStepping) {
+        // A save asked while the screen loads or steps writes no row; the closing steps still run.
+        closingSteps(st);
+        SavePlan plan;
+        plan.event = st.EventNumber;
+        plan.prelimRound = st.RoundOption != 2;
+        plan.multiAge = ce.CurMultiAge != 0;
+        plan.subGroupCount = st.SubGroupCount;
+        awardLabelsStep(st, plan, ValInt(ce.CurEventFormat.left(1)), saved.SubGroupIndex);
+        st.LastSave = SaveOutcome::Saved;
+        return SaveOutcome::Saved;
+    }
+    if (st.EventNumber == 0)
+        return refused(st, NOSAVER);
+    if (meet.NetworkUserLevel > 3) {
+        NotAllowed();
+        return refused(st, NOSAVER);
+    }
+
+    const QString table = workTable(st);
+    const QString what = QString::fromLatin1(savemsg::NotSavedWhat).arg(st.EventNumber);
+    QVector<WorkRow> work;
+    if (!savedOrReported(what, [&] { work = readWorkRows(table); })) {
+        NOSAVER = -1;
+        st.LastSave = SaveOutcome::Failed;
+        return SaveOutcome::Failed;
+    }
+    // A working table without rows has nothing to write (a loaded round always has rows).
+    if (work.isEmpty())
+        return refused(st, NOSAVER);
+    QVector<NamedResult> named;
+    for (const WorkRow& r : work)
+        named.push_back({r.name, r.time});
+    if (meet.NetworkUserLevel > 1 && allblank(named, st.AthleteCount))
+        return refused(st, NOSAVER);
+
+    SavePlan plan;
+    plan.event = st.EventNumber;
+    plan.format = ValInt(ce.CurEventFormat.left(1));
+    plan.prelimRound = st.RoundOption != 2;
+    plan.scoringRound = plan.prelimRound == timedFinalFormat(plan.format);
+    plan.diving = ce.CurDiving != 0;
+    plan.masters = meet.MastersMeet != 0;
+    plan.separateBy = ce.CurSeparateBy >= 1 && ce.CurSeparateBy <= 3 ? ce.CurSeparateBy : 1;
+    plan.multiAge = ce.CurMultiAge != 0;
+    plan.eventSex = ce.CurEventSex;
+    plan.ir = ce.CurEventIR;
+    plan.fastToSlow = ce.CurFinalLetter.left(1).compare(QLatin1String("F"), Qt::CaseInsensitive) == 0;
+    plan.finalLanes = finalsLaneCount(ce.CurFinalLanes, meet.LaneCount);
+    plan.subGroupCount = st.SubGroupCount;
+    plan.subLow = st.SubGroupLow;
+    plan.subHigh = st.SubGroupHigh;
+    plan.curSubEvent = meet.CurSubEvent;
+    plan.roundLetter = st.RoundFlag;
+    if (st.EventIndex >= 0 && st.EventIndex < st.EventLines.size())
+        plan.listSubLetter = st.EventLines.at(st.EventIndex).mid(50, 1);
+
+    try {
+        // Finals snapshot ("Warning 2").
+        saved.FinalsSnapshot.clear();
+        if (plan.prelimRound && !timedFinalFormat(plan.format) && !plan.diving && st.Options.ChkWarning2)
+            saved.FinalsSnapshot = readFinalists(plan.event);
+
+        saved.PowerPointsOn = option(ScoringOption::PowerPoints) == QLatin1String("1");
+        plan.powerPoints = saved.PowerPointsOn;
+
+        // Single scoring heat.
+        const QString restriction = option(ScoringOption::ScorerRestriction);
+        const bool restricted = restriction == QLatin1String("2") || restriction == QLatin1String("3");
+        if (plan.prelimRound && !restricted && plan.eventSex != QLatin1String("X") && !plan.multiAge &&
+            timedFinalFormat(plan.format) && !plan.diving) {
+            if (option(ScoringOption::FirstHeatOnly) == QLatin1String("1"))
+                plan.scoringHeat = 1;
+            if (option(ScoringOption::LastHeatOnly) == QLatin1String("1")) {
+                int highest = 0;
+                for (const WorkRow& r : work)
+                    highest = std::max(highest, ValInt(r.heat));
+                if (highest > 0)
+                    plan.scoringHeat = highest;
+            }
+        }
+
+        // The A/B options, then restricted scoring.
+        ScoringOptions& o = saved.scoring;
+        saved.ABPurpose = ABPurposeScoring;
+        AorAB(plan.event, saved.ABPurpose, o.ab);
+        o.OnlyFirstIfOneTeam = false;
+        o.RestrictMoveUp = false;
+        o.RestrictNoChange = false;
+        o.FourOfOneTeam = false;
+        if (restricted) {
+            o.RestrictMoveUp = restriction == QLatin1String("2");
+            o.RestrictNoChange = restriction == QLatin1String("3");
+            o.IndivScorerLimit = ValInt(option(ScoringOption::IndividualScorers));
+            o.RelayScorerLimit = ValInt(option(ScoringOption::RelayScorers));
+            o.OnlyFirstIfOneTeam = option(ScoringOption::OnlyFirstWhenOneTeam) == QLatin1String("1");
+            o.FourOfOneTeam = setupValue(SetupFeatureFlagT).trimmed() == QLatin1String("Y");
+            o.TeamList.clear();
+            Recordset teams =
+                meetDatabase().openRecordset(QStringLiteral("SELECT TEAMID FROM teams ORDER BY rowid"));
+            for (; !teams.eof(); teams.moveNext())
+                o.TeamList.push_back({teams.field(0).toLongLong(), 0});
+        }
+
+        saved.MissingTime = checkentries(named, st.AthleteCount);
+        plan.missingTime = saved.MissingTime;
+        if (saved.MissingTime) {
+            o.ab.AMeetFlag = false;
+            o.ab.ABMeetFlag = false;
+        }
+
+        // Divers in finals.
+        if (plan.prelimRound && !timedFinalFormat(plan.format) && plan.diving && !saved.MissingTime) {
+            if (st.FinalDivers == 0)
+                st.FinalDivers = 12;
+            saveServices().diverFinals(st.FinalDivers);
+        }
+        plan.finalDivers = st.FinalDivers;
+
+        if (saved.MissingTime && st.Options.ChkWarning && timedFinalFormat(plan.format)) {
+            MsgBox(QString::fromLatin1(savemsg::Incomplete), vb::OKOnly + vb::Critical,
+                   QString::fromLatin1(savemsg::WarningTitle));
+        }
+
+        // Masters: the nominal ages of the working rows, which the places are divided by.
+        if (plan.masters) {
+            if (!saveServices().ASSIGNAGE())
+                return refused(st, NOSAVER);
+            work = readWorkRows(table);
+        }
+
+        // Network check: another computer may have saved this round already.
+        if (meet.NetworkUserLevel > 1) {
+            const QString column =
+                plan.scoringRound ? QStringLiteral("FINALTIME") : QStringLiteral("PRELIMTIME");
+            const bool stored =
+                !meetDatabase()
+                     .scalar(QStringLiteral("SELECT 1 FROM entries WHERE EVENT = ? AND val(%1) > 0 LIMIT 1")
+                                 .arg(column),
+                             {QVariant(int(plan.event))})
+                     .isNull();
+            if (stored && MsgBox(QString::fromLatin1(savemsg::Change), vb::YesNo + vb::DefaultButton2,
+                                 QString::fromLatin1(savemsg::ChangeTitle)) != vb::Yes) {
+                st.SavedEvent = st.EventNumber;
+                return refused(st, NOSAVER);
+            }
+        }
+
+        // The seeding needs a valid lane count and patterns; checked before the writes, as it may ask.
+        if (plan.prelimRound && !plan.diving && !saved.MissingTime &&
+            (!timedFinalFormat(plan.format) || plan.multiAge))
+            CheckLanes();
+        plan.finalLanes = finalsLaneCount(ce.CurFinalLanes, meet.LaneCount);
+        plan.roundLanes = st.RoundLanes >= 1 && st.RoundLanes <= 12 ? st.RoundLanes : plan.finalLanes;
+        plan.scoring = saved.scoring;
+    } catch (const DbError& e) {
+        reportNotSaved(what, e);
+        NOSAVER = -1;
+        st.LastSave = SaveOutcome::Failed;
+        return SaveOutcome::Failed;
+    }
+
+    // A disqualification code shows "DQ" and sorts with the other codes.
+    for (WorkRow& r : work) {
+        if (!r.dq.trimmed().isEmpty()) {
+            r.dqMarked = true;
+            r.dectime = TimeToSeconds(QStringLiteral("DQ"), plan.diving);
+        }
+    }
+
+    SaveRun run;
+    std::optional<BusyPointer> busy;
+    busy.emplace();
+    try {
+        run = retryWhenBusy([&] {
+            Transaction t(meetDatabase());
+            SaveRun r = SaveTransaction(plan, work, saved).run();
+            t.commit();
+            return r;
+        });
+    } catch (const DbError& e) {
+        busy.reset();
+        reportNotSaved(what, e);
+        NOSAVER = -1;
+        st.LastSave = SaveOutcome::Failed;
+        return SaveOutcome::Failed;
+    }
+
+    // The commit is made: the screen follows it.
+    busy.reset();
+    saved.SubGroupIndex = run.subGroupIndex;
+    saved.scoring = run.scoring;
+    saved.points = run.points;
+    saved.partnerEvent = run.partner;
+    if (plan.multiAge && run.lastFormat != ce.CurEventFormat)
+        currentEvent().CurEventFormat = run.lastFormat;
+    if (run.roundLanes > 0)
+        st.RoundLanes = static_cast<qint16>(run.roundLanes);
+    QVector<QPair<qint64, QString>> dqRows;
+    for (const WorkRow& r : work) {
+        if (r.dqMarked)
+            dqRows.push_back({r.rowid, r.dectime});
+    }
+    showDqInWorkingRows(table, dqRows);
+    st.GridChanged = false;
+
+    for (int place : run.tieAlerts) {
+        MsgBox(placesmsg::tieAlert(place), vb::OKOnly + vb::Exclamation,
+               QString::fromLatin1(placesmsg::TieAlertTitle));
+    }
+    if (run.patternMissing) {
+        MsgBox(QString::fromLatin1(finalseedmsg::Corrupt), vb::OKOnly + vb::Critical,
+               QString::fromLatin1(finalseedmsg::CorruptTitle));
+        return refused(st, NOSAVER);
+    }
+
+    // The re-seed question: the same finalists as before the save, moved by the seeding.
+    if (run.seeded && !saved.FinalsSnapshot.isEmpty()) {
+        QVector<Finalist> now;
+        resumeNext([&] { now = readFinalists(plan.event); });
+        if (reseedCheck(saved.FinalsSnapshot, now) == ReseedCheck::Ask &&
+            MsgBox(finalseedmsg::reseedQuestion(plan.event), vb::YesNo + vb::Question + vb::DefaultButton2,
+                   finalseedmsg::reseedTitle(plan.event)) != vb::Yes) {
+            const QVector<Finalist> back = restoredLineUp(saved.FinalsSnapshot, now);
+            savedOrReported(what, [&] {
+                retryWhenBusy([&] {
+                    Database& db = meetDatabase();
+                    Transaction t(db);
+                    Statement up = db.prepare(
+                        QStringLiteral("UPDATE entries SET FINALHEAT = ?, FINALLANE = ? WHERE rowid = ?"));
+                    for (const Finalist& f : back)
+                        up.execute({QVariant(f.heat), QVariant(f.lane), QVariant(f.rowid)});
+                    t.commit();
+                });
+            });
+        }
+    }
+
+    closingSteps(st);
+    awardLabelsStep(st, plan, run.lastPassFormat, run.subGroupIndex);
+
+    if (!run.partner.isEmpty() && !saved.MissingTime) {
+        QString sss;
+        qint16 ev = plan.event;
+        savedOrReported(what, [&] { SeparateCobinedEv(ev, run.partner, saved.MissingTime, sss); });
+    }
+    st.SavedEvent = st.EventNumber;
+    st.LastSave = SaveOutcome::Saved;
+    return SaveOutcome::Saved;
+}

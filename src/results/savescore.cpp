@@ -1,0 +1,90 @@
+#include "results/savescore.h"
+
+#include "platform/db/database.h"
+#include "platform/prompts.h"
+#include "platform/resumenext.h"
+#include "results/save.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+
+QString& CurrentTeamScoresMode()
+{
+    static QString mode;
+    return mode;
+}
+
+void Score(ResultsScreenState& state)
+{
+    QString& mode = CurrentTeamScoresMode();
+    mode.clear();
+    const int choice = state.Options.OptTeamScores;
+    if (choice == 0 || resultsSaveState().PowerPointsOn)
+        return;
+    bool individual = false;
+    bool relay = false;
+    resumeNext([&] {
+        Database& db = meetDatabase();
+        individual = !db.scalar(QStringLiteral("SELECT 1 FROM points WHERE val(indiv) > 0 LIMIT 1")).isNull();
+        relay = !db.scalar(QStringLiteral("SELECT 1 FROM points WHERE val(relay) > 0 LIMIT 1")).isNull();
+    });
+    const CurrentEvent& ce = currentEvent();
+    if (!((ce.CurEventIR == QLatin1String("I") && individual) ||
+          (ce.CurEventIR == QLatin1String("R") && relay))) {
+        MsgBox(QString::fromLatin1(scoremsg::NoPointValues), vb::OKOnly, QString());
+        return;
+    }
+    QString kind;
+    if (choice == 1)
+        kind = QStringLiteral("1B");
+    else if (choice == 2)
+        kind = ce.CurEventSex == QLatin1String("M")   ? QStringLiteral("1M")
+               : ce.CurEventSex == QLatin1String("F") ? QStringLiteral("1F")
+                                                      : QStringLiteral("1B");
+    // The score type ticked on the scoring screen: 0 combined, 1 male, 2 female.
+    int scoreType = 0;
+    if (kind.endsWith(QLatin1Char('M')))
+        scoreType = 1;
+    else if (kind.endsWith(QLatin1Char('F')))
+        scoreType = 2;
+    mode = kind.leftJustified(2, QLatin1Char(' '), true) +
+           QString::number(state.EventNumber).trimmed().leftJustified(3, QLatin1Char(' '), true);
+    saveServices().scoreRun(QStringLiteral("1"), QString::number(state.EventNumber), scoreType);
+}
+
+void cmdscore_Click(ResultsScreenState& state)
+{
+    if (state.ScreenBusy)
+        return;
+    if (resultsScreenHooks().saveevent)
+        resultsScreenHooks().saveevent();
+    else
+        saveevent(state, state.SaveRefused);
+    meetState().ScoreFromResultsEvent = state.EventNumber;
+    state.SaveRefused = 0;
+    SaveServices& services = saveServices();
+    if (services.scoringScreen.answered())
+        services.scoringScreen();
+    else
+        MsgBox(QString::fromLatin1(scoremsg::ScoringScreenNotAvailable), vb::OKOnly, QString());
+    const bool byDivisions = option(ScoringOption::MultipleDivisions) == QLatin1String("2");
+    state.Options.ChkByDivEnabled = byDivisions;
+    if (!byDivisions)
+        state.Options.ChkByDiv = false;
+    resultsSaveState().PowerPointsOn = option(ScoringOption::PowerPoints) == QLatin1String("1");
+    if (resultsScreenHooks().reload)
+        resultsScreenHooks().reload();
+}
+
+void CmdSync_Click(ResultsScreenState& state)
+{
+    if (state.ScreenBusy)
+        return;
+    if (resultsScreenHooks().saveevent)
+        resultsScreenHooks().saveevent();
+    else
+        saveevent(state, state.SaveRefused);
+    state.SaveRefused = 0;
+    saveServices().syncNow();
+    if (resultsScreenHooks().reload)
+        resultsScreenHooks().reload();
+}

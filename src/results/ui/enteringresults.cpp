@@ -1,0 +1,877 @@
+#include "results/ui/enteringresults.h"
+
+#include "common/ui/frmhtml.h"
+#include "platform/prompts.h"
+#include "platform/resumenext.h"
+#include "platform/savefailure.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
+#include "results/resultsgrid.h"
+#include "results/resultskeys.h"
+#include "results/resultsoptions.h"
+#include "store/currentevent.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace
+{
+constexpr const char* kCaption = "Enter Results";
+constexpr const char* kEventNumberLabel =
+    "To change events,type ALT-E or F9,  type event number and press TAB or ENTER:";
+constexpr const char* kShowFormat = "INCLUDE on Report";
+constexpr const char* kShowFormatClosed = "INCLUDE on REPORT";
+constexpr const char* kHideFormat = "HIDE Report Formatting";
+constexpr const char* kNotOpened = "Results entry could not be opened:\r%1";
+constexpr const char* kProgress = "Saving, sorting, assigning points ...";
+
+const char* const kIncludeCaptions[10] = {"",
+                                          "Heats/Lanes",
+                                          "Seed Times",
+                                          "Relay Athlete Names",
+                                          "DQ's",
+                                          "Scratches",
+                                          "2 Column, Duplicate Columns",
+                                          "Points Earned",
+                                          "TWO Column  NOT Duplicates",
+                                          "DQ Infractions"};
+
+QString S(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
+// Shift state of the key table: 1 Shift, 2 Ctrl, 4 Alt.
+int shiftOf(Qt::KeyboardModifiers m)
+{
+    return ((m & Qt::ShiftModifier) ? 1 : 0) + ((m & Qt::ControlModifier) ? 2 : 0) +
+           ((m & Qt::AltModifier) ? 4 : 0);
+}
+
+void setItems(QComboBox* box, const QStringList& items)
+{
+    QStringList now;
+    for (int i = 0; i < box->count(); ++i)
+        now << box->itemText(i);
+    if (now != items)
+        ctl::fillCombo(box, items);
+}
+
+QLineEdit* smallBox(QWidget* parent, const QString& name)
+{
+    QLineEdit* e = ctl::textBox(parent, name);
+    e->setMaximumWidth(60);
+    return e;
+}
+
+} // namespace
+
+ENTERINGRESULTS::ENTERINGRESULTS() : m_logic(m_state, *this)
+{
+    setObjectName(QStringLiteral("ENTERINGRESULTS"));
+    setWindowTitle(S(kCaption));
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+    buildControls();
+    wire();
+}
+
+ENTERINGRESULTS::~ENTERINGRESULTS() = default;
+
+void ENTERINGRESULTS::buildControls()
+{
+    auto* root = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    QLabel* numberLabel = ctl::label(this, QStringLiteral("LabelEventNumber"), S(kEventNumberLabel));
+    numberLabel->setWordWrap(true);
+    numberLabel->setMaximumWidth(330);
+    TxtEVentNum = smallBox(this, QStringLiteral("TxtEVentNum"));
+    comboevents = ctl::comboBox(this, QStringLiteral("comboevents"));
+    comboevents->setMinimumContentsLength(40);
+    comboevents->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    QGroupBox* round = ctl::frame(this, QStringLiteral("FrameRound"), QString());
+    auto* roundLayout = new QHBoxLayout(round);
+    OptPF[1] = ctl::option(round, QStringLiteral("OptPF"), 1, QStringLiteral("Prelims/Timed Final"));
+    OptPF[2] = ctl::option(round, QStringLiteral("OptPF"), 2, QStringLiteral("Finals"));
+    for (int i : {1, 2}) {
+        OptPF[i]->setFocusPolicy(Qt::NoFocus);
+        roundLayout->addWidget(OptPF[i]);
+    }
+    top->addWidget(numberLabel);
+    top->addWidget(TxtEVentNum);
+    top->addWidget(comboevents, 1);
+    top->addWidget(round);
+    root->addLayout(top);
+
+    auto* nav = new QHBoxLayout;
+    cmdprev = ctl::button(this, QStringLiteral("cmdprev"), QStringLiteral("Pre&v. Event"));
+    cmdnext = ctl::button(this, QStringLiteral("cmdnext"), QStringLiteral("&Next Event"));
+    CmdHeatOrder = ctl::button(this, QStringLiteral("CmdHeatOrder"), QStringLiteral("&Heat Order"));
+    CmdLaneOrder = ctl::button(this, QStringLiteral("CmdLaneOrder"), QStringLiteral("&Lane Order"));
+    cmdfinish = ctl::button(this, QStringLiteral("cmdfinish"), QStringLiteral("&Finish Order"));
+    CmdRefresh = ctl::button(this, QStringLiteral("CmdRefresh"), QStringLiteral("Refresh This Event"));
+    CmdHeatSheet = ctl::button(this, QStringLiteral("CmdHeatSheet"), QStringLiteral("Heat Sheets"));
+    for (QPushButton* b : {cmdprev, cmdnext, CmdHeatOrder, CmdLaneOrder, cmdfinish, CmdRefresh, CmdHeatSheet})
+        nav->addWidget(b);
+    nav->addStretch(1);
+    root->addLayout(nav);
+    CmdRefresh->hide();
+
+    auto* body = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    TDBGrid1 = new Grid(this, QStringLiteral("TDBGrid1"));
+    TDBGrid1->setMinimumSize(300, 150);
+    left->addWidget(TDBGrid1, 1);
+    auto* watches = new QHBoxLayout;
+    const char* const places[6] = {"", "1ST", "2ND", "3RD", "4TH", "5TH"};
+    for (int i = 1; i <= 5; ++i) {
+        watch[i] = ctl::label(this, ctl::arrayName(QStringLiteral("watch"), i), S(places[i]));
+        watch[i]->hide();
+        watches->addWidget(watch[i]);
+    }
+    watches->addStretch(1);
+    left->addLayout(watches);
+    PB = ctl::progress(this, QStringLiteral("PB"));
+    PB->setFormat(S(kProgress));
+    PB->hide();
+    left->addWidget(PB);
+    Label25 =
+        ctl::label(this, QStringLiteral("Label25"), QStringLiteral("Double-Click on DQ to toggle with Time"));
+    Label25->hide();
+    left->addWidget(Label25);
+    body->addLayout(left, 1);
+
+    // The list of disqualification codes opens over the grid (placed by the DQ column's button).
+    Listdq = ctl::listBox(this, QStringLiteral("Listdq"));
+    Listdq->hide();
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("PanelScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("Panel"));
+    auto* side = new QVBoxLayout(panel);
+    cmdInsert = ctl::button(panel, QStringLiteral("cmdInsert"), S(loadmsg::InsertAthlete));
+    CmdBrandNew = ctl::button(panel, QStringLiteral("CmdBrandNew"),
+                              QStringLiteral("Insert Athlete(&2)  (not in meet yet)"));
+    cmdREMOVE = ctl::button(panel, QStringLiteral("cmdREMOVE"), QStringLiteral("Re&Move Athlete"));
+    cmdrelaynames = ctl::button(panel, QStringLiteral("cmdrelaynames"), QStringLiteral("Edit Rela&y Names"));
+    cmdnewheat = ctl::button(panel, QStringLiteral("cmdnewheat"), QStringLiteral("Add New Hea&t"));
+    cmdSplits = ctl::button(panel, QStringLiteral("cmdSplits"), QStringLiteral("Edit Spl&its"));
+    cmdprint = ctl::button(panel, QStringLiteral("cmdprint"), QStringLiteral("&Print Results"));
+    cmdAwardLabels =
+        ctl::button(panel, QStringLiteral("cmdAwardLabels"), QStringLiteral("Setup/Print  &Award Labels"));
+    cmdscore = ctl::button(panel, QStringLiteral("cmdscore"), QStringLiteral("&Score"));
+    CmdSync = ctl::button(panel, QStringLiteral("CmdSync"), QStringLiteral("SYNC NOW"));
+    CmdExportMerge =
+        ctl::button(panel, QStringLiteral("CmdExportMerge"), QStringLiteral("Export for Mer&ge"));
+    CMDEXIT = ctl::button(panel, QStringLiteral("CMDEXIT"), QStringLiteral("E&xit"));
+    for (QPushButton* b : {cmdInsert, CmdBrandNew, cmdREMOVE, cmdrelaynames, cmdnewheat, cmdSplits, cmdprint,
+                           cmdAwardLabels, cmdscore, CmdSync, CmdExportMerge, CMDEXIT})
+        side->addWidget(b);
+
+    FrmInserter = ctl::frame(panel, QStringLiteral("FrmInserter"), QStringLiteral("Insert"));
+    auto* inserter = new QVBoxLayout(FrmInserter);
+    ComboTeams = ctl::comboBox(FrmInserter, QStringLiteral("ComboTeams"));
+    inserter->addWidget(ComboTeams);
+    FrmInserter->hide();
+    side->addWidget(FrmInserter);
+
+    CmdShowFormat = ctl::button(panel, QStringLiteral("CmdShowFormat"), S(kShowFormat));
+    side->addWidget(CmdShowFormat);
+    Frame2 = ctl::frame(panel, QStringLiteral("Frame2"), QStringLiteral("Include on Report"));
+    auto* f2 = new QVBoxLayout(Frame2);
+    for (int i = 1; i <= 9; ++i) {
+        chkinclude[i] =
+            ctl::checkBox(Frame2, ctl::arrayName(QStringLiteral("chkinclude"), i), S(kIncludeCaptions[i]));
+        f2->addWidget(chkinclude[i]);
+    }
+    chkrecords = ctl::checkBox(Frame2, QStringLiteral("chkrecords"), QStringLiteral("Records"));
+    chkCuts = ctl::checkBox(Frame2, QStringLiteral("chkCuts"), QStringLiteral("Cuts"));
+    ChkByHeat = ctl::checkBox(Frame2, QStringLiteral("ChkByHeat"), QStringLiteral("By Heat/Lane"));
+    ChkByDiv = ctl::checkBox(Frame2, QStringLiteral("ChkByDiv"), QStringLiteral("By Div."));
+    ChkCapital = ctl::checkBox(Frame2, QStringLiteral("ChkCapital"), QStringLiteral("Capitalize Names"));
+    ChkHeatPlace = ctl::checkBox(Frame2, QStringLiteral("ChkHeatPlace"), QStringLiteral("By Heat/Place"));
+    ChkWarning = ctl::checkBox(Frame2, QStringLiteral("ChkWarning"), QStringLiteral("Warning 1"));
+    ChkWarning2 = ctl::checkBox(Frame2, QStringLiteral("ChkWarning2"), QStringLiteral("Warning 2"));
+    for (QCheckBox* c :
+         {chkrecords, chkCuts, ChkByHeat, ChkByDiv, ChkCapital, ChkHeatPlace, ChkWarning, ChkWarning2})
+        f2->addWidget(c);
+    QGroupBox* teamScores =
+        ctl::frame(Frame2, QStringLiteral("FrameTeamScores"), QStringLiteral("Team Scores"));
+    auto* ts = new QVBoxLayout(teamScores);
+    const char* const scoreCaptions[3] = {"NO Current Team Scores", "Combined Scores",
+                                          "Gender Specific Scores"};
+    for (int i = 0; i < 3; ++i) {
+        OptTeamScores[i] = ctl::option(teamScores, QStringLiteral("OptTeamScores"), i, S(scoreCaptions[i]));
+        ts->addWidget(OptTeamScores[i]);
+    }
+    f2->addWidget(teamScores);
+    Frame2->hide();
+    side->addWidget(Frame2);
+
+    ChkSaveLabels = ctl::checkBox(panel, QStringLiteral("ChkSaveLabels"),
+                                  QStringLiteral("Save Award Labels (CTRL-ALT-A to Print)"));
+    TxtNumLabels = ctl::textBox(panel, QStringLiteral("TxtNumLabels"));
+    TxtNumLabels->setReadOnly(true);
+    side->addWidget(ChkSaveLabels);
+    side->addWidget(TxtNumLabels);
+    auto* copies = new QHBoxLayout;
+    combonumprint = ctl::comboBox(panel, QStringLiteral("combonumprint"));
+    copies->addWidget(ctl::label(panel, QStringLiteral("LabelCopies"),
+                                 QStringLiteral("Number of Printed Copies"), combonumprint));
+    copies->addWidget(combonumprint);
+    side->addLayout(copies);
+    combosplits = ctl::comboBox(panel, QStringLiteral("combosplits"));
+    side->addWidget(combosplits);
+    auto* lanes = new QHBoxLayout;
+    combolanes = ctl::comboBox(panel, QStringLiteral("combolanes"));
+    lanes->addWidget(ctl::label(panel, QStringLiteral("LabelLanes"), QStringLiteral("Lanes"), combolanes));
+    lanes->addWidget(combolanes);
+    side->addLayout(lanes);
+    ChkAverageWatches =
+        ctl::checkBox(panel, QStringLiteral("ChkAverageWatches"), QStringLiteral("Average Watch Times"));
+    ChkAuto = ctl::checkBox(panel, QStringLiteral("ChkAuto"), QStringLiteral("Automatic Mode"));
+    cmdoptions = ctl::button(panel, QStringLiteral("cmdoptions"), QStringLiteral("Set which Timer"));
+    CmdBackupTimes =
+        ctl::button(panel, QStringLiteral("CmdBackupTimes"), QStringLiteral("View Backup Timer (F8)"));
+    LabelBackupKey =
+        ctl::label(panel, QStringLiteral("LabelBackupKey"), QStringLiteral("F12   FOR  BACKUP TIMES"));
+    for (QWidget* w : std::initializer_list<QWidget*>{ChkAverageWatches, ChkAuto, cmdoptions, CmdBackupTimes,
+                                                      LabelBackupKey})
+        side->addWidget(w);
+    CmdBackupTimes->hide();
+
+    // The timer frames; the one of the chosen timer is shown.
+    FrmColorado = ctl::frame(panel, QStringLiteral("FrmColorado"), QStringLiteral("Colorado Timer"));
+    {
+        auto* l = new QHBoxLayout(FrmColorado);
+        txtRCol = smallBox(FrmColorado, QStringLiteral("txtRCol"));
+        txtHeatCol = smallBox(FrmColorado, QStringLiteral("txtHeatCol"));
+        ChkShowBackups = ctl::checkBox(FrmColorado, QStringLiteral("ChkShowBackups"),
+                                       QStringLiteral("Show Backups if Time Flagged"));
+        l->addWidget(
+            ctl::label(FrmColorado, QStringLiteral("LabelRaceCol"), QStringLiteral("Race #"), txtRCol));
+        l->addWidget(txtRCol);
+        l->addWidget(
+            ctl::label(FrmColorado, QStringLiteral("LabelHeatCol"), QStringLiteral("Heat #"), txtHeatCol));
+        l->addWidget(txtHeatCol);
+        l->addWidget(ChkShowBackups);
+    }
+    FrmDaktronic = ctl::frame(panel, QStringLiteral("FrmDaktronic"), QStringLiteral("Daktronic 6000/2000"));
+    {
+        auto* l = new QHBoxLayout(FrmDaktronic);
+        txtRaceDaktronic6000 = smallBox(FrmDaktronic, QStringLiteral("txtRaceDaktronic6000"));
+        txtHeatDaktronic6000 = smallBox(FrmDaktronic, QStringLiteral("txtHeatDaktronic6000"));
+        ChkDAKShowBackups = ctl::checkBox(FrmDaktronic, QStringLiteral("ChkDAKShowBackups"),
+                                          QStringLiteral("Show Backups if Time Flagged"));
+        l->addWidget(ctl::label(FrmDaktronic, QStringLiteral("LabelRaceDak"), QStringLiteral("Race #"),
+                                txtRaceDaktronic6000));
+        l->addWidget(txtRaceDaktronic6000);
+        l->addWidget(ctl::label(FrmDaktronic, QStringLiteral("LabelHeatDak"), QStringLiteral("Heat #"),
+                                txtHeatDaktronic6000));
+        l->addWidget(txtHeatDaktronic6000);
+        l->addWidget(ChkDAKShowBackups);
+    }
+    FrmBestBET = ctl::frame(panel, QStringLiteral("FrmBestBET"), QStringLiteral("BestBET Timer"));
+    {
+        auto* l = new QHBoxLayout(FrmBestBET);
+        txtraceBB[1] = smallBox(FrmBestBET, ctl::arrayName(QStringLiteral("txtraceBB"), 1));
+        txtHeatBB[1] = smallBox(FrmBestBET, ctl::arrayName(QStringLiteral("txtHeatBB"), 1));
+        l->addWidget(
+            ctl::label(FrmBestBET, QStringLiteral("LabelRaceBB"), QStringLiteral("Race #"), txtraceBB[1]));
+        l->addWidget(txtraceBB[1]);
+        l->addWidget(
+            ctl::label(FrmBestBET, QStringLiteral("LabelHeatBB"), QStringLiteral("Heat #"), txtHeatBB[1]));
+        l->addWidget(txtHeatBB[1]);
+    }
+    FrmIST = ctl::frame(panel, QStringLiteral("FrmIST"), QStringLiteral("IST Timer"));
+    {
+        auto* l = new QVBoxLayout(FrmIST);
+        auto* row = new QHBoxLayout;
+        TXTISTHeat = smallBox(FrmIST, QStringLiteral("TXTISTHeat"));
+        TxtEvent = smallBox(FrmIST, QStringLiteral("TxtEvent"));
+        row->addWidget(
+            ctl::label(FrmIST, QStringLiteral("LabelISTHeat"), QStringLiteral("Heat #"), TXTISTHeat));
+        row->addWidget(TXTISTHeat);
+        row->addWidget(ctl::label(FrmIST, QStringLiteral("LabelISTOverride"),
+                                  QStringLiteral("Ev/Ht Override"), TxtEvent));
+        row->addWidget(TxtEvent);
+        l->addLayout(row);
+        ChkISTButtons =
+            ctl::checkBox(FrmIST, QStringLiteral("ChkISTButtons"), QStringLiteral("Buttons,NOT pads"));
+        ChkISTAverage =
+            ctl::checkBox(FrmIST, QStringLiteral("ChkISTAverage"), QStringLiteral("Average Buttons"));
+        l->addWidget(ChkISTButtons);
+        l->addWidget(ChkISTAverage);
+    }
+    FrmWTS = ctl::frame(panel, QStringLiteral("FrmWTS"), QStringLiteral("Wireless Timing"));
+    {
+        auto* l = new QHBoxLayout(FrmWTS);
+        ComboButtons = ctl::comboBox(FrmWTS, QStringLiteral("ComboButtons"));
+        TxtWTSRace = smallBox(FrmWTS, QStringLiteral("TxtWTSRace"));
+        ChkViewAlways =
+            ctl::checkBox(FrmWTS, QStringLiteral("ChkViewAlways"), QStringLiteral("View prior to import"));
+        l->addWidget(ctl::label(FrmWTS, QStringLiteral("LabelButtons"), QStringLiteral("# Buttons per lane?"),
+                                ComboButtons));
+        l->addWidget(ComboButtons);
+        l->addWidget(
+            ctl::label(FrmWTS, QStringLiteral("LabelWTSRace"), QStringLiteral("Race #"), TxtWTSRace));
+        l->addWidget(TxtWTSRace);
+        l->addWidget(ChkViewAlways);
+    }
+    FrmDolphin = ctl::frame(panel, QStringLiteral("FrmDolphin"), QStringLiteral("CTS Dolphin"));
+    {
+        auto* l = new QHBoxLayout(FrmDolphin);
+        Labelsession = ctl::label(FrmDolphin, QStringLiteral("Labelsession"), QString());
+        l->addWidget(
+            ctl::label(FrmDolphin, QStringLiteral("LabelSessionCaption"), QStringLiteral("Session")));
+        l->addWidget(Labelsession);
+    }
+    txtDAKeventer = smallBox(panel, QStringLiteral("txtDAKeventer"));
+    txtDAKeventer->hide();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{FrmColorado, FrmDaktronic, FrmBestBET, FrmIST, FrmWTS, FrmDolphin}) {
+        side->addWidget(w);
+        w->hide();
+    }
+    side->addWidget(txtDAKeventer);
+    side->addStretch(1);
+    scroll->setWidget(panel);
+    scroll->setMinimumWidth(panel->sizeHint().width() + 24);
+    body->addWidget(scroll);
+    root->addLayout(body, 1);
+
+    // The lists of fixed items.
+    QStringList numbers;
+    for (int i = 0; i <= 9; ++i)
+        numbers << QString::number(i);
+    ctl::fillCombo(combonumprint, numbers);
+    ctl::fillCombo(combosplits, {QStringLiteral("No Splits"), QStringLiteral("Subtracted Splits"),
+                                 QStringLiteral("Cumulative Splits"), QStringLiteral("BOTH Splits")});
+    QStringList laneItems;
+    for (int i = 4; i <= 12; ++i)
+        laneItems << QString::number(i);
+    ctl::fillCombo(combolanes, laneItems);
+    ctl::fillCombo(ComboButtons, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+
+    // The named styles of the grid's rows and cells.
+    for (const ResultsStyle& st : resultsGridStyles()) {
+        GridStyle style;
+        style.back = QColor(st.r, st.g, st.b);
+        TDBGrid1->addStyle(S(st.name), style);
+    }
+    TDBGrid1->setRowStyleFunction([this](int row) -> QString {
+        const ResultsScreenState& s = m_state;
+        if (!s.GridRecords)
+            return QString();
+        const GridSource* src = TDBGrid1->source();
+        return resultsRowStyle(s.FinishOrder, currentEvent().CurDiving != 0, s.LaneOrderMode,
+                               src->value(row, ResultsCols::HeatCol), src->value(row, ResultsCols::LaneCol));
+    });
+    TDBGrid1->setCellStyleFunction([this](int row, int col) -> QString {
+        if (col != ResultsCols::HeatCol && col != ResultsCols::LaneCol)
+            return QString();
+        const GridSource* src = TDBGrid1->source();
+        if (!src)
+            return QString();
+        return resultsCellStyle(src->value(row, ResultsCols::Text3Col),
+                                src->value(row, ResultsCols::LaneCol));
+    });
+}
+
+void ENTERINGRESULTS::byName(QPushButton* b)
+{
+    connect(b, &QPushButton::clicked, this, [b] { WindowRegistry::open(b->objectName(), b->text()); });
+}
+
+void ENTERINGRESULTS::wire()
+{
+    setKeyPreview(true);
+    for (int i : {1, 2})
+        OptPF[i]->installEventFilter(this);
+    comboevents->installEventFilter(this);
+    comboevents->view()->window()->installEventFilter(this);
+    TxtEVentNum->installEventFilter(this);
+    TDBGrid1->installEventFilter(this);
+
+    connect(comboevents, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!m_showing)
+            m_logic.chooseLine(index);
+    });
+    onLeaving(TxtEVentNum, [this] { m_logic.TxtEVentNum_LostFocus(TxtEVentNum->text()); });
+    connect(cmdnext, &QPushButton::clicked, this, [this] { m_logic.cmdnext_Click(); });
+    connect(cmdprev, &QPushButton::clicked, this, [this] { m_logic.cmdprev_Click(); });
+    connect(CmdHeatOrder, &QPushButton::clicked, this, [this] { m_logic.CmdHeatOrder_Click(); });
+    connect(CmdLaneOrder, &QPushButton::clicked, this, [this] { m_logic.CmdLaneOrder_Click(); });
+    connect(cmdfinish, &QPushButton::clicked, this, [this] { m_logic.cmdfinish_Click(); });
+    connect(CmdHeatSheet, &QPushButton::clicked, this, [this] { m_logic.CmdHeatSheet_Click(); });
+    connect(CMDEXIT, &QPushButton::clicked, this, &ENTERINGRESULTS::CMDEXIT_Click);
+    connect(CmdExportMerge, &QPushButton::clicked, this, [this] { m_logic.CmdExportMerge_Click(); });
+    connect(CmdShowFormat, &QPushButton::clicked, this, &ENTERINGRESULTS::CmdShowFormat_MouseUp);
+    for (int i = 1; i <= 9; ++i)
+        connect(chkinclude[i], &QCheckBox::clicked, this, [this, i] { chkinclude_MouseUp(i); });
+    connect(combonumprint, &QComboBox::activated, this,
+            [this](int index) { m_logic.combonumprint_Click(index); });
+    connect(ComboButtons, &QComboBox::activated, this,
+            [this](int index) { m_logic.ComboButtons_Changed(index); });
+    connect(ChkISTButtons, &QCheckBox::clicked, this, [this](bool on) {
+        m_logic.ChkISTButtons_MouseUp(on);
+        showState();
+    });
+    // What the director changes in an option control reaches the state at once, so that a reload,
+    // which shows the state, keeps it.
+    auto changed = [this] {
+        if (!m_showing)
+            readControls();
+    };
+    for (QCheckBox* c : findChildren<QCheckBox*>())
+        connect(c, &QCheckBox::toggled, this, changed);
+    for (QRadioButton* r : OptTeamScores)
+        connect(r, &QRadioButton::toggled, this, changed);
+    for (QComboBox* c : {combosplits, ComboButtons})
+        connect(c, &QComboBox::currentIndexChanged, this, changed);
+    for (QLineEdit* e : {TxtWTSRace, TxtEvent})
+        connect(e, &QLineEdit::textChanged, this, changed);
+    for (QPushButton* b : {cmdInsert, CmdBrandNew, cmdREMOVE, cmdrelaynames, cmdnewheat, cmdSplits, cmdprint,
+                           cmdAwardLabels, cmdscore, CmdSync, cmdoptions, CmdBackupTimes})
+        byName(b);
+}
+
+void ENTERINGRESULTS::load()
+{
+    centerForm();
+    try {
+        m_logic.startUp();
+    } catch (const std::exception& e) {
+        MsgBox(S(kNotOpened).arg(failureReason(e)), vb::OKOnly + vb::Exclamation, QString());
+        resultsScreenHooks() = ResultsScreenHooks{};
+        meetState().ResultsEntryOpen = false;
+        m_loadFailed = true;
+        return;
+    }
+    m_resize.SaveSizes(this);
+    m_sized = true;
+    setWindowState(windowState() | Qt::WindowMaximized);
+    resumeNext([&] { m_logic.afterShown(); });
+}
+
+void ENTERINGRESULTS::queryUnload(bool& cancel, int unloadMode)
+{
+    if (unloadMode != vb::FormControlMenu || m_loadFailed)
+        return;
+    // The close box: the exit steps, unless a command is running (the screen would be left half
+    // stored, still counted as open).
+    if (m_state.ScreenBusy) {
+        cancel = true;
+        return;
+    }
+    cancel = !m_logic.CMDEXIT_Click(pixelsToTwips(x()), pixelsToTwips(y()), pixelsToTwips(width()),
+                                    pixelsToTwips(height()));
+}
+
+void ENTERINGRESULTS::CMDEXIT_Click()
+{
+    if (m_logic.CMDEXIT_Click(pixelsToTwips(x()), pixelsToTwips(y()), pixelsToTwips(width()),
+                              pixelsToTwips(height())))
+        unloadWindow(vb::FormCode);
+}
+
+void ENTERINGRESULTS::closeScreen()
+{
+    resultsScreenHooks() = ResultsScreenHooks{};
+    meetState().ResultsEntryOpen = false;
+    m_loadFailed = true; // no exit steps
+    QTimer::singleShot(0, this, [this] { unloadWindow(vb::FormCode); });
+}
+
+// ---- ResultsView
+
+void ENTERINGRESULTS::showState()
+{
+    const QScopedValueRollback showing(m_showing, true);
+    const ResultsScreenState& s = m_state;
+    const ResultsOptions& o = s.Options;
+    const ResultsCommands& c = s.Commands;
+    {
+        const QSignalBlocker block(comboevents);
+        setItems(comboevents, s.EventLines);
+        comboevents->setCurrentIndex(s.EventIndex);
+    }
+    if (!TxtEVentNum->hasFocus())
+        TxtEVentNum->setText(s.TxtEVentNum);
+    OptPF[s.RoundOption == 2 ? 2 : 1]->setChecked(true);
+    if (!c.WindowCaption.isEmpty())
+        setWindowTitle(c.WindowCaption);
+
+    for (int i = 1; i <= 9; ++i) {
+        chkinclude[i]->setChecked(o.chkinclude[i]);
+        chkinclude[i]->setEnabled(o.chkincludeEnabled[i]);
+    }
+    chkinclude[2]->setText(o.chkinclude2Caption);
+    chkrecords->setChecked(o.chkrecords);
+    chkCuts->setChecked(o.chkCuts);
+    ChkByHeat->setChecked(o.ChkByHeat);
+    ChkByHeat->setEnabled(o.ChkByHeatEnabled);
+    ChkByDiv->setChecked(o.ChkByDiv);
+    ChkByDiv->setEnabled(o.ChkByDivEnabled);
+    ChkCapital->setChecked(o.ChkCapital);
+    ChkHeatPlace->setChecked(o.ChkHeatPlace);
+    ChkShowBackups->setChecked(o.ChkShowBackups);
+    ChkDAKShowBackups->setChecked(o.ChkDAKShowBackups);
+    ChkViewAlways->setChecked(o.ChkViewAlways);
+    ChkWarning->setChecked(o.ChkWarning);
+    ChkWarning2->setChecked(o.ChkWarning2);
+    if (o.OptTeamScores >= 0 && o.OptTeamScores <= 2)
+        OptTeamScores[o.OptTeamScores]->setChecked(true);
+    ChkSaveLabels->setChecked(o.ChkSaveLabels);
+    TxtNumLabels->setText(o.TxtNumLabels);
+    ChkAuto->setChecked(o.ChkAuto);
+    ChkAverageWatches->setChecked(o.ChkAverageWatches);
+    ChkISTButtons->setChecked(o.ChkISTButtons);
+    ChkISTAverage->setChecked(o.ChkISTAverage);
+    ChkISTAverage->setEnabled(o.ChkISTAverageEnabled);
+    {
+        const QSignalBlocker b1(combosplits), b2(combonumprint), b3(combolanes), b4(ComboButtons),
+            b5(ComboTeams);
+        combosplits->setCurrentIndex(o.combosplits);
+        combonumprint->setCurrentIndex(o.combonumprint);
+        combolanes->setCurrentIndex(combolanes->findText(o.combolanes));
+        ComboButtons->setCurrentIndex(o.ComboButtons);
+        if (s.TeamCount > 0) {
+            QStringList teams{QStringLiteral("ALL TEAMS") + QString(25, QLatin1Char(' '))};
+            for (int i = 1; i < s.TeamLines.size(); ++i)
+                teams << s.TeamLines.at(i).left(35);
+            setItems(ComboTeams, teams);
+            if (ComboTeams->currentIndex() < 0)
+                ComboTeams->setCurrentIndex(0);
+        }
+    }
+    TxtWTSRace->setText(o.TxtWTSRace);
+    Labelsession->setText(o.Labelsession);
+    CmdBackupTimes->setVisible(o.CmdBackupTimesVisible);
+    CmdBackupTimes->setText(o.CmdBackupTimesCaption);
+
+    CmdHeatOrder->setText(c.CmdHeatOrder);
+    CmdLaneOrder->setEnabled(c.CmdLaneOrderEnabled);
+    cmdInsert->setText(c.cmdInsert);
+    cmdInsert->setEnabled(c.cmdInsertEnabled);
+    CmdBrandNew->setEnabled(c.CmdBrandNewEnabled);
+    cmdREMOVE->setEnabled(c.cmdREMOVEEnabled);
+    cmdrelaynames->setEnabled(c.cmdrelaynamesEnabled);
+    cmdnewheat->setText(c.cmdnewheat);
+    CmdRefresh->setVisible(c.CmdRefreshVisible);
+    TXTISTHeat->setText(c.TXTISTHeat);
+    TxtEvent->setText(c.TxtEvent);
+    txtDAKeventer->setText(c.txtDAKeventer);
+
+    Listdq->clear();
+    Listdq->addItems(s.Listdq);
+    Listdq->setCurrentRow(s.ListdqIndex);
+}
+
+void ENTERINGRESULTS::readControls()
+{
+    ResultsOptions& o = m_state.Options;
+    for (int i = 1; i <= 9; ++i)
+        o.chkinclude[i] = chkinclude[i]->isChecked();
+    o.chkrecords = chkrecords->isChecked();
+    o.chkCuts = chkCuts->isChecked();
+    o.ChkByHeat = ChkByHeat->isChecked();
+    o.ChkByDiv = ChkByDiv->isChecked();
+    o.ChkCapital = ChkCapital->isChecked();
+    o.ChkHeatPlace = ChkHeatPlace->isChecked();
+    o.ChkShowBackups = ChkShowBackups->isChecked();
+    o.ChkDAKShowBackups = ChkDAKShowBackups->isChecked();
+    o.ChkViewAlways = ChkViewAlways->isChecked();
+    o.ChkWarning = ChkWarning->isChecked();
+    o.ChkWarning2 = ChkWarning2->isChecked();
+    o.OptTeamScores = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (OptTeamScores[i]->isChecked())
+            o.OptTeamScores = i;
+    }
+    o.ChkSaveLabels = ChkSaveLabels->isChecked();
+    o.ChkAuto = ChkAuto->isChecked();
+    o.ChkAverageWatches = ChkAverageWatches->isChecked();
+    o.ChkISTButtons = ChkISTButtons->isChecked();
+    o.ChkISTAverage = ChkISTAverage->isChecked();
+    o.combosplits = std::max(0, combosplits->currentIndex());
+    o.ComboButtons = std::max(0, ComboButtons->currentIndex());
+    o.TxtWTSRace = TxtWTSRace->text();
+    o.Labelsession = Labelsession->text();
+    m_state.Commands.TxtEvent = TxtEvent->text();
+}
+
+void ENTERINGRESULTS::layoutGrid(const ResultsGridLayout& layout)
+{
+    const float scale = meetState().GridScaleX;
+    std::vector<GridColumn> columns;
+    for (const ResultsGridColumnLayout& c : layout.columns) {
+        const Qt::Alignment align = c.align == ResultsGridColumnLayout::Right    ? Qt::AlignRight
+                                    : c.align == ResultsGridColumnLayout::Centre ? Qt::AlignHCenter
+                                                                                 : Qt::AlignLeft;
+        const int width = c.scaled ? static_cast<int>(std::lround(c.shownTwips * scale)) : c.shownTwips;
+        columns.push_back(GridColumn(c.caption, width, align)
+                              .withReadOnly(c.readOnly)
+                              .withHidden(c.hidden)
+                              .withCheckBox(c.checkBox)
+                              .withButton(c.button)
+                              .withField(c.field));
+    }
+    TDBGrid1->setSource(resultsGridSource(m_state));
+    TDBGrid1->setColumns(columns);
+    TDBGrid1->setCaption(ResultsCols::TimeCol, m_state.Commands.TimeColumnCaption);
+    TDBGrid1->setHidden(ResultsCols::HeatCol, !m_state.Commands.HeatLaneColumnsVisible);
+    TDBGrid1->setHidden(ResultsCols::LaneCol, !m_state.Commands.HeatLaneColumnsVisible);
+    if (TDBGrid1->rowCount() > 0 && TDBGrid1->col() != ResultsCols::DqCol)
+        TDBGrid1->setCurrentCell(std::max(0, TDBGrid1->row()), ResultsCols::TimeCol);
+}
+
+void ENTERINGRESULTS::bindGrid()
+{
+    TDBGrid1->setSource(resultsGridSource(m_state));
+}
+
+void ENTERINGRESULTS::positionOnGrid()
+{
+    TDBGrid1->setFocus();
+    if (m_state.FinishOrder || TDBGrid1->col() == ResultsCols::DqCol || TDBGrid1->rowCount() == 0)
+        return;
+    TDBGrid1->setCurrentCell(std::max(0, TDBGrid1->row()), ResultsCols::TimeCol);
+}
+
+void ENTERINGRESULTS::timeColumnCurrent()
+{
+    if (TDBGrid1->rowCount() > 0)
+        TDBGrid1->setCurrentCell(std::max(0, TDBGrid1->row()), ResultsCols::TimeCol);
+}
+
+void ENTERINGRESULTS::EraseWatches()
+{
+    for (int i = 1; i <= 5; ++i)
+        watch[i]->hide();
+}
+
+void ENTERINGRESULTS::hideInserter()
+{
+    FrmInserter->hide();
+}
+
+void ENTERINGRESULTS::CloseInsert()
+{
+    if (!cmdInsert->text().toUpper().contains(QLatin1String("CLOSE")))
+        return;
+    cmdInsert->setText(S(loadmsg::InsertAthlete));
+    FrmInserter->hide();
+}
+
+void ENTERINGRESULTS::hideReportFrame()
+{
+    if (!Frame2->isHidden())
+        CmdShowFormat_MouseUp();
+}
+
+void ENTERINGRESULTS::CmdShowFormat_MouseUp()
+{
+    if (!Frame2->isHidden()) {
+        Frame2->hide();
+        CmdShowFormat->setText(S(kShowFormatClosed));
+    } else {
+        Frame2->show();
+        CmdShowFormat->setText(S(kHideFormat));
+    }
+}
+
+void ENTERINGRESULTS::chkinclude_MouseUp(int index)
+{
+    if (index != 6 && index != 8)
+        return;
+    readControls();
+    applyTwoColumnRule(m_state.Options);
+    showState();
+}
+
+void ENTERINGRESULTS::SETTIMERFRAMES()
+{
+    const QString type = setupValue(SetupTimerOptions).mid(1, 1).toUpper();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{FrmColorado, FrmDaktronic, FrmBestBET, FrmIST, FrmWTS, FrmDolphin})
+        w->hide();
+    if (type == QLatin1String("1"))
+        FrmColorado->show();
+    else if (type == QLatin1String("6") || type == QLatin1String("A"))
+        FrmDaktronic->show();
+    else if (type == QLatin1String("7"))
+        FrmBestBET->show();
+    else if (type == QLatin1String("9") || type == QLatin1String("E"))
+        FrmIST->show();
+    else if (type == QLatin1String("C"))
+        FrmWTS->show();
+    else if (type == QLatin1String("D"))
+        FrmDolphin->show();
+    static const QString timers = QStringLiteral("123456789ABCDE");
+    m_state.TimingActive = type.size() == 1 && timers.contains(type) && type != QLatin1String("0");
+}
+
+void ENTERINGRESULTS::SetTimerHeat()
+{
+    const QString type = setupValue(SetupTimerOptions).mid(1, 1).toUpper();
+    const QString heat = QString::number(m_state.TimerHeatNum);
+    if (type == QLatin1String("1"))
+        txtHeatCol->setText(heat);
+    else if (type == QLatin1String("6") || type == QLatin1String("A"))
+        txtHeatDaktronic6000->setText(heat);
+    else if (type == QLatin1String("7"))
+        txtHeatBB[1]->setText(heat);
+    else if (type == QLatin1String("9") || type == QLatin1String("E"))
+        TXTISTHeat->setText(heat);
+}
+
+void ENTERINGRESULTS::openByName(const QString& name, const QString& caption)
+{
+    WindowRegistry::open(name, caption);
+}
+
+QString ENTERINGRESULTS::htmlPageDialog(const QString& proposal)
+{
+    FrmHTML dialog(this);
+    QString name = proposal;
+    dialog.save(name);
+    return name;
+}
+
+void ENTERINGRESULTS::showF1Reminder()
+{
+    WindowRegistry::open(QStringLiteral("FrmResultsReminder"), QStringLiteral("Reminder about F1"));
+}
+
+void ENTERINGRESULTS::dobar(int done, int total)
+{
+    if (total <= 0)
+        return;
+    PB->show();
+    PB->setPercent(100 * done / total);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// ---- keys, focus, sizes
+
+void ENTERINGRESULTS::keyDown(int& keyCode, Qt::KeyboardModifiers modifiers)
+{
+    const int shift = shiftOf(modifiers);
+    if (keyCode == Qt::Key_F9 || (keyCode == Qt::Key_E && shift == 4)) {
+        TxtEVentNum->setFocus();
+        return;
+    }
+    if ((keyCode == Qt::Key_Up || keyCode == Qt::Key_Down) && (shift == 4 || shift == 2)) {
+        const bool up = keyCode == Qt::Key_Up;
+        const std::array<QLineEdit*, 3> race{txtRCol, txtRaceDaktronic6000, txtraceBB[1]};
+        const std::array<QLineEdit*, 3> heat{txtHeatCol, txtHeatDaktronic6000, txtHeatBB[1]};
+        const std::array<QLineEdit*, 3>& boxes = shift == 4 ? race : heat;
+        for (QLineEdit* box : boxes)
+            box->setText(stepBox(box->text(), up));
+        return;
+    }
+    if (m_logic.keyCommand(keyCode, shift))
+        keyCode = 0;
+}
+
+void ENTERINGRESULTS::gotoFirstNamedRow()
+{
+    m_state.FirstRowPending = false;
+    for (int r = 0; r < TDBGrid1->rowCount(); ++r) {
+        if (!TDBGrid1->text(r, ResultsCols::NameCol).trimmed().isEmpty()) {
+            TDBGrid1->setCurrentCell(r, std::max(0, TDBGrid1->col()));
+            return;
+        }
+    }
+}
+
+bool ENTERINGRESULTS::eventFilter(QObject* watched, QEvent* event)
+{
+    for (int i : {1, 2}) {
+        if (watched != OptPF[i])
+            continue;
+        // The round options act on the mouse press alone; their state is the screen's.
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_logic.OptPF_MouseDown(i);
+            showState();
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)
+            return true;
+    }
+    if (watched == comboevents && event->type() == QEvent::FocusIn)
+        m_logic.comboevents_GotFocus();
+    if (watched == comboevents->view()->window() && event->type() == QEvent::Show)
+        m_logic.comboevents_DropDown();
+    if (watched == TxtEVentNum) {
+        if (event->type() == QEvent::FocusIn) {
+            hideInserter();
+            QTimer::singleShot(0, TxtEVentNum, [this] { TxtEVentNum->selectAll(); });
+        } else if (event->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(event);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                TDBGrid1->setFocus();
+                return true;
+            }
+        }
+    }
+    if (watched == TDBGrid1 && event->type() == QEvent::FocusIn && m_state.FirstRowPending)
+        gotoFirstNamedRow();
+    return BaseWindow::eventFilter(watched, event);
+}
+
+void ENTERINGRESULTS::resizeEvent(QResizeEvent* e)
+{
+    BaseWindow::resizeEvent(e);
+    if (!m_sized)
+        return;
+    CloseInsert();
+    resumeNext([&] { m_resize.ResizeControls(this); });
+    const float scale = meetState().GridScaleX;
+    if (m_state.ColumnBaseWidths.value(0) > 0 && TDBGrid1->colCount() > 12) {
+        for (int c = 0; c <= 12; ++c)
+            TDBGrid1->setWidthTwips(c, static_cast<int>(std::lround(m_state.ColumnBaseWidths.at(c) * scale)));
+    }
+    const int rowTwips = pixelsToTwips(std::max(1, TDBGrid1->verticalHeader()->defaultSectionSize()));
+    m_state.GridRowCount = gridRowsThatFit(pixelsToTwips(TDBGrid1->y()), rowTwips, pixelsToTwips(height()));
+}
+
+// ---- registration
+
+void registerResultsWindows()
+{
+    WindowRegistry::registerFactory(QStringLiteral("ENTERINGRESULTS"), [] { return new ENTERINGRESULTS; });
+    WindowRegistry::setCommand(QStringLiteral("mnuEnterResults"), [] {
+        ENTERINGRESULTS* w = form<ENTERINGRESULTS>();
+        if (w->loadFailed()) {
+            w->unloadWindow(vb::FormCode);
+            return;
+        }
+        runModal(w);
+    });
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "common/ui/formresize.h"
+#include "platform/ui/basewindow.h"
+#include "results/resultscontroller.h"
+#include "results/resultsstate.h"
+
+#include <array>
+
+class Grid;
+class ProgressStrip;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+
+// "Enter Results": the results-entry screen, modal and maximised. It holds the controls and their
+// wiring; what it does is the logic of results/resultscontroller.h on the state of
+// results/resultsstate.h, which it owns. Commands of later areas are reached by name (WindowRegistry).
+class ENTERINGRESULTS : public BaseWindow, public ResultsView
+{
+    Q_OBJECT
+public:
+    ENTERINGRESULTS();
+    ~ENTERINGRESULTS() override;
+
+    ResultsScreenState& state() { return m_state; }
+    ResultsController& logic() { return m_logic; }
+
+    // ResultsView
+    void showState() override;
+    void readControls() override;
+    void layoutGrid(const ResultsGridLayout& layout) override;
+    void bindGrid() override;
+    void positionOnGrid() override;
+    void timeColumnCurrent() override;
+    void EraseWatches() override;
+    void hideInserter() override;
+    void CloseInsert() override;
+    void hideReportFrame() override;
+    void SETTIMERFRAMES() override;
+    void SetTimerHeat() override;
+    void openByName(const QString& name, const QString& caption) override;
+    QString htmlPageDialog(const QString& proposal) override;
+    void showF1Reminder() override;
+    void dobar(int done, int total) override;
+    void closeScreen() override;
+
+    void CMDEXIT_Click();
+    // Start-up failed (told): the screen is unloaded without being shown.
+    bool loadFailed() const { return m_loadFailed; }
+
+    // Controls.
+    QComboBox* comboevents;
+    QLineEdit* TxtEVentNum;
+    QRadioButton* OptPF[3] = {};
+    Grid* TDBGrid1;
+    QListWidget* Listdq;
+    QLabel* watch[6] = {};
+    ProgressStrip* PB;
+    QLabel* Label25;
+    QPushButton* cmdnext;
+    QPushButton* cmdprev;
+    QPushButton* CmdHeatOrder;
+    QPushButton* CmdLaneOrder;
+    QPushButton* cmdfinish;
+    QPushButton* CmdRefresh;
+    QPushButton* CmdHeatSheet;
+    QPushButton* CMDEXIT;
+    QPushButton* CmdExportMerge;
+    QPushButton* CmdShowFormat;
+    QGroupBox* Frame2;
+    QCheckBox* chkinclude[10] = {};
+    QCheckBox* chkrecords;
+    QCheckBox* chkCuts;
+    QCheckBox* ChkByHeat;
+    QCheckBox* ChkByDiv;
+    QCheckBox* ChkCapital;
+    QCheckBox* ChkHeatPlace;
+    QRadioButton* OptTeamScores[3] = {};
+    QCheckBox* ChkWarning;
+    QCheckBox* ChkWarning2;
+    QCheckBox* ChkSaveLabels;
+    QLineEdit* TxtNumLabels;
+    QComboBox* combonumprint;
+    QComboBox* combosplits;
+    QComboBox* combolanes;
+    QCheckBox* ChkAverageWatches;
+    QCheckBox* ChkAuto;
+    QPushButton* cmdoptions;
+    QPushButton* CmdBackupTimes;
+    QLabel* LabelBackupKey;
+    QGroupBox* FrmColorado;
+    QLineEdit* txtRCol;
+    QLineEdit* txtHeatCol;
+    QCheckBox* ChkShowBackups;
+    QGroupBox* FrmDaktronic;
+    QLineEdit* txtRaceDaktronic6000;
+    QLineEdit* txtHeatDaktronic6000;
+    QCheckBox* ChkDAKShowBackups;
+    QLineEdit* txtDAKeventer;
+    QGroupBox* FrmBestBET;
+    QLineEdit* txtraceBB[2] = {};
+    QLineEdit* txtHeatBB[2] = {};
+    QGroupBox* FrmIST;
+    QLineEdit* TXTISTHeat;
+    QLineEdit* TxtEvent;
+    QCheckBox* ChkISTButtons;
+    QCheckBox* ChkISTAverage;
+    QGroupBox* FrmWTS;
+    QComboBox* ComboButtons;
+    QLineEdit* TxtWTSRace;
+    QCheckBox* ChkViewAlways;
+    QGroupBox* FrmDolphin;
+    QLabel* Labelsession;
+    QGroupBox* FrmInserter;
+    QComboBox* ComboTeams;
+    QPushButton* cmdInsert;
+    QPushButton* CmdBrandNew;
+    QPushButton* cmdREMOVE;
+    QPushButton* cmdrelaynames;
+    QPushButton* cmdnewheat;
+    QPushButton* cmdprint;
+    QPushButton* cmdAwardLabels;
+    QPushButton* cmdscore;
+    QPushButton* CmdSync;
+    QPushButton* cmdSplits;
+
+protected:
+    void load() override;
+    void queryUnload(bool& cancel, int unloadMode) override;
+    void keyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void wire();
+    // A button whose command a later area registers under the button's name.
+    void byName(QPushButton* b);
+    void CmdShowFormat_MouseUp();
+    void chkinclude_MouseUp(int index);
+    void gotoFirstNamedRow();
+
+    ResultsScreenState m_state;
+    ResultsController m_logic;
+    FormResize m_resize;
+    bool m_showing = false;
+    bool m_loadFailed = false;
+    bool m_sized = false;
+};
+
+// Registers the screen and the main window's "Enter &Results" command.
+void registerResultsWindows();

@@ -1,0 +1,488 @@
+#include "sheets/ui/frmheatsheets.h"
+
+#include "common/ui/frmhtml.h"
+#include "common/ui/windowhelpers.h"
+#include "platform/ui/controls.h"
+#include "sheets/heatsheetscreen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace
+{
+const char* const kSequencesName = "FrmSetSequences";
+const char* const kSequencesCaption = "Set Event Sequences";
+const char* const kReminderName = "frmheatsheetreminder";
+const char* const kReminderCaption = "Reminder";
+
+// An option button of an auto-exclusive group cannot be cleared by itself; the screen can leave a
+// group with none chosen.
+void setOption(QAbstractButton* b, bool on)
+{
+    if (b->isChecked() == on)
+        return;
+    if (on) {
+        b->setChecked(true);
+        return;
+    }
+    const bool exclusive = b->autoExclusive();
+    b->setAutoExclusive(false);
+    b->setChecked(false);
+    b->setAutoExclusive(exclusive);
+}
+
+void showCheck(QCheckBox* box, int value)
+{
+    if (value == 2) {
+        box->setTristate(true);
+        box->setCheckState(Qt::PartiallyChecked);
+        return;
+    }
+    box->setCheckState(value == 1 ? Qt::Checked : Qt::Unchecked);
+    box->setTristate(false);
+}
+} // namespace
+
+frmheatsheets::frmheatsheets()
+{
+    setObjectName(QStringLiteral("frmheatsheets"));
+    setWindowTitle(QString::fromLatin1(heatsheetmsg::Caption));
+    HeatSheetScreenHooks hooks;
+    hooks.hilite = [this](const QString& name) { showHilite(name); };
+    hooks.beep = [] { QApplication::beep(); };
+    hooks.editSequences = [] {
+        WindowRegistry::open(QString::fromLatin1(kSequencesName), QString::fromLatin1(kSequencesCaption));
+    };
+    hooks.saveHtml = [this](QString& fileName) {
+        FrmHTML dialog(this);
+        dialog.save(fileName);
+    };
+    hooks.progress = [this](const QString& text, int percent) { showProgress(text, percent); };
+    m_screen = std::make_unique<HeatSheetScreen>(std::move(hooks));
+    buildWindow();
+    wire();
+    sync();
+}
+
+frmheatsheets::~frmheatsheets() = default;
+
+void frmheatsheets::buildWindow()
+{
+    HeatSheetScreen& s = *m_screen;
+    auto frame = [this](QWidget* parent, ScreenControl& c) {
+        QGroupBox* f = ctl::frame(parent, c.name, c.caption);
+        m_frames.insert(c.name, f);
+        return f;
+    };
+    auto radio = [this](QWidget* parent, const ScreenControl& c) {
+        auto* b = new QRadioButton(c.caption, parent);
+        b->setObjectName(c.name);
+        m_buttons.insert(c.name, b);
+        return b;
+    };
+    auto check = [this](QWidget* parent, const ScreenControl& c) {
+        QCheckBox* b = ctl::checkBox(parent, c.name, c.caption);
+        m_buttons.insert(c.name, b);
+        return b;
+    };
+    auto text = [this](QWidget* parent, const ScreenText& t) {
+        QLineEdit* e = ctl::textBox(parent, t.name);
+        m_texts.insert(t.name, e);
+        return e;
+    };
+    auto combo = [this](QWidget* parent, const ScreenList& l) {
+        QComboBox* c = ctl::comboBox(parent, l.name);
+        m_lists.insert(l.name, c);
+        return c;
+    };
+    auto options = [&](QWidget* parent, OptionArray& a, QBoxLayout* into) {
+        for (ScreenControl& c : a.items)
+            into->addWidget(radio(parent, c));
+    };
+
+    auto* grid = new QGridLayout(this);
+
+    // Column 1: the document, the sequence.
+    auto* col1 = new QVBoxLayout;
+    auto* docs = new QGroupBox(this);
+    docs->setObjectName(QStringLiteral("Frame1"));
+    auto* dl = new QVBoxLayout(docs);
+    options(docs, s.Opt, dl);
+    col1->addWidget(docs);
+    QGroupBox* f7 = frame(this, s.Frame7);
+    auto* f7l = new QVBoxLayout(f7);
+    f7l->addWidget(new QLabel(QStringLiteral("Active Sequence:"), f7));
+    f7l->addWidget(combo(f7, s.ComboSequences));
+    f7l->addWidget(
+        cmdsequence = ctl::button(f7, QStringLiteral("cmdsequence"), QStringLiteral("&Enter/Edit Sequence")));
+    col1->addWidget(f7);
+    col1->addStretch(1);
+    grid->addLayout(col1, 0, 0);
+
+    // Column 2: round, columns, events, teams, psych order, cards and labels.
+    auto* col2 = new QVBoxLayout;
+    QGroupBox* f6 = frame(this, s.Frame6);
+    auto* f6l = new QVBoxLayout(f6);
+    options(f6, s.opttimedfinal, f6l);
+    col2->addWidget(f6);
+    QGroupBox* fc = frame(this, s.framecolumn);
+    auto* fcl = new QVBoxLayout(fc);
+    options(fc, s.optcolumn, fcl);
+    col2->addWidget(fc);
+    auto* numbers = new QGroupBox(QStringLiteral("Events"), this);
+    numbers->setObjectName(QStringLiteral("FrameNumbers"));
+    auto* nl = new QVBoxLayout(numbers);
+    options(numbers, s.optnumbers, nl);
+    auto* range = new QGridLayout;
+    QLineEdit* start = text(numbers, s.txtstartnum);
+    QLineEdit* end = text(numbers, s.txtendnum);
+    range->addWidget(ctl::label(numbers, QStringLiteral("Label1"), QStringLiteral("Start with EV#:"), start),
+                     0, 0);
+    range->addWidget(start, 0, 1);
+    range->addWidget(ctl::label(numbers, QStringLiteral("Label2"), QStringLiteral("End with EV#:"), end), 1,
+                     0);
+    range->addWidget(end, 1, 1);
+    nl->addLayout(range);
+    auto* l14 = ctl::label(numbers, s.Label14.name, s.Label14.caption);
+    m_frames.insert(s.Label14.name, l14);
+    nl->addWidget(l14);
+    col2->addWidget(numbers);
+    auto* teams = new QGroupBox(this);
+    teams->setObjectName(QStringLiteral("FrameTeam"));
+    auto* tl = new QVBoxLayout(teams);
+    options(teams, s.optteam, tl);
+    col2->addWidget(teams);
+    QGroupBox* fp = frame(this, s.FrmPsych);
+    auto* fpl = new QVBoxLayout(fp);
+    options(fp, s.OptPsych, fpl);
+    col2->addWidget(fp);
+    QGroupBox* fd = frame(this, s.framedesign);
+    auto* fdl = new QVBoxLayout(fd);
+    options(fd, s.optdesign, fdl);
+    fdl->addWidget(check(fd, s.chkblanks));
+    col2->addWidget(fd);
+    QGroupBox* fl = frame(this, s.frmlabels1);
+    auto* fll = new QVBoxLayout(fl);
+    options(fl, s.chklabel, fll);
+    QLineEdit* labelRow = text(fl, s.txtLabelRow);
+    fll->addWidget(
+        ctl::label(fl, QStringLiteral("Label3"), QStringLiteral("Start with Label Row:"), labelRow));
+    fll->addWidget(labelRow);
+    col2->addWidget(fl);
+    col2->addStretch(1);
+    grid->addLayout(col2, 0, 1);
+
+    // Column 3: what the documents include.
+    auto* includes = new QGroupBox(QStringLiteral("INCLUDE"), this);
+    includes->setObjectName(QStringLiteral("Frame2"));
+    auto* il = new QVBoxLayout(includes);
+    for (ScreenControl* c :
+         {&s.chkSeedTimes, &s.ChkCourse, &s.chkrelaynames, &s.ChkNewPage, &s.ChkCapital, &s.ChkCapTeams,
+          &s.ChkLastfirst, &s.chkgender, &s.chkages, &s.chkemptylanes, &s.chkrecords, &s.chkCuts,
+          &s.chkmessages, &s.ChkEarlyResults, &s.chkEXH, &s.ChkOVC, &s.chkslowfast, &s.chkHTML})
+        il->addWidget(check(includes, *c));
+    il->addStretch(1);
+    grid->addWidget(includes, 0, 2);
+
+    // Column 4: the panels of single documents.
+    auto* col4 = new QVBoxLayout;
+    QGroupBox* f8 = frame(this, s.Frame8);
+    auto* f8l = new QGridLayout(f8);
+    QComboBox* forTeams = combo(f8, s.ComboTeams);
+    f8l->addWidget(
+        ctl::label(f8, QStringLiteral("Label4"), QStringLiteral("For Which Team(Cards/Labels)?"), forTeams),
+        0, 0, 1, 2);
+    f8l->addWidget(forTeams, 1, 0, 1, 2);
+    f8l->addWidget(check(f8, s.ChkLaneOrder), 2, 0, 1, 2);
+    f8l->addWidget(check(f8, s.chkheatlane), 3, 0, 1, 2);
+    QLineEdit* blanks = text(f8, s.txtblanks);
+    f8l->addWidget(ctl::label(f8, QStringLiteral("Label5"), QStringLiteral("No. of BLANKS:"), blanks), 4, 0);
+    f8l->addWidget(blanks, 4, 1);
+    QLineEdit* heatStart = text(f8, s.TxtHeatStart);
+    f8l->addWidget(ctl::label(f8, QStringLiteral("Label6"), QStringLiteral("Start with Heat:"), heatStart), 5,
+                   0);
+    f8l->addWidget(heatStart, 5, 1);
+    col4->addWidget(f8);
+
+    QGroupBox* fw = frame(this, s.frmwhichlanes);
+    auto* fwl = new QVBoxLayout(fw);
+    fwl->addWidget(combo(fw, s.combowhichlanes));
+    auto* spacing = new QWidget(fw);
+    auto* spl = new QHBoxLayout(spacing);
+    spl->setContentsMargins(0, 0, 0, 0);
+    options(spacing, s.OptSpacing, spl);
+    fwl->addWidget(spacing);
+    auto* heats = new QWidget(fw);
+    auto* hl = new QHBoxLayout(heats);
+    hl->setContentsMargins(0, 0, 0, 0);
+    options(heats, s.OptHeats, hl);
+    fwl->addWidget(heats);
+    auto* perPage = new QHBoxLayout;
+    QLineEdit* numPerPage = text(fw, s.TxtNumPerPage);
+    auto* l9 = ctl::label(fw, s.Label9.name, s.Label9.caption, numPerPage);
+    m_frames.insert(s.Label9.name, l9);
+    perPage->addWidget(l9);
+    perPage->addWidget(numPerPage);
+    fwl->addLayout(perPage);
+    fwl->addWidget(check(fw, s.ChkTwoPerPage));
+    fwl->addWidget(check(fw, s.chkhalfpage));
+    fwl->addWidget(Command1 = ctl::button(fw, QStringLiteral("Command1"), QStringLiteral("Cancel")));
+    col4->addWidget(fw);
+
+    QGroupBox* f4 = frame(this, s.Frame4);
+    auto* f4l = new QVBoxLayout(f4);
+    options(f4, s.OptWholeMeet, f4l);
+    f4l->addWidget(CmdCancelEntries =
+                       ctl::button(f4, QStringLiteral("CmdCancelEntries"), QStringLiteral("Cancel")));
+    col4->addWidget(f4);
+
+    QGroupBox* ft = frame(this, s.frmteam);
+    auto* ftl = new QVBoxLayout(ft);
+    QComboBox* relayTeam = combo(ft, s.ComboTeam);
+    ftl->addWidget(ctl::label(ft, QStringLiteral("Label7"), QStringLiteral("Choose a Team:"), relayTeam));
+    ftl->addWidget(relayTeam);
+    ftl->addWidget(check(ft, s.ChkIncludeCodes));
+    ftl->addWidget(CmdCancel = ctl::button(ft, QStringLiteral("CmdCancel"), QStringLiteral("&Cancel")));
+    col4->addWidget(ft);
+
+    QGroupBox* f9 = frame(this, s.Frame9);
+    auto* f9l = new QVBoxLayout(f9);
+    QComboBox* oneTeam = combo(f9, s.ComboWhichTeam);
+    f9l->addWidget(ctl::label(f9, QStringLiteral("Label8"), QStringLiteral("Choose ONE Team"), oneTeam));
+    f9l->addWidget(oneTeam);
+    options(f9, s.OptSingleTeam, f9l);
+    col4->addWidget(f9);
+    col4->addStretch(1);
+    grid->addLayout(col4, 0, 3);
+
+    // Bottom: progress and commands.
+    pb = ctl::progress(this, QStringLiteral("pb"));
+    pb->setVisible(false);
+    grid->addWidget(pb, 1, 0, 1, 4);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(
+        CmdPrint = ctl::button(this, QStringLiteral("CmdPrint"), QStringLiteral("&P r i n t/Preview")));
+    buttons->addWidget(CmdExit = ctl::button(this, QStringLiteral("CmdExit"), QStringLiteral("E&xit")));
+    buttons->addStretch(1);
+    grid->addLayout(buttons, 2, 0, 1, 4);
+
+    // Start-up lets the screen see the keys before its controls.
+    setKeyPreview(true);
+}
+
+template <typename F> void frmheatsheets::act(F&& f)
+{
+    if (m_syncing)
+        return;
+    std::forward<F>(f)();
+    sync();
+}
+
+void frmheatsheets::wire()
+{
+    for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it) {
+        QAbstractButton* b = it.value();
+        const QString name = it.key();
+        b->installEventFilter(this);
+        if (auto* box = qobject_cast<QCheckBox*>(b)) {
+            connect(box, &QCheckBox::stateChanged, this, [this, name](int state) {
+                act([&] {
+                    m_screen->changeCheck(name, state == Qt::Checked            ? 1
+                                                : state == Qt::PartiallyChecked ? 2
+                                                                                : 0);
+                });
+            });
+        } else {
+            connect(b, &QAbstractButton::toggled, this, [this, name](bool on) {
+                if (on)
+                    act([&] { m_screen->chooseOption(name); });
+            });
+        }
+        // Qt raises `released` for the keyboard too: only a release the filter saw from the mouse
+        // runs the mouse-release rule, after the state change of the same click.
+        connect(b, &QAbstractButton::released, this, [this, b, name] {
+            if (m_mouseRelease != b)
+                return;
+            m_mouseRelease = nullptr;
+            act([&] { m_screen->mouseUp(name); });
+        });
+    }
+    for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it) {
+        QLineEdit* e = it.value();
+        const QString name = it.key();
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::textEdited, this,
+                [this, name](const QString& t) { act([&] { m_screen->changeText(name, t); }); });
+        onLeaving(e, [this, name] { act([&] { m_screen->leaveBox(name); }); });
+    }
+    for (auto it = m_lists.cbegin(); it != m_lists.cend(); ++it) {
+        const QString name = it.key();
+        connect(it.value(), &QComboBox::currentIndexChanged, this,
+                [this, name](int index) { act([&] { m_screen->chooseItem(name, index); }); });
+    }
+    connect(CmdPrint, &QPushButton::clicked, this, [this] { act([&] { m_screen->CmdPrint_Click(); }); });
+    connect(CmdExit, &QPushButton::clicked, this, &frmheatsheets::CmdExit_Click);
+    connect(cmdsequence, &QPushButton::clicked, this,
+            [this] { act([&] { m_screen->cmdsequence_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { act([&] { m_screen->Command1_Click(); }); });
+    connect(CmdCancel, &QPushButton::clicked, this, [this] { act([&] { m_screen->CmdCancel_Click(); }); });
+    connect(CmdCancelEntries, &QPushButton::clicked, this,
+            [this] { act([&] { m_screen->CmdCancelEntries_Click(); }); });
+}
+
+void frmheatsheets::load()
+{
+    centerForm();
+    act([&] { m_screen->Form_Load(); });
+}
+
+void frmheatsheets::sync()
+{
+    const QScopedValueRollback syncing(m_syncing, true);
+    HeatSheetScreen& s = *m_screen;
+    for (ScreenControl* c : s.controls()) {
+        if (QAbstractButton* b = m_buttons.value(c->name)) {
+            const QSignalBlocker block(b);
+            if (auto* box = qobject_cast<QCheckBox*>(b))
+                showCheck(box, c->value);
+            else
+                setOption(b, c->value == 1);
+            b->setText(c->caption);
+            b->setEnabled(c->enabled);
+            b->setVisible(c->visible);
+        } else if (QWidget* w = m_frames.value(c->name)) {
+            if (auto* g = qobject_cast<QGroupBox*>(w))
+                g->setTitle(c->caption);
+            else if (auto* l = qobject_cast<QLabel*>(w))
+                l->setText(c->caption);
+            w->setEnabled(c->enabled);
+            w->setVisible(c->visible);
+        }
+    }
+    for (ScreenText* t : s.texts()) {
+        QLineEdit* e = m_texts.value(t->name);
+        const QSignalBlocker block(e);
+        if (e->text() != t->text)
+            e->setText(t->text);
+        e->setEnabled(t->enabled);
+    }
+    for (ScreenList* l : s.lists()) {
+        QComboBox* c = m_lists.value(l->name);
+        const QSignalBlocker block(c);
+        QStringList shown;
+        for (int i = 0; i < c->count(); ++i)
+            shown << c->itemText(i);
+        if (shown != l->items)
+            ctl::fillCombo(c, l->items);
+        c->setCurrentIndex(l->index);
+        c->setEnabled(l->enabled);
+    }
+}
+
+void frmheatsheets::showHilite(const QString& name)
+{
+    QAbstractButton* b = m_buttons.value(name);
+    const ScreenControl* c = m_screen->control(name);
+    if (!b || !c)
+        return;
+    {
+        const QSignalBlocker block(b);
+        if (auto* box = qobject_cast<QCheckBox*>(b))
+            showCheck(box, c->value);
+        else
+            setOption(b, c->value == 1);
+    }
+    HiliteChoice(b);
+}
+
+void frmheatsheets::showProgress(const QString& text, int percent)
+{
+    if (percent < 0) {
+        pb->setVisible(false);
+        return;
+    }
+    pb->setVisible(true);
+    pb->setPercent(percent);
+    pb->setFormat(text);
+    // The build runs on this thread: let the strip show and the window answer.
+    QCoreApplication::processEvents();
+}
+
+void frmheatsheets::CmdExit_Click()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    m_screen->leaveScreen();
+    const bool remind = m_screen->noviceReminderDue();
+    unloadWindow();
+    if (remind)
+        WindowRegistry::open(QString::fromLatin1(kReminderName), QString::fromLatin1(kReminderCaption));
+}
+
+void frmheatsheets::queryUnload(bool& cancel, int unloadMode)
+{
+    // The title bar leaves as Exit does; Exit itself unloads by code.
+    if (unloadMode == vb::FormControlMenu && !m_closing) {
+        cancel = true;
+        CmdExit_Click();
+    }
+}
+
+void frmheatsheets::keyDown(int& keyCode, Qt::KeyboardModifiers shift)
+{
+    if (keyCode == Qt::Key_F1) {
+        keyCode = 0;
+        m_screen->helpKey();
+    } else if (keyCode == Qt::Key_L && (shift & Qt::ControlModifier) && (shift & Qt::AltModifier) &&
+               !(shift & Qt::ShiftModifier)) {
+        keyCode = 0;
+        m_screen->blankLinesKey();
+    } else if (keyCode == Qt::Key_F4) {
+        m_screen->classicKey();
+    }
+}
+
+void frmheatsheets::keyPress(int& keyAscii)
+{
+    if (keyAscii == 27) {
+        keyAscii = 0;
+        CmdExit_Click();
+    }
+}
+
+bool frmheatsheets::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+        m_mouseRelease = nullptr;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (m_buttons.contains(watched->objectName()))
+            m_mouseRelease = watched;
+        break;
+    case QEvent::FocusIn:
+        if (auto* e = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, e, &QLineEdit::selectAll);
+        break;
+    default:
+        break;
+    }
+    return BaseWindow::eventFilter(watched, event);
+}

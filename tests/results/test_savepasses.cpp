@@ -1,0 +1,113 @@
+#include "test_savemeet.h"
+
+#include "platform/db/database.h"
+#include "results/save.h"
+#include "store/meetstate.h"
+#include "support/seamanswer.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class PassSave : public SaveMeet
+{
+protected:
+    // Event 1 split into sub age groups A 8-8, B 9-10 and C 11-12, each a timed final.
+    void multiAge(const QString& sx, const QString& eventsex)
+    {
+        const char* groups[][3] = {{"A", "8", "8"}, {"B", "9", "10"}, {"C", "11", "12"}};
+        for (const auto& g : groups) {
+            Event e;
+            e.sx = sx;
+            e.eventsex = eventsex;
+            e.multiage = QStringLiteral("YES");
+            e.sub = QString::fromLatin1(g[0]);
+            e.subLow = QString::fromLatin1(g[1]);
+            e.subHigh = QString::fromLatin1(g[2]);
+            addEvent(e);
+        }
+    }
+    void swimmer(int eid, const QString& sex, int age, const QString& time)
+    {
+        addAthlete(eid, sex, age);
+        addEntry(eid, 1);
+        addSwim(eid, time, 1, eid,
+                {{QStringLiteral("AGE"), QString::number(age)}, {QStringLiteral("SEX"), sex}});
+    }
+};
+
+TEST_F(PassSave, EachSubAgeGroupIsPlacedFromOneAndAYoungerSwimmerWithTheLastGroup)
+{
+    multiAge(QStringLiteral("F"), QStringLiteral("GIRLS"));
+    setPoints({QStringLiteral("10"), QStringLiteral("8"), QStringLiteral("6")});
+    swimmer(1, QStringLiteral("F"), 8, QStringLiteral("  :30.00"));
+    swimmer(2, QStringLiteral("F"), 8, QStringLiteral("  :31.00"));
+    swimmer(3, QStringLiteral("F"), 9, QStringLiteral("  :29.00"));
+    swimmer(4, QStringLiteral("F"), 10, QStringLiteral("  :32.00"));
+    swimmer(5, QStringLiteral("F"), 11, QStringLiteral("  :28.00"));
+    swimmer(6, QStringLiteral("F"), 12, QStringLiteral("  :33.00"));
+    swimmer(7, QStringLiteral("F"), 7, QStringLiteral("  :27.00"));
+    show(1);
+    ASSERT_EQ(state.SubGroupCount, 3);
+    EXPECT_EQ(save(), 0);
+    const QVector<int> all{1, 2, 3, 4, 7, 5, 6};
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), all), QStringList({"1", "2", "1", "2", "1", "2", "3"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("MULTI"), all), QStringList({"1", "1", "2", "2", "3", "3", "3"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPOINTS"), all),
+              QStringList({"10", "8", "10", "8", "10", "8", "6"}));
+    EXPECT_EQ(resultsSaveState().SubGroupIndex, 3);
+}
+
+TEST_F(PassSave, AMixedMultiAgeEventPlacesEachSexOfEachGroupAndMakesOneLabelsStep)
+{
+    multiAge(QStringLiteral("X"), QStringLiteral("MIXED"));
+    swimmer(1, QStringLiteral("F"), 8, QStringLiteral("  :30.00"));
+    swimmer(2, QStringLiteral("M"), 8, QStringLiteral("  :31.00"));
+    swimmer(3, QStringLiteral("F"), 9, QStringLiteral("  :29.00"));
+    swimmer(4, QStringLiteral("M"), 10, QStringLiteral("  :32.00"));
+    swimmer(5, QStringLiteral("F"), 12, QStringLiteral("  :28.00"));
+    swimmer(6, QStringLiteral("M"), 11, QStringLiteral("  :33.00"));
+    swimmer(7, QStringLiteral("M"), 7, QStringLiteral("  :34.00"));
+    show(1);
+    state.Options.ChkSaveLabels = true;
+    int labels = 0;
+    ScopedAnswer<void(ResultsScreenState&)> award(saveServices().awardLabels, [&](ResultsScreenState& s) {
+        EXPECT_TRUE(s.AutoLabelMode);
+        ++labels;
+    });
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {1, 2, 3, 4, 5, 6, 7}),
+              QStringList({"1", "1", "1", "1", "1", "1", "2"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("MULTI"), {1, 2, 3, 4, 5, 6, 7}),
+              QStringList({"1", "1", "2", "2", "3", "3", "3"}));
+    EXPECT_EQ(labels, 1);
+    EXPECT_FALSE(state.AutoLabelMode);
+
+    // An event whose labels were produced gets none again.
+    exec(QStringLiteral("INSERT INTO printed (ev) VALUES (1)"));
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(labels, 1);
+}
+
+TEST_F(PassSave, TheFinalsRoundOfASubEventIsPlacedHeatByHeat)
+{
+    multiAge(QStringLiteral("F"), QStringLiteral("GIRLS"));
+    exec(QStringLiteral("UPDATE events SET DESC = '5'"));
+    for (int id = 1; id <= 9; ++id) {
+        addAthlete(id, QStringLiteral("F"), 9);
+        addEntry(id, 1, {{QStringLiteral("MULTI"), 2}, {QStringLiteral("FINALHEAT"), id <= 8 ? 1 : 2}});
+        addSwim(id, QStringLiteral("  :%1.00").arg(id == 9 ? 20 : 20 + id), id <= 8 ? 1 : 2, id);
+    }
+    show(1, 2);
+    // The event list's line names sub event B in character 51.
+    state.EventLines = {QString(50, QLatin1Char(' ')) + QStringLiteral("B")};
+    state.EventIndex = 0;
+    meetState().CurSubEvent = 2;
+    EXPECT_EQ(save(), 0);
+    // Fast to slow: heat 1 is placed 1-8 before the faster time of heat 2.
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {1, 8, 9}), QStringList({"1", "8", "9"}));
+    EXPECT_EQ(resultsSaveState().SubGroupIndex, 2);
+}
+
+} // namespace

@@ -1,0 +1,247 @@
+#include "test_savemeet.h"
+
+#include "platform/db/database.h"
+#include "results/finalseed.h"
+#include "results/places.h"
+#include "results/save.h"
+#include "store/meetstate.h"
+#include "support/seamanswer.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class PrelimSave : public SaveMeet
+{
+protected:
+    // A prelims-and-finals event of `format` whose prelim round holds one swimmer per time, eight to a
+    // heat, in lane order; swimmer i (from 1) has entry i.
+    void prelims(int format, const QStringList& times, const QString& finals = QStringLiteral("F->S"))
+    {
+        exec(QStringLiteral("DELETE FROM entries"));
+        exec(QStringLiteral("DELETE FROM events"));
+        exec(QStringLiteral("DELETE FROM athletes"));
+        clearWorkRows();
+        Event e;
+        e.desc = QString::number(format);
+        e.finals = finals;
+        addEvent(e);
+        for (int i = 1; i <= times.size(); ++i) {
+            addAthlete(i, QStringLiteral("F"), 10);
+            addEntry(i, 1,
+                     {{QStringLiteral("PRELIMHEAT"), (i - 1) / 8 + 1},
+                      {QStringLiteral("PRELIMLANE"), (i - 1) % 8 + 1}});
+            addSwim(i, times[i - 1], (i - 1) / 8 + 1, (i - 1) % 8 + 1);
+        }
+        show(1);
+    }
+    static QStringList ascending(int n, int from = 1)
+    {
+        QStringList out;
+        for (int i = 0; i < n; ++i)
+            out << QStringLiteral("  :%1.00").arg(20 + from + i);
+        return out;
+    }
+    QStringList heatLane(int n)
+    {
+        QStringList out;
+        for (int eid = 1; eid <= n; ++eid)
+            out << value(QStringLiteral("SELECT FINALHEAT || '/' || FINALLANE FROM entries WHERE EID = ?"),
+                         {eid})
+                       .toString();
+        return out;
+    }
+    void expectAlert(int place)
+    {
+        expectMsg(QString::fromLatin1(placesmsg::TieAlertTitle), placesmsg::tieAlert(place), vb::OK);
+    }
+};
+
+struct TieCase {
+    const char* name;
+    int firstTied;
+    int lastTied;
+    QVector<int> alerts;
+};
+
+TEST_F(PrelimSave, TiesAcrossTheLastFinalPlaceAlertOnceForEachTieGroup)
+{
+    const TieCase cases[] = {
+        {"8th = 9th", 8, 9, {8}},
+        {"7th to 9th", 7, 9, {7}},
+        {"6th to 9th", 6, 9, {6}},
+        {"9th = 10th", 9, 10, {}},
+    };
+    for (const TieCase& c : cases) {
+        QStringList times = ascending(12);
+        for (int i = c.firstTied; i <= c.lastTied; ++i)
+            times[i - 1] = times[c.firstTied - 1];
+        prelims(4, times);
+        for (int place : c.alerts)
+            expectAlert(place);
+        EXPECT_EQ(save(), 0) << c.name;
+        verifyPrompts();
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT PRELIMPLACE FROM entries WHERE EID = ?"), {c.lastTied}).toInt(),
+            c.firstTied)
+            << c.name;
+    }
+}
+
+TEST_F(PrelimSave, PrelimRowsAreWrittenWithTheirPlacesAndIds)
+{
+    prelims(4, {QStringLiteral("  :25.00"), QStringLiteral("DQ"), QStringLiteral("DQ"),
+                QStringLiteral("  :26.00")});
+    meetState().ReportDatabase->execute(QStringLiteral("UPDATE hstable6 SET JDPLACE = '3' WHERE ID = 1"));
+    EXPECT_EQ(save(), 0);
+    // The two DQ rows share a place; a judges' place stands for the computed one.
+    EXPECT_EQ(fieldOf(QStringLiteral("PRELIMPLACE"), {1, 4, 2, 3}), QStringList({"3", "2", "3", "3"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("timeplaceprelim"), {1}), QStringList({"3"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("PRELIMJDPLACE"), {1, 4}), QStringList({"3", "0"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("scoreplace"), {1}), QStringList({"3"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("PRELIMTIME"), {1, 2}), QStringList({"25.00", "9999.66"}));
+    EXPECT_EQ(column(QStringLiteral("SELECT DISTINCT PrelimResultHasChanged FROM entries")),
+              QStringList({"-1"}));
+    EXPECT_EQ(column(QStringLiteral(
+                  "SELECT count(DISTINCT PrelimResultDBID) FROM entries WHERE PrelimResultDBID < 0")),
+              QStringList({"4"}));
+    // The prelim round of a prelims-and-finals event leaves the final results and completeres alone.
+    EXPECT_EQ(value(QStringLiteral("SELECT ifnull(CompleteRes, '-') FROM events")).toString(), "-");
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALTIME"), {1}), QStringList({""}));
+}
+
+struct SeedCase {
+    const char* name;
+    int format;
+    int qualifiers;
+    const char* finals;
+    QStringList lineUp; // heat/lane by prelim place
+};
+
+TEST_F(PrelimSave, CompletePrelimsSeedTheFinalsByThePattern)
+{
+    const QStringList heat1{"1/4", "1/5", "1/3", "1/6", "1/2", "1/7", "1/1", "1/8"};
+    const QStringList heat2{"2/4", "2/5", "2/3", "2/6", "2/2", "2/7", "2/1", "2/8"};
+    const SeedCase cases[] = {
+        {"format 4, 11 qualifiers", 4, 11, "F->S", heat1 + QStringList({"0/0", "0/0", "0/0"})},
+        {"format 5, 16, slow to fast", 5, 16, "S->F", heat2 + heat1},
+        {"format 5, 16, fast to slow", 5, 16, "F->S", heat1 + heat2},
+        {"format 5, 7 qualifiers", 5, 7, "S->F", heat1.mid(0, 7)},
+        {"format 6, 12, slow to fast", 6, 12, "S->F", heat2 + heat1.mid(0, 4)},
+    };
+    for (const SeedCase& c : cases) {
+        prelims(c.format, ascending(c.qualifiers), QString::fromLatin1(c.finals));
+        EXPECT_EQ(save(), 0) << c.name;
+        EXPECT_EQ(heatLane(c.qualifiers), c.lineUp) << c.name;
+        if (c.qualifiers > 8 && c.format == 4) {
+            EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {9}), QStringList({"0"})) << c.name;
+        }
+    }
+    // The finals lanes of a prelim save stay the round's lane count.
+    EXPECT_EQ(state.RoundLanes, 8);
+}
+
+TEST_F(PrelimSave, ExhibitionAndFinalsScratchedSwimmersAreNotSeeded)
+{
+    prelims(4, ascending(10));
+    meetState().ReportDatabase->execute(QStringLiteral("UPDATE hstable6 SET EXHIB = -1 WHERE ID = 1"));
+    meetState().ReportDatabase->execute(QStringLiteral("UPDATE hstable6 SET SCRFINAL = -1 WHERE ID = 2"));
+    exec(QStringLiteral(
+        "UPDATE entries SET FINALHEAT = 1, FINALLANE = 4, FINALPLACE = 3 WHERE EID IN (1, 2)"));
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(heatLane(4), QStringList({"0/0", "0/0", "1/4", "1/5"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {1, 2}), QStringList({"0", "0"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALSCR"), {1, 2}), QStringList({"N", "Y"}));
+}
+
+TEST_F(PrelimSave, AMissingPatternStopsTheSaveAfterThePlaces)
+{
+    prelims(4, ascending(4));
+    // The event's finals are swum in 6 lanes, and the pattern of 6 lanes is gone.
+    exec(QStringLiteral("UPDATE events SET lanes = '8/6'"));
+    exec(QStringLiteral("DELETE FROM lanes WHERE num = 6"));
+    show(1);
+    expectMsg(QString::fromLatin1(finalseedmsg::CorruptTitle), QString::fromLatin1(finalseedmsg::Corrupt),
+              vb::OK);
+    EXPECT_EQ(save(), -1);
+    EXPECT_EQ(outcome, SaveOutcome::Refused);
+    EXPECT_EQ(fieldOf(QStringLiteral("PRELIMPLACE"), {1, 4}), QStringList({"1", "4"}));
+    EXPECT_EQ(heatLane(1), QStringList({"0/0"}));
+    EXPECT_EQ(state.SavedEvent, 0);
+}
+
+TEST_F(PrelimSave, TheReseedQuestionKeepsAHandMadeLineUp)
+{
+    prelims(4, ascending(3));
+    state.Options.ChkWarning2 = true;
+    EXPECT_EQ(save(), 0); // no line-up before: no question
+    EXPECT_EQ(heatLane(3), QStringList({"1/4", "1/5", "1/3"}));
+    EXPECT_EQ(save(), 0); // the same finalists in the same lanes: no question
+    verifyPrompts();
+
+    // The director moves the first two swimmers by hand; a later save would seed them back.
+    exec(QStringLiteral("UPDATE entries SET FINALLANE = 9 - FINALLANE WHERE EID IN (1, 2)"));
+    expectMsg(finalseedmsg::reseedTitle(1), finalseedmsg::reseedQuestion(1), vb::No);
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(heatLane(3), QStringList({"1/5", "1/4", "1/3"}));
+    expectMsg(finalseedmsg::reseedTitle(1), finalseedmsg::reseedQuestion(1), vb::Yes);
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(heatLane(3), QStringList({"1/4", "1/5", "1/3"}));
+
+    // Without "Warning 2" the new seeding stands without a question.
+    exec(QStringLiteral("UPDATE entries SET FINALLANE = 9 - FINALLANE WHERE EID IN (1, 2)"));
+    state.Options.ChkWarning2 = false;
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(heatLane(3), QStringList({"1/4", "1/5", "1/3"}));
+}
+
+TEST_F(PrelimSave, WithoutQualifiersTheFinalHeatsStayAsTheyWere)
+{
+    prelims(5, ascending(2));
+    meetState().ReportDatabase->execute(QStringLiteral("UPDATE hstable6 SET EXHIB = -1"));
+    exec(QStringLiteral("UPDATE entries SET FINALHEAT = EID, FINALLANE = 4"));
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(heatLane(2), QStringList({"1/4", "2/4"}));
+}
+
+TEST_F(PrelimSave, AnIncompletePrelimRoundSeedsNothingAndClearsTheFinals)
+{
+    prelims(4, ascending(3));
+    exec(QStringLiteral("UPDATE entries SET FINALHEAT = 1, FINALLANE = EID, FINALPLACE = EID"));
+    meetState().ReportDatabase->execute(QStringLiteral("UPDATE hstable6 SET TIME = NULL WHERE ID = 3"));
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(heatLane(3), QStringList({"0/0", "0/0", "0/0"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {1}), QStringList({"0"}));
+}
+
+TEST_F(PrelimSave, DivingFinalsTakeTheChosenNumberOfDiversAndTiesAlertThere)
+{
+    Event e;
+    e.desc = QStringLiteral("4");
+    e.stroke = QStringLiteral("DIVING");
+    addEvent(e);
+    const QStringList scores{QStringLiteral("300.00"), QStringLiteral("250.00"), QStringLiteral("200.00"),
+                             QStringLiteral("200.00"), QStringLiteral("150.00")};
+    for (int i = 1; i <= 5; ++i) {
+        addAthlete(i, QStringLiteral("F"), 10);
+        addEntry(i, 1);
+        addSwim(i, scores[i - 1], 1, i, {{QStringLiteral("DECTIME"), scores[i - 1]}});
+    }
+    show(1);
+    qint16 proposed = -1;
+    ScopedAnswer<void(qint16&)> divers(saveServices().diverFinals, [&](qint16& n) {
+        proposed = n;
+        n = 3;
+    });
+    expectAlert(3);
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(proposed, 12);
+    EXPECT_EQ(state.FinalDivers, 3);
+    EXPECT_EQ(fieldOf(QStringLiteral("PRELIMPLACE"), {1, 2, 3, 4, 5}),
+              QStringList({"1", "2", "3", "3", "5"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("PRELIMLANE"), {1, 2}), QStringList({"0", "0"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALHEAT"), {1, 2, 3, 4, 5}), QStringList({"1", "2", "3", "0", "0"}));
+}
+
+} // namespace
