@@ -106,7 +106,7 @@ void ResultsController::startUp()
     s.TxtEVentNum = QString::number(s.EventNumber);
     v.showState();
     if (!s.EventLines.isEmpty() && load() == LoadOutcome::Loaded && s.AthleteCount > 0) {
-        Link();
+        relinkAfterLoad();
         v.timeColumnCurrent();
     }
 
@@ -288,7 +288,8 @@ void ResultsController::SetGrid()
     s.GridRowCount = 40;
     s.TimerHeatNum = 1;
     const ResultsGridLayout layout = resultsGridLayout(s);
-    bindWorkTable(s, setGridSql(s));
+    m_boundSql = setGridSql(s);
+    bindWorkTable(s, m_boundSql);
     v.layoutGrid(layout);
     s.TimerHeatNum = timerHeatOf(s);
     v.SetTimerHeat();
@@ -299,8 +300,17 @@ void ResultsController::Link()
     const QString sql = linkSql(s);
     if (sql.isEmpty())
         return; // a masters finish order without separation keeps the rows as they are
+    m_boundSql = sql;
     bindWorkTable(s, sql);
     v.bindGrid();
+}
+
+void ResultsController::relinkAfterLoad()
+{
+    // The load has just bound the working table it wrote; nothing has changed it since, so the
+    // same order needs no second read.
+    if (linkSql(s) != m_boundSql)
+        Link();
 }
 
 void ResultsController::PositionOnGrid()
@@ -370,14 +380,8 @@ void ResultsController::comboevents_Click()
             setRoundOptions(s);
         }
     }
-    if (load() == LoadOutcome::Loaded) {
-        if (s.AthleteCount > 0)
-            Link();
-        else
-            SetGrid();
-        if (s.RoundLanes > 0)
-            Link();
-    }
+    if (load() == LoadOutcome::Loaded && (s.AthleteCount > 0 || s.RoundLanes > 0))
+        relinkAfterLoad();
     s.Commands.txtDAKeventer = QString::number(s.EventNumber);
     s.KeepFinishOrder = false;
     v.showState();
@@ -445,7 +449,7 @@ void ResultsController::OptPF_MouseDown(int index)
     if (s.EventIndex >= 0 && s.EventIndex < s.EventLines.size())
         s.EventNumber = static_cast<qint16>(eventOfLine(s.EventLines.at(s.EventIndex)));
     if (load() == LoadOutcome::Loaded)
-        Link();
+        relinkAfterLoad();
     setRoundOptions(s);
     v.showState();
 }

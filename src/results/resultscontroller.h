@@ -147,6 +147,7 @@ private:
     void step(bool next);
     void orderCommand(bool finish);
     void fillHooks();
+    void relinkAfterLoad();
 
     ResultsScreenState& s;
     ResultsView& v;
@@ -154,6 +155,7 @@ private:
     qint16 m_shownSubEvent = 0;
     bool m_hasShown = false;
     bool m_toldNoSave = false;
+    QString m_boundSql; // the order the grid's rows were read in last
 };
 
 // The saved-labels count of the award labels ("<n> Labels Saved").

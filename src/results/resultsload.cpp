@@ -158,9 +158,12 @@ enum QueryColumn {
     QLane,
     QRoundTime,
     QFinalLane,
+    QScr,
+    QBonus,
+    QColumns
 };
 
-QString entriesQuery(Round round, bool diving, bool multiAge, bool finishOrder, bool masters)
+QString entriesQuery(Round round, bool diving, bool finishOrder, bool masters)
 {
     QString sql = QStringLiteral(
         "SELECT entries.multi, entries.combineevent, entries.subb, athletes.first, athletes.last, "
@@ -176,17 +179,12 @@ QString entriesQuery(Round round, bool diving, bool multiAge, bool finishOrder, 
         sql += QStringLiteral(
             "entries.finalpoints, entries.finalplace, entries.finaljdplace, entries.finalheat, "
             "entries.finallane, entries.finaltime, entries.finallane ");
+    // Every entry of the event comes back, scratched and bonus ones too: the combined-event partner is
+    // read from all of them, and the round's own rows are chosen from them (roundRow), in one read of
+    // the entries.
     sql += QStringLiteral(
-        "FROM (teams INNER JOIN athletes ON teams.teamid = athletes.club) INNER JOIN entries ON "
-        "entries.athleteid = athletes.id WHERE entries.event = ? AND val(ifnull(entries.scr, 0)) "
-        "<> -1 AND val(ifnull(entries.bonus, 0)) <> -1");
-    if (round == Round::Finals) {
-        if (multiAge)
-            sql += QStringLiteral(" AND entries.multi = ?");
-        sql += QStringLiteral(" AND val(ifnull(entries.finalheat, 0)) > 0");
-        if (!diving)
-            sql += QStringLiteral(" AND val(ifnull(entries.finallane, 0)) > 0");
-    }
+        ", entries.scr, entries.bonus FROM (teams INNER JOIN athletes ON teams.teamid = athletes.club) INNER "
+        "JOIN entries ON entries.athleteid = athletes.id WHERE entries.event = ?");
     if (round == Round::Prelims) {
         if (finishOrder)
             sql += QStringLiteral(" ORDER BY val(entries.finalplace)");
@@ -204,6 +202,19 @@ QString entriesQuery(Round round, bool diving, bool multiAge, bool finishOrder, 
         sql += QStringLiteral(" ORDER BY val(entries.finalheat), val(entries.finallane)");
     }
     return sql;
+}
+
+// Whether a row of the entries query belongs to the loaded round: never a scratched or bonus entry;
+// in finals only the sub event's entries (multi-age) with a final heat and (not diving) a final lane.
+bool roundRow(const QVariantList& r, Round round, bool diving, bool multiAge, qint16 subEvent)
+{
+    if (Val(text(r.at(QScr))) == -1 || Val(text(r.at(QBonus))) == -1)
+        return false;
+    if (round != Round::Finals)
+        return true;
+    if (multiAge && (r.at(QMulti).isNull() || Val(text(r.at(QMulti))) != subEvent))
+        return false;
+    return Val(text(r.at(QHeat))) > 0 && (diving || Val(text(r.at(QLane))) > 0);
 }
 
 QString placeText(const QVariant& v)
@@ -443,21 +454,27 @@ LoadOutcome getevent(ResultsScreenState& s)
     s.RoundLanes = round == Round::Prelims ? cur.CurPrelimLanes : cur.CurFinalLanes;
     const QVector<int> roundLanes = laneNumbers(s.RoundLanes);
 
-    QVariantList params{s.EventNumber};
-    if (round == Round::Finals && cur.CurMultiAge)
-        params << meet.CurSubEvent;
     const bool masters = meet.MastersMeet != 0;
     std::vector<QVariantList> rows;
+    QString combined;
+    qint64 combinedEid = -1;
     {
-        Statement st =
-            meetDatabase().prepare(entriesQuery(round, diving, cur.CurMultiAge != 0, s.FinishOrder, masters));
-        st.bindAll(params);
+        Statement st = meetDatabase().prepare(entriesQuery(round, diving, s.FinishOrder, masters));
+        st.bindAll({s.EventNumber});
         while (st.step()) {
             QVariantList r;
-            r.reserve(QFinalLane + 1);
-            for (int c = 0; c <= QFinalLane; ++c)
+            r.reserve(QColumns);
+            for (int c = 0; c < QColumns; ++c)
                 r << st.value(c);
-            rows.push_back(std::move(r));
+            // The partner of a combined event: the first entry, in stored order, naming another event.
+            const QString partner = text(r.at(QCombine));
+            const qint64 eid = r.at(QEid).toLongLong();
+            if (Val(partner) > 0 && Val(partner) != s.EventNumber && (combinedEid < 0 || eid < combinedEid)) {
+                combined = partner;
+                combinedEid = eid;
+            }
+            if (roundRow(r, round, diving, cur.CurMultiAge != 0, meet.CurSubEvent))
+                rows.push_back(std::move(r));
         }
     }
 
@@ -478,17 +495,7 @@ LoadOutcome getevent(ResultsScreenState& s)
             highest = std::max(highest, Val(text(r.at(QHeat))));
         s.HeatCount = static_cast<qint16>(highest);
 
-        // The partner of a combined event.
-        s.CombinedWith.clear();
-        {
-            Recordset rs = meetDatabase().openRecordset(
-                QStringLiteral(
-                    "SELECT combineevent FROM entries WHERE event = ? AND val(combineevent) > 0 AND "
-                    "val(combineevent) <> ? LIMIT 1"),
-                {s.EventNumber, s.EventNumber});
-            if (!rs.eof())
-                s.CombinedWith = text(rs.field(0));
-        }
+        s.CombinedWith = combined;
         const bool copyCombined = round == Round::TimedFinal && Val(s.CombinedWith) > 0;
 
         // The sub letter an entry outside every sub group is written into.

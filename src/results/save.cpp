@@ -455,9 +455,9 @@ SaveRun SaveTransaction::run()
     m_entries.load(db, m_plan.event);
 
     // Provisional result ids: below every id of both result pools, counted down in this save.
-    // One pass over entries for both pools: the table has no index on them.
-    Statement lowest =
-        db.prepare(QStringLiteral("SELECT min(PrelimResultDBID), min(FinalResultDBID) FROM entries"));
+    // One lookup per pool, so each reads its index's first key rather than the table.
+    Statement lowest = db.prepare(QStringLiteral("SELECT (SELECT min(PrelimResultDBID) FROM entries), "
+                                                 "(SELECT min(FinalResultDBID) FROM entries)"));
     qint64 smallest = 0;
     if (lowest.step()) {
         for (int c = 0; c < 2; ++c) {

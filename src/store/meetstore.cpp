@@ -141,6 +141,21 @@ void createOrCompleteEntries(Database& db, const SchemaTable& t)
     }
 }
 
+// Every load and save of a round finds its entries by event and by result id; without these
+// lookups each of them reads the whole table.
+void ensureEntryLookups(Database& db)
+{
+    resumeNext([&] {
+        const TableDef def = db.tableDef(QStringLiteral("ENTRIES"));
+        for (const char* field : {"EVENT", "PrelimResultDBID", "FinalResultDBID"}) {
+            const QString f = QString::fromLatin1(field);
+            const QString name = QStringLiteral("by") + f;
+            if (def.field(f) && !def.index(name))
+                db.createIndex(def.name, IndexDef{name, {f}, false, false});
+        }
+    });
+}
+
 // True when TEAMS.STATE is narrower than 5 characters (an older database).
 bool stateTooNarrow(Database& db)
 {
@@ -299,6 +314,7 @@ void initialize()
     createOrComplete(*db, table("dq"));
     createOrCompleteEntries(*db, table("ENTRIES"));
     createOrCompleteEntries(*db, table("DELETEDENTRIES"));
+    ensureEntryLookups(*db);
     for (const char* t : {"RECORDS", "RELAYNAMES", "POINTS", "SEQUENCES", "ALLSEQUENCES", "SPLITS", "SEED",
                           "MESSAGES", "CUTS", "CUTS1", "ROSTER", "GENERIC", "LANES"})
         createIfMissing(*db, table(t));

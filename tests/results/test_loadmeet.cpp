@@ -31,7 +31,8 @@ void ResultsMeetTest::SetUp()
     m.SetupValues[SetupUserType] = QStringLiteral("2");
     registerResultsWindows();
     // The main window's notices, as the program registers them.
-    WindowRegistry::registerFactory(QStringLiteral("FrmResultsReminder"), [] { return new FrmResultsReminder; });
+    WindowRegistry::registerFactory(QStringLiteral("FrmResultsReminder"),
+                                    [] { return new FrmResultsReminder; });
 }
 
 void ResultsMeetTest::TearDown()

@@ -122,7 +122,17 @@ TEST_F(MeetStore, NewDatabaseHasTheWholeSchema)
             }
         }
         const bool keyed = t.autoKey != nullptr;
-        EXPECT_EQ(def.indexes.size(), keyed ? 1 : 0) << t.name;
+        // Entries also carry the lookups by event and result id that every round's load and save use.
+        const QStringList lookups =
+            name == QLatin1String("ENTRIES")
+                ? QStringList{QStringLiteral("byEVENT"), QStringLiteral("byPrelimResultDBID"),
+                              QStringLiteral("byFinalResultDBID")}
+                : QStringList{};
+        EXPECT_EQ(def.indexes.size(), (keyed ? 1 : 0) + lookups.size()) << t.name;
+        for (const QString& l : lookups) {
+            ASSERT_TRUE(def.index(l)) << t.name << " " << l.toStdString();
+            EXPECT_FALSE(def.index(l)->unique);
+        }
         if (keyed) {
             EXPECT_EQ(def.indexes.at(0).name, QString::fromLatin1(t.autoKey));
             EXPECT_TRUE(def.indexes.at(0).primary && def.indexes.at(0).unique);

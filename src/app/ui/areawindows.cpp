@@ -19,6 +19,7 @@
 #include "store/notifier.h"
 #include "sync/ui/syncwindows.h"
 #include "timing/ui/frmdrive.h"
+#include "timing/ui/timingwindows.h"
 
 // One line per area: each area's registration function registers its windows and commands and
 // answers the requests it owns. Kept in one place so the linker keeps every area's windows.
@@ -37,6 +38,7 @@ void registerAreaWindows()
         form<frmcombineevents>()->Loader(combined, first, second);
     });
     registerSyncWindows();
+    registerTimingWindows();
     registerSheetWindows();
     registerFrmDrive();
     // The heat sheet screen shows this notice by name when a novice leaves it.

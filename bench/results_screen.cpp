@@ -1,0 +1,222 @@
+// The results-entry screen on the large synthetic meet (bench/support/synthmeet.h), seeded: every
+// entry gets a heat and a lane of its event in entry order. Figures: loading the largest round into
+// the working table and binding the grid to it (getevent + Link), building the event list
+// (SetEvents), and stepping through every round with Next Event from the first, nothing edited.
+// The screen's logic runs without its window (results/resultscontroller.h over a view that shows
+// nothing). Every load writes the working table in one transaction of the meet file, so the stepping
+// figure holds one durable commit (the disk's sync) per round besides the processor time.
+// Run: build/bench/bench_results_screen.
+
+#include "app/startup.h"
+#include "platform/db/database.h"
+#include "platform/prompts.h"
+#include "platform/querysource.h"
+#include "results/resultscontroller.h"
+#include "results/resultsevents.h"
+#include "results/resultsgrid.h"
+#include "results/resultsload.h"
+#include "store/meetstate.h"
+#include "support/ratioreport.h"
+#include "support/synthmeet.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace
+{
+
+constexpr quint32 Seed = 19;
+
+class Host : public StartupHost
+{
+};
+
+// A director who is not there: every message takes its default button.
+class NobodyPrompts : public Prompts
+{
+public:
+    int msgBox(const QString&, int style, const QString&) override
+    {
+        switch (style & 7) {
+        case vb::YesNo:
+        case vb::YesNoCancel:
+            return (style & vb::DefaultButton2) ? vb::No : vb::Yes;
+        case vb::OKCancel:
+            return (style & vb::DefaultButton2) ? vb::Cancel : vb::OK;
+        default:
+            return vb::OK;
+        }
+    }
+    QString inputBox(const QString&, const QString&, const QString& defaultText) override
+    {
+        return defaultText;
+    }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString folderName(const QString&, const QString&) override { return {}; }
+    void setBusy(bool) override {}
+};
+
+// The screen without a window.
+class NoView final : public ResultsView
+{
+public:
+    void showState() override {}
+    void readControls() override {}
+    void layoutGrid(const ResultsGridLayout&) override {}
+    void bindGrid() override {}
+    void positionOnGrid() override {}
+    void timeColumnCurrent() override {}
+    void EraseWatches() override {}
+    void hideInserter() override {}
+    void CloseInsert() override {}
+    void hideReportFrame() override {}
+    void SETTIMERFRAMES() override {}
+    void SetTimerHeat() override {}
+    void openByName(const QString&, const QString&) override {}
+    QString htmlPageDialog(const QString&) override { return {}; }
+    void showF1Reminder() override {}
+    void dobar(int, int) override {}
+    void closeScreen() override {}
+};
+
+struct Meet {
+    QTemporaryDir home;
+    bench::SynthMeet meet;
+    int largestEvent = 0;
+    int largestRows = 0;
+
+    Meet()
+    {
+        meet = bench::writeSynthMeet(home.path(), 1, Seed);
+        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
+        resetSharedState();
+        Host host;
+        runStartup(host);
+        Database& db = *meetState().MeetDatabase;
+        const int lanes = meetState().LaneCount;
+        // The largest event grows to 400 entries, so that its round has the size of a large final.
+        Recordset big = db.openRecordset(QStringLiteral(
+            "SELECT event, count(*) AS c FROM entries GROUP BY event ORDER BY c DESC LIMIT 1"));
+        largestEvent = big.field(0).toInt();
+        const int missing = 400 - big.field(1).toInt();
+        if (missing > 0)
+            db.execute(
+                QStringLiteral("INSERT INTO entries (athleteid, event, seedtime, scr, bonus) SELECT id, ?1, "
+                               "'70.00', 0, 0 FROM athletes WHERE ir = 'I' AND id NOT IN (SELECT athleteid "
+                               "FROM entries WHERE event = ?1) LIMIT ?2"),
+                {largestEvent, missing});
+        // Seeding as entry order: heats of `lanes` swimmers in both rounds; every prelim has a result,
+        // so that Next Event reaches every finals round.
+        db.execute(
+            QStringLiteral(
+                "WITH r AS (SELECT eid, row_number() OVER (PARTITION BY event ORDER BY eid) - 1 AS n FROM "
+                "entries) UPDATE entries SET prelimheat = (SELECT n / ?1 + 1 FROM r WHERE r.eid = "
+                "entries.eid), prelimlane = (SELECT n % ?1 + 1 FROM r WHERE r.eid = entries.eid), finalheat "
+                "= (SELECT n / ?1 + 1 FROM r WHERE r.eid = entries.eid), finallane = (SELECT n % ?1 + 1 FROM "
+                "r WHERE r.eid = entries.eid), prelimtime = CASE WHEN trim(ifnull(prelimtime, '')) <> '' "
+                "THEN prelimtime WHEN "
+                "trim(ifnull(seedtime, '')) <> '' THEN seedtime ELSE '100.00' END"),
+            {lanes});
+        Recordset rs = db.openRecordset(
+            QStringLiteral("SELECT count(*) FROM entries WHERE event = ? AND val(ifnull(scr, 0)) <> -1 AND "
+                           "val(ifnull(bonus, 0)) <> -1"),
+            {largestEvent});
+        largestRows = rs.field(0).toInt();
+        std::printf(
+            "Synthetic meet (seed %u): %d athletes, %d events, %d individual entries; largest round: event "
+            "%d with %d entries in heats of %d.\n",
+            Seed, meet.athletes, meet.eventNumbers, meet.individualEntries, largestEvent, largestRows, lanes);
+    }
+};
+
+Meet& synth()
+{
+    static Meet m;
+    return m;
+}
+
+void BM_LoadLargestRound(benchmark::State& state)
+{
+    ResultsScreenState s;
+    SetEvents(s);
+    for (int i = 0; i < s.EventLines.size(); ++i) {
+        if (eventOfLine(s.EventLines.at(i)) == synth().largestEvent) {
+            s.EventIndex = i;
+            break;
+        }
+    }
+    s.EventNumber = static_cast<qint16>(synth().largestEvent);
+    for (auto _ : state) {
+        s.RoundOption = 1;
+        if (getevent(s) != LoadOutcome::Loaded)
+            state.SkipWithError("The largest round did not load.");
+        bindWorkTable(s, linkSql(s));
+        benchmark::DoNotOptimize(s.GridRecords->rowCount());
+    }
+    state.counters["rows"] = s.GridRecords ? s.GridRecords->rowCount() : 0;
+}
+
+void BM_SetEvents(benchmark::State& state)
+{
+    ResultsScreenState s;
+    for (auto _ : state) {
+        SetEvents(s);
+        benchmark::DoNotOptimize(s.EventLines.size());
+    }
+    state.counters["lines"] = static_cast<double>(s.EventLines.size());
+}
+
+void BM_StepEveryRound(benchmark::State& state)
+{
+    int steps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        meetState().LastResultsEvent = 0;
+        ResultsScreenState s;
+        NoView view;
+        ResultsController logic(s, view);
+        logic.startUp();
+        logic.afterShown();
+        state.ResumeTiming();
+        steps = 0;
+        while (s.EventIndex < s.EventLines.size() - 1) {
+            const int before = s.EventIndex;
+            logic.cmdnext_Click();
+            ++steps;
+            if (s.EventIndex <= before) {
+                std::printf("Next Event stayed on line %d: %s\n", before,
+                            qPrintable(s.EventLines.at(before)));
+                break;
+            }
+        }
+    }
+    state.counters["rounds"] = steps + 1;
+}
+
+BENCHMARK(BM_LoadLargestRound)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+BENCHMARK(BM_SetEvents)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+BENCHMARK(BM_StepEveryRound)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    NobodyPrompts nobody;
+    installPrompts(&nobody);
+    synth();
+    return bench::runWithSummary(argc, argv, {},
+                                 {{"getevent + Link of the largest round", "BM_LoadLargestRound", 0.050},
+                                  {"SetEvents", "BM_SetEvents", 0.050},
+                                  {"Next Event through every round", "BM_StepEveryRound", 1.0}},
+                                 3);
+}

@@ -1,0 +1,264 @@
+// The timing consoles on the large synthetic meet (bench/support/synthmeet.h): ProcessTimes for one
+// heat of ten lanes with 66 splits each (a 1650 free in a 25 pool) into the heat's working rows,
+// entries and splits; and the reading and decoding of a race file for every heat of the meet, the
+// four pushed-console families in turn.
+// Run: build/bench/bench_timing. The summary at the end holds the figures against their limits.
+
+#include "platform/db/database.h"
+#include "platform/prompts.h"
+#include "results/resultsstate.h"
+#include "store/meetstate.h"
+#include "store/meetstore.h"
+#include "store/setupelements.h"
+#include "store/setupfile.h"
+#include "support/ratioreport.h"
+#include "support/synthmeet.h"
+#include "timing/processtimes.h"
+#include "timing/racefiles.h"
+#include "timing/timerreceive.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+namespace
+{
+
+constexpr quint32 Seed = 23;
+
+// A director who is not there: questions get Yes, messages OK.
+class NobodyPrompts : public Prompts
+{
+public:
+    int msgBox(const QString&, int style, const QString&) override
+    {
+        return (style & 7) == vb::YesNo ? vb::Yes : vb::OK;
+    }
+    QString inputBox(const QString&, const QString&, const QString& defaultText) override
+    {
+        return defaultText;
+    }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString folderName(const QString&, const QString&) override { return {}; }
+    void setBusy(bool) override {}
+};
+
+QString field(int hundredths)
+{
+    const int minutes = hundredths / 6000;
+    const int rest = hundredths % 6000;
+    return QStringLiteral("%1:%2.%3")
+        .arg(minutes, 2, 10, QLatin1Char(' '))
+        .arg(rest / 100, 2, 10, QLatin1Char('0'))
+        .arg(rest % 100, 2, 10, QLatin1Char('0'));
+}
+
+QByteArray mm(int hundredths, bool colon)
+{
+    const int minutes = hundredths / 6000;
+    const int rest = hundredths % 6000;
+    return QStringLiteral("%1%2%3%4%5")
+        .arg(minutes % 100, 2, 10, QLatin1Char('0'))
+        .arg(colon ? QStringLiteral(":") : QString())
+        .arg(rest / 100, 2, 10, QLatin1Char('0'))
+        .arg(colon ? QStringLiteral(".") : QString())
+        .arg(rest % 100, 2, 10, QLatin1Char('0'))
+        .toLatin1();
+}
+
+// A race file's text for a heat of ten lanes, by family.
+QByteArray raceText(racefiles::Family family, int event, int heat, int lengths)
+{
+    const QByteArray ev = QByteArray::number(event).rightJustified(3, ' ');
+    const QByteArray ht = QByteArray::number(heat).rightJustified(2, ' ');
+    QByteArray t;
+    switch (family) {
+    case racefiles::Family::Daktronic1000:
+        t = "EVENT " + ev + "  HEAT " + ht + "\r\n";
+        for (int lap = 1; lap <= lengths; ++lap) {
+            t += "LAP" + QByteArray(16, ' ');
+            for (int lane = 1; lane <= 10; ++lane)
+                t += QByteArray::number(lane % 10) + "  " + mm(lap * 2800 + lane * 7, true) + "  ";
+            t += "\r\n";
+        }
+        break;
+    case racefiles::Family::Omega:
+        t = "OSM3      " + QByteArray::number(event).rightJustified(3, '0') +
+            QByteArray::number(heat).rightJustified(2, '0');
+        for (int lap = 1; lap <= lengths; ++lap)
+            for (int lane = 1; lane <= 10; ++lane)
+                t += "\n" + QByteArray::number(lane % 10) + "      " + mm(lap * 2800 + lane * 7, true);
+        t += "\n";
+        break;
+    case racefiles::Family::Kyrotech:
+        t = "KYRO  " + QByteArray::number(event).rightJustified(3, '0') +
+            QByteArray::number(heat).rightJustified(2, '0') + " \r";
+        for (int lane = 1; lane <= 10; ++lane)
+            t += "01" + QByteArray::number(lane).rightJustified(2, '0') +
+                 mm(lengths * 2800 + lane * 7, false) + "\r";
+        for (int lap = 1; lap < lengths; ++lap)
+            for (int lane = 1; lane <= 10; ++lane)
+                t += "02" + QByteArray::number(lane).rightJustified(2, '0') + "  " +
+                     mm(lap * 2800 + lane * 7, false) + "\r";
+        break;
+    case racefiles::Family::TimeTech:
+        t = QByteArray(1, char(160)) + "HDR";
+        for (int lane = 1; lane <= 8; ++lane)
+            t += QByteArray(1, char(160 + lane)) + "xx" + mm(lengths * 2800 + lane * 7, false);
+        break;
+    }
+    return t + "\r\n";
+}
+
+struct Meet {
+    QTemporaryDir home;
+    bench::SynthMeet meet;
+    ResultsScreenState state;
+    QStringList laneTimes;
+    struct RaceFile {
+        racefiles::Family family;
+        QString path;
+    };
+    std::vector<RaceFile> raceFiles;
+
+    Meet()
+    {
+        meet = bench::writeSynthMeet(home.path(), 1, Seed);
+        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
+        resetSharedState();
+        MeetState& s = meetState();
+        s.BasePath = home.path();
+        s.ProgramFolder = home.path();
+        setupValue(SetupMeetFolder) = meet.folder;
+        getsetup(s.SetupValues);
+        s.MeetFolder = meet.folder;
+        OpenDB();
+        if (!s.MeetDatabase || !s.ReportDatabase)
+            throw std::runtime_error("the synthetic meet did not open");
+        prepareHeat();
+        writeRaceFiles();
+    }
+
+    // Ten working rows of heat 1 of an individual event, each with a real entry; 66 splits a lane.
+    void prepareHeat()
+    {
+        Recordset rs = meetDatabase().openRecordset(QStringLiteral(
+            "SELECT event, EID, ATHLETEID FROM entries WHERE ri = 'I' AND event = (SELECT event FROM "
+            "entries WHERE ri = 'I' GROUP BY event HAVING count(*) >= 10 ORDER BY event LIMIT 1) "
+            "ORDER BY EID LIMIT 10"));
+        Database& report = *meetState().ReportDatabase;
+        report.execute(QStringLiteral("DELETE FROM hstable6"));
+        int lane = 1;
+        for (; !rs.eof(); rs.moveNext(), ++lane) {
+            state.EventNumber = static_cast<qint16>(rs.field(0).toInt());
+            report.execute(
+                QStringLiteral("INSERT INTO hstable6 (HEAT, LANE, NAMEE, ID, ATHID, EXHIB, TIME) VALUES "
+                               "('1', ?, 'Swimmer', ?, ?, 0, '')"),
+                {QString::number(lane), rs.field(1), rs.field(2)});
+        }
+        state.RoundFlag = QStringLiteral("F");
+        state.HeatCount = 1;
+        laneTimes = QStringList(13);
+        for (int l = 1; l <= 10; ++l) {
+            QString text = QStringLiteral("        ");
+            for (int k = 1; k <= 66; ++k)
+                text += field(k * 1500 + l * 11);
+            laneTimes[l] = text;
+        }
+    }
+
+    void writeRaceFiles()
+    {
+        // The meet's heats: its individual entries eight to a heat.
+        Recordset rs = meetDatabase().openRecordset(QStringLiteral(
+            "SELECT event, count(*) FROM entries WHERE ri = 'I' GROUP BY event ORDER BY event"));
+        const racefiles::Family families[] = {racefiles::Family::Daktronic1000, racefiles::Family::Omega,
+                                              racefiles::Family::Kyrotech, racefiles::Family::TimeTech};
+        const QDir folder(meetFolderPath());
+        int i = 0;
+        for (; !rs.eof(); rs.moveNext()) {
+            const int event = rs.field(0).toInt();
+            const int heats = (rs.field(1).toInt() + 7) / 8;
+            for (int heat = 1; heat <= heats; ++heat, ++i) {
+                const racefiles::Family family = families[i % 4];
+                const QString path = folder.filePath(racefiles::fileName(family, false, event, heat));
+                QFile f(path);
+                if (!f.open(QIODevice::WriteOnly))
+                    throw std::runtime_error("a race file could not be written");
+                f.write(raceText(family, event, heat, 4 + (i % 5) * 4));
+                raceFiles.push_back({family, path});
+            }
+        }
+        std::printf("Synthetic meet (seed %u): %zu heats with a race file; ProcessTimes on event %d.\n", Seed,
+                    raceFiles.size(), state.EventNumber);
+    }
+};
+
+Meet& theMeet()
+{
+    static Meet m;
+    return m;
+}
+
+void BM_ProcessTimesTenLanesOf66Splits(benchmark::State& state)
+{
+    Meet& m = theMeet();
+    for (auto _ : state) {
+        ProcessTimes(m.state, m.laneTimes, 1);
+        if (!m.state.HeatWritten)
+            state.SkipWithError("The heat was not written.");
+    }
+    state.SetItemsProcessed(state.iterations() * 10);
+}
+
+void BM_DecodeEveryRaceFile(benchmark::State& state)
+{
+    Meet& m = theMeet();
+    for (auto _ : state) {
+        int lanes = 0;
+        for (const Meet::RaceFile& r : m.raceFiles) {
+            QFile f(r.path);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            bool ok = true;
+            const racefiles::Lanes parsed = racefiles::parse(r.family, f.readAll(), ok);
+            for (const QString& lane : parsed)
+                lanes += lane.isEmpty() ? 0 : 1;
+        }
+        if (lanes == 0)
+            state.SkipWithError("No lane was decoded.");
+        benchmark::DoNotOptimize(lanes);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(m.raceFiles.size()));
+}
+
+BENCHMARK(BM_ProcessTimesTenLanesOf66Splits)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+BENCHMARK(BM_DecodeEveryRaceFile)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    NobodyPrompts nobody;
+    installPrompts(&nobody);
+    theMeet();
+    return bench::runWithSummary(
+        argc, argv, {},
+        {{"ProcessTimes, one heat of ten lanes with 66 splits each", "BM_ProcessTimesTenLanesOf66Splits",
+          0.05},
+         {"every race file of the meet read and decoded", "BM_DecodeEveryRaceFile", 1.0}},
+        3);
+}

@@ -1,0 +1,229 @@
+#include "timing/racefiles.h"
+
+#include "timing/daktronics.h"
+
+namespace racefiles
+{
+namespace
+{
+QByteArray mid(const QByteArray& bytes, int position, int length) // position from 1
+{
+    if (position < 1 || position > bytes.size())
+        return QByteArray();
+    return bytes.mid(position - 1, length);
+}
+
+std::optional<int> digits(const QByteArray& field)
+{
+    const QByteArray t = field.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    for (const char c : t)
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    return t.right(4).toInt();
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int laneOfDigit(char c)
+{
+    return c == '0' ? 10 : c - '0';
+}
+
+// mm, ss, hh digits to "mm:ss.hh".
+QString timeOf(const QByteArray& minutes, const QByteArray& seconds, const QByteArray& hundredths)
+{
+    return QString::fromLatin1(minutes + ":" + seconds + "." + hundredths);
+}
+
+const QString NoTime = QStringLiteral("00:00.00");
+} // namespace
+
+std::optional<Family> familyOfType(const QString& typeCode)
+{
+    if (typeCode == QLatin1String("2"))
+        return Family::Daktronic1000;
+    if (typeCode == QLatin1String("3"))
+        return Family::Omega;
+    if (typeCode == QLatin1String("4"))
+        return Family::Kyrotech;
+    if (typeCode == QLatin1String("5"))
+        return Family::TimeTech;
+    return std::nullopt;
+}
+
+QString prefix(Family family)
+{
+    switch (family) {
+    case Family::Daktronic1000:
+        return QStringLiteral("DK");
+    case Family::Omega:
+        return QStringLiteral("OM");
+    case Family::Kyrotech:
+        return QStringLiteral("KT");
+    case Family::TimeTech:
+        return QStringLiteral("TT");
+    }
+    return QString();
+}
+
+QString fileName(Family family, bool prelims, int event, int heat)
+{
+    return prefix(family) + (prelims ? QLatin1Char('P') : QLatin1Char('F')) +
+           (QStringLiteral("000") + QString::number(qAbs(event))).right(3) +
+           (QStringLiteral("00") + QString::number(qAbs(heat))).right(2) + QStringLiteral(".QV");
+}
+
+std::optional<Accepted> accept(Family family, const QByteArray& text)
+{
+    QByteArray eventField;
+    QByteArray heatField;
+    switch (family) {
+    case Family::Daktronic1000:
+        if (!text.contains("LAP"))
+            return std::nullopt;
+        eventField = mid(text, 7, 3);
+        heatField = mid(text, 16, 2);
+        break;
+    case Family::Omega:
+        if (text.size() < 4 || (text.at(3) != '3' && text.at(3) != '5'))
+            return std::nullopt;
+        eventField = mid(text, 11, 3);
+        heatField = mid(text, 14, 2);
+        break;
+    case Family::Kyrotech:
+        if (text.size() <= 12)
+            return std::nullopt;
+        eventField = mid(text, 7, 3);
+        heatField = mid(text, 10, 2);
+        break;
+    case Family::TimeTech:
+        return std::nullopt;
+    }
+    const auto event = digits(eventField);
+    const auto heat = digits(heatField);
+    if (!event || !heat)
+        return std::nullopt;
+    return Accepted{*event, *heat};
+}
+
+bool timeTechAcceptable(const QByteArray& text)
+{
+    return text.size() >= 10 && static_cast<quint8>(text.at(0)) == 160;
+}
+
+Lanes parseDaktronic1000(const QByteArray& text, bool& ok)
+{
+    Lanes lanes(11);
+    qsizetype lap = text.indexOf("LAP");
+    ok = lap >= 0;
+    while (lap >= 0) {
+        qsizetype p = lap + 19; // 0-based position of the first lane record
+        for (int record = 0; record < 10; ++record) {
+            if (p >= text.size() || !isDigit(text.at(p)))
+                break;
+            const int lane = laneOfDigit(text.at(p));
+            QString time = QString::fromLatin1(text.mid(p + 3, 8));
+            if (time.size() == 8 && time != NoTime) {
+                time = daktronics::blankLeadingZeros(time);
+                time[2] = QLatin1Char(':');
+                lanes[lane] += time;
+            }
+            p += 13;
+        }
+        lap = text.indexOf("LAP", qMin(p, text.size()));
+    }
+    return lanes;
+}
+
+Lanes parseOmega(const QByteArray& text)
+{
+    Lanes lanes(11);
+    qsizetype lf = text.indexOf('\n');
+    while (lf >= 0) {
+        const qsizetype p = lf + 1;
+        if (p < text.size() && isDigit(text.at(p))) {
+            const int lane = laneOfDigit(text.at(p));
+            QString time = QString::fromLatin1(text.mid(p + 7, 8));
+            if (time.size() >= 3)
+                time[2] = QLatin1Char(':');
+            if (!time.isEmpty() && !time.contains(QLatin1Char('-')))
+                lanes[lane] += time;
+        }
+        lf = text.indexOf('\n', p);
+    }
+    return lanes;
+}
+
+Lanes parseKyrotech(const QByteArray& text)
+{
+    Lanes lanes(11);
+    // Result run.
+    qsizetype cr = text.indexOf('\r');
+    while (cr >= 0 && text.mid(cr + 1, 2) == "01") {
+        const QByteArray r = text.mid(cr + 3, 8);
+        if (r.size() == 8) {
+            const int lane = r.left(2).toInt();
+            const QString time = timeOf(r.mid(2, 2), r.mid(4, 2), r.mid(6, 2));
+            if (lane >= 1 && lane <= 10 && time != NoTime)
+                lanes[lane] = daktronics::blankLeadingZeros(time);
+        }
+        cr += 11;
+        if (cr >= text.size() || text.at(cr) != '\r')
+            break;
+    }
+    // Split run: the first CR at or after position 14 whose record begins with "02".
+    const auto recordBefore = [&text](qsizetype c) { return c >= 12 ? text.mid(c - 12, 12) : QByteArray(); };
+    qsizetype c = text.indexOf('\r', 13);
+    while (c >= 0 && !recordBefore(c).startsWith("02"))
+        c = text.indexOf('\r', c + 1);
+    while (c >= 0 && recordBefore(c).startsWith("02")) {
+        const QByteArray r = recordBefore(c);
+        const int lane = r.mid(2, 2).toInt();
+        const QString time = timeOf(r.mid(6, 2), r.mid(8, 2), r.mid(10, 2));
+        if (lane >= 1 && lane <= 10 && time != NoTime) {
+            const QString field = daktronics::blankLeadingZeros(time);
+            QString& entry = lanes[lane];
+            if (field < entry.right(8))
+                entry.insert(entry.size() - 8, field);
+        }
+        c = text.indexOf('\r', c + 1);
+    }
+    return lanes;
+}
+
+Lanes parseTimeTech(const QByteArray& text)
+{
+    Lanes lanes(11);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int code = static_cast<quint8>(text.at(i));
+        if (code < 161 || code > 168)
+            continue;
+        const QByteArray t = text.mid(i + 3, 6);
+        if (t.size() < 6)
+            continue;
+        lanes[code - 160] = daktronics::blankLeadingZeros(timeOf(t.mid(0, 2), t.mid(2, 2), t.mid(4, 2)));
+    }
+    return lanes;
+}
+
+Lanes parse(Family family, const QByteArray& text, bool& ok)
+{
+    ok = true;
+    switch (family) {
+    case Family::Daktronic1000:
+        return parseDaktronic1000(text, ok);
+    case Family::Omega:
+        return parseOmega(text);
+    case Family::Kyrotech:
+        return parseKyrotech(text);
+    case Family::TimeTech:
+        return parseTimeTech(text);
+    }
+    return Lanes(11);
+}
+} // namespace racefiles

@@ -1,0 +1,328 @@
+#include "timing/timerreceive.h"
+
+#include "common/timerport.h"
+#include "platform/prompts.h"
+#include "platform/savefailure.h"
+#include "platform/serial/commport.h"
+#include "platform/val.h"
+#include "results/resultsstate.h"
+#include "store/meetstate.h"
+#include "timing/daktronics.h"
+#include "timing/lineup.h"
+#include "timing/racefiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <QThread>
+
+namespace
+{
+int g_waitPercent = 100;
+
+constexpr int kSetupTimerOptions = 14;
+
+const QString kStored =
+    QStringLiteral("Data Received from Timer and stored on disk\r\rEVENT # %1  HEAT # %2");
+
+QChar timerType()
+{
+    const QString options = meetState().SetupValues.value(kSetupTimerOptions);
+    return options.size() >= 2 ? options.at(1) : QLatin1Char('0');
+}
+
+// Waits, with or without letting window events run.
+void waitFor(int milliseconds, bool runEvents)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const int ms = TimerCollector::waitMs(milliseconds);
+    while (clock.elapsed() < ms) {
+        if (runEvents)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        else
+            QThread::msleep(5);
+    }
+}
+
+void readWaiting(CommPort& port, QByteArray& buffer)
+{
+    while (port.inBufferCount() > 0) {
+        const QByteArray got = port.input();
+        if (got.isEmpty())
+            break;
+        buffer += got;
+    }
+}
+
+bool prelims()
+{
+    return meetState().PrelimAnswer == 1;
+}
+
+// Writes the heat whole: a temporary file renamed into place.
+bool writeRaceFile(const QString& path, const QByteArray& text, QString& why)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        why = file.errorString();
+        return false;
+    }
+    file.write(text);
+    file.write("\r\n");
+    if (!file.commit()) {
+        why = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void askExisting(int& event, int& heat, int& choice, const QString& prefix)
+{
+    if (existingFileDialog()) {
+        existingFileDialog()(event, heat, choice, prefix);
+        return;
+    }
+    const QString name = prefix + (QStringLiteral("000") + QString::number(event)).right(3) +
+                         (QStringLiteral("00") + QString::number(heat)).right(2) + QStringLiteral(".QV");
+    const int answer =
+        MsgBox(QStringLiteral("The file %1 already exists.\r\rReplace it?").arg(name),
+               vb::YesNo + vb::Question + vb::DefaultButton2, QStringLiteral("File already exists"));
+    choice = answer == vb::Yes ? 1 : 0;
+}
+} // namespace
+
+ExistingFileDialog& existingFileDialog()
+{
+    static ExistingFileDialog dialog;
+    return dialog;
+}
+
+QString meetFolderPath()
+{
+    const MeetState& m = meetState();
+    return QDir(m.BasePath).filePath(m.MeetFolder);
+}
+
+TimerCollector& timerCollector()
+{
+    static TimerCollector collector;
+    return collector;
+}
+
+int TimerCollector::setWaitPercent(int percent)
+{
+    const int previous = g_waitPercent;
+    g_waitPercent = qMax(1, percent);
+    return previous;
+}
+
+int TimerCollector::waitMs(int milliseconds)
+{
+    return milliseconds * g_waitPercent / 100;
+}
+
+void TimerCollector::attach(CommPort* port)
+{
+    if (m_connection)
+        disconnect(m_connection);
+    m_port = port;
+    if (port)
+        m_connection = connect(port, &CommPort::OnComm, this, [this](int) { OnComm(); });
+}
+
+void TimerCollector::prepareRequest()
+{
+    if (CommPort* p = m_port) {
+        p->setInBufferCount(0);
+        p->setOutBufferCount(0);
+        p->setRThreshold(1);
+    }
+    SerialBuffer.clear();
+    SerialFrameLength = 0;
+}
+
+void TimerCollector::OnComm()
+{
+    CommPort* port = m_port;
+    if (!port || port->commEvent() != CommPort::comEvReceive || port->inBufferCount() <= 0)
+        return;
+    const QChar type = timerType();
+    switch (type.toLatin1()) {
+    case '1':
+        collectColorado(*port);
+        break;
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+        collectPushed(*port, type);
+        break;
+    case '6':
+    case 'A':
+        collectDaktronics(*port, type);
+        break;
+    case 'B':
+        collectTimeMachine(*port);
+        break;
+    default:
+        break;
+    }
+}
+
+void TimerCollector::collectColorado(CommPort& port)
+{
+    port.setRThreshold(0);
+    SerialBuffer.clear();
+    SerialFrameLength = 0;
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 limit = qint64(TimerRetryDelay) * 1000;
+    for (;;) {
+        const QByteArray got = port.input();
+        SerialBuffer += got;
+        if (SerialBuffer.size() >= 2 && SerialFrameLength == 0) {
+            SerialFrameLength =
+                static_cast<quint8>(SerialBuffer.at(0)) + 256 * static_cast<quint8>(SerialBuffer.at(1));
+            // A length the 16-bit field cannot hold ends the collection: the requester finds it invalid.
+            if (SerialFrameLength > 32767)
+                break;
+        }
+        if (SerialFrameLength > 0 && SerialBuffer.size() == SerialFrameLength)
+            break;
+        if (clock.elapsed() > limit)
+            break;
+        if (got.isEmpty())
+            QThread::usleep(200);
+    }
+}
+
+void TimerCollector::collectPushed(CommPort& port, QChar type)
+{
+    const bool daktronic = type == QLatin1Char('2');
+    port.setRThreshold(0);
+    Pause();
+    SerialBuffer.clear();
+    waitFor(daktronic ? 300 : 500, daktronic);
+    for (;;) {
+        readWaiting(port, SerialBuffer);
+        waitFor(200, daktronic);
+        if (port.inBufferCount() == 0)
+            break;
+    }
+    if (type == QLatin1Char('5')) {
+        Pause();
+        storeTimeTech();
+    } else {
+        storePushed(type);
+    }
+    if (CommPort* p = m_port)
+        p->setRThreshold(1);
+    Pause();
+}
+
+void TimerCollector::storePushed(QChar type)
+{
+    const auto family = racefiles::familyOfType(QString(type));
+    if (!family)
+        return;
+    const auto accepted = racefiles::accept(*family, SerialBuffer);
+    if (!accepted) {
+        if (*family == racefiles::Family::Daktronic1000)
+            MsgBox(QStringLiteral("Error in data file, re transmit!"));
+        return;
+    }
+    int event = accepted->event;
+    int heat = accepted->heat;
+    int choice = 1;
+    const QString prefix = racefiles::prefix(*family) + (prelims() ? QLatin1Char('P') : QLatin1Char('F'));
+    const QDir folder(meetFolderPath());
+    if (QFile::exists(folder.filePath(racefiles::fileName(*family, prelims(), event, heat))))
+        askExisting(event, heat, choice, prefix);
+    if (choice <= 0)
+        return;
+    QString why;
+    if (!writeRaceFile(folder.filePath(racefiles::fileName(*family, prelims(), event, heat)), SerialBuffer,
+                       why)) {
+        reportNotSaved(QStringLiteral("The heat from the timer (EVENT # %1  HEAT # %2)").arg(event).arg(heat),
+                       why + QStringLiteral("\rHave the timer send the heat again."));
+        return;
+    }
+    MsgBox(kStored.arg(event).arg(heat), vb::OKOnly + vb::Exclamation);
+}
+
+void TimerCollector::storeTimeTech()
+{
+    if (!racefiles::timeTechAcceptable(SerialBuffer))
+        return;
+    TimeTechNext = (TimeTechNext + QStringLiteral("      ")).left(6);
+    // Nothing else proposes an event: take the one on the results screen when it is open.
+    const ResultsScreenState* screen = resultsScreenHooks().state;
+    int event = screen ? screen->EventNumber : ValInt(TimeTechNext.left(3));
+    int heat = ValInt(TimeTechNext.mid(3, 3));
+    int choice = 1;
+    const QString prefix = QStringLiteral("TT") + (prelims() ? QLatin1Char('P') : QLatin1Char('F'));
+    if (MsgBox(QStringLiteral("Importing times for EVENT # %1   HEAT # %2?").arg(event).arg(heat),
+               vb::YesNo + vb::Question, QStringLiteral("Check Event/Heat")) != vb::Yes) {
+        // The existing-file dialog chooses another event and heat; until it is built, No is Don't Save.
+        if (existingFileDialog())
+            existingFileDialog()(event, heat, choice, prefix);
+        else
+            choice = 0;
+    }
+    const QDir folder(meetFolderPath());
+    const QString path =
+        folder.filePath(racefiles::fileName(racefiles::Family::TimeTech, prelims(), event, heat));
+    // Don't Save is respected: the existing file is offered only to a heat that is to be saved.
+    if (choice > 0 && QFile::exists(path))
+        askExisting(event, heat, choice, prefix);
+    if (choice <= 0)
+        return;
+    QString why;
+    const QString target =
+        folder.filePath(racefiles::fileName(racefiles::Family::TimeTech, prelims(), event, heat));
+    if (!writeRaceFile(target, SerialBuffer, why)) {
+        reportNotSaved(QStringLiteral("The heat from the timer (EVENT # %1  HEAT # %2)").arg(event).arg(heat),
+                       why + QStringLiteral("\rHave the timer send the heat again."));
+        return;
+    }
+    MsgBox(kStored.arg(event).arg(heat), vb::OKOnly + vb::Exclamation);
+    TimeTechNext = QStringLiteral("%1%2").arg(event, 3).arg(heat + 1, 3);
+}
+
+void TimerCollector::collectDaktronics(CommPort& port, QChar type)
+{
+    port.setRThreshold(0);
+    Pause();
+    SerialBuffer.clear();
+    QElapsedTimer clock;
+    clock.start();
+    const int limit = waitMs(5000);
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        readWaiting(port, SerialBuffer);
+        if (port.inBufferCount() == 0 && (SerialBuffer.contains(daktronics::ETB) || clock.elapsed() > limit))
+            break;
+    }
+    if (type == QLatin1Char('A') && (SerialBuffer + QByteArray(20, ' ')).mid(10, 3) == "171")
+        answerLineupRequest(port, SerialBuffer);
+    port.setRThreshold(1);
+}
+
+void TimerCollector::collectTimeMachine(CommPort& port)
+{
+    port.setRThreshold(0);
+    Pause();
+    SerialBuffer.clear();
+    QElapsedTimer clock;
+    clock.start();
+    const int limit = waitMs(1500);
+    while (!SerialBuffer.contains("END OF RETRANSMIT\r\n") && clock.elapsed() <= limit) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        SerialBuffer += port.input();
+    }
+    port.setRThreshold(1);
+    Pause();
+}

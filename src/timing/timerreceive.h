@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+#include "platform/serial/commport.h"
+
+// The timer port's receive path and the receive state that it shares with the console commands.
+//
+// One collector serves the program: the receive handler of the timer port (serialPorts().timerPort,
+// the main window's MSComm1) collects into SerialBuffer by the timer type of setup element 14:
+//   1 Colorado          one length-prefixed frame, the threshold left at 0 for the requester
+//   2-5 pushed heats    Daktronic 1000, Omega OSM 6, Kyrotech, TimeTech: settle, read until the line
+//                       is quiet, accept, and store the heat whole as its race file
+//   6, A Daktronics     one reply ending with ETB; A also answers the console's line-up request
+//   B Time Machine      a retransmission ending with "END OF RETRANSMIT" CR LF
+// Every other type does nothing. The requesters (the console commands) empty the port's buffers,
+// set the threshold to 1 and empty SerialBuffer before a request (prepareRequest), then wait for
+// the reply to appear here.
+//
+// A pushed heat is written to a temporary file and renamed into place before the director is told
+// it is stored; when it cannot be written the director is told that it was not stored, and the text
+// stays in SerialBuffer.
+class TimerCollector : public QObject
+{
+    Q_OBJECT
+public:
+    QByteArray SerialBuffer;    // the characters of the last collection, one per byte
+    int SerialFrameLength = 0;  // the Colorado frame being collected; 0 until its length is in
+    qint16 TimerRetryDelay = 2; // seconds a Colorado frame may take
+    QString TimeTechNext;       // event (1-3) and heat (4-6) proposed for the next TimeTech heat
+
+    // Listens to `port` (replacing any earlier one).
+    void attach(CommPort* port);
+    CommPort* port() const { return m_port; }
+
+    // The receive event of the port.
+    void OnComm();
+
+    // Before a request: the port's buffers emptied, the threshold 1, SerialBuffer and the frame
+    // length emptied.
+    void prepareRequest();
+
+    // Tests shorten the settle, quiet-line and reply waits (percent of their length; never the
+    // program). Returns the previous value.
+    static int setWaitPercent(int percent);
+    static int waitMs(int milliseconds);
+
+private:
+    void collectColorado(CommPort& port);
+    void collectPushed(CommPort& port, QChar type);
+    void collectDaktronics(CommPort& port, QChar type);
+    void collectTimeMachine(CommPort& port);
+    void storePushed(QChar type);
+    void storeTimeTech();
+
+    QPointer<CommPort> m_port;
+    QMetaObject::Connection m_connection;
+};
+
+TimerCollector& timerCollector();
+
+// The existing-file dialog of a race file (frmnewname): event and heat by reference (Rename changes
+// them), the save choice (0 Don't Save, 1 Overwrite, left as it was for Rename), the family prefix
+// with its round letter. Until that dialog is built a Yes/No question stands in: Yes = Overwrite,
+// No = Don't Save.
+using ExistingFileDialog = std::function<void(int& event, int& heat, int& saveChoice, const QString& prefix)>;
+ExistingFileDialog& existingFileDialog();
+
+// The race files' folder: the current meet folder.
+QString meetFolderPath();

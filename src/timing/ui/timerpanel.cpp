@@ -1,0 +1,288 @@
+#include "timing/ui/timerpanel.h"
+
+#include "platform/ui/basewindow.h"
+#include "platform/ui/controls.h"
+#include "results/resultsstate.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+#include "timing/timerpanel.h"
+#include "timing/ui/frmenterresults.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace
+{
+// Selects a box's whole text when it receives the focus.
+class SelectAllOnFocus : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            if (auto* box = qobject_cast<QLineEdit*>(watched))
+                QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QString timerOptions()
+{
+    return meetState().SetupValues.value(SetupTimerOptions);
+}
+} // namespace
+
+TimerPanel::TimerPanel(ResultsScreenState& state, QWidget* parent) : QWidget(parent), m_state(state)
+{
+    setObjectName(QStringLiteral("TimerPanel"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    QGroupBox* f = addFrame(QStringLiteral("frmColorado"), QStringLiteral("Colorado Timer"));
+    addBox(f, QStringLiteral("txtRCol"), QStringLiteral("Race #"));
+    addBox(f, QStringLiteral("txtHeatCol"), QStringLiteral("Heat #"));
+    QPushButton* getRace =
+        addButton(f, ctl::arrayName(QStringLiteral("cmdGetC"), 0), QStringLiteral("Get Race #"));
+    QPushButton* getHeat =
+        addButton(f, ctl::arrayName(QStringLiteral("cmdGetC"), 1), QStringLiteral("&Get Event / Heat"));
+    QPushButton* testC = addButton(f, QStringLiteral("cmdTestC"), QStringLiteral("Test / Choose Meet"));
+    QPushButton* fileC = addButton(f, QStringLiteral("cmdColFileNumber"), QStringLiteral("FILE"));
+    Label14 = ctl::label(f, QStringLiteral("Label14"), QStringLiteral("Last Race # Fetched:"));
+    f->layout()->addWidget(Label14);
+    m_getButtons << getRace;
+    connect(getRace, &QPushButton::clicked, this,
+            [this] { run([this](TimerPanelValues& v) { timercommands::ColoradoGet(m_state, v, 0); }); });
+    connect(getHeat, &QPushButton::clicked, this,
+            [this] { run([this](TimerPanelValues& v) { timercommands::ColoradoGet(m_state, v, 1); }); });
+    connect(testC, &QPushButton::clicked, this, [this] {
+        if (!m_state.ScreenBusy)
+            WindowRegistry::open(QStringLiteral("frmdetails"), QStringLiteral("Colorado Details"));
+    });
+    connect(fileC, &QPushButton::clicked, this, [this] {
+        if (!m_state.ScreenBusy)
+            openFileNumber();
+    });
+
+    f = addFrame(QStringLiteral("frmdak6000"), QStringLiteral("Daktronic 6000/2000"));
+    addBox(f, QStringLiteral("txtRaceDaktronic6000"), QStringLiteral("Race #"));
+    addBox(f, QStringLiteral("txtHeatDaktronic6000"), QStringLiteral("Heat #"));
+    QPushButton* getDak = addButton(f, QStringLiteral("cmdgetracedak"), QStringLiteral("Get &Race"));
+    QPushButton* testDak =
+        addButton(f, QStringLiteral("cmdtestDaktronic"), QStringLiteral("Test / Choose Meet"));
+    QPushButton* fileDak = addButton(f, QStringLiteral("cmdDAKFile"), QStringLiteral("File"));
+    Label24 = ctl::label(f, QStringLiteral("Label24"), QStringLiteral("Last Race # Fetched:"));
+    f->layout()->addWidget(Label24);
+    m_getButtons << getDak;
+    connect(getDak, &QPushButton::clicked, this,
+            [this] { run([this](TimerPanelValues& v) { timercommands::DaktronicsGetRace(m_state, v); }); });
+    connect(testDak, &QPushButton::clicked, this, [this] {
+        if (!m_state.ScreenBusy)
+            WindowRegistry::open(QStringLiteral("frmdakdetails"), QStringLiteral("Daktronics Details"));
+    });
+    connect(fileDak, &QPushButton::clicked, this, &TimerPanel::openFileNumber);
+
+    f = addFrame(QStringLiteral("frmDak"), QStringLiteral("Daktronics 1000"));
+    addBox(f, QStringLiteral("txtDAKeventer"), QStringLiteral("From file named for Event:"));
+    addBox(f, QStringLiteral("txtDAKheater"), QStringLiteral("From  file named for  Heat:"));
+    addBox(f, QStringLiteral("txtDAKheat"), QStringLiteral("For Heat"));
+    QPushButton* retrieve =
+        addButton(f, QStringLiteral("cmdretrieveDAK"), QStringLiteral("Retrieve from File"));
+    connect(retrieve, &QPushButton::clicked, this,
+            [this] { run([this](TimerPanelValues& v) { timercommands::RetrieveFromFile(m_state, v); }); });
+
+    f = addFrame(QStringLiteral("frmBestBet"), QStringLiteral("BestBET Timer"));
+    addBox(f, ctl::arrayName(QStringLiteral("txtraceBB"), 1), QStringLiteral("Race #"));
+    addBox(f, ctl::arrayName(QStringLiteral("txtHeatBB"), 1), QStringLiteral("Heat #"));
+    QPushButton* getBB = addButton(f, QStringLiteral("cmdgetbbb"), QStringLiteral("Get Race"));
+    QPushButton* testBB = addButton(f, QStringLiteral("cmdtestBBB"), QStringLiteral("Test"));
+    m_getButtons << getBB;
+    connect(getBB, &QPushButton::clicked, this,
+            [this] { run([this](TimerPanelValues& v) { timercommands::BestBetGetRace(m_state, v); }); });
+    connect(testBB, &QPushButton::clicked, this, [this] { timercommands::BestBetTest(m_state); });
+
+    f = addFrame(QStringLiteral("FrameTYM"), QStringLiteral("Take Your Mark"));
+    addBox(f, QStringLiteral("TYMHeat"), QStringLiteral("Heat #"));
+
+    f = addFrame(QStringLiteral("FrmIST"), QStringLiteral("IST Timer"));
+    addBox(f, QStringLiteral("TXTISTHeat"), QStringLiteral("Place times in Heat #"));
+    m_getButtons << addButton(f, QStringLiteral("CmdISTGETRACE"), QStringLiteral("Get  Race"));
+
+    f = addFrame(QStringLiteral("FrmTM"), QStringLiteral("Time Machine"));
+    addBox(f, QStringLiteral("TxtTMHeat"), QStringLiteral("Heat:"));
+    QPushButton* getTM = addButton(f, QStringLiteral("CmdTMGet"), QStringLiteral("Get Times"));
+    QPushButton* testTM = addButton(f, QStringLiteral("CmdTMTest"), QStringLiteral("Test"));
+    connect(getTM, &QPushButton::clicked, this,
+            [this] { run([this](TimerPanelValues& v) { timercommands::TimeMachineGet(m_state, v); }); });
+    connect(testTM, &QPushButton::clicked, this,
+            [this] { run([this](TimerPanelValues& v) { timercommands::TimeMachineTest(m_state, v); }); });
+
+    f = addFrame(QStringLiteral("FrmWTS"), QStringLiteral("Wireless Timing"));
+    addBox(f, QStringLiteral("TxtWTSHeat"), QStringLiteral("Times For Heat#"));
+    m_getButtons << addButton(f, QStringLiteral("CmdWTSGetRace"), QStringLiteral("Get Race"));
+
+    f = addFrame(QStringLiteral("FrmDolphin"), QStringLiteral("CTS Dolphin Timer"));
+    addBox(f, QStringLiteral("TxtRaceDolphin"), QStringLiteral("Import Race #"));
+    addBox(f, QStringLiteral("txtHeatDolphin"), QStringLiteral("Times For Heat #"));
+    m_getButtons << addButton(f, QStringLiteral("CmdGetRaceDolphin"), QStringLiteral("Get Race"));
+
+    toControls(m_values);
+    SETTIMERFRAMES();
+}
+
+QGroupBox* TimerPanel::addFrame(const QString& name, const QString& caption)
+{
+    QGroupBox* frame = ctl::frame(this, name, caption);
+    new QVBoxLayout(frame);
+    layout()->addWidget(frame);
+    m_frames << frame;
+    return frame;
+}
+
+QLineEdit* TimerPanel::addBox(QGroupBox* frame, const QString& name, const QString& caption)
+{
+    QLineEdit* box = ctl::textBox(frame, name);
+    box->installEventFilter(new SelectAllOnFocus(box));
+    auto* row = new QHBoxLayout;
+    row->addWidget(ctl::label(frame, name + QStringLiteral("Label"), caption, box));
+    row->addWidget(box);
+    static_cast<QVBoxLayout*>(frame->layout())->addLayout(row);
+    m_boxes << box;
+    return box;
+}
+
+QPushButton* TimerPanel::addButton(QGroupBox* frame, const QString& name, const QString& caption)
+{
+    QPushButton* b = ctl::button(frame, name, caption);
+    frame->layout()->addWidget(b);
+    return b;
+}
+
+template <typename F> void TimerPanel::run(F command)
+{
+    TimerPanelValues v = fromControls();
+    command(v);
+    toControls(v);
+}
+
+void TimerPanel::openFileNumber()
+{
+    // The capture-file dialog FrmTimerFile.FileNumber belongs to the timer uploads area.
+    WindowRegistry::open(QStringLiteral("FrmTimerFile"), QStringLiteral("Timer capture file"));
+}
+
+void TimerPanel::SETTIMERFRAMES()
+{
+    m_state.TimingActive = false;
+    for (QGroupBox* f : m_frames)
+        f->hide();
+    const timerpanel::FrameChoice c = timerpanel::frameFor(timerOptions(), m_backupCaption);
+    if (c.frame.isEmpty())
+        return;
+    auto* frame = findChild<QGroupBox*>(c.frame);
+    if (!frame)
+        return;
+    if (!c.caption.isEmpty())
+        frame->setTitle(c.caption);
+    for (QPushButton* b : m_getButtons)
+        b->setText(b->objectName() == c.getButton ? QStringLiteral("Get &Race") : QStringLiteral("Get Race"));
+    if (c.frame == QLatin1String("FrmIST")) {
+        QString& element = meetState().SetupValues[SetupButtonOptions];
+        element = timerpanel::normalisedButtonOptions(element);
+    }
+    frame->show();
+    if (c.frame == QLatin1String("FrmDolphin") || c.frame == QLatin1String("FrmWTS"))
+        SetTimerHeat();
+    m_state.TimingActive = c.timingActive;
+}
+
+void TimerPanel::SetTimerHeat()
+{
+    TimerPanelValues v = fromControls();
+    timerpanel::SetTimerHeat(v, timerOptions(), m_backupCaption, m_state.TimerHeatNum, m_state.EventNumber);
+    toControls(v);
+}
+
+void TimerPanel::setWhichTimer()
+{
+    if (m_state.ScreenBusy)
+        return;
+    meetState().TimerSetupMode = 0;
+    qint16 cancel = 0;
+    WindowRegistry::get<frmenterresults>()->Loader(cancel);
+    // Cancelled or not, the panel follows the setup as it now is.
+    SETTIMERFRAMES();
+    SetTimerHeat();
+    emit timerChanged();
+}
+
+void TimerPanel::automaticModeClicked(bool ticked)
+{
+    if (ticked)
+        WindowRegistry::open(QStringLiteral("frmauto"), QStringLiteral("Automatic Mode"));
+    else
+        timerpanel::automaticModeOff();
+}
+
+TimerPanelValues TimerPanel::fromControls() const
+{
+    TimerPanelValues v = m_values;
+    const auto text = [this](const QString& name) {
+        const auto* box = findChild<QLineEdit*>(name);
+        return box ? box->text() : QString();
+    };
+    v.txtRCol = text(QStringLiteral("txtRCol"));
+    v.txtHeatCol = text(QStringLiteral("txtHeatCol"));
+    v.txtRaceDaktronic6000 = text(QStringLiteral("txtRaceDaktronic6000"));
+    v.txtHeatDaktronic6000 = text(QStringLiteral("txtHeatDaktronic6000"));
+    v.txtDAKeventer = text(QStringLiteral("txtDAKeventer"));
+    v.txtDAKheater = text(QStringLiteral("txtDAKheater"));
+    v.txtDAKheat = text(QStringLiteral("txtDAKheat"));
+    v.txtraceBB = text(ctl::arrayName(QStringLiteral("txtraceBB"), 1));
+    v.txtHeatBB = text(ctl::arrayName(QStringLiteral("txtHeatBB"), 1));
+    v.TxtTMHeat = text(QStringLiteral("TxtTMHeat"));
+    v.TYMHeat = text(QStringLiteral("TYMHeat"));
+    v.TXTISTHeat = text(QStringLiteral("TXTISTHeat"));
+    v.TxtWTSHeat = text(QStringLiteral("TxtWTSHeat"));
+    v.txtHeatDolphin = text(QStringLiteral("txtHeatDolphin"));
+    v.TxtRaceDolphin = text(QStringLiteral("TxtRaceDolphin"));
+    v.Label14 = Label14->text();
+    v.Label24 = Label24->text();
+    return v;
+}
+
+void TimerPanel::toControls(const TimerPanelValues& v)
+{
+    m_values = v;
+    const auto set = [this](const QString& name, const QString& value) {
+        if (auto* box = findChild<QLineEdit*>(name))
+            box->setText(value);
+    };
+    set(QStringLiteral("txtRCol"), v.txtRCol);
+    set(QStringLiteral("txtHeatCol"), v.txtHeatCol);
+    set(QStringLiteral("txtRaceDaktronic6000"), v.txtRaceDaktronic6000);
+    set(QStringLiteral("txtHeatDaktronic6000"), v.txtHeatDaktronic6000);
+    set(QStringLiteral("txtDAKeventer"), v.txtDAKeventer);
+    set(QStringLiteral("txtDAKheater"), v.txtDAKheater);
+    set(QStringLiteral("txtDAKheat"), v.txtDAKheat);
+    set(ctl::arrayName(QStringLiteral("txtraceBB"), 1), v.txtraceBB);
+    set(ctl::arrayName(QStringLiteral("txtHeatBB"), 1), v.txtHeatBB);
+    set(QStringLiteral("TxtTMHeat"), v.TxtTMHeat);
+    set(QStringLiteral("TYMHeat"), v.TYMHeat);
+    set(QStringLiteral("TXTISTHeat"), v.TXTISTHeat);
+    set(QStringLiteral("TxtWTSHeat"), v.TxtWTSHeat);
+    set(QStringLiteral("txtHeatDolphin"), v.txtHeatDolphin);
+    set(QStringLiteral("TxtRaceDolphin"), v.TxtRaceDolphin);
+    Label14->setText(v.Label14);
+    Label24->setText(v.Label24);
+    for (const QString& name :
+         {ctl::arrayName(QStringLiteral("cmdGetC"), 0), ctl::arrayName(QStringLiteral("cmdGetC"), 1)})
+        if (auto* b = findChild<QPushButton*>(name))
+            b->setEnabled(v.cmdGetCEnabled);
+}

@@ -1,0 +1,59 @@
+#include "timing/ui/timingwindows.h"
+
+#include "platform/serial/serialports.h"
+#include "platform/ui/basewindow.h"
+#include "store/meetstate.h"
+#include "store/notifier.h"
+#include "timing/timermenu.h"
+#include "timing/timerreceive.h"
+#include "timing/ui/frmdetails.h"
+#include "timing/ui/frmenterresults.h"
+
+namespace
+{
+// The Daktronics upload items make their console the timer only when its dialog is there to open.
+void daktronicsUpload(QChar type, const QString& caption)
+{
+    if (!timermenu::UploadToDaktronicsAllowed())
+        return;
+    const QString dialog = QStringLiteral("frmdakdetails");
+    if (WindowRegistry::registered().contains(dialog) || WindowRegistry::command(dialog))
+        timermenu::MakeDaktronicsTheTimer(type);
+    WindowRegistry::open(dialog, caption);
+}
+} // namespace
+
+void registerTimingWindows()
+{
+    // The main window made its ports before the areas register.
+    timerCollector().attach(serialPorts().timerPort);
+
+    WindowRegistry::registerFactory(QStringLiteral("frmenterresults"), [] { return new frmenterresults; });
+    WindowRegistry::registerFactory(QStringLiteral("frmdetails"), [] { return new frmdetails; });
+    // Shown by the main window before the results screen: true when the director left it with Exit.
+    notifier().enterResultsSetup.answer([] {
+        qint16 cancel = 0;
+        WindowRegistry::get<frmenterresults>()->Loader(cancel);
+        return cancel == -1;
+    });
+
+    WindowRegistry::setCommand(QStringLiteral("MnuTimerx"), [] {
+        if (timermenu::SetupElectronicTimer())
+            WindowRegistry::open(QStringLiteral("frmenterresults"),
+                                 QStringLiteral("Set Timer and Scoreboard"));
+    });
+    WindowRegistry::setCommand(QStringLiteral("MnuDisplayLink"), [] {
+        WindowRegistry::open(QStringLiteral("FrmCTSScorebard"),
+                             QStringLiteral("Colorado Display Link 3 (older)"));
+    });
+    WindowRegistry::setCommand(QStringLiteral("mnucolorado"), [] {
+        if (timermenu::UploadToColorado())
+            WindowRegistry::open(QStringLiteral("frmmeetsintimer"), QStringLiteral("To COLORADO TIMER"));
+    });
+    WindowRegistry::setCommand(QStringLiteral("mnudakevents"), [] {
+        daktronicsUpload(QLatin1Char('6'), QStringLiteral("To DAKTRONIC 6000 TIMER"));
+    });
+    WindowRegistry::setCommand(QStringLiteral("mnu2000"), [] {
+        daktronicsUpload(QLatin1Char('A'), QStringLiteral("To DAKTRONIC 2000 TIMER"));
+    });
+}

@@ -1,0 +1,283 @@
+#include "common/timerport.h"
+#include "platform/db/database.h"
+#include "platform/serial/commport.h"
+#include "platform/serial/serialdevices.h"
+#include "platform/serial/serialports.h"
+#include "platform/ui/basewindow.h"
+#include "results/resultsstate.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+#include "support/testmeet.h"
+#include "timing/bestbet.h"
+#include "timing/colorado.h"
+#include "timing/daktronics.h"
+#include "timing/scriptedconsole.h"
+#include "timing/ui/timingwindows.h"
+
+#include "timing/timemachine.h"
+#include "timing/timerconsoles.h"
+#include "timing/timerreceive.h"
+#include <QLineEdit>
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+QByteArray fixture(const QString& name)
+{
+    QFile f(QStringLiteral(CORVALEN_FIXTURES "/timing/") + name);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+    return f.readAll();
+}
+
+// Event 12 (100 in a 25 pool, four heats) on the results screen in finals, heat 2 with Ann in lane
+// 1 and Bea in lane 2; the timer port over a pseudo-terminal with a console on its far end.
+class ConsoleTest : public MeetTest
+{
+protected:
+    void SetUp() override
+    {
+        MeetTest::SetUp();
+        m_previousPause = setPauseMilliseconds(0);
+        m_previousWait = TimerCollector::setWaitPercent(10);
+        ASSERT_TRUE(m_peer.start()) << qPrintable(m_peer.error());
+        m_peer.mapPort(7);
+        serialPorts().timerPort = &m_port;
+        serialPorts().TimerPort = 7;
+        timerCollector().attach(&m_port);
+        timerCollector().TimerRetryDelay = 1;
+        timerNumbers() = TimerNumbers{};
+
+        Database& db = meetDatabase();
+        for (const char* table : {"entries", "splits", "events"})
+            db.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        db.execute(QStringLiteral("INSERT INTO events (EVENTNUM, EVENTDIST, SUB) VALUES (12, 100, '')"));
+        db.execute(
+            QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT) VALUES (101, 1, 12), (102, 2, 12)"));
+        Database& report = *meetState().ReportDatabase;
+        report.execute(QStringLiteral("DELETE FROM hstable6"));
+        report.execute(
+            QStringLiteral("INSERT INTO hstable6 (HEAT, LANE, NAMEE, ID, ATHID, TIME) VALUES "
+                           "('2', '1', 'Ann Lee', 101, 1, ''), ('2', '2', 'Bea Moss', 102, 2, ''), "
+                           "('3', '1', 'Cat Dunn', 0, 0, '')"));
+        state.EventNumber = 12;
+        state.HeatCount = 4;
+        state.RoundLanes = 6;
+        state.MeetPoolLength = 25;
+        state.RoundFlag = QStringLiteral("F");
+    }
+    void TearDown() override
+    {
+        timerCollector().attach(nullptr);
+        timerCollector().TimerRetryDelay = 2;
+        m_port.setPortOpen(false);
+        serialPorts().timerPort = nullptr;
+        m_peer.stop();
+        clearSerialDeviceOverrides();
+        TimerCollector::setWaitPercent(m_previousWait);
+        setPauseMilliseconds(m_previousPause);
+        MeetTest::TearDown();
+    }
+
+    void useTimer(const QString& options) { meetState().SetupValues[SetupTimerOptions] = options; }
+
+    QString shown(int heat, int lane)
+    {
+        return meetState()
+            .ReportDatabase
+            ->scalar(QStringLiteral("SELECT TIME FROM hstable6 WHERE HEAT = ? AND LANE = ?"),
+                     {QString::number(heat), QString::number(lane)})
+            .toString();
+    }
+    QString entry(int eid, const char* field)
+    {
+        return meetDatabase()
+            .scalar(QStringLiteral("SELECT %1 FROM entries WHERE EID = ?").arg(QLatin1String(field)), {eid})
+            .toString();
+    }
+    int splitCount(int athlete)
+    {
+        return meetDatabase()
+            .scalar(QStringLiteral("SELECT count(*) FROM splits WHERE EVENT = 12 AND ATHLETE = ?"), {athlete})
+            .toInt();
+    }
+    QString meetFile(const QString& name) const { return QDir(meetFolderPath()).filePath(name); }
+
+    CommPort m_port;
+    ConsolePeer m_peer;
+    ResultsScreenState state;
+    TimerPanelValues panel;
+
+private:
+    int m_previousPause = 200;
+    int m_previousWait = 100;
+};
+} // namespace
+
+TEST_F(ConsoleTest, AColoradoRaceFetchFillsTheHeatAndMovesTheBoxesOn)
+{
+    useTimer(QStringLiteral("017 "));
+    ScriptedConsole console(m_peer);
+    console.expect(colorado::raceRequest(7), fixture(QStringLiteral("colorado_race7.bin")));
+    panel.txtRCol = QStringLiteral("7");
+    panel.txtHeatCol = QStringLiteral("2");
+    timercommands::ColoradoGet(state, panel, 0);
+    EXPECT_TRUE(console.done());
+    EXPECT_FALSE(state.ScreenBusy);
+    EXPECT_TRUE(state.HeatWritten);
+    EXPECT_EQ(shown(2, 1), QStringLiteral(" 1:01.25"));
+    EXPECT_EQ(shown(2, 2), QStringLiteral("DQ"));
+    EXPECT_EQ(entry(101, "finalpadtime"), QStringLiteral("61.25"));
+    EXPECT_EQ(entry(102, "FDQ"), QStringLiteral("Y"));
+    EXPECT_EQ(entry(102, "finalpadtime"), QStringLiteral("60.50"));
+    EXPECT_EQ(splitCount(1), 2);
+    EXPECT_EQ(panel.Label14, QStringLiteral("Last Race # Fetched: 7"));
+    EXPECT_EQ(panel.txtRCol, QStringLiteral("8"));
+    EXPECT_EQ(panel.txtHeatCol, QStringLiteral("3"));
+    QFile trace(meetFile(QStringLiteral("CTS  7.txt")));
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    EXPECT_EQ(trace.readAll().count('\n'), 101);
+}
+
+TEST_F(ConsoleTest, AColoradoReplyForAnotherHeatAsksFirstAndASilentConsoleAborts)
+{
+    useTimer(QStringLiteral("017 "));
+    ScriptedConsole console(m_peer);
+    console.expect(colorado::raceRequest(7), fixture(QStringLiteral("colorado_race7.bin")));
+    panel.txtRCol = QStringLiteral("7");
+    panel.txtHeatCol = QStringLiteral("3");
+    expectMsg(
+        QStringLiteral("Caution"),
+        QStringLiteral("CAREFUL!  You are on Event 12  Heat 3   BUT\r\r\ryou are about to import data for "
+                       "Event 12 Heat 2 !\r\r\r     DO YOU WANT TO IMPORT THIS EVENT NOW?"),
+        vb::No);
+    timercommands::ColoradoGet(state, panel, 0);
+    EXPECT_EQ(shown(2, 1), QString());
+    EXPECT_EQ(panel.txtRCol, QStringLiteral("7"));
+    EXPECT_EQ(panel.txtHeatCol, QStringLiteral("3"));
+
+    // Nobody answers: after the delay the fetch is abandoned and the race box moves on.
+    expectMsg(QStringLiteral("Operation Aborted"),
+              QStringLiteral("Communications error with timer.\r\r\rRACE # 7 is not available."), vb::OK);
+    timercommands::ColoradoGet(state, panel, 0);
+    EXPECT_EQ(panel.txtRCol, QStringLiteral("8"));
+    EXPECT_EQ(timerNumbers().TimerRace, 1);
+    EXPECT_FALSE(state.ScreenBusy);
+
+    // Bad numbers are refused before anything is sent.
+    panel.txtHeatCol = QStringLiteral("5");
+    expectMsg(QString(), QStringLiteral("Enter correct Race and Heat Numbers First"), vb::OK);
+    timercommands::ColoradoGet(state, panel, 1);
+}
+
+TEST_F(ConsoleTest, ADaktronics6000FetchAcknowledgesAndTakesTheDataFrame)
+{
+    useTimer(QStringLiteral("067         CURRFILE"));
+    ScriptedConsole console(m_peer);
+    const QByteArray ack = daktronics::frame("900", "00");
+    const QByteArray block = fixture(QStringLiteral("dak6000_block.bin"));
+    console.expect(daktronics::frame("201", "CURRFILE0007"), ack + block);
+    console.expect(daktronics::frame("203", "CURRFILE0007"), ack + block);
+    panel.txtRaceDaktronic6000 = QStringLiteral("7");
+    panel.txtHeatDaktronic6000 = QStringLiteral("2");
+    timercommands::DaktronicsGetRace(state, panel);
+    EXPECT_TRUE(console.done());
+    EXPECT_EQ(shown(2, 1), QStringLiteral("  :30.12"));
+    EXPECT_EQ(shown(2, 2), QStringLiteral(" 1:05.10"));
+    EXPECT_EQ(panel.txtRaceDaktronic6000, QStringLiteral("8"));
+    EXPECT_EQ(panel.txtHeatDaktronic6000, QStringLiteral("3"));
+    QFile capture(meetFile(QStringLiteral("DAK0.ZARN")));
+    ASSERT_TRUE(capture.open(QIODevice::ReadOnly));
+    const QByteArray captured = capture.readAll();
+    EXPECT_TRUE(captured.startsWith("R7   E12  H2   " + block + QByteArray(3, char(127))));
+    EXPECT_EQ(captured.count(block), 2);
+}
+
+TEST_F(ConsoleTest, ATimeMachineThatAnswersOnlyTheThirdRequest)
+{
+    useTimer(QStringLiteral("0B7 "));
+    ScriptedConsole console(m_peer);
+    const QByteArray request = timemachine::request(12, QStringLiteral("2"), "00");
+    console.expect(request, QByteArray());
+    console.expect(request, QByteArray());
+    console.expect(request, QByteArray("START OF RETRANSMIT 01202\r\n\x16"
+                                       "01 00:31.25\r\n\x16"
+                                       "02 01:02.00\r\n"
+                                       "END OF RETRANSMIT\r\n"));
+    panel.TxtTMHeat = QStringLiteral("2");
+    timercommands::TimeMachineGet(state, panel);
+    EXPECT_TRUE(console.done());
+    EXPECT_EQ(console.received().count(request), 3);
+    EXPECT_EQ(shown(2, 1), QStringLiteral("  :31.25"));
+    EXPECT_EQ(shown(2, 2), QStringLiteral(" 1:02.00"));
+    EXPECT_EQ(panel.TxtTMHeat, QStringLiteral("3"));
+}
+
+TEST_F(ConsoleTest, ABestBetReplyWithADiscrepancy)
+{
+    useTimer(QStringLiteral("077 "));
+    ScriptedConsole console(m_peer);
+    console.expect("SR7", QByteArray("R007H02") + QByteArray(19, ' ') + "0065.43 " + "8888.88 " + "0000.00 ");
+    panel.txtraceBB = QStringLiteral("7");
+    panel.txtHeatBB = QStringLiteral("2");
+    expectMsg(QStringLiteral("Timing Error"), QStringLiteral("Discrepency in time for lane 2."), vb::OK);
+    timercommands::BestBetGetRace(state, panel);
+    EXPECT_EQ(shown(2, 1), QStringLiteral(" 1:05.43"));
+    EXPECT_EQ(shown(2, 2), QStringLiteral("        "));
+
+    // A race the request cannot carry is refused.
+    panel.txtraceBB = QStringLiteral("1234");
+    expectMsg(QString(), QStringLiteral("Enter correct Race and Heat Numbers First"), vb::OK);
+    timercommands::BestBetGetRace(state, panel);
+}
+
+TEST_F(ConsoleTest, RetrieveFromFileReadsTheRaceFileOfTheBoxes)
+{
+    useTimer(QStringLiteral("027 "));
+    QFile::copy(QStringLiteral(CORVALEN_FIXTURES "/timing/DKF00503.QV"),
+                meetFile(QStringLiteral("DKF01202.QV")));
+    panel.txtDAKeventer = QStringLiteral("12");
+    panel.txtDAKheater = QStringLiteral("2");
+    panel.txtDAKheat = QStringLiteral("2");
+    timercommands::RetrieveFromFile(state, panel);
+    EXPECT_EQ(shown(2, 1), QStringLiteral(" 1:05.10"));
+    EXPECT_EQ(shown(2, 2), QStringLiteral("  :59.87"));
+    EXPECT_EQ(panel.txtDAKheat, QStringLiteral("3"));
+    EXPECT_EQ(panel.txtDAKheater, QStringLiteral("3"));
+
+    // No such file: told, and the boxes stay.
+    expectMsg(QStringLiteral("No File"), QStringLiteral("There is NO such file to be retrieved"), vb::OK);
+    timercommands::RetrieveFromFile(state, panel);
+    EXPECT_EQ(panel.txtDAKheat, QStringLiteral("3"));
+}
+
+TEST_F(ConsoleTest, TheColoradoLinkTestShowsVersionAndMeetDateAsItOpens)
+{
+    registerTimingWindows();
+    useTimer(QStringLiteral("017 "));
+    ScriptedConsole console(m_peer);
+    QByteArray badVersion = colorado::frame(QByteArray("V2.1\0", 5));
+    badVersion[badVersion.size() - 1] = char(badVersion.at(badVersion.size() - 1) ^ 1);
+    console.expect(colorado::versionRequest(), badVersion);
+    console.expect(colorado::versionRequest(), colorado::frame(QByteArray("V2.1\0", 5)));
+    QByteArray date(13, '\0');
+    date[0] = 'T';
+    date[7] = 5;  // byte 10: minute
+    date[8] = 8;  // byte 11: hour
+    date[10] = 6; // byte 13
+    date[11] = 15;
+    date[12] = 9;
+    console.expect(colorado::dateRequest(), colorado::frame(date));
+    onModal(QStringLiteral("frmdetails"), [this](QWidget*) {
+        EXPECT_EQ(find<QLineEdit>(QStringLiteral("Text1"))->text(),
+                  QStringLiteral("  Colorado version V2.1"));
+        EXPECT_EQ(find<QLineEdit>(QStringLiteral("Text2"))->text(),
+                  QStringLiteral(" Meet on: 6/15/09, time:08:05"));
+        click(QStringLiteral("cmdok"));
+    });
+    WindowRegistry::open(QStringLiteral("frmdetails"), QStringLiteral("Colorado Details"));
+    EXPECT_TRUE(console.done());
+}

@@ -1,0 +1,231 @@
+#include "common/timerport.h"
+#include "platform/db/database.h"
+#include "platform/savefailure.h"
+#include "platform/serial/commport.h"
+#include "platform/serial/serialdevices.h"
+#include "platform/serial/serialports.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+#include "support/consolepeer.h"
+#include "support/testmeet.h"
+#include "timing/colorado.h"
+#include "timing/daktronics.h"
+#include "timing/timerreceive.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+// A heat as a Daktronic 1000 pushes it: event 5 heat 3, one "LAP" block.
+const QByteArray kDaktronicHeat = QByteArray("EVENT   5  HEAT 3\r\n") + "LAP" + QByteArray(16, ' ') +
+                                  "1  00:25.31  " + "2  01:05.10  " + "\r\n";
+
+const QString kStored5and3 =
+    QStringLiteral("Data Received from Timer and stored on disk\r\rEVENT # 5  HEAT # 3");
+
+// The timer port of the main window over a pseudo-terminal, the console on its far end.
+class ReceiveTest : public MeetTest
+{
+protected:
+    void SetUp() override
+    {
+        MeetTest::SetUp();
+        m_previousPause = setPauseMilliseconds(0);
+        m_previousWait = TimerCollector::setWaitPercent(10);
+        ASSERT_TRUE(m_peer.start()) << qPrintable(m_peer.error());
+        m_peer.mapPort(7);
+        serialPorts().timerPort = &m_port;
+        timerCollector().attach(&m_port);
+        timerCollector().SerialBuffer.clear();
+        meetState().PrelimAnswer = 1;
+    }
+    void TearDown() override
+    {
+        timerCollector().attach(nullptr);
+        m_port.setPortOpen(false);
+        serialPorts().timerPort = nullptr;
+        m_peer.stop();
+        clearSerialDeviceOverrides();
+        TimerCollector::setWaitPercent(m_previousWait);
+        setPauseMilliseconds(m_previousPause);
+        MeetTest::TearDown();
+    }
+
+    void useTimer(const char* code)
+    {
+        if (QByteArray("2345").contains(code))
+            expectMsg(QStringLiteral("Port now active"),
+                      QStringLiteral("Com Port 7 is now active.\rYou may send data at any time.\r\r"
+                                     "No need to repeat this activation unless program is re-started."),
+                      vb::OK);
+        meetState().SetupValues[SetupTimerOptions] =
+            QStringLiteral("0") + QLatin1String(code) + QStringLiteral("7 ");
+        OpenTimerPort(m_port, 0);
+        ASSERT_TRUE(m_port.portOpen());
+    }
+
+    void sendByteByByte(const QByteArray& bytes)
+    {
+        for (const char c : bytes)
+            ASSERT_TRUE(m_peer.write(QByteArray(1, c)));
+    }
+
+    // Runs events until `done` or five seconds passed.
+    static bool runUntil(const std::function<bool()>& done, int ms = 5000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+    bool scriptDone()
+    {
+        return runUntil([this] { return script().unused().isEmpty(); });
+    }
+
+    QString raceFile(const QString& name) const { return QDir(meetFolderPath()).filePath(name); }
+    static QByteArray contents(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    CommPort m_port;
+    ConsolePeer m_peer;
+
+private:
+    int m_previousPause = 200;
+    int m_previousWait = 100;
+};
+} // namespace
+
+TEST_F(ReceiveTest, ADaktronic1000HeatIsStoredWholeAndASecondSendingAsksFirst)
+{
+    useTimer("2");
+    expectMsg(QString(), kStored5and3, vb::OK);
+    sendByteByByte(kDaktronicHeat);
+    ASSERT_TRUE(scriptDone());
+    const QString file = raceFile(QStringLiteral("DKP00503.QV"));
+    EXPECT_EQ(contents(file), kDaktronicHeat + "\r\n");
+    EXPECT_EQ(m_port.rThreshold(), 1) << "re-armed for the next heat";
+
+    // Sent again: the existing-file choice; Don't Save keeps the first file and tells nothing.
+    QByteArray changed = kDaktronicHeat;
+    changed.replace("00:25.31", "00:26.00");
+    expectMsg(QStringLiteral("File already exists"),
+              QStringLiteral("The file DKP00503.QV already exists.\r\rReplace it?"), vb::No);
+    sendByteByByte(changed);
+    ASSERT_TRUE(scriptDone());
+    runUntil([this] { return m_port.rThreshold() == 1; });
+    EXPECT_EQ(contents(file), kDaktronicHeat + "\r\n");
+
+    // Overwrite replaces it.
+    expectMsg(QStringLiteral("File already exists"),
+              QStringLiteral("The file DKP00503.QV already exists.\r\rReplace it?"), vb::Yes);
+    expectMsg(QString(), kStored5and3, vb::OK);
+    sendByteByByte(changed);
+    ASSERT_TRUE(scriptDone());
+    EXPECT_EQ(contents(file), changed + "\r\n");
+}
+
+TEST_F(ReceiveTest, AHeatThatCannotBeWrittenIsNotReportedStoredAndStaysInTheBuffer)
+{
+    useTimer("2");
+    meetState().MeetFolder = QStringLiteral("gone"); // the meet folder is not there to write into
+    script().uninstall();
+    ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+    lenient.install();
+    m_peer.write(kDaktronicHeat);
+    ASSERT_TRUE(runUntil([&] { return !lenient.messages().empty(); }));
+    ASSERT_EQ(lenient.messages().size(), 1u);
+    EXPECT_EQ(lenient.messages()[0].title, QString::fromLatin1(NotSavedTitle));
+    EXPECT_TRUE(lenient.messages()[0].text.startsWith(
+        QStringLiteral("The heat from the timer (EVENT # 5  HEAT # 3) was not saved.")));
+    EXPECT_FALSE(lenient.messages()[0].text.contains(QStringLiteral("stored on disk")));
+    EXPECT_FALSE(QFile::exists(raceFile(QStringLiteral("DKP00503.QV"))));
+    EXPECT_EQ(timerCollector().SerialBuffer, kDaktronicHeat);
+    lenient.uninstall();
+    script().install();
+}
+
+TEST_F(ReceiveTest, RejectedPushedDataIsToldOrDroppedByFamily)
+{
+    useTimer("2");
+    expectMsg(QString(), QStringLiteral("Error in data file, re transmit!"), vb::OK);
+    m_peer.write(QByteArray(kDaktronicHeat).replace("LAP", "lap"));
+    ASSERT_TRUE(scriptDone());
+
+    // Omega text whose fourth character is "4": nothing stored, nothing said, the port re-armed.
+    useTimer("3");
+    m_peer.write("OSM4      0072 \n1      00:31.25\n");
+    runUntil([this] { return !timerCollector().SerialBuffer.isEmpty() && m_port.rThreshold() == 1; });
+    EXPECT_EQ(m_port.rThreshold(), 1);
+    EXPECT_TRUE(QDir(meetFolderPath()).entryList({QStringLiteral("OM*.QV")}).isEmpty());
+}
+
+TEST_F(ReceiveTest, AColoradoFrameInTwoPartsIsCollectedWhole)
+{
+    useTimer("1");
+    timerCollector().prepareRequest();
+    QByteArray frame = colorado::frame(QByteArray(36, 'x'));
+    ASSERT_EQ(frame.size(), 40);
+    m_peer.write(frame.left(15));
+    m_peer.write(frame.mid(15));
+    ASSERT_TRUE(runUntil([] { return timerCollector().SerialBuffer.size() == 40; }));
+    EXPECT_EQ(timerCollector().SerialBuffer, frame);
+    EXPECT_EQ(timerCollector().SerialFrameLength, 40);
+    EXPECT_EQ(m_port.rThreshold(), 0);
+}
+
+TEST_F(ReceiveTest, ADaktronic2000LineupRequestIsAnswered)
+{
+    Database& db = meetDatabase();
+    for (const char* table : {"teams", "athletes", "entries"})
+        db.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+    db.execute(
+        QStringLiteral("INSERT INTO teams (TEAMID, NAMEE, INITIALS) VALUES (1, 'Aqua Club', 'aqcde')"));
+    db.execute(QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, CLUB) VALUES (1, 'Zoe', 'Abbott', 1), "
+                              "(2, 'Ann', 'Lee', 1)"));
+    db.execute(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, FINALHEAT, FINALLANE) VALUES "
+                              "(1, 1, 7, 2, 3), (2, 2, 7, 2, 5), (3, 2, 7, 1, 1)"));
+    useTimer("A");
+    m_peer.write(daktronics::frame("171", "007 02F1"));
+    const QByteArray answer = m_peer.read(418, 5000);
+    ASSERT_EQ(answer.size(), 418); // 234 + 5 lane slots + EOT, check, ETB
+    EXPECT_TRUE(daktronics::frameValid(answer));
+    EXPECT_EQ(answer.mid(306, 22), QByteArray("Z.ABBOTT       AQCDE 3"));
+    EXPECT_EQ(answer.mid(234, 72), QByteArray(72, ' '));
+    runUntil([this] { return m_port.rThreshold() == 1; });
+    EXPECT_EQ(timerCollector().SerialBuffer, answer);
+}
+
+TEST_F(ReceiveTest, ATimeTechHeatIsConfirmedAndTheNextHeatIsProposed)
+{
+    useTimer("5");
+    timerCollector().TimeTechNext.clear();
+    const QByteArray heat = QByteArray(1, char(160)) + "HDR" + QByteArray(1, char(161)) + "xx002531";
+    expectMsg(QStringLiteral("Check Event/Heat"), QStringLiteral("Importing times for EVENT # 0   HEAT # 0?"),
+              vb::Yes);
+    expectMsg(QString(), QStringLiteral("Data Received from Timer and stored on disk\r\rEVENT # 0  HEAT # 0"),
+              vb::OK);
+    m_peer.write(heat);
+    ASSERT_TRUE(scriptDone());
+    EXPECT_EQ(contents(raceFile(QStringLiteral("TTP00000.QV"))), heat + "\r\n");
+    runUntil([this] { return m_port.rThreshold() == 1; });
+
+    // The next heat is proposed; declining it without saving writes nothing.
+    expectMsg(QStringLiteral("Check Event/Heat"), QStringLiteral("Importing times for EVENT # 0   HEAT # 1?"),
+              vb::No);
+    m_peer.write(heat);
+    ASSERT_TRUE(scriptDone());
+    runUntil([this] { return m_port.rThreshold() == 1; });
+    EXPECT_FALSE(QFile::exists(raceFile(QStringLiteral("TTP00001.QV"))));
+}
