@@ -263,3 +263,22 @@ TEST_F(RelayLegsTest, AFailedWritePartWayKeepsTheStoredLegs)
 }
 
 } // namespace
+
+TEST_F(RelayLegsTest, TheCurrentRowAndLegAreShownInTheScreensColours)
+{
+    addRelay(1, QStringLiteral("A"), 7);
+    openScreen([&] {
+        clickCell(QStringLiteral("EventsGrid"), 2, 0);
+        Grid* entries = grid(QStringLiteral("EntriesGrid"));
+        Grid* legsGrid = grid(QStringLiteral("RelayGrid"));
+        EXPECT_EQ(entries->marquee(), Grid::Marquee::HighlightRow);
+        EXPECT_EQ(entries->marqueeColours().back, QColor(255, 255, 192));
+        EXPECT_EQ(legsGrid->marqueeColours().back, QColor(Qt::white));
+        // A drag on its way to the legs shows their current cell pale yellow, a drop white again.
+        dragCell(QStringLiteral("AthletesGrid"), 0, 0);
+        EXPECT_EQ(legsGrid->marqueeColours().back, QColor(255, 255, 192));
+        dropOn(0, 1);
+        EXPECT_EQ(legsGrid->marqueeColours().back, QColor(Qt::white));
+        exitScreen();
+    });
+}

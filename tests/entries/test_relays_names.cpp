@@ -65,8 +65,15 @@ TEST_F(RelayNamesTest, ATimedFinalTakesFinalsLegsAndRefusesPrelimsDrops)
         grid(QStringLiteral("RelayGrid"))->dropOnRow(2, 3);
         settle();
         EXPECT_EQ(legRows(), QStringList({"1 |Baker, Beth K", "3 |Adams, Ann"}));
-        // Within the legs: a move onto a blank row, then a swap.
+        // Within the legs: a move onto a blank row, then a swap. A click shows the current leg by a
+        // border, a drag of a leg highlights it in red again.
+        Grid* legsGrid = grid(QStringLiteral("RelayGrid"));
+        EXPECT_EQ(legsGrid->marquee(), Grid::Marquee::HighlightCell);
+        clickCell(QStringLiteral("RelayGrid"), 2, 3);
+        EXPECT_EQ(legsGrid->marquee(), Grid::Marquee::SolidCellBorder);
         dragCell(QStringLiteral("RelayGrid"), 2, 3);
+        EXPECT_EQ(legsGrid->marquee(), Grid::Marquee::HighlightCell);
+        EXPECT_EQ(legsGrid->marqueeColours().back, QColor(255, 0, 0));
         grid(QStringLiteral("RelayGrid"))->dropOnRow(1, 3);
         settle();
         EXPECT_EQ(legRows(), QStringList({"1 |Baker, Beth K", "2 |Adams, Ann"}));

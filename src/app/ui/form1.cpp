@@ -24,6 +24,7 @@
 #include "store/notifier.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "timing/ui/scoreboardport.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -185,6 +186,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     MSComm2->setObjectName(QStringLiteral("MSComm2"));
     serialPorts().timerPort = MSComm1;
     serialPorts().scoreboardPort = MSComm2;
+    armScoreboardPort(MSComm2);
     setTimerPortSetupSaver([] { savesetup(meetState().SetupValues); });
 
     // What the logic announces, the main window shows.

@@ -35,6 +35,10 @@ const QColor kBlue(128, 128, 255);
 const QColor kSubColumn(255, 0, 0);
 const QColor kLightRed(255, 128, 128);
 const QColor kYellow(255, 255, 0);
+const QColor kLightYellow(255, 255, 192);
+// The legs grid's current cell: white, pale yellow while a drag is on its way to it.
+const GridStyle kWhiteStyle{Qt::black, Qt::white, false};
+const GridStyle kYellowStyle{Qt::black, kLightYellow, false};
 
 void addStyles(Grid* g)
 {
@@ -178,6 +182,8 @@ void EnterRelays::buildControls()
                                                                                   : QStringLiteral("blue");
     });
     RelayGrid->setRowStyleFunction([](int) { return QStringLiteral("back"); });
+    EntriesGrid->setMarquee(Grid::Marquee::HighlightRow, GridStyle{Qt::black, kLightYellow, false});
+    RelayGrid->setMarquee(Grid::Marquee::HighlightCell, kWhiteStyle);
 
     connect(EventsGrid, &Grid::rowColChange, this, [this](int lastRow, int) { eventsMoved(lastRow); });
     connect(TeamsGrid, &Grid::rowColChange, this, [this] { TeamsGrid->viewport()->update(); });
@@ -194,6 +200,7 @@ void EnterRelays::buildControls()
             const QScopedValueRollback showing(m_showing, m_showing + 1);
             AthletesGrid->setCurrentCell(row, col);
         }
+        RelayGrid->setMarquee(Grid::Marquee::HighlightCell, kYellowStyle);
         DragController::instance().begin(AthletesGrid, row);
     });
     connect(AthletesGrid, &Grid::dblClick, this, &EnterRelays::athletesDoubleClick);
@@ -201,6 +208,7 @@ void EnterRelays::buildControls()
         if (!m_screen.dragFromLegs(row + 1, col))
             return;
         RelayGrid->setCurrentCell(row, col);
+        RelayGrid->setMarquee(Grid::Marquee::HighlightCell, kYellowStyle);
         DragController::instance().begin(RelayGrid, row);
     });
     connect(RelayGrid, &Grid::dragDrop, this, [this](QWidget*, const QVariant&, int row) { legsDrop(row); });
@@ -478,6 +486,7 @@ void EnterRelays::legsDrop(int row)
     if (target >= 0)
         RelayGrid->setCurrentCell(target, qMax(0, column));
     m_screen.drop(target + 1, column);
+    RelayGrid->setMarquee(Grid::Marquee::HighlightCell, kWhiteStyle);
     showRelay();
 }
 

@@ -19,6 +19,8 @@ namespace
 {
 const QColor kGridBack(255, 249, 192);
 const QColor kBlue(128, 128, 255);
+// The legs grid's highlighted cell.
+const GridStyle kLegCellStyle{Qt::white, QColor(255, 0, 0), false};
 } // namespace
 
 frmRnames::frmRnames()
@@ -119,10 +121,14 @@ frmRnames::frmRnames()
         m_names.dragFromList(row + 1);
         DragController::instance().begin(AthletesGrid, row);
     });
+    RelayGrid->setMarquee(Grid::Marquee::HighlightCell, kLegCellStyle);
+    // A click shows the current cell by a border; a drag of a leg highlights it again.
+    connect(RelayGrid, &Grid::click, this, [this] { RelayGrid->setMarquee(Grid::Marquee::SolidCellBorder); });
     connect(RelayGrid, &Grid::dragCell, this, [this](int row, int col) {
         if (!m_names.dragFromLegs(row + 1, col))
             return;
         RelayGrid->setCurrentCell(row, col);
+        RelayGrid->setMarquee(Grid::Marquee::HighlightCell, kLegCellStyle);
         DragController::instance().begin(RelayGrid, row);
     });
     connect(RelayGrid, &Grid::dragDrop, this, [this](QWidget*, const QVariant&, int row) { legsDrop(row); });
@@ -194,6 +200,7 @@ void frmRnames::SetAthletesGrid()
 void frmRnames::SetRelayGrid()
 {
     m_names.SetRelayGrid();
+    RelayGrid->setMarquee(Grid::Marquee::HighlightCell, kLegCellStyle);
     showLists();
 }
 

@@ -33,7 +33,32 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::paint(painter, option, index);
+        const Grid::Marquee m = m_grid->marquee();
+        if (m == Grid::Marquee::Platform) {
+            QStyledItemDelegate::paint(painter, option, index);
+        } else {
+            QStyleOptionViewItem opt(option);
+            // The marquee stands for the selection and the focus frame.
+            opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+            const QModelIndex current = m_grid->currentIndex();
+            const bool onCurrent =
+                current.isValid() &&
+                (m == Grid::Marquee::HighlightRow ? index.row() == current.row() : index == current);
+            const GridStyle& c = m_grid->marqueeColours();
+            const bool highlight =
+                onCurrent && (m == Grid::Marquee::HighlightCell || m == Grid::Marquee::HighlightRow);
+            if (highlight && !c.back.isValid())
+                opt.state |= QStyle::State_Selected;
+            m_marqueeCell = highlight && c.back.isValid();
+            QStyledItemDelegate::paint(painter, opt, index);
+            m_marqueeCell = false;
+            if (onCurrent && m == Grid::Marquee::SolidCellBorder) {
+                painter->save();
+                painter->setPen(QPen(option.palette.color(QPalette::Text), 2));
+                painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+                painter->restore();
+            }
+        }
         if (!m_grid->columnSpec(index.column()).button)
             return;
         QStyleOptionButton b;
@@ -80,8 +105,24 @@ public:
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     }
 
+protected:
+    // The marquee's colours go over the cell's own style.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!m_marqueeCell)
+            return;
+        const GridStyle& c = m_grid->marqueeColours();
+        option->backgroundBrush = QBrush(c.back);
+        if (c.fore.isValid())
+            option->palette.setColor(QPalette::Text, c.fore);
+        if (c.bold)
+            option->font.setBold(true);
+    }
+
 private:
     Grid* m_grid;
+    mutable bool m_marqueeCell = false;
 };
 
 } // namespace
@@ -116,12 +157,29 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableView(parent), m_model(n
 
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex&, const QModelIndex& previous) {
+                if (m_marquee != Marquee::Platform)
+                    viewport()->update();
                 emit rowColChange(previous.isValid() ? previous.row() : -1,
                                   previous.isValid() ? previous.column() : -1);
             });
     connect(this, &QAbstractItemView::clicked, this, [this] { emit click(); });
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit dblClick(); });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { emit headClick(c); });
+}
+
+void Grid::setMarquee(Marquee marquee, const GridStyle& colours)
+{
+    m_marquee = marquee;
+    m_marqueeColours = colours;
+    // The view paints a selected cell's background before the delegate runs: a marquee of the
+    // grid's own keeps the current cell without a selection.
+    if (marquee == Marquee::Platform) {
+        setSelectionMode(QAbstractItemView::SingleSelection);
+    } else {
+        setSelectionMode(QAbstractItemView::NoSelection);
+        clearSelection();
+    }
+    viewport()->update();
 }
 
 void Grid::setArray(GridArray* array)

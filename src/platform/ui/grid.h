@@ -60,6 +60,14 @@ public:
     }
     void clearStyles() { m_model->clearStyles(); }
 
+    // How the current cell is shown (the marquee). Platform: the view's own selection. The others
+    // draw it themselves: nothing, a solid border round the cell, or the cell or the whole row in
+    // the given colours (invalid colours: the platform's highlight).
+    enum class Marquee { Platform, None, SolidCellBorder, HighlightCell, HighlightRow };
+    void setMarquee(Marquee marquee, const GridStyle& colours = {});
+    Marquee marquee() const { return m_marquee; }
+    const GridStyle& marqueeColours() const { return m_marqueeColours; }
+
     // The cell button of (row, col) and a press of it.
     QRect cellButtonRect(int row, int col) const;
     void pressCellButton(int row, int col);
@@ -117,4 +125,6 @@ private:
     QModelIndex m_pressIndex;
     bool m_dragging = false;
     int m_dropColumn = -1;
+    Marquee m_marquee = Marquee::Platform;
+    GridStyle m_marqueeColours;
 };

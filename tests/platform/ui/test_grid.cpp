@@ -201,9 +201,8 @@ TEST_F(GridTest, TheMouseDragsACellOntoARow)
     Grid* g = w->Grd;
     QObject::connect(g, &Grid::dragCell, w, [g](int row, int) { DragController::instance().begin(g, row); });
     QList<int> drops;
-    QObject::connect(g, &Grid::dragDrop, w, [&](QWidget*, const QVariant& payload, int row) {
-        drops << payload.toInt() << row;
-    });
+    QObject::connect(g, &Grid::dragDrop, w,
+                     [&](QWidget*, const QVariant& payload, int row) { drops << payload.toInt() << row; });
     const QPoint from = g->visualRect(g->gridModel()->index(1, 0)).center();
     const QPoint to = g->visualRect(g->gridModel()->index(4, 0)).center();
     QTest::mousePress(g->viewport(), Qt::LeftButton, Qt::NoModifier, from);
@@ -212,4 +211,34 @@ TEST_F(GridTest, TheMouseDragsACellOntoARow)
     QTest::mouseMove(g->viewport(), to);
     QTest::mouseRelease(g->viewport(), Qt::LeftButton, Qt::NoModifier, to);
     EXPECT_EQ(drops, (QList<int>{1, 4}));
+}
+
+// The marquee is drawn by the grid itself: the highlighted row or cell in its colours, or a border
+// round the current cell with no highlight.
+TEST_F(GridTest, TheMarqueeShowsTheCurrentRowOrCellInItsColours)
+{
+    w->show();
+    w->Grd->setCurrentCell(2, 0);
+    const QColor lightYellow(255, 255, 192);
+    auto pixelIn = [&](int row, int col) {
+        const QRect r = w->Grd->visualRect(w->Grd->model()->index(row, col));
+        return w->Grd->viewport()->grab().toImage().pixelColor(r.topLeft() + QPoint(3, 2));
+    };
+
+    w->Grd->setMarquee(Grid::Marquee::HighlightRow, GridStyle{Qt::black, lightYellow, false});
+    EXPECT_EQ(w->Grd->marquee(), Grid::Marquee::HighlightRow);
+    EXPECT_EQ(pixelIn(2, 0), lightYellow);
+    EXPECT_EQ(pixelIn(2, 1), lightYellow);
+    EXPECT_NE(pixelIn(3, 1), lightYellow);
+
+    w->Grd->setMarquee(Grid::Marquee::HighlightCell, GridStyle{Qt::white, Qt::red, false});
+    EXPECT_EQ(pixelIn(2, 0), QColor(Qt::red));
+    EXPECT_NE(pixelIn(2, 1), QColor(Qt::red));
+    w->Grd->setCurrentCell(4, 1);
+    EXPECT_EQ(pixelIn(4, 1), QColor(Qt::red));
+    EXPECT_NE(pixelIn(2, 0), QColor(Qt::red));
+
+    w->Grd->setMarquee(Grid::Marquee::SolidCellBorder);
+    EXPECT_NE(pixelIn(4, 1), QColor(Qt::red));
+    EXPECT_NE(pixelIn(4, 1), w->Grd->palette().color(QPalette::Highlight));
 }

@@ -1,0 +1,456 @@
+#include "support/consolepeer.h"
+#include "support/testmeet.h"
+
+#include "app/ui/areawindows.h"
+#include "common/timerport.h"
+#include "platform/db/database.h"
+#include "platform/db/transaction.h"
+#include "platform/serial/commport.h"
+#include "platform/serial/serialdevices.h"
+#include "results/resultsstate.h"
+#include "results/ui/enteringresults.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+#include "store/setupfile.h"
+#include "timing/scoreboardlink.h"
+#include "timing/scoreboardrows.h"
+#include "timing/ui/scoreboardport.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <optional>
+
+#include <ostream>
+
+// Failures show the texts.
+static void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace
+{
+
+QString at(const QByteArray& reply, int position, int length)
+{
+    return QString::fromLatin1(reply.mid(position - 1, length));
+}
+
+// A meet with a team, an event per case and entries written as the saves leave them.
+class ScoreboardMeet : public MeetTest
+{
+protected:
+    Database& db() { return meetDatabase(); }
+
+    void addEvent(int number, const QString& format, const QString& kind = QStringLiteral("I"),
+                  const QString& stroke = QStringLiteral("FREE"))
+    {
+        db().execute(
+            QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, EVENTDIST, IR, STROKENAME, COURSE, DESC) "
+                           "VALUES (?, 'GIRLS', 50, ?, ?, 'Y', ?)"),
+            {number, kind, stroke, format});
+    }
+    void addTeam(int id, const QString& initials)
+    {
+        db().execute(QStringLiteral("INSERT INTO teams (TEAMID, NAMEE, INITIALS) VALUES (?, ?, ?)"),
+                     {id, initials + QStringLiteral(" Swim Club"), initials});
+    }
+    // One swimmer with one entry; returns the entry id.
+    int addSwim(int event, const QString& first, const QString& last, int team, const QVariantMap& entry)
+    {
+        const int athlete = ++m_lastAthlete;
+        db().execute(
+            QStringLiteral(
+                "INSERT INTO athletes (ID, FIRST, LAST, CLUB, AGE, SEX) VALUES (?, ?, ?, ?, '12', 'F')"),
+            {athlete, first, last, team});
+        QStringList names{QStringLiteral("EID"), QStringLiteral("ATHLETEID"), QStringLiteral("EVENT")};
+        QVariantList values{athlete, athlete, event};
+        for (auto it = entry.begin(); it != entry.end(); ++it) {
+            names << it.key();
+            values << it.value();
+        }
+        db().execute(
+            QStringLiteral("INSERT INTO entries (%1) VALUES (%2)")
+                .arg(names.join(QLatin1Char(',')), QStringList(names.size(), QStringLiteral("?")).join(',')),
+            values);
+        return athlete;
+    }
+
+    int m_lastAthlete = 0;
+};
+
+} // namespace
+
+TEST_F(ScoreboardMeet, PlusLineUpChoosesTheRoundOfAPrelimsAndFinalsEvent)
+{
+    addTeam(1, QStringLiteral("RAC"));
+    addEvent(5, QStringLiteral("4"));
+    // Finals heat 1 seeded from the prelims; one prelims swim of heat 2 still without a time.
+    addSwim(
+        5, "anna", "smith", 1,
+        {{"PRELIMHEAT", 1}, {"PRELIMLANE", 3}, {"PRELIMTIME", "31.20"}, {"FINALHEAT", 1}, {"FINALLANE", 4}});
+    const int open =
+        addSwim(5, "bea", "jones", 1, {{"PRELIMHEAT", 2}, {"PRELIMLANE", 2}, {"PRELIMTIME", ""}});
+    addSwim(5, "cy", "long", 1, {{"PRELIMHEAT", 2}, {"PRELIMLANE", 5}, {"PRELIMTIME", "33.00"}, {"SCR", -1}});
+
+    const QString element34 = QStringLiteral("1");
+    QByteArray finals = answerPlusLineUp(5, 1, element34);
+    ASSERT_EQ(finals.size(), 502);
+    EXPECT_EQ(at(finals, 2, 4), QStringLiteral("001F"));
+    EXPECT_EQ(at(finals, 117 + 38 * 3, 26), QStringLiteral("4Anna  Smith         RAC  "));
+
+    QByteArray prelims = answerPlusLineUp(5, 2, element34);
+    ASSERT_EQ(prelims.size(), 502);
+    EXPECT_EQ(at(prelims, 5, 1), QStringLiteral("P"));
+    EXPECT_EQ(at(prelims, 117 + 38, 26), QStringLiteral("2Bea  Jones          RAC  "));
+    EXPECT_EQ(at(prelims, 117 + 38 * 4, 21), QStringLiteral("5") + QString(20, QLatin1Char(' ')))
+        << "scratched";
+
+    db().execute(QStringLiteral("UPDATE entries SET PRELIMTIME = '32.50' WHERE EID = ?"), {open});
+    EXPECT_TRUE(answerPlusLineUp(5, 2, element34).isEmpty());
+    EXPECT_TRUE(answerPlusLineUp(5, 0, element34).isEmpty());
+}
+
+TEST_F(ScoreboardMeet, AnswersReadTheEventWithoutReplacingTheCurrentOne)
+{
+    addTeam(1, QStringLiteral("RAC"));
+    addEvent(3, QStringLiteral("4"), QStringLiteral("I"), QStringLiteral("DIVING"));
+    addSwim(3, "dee", "fox", 1, {{"PRELIMHEAT", 1}, {"PRELIMLANE", 2}, {"PRELIMTIME", "8.50"}});
+    addSwim(3, "eve", "gray", 1, {{"PRELIMHEAT", 1}, {"PRELIMLANE", 3}, {"PRELIMTIME", ""}});
+    currentEvent().CurEventFormat = QStringLiteral("1");
+    currentEvent().CurDiving = 0;
+    currentEvent().CurEventTitle = QStringLiteral("the screen's event");
+
+    // No round shown yet: finals are not seeded, so the prelims heat is answered.
+    const QByteArray reply = answerLink3Results(3, 1, QString());
+    ASSERT_EQ(reply.size(), 502);
+    EXPECT_EQ(at(reply, 117, 1), QStringLiteral("2"));
+    EXPECT_EQ(at(reply, 117 + 26, 12), QStringLiteral("     8.501  "))
+        << "a diving score as the event's own kind";
+    EXPECT_EQ(at(reply, 117 + 38 + 35, 3), QStringLiteral("   "));
+    EXPECT_EQ(currentEvent().CurEventFormat, QStringLiteral("1"));
+    EXPECT_EQ(currentEvent().CurEventTitle, QStringLiteral("the screen's event"));
+    EXPECT_TRUE(answerLink3Results(3, 1, QStringLiteral("F")).isEmpty());
+}
+
+TEST_F(ScoreboardMeet, ResultsPageHoldsALanesWorthOfPlacesWithTies)
+{
+    meetState().LaneCount = 6;
+    addTeam(1, QStringLiteral("RAC"));
+    addEvent(12, QStringLiteral("1"));
+    const int places[] = {1, 2, 3, 4, 5, 6, 6, 8};
+    for (int i = 0; i < 8; ++i) {
+        addSwim(12, QStringLiteral("s%1").arg(i), QStringLiteral("Swimmer%1").arg(places[i]), 1,
+                {{"FINALHEAT", 1},
+                 {"FINALLANE", i + 1},
+                 {"FINALPLACE", places[i]},
+                 {"FINALTIME", QStringLiteral("%1.00").arg(30 + i)}});
+    }
+    addSwim(12, "dq", "Disq", 1, {{"FINALPLACE", 9}, {"FINALTIME", "9999.66"}});
+
+    const QByteArray page1 = answerResultsPage(12, 1, QStringLiteral("0"));
+    EXPECT_EQ(page1.size(), 116 + 7 * 38 + 6);
+    const QByteArray page2 = answerResultsPage(12, 2, QStringLiteral("0"));
+    ASSERT_EQ(page2.size(), 116 + 1 * 38 + 6) << "the DQ at 9 is left out";
+    EXPECT_EQ(at(page2, 117 + 1, 18).trimmed(), QStringLiteral("Swimmer8"));
+    EXPECT_EQ(at(page2, 117 + 26, 3), QStringLiteral("  8"));
+    EXPECT_TRUE(answerResultsPage(12, 3, QStringLiteral("0")).isEmpty());
+
+    // Only prelims places: no page.
+    addEvent(13, QStringLiteral("4"));
+    addSwim(13, "p", "Prelim", 1, {{"PRELIMPLACE", 1}, {"PRELIMTIME", "30.00"}});
+    EXPECT_TRUE(answerResultsPage(13, 1, QStringLiteral("0")).isEmpty());
+}
+
+TEST_F(ScoreboardMeet, RecordTimesFindSetsByNameWithApostrophes)
+{
+    db().execute(
+        QStringLiteral("INSERT INTO records (EVENT, TIME, NAMEE) VALUES (12, '25.10', 'Pool''s Best'), "
+                       "(12, '24.00', 'Meet'), (13, '30.00', 'Meet')"));
+    ScoreboardRecordTimes t =
+        readScoreboardRecordTimes(12, {QStringLiteral("Pool's Best"), QStringLiteral("Meet")});
+    EXPECT_EQ(t.first, QStringLiteral("25.10"));
+    EXPECT_EQ(t.second, QStringLiteral("24.00"));
+    t = readScoreboardRecordTimes(14, {QStringLiteral("Meet"), QString()});
+    EXPECT_TRUE(t.first.isEmpty());
+    EXPECT_TRUE(t.second.isEmpty());
+    QString e34 = QStringLiteral("1").leftJustified(10) + QStringLiteral("Pool's Best").leftJustified(20) +
+                  QStringLiteral("Meet").leftJustified(20);
+    EXPECT_EQ(scoreboardRecordSets(e34).first, QStringLiteral("Pool's Best"));
+    EXPECT_EQ(scoreboardRecordSets(e34).second, QStringLiteral("Meet"));
+}
+
+TEST_F(ScoreboardMeet, TeamScoresByDivisionThenNumericRank)
+{
+    db().execute(QStringLiteral(
+        "INSERT INTO teamscores (rank, teamname, teaminitials, teamscore, gender, through, div) VALUES "
+        "('10', 'Tenth', 'TEN', '5', 'FEMALE', '12', 1), ('2', 'Second', 'SEC', '90', 'FEMALE', '12', 1), "
+        "('1', 'Div2', 'D2', '80', 'FEMALE', '12', 2), ('1', 'Boys', 'BOY', '70', 'MALE', '12', 1), "
+        "('1', 'Both', 'BTH', '99', 'COMBINED', '11', 1)"));
+    const QByteArray female = answerTeamScores(QByteArray("\x02"
+                                                          "00000"
+                                                          "8\x04"));
+    ASSERT_EQ(female.size(), 38 + 3 * 38 + 1);
+    EXPECT_EQ(at(female, 1, 38), QStringLiteral("\r008  8 FEMALE THU EVENT# 12").leftJustified(38));
+    EXPECT_EQ(at(female, 39, 3), QStringLiteral("  2"));
+    EXPECT_EQ(at(female, 77, 3), QStringLiteral(" 10"));
+    EXPECT_EQ(at(female, 115, 7), QStringLiteral("  1Div2"));
+    const QByteArray male = answerTeamScores(QByteArray("\x02"
+                                                        "00000"
+                                                        "9\x04"));
+    ASSERT_EQ(male.size(), 38 + 38 + 1);
+    EXPECT_EQ(at(male, 42, 4), QStringLiteral("Boys"));
+
+    db().execute(QStringLiteral("DELETE FROM teamscores"));
+    EXPECT_EQ(answerTeamScores(QByteArray("\x02"
+                                          "00000"
+                                          "7\x04")),
+              QByteArray("\x02"
+                         "00000"
+                         "7\x04\x04"));
+}
+
+namespace
+{
+
+// The scoreboard port of the main window over a pseudo-terminal, with element 34 saved as given.
+class ScoreboardPortTest : public ScoreboardMeet
+{
+protected:
+    void SetUp() override
+    {
+        ScoreboardMeet::SetUp();
+        m_previousWait = setScoreboardWaitMilliseconds(300);
+        m_previousPause = setPauseMilliseconds(0);
+        ASSERT_TRUE(m_peer.start()) << qPrintable(m_peer.error());
+        m_peer.mapPort(5);
+        addTeam(1, QStringLiteral("RAC"));
+        addEvent(12, QStringLiteral("1"));
+        addSwim(12, "anna", "smith", 1,
+                {{"FINALHEAT", 3}, {"FINALLANE", 2}, {"FINALTIME", "59.99"}, {"FINALPLACE", 1}});
+        armScoreboardPort(&m_port);
+        m_port.setCommPort(5);
+        ASSERT_TRUE(m_port.setPortOpen(true));
+    }
+    void TearDown() override
+    {
+        m_port.setPortOpen(false);
+        m_peer.stop();
+        clearSerialDeviceOverrides();
+        setPauseMilliseconds(m_previousPause);
+        setScoreboardWaitMilliseconds(m_previousWait);
+        ScoreboardMeet::TearDown();
+    }
+
+    // Element 34 in the setup file, as the scoreboard dialog writes it.
+    void saveScoreboardSettings(const QString& element34)
+    {
+        setOption(meetState().SetupValues, OptionField{SetupScoreboardOptions, 1, ScoreboardOption::Width},
+                  element34);
+        savesetup(meetState().SetupValues);
+    }
+
+    CommPort m_port;
+    ConsolePeer m_peer;
+    int m_previousWait = 2000;
+    int m_previousPause = 200;
+};
+
+} // namespace
+
+TEST_F(ScoreboardPortTest, FramesOneRequestPerReceiveEvent)
+{
+    struct Case {
+        const char* what;
+        QString element34;
+        QList<QByteArray> writes; // 15 ms apart
+        int replyLength;          // 0: no reply
+        int leftWaiting;          // bytes still in the port afterwards
+    };
+    const QByteArray lineUp("\x02"
+                            "01203"
+                            "1\x04");
+    const Case cases[] = {
+        {"one byte at a time", "     522", {"\x02", "0", "1", "2", "0", "3", "1", "\x04"}, 502, 0},
+        {"no EOT: answered after the wait",
+         "     522",
+         {QByteArray("\x02"
+                     "01203"
+                     "1 ")},
+         502,
+         0},
+        {"STX not first: line-up not answered",
+         "     522",
+         {QByteArray("0"
+                     "01203"
+                     "1\x02")},
+         0,
+         0},
+        {"STX not first: results page answered",
+         "     522",
+         {QByteArray("0"
+                     "01201"
+                     "2\x02")},
+         116 + 38 + 6,
+         0},
+        {"two requests at once", "     522", {lineUp + lineUp}, 0, 0},
+        {"link off: nothing read", "     0 2", {lineUp}, 0, 8},
+        {"link type 3: read and dropped", "     523", {lineUp}, 0, 0},
+        {"Display Link 3 line-up", "     521", {lineUp}, 502, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        saveScoreboardSettings(c.element34);
+        script().reset();
+        // Later pieces arrive while the receive event collects the first.
+        for (int k = 0; k < c.writes.size(); ++k) {
+            const QByteArray w = c.writes.at(k);
+            QTimer::singleShot(15 * k, &m_port, [this, w] { m_peer.write(w); });
+        }
+        const QByteArray reply = m_peer.read(c.replyLength ? c.replyLength : 1, c.replyLength ? 3000 : 600);
+        EXPECT_EQ(reply.size(), c.replyLength);
+        EXPECT_EQ(m_port.inBufferCount(), c.leftWaiting);
+        EXPECT_EQ(m_port.rThreshold(), 1);
+        EXPECT_EQ(script().busyDepth(), 0) << "the arrow pointer after each request";
+        m_port.setInBufferCount(0);
+    }
+}
+
+TEST_F(ScoreboardPortTest, ReadsTheLinkSettingsAfreshAndLeavesTheSharedArray)
+{
+    saveScoreboardSettings(QStringLiteral("     522"));
+    // A screen holds unsaved settings in memory: the link follows the file and keeps them.
+    setOption(meetState().SetupValues, ScoreboardOption::ComPort, QStringLiteral("0"));
+    setupValue(SetupMeetName) = QStringLiteral("Typed but not saved");
+    ASSERT_TRUE(m_peer.write(QByteArray("\x02"
+                                        "01203"
+                                        "1\x04")));
+    const QByteArray reply = m_peer.read(502, 3000);
+    ASSERT_EQ(reply.size(), 502);
+    EXPECT_EQ(at(reply, 117 + 38 + 1, 11), QStringLiteral("Smith, Anna"));
+    EXPECT_EQ(setupValue(SetupMeetName), QStringLiteral("Typed but not saved"));
+    EXPECT_EQ(option(ScoreboardOption::ComPort), QStringLiteral("0 "));
+}
+
+TEST_F(ScoreboardPortTest, ADatabaseFailureSendsNothingAndKeepsTheLinkArmed)
+{
+    saveScoreboardSettings(QStringLiteral("     522"));
+    const auto database = meetState().MeetDatabase;
+    meetState().MeetDatabase.reset();
+    ASSERT_TRUE(m_peer.write(QByteArray("\x02"
+                                        "01203"
+                                        "1\x04")));
+    EXPECT_TRUE(m_peer.read(1, 800).isEmpty());
+    EXPECT_EQ(m_port.rThreshold(), 1);
+    EXPECT_EQ(script().busyDepth(), 0);
+
+    meetState().MeetDatabase = database;
+    ASSERT_TRUE(m_peer.write(QByteArray("\x02"
+                                        "01203"
+                                        "1\x04")));
+    EXPECT_EQ(m_peer.read(502, 3000).size(), 502);
+}
+
+namespace
+{
+
+// The results-entry screen open on a timed final with one swim typed but not saved.
+class ScoreboardScreenTest : public ScoreboardPortTest
+{
+protected:
+    void SetUp() override
+    {
+        ScoreboardPortTest::SetUp();
+        meetState().LaneCount = 8;
+        db().execute(QStringLiteral("INSERT INTO events (EVENTNUM, DESC, EVENTSEX, SX, IR, STROKENAME, "
+                                    "lanes, finals, multiage, COURSE, "
+                                    "EVENTDIST, LOW, HIGH, combinedwith) VALUES (1, '1', 'GIRLS', 'F', 'I', "
+                                    "'FREESTYLE', '8/8', 'F->S', "
+                                    "'NO', 'Y', 50, '9', '10', '0')"));
+        for (int lane : {1, 2}) {
+            m_eid[lane] = addSwim(1, QStringLiteral("Swimmer"), QStringLiteral("No%1").arg(lane), 1,
+                                  {{"scr", 0},
+                                   {"Bonus", 0},
+                                   {"EXHIBITION", 0},
+                                   {"FINALSCR", "N"},
+                                   {"SEEDCOURSE", "Y"},
+                                   {"FINALHEAT", 1},
+                                   {"FINALLANE", lane}});
+        }
+        registerAreaWindows();
+        m_screen = open<ENTERINGRESULTS>();
+        ASSERT_TRUE(meetState().ResultsEntryOpen);
+        ASSERT_TRUE(resultsScreenHooks().state);
+        ASSERT_EQ(resultsScreenHooks().state->EventNumber, 1);
+        typed(m_eid[1], QStringLiteral("  :31.00"));
+        typed(m_eid[2], QStringLiteral("  :30.00"));
+        saveScoreboardSettings(QStringLiteral("     521"));
+    }
+    void typed(int eid, const QString& time)
+    {
+        meetState().ReportDatabase->execute(
+            QStringLiteral("UPDATE hstable6 SET TIME = ?, DECTIME = ? WHERE ID = ?"),
+            {time, time.trimmed().mid(1), eid});
+    }
+    QString savedTime(int eid)
+    {
+        return db()
+            .scalar(QStringLiteral("SELECT ifnull(FINALTIME, '') FROM entries WHERE EID = ?"), {eid})
+            .toString();
+    }
+
+    ENTERINGRESULTS* m_screen = nullptr;
+    int m_eid[3] = {};
+};
+
+} // namespace
+
+TEST_F(ScoreboardScreenTest, ResultsRequestSavesWhatTheScreenHolds)
+{
+    ASSERT_TRUE(m_peer.write(QByteArray("\x02"
+                                        "00101"
+                                        "2\x04")));
+    const QByteArray reply = m_peer.read(502, 5000);
+    ASSERT_EQ(reply.size(), 502);
+    EXPECT_EQ(savedTime(m_eid[2]), QStringLiteral("30.00"));
+    EXPECT_EQ(at(reply, 117, 1), QStringLiteral("2"));
+    EXPECT_EQ(at(reply, 117 + 26, 12), QStringLiteral("   :30.001  "));
+    EXPECT_EQ(at(reply, 117 + 38 + 26, 12), QStringLiteral("   :31.002  "));
+    EXPECT_EQ(script().busyDepth(), 0);
+}
+
+TEST_F(ScoreboardScreenTest, ABusyOrPromptingScreenIsNotSavedByARequest)
+{
+    struct Case {
+        const char* what;
+        bool modalPrompt;
+        bool screenBusy;
+        bool saveWriting; // a save's write transaction open while its progress bar lets events run
+    };
+    const Case cases[] = {{"a message box showing", true, false, false},
+                          {"the screen busy", false, true, false},
+                          {"a save under way", false, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget prompt;
+        if (c.modalPrompt) {
+            prompt.setWindowModality(Qt::ApplicationModal);
+            prompt.show();
+        }
+        std::optional<Transaction> writing;
+        if (c.saveWriting)
+            writing.emplace(db());
+        resultsScreenHooks().state->ScreenBusy = c.screenBusy;
+        ASSERT_TRUE(m_peer.write(QByteArray("\x02"
+                                            "00101"
+                                            "2\x04")));
+        // Nothing saved yet: the heat has no times and is answered as it stands.
+        const QByteArray reply = m_peer.read(502, 5000);
+        ASSERT_EQ(reply.size(), 502);
+        EXPECT_EQ(at(reply, 117 + 26, 12), QString(12, QLatin1Char(' ')));
+        EXPECT_TRUE(savedTime(m_eid[2]).isEmpty());
+        resultsScreenHooks().state->ScreenBusy = false;
+        prompt.hide();
+    }
+}
