@@ -17,6 +17,7 @@
 #include "store/meetstore.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -38,28 +39,6 @@ namespace
 
 constexpr quint32 Seed = 23;
 constexpr int SavedEntries = 6;
-
-// A director who is not there: every message takes its default button.
-class NobodyPrompts : public Prompts
-{
-public:
-    int msgBox(const QString&, int style, const QString&) override
-    {
-        const int buttons = style & 7;
-        const bool second = (style & vb::DefaultButton2) != 0;
-        if (buttons == vb::YesNo || buttons == vb::YesNoCancel)
-            return second ? vb::No : vb::Yes;
-        return vb::OK;
-    }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override
-    {
-        return defaultText;
-    }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString folderName(const QString&, const QString&) override { return {}; }
-    void setBusy(bool) override {}
-};
 
 // A plain connection set up as the layer sets up its own (journal DELETE, same cache).
 struct Plain {
@@ -158,7 +137,7 @@ struct Meet {
     bench::SynthMeet meet;
     QString copyPath;
     qint32 athlete = 0;
-    NobodyPrompts prompts;
+    bench::NobodyPrompts prompts;
 
     Meet()
     {

@@ -17,6 +17,7 @@
 #include "sheets/sheetoptions.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
+#include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -33,7 +34,7 @@ namespace
 
 constexpr quint32 Seed = 23;
 
-class NobodyPrompts : public Prompts
+class NobodyPrompts : public bench::NobodyPrompts
 {
 public:
     QStringList messages;
@@ -42,14 +43,6 @@ public:
         messages << title + QLatin1Char('|') + prompt;
         return vb::OK;
     }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override
-    {
-        return defaultText;
-    }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString folderName(const QString&, const QString&) override { return {}; }
-    void setBusy(bool) override {}
 };
 
 NobodyPrompts& nobody()
@@ -196,10 +189,7 @@ BENCHMARK(BM_PsychSheet)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealT
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
+    bench::showCriticalMessagesOnly();
     installPrompts(&nobody());
     meet();
     return bench::runWithSummary(

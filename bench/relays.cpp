@@ -10,6 +10,7 @@
 #include "platform/prompts.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
+#include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -30,21 +31,6 @@ constexpr qint16 Event = 900;     // the benchmark's own relay event, open to ev
 constexpr int TeamAthletes = 150; // the swimmers of the benchmark's team
 constexpr int TeamRelays = 10;    // its relays A-J
 constexpr int OtherRelays = 30;   // one relay each of thirty other teams
-
-// A director who is not there: every message takes its first button.
-class NobodyPrompts : public Prompts
-{
-public:
-    int msgBox(const QString&, int, const QString&) override { return vb::OK; }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override
-    {
-        return defaultText;
-    }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString folderName(const QString&, const QString&) override { return {}; }
-    void setBusy(bool) override {}
-};
 
 // The synthetic meet with the benchmark's event: a new team of 150 swimmers with ten relays of eight
 // legs (four per round), and thirty relays of other teams with their own swimmers' legs.
@@ -171,11 +157,8 @@ BENCHMARK(BM_MoveToAnotherRelay)->Unit(benchmark::kMillisecond)->Iterations(50)-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
-    NobodyPrompts nobody;
+    bench::showCriticalMessagesOnly();
+    bench::NobodyPrompts nobody(bench::NobodyPrompts::Answer::AlwaysOk);
     installPrompts(&nobody);
     meet();
     return bench::runWithSummary(

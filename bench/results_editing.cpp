@@ -10,6 +10,7 @@
 #include "results/splits.h"
 #include "results/typedentry.h"
 #include "store/meetstate.h"
+#include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -25,20 +26,6 @@ namespace
 {
 
 constexpr quint32 Seed = 29;
-
-class NobodyPrompts : public Prompts
-{
-public:
-    int msgBox(const QString&, int, const QString&) override { return vb::OK; }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override
-    {
-        return defaultText;
-    }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString folderName(const QString&, const QString&) override { return {}; }
-    void setBusy(bool) override {}
-};
 
 class MapRow final : public TypedEntryRow
 {
@@ -111,11 +98,8 @@ BENCHMARK(BM_SplitsOpenAndTidy)->Unit(benchmark::kMillisecond)->Iterations(50)->
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
-    NobodyPrompts nobody;
+    bench::showCriticalMessagesOnly();
+    bench::NobodyPrompts nobody(bench::NobodyPrompts::Answer::AlwaysOk);
     installPrompts(&nobody);
     meet();
     return bench::runWithSummary(

@@ -16,6 +16,7 @@
 #include "results/resultsgrid.h"
 #include "results/resultsload.h"
 #include "store/meetstate.h"
+#include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -33,32 +34,6 @@ constexpr quint32 Seed = 19;
 
 class Host : public StartupHost
 {
-};
-
-// A director who is not there: every message takes its default button.
-class NobodyPrompts : public Prompts
-{
-public:
-    int msgBox(const QString&, int style, const QString&) override
-    {
-        switch (style & 7) {
-        case vb::YesNo:
-        case vb::YesNoCancel:
-            return (style & vb::DefaultButton2) ? vb::No : vb::Yes;
-        case vb::OKCancel:
-            return (style & vb::DefaultButton2) ? vb::Cancel : vb::OK;
-        default:
-            return vb::OK;
-        }
-    }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override
-    {
-        return defaultText;
-    }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString folderName(const QString&, const QString&) override { return {}; }
-    void setBusy(bool) override {}
 };
 
 // The screen without a window.
@@ -207,11 +182,8 @@ BENCHMARK(BM_StepEveryRound)->Unit(benchmark::kMillisecond)->Iterations(3)->UseR
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
-    NobodyPrompts nobody;
+    bench::showCriticalMessagesOnly();
+    bench::NobodyPrompts nobody;
     installPrompts(&nobody);
     synth();
     return bench::runWithSummary(argc, argv, {},

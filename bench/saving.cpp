@@ -14,6 +14,7 @@
 #include "store/eventranges.h"
 #include "store/meetstate.h"
 #include "store/timetext.h"
+#include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -30,30 +31,6 @@ namespace
 {
 
 constexpr quint32 Seed = 19;
-
-// A director who is not there: every message takes its default button.
-class NobodyPrompts : public Prompts
-{
-public:
-    int msgBox(const QString&, int style, const QString&) override
-    {
-        const int buttons = style & 7;
-        const bool second = (style & vb::DefaultButton2) != 0;
-        if (buttons == vb::YesNo || buttons == vb::YesNoCancel)
-            return second ? vb::No : vb::Yes;
-        if (buttons == vb::OKCancel)
-            return second ? vb::Cancel : vb::OK;
-        return vb::OK;
-    }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override
-    {
-        return defaultText;
-    }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString folderName(const QString&, const QString&) override { return {}; }
-    void setBusy(bool) override {}
-};
 
 struct Round {
     qint16 event = 0;
@@ -194,11 +171,8 @@ BENCHMARK(BM_SaveEveryRound)->Unit(benchmark::kMillisecond)->Iterations(2)->UseR
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
-    NobodyPrompts nobody;
+    bench::showCriticalMessagesOnly();
+    bench::NobodyPrompts nobody;
     installPrompts(&nobody);
     meet();
     return bench::runWithSummary(argc, argv, {},

@@ -11,6 +11,7 @@
 #include "store/meetstore.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -26,21 +27,6 @@ namespace
 {
 
 constexpr quint32 Seed = 19;
-
-// A director who is not there: every message takes its first button.
-class NobodyPrompts : public Prompts
-{
-public:
-    int msgBox(const QString&, int, const QString&) override { return vb::OK; }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override
-    {
-        return defaultText;
-    }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString folderName(const QString&, const QString&) override { return {}; }
-    void setBusy(bool) override {}
-};
 
 // The synthetic meet, written once and open as the current meet; the event chosen for the pad by
 // event and its line in the event list.
@@ -134,11 +120,8 @@ BENCHMARK(BM_ByEventSave)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRea
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
-    NobodyPrompts nobody;
+    bench::showCriticalMessagesOnly();
+    bench::NobodyPrompts nobody(bench::NobodyPrompts::Answer::AlwaysOk);
     installPrompts(&nobody);
     theMeet();
     return bench::runWithSummary(

@@ -13,6 +13,7 @@
 #include "store/notifier.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -186,10 +187,7 @@ BENCHMARK(BM_ScreenStartup)->Unit(benchmark::kMillisecond)->Iterations(10)->UseR
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
+    bench::showCriticalMessagesOnly();
     installPrompts(&director());
     // The scoreboard's name and team widths, as the dialog proposes them.
     notifier().fileCharacteristics.answer([](qint16& name, qint16& team) {

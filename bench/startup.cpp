@@ -14,6 +14,7 @@
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/notifier.h"
+#include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -58,34 +59,6 @@ public:
         }
     }
     void SetMainCaption() override { title = mainCaptionText(); }
-};
-
-// A director who is not there: every message takes its default button.
-class NobodyPrompts : public Prompts
-{
-public:
-    int msgBox(const QString&, int style, const QString&) override
-    {
-        const int buttons = style & 7;
-        const bool second = (style & vb::DefaultButton2) != 0;
-        switch (buttons) {
-        case vb::YesNo:
-        case vb::YesNoCancel:
-            return second ? vb::No : vb::Yes;
-        case vb::OKCancel:
-            return second ? vb::Cancel : vb::OK;
-        default:
-            return vb::OK;
-        }
-    }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override
-    {
-        return defaultText;
-    }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString folderName(const QString&, const QString&) override { return {}; }
-    void setBusy(bool) override {}
 };
 
 void copyTree(const QString& from, const QString& to)
@@ -200,11 +173,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     // Start-up reports a timer port that nothing registered, and so on: not the figures' business.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
-    NobodyPrompts nobody;
+    bench::showCriticalMessagesOnly();
+    bench::NobodyPrompts nobody;
     installPrompts(&nobody);
     folders();
     return bench::runWithSummary(argc, argv, {},

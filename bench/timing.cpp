@@ -11,6 +11,7 @@
 #include "store/meetstore.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 #include "timing/processtimes.h"
@@ -32,24 +33,6 @@ namespace
 {
 
 constexpr quint32 Seed = 23;
-
-// A director who is not there: questions get Yes, messages OK.
-class NobodyPrompts : public Prompts
-{
-public:
-    int msgBox(const QString&, int style, const QString&) override
-    {
-        return (style & 7) == vb::YesNo ? vb::Yes : vb::OK;
-    }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override
-    {
-        return defaultText;
-    }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString folderName(const QString&, const QString&) override { return {}; }
-    void setBusy(bool) override {}
-};
 
 QString field(int hundredths)
 {
@@ -248,11 +231,8 @@ BENCHMARK(BM_DecodeEveryRaceFile)->Unit(benchmark::kMillisecond)->Iterations(5)-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
-    NobodyPrompts nobody;
+    bench::showCriticalMessagesOnly();
+    bench::NobodyPrompts nobody(bench::NobodyPrompts::Answer::YesToQuestions);
     installPrompts(&nobody);
     theMeet();
     return bench::runWithSummary(

@@ -154,7 +154,7 @@ int runWithSummary(int argc, char** argv, const std::vector<RatioPair>& pairs,
                         "limit");
             header = true;
         }
-        std::printf("%-44s %12.3f %12.3f %10.1f s %s\n", l.work.c_str(), m.medianReal, m.medianCpu, l.seconds,
+        std::printf("%-44s %12.3f %12.3f %10.3f s %s\n", l.work.c_str(), m.medianReal, m.medianCpu, l.seconds,
                     m.medianReal <= l.seconds ? "met" : "MISSED");
     }
     std::fflush(stdout);

@@ -652,6 +652,36 @@ void ResultsController::ComboButtons_Changed(int index)
     storeButtonsPerLane(index);
 }
 
+void ResultsController::chkinclude_MouseUp(int index)
+{
+    v.EraseWatches();
+    storeReportOptions(s.Options);
+    if (index == 6 || index == 8)
+        applyTwoColumnRule(s.Options);
+    if (index != 7)
+        return;
+    PointValuesPresent points;
+    try {
+        points = pointValuesPresent();
+    } catch (const DbError& e) {
+        // The warning is advice only: a table that cannot be read leaves the box as it is.
+        qCWarning(lcResults) << "point values not read:" << e.what();
+        return;
+    }
+    if (!points.individual)
+        MsgBox(QString::fromLatin1(screenmsg::NoIndividualPoints), vb::OKOnly,
+               QString::fromLatin1(screenmsg::CannotScoreTitle));
+    if (!points.relay)
+        MsgBox(QString::fromLatin1(screenmsg::NoRelayPoints), vb::OKOnly,
+               QString::fromLatin1(screenmsg::CannotScoreTitle));
+}
+
+void ResultsController::combosplits_LostFocus()
+{
+    v.EraseWatches();
+    storeSplitsChoice(s.Options.combosplits);
+}
+
 // ---- services of the save and the award labels
 
 bool ResultsController::ASSIGNAGE()

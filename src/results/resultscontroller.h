@@ -76,6 +76,11 @@ inline constexpr const char* PrintLabelsTitle = "Print Labels?";
 inline constexpr const char* AgeGroupsMissing = "Age groups must be entered for this meet.";
 inline constexpr const char* TwoButtons = "Using TWO Buttons instead of touch pads";
 inline constexpr const char* LoadFailed = "Event %1 could not be loaded:\r%2";
+inline constexpr const char* CannotScoreTitle = "Cannot Score";
+inline constexpr const char* NoIndividualPoints =
+    "Individual POINTS not entered yet on the Scoring Screen. Cannot score INDIVIDUAL events.";
+inline constexpr const char* NoRelayPoints =
+    "Relay POINTS not entered yet on the Scoring Screen. Cannot score RELAY events.";
 } // namespace screenmsg
 
 // The logic of the results-entry screen: start-up, exit, the event list, rounds, orders and keys.
@@ -127,6 +132,9 @@ public:
     void combonumprint_Click(int index);
     void ChkISTButtons_MouseUp(bool checked);
     void ComboButtons_Changed(int index);
+    // A click on report-option box `index` (1..9), after the boxes reached the state.
+    void chkinclude_MouseUp(int index);
+    void combosplits_LostFocus();
 
     // Procedures other areas call.
     SaveOutcome saveevent(bool tellWhenFailed = true);

@@ -61,6 +61,7 @@ ResultsGridLayout resultsGridLayout(ResultsScreenState& s)
         col.align = defs[c].align;
         col.readOnly = !defs[c].editable;
         col.hidden = c > ScrFinalCol;
+        col.coloured = c <= ScrFinalCol;
         switch (c) {
         case JdPlaceCol:
         case PlaceCol:
@@ -77,9 +78,11 @@ ResultsGridLayout resultsGridLayout(ResultsScreenState& s)
         case HeatCol:
             col.scaled = false;
             col.hidden = diving;
+            col.bold = true;
             break;
         case LaneCol:
             col.hidden = diving;
+            col.bold = true;
             break;
         case TimeCol:
             col.caption = diving ? QStringLiteral("Score") : QStringLiteral("Time");
@@ -245,6 +248,12 @@ const std::array<ResultsStyle, 5>& resultsGridStyles()
                                                         {"tan", 255, 224, 192},
                                                         {"green", 192, 255, 192}}};
     return styles;
+}
+
+ResultsStyle resultsColumnColour(bool menColours)
+{
+    // &HFF8080 and &H8080FF, written blue-green-red.
+    return menColours ? ResultsStyle{"light blue", 128, 128, 255} : ResultsStyle{"light red", 255, 128, 128};
 }
 
 namespace

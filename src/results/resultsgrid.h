@@ -25,6 +25,8 @@ struct ResultsGridColumnLayout {
     enum Align { Left, Centre, Right } align = Left;
     bool checkBox = false;
     bool button = false;
+    bool bold = false;
+    bool coloured = false; // takes the column colour of the event (columns 0 to 13)
 };
 
 struct ResultsGridLayout {
@@ -69,6 +71,8 @@ struct ResultsStyle {
     int r, g, b;
 };
 const std::array<ResultsStyle, 5>& resultsGridStyles();
+// The colour of the shown columns: light blue for a men's event, else light red.
+ResultsStyle resultsColumnColour(bool menColours);
 
 // The style of a row from its heat and lane texts (null: no value); empty when unset.
 QString resultsRowStyle(bool finishOrder, bool diving, bool laneOrder, const QVariant& heat,

@@ -184,6 +184,33 @@ bool chooseCopies(ResultsScreenState& s, int index)
     });
 }
 
+void storeReportOptions(const ResultsOptions& o)
+{
+    QStringList& setup = meetState().SetupValues;
+    QString& e = padTo(setup[SetupResultsEntryOptions], 12);
+    e.replace(0, 12, encodeResultsEntryOptions(o).left(12));
+    savesetup(setup);
+}
+
+void storeSplitsChoice(int index)
+{
+    QString& timer = padTo(meetState().SetupValues[SetupTimerOptions], 9);
+    timer[8] = QLatin1Char(static_cast<char>('0' + std::clamp(index, 0, 3)));
+}
+
+PointValuesPresent pointValuesPresent()
+{
+    PointValuesPresent p;
+    // The values are text; an empty or non-numeric one counts as 0.
+    Recordset rs =
+        meetDatabase().openRecordset(QStringLiteral("SELECT indiv, relay FROM points ORDER BY place"));
+    for (; !rs.eof(); rs.moveNext()) {
+        p.individual = p.individual || Val(rs.field(0).toString()) > 0;
+        p.relay = p.relay || Val(rs.field(1).toString()) > 0;
+    }
+    return p;
+}
+
 void storeExitOptions(ResultsScreenState& s)
 {
     QStringList& setup = meetState().SetupValues;
@@ -191,8 +218,7 @@ void storeExitOptions(ResultsScreenState& s)
     setup[SetupResultsEntryOptions] = encodeResultsEntryOptions(o);
     setup[SetupButtonOptions] = QString(digit(o.ChkISTButtons)) + digit(o.ChkISTAverage);
     setup[SetupSaveAwardLabels] = QString(digit(o.ChkSaveLabels));
-    QString& timer = padTo(setup[SetupTimerOptions], 9);
-    timer[8] = QLatin1Char(static_cast<char>('0' + std::clamp(o.combosplits, 0, 3)));
+    storeSplitsChoice(o.combosplits);
 }
 
 void storeExitPlace(ResultsScreenState& s, int left, int top, int width, int height)

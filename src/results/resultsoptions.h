@@ -27,6 +27,19 @@ void readStartupOptions(ResultsScreenState& s);
 // holds the file) and becomes the number of copies to print. False when it could not be written (told).
 bool chooseCopies(ResultsScreenState& s, int index);
 
+// A click on a report-option box: element 9 positions 1 to 12 from the boxes (the rest of the element
+// kept), then the setup file.
+void storeReportOptions(const ResultsOptions& o);
+// The splits list left: its choice into element 14 position 9 of the setup array (the file is written
+// at Exit).
+void storeSplitsChoice(int index);
+// Whether table `points` holds an individual (relay) point value above 0.
+struct PointValuesPresent {
+    bool individual = false;
+    bool relay = false;
+};
+PointValuesPresent pointValuesPresent();
+
 // Exit's storing of the options into the setup array, before the save of the event.
 void storeExitOptions(ResultsScreenState& s);
 // Exit's storing after the save: the wireless race, the Dolphin session and the window's place (in

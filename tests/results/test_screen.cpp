@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -467,4 +468,93 @@ TEST_F(ScreenTest, ANoviceSeesTheF1NoticeOnTheFirstThreeOpenings)
     runScreen([&](ENTERINGRESULTS*) { click("CMDEXIT"); });
     EXPECT_EQ(htmlPageName(12, true), "ev12p.htm");
     EXPECT_EQ(htmlPageName(7, false), "ev7f.htm");
+}
+
+TEST_F(ScreenTest, TheGridColoursItsColumnsByTheEventsSexWithBoldHeatAndLaneAndAWhiteMarquee)
+{
+    addEvent({.number = 1});
+    addEvent({.number = 2, .sex = "BOYS"});
+    seeded(addAthlete("Ann", "One", "12"), 1, 1, 4);
+    seeded(addAthlete("Bob", "Two", "12", "M"), 2, 1, 4);
+    const QColor lightRed(255, 128, 128), lightBlue(128, 128, 255);
+    runScreen([&](ENTERINGRESULTS*) {
+        using namespace ResultsCols;
+        Grid* g = grid("TDBGrid1");
+        const GridModel* m = g->gridModel();
+        for (int c : {JdPlaceCol, NameCol, HeatCol, TimeCol, ScrFinalCol})
+            EXPECT_EQ(g->columnSpec(c).back, lightRed) << c;
+        EXPECT_FALSE(g->columnSpec(EntryIdCol).back.isValid());
+        EXPECT_EQ(m->headerData(NameCol, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), lightRed);
+        // The rows keep their heat colours over the column's: heat 1 is "blue".
+        EXPECT_EQ(m->index(0, NameCol).data(Qt::BackgroundRole).value<QColor>(), QColor(192, 255, 255));
+        for (int c : {HeatCol, LaneCol})
+            EXPECT_TRUE(m->index(0, c).data(Qt::FontRole).value<QFont>().bold()) << c;
+        EXPECT_FALSE(m->index(0, NameCol).data(Qt::FontRole).isValid());
+        EXPECT_EQ(g->marquee(), Grid::Marquee::HighlightCell);
+        EXPECT_EQ(g->marqueeColours().back, QColor(Qt::white));
+
+        // The grid's focus puts its marquee back.
+        g->setMarquee(Grid::Marquee::None);
+        find<QWidget>("combolanes")->setFocus();
+        g->setFocus();
+        settle();
+        EXPECT_EQ(g->marquee(), Grid::Marquee::HighlightCell);
+
+        click("cmdnext");
+        EXPECT_EQ(textOf("TxtEVentNum"), "2");
+        EXPECT_EQ(g->columnSpec(NameCol).back, lightBlue);
+        EXPECT_TRUE(m->index(0, LaneCol).data(Qt::FontRole).value<QFont>().bold());
+        click("CMDEXIT");
+    });
+}
+
+TEST_F(ScreenTest, AReportOptionClickStoresPositionsOneToTwelveAndPointsEarnedWarnsWithoutPointValues)
+{
+    threeEvents();
+    setup(SetupResultsEntryOptions) = QStringLiteral("00000000000011111112");
+    savesetup(meetState().SetupValues);
+    exec("DELETE FROM points");
+    const QString title = QString::fromLatin1(screenmsg::CannotScoreTitle);
+    const QString noIndividual = QString::fromLatin1(screenmsg::NoIndividualPoints);
+    const QString noRelay = QString::fromLatin1(screenmsg::NoRelayPoints);
+    runScreen([&](ENTERINGRESULTS* w) {
+        click("CmdShowFormat");
+        expectMsg(title, noIndividual, vb::OK);
+        expectMsg(title, noRelay, vb::OK);
+        click("chkinclude(7)");
+        EXPECT_TRUE(checked("chkinclude(7)"));
+        EXPECT_EQ(stored(SetupResultsEntryOptions), "00000010000011111112");
+
+        // Clearing it warns too; with individual point values only the relay notice is left.
+        exec("INSERT INTO points (PLACE, INDIV, RELAY, DIVISION) VALUES (1, '10', ' ', 0)");
+        expectMsg(title, noRelay, vb::OK);
+        click("chkinclude(7)");
+        EXPECT_EQ(stored(SetupResultsEntryOptions), "00000000000011111112");
+
+        // Positions 8 to 12 come from their boxes as they are at the click; other boxes warn nothing.
+        w->chkrecords->setChecked(true);
+        w->ChkCapital->setChecked(true);
+        click("chkinclude(5)");
+        EXPECT_EQ(stored(SetupResultsEntryOptions), "00001001000111111112");
+        click("CMDEXIT");
+    });
+}
+
+TEST_F(ScreenTest, LeavingTheSplitsListPutsItsChoiceInTheTimerOptions)
+{
+    threeEvents();
+    const QString timer = setup(SetupTimerOptions);
+    runScreen([&](ENTERINGRESULTS*) {
+        find<QWidget>("combosplits")->setFocus();
+        choose("combosplits", "Cumulative Splits");
+        EXPECT_EQ(setup(SetupTimerOptions), timer); // not before the list is left
+        grid("TDBGrid1")->setFocus();
+        settle();
+        QString expected = timer;
+        expected[8] = QLatin1Char('2');
+        EXPECT_EQ(setup(SetupTimerOptions), expected);
+        EXPECT_EQ(stored(SetupTimerOptions), timer); // the file takes it at Exit
+        click("CMDEXIT");
+    });
+    EXPECT_EQ(stored(SetupTimerOptions).mid(8, 1), "2");
 }

@@ -156,15 +156,17 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     case Qt::BackgroundRole:
     case Qt::FontRole: {
         const GridStyle* s = styleFor(index.row(), index.column());
-        if (!s)
-            return QVariant();
         if (role == Qt::FontRole) {
-            if (!s->bold)
+            if (!c.bold && !(s && s->bold))
                 return QVariant();
             QFont f;
             f.setBold(true);
             return f;
         }
+        if (role == Qt::BackgroundRole && !(s && s->back.isValid()))
+            return c.back.isValid() ? QVariant(c.back) : QVariant();
+        if (!s)
+            return QVariant();
         const QColor& colour = role == Qt::ForegroundRole ? s->fore : s->back;
         return colour.isValid() ? QVariant(colour) : QVariant();
     }
@@ -218,6 +220,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
             return column(section).caption;
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+        if (role == Qt::BackgroundRole && column(section).back.isValid())
+            return column(section).back;
         return QVariant();
     }
     return QAbstractTableModel::headerData(section, orientation, role);

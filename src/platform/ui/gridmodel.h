@@ -42,6 +42,16 @@ struct GridColumn {
         dataField = field;
         return *this;
     }
+    GridColumn& withBack(const QColor& colour)
+    {
+        back = colour;
+        return *this;
+    }
+    GridColumn& withBold(bool on = true)
+    {
+        bold = on;
+        return *this;
+    }
 
     QString caption;
     int widthTwips = 0; // 0: the grid's default width
@@ -51,6 +61,8 @@ struct GridColumn {
     bool checkBox = false; // shows -1 / 0 as a check box and stores -1 / 0
     bool button = false;   // a small button at the cell's right edge (Grid::buttonClick)
     QString dataField;     // a query source's field (empty: the query's column of the same position)
+    QColor back;           // the heading's colour, and the cells' where no style gives one (invalid: none)
+    bool bold = false;     // the cells' text in bold, whatever the style
 };
 
 // A named look for rows or cells. An invalid colour leaves the grid's own.

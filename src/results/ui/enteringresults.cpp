@@ -433,6 +433,10 @@ void ENTERINGRESULTS::wire()
     connect(CmdShowFormat, &QPushButton::clicked, this, &ENTERINGRESULTS::CmdShowFormat_MouseUp);
     for (int i = 1; i <= 9; ++i)
         connect(chkinclude[i], &QCheckBox::clicked, this, [this, i] { chkinclude_MouseUp(i); });
+    onLeaving(combosplits, [this] {
+        readControls();
+        m_logic.combosplits_LostFocus();
+    });
     connect(combonumprint, &QComboBox::activated, this,
             [this](int index) { m_logic.combonumprint_Click(index); });
     connect(ComboButtons, &QComboBox::activated, this,
@@ -628,6 +632,7 @@ void ENTERINGRESULTS::readControls()
 void ENTERINGRESULTS::layoutGrid(const ResultsGridLayout& layout)
 {
     const float scale = meetState().GridScaleX;
+    const ResultsStyle colour = resultsColumnColour(layout.menColours);
     std::vector<GridColumn> columns;
     for (const ResultsGridColumnLayout& c : layout.columns) {
         const Qt::Alignment align = c.align == ResultsGridColumnLayout::Right    ? Qt::AlignRight
@@ -639,7 +644,9 @@ void ENTERINGRESULTS::layoutGrid(const ResultsGridLayout& layout)
                               .withHidden(c.hidden)
                               .withCheckBox(c.checkBox)
                               .withButton(c.button)
-                              .withField(c.field));
+                              .withField(c.field)
+                              .withBold(c.bold)
+                              .withBack(c.coloured ? QColor(colour.r, colour.g, colour.b) : QColor()));
     }
     TDBGrid1->setSource(resultsGridSource(m_state));
     TDBGrid1->setColumns(columns);
@@ -648,6 +655,14 @@ void ENTERINGRESULTS::layoutGrid(const ResultsGridLayout& layout)
     TDBGrid1->setHidden(ResultsCols::LaneCol, !m_state.Commands.HeatLaneColumnsVisible);
     if (TDBGrid1->rowCount() > 0 && TDBGrid1->col() != ResultsCols::DqCol)
         TDBGrid1->setCurrentCell(std::max(0, TDBGrid1->row()), ResultsCols::TimeCol);
+    SetMarquee();
+}
+
+void ENTERINGRESULTS::SetMarquee()
+{
+    // The current cell stands out as an open white box on the coloured rows, ready for a time.
+    TDBGrid1->setMarquee(Grid::Marquee::HighlightCell,
+                         GridStyle{QColor(Qt::black), QColor(Qt::white), false});
 }
 
 void ENTERINGRESULTS::bindGrid()
@@ -707,10 +722,8 @@ void ENTERINGRESULTS::CmdShowFormat_MouseUp()
 
 void ENTERINGRESULTS::chkinclude_MouseUp(int index)
 {
-    if (index != 6 && index != 8)
-        return;
     readControls();
-    applyTwoColumnRule(m_state.Options);
+    m_logic.chkinclude_MouseUp(index);
     showState();
 }
 
@@ -840,8 +853,11 @@ bool ENTERINGRESULTS::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    if (watched == TDBGrid1 && event->type() == QEvent::FocusIn && m_state.FirstRowPending)
-        gotoFirstNamedRow();
+    if (watched == TDBGrid1 && event->type() == QEvent::FocusIn) {
+        SetMarquee();
+        if (m_state.FirstRowPending)
+            gotoFirstNamedRow();
+    }
     return BaseWindow::eventFilter(watched, event);
 }
 

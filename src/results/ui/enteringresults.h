@@ -50,6 +50,8 @@ public:
     void closeScreen() override;
 
     void CMDEXIT_Click();
+    // How the grid marks its current cell (the screen's normal marquee).
+    void SetMarquee();
     // Start-up failed (told): the screen is unloaded without being shown.
     bool loadFailed() const { return m_loadFailed; }
 

@@ -196,6 +196,29 @@ TEST_F(GridTest, ColumnSettingsAndStylesReachTheView)
     EXPECT_EQ(pressed, (QList<int>{4, 0}));
 }
 
+TEST_F(GridTest, AColumnColourShowsWhereNoStyleGivesOneAndABoldColumnStaysBold)
+{
+    Grid* g = w->Grd;
+    g->setColumns({GridColumn(QStringLiteral("Name"), 2400).withBack(QColor(Qt::cyan)),
+                   GridColumn(QStringLiteral("Time"), 1200).withBack(QColor(Qt::cyan)).withBold(),
+                   GridColumn(QStringLiteral("Sel"), 600).withCheckBox()});
+    g->addStyle(QStringLiteral("Heat"), {QColor(), QColor(Qt::yellow), false});
+    g->addStyle(QStringLiteral("Ink"), {QColor(Qt::blue), QColor(), false});
+    g->setRowStyle(1, QStringLiteral("Heat"));
+    g->setCellStyle(3, 0, QStringLiteral("Ink"));
+
+    const GridModel* m = g->gridModel();
+    EXPECT_EQ(m->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::cyan));
+    EXPECT_EQ(m->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow)); // the row's
+    EXPECT_EQ(m->index(3, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::cyan));   // no back
+    EXPECT_FALSE(m->index(0, 2).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(Qt::cyan));
+    EXPECT_FALSE(m->headerData(2, Qt::Horizontal, Qt::BackgroundRole).isValid());
+    for (int row : {0, 1})
+        EXPECT_TRUE(m->index(row, 1).data(Qt::FontRole).value<QFont>().bold()) << row;
+    EXPECT_FALSE(m->index(1, 0).data(Qt::FontRole).isValid());
+}
+
 TEST_F(GridTest, TheMouseDragsACellOntoARow)
 {
     Grid* g = w->Grd;

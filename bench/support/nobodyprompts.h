@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/prompts.h"
+
+#include <QtGlobal>
+
+#include <cstdio>
+
+namespace bench
+{
+
+// A director who is not there. Each input box takes its proposed text and every file dialog is
+// cancelled; a message box is answered by the rule the benchmark runs under.
+class NobodyPrompts : public Prompts
+{
+public:
+    enum class Answer {
+        DefaultButton,  // the box's default button (Yes/OK unless the second button is the default)
+        YesToQuestions, // Yes to every Yes/No question, OK otherwise
+        AlwaysOk,       // OK, which no Yes/No question takes for Yes
+    };
+    explicit NobodyPrompts(Answer answer = Answer::DefaultButton) : m_answer(answer) {}
+
+    int msgBox(const QString&, int style, const QString&) override
+    {
+        const int buttons = style & 7;
+        const bool yesNo = buttons == vb::YesNo || buttons == vb::YesNoCancel;
+        switch (m_answer) {
+        case Answer::AlwaysOk:
+            return vb::OK;
+        case Answer::YesToQuestions:
+            return buttons == vb::YesNo ? vb::Yes : vb::OK;
+        case Answer::DefaultButton:
+            break;
+        }
+        const bool second = (style & vb::DefaultButton2) != 0;
+        if (yesNo)
+            return second ? vb::No : vb::Yes;
+        if (buttons == vb::OKCancel)
+            return second ? vb::Cancel : vb::OK;
+        return vb::OK;
+    }
+    QString inputBox(const QString&, const QString&, const QString& defaultText) override
+    {
+        return defaultText;
+    }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString folderName(const QString&, const QString&) override { return {}; }
+    void setBusy(bool) override {}
+
+private:
+    Answer m_answer;
+};
+
+// Benchmarks print their tables; of Qt's own messages only the critical ones are shown.
+inline void showCriticalMessagesOnly()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+}
+
+} // namespace bench
