@@ -130,6 +130,9 @@ public:
     Seam<QString()> choosePrinterPort{"choosePrinterPort"};
     // SplitMeetReminder (leaving the window that combines meets).
     Seam<void()> splitMeetReminder{"splitMeetReminder"};
+    // frmcombineevents.Loader (the seeding screen's Combine/Separate Events): the event a combination
+    // produced, then the two events of a separation; 0 where there is none, all 0 when cancelled.
+    Seam<void(qint16& combined, qint16& first, qint16& second)> combineEvents{"combineEvents"};
     // frmdrive.Loader "File Characteristics?" (the scoreboard files of the heat-sheet screen): the
     // name and team widths chosen, 0 to 20, whichever button closed it.
     Seam<void(qint16& nameWidth, qint16& teamWidth)> fileCharacteristics{"fileCharacteristics"};

@@ -5,6 +5,7 @@
 #include "app/ui/notices.h"
 #include "entries/ui/entrywindows.h"
 #include "events/ui/eventwindows.h"
+#include "events/ui/frmcombineevents.h"
 #include "events/ui/sessionwindows.h"
 #include "meet/ui/cataloguewindows.h"
 #include "meet/ui/meetwindows.h"
@@ -15,6 +16,7 @@
 #include "seeding/ui/frmdiverfinals.h"
 #include "seeding/ui/seedingwindows.h"
 #include "sheets/ui/sheetwindows.h"
+#include "store/notifier.h"
 #include "sync/ui/syncwindows.h"
 #include "timing/ui/frmdrive.h"
 #include "timing/ui/timingwindows.h"
@@ -31,6 +33,10 @@ void registerAreaWindows()
     registerEntryWindows();
     registerScoringWindows();
     registerSeedingWindows();
+    // The seeding screen's Combine/Separate Events reaches the events area's dialog through its Loader.
+    notifier().combineEvents.answer([](qint16& combined, qint16& first, qint16& second) {
+        form<frmcombineevents>()->Loader(combined, first, second);
+    });
     registerSyncWindows();
     registerTimingWindows();
     registerSheetWindows();

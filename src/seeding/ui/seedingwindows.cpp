@@ -3,6 +3,7 @@
 #include "seeding/ui/frmdiverfinals.h"
 #include "seeding/ui/frmdualmeets.h"
 #include "seeding/ui/frmseedpatterns.h"
+#include "seeding/ui/seedfrm.h"
 
 void registerSeedingWindows()
 {
@@ -11,4 +12,7 @@ void registerSeedingWindows()
     WindowRegistry::registerFactory(QStringLiteral("FrmSeedPatterns"), [] { return new FrmSeedPatterns; });
     WindowRegistry::registerFactory(QStringLiteral("frmDualMeets"), [] { return new frmDualMeets; });
     WindowRegistry::registerFactory(QStringLiteral("frmdiverfinals"), [] { return new frmdiverfinals; });
+    // The Seed menu item, once the main window has made its checks; every opening starts afresh.
+    WindowRegistry::registerFactory(QStringLiteral("seedfrm"), [] { return new seedfrm; });
+    WindowRegistry::setCommand(QStringLiteral("MnuSeed"), [] { runModal(form<seedfrm>()); });
 }
