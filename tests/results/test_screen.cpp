@@ -1,5 +1,6 @@
 #include "test_loadmeet.h"
 
+#include "entries/relays.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/ui/basewindow.h"
@@ -394,12 +395,19 @@ TEST_F(ScreenTest, ASavedEventMovesOnAndTheHooksReachTheOpenScreen)
         EXPECT_EQ(hooks.state, &w->state());
         ASSERT_TRUE(hooks.saveevent);
         EXPECT_EQ(hooks.saveevent(), SaveOutcome::Saved);
+        // The relay swimmer names and New Athlete dialogs see the round switch and the width.
+        ResultsScreenView* view = resultsScreenView();
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->OptPF(1), w->OptPF[1]->isChecked());
+        EXPECT_EQ(view->OptPF(2), w->OptPF[2]->isChecked());
+        EXPECT_GT(view->Width(), 0);
         click("cmdnext");
         EXPECT_EQ(textOf("TxtEVentNum"), "5");
         click("CMDEXIT");
     });
     EXPECT_EQ(saved, (QList<int>{1, 1, 5}));
     EXPECT_FALSE(resultsScreenHooks().saveevent);
+    EXPECT_FALSE(resultsScreenView());
 }
 
 TEST_F(ScreenTest, ARefusedLoadPutsTheScreenBackOnTheEventItShowed)

@@ -1,6 +1,7 @@
 #include "results/ui/enteringresults.h"
 
 #include "common/ui/frmhtml.h"
+#include "entries/relays.h"
 #include "platform/prompts.h"
 #include "platform/resumenext.h"
 #include "platform/savefailure.h"
@@ -99,7 +100,40 @@ ENTERINGRESULTS::ENTERINGRESULTS() : m_logic(m_state, *this)
     wire();
 }
 
-ENTERINGRESULTS::~ENTERINGRESULTS() = default;
+namespace
+{
+// The round switch and the width, as the relay swimmer names and New Athlete dialogs place by them.
+class RelayDialogsView final : public ResultsScreenView
+{
+public:
+    explicit RelayDialogsView(const ENTERINGRESULTS* screen) : m_screen(screen) {}
+    bool OptPF(int index) const override
+    {
+        return index >= 1 && index <= 2 && m_screen->OptPF[index] && m_screen->OptPF[index]->isChecked();
+    }
+    int Width() const override { return pixelsToTwips(m_screen->width()); }
+
+private:
+    const ENTERINGRESULTS* m_screen;
+};
+} // namespace
+
+ENTERINGRESULTS::~ENTERINGRESULTS()
+{
+    withdrawRelayView();
+}
+
+void ENTERINGRESULTS::withdrawRelayView()
+{
+    if (m_relayView && resultsScreenView() == m_relayView.get())
+        installResultsScreenView(nullptr);
+    m_relayView.reset();
+}
+
+void ENTERINGRESULTS::unload(bool&)
+{
+    withdrawRelayView();
+}
 
 void ENTERINGRESULTS::buildControls()
 {
@@ -463,6 +497,8 @@ void ENTERINGRESULTS::load()
         m_loadFailed = true;
         return;
     }
+    m_relayView = std::make_unique<RelayDialogsView>(this);
+    installResultsScreenView(m_relayView.get());
     m_resize.SaveSizes(this);
     m_sized = true;
     setWindowState(windowState() | Qt::WindowMaximized);

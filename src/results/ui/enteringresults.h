@@ -6,6 +6,7 @@
 #include "results/resultsstate.h"
 
 #include <array>
+#include <memory>
 
 class Grid;
 class ProgressStrip;
@@ -21,6 +22,8 @@ class TimerPanel;
 // "Enter Results": the results-entry screen, modal and maximised. It holds the controls and their
 // wiring; what it does is the logic of results/resultscontroller.h on the state of
 // results/resultsstate.h, which it owns. Commands of later areas are reached by name (WindowRegistry).
+class ResultsScreenView;
+
 class ENTERINGRESULTS : public BaseWindow, public ResultsView
 {
     Q_OBJECT
@@ -142,7 +145,13 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+protected:
+    void unload(bool& cancel) override;
+
 private:
+    // What the relay swimmer names and New Athlete dialogs read of this screen, while it is loaded.
+    std::unique_ptr<ResultsScreenView> m_relayView;
+    void withdrawRelayView();
     void buildControls();
     void wire();
     // A button whose command a later area registers under the button's name.
