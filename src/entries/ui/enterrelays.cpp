@@ -2,6 +2,7 @@
 
 #include "entries/ui/frmchteam.h"
 #include "entries/ui/frmnewcomp.h"
+#include "entries/ui/relaylists.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dragcontroller.h"
 #include "platform/ui/grid.h"
@@ -361,19 +362,7 @@ void EnterRelays::showEntries()
 void EnterRelays::showAthletes()
 {
     const QScopedValueRollback showing(m_showing, m_showing + 1);
-    const Qt::Alignment centre = Qt::AlignCenter;
-    const bool years = meetState().MeetTypeCode == 2;
-    AthletesGrid->setColumns(
-        {GridColumn(QStringLiteral("Available Athletes"), 1800).withReadOnly(),
-         GridColumn(years ? QStringLiteral("Yr") : QStringLiteral("Age"), 400, centre).withReadOnly(),
-         GridColumn(QStringLiteral("Sex"), 400, centre).withReadOnly(),
-         GridColumn(QStringLiteral("R"), 300, centre).withReadOnly(),
-         GridColumn(QStringLiteral("Code"), 500).withReadOnly()});
-    const int row = AthletesGrid->row();
-    AthletesGrid->rebind();
-    if (AthletesGrid->rowCount() > 0)
-        AthletesGrid->setCurrentCell(qBound(0, row, AthletesGrid->rowCount() - 1), 0);
-    AthletesGrid->viewport()->update();
+    showRelayAthletesList(AthletesGrid);
 }
 
 void EnterRelays::showLegs()

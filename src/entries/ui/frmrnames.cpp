@@ -1,6 +1,7 @@
 #include "entries/ui/frmrnames.h"
 
 #include "entries/ui/frmnewcomp.h"
+#include "entries/ui/relaylists.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dragcontroller.h"
 #include "platform/ui/grid.h"
@@ -213,18 +214,7 @@ void frmRnames::showLists()
 {
     const QScopedValueRollback showing(m_showing, m_showing + 1);
     const Qt::Alignment centre = Qt::AlignCenter;
-    const bool years = meetState().MeetTypeCode == 2;
-    AthletesGrid->setColumns(
-        {GridColumn(QStringLiteral("Available Athletes"), 1800).withReadOnly(),
-         GridColumn(years ? QStringLiteral("Yr") : QStringLiteral("Age"), 400, centre).withReadOnly(),
-         GridColumn(QStringLiteral("Sex"), 400, centre).withReadOnly(),
-         GridColumn(QStringLiteral("R"), 300, centre).withReadOnly(),
-         GridColumn(QStringLiteral("Code"), 500).withReadOnly()});
-    const int athRow = AthletesGrid->row();
-    AthletesGrid->rebind();
-    if (AthletesGrid->rowCount() > 0)
-        AthletesGrid->setCurrentCell(qBound(0, athRow, AthletesGrid->rowCount() - 1), 0);
-    AthletesGrid->viewport()->update();
+    showRelayAthletesList(AthletesGrid);
     RelayGrid->setColumns({GridColumn(QStringLiteral("POS"), 400, centre).withReadOnly(),
                            GridColumn(QStringLiteral("Prelim Names"), 1700).withReadOnly(),
                            GridColumn(QStringLiteral(" "), 200).withReadOnly(),
