@@ -42,7 +42,7 @@ protected:
     {
         MeetTest::SetUp();
         m_previousPause = setPauseMilliseconds(0);
-        m_previousWait = TimerCollector::setWaitPercent(10);
+        m_previousWait = TimerCollector::setWaitPercent(100);
         ASSERT_TRUE(m_peer.start()) << qPrintable(m_peer.error());
         m_peer.mapPort(7);
         serialPorts().timerPort = &m_port;
