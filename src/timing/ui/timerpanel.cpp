@@ -7,6 +7,7 @@
 #include "store/setupelements.h"
 #include "timing/timerpanel.h"
 #include "timing/ui/frmenterresults.h"
+#include "timing/ui/selectallonfocus.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -19,20 +20,6 @@
 
 namespace
 {
-// Selects a box's whole text when it receives the focus.
-class SelectAllOnFocus : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            if (auto* box = qobject_cast<QLineEdit*>(watched))
-                QTimer::singleShot(0, box, [box] { box->selectAll(); });
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 QString timerOptions()
 {
     return meetState().SetupValues.value(SetupTimerOptions);
