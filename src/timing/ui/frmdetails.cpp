@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls.h"
 #include "timing/timersetup.h"
+#include "timing/ui/frmenterresults.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -62,6 +63,7 @@ frmdetails::frmdetails()
             return;
         m_values.port = index;
         coloradolink::portChosen(m_values);
+        selectInTimerSetup(index);
     });
 }
 
@@ -74,8 +76,17 @@ void frmdetails::load()
     centerForm();
     coloradolink::load(m_values);
     comboport->setCurrentIndex(m_values.port);
-    showValues(m_values);
+    if (m_values.port > 0)
+        selectInTimerSetup(m_values.port);
+    run(0);
     m_loading = false;
+}
+
+void frmdetails::selectInTimerSetup(int index)
+{
+    // The timer set-up dialog is loaded hidden when it is not loaded; it keeps the choice until its
+    // next OK or Loader.
+    WindowRegistry::get<frmenterresults>()->portnum->setCurrentIndex(index);
 }
 
 void frmdetails::run(int index)

@@ -30,6 +30,7 @@ protected:
 
 private:
     void run(int index);
+    void selectInTimerSetup(int index);
     void showValues(const ColoradoDetailsValues& v);
 
     ColoradoDetailsValues m_values;

@@ -105,11 +105,7 @@ void frmenterresults::load()
 {
     m_loading = true;
     m_values = TimerSetupValues{};
-    m_values.mode = meetState().TimerSetupMode;
-    setWindowTitle(timersetup::caption(m_values.mode));
-    chkconvert->setVisible(m_values.mode != 1);
-    cmdexit->setVisible(m_values.mode != 1);
-    setCancelButton(m_values.mode != 1 ? cmdexit : nullptr);
+    applyMode();
     ctl::fillCombo(Electrictimer, timersetup::timerTypeNames());
     ctl::fillCombo(portnum, timersetup::portNames());
     ctl::fillCombo(ComboBackupTimer, timersetup::backupNames());
@@ -122,6 +118,24 @@ void frmenterresults::load()
     adjustSize();
     centerForm();
     m_loading = false;
+}
+
+void frmenterresults::applyMode()
+{
+    m_values.mode = meetState().TimerSetupMode;
+    setWindowTitle(timersetup::caption(m_values.mode));
+    chkconvert->setVisible(m_values.mode != 1);
+    cmdexit->setVisible(m_values.mode != 1);
+    setCancelButton(m_values.mode != 1 ? cmdexit : nullptr);
+}
+
+void frmenterresults::showEvent(QShowEvent* e)
+{
+    // Loaded hidden by another window (the Colorado link test chooses its port here), it is shown
+    // later in the mode its caller set.
+    if (m_values.mode != meetState().TimerSetupMode)
+        applyMode();
+    BaseWindow::showEvent(e);
 }
 
 TimerSetupValues frmenterresults::fromControls() const
