@@ -210,10 +210,11 @@ void TimerPanel::setWhichTimer()
     meetState().TimerSetupMode = 0;
     qint16 cancel = 0;
     WindowRegistry::get<frmenterresults>()->Loader(cancel);
-    // Cancelled or not, the panel follows the setup as it now is.
+    // Cancelled or not, the panel follows the setup as it now is; the heat boxes are filled once the
+    // screen has refilled its event list and grid.
     SETTIMERFRAMES();
-    SetTimerHeat();
     emit timerChanged();
+    SetTimerHeat();
 }
 
 void TimerPanel::automaticModeClicked(bool ticked)
