@@ -271,3 +271,31 @@ TEST_F(TimerSetupTest, TimerAssistanceFollowsTheTimerChosenInTheDialog)
     });
     WindowRegistry::open(QStringLiteral("frmenterresults"), QStringLiteral("Set Timer and Scoreboard"));
 }
+
+TEST_F(TimerSetupTest, LeavingTakeYourMarkClearsThePortAndEnterRunsOk)
+{
+    registerTimingWindows();
+    options() = QStringLiteral("023 ");
+    meetState().TimerSetupMode = 1;
+    onModal(QStringLiteral("frmenterresults"), [this](QWidget* w) {
+        auto* timer = find<QComboBox>(QStringLiteral("Electrictimer"));
+        auto* port = find<QComboBox>(QStringLiteral("portnum"));
+        w->activateWindow();
+        timer->setFocus();
+        settle();
+        timer->setCurrentIndex(8); // Take Your Mark, chosen with the keyboard
+        EXPECT_EQ(port->currentText(), QStringLiteral("3"));
+        port->setFocus();
+        settle();
+        EXPECT_EQ(port->currentText(), QStringLiteral("NONE"));
+        expectMsg(
+            QStringLiteral("Reminder"),
+            QStringLiteral("On the ENTER RESULTS Screen, click SAVE EVENT(s) for TYM\rto save current event "
+                           "or ALL events for Take Your Mark.\r\rClick SET PATH to specify the location of "
+                           "TYM Files."),
+            vb::OK);
+        press(QStringLiteral("portnum"), Qt::Key_Return);
+    });
+    WindowRegistry::open(QStringLiteral("frmenterresults"), QStringLiteral("Set Timer and Scoreboard"));
+    EXPECT_EQ(options().mid(0, 4), QStringLiteral("080 "));
+}

@@ -61,11 +61,17 @@ frmenterresults::frmenterresults()
     grid->addWidget(cmdexit, row++, 2);
     txtfactor->installEventFilter(this);
     setDefaultButton(cmdenter);
+    // Enter anywhere in the dialog runs OK.
+    setKeyPreview(true);
 
     connect(cmdenter, &QPushButton::clicked, this, &frmenterresults::cmdenter_Click);
     connect(cmdexit, &QPushButton::clicked, this, &frmenterresults::cmdexit_Click);
     connect(Electrictimer, qOverload<int>(&QComboBox::activated), this, [this](int index) {
         if (!m_loading && (index == 0 || index == 8))
+            portnum->setCurrentIndex(0);
+    });
+    onLeaving(Electrictimer, [this] {
+        if (!m_loading && Electrictimer->currentIndex() == 8) // Take Your Mark has no port
             portnum->setCurrentIndex(0);
     });
     connect(primaryprinter, qOverload<int>(&QComboBox::activated), this, [this] {
@@ -185,6 +191,14 @@ void frmenterresults::cmdexit_Click()
     toControls(v);
     m_closing = true;
     hide();
+}
+
+void frmenterresults::keyPress(int& keyAscii)
+{
+    if (keyAscii == 13) {
+        keyAscii = 0;
+        cmdenter_Click();
+    }
 }
 
 void frmenterresults::Loader(qint16& cancel)

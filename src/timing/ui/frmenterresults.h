@@ -40,6 +40,7 @@ protected:
     void queryUnload(bool& cancel, int unloadMode) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* e) override;
+    void keyPress(int& keyAscii) override;
 
 private:
     void applyMode();
