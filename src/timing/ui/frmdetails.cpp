@@ -70,6 +70,7 @@ frmdetails::frmdetails()
 void frmdetails::load()
 {
     m_loading = true;
+    setKeyPreview(true);
     ctl::fillCombo(comboport, timersetup::portNames());
     m_values = ColoradoDetailsValues{};
     adjustSize();
@@ -101,6 +102,12 @@ void frmdetails::showValues(const ColoradoDetailsValues& v)
     Text1->setVisible(v.Text1Visible);
     Text2->setText(v.Text2);
     Text2->setVisible(v.Text2Visible);
+}
+
+void frmdetails::keyDown(int& keyCode, Qt::KeyboardModifiers)
+{
+    if (keyCode == Qt::Key_F1)
+        keyCode = 0;
 }
 
 bool frmdetails::eventFilter(QObject* watched, QEvent* event)

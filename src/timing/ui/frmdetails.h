@@ -27,6 +27,7 @@ public:
 protected:
     void load() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
 
 private:
     void run(int index);
