@@ -211,6 +211,9 @@ TEST_F(ScreenTimerTest, TheTimerHeatBoxesKeepWhatSetTimerHeatPutThere)
         useTimer(c.code);
         runScreen([&](ENTERINGRESULTS* w) {
             EXPECT_EQ(textOf(QString::fromLatin1(c.box)), QString::fromLatin1(c.shown)) << c.box;
+            if (QString::fromLatin1(c.code) == QLatin1String("9")) {
+                EXPECT_TRUE(w->ChkISTAverage->isHidden()) << "the IST frame keeps it hidden";
+            }
             // Set which Timer, left as it was: the panel is filled again and the screen shown again;
             // a print's hold on repositioning the grid is lifted.
             w->state().ResultsPrinted = true;

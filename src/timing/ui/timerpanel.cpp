@@ -9,6 +9,7 @@
 #include "timing/ui/frmenterresults.h"
 #include "timing/ui/selectallonfocus.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -182,6 +183,9 @@ void TimerPanel::SETTIMERFRAMES()
     if (c.frame == QLatin1String("FrmIST")) {
         QString& element = meetState().SetupValues[SetupButtonOptions];
         element = timerpanel::normalisedButtonOptions(element);
+        // The screen's "Average Buttons" box is kept hidden.
+        if (auto* average = frame->findChild<QCheckBox*>(QStringLiteral("ChkISTAverage")))
+            average->hide();
     }
     frame->show();
     if (c.frame == QLatin1String("FrmDolphin") || c.frame == QLatin1String("FrmWTS"))
