@@ -1,0 +1,233 @@
+#include "test_lanemoves.h"
+
+#include "common/texthelpers.h"
+#include "platform/ui/dragcontroller.h"
+#include "results/ui/frminserter.h"
+#include "store/notifier.h"
+#include "support/seamanswer.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace ResultsCols;
+
+class InsertingTest : public InsertingScreenTest
+{
+protected:
+    void TearDown() override
+    {
+        DragController::instance().cancel();
+        InsertingScreenTest::TearDown();
+    }
+    Grid* list() { return grid(QStringLiteral("TDBGrid2")); }
+    int listRowOf(const QString& first)
+    {
+        Grid* g = list();
+        for (int r = 0; r < g->rowCount(); ++r) {
+            if (g->text(r, 0).trimmed() == first)
+                return r;
+        }
+        return -1;
+    }
+    // Drags the list row whose first column is `first` onto heat/lane of the results grid.
+    void place(const QString& first, int heat, int lane)
+    {
+        const int r = listRowOf(first);
+        ASSERT_GE(r, 0) << first.toStdString();
+        dragCell(QStringLiteral("TDBGrid2"), r, 0);
+        dropOnRow(QStringLiteral("TDBGrid1"), rowOf(heat, lane));
+    }
+    QString eventLimitText(int limit)
+    {
+        return QString::fromLatin1(EventLimitText1) + QString::number(limit) + QLatin1String(" .\r\r") +
+               QString::fromLatin1(EventLimitText2);
+    }
+    int count(const QString& sql) { return value(sql).toInt(); }
+};
+
+// The insert panel inside the screen: shown by the insert command, narrowed by the team list, a name
+// dragged onto an empty lane gets its entry at once; the last one brings the insert command back.
+TEST_F(InsertingTest, NamesFromTheInsertPanelTakeTheirLanes)
+{
+    addEvent({.number = 1});
+    addEvent({.number = 2});
+    seeded(addAthlete("Ann", "One", "12"), 1, 1, 4);
+    const int kim = addAthlete("Kim", "Kay", "12", "F", 1);
+    addAthlete("Lou", "Lee", "12", "F", 2);
+    addEntry(kim, 2, {{"ri", "I"}});
+    exec("UPDATE athletes SET IR = 'I'");
+    exec("UPDATE meet SET EventLimits = '    01'");
+    runScreen([&](ENTERINGRESULTS* w) {
+        EXPECT_FALSE(find<QGroupBox>(QStringLiteral("FrmInserter"))->isVisible());
+        click(QStringLiteral("cmdInsert"));
+        ASSERT_TRUE(find<QGroupBox>(QStringLiteral("FrmInserter"))->isVisible());
+        EXPECT_EQ(list()->rowCount(), 2);
+        auto* teams = find<QComboBox>(QStringLiteral("ComboTeams"));
+        ASSERT_GE(teams->count(), 3);
+        choose(QStringLiteral("ComboTeams"), teams->itemText(1)); // Lakeside
+        EXPECT_EQ(list()->rowCount(), 1);
+        choose(QStringLiteral("ComboTeams"), teams->itemText(0));
+        EXPECT_EQ(list()->rowCount(), 2);
+
+        // Kim now swims two events of a meet that allows one: warned, and placed all the same.
+        expectMsg(QString::fromLatin1(EventLimitTitle), eventLimitText(1), vb::OK);
+        place(QStringLiteral("KAY"), 1, 2);
+        EXPECT_EQ(at(1, 2, NameCol), "KIM KAY");
+        EXPECT_EQ(at(1, 2, SeedCol), "NT");
+        const int eid = value("SELECT eid FROM entries WHERE athleteid = ? AND event = 1", {kim}).toInt();
+        ASSERT_GT(eid, 0);
+        EXPECT_EQ(at(1, 2, EntryIdCol).toInt(), eid);
+        EXPECT_EQ(entry(eid, "seedtime").toString(), "9999.55");
+        EXPECT_EQ(entry(eid, "ri").toString(), "I");
+        EXPECT_EQ(entry(eid, "haschanged").toInt(), -1);
+        EXPECT_LT(entry(eid, "dbid").toInt(), 0);
+        EXPECT_EQ(entry(eid, "finalheat").toInt(), 1);
+        EXPECT_EQ(entry(eid, "finallane").toInt(), 2);
+        EXPECT_EQ(list()->rowCount(), 1);
+
+        // The last name: the list comes back empty and stays open.
+        place(QStringLiteral("LEE"), 1, 3);
+        EXPECT_EQ(at(1, 3, NameCol), "LOU LEE");
+        EXPECT_TRUE(find<QGroupBox>(QStringLiteral("FrmInserter"))->isVisible());
+        EXPECT_EQ(list()->rowCount(), 0);
+
+        // A name dropped on an occupied lane does nothing.
+        click(QStringLiteral("CmdCloseInsert"));
+        EXPECT_FALSE(find<QGroupBox>(QStringLiteral("FrmInserter"))->isVisible());
+        EXPECT_EQ(results()->col(), TimeCol);
+        EXPECT_EQ(w->state().RoundOption, 1);
+        click(QStringLiteral("CMDEXIT"));
+    });
+}
+
+// A relay team dropped from the list: the letter proposed after the team's last one, a used letter
+// refused and asked again, the gender mismatch asked, a blank letter cancelling.
+TEST_F(InsertingTest, RelayTeamsFromTheInsertPanelGetAFreeLetter)
+{
+    addEvent({.number = 3, .ir = "R"});
+    for (const char* letter : {"A", "C"}) {
+        exec(
+            "INSERT INTO athletes (FIRST, LAST, SEX, AGE, CLUB, IR) VALUES (?, 'Lakeside', 'F', '0', 1, 'R')",
+            {QString::fromLatin1(letter)});
+        seeded(value("SELECT MAX(ID) FROM athletes").toInt(), 3, 1,
+               QString::fromLatin1(letter) == "A" ? 4 : 5, false, {{"ri", "R"}});
+    }
+    exec("INSERT INTO teams (TEAMID, NAMEE, INITIALS) VALUES (3, 'Unattached', 'UNAT')");
+    struct Answer {
+        QString letter;
+        QString sex;
+    };
+    QList<Answer> answers;
+    QStringList proposed;
+    ScopedAnswer getLetter(notifier().getLetter,
+                           [&](QString& letter, QString&, QString& sex, qint16&, qint16&, QString&) {
+                               proposed << letter;
+                               const Answer a = answers.isEmpty() ? Answer{} : answers.takeFirst();
+                               letter = a.letter;
+                               if (!a.sex.isEmpty())
+                                   sex = a.sex;
+                           });
+    runScreen([&](ENTERINGRESULTS*) {
+        click(QStringLiteral("cmdInsert"));
+        ASSERT_EQ(list()->rowCount(), 2); // never "UNAT"
+        EXPECT_EQ(listRowOf(QStringLiteral("Unattached")), -1);
+
+        answers = {{"A", ""}, {"D", ""}};
+        expectMsg(QStringLiteral("Reminder"),
+                  QStringLiteral("Relays MUST have different letters in the same event."), vb::OK);
+        place(QStringLiteral("Lakeside"), 1, 2);
+        EXPECT_EQ(proposed, (QStringList{"D", "A"}));
+        EXPECT_EQ(at(1, 2, NameCol), "D LAKESIDE");
+        const int d = value("SELECT ID FROM athletes WHERE FIRST = 'D' AND CLUB = 1").toInt();
+        ASSERT_GT(d, 0);
+        EXPECT_EQ(value("SELECT IR FROM athletes WHERE ID = ?", {d}).toString(), "R");
+        EXPECT_EQ(value("SELECT AGE FROM athletes WHERE ID = ?", {d}).toString(), "0");
+        EXPECT_EQ(value("SELECT SEX FROM athletes WHERE ID = ?", {d}).toString(), "F");
+        EXPECT_LT(value("SELECT DBID FROM athletes WHERE ID = ?", {d}).toInt(), 0);
+        const int eid = value("SELECT EID FROM entries WHERE ATHLETEID = ? AND EVENT = 3", {d}).toInt();
+        EXPECT_EQ(at(1, 2, EntryIdCol).toInt(), eid);
+        EXPECT_EQ(entry(eid, "ri").toString(), "R");
+        EXPECT_EQ(entry(eid, "seedtime").toString(), "9999.55");
+
+        const int before = count("SELECT COUNT(*) FROM athletes");
+        struct Case {
+            const char* what;
+            Answer answer;
+            int mismatch; // the answer to "Mismatch", 0 when not asked
+            int added;
+        } cases[] = {
+            {"a blank letter cancels", {"", ""}, 0, 0},
+            {"a mismatch refused", {"A", "M"}, vb::No, 0},
+            {"a mismatch accepted", {"A", "M"}, vb::Yes, 1},
+        };
+        for (const Case& c : cases) {
+            answers = {c.answer};
+            proposed.clear();
+            if (c.mismatch)
+                expectMsg(
+                    QStringLiteral("Mismatch"),
+                    QStringLiteral(
+                        "The Event Gender (F) does not match the Relay Gender (M)!\r\rContinue Anyway?"),
+                    c.mismatch);
+            place(QStringLiteral("Riverside"), 1, 3);
+            EXPECT_EQ(proposed, QStringList{"A"}) << c.what;
+            EXPECT_EQ(count("SELECT COUNT(*) FROM athletes"), before + c.added) << c.what;
+            EXPECT_EQ(at(1, 3, NameCol).isEmpty(), c.added == 0) << c.what;
+        }
+        EXPECT_EQ(value("SELECT SEX FROM athletes WHERE FIRST = 'A' AND CLUB = 2").toString(), "M");
+        click(QStringLiteral("CMDEXIT"));
+    });
+}
+
+// "Insert Athlete (not in meet yet)": refused on a named row; on an empty lane the New Athlete dialog
+// goes from empty lane to empty lane while "Next Lane" is chosen, and ends after the last one.
+TEST_F(InsertingTest, NewAthletesFillEmptyLanesOneAfterAnother)
+{
+    addEvent({.number = 1});
+    seeded(addAthlete("Ann", "One", "12"), 1, 1, 4);
+    seeded(addAthlete("Bea", "Two", "12"), 1, 1, 8);
+    runScreen([&](ENTERINGRESULTS*) {
+        clickCell(QStringLiteral("TDBGrid1"), rowOf(1, 4), TimeCol);
+        expectMsg(QString(), QStringLiteral("Click on (or move to) an EMPTY lane first."), vb::OK);
+        click(QStringLiteral("CmdBrandNew"));
+        verifyPrompts();
+
+        const char* names[][2] = {{"Nia", "New"}, {"Ola", "Old"}};
+        for (const auto& n : names) {
+            onModal(QStringLiteral("frmnewcomp"), [&, n](QWidget*) {
+                type(QStringLiteral("Text1(0)"), QString::fromLatin1(n[0]));
+                type(QStringLiteral("Text1(1)"), QString::fromLatin1(n[1]));
+                type(QStringLiteral("Text1(3)"), QStringLiteral("12"));
+                click(QStringLiteral("cmdnextlane"));
+            });
+        }
+        clickCell(QStringLiteral("TDBGrid1"), rowOf(1, 6), TimeCol);
+        click(QStringLiteral("CmdBrandNew"));
+        struct Placed {
+            const char* last;
+            int lane;
+        } placed[] = {{"New", 6}, {"Old", 7}};
+        for (const Placed& p : placed) {
+            const int eid = value("SELECT entries.EID FROM entries INNER JOIN athletes ON athletes.ID = "
+                                  "entries.ATHLETEID WHERE athletes.LAST = ? AND entries.EVENT = 1",
+                                  {QString::fromLatin1(p.last)})
+                                .toInt();
+            ASSERT_GT(eid, 0) << p.last;
+            EXPECT_EQ(at(1, p.lane, EntryIdCol).toInt(), eid) << p.last;
+            EXPECT_FALSE(at(1, p.lane, NameCol).isEmpty()) << p.last;
+            EXPECT_EQ(entry(eid, "finalheat").toInt(), 1) << p.last;
+            EXPECT_EQ(entry(eid, "finallane").toInt(), p.lane) << p.last;
+            EXPECT_EQ(entry(eid, "prelimlane").toInt(), 0) << p.last;
+            EXPECT_EQ(entry(eid, "ri").toString(), "I") << p.last;
+        }
+        EXPECT_EQ(results()->col(), TimeCol);
+        click(QStringLiteral("CMDEXIT"));
+    });
+}
+
+} // namespace
