@@ -1,6 +1,7 @@
 #include "test_lanemoves.h"
 
 #include "common/texthelpers.h"
+#include "entries/ui/frmrnames.h"
 #include "platform/ui/dragcontroller.h"
 #include "results/ui/frminserter.h"
 #include "store/notifier.h"
@@ -226,6 +227,83 @@ TEST_F(InsertingTest, NewAthletesFillEmptyLanesOneAfterAnother)
             EXPECT_EQ(entry(eid, "ri").toString(), "I") << p.last;
         }
         EXPECT_EQ(results()->col(), TimeCol);
+        click(QStringLiteral("CMDEXIT"));
+    });
+}
+
+} // namespace
+
+namespace
+{
+
+// The row commands of the screen: a right click opens "Change Data" and comes back to the row; clear
+// times, a new heat, a removal and the relay names stepping past an empty lane.
+TEST_F(InsertingTest, TheRowCommandsActOnTheShownRound)
+{
+    addEvent({.number = 1});
+    addEvent({.number = 3, .ir = "R"});
+    const int ann = seeded(addAthlete("Ann", "One", "12"), 1, 1, 4, false, {{"finaltime", "40.00"}, {"dbid", -5}});
+    seeded(addAthlete("Bea", "Two", "12"), 1, 1, 5, false, {{"finaltime", "41.00"}});
+    for (const char* letter : {"A", "B"}) {
+        exec("INSERT INTO athletes (FIRST, LAST, SEX, AGE, CLUB, IR) VALUES (?, 'Lakeside', 'F', '0', 1, 'R')",
+             {QString::fromLatin1(letter)});
+        seeded(value("SELECT MAX(ID) FROM athletes").toInt(), 3, 1, QString::fromLatin1(letter) == "A" ? 2 : 4, false,
+               {{"ri", "R"}});
+    }
+    runScreen([&](ENTERINGRESULTS* w) {
+        // A right click: the dialog, then the reload back on the row's heat and lane.
+        bool changeShown = false;
+        onModal(QStringLiteral("frmchangedata"), [&](QWidget*) {
+            changeShown = true;
+            click(QStringLiteral("cmdcancel"));
+        });
+        clickCell(QStringLiteral("TDBGrid1"), rowOf(1, 1), TimeCol);
+        const int annRow = rowOf(1, 4);
+        QTest::mousePress(results()->viewport(), Qt::RightButton, Qt::NoModifier,
+                          QPoint(5, results()->rowViewportPosition(annRow) + 2));
+        settle();
+        EXPECT_TRUE(changeShown);
+        EXPECT_EQ(results()->row(), rowOf(1, 4));
+
+        expectMsg(QStringLiteral("Warning"),
+                  QStringLiteral("You are about to remove all times from this event!\r\rAre you sure you want to do "
+                                 "this?"),
+                  vb::Yes);
+        click(QStringLiteral("cmdcleartimes"));
+        EXPECT_EQ(at(1, 4, TimeCol), "");
+        EXPECT_EQ(at(1, 5, TimeCol), "");
+        EXPECT_EQ(w->state().TimerHeatNum, 1);
+
+        click(QStringLiteral("cmdnewheat"));
+        EXPECT_EQ(results()->rowCount(), 16);
+        EXPECT_GE(rowOf(2, 8), 0);
+
+        clickCell(QStringLiteral("TDBGrid1"), rowOf(1, 4), TimeCol);
+        expectMsg(QStringLiteral("REMOVE?"),
+                  QStringLiteral("Permanently REMOVE \r\r%1 of %2\r\r from event # 1 ?")
+                      .arg(results()->text(rowOf(1, 4), NameCol), results()->text(rowOf(1, 4), TeamCol)),
+                  vb::Yes);
+        click(QStringLiteral("cmdREMOVE"));
+        EXPECT_EQ(value("SELECT COUNT(*) FROM entries WHERE eid = ?", {ann}).toInt(), 0);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM deletions WHERE DID = -5").toInt(), 1);
+        EXPECT_EQ(at(1, 4, NameCol), "");
+        EXPECT_EQ(results()->row(), rowOf(1, 4));
+
+        // The relay names: relay A, then past the empty lane 3 to relay B.
+        choose(QStringLiteral("comboevents"), w->state().EventLines.at(lineOf(w->state(), 3, "F")));
+        QStringList letters;
+        onModal(QStringLiteral("frmRnames"), [&](QWidget* d) {
+            letters << static_cast<frmRnames*>(d)->names().RelayLetter;
+            click(QStringLiteral("cmdNext"));
+        });
+        onModal(QStringLiteral("frmRnames"), [&](QWidget* d) {
+            letters << static_cast<frmRnames*>(d)->names().RelayLetter;
+            click(QStringLiteral("cmdok"));
+        });
+        clickCell(QStringLiteral("TDBGrid1"), rowOf(1, 2), TimeCol);
+        click(QStringLiteral("cmdrelaynames"));
+        EXPECT_EQ(letters, (QStringList{"A", "B"}));
+        EXPECT_EQ(results()->row(), rowOf(1, 4));
         click(QStringLiteral("CMDEXIT"));
     });
 }
