@@ -2,7 +2,9 @@
 
 #include "common/texthelpers.h"
 #include "entries/ui/frmrnames.h"
+#include "platform/db/database.h"
 #include "platform/ui/dragcontroller.h"
+#include "results/editcommands.h"
 #include "results/ui/frminserter.h"
 #include "store/notifier.h"
 #include "support/seamanswer.h"
@@ -242,13 +244,15 @@ TEST_F(InsertingTest, TheRowCommandsActOnTheShownRound)
 {
     addEvent({.number = 1});
     addEvent({.number = 3, .ir = "R"});
-    const int ann = seeded(addAthlete("Ann", "One", "12"), 1, 1, 4, false, {{"finaltime", "40.00"}, {"dbid", -5}});
+    const int ann =
+        seeded(addAthlete("Ann", "One", "12"), 1, 1, 4, false, {{"finaltime", "40.00"}, {"dbid", -5}});
     seeded(addAthlete("Bea", "Two", "12"), 1, 1, 5, false, {{"finaltime", "41.00"}});
     for (const char* letter : {"A", "B"}) {
-        exec("INSERT INTO athletes (FIRST, LAST, SEX, AGE, CLUB, IR) VALUES (?, 'Lakeside', 'F', '0', 1, 'R')",
-             {QString::fromLatin1(letter)});
-        seeded(value("SELECT MAX(ID) FROM athletes").toInt(), 3, 1, QString::fromLatin1(letter) == "A" ? 2 : 4, false,
-               {{"ri", "R"}});
+        exec(
+            "INSERT INTO athletes (FIRST, LAST, SEX, AGE, CLUB, IR) VALUES (?, 'Lakeside', 'F', '0', 1, 'R')",
+            {QString::fromLatin1(letter)});
+        seeded(value("SELECT MAX(ID) FROM athletes").toInt(), 3, 1,
+               QString::fromLatin1(letter) == "A" ? 2 : 4, false, {{"ri", "R"}});
     }
     runScreen([&](ENTERINGRESULTS* w) {
         // A right click: the dialog, then the reload back on the row's heat and lane.
@@ -266,8 +270,9 @@ TEST_F(InsertingTest, TheRowCommandsActOnTheShownRound)
         EXPECT_EQ(results()->row(), rowOf(1, 4));
 
         expectMsg(QStringLiteral("Warning"),
-                  QStringLiteral("You are about to remove all times from this event!\r\rAre you sure you want to do "
-                                 "this?"),
+                  QStringLiteral(
+                      "You are about to remove all times from this event!\r\rAre you sure you want to do "
+                      "this?"),
                   vb::Yes);
         click(QStringLiteral("cmdcleartimes"));
         EXPECT_EQ(at(1, 4, TimeCol), "");
@@ -304,6 +309,59 @@ TEST_F(InsertingTest, TheRowCommandsActOnTheShownRound)
         click(QStringLiteral("cmdrelaynames"));
         EXPECT_EQ(letters, (QStringList{"A", "B"}));
         EXPECT_EQ(results()->row(), rowOf(1, 4));
+        click(QStringLiteral("CMDEXIT"));
+    });
+}
+
+} // namespace
+
+namespace
+{
+
+// A name placed in a combined event is asked for its original event; the answer stays in the entry
+// after the event is saved.
+TEST_F(InsertingTest, ThePlacedAthletesOriginalEventSurvivesTheSave)
+{
+    addEvent({.number = 12});
+    addEvent({.number = 13});
+    exec("UPDATE events SET COMBINEDWITH = '13' WHERE EVENTNUM = 12");
+    seeded(addAthlete("Ann", "One", "12"), 12, 1, 4, false, {{"finaltime", "40.00"}});
+    const int kim = addAthlete("Kim", "Kay", "12", "F", 1);
+    const int lou = addAthlete("Lou", "Lee", "12", "F", 2);
+    exec("UPDATE athletes SET IR = 'I'");
+    runScreen([&](ENTERINGRESULTS*) {
+        click(QStringLiteral("cmdInsert"));
+        const QString ask = QString::fromLatin1(editmsg::WhichEvent).arg(12).arg(13);
+        struct Case {
+            const char* last;
+            int lane;
+            int answer;
+            int athlete;
+            const char* stored;
+        } cases[] = {{"KAY", 2, vb::Yes, kim, "12"}, {"LEE", 3, vb::No, lou, "13"}};
+        for (const Case& c : cases) {
+            expectMsg(QString::fromLatin1(editmsg::WhichEventTitle), ask, c.answer);
+            place(QString::fromLatin1(c.last), 1, c.lane);
+        }
+        // The save of the event on the way to the next one (a time still missing: the events stay
+        // combined).
+        meetState().ReportDatabase->execute(
+            QStringLiteral("UPDATE hstable6 SET time = '43.00', dectime = '43' WHERE athid = ?"), {kim});
+        screen->state().GridChanged = true;
+        script().answerTitled(QStringLiteral("Reminder"), vb::OK);
+        click(QStringLiteral("cmdnext"));
+        for (const Case& c : cases)
+            EXPECT_EQ(
+                value("SELECT COMBINEEVENT FROM entries WHERE ATHLETEID = ? AND EVENT = 12", {c.athlete})
+                    .toString(),
+                QString::fromLatin1(c.stored))
+                << c.last;
+        EXPECT_EQ(value("SELECT FINALLANE FROM entries WHERE ATHLETEID = ? AND EVENT = 12", {kim}).toInt(),
+                  2);
+        EXPECT_FALSE(value("SELECT FINALTIME FROM entries WHERE ATHLETEID = ? AND EVENT = 12", {kim})
+                         .toString()
+                         .trimmed()
+                         .isEmpty());
         click(QStringLiteral("CMDEXIT"));
     });
 }
