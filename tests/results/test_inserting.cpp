@@ -367,3 +367,83 @@ TEST_F(InsertingTest, ThePlacedAthletesOriginalEventSurvivesTheSave)
 }
 
 } // namespace
+
+namespace
+{
+
+// A multi-age relay event: a team's letter may come again in another sub event; the same letter in
+// the same sub event (of any team) is warned about and asked again. The relay team carries the age
+// group the letter dialog gave back.
+TEST_F(InsertingTest, AMultiAgeRelayLetterIsFreePerSubEvent)
+{
+    addEvent({.number = 4, .ir = "R", .multiAge = "YES", .sub = "A", .subAgeGroup = "9-10"});
+    exec("INSERT INTO athletes (FIRST, LAST, SEX, AGE, CLUB, IR) VALUES ('A', 'Lakeside', 'F', '9', 1, 'R')");
+    seeded(value("SELECT MAX(ID) FROM athletes").toInt(), 4, 1, 4, false, {{"ri", "R"}, {"subb", "A"}});
+    struct Answer {
+        QString letter;
+        QString sub;
+    };
+    QList<Answer> answers;
+    ScopedAnswer getLetter(notifier().getLetter, [&](QString& letter, QString& age, QString&, qint16& multi,
+                                                     qint16&, QString& sub) {
+        EXPECT_NE(multi, 0);
+        const Answer a = answers.isEmpty() ? Answer{} : answers.takeFirst();
+        letter = a.letter;
+        sub = a.sub;
+        age = QStringLiteral("11");
+    });
+    runScreen([&](ENTERINGRESULTS*) {
+        click(QStringLiteral("cmdInsert"));
+        // The same letter in the same sub event: warned, asked again, then cancelled.
+        answers = {{"A", "A"}, {"", ""}};
+        expectMsg(QStringLiteral("WARNING"),
+                  QStringLiteral(
+                      "Relay teams using the same LETTER and same SUB EVENT have been detected in event # 4"),
+                  vb::OK);
+        place(QStringLiteral("Lakeside"), 1, 2);
+        EXPECT_EQ(at(1, 2, NameCol), "");
+        // The same letter in another sub event: accepted without a word.
+        answers = {{"A", "B"}};
+        place(QStringLiteral("Lakeside"), 1, 2);
+        EXPECT_EQ(at(1, 2, NameCol), "A LAKESIDE");
+        const int id = at(1, 2, AthIdCol).toInt();
+        EXPECT_EQ(value("SELECT AGE FROM athletes WHERE ID = ?", {id}).toString(), "11");
+        EXPECT_EQ(value("SELECT SUBB FROM entries WHERE ATHLETEID = ?", {id}).toString(), "B");
+        click(QStringLiteral("CMDEXIT"));
+    });
+}
+
+} // namespace
+
+namespace
+{
+
+// A masters relay: the letter is checked within the age group and gender the letter dialog gave back,
+// and the relay team stores that age group.
+TEST_F(InsertingTest, AMastersRelayTakesItsAgeGroupFromTheLetterDialog)
+{
+    addEvent({.number = 3, .ir = "R"});
+    exec(
+        "INSERT INTO athletes (FIRST, LAST, SEX, AGE, CLUB, IR) VALUES ('A', 'Lakeside', 'F', '25', 1, 'R')");
+    seeded(value("SELECT MAX(ID) FROM athletes").toInt(), 3, 1, 4, false, {{"ri", "R"}});
+    QStringList ages{QStringLiteral("25"), QStringLiteral("35")};
+    ScopedAnswer getLetter(notifier().getLetter,
+                           [&](QString& letter, QString& age, QString&, qint16&, qint16&, QString&) {
+                               letter = QStringLiteral("A");
+                               age = ages.isEmpty() ? QString() : ages.takeFirst();
+                           });
+    meetState().MastersMeet = 1;
+    runScreen([&](ENTERINGRESULTS*) {
+        click(QStringLiteral("cmdInsert"));
+        expectMsg(QStringLiteral("Reminder"),
+                  QStringLiteral("Relays MUST have different letters in the same event."), vb::OK);
+        place(QStringLiteral("Lakeside"), 1, 2);
+        const int id = at(1, 2, AthIdCol).toInt();
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(value("SELECT AGE FROM athletes WHERE ID = ?", {id}).toString(), "35");
+        EXPECT_EQ(value("SELECT FIRST FROM athletes WHERE ID = ?", {id}).toString(), "A");
+        click(QStringLiteral("CMDEXIT"));
+    });
+}
+
+} // namespace
