@@ -9,7 +9,9 @@
 #include "store/notifier.h"
 #include "support/seamanswer.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QTest>
 
@@ -70,6 +72,10 @@ TEST_F(InsertingTest, NamesFromTheInsertPanelTakeTheirLanes)
         click(QStringLiteral("cmdInsert"));
         ASSERT_TRUE(find<QGroupBox>(QStringLiteral("FrmInserter"))->isVisible());
         EXPECT_EQ(list()->rowCount(), 2);
+        // The list taking the focus: the "Sex" column.
+        QFocusEvent focus(QEvent::FocusIn);
+        QApplication::sendEvent(list(), &focus);
+        EXPECT_EQ(list()->col(), 3);
         auto* teams = find<QComboBox>(QStringLiteral("ComboTeams"));
         ASSERT_GE(teams->count(), 3);
         choose(QStringLiteral("ComboTeams"), teams->itemText(1)); // Lakeside
