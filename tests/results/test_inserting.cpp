@@ -72,6 +72,11 @@ TEST_F(InsertingTest, NamesFromTheInsertPanelTakeTheirLanes)
         click(QStringLiteral("cmdInsert"));
         ASSERT_TRUE(find<QGroupBox>(QStringLiteral("FrmInserter"))->isVisible());
         EXPECT_EQ(list()->rowCount(), 2);
+        // Over the screen's right side: the list 4600 twips wide, the panel 800 wider.
+        const QRect panel = find<QGroupBox>(QStringLiteral("FrmInserter"))->geometry();
+        EXPECT_EQ(list()->width(), twipsToPixels(4600));
+        EXPECT_EQ(panel.width(), twipsToPixels(5400));
+        EXPECT_EQ(panel.x() + panel.width() + twipsToPixels(300), w->width());
         // The list taking the focus: the "Sex" column.
         QFocusEvent focus(QEvent::FocusIn);
         QApplication::sendEvent(list(), &focus);

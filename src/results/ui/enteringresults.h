@@ -150,6 +150,7 @@ public:
 private:
     void wireInserting();
     void cmdInsert_Click();
+    void placeInserter();
     void CmdCloseInsert_Click();
     void CmdBrandNew_Click();
     void cmdREMOVE_Click();

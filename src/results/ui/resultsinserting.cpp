@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace
@@ -56,12 +57,34 @@ public:
 private:
     std::function<void()> m_onFree;
 };
+// Runs `then` on each event of one type (the event goes on as usual).
+class EventWatch final : public QObject
+{
+public:
+    EventWatch(QObject* parent, QEvent::Type type, std::function<void()> then)
+        : QObject(parent), m_type(type), m_then(std::move(then))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == m_type)
+            m_then();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_then;
+};
 } // namespace
 
 void ENTERINGRESULTS::wireInserting()
 {
     Inserter = new FrmInserterPanel(m_state, FrmInserter);
     FrmInserter->layout()->addWidget(Inserter);
+    // The panel stands over the right side of the screen, in front of the other controls.
+    FrmInserter->setParent(this);
+    FrmInserter->hide();
 
     // "Clear Times This Event" stands below "Add New Heat".
     QWidget* side = cmdnewheat->parentWidget();
@@ -88,6 +111,9 @@ void ENTERINGRESULTS::wireInserting()
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint& pos) {
                 gridMouseDownInserting(button, pos);
             });
+    // The screen's own resizing scales every control; the panel keeps its place at the right.
+    installEventFilter(new EventWatch(this, QEvent::Resize,
+                                      [this] { QTimer::singleShot(0, this, [this] { placeInserter(); }); }));
     TDBGrid1->viewport()->installEventFilter(new PointerWatch(this, [this] {
         if (m_dragKind == dragkind::None)
             return;
@@ -114,8 +140,25 @@ void ENTERINGRESULTS::cmdInsert_Click()
     if (m_state.ScreenBusy)
         return;
     EraseWatches();
-    if (Inserter->cmdInsert_Click())
-        FrmInserter->show();
+    if (!Inserter->cmdInsert_Click())
+        return;
+    FrmInserter->show();
+    placeInserter();
+}
+
+void ENTERINGRESULTS::placeInserter()
+{
+    if (FrmInserter->isHidden())
+        return;
+    // Sizes in twips: the list 4600 wide (3600 for teams), the panel 800 wider, 1000 shorter than the
+    // screen, 300 from its right edge and 100 from its top.
+    const int listTwips = Inserter->list().relay ? 3600 : 4600;
+    Inserter->TDBGrid2->setFixedWidth(twipsToPixels(listTwips));
+    const int panelWidth = twipsToPixels(listTwips + 800);
+    const int panelHeight = std::max(height() - twipsToPixels(1000), twipsToPixels(2000));
+    FrmInserter->setGeometry(width() - panelWidth - twipsToPixels(300), twipsToPixels(100), panelWidth,
+                             panelHeight);
+    FrmInserter->raise();
 }
 
 void ENTERINGRESULTS::CmdCloseInsert_Click()
