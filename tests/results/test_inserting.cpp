@@ -205,7 +205,9 @@ TEST_F(InsertingTest, NewAthletesFillEmptyLanesOneAfterAnother)
     addEvent({.number = 1});
     seeded(addAthlete("Ann", "One", "12"), 1, 1, 4);
     seeded(addAthlete("Bea", "Two", "12"), 1, 1, 8);
-    runScreen([&](ENTERINGRESULTS*) {
+    addEvent({.number = 5, .format = "5"});
+    seeded(addAthlete("Cy", "Three", "12"), 5, 1, 4, true);
+    runScreen([&](ENTERINGRESULTS* w) {
         clickCell(QStringLiteral("TDBGrid1"), rowOf(1, 4), TimeCol);
         expectMsg(QString(), QStringLiteral("Click on (or move to) an EMPTY lane first."), vb::OK);
         click(QStringLiteral("CmdBrandNew"));
@@ -240,6 +242,24 @@ TEST_F(InsertingTest, NewAthletesFillEmptyLanesOneAfterAnother)
             EXPECT_EQ(entry(eid, "ri").toString(), "I") << p.last;
         }
         EXPECT_EQ(results()->col(), TimeCol);
+
+        // The prelims of an event with finals: the prelim heat and lane, the final ones 0; "OK" ends it.
+        choose(QStringLiteral("comboevents"), w->state().EventLines.at(lineOf(w->state(), 5, "P")));
+        onModal(QStringLiteral("frmnewcomp"), [&](QWidget*) {
+            type(QStringLiteral("Text1(0)"), QStringLiteral("Pia"));
+            type(QStringLiteral("Text1(1)"), QStringLiteral("Pre"));
+            type(QStringLiteral("Text1(3)"), QStringLiteral("12"));
+            click(QStringLiteral("cmdOK"));
+        });
+        clickCell(QStringLiteral("TDBGrid1"), rowOf(1, 2), TimeCol);
+        click(QStringLiteral("CmdBrandNew"));
+        const int eid = at(1, 2, EntryIdCol).toInt();
+        ASSERT_GT(eid, 0);
+        EXPECT_EQ(entry(eid, "event").toInt(), 5);
+        EXPECT_EQ(entry(eid, "prelimheat").toInt(), 1);
+        EXPECT_EQ(entry(eid, "prelimlane").toInt(), 2);
+        EXPECT_EQ(entry(eid, "finalheat").toInt(), 0);
+        EXPECT_EQ(entry(eid, "finallane").toInt(), 0);
         click(QStringLiteral("CMDEXIT"));
     });
 }

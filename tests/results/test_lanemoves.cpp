@@ -4,7 +4,9 @@
 #include "platform/ui/dragcontroller.h"
 #include "results/lanemoves.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -160,7 +162,18 @@ TEST_F(LaneMovesTest, TheDragOverFollowsThePointer)
         EXPECT_EQ(g->marquee(), Grid::Marquee::None);
         DragController::instance().drop(g, QPoint(5, g->rowViewportPosition(target) + 2));
         EXPECT_FALSE(at(1, 6, NameCol).isEmpty());
-        EXPECT_NE(g->marquee(), Grid::Marquee::None);
+        EXPECT_EQ(g->marquee(), Grid::Marquee::HighlightCell);
+
+        // A drag let go elsewhere: the next pointer move over the grid with no button held restores the
+        // highlight and the Time column.
+        dragCell(QStringLiteral("TDBGrid1"), rowOf(1, 6), NameCol);
+        DragController::instance().drop(find<QWidget>(QStringLiteral("cmdnext")), QPoint(1, 1));
+        EXPECT_EQ(g->marquee(), Grid::Marquee::HighlightRow);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), g->viewport()->mapToGlobal(QPointF(5, 5)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &move);
+        EXPECT_EQ(g->marquee(), Grid::Marquee::HighlightCell);
+        EXPECT_EQ(g->col(), TimeCol);
         click(QStringLiteral("CMDEXIT"));
     });
 

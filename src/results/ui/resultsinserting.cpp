@@ -114,6 +114,8 @@ void ENTERINGRESULTS::wireInserting()
     // The screen's own resizing scales every control; the panel keeps its place at the right.
     installEventFilter(new EventWatch(this, QEvent::Resize,
                                       [this] { QTimer::singleShot(0, this, [this] { placeInserter(); }); }));
+    // A pointer report with no button held reaches the grid after a drag that ended elsewhere.
+    TDBGrid1->viewport()->setMouseTracking(true);
     TDBGrid1->viewport()->installEventFilter(new PointerWatch(this, [this] {
         if (m_dragKind == dragkind::None)
             return;
