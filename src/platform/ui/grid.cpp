@@ -11,6 +11,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace
@@ -394,8 +395,10 @@ void Grid::mousePressEvent(QMouseEvent* e)
 void Grid::mouseMoveEvent(QMouseEvent* e)
 {
     DragController& d = DragController::instance();
-    if (m_dragging && d.active())
+    if (m_dragging && d.active()) {
+        trackDragOver(e->globalPosition().toPoint());
         return;
+    }
     if (m_pressIndex.isValid() && (e->buttons() & Qt::LeftButton) &&
         (e->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
         const QModelIndex start = m_pressIndex;
@@ -433,4 +436,40 @@ void Grid::mouseReleaseEvent(QMouseEvent* e)
         return;
     }
     QTableView::mouseReleaseEvent(e);
+}
+
+// ---- Drag-over
+
+void Grid::dragMoveOver(const QPoint& pos, int state)
+{
+    emit dragOver(pos, state);
+}
+
+int Grid::visibleRowCount() const
+{
+    const int height = std::max(1, verticalHeader()->defaultSectionSize());
+    return viewport()->height() / height;
+}
+
+int Grid::topRow() const
+{
+    return std::max(0, rowAt(0));
+}
+
+void Grid::scrollRows(int rows)
+{
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + rows);
+}
+
+void Grid::trackDragOver(const QPoint& global)
+{
+    QWidget* under = QApplication::widgetAt(global);
+    for (QWidget* w = under; w; w = w->parentWidget()) {
+        if (qobject_cast<Grid*>(w)) {
+            under = w;
+            break;
+        }
+    }
+    auto* grid = qobject_cast<Grid*>(under);
+    DragController::instance().moveOver(grid, grid ? grid->viewport()->mapFromGlobal(global) : QPoint());
 }

@@ -80,6 +80,14 @@ public:
     void dropOnRow(int row, int col = -1);
     int dropColumn() const { return m_dropColumn; }
 
+    // ---- Drag-over: an active drag passing over this grid (DragController tracks enter and leave).
+    // pos is in the viewport's coordinates; state 0 the drag enters, 1 it leaves, 2 it moves over the
+    // grid. Raises dragOver. The visible rows and scrolling by rows serve the automatic scroll.
+    void dragMoveOver(const QPoint& pos, int state);
+    int visibleRowCount() const;
+    int topRow() const;
+    void scrollRows(int rows);
+
     // Raises postEvent(msgId) once the current handler and the events queued before it are done.
     void postMsg(int msgId);
 
@@ -109,6 +117,7 @@ signals:
     void dragCell(int row, int col);
     void dragDrop(QWidget* source, const QVariant& payload, int row);
     void postEvent(int msgId);
+    void dragOver(const QPoint& pos, int state);
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -117,6 +126,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    void trackDragOver(const QPoint& global);
     void applyColumn(int c);
     void applyColumns();
 

@@ -470,9 +470,9 @@ void ENTERINGRESULTS::wire()
         connect(c, &QComboBox::currentIndexChanged, this, changed);
     for (QLineEdit* e : {TxtWTSRace, TxtEvent})
         connect(e, &QLineEdit::textChanged, this, changed);
-    for (QPushButton* b : {cmdInsert, CmdBrandNew, cmdREMOVE, cmdrelaynames, cmdnewheat, cmdSplits, cmdprint,
-                           cmdAwardLabels, cmdscore, CmdSync, CmdBackupTimes})
+    for (QPushButton* b : {cmdSplits, cmdprint, cmdAwardLabels, cmdscore, CmdSync, CmdBackupTimes})
         byName(b);
+    wireInserting();
     connect(cmdoptions, &QPushButton::clicked, this, [this] {
         if (m_state.ScreenBusy)
             return;

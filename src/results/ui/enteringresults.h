@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+class FrmInserterPanel;
 class Grid;
 class ProgressStrip;
 class QCheckBox;
@@ -137,6 +138,37 @@ public:
     QPushButton* cmdscore;
     QPushButton* CmdSync;
     QPushButton* cmdSplits;
+
+    // Inserting: drags, insert panel, athlete changes, commands
+    FrmInserterPanel* Inserter = nullptr; // the insert panel inside FrmInserter
+    QPushButton* cmdcleartimes = nullptr;
+    // The drag highlight restored (the grid's normal marquee, the insert list's own).
+    void ResetDragDrop();
+    // The grid's drag state: the kind of the drag under way and the row it started on.
+    int dragKind() const { return m_dragKind; }
+
+private:
+    void wireInserting();
+    void cmdInsert_Click();
+    void placeInserter();
+    void CmdCloseInsert_Click();
+    void CmdBrandNew_Click();
+    void cmdREMOVE_Click();
+    void cmdnewheat_Click();
+    void cmdcleartimes_Click();
+    void cmdrelaynames_Click();
+    void gridMouseDownInserting(Qt::MouseButton button, const QPoint& pos);
+    void gridDragCell(int row, int col);
+    void gridDragOver(const QPoint& pos, int state);
+    void gridDragDrop(QWidget* source, const QVariant& payload, int row);
+    void dropFromList(const QVariant& payload, int row);
+    // Reloads the event and puts the cursor on the row of heat/lane (heat 0: where the reload left it).
+    void reloadOnto(qint16 heat, qint16 lane);
+    void landOn(qint16 heat, qint16 lane);
+    void showGridRows(int currentRow);
+    int m_dragKind = 0;
+    int m_dragRow = -1;
+    int m_scrollLatch = 0;
 
 protected:
     void load() override;
