@@ -11,6 +11,7 @@
 #include "platform/val.h"
 #include "results/editcommands.h"
 #include "results/lanemoves.h"
+#include "results/resultsround.h"
 #include "results/ui/enteringresults.h"
 #include "results/ui/frmchangedata.h"
 #include "results/ui/frminserter.h"
@@ -327,6 +328,7 @@ void ENTERINGRESULTS::gridMouseDownInserting(Qt::MouseButton button, const QPoin
         return;
     }
     TDBGrid1->setCurrentCell(row, std::max(0, TDBGrid1->col()));
+    SETROUND(m_state);
     const qint16 heat = number(TDBGrid1->text(row, HeatCol));
     const qint16 lane = number(TDBGrid1->text(row, LaneCol));
     if (!changeDataOnRightClick(athleteId, m_state.EventNumber, TDBGrid1->text(row, SeedCol),
@@ -403,6 +405,7 @@ void ENTERINGRESULTS::cmdrelaynames_Click()
     if (m_state.ScreenBusy)
         return;
     EraseWatches();
+    SETROUND(m_state);
     QVector<ResultsRowCells> rows;
     for (int r = 0; r < TDBGrid1->rowCount(); ++r)
         rows << resultsRowCells(m_state, r);
