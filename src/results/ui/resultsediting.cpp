@@ -357,8 +357,8 @@ void ENTERINGRESULTS::GridKeyDown(int& keyCode, Qt::KeyboardModifiers shift)
 
 void ENTERINGRESULTS::BlankDqKeystroke(int& keyAscii)
 {
-    // Codes come from the list only; Tab still leaves the cell.
-    if (TDBGrid1->col() == DqCol && keyAscii != 9)
+    // Codes come from the list only; Tab still leaves the cell and Escape still cancels the edit.
+    if (TDBGrid1->col() == DqCol && keyAscii != 9 && keyAscii != 27)
         keyAscii = 32;
 }
 
