@@ -389,3 +389,76 @@ TEST_F(GridEditingTest, EditSplitsStepsThroughTheNamedRowsAndLeavesTheGridOnTheL
         click("CMDEXIT");
     });
 }
+
+TEST_F(GridEditingTest, PlusCodeInAnEmptyLaneGivesTheAthleteAnEntryAndKeepsTheRowForATime)
+{
+    const int cy = addAthlete("Cy", "Three", "11");
+    runScreen([&](ENTERINGRESULTS*) {
+        typeTime(0, "+" + QString::number(cy));
+        EXPECT_EQ(g->row(), 0) << "the cursor stays for the athlete's time";
+        EXPECT_EQ(work(1, "namee"), "CY THREE");
+        EXPECT_EQ(work(1, "seed"), "NT");
+        const QString eid = work(1, "id");
+        EXPECT_EQ(value("SELECT athleteid || '/' || finalheat || '/' || finallane || '/' || haschanged FROM "
+                        "entries WHERE eid = ?",
+                        {eid})
+                      .toString(),
+                  QStringLiteral("%1/1/1/-1").arg(cy));
+        typeTime(0, "3100");
+        EXPECT_EQ(work(1, "time"), "  :31.00");
+        EXPECT_EQ(entryField(eid.toInt(), "finalwatch1"), "31.00");
+
+        expectMsg(QString(), QStringLiteral("Code %1 already in this event").arg(cy), vb::OK);
+        typeTime(1, "+" + QString::number(cy));
+        EXPECT_EQ(g->row(), 1);
+        EXPECT_EQ(work(2, "namee"), "");
+
+        // Enter after a typed time passes over rows whose name is empty text (an empty lane's blank
+        // name counts as one).
+        typeTime(0, "3200");
+        EXPECT_EQ(g->row(), 2);
+        typeTime(2, "3300");
+        EXPECT_EQ(work(3, "time"), "");
+        EXPECT_EQ(g->row(), 3);
+        click("CMDEXIT");
+    });
+}
+
+TEST_F(GridEditingTest, TheExhibitionBoxBlanksTheMarkAndAnEmptyLaneCannotSwimExhibition)
+{
+    runScreen([&](ENTERINGRESULTS* w) {
+        w->state().RecordTimes[1] = "62.34";
+        typeTime(3, "10000");
+        EXPECT_EQ(work(4, "rec"), "*");
+        clickCell("TDBGrid1", 3, ExhibCol);
+        EXPECT_EQ(work(4, "exhib"), "-1");
+        EXPECT_EQ(work(4, "rec"), " ");
+        clickCell("TDBGrid1", 3, ExhibCol);
+        EXPECT_EQ(work(4, "exhib"), "0");
+        EXPECT_EQ(work(4, "rec"), "*");
+        clickCell("TDBGrid1", 0, ExhibCol);
+        EXPECT_EQ(work(1, "exhib"), "0");
+        click("CMDEXIT");
+    });
+}
+
+TEST_F(GridEditingTest, InFinalsEveryCommitClearsTheExhibitionMark)
+{
+    addEvent({.number = 5, .format = "5"});
+    for (const int athlete : {addAthlete("Di", "Four", "12"), addAthlete("Eve", "Five", "12")}) {
+        const int lane = athlete % 2 ? 3 : 6;
+        seeded(athlete, 5, 1, lane, true,
+               {{"prelimtime", "42.00"}, {"finalheat", 1}, {"finallane", lane}, {"exhibition", -1}});
+    }
+    runScreen([&](ENTERINGRESULTS* w) {
+        choose("comboevents", w->state().EventLines.at(lineOf(w->state(), 5, "F")));
+        ASSERT_EQ(w->state().RoundFlag, "F");
+        exec("UPDATE hstable6 SET exhib = -1");
+        g->gridModel()->rebind();
+        const int row = g->text(2, NameCol).trimmed().isEmpty() ? 5 : 2;
+        typeTime(row, "4100");
+        EXPECT_EQ(work(row + 1, "time"), "  :41.00");
+        EXPECT_EQ(work(row + 1, "exhib"), "0");
+        click("CMDEXIT");
+    });
+}
