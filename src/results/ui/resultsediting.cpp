@@ -279,6 +279,7 @@ void ENTERINGRESULTS::ChooseDqCode()
         Listdq->hide();
     }
     TDBGrid1->setCurrentCell(row, TimeCol);
+    TDBGrid1->setFocus(); // the list had it: the next keys are for the grid
 }
 
 // ---- double-click, keys, cell moves, focus
