@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/gridarray.h"
 #include "platform/prompts.h"
+#include "platform/textrules.h"
 #include "platform/val.h"
 #include "store/meetstate.h"
 #include "store/notifier.h"
@@ -26,20 +27,9 @@ QString L(const char* s)
     return QString::fromLatin1(s);
 }
 
-// Trim as the system trims: blanks only.
-QString trimBlanks(const QString& s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == QLatin1Char(' '))
-        ++b;
-    while (e > b && s.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return s.mid(b, e - b);
-}
-
 QString key(const QString& s)
 {
-    return trimBlanks(s).toUpper();
+    return TrimBlanks(s).toUpper();
 }
 
 constexpr const char* kUnattached = "UNATTACHED";
@@ -242,25 +232,25 @@ bool getTeamData(qint32 team, TeamValues& v)
     if (r.empty())
         return false;
     const QVariantList& t = r.front();
-    v.name = trimBlanks(text(t.at(0)));
-    v.initials = trimBlanks(text(t.at(1)));
+    v.name = TrimBlanks(text(t.at(0)));
+    v.initials = TrimBlanks(text(t.at(1)));
     QString* boxes[] = {&v.addr1, &v.addr2, &v.city, &v.zip, &v.dphone, &v.ephone, &v.fax, &v.email};
     for (int i = 0; i < 8; ++i)
         *boxes[i] = text(t.at(2 + i));
     v.state = text(t.at(10)).toUpper();
-    v.lsc = trimBlanks(text(t.at(11)));
+    v.lsc = TrimBlanks(text(t.at(11)));
     return true;
 }
 
 bool addTeam(const TeamValues& v, TeamScreenState& state, TeamFocus& focus)
 {
     focus = TeamFocus::None;
-    if (trimBlanks(v.name).isEmpty() || trimBlanks(v.initials).isEmpty() || trimBlanks(v.city).isEmpty() ||
+    if (TrimBlanks(v.name).isEmpty() || TrimBlanks(v.initials).isEmpty() || TrimBlanks(v.city).isEmpty() ||
         v.state.isEmpty()) {
         MsgBox(L(m::Required), vb::Critical, L(m::StopTitle));
-        if (trimBlanks(v.name).isEmpty())
+        if (TrimBlanks(v.name).isEmpty())
             focus = TeamFocus::Name;
-        else if (trimBlanks(v.initials).isEmpty())
+        else if (TrimBlanks(v.initials).isEmpty())
             focus = TeamFocus::Initials;
         return false;
     }
@@ -289,7 +279,7 @@ bool addTeam(const TeamValues& v, TeamScreenState& state, TeamFocus& focus)
 
 bool savedata(const TeamValues& v, TeamScreenState& state)
 {
-    if (trimBlanks(v.name).isEmpty() || trimBlanks(v.initials).isEmpty())
+    if (TrimBlanks(v.name).isEmpty() || TrimBlanks(v.initials).isEmpty())
         return false;
     try {
         Database& db = meetDatabase();
@@ -398,9 +388,9 @@ bool deleteTeamAsked(qint32 team, const TeamValues& v, TeamFocus& focus)
         MsgBox(L(m::OnlyUserOne), vb::OKOnly, L(m::ReminderTitle));
         return false;
     }
-    if (trimBlanks(v.name).isEmpty() || trimBlanks(v.initials).isEmpty()) {
+    if (TrimBlanks(v.name).isEmpty() || TrimBlanks(v.initials).isEmpty()) {
         MsgBox(L(m::NameAndInitials), vb::Critical, L(m::StopTitle));
-        focus = trimBlanks(v.name).isEmpty() ? TeamFocus::Name : TeamFocus::Initials;
+        focus = TrimBlanks(v.name).isEmpty() ? TeamFocus::Name : TeamFocus::Initials;
         return false;
     }
     try {
@@ -482,8 +472,8 @@ bool restoreTeamAsked(const QString& line)
 {
     const QString padded = fixWidth(line, 56);
     const qint32 old = ValInt(padded.mid(46, 10));
-    const QString name = trimBlanks(padded.mid(0, 30));
-    const QString initials = trimBlanks(padded.mid(30, 6));
+    const QString name = TrimBlanks(padded.mid(0, 30));
+    const QString initials = TrimBlanks(padded.mid(30, 6));
     if (MsgBox(L(m::RestoreQuestion).arg(name), vb::YesNo, L(m::RestoreTitle)) == vb::No)
         return false;
     try {
@@ -616,9 +606,9 @@ bool combineTeamsAsked(const QString& firstId, const QString& secondId, const Te
 {
     focus = TeamFocus::None;
     savedata(v, state);
-    if (trimBlanks(v.name).isEmpty() || trimBlanks(v.initials).isEmpty()) {
+    if (TrimBlanks(v.name).isEmpty() || TrimBlanks(v.initials).isEmpty()) {
         MsgBox(L(m::NameAndInitials), vb::Critical, L(m::StopTitle));
-        focus = trimBlanks(v.name).isEmpty() ? TeamFocus::Name : TeamFocus::Initials;
+        focus = TrimBlanks(v.name).isEmpty() ? TeamFocus::Name : TeamFocus::Initials;
         return false;
     }
     MsgBox(L(m::CombineExplained), vb::Information, L(m::ReminderTitle));
@@ -635,7 +625,7 @@ bool combineTeamsAsked(const QString& firstId, const QString& secondId, const Te
         Database& db = meetDatabase();
         const QString firstName = teamName(db, first);
         const QString secondName = teamName(db, second);
-        if (trimBlanks(firstName).isEmpty() || trimBlanks(secondName).isEmpty()) {
+        if (TrimBlanks(firstName).isEmpty() || TrimBlanks(secondName).isEmpty()) {
             MsgBox(L(m::CombineNames), vb::Critical, L(m::CombineNamesTitle));
             return false;
         }

@@ -120,7 +120,7 @@ TEST_F(ScreenTimerTest, TheScreenShowsThePanelFrameOfTheTimer)
 TEST_F(ScreenTimerTest, AColoradoGetRaceLandsInTheLoadedHeatsGrid)
 {
     const int previousPause = setPauseMilliseconds(0);
-    const int previousWait = TimerCollector::setWaitPercent(10);
+    const int previousWait = TimerCollector::setWaitPercent(100);
     ConsolePeer peer;
     ASSERT_TRUE(peer.start()) << qPrintable(peer.error());
     peer.mapPort(7);

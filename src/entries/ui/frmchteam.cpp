@@ -2,6 +2,7 @@
 
 #include "common/reportheaders.h"
 #include "common/ui/windowhelpers.h"
+#include "platform/textrules.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 
@@ -27,16 +28,6 @@ namespace
 QString L(const char* s)
 {
     return QString::fromLatin1(s);
-}
-
-QString trimBlanks(const QString& s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == QLatin1Char(' '))
-        ++b;
-    while (e > b && s.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return s.mid(b, e - b);
 }
 
 QLabel* redLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy)
@@ -157,7 +148,7 @@ frmchteam::frmchteam()
     for (QLineEdit* e : boxes())
         e->installEventFilter(this);
     onLeaving(txtInitials, [this] {
-        const QString tidy = trimBlanks(txtInitials->text()).toUpper();
+        const QString tidy = TrimBlanks(txtInitials->text()).toUpper();
         if (tidy != txtInitials->text())
             txtInitials->setText(tidy);
     });

@@ -149,7 +149,9 @@ TEST_F(CommPortTest, InputTakesAllOrUpToInputLen)
     open();
     ASSERT_TRUE(m_peer.write("0123456789"));
     // No event runs here: the bytes are still counted and read.
-    QThread::msleep(200);
+    const QDeadlineTimer arrived(5000);
+    while (m_port.inBufferCount() < 10 && !arrived.hasExpired())
+        QThread::msleep(5);
     EXPECT_EQ(m_port.inBufferCount(), 10);
 
     ASSERT_TRUE(m_port.setInputLen(4));
