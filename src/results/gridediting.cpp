@@ -1,6 +1,7 @@
 #include "results/gridediting.h"
 
 #include "platform/db/database.h"
+#include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
 #include "platform/textrules.h"
 #include "platform/val.h"
@@ -51,12 +52,17 @@ QString toggledPadTime(qint32 entryId, const QString& roundFlag, const QString& 
     } else {
         return QString();
     }
-    Recordset rs = meetDatabase().openRecordset(
-        QStringLiteral("SELECT %1, %2 FROM entries WHERE eid = ?").arg(padField, markField), {entryId});
-    if (rs.eof())
-        return QString();
-    const QString pad = rs.field(0).isNull() ? QString() : rs.field(0).toString();
-    const QString mark = rs.field(1).isNull() ? QString() : rs.field(1).toString();
+    QString pad, mark;
+    try {
+        Recordset rs = meetDatabase().openRecordset(
+            QStringLiteral("SELECT %1, %2 FROM entries WHERE eid = ?").arg(padField, markField), {entryId});
+        if (rs.eof())
+            return QString();
+        pad = rs.field(0).isNull() ? QString() : rs.field(0).toString();
+        mark = rs.field(1).isNull() ? QString() : rs.field(1).toString();
+    } catch (const DbError&) {
+        return QString(); // the entry cannot be read: the cell stays as it is
+    }
     const double padValue = Val(pad);
     const bool usable = padValue > 0 && padValue < 9999 && mark == QLatin1String("Y");
     if (!usable)

@@ -28,5 +28,5 @@ bool enterMovesDown(const QString& timeText, int watchCount);
 // The double-click toggle of the Time cell: "DQ" becomes the pad time the console delivered for the
 // round, a time becomes "DQ", when the console marked the lane disqualified ("Y") and the pad time
 // is above 0 and below 9999. Empty when nothing changes (no such entry, another round letter, no
-// usable pad time, another text). Database errors go to the caller.
+// usable pad time, another text, an entry that cannot be read).
 QString toggledPadTime(qint32 entryId, const QString& roundFlag, const QString& timeCell, bool diving);

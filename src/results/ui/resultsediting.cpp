@@ -2,7 +2,6 @@
 // the grid's keys, the watch labels and the splits editor. The rules are the core's (typedentry,
 // gridediting, splits); here they meet the grid's notifications.
 
-#include "platform/db/dberror.h"
 #include "platform/prompts.h"
 #include "platform/textrules.h"
 #include "platform/ui/grid.h"
@@ -289,13 +288,8 @@ void ENTERINGRESULTS::ToggleDqWithPadTime()
     const int row = TDBGrid1->row();
     if (TDBGrid1->col() != TimeCol || row < 0)
         return;
-    QString toggled;
-    try {
-        toggled = toggledPadTime(ValInt(TDBGrid1->text(row, EntryIdCol)), m_state.RoundFlag,
-                                 TDBGrid1->text(row, TimeCol), diving());
-    } catch (const DbError&) {
-        return; // the entry cannot be read: nothing to toggle
-    }
+    const QString toggled = toggledPadTime(ValInt(TDBGrid1->text(row, EntryIdCol)), m_state.RoundFlag,
+                                           TDBGrid1->text(row, TimeCol), diving());
     if (toggled.isEmpty())
         return;
     // The seconds and the mark follow, so the save orders the swim by what the cell shows.
