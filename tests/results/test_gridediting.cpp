@@ -2,6 +2,7 @@
 
 #include "platform/prompts.h"
 #include "platform/ui/basewindow.h"
+#include "results/gridediting.h"
 #include "results/save.h"
 #include "results/typedentry.h"
 #include "results/ui/enteringresults.h"
@@ -108,6 +109,29 @@ protected:
 };
 
 } // namespace
+
+TEST(GridEditingRulesTest, EnterMovesDownAndTheDqListPreselectsTheRowsCode)
+{
+    struct Enter {
+        const char* time;
+        int watchCount;
+        bool down;
+    } const enters[] = {
+        {" 1:02.34", 2, true}, {"DQ", 1, true},     {"SCR", 1, true},     {"10234", -1, true},
+        {"      ", 0, true},   {"10234", 0, false}, {"      ", 1, false}, {"10241", 2, false},
+    };
+    for (const Enter& e : enters)
+        EXPECT_EQ(enterMovesDown(QString::fromLatin1(e.time), e.watchCount), e.down)
+            << e.time << " " << e.watchCount;
+
+    const QStringList items{"NO DISQUALIFICATION", "2F  Delay of start", "B   Kick", "5F  Did not touch"};
+    EXPECT_EQ(dqListIndexFor(items, "5F "), 3);
+    EXPECT_EQ(dqListIndexFor(items, "B"), 2);
+    EXPECT_EQ(dqListIndexFor(items, "   "), 0);
+    EXPECT_EQ(dqListIndexFor(items, "9Z"), 0);
+    EXPECT_EQ(dqListTop(100, 200, 600, 133), 100);
+    EXPECT_EQ(dqListTop(300, 200, 600, 133), 100);
+}
 
 TEST_F(GridEditingTest, TypedTimesAndCodesCommitThroughTheCheckAndEnterMovesOnOrBackToARefusedRow)
 {
@@ -445,20 +469,20 @@ TEST_F(GridEditingTest, TheExhibitionBoxBlanksTheMarkAndAnEmptyLaneCannotSwimExh
 TEST_F(GridEditingTest, InFinalsEveryCommitClearsTheExhibitionMark)
 {
     addEvent({.number = 5, .format = "5"});
-    for (const int athlete : {addAthlete("Di", "Four", "12"), addAthlete("Eve", "Five", "12")}) {
-        const int lane = athlete % 2 ? 3 : 6;
-        seeded(athlete, 5, 1, lane, true,
-               {{"prelimtime", "42.00"}, {"finalheat", 1}, {"finallane", lane}, {"exhibition", -1}});
-    }
+    const int lanes[] = {3, 6};
+    const int swimmers[] = {addAthlete("Di", "Four", "12"), addAthlete("Eve", "Five", "12")};
+    for (int i = 0; i < 2; ++i)
+        seeded(swimmers[i], 5, 1, lanes[i], true,
+               {{"prelimtime", "42.00"}, {"finalheat", 1}, {"finallane", lanes[i]}, {"exhibition", -1}});
     runScreen([&](ENTERINGRESULTS* w) {
         choose("comboevents", w->state().EventLines.at(lineOf(w->state(), 5, "F")));
         ASSERT_EQ(w->state().RoundFlag, "F");
         exec("UPDATE hstable6 SET exhib = -1");
         g->gridModel()->rebind();
-        const int row = g->text(2, NameCol).trimmed().isEmpty() ? 5 : 2;
-        typeTime(row, "4100");
-        EXPECT_EQ(work(row + 1, "time"), "  :41.00");
-        EXPECT_EQ(work(row + 1, "exhib"), "0");
+        ASSERT_EQ(g->text(2, NameCol).trimmed(), "DI FOUR");
+        typeTime(2, "4100");
+        EXPECT_EQ(work(3, "time"), "  :41.00");
+        EXPECT_EQ(work(3, "exhib"), "0");
         click("CMDEXIT");
     });
 }
