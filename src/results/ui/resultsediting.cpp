@@ -98,6 +98,8 @@ void ENTERINGRESULTS::wireEditing()
     connect(Listdq, &QListWidget::itemClicked, this, [this] { ChooseDqCode(); });
     Listdq->resize(twipsToPixels(5000), twipsToPixels(3000));
     ChkAverageWatches->installEventFilter(this);
+    // Averaging follows the mouse only: a key could not tick the box without switching it.
+    ChkAverageWatches->setFocusPolicy(Qt::NoFocus);
     // The splits editor is this screen's own command.
     disconnect(cmdSplits, &QPushButton::clicked, this, nullptr);
     connect(cmdSplits, &QPushButton::clicked, this, &ENTERINGRESULTS::cmdSplits_Click);
