@@ -119,6 +119,29 @@ signals:
     void postEvent(int msgId);
     void dragOver(const QPoint& pos, int state);
 
+    // ---- Cell editing: what a screen that checks each typed cell needs.
+public:
+    // Whether a cell's editor is open.
+    bool editing() const { return state() == EditingState; }
+    // The cell as the director sees it: the open editor's text on the cell being edited, else the
+    // cell's value as text.
+    QString shownText(int row, int col) const;
+    // Writes a cell from code: stored through the source and shown, no notification raised. False
+    // when the source refused it.
+    bool setCellByCode(int row, int col, const QVariant& value);
+    // Closes an open editor without committing it and without afterColEdit.
+    void dropEdit();
+signals:
+    // A cell's editor has closed (after its value was committed, or left unchanged).
+    void afterColEdit(int row, int col);
+
+protected:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    QPersistentModelIndex m_editIndex;
+    bool m_quietClose = false;
+
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void mousePressEvent(QMouseEvent* e) override;

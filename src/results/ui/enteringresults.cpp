@@ -482,6 +482,7 @@ void ENTERINGRESULTS::wire()
     connect(Timers, &TimerPanel::timerChanged, this, [this] { m_logic.timerSetupChanged(); });
     connect(ChkAuto, &QCheckBox::clicked, this,
             [this](bool ticked) { Timers->automaticModeClicked(ticked); });
+    wireEditing();
 }
 
 void ENTERINGRESULTS::load()
@@ -695,7 +696,9 @@ void ENTERINGRESULTS::bindGrid()
 
 void ENTERINGRESULTS::positionOnGrid()
 {
-    TDBGrid1->setFocus();
+    // The grid's own cell editor keeps the focus while its value commits.
+    if (!TDBGrid1->isAncestorOf(QApplication::focusWidget()))
+        TDBGrid1->setFocus();
     if (m_state.FinishOrder || TDBGrid1->col() == ResultsCols::DqCol || TDBGrid1->rowCount() == 0)
         return;
     TDBGrid1->setCurrentCell(std::max(0, TDBGrid1->row()), ResultsCols::TimeCol);
@@ -819,6 +822,8 @@ void ENTERINGRESULTS::keyDown(int& keyCode, Qt::KeyboardModifiers modifiers)
         const std::array<QLineEdit*, 3>& boxes = shift == 4 ? race : heat;
         for (QLineEdit* box : boxes)
             box->setText(stepBox(box->text(), up));
+        // One step per press: the grid does not see the chord.
+        keyCode = 0;
         return;
     }
     if (m_logic.keyCommand(keyCode, shift))
@@ -866,11 +871,8 @@ bool ENTERINGRESULTS::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    if (watched == TDBGrid1 && event->type() == QEvent::FocusIn) {
-        SetMarquee();
-        if (m_state.FirstRowPending)
-            gotoFirstNamedRow();
-    }
+    if (editingEvent(watched, event))
+        return true;
     return BaseWindow::eventFilter(watched, event);
 }
 

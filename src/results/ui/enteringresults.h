@@ -4,6 +4,7 @@
 #include "platform/ui/basewindow.h"
 #include "results/resultscontroller.h"
 #include "results/resultsstate.h"
+#include "results/typedentry.h"
 
 #include <array>
 #include <memory>
@@ -198,6 +199,41 @@ private:
     bool m_showing = false;
     bool m_loadFailed = false;
     bool m_sized = false;
+
+    // Editing: typed times, DQ codes, keys, splits
+public:
+    // The grid's notifications of one cell edit, in their order.
+    void RememberTimeOnEdit(int colIndex);
+    void CheckTypedEntry(int row, int colIndex, QVariant& newValue);
+    void RecheckCommittedCell(int row, int colIndex);
+    void ReturnToTimeColumn();
+    void FinishKeyMove(int msgId);
+    // The DQ list.
+    void ShowDqList(int colIndex);
+    void ChooseDqCode();
+    // The other grid handlers.
+    void ToggleDqWithPadTime();
+    void GridKeyDown(int& keyCode, Qt::KeyboardModifiers shift);
+    void BlankDqKeystroke(int& keyAscii);
+    void PadTimeOnCellMove(int lastRow, int lastCol);
+    void PrepareGridOnFocus();
+    void ChkAverageWatches_MouseUp();
+    void cmdSplits_Click();
+
+private:
+    void wireEditing();
+    // The screen's own events of editing (the grid's focus, the averaging box's mouse release);
+    // true when the event is taken.
+    bool editingEvent(QObject* watched, QEvent* event);
+    // The watch labels to and from the core's mirror.
+    WatchLabels watchLabelsShown() const;
+    void showWatchLabels(const WatchLabels& labels);
+    // A row of the grid (the current one unless given) written by code.
+    void setTimeCell(int row, const QString& text);
+    int m_refusedRow = -1; // the row whose typed value the last check refused
+    bool MoveDownPending = false;
+    bool MoveUpPending = false;
+    bool EnterAsDown = false;
 };
 
 // Registers the screen and the main window's "Enter &Results" command.
