@@ -266,19 +266,20 @@ void CheckRecord(ResultsScreenState& s)
     try {
         const double typed = diving ? Val(s.EditText) : Val(TimeToSeconds(s.EditText, false));
         if (typed > 0) {
-            for (int i = 1; i <= 5 && i < s.CutList.size(); ++i) {
-                const QString& cut = s.CutList.at(i);
-                if (cut.contains(QLatin1Char('.')) && Val(cut) >= typed) {
-                    mark += QLatin1Char('c');
-                    break;
-                }
-            }
+            // The record mark comes first, then the cut's: "*c".
             for (int i = 1; i <= 6 && i < s.RecordTimes.size(); ++i) {
                 const double record = Val(s.RecordTimes.at(i));
                 if (record <= 0)
                     continue;
                 if (diving ? record <= typed : record >= typed) {
                     mark += QLatin1Char('*');
+                    break;
+                }
+            }
+            for (int i = 1; i <= 5 && i < s.CutList.size(); ++i) {
+                const QString& cut = s.CutList.at(i);
+                if (cut.contains(QLatin1Char('.')) && Val(cut) >= typed) {
+                    mark += QLatin1Char('c');
                     break;
                 }
             }

@@ -154,8 +154,8 @@ TEST_F(LoadEventTest, RecordAndCutMarksAndTheExhibitionBlank)
     s.Options.chkCuts = true;
     ASSERT_EQ(getevent(s), LoadOutcome::Loaded);
     const std::vector<QVariantMap> rows = workRows();
-    EXPECT_EQ(str(rows.at(0), "rec"), "c*");
-    EXPECT_EQ(str(rows.at(1), "rec"), "c*"); // a tie with the record counts
+    EXPECT_EQ(str(rows.at(0), "rec"), "*c");
+    EXPECT_EQ(str(rows.at(1), "rec"), "*c"); // a tie with the record counts
     EXPECT_EQ(str(rows.at(2), "rec"), "");
     EXPECT_EQ(str(rows.at(3), "rec"), " ");
     EXPECT_EQ(str(rows.at(4), "rec"), "c");

@@ -432,8 +432,11 @@ TEST_F(ScreenTest, ARefusedLoadPutsTheScreenBackOnTheEventItShowed)
         EXPECT_EQ(grid("TDBGrid1")->text(3, 2).trimmed(), "ANN ONE");
 
         // Heat Sheets leaves the event as it was.
-        expectMsg(QString(), "Heat Sheets is not available yet.", vb::OK);
+        int opened = 0;
+        WindowRegistry::setCommand(QString::fromLatin1(resultsseam::HeatSheets), [&] { ++opened; });
         click("CmdHeatSheet");
+        WindowRegistry::setCommand(QString::fromLatin1(resultsseam::HeatSheets), {});
+        EXPECT_EQ(opened, 1);
         EXPECT_EQ(w->state().EventNumber, 1);
         EXPECT_EQ(grid("TDBGrid1")->text(3, 2).trimmed(), "ANN ONE");
         click("CMDEXIT");

@@ -36,4 +36,20 @@ void DragController::cancel()
     m_active = false;
     m_source = nullptr;
     m_payload = QVariant();
+    m_over = nullptr;
+}
+
+void DragController::moveOver(QWidget* target, const QPoint& pos)
+{
+    if (!m_active)
+        return;
+    if (target != m_over) {
+        if (auto* left = qobject_cast<Grid*>(m_over.data()))
+            left->dragMoveOver(pos, 1);
+        m_over = target;
+        if (auto* entered = qobject_cast<Grid*>(target))
+            entered->dragMoveOver(pos, 0);
+    }
+    if (auto* grid = qobject_cast<Grid*>(target))
+        grid->dragMoveOver(pos, 2);
 }

@@ -23,6 +23,9 @@ public:
     // under pos; any widget gets dropped(). Nothing happens without an active drag.
     void drop(QWidget* target, const QPoint& pos);
     void cancel();
+    // The drag passing over target (a Grid, or nullptr for none) at pos (its viewport's coordinates):
+    // the grid left gets state 1, the grid entered state 0, the grid under the pointer state 2.
+    void moveOver(QWidget* target, const QPoint& pos);
 
 signals:
     void dropped(QWidget* target, QWidget* source, const QVariant& payload, const QPoint& pos);
@@ -32,4 +35,5 @@ private:
     bool m_active = false;
     QPointer<QWidget> m_source;
     QVariant m_payload;
+    QPointer<QWidget> m_over;
 };

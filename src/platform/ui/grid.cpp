@@ -8,9 +8,12 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace
@@ -378,8 +381,66 @@ bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
         emit beforeColEdit(index.row(), index.column(), keyAscii, cancel);
         if (cancel)
             return false;
+        // The handler sent the edit to another cell of the row: the key opens that cell instead.
+        const QModelIndex moved = currentIndex();
+        if (moved.isValid() && moved != index && moved.row() == index.row())
+            return edit(moved, trigger, event);
     }
-    return QTableView::edit(index, trigger, event);
+    const bool opened = QTableView::edit(index, trigger, event);
+    if (opened && state() == EditingState)
+        m_editIndex = index;
+    return opened;
+}
+
+// ---- cell editing
+
+QString Grid::shownText(int row, int col) const
+{
+    if (editing() && m_editIndex.isValid() && m_editIndex.row() == row && m_editIndex.column() == col) {
+        for (QLineEdit* e : viewport()->findChildren<QLineEdit*>()) {
+            if (e->isVisible())
+                return e->text();
+        }
+    }
+    return text(row, col);
+}
+
+bool Grid::setCellByCode(int row, int col, const QVariant& value)
+{
+    GridSource* src = source();
+    if (!src || row < 0 || row >= rowCount() || col < 0 || col >= colCount())
+        return false;
+    if (!src->setValue(row, col, value))
+        return false;
+    const QModelIndex i = m_model->index(row, col);
+    emit m_model->dataChanged(i, i);
+    return true;
+}
+
+void Grid::dropEdit()
+{
+    if (!editing())
+        return;
+    for (QLineEdit* e : viewport()->findChildren<QLineEdit*>()) {
+        if (e->isVisible()) {
+            const QScopedValueRollback quiet(m_quietClose, true);
+            closeEditor(e, QAbstractItemDelegate::RevertModelCache);
+            return;
+        }
+    }
+}
+
+void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // The view may be asked to close the same editor twice (focus lost while committing): the edit
+    // ends once.
+    const QPersistentModelIndex ended = m_editIndex;
+    const bool closing = ended.isValid() && editing();
+    if (closing)
+        m_editIndex = QPersistentModelIndex();
+    QTableView::closeEditor(editor, hint);
+    if (closing && !m_quietClose)
+        emit afterColEdit(ended.row(), ended.column());
 }
 
 void Grid::mousePressEvent(QMouseEvent* e)
@@ -394,8 +455,10 @@ void Grid::mousePressEvent(QMouseEvent* e)
 void Grid::mouseMoveEvent(QMouseEvent* e)
 {
     DragController& d = DragController::instance();
-    if (m_dragging && d.active())
+    if (m_dragging && d.active()) {
+        trackDragOver(e->globalPosition().toPoint());
         return;
+    }
     if (m_pressIndex.isValid() && (e->buttons() & Qt::LeftButton) &&
         (e->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
         const QModelIndex start = m_pressIndex;
@@ -433,4 +496,40 @@ void Grid::mouseReleaseEvent(QMouseEvent* e)
         return;
     }
     QTableView::mouseReleaseEvent(e);
+}
+
+// ---- Drag-over
+
+void Grid::dragMoveOver(const QPoint& pos, int state)
+{
+    emit dragOver(pos, state);
+}
+
+int Grid::visibleRowCount() const
+{
+    const int height = std::max(1, verticalHeader()->defaultSectionSize());
+    return viewport()->height() / height;
+}
+
+int Grid::topRow() const
+{
+    return std::max(0, rowAt(0));
+}
+
+void Grid::scrollRows(int rows)
+{
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + rows);
+}
+
+void Grid::trackDragOver(const QPoint& global)
+{
+    QWidget* under = QApplication::widgetAt(global);
+    for (QWidget* w = under; w; w = w->parentWidget()) {
+        if (qobject_cast<Grid*>(w)) {
+            under = w;
+            break;
+        }
+    }
+    auto* grid = qobject_cast<Grid*>(under);
+    DragController::instance().moveOver(grid, grid ? grid->viewport()->mapFromGlobal(global) : QPoint());
 }

@@ -80,6 +80,14 @@ public:
     void dropOnRow(int row, int col = -1);
     int dropColumn() const { return m_dropColumn; }
 
+    // ---- Drag-over: an active drag passing over this grid (DragController tracks enter and leave).
+    // pos is in the viewport's coordinates; state 0 the drag enters, 1 it leaves, 2 it moves over the
+    // grid. Raises dragOver. The visible rows and scrolling by rows serve the automatic scroll.
+    void dragMoveOver(const QPoint& pos, int state);
+    int visibleRowCount() const;
+    int topRow() const;
+    void scrollRows(int rows);
+
     // Raises postEvent(msgId) once the current handler and the events queued before it are done.
     void postMsg(int msgId);
 
@@ -109,6 +117,30 @@ signals:
     void dragCell(int row, int col);
     void dragDrop(QWidget* source, const QVariant& payload, int row);
     void postEvent(int msgId);
+    void dragOver(const QPoint& pos, int state);
+
+    // ---- Cell editing: what a screen that checks each typed cell needs.
+public:
+    // Whether a cell's editor is open.
+    bool editing() const { return state() == EditingState; }
+    // The cell as the director sees it: the open editor's text on the cell being edited, else the
+    // cell's value as text.
+    QString shownText(int row, int col) const;
+    // Writes a cell from code: stored through the source and shown, no notification raised. False
+    // when the source refused it.
+    bool setCellByCode(int row, int col, const QVariant& value);
+    // Closes an open editor without committing it and without afterColEdit.
+    void dropEdit();
+signals:
+    // A cell's editor has closed (after its value was committed, or left unchanged).
+    void afterColEdit(int row, int col);
+
+protected:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    QPersistentModelIndex m_editIndex;
+    bool m_quietClose = false;
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -117,6 +149,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    void trackDragOver(const QPoint& global);
     void applyColumn(int c);
     void applyColumns();
 

@@ -472,9 +472,9 @@ void ENTERINGRESULTS::wire()
     // put there stands when the screen is shown again.
     for (QLineEdit* e : {TxtWTSRace, TxtEvent, TXTISTHeat, txtDAKeventer})
         connect(e, &QLineEdit::textChanged, this, changed);
-    for (QPushButton* b : {cmdInsert, CmdBrandNew, cmdREMOVE, cmdrelaynames, cmdnewheat, cmdSplits, cmdprint,
-                           cmdAwardLabels, cmdscore, CmdSync, CmdBackupTimes})
+    for (QPushButton* b : {cmdSplits, cmdprint, cmdAwardLabels, cmdscore, CmdSync, CmdBackupTimes})
         byName(b);
+    wireInserting();
     connect(cmdoptions, &QPushButton::clicked, this, [this] {
         if (m_state.ScreenBusy)
             return;
@@ -484,6 +484,7 @@ void ENTERINGRESULTS::wire()
     connect(Timers, &TimerPanel::timerChanged, this, [this] { m_logic.timerSetupChanged(); });
     connect(ChkAuto, &QCheckBox::clicked, this,
             [this](bool ticked) { Timers->automaticModeClicked(ticked); });
+    wireEditing();
 }
 
 void ENTERINGRESULTS::load()
@@ -699,7 +700,9 @@ void ENTERINGRESULTS::bindGrid()
 
 void ENTERINGRESULTS::positionOnGrid()
 {
-    TDBGrid1->setFocus();
+    // The grid's own cell editor keeps the focus while its value commits.
+    if (!TDBGrid1->isAncestorOf(QApplication::focusWidget()))
+        TDBGrid1->setFocus();
     if (m_state.FinishOrder || TDBGrid1->col() == ResultsCols::DqCol || TDBGrid1->rowCount() == 0)
         return;
     TDBGrid1->setCurrentCell(std::max(0, TDBGrid1->row()), ResultsCols::TimeCol);
@@ -825,6 +828,8 @@ void ENTERINGRESULTS::keyDown(int& keyCode, Qt::KeyboardModifiers modifiers)
         const std::array<QLineEdit*, 3>& boxes = shift == 4 ? race : heat;
         for (QLineEdit* box : boxes)
             box->setText(stepBox(box->text(), up));
+        // One step per press: the grid does not see the chord.
+        keyCode = 0;
         return;
     }
     if (m_logic.keyCommand(keyCode, shift))
@@ -872,11 +877,8 @@ bool ENTERINGRESULTS::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    if (watched == TDBGrid1 && event->type() == QEvent::FocusIn) {
-        SetMarquee();
-        if (m_state.FirstRowPending)
-            gotoFirstNamedRow();
-    }
+    if (editingEvent(watched, event))
+        return true;
     return BaseWindow::eventFilter(watched, event);
 }
 

@@ -4,10 +4,12 @@
 #include "platform/ui/basewindow.h"
 #include "results/resultscontroller.h"
 #include "results/resultsstate.h"
+#include "results/typedentry.h"
 
 #include <array>
 #include <memory>
 
+class FrmInserterPanel;
 class Grid;
 class ProgressStrip;
 class QCheckBox;
@@ -138,6 +140,37 @@ public:
     QPushButton* CmdSync;
     QPushButton* cmdSplits;
 
+    // Inserting: drags, insert panel, athlete changes, commands
+    FrmInserterPanel* Inserter = nullptr; // the insert panel inside FrmInserter
+    QPushButton* cmdcleartimes = nullptr;
+    // The drag highlight restored (the grid's normal marquee, the insert list's own).
+    void ResetDragDrop();
+    // The grid's drag state: the kind of the drag under way and the row it started on.
+    int dragKind() const { return m_dragKind; }
+
+private:
+    void wireInserting();
+    void cmdInsert_Click();
+    void placeInserter();
+    void CmdCloseInsert_Click();
+    void CmdBrandNew_Click();
+    void cmdREMOVE_Click();
+    void cmdnewheat_Click();
+    void cmdcleartimes_Click();
+    void cmdrelaynames_Click();
+    void gridMouseDownInserting(Qt::MouseButton button, const QPoint& pos);
+    void gridDragCell(int row, int col);
+    void gridDragOver(const QPoint& pos, int state);
+    void gridDragDrop(QWidget* source, const QVariant& payload, int row);
+    void dropFromList(const QVariant& payload, int row);
+    // Reloads the event and puts the cursor on the row of heat/lane (heat 0: where the reload left it).
+    void reloadOnto(qint16 heat, qint16 lane);
+    void landOn(qint16 heat, qint16 lane);
+    void showGridRows(int currentRow);
+    int m_dragKind = 0;
+    int m_dragRow = -1;
+    int m_scrollLatch = 0;
+
 protected:
     void load() override;
     void queryUnload(bool& cancel, int unloadMode) override;
@@ -166,6 +199,41 @@ private:
     bool m_showing = false;
     bool m_loadFailed = false;
     bool m_sized = false;
+
+    // Editing: typed times, DQ codes, keys, splits
+public:
+    // The grid's notifications of one cell edit, in their order.
+    void RememberTimeOnEdit(int colIndex);
+    void CheckTypedEntry(int row, int colIndex, QVariant& newValue);
+    void RecheckCommittedCell(int row, int colIndex);
+    void ReturnToTimeColumn();
+    void FinishKeyMove(int msgId);
+    // The DQ list.
+    void ShowDqList(int colIndex);
+    void ChooseDqCode();
+    // The other grid handlers.
+    void ToggleDqWithPadTime();
+    void GridKeyDown(int& keyCode, Qt::KeyboardModifiers shift);
+    void BlankDqKeystroke(int& keyAscii);
+    void PadTimeOnCellMove(int lastRow, int lastCol);
+    void PrepareGridOnFocus();
+    void ChkAverageWatches_MouseUp();
+    void cmdSplits_Click();
+
+private:
+    void wireEditing();
+    // The screen's own events of editing (the grid's focus, the averaging box's mouse release);
+    // true when the event is taken.
+    bool editingEvent(QObject* watched, QEvent* event);
+    // The watch labels to and from the core's mirror.
+    WatchLabels watchLabelsShown() const;
+    void showWatchLabels(const WatchLabels& labels);
+    // A row of the grid (the current one unless given) written by code.
+    void setTimeCell(int row, const QString& text);
+    int m_refusedRow = -1; // the row whose typed value the last check refused
+    bool MoveDownPending = false;
+    bool MoveUpPending = false;
+    bool EnterAsDown = false;
 };
 
 // Registers the screen and the main window's "Enter &Results" command.

@@ -5,6 +5,7 @@
 #include "platform/ui/grid.h"
 #include "store/currentevent.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,6 +57,15 @@ FrmInserterPanel::FrmInserterPanel(ResultsScreenState& state, QWidget* parent) :
     });
     connect(TDBGrid2, &Grid::dragCell, this, &FrmInserterPanel::dragCell);
     connect(TDBGrid2, &Grid::keyPress, this, &FrmInserterPanel::keyPress);
+    TDBGrid2->installEventFilter(this);
+}
+
+bool FrmInserterPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // The list gaining the focus in an individual event: the "Sex" column becomes current.
+    if (watched == TDBGrid2 && event->type() == QEvent::FocusIn && !m_list.relay && TDBGrid2->rowCount() > 0)
+        TDBGrid2->setCurrentCell(std::max(0, TDBGrid2->row()), 3);
+    return QWidget::eventFilter(watched, event);
 }
 
 bool FrmInserterPanel::cmdInsert_Click()

@@ -42,6 +42,9 @@ public:
     QLabel* Label27;
     Grid* TDBGrid2;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // "Close Insert": the screen hides the panel and puts the cursor back on the results grid.
     void closeRequested();

@@ -4,6 +4,7 @@
 #include "platform/querysource.h"
 #include "support/windowtest.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -120,6 +121,57 @@ TEST_F(GridTest, APostedMessageArrivesAfterTheHandler)
     clickCell(grd, 0, 0);
     EXPECT_EQ(log, (QStringList{QStringLiteral("click begins"), QStringLiteral("click ends"),
                                 QStringLiteral("message 7")}));
+}
+
+// One cell edit as a checking screen sees it: the edit redirected to another cell of the row, the
+// editor's text while it is open, the end of the edit raised once after the commit, cells written by
+// code without notifications.
+TEST_F(GridTest, AnEditEndsOnceAfterItsCommitAndCanBeSentToAnotherCellOfTheRow)
+{
+    QStringList log;
+    QObject::connect(w->Grd, &Grid::beforeColEdit, w, [&](int row, int col, int, bool&) {
+        log << QStringLiteral("begin %1,%2").arg(row).arg(col);
+        if (col == 0)
+            w->Grd->setCurrentCell(row, 1);
+    });
+    QObject::connect(w->Grd, &Grid::beforeColUpdate, w,
+                     [&](int row, int col, const QVariant&, QVariant& v, bool&) {
+                         log << QStringLiteral("check %1,%2 %3").arg(row).arg(col).arg(v.toString());
+                         // A check that moves the focus while the editor commits ends the edit only once.
+                         w->Grd->setFocus();
+                     });
+    QObject::connect(w->Grd, &Grid::afterColUpdate, w,
+                     [&](int row, int col) { log << QStringLiteral("after %1,%2").arg(row).arg(col); });
+    QObject::connect(w->Grd, &Grid::afterColEdit, w,
+                     [&](int row, int col) { log << QStringLiteral("end %1,%2").arg(row).arg(col); });
+
+    w->Grd->setFocus();
+    w->Grd->setCurrentCell(2, 0);
+    QTest::keyClick(w->Grd, Qt::Key_5);
+    ASSERT_TRUE(w->Grd->editing());
+    QWidget* editor = QApplication::focusWidget();
+    QTest::keyClicks(editor, QStringLiteral("9"));
+    EXPECT_EQ(w->Grd->shownText(2, 1), QStringLiteral("59"));
+    EXPECT_EQ(w->Grd->text(2, 1), QStringLiteral("1:02.00"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(w->data.value(3, 1).toString(), QStringLiteral("59"));
+    EXPECT_EQ(w->data.value(3, 0).toString(), QStringLiteral("Casey"));
+    EXPECT_EQ(log, (QStringList{QStringLiteral("begin 2,0"), QStringLiteral("begin 2,1"),
+                                QStringLiteral("check 2,1 59"), QStringLiteral("after 2,1"),
+                                QStringLiteral("end 2,1")}));
+
+    // Written by code, dropped without a commit: nothing raised.
+    log.clear();
+    EXPECT_TRUE(w->Grd->setCellByCode(4, 1, QStringLiteral("2:00.00")));
+    EXPECT_EQ(w->data.value(5, 1).toString(), QStringLiteral("2:00.00"));
+    w->Grd->setCurrentCell(4, 1);
+    QTest::keyClick(w->Grd, Qt::Key_7);
+    w->Grd->dropEdit();
+    settle();
+    EXPECT_FALSE(w->Grd->editing());
+    EXPECT_EQ(w->data.value(5, 1).toString(), QStringLiteral("2:00.00"));
+    EXPECT_EQ(log, QStringList{QStringLiteral("begin 4,1")});
 }
 
 // A grid over a query: edits go back to the table's row; a refused one keeps the stored value and

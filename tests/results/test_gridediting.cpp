@@ -1,0 +1,488 @@
+#include "test_loadmeet.h"
+
+#include "platform/prompts.h"
+#include "platform/ui/basewindow.h"
+#include "results/gridediting.h"
+#include "results/save.h"
+#include "results/typedentry.h"
+#include "results/ui/enteringresults.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+#include "store/setupfile.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+
+using namespace ResultsCols;
+
+// The results screen opened through the main window's command, with a timed final (event 1) of
+// eight lanes: Ann in lane 4 (row 3), Bea in lane 5 (row 4), the other lanes empty.
+class GridEditingTest : public ResultsMeetTest
+{
+protected:
+    void SetUp() override
+    {
+        ResultsMeetTest::SetUp();
+        setup(SetupHtmlFolder) = QString();
+        setup(SetupTimerOptions) = QStringLiteral("00").leftJustified(30, QLatin1Char('0'));
+        setup(SetupWtsOptions) = QString();
+        setup(SetupDolphinSession) = QString(20, QLatin1Char(' '));
+        setup(SetupSaveAwardLabels) = QStringLiteral("0");
+        savesetup(meetState().SetupValues);
+        registerResultsSave();
+        addEvent({.number = 1});
+        ann = seeded(addAthlete("Ann", "One", "12"), 1, 1, 4);
+        bea = seeded(addAthlete("Bea", "Two", "12"), 1, 1, 5);
+    }
+
+    void runScreen(const std::function<void(ENTERINGRESULTS*)>& script)
+    {
+        onModal(QStringLiteral("ENTERINGRESULTS"), [&](QWidget* w) {
+            screen = static_cast<ENTERINGRESULTS*>(w);
+            g = grid("TDBGrid1");
+            script(screen);
+            screen = nullptr;
+        });
+        WindowRegistry::command(QStringLiteral("mnuEnterResults"))();
+        settle();
+    }
+
+    // A key to whatever has the focus in the screen (the grid or its cell editor).
+    void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || !g->isAncestorOf(target))
+            target = g;
+        QTest::keyClick(target, Qt::Key(k), m);
+        settle();
+    }
+    void typeText(const QString& text)
+    {
+        for (const QChar c : text) {
+            QWidget* target = QApplication::focusWidget();
+            if (!target || !(target == g || g->isAncestorOf(target)))
+                target = g;
+            QTest::keyClicks(target, QString(c));
+        }
+        settle();
+    }
+    // Goes to the row's Time cell, types, and presses Enter.
+    void typeTime(int row, const QString& text, int finishKey = Qt::Key_Return)
+    {
+        g->setFocus();
+        settle();
+        g->setCurrentCell(row, TimeCol);
+        settle();
+        typeText(text);
+        key(finishKey);
+    }
+    QString cell(int row, int col) { return g->text(row, col); }
+    QString entryField(int eid, const char* field)
+    {
+        return value(QStringLiteral("SELECT COALESCE(%1, '<null>') FROM entries WHERE eid = ?")
+                         .arg(QString::fromLatin1(field)),
+                     {eid})
+            .toString();
+    }
+    QString work(int lane, const char* field)
+    {
+        return value(QStringLiteral("SELECT COALESCE(%1, '<null>') FROM hstable6 WHERE lane = ?")
+                         .arg(QString::fromLatin1(field)),
+                     {QString::number(lane)})
+            .toString();
+    }
+
+    ENTERINGRESULTS* screen = nullptr;
+    Grid* g = nullptr;
+    int ann = 0;
+    int bea = 0;
+};
+
+} // namespace
+
+TEST(GridEditingRulesTest, EnterMovesDownAndTheDqListPreselectsTheRowsCode)
+{
+    struct Enter {
+        const char* time;
+        int watchCount;
+        bool down;
+    } const enters[] = {
+        {" 1:02.34", 2, true}, {"DQ", 1, true},     {"SCR", 1, true},     {"10234", -1, true},
+        {"      ", 0, true},   {"10234", 0, false}, {"      ", 1, false}, {"10241", 2, false},
+    };
+    for (const Enter& e : enters)
+        EXPECT_EQ(enterMovesDown(QString::fromLatin1(e.time), e.watchCount), e.down)
+            << e.time << " " << e.watchCount;
+
+    const QStringList items{"NO DISQUALIFICATION", "2F  Delay of start", "B   Kick", "5F  Did not touch"};
+    EXPECT_EQ(dqListIndexFor(items, "5F "), 3);
+    EXPECT_EQ(dqListIndexFor(items, "B"), 2);
+    EXPECT_EQ(dqListIndexFor(items, "   "), 0);
+    EXPECT_EQ(dqListIndexFor(items, "9Z"), 0);
+    EXPECT_EQ(dqListTop(100, 200, 600, 133), 100);
+    EXPECT_EQ(dqListTop(300, 200, 600, 133), 100);
+}
+
+TEST_F(GridEditingTest, TypedTimesAndCodesCommitThroughTheCheckAndEnterMovesOnOrBackToARefusedRow)
+{
+    struct Case {
+        const char* typed;
+        const char* shown; // nullptr: refused
+        const char* seconds;
+        const char* box; // the refusal's box
+    } const cases[] = {
+        {"12345", " 1:23.45", "83.45", nullptr},     {"5912", "  :59.12", "59.12", nullptr},
+        {"1234567", "23:45.67", "1425.67", nullptr}, {"d", "DQ", "9999.66", nullptr},
+        {"scr", "SCR", "9999.77", nullptr},          {"ns", "NS", "9999.88", nullptr},
+        {"999", nullptr, nullptr, "invalid"},        {"6000", nullptr, nullptr, "invalid"},
+        {"1:2.3", nullptr, nullptr, "digits"},
+    };
+    runScreen([&](ENTERINGRESULTS*) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            if (c.box)
+                expectMsg("Reminder",
+                          QString::fromLatin1(c.box) == "invalid" ? invalidTimeMessage()
+                                                                  : badCharactersMessage(),
+                          vb::OK);
+            typeTime(3, QString::fromLatin1(c.typed));
+            verifyPrompts();
+            if (c.shown) {
+                EXPECT_EQ(work(4, "time"), c.shown);
+                EXPECT_EQ(work(4, "dectime"), c.seconds);
+                EXPECT_EQ(g->row(), 4) << "Enter over a result moves down";
+            } else {
+                EXPECT_EQ(work(4, "time").trimmed(), "") << "the cell is left blank";
+                EXPECT_EQ(g->row(), 3) << "back on the refused row";
+            }
+            EXPECT_EQ(g->col(), TimeCol);
+        }
+        // Every accepted time is kept as watch 1 of the round.
+        EXPECT_EQ(entryField(ann, "finalwatch1"), "1425.67");
+
+        // X brings back what the cell held when the edit began.
+        typeTime(3, "10234");
+        typeTime(3, "x");
+        EXPECT_EQ(work(4, "time"), " 1:02.34");
+
+        // Marks against a record of 62.34 and a cut of 65.00; an exhibition swim has none.
+        screen->state().RecordTimes[1] = "62.34";
+        screen->state().CutList[1] = "65.00";
+        struct Mark {
+            const char* typed;
+            const char* mark;
+        } const marks[] = {{"10234", "*c"}, {"10400", "c"}, {"10600", ""}};
+        for (const Mark& m : marks) {
+            typeTime(3, QString::fromLatin1(m.typed));
+            EXPECT_EQ(work(4, "rec"), m.mark) << m.typed;
+        }
+        exec("UPDATE hstable6 SET exhib = -1 WHERE lane = '5'");
+        g->gridModel()->rebind();
+        typeTime(4, "10000");
+        EXPECT_EQ(work(5, "rec"), " ");
+        click("CMDEXIT");
+    });
+    EXPECT_EQ(entryField(ann, "finaltime"), "66.00");
+}
+
+TEST_F(GridEditingTest, WatchTimesAreShownStoredAndAveragedOnEnterAndBelongToOneRow)
+{
+    runScreen([&](ENTERINGRESULTS* w) {
+        expectMsg("Averaging Watch Times", averagingExplanation(), vb::OK);
+        click("ChkAverageWatches");
+        verifyPrompts();
+        EXPECT_TRUE(w->state().AverageWatches);
+        EXPECT_EQ(option(TimerOption::AverageWatch), "1");
+
+        for (const char* t : {"10234", "10241", "10250"})
+            typeTime(3, QString::fromLatin1(t));
+        EXPECT_EQ(g->row(), 3) << "a watch time keeps the row";
+        EXPECT_EQ(work(4, "time"), "      ");
+        EXPECT_TRUE(find<QLabel>("watch(3)")->isVisible());
+        EXPECT_EQ(textOf("watch(1)"), "#1   1:02.34");
+        EXPECT_EQ(textOf("watch(3)"), "#3   1:02.50");
+        EXPECT_EQ(entryField(ann, "finalwatch2"), "62.41");
+        EXPECT_EQ(entryField(ann, "finalwatch3"), "62.50");
+
+        // Enter on the empty cell places the average and goes on to the next named row.
+        key(Qt::Key_Return);
+        EXPECT_EQ(work(4, "time"), " 1:02.41");
+        EXPECT_EQ(work(4, "dectime"), "62.41");
+        EXPECT_EQ(g->row(), 4);
+        EXPECT_EQ(w->state().WatchCount, 0);
+
+        // A watch time typed for Bea does not count towards Ann's.
+        typeTime(4, "3000");
+        EXPECT_EQ(w->state().WatchCount, 1);
+        key(Qt::Key_Up);
+        EXPECT_EQ(g->row(), 3);
+        EXPECT_EQ(w->state().WatchCount, 0);
+        EXPECT_FALSE(find<QLabel>("watch(1)")->isVisible());
+
+        // Enter with no watch time yet over an empty cell moves down like the arrow.
+        g->setCurrentCell(0, TimeCol);
+        key(Qt::Key_Return);
+        EXPECT_EQ(g->row(), 1);
+
+        // Switched off: the labels go and the choice is kept for the setup.
+        typeTime(3, "3005");
+        click("ChkAverageWatches");
+        EXPECT_FALSE(w->state().AverageWatches);
+        EXPECT_EQ(w->state().WatchCount, -1);
+        EXPECT_FALSE(find<QLabel>("watch(1)")->isVisible());
+        EXPECT_EQ(option(TimerOption::AverageWatch), "0");
+        click("CMDEXIT");
+    });
+}
+
+TEST_F(GridEditingTest, DqCodesComeFromTheListOnlyAndTheListOpensByTheCell)
+{
+    exec("DELETE FROM dq");
+    exec("INSERT INTO dq (description, code, infraction) VALUES ('FREESTYLE', '2F', 'Delay of start'), "
+         "('FREESTYLE', '5F', 'Did not touch')");
+    runScreen([&](ENTERINGRESULTS* w) {
+        auto* list = find<QListWidget>("Listdq");
+        typeTime(3, "10234");
+
+        // A typed code is never taken.
+        expectMsg(QString(), "NOT a valid DQ CODE!", vb::OK);
+        g->setFocus();
+        g->setCurrentCell(3, DqCol);
+        typeText("5F");
+        key(Qt::Key_Down);
+        verifyPrompts();
+        EXPECT_EQ(work(4, "dq"), "   ");
+
+        // Chosen from the list: the code, "DQ" and its seconds; the mark goes.
+        exec("UPDATE hstable6 SET rec = '*' WHERE lane = '4'");
+        g->gridModel()->rebind();
+        pressCellButton("TDBGrid1", 3, DqCol);
+        ASSERT_TRUE(list->isVisible());
+        ASSERT_EQ(list->count(), 3);
+        EXPECT_EQ(list->currentRow(), 0);
+        const QRect cellRect = g->visualRect(g->gridModel()->index(3, DqCol));
+        const QPoint cellRight = g->viewport()->mapTo(w, cellRect.topRight());
+        EXPECT_NEAR(list->geometry().right(), cellRight.x(), 2) << "right edge at the cell's";
+        EXPECT_NEAR(list->y(), cellRight.y(), 2) << "hangs down from the row";
+        choose("Listdq", list->item(2)->text());
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(work(4, "dq"), "5F ");
+        EXPECT_EQ(work(4, "time"), "DQ");
+        EXPECT_EQ(work(4, "dectime"), "9999.66");
+        EXPECT_EQ(work(4, "rec"), "");
+        EXPECT_EQ(g->col(), TimeCol);
+
+        // A time typed over a row with a code stays "DQ".
+        typeTime(3, "10500");
+        EXPECT_EQ(work(4, "time"), "DQ");
+
+        // Reopened, the list shows the row's code; a list too tall to hang down sits above the row.
+        list->resize(list->width(), w->height());
+        pressCellButton("TDBGrid1", 3, DqCol);
+        EXPECT_EQ(list->currentRow(), 2);
+        EXPECT_LE(list->geometry().bottom(), cellRight.y());
+        choose("Listdq", "NO DISQUALIFICATION");
+        EXPECT_EQ(work(4, "dq"), " ");
+        EXPECT_EQ(work(4, "time"), "DQ") << "the time stays until one is typed";
+        click("CMDEXIT");
+    });
+}
+
+TEST_F(GridEditingTest, KeysDeleteEnterAsDownAndOneHeatStepPerPress)
+{
+    runScreen([&](ENTERINGRESULTS* w) {
+        typeTime(3, "10234");
+        // Delete in the Time column empties the time and its seconds.
+        g->setCurrentCell(3, TimeCol);
+        key(Qt::Key_Delete);
+        EXPECT_EQ(work(4, "time"), "");
+        EXPECT_EQ(work(4, "dectime").trimmed(), "");
+
+        // Enter over a finished time or a code moves down without an edit.
+        for (const char* shown : {" 1:05.00", "DQ", "SCR"}) {
+            exec("UPDATE hstable6 SET time = ? WHERE lane = '4'", {QString::fromLatin1(shown)});
+            g->gridModel()->rebind();
+            g->setCurrentCell(3, TimeCol);
+            key(Qt::Key_Return);
+            EXPECT_EQ(g->row(), 4) << shown;
+        }
+
+        // Ctrl+Up and Ctrl+Down step the heat boxes once per press and leave the cursor.
+        w->txtHeatCol->setText("");
+        w->txtHeatDaktronic6000->setText("1");
+        w->txtHeatBB[1]->setText("3");
+        g->setCurrentCell(4, TimeCol);
+        key(Qt::Key_Up, Qt::ControlModifier);
+        EXPECT_EQ(w->txtHeatCol->text(), "1");
+        EXPECT_EQ(w->txtHeatDaktronic6000->text(), "2");
+        EXPECT_EQ(w->txtHeatBB[1]->text(), "4");
+        key(Qt::Key_Down, Qt::ControlModifier);
+        key(Qt::Key_Down, Qt::ControlModifier);
+        EXPECT_EQ(w->txtHeatCol->text(), "1");
+        EXPECT_EQ(w->txtHeatDaktronic6000->text(), "1");
+        EXPECT_EQ(w->txtHeatBB[1]->text(), "2");
+        EXPECT_EQ(g->row(), 4);
+        click("CMDEXIT");
+    });
+}
+
+TEST_F(GridEditingTest, DoubleClickSwapsDqWithTheConsolesPadTimeAndItsSecondsWhenFlagged)
+{
+    struct Case {
+        const char* fdq;
+        const char* afterFirst;
+        const char* seconds;
+    } const cases[] = {{"Y", " 1:02.50", "62.50"}, {"N", "DQ", "9999.66"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fdq);
+        exec("UPDATE entries SET finalpadtime = '62.50', fdq = ? WHERE eid = ?",
+             {QString::fromLatin1(c.fdq), ann});
+        runScreen([&](ENTERINGRESULTS*) {
+            typeTime(3, "d");
+            doubleClickCell("TDBGrid1", 3, TimeCol);
+            key(Qt::Key_Escape);
+            EXPECT_EQ(work(4, "time"), c.afterFirst);
+            EXPECT_EQ(work(4, "dectime"), c.seconds);
+            QTest::qWait(QApplication::doubleClickInterval() + 50); // a new double-click, not a third click
+            doubleClickCell("TDBGrid1", 3, TimeCol);
+            key(Qt::Key_Escape);
+            EXPECT_EQ(work(4, "time"), "DQ");
+            EXPECT_EQ(work(4, "dectime"), "9999.66");
+            // In the DQ column nothing changes.
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            doubleClickCell("TDBGrid1", 3, DqCol);
+            key(Qt::Key_Escape);
+            EXPECT_EQ(work(4, "time"), "DQ");
+            click("CMDEXIT");
+        });
+    }
+}
+
+TEST_F(GridEditingTest, TheFocusGoesToTheFirstNamedRowReadyForATime)
+{
+    runScreen([&](ENTERINGRESULTS* w) {
+        g->clearFocus();
+        w->state().FirstRowPending = true;
+        g->setCurrentCell(0, NameCol);
+        g->setFocus();
+        settle();
+        EXPECT_EQ(g->row(), 3);
+        EXPECT_EQ(g->col(), TimeCol);
+        EXPECT_EQ(work(4, "time"), "      ");
+        EXPECT_FALSE(w->state().FirstRowPending);
+        click("CMDEXIT");
+    });
+}
+
+TEST_F(GridEditingTest, EditSplitsStepsThroughTheNamedRowsAndLeavesTheGridOnTheLast)
+{
+    runScreen([&](ENTERINGRESULTS*) {
+        typeTime(3, "10234");
+        QStringList titles;
+        const auto nextAthlete = [&](QWidget*) {
+            titles << textOf("lblTitle");
+            click("cmdNext");
+        };
+        onModal("FRMSPLITT", nextAthlete);
+        onModal("FRMSPLITT", nextAthlete);
+        g->setCurrentCell(3, TimeCol);
+        click("cmdSplits");
+        EXPECT_EQ(titles, (QStringList{"ANN ONE 12 F", "BEA TWO 12 F"}));
+        EXPECT_EQ(g->row(), 4) << "Next past the last named row stays on it";
+        EXPECT_EQ(
+            column(
+                "SELECT splitnum || '=' || time FROM splits WHERE athlete = (SELECT athleteid FROM entries "
+                "WHERE eid = ?) ORDER BY splitnum",
+                {ann}),
+            QStringList{"1=1:02.34"});
+
+        expectMsg(QString(), "Select athlete first.", vb::OK);
+        g->setCurrentCell(0, TimeCol);
+        click("cmdSplits");
+        EXPECT_EQ(g->row(), 0);
+        click("CMDEXIT");
+    });
+}
+
+TEST_F(GridEditingTest, PlusCodeInAnEmptyLaneGivesTheAthleteAnEntryAndKeepsTheRowForATime)
+{
+    const int cy = addAthlete("Cy", "Three", "11");
+    runScreen([&](ENTERINGRESULTS*) {
+        typeTime(0, "+" + QString::number(cy));
+        EXPECT_EQ(g->row(), 0) << "the cursor stays for the athlete's time";
+        EXPECT_EQ(work(1, "namee"), "CY THREE");
+        EXPECT_EQ(work(1, "seed"), "NT");
+        const QString eid = work(1, "id");
+        EXPECT_EQ(value("SELECT athleteid || '/' || finalheat || '/' || finallane || '/' || haschanged FROM "
+                        "entries WHERE eid = ?",
+                        {eid})
+                      .toString(),
+                  QStringLiteral("%1/1/1/-1").arg(cy));
+        typeTime(0, "3100");
+        EXPECT_EQ(work(1, "time"), "  :31.00");
+        EXPECT_EQ(entryField(eid.toInt(), "finalwatch1"), "31.00");
+
+        expectMsg(QString(), QStringLiteral("Code %1 already in this event").arg(cy), vb::OK);
+        typeTime(1, "+" + QString::number(cy));
+        EXPECT_EQ(g->row(), 1);
+        EXPECT_EQ(work(2, "namee"), "");
+
+        // Enter after a typed time passes over rows whose name is empty text (an empty lane's blank
+        // name counts as one).
+        typeTime(0, "3200");
+        EXPECT_EQ(g->row(), 2);
+        typeTime(2, "3300");
+        EXPECT_EQ(work(3, "time"), "");
+        EXPECT_EQ(g->row(), 3);
+        click("CMDEXIT");
+    });
+}
+
+TEST_F(GridEditingTest, TheExhibitionBoxBlanksTheMarkAndAnEmptyLaneCannotSwimExhibition)
+{
+    runScreen([&](ENTERINGRESULTS* w) {
+        w->state().RecordTimes[1] = "62.34";
+        typeTime(3, "10000");
+        EXPECT_EQ(work(4, "rec"), "*");
+        clickCell("TDBGrid1", 3, ExhibCol);
+        EXPECT_EQ(work(4, "exhib"), "-1");
+        EXPECT_EQ(work(4, "rec"), " ");
+        clickCell("TDBGrid1", 3, ExhibCol);
+        EXPECT_EQ(work(4, "exhib"), "0");
+        EXPECT_EQ(work(4, "rec"), "*");
+        clickCell("TDBGrid1", 0, ExhibCol);
+        EXPECT_EQ(work(1, "exhib"), "0");
+        click("CMDEXIT");
+    });
+}
+
+TEST_F(GridEditingTest, InFinalsEveryCommitClearsTheExhibitionMark)
+{
+    addEvent({.number = 5, .format = "5"});
+    const int lanes[] = {3, 6};
+    const int swimmers[] = {addAthlete("Di", "Four", "12"), addAthlete("Eve", "Five", "12")};
+    for (int i = 0; i < 2; ++i)
+        seeded(swimmers[i], 5, 1, lanes[i], true,
+               {{"prelimtime", "42.00"}, {"finalheat", 1}, {"finallane", lanes[i]}, {"exhibition", -1}});
+    runScreen([&](ENTERINGRESULTS* w) {
+        choose("comboevents", w->state().EventLines.at(lineOf(w->state(), 5, "F")));
+        ASSERT_EQ(w->state().RoundFlag, "F");
+        exec("UPDATE hstable6 SET exhib = -1");
+        g->gridModel()->rebind();
+        ASSERT_EQ(g->text(2, NameCol).trimmed(), "DI FOUR");
+        typeTime(2, "4100");
+        EXPECT_EQ(work(3, "time"), "  :41.00");
+        EXPECT_EQ(work(3, "exhib"), "0");
+        click("CMDEXIT");
+    });
+}
