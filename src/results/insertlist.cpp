@@ -265,25 +265,9 @@ InsertPlaced dropIndividual(ResultsScreenState& s, const ResultsRowCells& target
             t.commit();
             out.entryId = eid;
         });
-        Database& report = *m.ReportDatabase;
-        const QString work = QLatin1Char('"') + s.WorkTableName + QLatin1Char('"');
-        retryWhenBusy([&] {
-            Transaction t(report);
-            const QVariant row = report.scalar(
-                QStringLiteral("SELECT MIN(rowid) FROM %1 WHERE val(heat) = ? AND val(lane) = ? AND "
-                               "TRIM(COALESCE(namee, '')) = ''")
-                    .arg(work),
-                {heat, lane});
-            if (!row.isNull())
-                report.execute(
-                    QStringLiteral(
-                        "UPDATE %1 SET namee = ?, age = ?, sex = ?, team = ?, seed = ?, exhib = 0, "
-                        "rec = '', time = ' ', dectime = '', athid = ?, id = ? WHERE rowid = ?")
-                        .arg(work),
-                    {name, age, sex, team, diving ? QStringLiteral("NS") : QStringLiteral("NT"), athleteId,
-                     out.entryId, row});
-            t.commit();
-        });
+        fillEmptyWorkingRow(s, heat, lane,
+                            {name, age, sex, team, diving ? QStringLiteral("NS") : QStringLiteral("NT"),
+                             athleteId, out.entryId});
     } catch (const DbError& e) {
         reportNotSaved(S(insertmsg::NotPlaced), e);
         return InsertPlaced();
@@ -300,12 +284,39 @@ InsertPlaced dropIndividual(ResultsScreenState& s, const ResultsRowCells& target
         if (s.MaxEventsPerAthlete > 0 && count > s.MaxEventsPerAthlete)
             EventLimitMessage(int(s.MaxEventsPerAthlete));
     });
+    askOriginalEventWhenCombined(s, out.entryId);
+    return out;
+}
+
+void fillEmptyWorkingRow(const ResultsScreenState& s, qint16 heat, qint16 lane, const PlacedRow& placed)
+{
+    Database& report = *meetState().ReportDatabase;
+    const QString work = QLatin1Char('"') + s.WorkTableName + QLatin1Char('"');
+    retryWhenBusy([&] {
+        Transaction t(report);
+        const QVariant row = report.scalar(
+            QStringLiteral("SELECT MIN(rowid) FROM %1 WHERE val(heat) = ? AND val(lane) = ? AND "
+                           "TRIM(COALESCE(namee, '')) = ''")
+                .arg(work),
+            {heat, lane});
+        if (!row.isNull())
+            report.execute(QStringLiteral("UPDATE %1 SET namee = ?, age = ?, sex = ?, team = ?, seed = ?, "
+                                          "exhib = 0, rec = '', time = ' ', dectime = '', athid = ?, id = ? "
+                                          "WHERE rowid = ?")
+                               .arg(work),
+                           {placed.name, placed.age, placed.sex, placed.team, placed.seed, placed.athleteId,
+                            placed.entryId, row});
+        t.commit();
+    });
+}
+
+void askOriginalEventWhenCombined(const ResultsScreenState& s, qint32 entryId)
+{
     qint16 event = s.EventNumber;
     qint16 combined = 0;
     resumeNext([&] { IsCombined(event, combined); });
     if (combined != 0) {
         qint16 original = s.EventNumber;
-        GetOriginalEvent(original, out.entryId);
+        GetOriginalEvent(original, entryId);
     }
-    return out;
 }

@@ -83,3 +83,18 @@ struct InsertPlaced {
 // refused with a message and nothing is placed). Then the event-limit warning and, in a combined
 // event, GetOriginalEvent. The entry is written in one transaction, the working row at once.
 InsertPlaced dropIndividual(ResultsScreenState& s, const ResultsRowCells& target, const QString& dragId);
+
+// What a placed athlete or relay team shows in its lane slot.
+struct PlacedRow {
+    QString name;
+    QString age;
+    QString sex;
+    QString team;
+    QString seed;
+    qint32 athleteId = 0;
+    qint32 entryId = 0;
+};
+// Writes `row` into the empty working row of heat/lane (none empty: nothing written); throws DbError.
+void fillEmptyWorkingRow(const ResultsScreenState& s, qint16 heat, qint16 lane, const PlacedRow& row);
+// In a combined event, asks which of the two events entry `entryId` swims for (GetOriginalEvent).
+void askOriginalEventWhenCombined(const ResultsScreenState& s, qint32 entryId);

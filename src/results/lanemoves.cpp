@@ -8,7 +8,6 @@
 #include "platform/savefailure.h"
 #include "platform/val.h"
 #include "store/busyretry.h"
-#include "store/combinedevents.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "store/notifier.h"
@@ -324,38 +323,16 @@ InsertPlaced dropRelay(ResultsScreenState& s, const ResultsRowCells& target, con
         const QString sex = a.field(4).toString();
         const QString team = a.field(1).toString();
         a = Recordset();
-        Database& report = *m.ReportDatabase;
-        const QString work = QLatin1Char('"') + s.WorkTableName + QLatin1Char('"');
-        retryWhenBusy([&] {
-            Transaction t(report);
-            const QVariant row = report.scalar(
-                QStringLiteral("SELECT MIN(rowid) FROM %1 WHERE val(heat) = ? AND val(lane) = ? AND "
-                               "TRIM(COALESCE(namee, '')) = ''")
-                    .arg(work),
-                {heat, lane});
-            if (!row.isNull())
-                report.execute(
-                    QStringLiteral("UPDATE %1 SET namee = ?, age = ?, sex = ?, team = ?, seed = ?, "
-                                   "exhib = 0, rec = '', time = ' ', dectime = '', athid = ?, id = ? "
-                                   "WHERE rowid = ?")
-                        .arg(work),
-                    {name, shownAge.isNull() ? QString() : shownAge.toString(), sex, team,
-                     diving ? QStringLiteral("NS") : QStringLiteral("NT"), athleteId, out.entryId, row});
-            t.commit();
-        });
+        fillEmptyWorkingRow(s, heat, lane,
+                            {name, shownAge.isNull() ? QString() : shownAge.toString(), sex, team,
+                             diving ? QStringLiteral("NS") : QStringLiteral("NT"), athleteId, out.entryId});
     } catch (const DbError& e) {
         reportNotSaved(S(lanemsg::RelayNotPlaced), e);
         return InsertPlaced();
     }
     out.placed = true;
     s.GridChanged = true;
-    qint16 event = s.EventNumber;
-    qint16 combined = 0;
-    resumeNext([&] { IsCombined(event, combined); });
-    if (combined != 0) {
-        qint16 original = s.EventNumber;
-        GetOriginalEvent(original, out.entryId);
-    }
+    askOriginalEventWhenCombined(s, out.entryId);
     return out;
 }
 

@@ -33,11 +33,7 @@ protected:
     void SetUp() override
     {
         ResultsMeetTest::SetUp();
-        setup(SetupHtmlFolder) = QString();
-        setup(SetupTimerOptions) = QStringLiteral("00").leftJustified(30, QLatin1Char('0'));
-        setup(SetupWtsOptions) = QString();
-        setup(SetupDolphinSession) = QString(20, QLatin1Char(' '));
-        setup(SetupSaveAwardLabels) = QStringLiteral("0");
+        quietScreenSetup();
         savesetup(meetState().SetupValues);
         registerResultsSave();
         addEvent({.number = 1});
@@ -47,14 +43,12 @@ protected:
 
     void runScreen(const std::function<void(ENTERINGRESULTS*)>& script)
     {
-        onModal(QStringLiteral("ENTERINGRESULTS"), [&](QWidget* w) {
-            screen = static_cast<ENTERINGRESULTS*>(w);
+        openResultsScreen([&](ENTERINGRESULTS* w) {
+            screen = w;
             g = grid("TDBGrid1");
             script(screen);
             screen = nullptr;
         });
-        WindowRegistry::command(QStringLiteral("mnuEnterResults"))();
-        settle();
     }
 
     // A key to whatever has the focus in the screen (the grid or its cell editor).

@@ -21,25 +21,17 @@ protected:
     void SetUp() override
     {
         ResultsMeetTest::SetUp();
-        setup(SetupHtmlFolder) = QString();
-        setup(SetupTimerOptions) = QStringLiteral("00").leftJustified(30, QLatin1Char('0'));
-        setup(SetupWtsOptions) = QString();
-        setup(SetupDolphinSession) = QString(20, QLatin1Char(' '));
-        setup(SetupSaveAwardLabels) = QStringLiteral("0");
+        quietScreenSetup();
         savesetup(meetState().SetupValues);
         registerResultsSave();
     }
 
     void runScreen(const std::function<void(ENTERINGRESULTS*)>& script)
     {
-        onModal(QStringLiteral("ENTERINGRESULTS"), [&](QWidget* w) {
-            screen = static_cast<ENTERINGRESULTS*>(w);
+        openResultsScreen([&](ENTERINGRESULTS* w) {
+            screen = w;
             script(screen);
         });
-        WindowRegistry::Command open = WindowRegistry::command(QStringLiteral("mnuEnterResults"));
-        ASSERT_TRUE(open);
-        open();
-        settle();
         screen = nullptr;
     }
 

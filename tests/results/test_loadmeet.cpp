@@ -144,3 +144,21 @@ QString& ResultsMeetTest::setup(int element)
 {
     return meetState().SetupValues[element];
 }
+
+void ResultsMeetTest::quietScreenSetup()
+{
+    setup(SetupHtmlFolder) = QString();
+    setup(SetupTimerOptions) = QStringLiteral("00").leftJustified(30, QLatin1Char('0'));
+    setup(SetupWtsOptions) = QString();
+    setup(SetupDolphinSession) = QString(20, QLatin1Char(' '));
+    setup(SetupSaveAwardLabels) = QStringLiteral("0");
+}
+
+void ResultsMeetTest::openResultsScreen(const std::function<void(ENTERINGRESULTS*)>& script)
+{
+    onModal(QStringLiteral("ENTERINGRESULTS"), [&](QWidget* w) { script(static_cast<ENTERINGRESULTS*>(w)); });
+    WindowRegistry::Command open = WindowRegistry::command(QStringLiteral("mnuEnterResults"));
+    ASSERT_TRUE(open);
+    open();
+    settle();
+}

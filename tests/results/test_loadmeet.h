@@ -7,12 +7,16 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
+
 #include <ostream>
 #include <vector>
 
 // A copy of the test meet for the results screen: eight lanes, teams Lakeside (1) and Riverside (2),
 // the results windows registered, an experienced user (no F1 notice), and helpers that write events,
 // athletes and entries as seeding leaves them.
+class ENTERINGRESULTS;
+
 class ResultsMeetTest : public MeetTest
 {
 protected:
@@ -56,6 +60,12 @@ protected:
 
     // Setup elements by name.
     QString& setup(int element);
+    // The setup a screen test starts from: no web folder, no timer, watch files or session, no
+    // award labels (in memory; the caller saves it when the screen must read it).
+    void quietScreenSetup();
+    // Opens the results screen through the main window's command and runs `script` on it; the script
+    // ends by leaving the screen.
+    void openResultsScreen(const std::function<void(ENTERINGRESULTS*)>& script);
 };
 
 inline void PrintTo(const QString& s, std::ostream* os)

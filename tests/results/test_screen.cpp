@@ -31,25 +31,13 @@ protected:
     void SetUp() override
     {
         ResultsMeetTest::SetUp();
-        setup(SetupHtmlFolder) = QString();
-        setup(SetupTimerOptions) = QStringLiteral("00").leftJustified(30, QLatin1Char('0'));
-        setup(SetupWtsOptions) = QString();
-        setup(SetupDolphinSession) = QString(20, QLatin1Char(' '));
-        setup(SetupSaveAwardLabels) = QStringLiteral("0");
+        quietScreenSetup();
         savesetup(meetState().SetupValues);
     }
 
     // Opens the screen through the main window's command and runs `script` on it; the script ends by
     // leaving the screen.
-    void runScreen(const std::function<void(ENTERINGRESULTS*)>& script)
-    {
-        onModal(QStringLiteral("ENTERINGRESULTS"),
-                [&](QWidget* w) { script(static_cast<ENTERINGRESULTS*>(w)); });
-        WindowRegistry::Command open = WindowRegistry::command(QStringLiteral("mnuEnterResults"));
-        ASSERT_TRUE(open);
-        open();
-        settle();
-    }
+    void runScreen(const std::function<void(ENTERINGRESULTS*)>& script) { openResultsScreen(script); }
 
     // Element `e` as the setup file holds it now.
     QString stored(int e)

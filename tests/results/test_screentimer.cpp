@@ -39,11 +39,7 @@ protected:
     void SetUp() override
     {
         ResultsMeetTest::SetUp();
-        setup(SetupHtmlFolder) = QString();
-        setup(SetupTimerOptions) = QStringLiteral("00").leftJustified(30, QLatin1Char('0'));
-        setup(SetupWtsOptions) = QString();
-        setup(SetupDolphinSession) = QString(20, QLatin1Char(' '));
-        setup(SetupSaveAwardLabels) = QStringLiteral("0");
+        quietScreenSetup();
         addEvent({.number = 12});
         seeded(addAthlete("Ann", "Lee", "12"), 12, 2, 1);
         seeded(addAthlete("Bea", "Moss", "12"), 12, 2, 2);
@@ -56,13 +52,7 @@ protected:
         savesetup(meetState().SetupValues);
     }
 
-    void runScreen(const std::function<void(ENTERINGRESULTS*)>& script)
-    {
-        onModal(QStringLiteral("ENTERINGRESULTS"),
-                [&](QWidget* w) { script(static_cast<ENTERINGRESULTS*>(w)); });
-        WindowRegistry::command(QStringLiteral("mnuEnterResults"))();
-        settle();
-    }
+    void runScreen(const std::function<void(ENTERINGRESULTS*)>& script) { openResultsScreen(script); }
 
     // The grid's time in the row of heat 2, `lane`.
     static QString timeInLane(Grid* g, int lane)
