@@ -130,6 +130,7 @@ void ResultsController::startUp()
 void ResultsController::timerSetupChanged()
 {
     MeetState& m = meetState();
+    s.ResultsPrinted = false; // the grid's row change repositions it again
     QString& options = setupValue(SetupResultsEntryOptions);
     options = options.leftJustified(20, QLatin1Char(' '), true);
     const QString timer = setupValue(SetupTimerOptions);

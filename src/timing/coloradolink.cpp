@@ -59,7 +59,6 @@ void load(ColoradoDetailsValues& v)
         v.port = number;
         portChosen(v);
     }
-    command(v, 0);
 }
 
 void RunLinkTest(ColoradoDetailsValues& v)

@@ -19,12 +19,14 @@ namespace coloradolink
 // for a whole reply. Answers what arrived.
 QByteArray exchange(const QByteArray& frame);
 
-// Fills the values from the setup and runs the link test.
+// Fills the values from the setup: a stored port number is chosen (portChosen). The window then
+// runs the link test (command 0).
 void load(ColoradoDetailsValues& v);
 // "&Test" (index 0), "&Next Meet" (3), "&Prev. Meet" (4).
 void command(ColoradoDetailsValues& v, int index);
 void RunLinkTest(ColoradoDetailsValues& v);
-// The port list's choice: setup element 14 positions 3-4, saved.
+// The port list's choice: setup element 14 positions 3-4, saved. The window also selects it in the
+// timer set-up dialog's port list.
 void portChosen(ColoradoDetailsValues& v);
 // Leaving the port list: the port opened, or "Select correct com port".
 void portLeft(ColoradoDetailsValues& v);

@@ -79,18 +79,38 @@ bool writeRaceFile(const QString& path, const QByteArray& text, QString& why)
     return true;
 }
 
-void askExisting(int& event, int& heat, int& choice, const QString& prefix)
+void askExisting(QString& event, QString& heat, int& choice, const QString& prefix)
 {
     if (existingFileDialog()) {
         existingFileDialog()(event, heat, choice, prefix);
         return;
     }
-    const QString name = prefix + (QStringLiteral("000") + QString::number(event)).right(3) +
-                         (QStringLiteral("00") + QString::number(heat)).right(2) + QStringLiteral(".QV");
-    const int answer =
-        MsgBox(QStringLiteral("The file %1 already exists.\r\rReplace it?").arg(name),
-               vb::YesNo + vb::Question + vb::DefaultButton2, QStringLiteral("File already exists"));
-    choice = answer == vb::Yes ? 1 : 0;
+    // Without the dialog nothing is replaced: the heat stays in SerialBuffer for the console to send
+    // again.
+    reportNotSaved(QStringLiteral("The heat from the timer (EVENT # %1  HEAT # %2)").arg(event, heat),
+                   QStringLiteral("Its race file is already in the meet folder."));
+    choice = 0;
+}
+
+// The heat written whole under the event and heat now chosen, then the stored message.
+bool storeHeat(racefiles::Family family, const QString& event, const QString& heat, const QByteArray& text)
+{
+    const QString path =
+        QDir(meetFolderPath()).filePath(racefiles::fileName(family, prelims(), ValInt(event), ValInt(heat)));
+    QString why;
+    if (!writeRaceFile(path, text, why)) {
+        reportNotSaved(QStringLiteral("The heat from the timer (EVENT # %1  HEAT # %2)").arg(event, heat),
+                       why + QStringLiteral("\rHave the timer send the heat again."));
+        return false;
+    }
+    MsgBox(kStored.arg(event, heat), vb::OKOnly + vb::Exclamation);
+    return true;
+}
+
+bool raceFileExists(racefiles::Family family, const QString& event, const QString& heat)
+{
+    return QFile::exists(
+        QDir(meetFolderPath()).filePath(racefiles::fileName(family, prelims(), ValInt(event), ValInt(heat))));
 }
 } // namespace
 
@@ -234,23 +254,15 @@ void TimerCollector::storePushed(QChar type)
             MsgBox(QStringLiteral("Error in data file, re transmit!"));
         return;
     }
-    int event = accepted->event;
-    int heat = accepted->heat;
+    QString event = QString::number(accepted->event);
+    QString heat = QString::number(accepted->heat);
     int choice = 1;
     const QString prefix = racefiles::prefix(*family) + (prelims() ? QLatin1Char('P') : QLatin1Char('F'));
-    const QDir folder(meetFolderPath());
-    if (QFile::exists(folder.filePath(racefiles::fileName(*family, prelims(), event, heat))))
+    if (raceFileExists(*family, event, heat))
         askExisting(event, heat, choice, prefix);
     if (choice <= 0)
         return;
-    QString why;
-    if (!writeRaceFile(folder.filePath(racefiles::fileName(*family, prelims(), event, heat)), SerialBuffer,
-                       why)) {
-        reportNotSaved(QStringLiteral("The heat from the timer (EVENT # %1  HEAT # %2)").arg(event).arg(heat),
-                       why + QStringLiteral("\rHave the timer send the heat again."));
-        return;
-    }
-    MsgBox(kStored.arg(event).arg(heat), vb::OKOnly + vb::Exclamation);
+    storeHeat(*family, event, heat, SerialBuffer);
 }
 
 void TimerCollector::storeTimeTech()
@@ -260,36 +272,25 @@ void TimerCollector::storeTimeTech()
     TimeTechNext = (TimeTechNext + QStringLiteral("      ")).left(6);
     // Nothing else proposes an event: take the one on the results screen when it is open.
     const ResultsScreenState* screen = resultsScreenHooks().state;
-    int event = screen ? screen->EventNumber : ValInt(TimeTechNext.left(3));
-    int heat = ValInt(TimeTechNext.mid(3, 3));
+    QString event = QString::number(screen ? screen->EventNumber : ValInt(TimeTechNext.left(3)));
+    QString heat = QString::number(ValInt(TimeTechNext.mid(3, 3)));
     int choice = 1;
     const QString prefix = QStringLiteral("TT") + (prelims() ? QLatin1Char('P') : QLatin1Char('F'));
-    if (MsgBox(QStringLiteral("Importing times for EVENT # %1   HEAT # %2?").arg(event).arg(heat),
+    // No: the existing-file dialog chooses the event and heat (Overwrite keeps the proposal).
+    if (MsgBox(QStringLiteral("Importing times for EVENT # %1   HEAT # %2?").arg(event, heat),
                vb::YesNo + vb::Question, QStringLiteral("Check Event/Heat")) != vb::Yes) {
-        // The existing-file dialog chooses another event and heat; until it is built, No is Don't Save.
         if (existingFileDialog())
             existingFileDialog()(event, heat, choice, prefix);
         else
             choice = 0;
     }
-    const QDir folder(meetFolderPath());
-    const QString path =
-        folder.filePath(racefiles::fileName(racefiles::Family::TimeTech, prelims(), event, heat));
     // Don't Save is respected: the existing file is offered only to a heat that is to be saved.
-    if (choice > 0 && QFile::exists(path))
+    if (choice > 0 && raceFileExists(racefiles::Family::TimeTech, event, heat))
         askExisting(event, heat, choice, prefix);
     if (choice <= 0)
         return;
-    QString why;
-    const QString target =
-        folder.filePath(racefiles::fileName(racefiles::Family::TimeTech, prelims(), event, heat));
-    if (!writeRaceFile(target, SerialBuffer, why)) {
-        reportNotSaved(QStringLiteral("The heat from the timer (EVENT # %1  HEAT # %2)").arg(event).arg(heat),
-                       why + QStringLiteral("\rHave the timer send the heat again."));
-        return;
-    }
-    MsgBox(kStored.arg(event).arg(heat), vb::OKOnly + vb::Exclamation);
-    TimeTechNext = QStringLiteral("%1%2").arg(event, 3).arg(heat + 1, 3);
+    if (storeHeat(racefiles::Family::TimeTech, event, heat, SerialBuffer))
+        TimeTechNext = QStringLiteral("%1%2").arg(ValInt(event), 3).arg(ValInt(heat) + 1, 3);
 }
 
 void TimerCollector::collectDaktronics(CommPort& port, QChar type)

@@ -64,11 +64,11 @@ private:
 
 TimerCollector& timerCollector();
 
-// The existing-file dialog of a race file (frmnewname): event and heat by reference (Rename changes
-// them), the save choice (0 Don't Save, 1 Overwrite, left as it was for Rename), the family prefix
-// with its round letter. Until that dialog is built a Yes/No question stands in: Yes = Overwrite,
-// No = Don't Save.
-using ExistingFileDialog = std::function<void(int& event, int& heat, int& saveChoice, const QString& prefix)>;
+// The existing-file dialog of a race file (frmnewname, set by the timing windows): event and heat by
+// reference (Rename puts the typed ones there), the save choice (0 Don't Save, 1 Overwrite, left as
+// it was for Rename), the family prefix with its round letter.
+using ExistingFileDialog =
+    std::function<void(QString& event, QString& heat, int& saveChoice, const QString& prefix)>;
 ExistingFileDialog& existingFileDialog();
 
 // The race files' folder: the current meet folder.

@@ -13,6 +13,8 @@
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 
+#include <QDir>
+
 namespace timersetup
 {
 namespace
@@ -260,15 +262,81 @@ void exit(TimerSetupValues& v)
     v.cancel = -1;
 }
 
+namespace
+{
+// Timer Assistance's boxes.
+const QString kGetByRaceOrHeat = QStringLiteral(
+    "Times are pulled in from the timer either by RACE number or by HEAT.\r\rBy RACE number: enter the "
+    "race number and the heat it is for, then click GET RACE.\r\rBy HEAT: enter a heat number, then "
+    "click GET EVENT/HEAT.");
+const QString kBackupComparison = QStringLiteral(
+    "All pad and button times are imported.\r\rA lane is coloured when its primary and backup times "
+    "differ by 0.3 second or more.\r\rPress F12 in the heat to see the times and the calculated "
+    "adjustments. Click an adjusted time to substitute it for the time shown.");
+const QString kFailedHeat = QStringLiteral(
+    "When the timer fails to start, start it manually and import the heat. Then press F12, click FAILED "
+    "HEAT and enter the watch times: the times are adjusted by USA rules.\r\rWatch times are not saved, "
+    "so print the grid before clicking USE THESE TIMES.");
+const QString kRaceOrHeatZero = QStringLiteral(
+    "Times are pulled in from the timer either by RACE number or by HEAT.\r\rBy RACE number: enter the "
+    "race number and the heat it is for.\r\rBy HEAT: enter the heat with a race number of 0.");
+const QString kConsoleSettings = QStringLiteral(
+    "Be sure that the Timing Console is correctly configured for your meet.\r\rSettings that can make a "
+    "difference are:\r1. Are there touch pads at both ends of the pool?\r2. Are touch pads the primary "
+    "time or are buttons primary?\r3. Are you using 1 Button or 3 Buttons for a primary time?");
+const QString kIst = QStringLiteral(
+    "A button on the next screen sets the path to the result files. The path is set only once.\r\rFor "
+    "each heat, make sure the heat number is right and touch GET RACE or ALT-R.\r\rTo make a START LIST "
+    "for the display board, set the path and click Create Start List. Do it again after every reseed or "
+    "swimmer change.\r\rCreate the event list with CREATE EVENT LIST.");
+const QString kWireless = QStringLiteral(
+    "A button on the next screen sets the path to the result files. Set the same path in the wireless "
+    "timing software once.\r\rThen, for each heat, give the RACE NUMBER (or race 0 and the right heat) "
+    "and touch GET RACE or ALT-R.");
+
+void reminder(const QString& title, const QString& text)
+{
+    MsgBox(text, vb::OKOnly + vb::Information, title);
+}
+} // namespace
+
 void assistance(TimerSetupValues& v)
 {
+    const QString reminders = QStringLiteral("Reminders");
+    const QString one = QStringLiteral("Reminder");
     MsgBox(QStringLiteral("Timer assistance is for the timer chosen above."));
     switch (v.timerType) {
-    case 0:
-    case 8:
+    case 0: // NONE
+    case 8: // Take Your Mark
         v.port = 0;
         break;
-    case 11:
+    case 1: // Colorado
+        reminder(reminders, kGetByRaceOrHeat);
+        reminder(one, kBackupComparison);
+        reminder(one, kFailedHeat);
+        break;
+    case 6: // Daktronic 6000
+    case 7: // BestBET
+        reminder(reminders, kRaceOrHeatZero);
+        break;
+    case 10: // Daktronic 2000
+        reminder(reminders, kRaceOrHeatZero);
+        reminder(one, kBackupComparison);
+        reminder(one, kFailedHeat);
+        reminder(one, kConsoleSettings);
+        break;
+    case 9: // IST
+        reminder(reminders, kIst);
+        break;
+    case 12: { // Wireless Time Systems
+        const MeetState& m = meetState();
+        const QString folder = QDir::toNativeSeparators(QDir(m.BasePath).filePath(element(SetupMeetFolder)));
+        reminder(reminders,
+                 kWireless + QStringLiteral(" The best path to use is that used for this meet which is:  ") +
+                     folder + QLatin1Char('.'));
+        break;
+    }
+    case 11: // Time Machine
         MsgBox(QStringLiteral("Com Port ") + element(SetupTimerOptions).mid(2, 2) +
                    QStringLiteral(
                        " is now active.\r\rYou MUST set the Time Machine RS232 port for:\r   9600 BAUD,NO "

@@ -319,3 +319,33 @@ TEST_F(MenuTest, TheResultsBegunWarningCanSendTheDirectorToEnterResults)
     EXPECT_EQ(modes.size(), 2);
     EXPECT_EQ(entries, 2);
 }
+
+TEST_F(MenuTest, DisplayLink3RemindsOfTheScoreboardMethodsFirst)
+{
+    const QString reminder = QStringLiteral(
+        "The Colorado Scoreboards can be populated using any one of 3 different methods.\r\r1. Files are "
+        "created in Corvalen containing the swimmers in each heat for the whole meet\r  and are saved on a "
+        "flash drive. This drive is then taken to the scoreboard computer and each heat\r  is sent to the "
+        "scoreboard at the correct time. See the HEAT SHEET SCREEN for file creation.\r\r2. Display Link 3 "
+        "is used on the scoreboard computer and connected to the Corvalen Computer\r   using a null modem "
+        "cable between their com ports.  The scoreboard computer operator can then call\r   up any heat and "
+        "present it on the scoreboard directly from the Corvalen computer.\r\r3. Display Link Plus is used "
+        "on "
+        "the scoreboard computer and connected to the Corvalen Computer\r   using a null modem cable between "
+        "their com ports.  The scoreboard computer operator can then call\r   up any heat, result or team "
+        "scores and present them on the scoreboard.\r\r   Be sure that you understand these three methods "
+        "and "
+        "that you know which version of Display Link software you own.");
+    start();
+    int links = 0;
+    countHandler(QStringLiteral("MnuDisplayLink"), &links);
+    expectMsg(QStringLiteral("Reminder"), reminder, vb::OK);
+    pick(QStringLiteral("MnuDisplayLink"));
+    EXPECT_EQ(links, 1);
+
+    // A level without the timing commands gets the refusal only.
+    meetState().NetworkUserLevel = 5;
+    expectMsg(QString::fromLatin1(kNotAllowedTitle), QString::fromLatin1(kNotAllowedText), vb::OK);
+    pick(QStringLiteral("MnuDisplayLink"));
+    EXPECT_EQ(links, 1);
+}

@@ -185,3 +185,38 @@ TEST_F(ScreenTimerTest, UntickingAutomaticModeClearsItsCharacter)
         click("CMDEXIT");
     });
 }
+
+TEST_F(ScreenTimerTest, TheTimerHeatBoxesKeepWhatSetTimerHeatPutThere)
+{
+    struct Case {
+        const char* code;
+        const char* box;
+        const char* shown;
+    } cases[] = {
+        {"9", "TXTISTHeat", "2"},     // IST: the loaded event's first heat
+        {"2", "txtDAKeventer", "12"}, // Daktronic 1000: the event
+        {"2", "txtDAKheat", "2"},
+    };
+    for (const Case& c : cases) {
+        useTimer(c.code);
+        runScreen([&](ENTERINGRESULTS* w) {
+            EXPECT_EQ(textOf(QString::fromLatin1(c.box)), QString::fromLatin1(c.shown)) << c.box;
+            if (QString::fromLatin1(c.code) == QLatin1String("9")) {
+                EXPECT_TRUE(w->ChkISTAverage->isHidden()) << "the IST frame keeps it hidden";
+            }
+            // Set which Timer, left as it was: the panel is filled again and the screen shown again;
+            // a print's hold on repositioning the grid is lifted.
+            w->state().ResultsPrinted = true;
+            onModal(QStringLiteral("frmenterresults"), [&](QWidget*) { click(QStringLiteral("cmdexit")); });
+            click(QStringLiteral("cmdoptions"));
+            EXPECT_EQ(textOf(QString::fromLatin1(c.box)), QString::fromLatin1(c.shown)) << c.box;
+            EXPECT_FALSE(w->state().ResultsPrinted);
+            // A box the director typed in keeps its number when the screen shows its options again.
+            type(QString::fromLatin1(c.box), QStringLiteral("3"));
+            click(QStringLiteral("CmdShowFormat"));
+            click(QStringLiteral("chkinclude(1)"));
+            EXPECT_EQ(textOf(QString::fromLatin1(c.box)), QStringLiteral("3")) << c.box;
+            click("CMDEXIT");
+        });
+    }
+}

@@ -7,6 +7,7 @@
 #include "results/resultsstate.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
+#include "store/setupfile.h"
 #include "support/testmeet.h"
 #include "timing/bestbet.h"
 #include "timing/colorado.h"
@@ -17,6 +18,9 @@
 #include "timing/timemachine.h"
 #include "timing/timerconsoles.h"
 #include "timing/timerreceive.h"
+#include "timing/ui/frmenterresults.h"
+
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <QDir>
@@ -280,4 +284,50 @@ TEST_F(ConsoleTest, TheColoradoLinkTestShowsVersionAndMeetDateAsItOpens)
     });
     WindowRegistry::open(QStringLiteral("frmdetails"), QStringLiteral("Colorado Details"));
     EXPECT_TRUE(console.done());
+}
+
+TEST_F(ConsoleTest, AColoradoPortChoiceIsStoredAndSelectedInTheTimerSetUp)
+{
+    registerTimingWindows();
+    useTimer(QStringLiteral("017 ").leftJustified(30, QLatin1Char('0')));
+    ScriptedConsole console(m_peer);
+    console.expect(colorado::versionRequest(), colorado::frame(QByteArray("V2.1\0", 5)));
+    console.expect(colorado::dateRequest(), colorado::frame(QByteArray(13, 'T')));
+    onModal(QStringLiteral("frmdetails"), [this](QWidget*) {
+        // The stored port is chosen as the window loads; the set-up dialog, loaded hidden, shows it.
+        EXPECT_EQ(textOf(QStringLiteral("comboport")), QStringLiteral("7"));
+        auto* setup = static_cast<frmenterresults*>(WindowRegistry::find(QStringLiteral("frmenterresults")));
+        ASSERT_NE(setup, nullptr);
+        EXPECT_FALSE(setup->isVisible());
+        EXPECT_EQ(setup->portnum->currentText(), QStringLiteral("7"));
+
+        choose(QStringLiteral("comboport"), QStringLiteral("4"));
+        EXPECT_EQ(setup->portnum->currentText(), QStringLiteral("4"));
+        EXPECT_EQ(meetState().SetupValues[SetupTimerOptions].mid(0, 5), QStringLiteral("014 0"));
+        EXPECT_EQ(serialPorts().TimerPort, 4);
+        EXPECT_TRUE(m_port.portOpen()) << "the choice does not reopen the port";
+        // Leaving the list opens the port chosen: no console answers on port 4.
+        expectMsg(QString(), QStringLiteral("Error opening port:  COM4, set the correct number and re-try."),
+                  vb::OK);
+        expectMsg(QString(), QStringLiteral("Select correct com port"), vb::OK);
+        click(QStringLiteral("cmdok"));
+    });
+    WindowRegistry::open(QStringLiteral("frmdetails"), QStringLiteral("Colorado Details"));
+    EXPECT_TRUE(console.done());
+
+    // Saved in the setup file; the set-up dialog still holds the choice when it is shown.
+    QStringList stored = meetState().SetupValues;
+    getsetup(stored);
+    EXPECT_EQ(stored.value(SetupTimerOptions).mid(2, 2), QStringLiteral("4 "));
+    meetState().TimerSetupMode = 0;
+    onModal(QStringLiteral("frmenterresults"), [this](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Entering Meet results"));
+        EXPECT_EQ(find<QComboBox>(QStringLiteral("portnum"))->currentText(), QStringLiteral("4"));
+        EXPECT_TRUE(find<QPushButton>(QStringLiteral("cmdexit"))->isVisible());
+        find<QComboBox>(QStringLiteral("Electrictimer"))->setCurrentIndex(0); // nothing to open on Exit
+        click(QStringLiteral("cmdexit"));
+    });
+    qint16 cancel = 0;
+    WindowRegistry::get<frmenterresults>()->Loader(cancel);
+    EXPECT_EQ(cancel, -1);
 }

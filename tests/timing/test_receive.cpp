@@ -11,6 +11,7 @@
 #include "timing/colorado.h"
 #include "timing/daktronics.h"
 #include "timing/timerreceive.h"
+#include "timing/ui/timingwindows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,13 +43,14 @@ protected:
         ASSERT_TRUE(m_peer.start()) << qPrintable(m_peer.error());
         m_peer.mapPort(7);
         serialPorts().timerPort = &m_port;
-        timerCollector().attach(&m_port);
+        registerTimingWindows(); // the collector on the timer port, the existing-file dialog
         timerCollector().SerialBuffer.clear();
         meetState().PrelimAnswer = 1;
     }
     void TearDown() override
     {
         timerCollector().attach(nullptr);
+        existingFileDialog() = nullptr;
         m_port.setPortOpen(false);
         serialPorts().timerPort = nullptr;
         m_peer.stop();
@@ -91,6 +93,16 @@ protected:
         return runUntil([this] { return script().unused().isEmpty(); });
     }
 
+    // The existing-file dialog, answered with one of its buttons; it names the heat that came in.
+    void answerExisting(const QString& button)
+    {
+        onModal(QStringLiteral("frmnewname"), [this, button](QWidget*) {
+            EXPECT_EQ(textOf(QStringLiteral("Label1")),
+                      QStringLiteral("A file already exists for EVENT # 5 HEAT # 3"));
+            click(button);
+        });
+    }
+
     QString raceFile(const QString& name) const { return QDir(meetFolderPath()).filePath(name); }
     static QByteArray contents(const QString& path)
     {
@@ -117,23 +129,40 @@ TEST_F(ReceiveTest, ADaktronic1000HeatIsStoredWholeAndASecondSendingAsksFirst)
     EXPECT_EQ(contents(file), kDaktronicHeat + "\r\n");
     EXPECT_EQ(m_port.rThreshold(), 1) << "re-armed for the next heat";
 
-    // Sent again: the existing-file choice; Don't Save keeps the first file and tells nothing.
+    // Sent again: the existing-file dialog; Don't Save keeps the first file and tells nothing.
     QByteArray changed = kDaktronicHeat;
     changed.replace("00:25.31", "00:26.00");
-    expectMsg(QStringLiteral("File already exists"),
-              QStringLiteral("The file DKP00503.QV already exists.\r\rReplace it?"), vb::No);
+    answerExisting(QStringLiteral("cmdnosave"));
     sendByteByByte(changed);
     ASSERT_TRUE(scriptDone());
     runUntil([this] { return m_port.rThreshold() == 1; });
     EXPECT_EQ(contents(file), kDaktronicHeat + "\r\n");
 
     // Overwrite replaces it.
-    expectMsg(QStringLiteral("File already exists"),
-              QStringLiteral("The file DKP00503.QV already exists.\r\rReplace it?"), vb::Yes);
+    answerExisting(QStringLiteral("cmdoverwrite"));
     expectMsg(QString(), kStored5and3, vb::OK);
     sendByteByByte(changed);
     ASSERT_TRUE(scriptDone());
     EXPECT_EQ(contents(file), changed + "\r\n");
+
+    // Rename stores it under the typed event and heat and leaves the first file alone.
+    QByteArray third = kDaktronicHeat;
+    third.replace("00:25.31", "00:27.77");
+    onModal(QStringLiteral("frmnewname"), [this](QWidget*) {
+        EXPECT_EQ(textOf(QStringLiteral("Label1")),
+                  QStringLiteral("A file already exists for EVENT # 5 HEAT # 3"));
+        type(QStringLiteral("Text3"), QStringLiteral("6"));
+        type(QStringLiteral("Text4"), QStringLiteral("1"));
+        click(QStringLiteral("cmdnewname"));
+    });
+    expectMsg(QString(), QStringLiteral("Data Received from Timer and stored on disk\r\rEVENT # 6  HEAT # 1"),
+              vb::OK);
+    sendByteByByte(third);
+    ASSERT_TRUE(scriptDone());
+    EXPECT_EQ(contents(raceFile(QStringLiteral("DKP00601.QV"))), third + "\r\n");
+    EXPECT_EQ(contents(file), changed + "\r\n");
+    EXPECT_EQ(QDir(meetFolderPath()).entryList({QStringLiteral("DK*.QV")}),
+              (QStringList{QStringLiteral("DKP00503.QV"), QStringLiteral("DKP00601.QV")}));
 }
 
 TEST_F(ReceiveTest, AHeatThatCannotBeWrittenIsNotReportedStoredAndStaysInTheBuffer)
@@ -221,11 +250,51 @@ TEST_F(ReceiveTest, ATimeTechHeatIsConfirmedAndTheNextHeatIsProposed)
     EXPECT_EQ(contents(raceFile(QStringLiteral("TTP00000.QV"))), heat + "\r\n");
     runUntil([this] { return m_port.rThreshold() == 1; });
 
-    // The next heat is proposed; declining it without saving writes nothing.
+    // No to the proposal: the existing-file dialog chooses; Rename takes the typed event and heat.
     expectMsg(QStringLiteral("Check Event/Heat"), QStringLiteral("Importing times for EVENT # 0   HEAT # 1?"),
               vb::No);
+    onModal(QStringLiteral("frmnewname"), [this](QWidget*) {
+        EXPECT_EQ(textOf(QStringLiteral("Label1")),
+                  QStringLiteral("A file already exists for EVENT # 0 HEAT # 1"));
+        type(QStringLiteral("Text3"), QStringLiteral("2"));
+        type(QStringLiteral("Text4"), QStringLiteral("1"));
+        click(QStringLiteral("cmdnewname"));
+    });
+    expectMsg(QString(), QStringLiteral("Data Received from Timer and stored on disk\r\rEVENT # 2  HEAT # 1"),
+              vb::OK);
+    m_peer.write(heat);
+    ASSERT_TRUE(scriptDone());
+    EXPECT_EQ(contents(raceFile(QStringLiteral("TTP00201.QV"))), heat + "\r\n");
+    runUntil([this] { return m_port.rThreshold() == 1; });
+
+    // The next heat of that event is proposed; Overwrite keeps the proposal.
+    expectMsg(QStringLiteral("Check Event/Heat"), QStringLiteral("Importing times for EVENT # 2   HEAT # 2?"),
+              vb::No);
+    onModal(QStringLiteral("frmnewname"), [this](QWidget*) { click(QStringLiteral("cmdoverwrite")); });
+    expectMsg(QString(), QStringLiteral("Data Received from Timer and stored on disk\r\rEVENT # 2  HEAT # 2"),
+              vb::OK);
+    m_peer.write(heat);
+    ASSERT_TRUE(scriptDone());
+    EXPECT_EQ(contents(raceFile(QStringLiteral("TTP00202.QV"))), heat + "\r\n");
+    runUntil([this] { return m_port.rThreshold() == 1; });
+
+    // Don't Save writes nothing, even where a file would be in the way.
+    expectMsg(QStringLiteral("Check Event/Heat"), QStringLiteral("Importing times for EVENT # 2   HEAT # 3?"),
+              vb::No);
+    onModal(QStringLiteral("frmnewname"), [this](QWidget*) {
+        type(QStringLiteral("Text3"), QStringLiteral("2"));
+        type(QStringLiteral("Text4"), QStringLiteral("1"));
+        expectMsg(
+            QStringLiteral("File already exists"),
+            QStringLiteral("A File for event 2 and heat 1 already exists\r\r   DO YOU WISH TO OVERWRITE IT?"),
+            vb::No);
+        click(QStringLiteral("cmdnewname"));
+        click(QStringLiteral("cmdnosave"));
+    });
     m_peer.write(heat);
     ASSERT_TRUE(scriptDone());
     runUntil([this] { return m_port.rThreshold() == 1; });
+    EXPECT_FALSE(QFile::exists(raceFile(QStringLiteral("TTP00203.QV"))));
     EXPECT_FALSE(QFile::exists(raceFile(QStringLiteral("TTP00001.QV"))));
+    EXPECT_EQ(contents(raceFile(QStringLiteral("TTP00201.QV"))), heat + "\r\n");
 }

@@ -3,10 +3,10 @@
 #include "app/maincounts.h"
 #include "app/menupermissions.h"
 #include "app/ui/areawindows.h"
-#include "common/ui/formresize.h"
 #include "app/ui/keychords.h"
 #include "app/ui/notices.h"
 #include "common/timerport.h"
+#include "common/ui/formresize.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
 #include "platform/resumenext.h"
@@ -353,6 +353,7 @@ void Form1::buildMenu()
     own("summaryreports", &Form1::meetReports);
     own("MnuSeed", &Form1::seed);
     own("mnuHeatsheets", &Form1::heatSheets);
+    own("MnuDisplayLink", &Form1::displayLink3);
     own("CTSn", &Form1::displayLinkPlus);
     own("mnuEnterResults", &Form1::enterResults);
     own("mnuScore", &Form1::score);
@@ -731,6 +732,12 @@ void Form1::SCOREBOARD()
 {
     MsgBox(QString::fromLatin1(kScoreboardReminder), vb::OKOnly + vb::Information,
            QString::fromLatin1(kReminder));
+}
+
+void Form1::displayLink3()
+{
+    SCOREBOARD();
+    callHandler(QStringLiteral("MnuDisplayLink"));
 }
 
 void Form1::displayLinkPlus()

@@ -154,6 +154,7 @@ private:
     void meetReports();
     void seed();
     void heatSheets();
+    void displayLink3();
     void displayLinkPlus();
     void enterResults();
     void score();

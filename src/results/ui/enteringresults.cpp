@@ -468,7 +468,9 @@ void ENTERINGRESULTS::wire()
         connect(r, &QRadioButton::toggled, this, changed);
     for (QComboBox* c : {combosplits, ComboButtons})
         connect(c, &QComboBox::currentIndexChanged, this, changed);
-    for (QLineEdit* e : {TxtWTSRace, TxtEvent})
+    // The timer panel's IST heat and Daktronics event boxes too: what SetTimerHeat or the director
+    // put there stands when the screen is shown again.
+    for (QLineEdit* e : {TxtWTSRace, TxtEvent, TXTISTHeat, txtDAKeventer})
         connect(e, &QLineEdit::textChanged, this, changed);
     for (QPushButton* b : {cmdSplits, cmdprint, cmdAwardLabels, cmdscore, CmdSync, CmdBackupTimes})
         byName(b);
@@ -651,6 +653,8 @@ void ENTERINGRESULTS::readControls()
     o.TxtWTSRace = TxtWTSRace->text();
     o.Labelsession = Labelsession->text();
     m_state.Commands.TxtEvent = TxtEvent->text();
+    m_state.Commands.TXTISTHeat = TXTISTHeat->text();
+    m_state.Commands.txtDAKeventer = txtDAKeventer->text();
 }
 
 void ENTERINGRESULTS::layoutGrid(const ResultsGridLayout& layout)
@@ -770,6 +774,8 @@ void ENTERINGRESULTS::SetTimerHeat()
     const QString caption = m_state.Options.CmdBackupTimesCaption;
     Timers->setBackupButtonCaption(caption.isEmpty() ? CmdBackupTimes->text() : caption);
     Timers->SetTimerHeat();
+    m_state.Commands.TXTISTHeat = TXTISTHeat->text();
+    m_state.Commands.txtDAKeventer = txtDAKeventer->text();
 }
 
 void ENTERINGRESULTS::openByName(const QString& name, const QString& caption)

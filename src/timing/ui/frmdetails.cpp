@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls.h"
 #include "timing/timersetup.h"
+#include "timing/ui/frmenterresults.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -62,20 +63,31 @@ frmdetails::frmdetails()
             return;
         m_values.port = index;
         coloradolink::portChosen(m_values);
+        selectInTimerSetup(index);
     });
 }
 
 void frmdetails::load()
 {
     m_loading = true;
+    setKeyPreview(true);
     ctl::fillCombo(comboport, timersetup::portNames());
     m_values = ColoradoDetailsValues{};
     adjustSize();
     centerForm();
     coloradolink::load(m_values);
     comboport->setCurrentIndex(m_values.port);
-    showValues(m_values);
+    if (m_values.port > 0)
+        selectInTimerSetup(m_values.port);
+    run(0);
     m_loading = false;
+}
+
+void frmdetails::selectInTimerSetup(int index)
+{
+    // The timer set-up dialog is loaded hidden when it is not loaded; it keeps the choice until its
+    // next OK or Loader.
+    WindowRegistry::get<frmenterresults>()->portnum->setCurrentIndex(index);
 }
 
 void frmdetails::run(int index)
@@ -90,6 +102,12 @@ void frmdetails::showValues(const ColoradoDetailsValues& v)
     Text1->setVisible(v.Text1Visible);
     Text2->setText(v.Text2);
     Text2->setVisible(v.Text2Visible);
+}
+
+void frmdetails::keyDown(int& keyCode, Qt::KeyboardModifiers)
+{
+    if (keyCode == Qt::Key_F1)
+        keyCode = 0;
 }
 
 bool frmdetails::eventFilter(QObject* watched, QEvent* event)

@@ -27,9 +27,11 @@ public:
 protected:
     void load() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
 
 private:
     void run(int index);
+    void selectInTimerSetup(int index);
     void showValues(const ColoradoDetailsValues& v);
 
     ColoradoDetailsValues m_values;

@@ -61,11 +61,17 @@ frmenterresults::frmenterresults()
     grid->addWidget(cmdexit, row++, 2);
     txtfactor->installEventFilter(this);
     setDefaultButton(cmdenter);
+    // Enter anywhere in the dialog runs OK.
+    setKeyPreview(true);
 
     connect(cmdenter, &QPushButton::clicked, this, &frmenterresults::cmdenter_Click);
     connect(cmdexit, &QPushButton::clicked, this, &frmenterresults::cmdexit_Click);
     connect(Electrictimer, qOverload<int>(&QComboBox::activated), this, [this](int index) {
         if (!m_loading && (index == 0 || index == 8))
+            portnum->setCurrentIndex(0);
+    });
+    onLeaving(Electrictimer, [this] {
+        if (!m_loading && Electrictimer->currentIndex() == 8) // Take Your Mark has no port
             portnum->setCurrentIndex(0);
     });
     connect(primaryprinter, qOverload<int>(&QComboBox::activated), this, [this] {
@@ -105,11 +111,7 @@ void frmenterresults::load()
 {
     m_loading = true;
     m_values = TimerSetupValues{};
-    m_values.mode = meetState().TimerSetupMode;
-    setWindowTitle(timersetup::caption(m_values.mode));
-    chkconvert->setVisible(m_values.mode != 1);
-    cmdexit->setVisible(m_values.mode != 1);
-    setCancelButton(m_values.mode != 1 ? cmdexit : nullptr);
+    applyMode();
     ctl::fillCombo(Electrictimer, timersetup::timerTypeNames());
     ctl::fillCombo(portnum, timersetup::portNames());
     ctl::fillCombo(ComboBackupTimer, timersetup::backupNames());
@@ -122,6 +124,24 @@ void frmenterresults::load()
     adjustSize();
     centerForm();
     m_loading = false;
+}
+
+void frmenterresults::applyMode()
+{
+    m_values.mode = meetState().TimerSetupMode;
+    setWindowTitle(timersetup::caption(m_values.mode));
+    chkconvert->setVisible(m_values.mode != 1);
+    cmdexit->setVisible(m_values.mode != 1);
+    setCancelButton(m_values.mode != 1 ? cmdexit : nullptr);
+}
+
+void frmenterresults::showEvent(QShowEvent* e)
+{
+    // Loaded hidden by another window (the Colorado link test chooses its port here), it is shown
+    // later in the mode its caller set.
+    if (m_values.mode != meetState().TimerSetupMode)
+        applyMode();
+    BaseWindow::showEvent(e);
 }
 
 TimerSetupValues frmenterresults::fromControls() const
@@ -171,6 +191,14 @@ void frmenterresults::cmdexit_Click()
     toControls(v);
     m_closing = true;
     hide();
+}
+
+void frmenterresults::keyPress(int& keyAscii)
+{
+    if (keyAscii == 13) {
+        keyAscii = 0;
+        cmdenter_Click();
+    }
 }
 
 void frmenterresults::Loader(qint16& cancel)

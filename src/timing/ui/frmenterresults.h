@@ -39,8 +39,11 @@ protected:
     void load() override;
     void queryUnload(bool& cancel, int unloadMode) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* e) override;
+    void keyPress(int& keyAscii) override;
 
 private:
+    void applyMode();
     TimerSetupValues fromControls() const;
     void toControls(const TimerSetupValues& v);
     void cmdenter_Click();

@@ -7,7 +7,9 @@
 #include "store/setupelements.h"
 #include "timing/timerpanel.h"
 #include "timing/ui/frmenterresults.h"
+#include "timing/ui/selectallonfocus.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,20 +21,6 @@
 
 namespace
 {
-// Selects a box's whole text when it receives the focus.
-class SelectAllOnFocus : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            if (auto* box = qobject_cast<QLineEdit*>(watched))
-                QTimer::singleShot(0, box, [box] { box->selectAll(); });
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 QString timerOptions()
 {
     return meetState().SetupValues.value(SetupTimerOptions);
@@ -195,6 +183,9 @@ void TimerPanel::SETTIMERFRAMES()
     if (c.frame == QLatin1String("FrmIST")) {
         QString& element = meetState().SetupValues[SetupButtonOptions];
         element = timerpanel::normalisedButtonOptions(element);
+        // The screen's "Average Buttons" box is kept hidden.
+        if (auto* average = frame->findChild<QCheckBox*>(QStringLiteral("ChkISTAverage")))
+            average->hide();
     }
     frame->show();
     if (c.frame == QLatin1String("FrmDolphin") || c.frame == QLatin1String("FrmWTS"))
@@ -223,10 +214,11 @@ void TimerPanel::setWhichTimer()
     meetState().TimerSetupMode = 0;
     qint16 cancel = 0;
     WindowRegistry::get<frmenterresults>()->Loader(cancel);
-    // Cancelled or not, the panel follows the setup as it now is.
+    // Cancelled or not, the panel follows the setup as it now is; the heat boxes are filled once the
+    // screen has refilled its event list and grid.
     SETTIMERFRAMES();
-    SetTimerHeat();
     emit timerChanged();
+    SetTimerHeat();
 }
 
 void TimerPanel::automaticModeClicked(bool ticked)

@@ -8,6 +8,7 @@
 #include "timing/timerreceive.h"
 #include "timing/ui/frmdetails.h"
 #include "timing/ui/frmenterresults.h"
+#include "timing/ui/frmnewname.h"
 
 namespace
 {
@@ -30,6 +31,10 @@ void registerTimingWindows()
 
     WindowRegistry::registerFactory(QStringLiteral("frmenterresults"), [] { return new frmenterresults; });
     WindowRegistry::registerFactory(QStringLiteral("frmdetails"), [] { return new frmdetails; });
+    WindowRegistry::registerFactory(QStringLiteral("frmnewname"), [] { return new frmnewname; });
+    existingFileDialog() = [](QString& event, QString& heat, int& saveChoice, const QString& prefix) {
+        form<frmnewname>()->newname(event, heat, saveChoice, prefix);
+    };
     // Shown by the main window before the results screen: true when the director left it with Exit.
     notifier().enterResultsSetup.answer([] {
         qint16 cancel = 0;
