@@ -156,10 +156,7 @@ BENCHMARK(BM_MoveToAnotherRelay)->Unit(benchmark::kMillisecond)->Iterations(50)-
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::showCriticalMessagesOnly();
-    bench::NobodyPrompts nobody(bench::NobodyPrompts::Answer::AlwaysOk);
-    installPrompts(&nobody);
+    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::AlwaysOk);
     meet();
     return bench::runWithSummary(
         argc, argv, {},

@@ -87,10 +87,7 @@ BENCHMARK(BM_BuildInsertList)->Unit(benchmark::kMillisecond)->Iterations(50)->Us
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::showCriticalMessagesOnly();
-    bench::NobodyPrompts nobody(bench::NobodyPrompts::Answer::AlwaysOk);
-    installPrompts(&nobody);
+    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::AlwaysOk);
     meet();
     return bench::runWithSummary(
         argc, argv, {}, {{"building the insert list (1,500 athletes)", "BM_BuildInsertList", 0.050}}, 3);

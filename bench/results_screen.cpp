@@ -182,10 +182,7 @@ BENCHMARK(BM_StepEveryRound)->Unit(benchmark::kMillisecond)->Iterations(3)->UseR
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::showCriticalMessagesOnly();
-    bench::NobodyPrompts nobody;
-    installPrompts(&nobody);
+    bench::BenchProgram program(argc, argv);
     synth();
     return bench::runWithSummary(argc, argv, {},
                                  {{"getevent + Link of the largest round", "BM_LoadLargestRound", 0.050},

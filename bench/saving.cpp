@@ -170,10 +170,7 @@ BENCHMARK(BM_SaveEveryRound)->Unit(benchmark::kMillisecond)->Iterations(2)->UseR
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::showCriticalMessagesOnly();
-    bench::NobodyPrompts nobody;
-    installPrompts(&nobody);
+    bench::BenchProgram program(argc, argv);
     meet();
     return bench::runWithSummary(argc, argv, {},
                                  {{"one save of the largest round", "BM_SaveLargestRound", 0.05},

@@ -119,10 +119,7 @@ BENCHMARK(BM_ByEventSave)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRea
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::showCriticalMessagesOnly();
-    bench::NobodyPrompts nobody(bench::NobodyPrompts::Answer::AlwaysOk);
-    installPrompts(&nobody);
+    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::AlwaysOk);
     theMeet();
     return bench::runWithSummary(
         argc, argv, {},

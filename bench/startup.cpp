@@ -171,11 +171,8 @@ BENCHMARK(BM_MeetList)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTim
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
     // Start-up reports a timer port that nothing registered, and so on: not the figures' business.
-    bench::showCriticalMessagesOnly();
-    bench::NobodyPrompts nobody;
-    installPrompts(&nobody);
+    bench::BenchProgram program(argc, argv);
     folders();
     return bench::runWithSummary(argc, argv, {},
                                  {{"start-up on the synthetic meet", "BM_Startup", 1.0},

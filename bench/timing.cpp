@@ -230,10 +230,7 @@ BENCHMARK(BM_DecodeEveryRaceFile)->Unit(benchmark::kMillisecond)->Iterations(5)-
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::showCriticalMessagesOnly();
-    bench::NobodyPrompts nobody(bench::NobodyPrompts::Answer::YesToQuestions);
-    installPrompts(&nobody);
+    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::YesToQuestions);
     theMeet();
     return bench::runWithSummary(
         argc, argv, {},

@@ -2,6 +2,7 @@
 
 #include "platform/prompts.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -61,5 +62,22 @@ inline void showCriticalMessagesOnly()
             std::fprintf(stderr, "%s\n", qPrintable(message));
     });
 }
+
+// What a benchmark program sets up first: the application object, Qt's critical messages only, and
+// a director who is not there, answering by `answer`; all of it lasts as long as the object.
+class BenchProgram
+{
+public:
+    BenchProgram(int& argc, char** argv, NobodyPrompts::Answer answer = NobodyPrompts::Answer::DefaultButton)
+        : m_app(argc, argv), m_nobody(answer)
+    {
+        showCriticalMessagesOnly();
+        installPrompts(&m_nobody);
+    }
+
+private:
+    QCoreApplication m_app;
+    NobodyPrompts m_nobody;
+};
 
 } // namespace bench
