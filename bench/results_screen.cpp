@@ -36,30 +36,6 @@ class Host : public StartupHost
 {
 };
 
-// The screen without a window.
-class NoView final : public ResultsView
-{
-public:
-    void showState() override {}
-    void readControls() override {}
-    void layoutGrid(const ResultsGridLayout&) override {}
-    void bindGrid() override {}
-    void positionOnGrid() override {}
-    void timeColumnCurrent() override {}
-    void EraseWatches() override {}
-    void hideInserter() override {}
-    void CloseInsert() override {}
-    void hideReportFrame() override {}
-    void SETTIMERFRAMES() override {}
-    void SetTimerHeat() override {}
-    void openByName(const QString&, const QString&) override {}
-    QString htmlPageDialog(const QString&) override { return {}; }
-    void showF1Reminder() override {}
-    void dobar(int, int) override {}
-    void saveFinished(bool) override {}
-    void closeScreen() override {}
-};
-
 struct Meet {
     QTemporaryDir home;
     bench::SynthMeet meet;
@@ -154,7 +130,7 @@ void BM_StepEveryRound(benchmark::State& state)
         state.PauseTiming();
         meetState().LastResultsEvent = 0;
         ResultsScreenState s;
-        NoView view;
+        HeadlessResultsView view;
         ResultsController logic(s, view);
         logic.startUp();
         logic.afterShown();

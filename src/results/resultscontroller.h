@@ -51,6 +51,31 @@ public:
     virtual void closeScreen() = 0;
 };
 
+// The screen's logic run without a window: every view call does nothing; closes are counted.
+class HeadlessResultsView final : public ResultsView
+{
+public:
+    void showState() override {}
+    void readControls() override {}
+    void layoutGrid(const ResultsGridLayout&) override {}
+    void bindGrid() override {}
+    void positionOnGrid() override {}
+    void timeColumnCurrent() override {}
+    void EraseWatches() override {}
+    void hideInserter() override {}
+    void CloseInsert() override {}
+    void hideReportFrame() override {}
+    void SETTIMERFRAMES() override {}
+    void SetTimerHeat() override {}
+    void openByName(const QString&, const QString&) override {}
+    QString htmlPageDialog(const QString&) override { return QString(); }
+    void showF1Reminder() override {}
+    void dobar(int, int) override {}
+    void saveFinished(bool) override {}
+    void closeScreen() override { ++closed; }
+    int closed = 0;
+};
+
 // Names through which the screen reaches commands that later areas build (WindowRegistry commands).
 namespace resultsseam
 {

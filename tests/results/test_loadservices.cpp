@@ -14,31 +14,6 @@
 namespace
 {
 
-// The screen's logic without its window.
-class NoView final : public ResultsView
-{
-public:
-    void showState() override {}
-    void readControls() override {}
-    void layoutGrid(const ResultsGridLayout&) override {}
-    void bindGrid() override {}
-    void positionOnGrid() override {}
-    void timeColumnCurrent() override {}
-    void EraseWatches() override {}
-    void hideInserter() override {}
-    void CloseInsert() override {}
-    void hideReportFrame() override {}
-    void SETTIMERFRAMES() override {}
-    void SetTimerHeat() override {}
-    void openByName(const QString&, const QString&) override {}
-    QString htmlPageDialog(const QString&) override { return QString(); }
-    void showF1Reminder() override {}
-    void dobar(int, int) override {}
-    void saveFinished(bool) override {}
-    void closeScreen() override { ++closed; }
-    int closed = 0;
-};
-
 using LoadServicesTest = ResultsMeetTest;
 
 } // namespace
@@ -50,7 +25,7 @@ TEST_F(LoadServicesTest, MastersSwimmersGetTheLowAgeOfTheirGroup)
     ResultsScreenState s;
     s.IndivAgeLows = {0, 18, 25, 30, 35};
     s.IndivAgeCount = 4;
-    NoView view;
+    HeadlessResultsView view;
     ResultsController logic(s, view);
     Database& report = *meetState().ReportDatabase;
     report.execute("DELETE FROM hstable6");
@@ -72,7 +47,7 @@ TEST_F(LoadServicesTest, MastersSwimmersGetTheLowAgeOfTheirGroup)
 TEST_F(LoadServicesTest, AwardSectionsSplitTheSwimmersInTwo)
 {
     ResultsScreenState s;
-    NoView view;
+    HeadlessResultsView view;
     ResultsController logic(s, view);
     setOption(AwardLabelOption::LabelChoice, "5");
     struct Case {
