@@ -7,8 +7,8 @@
 #include "platform/prompts.h"
 #include "platform/querysource.h"
 #include "platform/savefailure.h"
-#include "platform/textrules.h"
 #include "platform/textfile.h"
+#include "platform/textrules.h"
 #include "platform/val.h"
 #include "store/busyretry.h"
 #include "store/combinedevents.h"
@@ -846,7 +846,8 @@ int RewriteEntries(const SaveContext& c, qint32 chosenTeam, const QList<int>& sk
                    << TimeToSeconds(QStringLiteral("NT"), diving);
         } else {
             QVariant seed;
-            const auto stored = found.isNull() ? storedSeeds.constEnd() : storedSeeds.constFind(found.toInt());
+            const auto stored =
+                found.isNull() ? storedSeeds.constEnd() : storedSeeds.constFind(found.toInt());
             if (stored != storedSeeds.constEnd() && shownSeed(*stored, diving).trimmed() == time.trimmed()) {
                 seed = *stored; // the cell as loaded: the stored seed stays as it is
             } else {
@@ -1010,9 +1011,10 @@ SaveResult saveAthlete(const AthleteForm& f, SaveContext& c, bool& added)
                             QStringLiteral("SEX"),      QStringLiteral("CLUB"),     QStringLiteral("REG"),
                             QStringLiteral("IR"),       QStringLiteral("BIRTHDATE")};
     // Pasted or imported texts carry no control characters into records and frames.
-    const auto c = [](const QString& t) { return BlankControlCharacters(t); };
-    const QVariantList values{c(f.first), c(f.last), c(f.mi),  c(f.preferred),     c(f.grade), c(f.age),
-                              sex,        f.team,    c(f.reg), QStringLiteral("I"), birth};
+    const auto clean = [](const QString& t) { return BlankControlCharacters(t); };
+    const QVariantList values{clean(f.first), clean(f.last),       clean(f.mi), clean(f.preferred),
+                              clean(f.grade), clean(f.age),        sex,         f.team,
+                              clean(f.reg),   QStringLiteral("I"), birth};
     int written = 0;
     const QList<int> skipped = combinedEventsTold(c);
     const qint32 loadedId = c.currentId;

@@ -221,8 +221,9 @@ bool addNewRelayAthlete(const NewRelayAthleteForm& f, qint32 teamId)
         db.execute(QStringLiteral("INSERT INTO athletes (FIRST, MI, LAST, AGE, SCHOOLYR, REG, SEX, IR, CLUB) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, 'I', ?)"),
                    {BlankControlCharacters(f.first), BlankControlCharacters(f.initial),
-                    BlankControlCharacters(f.last), BlankControlCharacters(f.age), BlankControlCharacters(f.year),
-                    BlankControlCharacters(f.reg), f.female ? S("F") : S("M"), teamId});
+                    BlankControlCharacters(f.last), BlankControlCharacters(f.age),
+                    BlankControlCharacters(f.year), BlankControlCharacters(f.reg), f.female ? S("F") : S("M"),
+                    teamId});
         t.commit();
         notifier().announce(&Notifier::countsChanged);
         return true;

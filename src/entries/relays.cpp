@@ -833,12 +833,11 @@ int RelayEntriesScreen::addEntry(int teamRow, bool& refreshed)
             QString table = QStringLiteral("athletes");
             qint32 dbid = 0;
             NewDbid(table, dbid);
-            db.execute(
-                QStringLiteral(
-                    "INSERT INTO athletes (FIRST, LAST, SEX, CLUB, IR, HASCHANGED, DBID, AGE, SUB) "
-                    "VALUES (?, ?, ?, ?, 'R', -1, ?, ?, ?)"),
-                {wanted.left(1), BlankControlCharacters(teamName), masters ? sex : ev.CurEventSex, teamId, dbid,
-                 relayAge, relaySub});
+            db.execute(QStringLiteral(
+                           "INSERT INTO athletes (FIRST, LAST, SEX, CLUB, IR, HASCHANGED, DBID, AGE, SUB) "
+                           "VALUES (?, ?, ?, ?, 'R', -1, ?, ?, ?)"),
+                       {wanted.left(1), BlankControlCharacters(teamName), masters ? sex : ev.CurEventSex,
+                        teamId, dbid, relayAge, relaySub});
             MoveAthId = qint32(db.lastInsertRowId());
             table = QStringLiteral("entries");
             NewDbid(table, dbid);

@@ -105,8 +105,9 @@ TEST_F(CountsTest, ScreensThatChangeAthletesOrEntriesRefreshTheCountsAtOnce)
     d.execute(QStringLiteral("INSERT INTO teams (TEAMID, NAMEE, INITIALS) VALUES (1, 'Sharks', 'SHK')"));
     d.execute(QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, CLUB, IR) VALUES "
                              "(1, 'Ann', 'Lee', 'F', '10', 1, 'I'), (2, 'Cy', 'Zed', 'M', '10', 1, 'I')"));
-    d.execute(QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, EVENTDIST, STROKENAME) "
-                             "VALUES (1, 'Girls', 'F', 'I', '9', '10', 50, 'Free')"));
+    d.execute(
+        QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, EVENTDIST, STROKENAME) "
+                       "VALUES (1, 'Girls', 'F', 'I', '9', '10', 50, 'Free')"));
     d.execute(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME) VALUES "
                              "(10, 1, 1, 'I', '40.00'), (11, 2, 1, 'I', '41.00')"));
     const auto counts = [this] {
@@ -133,8 +134,8 @@ TEST_F(CountsTest, ScreensThatChangeAthletesOrEntriesRefreshTheCountsAtOnce)
          [this] {
              expectMsg(QStringLiteral("Warning!"),
                        QString::fromLatin1(athletemsg::DeleteAsk).arg("Cy", "Zed", "SHK"), vb::Yes);
-             EXPECT_TRUE(deleteAthleteAsked(2, QStringLiteral("Cy"), QStringLiteral("Zed"),
-                                            QStringLiteral("SHK")));
+             EXPECT_TRUE(
+                 deleteAthleteAsked(2, QStringLiteral("Cy"), QStringLiteral("Zed"), QStringLiteral("SHK")));
          },
          "2 1"},
         {"an event deleted by the event editor",

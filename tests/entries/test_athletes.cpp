@@ -1550,7 +1550,8 @@ TEST_F(AthletesTest, ASaveThatKeepsTheAthleteOnTheScreenRemembersHisEntriesAsNow
     EXPECT_EQ(e.field(3).toInt(), 2);
     EXPECT_EQ(e.field(4).toInt(), -1); // the changed seed is marked for the sync
     EXPECT_EQ(e.field(5).toInt(), 44);
-    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM deletions WHERE DID = 44")).toInt(), 0);
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM deletions WHERE DID = 44")).toInt(),
+              0);
 }
 
 TEST_F(AthletesTest, TheLateEntryTickKeepsTheRoundTheGridDoesNotShowOfAnEntryThatExists)
@@ -1561,8 +1562,9 @@ TEST_F(AthletesTest, TheLateEntryTickKeepsTheRoundTheGridDoesNotShowOfAnEntryTha
     exec(QStringLiteral("UPDATE events SET DESC = '1' WHERE EVENTNUM = 4"));
     exec(QStringLiteral("UPDATE entries SET PRELIMHEAT = 1, PRELIMLANE = 3, FINALHEAT = 2, FINALLANE = 5 "
                         "WHERE EID = 10"));
-    exec(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, PRELIMHEAT, "
-                        "PRELIMLANE, FINALHEAT, FINALLANE) VALUES (14, 1, 4, 'I', '20.00', 'Y', 7, 8, 3, 6)"));
+    exec(
+        QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, PRELIMHEAT, "
+                       "PRELIMLANE, FINALHEAT, FINALLANE) VALUES (14, 1, 4, 'I', '20.00', 'Y', 7, 8, 3, 6)"));
     SaveContext c;
     AthleteForm f = formOf(1, c);
     c.lateHeatLane = true;
@@ -1591,15 +1593,16 @@ TEST_F(AthletesTest, AStoredSeedThatShowsAsNothingIsNoTimeAndKeptUnlessItsCellIs
         const char* shown;
     };
     const Case cases[] = {
-        {1, QVariant(), "NT"},       {1, QStringLiteral(" "), "NT"}, {1, QStringLiteral("5.00"), "NT"},
+        {1, QVariant(), "NT"},          {1, QStringLiteral(" "), "NT"}, {1, QStringLiteral("5.00"), "NT"},
         {8, QStringLiteral(" "), "NS"}, {8, QVariant(), "NS"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.event) + " '" + k.seed.toString().toStdString() + "'");
         exec(QStringLiteral("DELETE FROM entries WHERE ATHLETEID = 1"));
-        exec(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, FINALTIME, "
-                            "FINALPLACE, HASCHANGED) VALUES (20, 1, ?, 'I', ?, 'Y', '70.00', 3, 0)"),
-             {k.event, k.seed});
+        exec(
+            QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, FINALTIME, "
+                           "FINALPLACE, HASCHANGED) VALUES (20, 1, ?, 'I', ?, 'Y', '70.00', 3, 0)"),
+            {k.event, k.seed});
         SaveContext c;
         AthleteForm f = formOf(1, c);
         EntryGridSource rows;
@@ -1618,7 +1621,8 @@ TEST_F(AthletesTest, AStoredSeedThatShowsAsNothingIsNoTimeAndKeptUnlessItsCellIs
         f = formOf(1, c);
         typeSeed(k.event, QString());
         EXPECT_EQ(saveAthlete(f, c, added), SaveResult::Saved);
-        EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE EID = 20")).toInt(), 0);
+        EXPECT_EQ(
+            meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE EID = 20")).toInt(), 0);
     }
 }
 
@@ -1635,8 +1639,8 @@ TEST_F(AthletesTest, FailuresAreToldByTheirReasonWithoutTheStatement)
          [this] {
              expectMsg(QStringLiteral("Warning!"),
                        QString::fromLatin1(athletemsg::DeleteAsk).arg("Cy", "Zed", "SHK"), vb::Yes);
-             EXPECT_FALSE(deleteAthleteAsked(2, QStringLiteral("Cy"), QStringLiteral("Zed"),
-                                             QStringLiteral("SHK")));
+             EXPECT_FALSE(
+                 deleteAthleteAsked(2, QStringLiteral("Cy"), QStringLiteral("Zed"), QStringLiteral("SHK")));
          },
          QString::fromLatin1(athletemsg::DeleteFailed).arg(refused)},
         {"BEFORE UPDATE ON entries", [] { zeroBlankHeatsAndLanes(); },
@@ -1718,12 +1722,13 @@ TEST_F(AthletesTest, ControlCharactersOfTheTextsAreStoredAsBlanks)
     SetGrid(0, false, 10);
     bool added = false;
     EXPECT_EQ(saveAthlete(f, c, added), SaveResult::Saved);
-    EXPECT_EQ(meetDatabase()
-                  .scalar(QStringLiteral("SELECT FIRST || '|' || LAST || '|' || MI || '|' || NICKNAME || '|' || "
-                                         "REG FROM athletes WHERE ID = ?"),
-                          {c.currentId})
-                  .toString(),
-              QStringLiteral("Dee A|Fox  | |D  D|R 1"));
+    EXPECT_EQ(
+        meetDatabase()
+            .scalar(QStringLiteral("SELECT FIRST || '|' || LAST || '|' || MI || '|' || NICKNAME || '|' || "
+                                   "REG FROM athletes WHERE ID = ?"),
+                    {c.currentId})
+            .toString(),
+        QStringLiteral("Dee A|Fox  | |D  D|R 1"));
 }
 
 } // namespace

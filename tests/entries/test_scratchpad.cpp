@@ -627,13 +627,15 @@ TEST_F(ScratchPadTest, APadWhoseSaveKeepsFailingCanBeLeftWithoutSaving)
         lock = std::make_unique<ForeignLock>(meetDatabasePath()); // a lock that never clears
         ASSERT_TRUE(lock->held());
         expectMsg(S(NotSavedTitle),
-                  S(scratchmsg::RepairNotSaved) + QStringLiteral(" was not saved.\r\r") + S(LockedReason), vb::OK);
-        expectMsg(QStringLiteral("Reminder"), S(scratchmsg::EventExitReminder), vb::OK);
-        expectMsg(S(NotSavedTitle),
-                  S(scratchmsg::NotSavedRows) +
-                      QStringLiteral("\rAbbott, Eve\rCarr, Dee\rMoss, Bea\rLee, Ann\rCole, Fay\rDunn, Cat\r\r") +
-                      S(LockedReason) + QStringLiteral("\r\r") + S(scratchmsg::NotSavedStays),
+                  S(scratchmsg::RepairNotSaved) + QStringLiteral(" was not saved.\r\r") + S(LockedReason),
                   vb::OK);
+        expectMsg(QStringLiteral("Reminder"), S(scratchmsg::EventExitReminder), vb::OK);
+        expectMsg(
+            S(NotSavedTitle),
+            S(scratchmsg::NotSavedRows) +
+                QStringLiteral("\rAbbott, Eve\rCarr, Dee\rMoss, Bea\rLee, Ann\rCole, Fay\rDunn, Cat\r\r") +
+                S(LockedReason) + QStringLiteral("\r\r") + S(scratchmsg::NotSavedStays),
+            vb::OK);
         expectMsg(S(NotSavedTitle), S(scratchmsg::LeaveUnsaved), vb::Yes);
         click(QStringLiteral("CmdExit"));
     });
@@ -651,8 +653,8 @@ TEST_F(ScratchPadTest, ARefusedSeedTimeIsReportedRefused)
             choice.eventLine = line;
     ASSERT_TRUE(fillEventPad(choice).filled);
     ScratchPadSource rows(ScratchPad::ByEvent,
-                          scratchOrderText(ScratchPad::ByEvent, ScratchOrder::Name, meetState().MeetTypeCode), 12,
-                          false);
+                          scratchOrderText(ScratchPad::ByEvent, ScratchOrder::Name, meetState().MeetTypeCode),
+                          12, false);
     int ann = -1;
     for (int r = 0; r < rows.rowCount(); ++r)
         if (rows.name(r).trimmed() == QLatin1String("Lee, Ann"))
@@ -665,8 +667,10 @@ TEST_F(ScratchPadTest, ARefusedSeedTimeIsReportedRefused)
         const char* cell;
     };
     const Case cases[] = {
-        {"999", scratchmsg::InvalidTime, false, "1:05.50"}, {"12.34", scratchmsg::PointRefused, false, "1:05.50"},
-        {"1 2", scratchmsg::DigitsOnly, false, "1:05.50"},   {"", nullptr, false, "1:05.50"},
+        {"999", scratchmsg::InvalidTime, false, "1:05.50"},
+        {"12.34", scratchmsg::PointRefused, false, "1:05.50"},
+        {"1 2", scratchmsg::DigitsOnly, false, "1:05.50"},
+        {"", nullptr, false, "1:05.50"},
         {"11500", nullptr, true, " 1:15.00"},
     };
     for (const Case& c : cases) {
