@@ -1630,28 +1630,25 @@ TEST_F(AthletesTest, FailuresAreToldByTheirReasonWithoutTheStatement)
 {
     const QString refused = QStringLiteral("The meet database refused it: held by the test");
     struct Case {
-        const char* trigger; // what the database refuses
+        const char* trigger;  // what the database refuses
+        const char* askTitle; // the question asked first, if any
+        QString ask;
         std::function<void()> run;
         QString message;
     };
     const Case cases[] = {
-        {"BEFORE DELETE ON athletes",
-         [this] {
-             expectMsg(QStringLiteral("Warning!"),
-                       QString::fromLatin1(athletemsg::DeleteAsk).arg("Cy", "Zed", "SHK"), vb::Yes);
+        {"BEFORE DELETE ON athletes", "Warning!",
+         QString::fromLatin1(athletemsg::DeleteAsk).arg("Cy", "Zed", "SHK"),
+         [] {
              EXPECT_FALSE(
                  deleteAthleteAsked(2, QStringLiteral("Cy"), QStringLiteral("Zed"), QStringLiteral("SHK")));
          },
          QString::fromLatin1(athletemsg::DeleteFailed).arg(refused)},
-        {"BEFORE UPDATE ON entries", [] { zeroBlankHeatsAndLanes(); },
+        {"BEFORE UPDATE ON entries", nullptr, QString(), [] { zeroBlankHeatsAndLanes(); },
          QString::fromLatin1(athletemsg::ExitFailed).arg(refused)},
-        {"BEFORE UPDATE ON athletes",
-         [this] {
-             expectMsg(QStringLiteral("Ready?"), QString::fromLatin1(athletemsg::FixSyncAsk), vb::Yes);
-             fixSyncAsked(1);
-         },
-         QString::fromLatin1(athletemsg::FixSyncFailed).arg(refused)},
-        {"BEFORE INSERT ON entries",
+        {"BEFORE UPDATE ON athletes", "Ready?", QString::fromLatin1(athletemsg::FixSyncAsk),
+         [] { fixSyncAsked(1); }, QString::fromLatin1(athletemsg::FixSyncFailed).arg(refused)},
+        {"BEFORE INSERT ON entries", nullptr, QString(),
          [] {
              SaveContext c;
              AthleteForm f = formOf(3, c);
@@ -1665,6 +1662,8 @@ TEST_F(AthletesTest, FailuresAreToldByTheirReasonWithoutTheStatement)
         SCOPED_TRACE(k.trigger);
         exec(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'held by the test'); END")
                  .arg(QString::fromLatin1(k.trigger)));
+        if (k.askTitle)
+            expectMsg(QString::fromLatin1(k.askTitle), k.ask, vb::Yes);
         expectMsg(QString(), k.message, vb::OK);
         k.run();
         verifyPrompts();

@@ -171,10 +171,11 @@ namespace
 QString namedCheckFailure(const QString& engineText, const QString& sql)
 {
     static const QRegularExpression width(
-        QStringLiteral(R"(^CHECK constraint failed: length\("?([^")]+)"?\) <= (\d+)$)"));
-    static const QRegularExpression empty(QStringLiteral(R"(^CHECK constraint failed: "?([^" ]+)"? <> ''$)"));
-    static const QRegularExpression table(QStringLiteral(
-        R"(^\s*(?:INSERT(?:\s+OR\s+\w+)?\s+INTO|UPDATE(?:\s+OR\s+\w+)?)\s+["\[`]?(\w+))"),
+        QStringLiteral(R"re(^CHECK constraint failed: length\("?([^")]+)"?\) <= (\d+)$)re"));
+    static const QRegularExpression empty(
+        QStringLiteral(R"re(^CHECK constraint failed: "?([^" ]+)"? <> ''$)re"));
+    static const QRegularExpression table(
+        QStringLiteral(R"re(^\s*(?:INSERT(?:\s+OR\s+\w+)?\s+INTO|UPDATE(?:\s+OR\s+\w+)?)\s+["\[`]?(\w+))re"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch w = width.match(engineText);
     const QRegularExpressionMatch z = w.hasMatch() ? QRegularExpressionMatch() : empty.match(engineText);
