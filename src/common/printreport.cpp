@@ -109,7 +109,8 @@ QString newMeetFolderPdf(const QString& document, const QString& event)
     if (!eventPart.isEmpty())
         stem += QStringLiteral(" - ") + eventPart;
     for (int n = 1; n <= MaxNumbered; ++n) {
-        const QString name = n == 1 ? stem + QStringLiteral(".pdf") : QStringLiteral("%1 (%2).pdf").arg(stem).arg(n);
+        const QString name =
+            n == 1 ? stem + QStringLiteral(".pdf") : QStringLiteral("%1 (%2).pdf").arg(stem).arg(n);
         const QString path = meetFolderFile(name);
         if (path.isEmpty())
             return QString();

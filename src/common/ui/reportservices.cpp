@@ -23,8 +23,9 @@ const char* const NoDataMessage = "The report data cannot be read.";
 const char* const ReportErrorTitle = "Report Error";
 const char* const PrinterErrorMessage = "Printer error. Check settings and page numbers requested.";
 const char* const PrinterErrorTitle = "Printer Error";
-const char* const NoPdfFileMessage = "The report %1 cannot be printed to a PDF file: no new file can be made in "
-                                     "the meet folder.";
+const char* const NoPdfFileMessage =
+    "The report %1 cannot be printed to a PDF file: no new file can be made in "
+    "the meet folder.";
 
 ReportSourceFactory& sourceFactory()
 {
@@ -83,7 +84,8 @@ void printWithoutPreview(const QString& path, qint16 destination, qint16 copies,
         printer.setPrinterName(name);
     printer.setCopyCount(d.copies);
     if (!printer.isValid() || !printReportModel(*model, printer))
-        MsgBox(QString::fromLatin1(PrinterErrorMessage), vb::Critical, QString::fromLatin1(PrinterErrorTitle));
+        MsgBox(QString::fromLatin1(PrinterErrorMessage), vb::Critical,
+               QString::fromLatin1(PrinterErrorTitle));
 }
 
 } // namespace

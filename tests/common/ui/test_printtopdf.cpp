@@ -54,7 +54,8 @@ protected:
         s.SetupValues[SetupUserType] = QStringLiteral("2"); // an experienced user: no novice notices
         db().execute(QStringLiteral("INSERT INTO meet (NAMEE, LANES, COPIES, POOLLENGTH, EventLimits) "
                                     "VALUES ('Harbor Invitational', 8, 1, '25', '    10')"));
-        db().execute(QStringLiteral("INSERT INTO teams (TEAMID, NAMEE, INITIALS) VALUES (1, 'Aqua Bears', 'AB')"));
+        db().execute(
+            QStringLiteral("INSERT INTO teams (TEAMID, NAMEE, INITIALS) VALUES (1, 'Aqua Bears', 'AB')"));
     }
     void TearDown() override
     {
@@ -69,7 +70,8 @@ protected:
     void storePrinters(const QString& main, const QString& label)
     {
         db().execute(QStringLiteral("DELETE FROM printers"));
-        db().execute(QStringLiteral("INSERT INTO printers (PRINTER1, PRINTER2) VALUES (?, ?)"), {main, label});
+        db().execute(QStringLiteral("INSERT INTO printers (PRINTER1, PRINTER2) VALUES (?, ?)"),
+                     {main, label});
         LoadPrinter1();
         LoadPrinter2();
         meetState().Printer1Choice = main;
@@ -117,7 +119,8 @@ TEST_F(PrintToPdfTest, ThePrinterListsOfferPrintingToAPdfFileAsTheirLastItem)
         MeetSetupValues v;
         loadMeetSetup(v);
         EXPECT_EQ(v.printers, c.printers);
-        EXPECT_EQ(v.labelPrinters, c.printers.mid(0, c.printers.size() - 1) + lineprinters + QStringList{Pdf});
+        EXPECT_EQ(v.labelPrinters,
+                  c.printers.mid(0, c.printers.size() - 1) + lineprinters + QStringList{Pdf});
         for (qint16 destination : {0, 99})
             EXPECT_EQ(reportPrintSettings(destination, 0).printers, c.printers) << destination;
     }
@@ -133,11 +136,13 @@ TEST_F(PrintToPdfTest, WithoutASystemPrinterThePdfItemLetsEnterResultsOpen)
     s.SetupValues[SetupHtmlFolder] = QString();
     s.SetupValues[SetupSaveAwardLabels] = QStringLiteral("0");
     db().execute(QStringLiteral("INSERT INTO printers (PRINTER1, PRINTER2) VALUES ('', '')"));
-    db().execute(QStringLiteral("INSERT INTO events (eventnum, \"DESC\", strokename, IR, eventsex, agegroup, "
-                                "eventdist, shortstroke, multiage) VALUES (1, '1', 'FREESTYLE', 'I', 'GIRLS', "
-                                "'11-12', 100, 'Free', 'NO')"));
-    db().execute(QStringLiteral("INSERT INTO athletes (first, last, age, sex, club) VALUES ('Ann', 'One', 12, "
-                                "'F', 1)"));
+    db().execute(
+        QStringLiteral("INSERT INTO events (eventnum, \"DESC\", strokename, IR, eventsex, agegroup, "
+                       "eventdist, shortstroke, multiage) VALUES (1, '1', 'FREESTYLE', 'I', 'GIRLS', "
+                       "'11-12', 100, 'Free', 'NO')"));
+    db().execute(
+        QStringLiteral("INSERT INTO athletes (first, last, age, sex, club) VALUES ('Ann', 'One', 12, "
+                       "'F', 1)"));
     db().execute(QStringLiteral("INSERT INTO entries (athleteid, event, finalheat, finallane, seedtime) "
                                 "VALUES ((SELECT max(id) FROM athletes), 1, 1, 4, '65.00')"));
 
@@ -169,12 +174,14 @@ TEST_F(PrintToPdfTest, PrintingOnThePdfItemWritesThePdfTheDirectorNames)
 {
     const struct {
         QList<InstalledPrinter> system;
-        QString stored;  // the meet's main printer
-        QString shown;   // what the preview's list preselects
+        QString stored; // the meet's main printer
+        QString shown;  // what the preview's list preselects
         const char* file;
     } cases[] = {
         {{}, Pdf, Pdf, "no printer.pdf"},
-        {{{"Office Laser", "Laser 5000", "usb://1"}}, QStringLiteral("Office Laser"), QStringLiteral("Office Laser"),
+        {{{"Office Laser", "Laser 5000", "usb://1"}},
+         QStringLiteral("Office Laser"),
+         QStringLiteral("Office Laser"),
          "picked.pdf"},
     };
     for (const auto& c : cases) {
@@ -214,13 +221,15 @@ TEST_F(PrintToPdfTest, AnAutomaticPrintMakesANewFileInTheMeetFolderEachTime)
     PrintReportNow(teamsTemplate(), 0, 0, QStringLiteral("Team List"), QString());
 
     const QStringList made{"Labels - Event 5.pdf", "Team List - Event 3 Girls 11-12 (2).pdf",
-                           "Team List - Event 3 Girls 11-12.pdf", "Team List - Event 4 (2).pdf", "Team List.pdf"};
+                           "Team List - Event 3 Girls 11-12.pdf", "Team List - Event 4 (2).pdf",
+                           "Team List.pdf"};
     QStringList expected = made;
     expected << QStringLiteral("Team List - Event 4.pdf");
     expected.sort();
     EXPECT_EQ(pdfsInMeetFolder(), expected);
     for (const QString& name : made)
-        EXPECT_TRUE(pdfText(meetFolderPath(name)).contains(QLatin1String("Aqua Bears"))) << name.toStdString();
+        EXPECT_TRUE(pdfText(meetFolderPath(name)).contains(QLatin1String("Aqua Bears")))
+            << name.toStdString();
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
 }
