@@ -81,7 +81,7 @@ struct MeetState {
     qint16 TimerSetupMode = 0;        // 0 results entry, 1 timer set-up, for the results set-up dialog
     qint16 ScoreFromResultsEvent = 0; // the scoring screen opened from results entry
     bool SyncReminderStop = false;    // athlete sync-data reminders suppressed
-    qint16 TimerRetryDelay = 2;       // seconds a Colorado exchange may wait (Ctrl+F2 sets it)
+    qint16 TimerRetryDelay = 2;       // seconds between polls of a timing console
     // The last ratios of a window rescale, by which the entry screens scale their grid columns.
     float GridScaleX = 1.0F;
     float GridScaleY = 1.0F;
@@ -90,13 +90,11 @@ struct MeetState {
 
     // Shared results values of the event on the results-entry screen, read by the timer forms, the
     // save and the scoreboard link.
-    qint16 PrelimAnswer = 1; // 1 while the prelims of an event with finals are on the screen
-    // Round letter "P" or "F" of the event last loaded on the results screen, kept after the screen
-    // closes; empty until an event has been loaded there since the program started.
-    QString CurRound;
-    qint16 CurSubEvent = 0;     // sub-event index of the current results event ("A" = 1)
-    qint16 TimerHeat = 1;       // heat number for the timer data
-    qint16 TimerRetryTries = 3; // tries of a timing console poll
+    qint16 PrelimAnswer = 1;                // 1 while the prelims of an event with finals are on the screen
+    QString CurRound = QStringLiteral("F"); // round letter "P" or "F" of the screen's round
+    qint16 CurSubEvent = 0;                 // sub-event index of the current results event ("A" = 1)
+    qint16 TimerHeat = 1;                   // heat number for the timer data
+    qint16 TimerRetryTries = 3;             // tries of a timing console poll
 };
 
 // The current-event state that GetEventData loads: one event at a time, the one loaded last.

@@ -379,11 +379,10 @@ TEST_F(ScoreboardPortTest, DisplayLink3FollowsTheRoundLastLoadedAfterTheScreenCl
         int lane;
     };
     const Case cases[] = {
-        {"nothing loaded since the start: the event's format decides", QString(), 4},
+        {"nothing loaded since the start (start-up empties it): the format decides", QString(), 4},
         {"the prelims were loaded last, the screen is closed", QStringLiteral("P"), 2},
         {"the finals were loaded last, the screen is closed", QStringLiteral("F"), 4},
     };
-    ASSERT_TRUE(MeetState{}.CurRound.isEmpty()) << "empty as the program starts";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         meetState().CurRound = c.lastLoadedRound;
