@@ -379,10 +379,14 @@ TEST_F(ConsoleTest, ASlowColoradoReplyArrivesWholeOnceCtrlF2RaisesTheWait)
     ResultsController logic(state, view);
     // A console that needs about 1.6 s for its reply, as a long reply at the line's real speed.
     const QByteArray reply = fixture(QStringLiteral("colorado_race7.bin"));
-    const auto fetch = [&](const char* poll) {
+    const auto fetch = [&](const char* poll, bool fails) {
         expectInput(QString(), QStringLiteral("Enter DELAY in Seconds then COMMA then Number of Tries"),
                     QString::fromLatin1(poll));
         logic.CtrlF2PollSettings();
+        if (fails)
+            expectMsg(QStringLiteral("Operation Aborted"),
+                      QStringLiteral("Communications error with timer.\r\r\rRACE # 7 is not available."),
+                      vb::OK);
         std::thread console([this, &reply] {
             QThread::msleep(200); // the request is out
             for (qsizetype at = 0; at < reply.size(); at += 8) {
@@ -394,14 +398,12 @@ TEST_F(ConsoleTest, ASlowColoradoReplyArrivesWholeOnceCtrlF2RaisesTheWait)
         console.join();
     };
 
-    expectMsg(QStringLiteral("Operation Aborted"),
-              QStringLiteral("Communications error with timer.\r\r\rRACE # 7 is not available."), vb::OK);
-    fetch("1,3");
+    fetch("1,3", true);
     EXPECT_EQ(meetState().TimerRetryDelay, 1);
     EXPECT_EQ(shown(2, 1), QString());
 
     panel.txtRCol = QStringLiteral("7");
-    fetch("4,3");
+    fetch("4,3", false);
     EXPECT_EQ(meetState().TimerRetryDelay, 4);
     EXPECT_TRUE(state.HeatWritten);
     EXPECT_EQ(shown(2, 1), QStringLiteral(" 1:01.25"));

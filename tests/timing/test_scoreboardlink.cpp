@@ -15,6 +15,7 @@
 #include "store/setupfile.h"
 #include "timing/scoreboardlink.h"
 #include "timing/scoreboardrows.h"
+#include "timing/timerconsoles.h"
 #include "timing/ui/scoreboardport.h"
 
 #include <QElapsedTimer>
@@ -552,4 +553,21 @@ TEST_F(ScoreboardScreenTest, ABusyOrPromptingScreenIsNotSavedByARequest)
         resultsScreenHooks().state->ScreenBusy = false;
         prompt.hide();
     }
+}
+
+// The screen fixture serves the console side too: a console command first puts the grid back in heat
+// order through the screen's own Heat Order click.
+TEST_F(ScoreboardScreenTest, AConsoleCommandPutsAFinishOrderGridBackInHeatOrderFirst)
+{
+    ResultsScreenState& screen = *resultsScreenHooks().state;
+    click(QStringLiteral("cmdfinish"));
+    ASSERT_TRUE(screen.FinishOrder);
+    meetState().SetupValues[SetupTimerOptions] = QStringLiteral("027 ");
+    TimerPanelValues panel;
+    panel.txtDAKeventer = QStringLiteral("99");
+    expectMsg(QStringLiteral("No File"), QStringLiteral("There is NO such file to be retrieved"), vb::OK);
+    timercommands::RetrieveFromFile(screen, panel);
+    EXPECT_FALSE(screen.FinishOrder);
+    EXPECT_FALSE(screen.ScreenBusy);
+    EXPECT_EQ(savedTime(m_eid[2]), QStringLiteral("30.00")) << "saved before the reload";
 }
