@@ -1,6 +1,7 @@
 #include "sheets/sheetbuilders.h"
 
 #include "common/namesdates.h"
+#include "common/texthelpers.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/resumenext.h"
@@ -301,7 +302,9 @@ QString scoreboardEntryLine(const ScoreboardSwimmer& s, bool relay, int nameWidt
             name = last;
         }
     }
-    const QString line = trimmedEnd(fixWidth(name, nameWidth) + QStringLiteral("--") + s.initials.trimmed());
+    // A control character from a name would end or split the file's line.
+    const QString line = trimmedEnd(fixWidth(withoutControlChars(name), nameWidth) + QStringLiteral("--") +
+                                    withoutControlChars(s.initials).trimmed());
     return fixWidth(line, 38);
 }
 
@@ -423,7 +426,8 @@ void SCOREBOARD(const SheetChoices& choices, SheetContext& context)
                                     break;
                                 }
                             const QString blank(38, QLatin1Char(' '));
-                            QStringList lines = {fixWidth(QStringLiteral("Event ") + title, 44)};
+                            QStringList lines = {
+                                fixWidth(withoutControlChars(QStringLiteral("Event ") + title), 44)};
                             int heat = 1;
                             int lane = 1;
                             auto closeHeat = [&] {
