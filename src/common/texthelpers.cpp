@@ -137,16 +137,6 @@ QString CleanText(const QString& text)
     return clean;
 }
 
-QString withoutControlChars(const QString& text)
-{
-    QString clean = text;
-    for (QChar& c : clean) {
-        if (c.unicode() < 0x20)
-            c = QLatin1Char(' ');
-    }
-    return clean;
-}
-
 void EventLimitMessage(const QString& limit)
 {
     if (Val(limit) <= 0)

@@ -31,11 +31,6 @@ QString SqlQuote(const QString& text);
 // '&', '/' and '\' -> '-'.
 QString CleanText(const QString& text);
 
-// The text with every C0 control character (codes 0-31: NUL, TAB, CR, LF, STX, EOT, ESC ...) turned
-// into a blank, so that a data field never carries a framing or line-end byte onto a wire or into a
-// line-based file.
-QString withoutControlChars(const QString& text);
-
 // Warns that an athlete has more entries than the meet's event limit; nothing for a limit of 0 or less.
 void EventLimitMessage(const QString& limit);
 void EventLimitMessage(int limit);

@@ -7,6 +7,7 @@
 #include "platform/resumenext.h"
 #include "platform/savefailure.h"
 #include "platform/textfile.h"
+#include "platform/textrules.h"
 #include "platform/val.h"
 #include "store/currentevent.h"
 #include "store/eventlists.h"
@@ -303,8 +304,8 @@ QString scoreboardEntryLine(const ScoreboardSwimmer& s, bool relay, int nameWidt
         }
     }
     // A control character from a name would end or split the file's line.
-    const QString line = trimmedEnd(fixWidth(withoutControlChars(name), nameWidth) + QStringLiteral("--") +
-                                    withoutControlChars(s.initials).trimmed());
+    const QString line = trimmedEnd(fixWidth(BlankControlCharacters(name), nameWidth) + QStringLiteral("--") +
+                                    BlankControlCharacters(s.initials).trimmed());
     return fixWidth(line, 38);
 }
 
@@ -427,7 +428,7 @@ void SCOREBOARD(const SheetChoices& choices, SheetContext& context)
                                 }
                             const QString blank(38, QLatin1Char(' '));
                             QStringList lines = {
-                                fixWidth(withoutControlChars(QStringLiteral("Event ") + title), 44)};
+                                fixWidth(BlankControlCharacters(QStringLiteral("Event ") + title), 44)};
                             int heat = 1;
                             int lane = 1;
                             auto closeHeat = [&] {

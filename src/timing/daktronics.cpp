@@ -1,6 +1,7 @@
 #include "timing/daktronics.h"
 
 #include "common/texthelpers.h"
+#include "platform/textrules.h"
 #include "platform/val.h"
 
 #include <algorithm>
@@ -225,11 +226,11 @@ LineupRequest parseLineupRequest(const QByteArray& request)
 QByteArray lineupRecord(const LineupEntry& entry)
 {
     // Names are cleaned before they are framed: an ETB or EOT inside one would end the frame early.
-    const QString last = withoutControlChars(entry.last).trimmed();
-    const QString first = withoutControlChars(entry.first).trimmed();
+    const QString last = BlankControlCharacters(entry.last).trimmed();
+    const QString first = BlankControlCharacters(entry.first).trimmed();
     QString name = last.size() <= 13 ? first.left(1) + QLatin1Char('.') + last : last.left(15);
     QByteArray record = name.toUpper().toLatin1().leftJustified(15, ' ', true);
-    record += withoutControlChars(entry.initials.left(5)).toUpper().toLatin1().leftJustified(5, ' ', true);
+    record += BlankControlCharacters(entry.initials.left(5)).toUpper().toLatin1().leftJustified(5, ' ', true);
     record += QByteArray::number(entry.lane).rightJustified(2, ' ', true);
     record += QByteArray(14, ' ');
     return record;

@@ -2,6 +2,7 @@
 
 #include "common/namesdates.h"
 #include "common/texthelpers.h"
+#include "platform/textrules.h"
 #include "platform/val.h"
 #include "store/setupelements.h"
 #include "store/timetext.h"
@@ -19,12 +20,12 @@ constexpr int RecordCount = 10; // records after the tenth would run into the ev
 // control character would end or split the scoreboard's frame.
 QString fixed(const QString& text, int width)
 {
-    return fixWidth(withoutControlChars(text), width);
+    return fixWidth(BlankControlCharacters(text), width);
 }
 
 QString rightAligned(const QString& data, int width)
 {
-    const QString text = withoutControlChars(data);
+    const QString text = BlankControlCharacters(data);
     if (text.size() >= width)
         return text.left(width);
     return QString(width - text.size(), QLatin1Char(' ')) + text;
@@ -390,8 +391,8 @@ QByteArray roundResults(const QString& roundText, const QString& title, const QS
             age = e.age.trimmed();
         else if (!e.schoolYear.trimmed().isEmpty())
             age = e.schoolYear.trimmed();
-        reply += rightAligned(QString::number(++number), 3) + withoutControlChars(name.last) +
-                 withoutControlChars(name.first) + fixed(age, 2) + fixed(e.initials.trimmed(), 16) +
+        reply += rightAligned(QString::number(++number), 3) + BlankControlCharacters(name.last) +
+                 BlankControlCharacters(name.first) + fixed(age, 2) + fixed(e.initials.trimmed(), 16) +
                  rightAligned(scoreboardTime(e.time, diving), 9);
     }
     reply += QLatin1Char(ScoreboardEOT);
