@@ -108,6 +108,23 @@ TEST(SavePlaces, PlacesAndTiesOfEachRoundAndDivision)
         EXPECT_EQ(written(c.rows, c.rule), c.places) << c.name;
 }
 
+TEST(SavePlaces, OnlyATimeOrAScoreTakesAScoringPlace)
+{
+    struct Case {
+        const char* stored;
+        bool diving;
+        bool scores;
+    };
+    const Case cases[] = {
+        {"25.31", false, true},    {"9999.55", false, false}, {"9999.66", false, false},
+        {"9999.77", false, false}, {"9999.88", false, false}, {" ", false, false},
+        {"", false, false},        {"201.25", true, true},    {".95", true, false},
+        {".96", true, false},      {".97", true, false},      {"", true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scoringResult(QString::fromLatin1(c.stored), c.diving), c.scores) << c.stored << c.diving;
+}
+
 TEST(SavePlaces, MastersPlaceTextIsThirteenCharacters)
 {
     EXPECT_EQ(mastersPlaceText(QStringLiteral("F"), 40, 1, 1), QStringLiteral("F    40     1"));
