@@ -303,7 +303,7 @@ void FrmPrinter::exportPdf()
 {
     QString fileName =
         prompts().saveFileName(QString::fromLatin1(ExportTitle),
-                               QDir(m_settings.exportFolder).filePath(m_model.name + QStringLiteral(".pdf")),
+                               QDir(m_settings.exportFolder).filePath(m_model.fileBaseName() + QStringLiteral(".pdf")),
                                QString::fromLatin1(ExportFilter));
     if (fileName.isEmpty())
         return;
