@@ -6,7 +6,9 @@
 #include "sheets/sheetrows.h"
 #include "sheets/sheetsteps.h"
 
+#include <QByteArray>
 #include <QHash>
+#include <QString>
 
 // One document being built: the options it was asked for, the screen's builder state, and the rows
 // of its scratch table. The procedures below are the builder's steps; each reads and leaves its

@@ -2,10 +2,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QImage>
 
 #include <algorithm>
+#include <map>
 
 #include "platform/report/reportlayout.h"
 #include "platform/report/reportpaint.h"
@@ -50,7 +50,7 @@ public:
 private:
     const QFontMetricsF& metrics(const ReportFontSpec& spec)
     {
-        const QString key = QStringLiteral("%1/%2/%3/%4").arg(spec.family).arg(spec.size).arg(spec.bold).arg(spec.italic);
+        const QString key = QStringLiteral("%1/%2/%3/%4").arg(spec.family).arg(spec.size).arg(int(spec.bold)).arg(int(spec.italic));
         auto it = m_metrics.find(key);
         if (it == m_metrics.end()) {
             QFont font(reportFontFamily(spec.family));
@@ -59,14 +59,14 @@ private:
             font.setPointSizeF(spec.size);
             font.setBold(spec.bold);
             font.setItalic(spec.italic);
-            it = m_metrics.insert(key, QFontMetricsF(font, &m_device));
+            it = m_metrics.try_emplace(key, font, &m_device).first;
         }
-        return it.value();
+        return it->second;
     }
 
     QImage m_device;
     double m_scale = 10;
-    QHash<QString, QFontMetricsF> m_metrics;
+    std::map<QString, QFontMetricsF> m_metrics;
 };
 
 QString number(double v)
