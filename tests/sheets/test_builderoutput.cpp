@@ -141,6 +141,22 @@ TEST_F(BuilderTest, BlankCardsAreTheWholeDocument)
     EXPECT_EQ(lines({"EVENT", "EVNUM", "HEAT", "LANE", "NAMEE", "AGE", "TEAM", "TIME", "SEQUENCE", "ID"}),
               cards);
     EXPECT_EQ(printed, QStringLiteral("zarncards22"));
+
+    // On paper every card design leaves the event, heat and lane to be written in: the blank-card
+    // code 999 is no event number.
+    for (const char* name : {"zarncards22", "zarncards24", "zarncards31", "zarncards35"}) {
+        ReportTemplate t;
+        QString error;
+        ASSERT_TRUE(loadReportTemplate(QString::fromLatin1(name), t, error)) << error.toStdString();
+        DatabaseRowSource source(meetState().ReportDatabase);
+        const auto model = layoutReport(t, source, {}, error);
+        ASSERT_TRUE(model.has_value()) << name << error.toStdString();
+        const QStringList page = model->pages.value(0).lines();
+        EXPECT_EQ(page.filter(QStringLiteral("Event ______")).size(), std::min(5, int(page.filter(QStringLiteral("NAME:")).size())))
+            << name;
+        EXPECT_EQ(page.filter(QStringLiteral("999")).size(), 0) << name << ": " << page.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(page.filter(QStringLiteral("Heat ______")).size(), page.filter(QStringLiteral("Event ______")).size()) << name;
+    }
 }
 
 TEST_F(BuilderTest, ContinuousLabelsGoToThePortAsSixLinesEach)
