@@ -88,12 +88,14 @@ void sendToPort(const QString& port, const QList<QByteArray>& pieces)
 {
     QList<QByteArray> toSend = pieces;
     if (!lptTarget(port).startsWith(QLatin1Char('/')))
-        toSend = {pieces.isEmpty() ? QByteArray() : std::accumulate(pieces.cbegin(), pieces.cend(), QByteArray())};
+        toSend = {pieces.isEmpty() ? QByteArray()
+                                   : std::accumulate(pieces.cbegin(), pieces.cend(), QByteArray())};
     for (const QByteArray& piece : toSend) {
         while (!sendPiece(port, piece)) {
-            const int answer = MsgBox(QString::fromLatin1(sheetmsg::PrinterError) + QLatin1Char('\r') +
-                                          QLatin1Char('\r') + QLatin1String(sheetmsg::ContinuePrinting),
-                                      vb::YesNo + vb::Question, QString::fromLatin1(sheetmsg::PrinterErrorTitle));
+            const int answer =
+                MsgBox(QString::fromLatin1(sheetmsg::PrinterError) + QLatin1Char('\r') + QLatin1Char('\r') +
+                           QLatin1String(sheetmsg::ContinuePrinting),
+                       vb::YesNo + vb::Question, QString::fromLatin1(sheetmsg::PrinterErrorTitle));
             if (answer != vb::Yes)
                 return;
         }

@@ -152,10 +152,14 @@ TEST_F(BuilderTest, BlankCardsAreTheWholeDocument)
         const auto model = layoutReport(t, source, {}, error);
         ASSERT_TRUE(model.has_value()) << name << error.toStdString();
         const QStringList page = model->pages.value(0).lines();
-        EXPECT_EQ(page.filter(QStringLiteral("Event ______")).size(), std::min(5, int(page.filter(QStringLiteral("NAME:")).size())))
+        EXPECT_EQ(page.filter(QStringLiteral("Event ______")).size(),
+                  std::min(5, int(page.filter(QStringLiteral("NAME:")).size())))
             << name;
-        EXPECT_EQ(page.filter(QStringLiteral("999")).size(), 0) << name << ": " << page.join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(page.filter(QStringLiteral("Heat ______")).size(), page.filter(QStringLiteral("Event ______")).size()) << name;
+        EXPECT_EQ(page.filter(QStringLiteral("999")).size(), 0)
+            << name << ": " << page.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(page.filter(QStringLiteral("Heat ______")).size(),
+                  page.filter(QStringLiteral("Event ______")).size())
+            << name;
     }
 }
 
@@ -286,9 +290,8 @@ TEST_F(BuilderTest, ContinuingAfterAFailedLabelSendsOnFromThatLabelOnly)
         ASSERT_GE(labels, 4) << c.what;
 
         int sent = 0;
-        const PortSendFault previous = setPortSendFault([&](const QString&, const QByteArray& piece) {
-            return piece.contains(c.mark) && ++sent == 3;
-        });
+        const PortSendFault previous = setPortSendFault(
+            [&](const QString&, const QByteArray& piece) { return piece.contains(c.mark) && ++sent == 3; });
         expectMsg(QStringLiteral("Continue Printing?"), question, vb::Yes);
         {
             PortAnswer port(QStringLiteral("LPT1"));

@@ -130,9 +130,10 @@ TEST_F(BuilderTest, SubAgeGroupsAndEarlierHeatsEndWithOneResultsListing)
 TEST_F(BuilderTest, EveryHeatAndFinishTemplatePrintsEachRowOfTheResultsOfEarlierHeats)
 {
     // Event 9: a timed final swum in the finals, four swimmers in two heats with final times.
-    exec(QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, AgeGroup, EVENTDIST, STROKENAME, ShortStroke, "
-                        "COURSE, IR, DESC, finals, Prelims, lanes) VALUES (9, 'GIRLS', '9-12', 100, "
-                        "'BREASTSTROKE', 'BREA', 'Y', 'I', '3', 'F->S', 'F->S', '6')"));
+    exec(QStringLiteral(
+        "INSERT INTO events (EVENTNUM, EVENTSEX, AgeGroup, EVENTDIST, STROKENAME, ShortStroke, "
+        "COURSE, IR, DESC, finals, Prelims, lanes) VALUES (9, 'GIRLS', '9-12', 100, "
+        "'BREASTSTROKE', 'BREA', 'Y', 'I', '3', 'F->S', 'F->S', '6')"));
     const qint32 kay = athlete(QStringLiteral("Kay"), QStringLiteral("Uhl"), 1, QStringLiteral("12"));
     const qint32 lea = athlete(QStringLiteral("Lea"), QStringLiteral("Vo"), 2, QStringLiteral("11"));
     const qint32 ann = value(QStringLiteral("SELECT ID FROM athletes WHERE FIRST = 'Ann'")).toInt();
@@ -142,7 +143,8 @@ TEST_F(BuilderTest, EveryHeatAndFinishTemplatePrintsEachRowOfTheResultsOfEarlier
         int heat, lane;
         const char* finalTime;
     };
-    for (const E& e : {E{ann, 1, 3, "80.00"}, E{bea, 1, 4, "82.00"}, E{kay, 2, 3, "79.00"}, E{lea, 2, 4, "81.00"}}) {
+    for (const E& e :
+         {E{ann, 1, 3, "80.00"}, E{bea, 1, 4, "82.00"}, E{kay, 2, 3, "79.00"}, E{lea, 2, 4, "81.00"}}) {
         const qint32 eid = entry(e.who, 9, QStringLiteral("90.00"), e.heat, e.lane);
         exec(QStringLiteral("UPDATE entries SET FINALTIME = ? WHERE EID = ?"), {e.finalTime, eid});
     }

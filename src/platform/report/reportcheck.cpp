@@ -43,14 +43,19 @@ public:
     QSizeF wrapped(const ReportFontSpec& spec, const QString& text, double width, Qt::Alignment align)
     {
         const QFontMetricsF& fm = metrics(spec);
-        const QRectF r = fm.boundingRect(QRectF(0, 0, width * m_scale, 1e6), int(align | Qt::TextWordWrap), text);
+        const QRectF r =
+            fm.boundingRect(QRectF(0, 0, width * m_scale, 1e6), int(align | Qt::TextWordWrap), text);
         return QSizeF(r.width() / m_scale, r.height() / m_scale);
     }
 
 private:
     const QFontMetricsF& metrics(const ReportFontSpec& spec)
     {
-        const QString key = QStringLiteral("%1/%2/%3/%4").arg(spec.family).arg(spec.size).arg(int(spec.bold)).arg(int(spec.italic));
+        const QString key = QStringLiteral("%1/%2/%3/%4")
+                                .arg(spec.family)
+                                .arg(spec.size)
+                                .arg(int(spec.bold))
+                                .arg(int(spec.italic));
         auto it = m_metrics.find(key);
         if (it == m_metrics.end()) {
             QFont font(reportFontFamily(spec.family));
@@ -93,7 +98,8 @@ QString ReportLayoutFinding::describe(const QString& templateName) const
         what = QStringLiteral("runs off the page");
         break;
     }
-    QString s = QStringLiteral("%1, page %2, %3 %4").arg(templateName).arg(page).arg(name(band, item, text), what);
+    QString s =
+        QStringLiteral("%1, page %2, %3 %4").arg(templateName).arg(page).arg(name(band, item, text), what);
     if (!detail.isEmpty())
         s += QStringLiteral(" (%1)").arg(detail);
     return s;
@@ -171,7 +177,8 @@ QVector<ReportLayoutFinding> checkReportLayout(const ReportPageModel& model)
                 f.otherBand = b.band;
                 f.otherItem = b.item;
                 f.otherText = b.text;
-                f.detail = QStringLiteral("%1 x %2 pt shared").arg(number(both.width()), number(both.height()));
+                f.detail =
+                    QStringLiteral("%1 x %2 pt shared").arg(number(both.width()), number(both.height()));
                 out.append(f);
             }
         }

@@ -10,10 +10,10 @@ struct ReportPageModel;
 struct ReportLayoutFinding {
     enum Kind { Overlap, OutOfBox, OffPage };
     Kind kind = OutOfBox;
-    int page = 0; // from 1
-    QString band; // where the text's band stands in the template ("detail[2]")
-    QString item; // the item's field, or its text as written
-    QString text; // the text as laid out
+    int page = 0;      // from 1
+    QString band;      // where the text's band stands in the template ("detail[2]")
+    QString item;      // the item's field, or its text as written
+    QString text;      // the text as laid out
     QString otherBand; // Overlap: the other text
     QString otherItem;
     QString otherText;

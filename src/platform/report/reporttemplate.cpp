@@ -190,8 +190,8 @@ public:
     void parse(const QJsonObject& root)
     {
         allowOnly(root, QStringLiteral("template"),
-                  {"description", "title", "data", "page", "fonts", "pageHeader", "pageFooter", "reportHeader",
-                   "reportFooter", "groups", "detail", "labels"});
+                  {"description", "title", "data", "page", "fonts", "pageHeader", "pageFooter",
+                   "reportHeader", "reportFooter", "groups", "detail", "labels"});
         parseTitle(root.value(QLatin1String("title")));
         parseFonts(root.value(QLatin1String("fonts")));
         parseData(root.value(QLatin1String("data")));

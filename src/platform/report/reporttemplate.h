@@ -63,7 +63,7 @@ struct ReportItem {
     bool collapse = false;
     ReportFontSpec font;
     double lineWidth = 0.5; // Line items: a rule from (x, y) to (x + w, y + h)
-    QString source; // the field, or the text as written: names the item in layout findings
+    QString source;         // the field, or the text as written: names the item in layout findings
 };
 
 struct ReportBand {
@@ -75,7 +75,7 @@ struct ReportBand {
     QString keepWithNextField; // number of following detail lines kept in the same column
     int keepWithNextLines = 0;
     bool skip = false; // the row prints nothing and takes no space (or no label cell)
-    QString where; // the band's place in the template ("detail[2]"): names it in layout findings
+    QString where;     // the band's place in the template ("detail[2]"): names it in layout findings
 };
 
 struct ReportGroup {

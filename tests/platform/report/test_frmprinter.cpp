@@ -326,10 +326,14 @@ TEST_F(FrmPrinterTest, ExportProposesTheDocumentsTitleAsTheFileName)
         QVariantList row;
         for (const QString& f : fields) {
             const QHash<QString, QVariant> values = {
-                {QStringLiteral("ORDER"), c.order},        {QStringLiteral("SEQUENCE"), 1},
-                {QStringLiteral("ID"), 1},                 {QStringLiteral("EVNUM"), QStringLiteral("1")},
-                {QStringLiteral("EVENT"), QStringLiteral("GIRLS 50 FREE")}, {QStringLiteral("HEAT"), QStringLiteral("1")},
-                {QStringLiteral("LANE"), QStringLiteral("3")}, {QStringLiteral("NAMEE"), QStringLiteral("Ann Lee")}};
+                {QStringLiteral("ORDER"), c.order},
+                {QStringLiteral("SEQUENCE"), 1},
+                {QStringLiteral("ID"), 1},
+                {QStringLiteral("EVNUM"), QStringLiteral("1")},
+                {QStringLiteral("EVENT"), QStringLiteral("GIRLS 50 FREE")},
+                {QStringLiteral("HEAT"), QStringLiteral("1")},
+                {QStringLiteral("LANE"), QStringLiteral("3")},
+                {QStringLiteral("NAMEE"), QStringLiteral("Ann Lee")}};
             row << values.value(f);
         }
         src.setTable(QStringLiteral("hstable"), fields, {row});

@@ -30,8 +30,8 @@ QString fit(const QString& sample, int n)
 
 // Longest values of the texts the builders write (widths of the stored fields they come from).
 const QString Name30 = QStringLiteral("Maximiliana Quartermaine-Wolfe"); // hstable.NAMEE 30
-const QString TeamName20 = QStringLiteral("Northwestern Aquatic");         // teams.NAMEE 20
-const QString Initials6 = QStringLiteral("NWAQUA");                        // teams.INITIALS 6
+const QString TeamName20 = QStringLiteral("Northwestern Aquatic");       // teams.NAMEE 20
+const QString Initials6 = QStringLiteral("NWAQUA");                      // teams.INITIALS 6
 const QString Time10 = QStringLiteral("X10:59.99Y"); // 8-character time, exhibition mark and course
 const QString Event35 = QStringLiteral("MIXED 13 & OVER 1650 YARD FREESTYLE");
 const QString Message35 = QStringLiteral("Warm-up in lanes 1-4, no diving ok.");
@@ -63,8 +63,10 @@ ReportTable genericHeader()
 {
     Row r;
     r[QStringLiteral("LINE1")] = fit(QStringLiteral("Northwestern Aquatic Invitational Championships "), 60);
-    r[QStringLiteral("LINE2")] = fit(QStringLiteral("Hosted by the Northwestern Aquatic Club of Springs "), 60);
-    r[QStringLiteral("LINE3")] = fit(QStringLiteral("Sanctioned meet, held under the rules of the season "), 60);
+    r[QStringLiteral("LINE2")] =
+        fit(QStringLiteral("Hosted by the Northwestern Aquatic Club of Springs "), 60);
+    r[QStringLiteral("LINE3")] =
+        fit(QStringLiteral("Sanctioned meet, held under the rules of the season "), 60);
     r[QStringLiteral("LINE4")] = QStringLiteral("Short Course Yards");
     r[QStringLiteral("LINE5")] = QStringLiteral("12/31/2026");
     r[QStringLiteral("LINE6")] = QStringLiteral("12/31/2026");
@@ -134,21 +136,27 @@ QVector<Row> sheetRows(TeamText team, bool psych)
         // Heat layout: the event's first heat with its heading lines, a relay and an empty lane;
         // the C, B and A finals; alternates; a later heat; then the results of earlier heats.
         ++order;
-        extras(rows[add(QStringLiteral("1234"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("1111"), true, true)]);
-        add(QStringLiteral("1234"), QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("1111"), true, false);
-        add(QStringLiteral("1234"), QStringLiteral("1"), QStringLiteral("8"), QStringLiteral("1111"), false, false);
+        extras(rows[add(QStringLiteral("1234"), QStringLiteral("1"), QStringLiteral("10"),
+                        QStringLiteral("1111"), true, true)]);
+        add(QStringLiteral("1234"), QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("1111"), true,
+            false);
+        add(QStringLiteral("1234"), QStringLiteral("1"), QStringLiteral("8"), QStringLiteral("1111"), false,
+            false);
         for (const auto& [heat, place] : {std::pair{"97", "777"}, {"98", "888"}, {"99", "999"}}) {
             ++order;
-            add(QStringLiteral("1234"), QString::fromLatin1(heat), QStringLiteral("10"), QString::fromLatin1(place),
-                true, true);
-            add(QStringLiteral("1234"), QString::fromLatin1(heat), QStringLiteral("9"), QString::fromLatin1(place),
-                true, false);
+            add(QStringLiteral("1234"), QString::fromLatin1(heat), QStringLiteral("10"),
+                QString::fromLatin1(place), true, true);
+            add(QStringLiteral("1234"), QString::fromLatin1(heat), QStringLiteral("9"),
+                QString::fromLatin1(place), true, false);
         }
         ++order;
-        add(QStringLiteral("1234"), QStringLiteral("100"), QStringLiteral("ALT"), QStringLiteral("666"), true, false);
-        add(QStringLiteral("1234"), QStringLiteral("100"), QStringLiteral("ALT"), QStringLiteral("666"), true, false);
+        add(QStringLiteral("1234"), QStringLiteral("100"), QStringLiteral("ALT"), QStringLiteral("666"), true,
+            false);
+        add(QStringLiteral("1234"), QStringLiteral("100"), QStringLiteral("ALT"), QStringLiteral("666"), true,
+            false);
         ++order;
-        add(QStringLiteral("1234"), QStringLiteral("50"), QStringLiteral("10"), QStringLiteral("0"), true, true);
+        add(QStringLiteral("1234"), QStringLiteral("50"), QStringLiteral("10"), QStringLiteral("0"), true,
+            true);
         for (int i = 0; i < 3; ++i) {
             ++order;
             const int at = add(QStringLiteral("1234"), QString::number(-1000 - i), QString::number(99 + i),
@@ -158,8 +166,8 @@ QVector<Row> sheetRows(TeamText team, bool psych)
         // A pair of alternating events: the title row, then the sheet heats of both events.
         {
             ++order;
-            const int at = add(QStringLiteral("1236"), QStringLiteral("-1001"), QString(), QStringLiteral("0"),
-                               false, false);
+            const int at = add(QStringLiteral("1236"), QStringLiteral("-1001"), QString(),
+                               QStringLiteral("0"), false, false);
             rows[at][QStringLiteral("splits66")] = QStringLiteral("1237");
             rows[at][QStringLiteral("TEAM")] = QVariant();
             rows[at][QStringLiteral("TIME")] = QVariant();
@@ -168,8 +176,8 @@ QVector<Row> sheetRows(TeamText team, bool psych)
         for (int h = 1; h <= 2; ++h) {
             ++order;
             for (const char* lane : {"10", "9"}) {
-                const int at = add(QStringLiteral("1236"), QString::number(3000 + 98 + h), QString::fromLatin1(lane),
-                                   QStringLiteral("0"), true, h == 1);
+                const int at = add(QStringLiteral("1236"), QString::number(3000 + 98 + h),
+                                   QString::fromLatin1(lane), QStringLiteral("0"), true, h == 1);
                 rows[at][QStringLiteral("TEXT1")] = Title40;
             }
         }
@@ -177,8 +185,8 @@ QVector<Row> sheetRows(TeamText team, bool psych)
     // List layout (psych sheets, diving): positions with ties, the running number, a page break.
     for (int i = 0; i < 3; ++i) {
         ++order;
-        const int at = add(QStringLiteral("1238"), QString::number(-i), QStringLiteral("999"), QStringLiteral("0"),
-                           true, i == 1);
+        const int at = add(QStringLiteral("1238"), QString::number(-i), QStringLiteral("999"),
+                           QStringLiteral("0"), true, i == 1);
         rows[at][QStringLiteral("POINTS")] = QStringLiteral("999");
         if (i == 0)
             extras(rows[at]);
@@ -268,7 +276,8 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
     } else if (table == QLatin1String("hstable8")) { // DQ codes: dq.DESCRIPTION 20, code 5, infraction 80
         r[QStringLiteral("MESSAGE2")] = fit(QStringLiteral("Individual Medley "), 20);
         r[QStringLiteral("MESSAGE1")] = QStringLiteral("10M5A");
-        r[QStringLiteral("RECORD1")] = fit(QStringLiteral("Did not touch the wall with both hands at the turn. "), 80);
+        r[QStringLiteral("RECORD1")] =
+            fit(QStringLiteral("Did not touch the wall with both hands at the turn. "), 80);
     } else if (table == QLatin1String("generic")) { // team address label: teams fields
         const ReportTable header = genericHeader();
         Row label;
@@ -277,7 +286,8 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
         label[QStringLiteral("LINE3")] = fit(QStringLiteral("Springfield Heights Township "), 30);
         label[QStringLiteral("LINE4")] = QStringLiteral("ST");
         label[QStringLiteral("LINE5")] = QStringLiteral("12345-6789");
-        add(QStringLiteral("labels"), table, tableOf(QStringLiteral("GENERIC"), {label, label, label, label}));
+        add(QStringLiteral("labels"), table,
+            tableOf(QStringLiteral("GENERIC"), {label, label, label, label}));
         return out;
     }
     const QString schemaName = table.toUpper();
@@ -289,7 +299,8 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
 
 TEST(TemplateLayout, EveryTemplateLaysOutItsLongestValuesWithoutAFinding)
 {
-    const QStringList files = QDir(QStringLiteral(":/templates")).entryList({QStringLiteral("*.json")}, QDir::Files);
+    const QStringList files =
+        QDir(QStringLiteral(":/templates")).entryList({QStringLiteral("*.json")}, QDir::Files);
     ASSERT_FALSE(files.isEmpty());
     int checked = 0;
     for (const QString& file : files) {
@@ -332,25 +343,26 @@ TEST(TemplateLayout, TheCheckNamesTextOverTextCutTextAndTextOffThePage)
             { "text": "fits {C}", "x": 10, "y": 60, "w": 150, "h": 14 },
             { "text": "low", "x": 10, "y": 95, "w": 50, "h": 14 },
             { "field": "D", "x": 10, "y": 80, "w": 50, "h": 5 }
-        ] } ] })"), QStringLiteral("mine"), t, error))
+        ] } ] })"),
+                                    QStringLiteral("mine"), t, error))
         << error.toStdString();
     MemoryRowSource rows;
-    rows.setTable(QStringLiteral("t"), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")},
-                  {{QStringLiteral("Over here"), QStringLiteral("and there"), QStringLiteral("Too long for it"),
-                    QStringLiteral("tall")}});
+    rows.setTable(QStringLiteral("t"),
+                  {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")},
+                  {{QStringLiteral("Over here"), QStringLiteral("and there"),
+                    QStringLiteral("Too long for it"), QStringLiteral("tall")}});
     const auto model = layoutReport(t, rows, {}, error);
     ASSERT_TRUE(model.has_value()) << error.toStdString();
     QStringList found;
     for (const ReportLayoutFinding& f : checkReportLayout(*model))
         found << f.describe(t.name).section(QStringLiteral(" ("), 0, 0) + QStringLiteral(" | ") +
                      (f.kind == ReportLayoutFinding::Overlap ? f.otherItem : QString());
-    EXPECT_EQ(found,
-              QStringList({
-                  "mine, page 1, detail[0], item \"C\" | ",
-                  "mine, page 1, detail[0], item \"low\" | ",
-                  "mine, page 1, detail[0], item \"D\" | ",
-                  "mine, page 1, detail[0], item \"A\" | B",
-              }))
+    EXPECT_EQ(found, QStringList({
+                         "mine, page 1, detail[0], item \"C\" | ",
+                         "mine, page 1, detail[0], item \"low\" | ",
+                         "mine, page 1, detail[0], item \"D\" | ",
+                         "mine, page 1, detail[0], item \"A\" | B",
+                     }))
         << found.join(QLatin1Char('\n')).toStdString();
     const QVector<ReportLayoutFinding> all = checkReportLayout(*model);
     ASSERT_EQ(all.size(), 4);
@@ -360,5 +372,6 @@ TEST(TemplateLayout, TheCheckNamesTextOverTextCutTextAndTextOffThePage)
     EXPECT_EQ(all[3].kind, ReportLayoutFinding::Overlap);
     EXPECT_TRUE(all[0].describe(t.name).contains(QLatin1String("runs out of its box")));
     EXPECT_TRUE(all[1].describe(t.name).contains(QLatin1String("runs off the page")));
-    EXPECT_TRUE(all[3].describe(t.name).contains(QLatin1String("prints over detail[0], item \"B\" (\"and there\")")));
+    EXPECT_TRUE(
+        all[3].describe(t.name).contains(QLatin1String("prints over detail[0], item \"B\" (\"and there\")")));
 }
