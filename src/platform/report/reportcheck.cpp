@@ -97,6 +97,9 @@ QString ReportLayoutFinding::describe(const QString& templateName) const
     case OffPage:
         what = QStringLiteral("runs off the page");
         break;
+    case TooSmall:
+        what = QStringLiteral("is too small to read");
+        break;
     }
     QString s =
         QStringLiteral("%1, page %2, %3 %4").arg(templateName).arg(page).arg(name(band, item, text), what);
@@ -132,6 +135,11 @@ QVector<ReportLayoutFinding> checkReportLayout(const ReportPageModel& model)
             if (t.text.trimmed().isEmpty()) {
                 ink.append(QRectF());
                 continue;
+            }
+            if (t.font.size < ReadableFontSize) {
+                f.kind = ReportLayoutFinding::TooSmall;
+                f.detail = QStringLiteral("%1 pt, below %2 pt").arg(number(t.font.size), number(ReadableFontSize));
+                out.append(f);
             }
             if (size.width() > box.width() + Tolerance || size.height() > box.height() + Tolerance) {
                 f.kind = ReportLayoutFinding::OutOfBox;

@@ -328,7 +328,7 @@ TEST(TemplateLayout, EveryTemplateLaysOutItsLongestValuesWithoutAFinding)
     EXPECT_GT(checked, 0);
 }
 
-TEST(TemplateLayout, TheCheckNamesTextOverTextCutTextAndTextOffThePage)
+TEST(TemplateLayout, TheCheckNamesTextOverTextCutTextTextOffThePageAndTinyText)
 {
     ReportTemplate t;
     QString error;
@@ -342,7 +342,8 @@ TEST(TemplateLayout, TheCheckNamesTextOverTextCutTextAndTextOffThePage)
             { "field": "C", "x": 10, "y": 40, "w": 30, "h": 14 },
             { "text": "fits {C}", "x": 10, "y": 60, "w": 150, "h": 14 },
             { "text": "low", "x": 10, "y": 95, "w": 50, "h": 14 },
-            { "field": "D", "x": 10, "y": 80, "w": 50, "h": 5 }
+            { "field": "D", "x": 10, "y": 80, "w": 50, "h": 5 },
+            { "text": "tiny", "x": 120, "y": 40, "w": 60, "h": 14, "font": { "size": 3.6 } }
         ] } ] })"),
                                     QStringLiteral("mine"), t, error))
         << error.toStdString();
@@ -361,17 +362,20 @@ TEST(TemplateLayout, TheCheckNamesTextOverTextCutTextAndTextOffThePage)
                          "mine, page 1, detail[0], item \"C\" | ",
                          "mine, page 1, detail[0], item \"low\" | ",
                          "mine, page 1, detail[0], item \"D\" | ",
+                         "mine, page 1, detail[0], item \"tiny\" | ",
                          "mine, page 1, detail[0], item \"A\" | B",
                      }))
         << found.join(QLatin1Char('\n')).toStdString();
     const QVector<ReportLayoutFinding> all = checkReportLayout(*model);
-    ASSERT_EQ(all.size(), 4);
+    ASSERT_EQ(all.size(), 5);
     EXPECT_EQ(all[0].kind, ReportLayoutFinding::OutOfBox);
     EXPECT_EQ(all[1].kind, ReportLayoutFinding::OffPage);
     EXPECT_EQ(all[2].kind, ReportLayoutFinding::OutOfBox);
-    EXPECT_EQ(all[3].kind, ReportLayoutFinding::Overlap);
+    EXPECT_EQ(all[3].kind, ReportLayoutFinding::TooSmall);
+    EXPECT_EQ(all[4].kind, ReportLayoutFinding::Overlap);
+    EXPECT_TRUE(all[3].describe(t.name).contains(QLatin1String("is too small to read (3.6 pt, below 6.0 pt)")));
     EXPECT_TRUE(all[0].describe(t.name).contains(QLatin1String("runs out of its box")));
     EXPECT_TRUE(all[1].describe(t.name).contains(QLatin1String("runs off the page")));
     EXPECT_TRUE(
-        all[3].describe(t.name).contains(QLatin1String("prints over detail[0], item \"B\" (\"and there\")")));
+        all[4].describe(t.name).contains(QLatin1String("prints over detail[0], item \"B\" (\"and there\")")));
 }
