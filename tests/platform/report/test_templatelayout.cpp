@@ -28,20 +28,31 @@ QString fit(const QString& sample, int n)
     return s.left(n);
 }
 
-// Longest values of the texts the builders write (widths of the stored fields they come from).
-const QString Name30 = QStringLiteral("Maximiliana Quartermaine-Wolfe"); // hstable.NAMEE 30
-const QString TeamName20 = QStringLiteral("Northwestern Aquatic");       // teams.NAMEE 20
-const QString Initials6 = QStringLiteral("NWAQUA");                      // teams.INITIALS 6
-const QString Time10 = QStringLiteral("X10:59.99Y"); // 8-character time, exhibition mark and course
-const QString Event35 = QStringLiteral("MIXED 13 & OVER 1650 YARD FREESTYLE");
-const QString Message35 = QStringLiteral("Warm-up in lanes 1-4, no diving ok.");
+// The stored width of a field.
+int width(const char* table, const char* field)
+{
+    const SchemaTable* t = schemaTable(QString::fromLatin1(table));
+    const int i = t ? t->indexOf(QString::fromLatin1(field)) : -1;
+    return i >= 0 ? t->fields[size_t(i)].width : 0;
+}
+
+// Longest values of the texts the builders write, as wide as the stored fields they come from.
+const QString Name30 = fit(QStringLiteral("Maximiliana Quartermaine-Wolfe "), width("HSTABLE", "NAMEE"));
+const QString TeamName20 = fit(QStringLiteral("Northwestern Aquatic "), width("TEAMS", "NAMEE"));
+const QString Initials6 = fit(QStringLiteral("NWAQUA"), width("TEAMS", "INITIALS"));
+// An 8-character time with the exhibition mark before it and the course letter after it.
+const QString Time10 = QStringLiteral("X10:59.99Y");
+const QString Event35 =
+    fit(QStringLiteral("MIXED 13 & OVER 1650 YARD FREESTYLE "), width("HSTABLE", "EVENT"));
+const QString Message35 =
+    fit(QStringLiteral("Warm-up in lanes 1-4, no diving ok. "), width("HSTABLE", "MESSAGE1"));
 // A record line: set 10, holder 30, team 20, time 10, date 8 = 78 characters.
 const QString Record78 = QStringLiteral("NATIONAL  ") + Name30 + TeamName20 + QStringLiteral("  10:59.99") +
                          QStringLiteral("12/31/26");
 // A cut line: list name 10 and six sub groups of letter, time and a blank.
 const QString Cut70 = QStringLiteral("JR NATIONA") + QStringLiteral("A10:59.99 ").repeated(6);
-const QString Relay20 = Name30.left(20);
-const QString Title40 = fit(Event35 + QStringLiteral(" "), 40);
+const QString Relay20 = fit(Name30, width("HSTABLE", "RELAY1"));
+const QString Title40 = fit(Event35 + QStringLiteral(" "), width("HSTABLE", "text1"));
 
 ReportTable tableOf(const QString& schemaName, const QVector<Row>& rows)
 {
@@ -299,6 +310,9 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
 
 TEST(TemplateLayout, EveryTemplateLaysOutItsLongestValuesWithoutAFinding)
 {
+    ASSERT_EQ(Name30.size(), 30);
+    ASSERT_EQ(TeamName20.size(), 20);
+    ASSERT_EQ(Record78.size(), 78);
     const QStringList files =
         QDir(QStringLiteral(":/templates")).entryList({QStringLiteral("*.json")}, QDir::Files);
     ASSERT_FALSE(files.isEmpty());
@@ -373,7 +387,8 @@ TEST(TemplateLayout, TheCheckNamesTextOverTextCutTextTextOffThePageAndTinyText)
     EXPECT_EQ(all[2].kind, ReportLayoutFinding::OutOfBox);
     EXPECT_EQ(all[3].kind, ReportLayoutFinding::TooSmall);
     EXPECT_EQ(all[4].kind, ReportLayoutFinding::Overlap);
-    EXPECT_TRUE(all[3].describe(t.name).contains(QLatin1String("is too small to read (3.6 pt, below 6.0 pt)")));
+    EXPECT_TRUE(
+        all[3].describe(t.name).contains(QLatin1String("is too small to read (3.6 pt, below 6.0 pt)")));
     EXPECT_TRUE(all[0].describe(t.name).contains(QLatin1String("runs out of its box")));
     EXPECT_TRUE(all[1].describe(t.name).contains(QLatin1String("runs off the page")));
     EXPECT_TRUE(
