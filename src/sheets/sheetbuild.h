@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include "sheets/linefields.h"
 #include "sheets/sheetrows.h"
 #include "sheets/sheetsteps.h"
 
+#include <QByteArray>
 #include <QHash>
+#include <QString>
 
 // One document being built: the options it was asked for, the screen's builder state, and the rows
 // of its scratch table. The procedures below are the builder's steps; each reads and leaves its
@@ -77,4 +81,8 @@ void outputDocument(const HeatSheetOptions& o, const HeatSheetBuilder& s);
 
 // Line-printer writers of the document's rows.
 void PRINTLABELS(const HeatSheetOptions& o, const HeatSheetBuilder& s);
+// For tests: while set, the send of one piece (the opening byte, a label or a card) to a printer
+// port fails when `fault` returns true, as an off-line printer makes it fail. Returns the one replaced.
+using PortSendFault = std::function<bool(const QString& port, const QByteArray& piece)>;
+PortSendFault setPortSendFault(PortSendFault fault);
 void PRINTCONTCARDS(const HeatSheetOptions& o, const HeatSheetBuilder& s);

@@ -382,6 +382,7 @@ void SCOREBOARD(const SheetChoices& choices, SheetContext& context)
     savesetup(m.SetupValues);
 
     QStringList leftOut;
+    QList<qint16> divingEvents;
     int written = 0;
     {
         BusyPointer busy;
@@ -401,8 +402,13 @@ void SCOREBOARD(const SheetChoices& choices, SheetContext& context)
                     GetEventData(n);
                     const CurrentEvent& e = currentEvent();
                     const bool twoPages = isPrelimFinalFormat(e.CurEventFormat);
-                    // Timed finals have no finals heats: under "Finals" they get no file.
+                    // Timed finals have no finals heats: under "Finals" they get no file. A diving
+                    // event has no lanes for the board: it gets no file and is named once at the end.
                     if (e.CurEventFormat.isEmpty() || (finals && !twoPages)) {
+                        ok = true;
+                    } else if (e.CurDiving != 0) {
+                        if (!divingEvents.contains(n))
+                            divingEvents << n;
                         ok = true;
                     } else {
                         const QList<ScoreboardSwimmer> all =
@@ -474,7 +480,18 @@ void SCOREBOARD(const SheetChoices& choices, SheetContext& context)
     else
         MsgBox(QString::fromLatin1(sheetmsg::Finished).arg(nativePath(folder)), vb::OKOnly + vb::Information,
                QString::fromLatin1(sheetmsg::FinishedTitle));
+    QStringList notes;
+    if (!divingEvents.isEmpty()) {
+        QStringList numbers;
+        for (qint16 n : divingEvents)
+            numbers << QString::number(n);
+        notes << QString::fromLatin1(sheetmsg::DivingLeftOut)
+                     .arg((numbers.size() == 1 ? QStringLiteral("event ") : QStringLiteral("events ")) +
+                          numbers.join(QStringLiteral(", ")));
+    }
     if (!leftOut.isEmpty())
-        MsgBox(QString::fromLatin1(sheetmsg::LeftOut) + QLatin1Char('\r') + leftOut.join(QLatin1Char('\r')),
-               vb::OKOnly + vb::Information, QString::fromLatin1(sheetmsg::LeftOutTitle));
+        notes << QString::fromLatin1(sheetmsg::LeftOut) + QLatin1Char('\r') + leftOut.join(QLatin1Char('\r'));
+    if (!notes.isEmpty())
+        MsgBox(notes.join(QStringLiteral("\r\r")), vb::OKOnly + vb::Information,
+               QString::fromLatin1(sheetmsg::LeftOutTitle));
 }

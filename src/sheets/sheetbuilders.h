@@ -120,4 +120,5 @@ inline constexpr const char* LeftOut = "These entries are not in the scoreboard 
 inline constexpr const char* LeftOutUnseeded = "no heat or lane";
 inline constexpr const char* LeftOutTaken = "the heat and lane of another entry";
 inline constexpr const char* LeftOutTitle = "Entries left out";
+inline constexpr const char* DivingLeftOut = "Diving events get no scoreboard file (%1).";
 } // namespace sheetmsg

@@ -14,7 +14,9 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <numeric>
 #include <optional>
+#include <utility>
 
 namespace
 {
@@ -64,18 +66,39 @@ std::vector<PrintRow> printRows(const QString& table)
     return out;
 }
 
-// Sends the document to the port; a failure asks whether to try again.
-void sendToPort(const QString& port, const QByteArray& bytes)
+PortSendFault& portSendFault()
 {
-    for (;;) {
-        QString error;
-        if (writeToLpt(port, bytes, error))
-            return;
-        const int answer = MsgBox(QString::fromLatin1(sheetmsg::PrinterError) + QLatin1Char('\r') +
-                                      QLatin1Char('\r') + QLatin1String(sheetmsg::ContinuePrinting),
-                                  vb::YesNo + vb::Question, QString::fromLatin1(sheetmsg::PrinterErrorTitle));
-        if (answer != vb::Yes)
-            return;
+    static PortSendFault fault;
+    return fault;
+}
+
+bool sendPiece(const QString& port, const QByteArray& bytes)
+{
+    QString error;
+    if (portSendFault() && portSendFault()(port, bytes))
+        return false;
+    return writeToLpt(port, bytes, error);
+}
+
+// Sends the document to the port piece by piece (the opening byte, then each label or card); a
+// failure asks whether to continue. Yes sends the failed piece again: the pieces already sent to a
+// device stay printed and are not sent again. A print queue takes the document as one job, which
+// it refuses whole, so that is sent again whole.
+void sendToPort(const QString& port, const QList<QByteArray>& pieces)
+{
+    QList<QByteArray> toSend = pieces;
+    if (!lptTarget(port).startsWith(QLatin1Char('/')))
+        toSend = {pieces.isEmpty() ? QByteArray()
+                                   : std::accumulate(pieces.cbegin(), pieces.cend(), QByteArray())};
+    for (const QByteArray& piece : toSend) {
+        while (!sendPiece(port, piece)) {
+            const int answer =
+                MsgBox(QString::fromLatin1(sheetmsg::PrinterError) + QLatin1Char('\r') + QLatin1Char('\r') +
+                           QLatin1String(sheetmsg::ContinuePrinting),
+                       vb::YesNo + vb::Question, QString::fromLatin1(sheetmsg::PrinterErrorTitle));
+            if (answer != vb::Yes)
+                return;
+        }
     }
 }
 
@@ -122,6 +145,11 @@ const char* templateOf(const HeatSheetOptions& o, qint16& destination)
 }
 
 } // namespace
+
+PortSendFault setPortSendFault(PortSendFault fault)
+{
+    return std::exchange(portSendFault(), std::move(fault));
+}
 
 void completeRows(SheetBuild& b)
 {
@@ -177,12 +205,12 @@ void PRINTLABELS(const HeatSheetOptions& o, const HeatSheetBuilder& s)
     const QString port = notifier().choosePrinterPort();
     if (port.isEmpty())
         return;
-    QByteArray bytes(1, '\x0F');
+    QList<QByteArray> pieces = {QByteArray(1, '\x0F')};
     try {
         const QString head = meetLine();
         const QString crlf = QStringLiteral("\r\n");
-        QString text;
         for (const PrintRow& r : printRows(s.ReportTableName)) {
+            QString text;
             const bool exhibition = ValInt(r.text("EXHIB")) == -1;
             // With "NO Heats/Lanes Shown" the label leaves the heat out.
             QString line3 =
@@ -206,14 +234,14 @@ void PRINTLABELS(const HeatSheetOptions& o, const HeatSheetBuilder& s)
                     QLatin1Char(' ') + r.text("AGE") + QLatin1Char(' ') + r.text("TIME") + crlf;
             text += line5 + crlf;
             text += QStringLiteral(" ") + crlf;
+            pieces << toCp1252(text);
         }
-        bytes += toCp1252(text);
     } catch (const DbError& e) {
         MsgBox(e.message(), vb::Critical, QString::fromLatin1(sheetmsg::BuildFailedTitle));
         return;
     }
     BusyPointer busy;
-    sendToPort(port, bytes);
+    sendToPort(port, pieces);
 }
 
 void PRINTCONTCARDS(const HeatSheetOptions& o, const HeatSheetBuilder& s)
@@ -221,7 +249,7 @@ void PRINTCONTCARDS(const HeatSheetOptions& o, const HeatSheetBuilder& s)
     const QString port = notifier().choosePrinterPort();
     if (port.isEmpty())
         return;
-    QByteArray bytes;
+    QList<QByteArray> pieces;
     try {
         const QString head = meetLine();
         const QString crlf = QStringLiteral("\r\n");
@@ -230,7 +258,6 @@ void PRINTCONTCARDS(const HeatSheetOptions& o, const HeatSheetBuilder& s)
         const QString ten(10, QLatin1Char(' '));
         const QString four(4, QLatin1Char(' '));
         QHash<QString, bool> relayEvent; // by EVNUM: the card's own event decides its layout
-        QString text;
         for (const PrintRow& r : printRows(s.ReportTableName)) {
             const bool exhibition = ValInt(r.text("EXHIB")) == -1;
             const QString heat = o.chkheatlane ? four : r.text("HEAT");
@@ -274,13 +301,12 @@ void PRINTCONTCARDS(const HeatSheetOptions& o, const HeatSheetBuilder& s)
                       << QStringLiteral(" ") << ten + blank << QStringLiteral(" ");
             }
             lines << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ");
-            text += lines.join(crlf) + crlf;
+            pieces << toCp1252(lines.join(crlf) + crlf);
         }
-        bytes = toCp1252(text);
     } catch (const DbError& e) {
         MsgBox(e.message(), vb::Critical, QString::fromLatin1(sheetmsg::BuildFailedTitle));
         return;
     }
     BusyPointer busy;
-    sendToPort(port, bytes);
+    sendToPort(port, pieces);
 }

@@ -6,6 +6,7 @@
 #include "platform/report/reportlayout.h"
 #include "platform/report/reportpaint.h"
 #include "platform/report/reporttemplate.h"
+#include "sheets/sheetbuild.h"
 #include "store/meetstate.h"
 #include "store/notifier.h"
 
@@ -140,6 +141,26 @@ TEST_F(BuilderTest, BlankCardsAreTheWholeDocument)
     EXPECT_EQ(lines({"EVENT", "EVNUM", "HEAT", "LANE", "NAMEE", "AGE", "TEAM", "TIME", "SEQUENCE", "ID"}),
               cards);
     EXPECT_EQ(printed, QStringLiteral("zarncards22"));
+
+    // On paper every card design leaves the event, heat and lane to be written in: the blank-card
+    // code 999 is no event number.
+    for (const char* name : {"zarncards22", "zarncards24", "zarncards31", "zarncards35"}) {
+        ReportTemplate t;
+        QString error;
+        ASSERT_TRUE(loadReportTemplate(QString::fromLatin1(name), t, error)) << error.toStdString();
+        DatabaseRowSource source(meetState().ReportDatabase);
+        const auto model = layoutReport(t, source, {}, error);
+        ASSERT_TRUE(model.has_value()) << name << error.toStdString();
+        const QStringList page = model->pages.value(0).lines();
+        EXPECT_EQ(page.filter(QStringLiteral("Event ______")).size(),
+                  std::min(5, int(page.filter(QStringLiteral("NAME:")).size())))
+            << name;
+        EXPECT_EQ(page.filter(QStringLiteral("999")).size(), 0)
+            << name << ": " << page.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(page.filter(QStringLiteral("Heat ______")).size(),
+                  page.filter(QStringLiteral("Event ______")).size())
+            << name;
+    }
 }
 
 TEST_F(BuilderTest, ContinuousLabelsGoToThePortAsSixLinesEach)
@@ -240,6 +261,55 @@ TEST_F(BuilderTest, AFailedSendAsksWhetherToContinue)
     expectMsg(QStringLiteral("Continue Printing?"), question, vb::No);
     PortAnswer port(QStringLiteral("LPT1"));
     build(o);
+}
+
+TEST_F(BuilderTest, ContinuingAfterAFailedLabelSendsOnFromThatLabelOnly)
+{
+    const QString question = QStringLiteral("There has been a printer error, please fix.") + Cr + Cr +
+                             QStringLiteral("Do you wish to continue printing?");
+    struct Case {
+        const char* what;
+        std::function<void(HeatSheetOptions&)> set;
+        QByteArray mark; // a line every label or card holds once
+    };
+    const std::vector<Case> cases = {
+        {"labels", [](HeatSheetOptions& o) { o.opt = sheetdoc::LabelsForCards, o.chklabel = 2; }, "EVENT # "},
+        {"cards", [](HeatSheetOptions& o) { o.opt = sheetdoc::LaneCards, o.optdesign = 2; }, "EVENT # "},
+    };
+    for (const Case& c : cases) {
+        HeatSheetOptions o = options();
+        o.txtendnum = QStringLiteral("2");
+        c.set(o);
+        // Every piece reaches the device once; the third label fails once (the printer off line).
+        {
+            PortAnswer port(QStringLiteral("LPT1"));
+            build(o);
+        }
+        const QByteArray whole = lpt;
+        const int labels = int(whole.count(c.mark));
+        ASSERT_GE(labels, 4) << c.what;
+
+        int sent = 0;
+        const PortSendFault previous = setPortSendFault(
+            [&](const QString&, const QByteArray& piece) { return piece.contains(c.mark) && ++sent == 3; });
+        expectMsg(QStringLiteral("Continue Printing?"), question, vb::Yes);
+        {
+            PortAnswer port(QStringLiteral("LPT1"));
+            build(o);
+        }
+        EXPECT_EQ(lpt, whole) << c.what << ": every label once, in order";
+
+        // No: the labels sent stay, nothing after the failed one is sent.
+        sent = 0;
+        expectMsg(QStringLiteral("Continue Printing?"), question, vb::No);
+        {
+            PortAnswer port(QStringLiteral("LPT1"));
+            build(o);
+        }
+        EXPECT_EQ(int(lpt.count(c.mark)), 2) << c.what;
+        EXPECT_TRUE(whole.startsWith(lpt)) << c.what;
+        setPortSendFault(previous);
+    }
 }
 
 TEST_F(BuilderTest, HeatSheetPagesOfTheOneColumnTemplate)

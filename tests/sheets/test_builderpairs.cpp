@@ -1,6 +1,11 @@
 #include "builderfixture.h"
 
+#include "platform/report/databaserowsource.h"
+#include "platform/report/reportlayout.h"
+#include "platform/report/reporttemplate.h"
 #include "store/meetstate.h"
+
+#include <functional>
 
 // Events 5 (3 heats: Ann, Bea, Eve) and 7 (5 heats: Cyd, Dee, Fay, Gil, Hal) alternate.
 
@@ -120,4 +125,68 @@ TEST_F(BuilderTest, SubAgeGroupsAndEarlierHeatsEndWithOneResultsListing)
     EXPECT_TRUE(events[0].startsWith(QStringLiteral("9-10"))) << events[0].toStdString();
     EXPECT_TRUE(events[2].startsWith(QStringLiteral("11-12"))) << events[2].toStdString();
     EXPECT_FALSE(events[4].isEmpty());
+}
+
+TEST_F(BuilderTest, EveryHeatAndFinishTemplatePrintsEachRowOfTheResultsOfEarlierHeats)
+{
+    // Event 9: a timed final swum in the finals, four swimmers in two heats with final times.
+    exec(QStringLiteral(
+        "INSERT INTO events (EVENTNUM, EVENTSEX, AgeGroup, EVENTDIST, STROKENAME, ShortStroke, "
+        "COURSE, IR, DESC, finals, Prelims, lanes) VALUES (9, 'GIRLS', '9-12', 100, "
+        "'BREASTSTROKE', 'BREA', 'Y', 'I', '3', 'F->S', 'F->S', '6')"));
+    const qint32 kay = athlete(QStringLiteral("Kay"), QStringLiteral("Uhl"), 1, QStringLiteral("12"));
+    const qint32 lea = athlete(QStringLiteral("Lea"), QStringLiteral("Vo"), 2, QStringLiteral("11"));
+    const qint32 ann = value(QStringLiteral("SELECT ID FROM athletes WHERE FIRST = 'Ann'")).toInt();
+    const qint32 bea = value(QStringLiteral("SELECT ID FROM athletes WHERE FIRST = 'Bea'")).toInt();
+    struct E {
+        qint32 who;
+        int heat, lane;
+        const char* finalTime;
+    };
+    for (const E& e :
+         {E{ann, 1, 3, "80.00"}, E{bea, 1, 4, "82.00"}, E{kay, 2, 3, "79.00"}, E{lea, 2, 4, "81.00"}}) {
+        const qint32 eid = entry(e.who, 9, QStringLiteral("90.00"), e.heat, e.lane);
+        exec(QStringLiteral("UPDATE entries SET FINALTIME = ? WHERE EID = ?"), {e.finalTime, eid});
+    }
+    struct Case {
+        std::function<void(HeatSheetOptions&)> set;
+        const char* name;
+    };
+    const std::vector<Case> cases = {
+        {[](HeatSheetOptions&) {}, "zarnhs1"},
+        {[](HeatSheetOptions& o) { o.optcolumn = 2; }, "zarnhs2"},
+        {[](HeatSheetOptions& o) { o.optcolumn = 2, o.optteam = 2; }, "zarnhs2full"},
+        {[](HeatSheetOptions& o) { o.optcolumn = 3; }, "zarnhs3"},
+        {[](HeatSheetOptions& o) { o.opt = sheetdoc::FinishJudge, o.optcolumn = 2; }, "zarnfinishsheets"},
+        {[](HeatSheetOptions& o) { o.opt = sheetdoc::FinishJudge; }, "zarnfinishsheets1"},
+    };
+    for (const Case& c : cases) {
+        HeatSheetOptions o = options();
+        o.Opttimedfinal = 2;
+        o.txtstartnum = o.txtendnum = QStringLiteral("9");
+        c.set(o);
+        state.EarlyResultsOn = true;
+        build(o);
+        ASSERT_EQ(printed, QString::fromLatin1(c.name));
+        // The listing's second row carries HEAT -1001 like the title row of an alternating pair.
+        ASSERT_TRUE(column(QStringLiteral("HEAT")).contains(QStringLiteral("-1001"))) << c.name;
+        ReportTemplate t;
+        QString error;
+        ASSERT_TRUE(loadReportTemplate(printed, t, error)) << error.toStdString();
+        DatabaseRowSource source(meetState().ReportDatabase);
+        const auto model = layoutReport(t, source, {}, error);
+        ASSERT_TRUE(model.has_value()) << c.name << error.toStdString();
+        QStringList all;
+        for (const ReportPage& page : model->pages)
+            all += page.lines();
+        const QString text = all.join(QLatin1Char('\n'));
+        const int listing = text.indexOf(QLatin1String("Results of Earlier Heats"));
+        ASSERT_GE(listing, 0) << c.name << "\n" << text.toStdString();
+        int at = listing;
+        for (const char* name : {"Kay Uhl", "Ann Lee", "Lea Vo", "Bea Kim"}) {
+            const int found = text.indexOf(QLatin1String(name), at);
+            EXPECT_GT(found, at) << c.name << ": " << name << " in the listing\n" << text.toStdString();
+            at = std::max(at, found);
+        }
+    }
 }

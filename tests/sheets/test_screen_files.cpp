@@ -302,6 +302,31 @@ TEST_F(ScoreboardFilesTest, EachHeatFillsTenLanesAndEntriesThatCannotBeShownAreN
     EXPECT_EQ(stored(SetupScoreboardFile), path(QStringLiteral("scb")));
 }
 
+TEST_F(ScoreboardFilesTest, DivingEventsGetNoFileAndAreNamedOnceNotListedAsUnseeded)
+{
+    // Two diving events with seeded divers (a dive order, no lanes) between the swimming events.
+    event(9, QStringLiteral("1"), QStringLiteral("Girls"), 1, QStringLiteral("1 M DIVING"));
+    event(10, QStringLiteral("1"), QStringLiteral("Girls"), 3, QStringLiteral("3 M DIVING"));
+    addEntry(9, 1, 0, 0, 1, 0);
+    addEntry(9, 4, 0, 0, 1, 0);
+    addEntry(10, 5, 0, 0, 1, 1);
+    openScreen();
+    prepareScoreboard(7, 10, path(QStringLiteral("scb")));
+    expectMsg(QStringLiteral("Finished"), finished(), vb::OK);
+    expectMsg(QStringLiteral("Entries left out"),
+              QStringLiteral("Diving events get no scoreboard file (events 9, 10).\r\r") + leftOut(), vb::OK);
+    print();
+    EXPECT_EQ(QDir(path(QStringLiteral("scb"))).entryList(QDir::Files),
+              QStringList({QStringLiteral("E007.SCB"), QStringLiteral("E008.SCB")}));
+
+    // Only diving in the range: no file, said once.
+    prepareScoreboard(9, 10, path(QStringLiteral("scb")));
+    expectMsg(QStringLiteral("Finished"), QString::fromLatin1(sheetmsg::NoFiles), vb::OK);
+    expectMsg(QStringLiteral("Entries left out"),
+              QStringLiteral("Diving events get no scoreboard file (events 9, 10)."), vb::OK);
+    print();
+}
+
 TEST_F(ScoreboardFilesTest, FinalsTakeTheFinalLanesOfPrelimEventsAndTimedFinalsGetNoFile)
 {
     openScreen();

@@ -20,6 +20,7 @@ public:
     QStringList messages; // "title|text"
     QList<int> answers;   // next answers of msgBox; the default button's answer when empty
     QStringList files;    // next answers of the file choosers
+    QStringList proposed; // the file or folder each chooser proposed, in order
 
     int msgBox(const QString& prompt, int style, const QString& title) override
     {
@@ -29,9 +30,21 @@ public:
         return (style & 7) == vb::YesNo ? vb::Yes : vb::OK;
     }
     QString inputBox(const QString&, const QString&, const QString&) override { return QString(); }
-    QString openFileName(const QString&, const QString&, const QString&) override { return next(); }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return next(); }
-    QString folderName(const QString&, const QString&) override { return next(); }
+    QString openFileName(const QString&, const QString& folder, const QString&) override
+    {
+        proposed << folder;
+        return next();
+    }
+    QString saveFileName(const QString&, const QString& folder, const QString&) override
+    {
+        proposed << folder;
+        return next();
+    }
+    QString folderName(const QString&, const QString& folder) override
+    {
+        proposed << folder;
+        return next();
+    }
     void setBusy(bool) override {}
 
 private:

@@ -111,6 +111,16 @@ public:
     ReportPageModel run(const QVector<const QVariantList*>& rows)
     {
         m_rows = rows;
+        const QVariantList* first = rows.isEmpty() ? nullptr : rows.first();
+        m_model.title = m_t.name;
+        for (const ReportTitle& title : m_t.title) {
+            if (!title.when || test(title.when, first)) {
+                const QString text = render(title.text, first).simplified();
+                if (!text.isEmpty())
+                    m_model.title = text;
+                break;
+            }
+        }
         if (m_t.labels)
             runLabels();
         else
@@ -269,6 +279,8 @@ private:
                     const QString v = m_data.text(row, p.text).trimmed();
                     if (!v.isEmpty())
                         s += QString::number(Val(v) + p.offset, 'g', 15);
+                } else if (p.length >= 0) {
+                    s += m_data.text(row, p.text).mid(p.from, p.length);
                 } else {
                     s += m_data.text(row, p.text);
                 }
@@ -306,7 +318,8 @@ private:
             const double h = it.h < 0 ? std::max(height - it.y, it.font.size * 1.2) : it.h;
             const QString text = render(it.text, row);
             if (!text.isEmpty())
-                page.texts.append({QRectF(ox + it.x, oy + y, w, h), text, it.font, it.align, it.wrap});
+                page.texts.append(
+                    {QRectF(ox + it.x, oy + y, w, h), text, it.font, it.align, it.wrap, b.where, it.source});
         }
     }
 
@@ -491,6 +504,18 @@ QStringList ReportPage::lines() const
         }
     }
     return out;
+}
+
+QString ReportPageModel::fileBaseName() const
+{
+    QString base = (title.isEmpty() ? name : title).simplified();
+    for (QChar& c : base)
+        if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char(' ');
+    base = base.simplified();
+    while (base.endsWith(QLatin1Char('.')))
+        base.chop(1);
+    return base.isEmpty() ? QStringLiteral("report") : base;
 }
 
 QSizeF ReportPageModel::paperSize() const

@@ -20,6 +20,9 @@ struct PageText {
     ReportFontSpec font;
     Qt::Alignment align = Qt::AlignLeft;
     bool wrap = false;
+    // Where the text comes from, for layout findings: the band ("detail[2]") and the item's field or text.
+    QString band;
+    QString item;
 };
 
 struct PageRule {
@@ -38,12 +41,15 @@ struct ReportPage {
 
 struct ReportPageModel {
     QString name;
+    QString title; // the document's title ("Heat Sheet"); the template's name when it gives none
     QPageSize pageSize = QPageSize(QPageSize::Letter);
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QVector<ReportPage> pages;
 
     // Paper size in points as it lies: width and height swapped for landscape.
     QSizeF paperSize() const;
+    // The title as a file name without its extension: characters no file name may hold are blanks.
+    QString fileBaseName() const;
 };
 
 struct ReportLayoutOptions {

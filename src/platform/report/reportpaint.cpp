@@ -81,7 +81,7 @@ bool writeReportPdf(const ReportPageModel& model, const QString& fileName, QStri
         return false;
     }
     QPdfWriter writer(&file);
-    writer.setTitle(model.name);
+    writer.setTitle(model.title.isEmpty() ? model.name : model.title);
     writer.setCreator(QStringLiteral("Corvalen"));
     writer.setResolution(600);
     writer.setPageLayout(fullPageLayout(model));

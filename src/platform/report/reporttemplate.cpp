@@ -62,9 +62,22 @@ QPointF pair(const QJsonValue& v, const QString& where)
     return QPointF(a[0].toDouble(), a[1].toDouble());
 }
 
-// `NAME` or `NAME+n` / `NAME-n`: a field, or a field's number with an offset.
+// `NAME`, `NAME+n` / `NAME-n` (a field's number with an offset) or `NAME:a-b` (columns a to b).
 ReportTextPart fieldPart(const QString& name, const QString& where)
 {
+    static const QRegularExpression columns(QStringLiteral("^([^:\\s]+)\\s*:\\s*([0-9]+)\\s*-\\s*([0-9]+)$"));
+    if (const QRegularExpressionMatch c = columns.match(name); c.hasMatch()) {
+        const int from = c.captured(2).toInt();
+        const int to = c.captured(3).toInt();
+        if (from < 1 || to < from)
+            fault(where, QStringLiteral("cannot read the columns of \"{%1}\"").arg(name));
+        ReportTextPart p{ReportTextPart::Field, c.captured(1)};
+        p.from = from - 1;
+        p.length = to - from + 1;
+        return p;
+    }
+    if (name.contains(QLatin1Char(':')))
+        fault(where, QStringLiteral("cannot read the field \"{%1}\"").arg(name));
     static const QRegularExpression offset(
         QStringLiteral("^([^+\\-\\s]+)\\s*([+-])\\s*([0-9]+(\\.[0-9]+)?)$"));
     const QRegularExpressionMatch m = offset.match(name);
@@ -177,8 +190,9 @@ public:
     void parse(const QJsonObject& root)
     {
         allowOnly(root, QStringLiteral("template"),
-                  {"description", "data", "page", "fonts", "pageHeader", "pageFooter", "reportHeader",
-                   "reportFooter", "groups", "detail", "labels"});
+                  {"description", "title", "data", "page", "fonts", "pageHeader", "pageFooter",
+                   "reportHeader", "reportFooter", "groups", "detail", "labels"});
+        parseTitle(root.value(QLatin1String("title")));
         parseFonts(root.value(QLatin1String("fonts")));
         parseData(root.value(QLatin1String("data")));
         parsePage(root.value(QLatin1String("page")));
@@ -202,6 +216,28 @@ public:
 
 private:
     QHash<QString, ReportFontSpec> m_fonts;
+
+    // "title": a text, or a list of {"when": condition, "text": text}.
+    void parseTitle(const QJsonValue& v)
+    {
+        const QString where = QStringLiteral("title");
+        if (v.isUndefined())
+            return;
+        if (v.isString()) {
+            t.title.append({std::nullopt, parseText(v.toString(), where)});
+            return;
+        }
+        if (!v.isArray())
+            fault(where, QStringLiteral("a text or a list of {\"when\", \"text\"} is needed"));
+        int n = 0;
+        for (const QJsonValue& e : v.toArray()) {
+            const QString at = QStringLiteral("%1[%2]").arg(where).arg(n++);
+            const QJsonObject o = e.toObject();
+            allowOnly(o, at, {"when", "text"});
+            t.title.append({parseCondition(o.value(QLatin1String("when")), at + QStringLiteral(".when")),
+                            parseText(text(o.value(QLatin1String("text")), at), at)});
+        }
+    }
     ReportFontSpec m_default;
 
     ReportFontSpec fontFrom(const QJsonValue& v, const QString& where, const ReportFontSpec& base)
@@ -363,6 +399,7 @@ private:
         else if (!keep.isUndefined())
             fault(where, QStringLiteral("keepWithNext is a number of lines or a field name"));
         b.skip = o.value(QLatin1String("skip")).toBool(false);
+        b.where = where;
         int n = 0;
         for (const QJsonValue& i : o.value(QLatin1String("items")).toArray())
             b.items.append(item(i.toObject(), QStringLiteral("%1.items[%2]").arg(where).arg(n++)));
@@ -380,9 +417,11 @@ private:
             it.kind = ReportItem::Line;
             it.lineWidth = number(o.value(QLatin1String("width")), where, 0.5);
         } else if (o.contains(QLatin1String("field"))) {
-            it.text = {{ReportTextPart::Field, text(o.value(QLatin1String("field")), where)}};
+            it.source = text(o.value(QLatin1String("field")), where);
+            it.text = {{ReportTextPart::Field, it.source}};
         } else {
-            it.text = parseText(text(o.value(QLatin1String("text")), where), where);
+            it.source = text(o.value(QLatin1String("text")), where);
+            it.text = parseText(it.source, where);
         }
         it.x = number(o.value(QLatin1String("x")), where, 0);
         it.y = number(o.value(QLatin1String("y")), where, 0);
@@ -486,6 +525,15 @@ void collectFields(const ReportTemplate& t, QStringList& data, QStringList& head
 {
     for (const ReportSortKey& k : t.sort)
         data.append(k.field);
+    for (const ReportTitle& title : t.title) {
+        addCondition(data, title.when);
+        for (const ReportTextPart& p : title.text) {
+            if (p.kind == ReportTextPart::Field)
+                data.append(p.text);
+            else if (p.kind == ReportTextPart::HeaderField)
+                header.append(p.text);
+        }
+    }
     for (const ReportGroup& g : t.groups) {
         data.append(g.keys);
         addBands(data, header, g.header);

@@ -33,6 +33,9 @@ struct ReportTextPart {
     // `{FIELD-3000}`: the field's number plus this offset (a blank field stays blank).
     bool numeric = false;
     double offset = 0;
+    // `{FIELD:41-78}`: only those character columns of the field (counted from 1).
+    int from = 0;
+    int length = -1;
 };
 
 // `FIELD=value`, `FIELD!=value`, `FIELD` (not blank), `!FIELD` (blank); values compared trimmed.
@@ -60,6 +63,7 @@ struct ReportItem {
     bool collapse = false;
     ReportFontSpec font;
     double lineWidth = 0.5; // Line items: a rule from (x, y) to (x + w, y + h)
+    QString source;         // the field, or the text as written: names the item in layout findings
 };
 
 struct ReportBand {
@@ -71,6 +75,7 @@ struct ReportBand {
     QString keepWithNextField; // number of following detail lines kept in the same column
     int keepWithNextLines = 0;
     bool skip = false; // the row prints nothing and takes no space (or no label cell)
+    QString where;     // the band's place in the template ("detail[2]"): names it in layout findings
 };
 
 struct ReportGroup {
@@ -97,8 +102,15 @@ struct ReportSortKey {
     bool descending = false;
 };
 
+// The document's title, from the first row: the first variant whose condition that row meets.
+struct ReportTitle {
+    std::optional<ReportCondition> when;
+    QVector<ReportTextPart> text;
+};
+
 struct ReportTemplate {
     QString name;
+    QVector<ReportTitle> title; // none: the template's name
     QString table;
     QVector<ReportSortKey> sort;
     QString headerTable; // the header row: first row of this table, "{header.FIELD}" in texts

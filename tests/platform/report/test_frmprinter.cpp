@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -21,6 +22,7 @@
 #include "platform/report/ui/frmprinter.h"
 #include "platform/ui/modalrunner.h"
 #include "store/meetstate.h"
+#include "store/schema.h"
 #include "support/programfoldertest.h"
 #include "support/recordingprompts.h"
 
@@ -299,5 +301,47 @@ TEST_F(FrmPrinterTest, PrintAndExportCarryThePrinterAndEnvelopeIconsTheNoticesNa
         ASSERT_NE(b, nullptr) << name;
         EXPECT_FALSE(b->icon().isNull()) << name;
         EXPECT_FALSE(b->icon().pixmap(16, 16).isNull()) << name;
+    }
+}
+
+TEST_F(FrmPrinterTest, ExportProposesTheDocumentsTitleAsTheFileName)
+{
+    const struct {
+        const char* report;
+        int order; // negative: a psych sheet
+        const char* file;
+    } cases[] = {
+        {"zarnhs2", 1, "Heat Sheet.pdf"},
+        {"zarnhs1", -9998, "Psych Sheet.pdf"},
+        {"zarnfinishsheets", 1, "Finish Judge Sheet.pdf"},
+        {"zarncards24", 1, "Lane Cards.pdf"},
+        {"zarnTEAMS", 1, "Team List.pdf"},
+    };
+    for (const auto& c : cases) {
+        MemoryRowSource src;
+        teamTables(src, 2);
+        QStringList fields;
+        for (const SchemaField& f : schemaTable(QStringLiteral("HSTABLE"))->fields)
+            fields << QString::fromLatin1(f.name);
+        QVariantList row;
+        for (const QString& f : fields) {
+            const QHash<QString, QVariant> values = {
+                {QStringLiteral("ORDER"), c.order},
+                {QStringLiteral("SEQUENCE"), 1},
+                {QStringLiteral("ID"), 1},
+                {QStringLiteral("EVNUM"), QStringLiteral("1")},
+                {QStringLiteral("EVENT"), QStringLiteral("GIRLS 50 FREE")},
+                {QStringLiteral("HEAT"), QStringLiteral("1")},
+                {QStringLiteral("LANE"), QStringLiteral("3")},
+                {QStringLiteral("NAMEE"), QStringLiteral("Ann Lee")}};
+            row << values.value(f);
+        }
+        src.setTable(QStringLiteral("hstable"), fields, {row});
+        FrmPrinter w;
+        ASSERT_TRUE(w.prepare(QString::fromLatin1(c.report), reportPrintSettings(0, 0), src)) << c.report;
+        m_prompts.proposed.clear();
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("CmdExport")), Qt::LeftButton);
+        ASSERT_EQ(m_prompts.proposed.size(), 1) << c.report;
+        EXPECT_EQ(QFileInfo(m_prompts.proposed.first()).fileName(), QString::fromLatin1(c.file)) << c.report;
     }
 }

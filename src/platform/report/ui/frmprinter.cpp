@@ -307,10 +307,10 @@ void FrmPrinter::printReport()
 
 void FrmPrinter::exportPdf()
 {
-    QString fileName =
-        prompts().saveFileName(QString::fromLatin1(ExportTitle),
-                               QDir(m_settings.exportFolder).filePath(m_model.name + QStringLiteral(".pdf")),
-                               QString::fromLatin1(ExportFilter));
+    QString fileName = prompts().saveFileName(
+        QString::fromLatin1(ExportTitle),
+        QDir(m_settings.exportFolder).filePath(m_model.fileBaseName() + QStringLiteral(".pdf")),
+        QString::fromLatin1(ExportFilter));
     if (fileName.isEmpty())
         return;
     if (!fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))

@@ -1,0 +1,396 @@
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include "platform/report/reportcheck.h"
+#include "platform/report/reportlayout.h"
+#include "platform/report/reportrows.h"
+#include "platform/report/reporttemplate.h"
+#include "store/schema.h"
+
+// Every template in templates/ laid out with the longest values its fields can hold, checked as
+// paper: no text over other text, none cut at its box or off the page.
+
+namespace
+{
+
+using Row = QHash<QString, QVariant>;
+
+// Exactly `n` characters: the sample repeated and cut.
+QString fit(const QString& sample, int n)
+{
+    QString s;
+    while (s.size() < n)
+        s += sample;
+    return s.left(n);
+}
+
+// The stored width of a field.
+int width(const char* table, const char* field)
+{
+    const SchemaTable* t = schemaTable(QString::fromLatin1(table));
+    const int i = t ? t->indexOf(QString::fromLatin1(field)) : -1;
+    return i >= 0 ? t->fields[size_t(i)].width : 0;
+}
+
+// Longest values of the texts the builders write, as wide as the stored fields they come from.
+const QString Name30 = fit(QStringLiteral("Maximiliana Quartermaine-Wolfe "), width("HSTABLE", "NAMEE"));
+const QString TeamName20 = fit(QStringLiteral("Northwestern Aquatic "), width("TEAMS", "NAMEE"));
+const QString Initials6 = fit(QStringLiteral("NWAQUA"), width("TEAMS", "INITIALS"));
+// An 8-character time with the exhibition mark before it and the course letter after it.
+const QString Time10 = QStringLiteral("X10:59.99Y");
+const QString Event35 =
+    fit(QStringLiteral("MIXED 13 & OVER 1650 YARD FREESTYLE "), width("HSTABLE", "EVENT"));
+const QString Message35 =
+    fit(QStringLiteral("Warm-up in lanes 1-4, no diving ok. "), width("HSTABLE", "MESSAGE1"));
+// A record line: set 10, holder 30, team 20, time 10, date 8 = 78 characters.
+const QString Record78 = QStringLiteral("NATIONAL  ") + Name30 + TeamName20 + QStringLiteral("  10:59.99") +
+                         QStringLiteral("12/31/26");
+// A cut line: list name 10 and six sub groups of letter, time and a blank.
+const QString Cut70 = QStringLiteral("JR NATIONA") + QStringLiteral("A10:59.99 ").repeated(6);
+const QString Relay20 = fit(Name30, width("HSTABLE", "RELAY1"));
+const QString Title40 = fit(Event35 + QStringLiteral(" "), width("HSTABLE", "text1"));
+
+ReportTable tableOf(const QString& schemaName, const QVector<Row>& rows)
+{
+    ReportTable t;
+    const SchemaTable* s = schemaTable(schemaName);
+    for (const SchemaField& f : s->fields)
+        t.fields << QString::fromLatin1(f.name);
+    for (const Row& r : rows) {
+        QVariantList values;
+        for (const QString& f : t.fields)
+            values << r.value(f);
+        t.rows << values;
+    }
+    return t;
+}
+
+// The meet's heading row as SetReportHeader writes it.
+ReportTable genericHeader()
+{
+    Row r;
+    r[QStringLiteral("LINE1")] = fit(QStringLiteral("Northwestern Aquatic Invitational Championships "), 60);
+    r[QStringLiteral("LINE2")] =
+        fit(QStringLiteral("Hosted by the Northwestern Aquatic Club of Springs "), 60);
+    r[QStringLiteral("LINE3")] =
+        fit(QStringLiteral("Sanctioned meet, held under the rules of the season "), 60);
+    r[QStringLiteral("LINE4")] = QStringLiteral("Short Course Yards");
+    r[QStringLiteral("LINE5")] = QStringLiteral("12/31/2026");
+    r[QStringLiteral("LINE6")] = QStringLiteral("12/31/2026");
+    r[QStringLiteral("LINE7")] = fit(QStringLiteral("Northwestern Aquatic Center, Springfield "), 40);
+    return tableOf(QStringLiteral("GENERIC"), {r});
+}
+
+// How a template's document fills TEAM.
+enum class TeamText { Initials, Name, FinishPlace };
+
+// The rows of a heat-sheet document with every kind the builder writes, each at its longest.
+QVector<Row> sheetRows(TeamText team, bool psych)
+{
+    QVector<Row> rows;
+    int sequence = 0;
+    int order = psych ? -9999 : 0;
+    const auto teamText = [&](const QString& lane) {
+        switch (team) {
+        case TeamText::Initials:
+            return Initials6;
+        case TeamText::Name:
+            return TeamName20;
+        case TeamText::FinishPlace:
+            return QStringLiteral("PLACE  ") + lane + QStringLiteral("  _______");
+        }
+        return QString();
+    };
+    const auto extras = [&](Row& r) {
+        for (int i = 1; i <= 3; ++i)
+            r[QStringLiteral("MESSAGE%1").arg(i)] = Message35;
+        for (int i = 1; i <= 6; ++i) {
+            r[QStringLiteral("RECORD%1").arg(i)] = Record78;
+            r[QStringLiteral("cut%1").arg(i)] = Cut70;
+        }
+        if (team == TeamText::FinishPlace)
+            r[QStringLiteral("MESSAGE1")] = QStringLiteral("FILL IN LANES IN ORDER OF FINISH");
+    };
+    const auto add = [&](const QString& evnum, const QString& heat, const QString& lane, const QString& place,
+                         bool swimmer, bool relay) {
+        Row r;
+        r[QStringLiteral("SEQUENCE")] = ++sequence;
+        r[QStringLiteral("ID")] = sequence;
+        r[QStringLiteral("ORDER")] = order;
+        r[QStringLiteral("EVNUM")] = evnum;
+        r[QStringLiteral("EVENT")] = Event35;
+        r[QStringLiteral("HEAT")] = heat;
+        r[QStringLiteral("totalheats")] = QStringLiteral("99");
+        r[QStringLiteral("LANE")] = lane;
+        r[QStringLiteral("PLACE")] = place;
+        r[QStringLiteral("NEXT")] = 3;
+        r[QStringLiteral("TEAM")] = teamText(lane);
+        r[QStringLiteral("TIME")] = team == TeamText::FinishPlace ? QStringLiteral(" ") : Time10;
+        if (swimmer) {
+            r[QStringLiteral("NAMEE")] = Name30;
+            r[QStringLiteral("AGE")] = QStringLiteral("18  F");
+            if (team != TeamText::FinishPlace)
+                r[QStringLiteral("TIME")] = Time10;
+        }
+        if (relay)
+            for (int i = 1; i <= 8; ++i)
+                r[QStringLiteral("RELAY%1").arg(i)] = Relay20;
+        rows.append(r);
+        return rows.size() - 1;
+    };
+
+    if (!psych) {
+        // Heat layout: the event's first heat with its heading lines, a relay and an empty lane;
+        // the C, B and A finals; alternates; a later heat; then the results of earlier heats.
+        ++order;
+        extras(rows[add(QStringLiteral("1234"), QStringLiteral("1"), QStringLiteral("10"),
+                        QStringLiteral("1111"), true, true)]);
+        add(QStringLiteral("1234"), QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("1111"), true,
+            false);
+        add(QStringLiteral("1234"), QStringLiteral("1"), QStringLiteral("8"), QStringLiteral("1111"), false,
+            false);
+        for (const auto& [heat, place] : {std::pair{"97", "777"}, {"98", "888"}, {"99", "999"}}) {
+            ++order;
+            add(QStringLiteral("1234"), QString::fromLatin1(heat), QStringLiteral("10"),
+                QString::fromLatin1(place), true, true);
+            add(QStringLiteral("1234"), QString::fromLatin1(heat), QStringLiteral("9"),
+                QString::fromLatin1(place), true, false);
+        }
+        ++order;
+        add(QStringLiteral("1234"), QStringLiteral("100"), QStringLiteral("ALT"), QStringLiteral("666"), true,
+            false);
+        add(QStringLiteral("1234"), QStringLiteral("100"), QStringLiteral("ALT"), QStringLiteral("666"), true,
+            false);
+        ++order;
+        add(QStringLiteral("1234"), QStringLiteral("50"), QStringLiteral("10"), QStringLiteral("0"), true,
+            true);
+        for (int i = 0; i < 3; ++i) {
+            ++order;
+            const int at = add(QStringLiteral("1234"), QString::number(-1000 - i), QString::number(99 + i),
+                               i == 0 ? QStringLiteral("2222") : QStringLiteral("0"), true, i == 1);
+            rows[at][QStringLiteral("POINTS")] = QString::number(99 + i);
+        }
+        // A pair of alternating events: the title row, then the sheet heats of both events.
+        {
+            ++order;
+            const int at = add(QStringLiteral("1236"), QStringLiteral("-1001"), QString(),
+                               QStringLiteral("0"), false, false);
+            rows[at][QStringLiteral("splits66")] = QStringLiteral("1237");
+            rows[at][QStringLiteral("TEAM")] = QVariant();
+            rows[at][QStringLiteral("TIME")] = QVariant();
+            extras(rows[at]);
+        }
+        for (int h = 1; h <= 2; ++h) {
+            ++order;
+            for (const char* lane : {"10", "9"}) {
+                const int at = add(QStringLiteral("1236"), QString::number(3000 + 98 + h),
+                                   QString::fromLatin1(lane), QStringLiteral("0"), true, h == 1);
+                rows[at][QStringLiteral("TEXT1")] = Title40;
+            }
+        }
+    }
+    // List layout (psych sheets, diving): positions with ties, the running number, a page break.
+    for (int i = 0; i < 3; ++i) {
+        ++order;
+        const int at = add(QStringLiteral("1238"), QString::number(-i), QStringLiteral("999"),
+                           QStringLiteral("0"), true, i == 1);
+        rows[at][QStringLiteral("POINTS")] = QStringLiteral("999");
+        if (i == 0)
+            extras(rows[at]);
+        if (i == 2)
+            rows[at][QStringLiteral("NEWPAGE")] = QStringLiteral("Y");
+    }
+    return rows;
+}
+
+// Lane cards and card labels: a relay card, a card of "NO Heats/Lanes Shown", a blank card, a
+// label already used.
+QVector<Row> cardRows()
+{
+    QVector<Row> rows = sheetRows(TeamText::Initials, false).mid(0, 3);
+    Row hidden = rows[1];
+    hidden[QStringLiteral("HEAT")] = QStringLiteral("0");
+    hidden[QStringLiteral("LANE")] = QStringLiteral("0");
+    rows << hidden;
+    Row label = rows[1];
+    label[QStringLiteral("HEAT")] = QStringLiteral("-1");
+    label[QStringLiteral("cut1")] = fit(QStringLiteral("123456789012345"), 15); // masters: the registration
+    rows << label;
+    Row blank;
+    blank[QStringLiteral("EVENT")] = QStringLiteral(" ");
+    blank[QStringLiteral("EVNUM")] = QStringLiteral("999");
+    blank[QStringLiteral("HEAT")] = QStringLiteral("0");
+    blank[QStringLiteral("LANE")] = QStringLiteral("0");
+    blank[QStringLiteral("NAMEE")] = QStringLiteral("NAME:_____________________ ");
+    blank[QStringLiteral("AGE")] = QStringLiteral("  ");
+    blank[QStringLiteral("TEAM")] = QStringLiteral("TEAM ______________________ ");
+    blank[QStringLiteral("TIME")] = QStringLiteral(" ");
+    rows << blank;
+    Row skip;
+    skip[QStringLiteral("HEAT")] = QStringLiteral("9999");
+    rows.prepend(skip);
+    for (int i = 0; i < rows.size(); ++i)
+        rows[i][QStringLiteral("ID")] = i + 1;
+    return rows;
+}
+
+struct Document {
+    QString what;
+    MemoryRowSource source;
+};
+
+// The documents a template prints, by the table it reads.
+std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
+{
+    std::vector<std::unique_ptr<Document>> out;
+    const auto add = [&](const QString& what, const QString& table, const ReportTable& rows) {
+        auto d = std::make_unique<Document>();
+        d->what = what;
+        d->source.setTable(QStringLiteral("generic"), genericHeader());
+        d->source.setTable(table, rows);
+        out.push_back(std::move(d));
+    };
+    const QString name = t.name;
+    const QString table = t.table.toLower();
+    if (table == QLatin1String("hstable")) {
+        if (name.startsWith(QLatin1String("zarncard"))) {
+            add(QStringLiteral("cards"), table, tableOf(QStringLiteral("HSTABLE"), cardRows()));
+            return out;
+        }
+        TeamText team = TeamText::Name;
+        if (name.startsWith(QLatin1String("zarnfinish")))
+            team = TeamText::FinishPlace;
+        else if (name == QLatin1String("zarnhs2") || name == QLatin1String("zarnhs3"))
+            team = TeamText::Initials;
+        add(QStringLiteral("heat sheet"), table, tableOf(QStringLiteral("HSTABLE"), sheetRows(team, false)));
+        add(QStringLiteral("psych sheet"), table, tableOf(QStringLiteral("HSTABLE"), sheetRows(team, true)));
+        return out;
+    }
+    Row r;
+    if (table == QLatin1String("hstable5")) { // team list
+        r[QStringLiteral("ORDER")] = 1;
+        r[QStringLiteral("TEAM")] = TeamName20;
+        r[QStringLiteral("EVENT")] = Initials6;
+    } else if (table == QLatin1String("hstable6")) { // event lists
+        r[QStringLiteral("ORDER")] = 1;
+        r[QStringLiteral("EVENT")] = QStringLiteral("1234A");
+        r[QStringLiteral("MESSAGE1")] = Event35;
+        r[QStringLiteral("MESSAGE2")] = QStringLiteral("1235A");
+        r[QStringLiteral("MESSAGE3")] = Event35;
+        r[QStringLiteral("ROUND")] = QStringLiteral("P");
+        r[QStringLiteral("LANE")] = QStringLiteral("10");
+        r[QStringLiteral("TIME")] = QStringLiteral("$1,000.00");
+    } else if (table == QLatin1String("hstable8")) { // DQ codes: dq.DESCRIPTION 20, code 5, infraction 80
+        r[QStringLiteral("MESSAGE2")] = fit(QStringLiteral("Individual Medley "), 20);
+        r[QStringLiteral("MESSAGE1")] = QStringLiteral("10M5A");
+        r[QStringLiteral("RECORD1")] =
+            fit(QStringLiteral("Did not touch the wall with both hands at the turn. "), 80);
+    } else if (table == QLatin1String("generic")) { // team address label: teams fields
+        const ReportTable header = genericHeader();
+        Row label;
+        label[QStringLiteral("LINE1")] = fit(QStringLiteral("Head Coach Maximiliana Wolfe "), 30);
+        label[QStringLiteral("LINE2")] = fit(QStringLiteral("1234 Northwestern Aquatic Way "), 30);
+        label[QStringLiteral("LINE3")] = fit(QStringLiteral("Springfield Heights Township "), 30);
+        label[QStringLiteral("LINE4")] = QStringLiteral("ST");
+        label[QStringLiteral("LINE5")] = QStringLiteral("12345-6789");
+        add(QStringLiteral("labels"), table,
+            tableOf(QStringLiteral("GENERIC"), {label, label, label, label}));
+        return out;
+    }
+    const QString schemaName = table.toUpper();
+    add(QStringLiteral("list"), table, tableOf(schemaName, {r, r, r}));
+    return out;
+}
+
+} // namespace
+
+TEST(TemplateLayout, EveryTemplateLaysOutItsLongestValuesWithoutAFinding)
+{
+    ASSERT_EQ(Name30.size(), 30);
+    ASSERT_EQ(TeamName20.size(), 20);
+    ASSERT_EQ(Record78.size(), 78);
+    const QStringList files =
+        QDir(QStringLiteral(":/templates")).entryList({QStringLiteral("*.json")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    int checked = 0;
+    for (const QString& file : files) {
+        QFile f(QStringLiteral(":/templates/") + file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray json = f.readAll();
+        if (!QJsonDocument::fromJson(json).object().contains(QLatin1String("data")))
+            continue; // a shared band, laid out inside the templates that include it
+        const QString name = file.chopped(5);
+        ReportTemplate t;
+        QString error;
+        ASSERT_TRUE(loadReportTemplate(name, t, error)) << error.toStdString();
+        for (const auto& doc : documentsFor(t)) {
+            const auto model = layoutReport(t, doc->source, {}, error);
+            ASSERT_TRUE(model.has_value()) << name.toStdString() << ": " << error.toStdString();
+            int texts = 0;
+            for (const ReportPage& p : model->pages)
+                texts += p.texts.size();
+            EXPECT_GT(texts, 0) << name.toStdString();
+            for (const ReportLayoutFinding& finding : checkReportLayout(*model))
+                ADD_FAILURE() << doc->what.toStdString() << ": " << finding.describe(name).toStdString();
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(TemplateLayout, TheCheckNamesTextOverTextCutTextTextOffThePageAndTinyText)
+{
+    ReportTemplate t;
+    QString error;
+    ASSERT_TRUE(parseReportTemplate(QByteArray(R"({
+        "data": { "table": "t" },
+        "page": { "size": [200, 100], "margins": 0 },
+        "fonts": { "default": { "family": "sans", "size": 10 } },
+        "detail": [ { "height": 100, "items": [
+            { "field": "A", "x": 10, "y": 10, "w": 100, "h": 14 },
+            { "field": "B", "x": 40, "y": 12, "w": 100, "h": 14 },
+            { "field": "C", "x": 10, "y": 40, "w": 30, "h": 14 },
+            { "text": "fits {C}", "x": 10, "y": 60, "w": 150, "h": 14 },
+            { "text": "low", "x": 10, "y": 95, "w": 50, "h": 14 },
+            { "field": "D", "x": 10, "y": 80, "w": 50, "h": 5 },
+            { "text": "tiny", "x": 120, "y": 40, "w": 60, "h": 14, "font": { "size": 3.6 } }
+        ] } ] })"),
+                                    QStringLiteral("mine"), t, error))
+        << error.toStdString();
+    MemoryRowSource rows;
+    rows.setTable(QStringLiteral("t"),
+                  {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")},
+                  {{QStringLiteral("Over here"), QStringLiteral("and there"),
+                    QStringLiteral("Too long for it"), QStringLiteral("tall")}});
+    const auto model = layoutReport(t, rows, {}, error);
+    ASSERT_TRUE(model.has_value()) << error.toStdString();
+    QStringList found;
+    for (const ReportLayoutFinding& f : checkReportLayout(*model))
+        found << f.describe(t.name).section(QStringLiteral(" ("), 0, 0) + QStringLiteral(" | ") +
+                     (f.kind == ReportLayoutFinding::Overlap ? f.otherItem : QString());
+    EXPECT_EQ(found, QStringList({
+                         "mine, page 1, detail[0], item \"C\" | ",
+                         "mine, page 1, detail[0], item \"low\" | ",
+                         "mine, page 1, detail[0], item \"D\" | ",
+                         "mine, page 1, detail[0], item \"tiny\" | ",
+                         "mine, page 1, detail[0], item \"A\" | B",
+                     }))
+        << found.join(QLatin1Char('\n')).toStdString();
+    const QVector<ReportLayoutFinding> all = checkReportLayout(*model);
+    ASSERT_EQ(all.size(), 5);
+    EXPECT_EQ(all[0].kind, ReportLayoutFinding::OutOfBox);
+    EXPECT_EQ(all[1].kind, ReportLayoutFinding::OffPage);
+    EXPECT_EQ(all[2].kind, ReportLayoutFinding::OutOfBox);
+    EXPECT_EQ(all[3].kind, ReportLayoutFinding::TooSmall);
+    EXPECT_EQ(all[4].kind, ReportLayoutFinding::Overlap);
+    EXPECT_TRUE(
+        all[3].describe(t.name).contains(QLatin1String("is too small to read (3.6 pt, below 6.0 pt)")));
+    EXPECT_TRUE(all[0].describe(t.name).contains(QLatin1String("runs out of its box")));
+    EXPECT_TRUE(all[1].describe(t.name).contains(QLatin1String("runs off the page")));
+    EXPECT_TRUE(
+        all[4].describe(t.name).contains(QLatin1String("prints over detail[0], item \"B\" (\"and there\")")));
+}
