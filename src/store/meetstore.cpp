@@ -482,7 +482,8 @@ void SetMeetVars()
             return !meet.field(QString::fromLatin1(f)).toString().trimmed().isEmpty();
         };
         // What the meet setup's OK always stores; it accepts an empty State, so State is not asked.
-        complete = filled("dirname") && filled("VERSION") && Val(meet.field(QStringLiteral("dbid")).toString()) != 0;
+        complete =
+            filled("dirname") && filled("VERSION") && Val(meet.field(QStringLiteral("dbid")).toString()) != 0;
     }
     if (!complete) {
         qint16 newMeet = -1;

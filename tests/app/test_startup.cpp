@@ -424,21 +424,24 @@ TEST_F(StartupTest, AMeetTheSetupAcceptedWithoutAStateIsCompleteAtTheNextStart)
         for (const char* box : {"meetstart", "meetend", "AgeUpDate"})
             type(QString::fromLatin1(box), ahead);
         type(QStringLiteral("TxtHostTeam"), QStringLiteral("Harbor Swim Club"));
-        expectMsg(QStringLiteral("Course Length?"),
-                  QStringLiteral("You have set your meet up for a pool that is 25 YARDS.\n\n            IS THIS "
-                                 "CORRECT?"),
-                  vb::Yes);
-        expectMsg(QStringLiteral("Reminder"),
-                  QStringLiteral("After setting up your meet EVENTS, set up your scoring choices using SCORING on "
-                                 "the Main Screen."),
-                  vb::OK);
+        expectMsg(
+            QStringLiteral("Course Length?"),
+            QStringLiteral("You have set your meet up for a pool that is 25 YARDS.\n\n            IS THIS "
+                           "CORRECT?"),
+            vb::Yes);
+        expectMsg(
+            QStringLiteral("Reminder"),
+            QStringLiteral("After setting up your meet EVENTS, set up your scoring choices using SCORING on "
+                           "the Main Screen."),
+            vb::OK);
         click(QStringLiteral("Command1"));
     });
     start();
     verifyPrompts();
     ASSERT_EQ(asked, 1) << "a new meet is set up at its first start";
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(STATE, '') || '|' || DIRNAME FROM meet")).toString(),
-              QStringLiteral("|Pat Director"));
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT COALESCE(STATE, '') || '|' || DIRNAME FROM meet")).toString(),
+        QStringLiteral("|Pat Director"));
     m_window.reset();
 
     // The next run of the program: the meet the setup accepted is complete.

@@ -280,8 +280,8 @@ TEST_F(SeedCollapseStepTest, EveryEntryWhoseHeatOrLaneChangedIsLoggedWithItsFina
         const char* entered; // heat:lane of P1, P2 ... (slow to fast: heat 4 is the fastest)
     };
     const Case cases[] = {
-        {"heats emptied by the packing are taken away: every heat moves down",
-         false, "4:3 4:4 4:2 4:5 4:1 4:6 3:3 3:4 3:2 3:5 2:3 2:4 2:2 2:5 1:3 1:4"},
+        {"heats emptied by the packing are taken away: every heat moves down", false,
+         "4:3 4:4 4:2 4:5 4:1 4:6 3:3 3:4 3:2 3:5 2:3 2:4 2:2 2:5 1:3 1:4"},
         {"the kept official heat moves down with the others", true,
          "4:3 4:4 4:2 4:5 4:1 4:6 3:3 3:4 2:3 2:4 1:3 1:4"},
     };

@@ -103,12 +103,12 @@ TEST_F(SeedDualTest, OnlyThePoolsLanesAreSeededAndTooFewOfThemAbortWithNothingWr
     const Case cases[] = {
         {"rows left for lanes 7 and 8 by an 8-lane set-up are passed over", nullptr,
          "1:1 2:2 3:1 4:2 5:1 6:2 7:1 8:2", "1:3 1:5 1:1 2:3 2:5", "1:4 1:2"},
-        {"a pattern that names lane 7 makes lane 7 a lane of the pool", "3 4 2 5 1 7", "1:1 2:2 3:1 4:2 5:1 7:1",
-         "1:3 1:5 1:1 1:7 2:3", "1:4 1:2"},
+        {"a pattern that names lane 7 makes lane 7 a lane of the pool", "3 4 2 5 1 7",
+         "1:1 2:2 3:1 4:2 5:1 7:1", "1:3 1:5 1:1 1:7 2:3", "1:4 1:2"},
         {"lane 6 is not one of the pool's lanes when the pattern names 7 instead", "3 4 2 5 1 7",
          "1:1 2:2 3:1 4:2 5:1 6:2", nullptr, nullptr},
-        {"eight rows, four of them for lanes the pool does not have", nullptr, "1:1 2:2 3:1 4:2 7:1 8:2 9:1 10:2",
-         nullptr, nullptr},
+        {"eight rows, four of them for lanes the pool does not have", nullptr,
+         "1:1 2:2 3:1 4:2 7:1 8:2 9:1 10:2", nullptr, nullptr},
     };
     int number = 0;
     for (const Case& c : cases) {
@@ -137,11 +137,12 @@ TEST_F(SeedDualTest, OnlyThePoolsLanesAreSeededAndTooFewOfThemAbortWithNothingWr
             EXPECT_EQ(finals(aqua), L(c.aqua)) << c.what;
             EXPECT_EQ(finals(bears), L(c.bears)) << c.what;
         } else {
-            EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM entries WHERE EVENT = ? AND (HASCHANGED = -1 OR "
-                                           "FINALHEAT > 0)"),
-                            {number})
-                          .toInt(),
-                      0)
+            EXPECT_EQ(
+                value(QStringLiteral("SELECT count(*) FROM entries WHERE EVENT = ? AND (HASCHANGED = -1 OR "
+                                     "FINALHEAT > 0)"),
+                      {number})
+                    .toInt(),
+                0)
                 << c.what;
         }
     }

@@ -281,13 +281,15 @@ TEST_F(SeedRunTest, ABatchLostToAnotherComputersReadNamesTheEventsLeftAsTheyWere
             EXPECT_TRUE(reader->held());
         }
     };
-    expectMsg(QString(),
-              L(m::EventsNotSeeded).arg(3).arg(4).arg(L(m::NetworkError).arg(QStringLiteral("database is locked"))),
-              vb::OK);
+    expectMsg(
+        QString(),
+        L(m::EventsNotSeeded).arg(3).arg(4).arg(L(m::NetworkError).arg(QStringLiteral("database is locked"))),
+        vb::OK);
     SEEDNOW(run);
     reader.reset();
     verifyPrompts();
-    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM entries WHERE EVENT <= 2 AND FINALHEAT > 0")).toInt(), 6);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT count(*) FROM entries WHERE EVENT <= 2 AND FINALHEAT > 0")).toInt(), 6);
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM entries WHERE EVENT >= 3 AND (FINALHEAT > 0 OR "
                                    "HASCHANGED = -1)"))
                   .toInt(),

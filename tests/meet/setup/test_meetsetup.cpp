@@ -502,10 +502,11 @@ TEST_F(MeetSetupTest, OkWhileAnotherProgramOnlyReadsSaysTheFileIsInUse)
         fillRequired();
         expectCourseQuestion("25 YARDS", vb::Yes);
         // A reader writes nothing: the director is told the file is in use, not written to.
-        expectMsg(L(NotSavedTitle),
-                  QStringLiteral("The meet setup was not saved.\n\nThe meet database is locked: another computer "
-                                 "or program is using it. Wait a moment, then try again."),
-                  vb::OK);
+        expectMsg(
+            L(NotSavedTitle),
+            QStringLiteral("The meet setup was not saved.\n\nThe meet database is locked: another computer "
+                           "or program is using it. Wait a moment, then try again."),
+            vb::OK);
         click(QStringLiteral("Command1"));
         promptsSoFar();
         EXPECT_TRUE(w->isVisible());
