@@ -187,6 +187,7 @@ void runStartup(StartupHost& host)
     s.SyncReminderStop = false;
     s.ResultsEntryOpen = false;
     s.TimerRetryDelay = 2;
+    s.CurRound.clear(); // no event loaded on the results screen yet: Display Link 3 asks the format
     s.UseTestUpgradeSource = false;
     s.StartupBusy = true;
     host.showMainWindow();

@@ -13,11 +13,30 @@ PrinterLister& lister()
     return l;
 }
 
+QList<InstalledPrinter> systemList()
+{
+    QList<InstalledPrinter> out = lister() ? lister()() : QList<InstalledPrinter>();
+    out.removeIf([](const InstalledPrinter& p) { return isPdfPrinter(p.name); });
+    return out;
+}
+
 } // namespace
+
+bool isPdfPrinter(const QString& name)
+{
+    return name.trimmed() == QLatin1String(PdfPrinterName);
+}
 
 QList<InstalledPrinter> installedPrinters()
 {
-    return lister() ? lister()() : QList<InstalledPrinter>();
+    QList<InstalledPrinter> out = systemList();
+    out.append({QString::fromLatin1(PdfPrinterName), QString(), QString()});
+    return out;
+}
+
+bool anySystemPrinter()
+{
+    return !systemList().isEmpty();
 }
 
 PrinterLister installPrinterLister(PrinterLister l)

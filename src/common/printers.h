@@ -12,9 +12,18 @@ struct InstalledPrinter {
     QString port;   // location
 };
 
-// The installed printers, in the order the system gives them. The print layer installs the real
-// list (QPrinterInfo) at start-up; tests install their own. Without one: no printers.
+// The entry of every printer list that prints to a PDF file instead of paper: a computer without a
+// print queue can still choose a results printer and print.
+inline constexpr const char* PdfPrinterName = "Print to PDF file";
+// True when `name` (trimmed) is that entry.
+bool isPdfPrinter(const QString& name);
+
+// What the printer lists offer: the installed printers, in the order the system gives them, then
+// always the PDF entry as the last one. The print layer installs the real list (QPrinterInfo) at
+// start-up; tests install their own. Without one: the PDF entry alone.
 QList<InstalledPrinter> installedPrinters();
+// True when the system has at least one printer of its own (the PDF entry not counted).
+bool anySystemPrinter();
 using PrinterLister = std::function<QList<InstalledPrinter>()>;
 PrinterLister installPrinterLister(PrinterLister lister);
 

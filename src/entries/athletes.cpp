@@ -6,7 +6,9 @@
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/querysource.h"
+#include "platform/savefailure.h"
 #include "platform/textfile.h"
+#include "platform/textrules.h"
 #include "platform/val.h"
 #include "store/busyretry.h"
 #include "store/combinedevents.h"
@@ -23,6 +25,7 @@
 #include "store/timetext.h"
 
 #include <QFile>
+#include <QHash>
 #include <QVector>
 
 #include <cmath>
@@ -43,6 +46,13 @@ Database& reportDatabase()
 {
     MeetState& s = meetState();
     return s.ReportDatabase ? *s.ReportDatabase : meetDatabase();
+}
+
+// A failed write in the director's words; the statement the engine refused goes to the log only.
+QString toldReason(const DbError& e)
+{
+    qWarning("athlete entries: %s", qUtf8Printable(e.message()));
+    return notSavedReason(e);
 }
 
 int countOf(const QString& sql)
@@ -243,12 +253,19 @@ bool readAthlete(qint32 id, AthleteRecord& r)
     r.teamInitials = textOf(rs.field(12));
     r.teamLsc = textOf(rs.field(13));
     r.team = rs.field(14).toInt();
-    Recordset en = db.openRecordset(
+    r.entryLines = athleteEntryLines(id);
+    return true;
+}
+
+QStringList athleteEntryLines(qint32 id)
+{
+    QStringList lines;
+    Recordset en = meetDatabase().openRecordset(
         QStringLiteral("SELECT EVENT, SEEDTIME, SEEDCOURSE FROM entries WHERE ATHLETEID = ?"), {id});
     for (; !en.eof(); en.moveNext())
-        r.entryLines << fit(textOf(en.field(0)).trimmed(), 5) + fit(textOf(en.field(1)).trimmed(), 10) +
-                            fit(textOf(en.field(2)).trimmed().left(1), 1);
-    return true;
+        lines << fit(textOf(en.field(0)).trimmed(), 5) + fit(textOf(en.field(1)).trimmed(), 10) +
+                     fit(textOf(en.field(2)).trimmed().left(1), 1);
+    return lines;
 }
 
 void newAthleteState(QString& lblLast, QString& code)
@@ -288,6 +305,19 @@ QString entryGridSql()
                           "TIME, splits4, SEQUENCE AS SEQUENCE2, splits1, splits2, splits3 FROM hstable "
                           "ORDER BY rowid");
 }
+
+namespace
+{
+// The seed cell of an entry as the grid shows it. A stored seed that shows as nothing (Null, blank,
+// under ten seconds) shows as no time, so that the entry is not taken for an emptied cell.
+QString shownSeed(const QVariant& seed, bool diving)
+{
+    const QString shown = seed.isNull() ? QString() : SecondsToTime(seed.toString(), diving);
+    if (shown.trimmed().isEmpty())
+        return diving ? QStringLiteral("NS") : QStringLiteral("NT");
+    return shown;
+}
+} // namespace
 
 QString SetGrid(qint32 athleteId, bool maleTicked, int athleteAge)
 {
@@ -415,8 +445,7 @@ QString SetGrid(qint32 athleteId, bool maleTicked, int athleteAge)
                 } else {
                     GetEventData(e.event);
                     const CurrentEvent& ce = currentEvent();
-                    time = e.seed.isNull() ? QVariant()
-                                           : QVariant(SecondsToTime(e.seed.toString(), ce.CurDiving != 0));
+                    time = shownSeed(e.seed, ce.CurDiving != 0);
                     const int format = static_cast<int>(Val(ce.CurEventFormat));
                     const bool finals = format <= 3 || format == 7;
                     split1 = textOf(finals ? e.finalHeat : e.prelimHeat).trimmed();
@@ -767,11 +796,13 @@ int RewriteEntries(const SaveContext& c, qint32 chosenTeam, const QList<int>& sk
 
     // Mark every entry; a synced athlete moved to another team gives his synced entries new ids.
     const bool teamMoved = c.loadedTeamId >= 1 && chosenTeam != c.loadedTeamId;
+    QHash<qint32, QVariant> storedSeeds; // by EID, as they were before the marking
     {
-        Recordset rs =
-            db.openRecordset(QStringLiteral("SELECT EID, DBID FROM entries WHERE ATHLETEID = ?"), {athlete});
+        Recordset rs = db.openRecordset(
+            QStringLiteral("SELECT EID, DBID, SEEDTIME FROM entries WHERE ATHLETEID = ?"), {athlete});
         for (; !rs.eof(); rs.moveNext()) {
             const qint32 eid = rs.field(0).toInt();
+            storedSeeds.insert(eid, rs.field(2));
             if (teamMoved && rs.field(1).toInt() > 0)
                 db.execute(QStringLiteral("UPDATE entries SET SEEDTIME = '9999.11', DBID = ? WHERE EID = ?"),
                            {nextDbid("entries"), eid});
@@ -814,9 +845,17 @@ int RewriteEntries(const SaveContext& c, qint32 chosenTeam, const QList<int>& sk
             values << (p > 0 ? ValInt(time.left(p)) : 0) << (p > 0 ? ValInt(time.mid(p + 1)) : 0)
                    << TimeToSeconds(QStringLiteral("NT"), diving);
         } else {
-            QString seed = TimeToSeconds(time.toUpper(), diving);
-            if (diving && seed == QLatin1String("9999.55"))
-                seed = TimeToSeconds(QStringLiteral("NS"), diving);
+            QVariant seed;
+            const auto stored =
+                found.isNull() ? storedSeeds.constEnd() : storedSeeds.constFind(found.toInt());
+            if (stored != storedSeeds.constEnd() && shownSeed(*stored, diving).trimmed() == time.trimmed()) {
+                seed = *stored; // the cell as loaded: the stored seed stays as it is
+            } else {
+                QString typed = TimeToSeconds(time.toUpper(), diving);
+                if (diving && typed == QLatin1String("9999.55"))
+                    typed = TimeToSeconds(QStringLiteral("NS"), diving);
+                seed = typed;
+            }
             const QString course = textOf(rows.field(3)).trimmed().toUpper();
             fields << QStringLiteral("SEEDTIME") << QStringLiteral("SEEDCOURSE");
             values << seed
@@ -834,15 +873,24 @@ int RewriteEntries(const SaveContext& c, qint32 chosenTeam, const QList<int>& sk
             const bool finals = format <= 3 || format == 7;
             for (const char* f : {"FINALHEAT", "FINALLANE"}) {
                 const auto i = fields.indexOf(QString::fromLatin1(f));
-                if (i >= 0) {
+                if (i >= 0 && (found.isNull() || finals)) {
                     fields.removeAt(i);
                     values.removeAt(i);
                 }
             }
-            fields << QStringLiteral("FINALHEAT") << QStringLiteral("FINALLANE")
-                   << QStringLiteral("PRELIMHEAT") << QStringLiteral("PRELIMLANE");
-            values << (finals ? heat : 0) << (finals ? lane : 0) << (finals ? 0 : heat)
-                   << (finals ? 0 : lane);
+            if (found.isNull()) {
+                fields << QStringLiteral("FINALHEAT") << QStringLiteral("FINALLANE")
+                       << QStringLiteral("PRELIMHEAT") << QStringLiteral("PRELIMLANE");
+                values << (finals ? heat : 0) << (finals ? lane : 0) << (finals ? 0 : heat)
+                       << (finals ? 0 : lane);
+            } else if (finals) {
+                // An entry that exists keeps the round the grid does not show (a final already seeded).
+                fields << QStringLiteral("FINALHEAT") << QStringLiteral("FINALLANE");
+                values << heat << lane;
+            } else {
+                fields << QStringLiteral("PRELIMHEAT") << QStringLiteral("PRELIMLANE");
+                values << heat << lane;
+            }
         }
         if (found.isNull()) {
             fields << QStringLiteral("DBID");
@@ -889,8 +937,9 @@ int RewriteEntries(const SaveContext& c, qint32 chosenTeam, const QList<int>& sk
                                         {athlete, event});
         if (rs.eof())
             continue;
-        if (textOf(rs.field(1)) != line.mid(5, 10).trimmed() ||
-            textOf(rs.field(2)) != line.mid(15, 1).trimmed())
+        // Compared in the form the lines hold them (trimmed; the course by its first letter).
+        if (textOf(rs.field(1)).trimmed() != line.mid(5, 10).trimmed() ||
+            textOf(rs.field(2)).trimmed().left(1) != line.mid(15, 1).trimmed())
             db.execute(QStringLiteral("UPDATE entries SET HASCHANGED = -1 WHERE EID = ?"), {rs.field(0)});
     }
     return written;
@@ -902,7 +951,8 @@ SaveResult saveAthlete(const AthleteForm& f, SaveContext& c, bool& added)
     MeetState& s = meetState();
     const bool named = !f.first.trimmed().isEmpty() && !f.last.trimmed().isEmpty();
     const auto closing = [&](SaveResult r, int written) {
-        if (s.MeetTypeCode == 1 && f.reg.trimmed().isEmpty() && named)
+        // A refused save is told once; nothing follows it.
+        if (r == SaveResult::Saved && s.MeetTypeCode == 1 && f.reg.trimmed().isEmpty() && named)
             MsgBox(QString::fromLatin1(athletemsg::NoReg), vb::Exclamation,
                    QString::fromLatin1(athletemsg::Reminder));
         if (c.eventLimit > 0 && written > c.eventLimit)
@@ -960,8 +1010,11 @@ SaveResult saveAthlete(const AthleteForm& f, SaveContext& c, bool& added)
                             QStringLiteral("NICKNAME"), QStringLiteral("SCHOOLYR"), QStringLiteral("AGE"),
                             QStringLiteral("SEX"),      QStringLiteral("CLUB"),     QStringLiteral("REG"),
                             QStringLiteral("IR"),       QStringLiteral("BIRTHDATE")};
-    const QVariantList values{f.first, f.last, f.mi,  f.preferred,         f.grade, f.age,
-                              sex,     f.team, f.reg, QStringLiteral("I"), birth};
+    // Pasted or imported texts carry no control characters into records and frames.
+    const auto clean = [](const QString& t) { return BlankControlCharacters(t); };
+    const QVariantList values{clean(f.first), clean(f.last),       clean(f.mi), clean(f.preferred),
+                              clean(f.grade), clean(f.age),        sex,         f.team,
+                              clean(f.reg),   QStringLiteral("I"), birth};
     int written = 0;
     const QList<int> skipped = combinedEventsTold(c);
     const qint32 loadedId = c.currentId;
@@ -1017,13 +1070,17 @@ SaveResult saveAthlete(const AthleteForm& f, SaveContext& c, bool& added)
     } catch (const DbError& e) {
         added = false;
         c.currentId = loadedId;
-        MsgBox(QString::fromLatin1(athletemsg::SaveFailed).arg(e.message()), vb::Critical);
+        MsgBox(QString::fromLatin1(athletemsg::SaveFailed).arg(toldReason(e)), vb::Critical);
         return closing(SaveResult::Refused, 0);
     } catch (const NotLogged&) {
         added = false;
         c.currentId = loadedId;
         return closing(SaveResult::Refused, 0);
     }
+    // What the next save compares with: the entries as now stored.
+    c.entryLines = athleteEntryLines(c.currentId);
+    c.sexChange = false;
+    notifier().announce(&Notifier::countsChanged);
     return closing(SaveResult::Saved, written);
 }
 
@@ -1053,11 +1110,12 @@ bool deleteAthleteAsked(qint32 id, const QString& first, const QString& last, co
             t.commit();
         });
     } catch (const DbError& e) {
-        MsgBox(QString::fromLatin1(athletemsg::DeleteFailed).arg(e.message()), vb::Critical);
+        MsgBox(QString::fromLatin1(athletemsg::DeleteFailed).arg(toldReason(e)), vb::Critical);
         return false;
     } catch (const NotLogged&) {
         return false;
     }
+    notifier().announce(&Notifier::countsChanged);
     return true;
 }
 
@@ -1118,7 +1176,7 @@ void zeroBlankHeatsAndLanes()
             t.commit();
         });
     } catch (const DbError& e) {
-        MsgBox(QString::fromLatin1(athletemsg::ExitFailed).arg(e.message()), vb::Critical);
+        MsgBox(QString::fromLatin1(athletemsg::ExitFailed).arg(toldReason(e)), vb::Critical);
     }
 }
 
@@ -1152,7 +1210,7 @@ void completeEntriesOnExit(const QString& skipDigits)
             t.commit();
         });
     } catch (const DbError& e) {
-        MsgBox(QString::fromLatin1(athletemsg::ExitFailed).arg(e.message()), vb::Critical);
+        MsgBox(QString::fromLatin1(athletemsg::ExitFailed).arg(toldReason(e)), vb::Critical);
     }
     notifier().checkSyncAthletes();
 }
@@ -1180,7 +1238,7 @@ void fixSyncAsked(qint32 athleteId)
                 t.commit();
             });
         } catch (const DbError& e) {
-            MsgBox(QString::fromLatin1(athletemsg::FixSyncFailed).arg(e.message()), vb::Critical);
+            MsgBox(QString::fromLatin1(athletemsg::FixSyncFailed).arg(toldReason(e)), vb::Critical);
             return;
         }
     }
@@ -1398,11 +1456,12 @@ bool deleteWholeTeamAsked(const QString& teamLine)
             t.commit();
         });
     } catch (const DbError& e) {
-        MsgBox(QString::fromLatin1(athletemsg::TeamDeleteFailed).arg(e.message()), vb::Critical);
+        MsgBox(QString::fromLatin1(athletemsg::TeamDeleteFailed).arg(toldReason(e)), vb::Critical);
         return false;
     } catch (const NotLogged&) {
         return false;
     }
+    notifier().announce(&Notifier::countsChanged);
     MsgBox(QString::fromLatin1(athletemsg::TeamDeleted).arg(deleted).arg(teamLine.left(25).trimmed()),
            vb::Information, QString::fromLatin1(athletemsg::TeamDeletedTitle));
     return true;

@@ -92,6 +92,8 @@ struct AthleteRecord {
 // getrec's reads: false when there is no such individual athlete with an existing team (the screen
 // goes to the new-athlete state).
 bool readAthlete(qint32 id, AthleteRecord& r);
+// The entry lines of the athlete's stored entries (AthleteRecord::entryLines).
+QStringList athleteEntryLines(qint32 id);
 
 // The new-athlete state: "Previous Entry: " and the athlete added last (upper case), and the code
 // the next one is expected to get; " " and "1" in a meet without athletes.
@@ -420,6 +422,7 @@ inline constexpr const char* UseHeatLane = "Use 2.3 for Heat 2 Lane 3 for exampl
 inline constexpr const char* LaneCount = "You have specified %1 lane on the meet setup.";
 inline constexpr const char* LaneTaken = "Athlete: %1 %2 is already in HEAT: %3 LANE: %4";
 inline constexpr const char* SameEvent = "Cannot enter the same event multiple times";
+inline constexpr const char* JumpFrame = "Jump to an athlete (ALT+J)";
 inline constexpr const char* CaptionTail = "(F1 FOR REMINDERS)";
 inline constexpr const char* DesignCaption = "Athlete Entries (F1 FOR REMINDERS)";
 inline constexpr const char* TimeConverting = "You have TIME CONVERTING activated!";

@@ -6,9 +6,11 @@
 #include "platform/prompts.h"
 #include "platform/resumenext.h"
 #include "platform/savefailure.h"
+#include "platform/textrules.h"
 #include "platform/val.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
+#include "store/notifier.h"
 #include "store/syncids.h"
 #include "store/timetext.h"
 
@@ -104,8 +106,8 @@ bool dobLeft(const QString& dob, const QString& first, const QString& mi, const 
 
 bool addNewAthlete(const NewAthleteForm& f, qint16 event, const NewAthleteMeet& meet, NewAthleteAdded& added)
 {
-    const QString first = f.first.trimmed();
-    const QString last = f.last.trimmed();
+    const QString first = BlankControlCharacters(f.first).trimmed();
+    const QString last = BlankControlCharacters(f.last).trimmed();
     if (first.isEmpty() || last.isEmpty()) {
         MsgBox(S(newathletemsg::FullName));
         return false;
@@ -151,7 +153,7 @@ bool addNewAthlete(const NewAthleteForm& f, qint16 event, const NewAthleteMeet& 
                 if (d.isValid())
                     birthDate = QDateTime(d, QTime(0, 0));
             }
-            const QString initial = f.initial.trimmed().toUpper();
+            const QString initial = BlankControlCharacters(f.initial).trimmed().toUpper();
             QString table = QStringLiteral("athletes");
             qint32 dbid = 0;
             NewDbid(table, dbid);
@@ -160,7 +162,8 @@ bool addNewAthlete(const NewAthleteForm& f, qint16 event, const NewAthleteMeet& 
                                "BIRTHDATE, DOB, HASCHANGED, DBID) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'I', ?, ?, -1, ?)"),
                 {first, last, f.age, f.grade.trimmed(), initial.isEmpty() ? QStringLiteral(" ") : initial,
-                 f.female ? S("F") : S("M"), teamId, f.reg.trimmed(), birthText, birthDate, dbid});
+                 f.female ? S("F") : S("M"), teamId, BlankControlCharacters(f.reg).trimmed(), birthText,
+                 birthDate, dbid});
             out.athleteId = qint32(db.lastInsertRowId());
         } else {
             out.athleteId = taken.toInt();
@@ -179,6 +182,7 @@ bool addNewAthlete(const NewAthleteForm& f, qint16 event, const NewAthleteMeet& 
             out.entryId = qint32(db.lastInsertRowId());
         }
         t.commit();
+        notifier().announce(&Notifier::countsChanged);
     } catch (const DbError& e) {
         reportNotSaved(S(newathletemsg::NotAdded), e);
         return false;
@@ -216,8 +220,12 @@ bool addNewRelayAthlete(const NewRelayAthleteForm& f, qint32 teamId)
         Transaction t(db);
         db.execute(QStringLiteral("INSERT INTO athletes (FIRST, MI, LAST, AGE, SCHOOLYR, REG, SEX, IR, CLUB) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, 'I', ?)"),
-                   {f.first, f.initial, f.last, f.age, f.year, f.reg, f.female ? S("F") : S("M"), teamId});
+                   {BlankControlCharacters(f.first), BlankControlCharacters(f.initial),
+                    BlankControlCharacters(f.last), BlankControlCharacters(f.age),
+                    BlankControlCharacters(f.year), BlankControlCharacters(f.reg), f.female ? S("F") : S("M"),
+                    teamId});
         t.commit();
+        notifier().announce(&Notifier::countsChanged);
         return true;
     } catch (const DbError& e) {
         reportNotSaved(S(newathletemsg::RelayCaption), e);

@@ -4,6 +4,7 @@
 #include "platform/prompts.h"
 #include "platform/resumenext.h"
 #include "platform/savefailure.h"
+#include "platform/textrules.h"
 #include "platform/val.h"
 #include "store/combinedevents.h"
 #include "store/currentevent.h"
@@ -530,6 +531,7 @@ bool RelayEntriesScreen::eraseWrongGender(qint32 eid)
             return false;
         db.execute(QStringLiteral("DELETE FROM entries WHERE EID = ?"), {eid});
         t.commit();
+        notifier().announce(&Notifier::countsChanged);
         return true;
     } catch (const DbError& e) {
         reportNotSaved(S(relaymsg::ScreenCaption), e);
@@ -831,11 +833,11 @@ int RelayEntriesScreen::addEntry(int teamRow, bool& refreshed)
             QString table = QStringLiteral("athletes");
             qint32 dbid = 0;
             NewDbid(table, dbid);
-            db.execute(
-                QStringLiteral(
-                    "INSERT INTO athletes (FIRST, LAST, SEX, CLUB, IR, HASCHANGED, DBID, AGE, SUB) "
-                    "VALUES (?, ?, ?, ?, 'R', -1, ?, ?, ?)"),
-                {wanted.left(1), teamName, masters ? sex : ev.CurEventSex, teamId, dbid, relayAge, relaySub});
+            db.execute(QStringLiteral(
+                           "INSERT INTO athletes (FIRST, LAST, SEX, CLUB, IR, HASCHANGED, DBID, AGE, SUB) "
+                           "VALUES (?, ?, ?, ?, 'R', -1, ?, ?, ?)"),
+                       {wanted.left(1), BlankControlCharacters(teamName), masters ? sex : ev.CurEventSex,
+                        teamId, dbid, relayAge, relaySub});
             MoveAthId = qint32(db.lastInsertRowId());
             table = QStringLiteral("entries");
             NewDbid(table, dbid);
@@ -849,6 +851,7 @@ int RelayEntriesScreen::addEntry(int teamRow, bool& refreshed)
                         DefaultCourse, dbid});
             newEid = qint32(db.lastInsertRowId());
             t.commit();
+            notifier().announce(&Notifier::countsChanged);
         }
     } catch (const DbError& e) {
         reportNotSaved(S(relaymsg::ScreenCaption), e);
@@ -905,6 +908,7 @@ bool RelayEntriesScreen::deleteEntry()
                            {eid, RelayEvent});
             }
             t.commit();
+            notifier().announce(&Notifier::countsChanged);
         } catch (const DbError& e) {
             reportNotSaved(S(relaymsg::ScreenCaption), e);
             return false;

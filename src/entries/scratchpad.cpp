@@ -10,6 +10,7 @@
 #include "store/currentevent.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
+#include "store/notifier.h"
 #include "store/setupelements.h"
 #include "store/timetext.h"
 
@@ -548,6 +549,8 @@ bool ScratchPadSource::setValue(int row, int col, const QVariant& v)
     }
     case ScrTime: {
         const SeedTyping typed = seedTimeTyping(v.toString(), time, diving(row));
+        if (!typed.store)
+            return false; // refused (and told), or nothing typed: the cell keeps its time
         if (!write(row, {{"time", typed.cell}}))
             return false;
         // The cell shows the new time only once entries holds it.
@@ -630,6 +633,7 @@ bool saveScratchPad(ScratchPad pad, qint16 padEventNumber)
             }
             t.commit();
         });
+        notifier().announce(&Notifier::countsChanged);
         return true;
     } catch (const DbError& e) {
         constexpr int kListed = 12;
@@ -661,7 +665,11 @@ bool scratchPadExit(ScratchPad pad, qint16 padEventNumber)
     }
     MsgBox(L(pad == ScratchPad::ByEvent ? scratchmsg::EventExitReminder : scratchmsg::AthleteExitReminder),
            vb::OKOnly, L(scratchmsg::ReminderTitle));
-    return saveScratchPad(pad, padEventNumber);
+    if (saveScratchPad(pad, padEventNumber))
+        return true;
+    // A save that keeps failing (a read-only file, a lock that never clears) must not hold the pad open.
+    return MsgBox(L(scratchmsg::LeaveUnsaved), vb::YesNo + vb::Question + vb::DefaultButton2,
+                  L(NotSavedTitle)) == vb::Yes;
 }
 
 void showScratchPadHelp()

@@ -164,8 +164,8 @@ private:
 bool saveScratchPad(ScratchPad pad, qint16 padEventNumber);
 
 // The exit steps before the unload: empty heat and lane numbers of every entry of the meet set to
-// 0 (a failure is told and passed over), the pad's re-seed reminder, then the save. False when the
-// save failed: the pad stays open.
+// 0 (a failure is told and passed over), the pad's re-seed reminder, then the save. When the save
+// failed the director is asked whether to leave without saving; false (the pad stays open) on No.
 bool scratchPadExit(ScratchPad pad, qint16 padEventNumber);
 
 // "Terminology Used Here".
@@ -246,4 +246,5 @@ inline constexpr const char* NotSavedStays =
     "The scratch pad stays open with them. Try again in a moment (change the choice or Exit).";
 inline constexpr const char* SeedTimeNotSaved = "The seed time";
 inline constexpr const char* RepairNotSaved = "The repair of empty heat and lane numbers";
+inline constexpr const char* LeaveUnsaved = "Leave without saving these changes?";
 } // namespace scratchmsg

@@ -80,12 +80,14 @@ std::optional<TeamKey> sameTeam(Database& db, const QString& table, const TeamVa
 
 QVariantList teamFields(const TeamValues& v)
 {
-    return {v.name,   v.initials.toUpper(),
-            v.lsc,    v.addr1,
-            v.addr2,  v.city,
-            v.state,  v.zip,
-            v.dphone, v.ephone,
-            v.fax,    v.email};
+    // Pasted or imported texts carry no control characters into records and frames.
+    const auto c = [](const QString& t) { return BlankControlCharacters(t); };
+    return {c(v.name),   c(v.initials.toUpper()),
+            c(v.lsc),    c(v.addr1),
+            c(v.addr2),  c(v.city),
+            c(v.state),  c(v.zip),
+            c(v.dphone), c(v.ephone),
+            c(v.fax),    c(v.email)};
 }
 
 const QString kTeamColumns =
@@ -146,9 +148,7 @@ qint32 provisionalId(const char* table)
 QString reason(const DbError& e)
 {
     qWarning("team register: %s", qUtf8Printable(e.message()));
-    const QString text = e.message();
-    const qsizetype statement = text.indexOf(QStringLiteral(" ["));
-    return statement > 0 && text.endsWith(QLatin1Char(']')) ? text.left(statement) : text;
+    return e.reason();
 }
 
 // A deletion that could not be logged stops the whole step; AddDeletion has told the director.

@@ -259,7 +259,10 @@ void loadMeetSetup(MeetSetupValues& v)
     v.printers.clear();
     for (const InstalledPrinter& p : installedPrinters())
         v.printers << p.name;
-    v.labelPrinters = v.printers + DotMatrixPrinters;
+    // The line printers go before the PDF entry, which stays the last of the list.
+    v.labelPrinters = v.printers;
+    for (const QString& lineprinter : DotMatrixPrinters)
+        v.labelPrinters.insert(std::max<qsizetype>(0, v.labelPrinters.size() - 1), lineprinter);
     v.primaryPrinter = v.printers.isEmpty() ? -1 : 0;
     v.labelPrinter = 0;
     resumeNext([&] {

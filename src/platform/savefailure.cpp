@@ -19,7 +19,7 @@ QString notSavedReason(const DbError& error)
     if (error.kind() == DbErrc::NotOpen)
         return QString::fromLatin1(NotOpenReason);
     if (error.kind() != DbErrc::Engine)
-        return error.message(); // a refusal of the layer: a value too wide, a missing table ...
+        return error.reason(); // a refusal of the layer: a value too wide, a missing table ...
     if (error.isBusy())
         return QString::fromLatin1(LockedReason);
     if (error.isReadOnly())
@@ -28,7 +28,7 @@ QString notSavedReason(const DbError& error)
         return QString::fromLatin1(DiskFullReason);
     if (error.isDamaged())
         return QString::fromLatin1(DamagedReason);
-    return QStringLiteral("The meet database refused it: %1").arg(error.message());
+    return QStringLiteral("The meet database refused it: %1").arg(error.reason());
 }
 
 QString failureReason(const std::exception& error)

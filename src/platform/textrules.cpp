@@ -8,6 +8,15 @@ QString TrimBlanks(const QString& text)
     return LTrimBlanks(RTrimBlanks(text));
 }
 
+QString BlankControlCharacters(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (c.unicode() < 0x20)
+            c = QLatin1Char(' ');
+    return out;
+}
+
 QString LTrimBlanks(const QString& text)
 {
     qsizetype i = 0;

@@ -6,6 +6,11 @@
 // character only (tabs and line feeds are kept), as the stored texts and file layouts expect.
 
 QString TrimBlanks(const QString& text);
+
+// The text with every C0 control character (U+0000 to U+001F: NUL, TAB, CR, LF, STX, EOT, ESC ...)
+// turned into a blank. Names and other texts that go into records, files and scoreboard frames are
+// stored this way, whatever path they came by (typed, pasted, imported); the length stays the same.
+QString BlankControlCharacters(const QString& text);
 QString LTrimBlanks(const QString& text);
 QString RTrimBlanks(const QString& text);
 

@@ -1,8 +1,25 @@
 #include "results/places.h"
 
+#include "platform/val.h"
+
+#include <QtMath>
+
 bool hasResult(const QString& time)
 {
     return !time.isNull() && !time.trimmed().isEmpty();
+}
+
+bool scoringResult(const QString& seconds, bool diving)
+{
+    const QString text = seconds.trimmed();
+    if (text.isEmpty())
+        return false;
+    const double value = Val(text);
+    if (!diving)
+        return value < 9999;
+    // The diving codes NS, DQ and SCR are stored as .95, .96 and .97.
+    const int hundredths = qRound(value * 100);
+    return !(value < 1 && hundredths >= 95 && hundredths <= 97);
 }
 
 bool PassPlacer::divisionBreak(const PlacingRow& row) const
@@ -36,7 +53,8 @@ bool PassPlacer::ties(const PlacingRow& row) const
         // Codes tie here too (two "DQ"), but exhibition and finals-scratched rows do not.
         return row.exhib == 0 && row.scrfinal == 0;
     case PlacingRound::Finals: {
-        if (!m_prevTime.contains(QLatin1Char('.')))
+        // Exhibition and finals-scratched rows take their own positions, as in a timed final.
+        if (!m_prevTime.contains(QLatin1Char('.')) || row.exhib != 0 || row.scrfinal != 0)
             return false;
         // The first row of the next final heat never shares the last place of the heat before.
         const int lanes = m_rule.roundLanes;

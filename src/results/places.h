@@ -77,6 +77,10 @@ QVector<RowPlace> placePass(const QVector<PlacingRow>& rows, const PlacingRule& 
 // A row has a result when its time is not Null and not blank.
 bool hasResult(const QString& time);
 
+// A stored result (seconds text, a score in diving) that takes a scoring place: neither blank nor
+// a result code (NT, DQ, SCR, NS; in diving NS, DQ, SCR). Such rows keep their listed place only.
+bool scoringResult(const QString& seconds, bool diving);
+
 // The 13-character masters place text: the sex letter (a blank when none), the age right-aligned in
 // 6 and the place right-aligned in 6; separated by sex only, the age is blanks.
 QString mastersPlaceText(const QString& sex, int nominalAge, int place, qint16 separateBy);

@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "platform/val.h"
+#include "results/places.h"
 #include "scoring/powerpoints.h"
 #include "store/meetstate.h"
 
@@ -128,8 +129,9 @@ QVector<SaveEntry*> equalTimes(QVector<SaveEntry>& entries, const ScoringPass& p
     QString previous;
     for (SaveEntry* e : rows) {
         const QString flag = e->text(F::scoreflag);
-        // A non-scorer keeps 9999: lowering it would make a place of it.
-        if (e->num(F::scoreplace) != 9999 && flag == previous && previous.contains(QLatin1Char('.')) &&
+        // A non-scorer keeps 9999 and a row that does not score keeps 0: lowering makes no place.
+        const int place = e->num(F::scoreplace);
+        if (place > 0 && place != 9999 && flag == previous && previous.contains(QLatin1Char('.')) &&
             e->num(F::EXHIBITION) == 0 && e->text(F::FINALSCR) == QLatin1String("N")) {
             ++run;
             e->setNum(F::scoreplace, e->num(F::scoreplace) - run);
@@ -284,6 +286,9 @@ QVector<SaveEntry*> scoringRows(QVector<SaveEntry>& entries, const ScoringPass& 
         int tie = 0;
         double previous = 0;
         for (SaveEntry* e : rows) {
+            // A result code of the group keeps no scoring place.
+            if (!scoringResult(e->text(F::FINALTIME), pass.diving))
+                continue;
             ++n;
             const double t = e->val(F::FINALTIME);
             tie = (n > 1 && t == previous) ? tie + 1 : 0;

@@ -75,6 +75,7 @@ void ResultsController::fillHooks()
     h.EraseWatches = [this] { v.EraseWatches(); };
     h.CloseInsert = [this] { v.CloseInsert(); };
     h.hideInserter = [this] { v.hideInserter(); };
+    h.CmdHeatOrder = [this] { CmdHeatOrder_Click(); };
 }
 
 // ---- start-up and exit

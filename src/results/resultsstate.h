@@ -235,6 +235,8 @@ struct ResultsScreenHooks {
     std::function<void()> EraseWatches;
     std::function<void()> CloseInsert;
     std::function<void()> hideInserter;
+    // The Click of the Heat Order button (saves, then reloads the event in heat order).
+    std::function<void()> CmdHeatOrder;
 };
 
 ResultsScreenHooks& resultsScreenHooks();

@@ -235,6 +235,7 @@ void SaveTransaction::clearScoringRound()
         if (!e.takesPart() || (subEventOnly && e.num(F::MULTI) != m_plan.curSubEvent))
             continue;
         e.setNum(F::FINALPLACE, 0);
+        e.setNum(F::scoreplace, 0);
         e.setText(F::FINALPOINTS, QStringLiteral("0"));
         e.setNum(F::FINALJDPLACE, 0);
         e.setText(F::FINALTIME, QStringLiteral(" "));
@@ -274,7 +275,8 @@ QVector<const WorkRow*> SaveTransaction::saveOrder() const
         } else if (m_plan.eventSex == QLatin1String("X") && m_plan.missingTime) {
             keys << kSex << kLane;
         } else if (m_plan.eventSex == QLatin1String("X")) {
-            keys << kSex << kExhib << kScrFinal << byTime(false);
+            // A diving score is better the higher it is, in a mixed event too.
+            keys << kSex << kExhib << kScrFinal << byTime(m_plan.diving);
         } else if (!m_plan.diving) {
             keys << kExhib << kScrFinal << byTime(false);
         } else if (m_plan.missingTime) {
@@ -402,7 +404,8 @@ void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, 
                 e->setText(F::DQ, w.dq.isNull() ? dq : w.dq.left(3));
             }
             e->setNum(F::FINALPLACE, place.written);
-            e->setNum(F::scoreplace, place.written);
+            // A result code or a missing time is listed but never scores.
+            e->setNum(F::scoreplace, scoringResult(seconds, m_plan.diving) ? place.written : 0);
             e->setNum(F::timeplacefinal, place.written);
             if (m_plan.prelimRound && m_plan.masters)
                 e->setText(F::MASTERSPLACE,

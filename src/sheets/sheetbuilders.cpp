@@ -1,11 +1,13 @@
 #include "sheets/sheetbuilders.h"
 
 #include "common/namesdates.h"
+#include "common/texthelpers.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/resumenext.h"
 #include "platform/savefailure.h"
 #include "platform/textfile.h"
+#include "platform/textrules.h"
 #include "platform/val.h"
 #include "store/currentevent.h"
 #include "store/eventlists.h"
@@ -301,7 +303,9 @@ QString scoreboardEntryLine(const ScoreboardSwimmer& s, bool relay, int nameWidt
             name = last;
         }
     }
-    const QString line = trimmedEnd(fixWidth(name, nameWidth) + QStringLiteral("--") + s.initials.trimmed());
+    // A control character from a name would end or split the file's line.
+    const QString line = trimmedEnd(fixWidth(BlankControlCharacters(name), nameWidth) + QStringLiteral("--") +
+                                    BlankControlCharacters(s.initials).trimmed());
     return fixWidth(line, 38);
 }
 
@@ -423,7 +427,8 @@ void SCOREBOARD(const SheetChoices& choices, SheetContext& context)
                                     break;
                                 }
                             const QString blank(38, QLatin1Char(' '));
-                            QStringList lines = {fixWidth(QStringLiteral("Event ") + title, 44)};
+                            QStringList lines = {
+                                fixWidth(BlankControlCharacters(QStringLiteral("Event ") + title), 44)};
                             int heat = 1;
                             int lane = 1;
                             auto closeHeat = [&] {

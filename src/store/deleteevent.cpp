@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "store/meetstate.h"
+#include "store/notifier.h"
 #include "store/syncids.h"
 #include "store/updsql.h"
 
@@ -35,4 +36,5 @@ void DeleteEvent(qint16& eventNumber)
         exec(db, QStringLiteral("DELETE FROM events WHERE rowid = ?"), {row.at(0)});
     }
     txn.commit();
+    notifier().announce(&Notifier::countsChanged);
 }

@@ -1,5 +1,7 @@
 #include "timing/daktronics.h"
 
+#include "common/texthelpers.h"
+#include "platform/textrules.h"
 #include "platform/val.h"
 
 #include <algorithm>
@@ -223,11 +225,12 @@ LineupRequest parseLineupRequest(const QByteArray& request)
 
 QByteArray lineupRecord(const LineupEntry& entry)
 {
-    const QString last = entry.last.trimmed();
-    const QString first = entry.first.trimmed();
+    // Names are cleaned before they are framed: an ETB or EOT inside one would end the frame early.
+    const QString last = BlankControlCharacters(entry.last).trimmed();
+    const QString first = BlankControlCharacters(entry.first).trimmed();
     QString name = last.size() <= 13 ? first.left(1) + QLatin1Char('.') + last : last.left(15);
     QByteArray record = name.toUpper().toLatin1().leftJustified(15, ' ', true);
-    record += entry.initials.left(5).toUpper().toLatin1().leftJustified(5, ' ', true);
+    record += BlankControlCharacters(entry.initials.left(5)).toUpper().toLatin1().leftJustified(5, ' ', true);
     record += QByteArray::number(entry.lane).rightJustified(2, ' ', true);
     record += QByteArray(14, ' ');
     return record;

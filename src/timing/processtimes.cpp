@@ -10,6 +10,7 @@
 #include "timing/lanestrings.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 Seam<QString(ResultsScreenState& state, const QString& time)>& checkRecordSeam()
 {
@@ -19,6 +20,8 @@ Seam<QString(ResultsScreenState& state, const QString& time)>& checkRecordSeam()
 
 namespace
 {
+constexpr const char* kWorkingFile = "timerworking";
+
 struct RowWrite {
     qint64 rowid = 0;
     QString time;
@@ -143,18 +146,29 @@ void ProcessTimes(ResultsScreenState& state, const QStringList& LaneTimes, qint1
     Database& reportDb = *meet.ReportDatabase;
     const bool shared = meet.MeetDatabase && reportDb.sharesConnectionWith(*meet.MeetDatabase);
     try {
-        retryWhenBusy([&] {
-            Database& db = meetDatabase();
-            Transaction t(db);
-            writeMeetTables(db, rows, state, round);
-            if (shared)
-                writeWorkingRows(reportDb, table, rows);
-            t.commit();
-        });
-        if (!shared) {
+        Database& db = meetDatabase();
+        if (shared) {
             retryWhenBusy([&] {
-                Transaction t(reportDb);
-                writeWorkingRows(reportDb, table, rows);
+                Transaction t(db);
+                writeMeetTables(db, rows, state, round);
+                writeWorkingRows(db, table, rows);
+                t.commit();
+            });
+        } else {
+            // A networked operator's working rows lie in a local file: attached to the meet's
+            // connection, both files commit in one transaction, so the heat is written all or nothing.
+            db.attach(reportDb.path(), QString::fromLatin1(kWorkingFile));
+            const auto detach = qScopeGuard([&db] {
+                try {
+                    db.detach(QString::fromLatin1(kWorkingFile));
+                } catch (const DbError&) {
+                    // Detached with the connection at the latest; the heat's outcome is already known.
+                }
+            });
+            retryWhenBusy([&] {
+                Transaction t(db);
+                writeMeetTables(db, rows, state, round);
+                writeWorkingRows(db, QString::fromLatin1(kWorkingFile) + QLatin1Char('.') + table, rows);
                 t.commit();
             });
         }

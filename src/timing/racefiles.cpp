@@ -13,11 +13,12 @@ QByteArray mid(const QByteArray& bytes, int position, int length) // position fr
     return bytes.mid(position - 1, length);
 }
 
+// A blank field counts as 0 (an empty box gives "000" or "00"); anything but digits is refused.
 std::optional<int> digits(const QByteArray& field)
 {
     const QByteArray t = field.trimmed();
     if (t.isEmpty())
-        return std::nullopt;
+        return 0;
     for (const char c : t)
         if (c < '0' || c > '9')
             return std::nullopt;

@@ -26,7 +26,7 @@ struct Accepted {
 };
 // The family's acceptance rule on the collected text (Daktronic 1000: holds "LAP"; Omega: character
 // 4 is "3" or "5"; Kyrotech: longer than 12 characters), and the event and heat fields, which must be
-// digits once trimmed. TimeTech carries neither: use timeTechAcceptable.
+// digits once trimmed; a blank field counts as 0. TimeTech carries neither: use timeTechAcceptable.
 std::optional<Accepted> accept(Family family, const QByteArray& text);
 bool timeTechAcceptable(const QByteArray& text);
 

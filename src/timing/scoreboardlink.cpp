@@ -121,10 +121,8 @@ QString scoreboardSettingsNow()
 
 QString scoreboardRoundLetter()
 {
-    const MeetState& s = meetState();
-    if (!s.ResultsEntryOpen)
-        return QString();
-    return s.CurRound.trimmed();
+    // The event last loaded on the results screen decides, also after the screen was closed.
+    return meetState().CurRound.trimmed();
 }
 
 bool resultsScreenIdleForScoreboard()

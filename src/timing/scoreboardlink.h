@@ -23,8 +23,9 @@ void scoreboardReceive(CommPort& port);
 // setup array; the array's own value when no copy can be read.
 QString scoreboardSettingsNow();
 
-// The round letter the Display Link 3 answers use: the results screen's round while it is open;
-// empty otherwise (the requested event's format decides).
+// The round letter the Display Link 3 answers use: the round of the event last loaded on the results
+// screen, whether or not the screen is still open; empty only when no event has been loaded there
+// since the program started (the requested event's format decides).
 QString scoreboardRoundLetter();
 
 // Whether the open results screen may be saved by a request now: open, idle, not saving and no

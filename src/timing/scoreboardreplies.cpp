@@ -1,6 +1,8 @@
 #include "timing/scoreboardreplies.h"
 
 #include "common/namesdates.h"
+#include "common/texthelpers.h"
+#include "platform/textrules.h"
 #include "platform/val.h"
 #include "store/setupelements.h"
 #include "store/timetext.h"
@@ -14,8 +16,16 @@ constexpr int FirstRecordPosition = 117;
 constexpr int RecordWidth = 38;
 constexpr int RecordCount = 10; // records after the tenth would run into the event and heat numbers
 
-QString rightAligned(const QString& text, int width)
+// Every data field is cleaned as it is framed: a name or team holding CR, STX, EOT or another
+// control character would end or split the scoreboard's frame.
+QString fixed(const QString& text, int width)
 {
+    return fixWidth(BlankControlCharacters(text), width);
+}
+
+QString rightAligned(const QString& data, int width)
+{
+    const QString text = BlankControlCharacters(data);
     if (text.size() >= width)
         return text.left(width);
     return QString(width - text.size(), QLatin1Char(' ')) + text;
@@ -24,7 +34,7 @@ QString rightAligned(const QString& text, int width)
 // Writes `text` left-aligned, padded or cut to `length`, at 1-based `position`.
 void put(QString& reply, int position, const QString& text, int length)
 {
-    reply.replace(position - 1, length, fixWidth(text, length));
+    reply.replace(position - 1, length, fixed(text, length));
 }
 
 void putRight(QString& reply, int position, const QString& text, int length)
@@ -381,8 +391,9 @@ QByteArray roundResults(const QString& roundText, const QString& title, const QS
             age = e.age.trimmed();
         else if (!e.schoolYear.trimmed().isEmpty())
             age = e.schoolYear.trimmed();
-        reply += rightAligned(QString::number(++number), 3) + name.last + name.first + fixWidth(age, 2) +
-                 fixWidth(e.initials.trimmed(), 16) + rightAligned(scoreboardTime(e.time, diving), 9);
+        reply += rightAligned(QString::number(++number), 3) + BlankControlCharacters(name.last) +
+                 BlankControlCharacters(name.first) + fixed(age, 2) + fixed(e.initials.trimmed(), 16) +
+                 rightAligned(scoreboardTime(e.time, diving), 9);
     }
     reply += QLatin1Char(ScoreboardEOT);
     return bytes(reply);
@@ -414,10 +425,10 @@ QByteArray teamScores(char kind, const QByteArray& request, const QVector<Scoreb
     QString reply = QLatin1Char(ScoreboardCR) + QStringLiteral("0") +
                     rightAligned(code, 2).replace(' ', '0') + QLatin1Char(' ') + rightAligned(code, 2) +
                     QLatin1Char(' ');
-    reply += fixWidth(QString::fromLatin1(header) + rows.first().through, 30);
+    reply += fixed(QString::fromLatin1(header) + rows.first().through, 30);
     for (const ScoreboardTeamScore& t : rows) {
-        reply += rightAligned(t.rank.trimmed(), 3) + fixWidth(t.teamName, 25) + fixWidth(t.teamInitials, 5) +
-                 fixWidth(t.teamScore, 5);
+        reply += rightAligned(t.rank.trimmed(), 3) + fixed(t.teamName, 25) + fixed(t.teamInitials, 5) +
+                 fixed(t.teamScore, 5);
     }
     reply += QLatin1Char(ScoreboardEOT);
     return bytes(reply);

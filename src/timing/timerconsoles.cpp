@@ -144,6 +144,7 @@ void ColoradoGet(ResultsScreenState& s, TimerPanelValues& panel, int index)
 {
     if (s.ScreenBusy)
         return;
+    screenFirstSteps(s, EraseWatchesStep | HeatOrderStep | CloseInsertStep);
     ScreenHold hold(s);
     TimerNumbers& n = timerNumbers();
     TimerCollector& c = collector();
@@ -194,7 +195,7 @@ void ColoradoGet(ResultsScreenState& s, TimerPanelValues& panel, int index)
     c.prepareRequest();
     if (port && port->portOpen())
         port->output(request);
-    waitWithEvents(c.TimerRetryDelay * 1000,
+    waitWithEvents(meetState().TimerRetryDelay * 1000,
                    [&c] { return c.SerialFrameLength > 5 && c.SerialBuffer.size() == c.SerialFrameLength; });
     const QByteArray reply = c.SerialBuffer;
     if (reply.size() <= 5) {
@@ -210,7 +211,9 @@ void ColoradoGet(ResultsScreenState& s, TimerPanelValues& panel, int index)
         return;
     }
     bool import = true;
-    if (index == 0 && (race->event != s.EventNumber || race->heat != heat)) {
+    // Every reply is compared with what was asked: the event travels in one byte, so a request for
+    // event 260 can bring back event 4's heat.
+    if (race->event != s.EventNumber || race->heat != heat) {
         const QString text =
             QStringLiteral("CAREFUL!  You are on Event %1  Heat %2   BUT\r\r\ryou are about to import "
                            "data for Event %3 Heat %4 !\r\r\r     DO YOU WANT TO IMPORT THIS EVENT NOW?")
@@ -491,6 +494,7 @@ void DaktronicsGetRace(ResultsScreenState& s, TimerPanelValues& panel)
 {
     if (s.ScreenBusy)
         return;
+    screenFirstSteps(s, EraseWatchesStep | HeatOrderStep | CloseInsertStep);
     ScreenHold hold(s);
     QString& options = meetState().SetupValues[14];
     if (options.leftJustified(20, QLatin1Char(' ')).mid(12, 8).trimmed().isEmpty()) {
@@ -580,6 +584,7 @@ void BestBetGetRace(ResultsScreenState& s, TimerPanelValues& panel)
 {
     if (s.ScreenBusy)
         return;
+    screenFirstSteps(s, EraseWatchesStep);
     ScreenHold hold(s);
     TimerCollector& c = collector();
     CommPort* port = nullptr;
@@ -630,6 +635,7 @@ void BestBetTest(ResultsScreenState& s)
 {
     if (s.ScreenBusy)
         return;
+    screenFirstSteps(s, EraseWatchesStep);
     ScreenHold hold(s);
     TimerCollector& c = collector();
     CommPort* port = nullptr;
@@ -730,6 +736,7 @@ void TimeMachineTest(ResultsScreenState& s, TimerPanelValues& panel)
 {
     if (s.ScreenBusy)
         return;
+    screenFirstSteps(s, EraseWatchesStep | CloseInsertStep);
     ScreenHold hold(s);
     OpenTimerPort(1);
     CommPort* port = timerPort();
@@ -755,6 +762,7 @@ void RetrieveFromFile(ResultsScreenState& s, TimerPanelValues& panel)
 {
     if (s.ScreenBusy)
         return;
+    screenFirstSteps(s, EraseWatchesStep | HeatOrderStep);
     const QString options = meetState().SetupValues.value(14);
     const auto family = racefiles::familyOfType(options.mid(1, 1));
     bool read = false;
@@ -769,13 +777,14 @@ void RetrieveFromFile(ResultsScreenState& s, TimerPanelValues& panel)
             MsgBox(QStringLiteral("There is NO such file to be retrieved"), vb::OKOnly + vb::Exclamation,
                    QStringLiteral("No File"));
         } else {
-            TimerCollector& c = collector();
-            c.SerialBuffer = file.readAll();
+            // The file's own text is parsed: SerialBuffer only reports it.
+            const QByteArray text = file.readAll();
+            collector().SerialBuffer = text;
             if (*family == racefiles::Family::Omega &&
-                (c.SerialBuffer.size() < 4 || (c.SerialBuffer.at(3) != '3' && c.SerialBuffer.at(3) != '5')))
+                (text.size() < 4 || (text.at(3) != '3' && text.at(3) != '5')))
                 return;
             bool ok = true;
-            const racefiles::Lanes lanes = racefiles::parse(*family, c.SerialBuffer, ok);
+            const racefiles::Lanes lanes = racefiles::parse(*family, text, ok);
             if (!ok) {
                 // Nothing is handed on: an empty list would blank the heat's times.
                 MsgBox(QStringLiteral("Error in File"));
@@ -791,5 +800,20 @@ void RetrieveFromFile(ResultsScreenState& s, TimerPanelValues& panel)
         panel.txtDAKheater = QString::number(box(panel.txtDAKheater) + 1);
     }
     refreshResultsGridSeam()(s);
+}
+
+void screenFirstSteps(ResultsScreenState& s, int steps)
+{
+    const ResultsScreenHooks& hooks = resultsScreenHooks();
+    // Only the open screen's own state gets its steps (tests drive the commands without a screen).
+    const auto open = [&hooks, &s] { return hooks.state == &s; };
+    if (!open())
+        return;
+    if ((steps & EraseWatchesStep) && hooks.EraseWatches)
+        hooks.EraseWatches();
+    if ((steps & HeatOrderStep) && s.FinishOrder && hooks.CmdHeatOrder)
+        hooks.CmdHeatOrder();
+    if ((steps & CloseInsertStep) && open() && hooks.CloseInsert)
+        hooks.CloseInsert();
 }
 } // namespace timercommands

@@ -61,6 +61,13 @@ void TimeMachineGet(ResultsScreenState& state, TimerPanelValues& panel);
 void TimeMachineTest(ResultsScreenState& state, TimerPanelValues& panel);
 // The pushed consoles' "Retrieve from File".
 void RetrieveFromFile(ResultsScreenState& state, TimerPanelValues& panel);
+
+// The screen's own first steps of a console command, those named in `steps`: the place labels
+// hidden (EraseWatches), the grid put back in heat order when it shows finish order (the Heat Order
+// click, which saves and reloads), the insert panel closed (CloseInsert). Run through the hooks of
+// the open screen, before the command holds the screen off.
+enum ScreenStep { EraseWatchesStep = 1, HeatOrderStep = 2, CloseInsertStep = 4 };
+void screenFirstSteps(ResultsScreenState& state, int steps);
 } // namespace timercommands
 
 // The seams of areas not built yet. The backup times of a heat (ProcessBackups and BACKUPGRID of the

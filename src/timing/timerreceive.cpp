@@ -57,6 +57,31 @@ void readWaiting(CommPort& port, QByteArray& buffer)
     }
 }
 
+// Holds the open results screen's commands off while a pushed heat is collected and stored; the
+// hold it found is put back, and only on the screen it was taken on.
+class ScreenHeldOff
+{
+public:
+    ScreenHeldOff() : m_state(resultsScreenHooks().state)
+    {
+        if (m_state) {
+            m_before = m_state->ScreenBusy;
+            m_state->ScreenBusy = true;
+        }
+    }
+    ~ScreenHeldOff()
+    {
+        if (m_state && resultsScreenHooks().state == m_state)
+            m_state->ScreenBusy = m_before;
+    }
+    ScreenHeldOff(const ScreenHeldOff&) = delete;
+    ScreenHeldOff& operator=(const ScreenHeldOff&) = delete;
+
+private:
+    ResultsScreenState* m_state = nullptr;
+    bool m_before = false;
+};
+
 bool prelims()
 {
     return meetState().PrelimAnswer == 1;
@@ -199,7 +224,7 @@ void TimerCollector::collectColorado(CommPort& port)
     SerialFrameLength = 0;
     QElapsedTimer clock;
     clock.start();
-    const qint64 limit = qint64(TimerRetryDelay) * 1000;
+    const qint64 limit = qint64(meetState().TimerRetryDelay) * 1000;
     for (;;) {
         const QByteArray got = port.input();
         SerialBuffer += got;
@@ -222,33 +247,35 @@ void TimerCollector::collectColorado(CommPort& port)
 void TimerCollector::collectPushed(CommPort& port, QChar type)
 {
     const bool daktronic = type == QLatin1Char('2');
+    ScreenHeldOff held;
     port.setRThreshold(0);
     Pause();
-    SerialBuffer.clear();
+    QByteArray heat;
     waitFor(daktronic ? 300 : 500, daktronic);
     for (;;) {
-        readWaiting(port, SerialBuffer);
+        readWaiting(port, heat);
         waitFor(200, daktronic);
         if (port.inBufferCount() == 0)
             break;
     }
+    SerialBuffer = heat;
     if (type == QLatin1Char('5')) {
         Pause();
-        storeTimeTech();
+        storeTimeTech(heat);
     } else {
-        storePushed(type);
+        storePushed(type, heat);
     }
     if (CommPort* p = m_port)
         p->setRThreshold(1);
     Pause();
 }
 
-void TimerCollector::storePushed(QChar type)
+void TimerCollector::storePushed(QChar type, const QByteArray& text)
 {
     const auto family = racefiles::familyOfType(QString(type));
     if (!family)
         return;
-    const auto accepted = racefiles::accept(*family, SerialBuffer);
+    const auto accepted = racefiles::accept(*family, text);
     if (!accepted) {
         if (*family == racefiles::Family::Daktronic1000)
             MsgBox(QStringLiteral("Error in data file, re transmit!"));
@@ -262,12 +289,12 @@ void TimerCollector::storePushed(QChar type)
         askExisting(event, heat, choice, prefix);
     if (choice <= 0)
         return;
-    storeHeat(*family, event, heat, SerialBuffer);
+    storeHeat(*family, event, heat, text);
 }
 
-void TimerCollector::storeTimeTech()
+void TimerCollector::storeTimeTech(const QByteArray& text)
 {
-    if (!racefiles::timeTechAcceptable(SerialBuffer))
+    if (!racefiles::timeTechAcceptable(text))
         return;
     TimeTechNext = (TimeTechNext + QStringLiteral("      ")).left(6);
     // Nothing else proposes an event: take the one on the results screen when it is open.
@@ -289,7 +316,7 @@ void TimerCollector::storeTimeTech()
         askExisting(event, heat, choice, prefix);
     if (choice <= 0)
         return;
-    if (storeHeat(racefiles::Family::TimeTech, event, heat, SerialBuffer))
+    if (storeHeat(racefiles::Family::TimeTech, event, heat, text))
         TimeTechNext = QStringLiteral("%1%2").arg(ValInt(event), 3).arg(ValInt(heat) + 1, 3);
 }
 

@@ -22,17 +22,21 @@
 // set the threshold to 1 and empty SerialBuffer before a request (prepareRequest), then wait for
 // the reply to appear here.
 //
-// A pushed heat is written to a temporary file and renamed into place before the director is told
-// it is stored; when it cannot be written the director is told that it was not stored, and the text
-// stays in SerialBuffer.
+// A pushed heat is collected into a buffer of the collection's own and published in SerialBuffer
+// only when it is complete, so that nothing the screen does meanwhile (a race file retrieved while
+// the Daktronic 1000 collection lets window events run) mixes into it; while a pushed heat is
+// collected and stored, the open results screen's commands are held off (ScreenBusy). It is
+// written to a temporary file and renamed into place before the director is told it is stored;
+// when it cannot be written the director is told that it was not stored, and the text stays in
+// SerialBuffer.
 class TimerCollector : public QObject
 {
     Q_OBJECT
 public:
-    QByteArray SerialBuffer;    // the characters of the last collection, one per byte
-    int SerialFrameLength = 0;  // the Colorado frame being collected; 0 until its length is in
-    qint16 TimerRetryDelay = 2; // seconds a Colorado frame may take
-    QString TimeTechNext;       // event (1-3) and heat (4-6) proposed for the next TimeTech heat
+    QByteArray SerialBuffer;   // the characters of the last collection, one per byte
+    int SerialFrameLength = 0; // the Colorado frame being collected; 0 until its length is in
+    QString TimeTechNext;      // event (1-3) and heat (4-6) proposed for the next TimeTech heat
+    // A Colorado frame may take MeetState::TimerRetryDelay seconds (Ctrl+F2 on the results screen).
 
     // Listens to `port` (replacing any earlier one).
     void attach(CommPort* port);
@@ -55,8 +59,8 @@ private:
     void collectPushed(CommPort& port, QChar type);
     void collectDaktronics(CommPort& port, QChar type);
     void collectTimeMachine(CommPort& port);
-    void storePushed(QChar type);
-    void storeTimeTech();
+    void storePushed(QChar type, const QByteArray& heat);
+    void storeTimeTech(const QByteArray& heat);
 
     QPointer<CommPort> m_port;
     QMetaObject::Connection m_connection;

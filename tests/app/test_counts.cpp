@@ -1,9 +1,15 @@
 #include "mainwindowtest.h"
 
 #include "app/maincounts.h"
+#include "entries/athletes.h"
+#include "entries/relayathlete.h"
+#include "entries/scratchpad.h"
+#include "store/deleteevent.h"
 #include "store/setupelements.h"
 
 #include <QLabel>
+
+#include <functional>
 
 using CountsTest = MainWindowTest;
 
@@ -88,4 +94,63 @@ TEST(MeetLine, DatesFollowTheMeetsFormat)
               QStringLiteral("Meet Name:   A&B   03/15/2014"));
     EXPECT_EQ(meetLineCaption(QStringLiteral("X"), QString(), QStringLiteral("dd/mm/yyyy")),
               QStringLiteral("Meet Name:   X   "));
+}
+
+TEST_F(CountsTest, ScreensThatChangeAthletesOrEntriesRefreshTheCountsAtOnce)
+{
+    Form1* w = start();
+    Database& d = db();
+    for (const char* table : {"teams", "athletes", "entries", "events"})
+        d.execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+    d.execute(QStringLiteral("INSERT INTO teams (TEAMID, NAMEE, INITIALS) VALUES (1, 'Sharks', 'SHK')"));
+    d.execute(QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, CLUB, IR) VALUES "
+                             "(1, 'Ann', 'Lee', 'F', '10', 1, 'I'), (2, 'Cy', 'Zed', 'M', '10', 1, 'I')"));
+    d.execute(
+        QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, EVENTDIST, STROKENAME) "
+                       "VALUES (1, 'Girls', 'F', 'I', '9', '10', 50, 'Free')"));
+    d.execute(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME) VALUES "
+                             "(10, 1, 1, 'I', '40.00'), (11, 2, 1, 'I', '41.00')"));
+    const auto counts = [this] {
+        return textOf(QStringLiteral("LabeNumbers(1)")) + QLatin1Char(' ') +
+               textOf(QStringLiteral("LabeNumbers(3)"));
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* shown; // athletes, individual entries
+    };
+    const Step steps[] = {
+        {"a swimmer added from Relay Entries",
+         [] {
+             NewRelayAthleteForm f;
+             f.first = QStringLiteral("Dee");
+             f.last = QStringLiteral("Fox");
+             f.age = QStringLiteral("10");
+             f.female = true;
+             EXPECT_TRUE(addNewRelayAthlete(f, 1));
+         },
+         "3 2"},
+        {"an athlete deleted on the athlete screen",
+         [this] {
+             expectMsg(QStringLiteral("Warning!"),
+                       QString::fromLatin1(athletemsg::DeleteAsk).arg("Cy", "Zed", "SHK"), vb::Yes);
+             EXPECT_TRUE(
+                 deleteAthleteAsked(2, QStringLiteral("Cy"), QStringLiteral("Zed"), QStringLiteral("SHK")));
+         },
+         "2 1"},
+        {"an event deleted by the event editor",
+         [] {
+             qint16 event = 1;
+             DeleteEvent(event);
+         },
+         "2 0"},
+    };
+    w->numentries();
+    EXPECT_EQ(counts(), QStringLiteral("2 2"));
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        verifyPrompts();
+        EXPECT_EQ(counts(), QString::fromLatin1(s.shown)); // no numentries() of the test's own
+    }
 }

@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -1516,6 +1518,216 @@ TEST_F(AthletesTest, TheResultsWarningCountsPlacedFinalTimesOnly)
              {c.place, c.time, c.scr, c.bonus});
         EXPECT_EQ(meetholds::results(), c.warns) << c.place.toInt() << " " << c.time.toString().toStdString();
     }
+}
+
+TEST_F(AthletesTest, ASaveThatKeepsTheAthleteOnTheScreenRemembersHisEntriesAsNowStored)
+{
+    // Event 1 is combined with event 2 since Ann entered it; her entry there holds a result.
+    exec(QStringLiteral("UPDATE events SET combinedwith = '2' WHERE EVENTNUM = 1"));
+    exec(QStringLiteral(
+        "UPDATE entries SET FINALTIME = '66.10', FINALPLACE = 2, HASCHANGED = 0 WHERE EID = 10"));
+    openScreen([this] {
+        click(QStringLiteral("cmdnext"));
+        click(QStringLiteral("cmdprevious")); // Ann Lee
+        // The tick saves and keeps her on the screen.
+        expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::LateHeatLane), vb::OK);
+        click(QStringLiteral("chkheatlane"));
+        verifyPrompts();
+        exec(QStringLiteral("UPDATE entries SET HASCHANGED = 0"));
+        Grid* g = grid(QStringLiteral("TDBGrid1"));
+        EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(g, 1), 9, QStringLiteral("10490")));
+        // Next saves again: no refusal of a combined event she was entered in, nothing deleted.
+        click(QStringLiteral("cmdnext"));
+        verifyPrompts();
+        exitScreen();
+    });
+    Recordset e = meetDatabase().openRecordset(QStringLiteral(
+        "SELECT EID, SEEDTIME, FINALTIME, FINALPLACE, HASCHANGED, DBID FROM entries WHERE ATHLETEID = 1"));
+    ASSERT_FALSE(e.eof());
+    EXPECT_EQ(e.field(0).toInt(), 10);
+    EXPECT_EQ(e.field(1).toString(), QStringLiteral("64.90"));
+    EXPECT_EQ(e.field(2).toString(), QStringLiteral("66.10"));
+    EXPECT_EQ(e.field(3).toInt(), 2);
+    EXPECT_EQ(e.field(4).toInt(), -1); // the changed seed is marked for the sync
+    EXPECT_EQ(e.field(5).toInt(), 44);
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM deletions WHERE DID = 44")).toInt(),
+              0);
+}
+
+TEST_F(AthletesTest, TheLateEntryTickKeepsTheRoundTheGridDoesNotShowOfAnEntryThatExists)
+{
+    // Event 1 is a prelims-and-finals event: Ann swims prelim heat 1 lane 3 and is seeded into the
+    // final, heat 2 lane 5. Event 4, a timed final, holds her in heat 3 lane 6 with prelims 7/8 kept.
+    exec(QStringLiteral("UPDATE events SET DESC = '4' WHERE EVENTNUM = 1"));
+    exec(QStringLiteral("UPDATE events SET DESC = '1' WHERE EVENTNUM = 4"));
+    exec(QStringLiteral("UPDATE entries SET PRELIMHEAT = 1, PRELIMLANE = 3, FINALHEAT = 2, FINALLANE = 5 "
+                        "WHERE EID = 10"));
+    exec(
+        QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, PRELIMHEAT, "
+                       "PRELIMLANE, FINALHEAT, FINALLANE) VALUES (14, 1, 4, 'I', '20.00', 'Y', 7, 8, 3, 6)"));
+    SaveContext c;
+    AthleteForm f = formOf(1, c);
+    c.lateHeatLane = true;
+    typeSeed(6, QStringLiteral("3000")); // a late entry in another event
+    bool added = false;
+    EXPECT_EQ(saveAthlete(f, c, added), SaveResult::Saved);
+    const auto rounds = [](int event) {
+        return meetDatabase()
+            .scalar(QStringLiteral("SELECT PRELIMHEAT || '/' || PRELIMLANE || ' ' || FINALHEAT || '/' || "
+                                   "FINALLANE FROM entries WHERE ATHLETEID = 1 AND EVENT = ?"),
+                    {event})
+            .toString();
+    };
+    EXPECT_EQ(rounds(1), QStringLiteral("1/3 2/5"));
+    EXPECT_EQ(rounds(4), QStringLiteral("7/8 3/6"));
+    EXPECT_EQ(rounds(6), QStringLiteral("0/0 0/0")); // only a new entry starts without heat and lane
+}
+
+TEST_F(AthletesTest, AStoredSeedThatShowsAsNothingIsNoTimeAndKeptUnlessItsCellIsEmptied)
+{
+    exec(QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, EVENTDIST, STROKENAME) "
+                        "VALUES (8, 'Girls', 'F', 'I', '9', '10', 1, '1M DIVING')"));
+    struct Case {
+        int event;
+        QVariant seed; // as stored
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1, QVariant(), "NT"},          {1, QStringLiteral(" "), "NT"}, {1, QStringLiteral("5.00"), "NT"},
+        {8, QStringLiteral(" "), "NS"}, {8, QVariant(), "NS"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.event) + " '" + k.seed.toString().toStdString() + "'");
+        exec(QStringLiteral("DELETE FROM entries WHERE ATHLETEID = 1"));
+        exec(
+            QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, FINALTIME, "
+                           "FINALPLACE, HASCHANGED) VALUES (20, 1, ?, 'I', ?, 'Y', '70.00', 3, 0)"),
+            {k.event, k.seed});
+        SaveContext c;
+        AthleteForm f = formOf(1, c);
+        EntryGridSource rows;
+        EXPECT_EQ(rows.value(rows.rowOfEvent(k.event), 9).toString().trimmed(), QString::fromLatin1(k.shown));
+        bool added = false;
+        EXPECT_EQ(saveAthlete(f, c, added), SaveResult::Saved);
+        Recordset e = meetDatabase().openRecordset(
+            QStringLiteral("SELECT SEEDTIME, FINALTIME, FINALPLACE, HASCHANGED FROM entries WHERE EID = 20"));
+        ASSERT_FALSE(e.eof()) << "an unchanged save deleted the entry";
+        EXPECT_EQ(e.field(0).isNull(), k.seed.isNull());
+        EXPECT_EQ(e.field(0).toString(), k.seed.toString());
+        EXPECT_EQ(e.field(1).toString(), QStringLiteral("70.00"));
+        EXPECT_EQ(e.field(2).toInt(), 3);
+        EXPECT_EQ(e.field(3).toInt(), 0);
+        // Emptied by the director: the entry goes.
+        f = formOf(1, c);
+        typeSeed(k.event, QString());
+        EXPECT_EQ(saveAthlete(f, c, added), SaveResult::Saved);
+        EXPECT_EQ(
+            meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE EID = 20")).toInt(), 0);
+    }
+}
+
+TEST_F(AthletesTest, FailuresAreToldByTheirReasonWithoutTheStatement)
+{
+    const QString refused = QStringLiteral("The meet database refused it: held by the test");
+    struct Case {
+        const char* trigger;  // what the database refuses
+        const char* askTitle; // the question asked first, if any
+        QString ask;
+        std::function<void()> run;
+        QString message;
+    };
+    const Case cases[] = {
+        {"BEFORE DELETE ON athletes", "Warning!",
+         QString::fromLatin1(athletemsg::DeleteAsk).arg("Cy", "Zed", "SHK"),
+         [] {
+             EXPECT_FALSE(
+                 deleteAthleteAsked(2, QStringLiteral("Cy"), QStringLiteral("Zed"), QStringLiteral("SHK")));
+         },
+         QString::fromLatin1(athletemsg::DeleteFailed).arg(refused)},
+        {"BEFORE UPDATE ON entries", nullptr, QString(), [] { zeroBlankHeatsAndLanes(); },
+         QString::fromLatin1(athletemsg::ExitFailed).arg(refused)},
+        {"BEFORE UPDATE ON athletes", "Ready?", QString::fromLatin1(athletemsg::FixSyncAsk),
+         [] { fixSyncAsked(1); }, QString::fromLatin1(athletemsg::FixSyncFailed).arg(refused)},
+        {"BEFORE INSERT ON entries", nullptr, QString(),
+         [] {
+             SaveContext c;
+             AthleteForm f = formOf(3, c);
+             typeSeed(2, QStringLiteral("3000"));
+             bool added = false;
+             EXPECT_EQ(saveAthlete(f, c, added), SaveResult::Refused);
+         },
+         QString::fromLatin1(athletemsg::SaveFailed).arg(refused)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.trigger);
+        exec(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'held by the test'); END")
+                 .arg(QString::fromLatin1(k.trigger)));
+        if (k.askTitle)
+            expectMsg(QString::fromLatin1(k.askTitle), k.ask, vb::Yes);
+        expectMsg(QString(), k.message, vb::OK);
+        k.run();
+        verifyPrompts();
+        exec(QStringLiteral("DROP TRIGGER refuse"));
+    }
+}
+
+TEST_F(AthletesTest, AnOverLongFieldIsNamedAndNothingFollowsTheRefusal)
+{
+    meetState().MeetTypeCode = 1; // a registration reminder would follow a save without an id
+    AthleteForm f{QStringLiteral("Maximilianalexandra"), // 19 characters, the field holds 15
+                  QStringLiteral("Fox"),
+                  QString(),
+                  QStringLiteral("10"),
+                  QString(),
+                  QString(),
+                  QString(),
+                  QStringLiteral("02032015"),
+                  1,
+                  QStringLiteral("Aqua Club"),
+                  false,
+                  true,
+                  false};
+    SaveContext c;
+    SetGrid(0, false, 10);
+    expectMsg(QString(),
+              QString::fromLatin1(athletemsg::SaveFailed)
+                  .arg(QStringLiteral("The meet database refused it: The field 'athletes.FIRST' is too small "
+                                      "to accept the amount of data you attempted to add (at most 15 "
+                                      "characters).")),
+              vb::OK);
+    bool added = false;
+    EXPECT_EQ(saveAthlete(f, c, added), SaveResult::Refused);
+    verifyPrompts();
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM athletes")).toInt(), 3);
+}
+
+TEST_F(AthletesTest, ControlCharactersOfTheTextsAreStoredAsBlanks)
+{
+    const QString nul(QChar(0));
+    AthleteForm f{QStringLiteral("Dee\tA"),
+                  QStringLiteral("Fox\x02\x04"),
+                  QStringLiteral("\x1b"),
+                  QStringLiteral("10"),
+                  QStringLiteral("R") + nul + QStringLiteral("1"),
+                  QStringLiteral("D\r\nD"),
+                  QString(),
+                  QStringLiteral("02032015"),
+                  1,
+                  QStringLiteral("Aqua Club"),
+                  false,
+                  true,
+                  false};
+    SaveContext c;
+    SetGrid(0, false, 10);
+    bool added = false;
+    EXPECT_EQ(saveAthlete(f, c, added), SaveResult::Saved);
+    EXPECT_EQ(
+        meetDatabase()
+            .scalar(QStringLiteral("SELECT FIRST || '|' || LAST || '|' || MI || '|' || NICKNAME || '|' || "
+                                   "REG FROM athletes WHERE ID = ?"),
+                    {c.currentId})
+            .toString(),
+        QStringLiteral("Dee A|Fox  | |D  D|R 1"));
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 inline void PrintTo(const QString& s, std::ostream* os)
 {
@@ -552,6 +553,7 @@ TEST_F(ScratchPadTest, ABusyDatabaseLeavesTheRowsUnsavedAndThePadOpen)
                       vb::OK);
             expectMsg(QStringLiteral("Reminder"), S(scratchmsg::EventExitReminder), vb::OK);
             expectMsg(S(NotSavedTitle), text, vb::OK);
+            expectMsg(S(NotSavedTitle), S(scratchmsg::LeaveUnsaved), vb::No);
             click(QStringLiteral("CmdExit"));
             EXPECT_NE(window(QStringLiteral("FrmEditEntries")), nullptr);
             EXPECT_EQ(entryField(101, "scr").toInt(), 0);
@@ -612,6 +614,72 @@ TEST_F(ScratchPadTest, TheWarningDialogAnswersAndItsCheckBox)
         form<frmSCRATCHPADWARNING>()->Loader(answer, flag);
         EXPECT_EQ(answer, S(c.answer));
         EXPECT_EQ(flag, c.tick ? 1 : 0);
+        verifyPrompts();
+    }
+}
+
+TEST_F(ScratchPadTest, APadWhoseSaveKeepsFailingCanBeLeftWithoutSaving)
+{
+    meetDatabase().setBusyTimeout(50);
+    std::unique_ptr<ForeignLock> lock;
+    openByEvent([&] {
+        toggleCell(QStringLiteral("TDBGrid1"), rowOf("Lee, Ann"), ScrScr);
+        lock = std::make_unique<ForeignLock>(meetDatabasePath()); // a lock that never clears
+        ASSERT_TRUE(lock->held());
+        expectMsg(S(NotSavedTitle),
+                  S(scratchmsg::RepairNotSaved) + QStringLiteral(" was not saved.\r\r") + S(LockedReason),
+                  vb::OK);
+        expectMsg(QStringLiteral("Reminder"), S(scratchmsg::EventExitReminder), vb::OK);
+        expectMsg(
+            S(NotSavedTitle),
+            S(scratchmsg::NotSavedRows) +
+                QStringLiteral("\rAbbott, Eve\rCarr, Dee\rMoss, Bea\rLee, Ann\rCole, Fay\rDunn, Cat\r\r") +
+                S(LockedReason) + QStringLiteral("\r\r") + S(scratchmsg::NotSavedStays),
+            vb::OK);
+        expectMsg(S(NotSavedTitle), S(scratchmsg::LeaveUnsaved), vb::Yes);
+        click(QStringLiteral("CmdExit"));
+    });
+    verifyPrompts();
+    EXPECT_EQ(window(QStringLiteral("FrmEditEntries")), nullptr);
+    lock.reset();
+    EXPECT_EQ(entryField(101, "scr").toInt(), 0); // nothing written
+}
+
+TEST_F(ScratchPadTest, ARefusedSeedTimeIsReportedRefused)
+{
+    EventPadChoice choice;
+    for (const QString& line : scratchEventLines())
+        if (scratchEventNumber(line) == 12)
+            choice.eventLine = line;
+    ASSERT_TRUE(fillEventPad(choice).filled);
+    ScratchPadSource rows(ScratchPad::ByEvent,
+                          scratchOrderText(ScratchPad::ByEvent, ScratchOrder::Name, meetState().MeetTypeCode),
+                          12, false);
+    int ann = -1;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        if (rows.name(r).trimmed() == QLatin1String("Lee, Ann"))
+            ann = r;
+    ASSERT_GE(ann, 0);
+    struct Case {
+        const char* typed;
+        const char* message; // null: nothing told
+        bool taken;
+        const char* cell;
+    };
+    const Case cases[] = {
+        {"999", scratchmsg::InvalidTime, false, "1:05.50"},
+        {"12.34", scratchmsg::PointRefused, false, "1:05.50"},
+        {"1 2", scratchmsg::DigitsOnly, false, "1:05.50"},
+        {"", nullptr, false, "1:05.50"},
+        {"11500", nullptr, true, " 1:15.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (c.message)
+            expectMsg(QStringLiteral("Reminder"), S(c.message), vb::OK);
+        EXPECT_EQ(rows.setValue(ann, ScrTime, S(c.typed)), c.taken);
+        EXPECT_TRUE(rows.lastError().isEmpty()); // told already, or nothing to tell
+        EXPECT_EQ(rows.value(ann, ScrTime).toString().trimmed(), S(c.cell).trimmed());
         verifyPrompts();
     }
 }

@@ -1,6 +1,8 @@
 #include "teamstest.h"
 
+#include "entries/teams.h"
 #include "entries/ui/frmchteam.h"
+#include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
 
@@ -184,6 +186,25 @@ TEST_F(TeamRegisterTest, BlankFieldsHoldANewTeamThatASaveInsertsOnceAndThenUpdat
               QStringLiteral("CarsonORC-1"));
     EXPECT_EQ(value(QStringLiteral("SELECT namee FROM teams WHERE TeamID = 1")).toString(),
               QStringLiteral("Aqua Club"));
+}
+
+TEST_F(TeamRegisterTest, ControlCharactersOfTheBoxesAreStoredAsBlanks)
+{
+    TeamValues v;
+    v.name = QStringLiteral("Sea\x02Otters\x04");
+    v.initials = QStringLiteral("s\tO");
+    v.city = QStringLiteral("Re\r\nno");
+    v.state = QStringLiteral("NV");
+    v.lsc = QStringLiteral("AD");
+    TeamScreenState state;
+    TeamFocus focus = TeamFocus::None;
+    ASSERT_TRUE(addTeam(v, state, focus));
+    EXPECT_EQ(meetDatabase()
+                  .scalar(QStringLiteral("SELECT namee || '|' || INITIALS || '|' || City FROM teams "
+                                         "WHERE TeamID = ?"),
+                          {state.addedThisVisit})
+                  .toString(),
+              QStringLiteral("Sea Otters |S O|Re  no"));
 }
 
 } // namespace

@@ -59,9 +59,11 @@ TEST_F(SaveTest, ATimedFinalIsWrittenWithPlacesTiesPointsAndNewProvisionalIds)
     EXPECT_EQ(save(), 0);
     EXPECT_EQ(outcome, SaveOutcome::Saved);
     const QVector<int> order{3, 2, 5, 1, 4};
-    for (const char* field : {"FINALPLACE", "scoreplace", "timeplacefinal"})
+    for (const char* field : {"FINALPLACE", "timeplacefinal"})
         EXPECT_EQ(fieldOf(QString::fromLatin1(field), order), QStringList({"1", "2", "2", "4", "5"}))
             << field;
+    // The disqualified swimmer is listed fifth but does not score.
+    EXPECT_EQ(fieldOf(QStringLiteral("scoreplace"), order), QStringList({"1", "2", "2", "4", "0"}));
     EXPECT_EQ(fieldOf(QStringLiteral("FINALTIME"), order),
               QStringList({"25.10", "25.31", "25.31", "25.40", "9999.66"}));
     EXPECT_EQ(fieldOf(QStringLiteral("FINALPOINTS"), order),
@@ -135,6 +137,106 @@ TEST_F(SaveTest, TheFinalsRoundPlacesHeatByHeat)
     EXPECT_EQ(save(), 0);
     EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {7, 8, 9}), QStringList({"7", "8", "9"}));
     EXPECT_EQ(fieldOf(QStringLiteral("PRELIMPLACE"), {8}), QStringList({""}));
+}
+
+TEST_F(SaveTest, TheFinalsRoundNeverTiesExhibitionOrFinalsScratchedRows)
+{
+    addEvent({.desc = QStringLiteral("4")});
+    for (int id = 1; id <= 8; ++id) {
+        addAthlete(id, QStringLiteral("F"), 10);
+        addEntry(id, 1, {{QStringLiteral("FINALHEAT"), 1}, {QStringLiteral("FINALLANE"), id}});
+    }
+    // Four finalists, then two swimmers scratched from the final and two exhibition swims, each pair
+    // with equal times.
+    for (int id = 1; id <= 4; ++id)
+        addSwim(id, QStringLiteral("  :%1.00").arg(24 + id), 1, id);
+    for (int id = 5; id <= 6; ++id)
+        addSwim(id, QStringLiteral("  :29.00"), 1, id, {{QStringLiteral("SCRFINAL"), -1}});
+    for (int id = 7; id <= 8; ++id)
+        addSwim(id, QStringLiteral("  :29.50"), 1, id, {{QStringLiteral("EXHIB"), -1}});
+    show(1, 2);
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {1, 2, 3, 4, 5, 6, 7, 8}),
+              QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALSCR"), {4, 5, 7}), QStringList({"N", "Y", "N"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("EXHIBITION"), {6, 7}), QStringList({"0", "-1"}));
+}
+
+TEST_F(SaveTest, AResultCodeOrNoTimeNeverScoresWhateverItsListedPlace)
+{
+    timedFinal();
+    setPoints({QStringLiteral("20"), QStringLiteral("17"), QStringLiteral("16"), QStringLiteral("15"),
+               QStringLiteral("14")});
+    // Swimmer 4 is disqualified, swimmer 1 did not start and has a judges' place.
+    meetState().ReportDatabase->execute(
+        QStringLiteral("UPDATE hstable6 SET TIME = 'NS', DECTIME = '9999.88', JDPLACE = '4' WHERE ID = 1"));
+    EXPECT_EQ(save(), 0);
+    const QVector<int> order{3, 2, 5, 4, 1};
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALTIME"), {4, 1}), QStringList({"9999.66", "9999.88"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), order), QStringList({"1", "2", "2", "4", "4"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALJDPLACE"), {1}), QStringList({"4"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("scoreplace"), order), QStringList({"1", "2", "2", "0", "0"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPOINTS"), order),
+              QStringList({"20", "16.500", "16.500", "0", "0"}));
+}
+
+TEST_F(SaveTest, AFinalLeftWithoutTimesIsListedButNeverScores)
+{
+    addEvent({.desc = QStringLiteral("4")});
+    for (int id = 1; id <= 3; ++id) {
+        addAthlete(id, QStringLiteral("F"), 10);
+        addEntry(id, 1,
+                 {{QStringLiteral("FINALHEAT"), 1},
+                  {QStringLiteral("FINALLANE"), id},
+                  {QStringLiteral("scoreplace"), 7}});
+        addSwim(id, QString(), 1, id);
+    }
+    // A swimmer who is no longer in the final keeps no scoring place of an earlier save.
+    addAthlete(4, QStringLiteral("F"), 10);
+    addEntry(4, 1,
+             {{QStringLiteral("FINALPLACE"), 4},
+              {QStringLiteral("scoreplace"), 4},
+              {QStringLiteral("FINALTIME"), QStringLiteral("30.00")}});
+    show(1, 2);
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {1, 2, 3, 4}), QStringList({"1", "2", "3", "0"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("scoreplace"), {1, 2, 3, 4}), QStringList({"0", "0", "0", "0"}));
+    EXPECT_EQ(value(QStringLiteral("SELECT CompleteRes FROM events")).toString(), "N");
+}
+
+TEST_F(SaveTest, AMixedDivingEventIsPlacedPerSexHighestScoreFirst)
+{
+    addEvent(
+        {.eventsex = QStringLiteral("MIXED"), .sx = QStringLiteral("X"), .stroke = QStringLiteral("DIVING")});
+    setPoints({QStringLiteral("10"), QStringLiteral("8"), QStringLiteral("6")});
+    struct Diver {
+        const char* sex;
+        const char* score;
+        const char* dectime;
+    };
+    // The fifth diver is disqualified: listed after the scores of her sex, never scoring.
+    const Diver divers[] = {{"F", "176.00", "176.00"},
+                            {"M", "150.00", "150.00"},
+                            {"F", "190.10", "190.10"},
+                            {"M", "201.25", "201.25"},
+                            {"F", "DQ", ".96"}};
+    for (int id = 1; id <= 5; ++id) {
+        const Diver& d = divers[id - 1];
+        addAthlete(id, QString::fromLatin1(d.sex), 10);
+        addEntry(id, 1);
+        addSwim(id, QString::fromLatin1(d.score), 1, id,
+                {{QStringLiteral("SEX"), QString::fromLatin1(d.sex)},
+                 {QStringLiteral("DECTIME"), QString::fromLatin1(d.dectime)}});
+    }
+    show(1);
+    ASSERT_NE(currentEvent().CurDiving, 0);
+    EXPECT_EQ(save(), 0);
+    const QVector<int> order{3, 1, 5, 4, 2};
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), order), QStringList({"1", "2", "3", "1", "2"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALTIME"), order),
+              QStringList({"190.10", "176.00", ".96", "201.25", "150.00"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("scoreplace"), order), QStringList({"1", "2", "0", "1", "2"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPOINTS"), {5}), QStringList({"0"}));
 }
 
 TEST_F(SaveTest, MastersPlacesAndTheirText)

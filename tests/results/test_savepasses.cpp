@@ -28,9 +28,9 @@ protected:
             addEvent(e);
         }
     }
-    void swimmer(int eid, const QString& sex, int age, const QString& time)
+    void swimmer(int eid, const QString& sex, int age, const QString& time, int club = 1)
     {
-        addAthlete(eid, sex, age);
+        addAthlete(eid, sex, age, club);
         addEntry(eid, 1);
         addSwim(eid, time, 1, eid,
                 {{QStringLiteral("AGE"), QString::number(age)}, {QStringLiteral("SEX"), sex}});
@@ -88,6 +88,27 @@ TEST_F(PassSave, AMixedMultiAgeEventPlacesEachSexOfEachGroupAndMakesOneLabelsSte
     exec(QStringLiteral("INSERT INTO printed (ev) VALUES (1)"));
     EXPECT_EQ(save(), 0);
     EXPECT_EQ(labels, 1);
+}
+
+TEST_F(PassSave, RestrictedScoringCountsTheScorersOfEachSubAgeGroupOnItsOwn)
+{
+    multiAge(QStringLiteral("F"), QStringLiteral("GIRLS"));
+    // Move up, one individual scorer per team.
+    setScoringOption(6, QStringLiteral("2"));
+    setScoringOption(9, QStringLiteral("  1"));
+    setPoints({QStringLiteral("10"), QStringLiteral("8"), QStringLiteral("6")});
+    swimmer(1, QStringLiteral("F"), 8, QStringLiteral("  :30.00"), 1);
+    swimmer(2, QStringLiteral("F"), 8, QStringLiteral("  :31.00"), 1);
+    swimmer(3, QStringLiteral("F"), 8, QStringLiteral("  :32.00"), 2);
+    swimmer(4, QStringLiteral("F"), 9, QStringLiteral("  :29.00"), 1);
+    swimmer(5, QStringLiteral("F"), 10, QStringLiteral("  :33.00"), 2);
+    show(1);
+    EXPECT_EQ(save(), 0);
+    // Team 1 used its scorer in group A and has one again in group B.
+    EXPECT_EQ(fieldOf(QStringLiteral("scoreplace"), {1, 2, 3, 4, 5}),
+              QStringList({"1", "9999", "2", "1", "2"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPOINTS"), {1, 2, 3, 4, 5}),
+              QStringList({"10", "0", "8", "10", "8"}));
 }
 
 TEST_F(PassSave, TheFinalsRoundOfASubEventIsPlacedHeatByHeat)

@@ -19,6 +19,13 @@ PlacingRow row(const char* time, qint16 exhib = 0, const char* sex = "F", int ag
     return r;
 }
 
+PlacingRow scratchedFromFinal(const char* time)
+{
+    PlacingRow r = row(time);
+    r.scrfinal = -1;
+    return r;
+}
+
 QVector<int> written(const QVector<PlacingRow>& rows, const PlacingRule& rule)
 {
     QVector<int> out;
@@ -85,6 +92,11 @@ TEST(SavePlaces, PlacesAndTiesOfEachRoundAndDivision)
          {row("  :30.00", 0, "F"), row("  :31.00", 0, "F"), row("  :31.00", 0, "M"), row("  :32.00", 0, "M")},
          {1, 2, 1, 2}},
         {"finals: the 9th of 8 lanes starts a heat", finals, eightThenTie, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"finals: exhibition and finals-scratched rows never tie",
+         finals,
+         {row("  :25.00"), row("  :25.00"), scratchedFromFinal("  :27.00"), scratchedFromFinal("  :27.00"),
+          row("  :26.00", -1), row("  :26.00", -1)},
+         {1, 1, 3, 4, 5, 6}},
         {"prelims: 8th = 9th share 8", prelims, eightThenTie, {1, 2, 3, 4, 5, 6, 7, 8, 8}},
         {"prelims: two DQ rows share a place", prelims, {row("  :25.00"), row("DQ"), row("DQ")}, {1, 2, 2}},
         {"prelims: an exhibition row takes its own position",
@@ -94,6 +106,23 @@ TEST(SavePlaces, PlacesAndTiesOfEachRoundAndDivision)
     };
     for (const PlacesCase& c : cases)
         EXPECT_EQ(written(c.rows, c.rule), c.places) << c.name;
+}
+
+TEST(SavePlaces, OnlyATimeOrAScoreTakesAScoringPlace)
+{
+    struct Case {
+        const char* stored;
+        bool diving;
+        bool scores;
+    };
+    const Case cases[] = {
+        {"25.31", false, true},    {"9999.55", false, false}, {"9999.66", false, false},
+        {"9999.77", false, false}, {"9999.88", false, false}, {" ", false, false},
+        {"", false, false},        {"201.25", true, true},    {".95", true, false},
+        {".96", true, false},      {".97", true, false},      {"", true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scoringResult(QString::fromLatin1(c.stored), c.diving), c.scores) << c.stored << c.diving;
 }
 
 TEST(SavePlaces, MastersPlaceTextIsThirteenCharacters)

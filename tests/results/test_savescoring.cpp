@@ -106,6 +106,46 @@ TEST_F(ScoringSave, TimeStandardGroupsAndTheScoringGroup)
     EXPECT_EQ(value(QStringLiteral("SELECT CompleteRes FROM events")).toString(), "N");
 }
 
+TEST_F(ScoringSave, AResultCodeNeverScoresUnderAnyScoringRule)
+{
+    ABOptions options;
+    ScopedAnswer<void(ABOptions&, qint16, qint16)> cuts(saveServices().GetABCutOptions,
+                                                        [&](ABOptions& o, qint16, qint16) { o = options; });
+    setPoints({QStringLiteral("10"), QStringLiteral("8"), QStringLiteral("6"), QStringLiteral("5"),
+               QStringLiteral("4"), QStringLiteral("3")});
+    timedFinal({QStringLiteral("  :25.00"), QStringLiteral("  :26.00"), QStringLiteral("  :27.00"),
+                QStringLiteral("DQ"), QStringLiteral("DQ"), QStringLiteral("NS")});
+    struct Case {
+        const char* name;
+        const char* restriction;
+        bool groupB;
+    };
+    const Case cases[] = {
+        {"places", " ", false},
+        {"restricted, move up", "2", false},
+        {"restricted, no change", "3", false},
+        {"A meet, group B by meet time", " ", true},
+    };
+    setScoringOption(9, QStringLiteral("  9"));
+    for (const Case& c : cases) {
+        setScoringOption(6, QString::fromLatin1(c.restriction));
+        options = ABOptions{};
+        if (c.groupB) {
+            options.AMeetFlag = true;
+            options.ACutTime = QStringLiteral("25.50");
+            options.CutBasis = QStringLiteral("M");
+            options.ScoringGroup = 2;
+        }
+        EXPECT_EQ(save(), 0) << c.name;
+        EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {4, 5, 6}), QStringList({"4", "5", "6"})) << c.name;
+        EXPECT_EQ(fieldOf(QStringLiteral("scoreplace"), {4, 5, 6}), QStringList({"0", "0", "0"})) << c.name;
+        EXPECT_EQ(fieldOf(QStringLiteral("FINALPOINTS"), {4, 5, 6}), QStringList({"0", "0", "0"})) << c.name;
+    }
+    // The swimmers of group B are placed there from 1.
+    EXPECT_EQ(fieldOf(QStringLiteral("scoreplace"), {2, 3}), QStringList({"1", "2"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPOINTS"), {2, 3}), QStringList({"10", "8"}));
+}
+
 TEST_F(ScoringSave, PowerPointsFromTheBaseTime)
 {
     setScoringOption(27, QStringLiteral("1"));

@@ -121,7 +121,7 @@ TEST_F(ScreenTimerTest, AColoradoGetRaceLandsInTheLoadedHeatsGrid)
     savesetup(meetState().SetupValues);
 
     runScreen([&](ENTERINGRESULTS* w) {
-        EXPECT_EQ(timerCollector().TimerRetryDelay, 2) << "set as the screen loads";
+        EXPECT_EQ(meetState().TimerRetryDelay, 2) << "set as the screen loads";
         ScriptedConsole console(peer);
         console.expect(colorado::raceRequest(7), fixture(QStringLiteral("colorado_race7.bin")));
         type("txtRCol", "7");

@@ -214,6 +214,14 @@ TEST_F(ScreenFilesTest, TheScoreboardNameFollowsTheWidthAndTheStoredStyle)
         EXPECT_EQ(line, (QString::fromLatin1(c.name) + QStringLiteral("--RIV")).leftJustified(38))
             << c.first << " " << c.width;
     }
+    // A control character stored in a name or the initials never reaches the file's line.
+    const ScoreboardSwimmer odd{QStringLiteral("Ma\try"), QStringLiteral("Sm\x02ith\r\n"),
+                                QStringLiteral("R\x04V"), 1, 1};
+    const QString line = scoreboardEntryLine(odd, false, 20, true, false, false);
+    EXPECT_EQ(line.size(), 38);
+    for (const QChar c : line)
+        EXPECT_GE(c.unicode(), 0x20) << qPrintable(line);
+    EXPECT_TRUE(line.contains(QStringLiteral("--R V"))) << qPrintable(line);
 }
 
 class ScoreboardFilesTest : public ScreenFilesTest

@@ -4,6 +4,7 @@
 #include "platform/serial/serialdevices.h"
 #include "platform/serial/serialports.h"
 #include "platform/ui/basewindow.h"
+#include "results/resultscontroller.h"
 #include "results/resultsstate.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
@@ -22,11 +23,15 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QThread>
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace
 {
@@ -52,7 +57,7 @@ protected:
         serialPorts().timerPort = &m_port;
         serialPorts().TimerPort = 7;
         timerCollector().attach(&m_port);
-        timerCollector().TimerRetryDelay = 1;
+        meetState().TimerRetryDelay = 1;
         timerNumbers() = TimerNumbers{};
 
         Database& db = meetDatabase();
@@ -76,7 +81,7 @@ protected:
     void TearDown() override
     {
         timerCollector().attach(nullptr);
-        timerCollector().TimerRetryDelay = 2;
+        meetState().TimerRetryDelay = 2;
         m_port.setPortOpen(false);
         serialPorts().timerPort = nullptr;
         m_peer.stop();
@@ -330,4 +335,157 @@ TEST_F(ConsoleTest, AColoradoPortChoiceIsStoredAndSelectedInTheTimerSetUp)
     qint16 cancel = 0;
     WindowRegistry::get<frmenterresults>()->Loader(cancel);
     EXPECT_EQ(cancel, -1);
+}
+
+TEST_F(ConsoleTest, AColoradoEventAboveTwoFiftyFiveIsNeverImportedWithoutAQuestion)
+{
+    useTimer(QStringLiteral("017 "));
+    state.EventNumber = 260;
+    // The request carries the event's low byte: the console answers with its event 4.
+    const QByteArray race7 = fixture(QStringLiteral("colorado_race7.bin"));
+    QByteArray data = race7.mid(2, race7.size() - 4);
+    data[0] = char(4);
+    const QByteArray event4 = colorado::frame(data);
+    const QString caution =
+        QStringLiteral("CAREFUL!  You are on Event 260  Heat 2   BUT\r\r\ryou are about to import data for "
+                       "Event 4 Heat 2 !\r\r\r     DO YOU WANT TO IMPORT THIS EVENT NOW?");
+    panel.txtHeatCol = QStringLiteral("2");
+    {
+        ScriptedConsole console(m_peer);
+        console.expect(colorado::eventHeatRequest(2, 260), event4);
+        expectMsg(QStringLiteral("Caution"), caution, vb::No);
+        timercommands::ColoradoGet(state, panel, 1);
+        EXPECT_TRUE(console.done());
+        EXPECT_EQ(shown(2, 1), QString());
+        EXPECT_EQ(entry(101, "finalpadtime"), QString());
+        EXPECT_EQ(panel.txtHeatCol, QStringLiteral("2"));
+    }
+    // Yes imports it as fetched, into the heat asked for.
+    ScriptedConsole console(m_peer);
+    console.expect(colorado::eventHeatRequest(2, 260), event4);
+    expectMsg(QStringLiteral("Caution"), caution, vb::Yes);
+    timercommands::ColoradoGet(state, panel, 1);
+    EXPECT_TRUE(console.done());
+    EXPECT_EQ(shown(2, 1), QStringLiteral(" 1:01.25"));
+    EXPECT_EQ(panel.txtHeatCol, QStringLiteral("3"));
+}
+
+TEST_F(ConsoleTest, ASlowColoradoReplyArrivesWholeOnceCtrlF2RaisesTheWait)
+{
+    useTimer(QStringLiteral("017 "));
+    panel.txtRCol = QStringLiteral("7");
+    panel.txtHeatCol = QStringLiteral("2");
+    HeadlessResultsView view;
+    ResultsController logic(state, view);
+    // A console that needs about 1.6 s for its reply, as a long reply at the line's real speed.
+    const QByteArray reply = fixture(QStringLiteral("colorado_race7.bin"));
+    const auto fetch = [&](const char* poll, bool fails) {
+        expectInput(QString(), QStringLiteral("Enter DELAY in Seconds then COMMA then Number of Tries"),
+                    QString::fromLatin1(poll));
+        logic.CtrlF2PollSettings();
+        if (fails)
+            expectMsg(QStringLiteral("Operation Aborted"),
+                      QStringLiteral("Communications error with timer.\r\r\rRACE # 7 is not available."),
+                      vb::OK);
+        std::thread console([this, &reply] {
+            QThread::msleep(200); // the request is out
+            for (qsizetype at = 0; at < reply.size(); at += 8) {
+                m_peer.write(reply.mid(at, 8));
+                QThread::msleep(110);
+            }
+        });
+        timercommands::ColoradoGet(state, panel, 0);
+        console.join();
+    };
+
+    fetch("1,3", true);
+    EXPECT_EQ(meetState().TimerRetryDelay, 1);
+    EXPECT_EQ(shown(2, 1), QString());
+
+    panel.txtRCol = QStringLiteral("7");
+    fetch("4,3", false);
+    EXPECT_EQ(meetState().TimerRetryDelay, 4);
+    EXPECT_TRUE(state.HeatWritten);
+    EXPECT_EQ(shown(2, 1), QStringLiteral(" 1:01.25"));
+    EXPECT_EQ(panel.txtRCol, QStringLiteral("8"));
+}
+
+TEST_F(ConsoleTest, TheConsoleCommandsRunTheScreensFirstSteps)
+{
+    // The open screen's hooks, recording; its Heat Order click leaves the finish order.
+    QStringList steps;
+    ResultsScreenHooks& hooks = resultsScreenHooks();
+    const auto closed = qScopeGuard([] { resultsScreenHooks() = ResultsScreenHooks{}; });
+    hooks.state = &state;
+    hooks.EraseWatches = [&] { steps << QStringLiteral("EraseWatches"); };
+    hooks.CloseInsert = [&] { steps << QStringLiteral("CloseInsert"); };
+    hooks.CmdHeatOrder = [&] {
+        EXPECT_FALSE(state.ScreenBusy) << "the click runs before the command holds the screen";
+        steps << QStringLiteral("HeatOrder");
+        state.FinishOrder = false;
+    };
+    struct Case {
+        const char* what;
+        const char* timer;
+        std::function<void()> run;
+        const char* title; // the message that ends the command
+        const char* text;
+        QStringList steps;
+    };
+    const QStringList all{QStringLiteral("EraseWatches"), QStringLiteral("HeatOrder"),
+                          QStringLiteral("CloseInsert")};
+    const Case cases[] = {
+        {"Colorado Get Race", "017 ", [&] { timercommands::ColoradoGet(state, panel, 0); }, "",
+         "Enter correct Race and Heat Numbers First", all},
+        {"Daktronics Get Race", "067         CURRFILE",
+         [&] { timercommands::DaktronicsGetRace(state, panel); }, "",
+         "Enter correct Race and Heat Numbers First", all},
+        {"Retrieve from File",
+         "027 ",
+         [&] { timercommands::RetrieveFromFile(state, panel); },
+         "No File",
+         "There is NO such file to be retrieved",
+         {QStringLiteral("EraseWatches"), QStringLiteral("HeatOrder")}},
+        {"BestBET Get Race",
+         "077 ",
+         [&] { timercommands::BestBetGetRace(state, panel); },
+         "",
+         "Enter correct Race and Heat Numbers First",
+         {QStringLiteral("EraseWatches")}},
+        {"BestBET Test",
+         "077 ",
+         [&] { timercommands::BestBetTest(state); },
+         "Try Again",
+         "Communications Error. Check settings and retry.",
+         {QStringLiteral("EraseWatches")}},
+        {"Time Machine Test",
+         "0B7 ",
+         [&] { timercommands::TimeMachineTest(state, panel); },
+         "Failed",
+         "NO Response. Check cable connections and COM port setup.",
+         {QStringLiteral("EraseWatches"), QStringLiteral("CloseInsert")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        useTimer(QString::fromLatin1(c.timer));
+        panel = TimerPanelValues{};
+        panel.txtRCol = QStringLiteral("0"); // the race and heat boxes refused
+        panel.txtHeatCol = QStringLiteral("9");
+        panel.txtHeatDaktronic6000 = QStringLiteral("9");
+        panel.txtHeatBB = QStringLiteral("9");
+        panel.txtDAKeventer = QStringLiteral("99");
+        steps.clear();
+        state.FinishOrder = true;
+        expectMsg(QString::fromLatin1(c.title), QString::fromLatin1(c.text), vb::OK);
+        c.run();
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(state.FinishOrder, !c.steps.contains(QStringLiteral("HeatOrder")));
+        EXPECT_FALSE(state.ScreenBusy);
+    }
+    // A busy screen runs none of them.
+    steps.clear();
+    state.ScreenBusy = true;
+    timercommands::ColoradoGet(state, panel, 0);
+    EXPECT_TRUE(steps.isEmpty());
+    state.ScreenBusy = false;
 }

@@ -368,6 +368,15 @@ TEST(RaceFiles, AcceptanceRulesOfThePushedFamilies)
         {Family::Omega, "OSM4      0072 ", false, 0, 0},
         {Family::Kyrotech, "KYRO  00703 \r", true, 7, 3},
         {Family::Kyrotech, "KYRO  00703 ", false, 0, 0}, // exactly 12 characters
+        // A blank event or heat field counts as 0, as an empty box does; other characters are refused.
+        {Family::Daktronic1000, "EVENT      HEAT 3 LAP", true, 0, 3},
+        {Family::Daktronic1000, "EVENT   5  HEAT   LAP", true, 5, 0},
+        {Family::Daktronic1000, "EVENT   5  HEAT x LAP", false, 0, 0},
+        {Family::Omega, "OSM3         2 ", true, 0, 2},
+        {Family::Omega, "OSM3      007  ", true, 7, 0},
+        {Family::Kyrotech, "KYRO     03 \r", true, 0, 3},
+        {Family::Kyrotech, "KYRO  007   \r", true, 7, 0},
+        {Family::Kyrotech, "KYRO  0-703 \r", false, 0, 0},
     };
     for (const Case& c : cases) {
         const auto a = racefiles::accept(c.family, c.text);

@@ -5,6 +5,7 @@
 #include "support/foreignlock.h"
 #include "support/testmeet.h"
 #include "timing/processtimes.h"
+#include "timing/ui/timingwindows.h"
 
 #include <gtest/gtest.h>
 
@@ -187,4 +188,89 @@ TEST_F(ProcessTimesTest, AHeldMeetFileIsReportedAndLeavesTheHeatAsItWas)
     EXPECT_FALSE(state.HeatWritten);
     EXPECT_EQ(shown(2, 1), QStringLiteral("| |Y"));
     EXPECT_EQ(entry(101, "finalpadtime"), QStringLiteral("70.00"));
+}
+
+TEST_F(ProcessTimesTest, ImportedTimesGetTheRecordMarksOfTypedTimes)
+{
+    registerTimingWindows(); // the program answers the record check as it starts
+    state.RecordTimes[1] = QStringLiteral("62.00");
+    state.CutList[1] = QStringLiteral("65.00");
+    report().execute(QStringLiteral("UPDATE hstable6 SET REC = 'x'"));
+    ProcessTimes(state,
+                 lanes({{1, QStringLiteral(" 1:01.25")},
+                        {2, QStringLiteral(" 1:03.00")},
+                        {3, QStringLiteral("  :59.00")},
+                        {4, QStringLiteral(" 1:10.00")}}),
+                 2);
+    const auto rec = [this](int lane) {
+        return report()
+            .scalar(QStringLiteral("SELECT REC FROM hstable6 WHERE HEAT = '2' AND LANE = ?"),
+                    {QString::number(lane)})
+            .toString();
+    };
+    EXPECT_EQ(rec(1), QStringLiteral("*c")) << "under the record and the cut";
+    EXPECT_EQ(rec(2), QStringLiteral("c")) << "under the cut only";
+    EXPECT_EQ(rec(3), QStringLiteral(" ")) << "an exhibition swim marks nothing";
+    EXPECT_EQ(rec(4), QString()) << "slower than both";
+}
+
+namespace
+{
+// A networked operator: the working rows in a local file of their own, not the meet's connection.
+class NetworkedProcessTimesTest : public ProcessTimesTest
+{
+protected:
+    void SetUp() override
+    {
+        ProcessTimesTest::SetUp();
+        const QString local = home() + QStringLiteral("/local/report.mdb");
+        copyTestMeetDatabase(local);
+        m_shared = meetState().ReportDatabase;
+        meetState().ReportDatabase = Database::open(local);
+        ASSERT_FALSE(meetState().ReportDatabase->sharesConnectionWith(meetDatabase()));
+        report().execute(QStringLiteral("DELETE FROM hstable6"));
+        row(2, 1, QStringLiteral("Ann Lee"), 101, 1, 0, QString());
+        row(2, 2, QStringLiteral("Bea Moss"), 102, 2, 0, QString());
+    }
+    void TearDown() override
+    {
+        meetState().ReportDatabase = m_shared;
+        ProcessTimesTest::TearDown();
+    }
+    std::shared_ptr<Database> m_shared;
+};
+} // namespace
+
+TEST_F(NetworkedProcessTimesTest, TheHeatIsWrittenAllOrNothingAcrossBothFiles)
+{
+    const QStringList times =
+        lanes({{1, QStringLiteral("1       ") + "  :30.01" + " 1:01.25"}, {2, QStringLiteral(" 1:02.50")}});
+
+    // The local file refuses the working rows: the meet tables keep what they had.
+    report().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON hstable6 BEGIN "
+                                    "SELECT RAISE(ABORT, 'the local file cannot be written'); END"));
+    script().uninstall();
+    ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+    lenient.install();
+    ProcessTimes(state, times, 2);
+    lenient.uninstall();
+    script().install();
+    ASSERT_EQ(lenient.messages().size(), 1u);
+    EXPECT_EQ(lenient.messages()[0].title, QString::fromLatin1(NotSavedTitle));
+    EXPECT_TRUE(lenient.messages()[0].text.startsWith(QStringLiteral("The times of heat 2 was not saved.")));
+    EXPECT_FALSE(state.HeatWritten);
+    EXPECT_EQ(entry(101, "finalpadtime"), QStringLiteral("70.00"));
+    EXPECT_EQ(entry(102, "finalpadtime"), QStringLiteral("70.00"));
+    EXPECT_TRUE(splits(1).isEmpty());
+    EXPECT_EQ(shown(2, 1), QStringLiteral("| |Y"));
+
+    // Writable again: both files take the heat.
+    report().execute(QStringLiteral("DROP TRIGGER refuse"));
+    ProcessTimes(state, times, 2);
+    EXPECT_TRUE(state.HeatWritten);
+    EXPECT_EQ(shown(2, 1), QStringLiteral(" 1:01.25|61.25|N"));
+    EXPECT_EQ(shown(2, 2), QStringLiteral(" 1:02.50|62.50|N"));
+    EXPECT_EQ(entry(101, "finalpadtime"), QStringLiteral("61.25"));
+    EXPECT_EQ(entry(102, "finalpadtime"), QStringLiteral("62.50"));
+    EXPECT_EQ(splits(1), (QStringList{"1=  :30.01/30.01", "2= 1:01.25/61.25"}));
 }

@@ -4,12 +4,14 @@
 #include "platform/serial/commport.h"
 #include "platform/serial/serialdevices.h"
 #include "platform/serial/serialports.h"
+#include "results/resultsstate.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "support/consolepeer.h"
 #include "support/testmeet.h"
 #include "timing/colorado.h"
 #include "timing/daktronics.h"
+#include "timing/timerconsoles.h"
 #include "timing/timerreceive.h"
 #include "timing/ui/timingwindows.h"
 
@@ -17,6 +19,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -297,4 +301,76 @@ TEST_F(ReceiveTest, ATimeTechHeatIsConfirmedAndTheNextHeatIsProposed)
     EXPECT_FALSE(QFile::exists(raceFile(QStringLiteral("TTP00203.QV"))));
     EXPECT_FALSE(QFile::exists(raceFile(QStringLiteral("TTP00001.QV"))));
     EXPECT_EQ(contents(raceFile(QStringLiteral("TTP00201.QV"))), heat + "\r\n");
+}
+
+TEST_F(ReceiveTest, ARaceFileRetrievedWhileAHeatIsCollectedMixesWithNothing)
+{
+    // The results screen on event 5 in finals, heat 3 waiting for its race file DKF00503.QV.
+    meetState().PrelimAnswer = 0;
+    ResultsScreenState screen;
+    screen.EventNumber = 5;
+    screen.RoundOption = 2;
+    screen.RoundFlag = QStringLiteral("F");
+    screen.HeatCount = 4;
+    resultsScreenHooks().state = &screen;
+    const auto closed = qScopeGuard([] { resultsScreenHooks() = ResultsScreenHooks{}; });
+    Database& report = *meetState().ReportDatabase;
+    const auto heatRows = [&report](int heat) {
+        report.execute(QStringLiteral("DELETE FROM hstable6"));
+        report.execute(QStringLiteral("INSERT INTO hstable6 (HEAT, LANE, NAMEE, ID, ATHID, TIME) VALUES "
+                                      "(?, '1', 'Ann Lee', 0, 0, ''), (?, '2', 'Bea Moss', 0, 0, '')"),
+                       {QString::number(heat), QString::number(heat)});
+    };
+    const auto shown = [&report](int lane) {
+        return report
+            .scalar(QStringLiteral("SELECT TIME FROM hstable6 WHERE LANE = ?"), {QString::number(lane)})
+            .toString();
+    };
+    heatRows(3);
+    const QString earlier = raceFile(QStringLiteral("DKF00503.QV"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CORVALEN_FIXTURES "/timing/DKF00503.QV"), earlier));
+    const QByteArray earlierText = contents(earlier);
+    TimerPanelValues panel;
+    panel.txtDAKeventer = QStringLiteral("5");
+    panel.txtDAKheater = QStringLiteral("3");
+    panel.txtDAKheat = QStringLiteral("3");
+
+    // Event 7 heat 1 is pushed in two parts; the director clicks "Retrieve from File" between them.
+    useTimer("2");
+    const QByteArray header("EVENT   7  HEAT 1\r\n");
+    const QByteArray laps =
+        QByteArray("LAP") + QByteArray(16, ' ') + "1  00:31.00  " + "2  00:32.50  " + "\r\n";
+    expectMsg(QString(), QStringLiteral("Data Received from Timer and stored on disk\r\rEVENT # 7  HEAT # 1"),
+              vb::OK);
+    bool retrieved = false;
+    QTimer::singleShot(100, [&] {
+        EXPECT_TRUE(screen.ScreenBusy) << "held off while the heat is collected";
+        timercommands::RetrieveFromFile(screen, panel);
+        retrieved = true;
+    });
+    QTimer::singleShot(150, [&] { m_peer.write(laps); });
+    m_peer.write(header);
+    ASSERT_TRUE(scriptDone());
+    runUntil([this] { return m_port.rThreshold() == 1; });
+    EXPECT_TRUE(retrieved);
+    EXPECT_FALSE(screen.ScreenBusy);
+    EXPECT_EQ(contents(raceFile(QStringLiteral("DKF00701.QV"))), header + laps + "\r\n");
+    EXPECT_EQ(contents(earlier), earlierText);
+    EXPECT_EQ(timerCollector().SerialBuffer, header + laps);
+    EXPECT_EQ(shown(1), QString()) << "the held-off click read nothing";
+    EXPECT_EQ(panel.txtDAKheat, QStringLiteral("3"));
+
+    // Clicked again: each heat lands in its own event.
+    timercommands::RetrieveFromFile(screen, panel);
+    EXPECT_EQ(shown(1), QStringLiteral(" 1:05.10"));
+    EXPECT_EQ(shown(2), QStringLiteral("  :59.87"));
+
+    screen.EventNumber = 7;
+    heatRows(1);
+    panel.txtDAKeventer = QStringLiteral("7");
+    panel.txtDAKheater = QStringLiteral("1");
+    panel.txtDAKheat = QStringLiteral("1");
+    timercommands::RetrieveFromFile(screen, panel);
+    EXPECT_EQ(shown(1), QStringLiteral("  :31.00"));
+    EXPECT_EQ(shown(2), QStringLiteral("  :32.50"));
 }

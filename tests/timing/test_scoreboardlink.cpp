@@ -9,11 +9,13 @@
 #include "platform/serial/serialdevices.h"
 #include "results/resultsstate.h"
 #include "results/ui/enteringresults.h"
+#include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "timing/scoreboardlink.h"
 #include "timing/scoreboardrows.h"
+#include "timing/timerconsoles.h"
 #include "timing/ui/scoreboardport.h"
 
 #include <QElapsedTimer>
@@ -352,6 +354,104 @@ TEST_F(ScoreboardPortTest, ADatabaseFailureSendsNothingAndKeepsTheLinkArmed)
     EXPECT_EQ(m_peer.read(502, 3000).size(), 502);
 }
 
+TEST_F(ScoreboardPortTest, DisplayLink3FollowsTheRoundLastLoadedAfterTheScreenClosed)
+{
+    saveScoreboardSettings(QStringLiteral("     521"));
+    // Event 5 has prelims and finals; its finals heat 1 is seeded already.
+    addEvent(5, QStringLiteral("4"));
+    addSwim(
+        5, "bea", "jones", 1,
+        {{"PRELIMHEAT", 1}, {"PRELIMLANE", 2}, {"PRELIMTIME", "31.00"}, {"FINALHEAT", 1}, {"FINALLANE", 4}});
+    const QByteArray lineUp("\x02"
+                            "00501"
+                            "1\x04");
+    const auto laneOfBea = [&] {
+        EXPECT_TRUE(m_peer.write(lineUp));
+        const QByteArray reply = m_peer.read(502, 3000);
+        EXPECT_EQ(reply.size(), 502);
+        for (int lane = 1; lane <= 10; ++lane)
+            if (at(reply, 117 + 38 * (lane - 1) + 21, 3) == QLatin1String("RAC"))
+                return lane;
+        return 0;
+    };
+    struct Case {
+        const char* what;
+        QString lastLoadedRound; // as the results screen's load left it
+        int lane;
+    };
+    const Case cases[] = {
+        {"nothing loaded since the start (start-up empties it): the format decides", QString(), 4},
+        {"the prelims were loaded last, the screen is closed", QStringLiteral("P"), 2},
+        {"the finals were loaded last, the screen is closed", QStringLiteral("F"), 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        meetState().CurRound = c.lastLoadedRound;
+        meetState().ResultsEntryOpen = false;
+        EXPECT_EQ(laneOfBea(), c.lane);
+    }
+}
+
+TEST_F(ScoreboardPortTest, ControlCharactersInNamesNeverReachTheFrame)
+{
+    meetState().LaneCount = 8;
+    addEvent(6, QStringLiteral("1"));
+    addTeam(2, QStringLiteral("T\x04"
+                              "B"));
+    addSwim(6, "an\x02n", "lee\r\n", 2,
+            {{"FINALHEAT", 1}, {"FINALLANE", 1}, {"FINALTIME", "30.00"}, {"FINALPLACE", 1}});
+    addSwim(6, "bea\t",
+            "x\x1b"
+            "y",
+            1, {{"FINALHEAT", 1}, {"FINALLANE", 2}, {"FINALTIME", "31.00"}, {"FINALPLACE", 2}});
+    struct Case {
+        const char* what;
+        QString element34;
+        QByteArray request;
+        int length;
+        int head, tail; // the reply's own framing bytes at its start and end
+    };
+    const Case cases[] = {
+        {"Display Link 3 line-up", "     521",
+         QByteArray("\x02"
+                    "00601"
+                    "1\x04"),
+         502, 1, 0},
+        {"Display Link 3 results", "     521",
+         QByteArray("\x02"
+                    "00601"
+                    "2\x04"),
+         502, 1, 0},
+        {"PLUS line-up", "     522",
+         QByteArray("\x02"
+                    "00601"
+                    "1\x04"),
+         502, 1, 0},
+        {"PLUS results page", "     522",
+         QByteArray("\x02"
+                    "00601"
+                    "2\x04"),
+         116 + 2 * 38 + 6, 1, 0},
+        {"PLUS round results", "     522",
+         QByteArray("\x02"
+                    "006F "
+                    "6\x04"),
+         38 + 2 * 70 + 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        saveScoreboardSettings(c.element34);
+        ASSERT_TRUE(m_peer.write(c.request));
+        const QByteArray reply = m_peer.read(c.length, 3000);
+        ASSERT_EQ(reply.size(), c.length);
+        const QByteArray data = reply.mid(c.head, reply.size() - c.head - c.tail);
+        for (int code = 0; code < 32; ++code)
+            EXPECT_FALSE(data.contains(char(code))) << "control character " << code;
+        EXPECT_TRUE(data.contains("T B")) << "the initials kept, the control character a blank";
+        m_port.setInBufferCount(0);
+    }
+}
+
 namespace
 {
 
@@ -453,4 +553,21 @@ TEST_F(ScoreboardScreenTest, ABusyOrPromptingScreenIsNotSavedByARequest)
         resultsScreenHooks().state->ScreenBusy = false;
         prompt.hide();
     }
+}
+
+// The screen fixture serves the console side too: a console command first puts the grid back in heat
+// order through the screen's own Heat Order click.
+TEST_F(ScoreboardScreenTest, AConsoleCommandPutsAFinishOrderGridBackInHeatOrderFirst)
+{
+    ResultsScreenState& screen = *resultsScreenHooks().state;
+    click(QStringLiteral("cmdfinish"));
+    ASSERT_TRUE(screen.FinishOrder);
+    meetState().SetupValues[SetupTimerOptions] = QStringLiteral("027 ");
+    TimerPanelValues panel;
+    panel.txtDAKeventer = QStringLiteral("99");
+    expectMsg(QStringLiteral("No File"), QStringLiteral("There is NO such file to be retrieved"), vb::OK);
+    timercommands::RetrieveFromFile(screen, panel);
+    EXPECT_FALSE(screen.FinishOrder);
+    EXPECT_FALSE(screen.ScreenBusy);
+    EXPECT_EQ(savedTime(m_eid[2]), QStringLiteral("30.00")) << "saved before the reload";
 }

@@ -6,21 +6,86 @@
 #include "common/ui/systemprinters.h"
 #include "platform/prompts.h"
 #include "platform/report/databaserowsource.h"
+#include "platform/report/reportpaint.h"
+#include "platform/report/reporttemplate.h"
 #include "platform/report/ui/frmprinter.h"
 #include "platform/ui/modalrunner.h"
 #include "store/meetstate.h"
 #include "store/notifier.h"
+
+#include <QFile>
+#include <QPrinter>
 
 namespace
 {
 
 const char* const NoDataMessage = "The report data cannot be read.";
 const char* const ReportErrorTitle = "Report Error";
+const char* const PrinterErrorMessage = "Printer error. Check settings and page numbers requested.";
+const char* const PrinterErrorTitle = "Printer Error";
+const char* const NoPdfFileMessage =
+    "The report %1 cannot be printed to a PDF file: no new file can be made in "
+    "the meet folder.";
 
 ReportSourceFactory& sourceFactory()
 {
     static ReportSourceFactory f;
     return f;
+}
+
+std::unique_ptr<ReportRowSource> reportSource()
+{
+    if (sourceFactory())
+        return sourceFactory()();
+    return std::make_unique<DatabaseRowSource>(meetState().ReportDatabase);
+}
+
+// The print without a preview: the report laid out as the preview lays it out, then on the
+// destination's printer with no prompt, or into a new PDF file of the meet folder.
+void printWithoutPreview(const QString& path, qint16 destination, qint16 copies, const QString& document,
+                         const QString& event)
+{
+    const std::unique_ptr<ReportRowSource> source = reportSource();
+    if (!source) {
+        MsgBox(QString::fromLatin1(NoDataMessage), vb::Critical, QString::fromLatin1(ReportErrorTitle));
+        return;
+    }
+    const ReportDestination d = reportDestination(destination, copies);
+    ReportTemplate t;
+    QString error;
+    if (!loadReportTemplate(path, t, error)) {
+        MsgBox(error, vb::Critical, QString::fromLatin1(ReportErrorTitle));
+        return;
+    }
+    ReportLayoutOptions options;
+    options.orientation = d.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const std::optional<ReportPageModel> model = layoutReport(t, *source, options, error);
+    if (!model) {
+        MsgBox(error, vb::Critical, QString::fromLatin1(ReportErrorTitle));
+        return;
+    }
+    if (printsToPdf(d)) {
+        const QString file = newMeetFolderPdf(document.trimmed().isEmpty() ? model->name : document, event);
+        if (file.isEmpty()) {
+            MsgBox(QString::fromLatin1(NoPdfFileMessage).arg(model->name), vb::Critical,
+                   QString::fromLatin1(PrinterErrorTitle));
+            return;
+        }
+        if (!writeReportPdf(*model, file, error)) {
+            QFile::remove(file); // the empty file made for it
+            MsgBox(error, vb::Critical, QString::fromLatin1(PrinterErrorTitle));
+        }
+        return;
+    }
+    const MeetState& s = meetState();
+    const QString name = (d.label ? s.Printer2Name : s.Printer1Name).trimmed();
+    QPrinter printer(QPrinter::HighResolution);
+    if (!name.isEmpty())
+        printer.setPrinterName(name);
+    printer.setCopyCount(d.copies);
+    if (!printer.isValid() || !printReportModel(*model, printer))
+        MsgBox(QString::fromLatin1(PrinterErrorMessage), vb::Critical,
+               QString::fromLatin1(PrinterErrorTitle));
 }
 
 } // namespace
@@ -34,9 +99,12 @@ ReportPrintSettings reportPrintSettings(qint16 destination, qint16 copies)
     settings.zoomPercent = d.zoomPercent;
     settings.copies = d.copies;
     settings.printerName = d.label ? s.Printer2Name : s.Printer1Name;
+    if (isPdfPrinter(settings.printerName))
+        settings.printerName.clear(); // a file, not a printer the preview could be set up for
     settings.printerChoice = d.label ? s.Printer2Choice : s.Printer1Choice;
     for (const InstalledPrinter& p : installedPrinters())
         settings.printers << p.name;
+    settings.pdfPrinter = QString::fromLatin1(PdfPrinterName);
     settings.exportFolder = s.ProgramFolder;
     return settings;
 }
@@ -63,12 +131,9 @@ void installReportServices()
         runModal(&dialog);
         return dialog.chosenPort();
     });
+    installReportPrinter(&printWithoutPreview);
     installReportPreview([](const QString& path, qint16 destination, qint16 copies) {
-        std::unique_ptr<ReportRowSource> source;
-        if (sourceFactory())
-            source = sourceFactory()();
-        else
-            source = std::make_unique<DatabaseRowSource>(meetState().ReportDatabase);
+        const std::unique_ptr<ReportRowSource> source = reportSource();
         if (!source) {
             MsgBox(QString::fromLatin1(NoDataMessage), vb::Critical, QString::fromLatin1(ReportErrorTitle));
             return;

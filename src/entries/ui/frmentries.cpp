@@ -184,7 +184,8 @@ void FrmEntries::buildControls()
     legend->addWidget(
         ctl::label(this, QStringLiteral("LblCrse"), QStringLiteral("CRSE=Seed Course (Y,S or L)")));
     legend->addWidget(ctl::label(this, QStringLiteral("LblUsa"), QStringLiteral("MUST have USA# to SYNC")));
-    legend->addWidget(ctl::label(this, QStringLiteral("Label26"), QStringLiteral("Label26")));
+    // A label the design left with its own name for a caption: it shows nothing.
+    legend->addWidget(ctl::label(this, QStringLiteral("Label26"), QString()));
     left->addLayout(legend);
 
     // Selecting athletes.
@@ -218,7 +219,8 @@ void FrmEntries::buildControls()
     f5->addWidget(comboname);
     right->addWidget(Frame5);
 
-    Frame4 = ctl::frame(this, QStringLiteral("Frame4"), QStringLiteral("ALT- J"));
+    // The frame names the key that reaches the box, not the key alone.
+    Frame4 = ctl::frame(this, QStringLiteral("Frame4"), QString::fromLatin1(athletemsg::JumpFrame));
     auto* f4 = new QHBoxLayout(Frame4);
     Text2 = ctl::textBox(Frame4, QStringLiteral("Text2"));
     Text2->setMaxLength(4);
@@ -1029,7 +1031,8 @@ void FrmEntries::saverec()
         return;
     CurrentAthleteId = c.currentId;
     LoadedTeamId = f.team;
-    EntryLines.clear();
+    EntryLines = c.entryLines;
+    EntryLineCount = static_cast<int>(EntryLines.size());
     CountThem();
     if (added) {
         // The new athlete shows in the list; the one just saved stays on the screen.

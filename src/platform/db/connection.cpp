@@ -164,9 +164,39 @@ QString Connection::nextSavepointName()
     return QStringLiteral("corvalen_sp%1").arg(++m_savepointSeq);
 }
 
+namespace
+{
+// A field's width or zero-length CHECK that refused a write made through SQL (an import, a paste),
+// said as the layer's own refusal of such a value, naming the field; other messages stay as they are.
+QString namedCheckFailure(const QString& engineText, const QString& sql)
+{
+    static const QRegularExpression width(
+        QStringLiteral(R"re(^CHECK constraint failed: length\("?([^")]+)"?\) <= (\d+)$)re"));
+    static const QRegularExpression empty(
+        QStringLiteral(R"re(^CHECK constraint failed: "?([^" ]+)"? <> ''$)re"));
+    static const QRegularExpression table(
+        QStringLiteral(R"re(^\s*(?:INSERT(?:\s+OR\s+\w+)?\s+INTO|UPDATE(?:\s+OR\s+\w+)?)\s+["\[`]?(\w+))re"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch w = width.match(engineText);
+    const QRegularExpressionMatch z = w.hasMatch() ? QRegularExpressionMatch() : empty.match(engineText);
+    if (!w.hasMatch() && !z.hasMatch())
+        return engineText;
+    const QRegularExpressionMatch t = table.match(sql);
+    const QString field = (t.hasMatch() ? t.captured(1) + QLatin1Char('.') : QString()) +
+                          (w.hasMatch() ? w.captured(1) : z.captured(1));
+    if (w.hasMatch())
+        return QStringLiteral("The field '%1' is too small to accept the amount of data you attempted to add "
+                              "(at most %2 characters).")
+            .arg(field, w.captured(2));
+    return QStringLiteral("Field '%1' cannot be a zero-length string.").arg(field);
+}
+} // namespace
+
 void Connection::throwEngine(int rc, const QString& sql) const
 {
     QString msg = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    if ((rc & 0xff) == SQLITE_CONSTRAINT)
+        msg = namedCheckFailure(msg, sql);
     if (!sql.isEmpty())
         msg += QStringLiteral(" [%1]").arg(sql.simplified());
     int ext = m_db ? sqlite3_extended_errcode(m_db) : rc;

@@ -8,6 +8,12 @@ DbError::DbError(DbErrc kind, const QString& message, int sqliteCode, int extend
 {
 }
 
+QString DbError::reason() const
+{
+    const qsizetype statement = m_message.indexOf(QStringLiteral(" ["));
+    return statement > 0 && m_message.endsWith(QLatin1Char(']')) ? m_message.left(statement) : m_message;
+}
+
 bool DbError::isBusy() const
 {
     return m_kind == DbErrc::Engine && (m_sqliteCode == SQLITE_BUSY || m_sqliteCode == SQLITE_LOCKED);

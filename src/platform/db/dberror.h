@@ -37,6 +37,9 @@ public:
 
     DbErrc kind() const { return m_kind; }
     QString message() const { return m_message; }
+    // The message without the statement the engine refused (" [SQL]" at its end), for the director;
+    // message() keeps it for the log.
+    QString reason() const;
     // SQLite's primary and extended result codes for DbErrc::Engine (0 otherwise).
     int sqliteCode() const { return m_sqliteCode; }
     int extendedCode() const { return m_extendedCode; }

@@ -14,7 +14,6 @@
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "timing/timerconsoles.h"
-#include "timing/timerreceive.h"
 #include "timing/ui/timerpanel.h"
 
 #include <QAbstractItemView>
@@ -490,7 +489,6 @@ void ENTERINGRESULTS::wire()
 void ENTERINGRESULTS::load()
 {
     centerForm();
-    timerCollector().TimerRetryDelay = 2;
     try {
         m_logic.startUp();
     } catch (const std::exception& e) {

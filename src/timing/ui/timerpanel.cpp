@@ -50,8 +50,11 @@ TimerPanel::TimerPanel(ResultsScreenState& state, QWidget* parent) : QWidget(par
     connect(getHeat, &QPushButton::clicked, this,
             [this] { run([this](TimerPanelValues& v) { timercommands::ColoradoGet(m_state, v, 1); }); });
     connect(testC, &QPushButton::clicked, this, [this] {
-        if (!m_state.ScreenBusy)
-            WindowRegistry::open(QStringLiteral("frmdetails"), QStringLiteral("Colorado Details"));
+        if (m_state.ScreenBusy)
+            return;
+        timercommands::screenFirstSteps(m_state,
+                                        timercommands::EraseWatchesStep | timercommands::CloseInsertStep);
+        WindowRegistry::open(QStringLiteral("frmdetails"), QStringLiteral("Colorado Details"));
     });
     connect(fileC, &QPushButton::clicked, this, [this] {
         if (!m_state.ScreenBusy)
@@ -71,8 +74,11 @@ TimerPanel::TimerPanel(ResultsScreenState& state, QWidget* parent) : QWidget(par
     connect(getDak, &QPushButton::clicked, this,
             [this] { run([this](TimerPanelValues& v) { timercommands::DaktronicsGetRace(m_state, v); }); });
     connect(testDak, &QPushButton::clicked, this, [this] {
-        if (!m_state.ScreenBusy)
-            WindowRegistry::open(QStringLiteral("frmdakdetails"), QStringLiteral("Daktronics Details"));
+        if (m_state.ScreenBusy)
+            return;
+        timercommands::screenFirstSteps(m_state,
+                                        timercommands::EraseWatchesStep | timercommands::CloseInsertStep);
+        WindowRegistry::open(QStringLiteral("frmdakdetails"), QStringLiteral("Daktronics Details"));
     });
     connect(fileDak, &QPushButton::clicked, this, &TimerPanel::openFileNumber);
 

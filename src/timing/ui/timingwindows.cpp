@@ -2,8 +2,11 @@
 
 #include "platform/serial/serialports.h"
 #include "platform/ui/basewindow.h"
+#include "results/resultsload.h"
+#include "results/resultsstate.h"
 #include "store/meetstate.h"
 #include "store/notifier.h"
+#include "timing/processtimes.h"
 #include "timing/timermenu.h"
 #include "timing/timerreceive.h"
 #include "timing/ui/frmdetails.h"
@@ -35,6 +38,12 @@ void registerTimingWindows()
     existingFileDialog() = [](QString& event, QString& heat, int& saveChoice, const QString& prefix) {
         form<frmnewname>()->newname(event, heat, saveChoice, prefix);
     };
+    // Imported times get the record marks that a typed time gets.
+    checkRecordSeam().answer([](ResultsScreenState& state, const QString& time) {
+        state.EditText = time;
+        CheckRecord(state);
+        return state.RecordMark;
+    });
     // Shown by the main window before the results screen: true when the director left it with Exit.
     notifier().enterResultsSetup.answer([] {
         qint16 cancel = 0;

@@ -286,6 +286,12 @@ void FrmPrinter::printReport()
                QString::fromLatin1(PrinterErrorTitle));
         return;
     }
+    if (!m_settings.pdfPrinter.isEmpty() && m_printers->currentText() == m_settings.pdfPrinter) {
+        // Printing to a file: the same PDF the export writes, under the name the director gives.
+        m_printedOn = m_printers->currentText();
+        exportPdf();
+        return;
+    }
     QCoreApplication::processEvents();
     QPrinter printer(QPrinter::HighResolution);
     m_printedOn = m_printers->currentText();

@@ -27,6 +27,8 @@ struct ReportPrintSettings {
     QString printerChoice;
     // The installed printers, in the system's order.
     QStringList printers;
+    // The list entry that prints to a PDF file the director names instead of a printer; empty: none.
+    QString pdfPrinter;
     // Where the export proposes the PDF file.
     QString exportFolder;
 };
