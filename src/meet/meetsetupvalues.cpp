@@ -9,6 +9,7 @@
 #include "platform/prompts.h"
 #include "platform/resumenext.h"
 #include "platform/savefailure.h"
+#include "platform/textfile.h"
 #include "platform/val.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
@@ -338,6 +339,19 @@ bool saveMeetSetup(MeetSetupValues& v, const SetupNotice& notice)
     if (v.hostTeam.trimmed().isEmpty()) {
         MsgBox(L(m::HostTeam), vb::Critical, L(m::ReminderTitle));
         return false;
+    }
+    // The setup file holds code page 1252 only: a text it cannot hold would come back with "?".
+    const std::pair<const char*, const QString*> setupTexts[] = {
+        {m::MeetNameField, &v.meetName}, {m::HostTeamField, &v.hostTeam}, {m::PrintSizeField, &v.showSize}};
+    for (const auto& [field, text] : setupTexts) {
+        QString outside;
+        for (const QChar c : *text)
+            if (!isCp1252(QString(c)) && !outside.contains(c))
+                outside += c;
+        if (!outside.isEmpty()) {
+            MsgBox(L(m::SetupFileText).arg(L(field), outside), vb::Exclamation, L(m::ReminderTitle));
+            return false;
+        }
     }
     const QString dateFormat = dayFirst ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("mm/dd/yyyy");
     const QString qtFormat = dayFirst ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy");

@@ -96,6 +96,13 @@ inline constexpr const char* Dates =
     "TIMES SINCE DATE is the after which seed times are to selected on Halvorsite.";
 inline constexpr const char* HostTeam =
     "Please enter the name of the HOST TEAM or the acting HOST TEAM for this meet.";
+// A text the setup file cannot hold (outside code page 1252), the field and its characters named.
+inline constexpr const char* SetupFileText =
+    "The %1 contains characters that the meet's setup file cannot hold: %2\r\r"
+    "Please change them; the setup file would keep \"?\" in their place.";
+inline constexpr const char* MeetNameField = "meet name";
+inline constexpr const char* HostTeamField = "host team name";
+inline constexpr const char* PrintSizeField = "print size";
 inline constexpr const char* IncorrectDates = "Incorrect dates.";
 inline constexpr const char* PastDates =
     "This meet is dated in the past.\r\rPlease verify your Meet Dates of "

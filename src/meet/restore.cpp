@@ -215,6 +215,11 @@ void removeStaleRestoreFolders()
 qint16 restoreMeetArchive(const QString& archive)
 {
     MeetState& s = meetState();
+    // Without a program folder the meet would be written at the file system's root.
+    if (s.ProgramFolder.trimmed().isEmpty()) {
+        MsgBox(QString::fromLatin1(NoProgramFolderText), vb::Critical);
+        return -1;
+    }
     closeMeetHandles();
     s.BasePath = s.ProgramFolder;
 

@@ -57,6 +57,8 @@ inline constexpr const char* NoMeetFileTitle = "Reminder";
 inline constexpr const char* UnzipFailedText =
     "An error occured while unzipping this file.  Use a different backup and try again.";
 inline constexpr const char* UnzipFailedTitle = "Error Decompressing";
+inline constexpr const char* NoProgramFolderText =
+    "No program folder is set, so there is nowhere to restore the meet. Nothing was changed.";
 inline constexpr const char* MeetLoadedTitle = "Meet loaded";
 inline constexpr const char* EraseEntriesTitle = "Erase entries for a new meet?";
 QString meetLoadedText();

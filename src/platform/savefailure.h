@@ -30,8 +30,8 @@ template <typename F> bool savedOrReported(const QString& what, F&& write);
 
 // The reasons, named for tests and for callers that detect them without a DbError.
 inline constexpr const char* LockedReason =
-    "The meet database is locked: another computer or program is writing to it. Wait a moment, then "
-    "try again.";
+    "The meet database is locked: another computer or program is using it. Wait a moment, then try "
+    "again.";
 inline constexpr const char* ReadOnlyReason =
     "The meet database is read-only: this computer may not write to the file or to its folder.";
 inline constexpr const char* DiskFullReason = "The disk is full. Make room on it, then try again.";

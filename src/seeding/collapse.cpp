@@ -8,6 +8,7 @@
 #include "store/setupelements.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -270,26 +271,46 @@ void COLLAPSETHEM(SeedRun& run)
         }
     }
 
-    // Writing back, with one log line per athlete moved. When the reverse layout has emptied the
-    // lowest heats, every heat moves down by their number (d) and the lines show the final heats.
-    const int renumberBy = (kept < heats && reverse) ? heats - kept : 0;
-    const auto finalHeat = [&](int heat) { return heat - renumberBy > 0 ? heat - renumberBy : heat; };
-    QStringList lines;
-    for (int p = 1; p <= std::min(kept * lanes, total); ++p) {
-        const Place& place = places[p];
-        if (!place.filled || (place.newHeat == place.oldHeat && place.newLane == place.oldLane))
-            continue;
-        const auto it = std::find_if(run.Entries.begin(), run.Entries.end(), [&](const SeedEntry& e) {
-            return e.athleteFound && e.teamFound && e.takesPart() && e.athleteid == place.athlete;
-        });
-        if (it == run.Entries.end())
-            continue;
-        lines << movedLogLine(it->first, it->last, it->teamName, run.SeedEvent, it->FinalHeat.value(),
-                              it->FinalLane.value(), finalHeat(place.newHeat), place.newLane);
-        it->FinalHeat.give(place.newHeat);
-        it->FinalLane.give(place.newLane);
-        it->written = true;
+    // Writing back, then one log line per entry whose heat or lane changed, with the final numbers:
+    // moves and the renumbering of emptied heats (preserved heat included) alike.
+    std::vector<int> taking = entriesWhere(run, [](const SeedEntry& e) { return e.takesPart(); });
+    sortByFinalHeatAndLane(run, taking);
+    std::vector<std::pair<int, int>> before(run.Entries.size());
+    for (int i : taking)
+        before[size_t(i)] = {run.Entries[i].FinalHeat.value(), run.Entries[i].FinalLane.value()};
+    std::map<qint64, int> firstEntryOf; // an athlete's place is written to his first entry
+    for (int i = int(run.Entries.size()) - 1; i >= 0; --i) {
+        const SeedEntry& e = run.Entries[i];
+        if (e.athleteFound && e.teamFound && e.takesPart())
+            firstEntryOf[e.athleteid] = i;
     }
+    const auto entryOf = [&](qint64 athlete) {
+        const auto it = firstEntryOf.find(athlete);
+        return it == firstEntryOf.end() ? -1 : it->second;
+    };
+    // Lines follow the place table (fastest heat first); a preserved fastest heat comes before it,
+    // entries outside the table after it.
+    std::vector<int> rank(run.Entries.size(), total + 1);
+    if (reverse && excluded != 0)
+        for (int i : taking)
+            if (before[size_t(i)].first == excluded)
+                rank[size_t(i)] = 0;
+    for (int p = 1; p <= total; ++p) {
+        const Place& place = places[p];
+        if (!place.filled)
+            continue;
+        const int i = entryOf(place.athlete);
+        if (i < 0)
+            continue;
+        rank[size_t(i)] = std::min(rank[size_t(i)], p);
+        if (p > kept * lanes || (place.newHeat == place.oldHeat && place.newLane == place.oldLane))
+            continue;
+        SeedEntry& e = run.Entries[i];
+        e.FinalHeat.give(place.newHeat);
+        e.FinalLane.give(place.newLane);
+        e.written = true;
+    }
+    const int renumberBy = (kept < heats && reverse) ? heats - kept : 0;
     if (renumberBy > 0) {
         for (SeedEntry& e : run.Entries) {
             if (!e.takesPart() || e.FinalHeat.value() - renumberBy <= 0)
@@ -297,6 +318,17 @@ void COLLAPSETHEM(SeedRun& run)
             e.FinalHeat.give(e.FinalHeat.value() - renumberBy);
             e.written = true;
         }
+    }
+    std::stable_sort(taking.begin(), taking.end(),
+                     [&](int a, int b) { return rank[size_t(a)] < rank[size_t(b)]; });
+    QStringList lines;
+    for (int i : taking) {
+        const SeedEntry& e = run.Entries[i];
+        const auto [fromHeat, fromLane] = before[size_t(i)];
+        if (e.FinalHeat.value() == fromHeat && e.FinalLane.value() == fromLane)
+            continue;
+        lines << movedLogLine(e.first, e.last, e.teamName, run.SeedEvent, fromHeat, fromLane,
+                              e.FinalHeat.value(), e.FinalLane.value());
     }
     if (!lines.isEmpty()) {
         lines << QStringLiteral(" ");

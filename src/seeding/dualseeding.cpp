@@ -48,6 +48,22 @@ std::map<qint64, std::vector<int>> teamLaneOrders(const SeedRun& run, const std:
     return orders;
 }
 
+// The rows of `dual` whose lane is one of the pool's lanes (the pattern of the lane count).
+std::vector<QVariantList> poolLanesOf(const std::vector<QVariantList>& dual, int laneCount)
+{
+    qint16 n = static_cast<qint16>(laneCount);
+    GetLaneNumbers(n);
+    const QVector<qint16>& order = meetState().LaneOrder;
+    std::set<int> pool;
+    for (int k = 1; k <= std::min(laneCount, 12) && k < order.size(); ++k)
+        pool.insert(order[k]);
+    std::vector<QVariantList> kept;
+    for (const QVariantList& row : dual)
+        if (pool.count(int(Val(updsql::text(row.at(1))))))
+            kept.push_back(row);
+    return kept;
+}
+
 enum class DualOutcome { Next, Stop };
 
 DualOutcome seedDualEvent(SeedRun& run, qint16 number, const std::map<qint64, std::vector<int>>& orders,
@@ -140,13 +156,20 @@ void SeedDUAL(SeedRun& run)
     const RunStore store(run);
     MeetState& s = meetState();
     try {
-        const std::vector<QVariantList> dual =
+        const std::vector<QVariantList> stored =
             updsql::rows(meetDatabase(), QStringLiteral("SELECT TEAMID, LANE FROM dual ORDER BY LANE"));
-        if (int(dual.size()) < s.LaneCount) {
+        if (int(stored.size()) < s.LaneCount) {
             MsgBox(L(m::DualAborted), vb::OKOnly + vb::Critical, L(m::DualAbortedTitle));
             return;
         }
         CheckLanes();
+        // Only the pool's lanes count: rows left from a larger lane count would seed lanes the pool
+        // does not have.
+        const std::vector<QVariantList> dual = poolLanesOf(stored, s.LaneCount);
+        if (int(dual.size()) < s.LaneCount) {
+            MsgBox(L(m::DualAborted), vb::OKOnly + vb::Critical, L(m::DualAbortedTitle));
+            return;
+        }
         readLanePattern(run, s.LaneCount);
         const std::map<qint64, std::vector<int>> orders = teamLaneOrders(run, dual, s.LaneCount);
 

@@ -450,14 +450,16 @@ void tellRunFailure(SeedRun& run, const DbError& e, qint16 event)
         }
         run.store->drop();
     }
-    if (e.isBusy())
-        MsgBox(L(m::NetworkError).arg(failureWords(e)));
-    else if (event <= 0)
-        MsgBox(L(m::NotStarted).arg(failureWords(e)), vb::Critical);
-    else if (from > 0 && from < to)
-        MsgBox(L(m::EventsNotSeeded).arg(from).arg(to).arg(failureWords(e)), vb::Critical);
+    // Whatever the cause, the events left as they were are named; a lock keeps its own words.
+    const QString why = e.isBusy() ? L(m::NetworkError).arg(failureWords(e)) : failureWords(e);
+    if (from > 0 && from < to)
+        MsgBox(L(m::EventsNotSeeded).arg(from).arg(to).arg(why), vb::Critical);
+    else if (from > 0)
+        MsgBox(L(m::EventNotSeeded).arg(from).arg(why), vb::Critical);
+    else if (e.isBusy())
+        MsgBox(why);
     else
-        MsgBox(L(m::EventNotSeeded).arg(event).arg(failureWords(e)), vb::Critical);
+        MsgBox(L(m::NotStarted).arg(why), vb::Critical);
     hideProgress(run);
     closeMovedLog(run);
 }

@@ -481,8 +481,9 @@ void SetMeetVars()
         auto filled = [&](const char* f) {
             return !meet.field(QString::fromLatin1(f)).toString().trimmed().isEmpty();
         };
-        complete = filled("dirname") && filled("State") && filled("VERSION") &&
-                   Val(meet.field(QStringLiteral("dbid")).toString()) != 0;
+        // What the meet setup's OK always stores; it accepts an empty State, so State is not asked.
+        complete =
+            filled("dirname") && filled("VERSION") && Val(meet.field(QStringLiteral("dbid")).toString()) != 0;
     }
     if (!complete) {
         qint16 newMeet = -1;

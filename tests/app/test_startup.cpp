@@ -2,6 +2,8 @@
 
 #include "app/startup.h"
 #include "app/ui/notices.h"
+#include "meet/ui/meetsetup.h"
+#include "meet/ui/meetwindows.h"
 #include "platform/db/recordset.h"
 #include "platform/savefailure.h"
 #include "platform/textfile.h"
@@ -14,6 +16,7 @@
 #include "support/recordingprompts.h"
 #include "support/seamanswer.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -400,6 +403,54 @@ TEST_F(StartupTest, AMastersMeetIsAMastersMeetAgainAfterARestart)
         m_window.reset();
         resetSharedState();
     }
+}
+
+TEST_F(StartupTest, AMeetTheSetupAcceptedWithoutAStateIsCompleteAtTheNextStart)
+{
+    // The program's own meet setup answers start-up's request.
+    registerMeetWindows();
+    int asked = 0;
+    const ScopedAnswer counted(notifier().openMeetSetup, [&](qint16& newMeet) {
+        ++asked;
+        form<meetsetup>()->Loader(newMeet);
+    });
+    const QString ahead = QDate::currentDate().addDays(30).toString(QStringLiteral("MMddyy"));
+    onModal(QStringLiteral("meetsetup"), [&, this](QWidget*) {
+        EXPECT_EQ(find<QComboBox>(QStringLiteral("ComboState"))->currentIndex(), -1);
+        type(QStringLiteral("TxtName"), QStringLiteral("Pat Director"));
+        type(QStringLiteral("TxtAddress2"), QStringLiteral("1 Pool Road"));
+        type(QStringLiteral("TxtCity"), QStringLiteral("Harbor"));
+        type(QStringLiteral("TxtZip"), QStringLiteral("12345"));
+        for (const char* box : {"meetstart", "meetend", "AgeUpDate"})
+            type(QString::fromLatin1(box), ahead);
+        type(QStringLiteral("TxtHostTeam"), QStringLiteral("Harbor Swim Club"));
+        expectMsg(
+            QStringLiteral("Course Length?"),
+            QStringLiteral("You have set your meet up for a pool that is 25 YARDS.\n\n            IS THIS "
+                           "CORRECT?"),
+            vb::Yes);
+        expectMsg(
+            QStringLiteral("Reminder"),
+            QStringLiteral("After setting up your meet EVENTS, set up your scoring choices using SCORING on "
+                           "the Main Screen."),
+            vb::OK);
+        click(QStringLiteral("Command1"));
+    });
+    start();
+    verifyPrompts();
+    ASSERT_EQ(asked, 1) << "a new meet is set up at its first start";
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT COALESCE(STATE, '') || '|' || DIRNAME FROM meet")).toString(),
+        QStringLiteral("|Pat Director"));
+    m_window.reset();
+
+    // The next run of the program: the meet the setup accepted is complete.
+    resetSharedState();
+    start();
+    verifyPrompts();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(STATE, '') FROM meet")).toString(), QString());
+    EXPECT_EQ(meetState().LaneCount, 6);
 }
 
 TEST_F(StartupTest, ADayFirstMeetOfAnOlderLayoutKeepsItsDatesThroughTheStartUp)

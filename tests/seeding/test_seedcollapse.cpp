@@ -268,8 +268,60 @@ TEST_F(SeedCollapseStepTest, SlowToFastHeatsArePackedIntoTheFastestAndRenumbered
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM entries WHERE HASCHANGED = -1")).toInt(), 16)
         << "every renumbered entry is marked, moved or not";
     // The lines show the heats as finally numbered.
-    EXPECT_TRUE(lines.first().contains(QStringLiteral("From  H 2  L 3   To    H 2  L 1  ")))
-        << lines.first().toStdString();
+    EXPECT_EQ(lines.filter(QStringLiteral("From  H 2  L 3   To    H 2  L 1  ")).size(), 1)
+        << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(SeedCollapseStepTest, EveryEntryWhoseHeatOrLaneChangedIsLoggedWithItsFinalNumbers)
+{
+    struct Case {
+        const char* what;
+        bool preserveLast;
+        const char* entered; // heat:lane of P1, P2 ... (slow to fast: heat 4 is the fastest)
+    };
+    const Case cases[] = {
+        {"heats emptied by the packing are taken away: every heat moves down", false,
+         "4:3 4:4 4:2 4:5 4:1 4:6 3:3 3:4 3:2 3:5 2:3 2:4 2:2 2:5 1:3 1:4"},
+        {"the kept official heat moves down with the others", true,
+         "4:3 4:4 4:2 4:5 4:1 4:6 3:3 3:4 2:3 2:4 1:3 1:4"},
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral("DELETE FROM entries"));
+        exec(QStringLiteral("DELETE FROM events"));
+        addFinal(1);
+        std::vector<Entry> entries;
+        int i = 0;
+        for (const QString& p : L(c.entered).split(QLatin1Char(' '))) {
+            Entry e;
+            e.first = QStringLiteral("P%1").arg(++i);
+            e.last = QStringLiteral("Placed");
+            e.finalHeat = p.section(QLatin1Char(':'), 0, 0).toInt();
+            e.finalLane = p.section(QLatin1Char(':'), 1).toInt();
+            entries.push_back(e);
+        }
+        const std::vector<qint64> eids = addEntries(1, entries);
+        const QStringList before = L(c.entered).split(QLatin1Char(' '));
+        QStringList lines = collapseEvent(true, false, c.preserveLast);
+        const QStringList after = finals(eids).split(QLatin1Char(' '));
+        ASSERT_EQ(after.size(), before.size()) << c.what;
+        ASSERT_FALSE(lines.isEmpty()) << c.what;
+        EXPECT_EQ(lines.takeLast(), QStringLiteral(" ")) << c.what;
+        QStringList expected;
+        for (int k = 0; k < before.size(); ++k) {
+            if (after[k] == before[k])
+                continue;
+            const auto heat = [](const QString& p) { return p.section(QLatin1Char(':'), 0, 0).toInt(); };
+            const auto lane = [](const QString& p) { return p.section(QLatin1Char(':'), 1).toInt(); };
+            expected << movedLogLine(QStringLiteral("P%1").arg(k + 1), QStringLiteral("Placed"),
+                                     QStringLiteral("Aqua"), 1, heat(before[k]), lane(before[k]),
+                                     heat(after[k]), lane(after[k]));
+        }
+        EXPECT_GT(expected.size(), 10) << c.what;
+        QStringList sorted = lines;
+        sorted.sort();
+        expected.sort();
+        EXPECT_EQ(sorted, expected) << c.what << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST_F(SeedCollapseStepTest, APreservedHeatAtTheWrongEndHaltsTheCollapseWithoutAWrite)

@@ -91,21 +91,61 @@ TEST_F(SeedDualTest, SlowToFastFinalsAreReversedWhateverTheFormat)
     }
 }
 
-TEST_F(SeedDualTest, ALaneThePatternDoesNotNameFollowsTheTeamsOtherLanes)
+TEST_F(SeedDualTest, OnlyThePoolsLanesAreSeededAndTooFewOfThemAbortWithNothingWritten)
 {
-    // The 6-lane pattern names lane 7 instead of 6: Bears' lane 6 comes after 4 and 2.
-    exec(QStringLiteral(
-        "UPDATE lanes SET NUM1 = 3, NUM2 = 4, NUM3 = 2, NUM4 = 5, NUM5 = 1, NUM6 = 7 WHERE NUM = 6"));
-    addFinal(1);
-    const std::vector<qint64> bearsFour = addEntries(1, {{"b1", "Bears", 2, "20.01"},
-                                                         {"b2", "Bears", 2, "20.02"},
-                                                         {"b3", "Bears", 2, "20.03"},
-                                                         {"b4", "Bears", 2, "20.04"}});
-    SeedRun run = dualRun(QStringLiteral("1"), QStringLiteral("1"));
-    expectMsg(L(m::CollapseTitle), L(m::DualCollapse), vb::No);
-    expectMsg(QString(), L(m::DualComplete), vb::OK);
-    SEEDNOW(run);
-    EXPECT_EQ(finals(bearsFour), QStringLiteral("1:4 1:2 1:6 2:4"));
+    struct Case {
+        const char* what;
+        const char* pattern; // the 6-lane pattern; nullptr: the standard one
+        const char* dual;    // lane:team (1 Aqua, 2 Bears)
+        const char* aqua;    // a1..a5 afterwards; nullptr: the run is aborted
+        const char* bears;
+    };
+    const Case cases[] = {
+        {"rows left for lanes 7 and 8 by an 8-lane set-up are passed over", nullptr,
+         "1:1 2:2 3:1 4:2 5:1 6:2 7:1 8:2", "1:3 1:5 1:1 2:3 2:5", "1:4 1:2"},
+        {"a pattern that names lane 7 makes lane 7 a lane of the pool", "3 4 2 5 1 7",
+         "1:1 2:2 3:1 4:2 5:1 7:1", "1:3 1:5 1:1 1:7 2:3", "1:4 1:2"},
+        {"lane 6 is not one of the pool's lanes when the pattern names 7 instead", "3 4 2 5 1 7",
+         "1:1 2:2 3:1 4:2 5:1 6:2", nullptr, nullptr},
+        {"eight rows, four of them for lanes the pool does not have", nullptr,
+         "1:1 2:2 3:1 4:2 7:1 8:2 9:1 10:2", nullptr, nullptr},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        ++number;
+        exec(QStringLiteral("DELETE FROM dual"));
+        for (const QString& pair : L(c.dual).split(QLatin1Char(' ')))
+            exec(QStringLiteral("INSERT INTO dual (TEAMID, LANE) VALUES (?, ?)"),
+                 {pair.section(QLatin1Char(':'), 1).toInt(), pair.section(QLatin1Char(':'), 0, 0).toInt()});
+        const QStringList pattern = L(c.pattern ? c.pattern : "3 4 2 5 1 6").split(QLatin1Char(' '));
+        exec(QStringLiteral("UPDATE lanes SET NUM1 = ?, NUM2 = ?, NUM3 = ?, NUM4 = ?, NUM5 = ?, NUM6 = ? "
+                            "WHERE NUM = 6"),
+             {pattern[0], pattern[1], pattern[2], pattern[3], pattern[4], pattern[5]});
+        addFinal(number);
+        worked(number);
+        const QString n = QString::number(number);
+        SeedRun run = dualRun(n, n);
+        if (c.aqua) {
+            expectMsg(L(m::CollapseTitle), L(m::DualCollapse), vb::No);
+            expectMsg(QString(), L(m::DualComplete), vb::OK);
+        } else {
+            expectMsg(L(m::DualAbortedTitle), L(m::DualAborted), vb::OK);
+        }
+        SEEDNOW(run);
+        verifyPrompts();
+        if (c.aqua) {
+            EXPECT_EQ(finals(aqua), L(c.aqua)) << c.what;
+            EXPECT_EQ(finals(bears), L(c.bears)) << c.what;
+        } else {
+            EXPECT_EQ(
+                value(QStringLiteral("SELECT count(*) FROM entries WHERE EVENT = ? AND (HASCHANGED = -1 OR "
+                                     "FINALHEAT > 0)"),
+                      {number})
+                    .toInt(),
+                0)
+                << c.what;
+        }
+    }
 }
 
 TEST_F(SeedDualTest, ATeamWithoutLanesAndEntriesWithoutATeamKeepWhatTheyHad)

@@ -4,10 +4,15 @@
 #include "test_seedmeet.h"
 
 #include "platform/db/database.h"
+#include "store/busyretry.h"
 #include "store/meetstate.h"
+#include "support/foreignlock.h"
+
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 
 namespace
@@ -254,6 +259,41 @@ TEST_F(SeedRunTest, AnEventThatCannotBeStoredIsLeftAsItWasAndEndsTheRun)
                   .toInt(),
               0);
     EXPECT_EQ(finals(three), QStringLiteral("0:0 0:0"));
+}
+
+TEST_F(SeedRunTest, ABatchLostToAnotherComputersReadNamesTheEventsLeftAsTheyWere)
+{
+    for (int n = 1; n <= 5; ++n) {
+        addFinal(n);
+        addTimed(n, 3);
+    }
+    meetDatabase().setBusyTimeout(50);
+    std::unique_ptr<ForeignLock> reader;
+    SeedRun run = runFor(QStringLiteral("1"), QStringLiteral("5"));
+    // Events 1 and 2 make the first batch, committed as event 2 is stored (it has been open long
+    // enough); then another computer reads the file and holds its read while event 3 and event 4
+    // are written, which ends the second batch as event 4 is stored.
+    run.dobar = [&](qint16 done, qint16) {
+        if (done == 2 || done == 4)
+            QThread::msleep(SharedWriteWaitMs + 50);
+        if (done == 3) {
+            reader = std::make_unique<ForeignLock>(meetDatabase().path(), ForeignLock::Mode::Read);
+            EXPECT_TRUE(reader->held());
+        }
+    };
+    expectMsg(
+        QString(),
+        L(m::EventsNotSeeded).arg(3).arg(4).arg(L(m::NetworkError).arg(QStringLiteral("database is locked"))),
+        vb::OK);
+    SEEDNOW(run);
+    reader.reset();
+    verifyPrompts();
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT count(*) FROM entries WHERE EVENT <= 2 AND FINALHEAT > 0")).toInt(), 6);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM entries WHERE EVENT >= 3 AND (FINALHEAT > 0 OR "
+                                   "HASCHANGED = -1)"))
+                  .toInt(),
+              0);
 }
 
 // The director answering: every message shown with the meet file held by nothing.

@@ -12,7 +12,9 @@ ForeignLock::ForeignLock(const QString& databasePath, Mode mode)
         m_db = nullptr;
         return;
     }
-    const char* sql = mode == Mode::Reserved ? "BEGIN IMMEDIATE" : "BEGIN EXCLUSIVE";
+    const char* sql = mode == Mode::Reserved    ? "BEGIN IMMEDIATE"
+                      : mode == Mode::Exclusive ? "BEGIN EXCLUSIVE"
+                                                : "BEGIN; SELECT count(*) FROM sqlite_master";
     if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
         release();
 }

@@ -403,3 +403,26 @@ TEST_F(BackupRestoreTest, WithNoFreeFolderTheRestoreMakesNothing)
     ASSERT_TRUE(meetState().MeetDatabase);
     EXPECT_TRUE(meetState().MeetDatabase->path().endsWith(QStringLiteral("data2.mdb")));
 }
+
+TEST_F(BackupRestoreTest, WithoutAProgramFolderNothingIsRestored)
+{
+    createMeet(QStringLiteral("Spring Open"), QStringLiteral("3/15/2026"));
+    QTemporaryDir backups;
+    const QString archive = backups.path() + QStringLiteral("/CORVALENX.ZIP");
+    answerSaveFile(backups.path() + QStringLiteral("/x"));
+    expectMsg(QString::fromLatin1(FileSavedTitle), savedText(archive), vb::OK);
+    compressLoader();
+    verifyPrompts();
+
+    const QStringList before = baseEntries(home());
+    const QString programFolder = meetState().ProgramFolder;
+    meetState().ProgramFolder.clear();
+    expectMsg(QString(), QString::fromLatin1(NoProgramFolderText), vb::OK);
+    EXPECT_EQ(restoreMeetArchive(archive), -1);
+    meetState().ProgramFolder = programFolder;
+    verifyPrompts();
+    EXPECT_EQ(baseEntries(home()), before);
+    ASSERT_TRUE(meetState().MeetDatabase) << "the meet stays open and current";
+    EXPECT_TRUE(meetState().MeetDatabase->path().endsWith(QStringLiteral("data2.mdb")));
+    EXPECT_EQ(rootSetup().value(SetupMeetFolder), QStringLiteral("data2"));
+}

@@ -493,6 +493,83 @@ TEST_F(MeetSetupTest, OkWhileAnotherComputerWritesIsReportedAndKeepsWhatWasTyped
     EXPECT_EQ(value(QStringLiteral("SELECT CITY FROM meet")).toString(), QStringLiteral("Harbor"));
 }
 
+TEST_F(MeetSetupTest, OkWhileAnotherProgramOnlyReadsSaysTheFileIsInUse)
+{
+    db().setBusyTimeout(100);
+    auto reader = std::make_unique<ForeignLock>(db().path(), ForeignLock::Mode::Read);
+    ASSERT_TRUE(reader->held());
+    onModal(QStringLiteral("meetsetup"), [&, this](QWidget* w) {
+        fillRequired();
+        expectCourseQuestion("25 YARDS", vb::Yes);
+        // A reader writes nothing: the director is told the file is in use, not written to.
+        expectMsg(
+            L(NotSavedTitle),
+            QStringLiteral("The meet setup was not saved.\n\nThe meet database is locked: another computer "
+                           "or program is using it. Wait a moment, then try again."),
+            vb::OK);
+        click(QStringLiteral("Command1"));
+        promptsSoFar();
+        EXPECT_TRUE(w->isVisible());
+        reader.reset();
+        expectCourseQuestion("25 YARDS", vb::Yes);
+        expectNoviceReminder();
+        click(QStringLiteral("Command1"));
+    });
+    qint16 flag = -1;
+    form<meetsetup>()->Loader(flag);
+    EXPECT_EQ(value(QStringLiteral("SELECT CITY FROM meet")).toString(), QStringLiteral("Harbor"));
+}
+
+TEST_F(MeetSetupTest, ATextTheSetupFileCannotHoldIsRefusedAndTheDirectorStaysToChangeIt)
+{
+    struct Case {
+        const char* box;
+        QString typed;
+        const char* field;
+        QString outside;
+        QString changed; // what the director types instead, which the setup file holds
+        int element;
+    };
+    const Case cases[] = {
+        {"meet(0)", QStringLiteral("\u0141\u00f3d\u017a Open \u6771\u4eac"), m::MeetNameField,
+         QStringLiteral("\u0141\u017a\u6771\u4eac"), QStringLiteral("L\u00f3dz Open \u2014 Caf\u00e9"),
+         SetupMeetName},
+        {"TxtHostTeam", QStringLiteral("\u017bory Swim \u0141\u017b"), m::HostTeamField,
+         QStringLiteral("\u017b\u0141"), QStringLiteral("Zory \u0160wim"), SetupHostTeam},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        onModal(QStringLiteral("meetsetup"), [&, this](QWidget* w) {
+            fillRequired();
+            // Pasted, as such names come (the test keyboard types ASCII only).
+            QLineEdit* box = find<QLineEdit>(L(c.box));
+            box->setFocus();
+            box->selectAll();
+            box->insert(c.typed);
+            settle();
+            expectMsg(L(m::ReminderTitle), L(m::SetupFileText).arg(L(c.field), c.outside), vb::OK);
+            click(QStringLiteral("Command1"));
+            promptsSoFar();
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(textOf(L(c.box)), c.typed) << "kept as typed, to be changed";
+            EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM meet")).toInt(), 0);
+            box->selectAll();
+            box->insert(c.changed);
+            settle();
+            expectCourseQuestion("25 YARDS", vb::Yes);
+            expectNoviceReminder();
+            click(QStringLiteral("Command1"));
+        });
+        qint16 flag = -1;
+        form<meetsetup>()->Loader(flag);
+        EXPECT_EQ(flag, 0);
+        QStringList file(86);
+        ASSERT_GT(readSetupCopy(meetSetupPath(QStringLiteral("data1")), file), 80);
+        EXPECT_EQ(file[c.element], c.changed);
+        db().execute(QStringLiteral("DELETE FROM meet"));
+    }
+}
+
 TEST_F(MeetSetupTest, FixSetupRealignsEveryMeetFolderOnItsOwnConnection)
 {
     struct Meet {
