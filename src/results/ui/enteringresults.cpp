@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -135,6 +136,29 @@ void ENTERINGRESULTS::unload(bool&)
     withdrawRelayView();
 }
 
+namespace
+{
+// The right-hand panel scrolls up and down only: it is always as wide as its controls need, on
+// whatever font, with room for the scroll bar.
+class PanelScroll final : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+    QSize minimumSizeHint() const override
+    {
+        const QSize base = QScrollArea::minimumSizeHint();
+        if (!widget())
+            return base;
+        return QSize(widget()->sizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(),
+                     base.height());
+    }
+    QSize sizeHint() const override
+    {
+        return QSize(minimumSizeHint().width(), QScrollArea::sizeHint().height());
+    }
+};
+} // namespace
+
 void ENTERINGRESULTS::buildControls()
 {
     auto* root = new QVBoxLayout(this);
@@ -203,7 +227,7 @@ void ENTERINGRESULTS::buildControls()
     Listdq = ctl::listBox(this, QStringLiteral("Listdq"));
     Listdq->hide();
 
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = new PanelScroll(this);
     scroll->setObjectName(QStringLiteral("PanelScroll"));
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -371,7 +395,6 @@ void ENTERINGRESULTS::buildControls()
     }
     side->addStretch(1);
     scroll->setWidget(panel);
-    scroll->setMinimumWidth(panel->sizeHint().width() + 24);
     body->addWidget(scroll);
     root->addLayout(body, 1);
 
