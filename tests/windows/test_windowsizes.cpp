@@ -1,5 +1,6 @@
 #include "app/ui/areawindows.h"
 #include "platform/db/database.h"
+#include "platform/gridarray.h"
 #include "platform/ui/basewindow.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
@@ -268,4 +269,67 @@ TEST_F(WindowSizeTest, NoWindowCutsACaption)
         w->hide();
         WindowRegistry::unloadAll();
     }
+}
+
+// A column given a width narrower than its heading on the desktop's font widens to show it whole,
+// also when its heading changes.
+TEST_F(WindowSizeTest, GridColumnsAreNeverNarrowerThanTheirHeadings)
+{
+    GridArray rows(1, 2, 0, 3);
+    Grid grid(nullptr, QStringLiteral("TDBGrid1"));
+    grid.setArray(&rows);
+    const struct {
+        const char* heading;
+        int twips;
+    } cases[] = {{"DESCRIPTION", 1200}, {"Agegroup", 800}, {"BONUS SWIM", 700}, {"EV#", 400}};
+    std::vector<GridColumn> columns;
+    for (const auto& c : cases)
+        columns.emplace_back(QString::fromLatin1(c.heading), c.twips);
+    grid.setColumns(columns);
+    const QHeaderView* h = grid.horizontalHeader();
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c)) << cases[c].heading;
+        EXPECT_GE(h->sectionSize(c), twipsToPixels(cases[c].twips)) << cases[c].heading;
+    }
+    // a wide column keeps its width
+    EXPECT_EQ(h->sectionSize(3), std::max(twipsToPixels(400), h->sectionSizeHint(3)));
+    grid.setCaption(3, QStringLiteral("ALTERNATING HEATS"));
+    EXPECT_GE(h->sectionSize(3), h->sectionSizeHint(3));
+}
+
+// The event editor opens with room for several events in its grid, not three.
+TEST_F(WindowSizeTest, TheEventEditorsGridShowsSixEvents)
+{
+    BaseWindow* w = WindowRegistry::get(QStringLiteral("eventlist"));
+    ASSERT_NE(w, nullptr);
+    showAtOpeningSize(w);
+    auto* grid = w->findChild<Grid*>(QStringLiteral("TDBGrid1"));
+    ASSERT_NE(grid, nullptr);
+    const int rows = (grid->viewport()->height()) / grid->verticalHeader()->defaultSectionSize();
+    EXPECT_GE(rows, 6) << "grid " << grid->width() << " x " << grid->height();
+    EXPECT_LE(w->height(), kScreenHeight);
+    w->hide();
+}
+
+// Not maximised, the results screen fits the smallest screen, shows its right-hand panel whole and
+// leaves the grid the room of its Name to Time columns.
+TEST_F(WindowSizeTest, TheResultsScreenShowsNameToTimeAndItsPanelWhenNotMaximised)
+{
+    BaseWindow* w = WindowRegistry::get(QStringLiteral("ENTERINGRESULTS"));
+    ASSERT_NE(w, nullptr);
+    w->setWindowState(Qt::WindowNoState);
+    EXPECT_LE(w->width(), kScreenWidth);
+    EXPECT_LE(w->height(), kScreenHeight);
+    w->show();
+    QCoreApplication::processEvents();
+    auto* panel = w->findChild<QScrollArea*>(QStringLiteral("PanelScroll"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->widget(), nullptr);
+    EXPECT_GE(panel->viewport()->width(), panel->widget()->minimumSizeHint().width());
+    EXPECT_GE(panel->viewport()->width(), panel->widget()->sizeHint().width());
+    auto* grid = w->findChild<Grid*>(QStringLiteral("TDBGrid1"));
+    ASSERT_NE(grid, nullptr);
+    // JD, PL, Name, Age, Sex, Team, Seed, Ht, Ln and Time at their drawn widths
+    EXPECT_GE(grid->viewport()->width(), twipsToPixels(350 + 350 + 2200 + 400 + 350 + 1500 + 750 + 300 + 300 + 750));
+    w->hide();
 }

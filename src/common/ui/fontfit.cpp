@@ -121,10 +121,11 @@ void growPlacedControls(QWidget* form, QSizeF factor)
     if (factor.width() <= 1.0 && factor.height() <= 1.0)
         return;
     const auto scaled = [&](const QRect& g) {
-        const int left = int(std::lround(g.x() * factor.width()));
-        const int top = int(std::lround(g.y() * factor.height()));
-        const int right = int(std::lround((g.x() + g.width()) * factor.width()));
-        const int bottom = int(std::lround((g.y() + g.height()) * factor.height()));
+        // never smaller than the factor makes it
+        const int left = int(std::floor(g.x() * factor.width()));
+        const int top = int(std::floor(g.y() * factor.height()));
+        const int right = int(std::ceil((g.x() + g.width()) * factor.width()));
+        const int bottom = int(std::ceil((g.y() + g.height()) * factor.height()));
         return QRect(left, top, right - left, bottom - top);
     };
     QList<QWidget*> placed;

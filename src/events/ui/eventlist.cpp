@@ -432,9 +432,9 @@ void eventlist::buildControls()
     top->addLayout(gridHead);
     top->addWidget(TDBGrid1 = new Grid(this, QStringLiteral("TDBGrid1")), 1);
     // The grid is as wide as the window and scrolls its nineteen columns; it grows with the window.
-    // It shows at least six events at once.
+    // It shows at least six events at once (a row more for a heading taller on the shown font).
     TDBGrid1->setMinimumHeight(TDBGrid1->horizontalHeader()->sizeHint().height() +
-                               6 * TDBGrid1->verticalHeader()->defaultSectionSize() +
+                               7 * TDBGrid1->verticalHeader()->defaultSectionSize() +
                                TDBGrid1->horizontalScrollBar()->sizeHint().height() + 2 * TDBGrid1->frameWidth());
     auto rows = std::make_unique<EventGridSource>();
     m_rows = rows.get();

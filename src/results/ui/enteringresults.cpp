@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -525,6 +526,8 @@ void ENTERINGRESULTS::load()
     }
     m_relayView = std::make_unique<RelayDialogsView>(this);
     installResultsScreenView(m_relayView.get());
+    // Restored from maximised it keeps a size that shows the grid's Name to Time beside the panel.
+    resize(QSize(1280, 800 - 60).boundedTo(screen() ? screen()->availableGeometry().size() : QSize(1280, 740)));
     m_resize.SaveSizes(this);
     m_sized = true;
     setWindowState(windowState() | Qt::WindowMaximized);
