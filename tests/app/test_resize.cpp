@@ -1,14 +1,19 @@
 #include "common/resizerules.h"
+#include "common/ui/fontfit.h"
 #include "common/ui/formresize.h"
 #include "store/meetstate.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QStatusBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 TEST(FormResizeRules, FontsFollowTheVerticalRatioWithinTheirLimits)
 {
@@ -97,4 +102,38 @@ TEST(FormResize, NothingIsScaledWithoutARecordedSize)
     EXPECT_EQ(b->geometry(), QRect(5, 5, 50, 20));
     EXPECT_FLOAT_EQ(meetState().GridScaleX, 0.5F);
     resetSharedState();
+}
+
+// A window placed by hand for a smaller font grows, controls and size alike, until its captions fit;
+// a control kept out of sight below the window does not count.
+TEST(FontFit, AHandPlacedWindowGrowsUntilItsCaptionsFit)
+{
+    QWidget form;
+    QFont f(QStringLiteral("DejaVu Sans"), 10);
+    form.setFont(f);
+    form.setFixedSize(300, 200);
+    auto* narrow = new QPushButton(QStringLiteral("Scratch Pad by &ATHLETE"), &form);
+    narrow->setGeometry(100, 40, 110, 25);
+    auto* label = new QLabel(QStringLiteral("Start Seeding/Unseeding With Event #:"), &form);
+    label->setGeometry(10, 100, 200, 17);
+    auto* hidden = new QPushButton(QStringLiteral("A caption far too long for its little button"), &form);
+    hidden->setGeometry(10, 400, 20, 20);
+    auto* wide = new QPushButton(QStringLiteral("OK"), &form);
+    wide->setGeometry(10, 150, 80, 25);
+
+    const QSizeF room = captionRoom(&form);
+    EXPECT_GT(room.width(), 1.0);
+    EXPECT_LT(room.width(), 1.6); // the hidden button would ask for more
+    fitPlacedControlsToFont(&form);
+
+    QStyleOptionButton opt;
+    opt.initFrom(narrow);
+    opt.text = narrow->text();
+    EXPECT_GE(narrow->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, narrow).width(),
+              narrow->fontMetrics().size(Qt::TextShowMnemonic, narrow->text()).width());
+    EXPECT_GE(label->width(), label->minimumSizeHint().width());
+    EXPECT_EQ(form.minimumSize(), form.maximumSize()); // still fixed
+    EXPECT_EQ(form.width(), int(std::ceil(300 * room.width())));
+    EXPECT_EQ(narrow->x(), int(std::floor(100 * room.width())));
+    EXPECT_DOUBLE_EQ(captionRoom(&form).width(), 1.0); // once is enough
 }

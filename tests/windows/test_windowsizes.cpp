@@ -1,12 +1,28 @@
 #include "app/ui/areawindows.h"
 #include "platform/db/database.h"
+#include "platform/gridarray.h"
 #include "platform/ui/basewindow.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "support/testmeet.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFont>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +31,26 @@ namespace
 
 // The smallest screen the program is made for, less the title bar and a desktop panel.
 constexpr int kScreenWidth = 1280;
-constexpr int kScreenHeight = 800 - 40;
+constexpr int kScreenHeight = 800 - 60;
+
+// The windows are measured on the smallest screen itself, not on the offscreen platform's 800 x 600,
+// where a window that fits itself to the screen hides the size it opens with on a real one. Set
+// before main() makes the application.
+const bool kOnTheSmallestScreen = [] {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM",
+                "offscreen:configfile=" CORVALEN_SOURCE_DIR "/../tests/windows/smallestscreen.json");
+    return true;
+}();
+
+// The font a Debian desktop hands the program: its platform theme sets the application font, and
+// the default there is DejaVu Sans at 10 points (on a 96-dpi screen), larger than the offscreen
+// platform's own 9 points.
+QFont desktopFont()
+{
+    return QFont(QStringLiteral("DejaVu Sans"), 10);
+}
 
 // Here the windows are only opened and measured: every message takes its safest answer (the
 // last button: No, Cancel or OK), every chooser is cancelled and no window is run modally.
@@ -51,6 +86,8 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
+        m_font = QApplication::font();
+        QApplication::setFont(desktopFont());
         m_prompts = installPrompts(&m_answers);
         m_runner = installModalRunner(&m_answers);
         // a meet of the store, as the program leaves it after start-up
@@ -59,18 +96,22 @@ protected:
         MeetState& s = meetState();
         ASSERT_TRUE(s.MeetDatabase && s.MeetDatabase->isOpen());
         registerAreaWindows();
+        ASSERT_TRUE(kOnTheSmallestScreen);
+        ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(kScreenWidth, 800));
     }
     void TearDown() override
     {
         WindowRegistry::unloadAll();
         installPrompts(m_prompts);
         installModalRunner(m_runner);
+        QApplication::setFont(m_font);
         WindowTest::TearDown();
     }
 
     SafestAnswers m_answers;
     Prompts* m_prompts = nullptr;
     ModalRunner* m_runner = nullptr;
+    QFont m_font;
 };
 
 // The size a window opens with: the size it gives itself, else what its layout asks for.
@@ -79,6 +120,112 @@ QSize openingSize(QWidget* w)
     return w->testAttribute(Qt::WA_Resized) ? w->size() : w->sizeHint();
 }
 
+
+// The window at the size it opens with, shown as the director sees it.
+void showAtOpeningSize(BaseWindow* w)
+{
+    w->ensurePolished();
+    if (w->layout())
+        w->layout()->activate();
+    w->resize(openingSize(w));
+    w->show();
+    QCoreApplication::processEvents();
+    if (w->layout())
+        w->layout()->activate();
+}
+
+QString nameOf(const QWidget* w)
+{
+    return QStringLiteral("%1 (%2)").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
+}
+
+// The captions the window shows only in part: buttons, check boxes and options whose text is wider
+// or taller than the room the style gives it, labels smaller than their text, group titles wider
+// than their frame, grid headings wider than their column, and controls that stick out of the
+// control that holds them (a control kept wholly out of sight is not shown at all).
+QStringList cutCaptions(QWidget* window)
+{
+    QStringList cut;
+    const auto tell = [&](const QWidget* w, const QString& caption, QSize need, QSize has) {
+        cut << QStringLiteral("%1 \"%2\" needs %3 x %4, has %5 x %6")
+                   .arg(nameOf(w), caption)
+                   .arg(need.width())
+                   .arg(need.height())
+                   .arg(has.width())
+                   .arg(has.height());
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->isWindow())
+            continue;
+        QWidget* parent = w->parentWidget();
+        if (parent && !parent->inherits("QAbstractScrollArea") && parent->objectName() != QLatin1String("qt_scrollarea_viewport")
+            && !parent->rect().contains(w->geometry()) && parent->rect().intersects(w->geometry()))
+            cut << QStringLiteral("%1 at %2,%3 %4 x %5 sticks out of %6 (%7 x %8)")
+                       .arg(nameOf(w))
+                       .arg(w->x())
+                       .arg(w->y())
+                       .arg(w->width())
+                       .arg(w->height())
+                       .arg(nameOf(parent))
+                       .arg(parent->width())
+                       .arg(parent->height());
+        if (auto* a = qobject_cast<QScrollArea*>(w); a && a->widget()) {
+            // a panel that scrolls only up and down must be as wide as its controls
+            if (a->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+                a->widget()->minimumSizeHint().width() > a->viewport()->width())
+                tell(a, QStringLiteral("its panel"), a->widget()->minimumSizeHint(), a->viewport()->size());
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (b->text().isEmpty())
+                continue;
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            opt.text = b->text();
+            QStyle::SubElement room = QStyle::SE_PushButtonContents;
+            if (qobject_cast<QCheckBox*>(b))
+                room = QStyle::SE_CheckBoxContents;
+            else if (qobject_cast<QRadioButton*>(b))
+                room = QStyle::SE_RadioButtonContents;
+            else if (!qobject_cast<QPushButton*>(b))
+                continue;
+            const QRect has = b->style()->subElementRect(room, &opt, b);
+            QSize need = b->fontMetrics().size(Qt::TextShowMnemonic, b->text());
+            if (room == QStyle::SE_PushButtonContents && !b->icon().isNull())
+                need.rwidth() += b->iconSize().width() + 4;
+            if (has.width() < need.width() || has.height() < need.height())
+                tell(b, b->text(), need, has.size());
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text().trimmed().isEmpty())
+                continue;
+            if (l->wordWrap()) {
+                const int need = l->heightForWidth(l->width());
+                if (need > l->height())
+                    tell(l, l->text(), QSize(l->width(), need), l->size());
+            } else {
+                const QSize need = l->minimumSizeHint();
+                if (l->width() < need.width() || l->height() < need.height())
+                    tell(l, l->text(), need, l->size());
+            }
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (g->title().isEmpty())
+                continue;
+            const QSize need = g->fontMetrics().size(Qt::TextShowMnemonic, g->title()) + QSize(16, 0);
+            if (g->width() < need.width())
+                tell(g, g->title(), need, g->size());
+        } else if (auto* t = qobject_cast<Grid*>(w)) {
+            const QHeaderView* h = t->horizontalHeader();
+            if (!h->isVisibleTo(window))
+                continue;
+            for (int c = 0; c < h->count(); ++c) {
+                const QString heading = t->model()->headerData(c, Qt::Horizontal).toString();
+                if (h->isSectionHidden(c) || heading.trimmed().isEmpty())
+                    continue;
+                if (h->sectionSize(c) < h->sectionSizeHint(c))
+                    tell(t, heading, QSize(h->sectionSizeHint(c), h->height()), QSize(h->sectionSize(c), h->height()));
+            }
+        }
+    }
+    return cut;
+}
 } // namespace
 
 TEST_F(WindowSizeTest, EveryRegisteredWindowFitsTheSmallestScreen)
@@ -106,4 +253,83 @@ TEST_F(WindowSizeTest, EveryRegisteredWindowFitsTheSmallestScreen)
         EXPECT_LE(least.height(), kScreenHeight) << what;
         WindowRegistry::unloadAll();
     }
+}
+
+// Opened on the desktop's font at the size it opens with, no window cuts a caption.
+TEST_F(WindowSizeTest, NoWindowCutsACaption)
+{
+    ASSERT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("DejaVu Sans"));
+    for (const QString& name : WindowRegistry::registered()) {
+        BaseWindow* w = WindowRegistry::get(name);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        showAtOpeningSize(w);
+        const QStringList cut = cutCaptions(w);
+        EXPECT_TRUE(cut.isEmpty()) << name.toStdString() << " at " << w->width() << " x " << w->height() << ":\n  "
+                                   << cut.join(QStringLiteral("\n  ")).toStdString();
+        w->hide();
+        WindowRegistry::unloadAll();
+    }
+}
+
+// A column given a width narrower than its heading on the desktop's font widens to show it whole,
+// also when its heading changes.
+TEST_F(WindowSizeTest, GridColumnsAreNeverNarrowerThanTheirHeadings)
+{
+    GridArray rows(1, 2, 0, 3);
+    Grid grid(nullptr, QStringLiteral("TDBGrid1"));
+    grid.setArray(&rows);
+    const struct {
+        const char* heading;
+        int twips;
+    } cases[] = {{"DESCRIPTION", 1200}, {"Agegroup", 800}, {"BONUS SWIM", 700}, {"EV#", 400}};
+    std::vector<GridColumn> columns;
+    for (const auto& c : cases)
+        columns.emplace_back(QString::fromLatin1(c.heading), c.twips);
+    grid.setColumns(columns);
+    const QHeaderView* h = grid.horizontalHeader();
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c)) << cases[c].heading;
+        EXPECT_GE(h->sectionSize(c), twipsToPixels(cases[c].twips)) << cases[c].heading;
+    }
+    // a wide column keeps its width
+    EXPECT_EQ(h->sectionSize(3), std::max(twipsToPixels(400), h->sectionSizeHint(3)));
+    grid.setCaption(3, QStringLiteral("ALTERNATING HEATS"));
+    EXPECT_GE(h->sectionSize(3), h->sectionSizeHint(3));
+}
+
+// The event editor opens with room for several events in its grid, not three.
+TEST_F(WindowSizeTest, TheEventEditorsGridShowsSixEvents)
+{
+    BaseWindow* w = WindowRegistry::get(QStringLiteral("eventlist"));
+    ASSERT_NE(w, nullptr);
+    showAtOpeningSize(w);
+    auto* grid = w->findChild<Grid*>(QStringLiteral("TDBGrid1"));
+    ASSERT_NE(grid, nullptr);
+    const int rows = (grid->viewport()->height()) / grid->verticalHeader()->defaultSectionSize();
+    EXPECT_GE(rows, 6) << "grid " << grid->width() << " x " << grid->height();
+    EXPECT_LE(w->height(), kScreenHeight);
+    w->hide();
+}
+
+// Not maximised, the results screen fits the smallest screen, shows its right-hand panel whole and
+// leaves the grid the room of its Name to Time columns.
+TEST_F(WindowSizeTest, TheResultsScreenShowsNameToTimeAndItsPanelWhenNotMaximised)
+{
+    BaseWindow* w = WindowRegistry::get(QStringLiteral("ENTERINGRESULTS"));
+    ASSERT_NE(w, nullptr);
+    w->setWindowState(Qt::WindowNoState);
+    EXPECT_LE(w->width(), kScreenWidth);
+    EXPECT_LE(w->height(), kScreenHeight);
+    w->show();
+    QCoreApplication::processEvents();
+    auto* panel = w->findChild<QScrollArea*>(QStringLiteral("PanelScroll"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->widget(), nullptr);
+    EXPECT_GE(panel->viewport()->width(), panel->widget()->minimumSizeHint().width());
+    EXPECT_GE(panel->viewport()->width(), panel->widget()->sizeHint().width());
+    auto* grid = w->findChild<Grid*>(QStringLiteral("TDBGrid1"));
+    ASSERT_NE(grid, nullptr);
+    // JD, PL, Name, Age, Sex, Team, Seed, Ht, Ln and Time at their drawn widths
+    EXPECT_GE(grid->viewport()->width(), twipsToPixels(350 + 350 + 2200 + 400 + 350 + 1500 + 750 + 300 + 300 + 750));
+    w->hide();
 }

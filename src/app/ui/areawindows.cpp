@@ -26,6 +26,10 @@
 void registerAreaWindows()
 {
     registerAppWindows();
+    // The File menu shows it, and the timer set-up opens it by name before results entry.
+    WindowRegistry::registerFactory(QStringLiteral("frmCheckList"), [] { return new frmCheckList; });
+    // The timer set-up's and the Colorado details' "Find COM PORT Number" opens it by name.
+    WindowRegistry::registerFactory(QStringLiteral("frmUSB"), [] { return new frmUSB; });
     registerMeetWindows();
     registerCatalogueWindows();
     registerEventWindows();

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace
@@ -227,6 +228,30 @@ void NoticeWindow::finish()
     row->addWidget(m_ok);
     row->addStretch(1);
     m_layout->addLayout(row);
+    fitText();
+}
+
+void NoticeWindow::fitText()
+{
+    ensurePolished(); // the texts' own fonts count
+    m_layout->invalidate();
+    const int width = std::max(this->width(), m_layout->totalMinimumSize().width());
+    const int wrapped = m_layout->hasHeightForWidth() ? m_layout->totalHeightForWidth(width) : 0;
+    setFixedSize(width, std::max({height(), wrapped, m_layout->totalMinimumSize().height()}));
+    // then by what the laid-out texts still lack
+    for (int round = 0; round < 3; ++round) {
+        m_layout->activate();
+        int lack = 0;
+        for (const QLabel* l : findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(this) || l->text().isEmpty())
+                continue;
+            const int needs = l->wordWrap() ? l->heightForWidth(l->width()) : l->minimumSizeHint().height();
+            lack += std::max(0, needs - l->height());
+        }
+        if (lack == 0)
+            break;
+        setFixedSize(width, height() + lack);
+    }
 }
 
 frmCheckList::frmCheckList()
@@ -265,7 +290,6 @@ frmCheckList::frmCheckList()
 
 void frmCheckList::load()
 {
-    centerForm();
     m_pointLines = checkListPointLines();
     if (m_pointLines.isEmpty()) {
         m_pointLines = {QStringLiteral("No Individual Points entered yet."),
@@ -275,6 +299,8 @@ void frmCheckList::load()
     }
     for (int i = 0; i < m_pointLabels.size(); ++i)
         m_pointLabels[i]->setText(m_pointLines.value(i));
+    fitText();
+    centerForm();
 }
 
 frmheatsheetreminder::frmheatsheetreminder()

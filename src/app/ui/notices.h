@@ -26,6 +26,9 @@ protected:
     QLabel* addText(const QString& text, const QString& colour = QString(), double points = 0,
                     bool bold = false, bool italic = false, int indent = 0);
     void finish();
+    // Grows the window to the height its texts need at its width (and the width of any unwrapped
+    // line), as the desktop's font may be larger than the one the size was chosen for.
+    void fitText();
     void load() override { centerForm(); }
 
     QVBoxLayout* m_layout;

@@ -131,7 +131,9 @@ void EnterRelays::buildControls()
         ctl::label(this, QStringLiteral("Label5"), QStringLiteral("Crse=Seed Course (Y,S,L)")));
     underEntries->addLayout(deleting);
     middle->addLayout(underEntries);
-    auto* legsHead = new QHBoxLayout;
+    // one above the other: side by side they made the window wider than a 1280 screen
+    auto* legsHead = new QVBoxLayout;
+    legsHead->setSpacing(0);
     legsHead->addWidget(ctl::label(this, QStringLiteral("Label6"),
                                    QStringLiteral("Individual names for the chosen relay team:")));
     legsHead->addWidget(

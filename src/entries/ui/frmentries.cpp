@@ -434,7 +434,8 @@ void FrmEntries::load()
     adjustSize();
     const int forty = TDBGrid1->verticalHeader()->defaultSectionSize() * 40 +
                       TDBGrid1->horizontalHeader()->sizeHint().height() + 2 * TDBGrid1->frameWidth();
-    const int room = screen() ? screen()->availableGeometry().height() - 40 : height();
+    // never taller than a 1280 x 800 desktop leaves (title bar and panel), whatever the screen
+    const int room = std::min(screen() ? screen()->availableGeometry().height() - 40 : height(), 800 - 60);
     resize(width(), std::max(height(), std::min(room, height() + forty - TDBGrid1->sizeHint().height())));
     centerForm();
     for (int i = 1; i <= 4; ++i) {

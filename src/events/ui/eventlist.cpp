@@ -15,6 +15,8 @@
 #include "store/notifier.h"
 #include "store/setupelements.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -137,7 +139,7 @@ void eventlist::buildControls()
 {
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(6, 6, 6, 6);
-    top->setSpacing(4);
+    top->setSpacing(2);
     // A caption that wraps keeps the width given and the height its lines need there.
     auto wrapped = [](QLabel* l, int width) {
         l->setWordWrap(true);
@@ -430,7 +432,10 @@ void eventlist::buildControls()
     top->addLayout(gridHead);
     top->addWidget(TDBGrid1 = new Grid(this, QStringLiteral("TDBGrid1")), 1);
     // The grid is as wide as the window and scrolls its nineteen columns; it grows with the window.
-    TDBGrid1->setMinimumHeight(100);
+    // It shows at least six events at once (a row more for a heading taller on the shown font).
+    TDBGrid1->setMinimumHeight(TDBGrid1->horizontalHeader()->sizeHint().height() +
+                               7 * TDBGrid1->verticalHeader()->defaultSectionSize() +
+                               TDBGrid1->horizontalScrollBar()->sizeHint().height() + 2 * TDBGrid1->frameWidth());
     auto rows = std::make_unique<EventGridSource>();
     m_rows = rows.get();
     TDBGrid1->setSource(std::move(rows));

@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include <functional>
 
 namespace m = meetsetupmsg;
@@ -116,6 +118,12 @@ void meetsetup::buildControls()
     m_scroll->setWidget(m_page);
     outer->addWidget(m_scroll);
     auto* grid = new QGridLayout(m_page);
+    // close rows and frames: the window fits a 1280 x 800 screen on a desktop's font
+    grid->setVerticalSpacing(3);
+    const auto compact = [](QLayout* l) {
+        l->setContentsMargins(6, 2, 6, 2);
+        l->setSpacing(2);
+    };
     int row = 0;
     auto labelled = [&](QGridLayout* g, int r, int c, const QString& caption, QWidget* w) {
         g->addWidget(new QLabel(caption, this), r, c);
@@ -173,6 +181,7 @@ void meetsetup::buildControls()
     // Limits and surcharges.
     auto* Frame8 = ctl::frame(this, QStringLiteral("Frame8"), QStringLiteral("Entry Event Limits"));
     auto* g8 = new QGridLayout(Frame8);
+    compact(g8);
     TxtMax_Indiv = box(Frame8, QStringLiteral("TxtMax_Indiv"), 2);
     TxtMax_Relay = box(Frame8, QStringLiteral("TxtMax_Relay"), 2);
     TxtMax_Total = box(Frame8, QStringLiteral("TxtMax_Total"), 2);
@@ -181,6 +190,7 @@ void meetsetup::buildControls()
     labelled(g8, 2, 0, QStringLiteral("MAX TOTAL Entries per Swimmer:"), TxtMax_Total);
     auto* Frame7 = ctl::frame(this, QStringLiteral("Frame7"), QStringLiteral("Surcharges"));
     auto* g7 = new QGridLayout(Frame7);
+    compact(g7);
     g7->addWidget(new QLabel(QStringLiteral("(Enter  2.75 for $2.75)"), Frame7), 0, 0, 1, 2);
     txtTeamSurcharge = box(Frame7, QStringLiteral("txtTeamSurcharge"), 6);
     TxtFacilitySurcharge = box(Frame7, QStringLiteral("TxtFacilitySurcharge"), 6);
@@ -215,13 +225,15 @@ void meetsetup::buildControls()
     // Option frames.
     auto optionFrame = [&](const char* name, const char* caption) {
         auto* f = ctl::frame(this, QString::fromLatin1(name), QString::fromLatin1(caption));
-        new QVBoxLayout(f);
+        compact(new QGridLayout(f));
         return f;
     };
     auto addOption = [&](QGroupBox* f, QRadioButton** array, const char* name, int index,
                          const char* caption) {
         array[index] = ctl::option(f, QString::fromLatin1(name), index, QString::fromLatin1(caption));
-        f->layout()->addWidget(array[index]);
+        // two options to a row
+        auto* g = static_cast<QGridLayout*>(f->layout());
+        g->addWidget(array[index], g->count() / 2, g->count() % 2);
         array[index]->installEventFilter(this);
         connect(array[index], &QRadioButton::clicked, this, [this, b = array[index]] { optionReleased(b); });
     };
@@ -240,8 +252,10 @@ void meetsetup::buildControls()
     auto* Frame5 = optionFrame("Frame5", "Type of User");
     addOption(Frame5, OptUser, "OptUser", 1, "Novice User");
     addOption(Frame5, OptUser, "OptUser", 2, "Experienced User");
-    Frame5->layout()->addWidget(ctl::label(Frame5, QStringLiteral("Label32"),
-                                           QStringLiteral("Determines number of pop-up reminders")));
+    static_cast<QGridLayout*>(Frame5->layout())
+        ->addWidget(ctl::label(Frame5, QStringLiteral("Label32"),
+                               QStringLiteral("Determines number of pop-up reminders")),
+                    1, 0, 1, 2);
     grid->addWidget(Frame3, row, 0, 1, 2);
     grid->addWidget(Frame2, row++, 2, 1, 2);
     grid->addWidget(Frame4, row, 0, 1, 2);
@@ -416,8 +430,10 @@ void meetsetup::fitToScreen()
     if (const QScreen* s = screen()) {
         const QRect free = s->availableGeometry();
         const int frame = 40; // title bar and border of the window manager
-        if (size.height() > free.height() - frame)
-            size = QSize(size.width() + bar, free.height() - frame);
+        // never taller than a 1280 x 800 desktop leaves, whatever the screen
+        const int room = std::min(free.height() - frame, 800 - 60);
+        if (size.height() > room)
+            size = QSize(size.width() + bar, room);
         if (size.width() > free.width())
             size = QSize(free.width(), qMin(size.height() + bar, free.height() - frame));
     }

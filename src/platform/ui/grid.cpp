@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -223,8 +225,9 @@ void Grid::applyColumn(int c)
 {
     const GridColumn& spec = columnSpec(c);
     setColumnHidden(c, spec.hidden);
+    // never narrower than its heading, whatever font the desktop gives
     if (spec.widthTwips > 0)
-        setColumnWidth(c, twipsToPixels(spec.widthTwips));
+        setColumnWidth(c, std::max(twipsToPixels(spec.widthTwips), horizontalHeader()->sectionSizeHint(c)));
 }
 
 void Grid::applyColumns()
@@ -248,6 +251,7 @@ void Grid::setCaption(int c, const QString& caption)
 {
     specAt(m_model, c).caption = caption;
     m_model->columnsChanged();
+    applyColumn(c);
 }
 
 void Grid::setWidthTwips(int c, int twips)

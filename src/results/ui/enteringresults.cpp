@@ -31,7 +31,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -134,6 +136,29 @@ void ENTERINGRESULTS::unload(bool&)
     withdrawRelayView();
 }
 
+namespace
+{
+// The right-hand panel scrolls up and down only: it is always as wide as its controls need, on
+// whatever font, with room for the scroll bar.
+class PanelScroll final : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+    QSize minimumSizeHint() const override
+    {
+        const QSize base = QScrollArea::minimumSizeHint();
+        if (!widget())
+            return base;
+        return QSize(widget()->sizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(),
+                     base.height());
+    }
+    QSize sizeHint() const override
+    {
+        return QSize(minimumSizeHint().width(), QScrollArea::sizeHint().height());
+    }
+};
+} // namespace
+
 void ENTERINGRESULTS::buildControls()
 {
     auto* root = new QVBoxLayout(this);
@@ -202,7 +227,7 @@ void ENTERINGRESULTS::buildControls()
     Listdq = ctl::listBox(this, QStringLiteral("Listdq"));
     Listdq->hide();
 
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = new PanelScroll(this);
     scroll->setObjectName(QStringLiteral("PanelScroll"));
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -370,7 +395,6 @@ void ENTERINGRESULTS::buildControls()
     }
     side->addStretch(1);
     scroll->setWidget(panel);
-    scroll->setMinimumWidth(panel->sizeHint().width() + 24);
     body->addWidget(scroll);
     root->addLayout(body, 1);
 
@@ -500,6 +524,8 @@ void ENTERINGRESULTS::load()
     }
     m_relayView = std::make_unique<RelayDialogsView>(this);
     installResultsScreenView(m_relayView.get());
+    // Restored from maximised it keeps a size that shows the grid's Name to Time beside the panel.
+    resize(QSize(1280, 800 - 60).boundedTo(screen() ? screen()->availableGeometry().size() : QSize(1280, 740)));
     m_resize.SaveSizes(this);
     m_sized = true;
     setWindowState(windowState() | Qt::WindowMaximized);

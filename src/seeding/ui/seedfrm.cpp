@@ -1,5 +1,7 @@
 #include "seeding/ui/seedfrm.h"
 
+#include "common/ui/fontfit.h"
+
 #include "platform/ui/controls.h"
 #include "platform/val.h"
 #include "seeding/seedscreen.h"
@@ -117,20 +119,21 @@ seedfrm::seedfrm()
     CmdCombineEvents =
         at(ctl::button(this, QStringLiteral("CmdCombineEvents"), QStringLiteral("&Combine/Separate Events")),
            600, 4730, 1935, 495);
+    // The four buttons on the right stand one above the other, each as wide as the column, so that
+    // their captions show whole on one line.
     CmdEditByAthlete =
         at(ctl::button(this, QStringLiteral("CmdEditByAthlete"), QStringLiteral("Scratch Pad by &ATHLETE")),
-           3720, 5040, 1575, 520);
-    CmdUnseed = at(ctl::button(this, QStringLiteral("CmdUnseed"), QStringLiteral("&Un-Seed an Event")), 5640,
-                   5040, 855, 520);
+           3720, 4800, 2775, 375);
+    CmdUnseed = at(ctl::button(this, QStringLiteral("CmdUnseed"), QStringLiteral("&Un-Seed an Event")), 3720,
+                   5235, 2775, 375);
     CmdCheckIn = at(ctl::button(this, QStringLiteral("CmdCheckIn"), QStringLiteral("Pelmor Checkin")), 600,
                     5400, 1935, 375);
     CmdEdit = at(ctl::button(this, QStringLiteral("CmdEdit"), QStringLiteral("Scratch Pad By &EVENT")), 3720,
-                 5760, 1575, 520);
-    CmdExit = at(ctl::button(this, QStringLiteral("CmdExit"), QStringLiteral("E&xit")), 5640, 5760, 855, 495);
+                 5670, 2775, 375);
+    CmdExit = at(ctl::button(this, QStringLiteral("CmdExit"), QStringLiteral("E&xit")), 3720, 6105, 2775, 375);
     CmdPattern =
         at(ctl::button(this, QStringLiteral("CmdPattern"), QStringLiteral("&View/Edit  Seeding Pattern")),
            360, 6000, 2415, 375);
-    // Two-line captions on the narrow buttons, as the window shows them.
     for (QPushButton* b : {CmdEditByAthlete, CmdUnseed, CmdEdit, CmdCombineEvents})
         b->setStyleSheet(QStringLiteral("text-align: center;"));
 
@@ -220,6 +223,9 @@ seedfrm::seedfrm()
         if (on && !m_quiet)
             optoddeven_Click();
     });
+
+    // The places above were drawn for a smaller font than a desktop gives: the window grows to it.
+    fitPlacedControlsToFont(this);
 
     m_run.dobar = [this](qint16 done, qint16 total) { dobar(done, total); };
     m_run.showProgress = [this](bool shown) {
