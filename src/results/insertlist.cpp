@@ -249,9 +249,9 @@ InsertPlaced dropIndividual(ResultsScreenState& s, const ResultsRowCells& target
             entry = Recordset();
             // The save leaves a scratched entry's time out: it is placed only with its scratch taken
             // back.
-            if (scratched &&
-                MsgBox(S(insertmsg::ScratchedAsk).arg(name).arg(s.EventNumber),
-                       vb::YesNo + vb::Question + vb::DefaultButton2, S(insertmsg::ScratchedTitle)) != vb::Yes)
+            if (scratched && MsgBox(S(insertmsg::ScratchedAsk).arg(name).arg(s.EventNumber),
+                                    vb::YesNo + vb::Question + vb::DefaultButton2,
+                                    S(insertmsg::ScratchedTitle)) != vb::Yes)
                 return InsertPlaced();
         }
         const QString heatField = finalFields ? QStringLiteral("FINALHEAT") : QStringLiteral("PRELIMHEAT");
@@ -274,7 +274,8 @@ InsertPlaced dropIndividual(ResultsScreenState& s, const ResultsRowCells& target
                 QStringLiteral("UPDATE entries SET %1 = ?, %2 = ? WHERE EID = ?").arg(heatField, laneField),
                 {heat, lane, eid});
             if (scratched)
-                db.execute(QStringLiteral("UPDATE entries SET SCR = 0, HASCHANGED = -1 WHERE EID = ?"), {eid});
+                db.execute(QStringLiteral("UPDATE entries SET SCR = 0, HASCHANGED = -1 WHERE EID = ?"),
+                           {eid});
             t.commit();
             out.entryId = eid;
         });

@@ -85,8 +85,9 @@ struct InsertPlaced {
 // provisional sync id) with the slot's heat and lane in the shown round's fields, the other round's
 // left alone; in finals the athlete's entry in the event gets the slot (an athlete without one is
 // refused with a message and nothing is placed; a scratched entry is asked about first, and Yes
-// takes the scratch back in the transaction that writes the slot, No places nothing). Then the event-limit warning and, in a combined
-// event, GetOriginalEvent. The entry is written in one transaction, the working row at once.
+// takes the scratch back in the transaction that writes the slot, No places nothing). Then the
+// event-limit warning and, in a combined event, GetOriginalEvent. The entry is written in one
+// transaction, the working row at once.
 InsertPlaced dropIndividual(ResultsScreenState& s, const ResultsRowCells& target, const QString& dragId);
 
 // What a placed athlete or relay team shows in its lane slot.

@@ -364,7 +364,8 @@ std::optional<SaveOutcome> ResultsController::saveBeforeReload()
 bool ResultsController::lineShown() const
 {
     return m_hasShown && s.EventIndex == m_shown.EventIndex && s.EventIndex >= 0 &&
-           s.EventIndex < s.EventLines.size() && eventOfLine(s.EventLines.at(s.EventIndex)) == m_shown.EventNumber;
+           s.EventIndex < s.EventLines.size() &&
+           eventOfLine(s.EventLines.at(s.EventIndex)) == m_shown.EventNumber;
 }
 
 bool ResultsController::rowsMayGo(SaveOutcome saved) const

@@ -263,8 +263,12 @@ TEST_F(InsertDropTest, AScratchedFinalistIsAskedAndPlacedOnlyWithTheScratchTaken
     const int eveEntry =
         seeded(eve, 30, 1, 3, false, {{"prelimheat", 1}, {"prelimlane", 3}, {"prelimtime", "60.00"}});
     const int annEntry = addEntry(ann, 30,
-                                  {{"prelimheat", 1}, {"prelimlane", 4}, {"scr", -1}, {"haschanged", 0},
-                                   {"ri", "I"}, {"seedtime", "61.00"}});
+                                  {{"prelimheat", 1},
+                                   {"prelimlane", 4},
+                                   {"scr", -1},
+                                   {"haschanged", 0},
+                                   {"ri", "I"},
+                                   {"seedtime", "61.00"}});
     addEntry(cat, 31, {{"ri", "I"}});
     ResultsScreenState s = stateFor(30, QStringLiteral("F"));
     ASSERT_EQ(getevent(s), LoadOutcome::Loaded);
@@ -273,9 +277,10 @@ TEST_F(InsertDropTest, AScratchedFinalistIsAskedAndPlacedOnlyWithTheScratchTaken
     ASSERT_EQ(getevent(s), LoadOutcome::Loaded);
     const QString ask = QString::fromLatin1(insertmsg::ScratchedAsk).arg("ANN MOSS").arg(30);
     const auto annEntryFields = [&] {
-        return value(QStringLiteral("SELECT SCR || '/' || HASCHANGED || '/' || IFNULL(FINALHEAT, 0) || '/' || "
-                                    "IFNULL(FINALLANE, 0) FROM entries WHERE EID = ?"),
-                     {annEntry})
+        return value(
+                   QStringLiteral("SELECT SCR || '/' || HASCHANGED || '/' || IFNULL(FINALHEAT, 0) || '/' || "
+                                  "IFNULL(FINALLANE, 0) FROM entries WHERE EID = ?"),
+                   {annEntry})
             .toString();
     };
 
@@ -299,8 +304,10 @@ TEST_F(InsertDropTest, AScratchedFinalistIsAskedAndPlacedOnlyWithTheScratchTaken
     EXPECT_EQ(slot(1, 5).value("athid").toInt(), ann);
     EXPECT_EQ(annEntryFields(), "0/-1/1/5");
     Database& work = *meetState().ReportDatabase;
-    work.execute(QStringLiteral("UPDATE hstable6 SET time = '  :59.00', dectime = '59.00' WHERE athid = ?"), {ann});
-    work.execute(QStringLiteral("UPDATE hstable6 SET time = ' 1:00.00', dectime = '60.00' WHERE athid = ?"), {eve});
+    work.execute(QStringLiteral("UPDATE hstable6 SET time = '  :59.00', dectime = '59.00' WHERE athid = ?"),
+                 {ann});
+    work.execute(QStringLiteral("UPDATE hstable6 SET time = ' 1:00.00', dectime = '60.00' WHERE athid = ?"),
+                 {eve});
     qint16 refused = 0;
     EXPECT_EQ(saveevent(s, refused), SaveOutcome::Saved);
     EXPECT_EQ(column(QStringLiteral("SELECT FINALTIME || '/' || FINALPLACE FROM entries WHERE EID IN (?, ?) "
