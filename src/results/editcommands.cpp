@@ -9,6 +9,8 @@
 #include "store/meetstate.h"
 #include "store/syncids.h"
 
+#include <optional>
+
 namespace
 {
 QString S(const char* text)
@@ -30,16 +32,21 @@ QString quoted(const QString& table)
     return QLatin1Char('"') + table + QLatin1Char('"');
 }
 
-void save(ResultsScreenState& s, const ResultsScreenHooks& hooks)
+std::optional<SaveOutcome> save(ResultsScreenState& s, const ResultsScreenHooks& hooks)
 {
+    std::optional<SaveOutcome> saved;
     if (hooks.saveevent)
-        hooks.saveevent();
+        saved = hooks.saveevent();
     s.SaveRefused = 0;
+    return saved;
 }
 
-void reload(const ResultsScreenHooks& hooks)
+// After the command's own save the reload saves nothing again; rows that save did not take stay.
+void reload(const ResultsScreenHooks& hooks, std::optional<SaveOutcome> saved)
 {
-    if (hooks.reload)
+    if (saved && hooks.reloadAfterSave)
+        hooks.reloadAfterSave(*saved);
+    else if (hooks.reload)
         hooks.reload();
 }
 } // namespace
@@ -115,23 +122,24 @@ GridLanding RemoveAthlete(ResultsScreenState& s, const ResultsRowCells& row, con
         // No entry id: the working row goes all the same.
         removed = true;
     }
+    std::optional<SaveOutcome> saved;
     if (removed) {
-        save(s, hooks);
+        saved = save(s, hooks);
         if (!finals) {
             landing.heat = qint16(RoundHalfEven(Val(row.heat)));
             landing.lane = qint16(RoundHalfEven(Val(row.lane)));
         }
     }
-    reload(hooks);
+    reload(hooks, saved);
     return landing;
 }
 
 GridLanding AddNewHeat(ResultsScreenState& s, const ResultsScreenHooks& hooks)
 {
     GridLanding landing;
-    save(s, hooks);
+    const std::optional<SaveOutcome> saved = save(s, hooks);
     s.AddHeatPending = true;
-    reload(hooks);
+    reload(hooks, saved);
     s.AddHeatPending = false;
     if (!s.FinishOrder && currentEvent().CurDiving == 0) {
         try {

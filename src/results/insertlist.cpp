@@ -217,6 +217,7 @@ InsertPlaced dropIndividual(ResultsScreenState& s, const ResultsRowCells& target
     QString age;
     QString sex;
     QString team;
+    bool scratched = false;
     try {
         Recordset rs = db.openRecordset(
             QStringLiteral(
@@ -234,14 +235,24 @@ InsertPlaced dropIndividual(ResultsScreenState& s, const ResultsRowCells& target
         sex = rs.field(4).toString();
         team = rs.field(5).toString();
         if (finals) {
-            const QVariant eid = db.scalar(
-                QStringLiteral("SELECT EID FROM entries WHERE EVENT = ? AND ATHLETEID = ? ORDER BY EID"),
+            // An entry that swims comes before a scratched one.
+            Recordset entry = db.openRecordset(
+                QStringLiteral("SELECT EID, COALESCE(val(SCR), 0) = -1 FROM entries WHERE EVENT = ? AND "
+                               "ATHLETEID = ? ORDER BY COALESCE(val(SCR), 0) = -1, EID"),
                 {s.EventNumber, athleteId});
-            if (eid.isNull()) {
+            if (entry.eof()) {
                 MsgBox(S(insertmsg::NoEntryForFinals));
                 return out;
             }
-            out.entryId = eid.toInt();
+            out.entryId = entry.field(0).toInt();
+            scratched = entry.field(1).toInt() != 0;
+            entry = Recordset();
+            // The save leaves a scratched entry's time out: it is placed only with its scratch taken
+            // back.
+            if (scratched && MsgBox(S(insertmsg::ScratchedAsk).arg(name).arg(s.EventNumber),
+                                    vb::YesNo + vb::Question + vb::DefaultButton2,
+                                    S(insertmsg::ScratchedTitle)) != vb::Yes)
+                return InsertPlaced();
         }
         const QString heatField = finalFields ? QStringLiteral("FINALHEAT") : QStringLiteral("PRELIMHEAT");
         const QString laneField = finalFields ? QStringLiteral("FINALLANE") : QStringLiteral("PRELIMLANE");
@@ -262,6 +273,9 @@ InsertPlaced dropIndividual(ResultsScreenState& s, const ResultsRowCells& target
             db.execute(
                 QStringLiteral("UPDATE entries SET %1 = ?, %2 = ? WHERE EID = ?").arg(heatField, laneField),
                 {heat, lane, eid});
+            if (scratched)
+                db.execute(QStringLiteral("UPDATE entries SET SCR = 0, HASCHANGED = -1 WHERE EID = ?"),
+                           {eid});
             t.commit();
             out.entryId = eid;
         });

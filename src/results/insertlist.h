@@ -17,6 +17,10 @@ inline constexpr const char* AllTeams = "ALL TEAMS";
 inline constexpr const char* NoEntryForFinals =
     "This athlete has no entry in this event, so the athlete cannot be placed in its final.";
 inline constexpr const char* NotPlaced = "The athlete's placing";
+// The name of the athlete, then the event number.
+inline constexpr const char* ScratchedAsk =
+    "%1 is scratched from event %2.\r\rTake the scratch back and place the athlete in this final?";
+inline constexpr const char* ScratchedTitle = "Scratched";
 } // namespace insertmsg
 
 // Who is listed: the panel's option buttons.
@@ -80,8 +84,10 @@ struct InsertPlaced {
 // takes the athlete; in prelims or a timed final a new entry (seed "NT", or "NS" in diving; a
 // provisional sync id) with the slot's heat and lane in the shown round's fields, the other round's
 // left alone; in finals the athlete's entry in the event gets the slot (an athlete without one is
-// refused with a message and nothing is placed). Then the event-limit warning and, in a combined
-// event, GetOriginalEvent. The entry is written in one transaction, the working row at once.
+// refused with a message and nothing is placed; a scratched entry is asked about first, and Yes
+// takes the scratch back in the transaction that writes the slot, No places nothing). Then the
+// event-limit warning and, in a combined event, GetOriginalEvent. The entry is written in one
+// transaction, the working row at once.
 InsertPlaced dropIndividual(ResultsScreenState& s, const ResultsRowCells& target, const QString& dragId);
 
 // What a placed athlete or relay team shows in its lane slot.

@@ -71,6 +71,7 @@ void ResultsController::fillHooks()
     h.PositionOnGrid = [this] { PositionOnGrid(); };
     h.dobar = [this](int done, int total) { v.dobar(done, total); };
     h.reload = [this] { comboevents_Click(); };
+    h.reloadAfterSave = [this](SaveOutcome saved) { reloadAfterSave(saved); };
     h.closeScreen = [this] { v.closeScreen(); };
     h.EraseWatches = [this] { v.EraseWatches(); };
     h.CloseInsert = [this] { v.CloseInsert(); };
@@ -193,11 +194,12 @@ void ResultsController::CmdExportMerge_Click()
     v.EraseWatches();
     s.FinishOrder = false;
     v.CloseInsert();
-    if (saveevent() == SaveOutcome::Failed)
-        return;
+    const SaveOutcome saved = saveevent();
     s.SaveRefused = 0;
+    if (saved == SaveOutcome::Failed)
+        return;
     v.openByName(QString::fromLatin1(resultsseam::ExportData), QStringLiteral("Export for Merge"));
-    comboevents_Click();
+    reloadAfterSave(saved);
 }
 
 // ---- saving, loading, the grid
@@ -350,32 +352,57 @@ void ResultsController::PositionOnGrid()
 
 // ---- the event list
 
-void ResultsController::comboevents_Click()
+std::optional<SaveOutcome> ResultsController::saveBeforeReload()
+{
+    s.SaveRefused = 0;
+    if (s.SavedEvent == s.EventNumber && !s.GridChanged)
+        return std::nullopt;
+    const SaveOutcome saved = saveevent();
+    s.SaveRefused = 0;
+    return saved;
+}
+
+bool ResultsController::lineShown() const
+{
+    return m_hasShown && s.EventIndex == m_shown.EventIndex && s.EventIndex >= 0 &&
+           s.EventIndex < s.EventLines.size() &&
+           eventOfLine(s.EventLines.at(s.EventIndex)) == m_shown.EventNumber;
+}
+
+bool ResultsController::rowsMayGo(SaveOutcome saved) const
+{
+    if (saved == SaveOutcome::Failed)
+        return false;
+    // A save that did not happen moves the screen on to another line, never reloads changed rows
+    // over themselves.
+    return saved == SaveOutcome::Saved || !s.GridChanged || !lineShown();
+}
+
+bool ResultsController::reloadLine(std::optional<SaveOutcome> saved)
 {
     if (s.ScreenBusy)
-        return;
+        return false;
     v.hideInserter();
     v.hideReportFrame();
     v.EraseWatches();
     if (s.ListStepping)
-        return;
-    if (s.SavedEvent != s.EventNumber && s.SaveRefused == 0) {
-        const SaveOutcome saved = saveevent();
-        s.SaveRefused = 0;
-        if (saved == SaveOutcome::Failed) {
-            // The event on the screen stays: the list goes back to its line.
-            if (m_hasShown) {
-                s.EventIndex = m_shown.EventIndex;
-                s.RoundOption = m_shown.RoundOption;
-            }
-            v.showState();
-            return;
+        return false;
+    if (!saved)
+        saved = saveBeforeReload();
+    s.SaveRefused = 0;
+    if (saved && !rowsMayGo(*saved)) {
+        // The event on the screen stays with its rows: the list goes back to its line.
+        if (m_hasShown) {
+            s.EventIndex = m_shown.EventIndex;
+            s.RoundOption = m_shown.RoundOption;
         }
+        v.showState();
+        return false;
     }
     v.CloseInsert();
     if (s.EventIndex < 0 || s.EventIndex >= s.EventLines.size()) {
         v.showState();
-        return;
+        return false;
     }
     s.EventNumber = static_cast<qint16>(eventOfLine(s.EventLines.at(s.EventIndex)));
     s.TxtEVentNum = QString::number(s.EventNumber);
@@ -408,13 +435,15 @@ void ResultsController::comboevents_Click()
             setRoundOptions(s);
         }
     }
-    if (load() == LoadOutcome::Loaded && (s.AthleteCount > 0 || s.RoundLanes > 0))
+    const bool loaded = load() == LoadOutcome::Loaded;
+    if (loaded && (s.AthleteCount > 0 || s.RoundLanes > 0))
         relinkAfterLoad();
     s.Commands.txtDAKeventer = QString::number(s.EventNumber);
     s.KeepFinishOrder = false;
     v.showState();
     PositionOnGrid();
     s.ScreenBusy = false;
+    return loaded;
 }
 
 void ResultsController::chooseLine(int index)
@@ -447,7 +476,7 @@ void ResultsController::TxtEVentNum_LostFocus(const QString& text)
         return;
     }
     s.EventIndex = line;
-    comboevents_Click();
+    reloadAfterSave(saved);
 }
 
 // ---- rounds, navigation, orders
@@ -493,11 +522,11 @@ void ResultsController::step(bool next)
     v.EraseWatches();
     s.FinishOrder = false;
     const SaveOutcome saved = saveevent();
+    s.SaveRefused = 0;
     if (saved == SaveOutcome::Failed) {
         v.showState();
         return;
     }
-    s.SaveRefused = 0;
     v.CloseInsert();
     {
         const QScopedValueRollback stepping(s.ListStepping, true);
@@ -517,7 +546,7 @@ void ResultsController::step(bool next)
                QString::fromLatin1(screenmsg::PrintLabelsTitle)) == vb::Yes)
         v.openByName(QString::fromLatin1(resultsseam::PrintSavedLabels),
                      QStringLiteral("Print saved labels"));
-    comboevents_Click();
+    reloadAfterSave(saved);
     v.SetTimerHeat();
     PositionOnGrid();
 }
@@ -529,15 +558,16 @@ void ResultsController::orderCommand(bool finish)
     v.hideInserter();
     s.ResultsPrinted = false;
     v.EraseWatches();
-    if (saveevent() == SaveOutcome::Failed) {
+    const SaveOutcome saved = saveevent();
+    s.SaveRefused = 0;
+    if (!rowsMayGo(saved)) {
         v.showState();
         return;
     }
-    s.SaveRefused = 0;
     s.LaneOrderMode = false;
     s.FinishOrder = finish;
     s.KeepFinishOrder = finish;
-    comboevents_Click();
+    reloadAfterSave(saved);
     v.CloseInsert();
 }
 
@@ -564,9 +594,15 @@ void ResultsController::CmdLaneOrder_Click()
         return;
     }
     v.EraseWatches();
+    // Saved before the order changes: typed rows never go with the reload.
+    const std::optional<SaveOutcome> saved = saveBeforeReload();
+    if (saved && !rowsMayGo(*saved)) {
+        v.showState();
+        return;
+    }
     s.LaneOrderMode = true;
     s.FinishOrder = false;
-    comboevents_Click();
+    reloadLine(saved);
     v.CloseInsert();
 }
 
@@ -616,16 +652,17 @@ void ResultsController::F1Help()
 
 void ResultsController::F10WebPage()
 {
-    if (saveevent() == SaveOutcome::Failed)
-        return;
+    const SaveOutcome saved = saveevent();
     s.SaveRefused = 0;
+    if (saved == SaveOutcome::Failed)
+        return;
     s.HtmlFileName = htmlPageName(s.EventNumber, isPrelimsOfFinalsEvent(s));
     const QString chosen = v.htmlPageDialog(s.HtmlFileName);
     s.HtmlFileName = chosen;
     if (!chosen.trimmed().isEmpty())
         v.openByName(QString::fromLatin1(resultsseam::Print), QStringLiteral("&Print Results"));
     else
-        comboevents_Click();
+        reloadAfterSave(saved);
 }
 
 void ResultsController::CtrlF2PollSettings()

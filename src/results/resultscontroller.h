@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 struct ResultsGridLayout;
 
 // What the results-entry logic asks of its window. The window implements it; the logic never sees a
@@ -131,8 +133,12 @@ public:
     bool CMDEXIT_Click(int left, int top, int width, int height);
     void CmdExportMerge_Click();
 
-    // The event list.
-    void comboevents_Click();
+    // The event list. Its click (also every reload of the event on the screen) saves first when the
+    // event was not saved since it was chosen or a working row changed since.
+    void comboevents_Click() { reloadLine(std::nullopt); }
+    // The reload after a save the caller has just run: no second save. After a save that did not
+    // happen, changed rows of the list's line stay on the screen (nothing is reloaded).
+    void reloadAfterSave(SaveOutcome saved) { reloadLine(saved); }
     void comboevents_DropDown() { s.DropDownIndex = s.EventIndex; }
     void comboevents_GotFocus() { s.SavedEvent = 0; }
     // The director chose line `index` of the list.
@@ -184,6 +190,16 @@ private:
     LoadOutcome load();
     void restoreShown();
     void step(bool next);
+    // The list's line loaded; `saved` the outcome of the caller's save (none: the reload saves when
+    // needed). False when the screen kept its rows.
+    bool reloadLine(std::optional<SaveOutcome> saved);
+    // The save a reload runs first: none when the event was saved since it was chosen and no
+    // working row changed since.
+    std::optional<SaveOutcome> saveBeforeReload();
+    // Whether a load may replace the working rows after a save that came to `saved`.
+    bool rowsMayGo(SaveOutcome saved) const;
+    // The list's selected line is the one whose rows the screen shows.
+    bool lineShown() const;
     void orderCommand(bool finish);
     void fillHooks();
     void relinkAfterLoad();

@@ -228,6 +228,9 @@ struct ResultsScreenHooks {
     std::function<void(int, int)> dobar;
     // The event-list reload (saves when needed, loads the list's event and round).
     std::function<void()> reload;
+    // The reload after a save the caller has just run (no second save; after a save that did not
+    // happen, changed rows stay on the screen).
+    std::function<void(SaveOutcome)> reloadAfterSave;
     // Closes the screen without the exit steps (a masters save without age groups).
     std::function<void()> closeScreen;
     // The screen's own steps around a command: the place labels hidden, the insert panel closed

@@ -177,5 +177,7 @@ void ProcessTimes(ResultsScreenState& state, const QStringList& LaneTimes, qint1
         return;
     }
     state.HeatWritten = !rows.isEmpty();
+    // Imported times are working rows to save, as typed ones are.
+    state.GridChanged = state.GridChanged || state.HeatWritten;
     state.MissingAthleteFlag = missing;
 }

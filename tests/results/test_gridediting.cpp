@@ -11,6 +11,7 @@
 #include "store/setupfile.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -479,4 +480,164 @@ TEST_F(GridEditingTest, InFinalsEveryCommitClearsTheExhibitionMark)
         EXPECT_EQ(work(3, "exhib"), "0");
         click("CMDEXIT");
     });
+}
+
+TEST_F(GridEditingTest, EnterOnTheLastRowCommitsTheTypedTimeAtOnceLikeEveryOtherRow)
+{
+    seeded(addAthlete("Cy", "Three", "12"), 1, 1, 8);
+    runScreen([&](ENTERINGRESULTS* w) {
+        struct Case {
+            int row;
+            int lane;
+            int rowAfter;
+        } const cases[] = {{3, 4, 4}, {7, 8, 7}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.lane);
+            typeTime(c.row, "10500");
+            EXPECT_FALSE(g->editing());
+            EXPECT_EQ(work(c.lane, "time"), " 1:05.00");
+            EXPECT_EQ(work(c.lane, "dectime"), "65.00");
+            EXPECT_EQ(g->row(), c.rowAfter);
+            EXPECT_TRUE(w->state().GridChanged);
+        }
+        click("CMDEXIT");
+    });
+    EXPECT_EQ(value("SELECT finaltime FROM entries WHERE finallane = 8").toString(), "65.00");
+}
+
+namespace
+{
+// Times typed for Ann and Bea, then a command that loads the event again.
+class ReloadTest : public GridEditingTest
+{
+protected:
+    void SetUp() override
+    {
+        GridEditingTest::SetUp();
+        annId = value("SELECT athleteid FROM entries WHERE eid = ?", {ann}).toInt();
+        // Make Changes needs a date of birth.
+        exec("UPDATE athletes SET IR = 'I', BIRTHDATE = '03/15/2014', DOB = ? WHERE ID = ?",
+             {QDateTime(QDate(2014, 3, 15), QTime(0, 0)), annId});
+    }
+    void typeBoth()
+    {
+        typeTime(3, "12345");
+        typeTime(4, "12500");
+        ASSERT_TRUE(screen->state().GridChanged);
+    }
+    int rowOfLane(int lane)
+    {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->text(r, LaneCol).trimmed().toInt() == lane)
+                return r;
+        return -1;
+    }
+    QString shown(int lane, int col) { return g->text(rowOfLane(lane), col).trimmed(); }
+    // The right click on Ann's row; the dialog renames her and closes with `button`; `after` scripts
+    // what follows the dialog.
+    void changeAnn(const QString& button, const std::function<void()>& after = {})
+    {
+        onModal("frmchangedata", [&, button](QWidget*) {
+            type("Text1(0)", "Anne");
+            click(button);
+        });
+        if (after)
+            after();
+        QTest::mousePress(g->viewport(), Qt::RightButton, Qt::NoModifier,
+                          QPoint(5, g->rowViewportPosition(rowOfLane(4)) + 2));
+        settle();
+    }
+    int annId = 0;
+};
+} // namespace
+
+// Every reload of the event on the screen saves the typed times first; a cancelled Change Data
+// reloads nothing, and its times stay typed until the next save.
+TEST_F(ReloadTest, TypedTimesSurviveEveryReloadOfTheEvent)
+{
+    struct Case {
+        const char* path;
+        std::function<void()> run;
+        bool reloaded;
+        const char* name; // Ann's name on the screen afterwards
+    } const cases[] = {
+        {"Lane Order", [this] { click("CmdLaneOrder"); }, true, "ANN ONE"},
+        {"Make Changes", [this] { changeAnn("cmdOK"); }, true, "ANNE ONE"},
+        {"Cancel Changes", [this] { changeAnn("cmdcancel"); }, false, "ANN ONE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        exec("UPDATE entries SET finaltime = NULL");
+        exec("UPDATE athletes SET FIRST = 'Ann' WHERE ID = ?", {annId});
+        runScreen([&](ENTERINGRESULTS* w) {
+            typeBoth();
+            c.run();
+            EXPECT_EQ(shown(4, NameCol), c.name);
+            EXPECT_EQ(shown(4, TimeCol), "1:23.45");
+            EXPECT_EQ(shown(5, TimeCol), "1:25.00");
+            EXPECT_EQ(w->state().LaneOrderMode, QString::fromLatin1(c.path) == "Lane Order");
+            // Saved on the way, or still waiting for the next save.
+            EXPECT_EQ(w->state().GridChanged, !c.reloaded);
+            EXPECT_EQ(entryField(ann, "finaltime"), c.reloaded ? "83.45" : "<null>");
+            EXPECT_EQ(entryField(bea, "finaltime"), c.reloaded ? "85.00" : "<null>");
+            click("CMDEXIT");
+        });
+        EXPECT_EQ(entryField(ann, "finaltime"), "83.45");
+        EXPECT_EQ(entryField(bea, "finaltime"), "85.00");
+    }
+}
+
+// A reload whose save did not happen (the meet file not written, or the save declined) reloads
+// nothing: the typed times, the order and the event stay as they were.
+TEST_F(ReloadTest, AReloadWhoseSaveDidNotHappenLeavesTheRowsAndTheEvent)
+{
+    struct Case {
+        SaveOutcome outcome;
+        const char* path;
+    } const cases[] = {{SaveOutcome::Failed, "CmdLaneOrder"},
+                       {SaveOutcome::Refused, "CmdLaneOrder"},
+                       {SaveOutcome::Failed, "cmdOK"},
+                       {SaveOutcome::Refused, "cmdOK"}};
+    const QString notSaved = QStringLiteral(
+        "Event 1 was not saved, so it stays on the screen with its results. Try again once the meet file can "
+        "be written.");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.outcome == SaveOutcome::Failed ? " failed" : " refused"));
+        exec("UPDATE athletes SET FIRST = 'Ann' WHERE ID = ?", {annId});
+        int saves = 0;
+        saveEventBody() = [&](ResultsScreenState&, qint16& refused) {
+            ++saves;
+            refused = -1;
+            return c.outcome;
+        };
+        const bool failed = c.outcome == SaveOutcome::Failed;
+        runScreen([&](ENTERINGRESULTS* w) {
+            typeBoth();
+            const auto told = [&] {
+                if (failed)
+                    expectMsg("Not Saved", notSaved, vb::OK);
+            };
+            if (QString::fromLatin1(c.path) == "cmdOK") {
+                changeAnn("cmdOK", told);
+            } else {
+                told();
+                click(c.path);
+            }
+            verifyPrompts();
+            EXPECT_EQ(saves, 1);
+            EXPECT_FALSE(w->state().LaneOrderMode);
+            EXPECT_TRUE(w->state().GridChanged);
+            EXPECT_EQ(w->state().EventNumber, 1);
+            EXPECT_EQ(textOf("TxtEVentNum"), "1");
+            EXPECT_EQ(shown(4, NameCol), "ANN ONE");
+            EXPECT_EQ(shown(4, TimeCol), "1:23.45");
+            EXPECT_EQ(shown(5, TimeCol), "1:25.00");
+            EXPECT_EQ(work(4, "time"), " 1:23.45");
+            if (failed)
+                expectMsg("Not Saved", "Event 1 was not saved.\r\rLeave results entry without saving it?",
+                          vb::Yes);
+            click("CMDEXIT");
+        });
+        saveEventBody() = nullptr;
+    }
 }

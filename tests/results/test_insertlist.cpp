@@ -5,6 +5,7 @@
 #include "results/editcommands.h"
 #include "results/insertlist.h"
 #include "results/resultsload.h"
+#include "results/save.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 
@@ -251,4 +252,66 @@ TEST_F(InsertDropTest, AFinalsDropNeedsTheAthletesEntryAndTheLimitIsTold)
               {own})
             .toString(),
         "1/5/2/6");
+}
+
+// In the finals the list offers athletes scratched from the event: one dropped is asked about, and
+// placed only with the scratch taken back, so that the save keeps the time; an athlete without an
+// entry in the event stays refused.
+TEST_F(InsertDropTest, AScratchedFinalistIsAskedAndPlacedOnlyWithTheScratchTakenBack)
+{
+    addEvent({.number = 30, .format = QStringLiteral("5")});
+    const int eveEntry =
+        seeded(eve, 30, 1, 3, false, {{"prelimheat", 1}, {"prelimlane", 3}, {"prelimtime", "60.00"}});
+    const int annEntry = addEntry(ann, 30,
+                                  {{"prelimheat", 1},
+                                   {"prelimlane", 4},
+                                   {"scr", -1},
+                                   {"haschanged", 0},
+                                   {"ri", "I"},
+                                   {"seedtime", "61.00"}});
+    addEntry(cat, 31, {{"ri", "I"}});
+    ResultsScreenState s = stateFor(30, QStringLiteral("F"));
+    ASSERT_EQ(getevent(s), LoadOutcome::Loaded);
+    GetEventData(30);
+    ASSERT_TRUE(names(30, InsertWho::Eligible, {}, QStringLiteral("F")).contains("MOSS"));
+    ASSERT_EQ(getevent(s), LoadOutcome::Loaded);
+    const QString ask = QString::fromLatin1(insertmsg::ScratchedAsk).arg("ANN MOSS").arg(30);
+    const auto annEntryFields = [&] {
+        return value(
+                   QStringLiteral("SELECT SCR || '/' || HASCHANGED || '/' || IFNULL(FINALHEAT, 0) || '/' || "
+                                  "IFNULL(FINALLANE, 0) FROM entries WHERE EID = ?"),
+                   {annEntry})
+            .toString();
+    };
+
+    // No: nothing placed, the entry as it was.
+    expectMsg(QString::fromLatin1(insertmsg::ScratchedTitle), ask, vb::No);
+    EXPECT_FALSE(dropIndividual(s, cells(slot(1, 5)), QString::number(ann)).placed);
+    EXPECT_EQ(slot(1, 5).value("athid").toInt(), 0);
+    EXPECT_EQ(annEntryFields(), "-1/0/0/0");
+
+    // No entry in the event: refused as before.
+    expectMsg(QString(), QString::fromLatin1(insertmsg::NoEntryForFinals), vb::OK);
+    EXPECT_FALSE(dropIndividual(s, cells(slot(1, 5)), QString::number(cat)).placed);
+    EXPECT_EQ(slot(1, 5).value("athid").toInt(), 0);
+
+    // Yes: the scratch taken back with the final heat and lane; a time typed and saved is stored
+    // with its place.
+    expectMsg(QString::fromLatin1(insertmsg::ScratchedTitle), ask, vb::Yes);
+    const InsertPlaced placed = dropIndividual(s, cells(slot(1, 5)), QString::number(ann));
+    ASSERT_TRUE(placed.placed);
+    EXPECT_EQ(placed.entryId, annEntry);
+    EXPECT_EQ(slot(1, 5).value("athid").toInt(), ann);
+    EXPECT_EQ(annEntryFields(), "0/-1/1/5");
+    Database& work = *meetState().ReportDatabase;
+    work.execute(QStringLiteral("UPDATE hstable6 SET time = '  :59.00', dectime = '59.00' WHERE athid = ?"),
+                 {ann});
+    work.execute(QStringLiteral("UPDATE hstable6 SET time = ' 1:00.00', dectime = '60.00' WHERE athid = ?"),
+                 {eve});
+    qint16 refused = 0;
+    EXPECT_EQ(saveevent(s, refused), SaveOutcome::Saved);
+    EXPECT_EQ(column(QStringLiteral("SELECT FINALTIME || '/' || FINALPLACE FROM entries WHERE EID IN (?, ?) "
+                                    "ORDER BY EID"),
+                     {eveEntry, annEntry}),
+              (QStringList{"60.00/2", "59.00/1"}));
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/basewindow.h"
 #include "platform/ui/grid.h"
 #include "results/resultsgrid.h"
+#include "results/save.h"
 #include "results/ui/enteringresults.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
@@ -119,6 +120,7 @@ TEST_F(ScreenTimerTest, AColoradoGetRaceLandsInTheLoadedHeatsGrid)
     timerCollector().attach(&port);
     setup(SetupTimerOptions) = QStringLiteral("017 ").leftJustified(30, QLatin1Char('0'));
     savesetup(meetState().SetupValues);
+    registerResultsSave();
 
     runScreen([&](ENTERINGRESULTS* w) {
         EXPECT_EQ(meetState().TimerRetryDelay, 2) << "set as the screen loads";
@@ -133,8 +135,11 @@ TEST_F(ScreenTimerTest, AColoradoGetRaceLandsInTheLoadedHeatsGrid)
         EXPECT_EQ(timeInLane(g, 2), QStringLiteral("DQ"));
         EXPECT_EQ(textOf("txtRCol"), "8");
         EXPECT_FALSE(w->state().ScreenBusy);
+        EXPECT_TRUE(w->state().GridChanged) << "the imported heat waits for the save";
         click("CMDEXIT");
     });
+    EXPECT_EQ(column("SELECT finaltime FROM entries WHERE event = 12 ORDER BY finallane"),
+              (QStringList{"61.25", "9999.66"}));
 
     timerCollector().attach(nullptr);
     port.setPortOpen(false);

@@ -96,6 +96,7 @@ TEST_F(ProcessTimesTest, LaneStringsReachTheHeatsRowsEntriesAndSplits)
                         {3, QStringLiteral("   SCR  ")}}),
                  2);
     EXPECT_TRUE(state.HeatWritten);
+    EXPECT_TRUE(state.GridChanged) << "the imported times wait for the save";
     EXPECT_FALSE(state.MissingAthleteFlag);
     EXPECT_FALSE(state.NoPrimaryTimes);
 
@@ -152,6 +153,7 @@ TEST_F(ProcessTimesTest, OverwriteAnsweredNoChangesNothing)
                        QStringLiteral("Replace existing times in heat 2?"), vb::No);
     ProcessTimes(state, times, 2);
     EXPECT_FALSE(state.HeatWritten);
+    EXPECT_FALSE(state.GridChanged);
     EXPECT_EQ(shown(2, 1), QStringLiteral("| |Y"));
     EXPECT_EQ(entry(101, "finalpadtime"), QStringLiteral("70.00"));
     EXPECT_EQ(splits(1), QStringList{"1=  :31.00/"});

@@ -273,8 +273,8 @@ bool changeDataOnRightClick(qint32 athleteId, qint16 event, const QString& seedT
     if (!changeDataAllowed() || athleteId <= 0)
         return false;
     frmchangedata* w = form<frmchangedata>();
-    w->change(athleteId, event, seedText.trimmed(), finals);
+    const bool stored = w->change(athleteId, event, seedText.trimmed(), finals);
     if (w->isLoaded())
         w->unloadWindow();
-    return true;
+    return stored;
 }

@@ -59,6 +59,7 @@ private:
 };
 
 // The right click on a results-grid row, after the screen has checked the row: the relay refusal
-// outside masters meets, then the dialog for the row's athlete. True when the dialog ran (the
-// screen then reloads the event and returns to the row's heat and lane).
+// outside masters meets, then the dialog for the row's athlete. True when the dialog stored the
+// changes (the screen then reloads the event and returns to the row's heat and lane); after
+// "&Cancel Changes" nothing is reloaded.
 bool changeDataOnRightClick(qint32 athleteId, qint16 event, const QString& seedText, bool finals);

@@ -346,7 +346,8 @@ void ENTERINGRESULTS::GridKeyDown(int& keyCode, Qt::KeyboardModifiers shift)
         MoveDownPending = MoveUpPending = false;
     }
     EnterAsDown = false;
-    if (enter && enterMovesDown(s.EditText, s.WatchCount)) {
+    // Below the last row there is no row to move to: Enter itself commits the typed value there.
+    if (enter && enterMovesDown(s.EditText, s.WatchCount) && row < lastRow(TDBGrid1)) {
         keyCode = Qt::Key_Down;
         EnterAsDown = true;
     }

@@ -371,6 +371,8 @@ void ENTERINGRESULTS::cmdREMOVE_Click()
     EraseWatches();
     const GridLanding landing =
         RemoveAthlete(m_state, resultsRowCells(m_state, TDBGrid1->row()), resultsScreenHooks());
+    // The grid shows the working rows as the removal left them, also when the reload kept them.
+    m_logic.Link();
     SetMarquee();
     landOn(landing.heat, landing.lane);
     m_logic.PositionOnGrid();
