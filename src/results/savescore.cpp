@@ -58,6 +58,15 @@ void screenStep(const std::function<void()>& step)
     if (step)
         step();
 }
+
+// The save just ran: reload without a second save (a refused or failed one keeps the rows).
+void reloadAfter(SaveOutcome outcome)
+{
+    if (resultsScreenHooks().reloadAfterSave)
+        resultsScreenHooks().reloadAfterSave(outcome);
+    else if (resultsScreenHooks().reload)
+        resultsScreenHooks().reload();
+}
 } // namespace
 
 void cmdscore_Click(ResultsScreenState& state)
@@ -68,10 +77,8 @@ void cmdscore_Click(ResultsScreenState& state)
     screenStep(resultsScreenHooks().EraseWatches);
     state.FinishOrder = false;
     screenStep(resultsScreenHooks().CloseInsert);
-    if (resultsScreenHooks().saveevent)
-        resultsScreenHooks().saveevent();
-    else
-        saveevent(state, state.SaveRefused);
+    const SaveOutcome outcome = resultsScreenHooks().saveevent ? resultsScreenHooks().saveevent()
+                                                               : saveevent(state, state.SaveRefused);
     meetState().ScoreFromResultsEvent = state.EventNumber;
     state.SaveRefused = 0;
     SaveServices& services = saveServices();
@@ -84,8 +91,7 @@ void cmdscore_Click(ResultsScreenState& state)
     if (!byDivisions)
         state.Options.ChkByDiv = false;
     resultsSaveState().PowerPointsOn = option(ScoringOption::PowerPoints) == QLatin1String("1");
-    if (resultsScreenHooks().reload)
-        resultsScreenHooks().reload();
+    reloadAfter(outcome);
 }
 
 void CmdSync_Click(ResultsScreenState& state)
@@ -93,13 +99,10 @@ void CmdSync_Click(ResultsScreenState& state)
     if (state.ScreenBusy)
         return;
     screenStep(resultsScreenHooks().hideInserter);
-    if (resultsScreenHooks().saveevent)
-        resultsScreenHooks().saveevent();
-    else
-        saveevent(state, state.SaveRefused);
+    const SaveOutcome outcome = resultsScreenHooks().saveevent ? resultsScreenHooks().saveevent()
+                                                               : saveevent(state, state.SaveRefused);
     state.SaveRefused = 0;
     screenStep(resultsScreenHooks().EraseWatches);
     saveServices().syncNow();
-    if (resultsScreenHooks().reload)
-        resultsScreenHooks().reload();
+    reloadAfter(outcome);
 }
