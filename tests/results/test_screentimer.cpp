@@ -1,4 +1,5 @@
 #include "test_loadmeet.h"
+#include "common/printers.h"
 
 #include "platform/serial/commport.h"
 #include "platform/serial/serialdevices.h"
@@ -163,11 +164,10 @@ TEST_F(ScreenTimerTest, SetWhichTimerRebuildsThePanelAndRereadsTheTimerOptions)
             find<QComboBox>(QStringLiteral("Electrictimer"))->setCurrentIndex(9);
             find<QCheckBox>(QStringLiteral("chkconvert"))->setChecked(true);
             find<QLineEdit>(QStringLiteral("txtfactor"))->setText(QStringLiteral("1.05"));
-            // No printer in this machine: OK refuses, Exit keeps what the set-up wrote.
-            expectMsg(QStringLiteral("Warning"), QStringLiteral("Choose a PRINTER before entering results"),
-                      vb::OK);
+            // No printer in this machine: the list offers printing to a PDF file, and OK takes it.
+            EXPECT_EQ(find<QComboBox>(QStringLiteral("primaryprinter"))->currentText(),
+                      QString::fromLatin1(PdfPrinterName));
             click("cmdenter");
-            click("cmdexit");
         });
         click("cmdoptions");
         EXPECT_FALSE(w->FrmIST->isHidden());

@@ -556,12 +556,12 @@ TEST_F(MeetStore, SetMeetVarsLoadsTheMeetOrAsksForIt)
     EXPECT_EQ(loaderCalls, 2) << "dbid 0: never through the meet setup";
     db.execute(QStringLiteral("UPDATE meet SET dbid = -1, State = '   '"));
     SetMeetVars();
-    EXPECT_EQ(loaderCalls, 3) << "blank State";
+    EXPECT_EQ(loaderCalls, 2) << "a blank State is complete: the setup's OK accepts it";
 
     db.execute(QStringLiteral("UPDATE meet SET State = 'CA'"));
     meetState().SetupValues[SetupDateFormat] = QStringLiteral("0");
     SetMeetVars();
-    EXPECT_EQ(loaderCalls, 3);
+    EXPECT_EQ(loaderCalls, 2);
     EXPECT_EQ(setupShown, 1);
     const MeetState& s = meetState();
     EXPECT_EQ(s.MeetName, "Open");
