@@ -1,4 +1,5 @@
 #include "app/ui/areawindows.h"
+#include "common/ui/fontfit.h"
 #include "platform/db/database.h"
 #include "platform/gridarray.h"
 #include "platform/ui/basewindow.h"
@@ -9,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QFont>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -17,11 +17,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 
 #include <gtest/gtest.h>
@@ -175,24 +173,14 @@ QStringList cutCaptions(QWidget* window)
                 a->widget()->minimumSizeHint().width() > a->viewport()->width())
                 tell(a, QStringLiteral("its panel"), a->widget()->minimumSizeHint(), a->viewport()->size());
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            if (b->text().isEmpty())
+            const CaptionRoom room = buttonCaptionRoom(b);
+            if (room.needs.isEmpty())
                 continue;
-            QStyleOptionButton opt;
-            opt.initFrom(b);
-            opt.text = b->text();
-            QStyle::SubElement room = QStyle::SE_PushButtonContents;
-            if (qobject_cast<QCheckBox*>(b))
-                room = QStyle::SE_CheckBoxContents;
-            else if (qobject_cast<QRadioButton*>(b))
-                room = QStyle::SE_RadioButtonContents;
-            else if (!qobject_cast<QPushButton*>(b))
-                continue;
-            const QRect has = b->style()->subElementRect(room, &opt, b);
-            QSize need = b->fontMetrics().size(Qt::TextShowMnemonic, b->text());
-            if (room == QStyle::SE_PushButtonContents && !b->icon().isNull())
+            QSize need = room.needs;
+            if (qobject_cast<QPushButton*>(b) && !b->icon().isNull())
                 need.rwidth() += b->iconSize().width() + 4;
-            if (has.width() < need.width() || has.height() < need.height())
-                tell(b, b->text(), need, has.size());
+            if (room.has.width() < need.width() || room.has.height() < need.height())
+                tell(b, b->text(), need, room.has);
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             if (l->text().trimmed().isEmpty())
                 continue;

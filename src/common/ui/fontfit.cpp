@@ -15,23 +15,6 @@
 
 namespace
 {
-bool placedByHand(const QWidget* w)
-{
-    const QWidget* parent = w->parentWidget();
-    if (!parent || w->isWindow())
-        return false;
-    if (QLayout* l = parent->layout())
-        if (l->indexOf(const_cast<QWidget*>(w)) >= 0)
-            return false;
-    return true;
-}
-
-bool isContainer(const QWidget* w)
-{
-    const char* cls = w->metaObject()->className();
-    return qobject_cast<const QGroupBox*>(w) || qstrcmp(cls, "QWidget") == 0 || qstrcmp(cls, "QFrame") == 0;
-}
-
 template <class F> void eachPlaced(QWidget* parent, F each)
 {
     for (QObject* o : parent->children()) {
@@ -39,35 +22,18 @@ template <class F> void eachPlaced(QWidget* parent, F each)
         if (!w || !placedByHand(w))
             continue;
         each(w);
-        if (isContainer(w))
+        if (isPlainContainer(w))
             eachPlaced(w, each);
     }
 }
 
 // The room a control gives its caption, and the room the caption needs (empty when it shows none).
-struct Room {
-    QSize has;
-    QSize needs;
-};
+using Room = CaptionRoom;
 
 Room roomOf(QWidget* w)
 {
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        if (b->text().isEmpty())
-            return {};
-        QStyleOptionButton opt;
-        opt.initFrom(b);
-        opt.text = b->text();
-        QStyle::SubElement room = QStyle::SE_PushButtonContents;
-        if (qobject_cast<QCheckBox*>(b))
-            room = QStyle::SE_CheckBoxContents;
-        else if (qobject_cast<QRadioButton*>(b))
-            room = QStyle::SE_RadioButtonContents;
-        else if (!qobject_cast<QPushButton*>(b))
-            return {};
-        return {b->style()->subElementRect(room, &opt, b).size(),
-                b->fontMetrics().size(Qt::TextShowMnemonic, b->text())};
-    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return buttonCaptionRoom(b);
     if (auto* l = qobject_cast<QLabel*>(w)) {
         if (l->text().trimmed().isEmpty() || l->wordWrap())
             return {};
@@ -88,6 +54,41 @@ bool inSight(QWidget* w, QWidget* form)
     return w->isVisibleTo(form) && form->rect().contains(r);
 }
 } // namespace
+
+bool placedByHand(const QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    if (!parent || w->isWindow())
+        return false;
+    if (QLayout* l = parent->layout())
+        if (l->indexOf(const_cast<QWidget*>(w)) >= 0)
+            return false;
+    return true;
+}
+
+bool isPlainContainer(const QWidget* w)
+{
+    const char* cls = w->metaObject()->className();
+    return qobject_cast<const QGroupBox*>(w) || qstrcmp(cls, "QWidget") == 0 || qstrcmp(cls, "QFrame") == 0;
+}
+
+CaptionRoom buttonCaptionRoom(QAbstractButton* b)
+{
+    if (b->text().isEmpty())
+        return {};
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    QStyle::SubElement room = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox*>(b))
+        room = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QRadioButton*>(b))
+        room = QStyle::SE_RadioButtonContents;
+    else if (!qobject_cast<QPushButton*>(b))
+        return {};
+    return {b->style()->subElementRect(room, &opt, b).size(),
+            b->fontMetrics().size(Qt::TextShowMnemonic, b->text())};
+}
 
 QSizeF captionRoom(QWidget* form, double limit)
 {

@@ -1,8 +1,23 @@
 #pragma once
 
+#include <QSize>
 #include <QSizeF>
 
+class QAbstractButton;
 class QWidget;
+
+// A control placed by hand (twips), not by a layout, inside its window.
+bool placedByHand(const QWidget* w);
+// A plain container (group box, bare widget or frame) whose own children are controls of the window too.
+bool isPlainContainer(const QWidget* w);
+
+// The room a push button, check box or option gives its caption, and the room the caption needs at
+// the button's font; both empty for another kind of button or one without a caption.
+struct CaptionRoom {
+    QSize has;
+    QSize needs;
+};
+CaptionRoom buttonCaptionRoom(QAbstractButton* b);
 
 // Windows whose controls are placed by hand in twips were drawn for a smaller font than a desktop
 // gives. captionRoom() is the factor by which such a window's hand-placed controls must grow so that

@@ -1,6 +1,7 @@
 #include "common/ui/formresize.h"
 
 #include "common/resizerules.h"
+#include "common/ui/fontfit.h"
 #include "store/meetstate.h"
 
 #include <QComboBox>
@@ -15,24 +16,6 @@
 
 namespace
 {
-bool placedByHand(const QWidget* w)
-{
-    const QWidget* parent = w->parentWidget();
-    if (!parent || w->isWindow())
-        return false;
-    if (QLayout* l = parent->layout())
-        if (l->indexOf(const_cast<QWidget*>(w)) >= 0)
-            return false;
-    return true;
-}
-
-// Plain containers whose own children are controls of the window too.
-bool isContainer(const QWidget* w)
-{
-    const char* cls = w->metaObject()->className();
-    return qobject_cast<const QGroupBox*>(w) || qstrcmp(cls, "QWidget") == 0 || qstrcmp(cls, "QFrame") == 0;
-}
-
 void collect(QWidget* parent, QList<QWidget*>& out)
 {
     for (QObject* o : parent->children()) {
@@ -40,7 +23,7 @@ void collect(QWidget* parent, QList<QWidget*>& out)
         if (!w || !placedByHand(w))
             continue;
         out.append(w);
-        if (isContainer(w))
+        if (isPlainContainer(w))
             collect(w, out);
     }
 }
