@@ -5,6 +5,7 @@
 
 #include "app/ui/appwindows.h"
 #include "app/ui/areawindows.h"
+#include "support/testpaths.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,4 +1,5 @@
 #include "layering.h"
+#include "support/testpaths.h"
 
 #include <QDir>
 #include <QFile>

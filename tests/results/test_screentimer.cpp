@@ -19,6 +19,7 @@
 #include "timing/ui/timerpanel.h"
 
 #include "common/timerport.h"
+#include "support/testpaths.h"
 
 #include <QCheckBox>
 #include <QComboBox>

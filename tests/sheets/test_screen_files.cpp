@@ -9,6 +9,7 @@
 #include "sheets/sheetbuilders.h"
 #include "store/notifier.h"
 #include "timing/ui/frmdrive.h"
+#include "support/testpaths.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,4 +1,5 @@
 #include "app/ui/corvalenapplication.h"
+#include "support/testpaths.h"
 
 #include <gtest/gtest.h>
 

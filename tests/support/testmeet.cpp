@@ -6,6 +6,7 @@
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "support/seamanswer.h"
+#include "support/testpaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

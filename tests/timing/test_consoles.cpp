@@ -20,6 +20,7 @@
 #include "timing/timerconsoles.h"
 #include "timing/timerreceive.h"
 #include "timing/ui/frmenterresults.h"
+#include "support/testpaths.h"
 
 #include <QComboBox>
 #include <QLineEdit>

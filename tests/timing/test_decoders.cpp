@@ -3,6 +3,7 @@
 #include "timing/daktronics.h"
 #include "timing/racefiles.h"
 #include "timing/timemachine.h"
+#include "support/testpaths.h"
 
 #include <gtest/gtest.h>
 

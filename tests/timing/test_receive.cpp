@@ -14,6 +14,7 @@
 #include "timing/timerconsoles.h"
 #include "timing/timerreceive.h"
 #include "timing/ui/timingwindows.h"
+#include "support/testpaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,6 +7,7 @@
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "support/testmeet.h"
+#include "support/testpaths.h"
 
 #include <QAbstractButton>
 #include <QApplication>

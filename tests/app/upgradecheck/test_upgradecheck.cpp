@@ -8,6 +8,7 @@
 #include "support/rawzip.h"
 #include "support/scriptedprompts.h"
 #include "support/signingkey.h"
+#include "support/testpaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,6 +9,7 @@
 #include "platform/report/reportrows.h"
 #include "platform/report/reporttemplate.h"
 #include "support/programfoldertest.h"
+#include "support/testpaths.h"
 
 namespace
 {
