@@ -10,6 +10,7 @@
 #include "results/resultsgrid.h"
 #include "results/resultskeys.h"
 #include "results/resultsoptions.h"
+#include "results/ui/frmbackuptimes.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
@@ -933,6 +934,8 @@ void registerResultsWindows()
             h.Link();
     });
     WindowRegistry::registerFactory(QStringLiteral("ENTERINGRESULTS"), [] { return new ENTERINGRESULTS; });
+    // The results screen's "View/Print All &Backup/Watch Times" opens it by name.
+    registerBackupTimesWindow();
     WindowRegistry::setCommand(QStringLiteral("mnuEnterResults"), [] {
         ENTERINGRESULTS* w = form<ENTERINGRESULTS>();
         if (w->loadFailed()) {
