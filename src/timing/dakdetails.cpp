@@ -103,7 +103,9 @@ void linkTest(DakDetailsValues& v)
     const QByteArray reply = exchange(daktronics::testRequest());
     if (daktronics::DakReplyValid(reply) && reply.size() >= 56) {
         v.Text1 = QStringLiteral("  Daktronics Communications Verified ");
-        v.Text2 = QStringLiteral("  ") + QString::fromLatin1(reply.mid(13, 40)).trimmed();
+        // Positions 14-53, never past the EOT.
+        const QByteArray data = reply.left(reply.indexOf(daktronics::EOT));
+        v.Text2 = QStringLiteral("  ") + QString::fromLatin1(data.mid(13, 40)).trimmed();
         v.Text1Visible = v.Text2Visible = true;
     } else {
         linkError(v);
@@ -219,7 +221,8 @@ void upload6000(DakDetailsValues& v)
         }
         waitFor(
             [&] {
-                reply += p->input();
+                while (p->inBufferCount() > 0)
+                    reply += p->input();
                 return reply.indexOf(daktronics::ETB, 19) >= 0;
             },
             2000);

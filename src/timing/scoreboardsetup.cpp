@@ -152,7 +152,7 @@ void SaveSettings(const ScoreboardSetupValues& v)
     e[4] = v.ChkInitial ? QLatin1Char('1') : QLatin1Char('0');
     if (ScoreboardPort() > 0)
         e.replace(5, 2, portText(ScoreboardPort()));
-    e[7] = QChar(QLatin1Char('0' + v.linkType));
+    e[7] = QString::number(v.linkType).at(0);
     if (v.linkType == 2) {
         const QString first = recordText(v, v.record1);
         const QString second = recordText(v, v.record2);

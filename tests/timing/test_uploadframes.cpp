@@ -126,7 +126,7 @@ TEST(ColoradoUploadFrames, RepliesAreTakenOnlyWhole)
     ASSERT_EQ(named.size(), 26);
     EXPECT_TRUE(colorado::replyComplete(named, 26));
     EXPECT_EQ(colorado::meetListName(named), QStringLiteral("Spring")); // byte 3 is not read
-    EXPECT_EQ(colorado::meetListName(colorado::frame(QByteArray("X\0") + QByteArray(20, 'Q'))), QString());
+    EXPECT_EQ(colorado::meetListName(colorado::frame(QByteArray("X\0", 2) + QByteArray(20, 'Q'))), QString());
     const QByteArray ack = colorado::frame(QByteArray("\x06\0", 2));
     EXPECT_TRUE(colorado::replyComplete(ack, 6));
     EXPECT_EQ(colorado::replyCode(ack), 6);

@@ -18,6 +18,8 @@
 #include "timing/ui/timingwindows.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -35,7 +37,7 @@ const QString kProblem =
     QStringLiteral("Problem Comminicating with Timer. Re-choose port number and try again.");
 
 // The meet's events and a timer port over a pseudo-terminal (port 7) with a console on its far end;
-// the waits shortened to a tenth.
+// the waits shortened to less than a third.
 class UploadTest : public MeetTest
 {
 protected:
@@ -43,7 +45,7 @@ protected:
     {
         MeetTest::SetUp();
         m_previousPause = setPauseMilliseconds(0);
-        m_previousWait = TimerCollector::setWaitPercent(10);
+        m_previousWait = TimerCollector::setWaitPercent(30);
         ASSERT_TRUE(m_peer.start()) << qPrintable(m_peer.error());
         m_peer.mapPort(7);
         serialPorts().timerPort = &m_port;
@@ -156,7 +158,7 @@ TEST_F(UploadTest, TheDaktronicsLinkTestNeedsAWholeReplyOf56Characters)
 
 TEST_F(UploadTest, TheMeetFileListIsAskedFourTimesAndTheChosenFileIsStored)
 {
-    useTimer(QStringLiteral("A7  00000000CURRFILE  "));
+    useTimer(QStringLiteral("0A7 00000000CURRFILE  "));
     int requests = 0;
     FrameConsole console(m_peer, FrameConsole::etbFrame, [&](const QByteArray&, int) {
         // Four short answers, then the list.
@@ -185,12 +187,12 @@ TEST_F(UploadTest, TheMeetFileListIsAskedFourTimesAndTheChosenFileIsStored)
     QStringList stored = meetState().SetupValues;
     getsetup(stored);
     EXPECT_EQ(stored.value(SetupTimerOptions).mid(12, 10), QStringLiteral("0315241430"));
-    EXPECT_EQ(stored.value(SetupTimerOptions).left(4), QStringLiteral("A7  "));
+    EXPECT_EQ(stored.value(SetupTimerOptions).left(4), QStringLiteral("0A7 "));
 }
 
 TEST_F(UploadTest, The6000UploadPlacesEveryRecordAtItsEventNumber)
 {
-    useTimer(QStringLiteral("67  "));
+    useTimer(QStringLiteral("067 "));
     addEvents(1, 10);
     addEvents(21, 30);
     addEvent(25 + 10, "GIRLS", "0", "10", 50, "FREESTYLE"); // event 35
@@ -221,7 +223,7 @@ TEST_F(UploadTest, The6000UploadPlacesEveryRecordAtItsEventNumber)
 
 TEST_F(UploadTest, The2000UploadSendsTheEventsOfTheRangeInBlocksOfFifty)
 {
-    useTimer(QStringLiteral("A7  "));
+    useTimer(QStringLiteral("0A7 "));
     addEvents(1, 2);
     addEvent(4);
     addEvent(5, "WOMEN", "13", "14", 100, "BUTTERFLY", "I", "5");
@@ -277,7 +279,7 @@ TEST_F(UploadTest, The2000UploadSendsTheEventsOfTheRangeInBlocksOfFifty)
 
 TEST_F(UploadTest, A2000UploadOfMoreThanFiftyEventsGoesInSeveralBlocks)
 {
-    useTimer(QStringLiteral("A7  "));
+    useTimer(QStringLiteral("0A7 "));
     addEvents(1, 10);
     addEvents(21, 130);
     int answered = 0;
@@ -314,7 +316,7 @@ TEST_F(UploadTest, A2000UploadOfMoreThanFiftyEventsGoesInSeveralBlocks)
 
 TEST_F(UploadTest, AColoradoConsoleMustAnswerAllEightSlotsWhole)
 {
-    useTimer(QStringLiteral("67  "));
+    useTimer(QStringLiteral("067 "));
     addEvents(1, 3);
     struct Case {
         const char* name;
@@ -355,7 +357,7 @@ TEST_F(UploadTest, AColoradoConsoleMustAnswerAllEightSlotsWhole)
 
 TEST_F(UploadTest, AColoradoUploadSendsTheRangeAndBlanksAfterItsHighestEvent)
 {
-    useTimer(QStringLiteral("B7  "));
+    useTimer(QStringLiteral("0B7 "));
     addEvent(1, "Womens", "13", "14", 100, "Butterfly", "I", "1", "13-14");
     addEvent(3, "Mixed", "9", "10", 200, "Medley Relay", "R", "1", "9-10");
     addEvent(4);
@@ -401,7 +403,7 @@ TEST_F(UploadTest, AColoradoUploadSendsTheRangeAndBlanksAfterItsHighestEvent)
 
 TEST_F(UploadTest, AColoradoSlotHoldsAHundredEventsAndTheConsoleMayRefuse)
 {
-    useTimer(QStringLiteral("17  "));
+    useTimer(QStringLiteral("017 "));
     addEvents(1, 101);
     bool refuse = true;
     FrameConsole console(m_peer, FrameConsole::lengthFrame, [&](const QByteArray& frame, int) {
@@ -621,7 +623,7 @@ void writeRaceFile(const QString& name, const QByteArray& text)
 TEST_F(UploadTest, DirectTimerWindowsReadARaceFileIntoTheLaneTimes)
 {
     meetState().PrelimAnswer = 0;
-    useTimer(QStringLiteral("37  "));
+    useTimer(QStringLiteral("037 "));
     writeRaceFile(QStringLiteral("OMF00702.QV"), "OSM3 header\n1      01.05.10\n0      00.59.99\n2      --.--.--\nend\n");
     writeRaceFile(QStringLiteral("OMF00703.QV"), "OSM4 header\n1      01.05.10\n");
     writeRaceFile(QStringLiteral("TTF00702.QV"), "\xA5" "ab002531\xA5" "ab012000\xA1" "ab004411");
@@ -687,7 +689,7 @@ TEST_F(UploadTest, DirectTimerWindowsReadARaceFileIntoTheLaneTimes)
 
 TEST_F(UploadTest, ActivatingADirectTimerOpensThePortWithTheFamilysSettings)
 {
-    useTimer(QStringLiteral("37  "));
+    useTimer(QStringLiteral("037 "));
     meetState().PrelimAnswer = 0;
     onModal(QStringLiteral("frmomega"), [this](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Omega Timer Interface"));

@@ -32,11 +32,11 @@ frmmeetsintimer::frmmeetsintimer()
         text(QStringLiteral("Label2"), QStringLiteral("It is recommended that you choose the LAST in the list below:")),
         1, 0, 1, 3);
     QGroupBox* frame1 = ctl::frame(this, QStringLiteral("Frame1"), QStringLiteral("Meets in timer"));
-    auto* slots = new QVBoxLayout(frame1);
-    slots->addWidget(ctl::label(frame1, QStringLiteral("Label3"), QStringLiteral("Wait for VALID meets to show here:")));
+    auto* slotList = new QVBoxLayout(frame1);
+    slotList->addWidget(ctl::label(frame1, QStringLiteral("Label3"), QStringLiteral("Wait for VALID meets to show here:")));
     for (int k = 1; k <= 8; ++k) {
         optmeet[k] = ctl::option(frame1, QStringLiteral("optmeet"), k, QString());
-        slots->addWidget(optmeet[k]);
+        slotList->addWidget(optmeet[k]);
     }
     grid->addWidget(frame1, 2, 0, 1, 3);
     ComboPort = ctl::comboBox(this, QStringLiteral("ComboPort"));
