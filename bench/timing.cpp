@@ -1,7 +1,7 @@
 // The timing consoles on the large synthetic meet (bench/support/synthmeet.h): ProcessTimes for one
 // heat of ten lanes with 66 splits each (a 1650 free in a 25 pool) into the heat's working rows,
 // entries and splits; and the reading and decoding of a race file for every heat of the meet, the
-// four pushed-console families in turn.
+// four pushed-console families in turn; and every frame of a 500-event upload to each console.
 // Run: build/bench/bench_timing. The summary at the end holds the figures against their limits.
 
 #include "platform/db/database.h"
@@ -14,6 +14,9 @@
 #include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
+#include "store/eventlists.h"
+#include "timing/colorado.h"
+#include "timing/daktronics.h"
 #include "timing/processtimes.h"
 #include "timing/racefiles.h"
 #include "timing/timerreceive.h"
@@ -223,8 +226,58 @@ void BM_DecodeEveryRaceFile(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(m.raceFiles.size()));
 }
 
+// Every frame of a 500-event upload for each console, from the meet's event lines: the 6000 message
+// (150 records), the ten 2000 blocks, and the Colorado meet name, texts, events, blanks and close.
+void BM_BuildUploadFramesOf500Events(benchmark::State& state)
+{
+    theMeet();
+    QStringList lines;
+    qint16 count = 0;
+    LoadEventLines(lines, count, 0);
+    QStringList events;
+    for (const QString& line : lines)
+        if (line.size() >= 10)
+            events << line;
+    if (events.isEmpty()) {
+        state.SkipWithError("The meet has no events.");
+        return;
+    }
+    for (auto _ : state) {
+        qint64 bytes = 0;
+        QByteArray records;
+        for (int e = 1; e <= 150; ++e)
+            records += daktronics::record6000(events.at(e % events.size()));
+        bytes += daktronics::message6000(records).size();
+        for (int s = 1; s <= 500; s += 50) {
+            QByteArray block;
+            for (int e = s; e < s + 50; ++e)
+                block += daktronics::record2000(e, QLatin1Char('F'), events.at(e % events.size()));
+            bytes += daktronics::block2000(s, 500, block).size();
+        }
+        bytes += colorado::meetNameFrame(8, "Synthetic Meet").size();
+        for (int k = 0; k < 39; ++k)
+            bytes += colorado::textFrame(k / 10, k % 10, "Freestyle").size();
+        for (int e = 1; e <= 500; ++e) {
+            const QString& line = events.at(e % events.size());
+            colorado::EventCodes codes;
+            codes.event = e;
+            codes.distance = line.mid(15, 4).trimmed().toInt();
+            codes.gender = colorado::genderCode(line.left(8));
+            codes.ageGroup = 20 + e % 19;
+            codes.stroke = colorado::strokeCode(line.mid(20, 20));
+            codes.relay = line.mid(49, 1) == QLatin1String("R");
+            bytes += colorado::eventFrame(8, codes).size();
+        }
+        for (int e = 501; e <= 510; ++e)
+            bytes += colorado::blankEventFrame(8, e).size();
+        bytes += colorado::closingFrame(8).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
 BENCHMARK(BM_ProcessTimesTenLanesOf66Splits)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 BENCHMARK(BM_DecodeEveryRaceFile)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_BuildUploadFramesOf500Events)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 } // namespace
 
@@ -236,6 +289,7 @@ int main(int argc, char** argv)
         argc, argv, {},
         {{"ProcessTimes, one heat of ten lanes with 66 splits each", "BM_ProcessTimesTenLanesOf66Splits",
           0.05},
-         {"every race file of the meet read and decoded", "BM_DecodeEveryRaceFile", 1.0}},
+         {"every race file of the meet read and decoded", "BM_DecodeEveryRaceFile", 1.0},
+         {"every frame of a 500-event upload for each console", "BM_BuildUploadFramesOf500Events", 0.05}},
         3);
 }

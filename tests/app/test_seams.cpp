@@ -336,7 +336,7 @@ const char* const kNotBuiltYet[] = {
     // the results screen's printing and backup times
     "cmdprint", "cmdAwardLabels", "PRINTSAVEDLABELS", "CmdBackupTimes", "BACKUPGRID",
     // timing consoles and scoreboards
-    "CTSn", "FrmCTSScorebard", "frmdakdetails", "frmmeetsintimer", "FrmTimerFile", "frmauto",
+    "frmauto",
 };
 
 // Every name the code opens through the registry (WindowRegistry::open, the main window's menu items
