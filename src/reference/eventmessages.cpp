@@ -94,7 +94,7 @@ void fillMessageGrid(QStringList& lines, GridArray& rows)
     for (int i : numbered) {
         ++k;
         rows.setValue(k, 0, ValInt(lines.at(i).left(5)));
-        rows.setValue(k, 1, lines.at(i).mid(5));
+        rows.setValue(k, 1, lines.at(i).mid(5).trimmed());
     }
 }
 
@@ -236,7 +236,7 @@ bool printMessages(const QStringList& lines)
                 if (ValInt(lines.at(i).left(5)) != event)
                     continue;
                 rows << QVariantList{QString::number(event), event, textOf(rs.field(1)), textOf(rs.field(2)),
-                                     textOf(rs.field(3)), lines.at(i).mid(5).left(35)};
+                                     textOf(rs.field(3)), lines.at(i).mid(5).trimmed().left(35)};
                 break;
             }
         }

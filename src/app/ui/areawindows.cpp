@@ -14,6 +14,7 @@
 #include "results/ui/enteringresults.h"
 #include "scoring/ui/scoringwindows.h"
 #include "seeding/ui/frmdiverfinals.h"
+#include "reference/ui/standardswindows.h"
 #include "seeding/ui/seedingwindows.h"
 #include "sheets/ui/sheetwindows.h"
 #include "store/notifier.h"
@@ -49,6 +50,7 @@ void registerAreaWindows()
     WindowRegistry::registerFactory(QStringLiteral("frmheatsheetreminder"),
                                     [] { return new frmheatsheetreminder; });
     registerResultsWindows();
+    registerStandardsWindows();
 
     // The save of the results screen and what it reaches of other areas.
     registerResultsSave();

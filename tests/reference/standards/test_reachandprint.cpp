@@ -66,7 +66,8 @@ TEST_F(ReachTest, TheRecordsAndMessagesPrintoutsOnPaper)
                                   "(1, 'GIRLS 9-10 50Y FREE', '', 'Ann', 'Lee', 'LAKESIDE', '    :29.45', ' ', NULL, "
                                   "NULL, NULL, NULL, 'STATE')"));
     const QStringList records = pageLines("zarnrecords");
-    EXPECT_TRUE(records.contains(QStringLiteral("Records: STATE"))) << records.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(records.filter(QRegularExpression(QStringLiteral("^Records: STATE"))).size(), 1)
+        << records.join(QLatin1Char('|')).toStdString();
     const int first = int(records.indexOf(QRegularExpression(QStringLiteral("^1 GIRLS 9-10 50Y FREE.*"))));
     const int second = int(records.indexOf(QRegularExpression(QStringLiteral("^2 GIRLS 9-10 200Y MED.*"))));
     ASSERT_GE(first, 0) << records.join(QLatin1Char('|')).toStdString();
