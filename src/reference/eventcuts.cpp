@@ -99,14 +99,17 @@ void GetNthCut(qint16 event, qint16 n, QString& cutText, QString& seedOrMeet)
     }
     // The n-th list of the whole table, not the n-th row of the event: an event with sub events
     // holds several rows per list.
-    const QStringList names = cutListNames();
-    if (n > names.size()) {
+    const QVariant name = meetDatabase().scalar(
+        QStringLiteral("SELECT DISTINCT Name FROM cuts1 WHERE trim(coalesce(Name, '')) <> '' ORDER BY Name "
+                       "LIMIT 1 OFFSET ?"),
+        {int(n) - 1});
+    if (name.isNull()) {
         cutText = blankCut();
         return;
     }
     Recordset rs = meetDatabase().openRecordset(
         QStringLiteral("SELECT CUT, SeedOrMeet FROM cuts1 WHERE EVENT = ? AND Name = ? ORDER BY SUB LIMIT 1"),
-        {int(event), names.at(n - 1)});
+        {int(event), name});
     if (rs.eof()) {
         cutText = blankCut();
         return;

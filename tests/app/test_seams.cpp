@@ -328,7 +328,7 @@ const char* const kNotBuiltYet[] = {
     // syncing and check-in
     "mnuSync", "mnureesync", "mnuReSync", "mnuViewsyncerror", "CheckIn", "FrmCheckIn",
     // the event data editors
-    "frmtimestandard", "Records", "sponsors", "frmcut",
+    "frmtimestandard", "Records", "sponsors",
     // entries
     "FrmSummary",
     // scoring and meet reports

@@ -2,6 +2,7 @@
 
 #include "platform/ui/basewindow.h"
 #include "platform/ui/modalrunner.h"
+#include "reference/ui/frmcut.h"
 
 namespace
 {
@@ -14,7 +15,7 @@ template <class T> void showModal()
         w->unloadWindow();
 }
 
-template <class T> [[maybe_unused]] void registerWindow(const char* name)
+template <class T> void registerWindow(const char* name)
 {
     WindowRegistry::registerFactory(QString::fromLatin1(name), [] { return new T; });
     WindowRegistry::setCommand(QString::fromLatin1(name), [] { showModal<T>(); });
@@ -24,4 +25,5 @@ template <class T> [[maybe_unused]] void registerWindow(const char* name)
 void registerReferenceWindows()
 {
     // The event list editor's buttons open these by name.
+    registerWindow<frmcut>("frmcut");
 }
