@@ -304,6 +304,7 @@ public:
     void events(SynthMeet& out);
     void entries(SynthMeet& out);
     void relays(SynthMeet& out);
+    void cutLists(SynthMeet& out);
 
     QString hostTeam() const { return m_teamNames.empty() ? QString() : m_teamNames.front(); }
 
@@ -473,6 +474,25 @@ void Writer::events(SynthMeet& out)
         if (e.kind == Kind::MultiAge)
             WriteSubGroups(qint16(e.number), MultiAgeGroups, false);
     out.eventRows = db().scalar(QStringLiteral("SELECT count(*) FROM events")).toInt();
+}
+
+void Writer::cutLists(SynthMeet& out)
+{
+    // Five in-meet cut lists as the cut-off times screen saves them: a row per event row and list,
+    // a time for most of them, the options of an 'A-B' meet on lists 1 and 2 in every row.
+    const char* const names[] = {"AGEGROUP", "JO", "SECTION", "STATE", "ZONE"};
+    Statement insert = db().prepare(QStringLiteral(
+        "INSERT INTO cuts1 (EVENT, SUB, CUT, Name, TYPE, SeedOrMeet) VALUES (?, ?, ?, ?, '31273', 'S')"));
+    Recordset rs = db().openRecordset(QStringLiteral("SELECT eventnum, sub FROM events ORDER BY eventnum, sub"));
+    for (; !rs.eof(); rs.moveNext()) {
+        const double base = m_rnd.uniform(25, 300);
+        for (int k = 0; k < 5; ++k) {
+            const QString cut = m_rnd.percent(85) ? seconds(base * (1 + 0.04 * k)) : QStringLiteral(" ");
+            insert.execute({rs.field(0), rs.field(1).toString(), cut, QString::fromLatin1(names[k])});
+            ++out.cutRows;
+        }
+    }
+    out.cutLists = 5;
 }
 
 void Writer::entries(SynthMeet& out)
@@ -725,6 +745,7 @@ SynthMeet writeSynthMeet(const QString& folder, int slot, quint32 seed, const Sy
         writer.events(out);
         writer.entries(out);
         writer.relays(out);
+        writer.cutLists(out);
         tx.commit();
     }
     FILLDQ();

@@ -7,6 +7,7 @@
 #include "platform/querysource.h"
 #include "platform/savefailure.h"
 #include "platform/val.h"
+#include "reference/digitsentry.h"
 #include "store/busyretry.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
@@ -209,25 +210,10 @@ bool SaveCuts(const StandardsGrid& g)
 
 QString standardTimeRule(const QString& typed)
 {
-    const QString t = typed.trimmed();
-    if (t.isEmpty())
-        return QString();
-    bool digits = true;
-    for (QChar c : t)
-        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    QString six = (QStringLiteral("      ") + t).right(6);
-    if (six.at(0) == QLatin1Char('0'))
-        six[0] = QLatin1Char(' ');
-    for (int i = 1; i < 6; ++i)
-        if (six.at(i) == QLatin1Char('0') && six.at(i - 1) == QLatin1Char(' '))
-            six[i] = QLatin1Char(' ');
-    const QString time = six.left(2) + QLatin1Char(':') + six.mid(2, 2) + QLatin1Char('.') + six.mid(4, 2);
-    const bool tooShort = Val(time.left(2)) == 0 && Val(time.mid(3, 2)) < 10;
-    const bool badTens = time.at(3) > QLatin1Char('5');
-    if (!digits || tooShort || badTens) {
+    bool refused = false;
+    const QString time = digitsOnlyTime(typed, refused);
+    if (refused)
         MsgBox(S(standardsmsg::InvalidTime));
-        return QString();
-    }
     return time;
 }
 

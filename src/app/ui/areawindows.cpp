@@ -9,12 +9,12 @@
 #include "events/ui/sessionwindows.h"
 #include "meet/ui/cataloguewindows.h"
 #include "meet/ui/meetwindows.h"
+#include "reference/ui/referencewindows.h"
 #include "results/save.h"
 #include "results/savescore.h"
 #include "results/ui/enteringresults.h"
 #include "scoring/ui/scoringwindows.h"
 #include "seeding/ui/frmdiverfinals.h"
-#include "reference/ui/standardswindows.h"
 #include "seeding/ui/seedingwindows.h"
 #include "sheets/ui/sheetwindows.h"
 #include "store/notifier.h"
@@ -50,7 +50,7 @@ void registerAreaWindows()
     WindowRegistry::registerFactory(QStringLiteral("frmheatsheetreminder"),
                                     [] { return new frmheatsheetreminder; });
     registerResultsWindows();
-    registerStandardsWindows();
+    registerReferenceWindows();
 
     // The save of the results screen and what it reaches of other areas.
     registerResultsSave();

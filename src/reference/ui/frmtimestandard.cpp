@@ -11,9 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace
@@ -257,7 +255,11 @@ FrmAddACut::FrmAddACut()
     buttons->addWidget(CmdCancel = ctl::button(this, QStringLiteral("CmdCancel"), QStringLiteral("&Cancel")));
     top->addLayout(buttons);
     setCancelButton(CmdCancel);
-    ChkEntryFilter->installEventFilter(this);
+    // The director's mouse click on the box enables or disables the types.
+    onMouseRelease(ChkEntryFilter, [this] {
+        for (int t = 1; t <= 6; ++t)
+            OptStandardType[t]->setEnabled(ChkEntryFilter->isChecked());
+    });
 
     connect(CmdOK, &QPushButton::clicked, this, [this] {
         if (addStandard(TxtName->text(), chosenStandardType(OptStandardType)))
@@ -278,19 +280,6 @@ void FrmAddACut::load()
 void FrmAddACut::keyPress(int& keyAscii)
 {
     capitals(keyAscii);
-}
-
-bool FrmAddACut::eventFilter(QObject* watched, QEvent* event)
-{
-    // The director's mouse click on the box (after it changed) enables or disables the types.
-    if (watched == ChkEntryFilter && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        QTimer::singleShot(0, this, [this] {
-            for (int t = 1; t <= 6; ++t)
-                OptStandardType[t]->setEnabled(ChkEntryFilter->isChecked());
-        });
-    }
-    return BaseWindow::eventFilter(watched, event);
 }
 
 // ---- the edit dialog

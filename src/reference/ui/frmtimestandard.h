@@ -66,7 +66,6 @@ public:
 protected:
     void load() override;
     void keyPress(int& keyAscii) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // "Edit Time Standard": Loader(name) looks the standard up and shows the dialog modally.

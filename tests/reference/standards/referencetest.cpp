@@ -1,7 +1,7 @@
 #include "referencetest.h"
 
 #include "platform/db/database.h"
-#include "reference/ui/standardswindows.h"
+#include "reference/ui/referencewindows.h"
 #include "store/meetstate.h"
 
 void ReferenceTest::SetUp()
@@ -14,7 +14,7 @@ void ReferenceTest::SetUp()
     exec(QStringLiteral("INSERT INTO meet (NAMEE, HEAD1, START, END, COURSE, LANES, VERSION) "
                         "VALUES ('Spring Open', 'Hosted by Lakeside', ?, ?, 'Y', 8, '1.2105')"),
          {QStringLiteral("2013-03-05 00:00:00"), QStringLiteral("2013-03-06 00:00:00")});
-    registerStandardsWindows();
+    registerReferenceWindows();
 }
 
 QVariant ReferenceTest::value(const QString& sql, const QVariantList& params)
