@@ -2,11 +2,17 @@
 // row): the cut-off times screen's SetGrid and SaveCuts of the whole grid, and the readers as a
 // scoring run and a results run call them, GetABCutOptions and GetEventCuts for every event of the
 // meet. Each beside a baseline in the same run: the same rows read or written as bare statements.
+// With the meet's six entry time standards and six record sets: the time standards screen's rebuild
+// (SetGrid, work rows and grid rows) and save (SaveCuts), and a switch between two record sets
+// (SaveGrid of the shown set, SetGrid of the next), each against its time limit.
 // Run: build/bench/bench_reference. The summary at the end holds the figures against their limits.
 
 #include "platform/db/database.h"
 #include "reference/cutscreen.h"
 #include "reference/eventcuts.h"
+#include "platform/gridsource.h"
+#include "reference/recordsets.h"
+#include "reference/timestandards.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"
@@ -164,12 +170,55 @@ void BM_ReadersBaseline(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * theMeet().events.size());
 }
 
+void BM_StandardsSetGrid(benchmark::State& state)
+{
+    StandardsGrid g;
+    for (auto _ : state) {
+        const std::unique_ptr<GridSource> rows = SetGrid(g);
+        if (rows->rowCount() != theMeet().meet.eventRows || g.StandardCount != 6)
+            state.SkipWithError("The grid did not show every event row with six standards.");
+    }
+    state.SetItemsProcessed(state.iterations() * theMeet().meet.eventRows);
+}
+
+void BM_StandardsSaveCuts(benchmark::State& state)
+{
+    StandardsGrid g;
+    const std::unique_ptr<GridSource> rows = SetGrid(g);
+    for (auto _ : state)
+        if (!SaveCuts(g))
+            state.SkipWithError("The save failed.");
+    state.SetItemsProcessed(state.iterations() * theMeet().meet.eventRows);
+}
+
+void BM_RecordSetSwitch(benchmark::State& state)
+{
+    RecordsScreen s;
+    openRecordsScreen(s);
+    s.ShownSetName = QStringLiteral("SET 1");
+    SetGrid(s, false);
+    int next = 2;
+    for (auto _ : state) {
+        if (!SaveGrid(s))
+            state.SkipWithError("The save failed.");
+        s.ShownSetName = QStringLiteral("SET %1").arg(next);
+        next = next % 6 + 1;
+        SetGrid(s, false);
+        if (s.rows.value(1, RecTime).toString().trimmed() != QLatin1String("1:02.34"))
+            state.SkipWithError("The set was not shown.");
+    }
+    state.SetItemsProcessed(state.iterations() * theMeet().meet.eventRows);
+}
+
 BENCHMARK(BM_SetGrid)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_SetGridBaseline)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_SaveCuts)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_SaveCutsBaseline)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ReadersEveryEvent)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ReadersBaseline)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StandardsSetGrid)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StandardsSaveCuts)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RecordSetSwitch)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
@@ -184,6 +233,9 @@ int main(int argc, char** argv)
          {"GetABCutOptions and GetEventCuts, every event", "BM_ReadersEveryEvent", "BM_ReadersBaseline", 0}},
         {{"SetGrid of the 200-event grid", "BM_SetGrid", 0.05},
          {"SaveCuts of the 200-event grid", "BM_SaveCuts", 0.05},
-         {"GetABCutOptions and GetEventCuts for every event", "BM_ReadersEveryEvent", 0.05}},
+         {"GetABCutOptions and GetEventCuts for every event", "BM_ReadersEveryEvent", 0.05},
+         {"time standards: SetGrid of the 200-event grid, six standards", "BM_StandardsSetGrid", 0.05},
+         {"time standards: SaveCuts of the 200-event grid, six standards", "BM_StandardsSaveCuts", 0.05},
+         {"record sets: a switch to another set (SaveGrid and SetGrid)", "BM_RecordSetSwitch", 0.05}},
         5);
 }

@@ -291,3 +291,29 @@ TEST_F(RecordsTest, ImportFormsTimesKeepsRelayNamesOnRelayEventsAndRefusesANameI
     EXPECT_FALSE(importRecordSet(s, 1));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM records")).toInt(), 7);
 }
+
+TEST_F(RecordsTest, BothRemindersShowWhereTheyBelong)
+{
+    addFourEventRows();
+    meetState().NoviceUser = -1;
+    expectMsg(QStringLiteral("Reminder"), S(recordsmsg::CreateFirstNovice), vb::OK);
+    Records* w = open<Records>();
+    verifyPrompts();
+    EXPECT_EQ(w->comborecords->count(), 0);
+    EXPECT_EQ(grid(QStringLiteral("TDBGrid1"))->rowCount(), 0);
+    w->unloadWindow();
+    settle();
+
+    meetState().NoviceUser = 0;
+    addSet(*this, QStringLiteral("STATE"), {{1, QString()}});
+    open<Records>();
+    expectMsg(QStringLiteral("DELETE?"), S(recordsmsg::Delete1) + QStringLiteral("STATE?"), vb::Yes);
+    expectMsg(QStringLiteral("DELETE?"), S(recordsmsg::Delete2) + QStringLiteral("STATE?"), vb::Yes);
+    expectMsg(QStringLiteral("Reminder"), S(recordsmsg::CreateFirst), vb::OK);
+    click(QStringLiteral("cmddeletrec"));
+    verifyPrompts();
+    // One empty row per event row, and nothing is written for no set.
+    EXPECT_EQ(grid(QStringLiteral("TDBGrid1"))->rowCount(), 4);
+    click(QStringLiteral("reccancel"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM records")).toInt(), 0);
+}

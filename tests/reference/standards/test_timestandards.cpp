@@ -241,3 +241,19 @@ TEST_F(TimeStandardsTest, ANewEventGetsEachStandardsOwnType)
     EXPECT_EQ(rows(QStringLiteral("SELECT name, CUT, TYPE FROM cuts WHERE event = 2 ORDER BY name")),
               QStringList({"JO| |3", "STATE| |0"}));
 }
+
+TEST_F(TimeStandardsTest, HelpShowsForANoviceOnOpeningAndOnF1AndNeverForAnExperiencedUser)
+{
+    addEvent(1);
+    meetState().NoviceUser = -1;
+    expectMsg(QStringLiteral("Reminder"), S(standardsmsg::Help), vb::OK);
+    open<frmtimestandard>();
+    verifyPrompts();
+    expectMsg(QStringLiteral("Reminder"), S(standardsmsg::Help), vb::OK);
+    press(kGrid, Qt::Key_F1);
+    verifyPrompts();
+    click(QStringLiteral("cmdexit"));
+    meetState().NoviceUser = 0;
+    open<frmtimestandard>();
+    press(kGrid, Qt::Key_F1);
+}
