@@ -327,8 +327,6 @@ const char* const kNotBuiltYet[] = {
     "FrmGetExportData",
     // syncing and check-in
     "mnuSync", "mnureesync", "mnuReSync", "mnuViewsyncerror", "CheckIn", "FrmCheckIn",
-    // the event data editors
-    "frmtimestandard", "Records", "sponsors", "frmcut",
     // entries
     "FrmSummary",
     // scoring and meet reports
