@@ -113,14 +113,19 @@ QString timerFileFolder()
     return resolveCaseBlind(QStringLiteral("/"), folder);
 }
 
-// The operating system's file-name matching of a mask whose only wildcard is "*": every other
+// The operating system's file-name matching of a mask: "*" any run, "?" one character, every other
 // character stands for itself; letters match without regard to case.
 QRegularExpression maskExpression(const QString& mask)
 {
-    QStringList parts = mask.split(QLatin1Char('*'));
-    for (QString& part : parts)
-        part = QRegularExpression::escape(part);
-    const QString pattern = parts.join(QLatin1String(".*"));
+    QString pattern;
+    for (const QChar c : mask) {
+        if (c == QLatin1Char('*'))
+            pattern += QLatin1String(".*");
+        else if (c == QLatin1Char('?'))
+            pattern += QLatin1Char('.');
+        else
+            pattern += QRegularExpression::escape(QString(c));
+    }
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
                               QRegularExpression::CaseInsensitiveOption |
                                   QRegularExpression::DotMatchesEverythingOption);
@@ -232,24 +237,51 @@ void OpenTimerPort(CommPort& port, qint16 reportErrors)
 void FindTimerFile(QString& fileName, const QString& race, const QString& heat, const QString& session)
 {
     fileName.clear();
-    if (!(Val(race.trimmed()) > 0) || !(Val(heat.trimmed()) > 0)) {
+    // The race names four digits of the file: a number beyond them names no race.
+    const int raceNumber = ValInt(race);
+    if (raceNumber < 1 || raceNumber > 9999 || !(Val(heat.trimmed()) > 0)) {
         MsgBox(kEnterHeatAndRace, vb::Critical + vb::OKOnly, kReminderTitle);
         return;
     }
-
-    const QString mask = (QStringLiteral("000") + session.trimmed()).right(3) + QStringLiteral("********") +
-                         (QStringLiteral("0000") + race.trimmed()).right(4) + QStringLiteral("****");
-    const QRegularExpression matcher = maskExpression(mask);
-
-    const QString folder = timerFileFolder();
-    if (!folder.isEmpty()) {
-        const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
-        for (const QString& name : names) {
-            if (matcher.match(name).hasMatch()) {
-                fileName = name;
-                return;
-            }
-        }
+    // A session outside 1 to 999 names no file of the session's numbering: told as not found.
+    const int sessionNumber = ValInt(session);
+    if (sessionNumber < 1 || sessionNumber > 999) {
+        MsgBox(kFileNotFound, vb::Critical + vb::OKOnly, kAbortTitle);
+        return;
     }
-    MsgBox(kFileNotFound, vb::Critical + vb::OKOnly, kAbortTitle);
+
+    const QString mask = QString::number(sessionNumber).rightJustified(3, QLatin1Char('0')) +
+                         QStringLiteral("********") + QString::number(raceNumber).rightJustified(4, QLatin1Char('0')) +
+                         QStringLiteral("****");
+    fileName = FindTimerFolderFile(mask);
+    if (fileName.isEmpty())
+        MsgBox(kFileNotFound, vb::Critical + vb::OKOnly, kAbortTitle);
+}
+
+QString TimerFileFolderPath()
+{
+    return timerFileFolder();
+}
+
+QStringList TimerFolderFiles()
+{
+    const QString folder = timerFileFolder();
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+bool TimerFileNameMatches(const QString& name, const QString& pattern)
+{
+    return maskExpression(pattern).match(name).hasMatch();
+}
+
+QString FindTimerFolderFile(const QString& pattern)
+{
+    const QRegularExpression matcher = maskExpression(pattern);
+    for (const QString& name : TimerFolderFiles()) {
+        if (matcher.match(name).hasMatch())
+            return name;
+    }
+    return QString();
 }
