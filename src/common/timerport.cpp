@@ -8,11 +8,12 @@
 #include "store/meetstate.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace
@@ -115,20 +116,30 @@ QString timerFileFolder()
 
 // The operating system's file-name matching of a mask: "*" any run, "?" one character, every other
 // character stands for itself; letters match without regard to case.
-QRegularExpression maskExpression(const QString& mask)
+bool maskMatches(QStringView name, QStringView mask)
 {
-    QString pattern;
-    for (const QChar c : mask) {
-        if (c == QLatin1Char('*'))
-            pattern += QLatin1String(".*");
-        else if (c == QLatin1Char('?'))
-            pattern += QLatin1Char('.');
-        else
-            pattern += QRegularExpression::escape(QString(c));
+    qsizetype n = 0;
+    qsizetype m = 0;
+    qsizetype starMask = -1; // after the last "*" seen, and the name position it stood for
+    qsizetype starName = 0;
+    while (n < name.size()) {
+        if (m < mask.size() && mask[m] == QLatin1Char('*')) {
+            starMask = ++m;
+            starName = n;
+        } else if (m < mask.size() &&
+                   (mask[m] == QLatin1Char('?') || mask[m].toCaseFolded() == name[n].toCaseFolded())) {
+            ++m;
+            ++n;
+        } else if (starMask >= 0) {
+            m = starMask;
+            n = ++starName; // the last "*" takes one more character
+        } else {
+            return false;
+        }
     }
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
-                              QRegularExpression::CaseInsensitiveOption |
-                                  QRegularExpression::DotMatchesEverythingOption);
+    while (m < mask.size() && mask[m] == QLatin1Char('*'))
+        ++m;
+    return m == mask.size();
 }
 
 } // namespace
@@ -263,25 +274,51 @@ QString TimerFileFolderPath()
     return timerFileFolder();
 }
 
+namespace
+{
+// Every file of the folder (folders and hidden files left out), in the order the system lists them.
+template <class F> void forEachTimerFile(const QString& folder, F&& take)
+{
+    QDirIterator it(folder, QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        take(it.fileName());
+    }
+}
+
+// Name order without regard to case (names that differ only in case in a fixed order).
+bool nameBefore(const QString& a, const QString& b)
+{
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c < 0 || (c == 0 && a < b);
+}
+} // namespace
+
 QStringList TimerFolderFiles()
 {
+    QStringList names;
     const QString folder = timerFileFolder();
     if (folder.isEmpty())
-        return {};
-    return QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+        return names;
+    forEachTimerFile(folder, [&](const QString& name) { names.append(name); });
+    std::sort(names.begin(), names.end(), nameBefore);
+    return names;
 }
 
 bool TimerFileNameMatches(const QString& name, const QString& pattern)
 {
-    return maskExpression(pattern).match(name).hasMatch();
+    return maskMatches(name, pattern);
 }
 
 QString FindTimerFolderFile(const QString& pattern)
 {
-    const QRegularExpression matcher = maskExpression(pattern);
-    for (const QString& name : TimerFolderFiles()) {
-        if (matcher.match(name).hasMatch())
-            return name;
-    }
-    return QString();
+    QString first;
+    const QString folder = timerFileFolder();
+    if (folder.isEmpty())
+        return first;
+    forEachTimerFile(folder, [&](const QString& name) {
+        if ((first.isEmpty() || nameBefore(name, first)) && maskMatches(name, pattern))
+            first = name;
+    });
+    return first;
 }

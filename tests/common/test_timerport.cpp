@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <tuple>
+
 namespace
 {
 
@@ -342,6 +344,13 @@ TEST_F(FindTimerFileTest, TheFolderLookupTakesBothWildcardsCaseBlindInNameOrder)
     EXPECT_FALSE(TimerFileNameMatches(QStringLiteral("001-0008.do3"), QStringLiteral("001********0007****")));
     EXPECT_FALSE(TimerFileNameMatches(QStringLiteral("P0120300A.WTS"), QStringLiteral("P01203????.WTS")))
         << "a ? is exactly one character";
+    const std::tuple<const char*, const char*, bool> masks[] = {
+        {"002-015-01A-0015.do4", "002********0015****", true}, {"0020015", "002********0015****", true},
+        {"002-0015-0016.do4", "002********0015****", true},     {"002-0016.do4", "002********0015****", false},
+        {"abcabd", "*abd", true},                               {"abcabd", "*abc", false},
+        {"ABC", "a?", false},                                   {"ABC", "a?c", true}};
+    for (const auto& [name, mask, matches] : masks)
+        EXPECT_EQ(TimerFileNameMatches(QLatin1String(name), QLatin1String(mask)), matches) << name << " " << mask;
     setupValue(SetupTimerFileFolder) = QString();
     EXPECT_EQ(FindTimerFolderFile(QStringLiteral("*")), QString());
     EXPECT_TRUE(m_prompts.shown.isEmpty());
