@@ -16,8 +16,10 @@
 #include "timing/ui/frmdetails.h"
 #include "timing/ui/frmenterresults.h"
 #include "timing/ui/frmmeetsintimer.h"
+#include "timing/ui/frmgetdolphinfiles.h"
 #include "timing/ui/frmnewname.h"
 #include "timing/ui/frmtimerfile.h"
+#include "timing/ui/frmwtsview.h"
 
 namespace
 {
@@ -41,6 +43,8 @@ void registerTimingWindows()
     WindowRegistry::registerFactory(QStringLiteral("frmenterresults"), [] { return new frmenterresults; });
     WindowRegistry::registerFactory(QStringLiteral("frmdetails"), [] { return new frmdetails; });
     WindowRegistry::registerFactory(QStringLiteral("frmnewname"), [] { return new frmnewname; });
+    WindowRegistry::registerFactory(QStringLiteral("FrmWTSView"), [] { return new FrmWTSView; });
+    WindowRegistry::registerFactory(QStringLiteral("FrmGetDolphinFiles"), [] { return new FrmGetDolphinFiles; });
     existingFileDialog() = [](QString& event, QString& heat, int& saveChoice, const QString& prefix) {
         form<frmnewname>()->newname(event, heat, saveChoice, prefix);
     };
