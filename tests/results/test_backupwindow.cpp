@@ -332,7 +332,8 @@ TEST_F(BackupWindowTest, TheSheetListsTheLanesOnPaper)
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    // The PDF's text may join "ff" into one ligature.
+    const QString text = QString::fromUtf8(p.readAllStandardOutput()).replace(QChar(0xFB00), QStringLiteral("ff"));
     for (const char* s : {"Spring Open", "Backup Times", "Heat 1", "OFFICIAL B", ":45.10", ":45.30",
                           ":48.40", ":48.32", "Total of Differences = 0.08", "Average of Differences = 0.08"})
         EXPECT_TRUE(text.contains(QLatin1String(s))) << s << "\n" << text.toStdString();

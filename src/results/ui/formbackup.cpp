@@ -150,10 +150,20 @@ FormBackup::FormBackup()
         case Qt::Key_Up:
         case Qt::Key_Right:
         case Qt::Key_Down:
-            TDBbackupGrid->postMsg(CalculateMsg);
+            // A key that ends an edit calculates once the typed cell is stored.
+            if (TDBbackupGrid->editing())
+                m_calculateAfterEdit = true;
+            else
+                TDBbackupGrid->postMsg(CalculateMsg);
             break;
         default:
             break;
+        }
+    });
+    connect(TDBbackupGrid, &Grid::afterColEdit, this, [this](int, int) {
+        if (m_calculateAfterEdit) {
+            m_calculateAfterEdit = false;
+            TDBbackupGrid->postMsg(CalculateMsg);
         }
     });
     connect(TDBbackupGrid, &Grid::postEvent, this, [this](int msgId) {
@@ -287,6 +297,15 @@ void FormBackup::Calculate1()
     ::Calculate1(m_state);
     TDBbackupGrid->rebind();
     showTotals();
+}
+
+void FormBackup::Calculate(QVector<BackupSheetRow>& rows)
+{
+    QString label1 = Label[1]->text();
+    QString label2 = Label[2]->text();
+    calculateSheetRows(rows, m_state.ViewMode, m_state.diving, label1, label2);
+    Label[1]->setText(label1);
+    Label[2]->setText(label2);
 }
 
 void FormBackup::CmDUSE_Click()

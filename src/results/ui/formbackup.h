@@ -26,6 +26,9 @@ public:
     // Rebuilds the grid (keeping the times it shows when keepShownTimes) and recalculates.
     void SetGrid(bool keepShownTimes = false);
     void Calculate1();
+    // The same calculation on rows laid out as `generic`, in the window's current view; the totals
+    // go to Label1 and Label2. Nothing in the program calls it.
+    void Calculate(QVector<BackupSheetRow>& rows);
 
     Grid* TDBbackupGrid;
     QPushButton* CmDUSE;
@@ -57,5 +60,6 @@ private:
     BackupWindowState m_state;
     bool m_unloaded = false;
     bool m_ignoring = false;
+    bool m_calculateAfterEdit = false;
 };
 
