@@ -10,6 +10,7 @@
 #include "results/resultsgrid.h"
 #include "results/resultskeys.h"
 #include "results/resultsoptions.h"
+#include "results/ui/formbackup.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
@@ -933,6 +934,7 @@ void registerResultsWindows()
             h.Link();
     });
     WindowRegistry::registerFactory(QStringLiteral("ENTERINGRESULTS"), [] { return new ENTERINGRESULTS; });
+    WindowRegistry::registerFactory(QStringLiteral("FormBackup"), [] { return new FormBackup; });
     WindowRegistry::setCommand(QStringLiteral("mnuEnterResults"), [] {
         ENTERINGRESULTS* w = form<ENTERINGRESULTS>();
         if (w->loadFailed()) {

@@ -283,6 +283,26 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
         add(QStringLiteral("psych sheet"), table, tableOf(QStringLiteral("HSTABLE"), sheetRows(team, true)));
         return out;
     }
+    if (name == QLatin1String("zarnbackup")) { // backup times of a heat: one generic row per lane
+        QVector<Row> lanes;
+        for (int lane = 1; lane <= 12; ++lane) {
+            Row b;
+            b[QStringLiteral("LINE1")] = QString::number(lane);
+            for (const char* f : {"LINE18", "LINE19", "LINE20", "LINE5", "LINE6", "LINE8"})
+                b[QString::fromLatin1(f)] = QStringLiteral("100:59.99");
+            b[QStringLiteral("LINE7")] = QStringLiteral("-999.99");
+            b[QStringLiteral("LINE9")] = fit(QStringLiteral("Northwestern Aquatic Invitational Championships "), 60);
+            b[QStringLiteral("LINE10")] = QStringLiteral("12/31/2026");
+            b[QStringLiteral("LINE11")] = QStringLiteral("1234   Heat 99");
+            b[QStringLiteral("LINE12")] = Event35.left(30);
+            b[QStringLiteral("LINE13")] = QStringLiteral("N");
+            b[QStringLiteral("LINE14")] = QStringLiteral("Total of Differences = -9999.99");
+            b[QStringLiteral("LINE15")] = QStringLiteral("Average of Differences = -999.99");
+            lanes << b;
+        }
+        add(QStringLiteral("backup sheet"), table, tableOf(QStringLiteral("GENERIC"), lanes));
+        return out;
+    }
     Row r;
     if (table == QLatin1String("hstable5")) { // team list
         r[QStringLiteral("ORDER")] = 1;
