@@ -125,6 +125,7 @@ struct CurrentEvent {
     qint16 CurScored = 0;
     QString CurSequenceFormat;
     qint16 CurAlternating = 0;
+    QString CurEventDistance; // the distance with its course letter ("400Y", "100M"), for the split legs
 };
 
 inline constexpr const char* ProgramVersion = "1.2105";
