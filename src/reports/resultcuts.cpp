@@ -1,21 +1,42 @@
 #include "reports/resultcuts.h"
 
-// Until the cut list readers are there, no meet has cut options or cut lists.
-void readCutType() {}
+#include "reference/eventcuts.h"
+#include "store/meetstate.h"
+
+#include <QVector>
+
+namespace
+{
+
+void toLines(const QVector<QString>& texts, QStringList& lines)
+{
+    lines = QStringList(texts.cbegin(), texts.cend());
+    while (lines.size() < 11)
+        lines << QString();
+}
+
+} // namespace
+
+void readCutType()
+{
+    GetCutType();
+}
 
 QString cutType()
 {
-    return QStringLiteral("1");
+    return meetState().CutType;
 }
 
-void readEventCuts(qint16& count, QStringList& lines, qint16)
+void readEventCuts(qint16& count, QStringList& lines, qint16 event)
 {
-    count = 0;
-    lines = QStringList(11);
+    QVector<QString> texts;
+    GetEventCuts(count, texts, event);
+    toLines(texts, lines);
 }
 
-void readSubCuts(qint16& count, QStringList& lines, qint16, const QString&)
+void readSubCuts(qint16& count, QStringList& lines, qint16 event, const QString& sub)
 {
-    count = 0;
-    lines = QStringList(11);
+    QVector<QString> texts;
+    GetSubCuts(count, texts, event, sub);
+    toLines(texts, lines);
 }

@@ -733,3 +733,42 @@ TEST_F(ResultsTest, TheApTextIsWrittenByteForByteWithTheTeamScoresAndTheRecordsB
                              "BOYS 9-10 200Y FREE:\r\n"
                              " 1. Sharks A, (Jane Smith, Bo Ray, Cy Orr, Di Fox), 2:00.00; \r\n"));
 }
+
+TEST_F(ResultsTest, AnAMeetListsItsSectionsWithTheirOwnPlacesAndTies)
+{
+    exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (1, '', '2', '', '')");
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    const struct {
+        const char* name;
+        const char* time;
+        const char* abc;
+    } rows[] = {{"Aa", "30.00", "A"}, {"Ab", "30.00", "A"}, {"Ac", "31.00", "A"}, {"Ba", "32.00", "B"}, {"Bb", "32.00", "B"}};
+    int place = 0;
+    for (const auto& r : rows)
+        result(athlete(QString::fromLatin1(r.name), "X"), 1, QString::fromLatin1(r.time), ++place, 1, place,
+               {{"ABC", QString::fromLatin1(r.abc)}});
+    MeetResultsOptions o = options(1, 1);
+    run(o);
+    EXPECT_EQ(lines({"NAMEE", "GROUP", "LANE", "ORDER"}),
+              QStringList({"Aa X|A DIVISION|1|2", "Ab X||1|2", "Ac X||3|2", "Ba X|B DIVISION|1|3", "Bb X||1|3"}));
+}
+
+TEST_F(ResultsTest, TheCutLettersAndLinesOfAnEventWithARecord)
+{
+    addEvent(1, "GIRLS", 100, "FREESTYLE");
+    exec("INSERT INTO records (EVENT, NAMEE, FIRST, LAST, TEAM, TIME, MM, DD, DATE, SUB) "
+         "VALUES (1, 'Pool', 'Mary', 'Smith', 'Dolphins', '59.32', '06', '15', '11', '')");
+    exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (1, '65.49', '1', 'AAA', '')");
+    exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (1, '70.00', '1', 'BBB', '')");
+    int place = 0;
+    for (const char* t : {"58.00", "64.00", "68.00", "71.00"})
+        result(athlete(QStringLiteral("S%1").arg(place + 1), "X"), 1, QString::fromLatin1(t), ++place, 1, place);
+    MeetResultsOptions o = options(1, 1);
+    o.chkrecords = true;
+    o.chkCuts = true;
+    run(o);
+    EXPECT_EQ(column("REC"), QStringList({"*a", "a", "b", ""}));
+    EXPECT_EQ(column("cut1").first(), QStringLiteral("AAA           1:05.49 a"));
+    EXPECT_EQ(column("cut2").first(), QStringLiteral("BBB           1:10.00 b"));
+    EXPECT_EQ(column("NEXT").first(), QStringLiteral("6")); // 2 + a record + two cuts + the row
+}
