@@ -111,8 +111,10 @@ TEST_F(ResultsTest, TheSelectionFollowsScratchesBonusExhibitionAndTheResultCodes
         {"Ns", "9999.88", {}},
     };
     int place = 0;
-    for (const auto& e : entries)
-        result(athlete(QString::fromLatin1(e.name), "X"), 1, QString::fromLatin1(e.time), ++place, 1, place, e.more);
+    for (const auto& e : entries) {
+        ++place;
+        result(athlete(QString::fromLatin1(e.name), "X"), 1, QString::fromLatin1(e.time), place, 1, place, e.more);
+    }
     const struct {
         bool dq, scr, exh;
         QStringList listed;
@@ -154,8 +156,10 @@ TEST_F(ResultsTest, TimesMarksPointsAndSeedsOfTheRows)
         {"Disq", "9999.66", {}, "", "      DQ", "", ""},
     };
     int place = 0;
-    for (const auto& r : rows)
-        result(athlete(QString::fromLatin1(r.name), "X"), 1, QString::fromLatin1(r.time), ++place, 1, place, r.more);
+    for (const auto& r : rows) {
+        ++place;
+        result(athlete(QString::fromLatin1(r.name), "X"), 1, QString::fromLatin1(r.time), place, 1, place, r.more);
+    }
     exec("UPDATE entries SET SEEDTIME = '65.20'");
     MeetResultsOptions o = options(1, 1);
     o.chkrecords = true;
@@ -744,9 +748,11 @@ TEST_F(ResultsTest, AnAMeetListsItsSectionsWithTheirOwnPlacesAndTies)
         const char* abc;
     } rows[] = {{"Aa", "30.00", "A"}, {"Ab", "30.00", "A"}, {"Ac", "31.00", "A"}, {"Ba", "32.00", "B"}, {"Bb", "32.00", "B"}};
     int place = 0;
-    for (const auto& r : rows)
-        result(athlete(QString::fromLatin1(r.name), "X"), 1, QString::fromLatin1(r.time), ++place, 1, place,
+    for (const auto& r : rows) {
+        ++place;
+        result(athlete(QString::fromLatin1(r.name), "X"), 1, QString::fromLatin1(r.time), place, 1, place,
                {{"ABC", QString::fromLatin1(r.abc)}});
+    }
     MeetResultsOptions o = options(1, 1);
     run(o);
     EXPECT_EQ(lines({"NAMEE", "GROUP", "LANE", "ORDER"}),
@@ -761,8 +767,10 @@ TEST_F(ResultsTest, TheCutLettersAndLinesOfAnEventWithARecord)
     exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (1, '65.49', '1', 'AAA', '')");
     exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (1, '70.00', '1', 'BBB', '')");
     int place = 0;
-    for (const char* t : {"58.00", "64.00", "68.00", "71.00"})
-        result(athlete(QStringLiteral("S%1").arg(place + 1), "X"), 1, QString::fromLatin1(t), ++place, 1, place);
+    for (const char* t : {"58.00", "64.00", "68.00", "71.00"}) {
+        ++place;
+        result(athlete(QStringLiteral("S%1").arg(place), "X"), 1, QString::fromLatin1(t), place, 1, place);
+    }
     MeetResultsOptions o = options(1, 1);
     o.chkrecords = true;
     o.chkCuts = true;
