@@ -1642,7 +1642,7 @@ void meetResultsOpeningValues(MeetResultsState& s)
         return;
     for (const char* ir : {"I", "R"}) {
         Recordset rs = db.openRecordset(
-            QStringLiteral("SELECT LOW, HIGH FROM agegroups WHERE IR = ? ORDER BY val(ifnull(LOW, ''))"),
+            QStringLiteral("SELECT LOW, HI FROM agegroups WHERE IR = ? ORDER BY val(ifnull(LOW, ''))"),
             {QString::fromLatin1(ir)});
         if (rs.eof())
             continue;

@@ -326,7 +326,7 @@ TEST_F(ResultsTest, MastersRowsCarryTheirAgeGroupHeadings)
     meetState().MeetTypeCode = 3;
     for (const char* g : {"I|25|29", "I|30|34", "I|90|999", "R|280|999", "R|100|119"}) {
         const QStringList p = QString::fromLatin1(g).split('|');
-        exec("INSERT INTO agegroups (IR, LOW, HIGH) VALUES (?, ?, ?)", {p[0], p[1], p[2]});
+        exec("INSERT INTO agegroups (IR, LOW, HI) VALUES (?, ?, ?)", {p[0], p[1], p[2]});
     }
     addEvent(1, "GIRLS", 50, "FREESTYLE");
     addEvent(2, "BOYS", 50, "FREESTYLE");
@@ -414,8 +414,8 @@ TEST_F(ResultsTest, AUsmsRunPassesEachSexAndAgeGroupAndListsEachResultOnce)
 {
     meetState().MastersMeet = -1;
     meetState().MeetTypeCode = 3;
-    exec("INSERT INTO agegroups (IR, LOW, HIGH) VALUES ('I', '25', '29')");
-    exec("INSERT INTO agegroups (IR, LOW, HIGH) VALUES ('I', '30', '34')");
+    exec("INSERT INTO agegroups (IR, LOW, HI) VALUES ('I', '25', '29')");
+    exec("INSERT INTO agegroups (IR, LOW, HI) VALUES ('I', '30', '34')");
     addEvent(1, "GIRLS", 50, "FREESTYLE");
     addEvent(2, "GIRLS", 100, "FREESTYLE", "4");
     addEvent(3, "BOYS", 100, "FREESTYLE");
