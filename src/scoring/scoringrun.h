@@ -1,0 +1,157 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+
+// The scoring run: places and points of each event of a range, team and individual totals per
+// gender pass, ranking, score report rows and the outputs. The Scoring screen owns the working state
+// and the options and hands them in; the run reaches the screen only through a ScoringView.
+
+// What the run reads of the Scoring screen's controls, one member per control under its name.
+// Check boxes hold 0 or 1; option groups hold the index of the selected button.
+struct ScoringScreenOptions {
+    int ChkEvenOnly = 0;   // "Score ONLY EVEN Events"
+    int ChkOddOnly = 0;    // "Score ONLY ODD  Events"
+    int opttype = 3;       // 1 "Score Based on Seeding", 2 "Score Prelims/Timed Finals", 3 "Score Based on Results"
+    int optmultdiv = 1;    // 1 "NO Multiple Divisions", 2 "Multiple Division Scoring"
+    int chkhtml = 0;       // "Print HTML to disk"
+    int optages = 0;       // 0 none, 1 event age groups, 2 user-defined age groups
+    int optIndivTeam = 0;  // 0 teams, 1 individuals, 2 teams and individuals
+    std::array<int, 4> chkscoretype{}; // combined, male, female, pentathlon
+    int optsequence = 1;   // 1 numeric order, 2 a predefined sequence
+    QString ComboSequences; // the sequence box's text: name in 40, id in 5
+    QString txtstartnum;
+    QString txtendnum;
+    int combotop = 0;      // teams kept per section, 0 = all
+    int comboTopIndiv = 0; // individuals kept per section, 0 = all
+    int ChkQualityPoints = 0;
+    int ChkNewPage = 0;
+    int ChkCapitalizeTeam = 0;
+    int ChkHighPoint = 0;
+    int ChkImprovementScore = 0;
+    int optrestricted = 1; // 1 none, 2 restricted moving others up, 3 restricted keeping places
+    QString txtindiv;      // "# of Indiv. per team may score?"
+    QString txtrelay;      // "# of Relays per team may score?"
+    int ChkHeat1 = 0;      // "Score FIRST HEAT Only"
+    int chkLastHeat = 0;   // "Score LAST HEAT Only"
+};
+
+// One entry of the current event that counts for the totals (the columns its kind reads).
+struct ScoredEntry {
+    qint64 athleteId = 0;
+    qint64 teamId = 0;
+    QString last;
+    QString first;
+    QString nickname;
+    QString age;
+    QString teamName;
+    QString teamInitials;
+    QString finalpoints;
+    QString finaltime;
+};
+
+// The run's working state. The screen owns it; nothing clears it between runs, each run sets what
+// it relies on. Lists are 0-based here; the index written into a team entry is 1-based.
+struct ScoringState {
+    // Range and sequence.
+    qint16 RangeStart = 0;
+    qint16 RangeEnd = 0;
+    qint16 RangeEndCopy = 0;
+    qint16 RangeStep = 1;
+    qint16 RangeMode = 2;
+    bool RangeAborted = false;
+    qint16 ActiveSequenceId = 0;
+    QVector<qint16> SequenceOrder; // positions 1..n at indexes 1..n, as the range service fills it
+    qint16 SequenceEventCount = 0;
+    qint16 SequenceRowCount = 0;
+
+    // Current event.
+    qint16 CurScoreEvent = 0;
+    qint16 EventLoopPosition = 0;
+    qint16 CurSubIndex = 0;
+    qint16 SubEventCount = 0;
+    bool EventIncomplete = false;
+    QString CurEventIR; // the kind of the event in hand, as FETCHPOINTS read it
+
+    // Pass.
+    qint16 PassKind = -1;
+    bool IndivPassFollows = false;
+    qint16 PassGender = -1;
+    bool MoreGenderPasses = false;
+    QString GenderLetter;
+    qint16 CurScoreDivision = 0;
+    qint16 CurAgeGroup = 0;
+    bool GroupScored = false;
+
+    // Teams and individuals.
+    QStringList TeamList; // 51-character entries
+    QVector<float> TeamTotals;
+    qint16 TeamCount = 0;
+    QStringList IndivList; // 65-character entries
+    QVector<float> IndivTotals;
+    QVector<qint64> IndivAthleteIds;
+    qint16 IndivCount = 0;
+
+    // Age groups of the breakdown.
+    QStringList AgeGroupList;
+    QStringList AgeGroupEvents;
+    qint16 AgeGroupCount = 0;
+    qint16 PentathlonEventCount = 0;
+
+    // Point values of the current event: index 0 stands for no place.
+    QVector<float> PointsByPlace;
+    qint16 PointPlaceCount = 0;
+    bool IndivPointsSet = false;
+    bool RelayPointsSet = false;
+
+    // Hand-over between steps.
+    QVector<ScoredEntry> ScoredEntries;
+    QString ScoreRowsTable = QStringLiteral("hstable");
+    QString ScoreHtmlFile;
+    bool SaveDialogCancelled = false;
+    qint16 MissingResultsCount = 0;
+
+    // Quality scoring choices (the quality dialog sets them; 0 until then).
+    qint16 QualityDivisor = 0;
+    qint16 QualityMinTeamSize = 0;
+
+    // Report sections: written so far (the rows' SEQUENCE), first of the current gender pass.
+    qint16 SectionCount = 0;
+    qint16 FirstPassSection = 1;
+
+    // Restricted scoring: scorers per team of the event in hand, by team id.
+    QVector<qint64> TeamScorerIds;
+    QVector<int> TeamScorerSlots;
+
+    // A run is under way: no second run starts.
+    bool Running = false;
+};
+
+// What a run does to the Scoring screen. The window implements it; a headless one serves tests and
+// benchmarks.
+class ScoringView
+{
+public:
+    virtual ~ScoringView() = default;
+    // The progress strip: done of total, nothing when total is 0.
+    virtual void dobar(int done, int total) = 0;
+    virtual void hideProgress() = 0;
+    // "No Age Group Breakdown" selected.
+    virtual void selectNoAgeBreakdown() = 0;
+    // The score page's save dialog ("*.HTM", "Score.htm", overwrite asked): the name, or empty after
+    // Cancel.
+    virtual QString scorePageFileName() = 0;
+    // The Meet Results screen repainted when it is open.
+    virtual void repaintMeetResults() = 0;
+    // The end of a run started by another screen (results entry, Meet Results).
+    virtual void runStartedElsewhereEnded() = 0;
+};
+
+// The scoring run with its eight arguments. The options may come back changed (optages 0 when no
+// breakdown is possible).
+void SCORETHEM(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, qint16& startEvent,
+               qint16& endEvent, qint16& sequenceFlag, qint16& teamIndivFlag, qint16& scoreType,
+               qint16& htmlFlag, qint16& ageFlag, QString& sequenceName);
