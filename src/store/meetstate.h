@@ -105,6 +105,10 @@ struct MeetState {
     qint16 CurSubEvent = 0;                 // sub-event index of the current results event ("A" = 1)
     qint16 TimerHeat = 1;                   // heat number for the timer data
     qint16 TimerRetryTries = 3;             // tries of a timing console poll
+
+    // The meet's in-meet cut options, five characters: meet type, A list, B list, awards, scoring.
+    // Reloaded by GetCutType and GetABCutOptions, set by the cut-off times screen.
+    QString CutType = QStringLiteral("     ");
 };
 
 // The current-event state that GetEventData loads: one event at a time, the one loaded last.

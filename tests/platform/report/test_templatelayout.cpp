@@ -257,6 +257,19 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
     const QString name = t.name;
     const QString table = t.table.toLower();
     if (table == QLatin1String("hstable")) {
+        if (name == QLatin1String("zarncuts")) {
+            // Cut lists: the screen's names (8 characters; display lines cut them to 10) and times.
+            Row r;
+            r[QStringLiteral("ORDER")] = 999;
+            r[QStringLiteral("MESSAGE2")] = QStringLiteral("A");
+            r[QStringLiteral("EVENT")] = Event35;
+            for (int i = 1; i <= 5; ++i) {
+                r[QStringLiteral("cut%1").arg(i)] = QStringLiteral("JR NATIONA");
+                r[QStringLiteral("RELAY%1").arg(i)] = QStringLiteral("10:59.99");
+            }
+            add(QStringLiteral("cut lists"), table, tableOf(QStringLiteral("HSTABLE"), {r, r, r}));
+            return out;
+        }
         if (name.startsWith(QLatin1String("zarncard"))) {
             add(QStringLiteral("cards"), table, tableOf(QStringLiteral("HSTABLE"), cardRows()));
             return out;
