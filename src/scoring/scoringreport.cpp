@@ -2,6 +2,7 @@
 // that read them: scores.slx, the score page, the printed report and the teamscores table.
 
 #include "scoring/scoringrun.h"
+#include "scoring/scoringdb.h"
 
 #include "common/printreport.h"
 #include "common/reportheaders.h"
@@ -16,12 +17,9 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cmath>
-
-Q_LOGGING_CATEGORY(lcScoring, "corvalen.scoring")
 
 namespace
 {
