@@ -155,3 +155,107 @@ public:
 void SCORETHEM(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, qint16& startEvent,
                qint16& endEvent, qint16& sequenceFlag, qint16& teamIndivFlag, qint16& scoreType,
                qint16& htmlFlag, qint16& ageFlag, QString& sequenceName);
+
+// The steps of a run, each on the state the screen hands in (also reached by the age-group
+// breakdown and by tests). A database failure is thrown as DbError.
+
+// FETCHPOINTS: the point values of the current event's kind into PointsByPlace.
+void FETCHPOINTS(ScoringState& state);
+
+// AssignPoints: the event's scoring places and points, written in one transaction; EventIncomplete
+// when its results are not complete. Throws ScoringStopped when the write cannot be made.
+void AssignPoints(ScoringState& state, const ScoringScreenOptions& options);
+
+// ScoreChoose: the entries that count for the pass into ScoredEntries, and the results check. True
+// when the director asked to stop the run.
+bool ScoreChoose(ScoringState& state, const ScoringScreenOptions& options);
+
+// ScoreAnEvent: ScoredEntries added into the team or individual totals.
+void ScoreAnEvent(ScoringState& state, const ScoringScreenOptions& options);
+
+// WriteScoreSection: the totals of the pass as one report section of hstable; `breakdown` when the
+// pass runs with the age-group breakdown.
+void WriteScoreSection(ScoringState& state, const ScoringScreenOptions& options, bool breakdown);
+
+// RankSections: places, division, sex and the cut of sections first..last.
+void RankSections(ScoringState& state, const ScoringScreenOptions& options, int first, int last);
+
+// The outputs: scores.slx, the score page, the printed report with teamscores, and the end step.
+void WriteScoreFile(const ScoringState& state, const ScoringScreenOptions& options);
+void WriteScorePage(const ScoringState& state, const ScoringScreenOptions& options);
+void PrintScoreOutputs(ScoringState& state, const ScoringScreenOptions& options);
+void SaveTeamScores(const ScoringState& state, const ScoringScreenOptions& options);
+void EndScoringRun(ScoringState& state, ScoringView& view);
+
+// The texts of the run that other code and tests share.
+
+// The section title's suffix: "   As of event " + n for a run from results entry, else " ".
+QString scoreTitleSuffix();
+// "#####.000" / "#####.00": no digit before the point below 1.
+QString scoreNumberText(double value, int decimals);
+// The progress text: percent in "###" form and "%".
+QString scoreProgressText(int done, int total);
+// The score page's save dialog through the prompts service: the chosen name, empty after Cancel.
+QString askScorePageFile();
+
+// A run stopped by a write that could not be made (the message was shown).
+struct ScoringStopped {
+    QString message;
+};
+
+// A view without a window: tests and benchmarks. Records what the run did to the screen; the save
+// dialog goes through the prompts service.
+class HeadlessScoringView : public ScoringView
+{
+public:
+    void dobar(int done, int total) override;
+    void hideProgress() override { ++hidden; }
+    void selectNoAgeBreakdown() override { ++noBreakdown; }
+    QString scorePageFileName() override { return askScorePageFile(); }
+    void repaintMeetResults() override { ++meetResultsRepaints; }
+    void runStartedElsewhereEnded() override { ++endedElsewhere; }
+
+    QStringList progress; // every progress text shown
+    int hidden = 0;
+    int noBreakdown = 0;
+    int meetResultsRepaints = 0;
+    int endedElsewhere = 0;
+};
+
+namespace scoringmsg
+{
+inline constexpr const char* NoTeams = "No Teams Yet";
+inline constexpr const char* NoPointValues = "Point Values not yet entered. Click POINT VALUES first.";
+inline constexpr const char* ReminderTitle = "Reminder";
+inline constexpr const char* IncompleteTitle = "Complete Results First";
+inline constexpr const char* Incomplete =
+    "REMINDER:  Results from event %1 are not yet complete.\r\r"
+    "Return to ENTER RESULTS to be sure all athletes have a time,DQ or SCR.\r\r"
+    "Then the scores for that event can be calculated here.";
+inline constexpr const char* AlertTitle = "Alert!";
+inline constexpr const char* NoResults =
+    "No results for event %1.\r\rNo scores will be included for this event.\r\r"
+    "You may continue scoring or stop now.\r\rDo you wish to continue scoring?";
+inline constexpr const char* ScoresIncompleteTitle = "Scores Incomplete";
+inline constexpr const char* ScoresIncomplete = "There were some events without results!";
+inline constexpr const char* NoScoringData =
+    "No scoring data fits your request. \r\r"
+    "On the EVENTS screen see whether or not this event is set to score.\r\r"
+    "Check the SCORING screen to see the scoring setup for this meet and be sure to ASSIGN POINTS.\r\r"
+    "Events must be complete (all times,DQ,NS... entered) before they may be scored.\r\r"
+    "May choose to disable showing team SCORES under REPORT FORMATTING on this screen. ";
+inline constexpr const char* SavedTitle = "Saved";
+inline constexpr const char* Saved = "File saved as    ";
+inline constexpr const char* NoSequence = "No Event sequence found.  Set an Event sequence first.";
+inline constexpr const char* Restricted = "RESTRICTED Scoring is ACTIVE";
+inline constexpr const char* Quality = "QUALITY POINT SCORING";
+// Our own texts.
+inline constexpr const char* WriteFailed =
+    "The places and points of event %1 could not be saved: %2\r\rScoring stopped; nothing was printed.";
+inline constexpr const char* PageFailed = "The score page %1 could not be written. Nothing was saved.";
+inline constexpr const char* TeamScoresFailed = "The team scores table could not be updated: %1";
+// The calls into the parts not built yet, in the registry's wording.
+inline constexpr const char* SeedScoresNotAvailable = "Score Based on Seeding is not available yet.";
+inline constexpr const char* BreakdownNotAvailable = "Age Group Breakdown is not available yet.";
+inline constexpr const char* DivisionsNotAvailable = "Multiple Division Scoring is not available yet.";
+} // namespace scoringmsg

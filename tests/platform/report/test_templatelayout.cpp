@@ -324,6 +324,45 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             add(QStringLiteral("meet results"), table, resultRows());
             return out;
         }
+        if (name.startsWith(QLatin1String("zarnscore")) || name.startsWith(QLatin1String("zarnhplabels"))) {
+            // Score rows of a scoring run: a team and an individual section at their longest, the
+            // second starting a new page; titles of 80 characters.
+            QVector<Row> rows;
+            const QString title = fit(QStringLiteral("FEMALE INDIVIDUAL Age Group 13-14 Girls Only   As of event 999 "
+                                                     "        Northwestern Division "),
+                                      80);
+            Row team;
+            team[QStringLiteral("NEXT")] = 555;
+            team[QStringLiteral("SEQUENCE")] = 1;
+            team[QStringLiteral("ORDER")] = 1;
+            team[QStringLiteral("IR")] = QStringLiteral("T");
+            team[QStringLiteral("PLACE")] = QStringLiteral("9999");
+            team[QStringLiteral("TEAM")] = fit(QStringLiteral("Northwestern Aquatic Club "), 30);
+            team[QStringLiteral("NAMEE")] = Initials6;
+            team[QStringLiteral("POINTS")] = QStringLiteral("99999.000");
+            team[QStringLiteral("cut1")] = QStringLiteral("999");
+            team[QStringLiteral("cut2")] = QStringLiteral("9999");
+            team[QStringLiteral("cut3")] = QStringLiteral("99999.000");
+            team[QStringLiteral("RECORD1")] = title;
+            team[QStringLiteral("RECORD2")] = QStringLiteral("RESTRICTED Scoring is ACTIVE");
+            team[QStringLiteral("RECORD3")] = QStringLiteral("QUALITY POINT SCORING   As of event 999");
+            team[QStringLiteral("LANE")] = QStringLiteral("0");
+            Row indiv = team;
+            indiv[QStringLiteral("SEQUENCE")] = 2;
+            indiv[QStringLiteral("IR")] = QStringLiteral("I");
+            indiv[QStringLiteral("TEAM")] = Name30.toUpper();
+            indiv[QStringLiteral("NAMEE")] = fit(QStringLiteral("NORTHWESTERN AQUATIC CLUB "), 30);
+            indiv[QStringLiteral("AGE")] = QStringLiteral("99   ");
+            indiv[QStringLiteral("LANE")] = QStringLiteral("99");
+            indiv[QStringLiteral("RECORD3")] = QString();
+            indiv[QStringLiteral("cut1")] = indiv[QStringLiteral("cut2")] = indiv[QStringLiteral("cut3")] = QString();
+            for (int i = 0; i < 3; ++i)
+                rows << team;
+            for (int i = 0; i < 4; ++i)
+                rows << indiv;
+            add(QStringLiteral("score rows"), table, tableOf(QStringLiteral("HSTABLE"), rows));
+            return out;
+        }
         if (name.startsWith(QLatin1String("zarncard"))) {
             add(QStringLiteral("cards"), table, tableOf(QStringLiteral("HSTABLE"), cardRows()));
             return out;
