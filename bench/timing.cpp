@@ -1,7 +1,9 @@
 // The timing consoles on the large synthetic meet (bench/support/synthmeet.h): ProcessTimes for one
 // heat of ten lanes with 66 splits each (a 1650 free in a 25 pool) into the heat's working rows,
 // entries and splits; and the reading and decoding of a race file for every heat of the meet, the
-// four pushed-console families in turn.
+// four pushed-console families in turn; every frame of a 500-event upload to each console; the CTS
+// Dolphin session list over a folder of 2,000 race files, and one race read and laid out by the
+// watch-file view in either kind.
 // Run: build/bench/bench_timing. The summary at the end holds the figures against their limits.
 
 #include "platform/db/database.h"
@@ -14,9 +16,14 @@
 #include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
+#include "store/eventlists.h"
+#include "timing/colorado.h"
+#include "timing/daktronics.h"
 #include "timing/processtimes.h"
 #include "timing/racefiles.h"
+#include "timing/dolphinsessions.h"
 #include "timing/timerreceive.h"
+#include "timing/watchview.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -111,6 +118,7 @@ struct Meet {
         QString path;
     };
     std::vector<RaceFile> raceFiles;
+    QList<qint64> watchEntryIds;
 
     Meet()
     {
@@ -128,6 +136,43 @@ struct Meet {
             throw std::runtime_error("the synthetic meet did not open");
         prepareHeat();
         writeRaceFiles();
+        writeWatchFiles();
+    }
+
+    // The timer-file folder: 20 Dolphin sessions of 100 races each, and one wireless-watch race.
+    void writeWatchFiles()
+    {
+        const QString folder = home.path() + QStringLiteral("/Timer");
+        QDir().mkpath(folder);
+        setupValue(SetupTimerFileFolder) = folder;
+        for (int session = 1; session <= 20; ++session) {
+            for (int race = 1; race <= 100; ++race) {
+                const QString name = QStringLiteral("%1-%2-01A-%3.do3")
+                                         .arg(session, 3, 10, QLatin1Char('0'))
+                                         .arg(race, 3, 10, QLatin1Char('0'))
+                                         .arg(race, 4, 10, QLatin1Char('0'));
+                QFile f(folder + QLatin1Char('/') + name);
+                if (!f.open(QIODevice::WriteOnly))
+                    throw std::runtime_error("a Dolphin file could not be written");
+                QByteArray text = "E" + QByteArray::number(race) + ";H1;R" + QByteArray::number(race) + "\r\n";
+                for (int lane = 1; lane <= 10; ++lane)
+                    text += QByteArray::number(lane) + ";" + mm(3000 + lane * 7, false).insert(4, '.').mid(2) + ";" +
+                            mm(3003 + lane * 7, false).insert(4, '.').mid(2) + ";" +
+                            mm(3001 + lane * 7, false).insert(4, '.').mid(2) + ";\r\n";
+                f.write(text);
+            }
+        }
+        QFile wts(folder + QStringLiteral("/F00101AAAA.WTS"));
+        if (!wts.open(QIODevice::WriteOnly))
+            throw std::runtime_error("a wireless-watch file could not be written");
+        for (int lane = 1; lane <= 10; ++lane)
+            for (int b = 1; b <= 3; ++b)
+                wts.write(QByteArray::number(lane) + ";B" + QByteArray::number(b) + ";3" +
+                          QByteArray::number(lane % 10) + "." + QByteArray::number(10 + b) + "\r\n");
+        Recordset rs = meetDatabase().openRecordset(QStringLiteral("SELECT EID FROM entries ORDER BY EID LIMIT 10"));
+        watchEntryIds = {0};
+        for (; !rs.eof(); rs.moveNext())
+            watchEntryIds.append(rs.field(0).toLongLong());
     }
 
     // Ten working rows of heat 1 of an individual event, each with a real entry; 66 splits a lane.
@@ -223,8 +268,103 @@ void BM_DecodeEveryRaceFile(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(m.raceFiles.size()));
 }
 
+// Every frame of a 500-event upload for each console, from the meet's event lines: the 6000 message
+// (150 records), the ten 2000 blocks, and the Colorado meet name, texts, events, blanks and close.
+void BM_BuildUploadFramesOf500Events(benchmark::State& state)
+{
+    theMeet();
+    QStringList lines;
+    qint16 count = 0;
+    LoadEventLines(lines, count, 0);
+    QStringList events;
+    for (const QString& line : lines)
+        if (line.size() >= 10)
+            events << line;
+    if (events.isEmpty()) {
+        state.SkipWithError("The meet has no events.");
+        return;
+    }
+    for (auto _ : state) {
+        qint64 bytes = 0;
+        QByteArray records;
+        for (int e = 1; e <= 150; ++e)
+            records += daktronics::record6000(events.at(e % events.size()));
+        bytes += daktronics::message6000(records).size();
+        for (int s = 1; s <= 500; s += 50) {
+            QByteArray block;
+            for (int e = s; e < s + 50; ++e)
+                block += daktronics::record2000(e, QLatin1Char('F'), events.at(e % events.size()));
+            bytes += daktronics::block2000(s, 500, block).size();
+        }
+        bytes += colorado::meetNameFrame(8, "Synthetic Meet").size();
+        for (int k = 0; k < 39; ++k)
+            bytes += colorado::textFrame(k / 10, k % 10, "Freestyle").size();
+        for (int e = 1; e <= 500; ++e) {
+            const QString& line = events.at(e % events.size());
+            colorado::EventCodes codes;
+            codes.event = e;
+            codes.distance = line.mid(15, 4).trimmed().toInt();
+            codes.gender = colorado::genderCode(line.left(8));
+            codes.ageGroup = 20 + e % 19;
+            codes.stroke = colorado::strokeCode(line.mid(20, 20));
+            codes.relay = line.mid(49, 1) == QLatin1String("R");
+            bytes += colorado::eventFrame(8, codes).size();
+        }
+        for (int e = 501; e <= 510; ++e)
+            bytes += colorado::blankEventFrame(8, e).size();
+        bytes += colorado::closingFrame(8).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
+void BM_DolphinSessionsOf2000Files(benchmark::State& state)
+{
+    theMeet();
+    for (auto _ : state) {
+        const QVector<DolphinSession> sessions = dolphinSessions();
+        if (sessions.size() != 20)
+            state.SkipWithError("The sessions were not all listed.");
+        benchmark::DoNotOptimize(sessions.size());
+    }
+    state.SetItemsProcessed(state.iterations() * 2000);
+}
+
+void BM_WatchViewWirelessRace(benchmark::State& state)
+{
+    theMeet();
+    WatchView view;
+    for (auto _ : state) {
+        view.begin(QStringLiteral("F"), QStringLiteral("1"), QStringLiteral("1"), QString(), 10, WatchView::WirelessTiming,
+                   QString(), {});
+        view.CheckFile();
+        view.SetGrid();
+        if (view.rowsFound() <= 0)
+            state.SkipWithError("The wireless-watch race was not read.");
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_WatchViewDolphinRace(benchmark::State& state)
+{
+    Meet& m = theMeet();
+    WatchView view;
+    for (auto _ : state) {
+        view.begin(QStringLiteral("P"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("57"), 10,
+                   WatchView::Dolphin, QStringLiteral("12"), m.watchEntryIds);
+        view.setButtons(3);
+        view.SetGridDolphin();
+        if (view.path().isEmpty() || view.rowsFound() <= 0)
+            state.SkipWithError("The Dolphin race was not read.");
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_DolphinSessionsOf2000Files)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_WatchViewWirelessRace)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+BENCHMARK(BM_WatchViewDolphinRace)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 BENCHMARK(BM_ProcessTimesTenLanesOf66Splits)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 BENCHMARK(BM_DecodeEveryRaceFile)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_BuildUploadFramesOf500Events)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 } // namespace
 
@@ -236,6 +376,10 @@ int main(int argc, char** argv)
         argc, argv, {},
         {{"ProcessTimes, one heat of ten lanes with 66 splits each", "BM_ProcessTimesTenLanesOf66Splits",
           0.05},
-         {"every race file of the meet read and decoded", "BM_DecodeEveryRaceFile", 1.0}},
+         {"every race file of the meet read and decoded", "BM_DecodeEveryRaceFile", 1.0},
+         {"every frame of a 500-event upload for each console", "BM_BuildUploadFramesOf500Events", 0.05},
+         {"the Dolphin sessions of a folder of 2,000 race files", "BM_DolphinSessionsOf2000Files", 0.05},
+         {"one wireless-watch race read and laid out", "BM_WatchViewWirelessRace", 0.05},
+         {"one Dolphin race read, stored and laid out", "BM_WatchViewDolphinRace", 0.05}},
         3);
 }

@@ -304,6 +304,8 @@ public:
     void events(SynthMeet& out);
     void entries(SynthMeet& out);
     void relays(SynthMeet& out);
+    void cutLists(SynthMeet& out);
+    void standardsAndRecords(SynthMeet& out);
 
     QString hostTeam() const { return m_teamNames.empty() ? QString() : m_teamNames.front(); }
 
@@ -473,6 +475,49 @@ void Writer::events(SynthMeet& out)
         if (e.kind == Kind::MultiAge)
             WriteSubGroups(qint16(e.number), MultiAgeGroups, false);
     out.eventRows = db().scalar(QStringLiteral("SELECT count(*) FROM events")).toInt();
+}
+
+void Writer::cutLists(SynthMeet& out)
+{
+    // Five in-meet cut lists as the cut-off times screen saves them: a row per event row and list,
+    // a time for most of them, the options of an 'A-B' meet on lists 1 and 2 in every row.
+    const char* const names[] = {"AGEGROUP", "JO", "SECTION", "STATE", "ZONE"};
+    Statement insert = db().prepare(QStringLiteral(
+        "INSERT INTO cuts1 (EVENT, SUB, CUT, Name, TYPE, SeedOrMeet) VALUES (?, ?, ?, ?, '31273', 'S')"));
+    Recordset rs = db().openRecordset(QStringLiteral("SELECT eventnum, sub FROM events ORDER BY eventnum, sub"));
+    for (; !rs.eof(); rs.moveNext()) {
+        const double base = m_rnd.uniform(25, 300);
+        for (int k = 0; k < 5; ++k) {
+            const QString cut = m_rnd.percent(85) ? seconds(base * (1 + 0.04 * k)) : QStringLiteral(" ");
+            insert.execute({rs.field(0), rs.field(1).toString(), cut, QString::fromLatin1(names[k])});
+            ++out.cutRows;
+        }
+    }
+    out.cutLists = 5;
+}
+
+void Writer::standardsAndRecords(SynthMeet& out)
+{
+    // Six entry time standards (types 1 to 6) and six record sets as their windows write them: a row
+    // per event row and standard or set, each with a time. Made from the event numbers alone, so the
+    // rest of the meet stays as its seed makes it.
+    Statement standard = db().prepare(
+        QStringLiteral("INSERT INTO cuts (EVENT, Sub, CUT, Name, TYPE) VALUES (?, ?, ?, ?, ?)"));
+    Statement record = db().prepare(QStringLiteral(
+        "INSERT INTO records (EVENT, SUB, FIRST, LAST, TEAM, TIME, MM, DD, DATE, LOW, HIGH, NAMEE) "
+        "VALUES (?, ?, 'ANN', 'LEE', 'LAKESIDE', '   1:02.34', '7', '4', '19', ' ', ' ', ?)"));
+    Recordset rs = db().openRecordset(QStringLiteral("SELECT eventnum, sub FROM events ORDER BY eventnum, sub"));
+    for (; !rs.eof(); rs.moveNext()) {
+        const int event = rs.field(0).toInt();
+        const QString sub = rs.field(1).toString();
+        for (int k = 1; k <= 6; ++k) {
+            standard.execute({event, sub, seconds(30.0 + event % 60 + k), QStringLiteral("STANDARD %1").arg(k),
+                              QString::number(k)});
+            record.execute({event, sub, QStringLiteral("SET %1").arg(k)});
+        }
+    }
+    out.timeStandards = 6;
+    out.recordSets = 6;
 }
 
 void Writer::entries(SynthMeet& out)
@@ -725,6 +770,8 @@ SynthMeet writeSynthMeet(const QString& folder, int slot, quint32 seed, const Sy
         writer.events(out);
         writer.entries(out);
         writer.relays(out);
+        writer.cutLists(out);
+        writer.standardsAndRecords(out);
         tx.commit();
     }
     FILLDQ();

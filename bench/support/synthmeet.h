@@ -4,7 +4,9 @@
 // scoring, reports, imports), deterministic from a seed. It is made the way the program makes a
 // meet: the program folder's setup file, a new meet folder with initialize and the schema update,
 // the meet setup saved through its own procedure; then teams, athletes, events, entries and relays
-// are written through the database layer with the fields filled as the entry screens fill them.
+// are written through the database layer with the fields filled as the entry screens fill them,
+// and five in-meet cut lists as the cut-off times screen saves them, six entry time standards and six
+// record sets as their windows write them.
 
 #include <QString>
 
@@ -34,6 +36,10 @@ struct SynthMeet {
     int scratched = 0;
     int exhibition = 0;
     int bonus = 0;
+    int cutLists = 0; // in-meet cut lists (table cuts1), each with a row per event row
+    int cutRows = 0;
+    int timeStandards = 0; // entry time standards (table cuts), each with a row per event row
+    int recordSets = 0;    // record sets (table records), each with a row per event row
 };
 
 // Writes the meet into meet folder data<slot> of `programFolder` (made when missing; a database

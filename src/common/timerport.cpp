@@ -8,11 +8,12 @@
 #include "store/meetstate.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace
@@ -113,17 +114,32 @@ QString timerFileFolder()
     return resolveCaseBlind(QStringLiteral("/"), folder);
 }
 
-// The operating system's file-name matching of a mask whose only wildcard is "*": every other
+// The operating system's file-name matching of a mask: "*" any run, "?" one character, every other
 // character stands for itself; letters match without regard to case.
-QRegularExpression maskExpression(const QString& mask)
+bool maskMatches(QStringView name, QStringView mask)
 {
-    QStringList parts = mask.split(QLatin1Char('*'));
-    for (QString& part : parts)
-        part = QRegularExpression::escape(part);
-    const QString pattern = parts.join(QLatin1String(".*"));
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
-                              QRegularExpression::CaseInsensitiveOption |
-                                  QRegularExpression::DotMatchesEverythingOption);
+    qsizetype n = 0;
+    qsizetype m = 0;
+    qsizetype starMask = -1; // after the last "*" seen, and the name position it stood for
+    qsizetype starName = 0;
+    while (n < name.size()) {
+        if (m < mask.size() && mask[m] == QLatin1Char('*')) {
+            starMask = ++m;
+            starName = n;
+        } else if (m < mask.size() &&
+                   (mask[m] == QLatin1Char('?') || mask[m].toCaseFolded() == name[n].toCaseFolded())) {
+            ++m;
+            ++n;
+        } else if (starMask >= 0) {
+            m = starMask;
+            n = ++starName; // the last "*" takes one more character
+        } else {
+            return false;
+        }
+    }
+    while (m < mask.size() && mask[m] == QLatin1Char('*'))
+        ++m;
+    return m == mask.size();
 }
 
 } // namespace
@@ -232,24 +248,77 @@ void OpenTimerPort(CommPort& port, qint16 reportErrors)
 void FindTimerFile(QString& fileName, const QString& race, const QString& heat, const QString& session)
 {
     fileName.clear();
-    if (!(Val(race.trimmed()) > 0) || !(Val(heat.trimmed()) > 0)) {
+    // The race names four digits of the file: a number beyond them names no race.
+    const int raceNumber = ValInt(race);
+    if (raceNumber < 1 || raceNumber > 9999 || !(Val(heat.trimmed()) > 0)) {
         MsgBox(kEnterHeatAndRace, vb::Critical + vb::OKOnly, kReminderTitle);
         return;
     }
-
-    const QString mask = (QStringLiteral("000") + session.trimmed()).right(3) + QStringLiteral("********") +
-                         (QStringLiteral("0000") + race.trimmed()).right(4) + QStringLiteral("****");
-    const QRegularExpression matcher = maskExpression(mask);
-
-    const QString folder = timerFileFolder();
-    if (!folder.isEmpty()) {
-        const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
-        for (const QString& name : names) {
-            if (matcher.match(name).hasMatch()) {
-                fileName = name;
-                return;
-            }
-        }
+    // A session outside 1 to 999 names no file of the session's numbering: told as not found.
+    const int sessionNumber = ValInt(session);
+    if (sessionNumber < 1 || sessionNumber > 999) {
+        MsgBox(kFileNotFound, vb::Critical + vb::OKOnly, kAbortTitle);
+        return;
     }
-    MsgBox(kFileNotFound, vb::Critical + vb::OKOnly, kAbortTitle);
+
+    const QString mask = QString::number(sessionNumber).rightJustified(3, QLatin1Char('0')) +
+                         QStringLiteral("********") + QString::number(raceNumber).rightJustified(4, QLatin1Char('0')) +
+                         QStringLiteral("****");
+    fileName = FindTimerFolderFile(mask);
+    if (fileName.isEmpty())
+        MsgBox(kFileNotFound, vb::Critical + vb::OKOnly, kAbortTitle);
+}
+
+QString TimerFileFolderPath()
+{
+    return timerFileFolder();
+}
+
+namespace
+{
+// Every file of the folder (folders and hidden files left out), in the order the system lists them.
+template <class F> void forEachTimerFile(const QString& folder, F&& take)
+{
+    QDirIterator it(folder, QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        take(it.fileName());
+    }
+}
+
+// Name order without regard to case (names that differ only in case in a fixed order).
+bool nameBefore(const QString& a, const QString& b)
+{
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c < 0 || (c == 0 && a < b);
+}
+} // namespace
+
+QStringList TimerFolderFiles()
+{
+    QStringList names;
+    const QString folder = timerFileFolder();
+    if (folder.isEmpty())
+        return names;
+    forEachTimerFile(folder, [&](const QString& name) { names.append(name); });
+    std::sort(names.begin(), names.end(), nameBefore);
+    return names;
+}
+
+bool TimerFileNameMatches(const QString& name, const QString& pattern)
+{
+    return maskMatches(name, pattern);
+}
+
+QString FindTimerFolderFile(const QString& pattern)
+{
+    QString first;
+    const QString folder = timerFileFolder();
+    if (folder.isEmpty())
+        return first;
+    forEachTimerFile(folder, [&](const QString& name) {
+        if ((first.isEmpty() || nameBefore(name, first)) && maskMatches(name, pattern))
+            first = name;
+    });
+    return first;
 }

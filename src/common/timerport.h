@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -29,5 +30,23 @@ void setTimerPortSetupSaver(std::function<void()> saver);
 
 // Finds, in the timer-file folder (setup element 46), the race file that the wireless watches left
 // for session `session` and race `race`: the name (without folder) of the first match by name, or
-// the empty text after a message. `heat` must be above 0 but takes no part in the name.
+// the empty text after a message. `heat` must be above 0 but takes no part in the name. The boxes
+// are read as numbers (race in four digits, session 1 to 999 in three): a box without one gives the
+// message and no lookup, so no text of a box reaches the name.
 void FindTimerFile(QString& fileName, const QString& race, const QString& heat, const QString& session);
+
+// The one lookup of the timer-file folder that the race-file readers share: the name (without
+// folder) of the first file, in name order, whose name matches `pattern` without regard to case;
+// "?" stands for one character and "*" for any run. Empty when the folder is unset, unreadable or
+// holds no such file. Patterns are built from numbers by the readers, never taken from a box.
+QString FindTimerFolderFile(const QString& pattern);
+
+// The timer-file folder as a path (relative names from the program folder, the case of an existing
+// folder found); empty when unset.
+QString TimerFileFolderPath();
+
+// The files of the timer-file folder in name order, listed once.
+QStringList TimerFolderFiles();
+
+// Whether a file name matches a pattern of FindTimerFolderFile.
+bool TimerFileNameMatches(const QString& name, const QString& pattern);

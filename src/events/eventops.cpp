@@ -203,9 +203,14 @@ void AddStandardRowsForNewEvent(int eventNumber)
         QStringLiteral("SELECT DISTINCT name FROM cuts WHERE TRIM(COALESCE(name, '')) <> '' ORDER BY name"));
     const QStringList records = names(QStringLiteral(
         "SELECT DISTINCT namee FROM records WHERE TRIM(COALESCE(namee, '')) <> '' ORDER BY namee"));
-    for (const QString& n : cuts)
-        db.execute(QStringLiteral("INSERT INTO cuts (event, Type, name) VALUES (?, '1', ?)"),
-                   {eventNumber, n});
+    // Every row of a standard carries the standard's own type (the web sync reads it per row).
+    for (const QString& n : cuts) {
+        const QVariant type = db.scalar(QStringLiteral("SELECT Type FROM cuts WHERE name = ? AND "
+                                                       "TRIM(COALESCE(Type, '')) <> '' ORDER BY rowid LIMIT 1"),
+                                        {n});
+        db.execute(QStringLiteral("INSERT INTO cuts (event, CUT, Type, name) VALUES (?, ' ', ?, ?)"),
+                   {eventNumber, type.isNull() ? QStringLiteral("1") : type.toString(), n});
+    }
     for (const QString& n : records)
         db.execute(QStringLiteral("INSERT INTO records (event, namee) VALUES (?, ?)"), {eventNumber, n});
 }

@@ -164,21 +164,31 @@ void fillPlacePoints(PlacePointsTable& table, const QVector<PointsRow>& rows)
     }
 }
 
+QVector<PointsRow> pointValueRows(const QString& ir)
+{
+    QString column;
+    if (ir == QLatin1String("I"))
+        column = QStringLiteral("indiv");
+    else if (ir == QLatin1String("R"))
+        column = QStringLiteral("relay");
+    else
+        return {};
+    // Where several division tables hold a place, the meet's own (division 0) is read last and wins.
+    QVector<PointsRow> rows;
+    Recordset rs = meetDatabase().openRecordset(
+        QStringLiteral("SELECT place, %1 FROM points WHERE val(%1) > 0 ORDER BY val(place), val(division) DESC")
+            .arg(column));
+    for (; !rs.eof(); rs.moveNext())
+        rows.push_back({rs.field(0).toInt(), rs.field(1).toString()});
+    return rows;
+}
+
 void GetThePoints(const QString& ir, PlacePointsTable& table)
 {
     table.PlacePointsCount = 0;
-    QString sql;
-    if (ir == QLatin1String("I"))
-        sql = QStringLiteral("SELECT place, indiv FROM points WHERE val(indiv) > 0 ORDER BY place");
-    else if (ir == QLatin1String("R"))
-        sql = QStringLiteral("SELECT place, relay FROM points WHERE val(relay) > 0 ORDER BY val(place)");
-    else
+    if (ir != QLatin1String("I") && ir != QLatin1String("R"))
         return;
-    QVector<PointsRow> rows;
-    Recordset rs = meetDatabase().openRecordset(sql);
-    for (; !rs.eof(); rs.moveNext())
-        rows.push_back({rs.field(0).toInt(), rs.field(1).toString()});
-    fillPlacePoints(table, rows);
+    fillPlacePoints(table, pointValueRows(ir));
 }
 
 void singleScoringHeat(QVector<SaveEntry>& entries, int heat)

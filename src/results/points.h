@@ -25,6 +25,9 @@ struct PointsRow {
 // Fills the table from the rows read (ordered by place; a later row of the same place wins). No rows:
 // the count becomes 0 and the values stay as they were.
 void fillPlacePoints(PlacePointsTable& table, const QVector<PointsRow>& rows);
+// The rows of `points` with a positive value for the kind ("I" or "R"), by place and then division
+// descending (the meet's own table last); the save and the scoring run read them alike.
+QVector<PointsRow> pointValueRows(const QString& ir);
 // GetThePoints: the rows of `points` with a positive value for the kind (`ir` "I" individual, "R"
 // relay); another kind leaves the count 0. Throws DbError.
 void GetThePoints(const QString& ir, PlacePointsTable& table);

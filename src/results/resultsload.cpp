@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/val.h"
+#include "reference/eventcuts.h"
 #include "results/resultsevents.h"
 #include "results/resultsround.h"
 #include "results/resultsstate.h"
@@ -232,12 +233,6 @@ struct SubGroupFix {
 
 } // namespace
 
-GetEventCutsFn& getEventCutsSeam()
-{
-    static GetEventCutsFn fn;
-    return fn;
-}
-
 QString entryName(const QString& first, const QString& last, const QString& nickname, const QString& team,
                   bool relay, bool preferNicknames)
 {
@@ -277,8 +272,9 @@ void CheckRecord(ResultsScreenState& s)
                 }
             }
             for (int i = 1; i <= 5 && i < s.CutList.size(); ++i) {
-                const QString& cut = s.CutList.at(i);
-                if (cut.contains(QLatin1Char('.')) && Val(cut) >= typed) {
+                // A cut line holds the list name in 10 columns and a sub letter before the time.
+                const QString cut = s.CutList.at(i).mid(11).section(QLatin1Char(' '), 0, 0);
+                if (cut.contains(QLatin1Char('.')) && Val(TimeToSeconds(cut, false)) >= typed) {
                     mark += QLatin1Char('c');
                     break;
                 }
@@ -438,12 +434,8 @@ LoadOutcome getevent(ResultsScreenState& s)
     s.CutCount = 0;
     for (QString& c : s.CutList)
         c.clear();
-    if (s.Options.chkCuts && getEventCutsSeam()) {
-        qint16 ev = s.EventNumber;
-        getEventCutsSeam()(s.CutCount, s.CutList, ev);
-        if (s.CutList.size() < 6)
-            s.CutList.resize(6);
-    }
+    if (s.Options.chkCuts)
+        GetEventCuts(s.CutCount, s.CutList, s.EventNumber);
 
     // The round, its query and its lanes.
     if (s.RoundOption == 2 && !finals) {

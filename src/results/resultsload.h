@@ -40,7 +40,8 @@ LoadOutcome getevent(ResultsScreenState& s);
 void resetForLoad(ResultsScreenState& s);
 void setLoadCommands(ResultsScreenState& s);
 void fillListdq(ResultsScreenState& s);
-// RecordMark from EditText, RecordTimes slots 1..6 and CutList slots 1..5: "c" when a cut is made,
+// RecordMark from EditText, RecordTimes slots 1..6 and the cut lines of CutList slots 1..5 (the
+// time of each line's first sub event): "c" when a cut is made,
 // then "*" when a record is equalled or beaten (a diving score: exceeded).
 void CheckRecord(ResultsScreenState& s);
 
@@ -50,7 +51,3 @@ QString entryName(const QString& first, const QString& last, const QString& nick
 // The window caption after a load.
 QString summaryCaption(int eventNumber, const QString& title, int athletes, int heats, bool diving);
 
-// The event's cut times (reference data): count, cut list slots 1..5 and the event number. Until the
-// cuts are built nothing fills it and an event has no cuts.
-using GetEventCutsFn = std::function<void(qint16& count, QVector<QString>& cutList, qint16& eventNumber)>;
-GetEventCutsFn& getEventCutsSeam();

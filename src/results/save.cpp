@@ -5,6 +5,7 @@
 #include "platform/resumenext.h"
 #include "platform/savefailure.h"
 #include "platform/val.h"
+#include "reference/eventcuts.h"
 #include "results/places.h"
 #include "store/busyretry.h"
 #include "store/combinedevents.h"
@@ -666,7 +667,15 @@ void registerResultsSave()
 void AorAB(qint16 event, qint16 purpose, ABOptions& options)
 {
     options = ABOptions{};
-    saveServices().GetABCutOptions(options, event, purpose);
+    qint16 aMeet = 0;
+    qint16 abMeet = 0;
+    qint16 flags[6] = {0, 0, 0, 0, 0, 0};
+    GetABCutOptions(aMeet, abMeet, flags[0], flags[1], flags[2], flags[3], flags[4], flags[5], event,
+                    options.ACutTime, options.BCutTime, options.CutBasis, options.ScoringGroup, purpose);
+    options.AMeetFlag = aMeet != 0;
+    options.ABMeetFlag = abMeet != 0;
+    for (int i = 0; i < 6; ++i)
+        options.options[i] = flags[i] != 0;
 }
 
 namespace savemsg

@@ -37,9 +37,6 @@ struct SaveServices {
     Seam<bool()> ASSIGNAGE{"ASSIGNAGE"};
     // frmdiverfinals.Loader: the number of divers in the finals, proposal in, answer out.
     Seam<void(qint16& finalDivers)> diverFinals{"diverFinals"};
-    // GetABCutOptions (event reference data): the A/B options of an event for a purpose. Until it is
-    // answered both meet flags stay false.
-    Seam<void(ABOptions& options, qint16 event, qint16 purpose)> GetABCutOptions{"GetABCutOptions", true};
     // The award-label command (the Click of cmdAwardLabels) while AutoLabelMode is set.
     Seam<void(ResultsScreenState& state)> awardLabels{"awardLabels", true};
     // The scoring screen frmscoring shown modally ("&Score").
@@ -61,7 +58,7 @@ void registerResultsSave();
 // was told, nothing was written and the working rows are as they were).
 SaveOutcome saveevent(ResultsScreenState& state, qint16& NOSAVER);
 
-// AorAB: the event's A/B options for ABPurpose through GetABCutOptions.
+// AorAB: the event's A/B options for ABPurpose through GetABCutOptions of the cut lists.
 void AorAB(qint16 event, qint16 purpose, ABOptions& options);
 
 // SeparateCobinedEv: after a complete save of a combined event, the partner's entries go home, both

@@ -9,8 +9,7 @@
 
 QString& CurrentTeamScoresMode()
 {
-    static QString mode;
-    return mode;
+    return meetState().CurrentTeamScoresMode;
 }
 
 void Score(ResultsScreenState& state)

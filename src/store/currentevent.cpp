@@ -54,6 +54,9 @@ CurrentEvent currentEventFromRow(const EventDataRow& row, const QString& sequenc
             cur.CurSeparateBy = 3;
     }
     cur.CurEventTitle = (QString::number(row.EVENTDIST) + unit).trimmed();
+    // Metres for a long or short course, yards otherwise (the diving unit plays no part here).
+    const bool metres = row.COURSE == QLatin1String("S") || row.COURSE == QLatin1String("L");
+    cur.CurEventDistance = (QString::number(row.EVENTDIST) + (metres ? QStringLiteral("M") : QStringLiteral("Y"))).trimmed();
     cur.CurEventFormat = row.DESC.isEmpty() ? QStringLiteral(" ") : row.DESC.left(1);
 
     cur.CurFinalLanes = laneCount;

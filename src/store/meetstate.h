@@ -80,6 +80,16 @@ struct MeetState {
     qint16 ResultsEntryOpenCount = 0; // Enter Results commands that got past their checks
     qint16 TimerSetupMode = 0;        // 0 results entry, 1 timer set-up, for the results set-up dialog
     qint16 ScoreFromResultsEvent = 0; // the scoring screen opened from results entry
+    // The scoring run's hand-over values. ScoreOutputMode: 0 normal, 1 the score page heads the
+    // results web page (written into ScoreHtmlPath), 2 the team scores go into the text results.
+    qint16 ScoreOutputMode = 0;
+    qint16 ScoreDivision = 0;   // the single division to score, 0 = none
+    QString ScoreHtmlPath;      // the results web page file of the Meet Results screen
+    qint16 ScoreFirstEvent = 0; // the range handed to the scoring screen by the Meet Results screen
+    qint16 ScoreLastEvent = 0;
+    // Empty when the scoring screen is used by hand; "1", then "B", "M" or "F", then the event in 3
+    // when results entry starts a run; "0B" after an event's results were printed.
+    QString CurrentTeamScoresMode;
     bool SyncReminderStop = false;    // athlete sync-data reminders suppressed
     qint16 TimerRetryDelay = 2;       // seconds between polls of a timing console
     // The last ratios of a window rescale, by which the entry screens scale their grid columns.
@@ -95,6 +105,10 @@ struct MeetState {
     qint16 CurSubEvent = 0;                 // sub-event index of the current results event ("A" = 1)
     qint16 TimerHeat = 1;                   // heat number for the timer data
     qint16 TimerRetryTries = 3;             // tries of a timing console poll
+
+    // The meet's in-meet cut options, five characters: meet type, A list, B list, awards, scoring.
+    // Reloaded by GetCutType and GetABCutOptions, set by the cut-off times screen.
+    QString CutType = QStringLiteral("     ");
 };
 
 // The current-event state that GetEventData loads: one event at a time, the one loaded last.
@@ -115,6 +129,7 @@ struct CurrentEvent {
     qint16 CurScored = 0;
     QString CurSequenceFormat;
     qint16 CurAlternating = 0;
+    QString CurEventDistance; // the distance with its course letter ("400Y", "100M"), for the split legs
 };
 
 inline constexpr const char* ProgramVersion = "1.2105";

@@ -154,6 +154,19 @@ void ensureEntryLookups(Database& db)
                 db.createIndex(def.name, IndexDef{name, {f}, false, false});
         }
     });
+    // The cut list readers look an event's rows and a list by its number up for every event of a
+    // scoring or results run.
+    resumeNext([&] {
+        if (!db.tableExists(QStringLiteral("CUTS1")))
+            return;
+        const TableDef def = db.tableDef(QStringLiteral("CUTS1"));
+        for (const char* field : {"EVENT", "Name"}) {
+            const QString f = QString::fromLatin1(field);
+            const QString name = QStringLiteral("by") + f;
+            if (def.field(f) && !def.index(name))
+                db.createIndex(def.name, IndexDef{name, {f}, false, false});
+        }
+    });
 }
 
 // True when TEAMS.STATE is narrower than 5 characters (an older database).

@@ -269,4 +269,153 @@ QString eventHeatTraceName(int event, int heat)
 {
     return QStringLiteral("CTS%1%2.txt").arg(event, 3).arg(heat, 3);
 }
+
+bool replyComplete(const QByteArray& reply, int minimum)
+{
+    const int n = static_cast<int>(reply.size());
+    if (n < minimum || n < 4 || declaredLength(reply) != n)
+        return false;
+    const quint16 c = checksum(reply.left(n - 2));
+    return byteAt(reply, n - 1) == (c & 0xFF) && byteAt(reply, n) == (c >> 8);
+}
+
+QByteArray meetListRequest(int slot)
+{
+    QByteArray command("Rs");
+    command.append(static_cast<char>(slot));
+    return frame(command);
+}
+
+QString meetListName(const QByteArray& reply)
+{
+    const QByteArray body = reply.left(qMax<qsizetype>(0, reply.size() - 2));
+    if (body.size() < 4)
+        return QString();
+    QByteArray name = body.mid(3);
+    if (const qsizetype zero = name.indexOf('\0'); zero >= 0)
+        name.truncate(zero);
+    return QString::fromLatin1(name);
+}
+
+namespace
+{
+QByteArray zeroFilled(const QByteArray& text, int width)
+{
+    QByteArray f = text.left(width);
+    f.append(QByteArray(width - f.size(), '\0'));
+    return f;
+}
+void addWord(QByteArray& bytes, int value)
+{
+    bytes.append(static_cast<char>(value & 0xFF));
+    bytes.append(static_cast<char>((value >> 8) & 0xFF));
+}
+} // namespace
+
+QByteArray meetNameFrame(int slot, const QByteArray& name)
+{
+    QByteArray command("Is");
+    command.append(static_cast<char>(slot));
+    command.append(zeroFilled(name, 20));
+    command.append('\0');
+    return frame(command);
+}
+
+QByteArray textFrame(int table, int entry, const QByteArray& text)
+{
+    QByteArray command("It");
+    command.append(static_cast<char>(table));
+    command.append(static_cast<char>(entry));
+    command.append(zeroFilled(text.left(15), 16));
+    return frame(command);
+}
+
+QByteArray eventFrame(int slot, const EventCodes& codes)
+{
+    QByteArray command("Iu");
+    command.append(static_cast<char>(slot));
+    addWord(command, codes.event);
+    addWord(command, codes.distance);
+    command.append(static_cast<char>(codes.gender));
+    command.append(static_cast<char>(codes.ageGroup));
+    command.append(static_cast<char>(codes.stroke));
+    command.append(static_cast<char>(codes.relay ? 16 : 0));
+    command.append(QByteArray(2, '\0'));
+    return frame(command);
+}
+
+QByteArray blankEventFrame(int slot, int event)
+{
+    QByteArray command("Iu");
+    command.append(static_cast<char>(slot));
+    addWord(command, event);
+    command.append(QByteArray(8, '\0'));
+    return frame(command);
+}
+
+QByteArray closingFrame(int slot)
+{
+    QByteArray command("Ir");
+    command.append(static_cast<char>(slot));
+    return frame(command);
+}
+
+QStringList genderTexts()
+{
+    return {QString(),
+            QStringLiteral("Mens"),
+            QStringLiteral("Womens"),
+            QStringLiteral("Boys"),
+            QStringLiteral("Girls"),
+            QStringLiteral("Mixed"),
+            QStringLiteral("Masters"),
+            QString(),
+            QString(),
+            QString(),
+            QString()};
+}
+
+QStringList strokeTexts()
+{
+    return {QString(),
+            QStringLiteral("Freestyle"),
+            QStringLiteral("Backstroke"),
+            QStringLiteral("Breaststroke"),
+            QStringLiteral("Butterfly"),
+            QStringLiteral("IM"),
+            QStringLiteral("Medley"),
+            QStringLiteral("Relay"),
+            QStringLiteral("1M Diving"),
+            QStringLiteral("3M Diving"),
+            QStringLiteral("Platform Diving")};
+}
+
+int genderCode(const QString& eventSex)
+{
+    const QString sex = eventSex.toUpper();
+    const QStringList names = genderTexts();
+    for (int g = 6; g >= 1; --g)
+        if (sex.contains(names.at(g).toUpper()))
+            return g;
+    return 7;
+}
+
+int strokeCode(const QString& strokeName)
+{
+    const QString stroke = strokeName.trimmed().toUpper();
+    if (stroke.contains(QLatin1String("INDIVIDUAL")))
+        return 14;
+    if (stroke.contains(QLatin1String("DIVING")))
+        return 17;
+    const QStringList names = strokeTexts();
+    for (int k = 1; k <= 7; ++k)
+        if (stroke.contains(names.at(k).toUpper()))
+            return 9 + k;
+    return 1;
+}
+
+int replyCode(const QByteArray& reply)
+{
+    return byteAt(reply, 3);
+}
 } // namespace colorado

@@ -79,4 +79,38 @@ QByteArray traceText(const QByteArray& reply);
 // "CTS" + race in 3 (blank-padded) + ".txt", or "CTS" + event in 3 + heat in 3 + ".txt".
 QString raceTraceName(int race);
 QString eventHeatTraceName(int event, int heat);
+
+// A whole reply: at least `minimum` bytes, exactly as many as its first two bytes declare, and its
+// checksum right (replyValid asks for more than 6 bytes; the upload's acknowledgement has 6).
+bool replyComplete(const QByteArray& reply, int minimum);
+
+// The meet-list request of a slot (1-8) and the meet name of its reply: from byte 4 up to the first
+// zero byte, never into the checksum.
+QByteArray meetListRequest(int slot);
+QString meetListName(const QByteArray& reply);
+
+// The upload frames: the meet name (20 bytes, zero-filled); a text of a table (0 gender, 1 age
+// group, 2 stroke) at an entry (15 bytes used, zero-filled); an event; a blank event; the close.
+QByteArray meetNameFrame(int slot, const QByteArray& name);
+QByteArray textFrame(int table, int entry, const QByteArray& text);
+struct EventCodes {
+    int event = 0;
+    int distance = 0;
+    int gender = 0; // 1-9
+    int ageGroup = 0; // 20-39
+    int stroke = 0; // 10-19
+    bool relay = false;
+};
+QByteArray eventFrame(int slot, const EventCodes& codes);
+QByteArray blankEventFrame(int slot, int event);
+QByteArray closingFrame(int slot);
+
+// The upload's name tables and codes.
+QStringList genderTexts();  // 1..10 (index 0 empty)
+QStringList strokeTexts();  // 1..10 (index 0 empty)
+int genderCode(const QString& eventSex);
+int strokeCode(const QString& strokeName);
+
+// An upload reply: byte 3 (100 setups screen, 101 remote setups off, 102 not reset; 0 when short).
+int replyCode(const QByteArray& reply);
 } // namespace colorado

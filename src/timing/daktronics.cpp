@@ -5,6 +5,8 @@
 #include "platform/val.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 namespace daktronics
 {
@@ -44,11 +46,11 @@ QByteArray checkDigits(const QByteArray& bytes)
     return QByteArray::number(sum % 256, 16).toUpper().rightJustified(2, '0');
 }
 
-QByteArray frame(const QByteArray& code, const QByteArray& data)
+QByteArray frame(const QByteArray& code, const QByteArray& data, char kind)
 {
     QByteArray f;
     f.append(SYN);
-    f.append("0");
+    f.append(kind);
     f.append("0000000");
     f.append(SOH);
     f.append(code);
@@ -268,5 +270,175 @@ QByteArray lineupAnswer(int event, int heat, QChar kind, QVector<LineupEntry> en
     put(position + 1, checkDigits(text.mid(1, position - 1)));
     put(position + 3, QByteArray(1, ETB));
     return text.left(position + 3);
+}
+
+QByteArray DakChecksum(const QByteArray& throughEot)
+{
+    return checkDigits(throughEot.mid(1));
+}
+
+bool DakReplyValid(const QByteArray& reply)
+{
+    return frameValid(reply);
+}
+
+QByteArray testRequest()
+{
+    return frame("200");
+}
+
+QByteArray meetListRequest()
+{
+    return frame("207");
+}
+
+QList<QByteArray> meetFileNames(const QByteArray& reply, int width)
+{
+    QList<QByteArray> names;
+    const qsizetype eot = reply.indexOf(EOT);
+    const QByteArray data = eot < 0 ? reply : reply.left(eot);
+    const int count = number(mid(data, 14, 2));
+    for (int k = 0; k < count; ++k) {
+        const int at = 16 + k * width;
+        if (at + width - 1 > data.size())
+            break;
+        names << mid(data, at, width);
+    }
+    return names;
+}
+
+namespace
+{
+QString item(const QString& display, const QByteArray& name)
+{
+    return display.leftJustified(30, QLatin1Char(' '), true) + QString::fromLatin1(name);
+}
+QString chars(const QByteArray& name, int position, int length)
+{
+    return QString::fromLatin1(mid(name, position, length));
+}
+} // namespace
+
+QString meetFileItem6000(const QByteArray& name)
+{
+    if (name == "CURRFILE")
+        return item(QStringLiteral("CURRFILE"), name);
+    return item(chars(name, 1, 2) + QLatin1Char('/') + chars(name, 3, 2) + QLatin1Char(' ') + chars(name, 7, 2) +
+                    QLatin1Char(':'),
+                name);
+}
+
+QString meetFileItem2000(const QByteArray& name)
+{
+    if (name.toUpper().contains("CURRFILE"))
+        return item(QStringLiteral("CURRFILE"), name);
+    return item(chars(name, 1, 2) + QLatin1Char('/') + chars(name, 3, 2) + QStringLiteral("/20") +
+                    chars(name, 5, 2) + QStringLiteral("   ") + chars(name, 7, 2) + QLatin1Char(':') +
+                    chars(name, 9, 2),
+                name);
+}
+
+namespace
+{
+QString column(const QString& line, int position, int length)
+{
+    return line.mid(position - 1, length);
+}
+// An age column: "0 " is how the event lines write a missing age.
+QString age(const QString& line, int position)
+{
+    const QString a = column(line, position, 2).toUpper();
+    return a == QLatin1String("0 ") ? QStringLiteral("  ") : a;
+}
+QByteArray distance(const QString& line)
+{
+    return (QByteArray("0000") + column(line, 16, 4).trimmed().toLatin1()).right(4);
+}
+} // namespace
+
+QByteArray DakSexCode(const QString& line)
+{
+    const QString sex = column(line, 1, 8).toUpper();
+    static const std::pair<const char*, const char*> codes[] = {
+        {"GIRLS", "01"}, {"BOYS", "02"}, {"WOMEN", "03"}, {"MEN", "04"}, {"MIXED", "05"}};
+    for (const auto& [text, code] : codes)
+        if (sex.contains(QLatin1String(text)))
+            return code;
+    return "00";
+}
+
+QByteArray DakAgeCode(const QString& line)
+{
+    const QString low = age(line, 10);
+    const QString high = age(line, 13);
+    const QString blank(2, QLatin1Char(' '));
+    const auto has = [](const QString& field, const char* text) { return field.contains(QLatin1String(text)); };
+    if (has(low, "17") && has(high, "18"))
+        return "05    ";
+    if (has(low, "15") && has(high, "16"))
+        return "06    ";
+    if (has(low, "13") && has(high, "14"))
+        return "07    ";
+    if (has(low, "11") && has(high, "12"))
+        return "08    ";
+    if (low == blank && has(high, "10"))
+        return "09    ";
+    if (has(low, "15") && has(high, "18"))
+        return "10    ";
+    if (has(low, "13") && high == blank)
+        return "11    ";
+    if (has(low, "9") && has(high, "10"))
+        return "12    ";
+    if (low == blank && Val(high) == 8)
+        return "13    ";
+    if (column(line, 49, 1) == QLatin1String("O"))
+        return "01    ";
+    if (column(line, 49, 1) == QLatin1String("S"))
+        return "03    ";
+    if (low == blank && high != blank)
+        return "14" + high.toLatin1() + "+U";
+    if (low != blank && high == blank)
+        return "14" + low.toLatin1() + "+O";
+    if (low != blank && high != blank) {
+        const auto two = [](const QString& a) { return (QByteArray("00") + a.trimmed().toLatin1()).right(2); };
+        return "14" + two(low) + two(high);
+    }
+    return "00    ";
+}
+
+QByteArray DakStrokeCode(const QString& line)
+{
+    const QString stroke = column(line, 21, 20).toUpper();
+    using Code = std::pair<const char*, const char*>;
+    static const Code relay[] = {{"FREE", "06"},   {"MEDLEY", "07"}, {"BACK", "08"},
+                                 {"BREAST", "09"}, {"FLY", "10"},    {"DIVING", "11"}};
+    static const Code individual[] = {{"FREE", "01"}, {"BACK", "02"},  {"BREAST", "03"},
+                                      {"FLY", "04"},  {"INDIV", "05"}, {"DIVING", "11"}};
+    const bool isRelay = column(line, 50, 1) == QLatin1String("R");
+    for (const Code& c : isRelay ? std::span<const Code>(relay) : std::span<const Code>(individual))
+        if (stroke.contains(QLatin1String(c.first)))
+            return c.second;
+    return "00";
+}
+
+QByteArray record6000(const QString& line)
+{
+    return distance(line) + DakSexCode(line) + DakAgeCode(line) + DakStrokeCode(line) + "00";
+}
+
+QByteArray record2000(int event, QChar round, const QString& line)
+{
+    return padded(event, 3) + ' ' + round.toLatin1() + distance(line) + DakSexCode(line) + DakAgeCode(line) +
+           DakStrokeCode(line) + "00" + QByteArray(9, ' ');
+}
+
+QByteArray message6000(const QByteArray& records)
+{
+    return frame("206", records, '1');
+}
+
+QByteArray block2000(int firstSlot, int count, const QByteArray& records)
+{
+    return frame("206", padded(firstSlot, 3) + padded(count, 3) + records, '1');
 }
 } // namespace daktronics

@@ -19,8 +19,8 @@ inline constexpr char ETB = 23;
 // The two check digits over `bytes` (from position 2 through the EOT).
 QByteArray checkDigits(const QByteArray& bytes);
 
-// A whole frame of a code and its data.
-QByteArray frame(const QByteArray& code, const QByteArray& data = QByteArray());
+// A whole frame of a code and its data; `kind` is position 2 ("0" requests, "1" the event upload).
+QByteArray frame(const QByteArray& code, const QByteArray& data = QByteArray(), char kind = '0');
 
 // Longer than 4 characters, holds an EOT, and the two characters after the first EOT are the check
 // digits (compared exactly: lower-case letters fail).
@@ -93,4 +93,34 @@ QByteArray lineupRecord(const LineupEntry& entry);
 // The "004" answer for a heat: entries in lane order; entries outside lanes 1-10 and a second entry
 // in one lane are left out.
 QByteArray lineupAnswer(int event, int heat, QChar kind, QVector<LineupEntry> entries);
+
+// The console dialog's names for the frame check: the two check digits of a frame text up to and
+// including its EOT (from position 2), and the reply check (frameValid).
+QByteArray DakChecksum(const QByteArray& throughEot);
+bool DakReplyValid(const QByteArray& reply);
+
+// The link test ("200") and the meet-file list ("207") requests.
+QByteArray testRequest();
+QByteArray meetListRequest();
+
+// The console's meet-file names of a "207" reply: the count at 14-15, then names of `width`
+// characters (8 on the 6000, 10 on the 2000) from position 16, read only within the data.
+QList<QByteArray> meetFileNames(const QByteArray& reply, int width);
+// A list item: a 30-character display text followed by the name ("AB/CD GH:" on the 6000,
+// "MM/DD/20YY   hh:mm" on the 2000, "CURRFILE" for the default file).
+QString meetFileItem6000(const QByteArray& name);
+QString meetFileItem2000(const QByteArray& name);
+
+// The codes of an event line (the fixed-width line of LoadEventLines).
+QByteArray DakSexCode(const QString& line);
+QByteArray DakAgeCode(const QString& line);
+QByteArray DakStrokeCode(const QString& line);
+// The 16-character 6000 record and the 30-character 2000 record of an event line (a line of one
+// blank gives the record of a number without an event).
+QByteArray record6000(const QString& line);
+QByteArray record2000(int event, QChar round, const QString& line);
+// The 6000 upload message around its records; a 2000 block: first slot and total count in three
+// digits each, then its records.
+QByteArray message6000(const QByteArray& records);
+QByteArray block2000(int firstSlot, int count, const QByteArray& records);
 } // namespace daktronics

@@ -327,8 +327,6 @@ const char* const kNotBuiltYet[] = {
     "FrmGetExportData",
     // syncing and check-in
     "mnuSync", "mnureesync", "mnuReSync", "mnuViewsyncerror", "CheckIn", "FrmCheckIn",
-    // the event data editors
-    "frmtimestandard", "Records", "sponsors", "frmcut",
     // entries
     "FrmSummary",
     // scoring and meet reports
@@ -336,7 +334,7 @@ const char* const kNotBuiltYet[] = {
     // the results screen's printing and backup times
     "cmdprint", "cmdAwardLabels", "PRINTSAVEDLABELS", "CmdBackupTimes", "BACKUPGRID",
     // timing consoles and scoreboards
-    "CTSn", "FrmCTSScorebard", "frmdakdetails", "frmmeetsintimer", "FrmTimerFile", "frmauto",
+    "frmauto",
 };
 
 // Every name the code opens through the registry (WindowRegistry::open, the main window's menu items

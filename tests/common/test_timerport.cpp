@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <tuple>
+
 namespace
 {
 
@@ -312,16 +314,46 @@ TEST_F(FindTimerFileTest, FindsTheRaceFileByItsMask)
     EXPECT_EQ(find(QStringLiteral("15"), QStringLiteral("1"), QStringLiteral("2")),
               QStringLiteral("002-015-01A-0015.do4"))
         << "the first of several by name";
-    EXPECT_EQ(find(QStringLiteral(" 12345 "), QStringLiteral("3"), QStringLiteral("1234")),
-              QStringLiteral("234-9-2345.do4"));
     EXPECT_EQ(find(QStringLiteral("7"), QStringLiteral("2"), QStringLiteral("1")),
               QStringLiteral("001-3-0007.DO4"));
-    EXPECT_EQ(find(QStringLiteral("15"), QStringLiteral("1"), QStringLiteral("a1")),
-              QStringLiteral("0A1-3-0015.do4"));
+    EXPECT_EQ(find(QStringLiteral("7*"), QStringLiteral("2"), QStringLiteral(" 1 ")),
+              QStringLiteral("001-3-0007.DO4"))
+        << "the boxes are read as numbers";
+    EXPECT_EQ(find(QStringLiteral("15"), QStringLiteral("1"), QStringLiteral("12")),
+              QStringLiteral("012-1-0015.do4"));
     EXPECT_TRUE(m_prompts.shown.isEmpty());
 
-    // Only "*" is a wildcard: a "?" in the session stands for itself.
-    EXPECT_EQ(find(QStringLiteral("15"), QStringLiteral("1"), QStringLiteral("?2")), QString());
+    // A session box without a number from 1 to 999 names no file: told, and nothing looked up.
+    for (const char* session : {"a1", "?2", "1234", "0", ""}) {
+        m_prompts.shown.clear();
+        EXPECT_EQ(find(QStringLiteral("15"), QStringLiteral("1"), QLatin1String(session)), QString()) << session;
+        ASSERT_EQ(m_prompts.shown.size(), 1) << session;
+        EXPECT_EQ(m_prompts.shown[0].title, QStringLiteral("Abort"));
+    }
+}
+
+TEST_F(FindTimerFileTest, TheFolderLookupTakesBothWildcardsCaseBlindInNameOrder)
+{
+    for (const char* name : {"p0120301ab.wts", "P0120300A1.WTS", "P012030.WTS", "P01203000A1.WTS", "Q0120300A1.WTS"})
+        touch(QLatin1String(name));
+    EXPECT_EQ(FindTimerFolderFile(QStringLiteral("P01203????.WTS")), QStringLiteral("P0120300A1.WTS"));
+    EXPECT_EQ(FindTimerFolderFile(QStringLiteral("P01203??ab.WTS")), QStringLiteral("p0120301ab.wts"));
+    EXPECT_EQ(FindTimerFolderFile(QStringLiteral("P01203*.WTS")), QStringLiteral("P012030.WTS"));
+    EXPECT_EQ(FindTimerFolderFile(QStringLiteral("P01204????.WTS")), QString());
+    EXPECT_TRUE(TimerFileNameMatches(QStringLiteral("001-012-03A-0007.do3"), QStringLiteral("001********0007****")));
+    EXPECT_FALSE(TimerFileNameMatches(QStringLiteral("001-0008.do3"), QStringLiteral("001********0007****")));
+    EXPECT_FALSE(TimerFileNameMatches(QStringLiteral("P0120300A.WTS"), QStringLiteral("P01203????.WTS")))
+        << "a ? is exactly one character";
+    const std::tuple<const char*, const char*, bool> masks[] = {
+        {"002-015-01A-0015.do4", "002********0015****", true}, {"0020015", "002********0015****", true},
+        {"002-0015-0016.do4", "002********0015****", true},     {"002-0016.do4", "002********0015****", false},
+        {"abcabd", "*abd", true},                               {"abcabd", "*abc", false},
+        {"ABC", "a?", false},                                   {"ABC", "a?c", true}};
+    for (const auto& [name, mask, matches] : masks)
+        EXPECT_EQ(TimerFileNameMatches(QLatin1String(name), QLatin1String(mask)), matches) << name << " " << mask;
+    setupValue(SetupTimerFileFolder) = QString();
+    EXPECT_EQ(FindTimerFolderFile(QStringLiteral("*")), QString());
+    EXPECT_TRUE(m_prompts.shown.isEmpty());
 }
 
 TEST_F(FindTimerFileTest, FolderNamedInAnotherCaseOrRelative)
@@ -339,8 +371,9 @@ TEST_F(FindTimerFileTest, FolderNamedInAnotherCaseOrRelative)
 TEST_F(FindTimerFileTest, MissingHeatOrRaceGivesTheReminder)
 {
     touch(QStringLiteral("002-015-01A-0015.do4"));
-    const std::pair<const char*, const char*> cases[] = {{"15", "0"},  {"15", ""},   {"", "1"},
-                                                         {" 0 ", "1"}, {"abc", "1"}, {"-3", "1"}};
+    const std::pair<const char*, const char*> cases[] = {{"15", "0"},   {"15", ""},   {"", "1"},
+                                                         {" 0 ", "1"},  {"abc", "1"}, {"-3", "1"},
+                                                         {"../1", "1"}, {"12345", "1"}};
     for (const auto& [race, heat] : cases) {
         SCOPED_TRACE(std::string(race) + "/" + heat);
         m_prompts.shown.clear();

@@ -145,14 +145,14 @@ TEST_F(LoadEventTest, RecordAndCutMarksAndTheExhibitionBlank)
     seeded(d, 5, 1, 4, false, {{"finaltime", "60.00"}, {"exhibition", -1}});
     seeded(e, 5, 1, 5, false, {{"finaltime", "68.00"}});
 
-    // Cuts come from the cut reference data when "Cuts" is checked.
-    getEventCutsSeam() = [](qint16& count, QVector<QString>& cuts, qint16&) {
-        count = 1;
-        cuts[1] = QStringLiteral("68.50");
-    };
+    // Cuts come from the meet's cut lists when "Cuts" is checked.
+    exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (5, '68.50', '1', 'STATE', 'S', '')");
+    exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (5, ' ', '1', 'JO', 'S', '')");
     ResultsScreenState s = stateFor(5);
     s.Options.chkCuts = true;
     ASSERT_EQ(getevent(s), LoadOutcome::Loaded);
+    EXPECT_EQ(s.CutCount, 1);
+    EXPECT_EQ(s.CutList.at(1), "STATE      1:08.50 ");
     const std::vector<QVariantMap> rows = workRows();
     EXPECT_EQ(str(rows.at(0), "rec"), "*c");
     EXPECT_EQ(str(rows.at(1), "rec"), "*c"); // a tie with the record counts

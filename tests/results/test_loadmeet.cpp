@@ -38,7 +38,6 @@ void ResultsMeetTest::SetUp()
 void ResultsMeetTest::TearDown()
 {
     saveEventBody() = nullptr;
-    getEventCutsSeam() = nullptr;
     MeetTest::TearDown();
 }
 

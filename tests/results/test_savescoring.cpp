@@ -3,7 +3,6 @@
 #include "platform/db/database.h"
 #include "results/save.h"
 #include "store/meetstate.h"
-#include "support/seamanswer.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +22,19 @@ protected:
             addSwim(i, times[i - 1], 1, i);
         }
         show(1);
+    }
+    // The meet's cut options and event 1's times in the lists ACUT (list 1) and BCUT (list 2); an
+    // empty type leaves the meet without cut lists.
+    void cutOptions(const QString& type, const QString& aCut = QString(), const QString& bCut = QString(),
+                    const QString& basis = QStringLiteral("M"))
+    {
+        exec(QStringLiteral("DELETE FROM cuts1"));
+        if (type.isEmpty())
+            return;
+        const QString insert = QStringLiteral(
+            "INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (1, ?, ?, ?, ?, '')");
+        exec(insert, {aCut.isEmpty() ? QStringLiteral(" ") : aCut, type, QStringLiteral("ACUT"), basis});
+        exec(insert, {bCut.isEmpty() ? QStringLiteral(" ") : bCut, type, QStringLiteral("BCUT"), basis});
     }
     QVector<int> ids(int n)
     {
@@ -70,30 +82,19 @@ TEST_F(ScoringSave, RestrictedScoringLimitsTheScorersOfATeam)
 
 TEST_F(ScoringSave, TimeStandardGroupsAndTheScoringGroup)
 {
-    ABOptions options;
-    ScopedAnswer<void(ABOptions&, qint16, qint16)> cuts(saveServices().GetABCutOptions,
-                                                        [&](ABOptions& o, qint16, qint16) { o = options; });
     setPoints({QStringLiteral("10"), QStringLiteral("8"), QStringLiteral("6")});
     timedFinal({QStringLiteral("  :59.50"), QStringLiteral(" 1:00.00"), QStringLiteral(" 1:05.00"),
                 QStringLiteral(" 1:10.00"), QStringLiteral(" 1:10.01")});
 
     // An A-B meet on meet times: the groups, and group B scores by its own places.
-    options.ABMeetFlag = true;
-    options.ACutTime = QStringLiteral("60.00");
-    options.BCutTime = QStringLiteral("70.00");
-    options.CutBasis = QStringLiteral("M");
-    options.ScoringGroup = 2;
+    cutOptions(QStringLiteral("312 4"), QStringLiteral("60.00"), QStringLiteral("70.00"));
     EXPECT_EQ(save(), 0);
     EXPECT_EQ(fieldOf(QStringLiteral("ABC"), ids(5)), QStringList({"A", "A", "B", "B", "C"}));
     EXPECT_EQ(fieldOf(QStringLiteral("scoreplace"), {3, 4}), QStringList({"1", "2"}));
     EXPECT_EQ(fieldOf(QStringLiteral("FINALPOINTS"), ids(5)), QStringList({"0", "0", "10", "8", "0"}));
 
     // An A meet on seed times (61.00 ... 65.00 against 63.00).
-    options = ABOptions{};
-    options.AMeetFlag = true;
-    options.ACutTime = QStringLiteral("63.00");
-    options.CutBasis = QStringLiteral("S");
-    options.ScoringGroup = 1;
+    cutOptions(QStringLiteral("21  1"), QStringLiteral("63.00"), QString(), QStringLiteral("S"));
     EXPECT_EQ(save(), 0);
     EXPECT_EQ(fieldOf(QStringLiteral("ABC"), ids(5)), QStringList({"A", "A", "A", "B", "B"}));
 
@@ -108,9 +109,6 @@ TEST_F(ScoringSave, TimeStandardGroupsAndTheScoringGroup)
 
 TEST_F(ScoringSave, AResultCodeNeverScoresUnderAnyScoringRule)
 {
-    ABOptions options;
-    ScopedAnswer<void(ABOptions&, qint16, qint16)> cuts(saveServices().GetABCutOptions,
-                                                        [&](ABOptions& o, qint16, qint16) { o = options; });
     setPoints({QStringLiteral("10"), QStringLiteral("8"), QStringLiteral("6"), QStringLiteral("5"),
                QStringLiteral("4"), QStringLiteral("3")});
     timedFinal({QStringLiteral("  :25.00"), QStringLiteral("  :26.00"), QStringLiteral("  :27.00"),
@@ -129,13 +127,7 @@ TEST_F(ScoringSave, AResultCodeNeverScoresUnderAnyScoringRule)
     setScoringOption(9, QStringLiteral("  9"));
     for (const Case& c : cases) {
         setScoringOption(6, QString::fromLatin1(c.restriction));
-        options = ABOptions{};
-        if (c.groupB) {
-            options.AMeetFlag = true;
-            options.ACutTime = QStringLiteral("25.50");
-            options.CutBasis = QStringLiteral("M");
-            options.ScoringGroup = 2;
-        }
+        cutOptions(c.groupB ? QStringLiteral("21  2") : QString(), QStringLiteral("25.50"));
         EXPECT_EQ(save(), 0) << c.name;
         EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {4, 5, 6}), QStringList({"4", "5", "6"})) << c.name;
         EXPECT_EQ(fieldOf(QStringLiteral("scoreplace"), {4, 5, 6}), QStringList({"0", "0", "0"})) << c.name;

@@ -81,9 +81,14 @@ TEST_F(TimerMenuTest, DaktronicsUploadsSetTheTimerTypeOnlyWhenTheirDialogOpens)
     EXPECT_EQ(options, QStringLiteral("017 "));
 
     addEvent();
-    expectMsg(QString(), QStringLiteral("To DAKTRONIC 2000 TIMER is not available yet."), vb::OK);
+    // The console's dialog opens for the type just set and saved.
+    onModal(QStringLiteral("frmdakdetails"), [&](QWidget* w) {
+        EXPECT_EQ(options.left(4), QStringLiteral("0A7 "));
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Daktronic 2000"));
+        click(QStringLiteral("cmdok"));
+    });
     pick("mnu2000");
-    EXPECT_EQ(options, QStringLiteral("017 "));
+    options = QStringLiteral("017 ");
 
     int opened = 0;
     WindowRegistry::setCommand(QStringLiteral("frmdakdetails"), [&opened] { ++opened; });

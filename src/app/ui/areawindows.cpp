@@ -9,6 +9,7 @@
 #include "events/ui/sessionwindows.h"
 #include "meet/ui/cataloguewindows.h"
 #include "meet/ui/meetwindows.h"
+#include "reference/ui/referencewindows.h"
 #include "results/save.h"
 #include "results/savescore.h"
 #include "results/ui/enteringresults.h"
@@ -49,6 +50,7 @@ void registerAreaWindows()
     WindowRegistry::registerFactory(QStringLiteral("frmheatsheetreminder"),
                                     [] { return new frmheatsheetreminder; });
     registerResultsWindows();
+    registerReferenceWindows();
 
     // The save of the results screen and what it reaches of other areas.
     registerResultsSave();

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -160,8 +161,51 @@ void BaseWindow::refocus(QWidget* box)
     });
 }
 
+void BaseWindow::onMouseRelease(QAbstractButton* button, std::function<void()> step)
+{
+    m_mouseReleaseSteps.insert(button, std::move(step));
+    button->installEventFilter(this);
+    // `clicked` comes after the state change and `released` of the same click.
+    connect(button, &QAbstractButton::clicked, this, [this, button] {
+        if (m_mouseReleased != button)
+            return;
+        m_mouseReleased = nullptr;
+        const auto step = m_mouseReleaseSteps.constFind(button);
+        if (step != m_mouseReleaseSteps.constEnd())
+            (*step)();
+    });
+}
+
 bool BaseWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_mouseReleaseSteps.contains(watched)) {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease: {
+            // Marked only for a release that clicks the button; anything else clears the mark.
+            auto* button = static_cast<QAbstractButton*>(watched);
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const bool clicks = mouse->button() == Qt::LeftButton && button->isEnabled() &&
+                                button->rect().contains(mouse->position().toPoint());
+            m_mouseReleased = clicks ? button : nullptr;
+            // A release that did not click after all (off the button's own click area) leaves no
+            // mark for a later change by code.
+            if (clicks)
+                QTimer::singleShot(0, this, [this, button] {
+                    if (m_mouseReleased == button)
+                        m_mouseReleased = nullptr;
+                });
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::FocusIn:
+            m_mouseReleased = nullptr;
+            break;
+        default:
+            break;
+        }
+    }
     if (event->type() == QEvent::FocusOut && !m_inLeavingRule && isVisible()) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         const auto rule = m_leavingRules.constFind(watched);

@@ -4,6 +4,7 @@
 #include "platform/ui/keyrouter.h"
 #include "platform/ui/modalrunner.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
@@ -76,6 +77,11 @@ public:
     // While one box takes the focus back, another box's refusal gives way, so two refusing boxes
     // never pass the focus between them for ever.
     void refocus(QWidget* box);
+    // A step for the director's own mouse release on `button`: it runs after the click's change and
+    // the change handlers (toggled) when the left mouse button went down and up over the button, and
+    // never for a key (Space, arrows moving between options) or a change made by code (setChecked,
+    // click()), for which Qt raises `clicked` and `released` too. One step per button.
+    void onMouseRelease(QAbstractButton* button, std::function<void()> step);
 
     // KeyHandler
     bool wantsKeysOf(const QWidget* receiver) const override;
@@ -111,6 +117,8 @@ private:
     bool m_refocusing = false;
     QPointer<QWidget> m_refocusTarget;
     QHash<const QObject*, std::function<void()>> m_leavingRules;
+    QHash<const QObject*, std::function<void()>> m_mouseReleaseSteps;
+    QPointer<QAbstractButton> m_mouseReleased; // the watched button whose click the mouse is making
     QPointer<QPushButton> m_default;
     QPointer<QPushButton> m_cancel;
 };

@@ -11,6 +11,7 @@
 #include "results/resultskeys.h"
 #include "results/resultsoptions.h"
 #include "results/ui/frmbackuptimes.h"
+#include "results/ui/formbackup.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
@@ -936,6 +937,7 @@ void registerResultsWindows()
     WindowRegistry::registerFactory(QStringLiteral("ENTERINGRESULTS"), [] { return new ENTERINGRESULTS; });
     // The results screen's "View/Print All &Backup/Watch Times" opens it by name.
     registerBackupTimesWindow();
+    WindowRegistry::registerFactory(QStringLiteral("FormBackup"), [] { return new FormBackup; });
     WindowRegistry::setCommand(QStringLiteral("mnuEnterResults"), [] {
         ENTERINGRESULTS* w = form<ENTERINGRESULTS>();
         if (w->loadFailed()) {

@@ -7,11 +7,19 @@
 #include "store/meetstate.h"
 #include "store/notifier.h"
 #include "timing/processtimes.h"
+#include "timing/timerconsoles.h"
 #include "timing/timermenu.h"
 #include "timing/timerreceive.h"
+#include "timing/ui/frmctsscorebard.h"
+#include "timing/ui/directtimerwindows.h"
+#include "timing/ui/frmdakdetails.h"
 #include "timing/ui/frmdetails.h"
 #include "timing/ui/frmenterresults.h"
+#include "timing/ui/frmmeetsintimer.h"
+#include "timing/ui/frmgetdolphinfiles.h"
 #include "timing/ui/frmnewname.h"
+#include "timing/ui/frmtimerfile.h"
+#include "timing/ui/frmwtsview.h"
 
 namespace
 {
@@ -35,6 +43,8 @@ void registerTimingWindows()
     WindowRegistry::registerFactory(QStringLiteral("frmenterresults"), [] { return new frmenterresults; });
     WindowRegistry::registerFactory(QStringLiteral("frmdetails"), [] { return new frmdetails; });
     WindowRegistry::registerFactory(QStringLiteral("frmnewname"), [] { return new frmnewname; });
+    WindowRegistry::registerFactory(QStringLiteral("FrmWTSView"), [] { return new FrmWTSView; });
+    WindowRegistry::registerFactory(QStringLiteral("FrmGetDolphinFiles"), [] { return new FrmGetDolphinFiles; });
     existingFileDialog() = [](QString& event, QString& heat, int& saveChoice, const QString& prefix) {
         form<frmnewname>()->newname(event, heat, saveChoice, prefix);
     };
@@ -56,10 +66,20 @@ void registerTimingWindows()
             WindowRegistry::open(QStringLiteral("frmenterresults"),
                                  QStringLiteral("Set Timer and Scoreboard"));
     });
-    WindowRegistry::setCommand(QStringLiteral("MnuDisplayLink"), [] {
-        WindowRegistry::open(QStringLiteral("FrmCTSScorebard"),
-                             QStringLiteral("Colorado Display Link 3 (older)"));
+    WindowRegistry::registerFactory(QStringLiteral("frmdakdetails"), [] { return new frmdakdetails; });
+    WindowRegistry::registerFactory(QStringLiteral("frmmeetsintimer"), [] { return new frmmeetsintimer; });
+    WindowRegistry::registerFactory(QStringLiteral("FrmCTSScorebard"), [] { return new FrmCTSScorebard; });
+    WindowRegistry::registerFactory(QStringLiteral("FrmTimerFile"), [] { return new FrmTimerFile; });
+    // The direct timer windows: registered by name, opened by nothing.
+    registerDirectTimerWindows();
+    // The timer panel's FILE buttons: the capture file number of the console retrievals.
+    WindowRegistry::setCommand(QStringLiteral("FrmTimerFile"), [] {
+        qint16 thruRace = 0;
+        form<FrmTimerFile>()->FileNumber(timerNumbers().CaptureFileNumber, thruRace);
     });
+    // The main window shows its scoreboard reminder before either Display Link item.
+    WindowRegistry::setCommand(QStringLiteral("MnuDisplayLink"), [] { form<FrmCTSScorebard>()->Loader(1); });
+    WindowRegistry::setCommand(QStringLiteral("CTSn"), [] { form<FrmCTSScorebard>()->Loader(2); });
     WindowRegistry::setCommand(QStringLiteral("mnucolorado"), [] {
         if (timermenu::UploadToColorado())
             WindowRegistry::open(QStringLiteral("frmmeetsintimer"), QStringLiteral("To COLORADO TIMER"));

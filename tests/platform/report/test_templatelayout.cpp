@@ -238,6 +238,56 @@ QVector<Row> cardRows()
     return rows;
 }
 
+// The rows of a meet results document with every kind the results builder writes, each at its longest.
+ReportTable resultRows()
+{
+    QVector<Row> rows;
+    int sequence = 0;
+    const auto add = [&](int order, const QString& heat) -> Row& {
+        Row r;
+        r[QStringLiteral("ORDER")] = order;
+        r[QStringLiteral("SEQUENCE")] = ++sequence;
+        r[QStringLiteral("NEXT")] = 3;
+        r[QStringLiteral("EVNUM")] = QStringLiteral("1234A");
+        r[QStringLiteral("EVENT")] = Event35;
+        r[QStringLiteral("HEAT")] = heat;
+        r[QStringLiteral("LANE")] = QStringLiteral("SF");
+        r[QStringLiteral("NAMEE")] = Name30;
+        r[QStringLiteral("AGE")] = QStringLiteral("JR  F");
+        r[QStringLiteral("TEAM")] = QStringLiteral("UN-") + TeamName20;
+        r[QStringLiteral("TIME")] = QStringLiteral("J10:59.99");
+        r[QStringLiteral("REC")] = QStringLiteral("*j");
+        r[QStringLiteral("POINTS")] = QStringLiteral("100.5");
+        r[QStringLiteral("SEED")] = QStringLiteral("10:59.99");
+        for (const char* m : {"MESSAGE1", "MESSAGE2", "MESSAGE3"})
+            r[QString::fromLatin1(m)] = Message35;
+        for (int i = 1; i <= 6; ++i) {
+            r[QStringLiteral("RECORD%1").arg(i)] = Record78;
+            r[QStringLiteral("cut%1").arg(i)] = QStringLiteral("JR NATIONA    ") + QStringLiteral("A10:59.99 ").repeated(6) + "a";
+        }
+        rows.append(r);
+        return rows.last();
+    };
+    add(1, QStringLiteral("0"))[QStringLiteral("GROUP")] = Event35.left(30);
+    add(1, QStringLiteral("555"));
+    add(1, QStringLiteral("-1"));
+    add(2, QStringLiteral("666"));
+    Row& label = add(3, QStringLiteral("1007"));
+    label[QStringLiteral("text3")] = QStringLiteral("PRELIMS 15&OV");
+    add(4, QStringLiteral("12"));
+    Row& relay = add(4, QStringLiteral("12"));
+    for (int i = 1; i <= 8; ++i)
+        relay[QStringLiteral("RELAY%1").arg(i)] = Relay20;
+    Row& splits = add(5, QStringLiteral("-3"));
+    for (int i = 1; i <= 66; ++i)
+        splits[QStringLiteral("splits%1").arg(i)] = i % 8 == 1 ? QStringLiteral("Splits: ") : QStringLiteral("[1:02.34]");
+    for (int i = 0; i < 30; ++i)
+        add(6, QString::number(-4 - i));
+    rows.last()[QStringLiteral("NEWPAGE")] = QStringLiteral("Y");
+    add(7, QStringLiteral("0"));
+    return tableOf(QStringLiteral("HSTABLE"), rows);
+}
+
 struct Document {
     QString what;
     MemoryRowSource source;
@@ -257,6 +307,62 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
     const QString name = t.name;
     const QString table = t.table.toLower();
     if (table == QLatin1String("hstable")) {
+        if (name == QLatin1String("zarncuts")) {
+            // Cut lists: the screen's names (8 characters; display lines cut them to 10) and times.
+            Row r;
+            r[QStringLiteral("ORDER")] = 999;
+            r[QStringLiteral("MESSAGE2")] = QStringLiteral("A");
+            r[QStringLiteral("EVENT")] = Event35;
+            for (int i = 1; i <= 5; ++i) {
+                r[QStringLiteral("cut%1").arg(i)] = QStringLiteral("JR NATIONA");
+                r[QStringLiteral("RELAY%1").arg(i)] = QStringLiteral("10:59.99");
+            }
+            add(QStringLiteral("cut lists"), table, tableOf(QStringLiteral("HSTABLE"), {r, r, r}));
+            return out;
+        }
+        if (name.startsWith(QLatin1String("zarnmeetres"))) {
+            add(QStringLiteral("meet results"), table, resultRows());
+            return out;
+        }
+        if (name.startsWith(QLatin1String("zarnscore")) || name.startsWith(QLatin1String("zarnhplabels"))) {
+            // Score rows of a scoring run: a team and an individual section at their longest, the
+            // second starting a new page; titles of 80 characters.
+            QVector<Row> rows;
+            const QString title = fit(QStringLiteral("FEMALE INDIVIDUAL Age Group 13-14 Girls Only   As of event 999 "
+                                                     "        Northwestern Division "),
+                                      80);
+            Row team;
+            team[QStringLiteral("NEXT")] = 555;
+            team[QStringLiteral("SEQUENCE")] = 1;
+            team[QStringLiteral("ORDER")] = 1;
+            team[QStringLiteral("IR")] = QStringLiteral("T");
+            team[QStringLiteral("PLACE")] = QStringLiteral("9999");
+            team[QStringLiteral("TEAM")] = fit(QStringLiteral("Northwestern Aquatic Club "), 30);
+            team[QStringLiteral("NAMEE")] = Initials6;
+            team[QStringLiteral("POINTS")] = QStringLiteral("99999.000");
+            team[QStringLiteral("cut1")] = QStringLiteral("999");
+            team[QStringLiteral("cut2")] = QStringLiteral("9999");
+            team[QStringLiteral("cut3")] = QStringLiteral("99999.000");
+            team[QStringLiteral("RECORD1")] = title;
+            team[QStringLiteral("RECORD2")] = QStringLiteral("RESTRICTED Scoring is ACTIVE");
+            team[QStringLiteral("RECORD3")] = QStringLiteral("QUALITY POINT SCORING   As of event 999");
+            team[QStringLiteral("LANE")] = QStringLiteral("0");
+            Row indiv = team;
+            indiv[QStringLiteral("SEQUENCE")] = 2;
+            indiv[QStringLiteral("IR")] = QStringLiteral("I");
+            indiv[QStringLiteral("TEAM")] = Name30.toUpper();
+            indiv[QStringLiteral("NAMEE")] = fit(QStringLiteral("NORTHWESTERN AQUATIC CLUB "), 30);
+            indiv[QStringLiteral("AGE")] = QStringLiteral("99   ");
+            indiv[QStringLiteral("LANE")] = QStringLiteral("99");
+            indiv[QStringLiteral("RECORD3")] = QString();
+            indiv[QStringLiteral("cut1")] = indiv[QStringLiteral("cut2")] = indiv[QStringLiteral("cut3")] = QString();
+            for (int i = 0; i < 3; ++i)
+                rows << team;
+            for (int i = 0; i < 4; ++i)
+                rows << indiv;
+            add(QStringLiteral("score rows"), table, tableOf(QStringLiteral("HSTABLE"), rows));
+            return out;
+        }
         if (name.startsWith(QLatin1String("zarncard"))) {
             add(QStringLiteral("cards"), table, tableOf(QStringLiteral("HSTABLE"), cardRows()));
             return out;
@@ -268,6 +374,26 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             team = TeamText::Initials;
         add(QStringLiteral("heat sheet"), table, tableOf(QStringLiteral("HSTABLE"), sheetRows(team, false)));
         add(QStringLiteral("psych sheet"), table, tableOf(QStringLiteral("HSTABLE"), sheetRows(team, true)));
+        return out;
+    }
+    if (name == QLatin1String("zarnbackup")) { // backup times of a heat: one generic row per lane
+        QVector<Row> lanes;
+        for (int lane = 1; lane <= 12; ++lane) {
+            Row b;
+            b[QStringLiteral("LINE1")] = QString::number(lane);
+            for (const char* f : {"LINE18", "LINE19", "LINE20", "LINE5", "LINE6", "LINE8"})
+                b[QString::fromLatin1(f)] = QStringLiteral("100:59.99");
+            b[QStringLiteral("LINE7")] = QStringLiteral("-999.99");
+            b[QStringLiteral("LINE9")] = fit(QStringLiteral("Northwestern Aquatic Invitational Championships "), 60);
+            b[QStringLiteral("LINE10")] = QStringLiteral("12/31/2026");
+            b[QStringLiteral("LINE11")] = QStringLiteral("1234   Heat 99");
+            b[QStringLiteral("LINE12")] = Event35.left(30);
+            b[QStringLiteral("LINE13")] = QStringLiteral("N");
+            b[QStringLiteral("LINE14")] = QStringLiteral("Total of Differences = -9999.99");
+            b[QStringLiteral("LINE15")] = QStringLiteral("Average of Differences = -999.99");
+            lanes << b;
+        }
+        add(QStringLiteral("backup sheet"), table, tableOf(QStringLiteral("GENERIC"), lanes));
         return out;
     }
     Row r;

@@ -149,6 +149,30 @@ TEST_F(WindowMechanics, LeavingRulesRunOnceAndTwoRefusingBoxesDoNotPassTheFocusF
     EXPECT_EQ(w->runs.size(), 2);
 }
 
+TEST_F(WindowMechanics, MouseReleaseStepsRunForTheMouseOnlyAfterTheChange)
+{
+    auto* w = open<FrmReleases>();
+    click(QStringLiteral("OptKind(2)"));
+    click(QStringLiteral("ChkBox"));
+    click(QStringLiteral("ChkBox"));
+    EXPECT_EQ(w->steps, (QStringList{QStringLiteral("OptKind(2) on"), QStringLiteral("ChkBox on"),
+                                     QStringLiteral("ChkBox off")}));
+    w->steps.clear();
+
+    // Keys, code and a release off the button change the state but run no step.
+    press(QStringLiteral("OptKind(2)"), Qt::Key_Up);
+    EXPECT_TRUE(w->options[0]->isChecked());
+    press(QStringLiteral("ChkBox"), Qt::Key_Space);
+    EXPECT_TRUE(w->ChkBox->isChecked());
+    w->options[1]->click();
+    w->options[0]->setChecked(true);
+    QTest::mousePress(w->ChkBox, Qt::LeftButton, Qt::NoModifier, QPoint(6, w->ChkBox->height() / 2));
+    QTest::mouseRelease(w->ChkBox, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
+    w->ChkBox->click();
+    settle();
+    EXPECT_TRUE(w->steps.isEmpty()) << w->steps.join(QLatin1Char(',')).toStdString();
+}
+
 TEST_F(WindowMechanics, TheRegistryKeepsAWindowUntilItIsUnloaded)
 {
     FrmGuarded* w = form<FrmGuarded>();

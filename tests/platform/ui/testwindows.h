@@ -209,3 +209,33 @@ public:
     QList<QLineEdit*> boxes;
     QStringList runs;
 };
+
+// Two options and a check box whose mouse-release steps note the button and its state at that time.
+class FrmReleases : public BaseWindow
+{
+    Q_OBJECT
+public:
+    FrmReleases()
+    {
+        setObjectName(QStringLiteral("FrmReleases"));
+        auto* l = new QVBoxLayout(this);
+        auto* group = ctl::frame(this, QStringLiteral("Frame1"), QStringLiteral("Kind"));
+        auto* gl = new QVBoxLayout(group);
+        for (int i = 1; i <= 2; ++i) {
+            auto* o = ctl::option(group, QStringLiteral("OptKind"), i, QStringLiteral("Kind %1").arg(i));
+            gl->addWidget(o);
+            options.append(o);
+        }
+        ChkBox = ctl::checkBox(this, QStringLiteral("ChkBox"), QStringLiteral("Box"));
+        l->addWidget(group);
+        l->addWidget(ChkBox);
+        for (QAbstractButton* b : {static_cast<QAbstractButton*>(options[0]),
+                                   static_cast<QAbstractButton*>(options[1]), static_cast<QAbstractButton*>(ChkBox)})
+            onMouseRelease(b, [this, b] {
+                steps.append(b->objectName() + (b->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off")));
+            });
+    }
+    QList<QRadioButton*> options;
+    QCheckBox* ChkBox;
+    QStringList steps;
+};

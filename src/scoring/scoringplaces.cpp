@@ -1,0 +1,497 @@
+// The places and points of one event of a scoring run: the point values by place, the placing
+// rules, restricted scoring, power points and the place points with tie groups. The entries are read
+// once, placed in memory and written back in one transaction, only where a value changed.
+
+#include "scoring/scoringrun.h"
+
+#include "platform/db/database.h"
+#include "platform/prompts.h"
+#include "platform/val.h"
+#include "results/points.h"
+#include "results/save.h"
+#include "scoring/powerpoints.h"
+#include "store/busyretry.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace
+{
+
+struct PlaceEntry {
+    qint64 eid = 0;
+    int multi = 0;
+    bool scr = false;
+    bool bonus = false;
+    bool exhibition = false;
+    QString finaltime;
+    int finalplace = 0;
+    int finaljdplace = 0;
+    int finalheat = 0;
+    QString abc;
+    QString mastersplace;
+    QString scoreflag;
+    QString finalscr;
+    QString sex;
+    qint64 club = 0;
+    int oldPlace = 0;
+    QString oldPoints;
+    int place = 0;
+    QString points;
+    bool cleared = false; // in the set step 2 cleared (or written later)
+
+    bool hasResult() const { return !scr && !bonus && !exhibition && !finaltime.trimmed().isEmpty(); }
+    bool placed() const { return hasResult() && finalplace > 0; }
+    double time() const { return Val(finaltime); }
+    // A result code (NT, DQ, SCR, NS; in diving the marks .95-.97) never takes a scoring place.
+    bool isCode(bool diving) const
+    {
+        const double t = time();
+        if (diving)
+            return t >= 0.945 && t < 0.975;
+        return t >= 9999.55;
+    }
+};
+
+bool flag(const QVariant& v)
+{
+    return Val(v.toString()) == -1;
+}
+
+QVector<PlaceEntry> loadEntries(qint16 event)
+{
+    QVector<PlaceEntry> rows;
+    Recordset rs = meetDatabase().openRecordset(
+        QStringLiteral("SELECT e.EID, e.MULTI, e.scr, e.Bonus, e.EXHIBITION, e.FINALTIME, e.FINALPLACE, "
+                       "e.finaljdplace, e.FINALHEAT, e.abc, e.mastersplace, e.scoreflag, e.finalscr, a.SEX, "
+                       "a.CLUB, e.scoreplace, e.FINALPOINTS FROM entries e LEFT JOIN athletes a "
+                       "ON a.ID = e.ATHLETEID WHERE e.EVENT = ? ORDER BY e.EID"),
+        {event});
+    for (; !rs.eof(); rs.moveNext()) {
+        PlaceEntry p;
+        p.eid = rs.field(0).toLongLong();
+        p.multi = int(Val(rs.field(1).toString()));
+        p.scr = flag(rs.field(2));
+        p.bonus = flag(rs.field(3));
+        p.exhibition = flag(rs.field(4));
+        p.finaltime = rs.field(5).toString();
+        p.finalplace = int(Val(rs.field(6).toString()));
+        p.finaljdplace = int(Val(rs.field(7).toString()));
+        p.finalheat = int(Val(rs.field(8).toString()));
+        p.abc = rs.field(9).toString().trimmed();
+        p.mastersplace = rs.field(10).toString();
+        p.scoreflag = rs.field(11).toString();
+        p.finalscr = rs.field(12).toString();
+        p.sex = rs.field(13).toString().trimmed();
+        p.club = rs.field(14).toLongLong();
+        p.oldPlace = int(Val(rs.field(15).toString()));
+        p.oldPoints = rs.field(16).toString();
+        p.place = p.oldPlace;
+        p.points = p.oldPoints;
+        rows.push_back(p);
+    }
+    return rows;
+}
+
+// Ordering by keys keeps the read order within equal keys.
+template <class Key> void orderBy(QVector<PlaceEntry*>& rows, Key key)
+{
+    std::stable_sort(rows.begin(), rows.end(), [&](PlaceEntry* a, PlaceEntry* b) { return key(a) < key(b); });
+}
+
+void setPlace(PlaceEntry* e, int place)
+{
+    e->place = place;
+    e->cleared = true;
+}
+void setPoints(PlaceEntry* e, const QString& points)
+{
+    e->points = points;
+    e->cleared = true;
+}
+
+struct Restriction {
+    bool movesUp = false;
+    bool noChange = false;
+    bool oneTeam = false;
+    int indivLimit = 0;
+    int relayLimit = 0;
+};
+
+Restriction readRestriction(ScoringState& state)
+{
+    Restriction r;
+    const QString kind = option(ScoringOption::ScorerRestriction);
+    if (kind != QLatin1String("2") && kind != QLatin1String("3"))
+        return r;
+    r.movesUp = kind == QLatin1String("2");
+    r.noChange = kind == QLatin1String("3");
+    r.indivLimit = int(std::lround(Val(option(ScoringOption::IndividualScorers))));
+    r.relayLimit = int(std::lround(Val(option(ScoringOption::RelayScorers))));
+    r.oneTeam = option(ScoringOption::OnlyFirstWhenOneTeam) == QLatin1String("1");
+    QVector<qint64> ids;
+    Recordset rs = meetDatabase().openRecordset(QStringLiteral("SELECT TEAMID FROM teams"));
+    for (; !rs.eof(); rs.moveNext())
+        ids.push_back(rs.field(0).toLongLong());
+    if (!ids.isEmpty()) {
+        state.TeamScorerIds = ids;
+        state.TeamScorerSlots = QVector<int>(ids.size(), 0);
+    }
+    return r;
+}
+
+int slotOf(const ScoringState& state, qint64 club)
+{
+    const int i = int(state.TeamScorerIds.indexOf(club));
+    return i;
+}
+
+// Restricted scoring: the limit per team, the one-team rule, shared places for equal results. The
+// pass rows in their order.
+QVector<PlaceEntry*> restrictedRows(ScoringState& state, QVector<PlaceEntry>& all, const Restriction& r)
+{
+    const CurrentEvent& ce = currentEvent();
+    const bool multiAge = ce.CurMultiAge != 0;
+    QVector<PlaceEntry*> rows;
+    for (PlaceEntry& e : all) {
+        if (!e.hasResult() || e.sex.compare(state.GenderLetter, Qt::CaseInsensitive) != 0)
+            continue;
+        if (multiAge ? e.multi != state.CurSubIndex : e.finalplace <= 0)
+            continue;
+        rows.push_back(&e);
+    }
+    orderBy(rows, [](PlaceEntry* e) { return e->finalplace; });
+    if (!rows.isEmpty()) {
+        int c = 0;
+        for (PlaceEntry* e : rows) {
+            const int slot = slotOf(state, e->club);
+            if (slot < 0)
+                continue;
+            int limit = -1;
+            if (ce.CurEventIR == QLatin1String("I"))
+                limit = r.indivLimit;
+            else if (ce.CurEventIR == QLatin1String("R"))
+                limit = r.relayLimit;
+            if (limit >= 0 && state.TeamScorerSlots[slot] < limit && e->time() < 9999) {
+                ++c;
+                setPlace(e, e->finaljdplace > 0 ? e->finaljdplace : c);
+                ++state.TeamScorerSlots[slot];
+            } else {
+                setPlace(e, 9999);
+                if (r.noChange)
+                    ++c;
+            }
+        }
+        if (r.oneTeam) {
+            QVector<PlaceEntry*> any;
+            for (PlaceEntry& e : all)
+                if (e.hasResult())
+                    any.push_back(&e);
+            orderBy(any, [](PlaceEntry* e) { return e->time(); });
+            const bool oneTeam = !any.isEmpty() && std::all_of(any.begin(), any.end(), [&](PlaceEntry* e) {
+                return e->club == any.front()->club;
+            });
+            if (oneTeam) {
+                std::fill(state.TeamScorerSlots.begin(), state.TeamScorerSlots.end(), 0);
+                int c1 = 0;
+                const bool kind = ce.CurEventIR == QLatin1String("I") || ce.CurEventIR == QLatin1String("R");
+                for (PlaceEntry* e : any) {
+                    const int slot = slotOf(state, e->club);
+                    if (slot < 0)
+                        continue;
+                    if (state.TeamScorerSlots[slot] < 1 && kind) {
+                        setPlace(e, ++c1);
+                        ++state.TeamScorerSlots[slot];
+                    } else {
+                        setPlace(e, 9999);
+                    }
+                }
+            }
+        }
+    }
+    // Equal results share the place of the first of them, within the sex of the step.
+    QVector<PlaceEntry*> pass;
+    for (PlaceEntry& e : all) {
+        if (!e.placed() || (multiAge && e.multi != state.CurSubIndex) ||
+            e.sex.compare(state.GenderLetter, Qt::CaseInsensitive) != 0)
+            continue;
+        pass.push_back(&e);
+    }
+    orderBy(pass, [](PlaceEntry* e) { return std::make_tuple(e->sex.toUpper(), e->multi, e->place); });
+    QString previous;
+    int run = 0;
+    for (PlaceEntry* e : pass) {
+        if (e->scoreflag == previous && !e->exhibition && e->finalscr == QLatin1String("N") &&
+            previous.contains(QLatin1Char('.'))) {
+            ++run;
+            setPlace(e, e->place - run);
+        } else {
+            run = 0;
+        }
+        previous = e->scoreflag;
+    }
+    return pass;
+}
+
+float pv(const ScoringState& state, int place)
+{
+    if (place < 0 || place >= state.PointsByPlace.size())
+        return 0.0F;
+    return state.PointsByPlace[place];
+}
+
+void givePlacePoints(ScoringState& state, const ScoringScreenOptions& options, const QVector<PlaceEntry*>& rows,
+                 bool masters)
+{
+    const CurrentEvent& ce = currentEvent();
+    const bool diving = ce.CurDiving != 0;
+    const bool mixed = ce.CurEventSex == QLatin1String("X");
+    const int n = state.PointPlaceCount;
+    QVector<PlaceEntry*> group;
+    int first = 0;
+    int previous = 0;
+    QString previousMasters;
+    const auto closeGroup = [&] {
+        if (group.size() < 2)
+            return;
+        float sum = 0.0F;
+        for (int i = 0; i < group.size(); ++i)
+            sum += pv(state, first + i);
+        const float shared = sum / float(group.size());
+        for (PlaceEntry* g : group)
+            setPoints(g, tieAverageText(shared));
+    };
+    for (PlaceEntry* r : rows) {
+        const double t = r->time();
+        const bool counts = !r->exhibition && (diving ? t > 1 : t < 9999) && (masters || r->place > 0);
+        if (counts) {
+            bool same = false;
+            bool fresh = false;
+            bool beyond = r->place > n;
+            if (masters) {
+                const int m = int(Val(r->mastersplace.mid(7, 6)));
+                beyond = m > n;
+                same = !beyond && r->mastersplace == previousMasters;
+                fresh = !beyond && !same;
+            }
+            if (beyond) {
+                // Beyond the points list (a masters place too): no points and no tie group.
+                setPoints(r, QStringLiteral("0"));
+            } else if (same || (!masters && r->place == previous)) {
+                if (group.size() <= 1)
+                    first = r->place;
+                group.push_back(r);
+            } else if (fresh || (!masters && r->place != previous)) {
+                setPoints(r, pointsText(pv(state, r->place)));
+                closeGroup();
+                group = {r};
+            }
+            if (r->place != 9999)
+                previous = r->place;
+            if (masters)
+                previousMasters = r->mastersplace;
+        }
+        // Masters age groups each start again at place 1, so the early stop would end the walk in
+        // the first group.
+        if (!masters && options.chkscoretype[3] == 0 && !mixed && r->place < 9990 && r->place <= n &&
+            pv(state, r->place) == 0.0F && group.size() <= 1)
+            return;
+    }
+    closeGroup();
+}
+
+void powerPoints(QVector<PlaceEntry>& all, qint16 event)
+{
+    QString course, gender, distance, stroke;
+    GetPointsKey(event, course, gender, distance, stroke);
+    if (course.isEmpty() || gender.isEmpty() || distance.isEmpty() || stroke.isEmpty())
+        return;
+    const float base = float(Val(GetBaseTime(course, gender, distance, stroke)));
+    for (PlaceEntry& e : all) {
+        const QString time = e.finaltime.trimmed();
+        if (e.scr || e.bonus || time.isEmpty())
+            setPoints(&e, QStringLiteral("0"));
+        else
+            setPoints(&e, powerPointsText(double(base), Val(time)));
+    }
+}
+
+void writeEntries(const QVector<PlaceEntry>& all, qint16 event)
+{
+    QVector<const PlaceEntry*> changed;
+    for (const PlaceEntry& e : all)
+        if (e.cleared && (e.place != e.oldPlace || e.points != e.oldPoints))
+            changed.push_back(&e);
+    if (changed.isEmpty())
+        return;
+    try {
+        retryWhenBusy([&] {
+            Database& db = meetDatabase();
+            Transaction t(db);
+            Statement st = db.prepare(
+                QStringLiteral("UPDATE entries SET scoreplace = ?, FINALPOINTS = ? WHERE EID = ?"));
+            for (const PlaceEntry* e : changed) {
+                st.execute({e->place, e->points, e->eid});
+            }
+            t.commit();
+        });
+    } catch (const DbError& e) {
+        const QString text = QString::fromLatin1(scoringmsg::WriteFailed).arg(event).arg(e.reason());
+        MsgBox(text, vb::Critical);
+        throw ScoringStopped{text};
+    }
+}
+
+} // namespace
+
+void FETCHPOINTS(ScoringState& state)
+{
+    state.PointPlaceCount = 0;
+    state.IndivPointsSet = false;
+    state.RelayPointsSet = false;
+    const QString ir = currentEvent().CurEventIR;
+    state.CurEventIR = ir;
+    if (ir != QLatin1String("I") && ir != QLatin1String("R"))
+        return;
+    const QVector<PointsRow> rows = pointValueRows(ir);
+    if (rows.isEmpty()) {
+        MsgBox(QString::fromLatin1(scoringmsg::NoPointValues), vb::Critical | vb::OKOnly,
+               QString::fromLatin1(scoringmsg::ReminderTitle));
+        return;
+    }
+    (ir == QLatin1String("I") ? state.IndivPointsSet : state.RelayPointsSet) = true;
+    int highest = 0;
+    for (const PointsRow& r : rows)
+        highest = std::max(highest, r.place);
+    state.PointsByPlace = QVector<float>(highest + 11, 0.0F);
+    state.PointPlaceCount = qint16(highest + 10);
+    for (const PointsRow& r : rows)
+        if (r.place >= 0)
+            state.PointsByPlace[r.place] = float(Val(r.value));
+}
+
+void AssignPoints(ScoringState& state, const ScoringScreenOptions& options)
+{
+    const qint16 event = state.CurScoreEvent;
+    state.EventIncomplete = false;
+    Database& db = meetDatabase();
+    const QVariant complete = db.scalar(
+        QStringLiteral("SELECT completeres FROM events WHERE eventnum = ? ORDER BY rowid LIMIT 1"), {event});
+    bool hasRow = !db.scalar(QStringLiteral("SELECT 1 FROM events WHERE eventnum = ? LIMIT 1"), {event}).isNull();
+    if (hasRow && complete.toString() != QLatin1String("Y")) {
+        if (meetState().NoviceUser == 0) {
+            state.EventIncomplete = true;
+            return;
+        }
+        const int answer = MsgBox(QString::fromLatin1(scoringmsg::Incomplete).arg(event),
+                                  vb::OKCancel | vb::Critical, QString::fromLatin1(scoringmsg::IncompleteTitle));
+        if (answer != vb::Cancel) {
+            state.EventIncomplete = true;
+            return;
+        }
+    }
+
+    const CurrentEvent& ce = currentEvent();
+    const bool multiAge = ce.CurMultiAge != 0;
+    const bool mixed = ce.CurEventSex == QLatin1String("X");
+    const bool diving = ce.CurDiving != 0;
+    const bool masters = meetState().MastersMeet != 0;
+    QVector<PlaceEntry> all = loadEntries(event);
+    const auto ofStep = [&](const PlaceEntry& e) {
+        return e.sex.compare(state.GenderLetter, Qt::CaseInsensitive) == 0;
+    };
+
+    // Step 2: the entries about to be scored start from nothing.
+    for (PlaceEntry& e : all) {
+        if (multiAge && e.multi != state.CurSubIndex)
+            continue;
+        if (mixed && !ofStep(e))
+            continue;
+        setPlace(&e, 0);
+        setPoints(&e, QStringLiteral("0"));
+    }
+
+    // Step 3: options.
+    const Restriction restriction = readRestriction(state);
+    const bool restricted = restriction.movesUp || restriction.noChange;
+    ABOptions ab;
+    AorAB(event, ABPurposeScoring, ab);
+    int heatToScore = 0;
+    const double format = Val(ce.CurEventFormat);
+    if (!ab.AMeetFlag && !ab.ABMeetFlag && !masters && !restricted && !mixed && !multiAge &&
+        (format <= 3 || format == 7)) {
+        if (options.ChkHeat1 == 1) {
+            heatToScore = 1;
+        } else if (options.chkLastHeat == 1) {
+            for (const PlaceEntry& e : all)
+                if (!e.scr && !e.bonus)
+                    heatToScore = std::max(heatToScore, e.finalheat);
+        }
+    }
+
+    // Step 4: the pass rows of the first rule that holds.
+    QVector<PlaceEntry*> rows;
+    bool timeOrder = false;
+    const auto take = [&](auto keep) {
+        for (PlaceEntry& e : all)
+            if (keep(e))
+                rows.push_back(&e);
+    };
+    if (masters) {
+        take([&](const PlaceEntry& e) { return e.placed() && !e.isCode(diving); });
+        orderBy(rows, [](PlaceEntry* e) { return e->mastersplace; });
+        for (PlaceEntry* e : rows)
+            setPlace(e, int(Val(e->mastersplace.mid(7, 6))));
+    } else if (restricted) {
+        rows = restrictedRows(state, all, restriction);
+    } else if ((ab.AMeetFlag && ab.ScoringGroup >= 1 && ab.ScoringGroup <= 2) ||
+               (ab.ABMeetFlag && ab.ScoringGroup >= 1 && ab.ScoringGroup <= 3)) {
+        const QString letter = QString(QChar(u'A' + ab.ScoringGroup - 1));
+        take([&](const PlaceEntry& e) { return e.hasResult() && e.abc.compare(letter, Qt::CaseInsensitive) == 0; });
+        // In diving the highest score comes first.
+        orderBy(rows, [&](PlaceEntry* e) { return diving ? -e->time() : e->time(); });
+        timeOrder = true;
+    } else if (multiAge) {
+        take([&](const PlaceEntry& e) {
+            return e.placed() && !e.isCode(diving) && e.multi == state.CurSubIndex && (!mixed || ofStep(e));
+        });
+        orderBy(rows, [](PlaceEntry* e) { return e->finalplace; });
+        for (PlaceEntry* e : rows)
+            setPlace(e, e->finalplace);
+    } else if (mixed) {
+        take([&](const PlaceEntry& e) { return e.placed() && !e.isCode(diving) && ofStep(e); });
+        orderBy(rows, [](PlaceEntry* e) { return e->finalplace; });
+        for (PlaceEntry* e : rows)
+            setPlace(e, e->finalplace);
+    } else {
+        take([&](const PlaceEntry& e) {
+            return e.placed() && !e.isCode(diving) && (heatToScore == 0 || e.finalheat == heatToScore);
+        });
+        orderBy(rows, [](PlaceEntry* e) { return e->finalplace; });
+        for (PlaceEntry* e : rows)
+            setPlace(e, e->finalplace);
+    }
+
+    // Step 5: points.
+    if (!rows.isEmpty()) {
+        if (option(ScoringOption::PowerPoints) == QLatin1String("1")) {
+            powerPoints(all, event);
+        } else {
+            if (timeOrder) {
+                int c = 0;
+                double previous = 0;
+                for (int k = 0; k < rows.size(); ++k) {
+                    const double t = rows[k]->time();
+                    c = t == previous ? c + 1 : 0;
+                    setPlace(rows[k], k + 1 - c);
+                    previous = t;
+                }
+            }
+            givePlacePoints(state, options, rows, masters);
+        }
+    }
+    writeEntries(all, event);
+}

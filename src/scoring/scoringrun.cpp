@@ -1,0 +1,377 @@
+// The scoring run's spine: the start, the pass loop over kinds, genders and divisions, the event loop
+// without breakdown, the outputs and the end step.
+
+#include "scoring/scoringrun.h"
+
+#include "platform/db/database.h"
+#include "platform/prompts.h"
+#include "platform/val.h"
+#include "store/currentevent.h"
+#include "store/eventranges.h"
+#include "store/meetstate.h"
+#include "store/sessionpick.h"
+
+#include <cmath>
+
+namespace
+{
+
+QString fixed(const QString& text, int width)
+{
+    return text.leftJustified(width, QLatin1Char(' '), true);
+}
+
+Database& reportDb()
+{
+    const auto& db = meetState().ReportDatabase;
+    if (!db)
+        throw DbError(DbErrc::NotOpen, QStringLiteral("The report database is not open."));
+    return *db;
+}
+
+void adjustParity(ScoringState& state, const ScoringScreenOptions& options)
+{
+    if (options.ChkEvenOnly == 1 || options.ChkOddOnly == 1)
+        state.RangeStep = 2;
+    if (options.ChkEvenOnly == 1) {
+        if (state.RangeStart % 2 != 0)
+            ++state.RangeStart;
+    } else if (options.ChkOddOnly == 1) {
+        if (state.RangeStart % 2 == 0)
+            ++state.RangeStart;
+    }
+}
+
+// Sequencee: the range reloaded from the boxes, or from the active sequence.
+void Sequencee(ScoringState& state, const ScoringScreenOptions& options)
+{
+    state.ActiveSequenceId = SequenceItemId(options.ComboSequences);
+    state.RangeStart = qint16(Val(options.txtstartnum));
+    state.RangeEnd = qint16(Val(options.txtendnum));
+    adjustParity(state, options);
+    if (state.RangeMode != 1)
+        return;
+    if (state.ActiveSequenceId <= 0) {
+        // Without a sequence the positions would have no events.
+        MsgBox(QString::fromLatin1(scoringmsg::NoSequence));
+        state.RangeAborted = true;
+        return;
+    }
+    qint16 mode = RangeBySequence;
+    qint16 parity = 0;
+    qint16 refused = 0;
+    GetEventRange(state.SequenceOrder, mode, parity, state.RangeStart, state.RangeEnd, state.RangeStep, refused,
+                  state.ActiveSequenceId, state.SequenceRowCount);
+    state.SequenceEventCount = state.SequenceRowCount;
+    state.RangeStep = 1;
+    if (refused != 0 || state.SequenceRowCount <= 0)
+        state.RangeAborted = true;
+}
+
+// The gender pass from the score type and the pass before; false when the score type names none.
+void chooseGenderPass(ScoringState& state, qint16& scoreType)
+{
+    const qint16 before = state.PassGender;
+    const auto set = [&](qint16 gender, bool more, const char* letter) {
+        state.PassGender = gender;
+        state.MoreGenderPasses = more;
+        state.GenderLetter = QString::fromLatin1(letter);
+    };
+    switch (scoreType) {
+    case 1: set(0, false, "F"); break;
+    case 2: set(1, false, "M"); break;
+    case 3: before == -1 ? set(0, true, "F") : set(1, false, "M"); break;
+    case 4: set(2, false, "F"); break;
+    case 5:
+        if (before == -1) {
+            set(0, true, "F");
+        } else {
+            set(2, false, "F");
+            scoreType = 0;
+        }
+        break;
+    case 6: before == -1 ? set(2, true, "F") : set(1, false, "M"); break;
+    case 7:
+        if (before == -1) {
+            set(0, true, "F");
+        } else if (before == 0) {
+            set(1, true, "M");
+        } else {
+            set(2, false, "F");
+            scoreType = 0;
+        }
+        break;
+    default: break;
+    }
+}
+
+// The team list from `teams`, highest id first; false when there is none.
+bool buildTeamList(ScoringState& state)
+{
+    state.TeamList.clear();
+    state.TeamTotals.clear();
+    Recordset rs = meetDatabase().openRecordset(
+        QStringLiteral("SELECT NAMEE, INITIALS, TEAMID FROM teams ORDER BY TEAMID DESC"));
+    for (; !rs.eof(); rs.moveNext()) {
+        const int index = int(state.TeamList.size()) + 1;
+        state.TeamList.push_back(fixed(rs.field(0).toString().trimmed(), 30) +
+                                 fixed(rs.field(1).toString().trimmed(), 6) +
+                                 fixed(rs.field(2).toString(), 10) + fixed(QString::number(index), 5));
+        state.TeamTotals.push_back(0.0F);
+    }
+    state.TeamCount = qint16(state.TeamList.size());
+    return state.TeamCount > 0;
+}
+
+enum class LoopEnd { Done, Stopped };
+
+// The event loop without age breakdown.
+LoopEnd scoreEvents(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, qint16 sequenceFlag)
+{
+    Database& db = meetDatabase();
+    const bool pentathlon = options.chkscoretype[3] == 1;
+    for (state.CurScoreEvent = state.RangeStart; state.CurScoreEvent <= state.RangeEnd;
+         state.CurScoreEvent = qint16(state.CurScoreEvent + state.RangeStep)) {
+        view.dobar(state.CurScoreEvent, state.RangeEnd);
+        state.EventLoopPosition = state.CurScoreEvent;
+        if (sequenceFlag == 2) {
+            const int position = state.CurScoreEvent;
+            const qint16 order =
+                position >= 0 && position < state.SequenceOrder.size() ? state.SequenceOrder[position] : 0;
+            state.CurScoreEvent = order;
+            const QVariant ev =
+                db.scalar(QStringLiteral("SELECT evnum FROM allsequences WHERE \"order\" = ? AND sequ = ? LIMIT 1"),
+                          {order, state.ActiveSequenceId});
+            if (!ev.isNull())
+                state.CurScoreEvent = qint16(Val(ev.toString()));
+        }
+        GetEventData(state.CurScoreEvent);
+        CurrentEvent& ce = currentEvent();
+        if (ce.CurScored != 0) {
+            state.SubEventCount = 0;
+            if (ce.CurMultiAge != 0 && state.CurSubIndex == 0) {
+                state.CurSubIndex = 1;
+                const int subs =
+                    db.scalar(QStringLiteral("SELECT count(*) FROM events WHERE eventnum = ?"), {state.CurScoreEvent})
+                        .toInt();
+                if (subs > 1)
+                    state.SubEventCount = qint16(subs);
+                if (state.SubEventCount < 2)
+                    ce.CurMultiAge = 0;
+            }
+            if (ce.CurMultiAge == 0)
+                state.CurSubIndex = 0;
+            const bool twice = ce.CurEventSex == QLatin1String("X") || ce.CurMultiAge != 0;
+            if (state.PassGender == 1)
+                state.GenderLetter = QStringLiteral("M");
+            else if (state.PassGender == 2)
+                state.GenderLetter = QStringLiteral("F");
+            else
+                state.GenderLetter = twice ? QStringLiteral("F") : ce.CurEventSex;
+            const bool skipped = (ce.CurEventSex == QLatin1String("F") && state.PassGender == 1) ||
+                                 (ce.CurEventSex == QLatin1String("M") && state.PassGender == 2);
+            while (!skipped) {
+                const bool multi = ce.CurMultiAge != 0 && state.CurSubIndex > 0;
+                const QVariant score =
+                    multi ? db.scalar(QStringLiteral("SELECT score FROM events WHERE eventnum = ? AND sub = ? "
+                                                     "ORDER BY rowid LIMIT 1"),
+                                      {state.CurScoreEvent, QString(QChar(64 + state.CurSubIndex))})
+                          : db.scalar(QStringLiteral("SELECT score FROM events WHERE eventnum = ? ORDER BY rowid LIMIT 1"),
+                                      {state.CurScoreEvent});
+                if (score.toString() != QLatin1String("NO")) {
+                    if (!pentathlon)
+                        FETCHPOINTS(state);
+                    AssignPoints(state, options);
+                    if (!state.EventIncomplete &&
+                        (state.PassKind == 0 || ce.CurEventIR == QLatin1String("I"))) {
+                        if (ScoreChoose(state, options)) {
+                            view.hideProgress();
+                            return LoopEnd::Stopped;
+                        }
+                        ScoreAnEvent(state, options);
+                    }
+                }
+                if (ce.CurMultiAge != 0 && state.CurSubIndex < state.SubEventCount) {
+                    ++state.CurSubIndex;
+                    continue;
+                }
+                if (state.PassGender == 0 && state.GenderLetter == QLatin1String("F") && twice) {
+                    state.GenderLetter = QStringLiteral("M");
+                    state.CurSubIndex = ce.CurMultiAge != 0 ? 1 : 0;
+                    continue;
+                }
+                if (state.PassGender == 0 && twice)
+                    state.GenderLetter = QStringLiteral("F");
+                break;
+            }
+        }
+        state.CurSubIndex = 0;
+        if (sequenceFlag == 2 && state.SequenceEventCount > 0)
+            state.CurScoreEvent = state.EventLoopPosition;
+    }
+    view.hideProgress();
+    return LoopEnd::Done;
+}
+
+bool fromResultsEntry()
+{
+    return meetState().CurrentTeamScoresMode.left(1) == QLatin1String("1");
+}
+
+void runOutputs(ScoringState& state, ScoringScreenOptions& options, qint16 htmlFlag)
+{
+    if (state.MissingResultsCount > 0 && !fromResultsEntry())
+        MsgBox(QString::fromLatin1(scoringmsg::ScoresIncomplete), vb::Exclamation | vb::OKOnly,
+               QString::fromLatin1(scoringmsg::ScoresIncompleteTitle));
+    WriteScoreFile(state, options);
+    if (htmlFlag == 1)
+        WriteScorePage(state, options);
+    else if (meetState().ScoreOutputMode != 2)
+        PrintScoreOutputs(state, options);
+}
+
+// The run itself; returns whether it ends through the end step.
+bool run(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, qint16& startEvent,
+         qint16& endEvent, qint16& sequenceFlag, qint16& teamIndivFlag, qint16& scoreTypeArg, qint16& htmlFlag,
+         qint16& ageFlag)
+{
+    MeetState& ms = meetState();
+    state.RangeStart = startEvent;
+    state.RangeEnd = endEvent;
+    state.MissingResultsCount = 0;
+    state.RangeStep = 1;
+    adjustParity(state, options);
+    if (options.opttype == 1) {
+        MsgBox(QString::fromLatin1(scoringmsg::SeedScoresNotAvailable));
+        return true;
+    }
+    if (options.optmultdiv == 2) {
+        MsgBox(QString::fromLatin1(scoringmsg::DivisionsNotAvailable));
+        return true;
+    }
+    state.CurScoreDivision = ms.ScoreDivision > 0 ? ms.ScoreDivision : 0;
+    state.PassGender = -1;
+    state.PassKind = -1;
+    state.MoreGenderPasses = false;
+    state.IndivPassFollows = false;
+    if (options.chkhtml == 1 && ms.ScoreOutputMode != 1) {
+        state.SaveDialogCancelled = false;
+        const QString file = view.scorePageFileName();
+        view.repaintMeetResults();
+        if (file.isEmpty()) {
+            state.SaveDialogCancelled = true;
+            return true;
+        }
+        state.ScoreHtmlFile = file;
+    }
+    if (ms.ScoreOutputMode == 1)
+        state.ScoreHtmlFile = ms.ScoreHtmlPath;
+    reportDb().execute(QStringLiteral("DELETE FROM hstable"));
+    state.SectionCount = 0;
+    state.FirstPassSection = 1;
+
+    for (;;) {
+        if (teamIndivFlag == 0 || teamIndivFlag == 1) {
+            state.PassKind = teamIndivFlag;
+            state.IndivPassFollows = false;
+        } else if (state.PassKind == -1) {
+            state.PassKind = 0;
+            state.IndivPassFollows = true;
+        } else {
+            state.PassKind = 1;
+            state.IndivPassFollows = false;
+            state.PassGender = -1;
+        }
+        qint16 scoreType = scoreTypeArg;
+        state.CurSubIndex = 0;
+        do {
+            state.CurSubIndex = 0;
+            chooseGenderPass(state, scoreType);
+            if (ageFlag == 1 || (ms.MastersMeet != 0 && state.PassKind == 1)) {
+                // The age-group breakdown is the next part of the scoring engine.
+                MsgBox(QString::fromLatin1(scoringmsg::BreakdownNotAvailable));
+                return true;
+            }
+            if (!buildTeamList(state)) {
+                MsgBox(QString::fromLatin1(scoringmsg::NoTeams));
+                return false;
+            }
+            state.RangeMode = sequenceFlag == 2 ? 1 : 2;
+            Sequencee(state, options);
+            if (state.RangeAborted) {
+                state.RangeAborted = false;
+                return false;
+            }
+            state.RangeEndCopy = state.RangeEnd;
+            state.IndivCount = 0;
+            state.IndivList.clear();
+            state.IndivTotals.clear();
+            state.IndivAthleteIds.clear();
+            if (ms.MastersMeet != 0)
+                ageFlag = 0; // team pass of a masters meet
+            if (scoreEvents(state, options, view, sequenceFlag) == LoopEnd::Stopped)
+                return true;
+            WriteScoreSection(state, options, false);
+            RankSections(state, options, state.FirstPassSection, state.SectionCount);
+            state.FirstPassSection = qint16(state.SectionCount + 1);
+        } while (state.MoreGenderPasses);
+        if (!state.IndivPassFollows)
+            break;
+    }
+    runOutputs(state, options, htmlFlag);
+    return true;
+}
+
+} // namespace
+
+QString scoreProgressText(int done, int total)
+{
+    if (total == 0)
+        return QString();
+    const int percent = int(std::floor(double(done) / double(total) * 100.0));
+    return (percent == 0 ? QString() : QString::number(percent)) + QLatin1Char('%');
+}
+
+QString askScorePageFile()
+{
+    return prompts().saveFileName(QString(), QStringLiteral("Score.htm"), QStringLiteral("*.HTM"));
+}
+
+void HeadlessScoringView::dobar(int done, int total)
+{
+    if (total != 0)
+        progress.push_back(scoreProgressText(done, total));
+}
+
+void EndScoringRun(ScoringState& state, ScoringView& view)
+{
+    Q_UNUSED(state);
+    view.hideProgress();
+    if (meetState().ScoreOutputMode == 1 || meetState().ScoreOutputMode == 2 || fromResultsEntry())
+        view.runStartedElsewhereEnded();
+}
+
+void SCORETHEM(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, qint16& startEvent,
+               qint16& endEvent, qint16& sequenceFlag, qint16& teamIndivFlag, qint16& scoreType,
+               qint16& htmlFlag, qint16& ageFlag, QString& sequenceName)
+{
+    Q_UNUSED(sequenceName);
+    if (state.Running)
+        return;
+    state.Running = true;
+    bool ends = true;
+    {
+        BusyPointer busy;
+        try {
+            ends = run(state, options, view, startEvent, endEvent, sequenceFlag, teamIndivFlag, scoreType, htmlFlag,
+                       ageFlag);
+        } catch (const ScoringStopped&) {
+            ends = true; // told already; no outputs
+        } catch (const DbError& e) {
+            MsgBox(e.reason(), vb::Critical);
+        }
+    }
+    if (ends)
+        EndScoringRun(state, view);
+    state.Running = false;
+}

@@ -1,0 +1,583 @@
+#include "scoringtest.h"
+
+#include "common/printreport.h"
+#include "platform/db/database.h"
+#include "platform/textfile.h"
+#include "scoring/scoringrun.h"
+#include "store/currentevent.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+#include "support/scriptedprompts.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// A meet with teams, athletes, events and results, and a scoring run driven through the entry
+// point the scoring screen uses.
+class ScoringRunTest : public ScoringTest
+{
+protected:
+    void SetUp() override
+    {
+        ScoringTest::SetUp();
+        meetState().NoviceUser = 0;
+        meetState().SetupValues[SetupScoringOptions] = QString(30, QLatin1Char(' '));
+        previous = installReportPreview([this](const QString& path, qint16 destination, qint16) {
+            shown << path + QLatin1Char('@') + QString::number(destination);
+        });
+    }
+    void TearDown() override
+    {
+        installReportPreview(previous);
+        ScoringTest::TearDown();
+    }
+
+    // An event: number, sex word ("GIRLS", "BOYS", "MIXED"), kind.
+    void event(int number, const char* sex = "GIRLS", const char* ir = "I", const char* complete = "Y",
+               const char* stroke = "FREESTYLE")
+    {
+        exec(QStringLiteral("INSERT INTO events (eventnum, sx, eventsex, IR, LOW, HIGH, agegroup, eventdist, "
+                            "strokename, COURSE, \"DESC\", completeres, score) VALUES (?, ?, ?, ?, '9', '10', "
+                            "'9-10', 100, ?, 'Y', '1', ?, 'YES')"),
+             {number, QString::fromLatin1(sex).left(1), QString::fromLatin1(sex), QString::fromLatin1(ir),
+              QString::fromLatin1(stroke), QString::fromLatin1(complete)});
+    }
+    void athlete(int id, const char* last, const char* sex, int team, const char* first = "Ann",
+                 const char* ir = "I")
+    {
+        exec(QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, CLUB, IR) VALUES (?, ?, ?, ?, '10', "
+                            "?, ?)"),
+             {id, QString::fromLatin1(first), QString::fromLatin1(last), QString::fromLatin1(sex), team,
+              QString::fromLatin1(ir)});
+    }
+    // A result: athlete, event, time text, saved place.
+    void result(int athleteId, int event, const char* time, int place, int heat = 1)
+    {
+        exec(QStringLiteral("INSERT INTO entries (ATHLETEID, EVENT, FINALTIME, scoreflag, FINALPLACE, FINALHEAT, "
+                            "EXHIBITION, scr, Bonus, MULTI, finalscr, scoreplace, FINALPOINTS) VALUES "
+                            "(?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 'N', 0, '')"),
+             {athleteId, event, QString::fromLatin1(time), QString::fromLatin1(time), place, heat});
+    }
+    void pointValues(std::initializer_list<double> values, int division = 0, const char* column = "INDIV")
+    {
+        int place = 1;
+        for (double v : values)
+            exec(QStringLiteral("INSERT INTO points (SEX, PLACE, %1, DIVISION) VALUES ('', ?, ?, ?)")
+                     .arg(QLatin1String(column)),
+                 {place++, QString::number(v), division});
+    }
+    QStringList pointsOf(int event)
+    {
+        return column(QStringLiteral("SELECT FINALPOINTS FROM entries WHERE EVENT = ? ORDER BY EID"), {event});
+    }
+    QStringList placesOf(int event)
+    {
+        return column(QStringLiteral("SELECT scoreplace FROM entries WHERE EVENT = ? ORDER BY EID"), {event});
+    }
+    // One event's places and points as the run computes them, for the step's sex.
+    void place(int event, const char* gender = "F")
+    {
+        state.CurScoreEvent = qint16(event);
+        state.GenderLetter = QString::fromLatin1(gender);
+        GetEventData(state.CurScoreEvent);
+        FETCHPOINTS(state);
+        AssignPoints(state, options);
+    }
+    QStringList report(const char* field)
+    {
+        QStringList out;
+        Recordset rs = meetState().ReportDatabase->openRecordset(
+            QStringLiteral("SELECT %1 FROM hstable WHERE \"NEXT\" = 555 ORDER BY \"SEQUENCE\", val(PLACE), TEAM")
+                .arg(QLatin1String(field)));
+        for (; !rs.eof(); rs.moveNext())
+            out << rs.field(0).toString();
+        return out;
+    }
+    // A run as the screen starts it: teams (0), individuals (1) or both (2); score type 1 + 2 + 4.
+    void run(int teamIndiv = 0, int scoreType = 1, int start = 1, int end = 10)
+    {
+        options.txtstartnum = QString::number(start);
+        options.txtendnum = QString::number(end);
+        options.optIndivTeam = teamIndiv;
+        qint16 s = qint16(start), e = qint16(end), seq = qint16(options.optsequence), ti = qint16(teamIndiv),
+               st = qint16(scoreType), html = qint16(options.chkhtml), age = qint16(options.optages != 0);
+        QString name = options.ComboSequences;
+        SCORETHEM(state, options, view, s, e, seq, ti, st, html, age, name);
+    }
+    // Two teams, two girls each, in a girls' event with places 1 to 4.
+    void twoTeamsOneEvent()
+    {
+        addTeam(1, QStringLiteral("Lakeview"), QStringLiteral("LAKE"));
+        addTeam(2, QStringLiteral("Riverside"), QStringLiteral("RIV"));
+        athlete(1, "Smith", "F", 1);
+        athlete(2, "Jones", "F", 2);
+        athlete(3, "Brown", "F", 1);
+        athlete(4, "Green", "F", 2);
+        event(1);
+        result(1, 1, "30.10", 1);
+        result(2, 1, "31.00", 2);
+        result(3, 1, "32.00", 3);
+        result(4, 1, "33.00", 4);
+        pointValues({20, 17, 16, 15, 14});
+    }
+
+    ScoringState state;
+    ScoringScreenOptions options;
+    HeadlessScoringView view;
+    QStringList shown;
+    ReportPreviewHandler previous;
+};
+
+TEST_F(ScoringRunTest, PlacePointsShareTiesStopAtTheFirstPlaceWithoutPointsAndNeverScoreAResultCode)
+{
+    struct Case {
+        const char* name;
+        QVector<int> places;
+        QVector<const char*> times;
+        QStringList points;
+        QStringList scoreplaces;
+    };
+    const QVector<Case> cases = {
+        {"a tie for third", {1, 2, 3, 3, 5}, {"30.00", "31.00", "32.00", "32.00", "33.00"},
+         {"20", "17", "15.500", "15.500", "14"}, {"1", "2", "3", "3", "5"}},
+        {"three tied for second", {1, 2, 2, 2, 5}, {"30.00", "31.00", "31.00", "31.00", "33.00"},
+         {"20", "16.000", "16.000", "16.000", "14"}, {"1", "2", "2", "2", "5"}},
+        {"a tie among the last rows", {1, 2, 3, 4, 4}, {"30.00", "31.00", "32.00", "33.00", "33.00"},
+         {"20", "17", "16", "14.500", "14.500"}, {"1", "2", "3", "4", "4"}},
+        {"a disqualification with a listed place", {1, 2, 3, 4, 5}, {"30.00", "9999.66", "32.00", "33.00", "34.00"},
+         {"20", "0", "16", "15", "14"}, {"1", "0", "3", "4", "5"}},
+    };
+    addTeam(1, QStringLiteral("Lakeview"), QStringLiteral("LAKE"));
+    for (int i = 1; i <= 5; ++i)
+        athlete(i, "Swimmer", "F", 1);
+    pointValues({20, 17, 16, 15, 14});
+    int number = 1;
+    for (const Case& c : cases) {
+        event(number);
+        for (int i = 0; i < c.places.size(); ++i)
+            result(i + 1, number, c.times[i], c.places[i]);
+        place(number);
+        EXPECT_EQ(pointsOf(number), c.points) << c.name;
+        EXPECT_EQ(placesOf(number), c.scoreplaces) << c.name;
+        ++number;
+    }
+}
+
+TEST_F(ScoringRunTest, TheWalkEndsAtTheFirstPlaceWorthNothingAndTwoTiedForTheLastValueShareIt)
+{
+    addTeam(1, QStringLiteral("Lakeview"), QStringLiteral("LAKE"));
+    for (int i = 1; i <= 6; ++i)
+        athlete(i, "Swimmer", "F", 1);
+    pointValues({10, 8, 6});
+    event(1);
+    for (int i = 1; i <= 6; ++i)
+        result(i, 1, "30.00", i);
+    // An earlier run's points beyond the stop are cleared, not left.
+    exec(QStringLiteral("UPDATE entries SET FINALPOINTS = '5', scoreplace = 6 WHERE EVENT = 1"));
+    place(1);
+    EXPECT_EQ(pointsOf(1), QStringList({"10", "8", "6", "0", "0", "0"}));
+    EXPECT_EQ(placesOf(1), QStringList({"1", "2", "3", "4", "5", "6"}));
+
+    event(2);
+    for (int i = 1; i <= 4; ++i)
+        result(i, 2, "30.00", i < 4 ? i : 3);
+    place(2);
+    EXPECT_EQ(pointsOf(2), QStringList({"10", "8", "3.000", "3.000"}));
+}
+
+TEST_F(ScoringRunTest, RestrictedScoringLimitsEachTeamAndMovesOthersUpOrLeavesTheirPlaces)
+{
+    struct Case {
+        const char* kind;
+        QStringList places;
+    };
+    const QVector<Case> cases = {{"2", {"1", "2", "9999", "3"}}, {"3", {"1", "2", "9999", "4"}}};
+    addTeam(1, QStringLiteral("Lakeview"), QStringLiteral("LAKE"));
+    addTeam(2, QStringLiteral("Riverside"), QStringLiteral("RIV"));
+    athlete(1, "A1", "F", 1);
+    athlete(2, "A2", "F", 1);
+    athlete(3, "A3", "F", 1);
+    athlete(4, "B1", "F", 2);
+    pointValues({20, 17, 16, 15, 14});
+    event(1);
+    result(1, 1, "30.00", 1);
+    result(2, 1, "31.00", 2);
+    result(3, 1, "32.00", 3);
+    result(4, 1, "33.00", 4);
+    for (const Case& c : cases) {
+        setOption(meetState().SetupValues, ScoringOption::ScorerRestriction, QString::fromLatin1(c.kind));
+        setOption(meetState().SetupValues, ScoringOption::IndividualScorers, QStringLiteral("2"));
+        place(1);
+        EXPECT_EQ(placesOf(1), c.places) << c.kind;
+        EXPECT_EQ(pointsOf(1).at(2), "0") << c.kind;
+    }
+}
+
+TEST_F(ScoringRunTest, RestrictedScoringOfAMixedEventSharesPlacesOnlyWithinTheSexOfTheStep)
+{
+    addTeam(1, QStringLiteral("Lakeview"), QStringLiteral("LAKE"));
+    athlete(1, "Girl", "F", 1);
+    athlete(2, "Boy", "M", 1);
+    pointValues({20, 17});
+    event(1, "MIXED");
+    // The last girl and the first boy swam the same time.
+    result(1, 1, "30.00", 1);
+    result(2, 1, "30.00", 2);
+    setOption(meetState().SetupValues, ScoringOption::ScorerRestriction, QStringLiteral("2"));
+    setOption(meetState().SetupValues, ScoringOption::IndividualScorers, QStringLiteral("5"));
+    place(1, "F");
+    place(1, "M");
+    EXPECT_EQ(placesOf(1), QStringList({"1", "1"}));
+    EXPECT_EQ(pointsOf(1), QStringList({"20", "20"}));
+}
+
+TEST_F(ScoringRunTest, AnIncompleteEventIsLeftAsItWasForAnExperiencedUserAndAskedOfANovice)
+{
+    twoTeamsOneEvent();
+    exec(QStringLiteral("UPDATE events SET completeres = 'N'"));
+    exec(QStringLiteral("UPDATE entries SET FINALPOINTS = '7', scoreplace = 9"));
+    place(1);
+    EXPECT_TRUE(state.EventIncomplete);
+    EXPECT_EQ(pointsOf(1), QStringList({"7", "7", "7", "7"}));
+
+    meetState().NoviceUser = -1;
+    expectMsg(QString::fromLatin1(scoringmsg::IncompleteTitle), QString::fromLatin1(scoringmsg::Incomplete).arg(1),
+              vb::Cancel);
+    place(1);
+    EXPECT_FALSE(state.EventIncomplete);
+    EXPECT_EQ(pointsOf(1), QStringList({"20", "17", "16", "15"}));
+}
+
+TEST_F(ScoringRunTest, PointValuesOfTheMeetsOwnTableWinOverADivisionsAndNoValuesAreAReminder)
+{
+    twoTeamsOneEvent();
+    pointValues({99, 99}, 3);
+    GetEventData(1);
+    FETCHPOINTS(state);
+    EXPECT_EQ(state.PointsByPlace.at(1), 20.0F);
+    EXPECT_EQ(state.PointPlaceCount, 15);
+    EXPECT_TRUE(state.IndivPointsSet);
+
+    exec(QStringLiteral("UPDATE events SET IR = 'R'"));
+    GetEventData(1);
+    expectMsg(QString::fromLatin1(scoringmsg::ReminderTitle), QString::fromLatin1(scoringmsg::NoPointValues), vb::OK);
+    FETCHPOINTS(state);
+    EXPECT_EQ(state.PointPlaceCount, 0);
+    EXPECT_FALSE(state.IndivPointsSet);
+    EXPECT_FALSE(state.RelayPointsSet);
+}
+
+TEST_F(ScoringRunTest, ATeamRunRanksTheTeamsWritesTeamScoresAndShowsTheReport)
+{
+    twoTeamsOneEvent();
+    addTeam(3, QStringLiteral("Unattached"), QStringLiteral("UNAT"));
+    athlete(5, "Solo", "F", 3);
+    result(5, 1, "34.00", 5);
+    exec(QStringLiteral("INSERT INTO teamscores (rank) VALUES ('old')"));
+    run();
+    EXPECT_EQ(report("TEAM"), QStringList({QStringLiteral("Lakeview").leftJustified(30),
+                                           QStringLiteral("Riverside").leftJustified(30),
+                                           QStringLiteral("Unattached").leftJustified(30)}));
+    EXPECT_EQ(report("PLACE"), QStringList({"1", "2", "9999"}));
+    EXPECT_EQ(report("POINTS"), QStringList({"36.000", "32.000", "14.000"}));
+    EXPECT_EQ(report("RECORD1").value(0), "COMBINED TEAM SCORES ");
+    EXPECT_EQ(shown, QStringList({"zarnscore1.rpt@0"}));
+    EXPECT_EQ(column(QStringLiteral("SELECT rank || '|' || teamname || '|' || teaminitials || '|' || teamscore || "
+                                    "'|' || gender || '|' || through || '|' || div FROM teamscores ORDER BY rowid")),
+              QStringList({"1    |" + QStringLiteral("Lakeview").leftJustified(25) + "|LAKE |36.0|COMBINED|10|0",
+                           "2    |" + QStringLiteral("Riverside").leftJustified(25) + "|RIV  |32.0|COMBINED|10|0",
+                           "9999 |" + QStringLiteral("Unattached").leftJustified(25) + "|UNAT |14.0|COMBINED|10|0"}));
+    EXPECT_EQ(view.hidden, 2); // after the loop and at the end
+    EXPECT_EQ(view.endedElsewhere, 0);
+}
+
+TEST_F(ScoringRunTest, TeamScoresHoldTeamRowsOnlyAndARunFromResultsEntryShowsNoReport)
+{
+    twoTeamsOneEvent();
+    meetState().CurrentTeamScoresMode = QStringLiteral("1B1  ");
+    run(2, 1);
+    EXPECT_EQ(report("IR"), QStringList({"T", "T", "I", "I", "I", "I"}));
+    EXPECT_EQ(report("RECORD1").value(0), "COMBINED TEAM SCORES   As of event 1");
+    EXPECT_EQ(report("RECORD1").value(2), "COMBINED INDIVIDUAL SCORES   As of event 1");
+    EXPECT_EQ(report("TEAM").value(2), QStringLiteral("SMITH, ANN").leftJustified(30));
+    EXPECT_EQ(report("NAMEE").value(2), QStringLiteral("LAKEVIEW").leftJustified(30));
+    EXPECT_EQ(column(QStringLiteral("SELECT teaminitials FROM teamscores ORDER BY rowid")),
+              QStringList({"LAKE ", "RIV  "}));
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(view.endedElsewhere, 1);
+}
+
+TEST_F(ScoringRunTest, TheGenderPassesFollowTheScoreTypeAndEachEventCountsForItsOwnSex)
+{
+    addTeam(1, QStringLiteral("Lakeview"), QStringLiteral("LAKE"));
+    athlete(1, "Girl", "F", 1);
+    athlete(2, "Boy", "M", 1);
+    pointValues({10, 5});
+    event(1, "GIRLS");
+    event(2, "BOYS");
+    event(3, "MIXED");
+    result(1, 1, "30.00", 1);
+    result(2, 2, "30.00", 1);
+    result(1, 3, "30.00", 1);
+    result(2, 3, "31.00", 1); // a mixed event is placed per sex
+    run(0, 7, 1, 3); // combined, male, female
+    EXPECT_EQ(report("RECORD1"), QStringList({"COMBINED TEAM SCORES ", "MALE TEAM SCORES ", "FEMALE TEAM SCORES "}));
+    // Combined: girls 10 + boys 10 + the mixed event for each sex (10 + 10); male 20; female 20.
+    EXPECT_EQ(report("POINTS"), QStringList({"40.000", "20.000", "20.000"}));
+    EXPECT_EQ(report("SEX"), QStringList({"", "M", "F"}));
+    // In the mixed event each sex places on its own.
+    EXPECT_EQ(pointsOf(3), QStringList({"10", "10"}));
+}
+
+TEST_F(ScoringRunTest, EvenOrOddOnlyScoresEverySecondEventFromTheAdjustedStart)
+{
+    struct Case {
+        int even, odd, start, end;
+        QString expected;
+    };
+    const QVector<Case> cases = {{1, 0, 1, 6, QStringLiteral("24.000")},  // 2, 4, 6
+                                 {0, 1, 2, 6, QStringLiteral("16.000")}}; // 3, 5
+    addTeam(1, QStringLiteral("Lakeview"), QStringLiteral("LAKE"));
+    athlete(1, "Girl", "F", 1);
+    pointValues({8});
+    for (int e = 1; e <= 6; ++e) {
+        event(e);
+        result(1, e, "30.00", 1);
+    }
+    for (const Case& c : cases) {
+        options.ChkEvenOnly = c.even;
+        options.ChkOddOnly = c.odd;
+        run(0, 1, c.start, c.end);
+        EXPECT_EQ(report("POINTS"), QStringList({c.expected})) << c.even;
+    }
+}
+
+TEST_F(ScoringRunTest, TheFirstEventWithoutResultsIsAskedOnceAndNoStopsTheRunWithoutOutputs)
+{
+    twoTeamsOneEvent();
+    event(2);
+    event(3);
+    exec(QStringLiteral("INSERT INTO teamscores (rank) VALUES ('old')"));
+    expectMsg(QString::fromLatin1(scoringmsg::AlertTitle), QString::fromLatin1(scoringmsg::NoResults).arg(2),
+              vb::Yes);
+    expectMsg(QString::fromLatin1(scoringmsg::ScoresIncompleteTitle), QString::fromLatin1(scoringmsg::ScoresIncomplete),
+              vb::OK);
+    run(0, 1, 1, 3);
+    EXPECT_EQ(state.MissingResultsCount, 2);
+    EXPECT_EQ(shown.size(), 1);
+    verifyPrompts();
+
+    shown.clear();
+    exec(QStringLiteral("DELETE FROM teamscores"));
+    exec(QStringLiteral("INSERT INTO teamscores (rank) VALUES ('old')"));
+    expectMsg(QString::fromLatin1(scoringmsg::AlertTitle), QString::fromLatin1(scoringmsg::NoResults).arg(2),
+              vb::No);
+    run(0, 1, 1, 3);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(column(QStringLiteral("SELECT rank FROM teamscores")), QStringList({"old"}));
+    EXPECT_EQ(view.hidden, 2 + 2);
+}
+
+TEST_F(ScoringRunTest, WithoutTeamsTheRunSaysSoAndReturnsWithoutItsEndStep)
+{
+    event(1);
+    expectMsg(QString(), QString::fromLatin1(scoringmsg::NoTeams), vb::OK);
+    meetState().CurrentTeamScoresMode = QStringLiteral("1B1  ");
+    run();
+    EXPECT_EQ(view.endedElsewhere, 0);
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(ScoringRunTest, RankingSharesPlacesForEqualTotalsAndTheCutKeepsTies)
+{
+    addTeam(1, QStringLiteral("Able"), QStringLiteral("A"));
+    addTeam(2, QStringLiteral("Baker"), QStringLiteral("B"));
+    addTeam(3, QStringLiteral("Carter"), QStringLiteral("C"));
+    addTeam(4, QStringLiteral("Dunn"), QStringLiteral("D"));
+    state.PassKind = 0;
+    state.PassGender = 1;
+    state.TeamList = {QStringLiteral("Able").leftJustified(30) + QStringLiteral("A     ") + QStringLiteral("1").leftJustified(10),
+                      QStringLiteral("Baker").leftJustified(30) + QStringLiteral("B     ") + QStringLiteral("2").leftJustified(10),
+                      QStringLiteral("Carter").leftJustified(30) + QStringLiteral("C     ") + QStringLiteral("3").leftJustified(10),
+                      QStringLiteral("Dunn").leftJustified(30) + QStringLiteral("D     ") + QStringLiteral("4").leftJustified(10)};
+    state.TeamTotals = {20, 30, 20, 10};
+    state.TeamCount = 4;
+    meetState().ReportDatabase->execute(QStringLiteral("DELETE FROM hstable"));
+    options.combotop = 2;
+    WriteScoreSection(state, options, false);
+    RankSections(state, options, 1, 1);
+    EXPECT_EQ(report("TEAM").replaceInStrings(QStringLiteral(" "), QString()), QStringList({"Baker", "Able", "Carter"}));
+    EXPECT_EQ(report("PLACE"), QStringList({"1", "2", "2"}));
+    EXPECT_EQ(report("SEX"), QStringList({"M", "M", "M"}));
+    EXPECT_EQ(report("division"), QStringList({"0", "0", "0"}));
+    EXPECT_EQ(report("RECORD1").value(0), "MALE TEAM SCORES ");
+}
+
+TEST_F(ScoringRunTest, TheScorePageIsEscapedSavedWholeAndReportedExceptForTheMeetResults)
+{
+    twoTeamsOneEvent();
+    exec(QStringLiteral("UPDATE teams SET NAMEE = '<b>A & B</b>' WHERE TEAMID = 1"));
+    meetState().MeetName = QStringLiteral("Spring \"Open\"");
+    meetState().MeetHead1 = QString();
+    meetState().MeetHead2 = QString();
+    exec(QStringLiteral("UPDATE meet SET Course = 'L'"));
+    const QString file = QDir(home()).filePath(QStringLiteral("Score.htm"));
+    options.chkhtml = 1;
+    answerSaveFile(file);
+    expectMsg(QString::fromLatin1(scoringmsg::SavedTitle), QString::fromLatin1(scoringmsg::Saved) + file, vb::OK);
+    run();
+    const QStringList lines = readLines1252(file).value_or(QStringList());
+    ASSERT_EQ(lines.size(), 18);
+    EXPECT_EQ(lines[2], "<TITLE>Spring &quot;Open&quot;</TITLE>");
+    EXPECT_EQ(lines[4], "<BODY BGCOLOR=\"white\"TEXT=\"black\">");
+    EXPECT_EQ(lines[8], "<P align=center FONT COLOR=blue>Long Course Meters");
+    EXPECT_EQ(lines[12], "<TABLE align=center CELLSPACING=10>");
+    EXPECT_EQ(lines[13], "<tr><td align=center colspan=4 BGCOLOR=lightskyblue>COMBINED TEAM SCORES </td></tr>");
+    EXPECT_EQ(lines[16], "<tr><td>2</td><td>RIV   </td><td>Riverside" + QString(21, QLatin1Char(' ')) +
+                             "</td><td align=right>32.000</td></tr>");
+    EXPECT_EQ(lines[17], "</table>");
+    EXPECT_TRUE(readText1252(file)->contains(QStringLiteral("&lt;b&gt;A &amp; B&lt;/b&gt;")));
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(view.meetResultsRepaints, 1);
+}
+
+TEST_F(ScoringRunTest, ACancelledScorePageDialogEndsTheRunWithNothingDeletedOrScored)
+{
+    twoTeamsOneEvent();
+    meetState().ReportDatabase->execute(QStringLiteral("INSERT INTO hstable (\"NEXT\") VALUES (1)"));
+    options.chkhtml = 1;
+    answerSaveFile(QString());
+    run();
+    EXPECT_TRUE(state.SaveDialogCancelled);
+    EXPECT_EQ(meetState().ReportDatabase->scalar(QStringLiteral("SELECT count(*) FROM hstable")).toInt(), 1);
+    EXPECT_EQ(pointsOf(1), QStringList({"", "", "", ""}));
+    EXPECT_EQ(view.hidden, 1);
+}
+
+TEST_F(ScoringRunTest, TheMeetResultsPageModeWritesIntoItsFileWithoutAskingOrSaying)
+{
+    twoTeamsOneEvent();
+    const QString file = QDir(home()).filePath(QStringLiteral("Results.htm"));
+    meetState().ScoreOutputMode = 1;
+    meetState().ScoreHtmlPath = file;
+    options.chkhtml = 1;
+    run();
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(view.endedElsewhere, 1);
+    EXPECT_EQ(view.meetResultsRepaints, 0);
+}
+
+TEST_F(ScoringRunTest, AnIstTimerGetsTheScoreFileOfEveryRowByPlace)
+{
+    twoTeamsOneEvent();
+    const QString folder = home();
+    meetState().SetupValues[SetupTimerOptions] = QStringLiteral("19");
+    meetState().SetupValues[SetupTimerFileFolder] = QStringLiteral(" ") + folder + QStringLiteral(" ");
+    options.chkscoretype = {1, 1, 0, 0};
+    run(0, 1);
+    EXPECT_EQ(readLines1252(QDir(folder).filePath(QStringLiteral("scores.slx"))).value_or(QStringList()),
+              QStringList({"10;S;M", "1;LAKE;36.000", "2;RIV;32.000"}));
+}
+
+TEST_F(ScoringRunTest, AWriteAnotherComputerHoldsStopsTheRunNamingTheEventWithNoOutputs)
+{
+    twoTeamsOneEvent();
+    exec(QStringLiteral("INSERT INTO teamscores (rank) VALUES ('old')"));
+    exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON entries BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    {
+        ScriptedPrompts told(ScriptedPrompts::Mode::Lenient);
+        told.install();
+        run();
+        ASSERT_EQ(told.messages().size(), 1U);
+        EXPECT_TRUE(told.messages()[0].text.startsWith(
+            QStringLiteral("The places and points of event 1 could not be saved: ")));
+    }
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(column(QStringLiteral("SELECT rank FROM teamscores")), QStringList({"old"}));
+    EXPECT_EQ(pointsOf(1), QStringList({"", "", "", ""}));
+}
+
+TEST_F(ScoringRunTest, TheCallsIntoThePartsNotBuiltYetSayWhatIsNotAvailableAndEndTheRun)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ScoringScreenOptions&)> set;
+        const char* message;
+    };
+    const QVector<Case> cases = {
+        {"seeding", [](ScoringScreenOptions& o) { o.opttype = 1; }, scoringmsg::SeedScoresNotAvailable},
+        {"divisions", [](ScoringScreenOptions& o) { o.optmultdiv = 2; }, scoringmsg::DivisionsNotAvailable},
+        {"breakdown", [](ScoringScreenOptions& o) { o.optages = 1; }, scoringmsg::BreakdownNotAvailable},
+    };
+    twoTeamsOneEvent();
+    meetState().CurrentTeamScoresMode = QStringLiteral("1B1  ");
+    int ends = 0;
+    for (const Case& c : cases) {
+        options = ScoringScreenOptions{};
+        c.set(options);
+        expectMsg(QString(), QString::fromLatin1(c.message), vb::OK);
+        run();
+        verifyPrompts();
+        EXPECT_EQ(view.endedElsewhere, ++ends) << c.name;
+        EXPECT_TRUE(shown.isEmpty()) << c.name;
+    }
+}
+
+// A screen whose progress repaint lets the director press Score again.
+class PressAgainView : public HeadlessScoringView
+{
+public:
+    std::function<void()> again;
+    void dobar(int done, int total) override
+    {
+        HeadlessScoringView::dobar(done, total);
+        if (again) {
+            auto once = std::move(again);
+            again = nullptr;
+            once();
+        }
+    }
+};
+
+TEST_F(ScoringRunTest, NoSecondRunStartsWhileOneRuns)
+{
+    twoTeamsOneEvent();
+    PressAgainView screen;
+    int inner = -1;
+    screen.again = [&] {
+        const int before = int(screen.progress.size());
+        qint16 s = 1, e = 10, seq = 1, ti = 0, st = 1, html = 0, age = 0;
+        QString name;
+        SCORETHEM(state, options, screen, s, e, seq, ti, st, html, age, name);
+        inner = int(screen.progress.size()) - before;
+    };
+    options.txtstartnum = QStringLiteral("1");
+    options.txtendnum = QStringLiteral("10");
+    qint16 s = 1, e = 10, seq = 1, ti = 0, st = 1, html = 0, age = 0;
+    QString name;
+    SCORETHEM(state, options, screen, s, e, seq, ti, st, html, age, name);
+    EXPECT_EQ(inner, 0);
+    EXPECT_EQ(screen.hidden, 2);
+    EXPECT_EQ(screen.progress.value(0), "10%");
+    EXPECT_EQ(screen.progress.value(9), "100%");
+    EXPECT_EQ(shown, QStringList({"zarnscore1.rpt@0"}));
+}
+
+TEST(ScoringTexts, TotalsProgressAndTitleSuffix)
+{
+    EXPECT_EQ(scoreNumberText(12.5, 3), "12.500");
+    EXPECT_EQ(scoreNumberText(0.5, 3), ".500");
+    EXPECT_EQ(scoreNumberText(301.25, 2), "301.25");
+    EXPECT_EQ(scoreProgressText(1, 4), "25%");
+    EXPECT_EQ(scoreProgressText(0, 4), "%");
+    EXPECT_EQ(scoreProgressText(3, 0), "");
+}
+
+} // namespace
