@@ -249,6 +249,17 @@ namespace DolphinOption
 inline constexpr OptionField Session{SetupDolphinSession, 1, 3};
 inline constexpr int Width = 20;
 } // namespace DolphinOption
+// Element 59, the backup-times report's choices (position 1 is written, never read back).
+namespace BackupTimesOption
+{
+inline constexpr OptionField Round{SetupBackupTimesOptions, 1, 1};
+inline constexpr OptionField WatchTimes{SetupBackupTimesOptions, 2, 1};
+inline constexpr OptionField ButtonTimes{SetupBackupTimesOptions, 3, 1};
+inline constexpr OptionField DolphinTimes{SetupBackupTimesOptions, 4, 1};
+inline constexpr OptionField Layout{SetupBackupTimesOptions, 5, 1};
+inline constexpr OptionField Order{SetupBackupTimesOptions, 6, 1};
+inline constexpr int Width = 20;
+} // namespace BackupTimesOption
 namespace TimeConversionOption
 {
 inline constexpr OptionField Convert{SetupTimeConversion, 1, 1};

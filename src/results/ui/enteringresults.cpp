@@ -10,6 +10,7 @@
 #include "results/resultsgrid.h"
 #include "results/resultskeys.h"
 #include "results/resultsoptions.h"
+#include "results/ui/frmbackuptimes.h"
 #include "results/ui/formbackup.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
@@ -934,6 +935,8 @@ void registerResultsWindows()
             h.Link();
     });
     WindowRegistry::registerFactory(QStringLiteral("ENTERINGRESULTS"), [] { return new ENTERINGRESULTS; });
+    // The results screen's "View/Print All &Backup/Watch Times" opens it by name.
+    registerBackupTimesWindow();
     WindowRegistry::registerFactory(QStringLiteral("FormBackup"), [] { return new FormBackup; });
     WindowRegistry::setCommand(QStringLiteral("mnuEnterResults"), [] {
         ENTERINGRESULTS* w = form<ENTERINGRESULTS>();

@@ -410,6 +410,31 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
         r[QStringLiteral("ROUND")] = QStringLiteral("P");
         r[QStringLiteral("LANE")] = QStringLiteral("10");
         r[QStringLiteral("TIME")] = QStringLiteral("$1,000.00");
+    } else if (table == QLatin1String("hstable3")) { // backup times: every kind, each at its longest
+        r[QStringLiteral("ORDER")] = 1;
+        r[QStringLiteral("EVENT")] = Event35;
+        r[QStringLiteral("EVNUM")] = QStringLiteral("999");
+        r[QStringLiteral("HEAT")] = QStringLiteral("99");
+        r[QStringLiteral("NEXT")] = 99;
+        r[QStringLiteral("LANE")] = QStringLiteral("10");
+        r[QStringLiteral("NAMEE")] = Name30;
+        r[QStringLiteral("TEAM")] = TeamName20;
+        // Times of 100 minutes or more keep their minutes; a difference from a result code's value.
+        const QString time9 = QStringLiteral("100:59.99");
+        r[QStringLiteral("SEED")] = time9;
+        r[QStringLiteral("TIME")] = time9;
+        r[QStringLiteral("splits19")] = time9;
+        const int labels[] = {1, 7, 13};
+        const int diffs[] = {41, 21, 31};
+        const char* const letters[] = {"W", "B", "D"};
+        for (int k = 0; k < 3; ++k) {
+            for (int n = 0; n < 3; ++n) {
+                r[QStringLiteral("splits%1").arg(labels[k] + 2 * n)] = QString::fromLatin1(letters[k]) + QString::number(n + 1);
+                r[QStringLiteral("splits%1").arg(labels[k] + 2 * n + 1)] = time9;
+                r[QStringLiteral("splits%1").arg(diffs[k] + 2 * n)] = QStringLiteral("(Diff");
+                r[QStringLiteral("splits%1").arg(diffs[k] + 2 * n + 1)] = QStringLiteral("-9999.87)");
+            }
+        }
     } else if (table == QLatin1String("hstable8")) { // DQ codes: dq.DESCRIPTION 20, code 5, infraction 80
         r[QStringLiteral("MESSAGE2")] = fit(QStringLiteral("Individual Medley "), 20);
         r[QStringLiteral("MESSAGE1")] = QStringLiteral("10M5A");
