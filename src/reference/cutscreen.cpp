@@ -163,11 +163,6 @@ QChar at(const QString& text, int position)
     return position <= text.size() ? text.at(position - 1) : QLatin1Char(' ');
 }
 
-QString digit(int n)
-{
-    return QString::number(n);
-}
-
 // The stored options of a row, as SetGrid reads them.
 QString storedType(const QVariant& type)
 {

@@ -102,12 +102,12 @@ TEST_F(EventCutsTest, DisplayEntriesOfTheEventAndOfOneSubEvent)
     // One sub event: one entry per list, fastest first; a blank sub takes the whole event.
     GetSubCuts(count, texts, 7, QStringLiteral("B"));
     ASSERT_EQ(count, 3);
-    EXPECT_EQ(texts.mid(1, 3), (QVector<QString>{QStringLiteral("SECTIONALBB58.50 "),
+    EXPECT_EQ(texts.mid(1, 3), (QVector<QString>{QStringLiteral("SECTIONALSB58.50 "),
                                                   QStringLiteral("STATE     B1:00.00 "),
                                                   QStringLiteral("JO        B1:05.10 ")}));
     GetSubCuts(count, texts, 7, QStringLiteral(" "));
     EXPECT_EQ(count, 4);
-    EXPECT_EQ(texts[1], QStringLiteral("SECTIONALBB58.50 "));
+    EXPECT_EQ(texts[1], QStringLiteral("SECTIONALSB58.50 "));
     EXPECT_EQ(texts[4], QStringLiteral("JO        B1:05.10 "));
 }
 

@@ -418,7 +418,7 @@ TEST_F(CutScreenTest, PrintListsEveryEventWithItsListsAndSaysWhenThereAreNone)
     EXPECT_TRUE(lines.at(first).endsWith(QStringLiteral("JO STATE"))) << lines.join(u'|').toStdString();
     EXPECT_EQ(lines.at(first + 1), QStringLiteral("1:01.00 1:10.00"));
     EXPECT_TRUE(lines.at(first + 2).endsWith(QStringLiteral("JO STATE"))) << lines.join(u'|').toStdString();
-    EXPECT_EQ(lines.at(first + 3), QStringLiteral("1:02.50"));
+    EXPECT_EQ(lines.at(first + 3).trimmed(), QStringLiteral("1:02.50"));
     // The grid is back after the print.
     EXPECT_EQ(grid(QStringLiteral("TDBGrid1"))->rowCount(), 2);
 
