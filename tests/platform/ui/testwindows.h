@@ -8,6 +8,7 @@
 #include "platform/ui/dragcontroller.h"
 #include "platform/ui/grid.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
