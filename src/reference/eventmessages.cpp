@@ -28,13 +28,7 @@ QString textOf(const QVariant& v)
 
 template <typename F> bool written(F&& write)
 {
-    try {
-        retryWhenBusy(std::forward<F>(write));
-        return true;
-    } catch (const DbError& e) {
-        reportNotSaved(S(messagesmsg::NotSaved), e);
-        return false;
-    }
+    return savedOrReported(S(messagesmsg::NotSaved), [&] { retryWhenBusy(std::forward<F>(write)); });
 }
 
 QString exportRules()

@@ -51,13 +51,7 @@ const char* const kSetFields[] = {"FIRST",  "LAST",   "TEAM",   "TIME",   "MM", 
 
 template <typename F> bool written(F&& write)
 {
-    try {
-        retryWhenBusy(std::forward<F>(write));
-        return true;
-    } catch (const DbError& e) {
-        reportNotSaved(S(recordsmsg::NotSaved), e);
-        return false;
-    }
+    return savedOrReported(S(recordsmsg::NotSaved), [&] { retryWhenBusy(std::forward<F>(write)); });
 }
 
 // The file's fields, numbered from 1.

@@ -29,13 +29,7 @@ QString textOf(const QVariant& v)
 
 template <typename F> bool written(F&& write)
 {
-    try {
-        retryWhenBusy(std::forward<F>(write));
-        return true;
-    } catch (const DbError& e) {
-        reportNotSaved(S(standardsmsg::NotSaved), e);
-        return false;
-    }
+    return savedOrReported(S(standardsmsg::NotSaved), [&] { retryWhenBusy(std::forward<F>(write)); });
 }
 
 Database& reportDatabase()

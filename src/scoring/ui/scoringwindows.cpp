@@ -1,6 +1,6 @@
 #include "scoring/ui/scoringwindows.h"
 
-#include "platform/ui/modalrunner.h"
+#include "platform/ui/modalwindow.h"
 #include "scoring/agegroups.h"
 #include "scoring/divisions.h"
 #include "scoring/powerpoints.h"
@@ -16,34 +16,16 @@
 #include "scoring/ui/frmwhichteams.h"
 #include "store/notifier.h"
 
-namespace
-{
-// A window with no arguments: shown modally as loaded, unloaded when it has closed.
-template <class T> void showModal()
-{
-    T* w = form<T>();
-    runModal(w);
-    if (w->isLoaded())
-        w->unloadWindow();
-}
-
-template <class T> void registerWindow(const char* name)
-{
-    WindowRegistry::registerFactory(QString::fromLatin1(name), [] { return new T; });
-    WindowRegistry::setCommand(QString::fromLatin1(name), [] { showModal<T>(); });
-}
-} // namespace
-
 void registerScoringWindows()
 {
     // Opened by name (WindowRegistry::open): the scoring screen's editors, the event list's masters
     // screens, and the two older dialogs that nothing opens.
-    registerWindow<frmpoints>("frmpoints");
-    registerWindow<frmdivisions>("frmdivisions");
-    registerWindow<FrmAges>("FrmAges");
-    registerWindow<frmmastersages>("frmmastersages");
-    registerWindow<FrmMastersPreference>("FrmMastersPreference");
-    registerWindow<FormPointValues>("FormPointValues");
+    registerModalWindow<frmpoints>("frmpoints");
+    registerModalWindow<frmdivisions>("frmdivisions");
+    registerModalWindow<FrmAges>("FrmAges");
+    registerModalWindow<frmmastersages>("frmmastersages");
+    registerModalWindow<FrmMastersPreference>("FrmMastersPreference");
+    registerModalWindow<FormPointValues>("FormPointValues");
     WindowRegistry::registerFactory(QStringLiteral("frmmultdiv"), [] { return new frmmultdiv; });
     WindowRegistry::registerFactory(QStringLiteral("FrmQualityScores"), [] { return new FrmQualityScores; });
     WindowRegistry::registerFactory(QStringLiteral("frmWhichTeams"), [] { return new frmWhichTeams; });
