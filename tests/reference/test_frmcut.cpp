@@ -422,7 +422,10 @@ TEST_F(CutScreenTest, PrintListsEveryEventWithItsListsAndSaysWhenThereAreNone)
     // The grid is back after the print.
     EXPECT_EQ(grid(QStringLiteral("TDBGrid1"))->rowCount(), 2);
 
+    // A meet without lists: the screen's save at the print's start has nothing to write back.
+    WindowRegistry::unloadAll();
     db().execute(QStringLiteral("DELETE FROM cuts1"));
+    openScreen();
     expectMsg(Reminder, QString::fromLatin1(cutmsg::NoCuts), vb::OK);
     click(QStringLiteral("CmdPrint"));
     WindowRegistry::unloadAll();

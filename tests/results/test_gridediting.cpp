@@ -9,6 +9,7 @@
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "reference/eventcuts.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -172,7 +173,7 @@ TEST_F(GridEditingTest, TypedTimesAndCodesCommitThroughTheCheckAndEnterMovesOnOr
 
         // Marks against a record of 62.34 and a cut of 65.00; an exhibition swim has none.
         screen->state().RecordTimes[1] = "62.34";
-        screen->state().CutList[1] = "65.00";
+        screen->state().CutList[1] = cutEntry(QStringLiteral("JO"), QStringLiteral(" "), QStringLiteral("65.00"));
         struct Mark {
             const char* typed;
             const char* mark;

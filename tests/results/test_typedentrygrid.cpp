@@ -4,6 +4,7 @@
 #include "results/typedentry.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
+#include "reference/eventcuts.h"
 
 #include <QMap>
 
@@ -60,7 +61,7 @@ protected:
 TEST_F(TypedEntryGridTest, ATypedTimeFillsTheRowAndIsKeptAsWatchOneOfTheRound)
 {
     s.RoundFlag = QStringLiteral("P");
-    s.CutList[1] = QStringLiteral("65.00");
+    s.CutList[1] = cutEntry(QStringLiteral("JO"), QStringLiteral(" "), QStringLiteral("65.00"));
     commit(QStringLiteral("10234"));
     EXPECT_EQ(row.cell(TimeCol), QStringLiteral(" 1:02.34"));
     EXPECT_EQ(row.cell(DecTimeCol), QStringLiteral("62.34"));

@@ -255,7 +255,11 @@ bool WindowTest::editCell(const QString& name, int row, int col, const QString& 
     if (!editor)
         return false;
     editor->selectAll();
-    QTest::keyClicks(editor, text);
+    // Typing replaces the selection; an empty text deletes it, as the director's Delete key does.
+    if (text.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
+    else
+        QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     settle();
     return true;

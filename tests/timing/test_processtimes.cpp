@@ -6,6 +6,7 @@
 #include "support/testmeet.h"
 #include "timing/processtimes.h"
 #include "timing/ui/timingwindows.h"
+#include "reference/eventcuts.h"
 
 #include <gtest/gtest.h>
 
@@ -196,7 +197,7 @@ TEST_F(ProcessTimesTest, ImportedTimesGetTheRecordMarksOfTypedTimes)
 {
     registerTimingWindows(); // the program answers the record check as it starts
     state.RecordTimes[1] = QStringLiteral("62.00");
-    state.CutList[1] = QStringLiteral("65.00");
+    state.CutList[1] = cutEntry(QStringLiteral("JO"), QStringLiteral(" "), QStringLiteral("65.00"));
     report().execute(QStringLiteral("UPDATE hstable6 SET REC = 'x'"));
     ProcessTimes(state,
                  lanes({{1, QStringLiteral(" 1:01.25")},

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -58,7 +59,9 @@ void FrmTimerFile::load()
     items << QStringLiteral("NONE");
     ctl::fillCombo(comboFileNumber, items);
     comboFileNumber->setCurrentIndex(10);
-    resize(520, sizeHint().height());
+    // The wrapped texts need the height they take at this width, not at the width of the size hint.
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(520) : sizeHint().height();
+    resize(520, qMax(height, sizeHint().height()));
     centerForm();
 }
 
