@@ -3,6 +3,8 @@
 
 #include "scoring/scoringrun.h"
 
+#include "scoring/scoringcache.h"
+
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/val.h"
@@ -125,6 +127,16 @@ bool buildTeamList(ScoringState& state)
 
 enum class LoopEnd { Done, Stopped };
 
+// The `score` flag of the event in hand, of its sub event when `multi`.
+QString eventScoreFlag(ScoringState& state, bool multi)
+{
+    const QString sub = QString(QChar(64 + state.CurSubIndex));
+    for (const ScoringRunCache::EventRow& r : scoringEventRows(state.RunCache.get(), state.CurScoreEvent))
+        if (!multi || r.sub == sub)
+            return r.score;
+    return QString();
+}
+
 // The event loop without age breakdown.
 LoopEnd scoreEvents(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, qint16 sequenceFlag)
 {
@@ -145,15 +157,13 @@ LoopEnd scoreEvents(ScoringState& state, ScoringScreenOptions& options, ScoringV
             if (!ev.isNull())
                 state.CurScoreEvent = qint16(Val(ev.toString()));
         }
-        GetEventData(state.CurScoreEvent);
+        scoringEventData(state.RunCache.get(), state.CurScoreEvent);
         CurrentEvent& ce = currentEvent();
         if (ce.CurScored != 0) {
             state.SubEventCount = 0;
             if (ce.CurMultiAge != 0 && state.CurSubIndex == 0) {
                 state.CurSubIndex = 1;
-                const int subs =
-                    db.scalar(QStringLiteral("SELECT count(*) FROM events WHERE eventnum = ?"), {state.CurScoreEvent})
-                        .toInt();
+                const int subs = int(scoringEventRows(state.RunCache.get(), state.CurScoreEvent).size());
                 if (subs > 1)
                     state.SubEventCount = qint16(subs);
                 if (state.SubEventCount < 2)
@@ -172,13 +182,7 @@ LoopEnd scoreEvents(ScoringState& state, ScoringScreenOptions& options, ScoringV
                                  (ce.CurEventSex == QLatin1String("M") && state.PassGender == 2);
             while (!skipped) {
                 const bool multi = ce.CurMultiAge != 0 && state.CurSubIndex > 0;
-                const QVariant score =
-                    multi ? db.scalar(QStringLiteral("SELECT score FROM events WHERE eventnum = ? AND sub = ? "
-                                                     "ORDER BY rowid LIMIT 1"),
-                                      {state.CurScoreEvent, QString(QChar(64 + state.CurSubIndex))})
-                          : db.scalar(QStringLiteral("SELECT score FROM events WHERE eventnum = ? ORDER BY rowid LIMIT 1"),
-                                      {state.CurScoreEvent});
-                if (score.toString() != QLatin1String("NO")) {
+                if (eventScoreFlag(state, multi) != QLatin1String("NO")) {
                     if (!pentathlon)
                         FETCHPOINTS(state);
                     AssignPoints(state, options);
@@ -324,6 +328,71 @@ bool run(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, 
 
 } // namespace
 
+const QVector<ScoringRunCache::EventRow>& ScoringRunCache::eventRows(qint16 event)
+{
+    if (!eventsLoaded) {
+        Recordset rs = meetDatabase().openRecordset(
+            QStringLiteral("SELECT eventnum, sub, score, completeres FROM events ORDER BY rowid"));
+        for (; !rs.eof(); rs.moveNext())
+            events[qint16(rs.field(0).toInt())].push_back(
+                {rs.field(1).toString(), rs.field(2).toString(), rs.field(3).toString()});
+        eventsLoaded = true;
+    }
+    static const QVector<EventRow> none;
+    const auto it = events.constFind(event);
+    return it == events.constEnd() ? none : *it;
+}
+
+void scoringEventData(ScoringRunCache* cache, qint16 event)
+{
+    if (!cache) {
+        GetEventData(event);
+        return;
+    }
+    const auto it = cache->eventData.constFind(event);
+    if (it != cache->eventData.constEnd()) {
+        currentEvent() = *it;
+        return;
+    }
+    GetEventData(event);
+    cache->eventData.insert(event, currentEvent());
+}
+
+void scoringQuery(ScoringRunCache* cache, const QString& sql, const QVariantList& params,
+                  const std::function<void(const Statement&)>& row)
+{
+    Statement own;
+    Statement* st = &own;
+    if (cache) {
+        auto it = cache->statements.find(sql);
+        if (it == cache->statements.end())
+            it = cache->statements.emplace(sql, meetDatabase().prepare(sql)).first;
+        st = &it->second;
+    } else {
+        own = meetDatabase().prepare(sql);
+    }
+    st->reset();
+    st->bindAll(params);
+    struct Reset {
+        Statement* st;
+        ~Reset() { st->reset(); }
+    } reset{st};
+    while (st->step())
+        row(*st);
+}
+
+QVector<ScoringRunCache::EventRow> scoringEventRows(ScoringRunCache* cache, qint16 event)
+{
+    if (cache)
+        return cache->eventRows(event);
+    QVector<ScoringRunCache::EventRow> rows;
+    Recordset rs = meetDatabase().openRecordset(
+        QStringLiteral("SELECT sub, score, completeres FROM events WHERE eventnum = ? ORDER BY rowid"), {event});
+    for (; !rs.eof(); rs.moveNext())
+        rows.push_back({rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toString()});
+    return rows;
+}
+
 QString scoreProgressText(int done, int total)
 {
     if (total == 0)
@@ -359,6 +428,7 @@ void SCORETHEM(ScoringState& state, ScoringScreenOptions& options, ScoringView& 
     if (state.Running)
         return;
     state.Running = true;
+    state.RunCache = std::make_shared<ScoringRunCache>();
     bool ends = true;
     {
         BusyPointer busy;
@@ -371,6 +441,7 @@ void SCORETHEM(ScoringState& state, ScoringScreenOptions& options, ScoringView& 
             MsgBox(e.reason(), vb::Critical);
         }
     }
+    state.RunCache.reset();
     if (ends)
         EndScoringRun(state, view);
     state.Running = false;

@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include <array>
+#include <memory>
 
 // The scoring run: places and points of each event of a range, team and individual totals per
 // gender pass, ranking, score report rows and the outputs. The Scoring screen owns the working state
@@ -38,6 +39,8 @@ struct ScoringScreenOptions {
     int ChkHeat1 = 0;      // "Score FIRST HEAT Only"
     int chkLastHeat = 0;   // "Score LAST HEAT Only"
 };
+
+struct ScoringRunCache;
 
 // One entry of the current event that counts for the totals (the columns its kind reads).
 struct ScoredEntry {
@@ -128,6 +131,8 @@ struct ScoringState {
 
     // A run is under way: no second run starts.
     bool Running = false;
+    // What the run reads once (scoring/scoringcache.h); none outside a run.
+    std::shared_ptr<ScoringRunCache> RunCache;
 };
 
 // What a run does to the Scoring screen. The window implements it; a headless one serves tests and
