@@ -331,8 +331,6 @@ void initialize()
     for (const char* t : {"RECORDS", "RELAYNAMES", "POINTS", "SEQUENCES", "ALLSEQUENCES", "SPLITS", "SEED",
                           "MESSAGES", "CUTS", "CUTS1", "ROSTER", "GENERIC", "LANES"})
         createIfMissing(*db, table(t));
-    // Once more now that CUTS1 exists: a meet made by this update gets the cut list lookups at once.
-    ensureEntryLookups(*db);
 
     for (const QString& scratch : scratchTableNames())
         resumeNext([&] { db->dropTable(scratch); });
