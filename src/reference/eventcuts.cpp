@@ -39,6 +39,19 @@ QString subLetter(const QString& sub)
 {
     return sub.isEmpty() ? QStringLiteral(" ") : sub.left(1);
 }
+
+// The n-th distinct non-blank list name in name order, or Null. Scoring and results runs ask this for
+// every event: each step seeks the next name through the byName index instead of reading the table.
+QVariant nthCutListName(int n)
+{
+    QVariant name = meetDatabase().scalar(
+        QStringLiteral("SELECT Name FROM cuts1 WHERE Name >= '' AND trim(Name) <> '' ORDER BY Name LIMIT 1"));
+    for (int k = 1; k < n && !name.isNull(); ++k)
+        name = meetDatabase().scalar(QStringLiteral("SELECT Name FROM cuts1 WHERE Name > ? AND trim(Name) <> '' "
+                                                    "ORDER BY Name LIMIT 1"),
+                                     {name});
+    return name;
+}
 } // namespace
 
 QString hashTwoDecimals(double value)
@@ -99,10 +112,7 @@ void GetNthCut(qint16 event, qint16 n, QString& cutText, QString& seedOrMeet)
     }
     // The n-th list of the whole table, not the n-th row of the event: an event with sub events
     // holds several rows per list.
-    const QVariant name = meetDatabase().scalar(
-        QStringLiteral("SELECT DISTINCT Name FROM cuts1 WHERE trim(coalesce(Name, '')) <> '' ORDER BY Name "
-                       "LIMIT 1 OFFSET ?"),
-        {int(n) - 1});
+    const QVariant name = nthCutListName(n);
     if (name.isNull()) {
         cutText = blankCut();
         return;
