@@ -11,6 +11,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <functional>
 
@@ -578,6 +585,134 @@ TEST(ScoringTexts, TotalsProgressAndTitleSuffix)
     EXPECT_EQ(scoreProgressText(1, 4), "25%");
     EXPECT_EQ(scoreProgressText(0, 4), "%");
     EXPECT_EQ(scoreProgressText(3, 0), "");
+}
+
+// The score page as a browser reads it: headless Chromium's DOM of the written page.
+class ScorePageInBrowserTest : public ScoringRunTest
+{
+protected:
+    // The DOM Chromium built from the file, or empty with a reason in `why`; `missing` when there is
+    // no Chromium to ask.
+    static QString domOf(const QString& file, QString& why, bool& missing)
+    {
+        missing = false;
+        QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+        if (chromium.isEmpty() && QFileInfo(QStringLiteral("/usr/bin/chromium")).isExecutable())
+            chromium = QStringLiteral("/usr/bin/chromium");
+        if (chromium.isEmpty()) {
+            why = QStringLiteral("Chromium is not installed (Debian package chromium).");
+            missing = true;
+            return QString();
+        }
+        QTemporaryDir profile;
+        QProcess p;
+        p.start(chromium, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                           QStringLiteral("--disable-gpu"), QStringLiteral("--user-data-dir=") + profile.path(),
+                           QStringLiteral("--dump-dom"), QUrl::fromLocalFile(file).toString()});
+        if (!p.waitForFinished(60000)) {
+            // A script of the page that runs (an alert) keeps the page from finishing.
+            p.kill();
+            p.waitForFinished();
+            why = QStringLiteral("Chromium did not finish loading the page.");
+            return QString();
+        }
+        if (p.exitCode() != 0) {
+            why = QStringLiteral("Chromium failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
+            return QString();
+        }
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    // Every element name of the DOM, in lower case.
+    static QSet<QString> elementNames(const QString& dom)
+    {
+        QSet<QString> names;
+        static const QRegularExpression tag(QStringLiteral("<([A-Za-z][A-Za-z0-9]*)"));
+        for (auto it = tag.globalMatch(dom); it.hasNext();)
+            names.insert(it.next().captured(1).toLower());
+        return names;
+    }
+    // The rows of the DOM's tables, each as its cells' texts joined by "|".
+    static QStringList tableRows(const QString& dom)
+    {
+        static const QRegularExpression row(QStringLiteral("<tr[^>]*>(.*?)</tr>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+        QStringList rows;
+        for (auto r = row.globalMatch(dom); r.hasNext();) {
+            QStringList cells;
+            const QString inner = r.next().captured(1);
+            for (auto c = cell.globalMatch(inner); c.hasNext();) {
+                QString text = c.next().captured(1);
+                text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                    .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                    .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                    .replace(QStringLiteral("&nbsp;"), QStringLiteral(" "))
+                    .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+                cells << text.trimmed();
+            }
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+};
+
+TEST_F(ScorePageInBrowserTest, NamesFromTheDataStayTextAndTheTablesHoldTheRunsRows)
+{
+    // Team and athlete names are 20 characters wide, so the script tag there is a short one.
+    const QString script = QStringLiteral("<script>alert(1)</script>");
+    const QString shortScript = QStringLiteral("<script>x()</script>");
+    addTeam(1, QStringLiteral("A & B"), QStringLiteral("<u>"));
+    addTeam(2, shortScript, QStringLiteral("RIV"));
+    athlete(1, "<script>x()</script>", "F", 1, "A & B");
+    athlete(2, "A & B", "F", 2, "<i>x</i>");
+    athlete(3, "Brown", "F", 1);
+    event(1);
+    result(1, 1, "30.10", 1);
+    result(2, 1, "31.00", 2);
+    result(3, 1, "32.00", 3);
+    pointValues({20, 17, 16});
+    meetState().MeetName = script;
+    meetState().MeetHead1 = QStringLiteral("A & B");
+    meetState().MeetHead2 = QString();
+    const QString file = QDir(home()).filePath(QStringLiteral("Score.htm"));
+    options.chkhtml = 1;
+    answerSaveFile(file);
+    expectMsg(QString::fromLatin1(scoringmsg::SavedTitle), QString::fromLatin1(scoringmsg::Saved) + file, vb::OK);
+    run(2, 1);
+    verifyPrompts();
+
+    QString why;
+    bool missing = false;
+    const QString dom = domOf(file, why, missing);
+    if (missing && !qEnvironmentVariableIsSet("CI"))
+        GTEST_SKIP() << why.toStdString();
+    ASSERT_FALSE(dom.isEmpty()) << why.toStdString();
+    // No element came from the data: only the page's own tags (and those the parser adds).
+    const QSet<QString> own = {QStringLiteral("html"),  QStringLiteral("head"),  QStringLiteral("title"),
+                               QStringLiteral("body"),  QStringLiteral("p"),     QStringLiteral("a"),
+                               QStringLiteral("big"),   QStringLiteral("b"),     QStringLiteral("font"),
+                               QStringLiteral("hr"),    QStringLiteral("table"), QStringLiteral("tbody"),
+                               QStringLiteral("tr"),    QStringLiteral("td")};
+    const QSet<QString> found = elementNames(dom);
+    EXPECT_TRUE(found.contains(QStringLiteral("table")));
+    for (const QString& name : found)
+        EXPECT_TRUE(own.contains(name)) << "element <" << name.toStdString() << "> came from the data";
+    // The names are text.
+    EXPECT_TRUE(dom.contains(QStringLiteral("<title>&lt;script&gt;alert(1)&lt;/script&gt;</title>")));
+    EXPECT_TRUE(dom.contains(QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt;</font>")));
+    EXPECT_TRUE(dom.contains(QStringLiteral("A &amp; B</font>")));
+    EXPECT_EQ(tableRows(dom), QStringList({
+                                  "COMBINED TEAM SCORES",
+                                  "Place|Team|Name|Points",
+                                  "1|<U>|A & B|36.000",
+                                  "2|RIV|" + shortScript + "|17.000",
+                                  "COMBINED INDIVIDUAL SCORES",
+                                  "Place|Team|Name|Points",
+                                  "1|A & B|<SCRIPT>X()</SCRIPT>, A & B|20.000",
+                                  "2|" + shortScript.toUpper() + "|A & B, <I>X</I>|17.000",
+                                  "3|A & B|BROWN, ANN|16.000",
+                              }));
 }
 
 } // namespace
