@@ -587,6 +587,184 @@ TEST(ScoringTexts, TotalsProgressAndTitleSuffix)
     EXPECT_EQ(scoreProgressText(3, 0), "");
 }
 
+TEST_F(ScoringRunTest, OneHeatScoresOnlyOnPlainTimedFinalsAndTheFirstHeatBoxWins)
+{
+    struct Case {
+        const char* name;
+        int first, last;
+        const char* format;
+        QStringList points;
+    };
+    // Heat 3 swam fastest (places 1, 2), then heat 2 (3, 4), then heat 1 (5, 6).
+    const QVector<Case> cases = {
+        {"last heat", 0, 1, "1", {"20", "17", "0", "0", "0", "0"}},
+        {"first heat", 1, 0, "1", {"0", "0", "0", "0", "14", "0"}},
+        {"both boxes", 1, 1, "1", {"0", "0", "0", "0", "14", "0"}},
+        {"no box", 0, 0, "1", {"20", "17", "16", "15", "14", "0"}},
+        {"last heat of a prelim-final event", 0, 1, "4", {"20", "17", "16", "15", "14", "0"}},
+    };
+    addTeam(1, QStringLiteral("Lakeview"), QStringLiteral("LAKE"));
+    for (int i = 1; i <= 6; ++i)
+        athlete(i, "Swimmer", "F", 1);
+    pointValues({20, 17, 16, 15, 14});
+    event(1);
+    const char* times[] = {"30.00", "31.00", "32.00", "33.00", "34.00", "35.00"};
+    for (int i = 1; i <= 6; ++i)
+        result(i, 1, times[i - 1], i, 3 - (i - 1) / 2);
+    for (const Case& c : cases) {
+        exec(QStringLiteral("UPDATE events SET \"DESC\" = ?"), {QString::fromLatin1(c.format)});
+        options.ChkHeat1 = c.first;
+        options.chkLastHeat = c.last;
+        place(1);
+        EXPECT_EQ(pointsOf(1), c.points) << c.name;
+    }
+}
+
+TEST_F(ScoringRunTest, DivingScoresAboveOneCountAndPowerPointsComeFromTheBaseTime)
+{
+    addTeam(1, QStringLiteral("Lakeview"), QStringLiteral("LAKE"));
+    for (int i = 1; i <= 4; ++i)
+        athlete(i, "Swimmer", "F", 1);
+    pointValues({20, 17, 16, 15, 14});
+    event(1, "GIRLS", "I", "Y", "DIVING");
+    result(1, 1, "245.50", 1);
+    result(2, 1, "0.50", 2);
+    place(1);
+    EXPECT_EQ(pointsOf(1), QStringList({"20", "0"}));
+
+    event(2);
+    result(1, 2, "55.00", 1);
+    result(2, 2, "9999.66", 2);
+    result(3, 2, "", 3);
+    result(4, 2, "56.00", 4);
+    exec(QStringLiteral("UPDATE entries SET EXHIBITION = -1 WHERE EVENT = 2 AND ATHLETEID = 4"));
+    exec(QStringLiteral("UPDATE events SET sx = 'F' WHERE eventnum = 2")); // the sex code the key reads
+    exec(QStringLiteral("INSERT INTO PowerPoints (yr, course, gender, distance, stroke, base, ir) VALUES "
+                        "('2024', 'Y', 'F', '100', 'FREE', '50.00', 'I')"));
+    setOption(meetState().SetupValues, ScoringOption::PowerPoints, QStringLiteral("1"));
+    place(2);
+    // (50 / 55)^3 x 1000 = 751.3; (50 / 56)^3 x 1000 = 711.7 for the exhibition swim.
+    EXPECT_EQ(pointsOf(2), QStringList({"751", "0", "0", "711"}));
+}
+
+TEST_F(ScoringRunTest, RestrictedScoringKeepsJudgesPlacesSharesEqualResultsAndScoresOnlyTheFirstOfOneTeam)
+{
+    addTeam(1, QStringLiteral("Lakeview"), QStringLiteral("LAKE"));
+    addTeam(2, QStringLiteral("Riverside"), QStringLiteral("RIV"));
+    for (int i = 1; i <= 3; ++i)
+        athlete(i, "Lake", "F", 1);
+    for (int i = 4; i <= 6; ++i)
+        athlete(i, "River", "F", 2);
+    pointValues({20, 17, 16, 15, 14, 13});
+    setOption(meetState().SetupValues, ScoringOption::ScorerRestriction, QStringLiteral("2"));
+    setOption(meetState().SetupValues, ScoringOption::IndividualScorers, QStringLiteral("5"));
+
+    // Equal results share the first place of their run: 3, 3, 3, then 6.
+    event(1);
+    result(1, 1, "30.00", 1);
+    result(4, 1, "31.00", 2);
+    result(2, 1, "32.00", 3);
+    result(5, 1, "32.00", 4);
+    result(3, 1, "32.00", 5);
+    result(6, 1, "33.00", 6);
+    place(1);
+    EXPECT_EQ(placesOf(1), QStringList({"1", "2", "3", "3", "3", "6"}));
+    EXPECT_EQ(pointsOf(1), QStringList({"20", "17", "15.000", "15.000", "15.000", "13"}));
+
+    // A disqualified swimmer within the limit takes no scorer slot; a judges' place is kept.
+    event(2);
+    result(1, 2, "9999.66", 1);
+    result(4, 2, "31.00", 2);
+    result(2, 2, "32.00", 3);
+    exec(QStringLiteral("UPDATE entries SET finaljdplace = 1 WHERE EVENT = 2 AND ATHLETEID = 4"));
+    place(2);
+    EXPECT_EQ(placesOf(2), QStringList({"9999", "1", "2"}));
+
+    // A blank limit scores nobody; only the first of a single team scores when asked.
+    event(3);
+    result(1, 3, "30.00", 1);
+    result(2, 3, "31.00", 2);
+    result(3, 3, "32.00", 3);
+    setOption(meetState().SetupValues, ScoringOption::IndividualScorers, QStringLiteral("   "));
+    place(3);
+    EXPECT_EQ(placesOf(3), QStringList({"9999", "9999", "9999"}));
+    setOption(meetState().SetupValues, ScoringOption::IndividualScorers, QStringLiteral("5"));
+    setOption(meetState().SetupValues, ScoringOption::OnlyFirstWhenOneTeam, QStringLiteral("1"));
+    place(3);
+    EXPECT_EQ(placesOf(3), QStringList({"1", "9999", "9999"}));
+    EXPECT_EQ(pointsOf(3), QStringList({"20", "0", "0"}));
+}
+
+TEST_F(ScoringRunTest, ARelayCountsInTeamPassesOnlyAndAMultiAgeEventAddsEachSubEventOnce)
+{
+    addTeam(1, QStringLiteral("Lakeview"), QStringLiteral("LAKE"));
+    athlete(1, "Relay", "F", 1, "A", "R");
+    athlete(2, "Young", "F", 1);
+    athlete(3, "Older", "F", 1);
+    pointValues({10, 8});
+    pointValues({20}, 0, "RELAY");
+    event(1, "GIRLS", "R");
+    result(1, 1, "120.00", 1);
+    // Event 2 has sub events A (8 & under) and B (9-10); each places on its own.
+    Event young;
+    young.number = 2;
+    young.sub = QStringLiteral("A");
+    addEvent(young);
+    Event older = young;
+    older.sub = QStringLiteral("B");
+    addEvent(older);
+    exec(QStringLiteral("UPDATE events SET multiage = 'YES', completeres = 'Y', score = 'YES', \"DESC\" = '1' "
+                        "WHERE eventnum = 2"));
+    result(2, 2, "40.00", 1);
+    result(3, 2, "35.00", 1);
+    exec(QStringLiteral("UPDATE entries SET MULTI = 1 WHERE ATHLETEID = 2"));
+    exec(QStringLiteral("UPDATE entries SET MULTI = 2 WHERE ATHLETEID = 3"));
+    run(2, 1, 1, 2);
+    // Teams: the relay 20 and both sub events' winners 10 + 10; individuals: the two winners only.
+    EXPECT_EQ(report("POINTS"), QStringList({"40.000", "10.000", "10.000"}));
+    EXPECT_EQ(report("IR"), QStringList({"T", "I", "I"}));
+    EXPECT_EQ(pointsOf(2), QStringList({"10", "10"}));
+}
+
+TEST_F(ScoringRunTest, FemaleFirstForScoreTypeSixAndNoAlertForARunFromResultsEntry)
+{
+    addTeam(1, QStringLiteral("Lakeview"), QStringLiteral("LAKE"));
+    athlete(1, "Girl", "F", 1);
+    athlete(2, "Boy", "M", 1);
+    pointValues({10});
+    event(1, "GIRLS");
+    event(2, "BOYS");
+    event(3, "GIRLS");
+    result(1, 1, "30.00", 1);
+    result(2, 2, "30.00", 1);
+    meetState().CurrentTeamScoresMode = QStringLiteral("1B3  ");
+    run(0, 6, 1, 3); // female, then male; event 3 has no results and nobody is asked
+    EXPECT_EQ(report("RECORD1"), QStringList({"FEMALE TEAM SCORES   As of event 3", "MALE TEAM SCORES   As of event 3"}));
+    EXPECT_EQ(report("SEX"), QStringList({"F", "M"}));
+    EXPECT_EQ(state.MissingResultsCount, 1);
+}
+
+TEST_F(ScoringRunTest, ThePentathlonCountsAthletesInEveryEventOfTheRangeWithoutACode)
+{
+    addTeam(1, QStringLiteral("Lakeview"), QStringLiteral("LAKE"));
+    athlete(1, "Five", "F", 1);
+    athlete(2, "Four", "F", 1);
+    athlete(3, "Coded", "F", 1);
+    pointValues({10, 8, 6});
+    for (int e = 1; e <= 5; ++e) {
+        event(e);
+        result(1, e, "30.00", 1);
+        if (e <= 4)
+            result(2, e, "31.00", 2);
+        result(3, e, e == 3 ? "9999.66" : "32.00", 3);
+    }
+    options.chkscoretype = {0, 0, 0, 1};
+    state.PentathlonEventCount = 5;
+    run(1, 1, 1, 5);
+    // Five times 30.00; the athlete in four events is passed over, a code anywhere gives no row.
+    EXPECT_EQ(report("TEAM").replaceInStrings(QStringLiteral(" "), QString()), QStringList({"FIVE,ANN"}));
+}
+
 // The score page as a browser reads it: headless Chromium's DOM of the written page.
 class ScorePageInBrowserTest : public ScoringRunTest
 {
