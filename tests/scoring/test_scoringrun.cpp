@@ -7,6 +7,8 @@
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
+#include "timing/scoreboardreplies.h"
+#include "timing/scoreboardrows.h"
 #include "support/scriptedprompts.h"
 
 #include <QDir>
@@ -763,6 +765,83 @@ TEST_F(ScoringRunTest, ThePentathlonCountsAthletesInEveryEventOfTheRangeWithoutA
     run(1, 1, 1, 5);
     // Five times 30.00; the athlete in four events is passed over, a code anywhere gives no row.
     EXPECT_EQ(report("TEAM").replaceInStrings(QStringLiteral(" "), QString()), QStringList({"FIVE,ANN"}));
+}
+
+TEST_F(ScoringRunTest, TeamScoresAreWrittenAsTheScoreboardReadsThem)
+{
+    struct Team {
+        int id;
+        const char* name;
+        const char* initials;
+        float total;
+    };
+    const Team teams[] = {{1, "Able", "ABLE", 312.456F},
+                          {2, "Baker", "BAKER", 1234.6F},
+                          {3, "Carter", "CART", 0.4F},
+                          {4, "Unattached", "UNAT", 50.0F}};
+    state.TeamList.clear();
+    state.TeamTotals.clear();
+    for (const Team& t : teams) {
+        addTeam(t.id, QString::fromLatin1(t.name), QString::fromLatin1(t.initials));
+        state.TeamList << QString::fromLatin1(t.name).leftJustified(30) + QString::fromLatin1(t.initials).leftJustified(6) +
+                              QString::number(t.id).leftJustified(10);
+        state.TeamTotals << t.total;
+    }
+    state.TeamCount = 4;
+    state.PassKind = 0;
+    state.PassGender = 0;
+    state.RangeEnd = 12;
+    meetState().ReportDatabase->execute(QStringLiteral("DELETE FROM hstable"));
+    WriteScoreSection(state, options, false);
+    RankSections(state, options, 1, 1);
+    SaveTeamScores(state, options);
+    QStringList seen;
+    for (const ScoreboardTeamScore& t : readTeamScores('7'))
+        seen << t.rank + QLatin1Char('|') + t.teamInitials + QLatin1Char('|') + t.teamScore + QLatin1Char('|') +
+                    t.through;
+    EXPECT_EQ(seen, QStringList({"1    |BAKER|1235.|12", "2    |ABLE |312.5|12", "3    |CART |.4|12",
+                                 "9999 |UNAT |50.0|12"}));
+}
+
+TEST_F(ScoringRunTest, TheIstScoreFileIsWrittenByteForByteAndARunWithoutRowsLeavesTheEarlierOne)
+{
+    twoTeamsOneEvent();
+    addTeam(3, QStringLiteral("Unattached"), QStringLiteral("UNAT"));
+    athlete(5, "Solo", "F", 3);
+    result(5, 1, "34.00", 5);
+    exec(QStringLiteral("UPDATE teams SET NAMEE = 'LAKEVIEW SWIM CLUB' WHERE TEAMID = 1"));
+    const QString folder = home();
+    const QString file = QDir(folder).filePath(QStringLiteral("scores.slx"));
+    meetState().SetupValues[SetupTimerOptions] = QStringLiteral("19");
+    meetState().SetupValues[SetupTimerFileFolder] = QStringLiteral(" ") + folder + QStringLiteral(" ");
+    options.chkscoretype = {1, 1, 0, 0};
+    run(0, 1);
+    const auto bytes = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_EQ(bytes(), QByteArray("10;S;M\r\n1;LAKE;36.000\r\n2;RIV;32.000\r\n999;UNAT;14.000\r\n"));
+    run(1, 1);
+    EXPECT_TRUE(bytes().startsWith("10;S;M\r\n1;LAKEVIEW;20.000\r\n2;RIVERSID;17.000\r\n"));
+    const QByteArray earlier = bytes();
+    expectMsg(QString(), QString::fromLatin1(scoringmsg::NoScoringData), vb::OK);
+    run(0, 1, 20, 30); // no event in the range: no rows
+    EXPECT_EQ(bytes(), earlier);
+}
+
+TEST_F(ScoringRunTest, HighPointLabelsPrintOnTheirOwnAndLeaveTeamScoresAsTheyWere)
+{
+    twoTeamsOneEvent();
+    exec(QStringLiteral("INSERT INTO teamscores (rank) VALUES ('old')"));
+    options.ChkHighPoint = 1;
+    run(1, 1);
+    EXPECT_EQ(shown, QStringList({"zarnhplabels.rpt@0"}));
+    exec(QStringLiteral("DELETE FROM printers"));
+    exec(QStringLiteral("INSERT INTO printers (PRINTER2) VALUES ('Dymo LabelWriter 450')"));
+    shown.clear();
+    run(1, 1);
+    EXPECT_EQ(shown, QStringList({"zarnhplabelsdymo.rpt@100"}));
+    EXPECT_EQ(column(QStringLiteral("SELECT rank FROM teamscores")), QStringList({"old"}));
 }
 
 // The score page as a browser reads it: headless Chromium's DOM of the written page.
