@@ -121,7 +121,7 @@ bool buildTeamList(ScoringState& state)
                                  fixed(rs.field(2).toString(), 10) + fixed(QString::number(index), 5));
         state.TeamTotals.push_back(0.0F);
     }
-    state.TeamCount = qint16(state.TeamList.size());
+    state.TeamCount = int(state.TeamList.size());
     return state.TeamCount > 0;
 }
 
@@ -317,7 +317,7 @@ bool run(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, 
                 return true;
             WriteScoreSection(state, options, false);
             RankSections(state, options, state.FirstPassSection, state.SectionCount);
-            state.FirstPassSection = qint16(state.SectionCount + 1);
+            state.FirstPassSection = state.SectionCount + 1;
         } while (state.MoreGenderPasses);
         if (!state.IndivPassFollows)
             break;

@@ -92,16 +92,16 @@ struct ScoringState {
     // Teams and individuals.
     QStringList TeamList; // 51-character entries
     QVector<float> TeamTotals;
-    qint16 TeamCount = 0;
+    int TeamCount = 0;
     QStringList IndivList; // 65-character entries
     QVector<float> IndivTotals;
     QVector<qint64> IndivAthleteIds;
-    qint16 IndivCount = 0;
+    int IndivCount = 0;
 
     // Age groups of the breakdown.
     QStringList AgeGroupList;
     QStringList AgeGroupEvents;
-    qint16 AgeGroupCount = 0;
+    int AgeGroupCount = 0;
     qint16 PentathlonEventCount = 0;
 
     // Point values of the current event: index 0 stands for no place.
@@ -115,15 +115,15 @@ struct ScoringState {
     QString ScoreRowsTable = QStringLiteral("hstable");
     QString ScoreHtmlFile;
     bool SaveDialogCancelled = false;
-    qint16 MissingResultsCount = 0;
+    int MissingResultsCount = 0;
 
     // Quality scoring choices (the quality dialog sets them; 0 until then).
     qint16 QualityDivisor = 0;
     qint16 QualityMinTeamSize = 0;
 
     // Report sections: written so far (the rows' SEQUENCE), first of the current gender pass.
-    qint16 SectionCount = 0;
-    qint16 FirstPassSection = 1;
+    int SectionCount = 0;
+    int FirstPassSection = 1;
 
     // Restricted scoring: scorers per team of the event in hand, by team id.
     QVector<qint64> TeamScorerIds;
@@ -193,6 +193,9 @@ void SaveTeamScores(const ScoringState& state, const ScoringScreenOptions& optio
 void EndScoringRun(ScoringState& state, ScoringView& view);
 
 // The texts of the run that other code and tests share.
+
+// An unattached team: initials beginning "UNAT" in any case (the one test of the scoring engine).
+bool IsUnattached(const QString& initials);
 
 // The section title's suffix: "   As of event " + n for a run from results entry, else " ".
 QString scoreTitleSuffix();

@@ -183,7 +183,7 @@ void ScoreAnEvent(ScoringState& state, const ScoringScreenOptions& options)
                 state.IndivList.push_back(fixed(name, 30) + fixed(e.teamName.trimmed(), 30) + fixed(e.age, 5));
                 state.IndivTotals.push_back(value);
                 state.IndivAthleteIds.push_back(e.athleteId);
-                state.IndivCount = qint16(state.IndivList.size());
+                state.IndivCount = int(state.IndivList.size());
                 indivIndex.insert(e.athleteId, state.IndivCount - 1);
             }
         } else {

@@ -844,6 +844,116 @@ TEST_F(ScoringRunTest, HighPointLabelsPrintOnTheirOwnAndLeaveTeamScoresAsTheyWer
     EXPECT_EQ(column(QStringLiteral("SELECT rank FROM teamscores")), QStringList({"old"}));
 }
 
+TEST(ScoringTexts, AnUnattachedTeamIsOneWhoseInitialsBeginWithUnat)
+{
+    const struct {
+        const char* initials;
+        bool unattached;
+    } cases[] = {{"UNAT", true}, {"Unat", true}, {"unatt", true}, {"UNA", false}, {"XUNAT", false}, {"", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsUnattached(QString::fromLatin1(c.initials)), c.unattached) << c.initials;
+}
+
+TEST_F(ScoringRunTest, RankingsAsATableOfTotals)
+{
+    struct Case {
+        const char* name;
+        QVector<float> totals;
+        QStringList initials;
+        int top;
+        int pentathlon;
+        QStringList places;
+        QStringList points;
+    };
+    const QVector<Case> cases = {
+        {"equal totals share", {50, 40, 40, 40, 30}, {"A", "B", "C", "D", "E"}, 0, 0,
+         {"1", "2", "2", "2", "5"}, {"50.000", "40.000", "40.000", "40.000", "30.000"}},
+        {"an unattached team takes no place", {50, 45, 40}, {"A", "Unat", "C"}, 0, 0, {"1", "9999", "2"},
+         {"50.000", "45.000", "40.000"}},
+        {"the cut keeps ties", {50, 40, 30, 30, 20}, {"A", "B", "C", "D", "E"}, 3, 0, {"1", "2", "3", "3"},
+         {"50.000", "40.000", "30.000", "30.000"}},
+        {"pentathlon totals rise and show as times", {301.25, 299.5}, {"A", "B"}, 0, 1, {"2", "1"},
+         {"5:01.25", "4:59.50"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        state.TeamList.clear();
+        state.TeamTotals.clear();
+        for (int i = 0; i < c.totals.size(); ++i) {
+            state.TeamList << QStringLiteral("Team %1").arg(i + 1).leftJustified(30) +
+                                  QString::fromLatin1(c.initials[i].toLatin1()).leftJustified(6) +
+                                  QString::number(100 * n + i).leftJustified(10);
+            state.TeamTotals << c.totals[i];
+        }
+        state.TeamCount = int(c.totals.size());
+        state.PassKind = 0;
+        state.PassGender = 0;
+        options = ScoringScreenOptions{};
+        options.combotop = c.top;
+        options.chkscoretype[3] = c.pentathlon;
+        meetState().ReportDatabase->execute(QStringLiteral("DELETE FROM hstable"));
+        state.SectionCount = 0;
+        WriteScoreSection(state, options, false);
+        RankSections(state, options, 1, 1);
+        QStringList places, points;
+        Recordset rs = meetState().ReportDatabase->openRecordset(
+            QStringLiteral("SELECT PLACE, POINTS FROM hstable WHERE \"NEXT\" = 555 ORDER BY rowid"));
+        for (; !rs.eof(); rs.moveNext()) {
+            places << rs.field(0).toString();
+            points << rs.field(1).toString().trimmed();
+        }
+        EXPECT_EQ(places, c.places) << c.name;
+        EXPECT_EQ(points, c.points) << c.name;
+    }
+}
+
+TEST_F(ScoringRunTest, QualityScoringDividesByTheTeamsSwimmersAndPlacesDensely)
+{
+    // Teams A and B: two swimmers 12.5 each; C: two swimmers 10; D: one swimmer, below the minimum.
+    const char* names[] = {"Able", "Baker", "Carter", "Dunn"};
+    const float totals[] = {25, 25, 20, 9};
+    state.TeamList.clear();
+    state.TeamTotals.clear();
+    pointValues({10});
+    event(1);
+    int athleteId = 0;
+    for (int t = 1; t <= 4; ++t) {
+        addTeam(t, QString::fromLatin1(names[t - 1]), QString::fromLatin1(names[t - 1]).left(1));
+        state.TeamList << QString::fromLatin1(names[t - 1]).leftJustified(30) +
+                              QString::fromLatin1(names[t - 1]).left(1).leftJustified(6) + QString::number(t).leftJustified(10);
+        state.TeamTotals << totals[t - 1];
+        for (int i = 0; i < (t == 4 ? 1 : 2); ++i) {
+            ++athleteId;
+            athlete(athleteId, "Swimmer", "F", t);
+            result(athleteId, 1, "30.00", athleteId);
+        }
+    }
+    state.TeamCount = 4;
+    state.PassKind = 0;
+    state.PassGender = 0;
+    state.QualityDivisor = 0;
+    state.QualityMinTeamSize = 2;
+    options.ChkQualityPoints = 1;
+    meetState().ReportDatabase->execute(QStringLiteral("DELETE FROM hstable"));
+    WriteScoreSection(state, options, false);
+    RankSections(state, options, 1, 1);
+    QStringList rows;
+    Recordset rs = meetState().ReportDatabase->openRecordset(QStringLiteral(
+        "SELECT NAMEE, cut1, cut2, cut3, PLACE FROM hstable WHERE \"NEXT\" = 555 ORDER BY val(PLACE), NAMEE"));
+    for (; !rs.eof(); rs.moveNext())
+        rows << QStringList({rs.field(0).toString().trimmed(), rs.field(1).toString(), rs.field(2).toString(),
+                             rs.field(3).toString(), rs.field(4).toString()})
+                    .join(QLatin1Char('|'));
+    EXPECT_EQ(rows, QStringList({"A|2|2|12.500|1", "B|2|2|12.500|1", "C|2|2|10.000|2", "D|1|1|<2 Sw|3"}));
+
+    state.QualityMinTeamSize = 5;
+    meetState().ReportDatabase->execute(QStringLiteral("DELETE FROM hstable"));
+    WriteScoreSection(state, options, false);
+    EXPECT_EQ(meetState().ReportDatabase->scalar(QStringLiteral("SELECT cut3 FROM hstable LIMIT 1")).toString(),
+              "<5 Sw");
+}
+
 // The score page as a browser reads it: headless Chromium's DOM of the written page.
 class ScorePageInBrowserTest : public ScoringRunTest
 {
