@@ -954,6 +954,66 @@ TEST_F(ScoringRunTest, QualityScoringDividesByTheTeamsSwimmersAndPlacesDensely)
               "<5 Sw");
 }
 
+TEST_F(ScoringRunTest, SectionTitlesCarryTheEventOfAResultsEntryRunAndTheDivision)
+{
+    struct Case {
+        const char* mode;
+        int division;
+        const char* title;
+    };
+    const QVector<Case> cases = {
+        {"1B12 ", 0, "MALE TEAM SCORES   As of event 12"},
+        {"0B12 ", 0, "MALE TEAM SCORES "}, // after an event's results were printed
+        {"     ", 2, "MALE TEAM SCORES         Senior Boys"},
+        {"     ", 3, "MALE TEAM SCORES   DIVISION 3"},
+    };
+    addTeam(1, QStringLiteral("Able"), QStringLiteral("A"));
+    exec(QStringLiteral("INSERT INTO divisions (NUM, NAMEe, TEAM, TEXT1, TYPE) VALUES (2, 'Able', 1, 'Senior Boys', '1')"));
+    state.TeamList = {QStringLiteral("Able").leftJustified(30) + QStringLiteral("A     ") + QStringLiteral("1").leftJustified(10)};
+    state.TeamTotals = {10};
+    state.TeamCount = 1;
+    state.PassKind = 0;
+    state.PassGender = 1;
+    for (const Case& c : cases) {
+        meetState().CurrentTeamScoresMode = QString::fromLatin1(c.mode);
+        state.CurScoreDivision = qint16(c.division);
+        meetState().ReportDatabase->execute(QStringLiteral("DELETE FROM hstable"));
+        WriteScoreSection(state, options, false);
+        EXPECT_EQ(report("RECORD1"), QStringList({QString::fromLatin1(c.title)})) << c.mode << c.division;
+    }
+}
+
+TEST_F(ScoringRunTest, AMixedEventIsWalkedToTheEndAndMastersAgeGroupsEachStartAtPlaceOne)
+{
+    addTeam(1, QStringLiteral("Lakeview"), QStringLiteral("LAKE"));
+    for (int i = 1; i <= 4; ++i)
+        athlete(i, "Swimmer", "F", 1);
+    pointValues({10, 0, 6});
+    // Place 2 is worth nothing: an ordinary event stops there, a mixed one goes on.
+    event(1);
+    event(2, "MIXED");
+    for (int e = 1; e <= 2; ++e)
+        for (int i = 1; i <= 3; ++i)
+            result(i, e, "30.00", i);
+    place(1);
+    place(2);
+    EXPECT_EQ(pointsOf(1), QStringList({"10", "0", "0"}));
+    EXPECT_EQ(pointsOf(2), QStringList({"10", "0", "6"}));
+
+    // Masters: places within each age group (the text's positions 8 to 13).
+    meetState().MastersMeet = -1;
+    event(3);
+    const char* masters[] = {"25-29  1     ", "25-29  2     ", "30-34  1     ", "30-34  2     "};
+    for (int i = 1; i <= 4; ++i) {
+        result(i, 3, "30.00", i);
+        exec(QStringLiteral("UPDATE entries SET mastersplace = ? WHERE EVENT = 3 AND ATHLETEID = ?"),
+             {QString::fromLatin1(masters[i - 1]), i});
+    }
+    place(3);
+    EXPECT_EQ(pointsOf(3), QStringList({"10", "0", "10", "0"}));
+    EXPECT_EQ(placesOf(3), QStringList({"1", "2", "1", "2"}));
+}
+
 // The score page as a browser reads it: headless Chromium's DOM of the written page.
 class ScorePageInBrowserTest : public ScoringRunTest
 {
