@@ -1014,6 +1014,51 @@ TEST_F(ScoringRunTest, AMixedEventIsWalkedToTheEndAndMastersAgeGroupsEachStartAt
     EXPECT_EQ(placesOf(3), QStringList({"1", "2", "1", "2"}));
 }
 
+TEST_F(ScoringRunTest, TheScorePageOfTwoSectionsIsWrittenLineForLine)
+{
+    twoTeamsOneEvent();
+    meetState().MeetName = QStringLiteral("Spring Open");
+    meetState().MeetHead1 = QStringLiteral("Hosted by Lakeview");
+    meetState().MeetHead2 = QString();
+    exec(QStringLiteral("UPDATE meet SET Course = 'Y', start = '2026-03-07', \"End\" = '2026-03-08'"));
+    const QString file = QDir(home()).filePath(QStringLiteral("Score.htm"));
+    options.chkhtml = 1;
+    answerSaveFile(file);
+    expectMsg(QString::fromLatin1(scoringmsg::SavedTitle), QString::fromLatin1(scoringmsg::Saved) + file, vb::OK);
+    run(2, 1);
+    // The head lines (no line for an empty second heading), the course, the two sections, and no
+    // closing body tags.
+    const char* golden =
+        "<HTML>\r\n"
+        "<HEAD>\r\n"
+        "<TITLE>Spring Open</TITLE>\r\n"
+        "</HEAD>\r\n"
+        "<BODY BGCOLOR=\"white\"TEXT=\"black\">\r\n"
+        "<P ALIGN=center>\r\n"
+        "<A NAME=\"top\"></A><BIG><BIG><B><FONT COLOR=blue>Spring Open</FONT></B></BIG></BIG>\r\n"
+        "<P ALIGN=center><BIG><B><FONT COLOR=blue>Hosted by Lakeview</FONT></B></BIG>\r\n"
+        "<P align=center><FONT COLOR=blue>03/07/2026 - 03/08/2026\r\n"
+        "<P align=center FONT COLOR=blue>Short Course Yards\r\n"
+        "<P ALIGN=center>\r\n"
+        "<FONT COLOR=red><B><BIG><BIG>Meet Scores</BIG></BIG></B></FONT>\r\n"
+        "<HR>\r\n"
+        "<TABLE align=center CELLSPACING=10>\r\n"
+        "<tr><td align=center colspan=4 BGCOLOR=lightskyblue>COMBINED TEAM SCORES </td></tr>\r\n"
+        "<tr><td BGCOLOR=yellow>Place</td><td align=center BGCOLOR=yellow>Team</td><td align=center BGCOLOR=yellow>Name</td><td BGCOLOR=yellow align=right>Points</td></tr>\r\n"
+        "<tr><td>1</td><td>LAKE  </td><td>Lakeview                      </td><td align=right>36.000</td></tr>\r\n"
+        "<tr><td>2</td><td>RIV   </td><td>Riverside                     </td><td align=right>32.000</td></tr>\r\n"
+        "<tr><td align=center colspan=4 BGCOLOR=lightskyblue>COMBINED INDIVIDUAL SCORES </td></tr>\r\n"
+        "<tr><td BGCOLOR=yellow>Place</td><td align=center BGCOLOR=yellow>Team</td><td align=center BGCOLOR=yellow>Name</td><td BGCOLOR=yellow align=right>Points</td></tr>\r\n"
+        "<tr><td>1</td><td>LAKEVIEW                      </td><td>SMITH, ANN                    </td><td align=right>20.000</td></tr>\r\n"
+        "<tr><td>2</td><td>RIVERSIDE                     </td><td>JONES, ANN                    </td><td align=right>17.000</td></tr>\r\n"
+        "<tr><td>3</td><td>LAKEVIEW                      </td><td>BROWN, ANN                    </td><td align=right>16.000</td></tr>\r\n"
+        "<tr><td>4</td><td>RIVERSIDE                     </td><td>GREEN, ANN                    </td><td align=right>15.000</td></tr>\r\n"
+        "</table>\r\n";
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(golden));
+}
+
 // The score page as a browser reads it: headless Chromium's DOM of the written page.
 class ScorePageInBrowserTest : public ScoringRunTest
 {
