@@ -1059,6 +1059,27 @@ TEST_F(ScoringRunTest, TheScorePageOfTwoSectionsIsWrittenLineForLine)
     EXPECT_EQ(f.readAll(), QByteArray(golden));
 }
 
+TEST_F(ScoringRunTest, AnAMeetScoresItsAGroupInTimeOrderWithSharedPlaces)
+{
+    addTeam(1, QStringLiteral("Lakeview"), QStringLiteral("LAKE"));
+    for (int i = 1; i <= 4; ++i)
+        athlete(i, "Swimmer", "F", 1);
+    pointValues({20, 17, 16, 15});
+    event(1);
+    // An 'A' meet (type 2) scoring only its 'A' swims (position 5 "1") by list 1.
+    exec(QStringLiteral("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (1, '35', '21  1', "
+                        "'A TIMES', 'S', '')"));
+    const char* times[] = {"31.00", "30.00", "30.00", "29.00"};
+    const char* groups[] = {"A", "A", "A", "B"};
+    for (int i = 1; i <= 4; ++i) {
+        result(i, 1, times[i - 1], 5 - i);
+        exec(QStringLiteral("UPDATE entries SET abc = ? WHERE ATHLETEID = ?"), {QString::fromLatin1(groups[i - 1]), i});
+    }
+    place(1);
+    EXPECT_EQ(placesOf(1), QStringList({"3", "1", "1", "0"}));
+    EXPECT_EQ(pointsOf(1), QStringList({"16", "18.500", "18.500", "0"}));
+}
+
 // The score page as a browser reads it: headless Chromium's DOM of the written page.
 class ScorePageInBrowserTest : public ScoringRunTest
 {
