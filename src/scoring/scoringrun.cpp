@@ -13,6 +13,14 @@
 #include "store/meetstate.h"
 #include "store/sessionpick.h"
 
+#include "common/printreport.h"
+#include "common/reportheaders.h"
+#include "platform/db/statement.h"
+
+#include <QHash>
+
+#include <algorithm>
+
 #include <cmath>
 
 namespace
@@ -246,7 +254,7 @@ bool run(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, 
     state.RangeStep = 1;
     adjustParity(state, options);
     if (options.opttype == 1) {
-        MsgBox(QString::fromLatin1(scoringmsg::SeedScoresNotAvailable));
+        SCORESEED(state, options);
         return true;
     }
     if (options.optmultdiv == 2) {
@@ -326,7 +334,161 @@ bool run(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, 
     return true;
 }
 
+// The event of a sequence position: the `allsequences` row of the active sequence with that order,
+// else the order value itself.
+qint16 sequenceEvent(const ScoringState& state, int position)
+{
+    const qint16 order = position >= 0 && position < state.SequenceOrder.size() ? state.SequenceOrder[position] : 0;
+    const QVariant ev = meetDatabase().scalar(
+        QStringLiteral("SELECT evnum FROM allsequences WHERE \"order\" = ? AND sequ = ? LIMIT 1"),
+        {order, state.ActiveSequenceId});
+    return ev.isNull() ? order : qint16(Val(ev.toString()));
+}
+
+struct SeedEntry {
+    int team = -1; // TeamList index
+    QString seed;
+};
+
+// The points of each seed position of the event in hand (index = position from 1).
+QVector<float> seedPositionPoints(ScoringState& state, const QVector<SeedEntry>& entries, int limit)
+{
+    const int n = state.PointPlaceCount;
+    QVector<float> points(n + 11, 0.0F);
+    QVector<int> counts(state.TeamCount, 0);
+    const auto value = [&](int place) {
+        return place >= 0 && place < state.PointsByPlace.size() ? state.PointsByPlace[place] : 0.0F;
+    };
+    QVector<int> run; // positions of the current run of equal seed texts
+    const auto closeRun = [&] {
+        if (run.size() >= 2) {
+            float sum = 0.0F;
+            for (int p : run)
+                sum += points[p];
+            for (int p : run)
+                points[p] = sum / float(run.size());
+        }
+        run.clear();
+    };
+    int given = 0;
+    bool any = false;
+    QString previous;
+    for (int i = 0; i < entries.size(); ++i) {
+        const int position = i + 1;
+        const int team = entries[i].team;
+        if (team < 0 || counts[team] >= limit || given >= n || position >= n)
+            continue;
+        ++given;
+        ++counts[team];
+        points[position] = value(given);
+        if (!any || entries[i].seed != previous)
+            closeRun();
+        run.push_back(position);
+        any = true;
+        previous = entries[i].seed;
+    }
+    closeRun();
+    return points;
+}
+
 } // namespace
+
+void SCORESEED(ScoringState& state, const ScoringScreenOptions& options)
+{
+    if (!buildTeamList(state)) {
+        MsgBox(QString::fromLatin1(scoringmsg::NoTeams));
+        return;
+    }
+    QHash<qint64, int> teamIndex;
+    for (int i = state.TeamCount - 1; i >= 0; --i)
+        teamIndex.insert(qint64(Val(state.TeamList[i].mid(36, 10))), i);
+    Database& report = reportDb();
+    report.execute(QStringLiteral("DELETE FROM hstable"));
+    const bool sequence = options.optsequence == 2;
+    if (sequence) {
+        state.RangeMode = 1;
+        Sequencee(state, options);
+        if (state.RangeAborted) {
+            state.RangeAborted = false;
+            return;
+        }
+        state.RangeStart = 1;
+        state.RangeEnd = state.SequenceEventCount;
+        state.RangeStep = 1;
+    }
+    for (int k = 0; k < state.TeamCount; ++k)
+        state.TeamTotals[k] = 0.0F;
+    Database& db = meetDatabase();
+    for (int position = state.RangeStart; position <= state.RangeEnd; position += std::max<int>(1, state.RangeStep)) {
+        state.EventLoopPosition = qint16(position);
+        state.CurScoreEvent = sequence ? sequenceEvent(state, position) : qint16(position);
+        GetEventData(state.CurScoreEvent);
+        const CurrentEvent& ce = currentEvent();
+        int limit = 9999;
+        if (options.optrestricted == 2)
+            limit = int(std::lround(Val(ce.CurEventIR == QLatin1String("I") ? options.txtindiv : options.txtrelay)));
+        FETCHPOINTS(state);
+        // Entries without a seed time are left out like NT seeds; in diving the highest seed comes first.
+        const bool diving = ce.CurDiving != 0;
+        const QString sql =
+            QStringLiteral("SELECT t.TEAMID, e.SEEDTIME FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+                           "JOIN teams t ON t.TEAMID = a.CLUB WHERE e.EVENT = ? AND val(e.scr) <> -1 AND "
+                           "val(e.Bonus) <> -1 AND val(e.EXHIBITION) <> -1 AND ") +
+            (diving ? QStringLiteral("val(e.SEEDTIME) > 10 ORDER BY val(e.SEEDTIME) DESC, e.EID")
+                    : QStringLiteral("val(e.SEEDTIME) > 0 AND val(e.SEEDTIME) < 9999 ORDER BY val(e.SEEDTIME), e.EID"));
+        QVector<SeedEntry> entries;
+        Statement st = db.prepare(sql);
+        st.bindAll({state.CurScoreEvent});
+        while (st.step())
+            entries.push_back({teamIndex.value(st.value(0).toLongLong(), -1), st.value(1).toString()});
+        if (!entries.isEmpty()) {
+            const QVector<float> points = seedPositionPoints(state, entries, limit);
+            for (int i = 0; i < entries.size() && i + 1 <= state.PointPlaceCount; ++i)
+                if (entries[i].team >= 0)
+                    state.TeamTotals[entries[i].team] += points[i + 1];
+        }
+        if (sequence)
+            state.CurScoreEvent = state.EventLoopPosition;
+    }
+
+    struct Row {
+        QString team, initials, points;
+        float value = 0;
+        QString place;
+    };
+    QVector<Row> rows;
+    for (int i = 0; i < state.TeamCount; ++i) {
+        if (!(state.TeamTotals[i] > 0))
+            continue;
+        Row r;
+        r.team = state.TeamList[i].mid(0, 30);
+        r.initials = state.TeamList[i].mid(30, 6);
+        r.points = scoreNumberText(double(state.TeamTotals[i]), 3);
+        r.value = float(Val(r.points));
+        rows.push_back(r);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        if (a.value != b.value)
+            return a.value > b.value;
+        return a.team.compare(b.team, Qt::CaseInsensitive) < 0;
+    });
+    for (int i = 0; i < rows.size(); ++i)
+        rows[i].place = i > 0 && rows[i].value == rows[i - 1].value ? rows[i - 1].place : QString::number(i + 1);
+    {
+        Transaction t(report);
+        Statement ins = report.prepare(QStringLiteral(
+            "INSERT INTO hstable (\"NEXT\", NAMEE, TEAM, \"ORDER\", IR, POINTS, RECORD2, PLACE) VALUES (555, ?, ?, 1, "
+            "'T', ?, ?, ?)"));
+        for (const Row& r : rows)
+            ins.execute({r.initials, r.team, r.points, QString::fromLatin1(scoringmsg::SeedPositions), r.place});
+        t.commit();
+    }
+    SetReportHeader();
+    if (rows.isEmpty())
+        MsgBox(QString::fromLatin1(scoringmsg::NoDataFits));
+    else
+        PrintReport(QStringLiteral("zarnscore1.rpt"), 0, 0);
+}
 
 const QVector<ScoringRunCache::EventRow>& ScoringRunCache::eventRows(qint16 event)
 {

@@ -161,6 +161,11 @@ void SCORETHEM(ScoringState& state, ScoringScreenOptions& options, ScoringView& 
                qint16& endEvent, qint16& sequenceFlag, qint16& teamIndivFlag, qint16& scoreType,
                qint16& htmlFlag, qint16& ageFlag, QString& sequenceName);
 
+// SCORESEED: projected team scores from the seed times of the range (or the active sequence), all
+// sexes and ages together, ranked and shown as the score report. Called by the run for "Score Based on
+// Seeding".
+void SCORESEED(ScoringState& state, const ScoringScreenOptions& options);
+
 // The steps of a run, each on the state the screen hands in (also reached by the age-group
 // breakdown and by tests). A database failure is thrown as DbError.
 
@@ -254,6 +259,8 @@ inline constexpr const char* NoScoringData =
     "May choose to disable showing team SCORES under REPORT FORMATTING on this screen. ";
 inline constexpr const char* SavedTitle = "Saved";
 inline constexpr const char* Saved = "File saved as    ";
+inline constexpr const char* NoDataFits = "No data fits your request.";
+inline constexpr const char* SeedPositions = "Scoring Based on Seed Positions";
 inline constexpr const char* NoSequence = "No Event sequence found.  Set an Event sequence first.";
 inline constexpr const char* Restricted = "RESTRICTED Scoring is ACTIVE";
 inline constexpr const char* Quality = "QUALITY POINT SCORING";
@@ -263,7 +270,6 @@ inline constexpr const char* WriteFailed =
 inline constexpr const char* PageFailed = "The score page %1 could not be written. Nothing was saved.";
 inline constexpr const char* TeamScoresFailed = "The team scores table could not be updated: %1";
 // The calls into the parts not built yet, in the registry's wording.
-inline constexpr const char* SeedScoresNotAvailable = "Score Based on Seeding is not available yet.";
 inline constexpr const char* BreakdownNotAvailable = "Age Group Breakdown is not available yet.";
 inline constexpr const char* DivisionsNotAvailable = "Multiple Division Scoring is not available yet.";
 } // namespace scoringmsg

@@ -521,7 +521,6 @@ TEST_F(ScoringRunTest, TheCallsIntoThePartsNotBuiltYetSayWhatIsNotAvailableAndEn
         const char* message;
     };
     const QVector<Case> cases = {
-        {"seeding", [](ScoringScreenOptions& o) { o.opttype = 1; }, scoringmsg::SeedScoresNotAvailable},
         {"divisions", [](ScoringScreenOptions& o) { o.optmultdiv = 2; }, scoringmsg::DivisionsNotAvailable},
         {"breakdown", [](ScoringScreenOptions& o) { o.optages = 1; }, scoringmsg::BreakdownNotAvailable},
     };
@@ -1078,6 +1077,131 @@ TEST_F(ScoringRunTest, AnAMeetScoresItsAGroupInTimeOrderWithSharedPlaces)
     place(1);
     EXPECT_EQ(placesOf(1), QStringList({"3", "1", "1", "0"}));
     EXPECT_EQ(pointsOf(1), QStringList({"16", "18.500", "18.500", "0"}));
+}
+
+// Projected scores: teams A-D, each entry seeded in event 1 unless said otherwise.
+class SeedScoresTest : public ScoringRunTest
+{
+protected:
+    void SetUp() override
+    {
+        ScoringRunTest::SetUp();
+        const char* names[] = {"Able", "Baker", "Carter", "Dunn"};
+        for (int t = 1; t <= 4; ++t)
+            addTeam(t, QString::fromLatin1(names[t - 1]), QString::fromLatin1(names[t - 1]).left(1));
+        pointValues({10, 8, 6, 5});
+        options.opttype = 1;
+    }
+    // An entry of a new athlete of team 1-4 in the event with the seed text.
+    void seed(int team, const char* seedTime, int event = 1)
+    {
+        ++athletes;
+        athlete(athletes, "Swimmer", "F", team);
+        exec(QStringLiteral("INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, EXHIBITION, scr, Bonus) VALUES "
+                            "(?, ?, ?, 0, 0, 0)"),
+             {athletes, event, QString::fromLatin1(seedTime)});
+    }
+    // The rows written: initials, points, place.
+    QStringList rows()
+    {
+        QStringList out;
+        Recordset rs = meetState().ReportDatabase->openRecordset(QStringLiteral(
+            "SELECT NAMEE, POINTS, PLACE, RECORD2 FROM hstable WHERE \"NEXT\" = 555 ORDER BY val(PLACE), TEAM"));
+        for (; !rs.eof(); rs.moveNext()) {
+            EXPECT_EQ(rs.field(3).toString(), "Scoring Based on Seed Positions");
+            out << rs.field(0).toString().trimmed() + QLatin1Char('|') + rs.field(1).toString() + QLatin1Char('|') +
+                       rs.field(2).toString();
+        }
+        return out;
+    }
+    int athletes = 0;
+};
+
+TEST_F(SeedScoresTest, EntriesArePlacedInSeedOrderAndEqualSeedTextsShareThePoints)
+{
+    struct Case {
+        const char* name;
+        QVector<std::pair<int, const char*>> seeds;
+        QStringList rows;
+    };
+    const QVector<Case> cases = {
+        {"a tie in the middle", {{1, "60.10"}, {2, "61.00"}, {3, "61.00"}, {4, "62.50"}},
+         {"A|10.000|1", "B|7.000|2", "C|7.000|2", "D|5.000|4"}},
+        {"an open tie at the end", {{1, "60.10"}, {2, "61.00"}, {3, "62.50"}, {4, "62.50"}},
+         {"A|10.000|1", "B|8.000|2", "C|5.500|3", "D|5.500|3"}},
+        {"texts are compared", {{1, "65.3"}, {2, "65.30"}}, {"A|10.000|1", "B|8.000|2"}},
+        {"no seed is left out", {{1, ""}, {2, "0"}, {3, "61.00"}, {4, "9999.55"}}, {"C|10.000|1"}},
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral("DELETE FROM entries"));
+        event(1);
+        for (const auto& [team, time] : c.seeds)
+            seed(team, time);
+        shown.clear();
+        run(0, 1, 1, 1);
+        EXPECT_EQ(rows(), c.rows) << c.name;
+        EXPECT_EQ(shown, QStringList({"zarnscore1.rpt@0"})) << c.name;
+        exec(QStringLiteral("DELETE FROM events"));
+    }
+}
+
+TEST_F(SeedScoresTest, TheMovesUpLimitSkipsATeamsExtraEntriesAndZeroPlacesNobody)
+{
+    event(1);
+    seed(1, "60.00");
+    seed(1, "61.00");
+    seed(2, "61.00");
+    seed(3, "62.00");
+    options.optrestricted = 2;
+    options.txtindiv = QStringLiteral("1");
+    run(0, 1, 1, 1);
+    // The second Able entry is skipped; Baker's equal seed starts no tie with it.
+    EXPECT_EQ(rows(), QStringList({"A|10.000|1", "B|8.000|2", "C|6.000|3"}));
+
+    options.txtindiv = QStringLiteral("0");
+    expectMsg(QString(), QString::fromLatin1(scoringmsg::NoDataFits), vb::OK);
+    run(0, 1, 1, 1);
+    EXPECT_TRUE(rows().isEmpty());
+}
+
+TEST_F(SeedScoresTest, DivingSeedsRankHighestFirstAndTotalsAcrossEventsShareTheirPlaces)
+{
+    event(1, "GIRLS", "I", "Y", "DIVING");
+    seed(1, "310.5");
+    seed(2, "295.0");
+    seed(3, "10");
+    run(0, 1, 1, 1);
+    EXPECT_EQ(rows(), QStringList({"A|10.000|1", "B|8.000|2"}));
+
+    // Equal totals share their place (1, 1, 3). The last scorer of one event and the first of the
+    // next have equal seeds: no tie across events.
+    exec(QStringLiteral("DELETE FROM entries"));
+    for (int e = 2; e <= 4; ++e)
+        event(e);
+    seed(1, "60.00", 2); // A 10
+    seed(2, "61.00", 2); // B 8
+    seed(3, "62.00", 2); // C 6
+    seed(2, "62.00", 3); // B 10
+    seed(1, "63.00", 3); // A 8
+    seed(3, "64.00", 3); // C 6
+    seed(1, "60.00", 4); // A 9 and B 9, tied
+    seed(2, "60.00", 4);
+    seed(3, "64.50", 4); // C 6
+    run(0, 1, 2, 4);
+    EXPECT_EQ(rows(), QStringList({"A|27.000|1", "B|27.000|1", "C|18.000|3"}));
+}
+
+TEST_F(SeedScoresTest, WithoutTeamsOrScoresTheDirectorIsTold)
+{
+    event(1);
+    seed(1, "60.00");
+    exec(QStringLiteral("UPDATE entries SET scr = -1"));
+    expectMsg(QString(), QString::fromLatin1(scoringmsg::NoDataFits), vb::OK);
+    run(0, 1, 1, 1);
+    EXPECT_TRUE(shown.isEmpty());
+    exec(QStringLiteral("DELETE FROM teams"));
+    expectMsg(QString(), QString::fromLatin1(scoringmsg::NoTeams), vb::OK);
+    run(0, 1, 1, 1);
 }
 
 // The score page as a browser reads it: headless Chromium's DOM of the written page.
