@@ -148,6 +148,25 @@ void BM_ScoreBeforePrinting(benchmark::State& state)
     scoreRun(state, 0, 2, QStringLiteral("1B") + QString::number(meet().lastEvent), false);
 }
 
+// Projected team scores from the seed times of every event.
+void BM_ScoreSeeds(benchmark::State& state)
+{
+    ScoringState scoring;
+    HeadlessScoringView view;
+    for (auto _ : state) {
+        ScoringScreenOptions options;
+        options.opttype = 1;
+        options.txtstartnum = QStringLiteral("1");
+        options.txtendnum = QString::number(meet().lastEvent);
+        qint16 start = 1, end = meet().lastEvent, sequence = 1, kind = 0, type = 1, html = 0, age = 0;
+        QString name;
+        SCORETHEM(scoring, options, view, start, end, sequence, kind, type, html, age, name);
+    }
+    if (meetState().ReportDatabase->scalar(QStringLiteral("SELECT count(*) FROM hstable")).toInt() == 0)
+        state.SkipWithError("The projection wrote no score rows.");
+    state.SetItemsProcessed(state.iterations() * meet().written.individualEntries);
+}
+
 void settings(benchmark::internal::Benchmark* b)
 {
     b->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -157,6 +176,7 @@ BENCHMARK(BM_BaselineReadEntries)->Apply(settings);
 BENCHMARK(BM_ScoreWholeMeet)->Apply(settings);
 BENCHMARK(BM_ScoreWholeMeetWriting)->Apply(settings);
 BENCHMARK(BM_ScoreBeforePrinting)->Apply(settings);
+BENCHMARK(BM_ScoreSeeds)->Apply(settings);
 
 } // namespace
 
@@ -169,10 +189,12 @@ int main(int argc, char** argv)
         {{"a whole run of teams and individuals over the meet", "BM_ScoreWholeMeet", "BM_BaselineReadEntries", 0},
          {"the same run writing every event", "BM_ScoreWholeMeetWriting", "BM_BaselineReadEntries", 0},
          {"the team run before printing an event (one gender)", "BM_ScoreBeforePrinting", "BM_BaselineReadEntries",
-          0}},
+          0},
+         {"projected team scores from the seed times", "BM_ScoreSeeds", "BM_BaselineReadEntries", 0}},
         // The writing run has no limit of its own: one commit per event and sex, which the disk bounds
         // (after the save, whose points agree with the run's, the run writes nothing).
         {{"a whole run of teams and individuals over the meet", "BM_ScoreWholeMeet", 1.0},
-         {"the team run before printing an event (one gender)", "BM_ScoreBeforePrinting", 0.5}},
+         {"the team run before printing an event (one gender)", "BM_ScoreBeforePrinting", 0.5},
+         {"projected team scores from the seed times", "BM_ScoreSeeds", 1.0}},
         3);
 }
