@@ -23,6 +23,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace
 {
@@ -690,7 +691,8 @@ bool Run::headOfPass()
             RecordRow r{text(rs.field(0)), text(rs.field(1)), text(rs.field(2)), text(rs.field(3)),
                         text(rs.field(4)), text(rs.field(5)), text(rs.field(6)), text(rs.field(7))};
             if (r.time.contains(QLatin1Char('.')) && slot < 6)
-                m_recordTimes[++slot] = TimeToSeconds(r.time, cur.CurDiving != 0);
+                // A copy: the record line shows the time as stored, not as TimeToSeconds normalises it.
+                m_recordTimes[++slot] = TimeToSeconds(std::as_const(r.time), cur.CurDiving != 0);
             m_eventRecords.push_back(r);
         }
     }
@@ -1058,7 +1060,9 @@ void Run::placeFields()
             ++m_tieRun;
             m_previousSex = sex;
         } else if (mixed && sex != m_previousSex) {
-            m_rows->set(QStringLiteral("GROUP"), sex == QLatin1String("F") ? QStringLiteral("GIRLS") : QStringLiteral("BOYS"));
+            // A mixed relay team (sex "X") is neither girls nor boys: it keeps its masters heading.
+            if (sex == QLatin1String("F") || sex == QLatin1String("M"))
+                m_rows->set(QStringLiteral("GROUP"), sex == QLatin1String("F") ? QStringLiteral("GIRLS") : QStringLiteral("BOYS"));
             m_tieRun = 0;
             m_previousSex = sex;
         } else if (m_prelimsPass && sameTime(e("prelimtime"))) {
@@ -1263,7 +1267,8 @@ void Run::timeFields()
     m_rows->set(QStringLiteral("TIME"), shown);
     // 3: record and cut marks.
     QString mark;
-    const double t = Val(TimeToSeconds(m_rowTime, diving));
+    // A copy: the judges' mark below is put in front of the shown time as it stands.
+    const double t = Val(TimeToSeconds(std::as_const(m_rowTime), diving));
     if (o.chkrecords) {
         for (int i = 1; i <= 6; ++i) {
             const double r = Val(m_recordTimes[i]);

@@ -152,6 +152,8 @@ TEST_F(ResultsTest, TimesMarksPointsAndSeedsOfTheRows)
         {"Equal", "59.32", {}, "2", "   59.32", "*", ""},
         {"Slow", "62.34", {{"FINALPOINTS", "0"}}, "3", " 1:02.34", "", ""},
         {"Judged", "62.34", {{"FINALJDPLACE", 2}}, "4", "J 1:02.34", "", ""},
+        // The mark is looked up without changing the shown time: "J" and the same 8 characters.
+        {"Judged fast", "58.10", {{"FINALJDPLACE", 3}}, "5", "J   58.10", "*", ""},
         {"Show", "63.00", {{"exhibition", -1}}, "EX", " 1:03.00", " ", ""},
         {"Disq", "9999.66", {}, "", "      DQ", "", ""},
     };
@@ -176,7 +178,7 @@ TEST_F(ResultsTest, TimesMarksPointsAndSeedsOfTheRows)
     // In heat mode the lane of a DQ stays.
     o.chkheatresults = true;
     run(o);
-    EXPECT_EQ(column("LANE").last(), QStringLiteral("6"));
+    EXPECT_EQ(column("LANE").last(), QStringLiteral("7"));
 }
 
 TEST_F(ResultsTest, NamesAgesAndTeamsInTheFormsOfEachLayout)
@@ -318,6 +320,14 @@ TEST_F(ResultsTest, AMixedEventListsTheGirlsThenTheBoysUnderTheirHeadings)
     run(o);
     EXPECT_EQ(lines({"NAMEE", "GROUP", "LANE"}),
               QStringList({"Ann Lee|GIRLS|1", "Di Fox||2", "Bo Ray|BOYS|1", "Cy Orr||1"}));
+
+    // Mixed relay teams are neither: no sex heading.
+    addEvent(2, "MIXED", 200, "FREE RELAY", "1", "R");
+    result(athlete("A", "Sharks", 1, "10", "X"), 2, "140.00", 1);
+    result(athlete("A", "Dolphins", 2, "10", "X"), 2, "141.00", 2);
+    o = options(2, 2);
+    run(o);
+    EXPECT_EQ(lines({"GROUP", "LANE"}), QStringList({"|1", "|2"}));
 }
 
 TEST_F(ResultsTest, MastersRowsCarryTheirAgeGroupHeadings)
