@@ -70,9 +70,10 @@ protected:
             exec("INSERT INTO relaynames (RELAYID, NAMEE, POSITION, EVENT, ROUND) VALUES (?, ?, ?, 2, 'F')",
                  {eid, leg, ++position});
         }
+        // Split times as the splits editor keeps them: as typed, a leading colon under a minute.
         for (int n = 1; n <= 4; ++n)
             exec("INSERT INTO splits (ATHLETE, EVENT, ROUND, SPLITNUM, TIME) VALUES (?, 2, 'F', ?, ?)",
-                 {relay, n, QStringLiteral("%1.00").arg(35 * n)});
+                 {relay, n, QStringList({":35.00", "1:10.00", "1:45.00", "2:20.00"})[n - 1]});
         addEvent(3, "GIRLS", 100, "BACKSTROKE", "4");
         result(athlete("Fay", "Orr"), 3, "70.00", 1, 2, 4, {{"PRELIMTIME", "71.00"}, {"PRELIMPLACE", 1}});
         result(athlete("Gil", "Poe"), 3, "72.00", 2, 1, 4, {{"PRELIMTIME", "73.00"}, {"PRELIMPLACE", 2}});
