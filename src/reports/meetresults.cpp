@@ -77,6 +77,8 @@ public:
             }
             if (width < 0)
                 throw DbError(DbErrc::FieldNotFound, QStringLiteral("The table %1 has no field %2.").arg(table, name));
+            // The names as the run writes them, and in capitals for any other spelling.
+            m_index.insert(name, static_cast<int>(m_widths.size()));
             m_index.insert(name.toUpper(), static_cast<int>(m_widths.size()));
             m_widths.append(width);
             cols << QLatin1Char('"') + name + QLatin1Char('"');
@@ -86,6 +88,8 @@ public:
         m_insert = std::make_unique<Statement>(db.prepare(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
                                                               .arg(table, cols.join(QLatin1Char(',')),
                                                                    marks.join(QLatin1Char(',')))));
+        m_setNext = std::make_unique<Statement>(
+            db.prepare(QStringLiteral("UPDATE \"%1\" SET \"NEXT\" = ? WHERE rowid = ?").arg(table)));
     }
 
     void addNew()
@@ -112,7 +116,7 @@ public:
     qint64 lastRow() const { return m_last; }
     void setNext(qint64 row, qint32 next)
     {
-        m_db.execute(QStringLiteral("UPDATE \"%1\" SET \"NEXT\" = ? WHERE rowid = ?").arg(m_table), {next, row});
+        m_setNext->execute({next, row});
     }
     void setNewPage(qint64 row)
     {
@@ -122,7 +126,9 @@ public:
 private:
     int column(const QString& field) const
     {
-        const auto it = m_index.constFind(field.toUpper());
+        auto it = m_index.constFind(field);
+        if (it == m_index.cend())
+            it = m_index.constFind(field.toUpper());
         if (it == m_index.cend())
             throw DbError(DbErrc::FieldNotFound, QStringLiteral("The table %1 has no field %2.").arg(m_table, field));
         return it.value();
@@ -134,6 +140,7 @@ private:
     QVector<int> m_widths;
     QVector<QVariant> m_values;
     std::unique_ptr<Statement> m_insert;
+    std::unique_ptr<Statement> m_setNext;
     qint64 m_last = 0;
 };
 
@@ -245,6 +252,7 @@ private:
     qint64 m_lastResultRow = 0;
     bool m_firstRowOfEvent = false;
     QString m_eventTitle;
+    qint32 m_eventTitleKey = -1;
     qint16 m_heatPosition = 0;
     QString m_rowTime;
 };
@@ -929,22 +937,27 @@ void Run::row()
     // 6-9: the new row.
     m_rows->addNew();
     m_rows->set(QStringLiteral("ORDER"), s.RowOrder);
-    qint16 ev = s.CurEvent;
-    m_eventTitle.clear();
-    EventHeader(ev, m_eventTitle);
-    if (cur.CurMultiAge)
-        m_eventTitle = AgeGroupText(m_subLow.value(m_subGroupIndex), m_subHigh.value(m_subGroupIndex), m_eventTitle);
-    if (m_eventTitle.length() > 25 && o.optcolumn == 3) {
-        QString shortTitle;
-        QString line;
-        bool found = false;
-        GetEventName(s.CurEvent, true, shortTitle, found, line);
-        if (found)
-            m_eventTitle = shortTitle;
-    }
-    if (Val(m_eventTitle.left(3)) > 0) {
-        const int blank = m_eventTitle.indexOf(QLatin1Char(' '));
-        m_eventTitle = (blank < 0 ? m_eventTitle : m_eventTitle.mid(blank + 1)).trimmed();
+    // The title depends on the event and its sub age group alone: worked out once for their rows.
+    const qint32 titleKey = s.CurEvent * 32 + (cur.CurMultiAge ? m_subGroupIndex : 0);
+    if (titleKey != m_eventTitleKey) {
+        qint16 ev = s.CurEvent;
+        m_eventTitle.clear();
+        EventHeader(ev, m_eventTitle);
+        if (cur.CurMultiAge)
+            m_eventTitle = AgeGroupText(m_subLow.value(m_subGroupIndex), m_subHigh.value(m_subGroupIndex), m_eventTitle);
+        if (m_eventTitle.length() > 25 && o.optcolumn == 3) {
+            QString shortTitle;
+            QString line;
+            bool found = false;
+            GetEventName(s.CurEvent, true, shortTitle, found, line);
+            if (found)
+                m_eventTitle = shortTitle;
+        }
+        if (Val(m_eventTitle.left(3)) > 0) {
+            const int blank = m_eventTitle.indexOf(QLatin1Char(' '));
+            m_eventTitle = (blank < 0 ? m_eventTitle : m_eventTitle.mid(blank + 1)).trimmed();
+        }
+        m_eventTitleKey = titleKey;
     }
     m_rows->set(QStringLiteral("EVENT"), m_eventTitle.left(35));
     m_rows->set(QStringLiteral("HEAT"), QString::number(m_rowCountdown));
