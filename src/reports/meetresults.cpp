@@ -1587,6 +1587,8 @@ void Run::writeApText()
             .arg(s.ReportTable));
     QString prevSex;
     std::optional<QString> prevEvent;
+    qint32 recordsEvent = -1;
+    std::vector<std::pair<QString, double>> eventRecords;
     for (; !rs.eof(); rs.moveNext()) {
         const QString sex = text(rs.field(0));
         const QString event = text(rs.field(1));
@@ -1623,14 +1625,21 @@ void Run::writeApText()
         if (o.chkrecords) {
             const bool diving = currentEvent().CurDiving != 0;
             const double t = Val(TimeToSeconds(time, diving));
-            Recordset recs = m_meet->openRecordset(
-                QStringLiteral("SELECT namee, time FROM records WHERE event = ? AND instr(time, '.') > 0 ORDER BY namee"),
-                {ev});
-            for (; !recs.eof(); recs.moveNext()) {
-                const double r = Val(TimeToSeconds(text(recs.field(1)), diving));
+            // An event's records are read once for all its rows.
+            if (ev != recordsEvent) {
+                eventRecords.clear();
+                Recordset recs = m_meet->openRecordset(
+                    QStringLiteral("SELECT namee, time FROM records WHERE event = ? AND instr(time, '.') > 0 ORDER BY namee"),
+                    {ev});
+                for (; !recs.eof(); recs.moveNext())
+                    eventRecords.emplace_back(text(recs.field(0)).trimmed(),
+                                              Val(TimeToSeconds(text(recs.field(1)), diving)));
+                recordsEvent = ev;
+            }
+            for (const auto& [recordName, r] : eventRecords) {
                 if (t > 0 && r > 0 && (diving ? t >= r : t <= r) && apLine.length() > 2) {
                     apLine.chop(2);
-                    apLine += QStringLiteral(" (") + text(recs.field(0)).trimmed() + QStringLiteral("); ");
+                    apLine += QStringLiteral(" (") + recordName + QStringLiteral("); ");
                 }
             }
         }
