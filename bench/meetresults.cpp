@@ -6,10 +6,9 @@
 // messages, relay swimmers and "BOTH Splits" built into hstable and laid out as pages with
 // zarnmeetres1; the same in three columns with "Cumulative Splits" laid out with zarnmeetres3; and
 // the AP text of the whole meet. Each is printed beside a baseline of the same run: one read of
-// every entry joined to its athlete and team. The meet is opened by the program's own start-up.
+// every entry joined to its athlete and team. The meet is opened as the program opens its current meet.
 // Run: build/bench/bench_meetresults. The summary at the end holds the figures against their limits.
 
-#include "app/startup.h"
 #include "common/printreport.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -23,6 +22,7 @@
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "store/timetext.h"
+#include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
@@ -33,7 +33,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <stdexcept>
 
 namespace
 {
@@ -112,12 +111,7 @@ struct Meet {
     Meet()
     {
         meet = bench::writeSynthMeet(home.path(), 1, Seed);
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
-        StartupHost host;
-        runStartup(host);
-        if (!meetState().MeetDatabase)
-            throw std::runtime_error("The synthetic meet did not open.");
+        bench::openAsCurrentMeet(home.path(), meet);
         resultMeet(*meetState().MeetDatabase);
         lastEvent = static_cast<qint16>(
             meetState().MeetDatabase->scalar(QStringLiteral("SELECT MAX(EVENTNUM) FROM events")).toInt());

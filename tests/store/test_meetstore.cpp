@@ -122,12 +122,14 @@ TEST_F(MeetStore, NewDatabaseHasTheWholeSchema)
             }
         }
         const bool keyed = t.autoKey != nullptr;
-        // Entries also carry the lookups by event and result id that every round's load and save use.
-        // Splits, relay legs, records and messages carry the lookups of a results run.
+        // Entries also carry the lookups by event and result id that every round's load and save use,
+        // and a new meet's cut lists theirs by event and list name; splits, relay legs, records and
+        // messages carry the lookups of a results run.
         const QStringList lookups =
             name == QLatin1String("ENTRIES")
                 ? QStringList{QStringLiteral("byEVENT"), QStringLiteral("byPrelimResultDBID"),
                               QStringLiteral("byFinalResultDBID")}
+            : name == QLatin1String("CUTS1")      ? QStringList{QStringLiteral("byEVENT"), QStringLiteral("byName")}
             : name == QLatin1String("SPLITS")     ? QStringList{QStringLiteral("byAthleteEventRound")}
             : name == QLatin1String("RELAYNAMES") ? QStringList{QStringLiteral("byRelayRound")}
             : name == QLatin1String("RECORDS") || name == QLatin1String("MESSAGES")
