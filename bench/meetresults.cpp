@@ -9,6 +9,7 @@
 // every entry joined to its athlete and team. The meet is opened as the program opens its current meet.
 // Run: build/bench/bench_meetresults. The summary at the end holds the figures against their limits.
 
+#include "reports/meetresults.h"
 #include "common/printreport.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -18,7 +19,6 @@
 #include "platform/report/reportlayout.h"
 #include "platform/report/reporttemplate.h"
 #include "platform/val.h"
-#include "reports/meetresults.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "store/timetext.h"
@@ -69,8 +69,8 @@ void resultMeet(Database& db)
     Statement write = db.prepare(QStringLiteral(
         "UPDATE entries SET FINALTIME = ?, FINALPLACE = ?, FINALHEAT = ?, FINALLANE = ?, PRELIMTIME = ?, "
         "PRELIMPLACE = ?, RI = ? WHERE EID = ?"));
-    Statement split = db.prepare(
-        QStringLiteral("INSERT INTO splits (ATHLETE, EVENT, ROUND, SPLITNUM, TIME) VALUES (?, ?, 'F', ?, ?)"));
+    Statement split = db.prepare(QStringLiteral(
+        "INSERT INTO splits (ATHLETE, EVENT, ROUND, SPLITNUM, TIME) VALUES (?, ?, 'F', ?, ?)"));
     Statement message = db.prepare(QStringLiteral(
         "INSERT INTO messages (EVENT, MESSAGE1, MESSAGE2, MESSAGE3) VALUES (?, 'Warm-up in lanes 1-4', "
         "'Finals at 5 pm', '')"));
@@ -90,7 +90,8 @@ void resultMeet(Database& db)
             const double seed = Val(entries.field(2).toString());
             const double time = seed > 0 && seed < 9999 ? seed : 60.0 + i;
             const QString t = QString::number(time, 'f', 2);
-            write.execute({t, i + 1, heats - i / 8, i % 8 + 1, pf ? QVariant(QString::number(time + 1, 'f', 2)) : QVariant(),
+            write.execute({t, i + 1, heats - i / 8, i % 8 + 1,
+                           pf ? QVariant(QString::number(time + 1, 'f', 2)) : QVariant(),
                            pf ? QVariant(i + 1) : QVariant(), QStringLiteral("I"), entries.field(0)});
             if (swim++ % 2 == 0)
                 for (int k = 1; k <= laps; ++k)
@@ -203,10 +204,11 @@ void runLaidOut(benchmark::State& state, MeetResultsOptions (*options)(), const 
         nobody().messages.clear();
         printMeetResults(o, s);
         state.PauseTiming();
-        rows = meetState().ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM hstable")).toLongLong();
+        rows =
+            meetState().ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM hstable")).toLongLong();
         if (!failure.isEmpty() || pages == 0 || !shown.contains(QLatin1String(expected))) {
-            state.SkipWithError(
-                qPrintable(QStringLiteral("No pages: %1 %2 %3").arg(shown, failure, nobody().messages.join(' '))));
+            state.SkipWithError(qPrintable(
+                QStringLiteral("No pages: %1 %2 %3").arg(shown, failure, nobody().messages.join(' '))));
             break;
         }
         state.ResumeTiming();
@@ -240,7 +242,8 @@ void BM_ApText(benchmark::State& state)
         printMeetResults(o, s);
         state.PauseTiming();
         bytes = QFileInfo(nobody().saveAs).size();
-        rows = meetState().ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM hstable")).toLongLong();
+        rows =
+            meetState().ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM hstable")).toLongLong();
         if (bytes == 0) {
             state.SkipWithError("No AP text");
             break;
@@ -267,11 +270,13 @@ int main(int argc, char** argv)
     return bench::runWithSummary(
         argc, argv,
         {{"whole-meet results, one column, built and laid out", "BM_MeetResults", "BM_Baseline", 0},
-         {"whole-meet results, three columns, built and laid out", "BM_MeetResultsThreeColumns", "BM_Baseline", 0},
+         {"whole-meet results, three columns, built and laid out", "BM_MeetResultsThreeColumns",
+          "BM_Baseline", 0},
          {"whole-meet AP text, built and written", "BM_ApText", "BM_Baseline", 0}},
         {{"whole-meet results, all times, records, cuts, messages, relay names, BOTH splits, zarnmeetres1",
           "BM_MeetResults", 1.0},
-         {"the same in three columns with cumulative splits, zarnmeetres3", "BM_MeetResultsThreeColumns", 1.0},
+         {"the same in three columns with cumulative splits, zarnmeetres3", "BM_MeetResultsThreeColumns",
+          1.0},
          {"whole-meet AP text, built and written", "BM_ApText", 0.5}},
         3);
 }

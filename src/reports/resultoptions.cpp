@@ -39,8 +39,7 @@ public:
 
     // Runs one step of the opening. A failure ends the step where it stands (what it set so far
     // stays, the rest keeps its created state) and puts the default in place for the next steps.
-    template <typename Step>
-    void step(Step s)
+    template <typename Step> void step(Step s)
     {
         try {
             s();
@@ -121,7 +120,8 @@ void storeResultsOptionsAtExit(QString& stored, const MeetResultsStoredChoices& 
     stored = stored.leftJustified(Length, QLatin1Char(' ')).left(Length);
     const auto state = [](StoredCheck s) { return QString::number(static_cast<int>(s)); };
     // A list without a chosen entry stores "0" ("No Splits"), one character like every other.
-    storeResultsOption(stored, Splits, QString::number(c.combosplits >= 0 && c.combosplits <= 3 ? c.combosplits : 0));
+    storeResultsOption(stored, Splits,
+                       QString::number(c.combosplits >= 0 && c.combosplits <= 3 ? c.combosplits : 0));
     storeResultsOption(stored, Dq, state(c.chkDQ));
     storeResultsOption(stored, Scratches, state(c.chkSCR));
     storeResultsOption(stored, SeedTimes, state(c.chkSeedTimes));

@@ -12,11 +12,16 @@ namespace
 QString shown(const MeetResultsStoredChoices& c)
 {
     const auto b = [](StoredCheck s) { return QString::number(static_cast<int>(s)); };
-    return QStringLiteral("%1 %2 %3 %4 %5 ").arg(c.opttype).arg(c.combosplits).arg(c.optcolumn).arg(c.optnumbers).arg(c.optinclude) +
+    return QStringLiteral("%1 %2 %3 %4 %5 ")
+               .arg(c.opttype)
+               .arg(c.combosplits)
+               .arg(c.optcolumn)
+               .arg(c.optnumbers)
+               .arg(c.optinclude) +
            b(c.chkcapitalize) + b(c.chkrelaynames) + b(c.chkteamscores) + QLatin1Char(' ') + b(c.chkgender) +
-           b(c.chkUSMS) + b(c.chkages) + b(c.chkoneevent) + b(c.chkheatresults) + QLatin1Char(' ') + b(c.chkDQ) +
-           b(c.chkSCR) + b(c.chkSeedTimes) + b(c.chkrecords) + b(c.chkCuts) + b(c.chkmessages) + QLatin1Char(' ') +
-           b(c.chkEXH) + b(c.ChkLastFirst) + b(c.ChkCapTeams) + b(c.ChkPoints) +
+           b(c.chkUSMS) + b(c.chkages) + b(c.chkoneevent) + b(c.chkheatresults) + QLatin1Char(' ') +
+           b(c.chkDQ) + b(c.chkSCR) + b(c.chkSeedTimes) + b(c.chkrecords) + b(c.chkCuts) + b(c.chkmessages) +
+           QLatin1Char(' ') + b(c.chkEXH) + b(c.ChkLastFirst) + b(c.ChkCapTeams) + b(c.ChkPoints) +
            QStringLiteral(" [%1-%2] %3").arg(c.txtstartnum, c.txtendnum).arg(c.optteam);
 }
 
@@ -44,11 +49,26 @@ TEST(ResultOptions, TheOpeningReadsTheStoredStringOrFallsBackToTheDefault)
     const QString ones = QString(35, QLatin1Char('1'));
     // Type 4, BOTH splits, THREE columns, Even and Odd, Prelims Only, Team Scores, events 7 to 40,
     // Gender, USMS greyed, heat results, DQ's, Exhib, Capitalize Team Names, Points Earned.
-    const QString chosen = at(QString(35, QLatin1Char('0')), {{1, "4"}, {2, "3"}, {3, "3"}, {4, "1"}, {5, "2"}, {8, "1"},
-                                                               {9, "7  "}, {12, " 40"}, {15, "   "}, {18, "1"}, {19, "2"},
-                                                               {22, "1"}, {24, "1"}, {30, "2"}, {31, "1"}, {33, "1"}, {34, "1"}});
+    const QString chosen = at(QString(35, QLatin1Char('0')), {{1, "4"},
+                                                              {2, "3"},
+                                                              {3, "3"},
+                                                              {4, "1"},
+                                                              {5, "2"},
+                                                              {8, "1"},
+                                                              {9, "7  "},
+                                                              {12, " 40"},
+                                                              {15, "   "},
+                                                              {18, "1"},
+                                                              {19, "2"},
+                                                              {22, "1"},
+                                                              {24, "1"},
+                                                              {30, "2"},
+                                                              {31, "1"},
+                                                              {33, "1"},
+                                                              {34, "1"}});
     // Blanks and letters read 0.
-    const QString blanks = at(QStringLiteral("1"), {{3, "1"}, {4, "1"}, {5, "1"}, {6, "x"}, {7, "1"}, {9, " 5"}, {12, "12x"}});
+    const QString blanks =
+        at(QStringLiteral("1"), {{3, "1"}, {4, "1"}, {5, "1"}, {6, "x"}, {7, "1"}, {9, " 5"}, {12, "12x"}});
     const struct {
         QString stored;
         const char* state;
@@ -116,10 +136,12 @@ TEST(ResultOptions, TheExitStoresItsPositionsInThirtyFiveCharacters)
         // Team NAME, Exhib, Last name First and Points Earned; 33 and 35 stay as they were.
         {def, 1, 2, QStringLiteral("11111111  1  1  1      000000200 0 ")},
         // A stored type 4 goes back to "1"; DQ Summary's "10" too, the splits entry taking 2.
-        {at(def, {{1, "4"}, {33, "1"}, {35, "1"}}), 3, 1, QStringLiteral("13111111  1  1  1      000000100101")},
+        {at(def, {{1, "4"}, {33, "1"}, {35, "1"}}), 3, 1,
+         QStringLiteral("13111111  1  1  1      000000100101")},
         {at(def, {{1, "10"}}), 2, 2, QStringLiteral("12111111  1  1  1      000000200 0 ")},
         // No splits entry chosen stores "0".
-        {QStringLiteral("1"), -1, 1, QStringLiteral("10") + QString(21, QLatin1Char(' ')) + QStringLiteral("000000100 0 ")},
+        {QStringLiteral("1"), -1, 1,
+         QStringLiteral("10") + QString(21, QLatin1Char(' ')) + QStringLiteral("000000100 0 ")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before.toStdString());
