@@ -169,6 +169,36 @@ void ensureEntryLookups(Database& db)
     });
 }
 
+// A results run reads every result row's splits and relay legs and every event's records and
+// messages; without these lookups each read goes through the whole table.
+void ensureResultLookups(Database& db)
+{
+    struct Lookup {
+        const char* table;
+        const char* name;
+        QStringList fields;
+    };
+    const Lookup lookups[] = {
+        {"SPLITS", "byAthleteEventRound", {QStringLiteral("ATHLETE"), QStringLiteral("EVENT"), QStringLiteral("ROUND")}},
+        {"RELAYNAMES", "byRelayRound", {QStringLiteral("RELAYID"), QStringLiteral("ROUND")}},
+        {"RECORDS", "byEVENT", {QStringLiteral("EVENT")}},
+        {"MESSAGES", "byEVENT", {QStringLiteral("EVENT")}},
+    };
+    for (const Lookup& l : lookups) {
+        resumeNext([&] {
+            const QString table = QString::fromLatin1(l.table);
+            if (!db.tableExists(table))
+                return;
+            const TableDef def = db.tableDef(table);
+            for (const QString& f : l.fields)
+                if (!def.field(f))
+                    return;
+            if (!def.index(QString::fromLatin1(l.name)))
+                db.createIndex(def.name, IndexDef{QString::fromLatin1(l.name), l.fields, false, false});
+        });
+    }
+}
+
 // True when TEAMS.STATE is narrower than 5 characters (an older database).
 bool stateTooNarrow(Database& db)
 {
@@ -332,6 +362,7 @@ void initialize()
         createIfMissing(*db, table(t));
     // After the tables: a new meet's cut lists get their lookups at once, not at the next opening.
     ensureEntryLookups(*db);
+    ensureResultLookups(*db);
 
     for (const QString& scratch : scratchTableNames())
         resumeNext([&] { db->dropTable(scratch); });

@@ -123,13 +123,18 @@ TEST_F(MeetStore, NewDatabaseHasTheWholeSchema)
         }
         const bool keyed = t.autoKey != nullptr;
         // Entries also carry the lookups by event and result id that every round's load and save use,
-        // and a new meet's cut lists theirs by event and list name.
+        // and a new meet's cut lists theirs by event and list name; splits, relay legs, records and
+        // messages carry the lookups of a results run.
         const QStringList lookups =
             name == QLatin1String("ENTRIES")
                 ? QStringList{QStringLiteral("byEVENT"), QStringLiteral("byPrelimResultDBID"),
                               QStringLiteral("byFinalResultDBID")}
-            : name == QLatin1String("CUTS1") ? QStringList{QStringLiteral("byEVENT"), QStringLiteral("byName")}
-                                              : QStringList{};
+            : name == QLatin1String("CUTS1")      ? QStringList{QStringLiteral("byEVENT"), QStringLiteral("byName")}
+            : name == QLatin1String("SPLITS")     ? QStringList{QStringLiteral("byAthleteEventRound")}
+            : name == QLatin1String("RELAYNAMES") ? QStringList{QStringLiteral("byRelayRound")}
+            : name == QLatin1String("RECORDS") || name == QLatin1String("MESSAGES")
+                ? QStringList{QStringLiteral("byEVENT")}
+                : QStringList{};
         EXPECT_EQ(def.indexes.size(), (keyed ? 1 : 0) + lookups.size()) << t.name;
         for (const QString& l : lookups) {
             ASSERT_TRUE(def.index(l)) << t.name << " " << l.toStdString();

@@ -1,6 +1,7 @@
 #include "platform/report/databaserowsource.h"
 
 #include "platform/db/database.h"
+#include "platform/db/statement.h"
 
 bool DatabaseRowSource::readTable(const QString& table, ReportTable& out, QString& error)
 {
@@ -13,17 +14,21 @@ bool DatabaseRowSource::readTable(const QString& table, ReportTable& out, QStrin
             error = QStringLiteral("The table %1 does not exist.").arg(table);
             return false;
         }
-        Recordset rs = m_db->openRecordset(table);
+        // Read straight from the statement: a recordset would hold a second copy of every row, and
+        // a whole meet's results are tens of thousands of rows of some 170 fields.
+        QString quoted = table;
+        quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        Statement st = m_db->prepare(QStringLiteral("SELECT * FROM \"%1\"").arg(quoted));
         out = ReportTable();
-        for (int i = 0; i < rs.fieldCount(); ++i)
-            out.fields.append(rs.fieldName(i));
-        out.rows.reserve(rs.recordCount());
-        for (; !rs.eof(); rs.moveNext()) {
+        const int count = st.columnCount();
+        for (int i = 0; i < count; ++i)
+            out.fields.append(st.columnName(i));
+        while (st.step()) {
             QVariantList row;
-            row.reserve(out.fields.size());
-            for (int i = 0; i < out.fields.size(); ++i)
-                row.append(rs.field(i));
-            out.rows.append(row);
+            row.reserve(count);
+            for (int i = 0; i < count; ++i)
+                row.append(st.value(i));
+            out.rows.append(std::move(row));
         }
         return true;
     } catch (const DbError& e) {

@@ -111,6 +111,7 @@ public:
     ReportPageModel run(const QVector<const QVariantList*>& rows)
     {
         m_rows = rows;
+        m_detailHeights.clear();
         const QVariantList* first = rows.isEmpty() ? nullptr : rows.first();
         m_model.title = m_t.name;
         for (const ReportTitle& title : m_t.title) {
@@ -142,6 +143,7 @@ private:
     const Rows& m_header;
     const QVariantList* m_headerRow;
     QVector<const QVariantList*> m_rows;
+    mutable QVector<double> m_detailHeights; // by row index, -1 until measured
     ReportPageModel m_model;
 
     double m_pageHeight = 0;
@@ -197,10 +199,18 @@ private:
         return nullptr;
     }
 
+    // Kept per row: a block that keeps lines together measures the rows it keeps, which are then
+    // measured again as they flow.
     double detailHeight(int index) const
     {
-        const ReportBand* b = choose(m_t.detail, m_rows.at(index));
-        return b && !b->skip ? place(*b, m_rows.at(index)).height : 0;
+        if (m_detailHeights.size() != m_rows.size())
+            m_detailHeights = QVector<double>(m_rows.size(), -1);
+        double& h = m_detailHeights[index];
+        if (h < 0) {
+            const ReportBand* b = choose(m_t.detail, m_rows.at(index));
+            h = b && !b->skip ? place(*b, m_rows.at(index)).height : 0;
+        }
+        return h;
     }
 
     // The band as it lies for a row: its height and how far each item moves up once the blank

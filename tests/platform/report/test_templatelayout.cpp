@@ -238,6 +238,56 @@ QVector<Row> cardRows()
     return rows;
 }
 
+// The rows of a meet results document with every kind the results builder writes, each at its longest.
+ReportTable resultRows()
+{
+    QVector<Row> rows;
+    int sequence = 0;
+    const auto add = [&](int order, const QString& heat) -> Row& {
+        Row r;
+        r[QStringLiteral("ORDER")] = order;
+        r[QStringLiteral("SEQUENCE")] = ++sequence;
+        r[QStringLiteral("NEXT")] = 3;
+        r[QStringLiteral("EVNUM")] = QStringLiteral("1234A");
+        r[QStringLiteral("EVENT")] = Event35;
+        r[QStringLiteral("HEAT")] = heat;
+        r[QStringLiteral("LANE")] = QStringLiteral("SF");
+        r[QStringLiteral("NAMEE")] = Name30;
+        r[QStringLiteral("AGE")] = QStringLiteral("JR  F");
+        r[QStringLiteral("TEAM")] = QStringLiteral("UN-") + TeamName20;
+        r[QStringLiteral("TIME")] = QStringLiteral("J10:59.99");
+        r[QStringLiteral("REC")] = QStringLiteral("*j");
+        r[QStringLiteral("POINTS")] = QStringLiteral("100.5");
+        r[QStringLiteral("SEED")] = QStringLiteral("10:59.99");
+        for (const char* m : {"MESSAGE1", "MESSAGE2", "MESSAGE3"})
+            r[QString::fromLatin1(m)] = Message35;
+        for (int i = 1; i <= 6; ++i) {
+            r[QStringLiteral("RECORD%1").arg(i)] = Record78;
+            r[QStringLiteral("cut%1").arg(i)] = QStringLiteral("JR NATIONA    ") + QStringLiteral("A10:59.99 ").repeated(6) + "a";
+        }
+        rows.append(r);
+        return rows.last();
+    };
+    add(1, QStringLiteral("0"))[QStringLiteral("GROUP")] = Event35.left(30);
+    add(1, QStringLiteral("555"));
+    add(1, QStringLiteral("-1"));
+    add(2, QStringLiteral("666"));
+    Row& label = add(3, QStringLiteral("1007"));
+    label[QStringLiteral("text3")] = QStringLiteral("PRELIMS 15&OV");
+    add(4, QStringLiteral("12"));
+    Row& relay = add(4, QStringLiteral("12"));
+    for (int i = 1; i <= 8; ++i)
+        relay[QStringLiteral("RELAY%1").arg(i)] = Relay20;
+    Row& splits = add(5, QStringLiteral("-3"));
+    for (int i = 1; i <= 66; ++i)
+        splits[QStringLiteral("splits%1").arg(i)] = i % 8 == 1 ? QStringLiteral("Splits: ") : QStringLiteral("[1:02.34]");
+    for (int i = 0; i < 30; ++i)
+        add(6, QString::number(-4 - i));
+    rows.last()[QStringLiteral("NEWPAGE")] = QStringLiteral("Y");
+    add(7, QStringLiteral("0"));
+    return tableOf(QStringLiteral("HSTABLE"), rows);
+}
+
 struct Document {
     QString what;
     MemoryRowSource source;
@@ -268,6 +318,10 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
                 r[QStringLiteral("RELAY%1").arg(i)] = QStringLiteral("10:59.99");
             }
             add(QStringLiteral("cut lists"), table, tableOf(QStringLiteral("HSTABLE"), {r, r, r}));
+            return out;
+        }
+        if (name.startsWith(QLatin1String("zarnmeetres"))) {
+            add(QStringLiteral("meet results"), table, resultRows());
             return out;
         }
         if (name.startsWith(QLatin1String("zarnscore")) || name.startsWith(QLatin1String("zarnhplabels"))) {

@@ -1,0 +1,1692 @@
+#include "reports/meetresults.h"
+
+#include "common/namesdates.h"
+#include "common/printreport.h"
+#include "common/reportheaders.h"
+#include "common/texthelpers.h"
+#include "platform/db/database.h"
+#include "platform/prompts.h"
+#include "platform/textfile.h"
+#include "platform/val.h"
+#include "reports/resultcuts.h"
+#include "reports/resultreports.h"
+#include "store/currentevent.h"
+#include "store/eventheader.h"
+#include "store/eventlists.h"
+#include "store/eventranges.h"
+#include "store/meetstate.h"
+#include "store/notallowed.h"
+#include "store/timetext.h"
+
+#include <QHash>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace
+{
+
+// The run ends here; the common ending still runs (the globals go back to 0).
+struct EndRun {
+};
+
+QString text(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+qint16 rounded(const QString& t)
+{
+    return static_cast<qint16>(RoundHalfEven(Val(t)));
+}
+
+// The fields a results run writes into the report table; every other field stays Null.
+QStringList resultFields()
+{
+    QStringList f = {"ORDER",  "EVENT", "MESSAGE1", "MESSAGE2", "MESSAGE3", "LANE",  "NAMEE",    "AGE",
+                     "TEAM",   "TIME",  "HEAT",     "EVNUM",    "NEWPAGE",  "NEXT",  "SEQUENCE", "SEX",
+                     "POINTS", "SEED",  "REC",      "GROUP",    "text3",    "division", "multiage"};
+    for (int i = 1; i <= 6; ++i)
+        f << QStringLiteral("RECORD%1").arg(i) << QStringLiteral("cut%1").arg(i);
+    for (int i = 1; i <= 8; ++i)
+        f << QStringLiteral("RELAY%1").arg(i);
+    for (int i = 1; i <= 66; ++i)
+        f << QStringLiteral("splits%1").arg(i);
+    return f;
+}
+
+// The rows of the run in the report table: one pending row and the earlier rows the run goes back
+// to, reached by rowid. Texts are cut to their field's width before they are stored.
+class ResultRows
+{
+public:
+    ResultRows(Database& db, const QString& table) : m_db(db), m_table(table)
+    {
+        const TableDef def = db.tableDef(table);
+        QStringList cols;
+        QStringList marks;
+        for (const QString& name : resultFields()) {
+            int width = -1;
+            for (const FieldDef& d : def.fields) {
+                if (d.name.compare(name, Qt::CaseInsensitive) == 0) {
+                    width = d.type == FieldType::Text ? d.size : 0;
+                    break;
+                }
+            }
+            if (width < 0)
+                throw DbError(DbErrc::FieldNotFound, QStringLiteral("The table %1 has no field %2.").arg(table, name));
+            // The names as the run writes them, and in capitals for any other spelling.
+            m_index.insert(name, static_cast<int>(m_widths.size()));
+            m_index.insert(name.toUpper(), static_cast<int>(m_widths.size()));
+            m_widths.append(width);
+            cols << QLatin1Char('"') + name + QLatin1Char('"');
+            marks << QStringLiteral("?");
+        }
+        m_values.resize(m_widths.size());
+        m_insert = std::make_unique<Statement>(db.prepare(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                                              .arg(table, cols.join(QLatin1Char(',')),
+                                                                   marks.join(QLatin1Char(',')))));
+        m_setNext = std::make_unique<Statement>(
+            db.prepare(QStringLiteral("UPDATE \"%1\" SET \"NEXT\" = ? WHERE rowid = ?").arg(table)));
+    }
+
+    void addNew()
+    {
+        for (QVariant& v : m_values)
+            v = QVariant();
+    }
+    void set(const QString& field, const QVariant& value)
+    {
+        const int c = column(field);
+        if (m_widths[c] > 0 && value.typeId() == QMetaType::QString)
+            m_values[c] = value.toString().left(m_widths[c]);
+        else
+            m_values[c] = value;
+    }
+    QString get(const QString& field) const { return text(m_values[column(field)]); }
+    bool isNull(const QString& field) const { return m_values[column(field)].isNull(); }
+    qint64 update()
+    {
+        m_insert->execute(QVariantList(m_values.cbegin(), m_values.cend()));
+        m_last = m_db.lastInsertRowId();
+        return m_last;
+    }
+    qint64 lastRow() const { return m_last; }
+    void setNext(qint64 row, qint32 next)
+    {
+        m_setNext->execute({next, row});
+    }
+    void setNewPage(qint64 row)
+    {
+        m_db.execute(QStringLiteral("UPDATE \"%1\" SET NEWPAGE = 'Y' WHERE rowid = ?").arg(m_table), {row});
+    }
+
+private:
+    int column(const QString& field) const
+    {
+        auto it = m_index.constFind(field);
+        if (it == m_index.cend())
+            it = m_index.constFind(field.toUpper());
+        if (it == m_index.cend())
+            throw DbError(DbErrc::FieldNotFound, QStringLiteral("The table %1 has no field %2.").arg(m_table, field));
+        return it.value();
+    }
+
+    Database& m_db;
+    QString m_table;
+    QHash<QString, int> m_index;
+    QVector<int> m_widths;
+    QVector<QVariant> m_values;
+    std::unique_ptr<Statement> m_insert;
+    std::unique_ptr<Statement> m_setNext;
+    qint64 m_last = 0;
+};
+
+struct RecordRow {
+    QString namee, first, last, team, time, mm, dd, year;
+};
+
+class Run
+{
+public:
+    Run(MeetResultsOptions& o, MeetResultsState& s, const MeetResultsContext& c) : o(o), s(s), c(c) {}
+
+    void run();
+
+private:
+    // Steps of the run.
+    void build();
+    void sequence();
+    void getPubOrder(const QString& sex);
+    void rewriteBoxes(qint16 endValue);
+    void eventLoop();
+    void eventPass(int loopValue);
+    bool headOfPass();
+    bool selectEntries();
+    void entryLoop();
+    void row();
+    bool continueEvent();
+    void divisionTrim();
+    void output();
+    void writeApText();
+    void teamScores(QStringList& lines, QString& apLine);
+
+    // Row parts.
+    void placeFields();
+    void codesNamesTeams();
+    void timeFields();
+    void relayNames();
+    void splits();
+    void eventLines();
+    void completeRow();
+
+    // Helpers.
+    void dobar(int done, int total);
+    void hideBar();
+    void repaint();
+    void showScoring();
+    bool saveDialog(const char* filter, const char* name, const char* extension);
+    void beginRows();
+    void commitRows();
+    QVariant e(const char* field) const { return m_entries.field(QString::fromLatin1(field)); }
+    QString et(const char* field) const { return text(e(field)); }
+    bool prelimFinal() const
+    {
+        const double v = Val(currentEvent().CurEventFormat);
+        return v > 3 && v != 7;
+    }
+    bool orderedRun() const { return o.optnumbers == 4 || o.optnumbers == 5 || o.chkUSMS; }
+    QString subLetter() const { return QString(QChar(64 + m_subGroupIndex)); }
+
+    MeetResultsOptions& o;
+    MeetResultsState& s;
+    const MeetResultsContext& c;
+
+    Database* m_meet = nullptr;
+    Database* m_report = nullptr;
+    std::optional<Transaction> m_tx;
+    std::unique_ptr<ResultRows> m_rows;
+    Statement m_relayQuery;
+    Statement m_splitsQuery;
+    Recordset m_entries;
+
+    QString m_endText;
+    int m_noResultEvents = 0;
+    bool m_selectedFinals = false;
+
+    // Per event and pass.
+    bool m_prelimsPass = false;
+    qint16 m_subGroupIndex = 0;
+    QVector<qint16> m_subLow = QVector<qint16>(21), m_subHigh = QVector<qint16>(21);
+    QString m_eventNumberText;
+    QString m_mixedSexPass = QStringLiteral("F");
+    QString m_recordTimes[7];
+    std::vector<RecordRow> m_eventRecords;
+    bool m_eventRecordsRead = false;
+    QStringList m_cutLines; // from 1
+    qint16 m_cutCount = 0;
+    QStringList m_messages; // the three message fields of the event's first messages row
+    bool m_hasMessages = false;
+    qint32 m_rowCountdown = 0;
+    qint16 m_divisionPosition = 0;
+    qint16 m_lastFinalHeat = 0;
+    QString m_previousSubGroupLabel;
+    bool m_prelimHeadingDone = false;
+    QString m_lastSectionLetter = QStringLiteral(" ");
+    qint16 m_sectionPosition = 0;
+    qint16 m_tieRun = 0;
+    QString m_prevRowTime;
+    bool m_hasPrevRow = false;
+    QString m_previousSex;
+    QString m_lastUsmsGroup;
+    QString m_mastersGroupKey;
+
+    // Per entry loop and row.
+    qint32 m_entryHeat = 0;
+    qint16 m_entryLane = 0;
+    qint32 m_blockLineCount = 0;
+    bool m_blockHeadPending = true;
+    qint64 m_blockHead = 0;
+    qint64 m_lastResultRow = 0;
+    bool m_firstRowOfEvent = false;
+    QString m_eventTitle;
+    qint32 m_eventTitleKey = -1;
+    qint16 m_heatPosition = 0;
+    QString m_rowTime;
+};
+
+void Run::run()
+{
+    MeetState& meet = meetState();
+    try {
+        build();
+    } catch (const EndRun&) {
+    } catch (const DbError& err) {
+        m_tx.reset();
+        hideBar();
+        MsgBox(QString::fromLatin1(resultsmsg::BuildFailed).arg(err.reason()), vb::Critical,
+               QString::fromLatin1(resultsmsg::BuildFailedTitle));
+    }
+    m_tx.reset();
+    // Every way out, special reports and stops included: a later scoring run never writes into an
+    // old results file.
+    meet.ScoreOutputMode = 0;
+    meet.ScoreDivision = 0;
+}
+
+void Run::dobar(int done, int total)
+{
+    if (c.progress)
+        c.progress(resultsProgressText(done, total, o.chkUSMS), resultsPercent(done, total));
+}
+
+void Run::hideBar()
+{
+    if (c.progress)
+        c.progress(QString(), -1);
+}
+
+void Run::repaint()
+{
+    if (c.repaint)
+        c.repaint();
+}
+
+void Run::showScoring()
+{
+    MeetState& meet = meetState();
+    meet.ScoreFirstEvent = rounded(o.txtstartnum);
+    meet.ScoreLastEvent = rounded(o.txtendnum);
+    if (c.scoringScreen)
+        c.scoringScreen();
+    else
+        MsgBox(QString::fromLatin1(resultsmsg::ScoringNotAvailable), vb::Information, QString());
+    repaint();
+}
+
+bool Run::saveDialog(const char* filter, const char* name, const char* extension)
+{
+    QString path = prompts().saveFileName(QString(), QString::fromLatin1(name), QString::fromLatin1(filter));
+    repaint();
+    if (path.isEmpty())
+        return false;
+    if (!path.contains(QLatin1Char('.')))
+        path += QString::fromLatin1(extension);
+    s.OutputPath = path;
+    return true;
+}
+
+void Run::beginRows()
+{
+    m_tx.emplace(*m_report);
+}
+
+void Run::commitRows()
+{
+    if (m_tx) {
+        m_tx->commit();
+        m_tx.reset();
+    }
+}
+
+void Run::build()
+{
+    MeetState& meet = meetState();
+
+    // 1-3: the checks.
+    if (o.opttype == resultstype::RecordsBroken && meet.NetworkUserLevel != 1) {
+        NotAllowed();
+        return;
+    }
+    if (o.combosplits == 3 && o.optcolumn == 3) {
+        MsgBox(QString::fromLatin1(resultsmsg::BothSplitsThreeColumns), vb::Information,
+               QString::fromLatin1(resultsmsg::Reminder));
+        return;
+    }
+    m_endText = o.txtendnum;
+    s.CompetitorId = 0;
+    if (o.opttype == resultstype::SingleCompetitor) {
+        s.CompetitorId = static_cast<qint32>(Val(o.combonames.mid(40, 10).trimmed()));
+        if (s.CompetitorId < 1)
+            return;
+    }
+
+    // 4-10: preparation.
+    FillEventList(s.EventListLines, false, 0);
+    FindRelayColumn(s.RelayColumn, s.ReportTable);
+    // Taken after the handles were renewed.
+    m_meet = &meetDatabase();
+    if (!meet.ReportDatabase)
+        throw DbError(DbErrc::NotOpen, QStringLiteral("The report database is not open."));
+    m_report = meet.ReportDatabase.get();
+    m_report->execute(QStringLiteral("DELETE FROM \"%1\"").arg(s.ReportTable));
+    meet.ScoreOutputMode = 0;
+    if (o.chkteamscores)
+        meet.ScoreOutputMode = o.chkHTML ? 1 : o.ChkAPFormat ? 2 : 0;
+    s.DivisionTeamCount = 0;
+    s.DivisionTeams = QVector<qint32>(1);
+    meet.ScoreDivision = 0;
+    if (o.opttype == resultstype::SingleDivision && Val(o.comboDIV) > 0) {
+        meet.ScoreDivision = rounded(o.comboDIV);
+        Recordset rs = m_meet->openRecordset(QStringLiteral("SELECT TEAM FROM divisions WHERE NUM = ?"),
+                                             {meet.ScoreDivision});
+        for (; !rs.eof(); rs.moveNext()) {
+            s.DivisionTeams.append(rs.field(0).toInt());
+            ++s.DivisionTeamCount;
+        }
+    }
+    readCutType();
+
+    // 11-14: dialogs and the scoring visits.
+    if (o.chkHTML) {
+        if (!saveDialog("*.HTM", "Results.htm", ".htm"))
+            return;
+        if (meet.ScoreOutputMode == 1) {
+            meet.ScoreHtmlPath = s.OutputPath;
+            showScoring();
+        }
+    }
+    if (o.ChkAPFormat && o.chkteamscores)
+        showScoring();
+    if (o.OptOrderA == 2) {
+        // Only entries that can have a time place count: not scratched, not bonus, with a final time.
+        const QVariant unplaced = m_meet->scalar(QStringLiteral(
+            "SELECT COUNT(*) FROM entries WHERE event > 0 AND val(ifnull(scr, '')) <> -1 "
+            "AND val(ifnull(bonus, '')) <> -1 AND length(trim(ifnull(finaltime, ''))) > 0 "
+            "AND ifnull(timeplacefinal, 0) <= 0"));
+        if (unplaced.toInt() > 0) {
+            MsgBox(QString::fromLatin1(resultsmsg::TimeOrder), vb::Critical, QString::fromLatin1(resultsmsg::Reminder));
+            return;
+        }
+    }
+    if (o.ChkAPFormat && !saveDialog("*.TXT", "APResults.txt", ".txt"))
+        return;
+
+    // 15: start of building.
+    s.RowOrder = 0;
+    s.RowSequence = 0;
+    s.RowEvents.assign(1, 0);
+    s.PrevEventNum = 0;
+    s.HasResults = false;
+    m_noResultEvents = 0;
+    s.MastersSex = QStringLiteral("F");
+    s.IndividualPhase = true;
+    s.AgeGroupPass = 0;
+
+    // 16-17: range and order.
+    sequence();
+    if (o.chkUSMS) {
+        getPubOrder(s.MastersSex);
+        s.FirstIndex = 1;
+        rewriteBoxes(s.OrderCount);
+        s.LastIndex = s.OrderCount;
+    } else if (o.optnumbers == 5) {
+        getPubOrder(s.MastersSex);
+        s.FirstIndex = 1;
+        s.LastIndex = s.OrderCount;
+        rewriteBoxes(s.EventCount);
+    }
+
+    // 18-21: the special reports.
+    const auto hand = [&](const char* name, const char* caption) {
+        runResultsReport(QString::fromLatin1(name), QString::fromLatin1(caption), o, s, c);
+    };
+    switch (o.opttype) {
+    case resultstype::DualMeet: {
+        Recordset rs = m_meet->openRecordset(
+            QStringLiteral("SELECT TEAMID FROM teams WHERE trim(ifnull(INITIALS, '')) <> 'UNAT' ORDER BY NAMEE"));
+        int teams = 0;
+        for (; !rs.eof(); rs.moveNext())
+            ++teams;
+        if (teams != 2) {
+            hideBar();
+            MsgBox(QString::fromLatin1(resultsmsg::NotDualMeet), vb::OKOnly, QString::fromLatin1(resultsmsg::Reminder));
+            return;
+        }
+        hand(resultsreport::DUALMEETRES, "Dual Meet Results");
+        return;
+    }
+    case resultstype::TeamSummary:
+        hand(resultsreport::TEAMSUMMARYII, "Team Summary");
+        return;
+    case resultstype::DetailedTeamSummary:
+        hand(resultsreport::TEAMSUMMARYII, "Detailed Team Summary");
+        return;
+    case resultstype::RecordsBroken:
+        hand(resultsreport::RECORDBREAKERS, "Records Broken");
+        return;
+    case resultstype::DqSummary:
+        hand(resultsreport::DQSUMMARY, "DQ Summary");
+        return;
+    default:
+        break;
+    }
+
+    // 22-28: the passes, all rows in one transaction.
+    m_rows = std::make_unique<ResultRows>(*m_report, s.ReportTable);
+    m_relayQuery = m_meet->prepare(QStringLiteral(
+        "SELECT athletes.first, athletes.last, athletes.nickname, athletes.age, athletes.sex FROM relaynames "
+        "INNER JOIN athletes ON athletes.id = relaynames.namee WHERE relaynames.relayid = ? "
+        "AND relaynames.round = ? AND (? = 0 OR (relaynames.gender = ? AND relaynames.agee = ?)) "
+        "ORDER BY relaynames.position"));
+    m_splitsQuery = m_meet->prepare(QStringLiteral(
+        "SELECT splitnum, time FROM splits WHERE athlete = ? AND event = ? AND round = ? ORDER BY splitnum"));
+    beginRows();
+    if (o.chkUSMS) {
+        while (true) {
+            ++s.AgeGroupPass;
+            const qint16 count = s.IndividualPhase ? s.IndivGroupCount : s.RelayGroupCount;
+            if (s.AgeGroupPass > count) {
+                s.AgeGroupPass = 0;
+                if (s.IndividualPhase && s.MastersSex == QLatin1String("F")) {
+                    s.MastersSex = QStringLiteral("M");
+                    getPubOrder(s.MastersSex);
+                } else if (s.IndividualPhase) {
+                    s.MastersSex = QStringLiteral("F");
+                    s.IndividualPhase = false;
+                    getPubOrder(QStringLiteral("R"));
+                } else if (s.MastersSex == QLatin1String("F")) {
+                    s.MastersSex = QStringLiteral("M");
+                    continue;
+                } else if (s.MastersSex == QLatin1String("M")) {
+                    s.MastersSex = QStringLiteral("X");
+                    continue;
+                } else {
+                    break;
+                }
+                s.FirstIndex = 1;
+                rewriteBoxes(s.OrderCount);
+                s.LastIndex = s.OrderCount;
+                continue;
+            }
+            const QVector<qint16>& lows = s.IndividualPhase ? s.IndivGroupLow : s.RelayGroupLow;
+            s.CurrentAgeGroup = s.AgeGroupPass < lows.size() ? lows[s.AgeGroupPass] : 0;
+            eventLoop();
+            divisionTrim();
+        }
+        o.txtendnum = m_endText;
+        repaint();
+    } else {
+        eventLoop();
+        divisionTrim();
+    }
+    commitRows();
+    hideBar();
+    output();
+}
+
+void Run::rewriteBoxes(qint16 endValue)
+{
+    o.txtstartnum = QStringLiteral("1");
+    o.txtendnum = QString::number(endValue);
+    repaint();
+}
+
+void Run::sequence()
+{
+    s.ActiveSequenceId = rounded(o.ComboSequences.mid(40, 5));
+    s.FirstIndex = rounded(o.txtstartnum);
+    s.LastIndex = rounded(o.txtendnum);
+    s.EvenOdd = o.optnumbers == 2 ? ParityEven : o.optnumbers == 3 ? ParityOdd : 0;
+    s.UseSequence = o.optnumbers == 4 ? 1 : 0;
+    if (s.UseSequence)
+        s.LastIndex = 0; // an empty sequence makes no pass
+    GetEventRange(s.EventOrder, s.UseSequence, s.EvenOdd, s.FirstIndex, s.LastIndex, s.IndexStep, s.RangeError,
+                  s.ActiveSequenceId, s.EventCount);
+    s.RangeError = 0;
+    s.SequenceLength = o.optnumbers == 4 ? static_cast<qint16>(qMax(0, static_cast<int>(s.EventOrder.size()) - 1)) : 0;
+}
+
+void Run::getPubOrder(const QString& sex)
+{
+    s.EventOrder = QVector<qint16>(1);
+    s.OrderCount = 0;
+    const auto append = [&](Recordset rs) {
+        for (; !rs.eof(); rs.moveNext()) {
+            s.EventOrder.append(static_cast<qint16>(rs.field(0).toInt()));
+            ++s.OrderCount;
+        }
+    };
+    const QString tail = QStringLiteral(" ORDER BY strokecode, eventdist");
+    if (!o.chkUSMS) {
+        for (const char* sx : {"F", "M"}) {
+            const QString base = QStringLiteral("SELECT eventnum FROM events WHERE sx = ? AND ");
+            const QString hi = QStringLiteral("val(ifnull(high, ''))");
+            const QString lo = QStringLiteral("val(ifnull(low, ''))");
+            append(m_meet->openRecordset(base + hi + " > 0 AND " + lo + " = 0 ORDER BY " + hi + ", strokecode, eventdist",
+                                         {QString::fromLatin1(sx)}));
+            append(m_meet->openRecordset(base + hi + " = 0 AND " + lo + " > 0 ORDER BY " + lo + ", strokecode, eventdist",
+                                         {QString::fromLatin1(sx)}));
+            append(m_meet->openRecordset(base + hi + " > 0 AND " + lo + " > 0 ORDER BY " + lo + ", strokecode, eventdist",
+                                         {QString::fromLatin1(sx)}));
+            append(m_meet->openRecordset(base + hi + " = 0 AND " + lo + " = 0" + tail, {QString::fromLatin1(sx)}));
+        }
+    } else if (sex == QLatin1String("F") || sex == QLatin1String("M")) {
+        const QString q = QStringLiteral("SELECT eventnum FROM events WHERE ir = 'I' AND sx = ?") + tail;
+        append(m_meet->openRecordset(q, {QStringLiteral("X")}));
+        append(m_meet->openRecordset(q, {sex}));
+    } else {
+        const QString q = QStringLiteral("SELECT eventnum FROM events WHERE ir = 'R' AND sx = ?") + tail;
+        for (const char* sx : {"F", "M", "X"})
+            append(m_meet->openRecordset(q, {QString::fromLatin1(sx)}));
+    }
+}
+
+void Run::eventLoop()
+{
+    const int first = s.FirstIndex;
+    const int last = s.LastIndex;
+    const int step = s.IndexStep < 1 ? 1 : s.IndexStep;
+    for (int loop = first; loop <= last; loop += step) {
+        s.CurEvent = static_cast<qint16>(loop);
+        eventPass(loop);
+    }
+}
+
+void Run::eventPass(int loopValue)
+{
+    ++s.RowOrder;
+    m_divisionPosition = 0;
+    m_lastFinalHeat = 0;
+    m_previousSubGroupLabel.clear();
+    m_rowCountdown = 0;
+    m_prelimHeadingDone = false;
+    m_mixedSexPass = QStringLiteral("F");
+    m_lastSectionLetter = QStringLiteral(" ");
+    m_sectionPosition = 0;
+    m_previousSex.clear();
+    m_hasPrevRow = false;
+    if (o.chkUSMS)
+        dobar(s.MastersSex == QLatin1String("F") ? 1 : s.MastersSex == QLatin1String("M") ? 2 : 3, 3);
+    else
+        dobar(loopValue, s.LastIndex);
+    s.SavedIndexText = QString::number(loopValue);
+
+    // 1: the event number; only a defined sequence maps a position through its rounds.
+    if (orderedRun())
+        s.CurEvent = loopValue < s.EventOrder.size() ? s.EventOrder[loopValue] : 0;
+    if (o.optnumbers == 4 && !o.chkUSMS) {
+        Recordset rs = m_meet->openRecordset(
+            QStringLiteral("SELECT evnum FROM allsequences WHERE \"order\" = ? AND sequ = ?"),
+            {s.CurEvent, rounded(o.ComboSequences.mid(40, 5))});
+        if (!rs.eof())
+            s.CurEvent = static_cast<qint16>(rs.field(0).toInt());
+    }
+    const auto endOfEvent = [&] {
+        if (orderedRun())
+            s.CurEvent = static_cast<qint16>(s.SavedIndexText.toInt());
+    };
+    // 2: the event.
+    GetEventData(s.CurEvent);
+    const CurrentEvent& cur = currentEvent();
+    if (cur.CurEventFormat.isEmpty()) {
+        endOfEvent();
+        return;
+    }
+    // 3: sub age groups.
+    m_subGroupIndex = 0;
+    if (cur.CurMultiAge && meetState().MeetTypeCode == 1) {
+        m_subGroupIndex = 1;
+        qint16 ev = s.CurEvent;
+        GetSubAgeGroups(m_subLow, m_subHigh, ev, s.SubGroupCount);
+        if (m_subLow.size() < 21)
+            m_subLow.resize(21);
+        if (m_subHigh.size() < 21)
+            m_subHigh.resize(21);
+    }
+    // 4-9: the round.
+    m_prelimsPass = true;
+    if (o.optinclude == 3)
+        m_prelimsPass = false;
+    if (o.optinclude == 2)
+        m_prelimsPass = true;
+    if (o.optinclude == 2 && !prelimFinal()) {
+        endOfEvent();
+        return;
+    }
+    if (o.optinclude == 1 && prelimFinal())
+        m_prelimsPass = false;
+    if (!prelimFinal())
+        m_prelimsPass = false;
+    if (prelimFinal() && o.chkheatresults) {
+        commitRows();
+        MsgBox(QString::fromLatin1(resultsmsg::HeatResults), vb::Information, QString::fromLatin1(resultsmsg::Reminder));
+        hideBar();
+        throw EndRun{};
+    }
+    if (o.ChkAPFormat)
+        m_prelimsPass = false;
+    // 10: the event number text.
+    m_eventNumberText = QString::number(s.CurEvent);
+    {
+        Recordset rs = m_meet->openRecordset(
+            QStringLiteral("SELECT usealt, altname FROM events WHERE eventnum = ? ORDER BY sub"), {s.CurEvent});
+        if (!rs.eof() && !o.chkHTML && text(rs.field(0)) == QLatin1String("Y") && !text(rs.field(1)).trimmed().isEmpty())
+            m_eventNumberText = text(rs.field(1)).trimmed().left(5);
+    }
+    // 12 on: the passes of the event.
+    while (true) {
+        headOfPass();
+        if (selectEntries())
+            entryLoop();
+        if (!continueEvent())
+            break;
+        ++s.RowOrder;
+    }
+    endOfEvent();
+}
+
+bool Run::headOfPass()
+{
+    for (QString& t : m_recordTimes)
+        t.clear();
+    const CurrentEvent& cur = currentEvent();
+    if (o.chkrecords) {
+        m_eventRecords.clear();
+        m_eventRecordsRead = true;
+        QString sql = QStringLiteral("SELECT namee, First, Last, Team, time, MM, DD, Date FROM records WHERE event = ? "
+                                     "AND length(trim(ifnull(time, ''))) > 0");
+        QVariantList params{s.CurEvent};
+        if (cur.CurMultiAge) {
+            sql += QStringLiteral(" AND sub = ?");
+            params << subLetter();
+        }
+        Recordset rs = m_meet->openRecordset(sql + QStringLiteral(" ORDER BY rowid"), params);
+        int slot = 0;
+        for (; !rs.eof(); rs.moveNext()) {
+            RecordRow r{text(rs.field(0)), text(rs.field(1)), text(rs.field(2)), text(rs.field(3)),
+                        text(rs.field(4)), text(rs.field(5)), text(rs.field(6)), text(rs.field(7))};
+            if (r.time.contains(QLatin1Char('.')) && slot < 6)
+                // A copy: the record line shows the time as stored, not as TimeToSeconds normalises it.
+                m_recordTimes[++slot] = TimeToSeconds(std::as_const(r.time), cur.CurDiving != 0);
+            m_eventRecords.push_back(r);
+        }
+    }
+    if (o.chkCuts) {
+        if (cur.CurMultiAge)
+            readSubCuts(m_cutCount, m_cutLines, s.CurEvent, subLetter());
+        else
+            readEventCuts(m_cutCount, m_cutLines, s.CurEvent);
+    }
+    if (cur.CurMultiAge && m_subGroupIndex > 0) {
+        Recordset rs = m_meet->openRecordset(QStringLiteral("SELECT DESC FROM events WHERE eventnum = ? AND sub = ?"),
+                                             {s.CurEvent, subLetter()});
+        if (!rs.eof())
+            currentEvent().CurEventFormat = text(rs.field(0));
+    }
+    return true;
+}
+
+bool Run::selectEntries()
+{
+    const CurrentEvent& cur = currentEvent();
+    const MeetState& meet = meetState();
+    QStringList where;
+    QVariantList params;
+    const auto add = [&](const QString& cond, const QVariantList& values = {}) {
+        where << cond;
+        params << values;
+    };
+    add(QStringLiteral("entries.event = ?"), {s.CurEvent});
+    add(QStringLiteral("val(ifnull(entries.scr, '')) <> -1"));
+    add(QStringLiteral("val(ifnull(entries.bonus, '')) <> -1"));
+    if (o.ChkOVC)
+        add(QStringLiteral("val(ifnull(entries.ovc, '')) = -1"));
+    // An empty exhibition mark is no exhibition swim, as for scr and bonus.
+    if (!o.chkEXH)
+        add(QStringLiteral("val(ifnull(entries.exhibition, '')) <> -1"));
+    if (o.opttype == resultstype::SingleTeam && o.comboteamIndex > 0)
+        add(QStringLiteral("teams.teamid = ?"), {static_cast<qint32>(Val(o.comboteam.mid(30, 10)))});
+    if (o.opttype == resultstype::SingleCompetitor)
+        add(QStringLiteral("athletes.id = ?"), {s.CompetitorId});
+    // A division without teams filters nothing.
+    if (o.opttype == resultstype::SingleDivision && s.DivisionTeamCount > 0) {
+        QStringList alts;
+        for (int i = 1; i <= s.DivisionTeamCount; ++i) {
+            alts << QStringLiteral("teams.teamid = ?");
+            params << s.DivisionTeams[i];
+        }
+        where << QLatin1Char('(') + alts.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    }
+    const int howMany = o.combohowmany;
+    const QString cutTypeText = ::cutType();
+    const bool abcMeet = cutTypeText.startsWith(QLatin1Char('2')) || cutTypeText.startsWith(QLatin1Char('3'));
+    QString order;
+    m_selectedFinals = false;
+    bool abcSelection = false;
+    const auto usmsCondition = [&] {
+        add(QStringLiteral("substr(ifnull(entries.mastersplace, ''), 1, 1) = ?"), {s.MastersSex});
+        add(QStringLiteral("val(substr(ifnull(entries.mastersplace, ''), 2, 6)) = ?"), {s.CurrentAgeGroup});
+        add(QStringLiteral("entries.ri = ?"), {s.IndividualPhase ? QStringLiteral("I") : QStringLiteral("R")});
+    };
+    if (prelimFinal() && (o.optinclude == 3 || (o.optinclude == 1 && !m_prelimsPass))) {
+        m_selectedFinals = true;
+        add(QStringLiteral("entries.finalplace > 0"));
+        if (howMany > 0)
+            add(QStringLiteral("entries.finalplace <= ?"), {howMany});
+        if (cur.CurMultiAge)
+            add(QStringLiteral("entries.multi = ?"), {m_subGroupIndex});
+        // Each result listed once, under its own group.
+        if (meet.MastersMeet && o.chkUSMS)
+            usmsCondition();
+        order = cur.CurMultiAge ? QStringLiteral("entries.multi, entries.finalplace") : QStringLiteral("entries.finalplace");
+    } else if (prelimFinal()) {
+        if (!o.chkDQ)
+            add(QStringLiteral("trim(ifnull(entries.prelimtime, '')) <> '9999.66'"));
+        if (!o.chkSCR)
+            add(QStringLiteral("trim(ifnull(entries.prelimtime, '')) <> '9999.77'"));
+        add(QStringLiteral("trim(ifnull(entries.prelimtime, '')) <> ''"));
+        if (howMany > 0)
+            add(QStringLiteral("entries.prelimplace <= ?"), {howMany});
+        if (cur.CurMultiAge)
+            add(QStringLiteral("entries.multi = ?"), {m_subGroupIndex});
+        if (meet.MastersMeet && o.chkUSMS)
+            usmsCondition();
+        order = cur.CurMultiAge ? QStringLiteral("entries.multi, entries.prelimplace") : QStringLiteral("entries.prelimplace");
+    } else {
+        if (!o.chkDQ)
+            add(QStringLiteral("trim(ifnull(entries.finaltime, '')) <> '9999.66'"));
+        if (!o.chkSCR)
+            add(QStringLiteral("trim(ifnull(entries.finaltime, '')) <> '9999.77'"));
+        add(QStringLiteral("trim(ifnull(entries.finaltime, '')) <> ''"));
+        if (howMany > 0 && s.DivisionTeamCount == 0)
+            add(QStringLiteral("entries.finalplace <= ?"), {howMany});
+        if (meet.MastersMeet && !o.chkUSMS) {
+            order = QStringLiteral("entries.mastersplace");
+        } else if (meet.MastersMeet) {
+            usmsCondition();
+            order = QStringLiteral("entries.mastersplace");
+        } else if (abcMeet) {
+            abcSelection = true;
+            order = QStringLiteral("entries.abc, val(ifnull(entries.finaltime, ''))");
+        } else if (cur.CurMultiAge) {
+            add(QStringLiteral("entries.multi = ?"), {m_subGroupIndex});
+            if (cur.CurEventSex == QLatin1String("X"))
+                add(QStringLiteral("athletes.sex = ?"), {m_mixedSexPass});
+            order = QStringLiteral("entries.multi, entries.finalplace");
+        } else if (o.OptOrderA == 2) {
+            order = QStringLiteral("entries.timeplacefinal");
+        } else if (cur.CurEventSex != QLatin1String("X") && !o.chkheatresults) {
+            order = QStringLiteral("entries.finalplace");
+        } else if (cur.CurEventSex != QLatin1String("X")) {
+            order = QStringLiteral("entries.finalheat, entries.finalplace");
+        } else {
+            order = QStringLiteral("athletes.sex, entries.finalplace");
+        }
+    }
+    const QString sql = QStringLiteral(
+        "SELECT entries.finalpoints, entries.eid, athletes.unat, entries.abc, entries.timeplacefinal, entries.multi, "
+        "athletes.nickname, entries.finalscr, athletes.schoolyr, entries.mastersplace, entries.prelimjdplace, "
+        "entries.finaljdplace, entries.prelimplace, entries.finalplace, entries.event, athletes.id, teams.teamid, "
+        "athletes.sex, athletes.first, athletes.last, athletes.age, entries.seedtime, entries.finaltime, "
+        "entries.prelimtime, entries.finalheat, entries.finallane, teams.namee, teams.initials, entries.exhibition "
+        "FROM (entries INNER JOIN athletes ON entries.athleteid = athletes.id) "
+        "INNER JOIN teams ON athletes.club = teams.teamid WHERE ") +
+                        where.join(QStringLiteral(" and ")) + QStringLiteral(" ORDER BY ") + order;
+    m_entries = m_meet->openRecordset(sql, params);
+    if (!m_entries.eof()) {
+        if (m_selectedFinals)
+            s.TopFinalHeat = static_cast<qint16>(ValInt(et("finalheat")));
+        if (abcSelection) {
+            const QString abc = et("abc");
+            s.SectionLetter = (abc == QLatin1String("A") || abc == QLatin1String("B") || abc == QLatin1String("C"))
+                                  ? abc
+                                  : QStringLiteral(" ");
+        }
+        s.HasResults = true;
+        return true;
+    }
+    if (!o.chkUSMS && m_noResultEvents == 0 && o.opttype != resultstype::SingleCompetitor &&
+        o.opttype != resultstype::SingleTeam && !cur.CurMultiAge) {
+        // The rows so far are kept whatever the answer.
+        commitRows();
+        const int answer = MsgBox(QString::fromLatin1(resultsmsg::Incomplete).arg(s.CurEvent), vb::YesNo + vb::Question,
+                                  QString::fromLatin1(resultsmsg::IncompleteTitle));
+        if (answer != vb::Yes) {
+            hideBar();
+            throw EndRun{};
+        }
+        ++m_noResultEvents;
+        beginRows();
+    }
+    return false;
+}
+
+void Run::entryLoop()
+{
+    m_entries.moveFirst();
+    m_mastersGroupKey.clear();
+    m_lastFinalHeat = 0;
+    m_blockLineCount = 0;
+    m_blockHeadPending = true;
+    while (!m_entries.eof()) {
+        row();
+        m_entries.moveNext();
+    }
+    if (m_blockLineCount > 1 && m_blockHead > 0)
+        m_rows->setNext(m_blockHead, m_blockLineCount);
+}
+
+void Run::row()
+{
+    const CurrentEvent& cur = currentEvent();
+    // 1: heat and lane.
+    const QString heatText = et("finalheat").trimmed();
+    const QString laneText = et("finallane").trimmed();
+    if (heatText.isEmpty() || laneText.isEmpty()) {
+        commitRows();
+        MsgBox(QString::fromLatin1(resultsmsg::SeedFirst), vb::Critical, QString::fromLatin1(resultsmsg::Reminder));
+        hideBar();
+        throw EndRun{};
+    }
+    m_entryHeat = ValInt(heatText);
+    m_entryLane = static_cast<qint16>(ValInt(laneText));
+    // 2: a new sub age group.
+    if (cur.CurMultiAge && ValInt(et("multi")) != s.LastEntryMulti)
+        ++s.RowOrder;
+    // 3: an event section.
+    m_firstRowOfEvent = false;
+    if (s.PrevEventNum != s.CurEvent) {
+        if (o.chkoneevent && m_lastResultRow > 0)
+            m_rows->setNewPage(m_lastResultRow);
+        m_messages = QStringList{QString(), QString(), QString()};
+        m_hasMessages = false;
+        Recordset rs = m_meet->openRecordset(
+            QStringLiteral("SELECT MESSAGE1, message2, message3 FROM messages WHERE event = ? ORDER BY rowid"),
+            {s.CurEvent});
+        if (!rs.eof()) {
+            m_hasMessages = true;
+            m_messages = QStringList{text(rs.field(0)), text(rs.field(1)), text(rs.field(2))};
+        }
+        m_blockLineCount += o.chkUSMS ? 1 : 2;
+        if (o.chkSeedTimes && o.optcolumn != 1 && !o.chkUSMS)
+            ++m_blockLineCount;
+        if (o.chkmessages && !o.chkUSMS && m_hasMessages)
+            for (const QString& m : m_messages)
+                if (!m.trimmed().isEmpty())
+                    ++m_blockLineCount;
+        if (o.chkrecords && !o.chkUSMS)
+            for (const RecordRow& r : m_eventRecords)
+                if (r.time.contains(QLatin1Char('.')))
+                    ++m_blockLineCount;
+        if (o.chkCuts && m_cutCount > 0 && !o.chkUSMS)
+            m_blockLineCount += m_cutCount;
+        m_firstRowOfEvent = true;
+        m_blockHeadPending = true;
+    }
+    // 4: the open block closes.
+    if (m_lastResultRow > 0 && m_blockHead > 0 && !m_firstRowOfEvent &&
+        ((!o.chkheatresults && m_blockLineCount > 0) ||
+         (o.chkheatresults && !o.chkUSMS && m_entryHeat != m_lastFinalHeat))) {
+        if (m_blockLineCount > 0)
+            m_rows->setNext(m_blockHead, m_blockLineCount);
+        m_blockLineCount = 0;
+        m_blockHeadPending = true;
+    }
+    // 5: heat groups.
+    if (o.chkheatresults) {
+        if (m_entryHeat != m_lastFinalHeat) {
+            ++s.RowOrder;
+            m_blockHeadPending = true;
+        } else {
+            m_blockHeadPending = false;
+        }
+    }
+    // 6-9: the new row.
+    m_rows->addNew();
+    m_rows->set(QStringLiteral("ORDER"), s.RowOrder);
+    // The title depends on the event and its sub age group alone: worked out once for their rows.
+    const qint32 titleKey = s.CurEvent * 32 + (cur.CurMultiAge ? m_subGroupIndex : 0);
+    if (titleKey != m_eventTitleKey) {
+        qint16 ev = s.CurEvent;
+        m_eventTitle.clear();
+        EventHeader(ev, m_eventTitle);
+        if (cur.CurMultiAge)
+            m_eventTitle = AgeGroupText(m_subLow.value(m_subGroupIndex), m_subHigh.value(m_subGroupIndex), m_eventTitle);
+        if (m_eventTitle.length() > 25 && o.optcolumn == 3) {
+            QString shortTitle;
+            QString line;
+            bool found = false;
+            GetEventName(s.CurEvent, true, shortTitle, found, line);
+            if (found)
+                m_eventTitle = shortTitle;
+        }
+        if (Val(m_eventTitle.left(3)) > 0) {
+            const int blank = m_eventTitle.indexOf(QLatin1Char(' '));
+            m_eventTitle = (blank < 0 ? m_eventTitle : m_eventTitle.mid(blank + 1)).trimmed();
+        }
+        m_eventTitleKey = titleKey;
+    }
+    m_rows->set(QStringLiteral("EVENT"), m_eventTitle.left(35));
+    m_rows->set(QStringLiteral("HEAT"), QString::number(m_rowCountdown));
+    if (o.chkheatresults) {
+        m_rows->set(QStringLiteral("HEAT"), heatText);
+        if (m_entryHeat != m_lastFinalHeat) {
+            m_heatPosition = 0;
+            ++m_blockLineCount;
+        }
+        ++m_heatPosition;
+    }
+    --m_rowCountdown;
+
+    placeFields();
+    codesNamesTeams();
+    timeFields();
+    relayNames();
+    splits();
+    s.PrevEventNum = s.CurEvent;
+    eventLines();
+    completeRow();
+}
+
+void Run::placeFields()
+{
+    const CurrentEvent& cur = currentEvent();
+    const MeetState& meet = meetState();
+    // Step 1: the masters age-group heading.
+    if (meet.MastersMeet) {
+        m_rows->set(QStringLiteral("GROUP"), QString());
+        const QString mp = et("mastersplace");
+        const QString key = mp.left(7);
+        if (key != m_mastersGroupKey) {
+            const int age = static_cast<int>(Val(mp.mid(1, 6)));
+            const bool indiv = cur.CurEventIR == QLatin1String("I");
+            const QVector<qint16>& lows = indiv ? s.IndivGroupLow : s.RelayGroupLow;
+            const QVector<qint16>& highs = indiv ? s.IndivGroupHigh : s.RelayGroupHigh;
+            const int count = indiv ? s.IndivGroupCount : s.RelayGroupCount;
+            int group = 0;
+            for (int i = qMin(count, static_cast<int>(lows.size()) - 1); i >= 1; --i) {
+                if (age >= lows[i]) {
+                    group = i;
+                    break;
+                }
+            }
+            if (group > 0) {
+                const QString sx = mp.left(1);
+                QString heading = indiv ? (sx == QLatin1String("F")   ? QStringLiteral("Women ")
+                                           : sx == QLatin1String("M") ? QStringLiteral("Men ")
+                                                                      : QStringLiteral("Mixed "))
+                                        : (sx == QLatin1String("F")   ? QStringLiteral("Female ")
+                                           : sx == QLatin1String("M") ? QStringLiteral("Male ")
+                                                                      : QStringLiteral("Mixed "));
+                heading += QString::number(lows[group]) + QLatin1Char('-') + QString::number(highs.value(group));
+                if (!indiv && heading.endsWith(QLatin1String("999"))) {
+                    const int p = heading.indexOf(QLatin1String("999")) + 1;
+                    heading = heading.left(p - 2) + QLatin1Char('+');
+                }
+                m_rows->set(QStringLiteral("GROUP"), heading);
+                if (!o.chkUSMS) {
+                    ++m_blockLineCount;
+                } else {
+                    if (heading != m_lastUsmsGroup)
+                        m_blockLineCount += 2;
+                    m_lastUsmsGroup = heading;
+                    m_rows->set(QStringLiteral("EVENT"), heading);
+                    const QString t = m_eventTitle.trimmed();
+                    const int blank = t.indexOf(QLatin1Char(' '));
+                    m_rows->set(QStringLiteral("GROUP"), blank < 0 ? t : t.mid(blank + 1));
+                }
+            }
+        }
+        m_mastersGroupKey = key;
+    }
+    const QVariant finalTime = e("finaltime");
+    const auto sameTime = [&](const QVariant& time) {
+        return m_hasPrevRow && !time.isNull() && text(time) == m_prevRowTime && Val(m_prevRowTime) < 9999;
+    };
+    const QString cutTypeText = ::cutType();
+    const QString letter = s.SectionLetter;
+    const bool letterSet = letter == QLatin1String("A") || letter == QLatin1String("B") || letter == QLatin1String("C");
+    if (cutTypeText.startsWith(QLatin1Char('2')) || (cutTypeText.startsWith(QLatin1Char('3')) && letterSet)) {
+        // Step 2a: A/B/C sections.
+        const QVariant abcValue = e("abc");
+        const QString abc = text(abcValue);
+        if (!abcValue.isNull() && abc != m_lastSectionLetter && !abc.trimmed().isEmpty() &&
+            !s.SectionLetter.trimmed().isEmpty()) {
+            m_sectionPosition = 1;
+            m_tieRun = 0;
+            ++s.RowOrder;
+            s.SectionLetter = abc;
+            if (abc == QLatin1String("A") || abc == QLatin1String("B") || abc == QLatin1String("C"))
+                m_rows->set(QStringLiteral("GROUP"), abc + QStringLiteral(" DIVISION"));
+            m_rows->set(QStringLiteral("ORDER"), s.RowOrder);
+            ++m_blockLineCount;
+            m_rows->set(QStringLiteral("LANE"), QStringLiteral("1"));
+            m_lastSectionLetter = s.SectionLetter;
+        } else {
+            ++m_sectionPosition;
+            if (!m_prelimsPass && sameTime(finalTime))
+                ++m_tieRun;
+            else
+                m_tieRun = 0;
+            m_rows->set(QStringLiteral("LANE"), QString::number(m_sectionPosition - m_tieRun));
+        }
+    } else {
+        // Step 2b: ties, sex headings and the place.
+        const bool mixed = currentEvent().CurEventSex == QLatin1String("X");
+        const QString sex = et("sex");
+        if (sameTime(finalTime) && !m_prelimsPass && !mixed) {
+            ++m_tieRun;
+        } else if (sameTime(finalTime) && !m_prelimsPass && mixed && sex == m_previousSex) {
+            ++m_tieRun;
+            m_previousSex = sex;
+        } else if (mixed && sex != m_previousSex) {
+            // A mixed relay team (sex "X") is neither girls nor boys: it keeps its masters heading.
+            if (sex == QLatin1String("F") || sex == QLatin1String("M"))
+                m_rows->set(QStringLiteral("GROUP"), sex == QLatin1String("F") ? QStringLiteral("GIRLS") : QStringLiteral("BOYS"));
+            m_tieRun = 0;
+            m_previousSex = sex;
+        } else if (m_prelimsPass && sameTime(e("prelimtime"))) {
+            ++m_tieRun;
+        } else {
+            m_tieRun = 0;
+        }
+        if (m_prelimsPass) {
+            m_rows->set(QStringLiteral("LANE"), et("prelimplace"));
+            if (et("finalscr") == QLatin1String("Y"))
+                m_rows->set(QStringLiteral("LANE"), QStringLiteral("SF"));
+        } else {
+            m_rows->set(QStringLiteral("LANE"), et("finalplace"));
+            if (o.OptOrderA == 2 && Val(et("timeplacefinal").trimmed()) > 0)
+                m_rows->set(QStringLiteral("LANE"), et("timeplacefinal").trimmed());
+            if (s.DivisionTeamCount > 0) {
+                ++m_divisionPosition;
+                m_rows->set(QStringLiteral("LANE"), QString::number(m_divisionPosition - m_tieRun));
+            }
+        }
+        if (o.chkheatresults)
+            m_rows->set(QStringLiteral("LANE"), QString::number(m_heatPosition));
+    }
+    // Step 3: the sub age group label.
+    if (currentEvent().CurMultiAge) {
+        const int n = ValInt(et("multi"));
+        const int low = m_subLow.value(n);
+        const int high = m_subHigh.value(n);
+        QString label;
+        if (low > 0 && high == 109)
+            label = QString::number(low) + QStringLiteral("&OV");
+        else if (low > 0 && high > 0)
+            label = QString::number(low) + QLatin1Char('-') + QString::number(high);
+        else if (low == 0 && high > 0)
+            label = QString::number(high) + QStringLiteral("&UN");
+        if (!label.isEmpty()) {
+            m_rows->set(QStringLiteral("text3"), label);
+            if (label != m_previousSubGroupLabel)
+                ++m_blockLineCount;
+        }
+        m_previousSubGroupLabel = label;
+    }
+}
+
+void Run::codesNamesTeams()
+{
+    const CurrentEvent& cur = currentEvent();
+    const MeetState& meet = meetState();
+    // 1: the section code.
+    const QVariant finalHeat = e("finalheat");
+    const int heat = ValInt(text(finalHeat));
+    const bool finalsListing = o.optinclude == 3 || (o.optinclude == 1 && !m_prelimsPass);
+    if (prelimFinal() && finalsListing && !finalHeat.isNull() && heat != m_lastFinalHeat && !cur.CurDiving) {
+        bool code = false;
+        if (cur.CurMultiAge)
+            code = true;
+        else if (s.TopFinalHeat == 1)
+            code = heat == 1;
+        else if (s.TopFinalHeat == 2)
+            code = heat == 1 || heat == 2;
+        else if (s.TopFinalHeat == 3)
+            code = heat >= 1 && heat <= 3;
+        if (code) {
+            m_rows->set(QStringLiteral("HEAT"), QStringLiteral("555"));
+            ++m_blockLineCount;
+        }
+    } else if (o.optinclude == 1 && m_prelimsPass && !m_prelimHeadingDone) {
+        m_rows->set(QStringLiteral("HEAT"), QStringLiteral("666"));
+        ++m_blockLineCount;
+        m_prelimHeadingDone = true;
+    } else if (o.optinclude == 3 && !cur.CurMultiAge) {
+        m_rows->set(QStringLiteral("HEAT"), QStringLiteral("-1"));
+    }
+    // 2: the multi-age round label.
+    if (cur.CurMultiAge && m_rows->get(QStringLiteral("HEAT")) == QLatin1String("666")) {
+        if (!m_rows->isNull(QStringLiteral("text3")))
+            m_rows->set(QStringLiteral("text3"), QStringLiteral("PRELIMS ") + m_rows->get(QStringLiteral("text3")));
+        m_rows->set(QStringLiteral("HEAT"), QString::number(1000 - m_rowCountdown));
+    }
+    // 3.
+    m_lastFinalHeat = static_cast<qint16>(heat);
+    // 4: name texts.
+    QString firstName = et("first").trimmed();
+    if (meet.PreferredEntry && !et("nickname").trimmed().isEmpty())
+        firstName = et("nickname").trimmed();
+    QString lastName = et("last");
+    ProperName(firstName, lastName);
+    // 5: the row name.
+    QString rowName;
+    if (cur.CurEventIR != QLatin1String("I")) {
+        rowName = (et("namee").trimmed() + QLatin1Char(' ') + et("first").trimmed().left(1)).leftJustified(30).left(30);
+    } else {
+        const int full = qMin(30, static_cast<int>((firstName + QLatin1Char(' ') + et("last").trimmed()).length()));
+        const bool lastFirst = o.ChkLastFirst;
+        QString fullForm = lastFirst ? lastName + QStringLiteral(", ") + firstName : firstName + QLatin1Char(' ') + lastName;
+        const QString shortForm = lastFirst ? lastName + QStringLiteral(", ") + firstName.left(1)
+                                            : firstName.left(1) + QStringLiteral(". ") + lastName;
+        bool useShort = false;
+        if (o.optcolumn == 3) {
+            useShort = full > 15;
+            if (lastFirst)
+                fullForm = lastName + QLatin1Char(',') + firstName;
+        } else if (o.optcolumn == 2 && o.optteam == 2) {
+            useShort = full > 14;
+        }
+        rowName = (useShort ? shortForm : fullForm).left(30);
+    }
+    m_rows->set(QStringLiteral("NAMEE"), o.chkcapitalize ? rowName.toUpper() : rowName);
+    const QString sex = et("sex");
+    m_rows->set(QStringLiteral("SEX"), sex);
+    ++m_blockLineCount;
+    // 7: age.
+    const bool ages = (o.chkages && cur.CurEventIR == QLatin1String("I")) ||
+                      (cur.CurEventIR == QLatin1String("R") && meet.MeetTypeCode == 3);
+    QString age;
+    if (ages) {
+        const QVariant yr = e("schoolyr");
+        QString schoolYear = yr.isNull() ? QStringLiteral("    ") : text(yr).trimmed();
+        if (meet.MeetTypeCode == 2 && Val(schoolYear) > 0 && schoolYear.length() > 2 &&
+            schoolYear.right(2).toUpper() == QLatin1String("TH"))
+            schoolYear.chop(2);
+        schoolYear = schoolYear.left(3);
+        const QVariant storedAge = e("age");
+        const QString ageText = text(storedAge);
+        const bool hsc = meet.MeetTypeCode == 2;
+        if (o.chkgender) {
+            if (hsc)
+                age = schoolYear.leftJustified(4) + sex;
+            else if (storedAge.isNull())
+                age = sex;
+            else if (o.optcolumn == 1)
+                age = ageText.leftJustified(4).left(4) + sex;
+            else
+                age = ageText.trimmed() + sex;
+        } else {
+            if (hsc)
+                age = schoolYear.trimmed();
+            else if (storedAge.isNull())
+                age = QStringLiteral(" ");
+            else if (o.optcolumn == 1)
+                age = ageText.leftJustified(4).left(4);
+            else
+                age = ageText.trimmed();
+        }
+    } else {
+        age = o.chkgender ? sex : QStringLiteral(" ");
+    }
+    m_rows->set(QStringLiteral("AGE"), age);
+    // 8: team.
+    const bool unattached = e("unat").toInt() != 0;
+    QString team;
+    if (o.optteam == 1) {
+        team = et("initials").left(30);
+        if (o.ChkCapTeams)
+            team = team.toUpper();
+        if (unattached)
+            team = QStringLiteral("UNAT");
+    } else {
+        team = et("namee").left(30);
+        if (o.ChkCapTeams)
+            team = team.toUpper();
+        if (unattached)
+            team = (QStringLiteral("UN-") + team).left(30);
+    }
+    m_rows->set(QStringLiteral("TEAM"), team);
+}
+
+void Run::timeFields()
+{
+    const CurrentEvent& cur = currentEvent();
+    const bool diving = cur.CurDiving != 0;
+    const bool finalsOnly = o.optinclude == 3;
+    const bool prelimsOnly = o.optinclude == 2;
+    const bool useFinal = finalsOnly || !(prelimsOnly || m_prelimsPass);
+    const QVariant value = useFinal ? e("finaltime") : e("prelimtime");
+    const double v = Val(text(value));
+    bool clearLane = false;
+    if (value.isNull()) {
+        m_rowTime = QStringLiteral(" ");
+        m_prevRowTime.clear();
+        clearLane = true;
+    } else {
+        m_rowTime = SecondsToTime(text(value), diving).trimmed();
+        m_prevRowTime = text(value);
+        if (diving)
+            clearLane = v < 1;
+        else if (useFinal && finalsOnly)
+            clearLane = v > 9999;
+        else if (!useFinal)
+            clearLane = v > 9999;
+        else
+            clearLane = v > 9999 && !o.chkheatresults;
+    }
+    m_hasPrevRow = true;
+    if (clearLane)
+        m_rows->set(QStringLiteral("LANE"), QString());
+    QString shown = m_rowTime;
+    if (shown.startsWith(QLatin1Char(':')))
+        shown[0] = QLatin1Char(' ');
+    shown = shown.rightJustified(8).right(8);
+    m_rowTime = shown;
+    m_rows->set(QStringLiteral("TIME"), shown);
+    // 3: record and cut marks.
+    QString mark;
+    // A copy: the judges' mark below is put in front of the shown time as it stands.
+    const double t = Val(TimeToSeconds(std::as_const(m_rowTime), diving));
+    if (o.chkrecords) {
+        for (int i = 1; i <= 6; ++i) {
+            const double r = Val(m_recordTimes[i]);
+            if (r > 0 && t > 0 && (diving ? r <= t : r >= t)) {
+                mark = QStringLiteral("*");
+                break;
+            }
+        }
+    }
+    if (o.chkCuts) {
+        for (int i = 1; i <= m_cutCount && i < m_cutLines.size(); ++i) {
+            const QString cut = m_cutLines[i].mid(11);
+            if (cut.contains(QLatin1Char('.')) && t > 0 && Val(TimeToSeconds(cut.trimmed(), diving)) >= t) {
+                mark += QChar(96 + i);
+                break;
+            }
+        }
+    }
+    m_rows->set(QStringLiteral("REC"), mark);
+    if (o.ChkPoints && !m_prelimsPass && Val(et("finalpoints")) > 0)
+        m_rows->set(QStringLiteral("POINTS"), et("finalpoints").trimmed());
+    if (Val(et("exhibition")) == -1) {
+        m_rows->set(QStringLiteral("LANE"), QStringLiteral("EX"));
+        m_rows->set(QStringLiteral("REC"), QStringLiteral(" "));
+    }
+    const QString jd = (finalsOnly || !m_prelimsPass) ? et("finaljdplace") : et("prelimjdplace");
+    if (Val(jd) > 0)
+        m_rows->set(QStringLiteral("TIME"), QLatin1Char('J') + m_rowTime);
+    if (o.chkSeedTimes)
+        m_rows->set(QStringLiteral("SEED"), SecondsToTime(et("seedtime"), diving).trimmed());
+    m_rows->set(QStringLiteral("EVNUM"), o.chkUSMS ? QString::number(-s.AgeGroupPass) : m_eventNumberText);
+}
+
+void Run::relayNames()
+{
+    const CurrentEvent& cur = currentEvent();
+    const MeetState& meet = meetState();
+    if (!o.chkrelaynames || cur.CurEventIR != QLatin1String("R"))
+        return;
+    s.RoundLetter = m_prelimsPass ? QStringLiteral("P") : QStringLiteral("F");
+    m_relayQuery.reset();
+    m_relayQuery.bindAll({e("eid"), s.RoundLetter, meet.MastersMeet ? 1 : 0, et("sex"), et("age")});
+    int n = 0;
+    while (m_relayQuery.step()) {
+        if (n >= 8)
+            continue;
+        ++n;
+        QString first = text(m_relayQuery.value(0));
+        if (!text(m_relayQuery.value(2)).trimmed().isEmpty() && meet.PreferredEntry)
+            first = text(m_relayQuery.value(2));
+        QString last = text(m_relayQuery.value(1));
+        ProperName(first, last);
+        const QString legAge = text(m_relayQuery.value(3)).trimmed();
+        const QString legSex = text(m_relayQuery.value(4)).trimmed();
+        QString suffix;
+        if (o.chkages && o.chkgender)
+            suffix = legAge + QLatin1Char(' ') + legSex;
+        else if (o.chkages)
+            suffix = legAge;
+        else if (o.chkgender)
+            suffix = legSex;
+        m_rows->set(QStringLiteral("RELAY%1").arg(n),
+                    resultsRelayName(first, last, suffix, o.optcolumn == 3, o.ChkAPFormat, o.chkcapitalize));
+    }
+    m_blockLineCount += (n + 1) / 2;
+}
+
+void Run::splits()
+{
+    if (o.combosplits <= 0)
+        return;
+    const CurrentEvent& cur = currentEvent();
+    s.RoundLetter = m_prelimsPass ? QStringLiteral("P") : QStringLiteral("F");
+    m_splitsQuery.reset();
+    m_splitsQuery.bindAll({e("id"), s.CurEvent, s.RoundLetter});
+    std::vector<SplitRecord> records;
+    while (m_splitsQuery.step())
+        records.push_back({m_splitsQuery.value(0).toInt(), text(m_splitsQuery.value(1))});
+    if (records.empty())
+        return;
+    const QStringList cells = resultsSplitCells(records, o.combosplits, cur.CurEventIR == QLatin1String("R"),
+                                                static_cast<int>(Val(cur.CurEventDistance)), cur.CurDiving != 0);
+    for (int n = 1; n <= qMin(66, static_cast<int>(cells.size())); ++n)
+        m_rows->set(QStringLiteral("splits%1").arg(n), cells[n - 1]);
+    const int perLine = o.optcolumn == 3 ? 4 : 8;
+    m_blockLineCount += (static_cast<int>(cells.size()) + perLine - 1) / perLine;
+}
+
+void Run::eventLines()
+{
+    if (o.chkmessages && m_hasMessages) {
+        const char* names[] = {"MESSAGE1", "MESSAGE2", "MESSAGE3"};
+        for (int i = 0; i < 3; ++i)
+            if (m_messages[i].trimmed().length() > 2)
+                m_rows->set(QString::fromLatin1(names[i]), m_messages[i].trimmed());
+    }
+    m_rows->set(QStringLiteral("multiage"), QStringLiteral(" "));
+    if (o.chkrecords && m_eventRecordsRead && !m_eventRecords.empty()) {
+        // The screen's own FormatRecords: the line number is the row's position among the records.
+        int line = 1;
+        for (const RecordRow& r : m_eventRecords) {
+            if (r.time.trimmed().length() > 2 && !o.chkHTML && o.optcolumn >= 1 && o.optcolumn <= 3 && line <= 6)
+                m_rows->set(QStringLiteral("RECORD%1").arg(line),
+                            resultsRecordLine(r.namee, r.first, r.last, r.team, r.time, r.mm, r.dd, r.year, o.optcolumn));
+            ++line;
+        }
+        m_rows->set(QStringLiteral("multiage"), QString::number(m_subGroupIndex));
+    }
+    if (o.chkCuts && m_cutCount > 0)
+        for (int n = 1; n <= m_cutCount && n <= 6 && n < m_cutLines.size(); ++n)
+            m_rows->set(QStringLiteral("cut%1").arg(n), resultsCutLine(m_cutLines[n], n));
+}
+
+void Run::completeRow()
+{
+    const MeetState& meet = meetState();
+    m_rows->set(QStringLiteral("NEXT"), 1);
+    ++s.RowSequence;
+    m_rows->set(QStringLiteral("SEQUENCE"), s.RowSequence);
+    if (meet.ScoreDivision > 0)
+        m_rows->set(QStringLiteral("division"), QString::number(meet.ScoreDivision));
+    if (currentEvent().CurMultiAge)
+        m_rows->set(QStringLiteral("multiage"), QString::number(m_subGroupIndex));
+    const qint64 rowid = m_rows->update();
+    m_lastResultRow = rowid;
+    s.RowEvents.push_back(s.CurEvent);
+    if (m_blockHeadPending) {
+        m_blockHead = rowid;
+        m_blockHeadPending = false;
+    }
+    s.LastEntryMulti = static_cast<qint16>(RoundHalfEven(Val(et("multi"))));
+}
+
+bool Run::continueEvent()
+{
+    if (o.ChkAPFormat)
+        return false;
+    const CurrentEvent& cur = currentEvent();
+    const bool allTimes = o.optinclude == 1;
+    const bool prelimsOnly = o.optinclude == 2;
+    const bool finalsOnly = o.optinclude == 3;
+    const bool twoRounds = prelimFinal();
+    const bool multi = cur.CurMultiAge != 0;
+    const auto nextSub = [&](bool prelims) {
+        if (m_subGroupIndex < s.SubGroupCount) {
+            ++m_subGroupIndex;
+            m_prelimHeadingDone = false;
+            m_prelimsPass = prelims;
+            return true;
+        }
+        return false;
+    };
+    if (allTimes && !multi && !m_prelimsPass && twoRounds) {
+        m_prelimsPass = true;
+        return true;
+    }
+    if (allTimes && multi && !m_prelimsPass && twoRounds) {
+        m_prelimHeadingDone = false;
+        m_prelimsPass = true;
+        return true;
+    }
+    if (allTimes && multi && m_prelimsPass && twoRounds)
+        return nextSub(false);
+    if (allTimes && multi && !twoRounds) {
+        if (nextSub(false))
+            return true;
+        if (cur.CurEventSex == QLatin1String("X") && m_mixedSexPass == QLatin1String("F")) {
+            m_mixedSexPass = QStringLiteral("M");
+            m_subGroupIndex = 1;
+            m_prelimsPass = false;
+            return true;
+        }
+        return false;
+    }
+    if (finalsOnly && multi && twoRounds)
+        return nextSub(false);
+    if (prelimsOnly && multi && twoRounds)
+        return nextSub(true);
+    return false;
+}
+
+void Run::divisionTrim()
+{
+    if (s.DivisionTeamCount <= 0 || o.combohowmany <= 0)
+        return;
+    // Result rows only: the score rows of a team-score run stay.
+    m_report->execute(QStringLiteral("DELETE FROM \"%1\" WHERE ifnull(\"NEXT\", 0) <> 555 AND "
+                                     "(val(ifnull(LANE, '')) > ? OR instr(TIME, '.') = 0)")
+                          .arg(s.ReportTable),
+                      {o.combohowmany});
+}
+
+void Run::output()
+{
+    if (!s.HasResults) {
+        MsgBox(QString::fromLatin1(resultsmsg::NoAthletes), vb::OKOnly, QString());
+        return;
+    }
+    if (!o.chkUSMS && m_noResultEvents > 0 && o.opttype != resultstype::SingleCompetitor)
+        MsgBox(QString::fromLatin1(resultsmsg::SomeNoResults), vb::OKOnly, QString());
+    m_entries.close();
+    if (o.chkHTML) {
+        runResultsReport(QString::fromLatin1(resultsreport::HTMLReport), QStringLiteral("The results web page"), o, s, c);
+        return;
+    }
+    if (o.ChkAPFormat) {
+        writeApText();
+        return;
+    }
+    const char* name = nullptr;
+    if (o.optcolumn == 3)
+        name = "zarnmeetres3";
+    else if (o.optcolumn == 2)
+        name = o.optteam == 2 ? "zarnmeetres2full" : "zarnmeetres2";
+    else if (o.optcolumn == 1)
+        name = "zarnmeetres1";
+    SetReportHeader();
+    if (name)
+        PrintReport(QString::fromLatin1(name), 0, 0);
+}
+
+void Run::teamScores(QStringList& lines, QString& apLine)
+{
+    Recordset rs = m_report->openRecordset(
+        QStringLiteral("SELECT SEX, division, Place, Team, points FROM \"%1\" WHERE \"NEXT\" = 555 AND IR = 'T' "
+                       "ORDER BY SEQUENCE, val(ifnull(Place, ''))")
+            .arg(s.ReportTable));
+    if (!rs.eof()) {
+        QString prevSex;
+        QString prevDivision;
+        lines << QString() << QStringLiteral("TEAM SCORES");
+        for (; !rs.eof(); rs.moveNext()) {
+            const QString sex = text(rs.field(0));
+            const QString division = text(rs.field(1));
+            if (s.DivisionTeamCount > 0) {
+                if (division != prevDivision || sex != prevSex) {
+                    if (!apLine.trimmed().isEmpty())
+                        lines << apLine;
+                    lines << QStringLiteral(" ");
+                    lines << (sex == QLatin1String("M")   ? QStringLiteral("MALE DIVISION ")
+                              : sex == QLatin1String("F") ? QStringLiteral("FEMALE DIVISION ")
+                                                          : QStringLiteral("DIVISION ")) +
+                                 division.trimmed();
+                    apLine.clear();
+                }
+                prevDivision = division;
+            } else if (sex != prevSex) {
+                if (!apLine.trimmed().isEmpty())
+                    lines << apLine;
+                apLine.clear();
+                lines << QStringLiteral(" ");
+                if (sex == QLatin1String("M"))
+                    lines << QStringLiteral("MALE TEAMS: ");
+                else if (sex == QLatin1String("F"))
+                    lines << QStringLiteral("FEMALE TEAMS: ");
+            }
+            prevSex = sex;
+            // "#####.0": one decimal, no leading zero.
+            QString points = QString::number(Val(text(rs.field(4))), 'f', 1);
+            if (points.startsWith(QLatin1String("0.")))
+                points.remove(0, 1);
+            else if (points.startsWith(QLatin1String("-0.")))
+                points.remove(1, 1);
+            apLine += QLatin1Char(' ') + text(rs.field(2)).trimmed() + QStringLiteral(". ") + text(rs.field(3)).trimmed() +
+                      QLatin1Char(' ') + points + QLatin1Char(' ');
+            apWrap(apLine, lines);
+        }
+        if (!apLine.trimmed().isEmpty())
+            lines << apLine;
+    }
+    apLine.clear();
+    lines << QString();
+}
+
+void Run::writeApText()
+{
+    const MeetState& meet = meetState();
+    QStringList lines;
+    QString apLine;
+    const auto flush = [&] {
+        if (!apLine.trimmed().isEmpty())
+            lines << apLine;
+        apLine.clear();
+    };
+    {
+        const QVariant start = m_meet->scalar(QStringLiteral("SELECT START FROM meet"));
+        QString date;
+        if (start.isValid() && !start.isNull()) {
+            const QDate d = start.toDateTime().date();
+            date = meet.DateFormat.startsWith(QLatin1String("dd")) ? d.toString(QStringLiteral("dd/MM/yyyy"))
+                                                                   : d.toString(QStringLiteral("MM/dd/yyyy"));
+        }
+        apLine = meet.MeetName.trimmed() + QLatin1Char(' ') + date.trimmed();
+        apWrap(apLine, lines);
+        flush();
+    }
+    if (o.chkteamscores)
+        teamScores(lines, apLine);
+    // The rows by Order, then as they were stored; each row's own event from the run.
+    Recordset rs = m_report->openRecordset(
+        QStringLiteral("SELECT SEX, event, lane, namee, Team, time, RELAY1, RELAY2, RELAY3, RELAY4, SEQUENCE FROM \"%1\" "
+                       "WHERE ifnull(\"NEXT\", 0) <> 555 ORDER BY \"ORDER\", SEQUENCE")
+            .arg(s.ReportTable));
+    QString prevSex;
+    std::optional<QString> prevEvent;
+    qint32 recordsEvent = -1;
+    std::vector<std::pair<QString, double>> eventRecords;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString sex = text(rs.field(0));
+        const QString event = text(rs.field(1));
+        const int sequence = rs.field(10).toInt();
+        const qint16 ev = sequence > 0 && sequence < static_cast<int>(s.RowEvents.size()) ? s.RowEvents[sequence] : 0;
+        if (sex != prevSex) {
+            flush();
+            lines << QStringLiteral(" ") << QStringLiteral(" ");
+        }
+        if (!prevEvent || event != *prevEvent) {
+            GetEventData(ev);
+            flush();
+            apLine = event.trimmed() + QLatin1Char(':');
+            apWrap(apLine, lines);
+            flush();
+        }
+        prevEvent = event;
+        const bool relay = currentEvent().CurEventIR == QLatin1String("R");
+        const QString lane = text(rs.field(2)).trimmed();
+        const QString name = text(rs.field(3)).trimmed();
+        const QString team = text(rs.field(4)).trimmed();
+        const QString time = text(rs.field(5)).trimmed();
+        QStringList legs;
+        for (int i = 6; i <= 9; ++i)
+            legs << text(rs.field(i)).trimmed();
+        if (relay && o.chkrelaynames && !legs.contains(QString()))
+            apLine += QLatin1Char(' ') + lane + QStringLiteral(". ") + name + QStringLiteral(", (") +
+                      legs.join(QStringLiteral(", ")) + QStringLiteral("), ") + time + QStringLiteral("; ");
+        else if (relay)
+            apLine += QLatin1Char(' ') + lane + QStringLiteral(". ") + name + QLatin1Char(' ') + time + QStringLiteral("; ");
+        else
+            apLine += QLatin1Char(' ') + lane + QStringLiteral(". ") + name + QStringLiteral(", ") + team +
+                      QLatin1Char(' ') + time + QStringLiteral("; ");
+        if (o.chkrecords) {
+            const bool diving = currentEvent().CurDiving != 0;
+            const double t = Val(TimeToSeconds(time, diving));
+            // An event's records are read once for all its rows.
+            if (ev != recordsEvent) {
+                eventRecords.clear();
+                Recordset recs = m_meet->openRecordset(
+                    QStringLiteral("SELECT namee, time FROM records WHERE event = ? AND instr(time, '.') > 0 ORDER BY namee"),
+                    {ev});
+                for (; !recs.eof(); recs.moveNext())
+                    eventRecords.emplace_back(text(recs.field(0)).trimmed(),
+                                              Val(TimeToSeconds(text(recs.field(1)), diving)));
+                recordsEvent = ev;
+            }
+            for (const auto& [recordName, r] : eventRecords) {
+                if (t > 0 && r > 0 && (diving ? t >= r : t <= r) && apLine.length() > 2) {
+                    apLine.chop(2);
+                    apLine += QStringLiteral(" (") + recordName + QStringLiteral("); ");
+                }
+            }
+        }
+        apWrap(apLine, lines);
+        prevSex = sex;
+    }
+    flush();
+    TextFileWriter file(s.OutputPath);
+    for (const QString& line : lines)
+        file.writeLine(line);
+    if (!file.commit()) {
+        MsgBox(QString::fromLatin1(resultsmsg::ApFailed).arg(s.OutputPath), vb::Critical,
+               QString::fromLatin1(resultsmsg::ApTitle));
+        return;
+    }
+    MsgBox(QString::fromLatin1(resultsmsg::FileSaved) + s.OutputPath, vb::Information,
+           QString::fromLatin1(resultsmsg::ApTitle));
+}
+
+} // namespace
+
+void meetResultsOpeningValues(MeetResultsState& s)
+{
+    Database& db = meetDatabase();
+    s.EventCount = static_cast<qint16>(db.scalar(QStringLiteral("SELECT COUNT(*) FROM events")).toInt());
+    if (!meetState().MastersMeet)
+        return;
+    for (const char* ir : {"I", "R"}) {
+        Recordset rs = db.openRecordset(
+            QStringLiteral("SELECT LOW, HI FROM agegroups WHERE IR = ? ORDER BY val(ifnull(LOW, ''))"),
+            {QString::fromLatin1(ir)});
+        if (rs.eof())
+            continue;
+        QVector<qint16> low(1), high(1);
+        for (; !rs.eof(); rs.moveNext()) {
+            low.append(static_cast<qint16>(ValInt(text(rs.field(0)))));
+            high.append(static_cast<qint16>(ValInt(text(rs.field(1)))));
+        }
+        const bool indiv = QLatin1String(ir) == QLatin1String("I");
+        (indiv ? s.IndivGroupLow : s.RelayGroupLow) = low;
+        (indiv ? s.IndivGroupHigh : s.RelayGroupHigh) = high;
+        (indiv ? s.IndivGroupCount : s.RelayGroupCount) = static_cast<qint16>(low.size() - 1);
+    }
+}
+
+void printMeetResults(MeetResultsOptions& o, MeetResultsState& s, const MeetResultsContext& c)
+{
+    Run run(o, s, c);
+    run.run();
+}

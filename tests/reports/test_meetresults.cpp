@@ -1,0 +1,792 @@
+#include "resultsfixture.h"
+
+#include "platform/db/database.h"
+#include "platform/prompts.h"
+#include "reports/resultreports.h"
+#include "store/meetstate.h"
+
+#include <QFile>
+
+// The results run driven as the screen drives it, read back from hstable field by field.
+
+TEST_F(ResultsTest, TwoTimedFinalEventsOfThreeResultsGiveSixRowsInTwoOrderGroups)
+{
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    addEvent(2, "GIRLS", 50, "BACKSTROKE");
+    threeGirls(1);
+    threeGirls(2);
+    MeetResultsOptions o = options(1, 2);
+    run(o);
+    EXPECT_EQ(lines({"ORDER", "SEQUENCE", "HEAT", "NEXT", "LANE", "TIME", "EVNUM", "multiage"}),
+              QStringList({"1|1|0|3|1|   30.10|1| ", "1|2|-1|1|2|   31.20|1| ", "1|3|-2|1|3|   32.30|1| ",
+                           "2|4|0|3|1|   30.10|2| ", "2|5|-1|1|2|   31.20|2| ", "2|6|-2|1|3|   32.30|2| "}));
+    EXPECT_EQ(column("EVENT").first(), QStringLiteral("GIRLS 9-10 50Y FREE"));
+    EXPECT_EQ(printed, QStringLiteral("zarnmeetres1"));
+    EXPECT_EQ(meetState().ScoreOutputMode, 0);
+}
+
+TEST_F(ResultsTest, TheTemplateFollowsTheColumnsAndTheTeamOption)
+{
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    threeGirls(1);
+    const struct {
+        qint16 columns;
+        qint16 team;
+        const char* shown;
+    } cases[] = {{1, 2, "zarnmeetres1"}, {2, 1, "zarnmeetres2"}, {2, 2, "zarnmeetres2full"}, {3, 1, "zarnmeetres3"},
+                 {0, 1, ""}};
+    for (const auto& c : cases) {
+        MeetResultsOptions o = options(1, 1);
+        o.optcolumn = c.columns;
+        o.optteam = c.team;
+        run(o);
+        EXPECT_EQ(printed, QString::fromLatin1(c.shown)) << c.columns << " " << c.team;
+    }
+}
+
+TEST_F(ResultsTest, FinalsOnlyMarksTheFirstRowOfTheTopThreeFinalHeats)
+{
+    // Two final heats of eight: heat 2 holds places 1-8, heat 1 places 9-16.
+    addEvent(1, "GIRLS", 50, "FREESTYLE", "4");
+    for (int p = 1; p <= 16; ++p)
+        result(athlete(QStringLiteral("Girl%1").arg(p), "Fin"), 1, QString::number(30 + p) + ".00", p, p <= 8 ? 2 : 1,
+               (p - 1) % 8 + 1, {{"PRELIMTIME", QString::number(31 + p) + ".00"}, {"PRELIMPLACE", p}});
+    MeetResultsOptions o = options(1, 1);
+    o.optinclude = 3;
+    run(o);
+    QStringList heats = column("HEAT");
+    ASSERT_EQ(heats.size(), 16);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(heats[i], (i == 0 || i == 8) ? QStringLiteral("555") : QStringLiteral("-1")) << i;
+
+    // Four final heats: the top heat is 4, so no row gets the code.
+    exec("UPDATE entries SET FINALHEAT = 5 - ((FINALPLACE - 1) / 4 + 1)");
+    run(o);
+    heats = column("HEAT");
+    EXPECT_FALSE(heats.contains(QStringLiteral("555")));
+    EXPECT_EQ(heats.count(QStringLiteral("-1")), 12);
+}
+
+TEST_F(ResultsTest, AllTimesListsTheFinalsThenThePrelimsUnderTheirOwnCode)
+{
+    addEvent(1, "GIRLS", 50, "FREESTYLE", "4");
+    const qint32 a = athlete("Ann", "Lee");
+    const qint32 b = athlete("Bea", "Kim");
+    const qint32 c = athlete("Cyd", "Day");
+    result(a, 1, "30.00", 1, 1, 4, {{"PRELIMTIME", "31.00"}, {"PRELIMPLACE", 2}});
+    result(b, 1, "30.50", 2, 1, 5, {{"PRELIMTIME", "30.90"}, {"PRELIMPLACE", 1}});
+    result(c, 1, "", 0, 0, 0, {{"PRELIMTIME", "32.00"}, {"PRELIMPLACE", 3}, {"FINALSCR", "Y"}});
+    MeetResultsOptions o = options(1, 1);
+    run(o);
+    EXPECT_EQ(lines({"ORDER", "HEAT", "LANE", "NAMEE"}),
+              QStringList({"1|555|1|Ann Lee", "1|-1|2|Bea Kim", "2|666|1|Bea Kim", "2|-3|2|Ann Lee", "2|-4|SF|Cyd Day"}));
+}
+
+TEST_F(ResultsTest, ADivingEventNeverOpensAFinalHeat)
+{
+    addEvent(1, "GIRLS", 1, "DIVING", "4");
+    result(athlete("Ann", "Lee"), 1, "250.10", 1, 1, 1, {{"PRELIMTIME", "240.00"}, {"PRELIMPLACE", 1}});
+    MeetResultsOptions o = options(1, 1);
+    run(o);
+    EXPECT_EQ(column("HEAT"), QStringList({"0", "666"}));
+}
+
+TEST_F(ResultsTest, TheSelectionFollowsScratchesBonusExhibitionAndTheResultCodes)
+{
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    const struct {
+        const char* name;
+        const char* time;
+        QVariantMap more;
+    } entries[] = {
+        {"Plain", "30.00", {}},
+        {"Scratched", "30.10", {{"scr", -1}}},
+        {"Bonus", "30.20", {{"Bonus", -1}}},
+        {"Exhib", "30.30", {{"exhibition", -1}}},
+        {"Blank", "30.40", {{"exhibition", QVariant()}}},
+        {"Dq", "9999.66", {}},
+        {"Scr", "9999.77", {}},
+        {"Untimed", "", {}},
+        {"Nt", "9999.55", {}},
+        {"Ns", "9999.88", {}},
+    };
+    int place = 0;
+    for (const auto& e : entries) {
+        ++place;
+        result(athlete(QString::fromLatin1(e.name), "X"), 1, QString::fromLatin1(e.time), place, 1, place, e.more);
+    }
+    const struct {
+        bool dq, scr, exh;
+        QStringList listed;
+    } cases[] = {
+        {false, false, false, {"Plain X", "Blank X", "Nt X", "Ns X"}},
+        {true, false, false, {"Plain X", "Blank X", "Dq X", "Nt X", "Ns X"}},
+        {false, true, false, {"Plain X", "Blank X", "Scr X", "Nt X", "Ns X"}},
+        {false, false, true, {"Plain X", "Exhib X", "Blank X", "Nt X", "Ns X"}},
+    };
+    for (const auto& c : cases) {
+        MeetResultsOptions o = options(1, 1);
+        o.chkDQ = c.dq;
+        o.chkSCR = c.scr;
+        o.chkEXH = c.exh;
+        run(o);
+        EXPECT_EQ(column("NAMEE"), c.listed) << c.dq << c.scr << c.exh;
+    }
+}
+
+TEST_F(ResultsTest, TimesMarksPointsAndSeedsOfTheRows)
+{
+    addEvent(1, "GIRLS", 100, "FREESTYLE");
+    exec("INSERT INTO records (EVENT, NAMEE, FIRST, LAST, TEAM, TIME, MM, DD, DATE, SUB) "
+         "VALUES (1, 'Pool', 'Mary', 'Smith', 'Dolphins', '59.32', '06', '15', '11', '')");
+    const struct {
+        const char* name;
+        const char* time;
+        QVariantMap more;
+        const char* lane;
+        const char* shown;
+        const char* rec;
+        const char* points;
+    } rows[] = {
+        {"Fast", "45.67", {{"FINALPOINTS", "20"}}, "1", "   45.67", "*", "20"},
+        {"Equal", "59.32", {}, "2", "   59.32", "*", ""},
+        {"Slow", "62.34", {{"FINALPOINTS", "0"}}, "3", " 1:02.34", "", ""},
+        {"Judged", "62.34", {{"FINALJDPLACE", 2}}, "4", "J 1:02.34", "", ""},
+        // The mark is looked up without changing the shown time: "J" and the same 8 characters.
+        {"Judged fast", "58.10", {{"FINALJDPLACE", 3}}, "5", "J   58.10", "*", ""},
+        {"Show", "63.00", {{"exhibition", -1}}, "EX", " 1:03.00", " ", ""},
+        {"Disq", "9999.66", {}, "", "      DQ", "", ""},
+    };
+    int place = 0;
+    for (const auto& r : rows) {
+        ++place;
+        result(athlete(QString::fromLatin1(r.name), "X"), 1, QString::fromLatin1(r.time), place, 1, place, r.more);
+    }
+    exec("UPDATE entries SET SEEDTIME = '65.20'");
+    MeetResultsOptions o = options(1, 1);
+    o.chkrecords = true;
+    o.ChkPoints = true;
+    o.chkDQ = true;
+    o.chkEXH = true;
+    o.chkSeedTimes = true;
+    run(o);
+    QStringList expected;
+    for (const auto& r : rows)
+        expected << QStringList{r.lane, r.shown, r.rec, r.points, "1:05.20"}.join('|');
+    EXPECT_EQ(lines({"LANE", "TIME", "REC", "POINTS", "SEED"}), expected);
+
+    // In heat mode the lane of a DQ stays.
+    o.chkheatresults = true;
+    run(o);
+    EXPECT_EQ(column("LANE").last(), QStringLiteral("7"));
+}
+
+TEST_F(ResultsTest, NamesAgesAndTeamsInTheFormsOfEachLayout)
+{
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    const qint32 chris = athlete("christopher", "johnson", 1, "12");
+    result(chris, 1, "30.00", 1);
+    const qint32 al = athlete("Al", "Smith", 3, "10");
+    exec("UPDATE athletes SET unat = -1 WHERE ID = ?", {al});
+    result(al, 1, "31.00", 2);
+    const struct {
+        qint16 columns;
+        qint16 team;
+        bool lastFirst, gender, capTeams;
+        QStringList rows;
+    } cases[] = {
+        {1, 1, false, true, false, {"Christopher Johnson|12  F|SHK", "Al Smith|10  F|UNAT"}},
+        {3, 1, false, true, false, {"C. Johnson|12F|SHK", "Al Smith|10F|UNAT"}},
+        {3, 1, true, false, false, {"Johnson, C|12|SHK", "Smith,Al|10|UNAT"}},
+        {2, 2, false, false, true, {"C. Johnson|12|SHARKS", "Al Smith|10|UN-UNATTACHED"}},
+        {2, 1, false, false, false, {"Christopher Johnson|12|SHK", "Al Smith|10|UNAT"}},
+    };
+    for (const auto& c : cases) {
+        MeetResultsOptions o = options(1, 1);
+        o.optcolumn = c.columns;
+        o.optteam = c.team;
+        o.ChkLastFirst = c.lastFirst;
+        o.chkgender = c.gender;
+        o.chkages = true;
+        o.ChkCapTeams = c.capTeams;
+        run(o);
+        EXPECT_EQ(lines({"NAMEE", "AGE", "TEAM"}), c.rows) << c.columns << c.team << c.lastFirst;
+    }
+}
+
+TEST_F(ResultsTest, AThreeColumnNameOfFifteenCharactersStaysWholeAndOneOfSixteenIsShortened)
+{
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    result(athlete("Abcdefg", "Hijklmn"), 1, "30.00", 1);  // 15 with the blank
+    result(athlete("Abcdefg", "Hijklmno"), 1, "31.00", 2); // 16
+    MeetResultsOptions o = options(1, 1);
+    o.optcolumn = 3;
+    run(o);
+    EXPECT_EQ(column("NAMEE"), QStringList({"Abcdefg Hijklmn", "A. Hijklmno"}));
+}
+
+TEST_F(ResultsTest, ARelayRowNamesItsTeamAndLettersAndItsSwimmersOfTheRound)
+{
+    addEvent(1, "GIRLS", 200, "FREE RELAY", "1", "R");
+    const qint32 relay = athlete("B", "Sharks", 1, "10");
+    const qint32 eid = result(relay, 1, "140.00", 1);
+    int position = 0;
+    for (const char* n : {"Jane|Smith", "Ann|Lee", "Eve|Ray"}) {
+        const QStringList parts = QString::fromLatin1(n).split('|');
+        const qint32 leg = athlete(parts[0], parts[1], 1, "12");
+        exec("INSERT INTO relaynames (RELAYID, NAMEE, POSITION, EVENT, ROUND) VALUES (?, ?, ?, 1, 'F')",
+             {eid, leg, ++position});
+    }
+    MeetResultsOptions o = options(1, 1);
+    o.chkrelaynames = true;
+    o.chkages = true;
+    o.chkgender = true;
+    o.chkcapitalize = true;
+    run(o);
+    EXPECT_EQ(lines({"NAMEE", "RELAY1", "RELAY2", "RELAY3", "RELAY4", "NEXT"}),
+              QStringList({QStringLiteral("SHARKS B").leftJustified(30) +
+                           "|" + QStringLiteral("SMITH,JANE").leftJustified(16) + "12 F|" +
+                           QStringLiteral("LEE,ANN").leftJustified(16) + "12 F|" + QStringLiteral("RAY,EVE").leftJustified(16) +
+                           "12 F||5"}));
+}
+
+TEST_F(ResultsTest, SplitsOfARelayOfFourHundredFillFourLines)
+{
+    addEvent(1, "GIRLS", 400, "FREE RELAY", "1", "R");
+    const qint32 relay = athlete("A", "Sharks", 1, "10");
+    result(relay, 1, "240.00", 1);
+    for (int n = 1; n <= 16; ++n)
+        exec("INSERT INTO splits (ATHLETE, EVENT, ROUND, SPLITNUM, TIME) VALUES (?, 1, 'F', ?, ?)",
+             {relay, n, QStringLiteral("%1:%2.00").arg((n * 15) / 60).arg((n * 15) % 60, 2, 10, QLatin1Char('0'))});
+    MeetResultsOptions o = options(1, 1);
+    o.combosplits = 3;
+    run(o);
+    const QStringList row = lines({"splits1", "splits9", "splits17", "splits25", "splits32", "splits33", "NEXT"});
+    ASSERT_EQ(row.size(), 1);
+    EXPECT_EQ(row[0], QStringLiteral("Splits: |Splits: |Splits: |Splits: |[15.00]||7"));
+}
+
+TEST_F(ResultsTest, SeventyCellsStoreSixtySixAndCountNineLines)
+{
+    addEvent(1, "GIRLS", 1650, "FREESTYLE");
+    const qint32 a = athlete("Ann", "Lee");
+    result(a, 1, "1100.00", 1);
+    for (int n = 1; n <= 70; ++n)
+        exec("INSERT INTO splits (ATHLETE, EVENT, ROUND, SPLITNUM, TIME) VALUES (?, 1, 'F', ?, ?)",
+             {a, n, QStringLiteral("%1:%2.00").arg((n * 15) / 60).arg((n * 15) % 60, 2, 10, QLatin1Char('0'))});
+    MeetResultsOptions o = options(1, 1);
+    o.combosplits = 2;
+    run(o);
+    EXPECT_EQ(column("splits66"), QStringList({"16:30.00"}));
+    EXPECT_EQ(column("NEXT"), QStringList({"12"})); // 2 heading lines, the row, 9 split lines
+}
+
+TEST_F(ResultsTest, RecordAndCutLinesAndMessagesStandOnEveryRowOfTheEvent)
+{
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    threeGirls(1);
+    exec("INSERT INTO records (EVENT, NAMEE, FIRST, LAST, TEAM, TIME, MM, DD, DATE, SUB) VALUES "
+         "(1, 'pool record', 'Ann', 'Lee', 'Sharks', '29.32', '06', '15', '11', '')");
+    exec("INSERT INTO records (EVENT, NAMEE, FIRST, LAST, TEAM, TIME, MM, DD, DATE, SUB) VALUES "
+         "(1, 'Meet', 'Bea', 'Kim', 'Dolphins', 'NT', ' ', ' ', ' ', '')");
+    exec("INSERT INTO records (EVENT, NAMEE, FIRST, LAST, TEAM, TIME, MM, DD, DATE, SUB) VALUES "
+         "(1, 'Team', 'Cyd', 'Day', 'Sharks', '31.50', '6', '15', '2011', '')");
+    exec("INSERT INTO messages (EVENT, MESSAGE1, MESSAGE2, MESSAGE3) VALUES (1, ' Warm up ', 'OK', '')");
+    MeetResultsOptions o = options(1, 1);
+    o.chkrecords = true;
+    o.chkmessages = true;
+    run(o);
+    const QString line1 = QStringLiteral("POOL RECOR") + QStringLiteral("Ann Lee").leftJustified(30) +
+                          QStringLiteral("Sharks").leftJustified(20) + QStringLiteral("29.32").rightJustified(10) +
+                          QStringLiteral("06/15/11");
+    ASSERT_EQ(line1.size(), 78);
+    const QStringList rows = lines({"RECORD1", "RECORD2", "RECORD3", "MESSAGE1", "MESSAGE2", "REC", "NEXT"});
+    ASSERT_EQ(rows.size(), 3);
+    const QString line3 = QStringLiteral("TEAM      ") + QStringLiteral("Cyd Day").leftJustified(30) +
+                          QStringLiteral("Sharks").leftJustified(20) + QStringLiteral("31.50").rightJustified(10) +
+                          QStringLiteral("6/15/201");
+    EXPECT_EQ(rows[0], line1 + "||" + line3 + "|Warm up||*|7"); // 2 + 2 messages + 2 records + the row
+    EXPECT_EQ(rows[2], line1 + "||" + line3 + "|Warm up|||1");
+}
+
+TEST_F(ResultsTest, AMixedEventListsTheGirlsThenTheBoysUnderTheirHeadings)
+{
+    addEvent(1, "MIXED", 50, "FREESTYLE");
+    result(athlete("Bo", "Ray", 1, "10", "M"), 1, "30.00", 1);
+    result(athlete("Ann", "Lee", 1, "10", "F"), 1, "30.50", 1);
+    result(athlete("Cy", "Orr", 1, "10", "M"), 1, "30.00", 1);
+    result(athlete("Di", "Fox", 1, "10", "F"), 1, "31.00", 2);
+    MeetResultsOptions o = options(1, 1);
+    run(o);
+    EXPECT_EQ(lines({"NAMEE", "GROUP", "LANE"}),
+              QStringList({"Ann Lee|GIRLS|1", "Di Fox||2", "Bo Ray|BOYS|1", "Cy Orr||1"}));
+
+    // Mixed relay teams are neither: no sex heading.
+    addEvent(2, "MIXED", 200, "FREE RELAY", "1", "R");
+    result(athlete("A", "Sharks", 1, "10", "X"), 2, "140.00", 1);
+    result(athlete("A", "Dolphins", 2, "10", "X"), 2, "141.00", 2);
+    o = options(2, 2);
+    run(o);
+    EXPECT_EQ(lines({"GROUP", "LANE"}), QStringList({"|1", "|2"}));
+}
+
+TEST_F(ResultsTest, MastersRowsCarryTheirAgeGroupHeadings)
+{
+    meetState().MastersMeet = -1;
+    meetState().MeetTypeCode = 3;
+    for (const char* g : {"I|25|29", "I|30|34", "I|90|999", "R|280|999", "R|100|119"}) {
+        const QStringList p = QString::fromLatin1(g).split('|');
+        exec("INSERT INTO agegroups (IR, LOW, HI) VALUES (?, ?, ?)", {p[0], p[1], p[2]});
+    }
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    addEvent(2, "BOYS", 50, "FREESTYLE");
+    addEvent(3, "MIXED", 200, "FREE RELAY", "1", "R");
+    result(athlete("Ann", "Lee", 1, "26"), 1, "30.00", 1, 1, 1, {{"MASTERSPLACE", "F    25     1"}});
+    result(athlete("Bea", "Kim", 1, "27"), 1, "31.00", 2, 1, 2, {{"MASTERSPLACE", "F    25     2"}});
+    result(athlete("Cyd", "Day", 1, "31"), 1, "32.00", 1, 1, 3, {{"MASTERSPLACE", "F    30     1"}});
+    result(athlete("Old", "Man", 1, "92", "M"), 2, "60.00", 1, 1, 1, {{"MASTERSPLACE", "M    90     1"}});
+    result(athlete("A", "Sharks", 1, "280", "X"), 3, "200.00", 1, 1, 1, {{"MASTERSPLACE", "X   280     1"}});
+    MeetResultsOptions o = options(1, 3);
+    run(o);
+    EXPECT_EQ(column("GROUP"), QStringList({"Women 25-29", "", "Women 30-34", "Men 90-999", "Mixed 280+"}));
+    EXPECT_EQ(column("NEXT"), QStringList({"4", "1", "2", "4", "4"}));
+}
+
+TEST_F(ResultsTest, EvenOnlyVisitsTheEvenNumbersOfTheRange)
+{
+    for (qint16 n = 1; n <= 10; ++n) {
+        addEvent(n, "GIRLS", 50, "FREESTYLE");
+        result(athlete(QStringLiteral("G%1").arg(n), "X"), n, "30.00", 1);
+    }
+    MeetResultsOptions o = options(3, 10);
+    o.optnumbers = 2;
+    run(o);
+    EXPECT_EQ(column("EVNUM"), QStringList({"4", "6", "8", "10"}));
+}
+
+TEST_F(ResultsTest, ARangeBackwardsIsToldAndListsNothing)
+{
+    for (qint16 n = 1; n <= 10; ++n)
+        addEvent(n, "GIRLS", 50, "FREESTYLE");
+    MeetResultsOptions o = options(10, 5);
+    expectMsg("Warning", "Please correct your starting and finishing event numbers", vb::OK);
+    expectMsg(QString(), "No athletes selected for these events.", vb::OK);
+    run(o);
+    EXPECT_TRUE(column("NAMEE").isEmpty());
+}
+
+TEST_F(ResultsTest, PublicationOrderWalksTheGirlsThenTheBoysByAgeKindAndRewritesTheBoxes)
+{
+    // Event: sex, low, high.
+    const struct {
+        qint16 n;
+        const char* sex;
+        const char* low;
+        const char* high;
+    } events[] = {{1, "GIRLS", "11", "12"}, {2, "BOYS", "0", "8"}, {3, "GIRLS", "0", "0"},
+                  {4, "GIRLS", "17", "0"}, {5, "GIRLS", "0", "10"}, {6, "GIRLS", "15", "0"},
+                  {7, "GIRLS", "0", "8"},  {8, "MIXED", "0", "8"}, {9, "GIRLS", "13", "14"}};
+    for (const auto& e : events) {
+        addEvent(e.n, e.sex, 50, "FREESTYLE", "1", "I", e.low, e.high);
+        result(athlete(QStringLiteral("S%1").arg(e.n), "X", 1, "10", e.sex == QLatin1String("BOYS") ? "M" : "F"), e.n,
+               "30.00", 1);
+    }
+    MeetResultsOptions o = options(1, 1);
+    o.optnumbers = 5;
+    run(o);
+    EXPECT_EQ(column("EVNUM"), QStringList({"7", "5", "6", "4", "1", "9", "3", "2"}));
+    EXPECT_EQ(o.txtstartnum, QStringLiteral("1"));
+    EXPECT_EQ(o.txtendnum, QStringLiteral("9")); // the event count, not the eight of the order
+}
+
+TEST_F(ResultsTest, ADefinedSequenceVisitsItsPositionsInOrder)
+{
+    for (qint16 n : {12, 3, 7, 20, 1}) {
+        addEvent(n, "GIRLS", 10 * n, "FREESTYLE");
+        result(athlete(QStringLiteral("S%1").arg(n), "X"), n, "30.00", 1);
+    }
+    int order = 0;
+    for (qint16 n : {12, 3, 7, 20, 1})
+        exec("INSERT INTO allsequences (SEQU, \"ORDER\", EVNUM) VALUES (4, ?, ?)", {++order, n});
+    MeetResultsOptions o = options(1, 1);
+    o.optnumbers = 4;
+    o.ComboSequences = QStringLiteral("Morning").leftJustified(40) + QStringLiteral("4");
+    run(o);
+    EXPECT_EQ(column("EVNUM"), QStringList({"12", "3", "7", "20", "1"}));
+
+    // A sequence left chosen under publication order maps nothing.
+    o.optnumbers = 5;
+    run(o);
+    EXPECT_EQ(column("EVNUM"), QStringList({"1", "3", "7", "12", "20"}));
+}
+
+TEST_F(ResultsTest, AUsmsRunPassesEachSexAndAgeGroupAndListsEachResultOnce)
+{
+    meetState().MastersMeet = -1;
+    meetState().MeetTypeCode = 3;
+    exec("INSERT INTO agegroups (IR, LOW, HI) VALUES ('I', '25', '29')");
+    exec("INSERT INTO agegroups (IR, LOW, HI) VALUES ('I', '30', '34')");
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    addEvent(2, "GIRLS", 100, "FREESTYLE", "4");
+    addEvent(3, "BOYS", 100, "FREESTYLE");
+    result(athlete("Ann", "Lee", 1, "26"), 1, "30.00", 1, 1, 1, {{"MASTERSPLACE", "F    25     1"}, {"RI", "I"}});
+    result(athlete("Cyd", "Day", 1, "31"), 1, "32.00", 1, 1, 2, {{"MASTERSPLACE", "F    30     1"}, {"RI", "I"}});
+    result(athlete("Eve", "Ray", 1, "32"), 2, "62.00", 1, 1, 3,
+           {{"MASTERSPLACE", "F    30     1"}, {"RI", "I"}, {"PRELIMTIME", "63.00"}, {"PRELIMPLACE", 1}});
+    MeetResultsOptions o = options(1, 2);
+    o.chkUSMS = true;
+    o.optinclude = 3;
+    run(o);
+    EXPECT_EQ(lines({"NAMEE", "EVNUM", "EVENT"}),
+              QStringList({"Ann Lee|-1|Women 25-29", "Cyd Day|-2|Women 30-34", "Eve Ray|-2|Women 30-34"}));
+    EXPECT_EQ(progress.first(), QStringLiteral("Assembling All Age Groups, Please Wait...   33%"));
+    EXPECT_TRUE(progress.contains(QStringLiteral("Assembling All Age Groups, Please Wait...   66%")));
+    EXPECT_EQ(o.txtstartnum, QStringLiteral("1"));
+    EXPECT_EQ(o.txtendnum, QStringLiteral("2")); // the end box as typed
+}
+
+TEST_F(ResultsTest, AnEventWithoutResultsAsksOnceAndNoStopsWithNothingPrinted)
+{
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    addEvent(2, "GIRLS", 50, "FREESTYLE");
+    addEvent(3, "GIRLS", 50, "FREESTYLE");
+    addEvent(4, "GIRLS", 50, "FREESTYLE");
+    threeGirls(1);
+    threeGirls(4);
+    MeetResultsOptions o = options(1, 4);
+    expectMsg("CONTINUE?", "Event 2 has incomplete results.\r\rContinue?", vb::Yes);
+    expectMsg(QString(), " Some events have no results.", vb::OK);
+    run(o);
+    EXPECT_EQ(column("EVNUM"), QStringList({"1", "1", "1", "4", "4", "4"}));
+    EXPECT_EQ(printed, QStringLiteral("zarnmeetres1"));
+
+    meetState().ScoreDivision = 5;
+    expectMsg("CONTINUE?", "Event 2 has incomplete results.\r\rContinue?", vb::No);
+    run(o);
+    EXPECT_EQ(column("EVNUM"), QStringList({"1", "1", "1"})); // kept for the screen
+    EXPECT_TRUE(printed.isEmpty());
+    EXPECT_EQ(meetState().ScoreOutputMode, 0);
+    EXPECT_EQ(meetState().ScoreDivision, 0);
+}
+
+TEST_F(ResultsTest, NoQuestionForAnEmptyEventOfASingleTeamOrCompetitorRun)
+{
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    addEvent(2, "GIRLS", 50, "FREESTYLE");
+    threeGirls(1);
+    const qint32 ann = value("SELECT MIN(ID) FROM athletes").toInt();
+    MeetResultsOptions team = options(1, 2);
+    team.opttype = resultstype::SingleTeam;
+    team.comboteamIndex = 1;
+    team.comboteam = QStringLiteral("Sharks").leftJustified(30) + QStringLiteral("1").leftJustified(10);
+    run(team);
+    EXPECT_EQ(column("NAMEE").size(), 3);
+    MeetResultsOptions one = options(1, 2);
+    one.opttype = resultstype::SingleCompetitor;
+    one.combonames = QStringLiteral("Lee, Ann").leftJustified(40) + QString::number(ann).leftJustified(10);
+    run(one);
+    EXPECT_EQ(column("NAMEE"), QStringList({"Ann1 Lee"}));
+}
+
+TEST_F(ResultsTest, EachStopTellsItsMessageKeepsTheRowsAndPutsTheGlobalsBack)
+{
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    addEvent(2, "GIRLS", 50, "FREESTYLE", "4");
+    threeGirls(1);
+    const qint32 unseeded = athlete("No", "Heat");
+    result(unseeded, 2, "30.00", 1, 1, 1, {{"PRELIMTIME", "31.00"}, {"PRELIMPLACE", 1}});
+    const auto globalsSet = [] {
+        meetState().ScoreOutputMode = 2;
+        meetState().ScoreDivision = 3;
+    };
+    const auto globalsBack = [] { return meetState().ScoreOutputMode == 0 && meetState().ScoreDivision == 0; };
+
+    MeetResultsOptions heat = options(1, 2);
+    heat.chkheatresults = true;
+    globalsSet();
+    expectMsg("Reminder",
+              "Results by heat can only be used on timed final events.\r\rIf you have some timed final events, "
+              "create an event sequence\rcontaining only the timed final events.",
+              vb::OK);
+    run(heat);
+    EXPECT_EQ(column("NAMEE").size(), 3);
+    EXPECT_TRUE(printed.isEmpty());
+    EXPECT_TRUE(globalsBack());
+
+    exec("UPDATE entries SET FINALHEAT = NULL WHERE EVENT = 2");
+    MeetResultsOptions seed = options(1, 2);
+    globalsSet();
+    expectMsg("Reminder", "You must seed all events first!", vb::OK);
+    run(seed);
+    EXPECT_EQ(column("NAMEE").size(), 3);
+    EXPECT_TRUE(globalsBack());
+
+    MeetResultsOptions both = options(1, 2);
+    both.combosplits = 3;
+    both.optcolumn = 3;
+    globalsSet();
+    expectMsg("Reminder", "Cannot print BOTH splits in 3-column mode.", vb::OK);
+    run(both);
+    EXPECT_EQ(column("NAMEE").size(), 3); // the table is not emptied
+    EXPECT_TRUE(globalsBack());
+
+    MeetResultsOptions dual = options(1, 2);
+    dual.opttype = resultstype::DualMeet;
+    exec("INSERT INTO teams (TEAMID, NAMEE, INITIALS) VALUES (4, 'Rays', 'RAY')");
+    globalsSet();
+    expectMsg("Reminder", "Not a Dual Meet, does not have two teams entered. This choice only for dual meets", vb::OK);
+    run(dual);
+    EXPECT_TRUE(globalsBack());
+
+    MeetResultsOptions order = options(1, 2);
+    order.OptOrderA = 2;
+    expectMsg("Reminder",
+              "Cannot print in TIME order. Choose ENTER RESULTS of event 1. Then touch\r"
+              "ALT-N to cycle trhough all the events in your meet and try again.",
+              vb::OK);
+    globalsSet();
+    run(order);
+    EXPECT_TRUE(globalsBack());
+}
+
+TEST_F(ResultsTest, TheTimeOrderCheckCountsOnlyEntriesThatCanHaveATimePlace)
+{
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    result(athlete("Ann", "Lee"), 1, "31.00", 2, 1, 1, {{"TIMEPLACEFINAL", 1}});
+    result(athlete("Bea", "Kim"), 1, "30.00", 1, 1, 2, {{"TIMEPLACEFINAL", 2}});
+    result(athlete("Scr", "Atch"), 1, "32.00", 3, 1, 3, {{"scr", -1}});
+    result(athlete("Not", "Swum"), 1, "", 0, 1, 4);
+    MeetResultsOptions o = options(1, 1);
+    o.OptOrderA = 2;
+    run(o);
+    EXPECT_EQ(lines({"NAMEE", "LANE"}), QStringList({"Ann Lee|1", "Bea Kim|2"}));
+}
+
+TEST_F(ResultsTest, ADivisionRunPlacesWithinTheDivisionAndKeepsHowManyAsked)
+{
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    exec("INSERT INTO divisions (NUM, TEAM) VALUES (3, 2)");
+    for (int p = 1; p <= 8; ++p)
+        result(athlete(QStringLiteral("S%1").arg(p), "X", p % 2 ? 1 : 2), 1, QString::number(29 + p) + ".00", p, 1, p);
+    MeetResultsOptions o = options(1, 1);
+    o.opttype = resultstype::SingleDivision;
+    o.comboDIV = QStringLiteral("3");
+    o.combohowmany = 3;
+    run(o);
+    EXPECT_EQ(lines({"NAMEE", "LANE", "division"}), QStringList({"S2 X|1|3", "S4 X|2|3", "S6 X|3|3"}));
+}
+
+TEST_F(ResultsTest, TheDivisionTrimLeavesTheScoreRowsOfATeamScoreRun)
+{
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    exec("INSERT INTO divisions (NUM, TEAM) VALUES (3, 1)");
+    threeGirls(1);
+    MeetResultsOptions o = options(1, 1);
+    o.opttype = resultstype::SingleDivision;
+    o.comboDIV = QStringLiteral("3");
+    o.combohowmany = 1;
+    o.chkteamscores = true;
+    o.ChkAPFormat = true;
+    answerSaveFile(path("ap.txt"));
+    context.scoringScreen = [] {
+        meetState().ReportDatabase->execute(
+            "INSERT INTO hstable (\"NEXT\", LANE, TIME, IR, SEQUENCE, PLACE, TEAM, POINTS, SEX, division) "
+            "VALUES (555, '99', '', 'I', 1, '1', 'Sharks', '10', 'F', '3')");
+    };
+    expectMsg("AP Results", "File saved as " + path("ap.txt"), vb::OK);
+    run(o);
+    EXPECT_EQ(lines({"NEXT", "LANE"}), QStringList({"555|99", "3|1"}));
+}
+
+TEST_F(ResultsTest, TheProgressStripCountsTheLoopValueAgainstTheEnd)
+{
+    for (qint16 n = 1; n <= 40; ++n)
+        addEvent(n, "GIRLS", 50, "FREESTYLE");
+    threeGirls(1);
+    threeGirls(21);
+    const struct {
+        int first, last;
+        const char* text;
+    } cases[] = {{1, 40, "Assembling Report   2%"}, {21, 40, "Assembling Report   52%"}};
+    for (const auto& c : cases) {
+        progress.clear();
+        MeetResultsOptions o = options(c.first, c.last);
+        o.txtendnum = QString::number(c.last);
+        // Later events are empty: asked once.
+        expectMsg("CONTINUE?", QStringLiteral("Event %1 has incomplete results.\r\rContinue?").arg(c.first == 1 ? 2 : 22),
+                  vb::Yes);
+        expectMsg(QString(), " Some events have no results.", vb::OK);
+        run(o);
+        ASSERT_FALSE(progress.isEmpty());
+        EXPECT_EQ(progress.first(), QString::fromLatin1(c.text));
+        EXPECT_EQ(progress.last(), QStringLiteral("Assembling Report   100%"));
+    }
+    EXPECT_EQ(resultsProgressText(1, 200, false), QStringLiteral("Assembling Report   %"));
+}
+
+TEST_F(ResultsTest, TheWebFileGetsItsExtensionAndACancelEndsWithTheGlobalsBack)
+{
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    threeGirls(1);
+    QString page;
+    ResultsReportProc old = setResultsReport(resultsreport::HTMLReport,
+                                             [&](MeetResultsOptions&, MeetResultsState& s, const MeetResultsContext&) {
+                                                 page = s.OutputPath;
+                                                 meetState().ScoreOutputMode = 0;
+                                             });
+    MeetResultsOptions o = options(1, 1);
+    o.chkHTML = true;
+    answerSaveFile(QStringLiteral("Results"));
+    run(o);
+    EXPECT_EQ(page, QStringLiteral("Results.htm"));
+    answerSaveFile(QStringLiteral("my.web/Results"));
+    run(o);
+    EXPECT_EQ(page, QStringLiteral("my.web/Results"));
+
+    meetState().ScoreDivision = 4;
+    o.chkteamscores = true;
+    answerSaveFile(QString());
+    run(o);
+    EXPECT_EQ(meetState().ScoreOutputMode, 0);
+    EXPECT_EQ(meetState().ScoreDivision, 0);
+    setResultsReport(resultsreport::HTMLReport, old);
+}
+
+TEST_F(ResultsTest, OneEventPerPageBreaksAfterTheLastRowOfEachEventButTheLast)
+{
+    for (qint16 n = 1; n <= 3; ++n) {
+        addEvent(n, "GIRLS", 50, "FREESTYLE");
+        threeGirls(n);
+    }
+    exec("UPDATE events SET USEALT = 'Y', ALTNAME = '3A' WHERE EVENTNUM = 3");
+    MeetResultsOptions o = options(1, 3);
+    o.chkoneevent = true;
+    run(o);
+    EXPECT_EQ(column("NEWPAGE"), QStringList({"", "", "Y", "", "", "Y", "", "", ""}));
+    EXPECT_EQ(column("EVNUM").last(), QStringLiteral("3A"));
+}
+
+TEST_F(ResultsTest, TheSpecialReportsAreHandedTheRangeOrToldMissing)
+{
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    threeGirls(1);
+    MeetResultsOptions o = options(1, 1);
+    o.opttype = resultstype::DqSummary;
+    meetState().ScoreDivision = 2;
+    expectMsg(QString(), "DQ Summary is not available yet.", vb::OK);
+    run(o);
+    EXPECT_EQ(meetState().ScoreDivision, 0);
+
+    qint16 first = 0;
+    qint16 last = 0;
+    ResultsReportProc old = setResultsReport(resultsreport::TEAMSUMMARYII,
+                                             [&](MeetResultsOptions&, MeetResultsState& s, const MeetResultsContext&) {
+                                                 first = s.FirstIndex;
+                                                 last = s.LastIndex;
+                                             });
+    o.opttype = resultstype::TeamSummary;
+    run(o);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, 1);
+    setResultsReport(resultsreport::TEAMSUMMARYII, old);
+}
+
+TEST_F(ResultsTest, TheApTextIsWrittenByteForByteWithTheTeamScoresAndTheRecordsBeaten)
+{
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    addEvent(2, "BOYS", 200, "FREE RELAY", "1", "R");
+    threeGirls(1);
+    const qint32 relay = athlete("A", "Sharks", 1, "10", "M");
+    const qint32 eid = result(relay, 2, "120.00", 1);
+    int position = 0;
+    for (const char* n : {"Jane|Smith", "Bo|Ray", "Cy|Orr", "Di|Fox"}) {
+        const QStringList p = QString::fromLatin1(n).split('|');
+        exec("INSERT INTO relaynames (RELAYID, NAMEE, POSITION, EVENT, ROUND) VALUES (?, ?, ?, 2, 'F')",
+             {eid, athlete(p[0], p[1], 1, "10", "M"), ++position});
+    }
+    exec("INSERT INTO records (EVENT, NAMEE, FIRST, LAST, TEAM, TIME, MM, DD, DATE, SUB) VALUES "
+         "(1, 'POOL', 'Ann', 'Lee', 'Sharks', '30.50', '06', '15', '11', '')");
+    context.scoringScreen = [] {
+        const QString sql = "INSERT INTO hstable (\"NEXT\", IR, SEQUENCE, PLACE, TEAM, POINTS, SEX) "
+                            "VALUES (555, ?, ?, ?, ?, ?, ?)";
+        Database& r = *meetState().ReportDatabase;
+        r.execute(sql, {"T", 1, "1", "Sharks", "10.50", "M"});
+        r.execute(sql, {"T", 1, "2", "Dolphins", "0.5", "M"});
+        r.execute(sql, {"I", 1, "1", "Ann1 Lee", "20", "F"}); // an individual score row: not a team
+        r.execute(sql, {"T", 2, "1", "Dolphins", "12", "F"});
+    };
+    MeetResultsOptions o = options(1, 2);
+    o.ChkAPFormat = true;
+    o.chkteamscores = true;
+    o.chkrecords = true;
+    o.chkrelaynames = true;
+    const QString file = path("APResults.txt");
+    answerSaveFile(file);
+    expectMsg("AP Results", "File saved as " + file, vb::OK);
+    run(o);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(f.readAll()),
+              QStringLiteral("Spring Open 03/15/2024\r\n"
+                             "\r\n"
+                             "TEAM SCORES\r\n"
+                             " \r\n"
+                             "MALE TEAMS: \r\n"
+                             " 1. Sharks 10.5  2. Dolphins .5 \r\n"
+                             " \r\n"
+                             "FEMALE TEAMS: \r\n"
+                             " 1. Dolphins 12.0 \r\n"
+                             "\r\n"
+                             " \r\n"
+                             " \r\n"
+                             "GIRLS 9-10 50Y FREE:\r\n"
+                             // exactly 80 once trimmed: written trimmed as one line
+                             "1. Ann1 Lee, SHK 30.10 (POOL);  2. Bea1 Kim, SHK 31.20;  3. Cyd1 Day, SHK 32.30;\r\n"
+                             " \r\n"
+                             " \r\n"
+                             "BOYS 9-10 200Y FREE:\r\n"
+                             " 1. Sharks A, (Jane Smith, Bo Ray, Cy Orr, Di Fox), 2:00.00; \r\n"));
+}
+
+TEST_F(ResultsTest, AnAMeetListsItsSectionsWithTheirOwnPlacesAndTies)
+{
+    exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (1, '', '2', '', '')");
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    const struct {
+        const char* name;
+        const char* time;
+        const char* abc;
+    } rows[] = {{"Aa", "30.00", "A"}, {"Ab", "30.00", "A"}, {"Ac", "31.00", "A"}, {"Ba", "32.00", "B"}, {"Bb", "32.00", "B"}};
+    int place = 0;
+    for (const auto& r : rows) {
+        ++place;
+        result(athlete(QString::fromLatin1(r.name), "X"), 1, QString::fromLatin1(r.time), place, 1, place,
+               {{"ABC", QString::fromLatin1(r.abc)}});
+    }
+    MeetResultsOptions o = options(1, 1);
+    run(o);
+    EXPECT_EQ(lines({"NAMEE", "GROUP", "LANE", "ORDER"}),
+              QStringList({"Aa X|A DIVISION|1|2", "Ab X||1|2", "Ac X||3|2", "Ba X|B DIVISION|1|3", "Bb X||1|3"}));
+}
+
+TEST_F(ResultsTest, TheCutLettersAndLinesOfAnEventWithARecord)
+{
+    addEvent(1, "GIRLS", 100, "FREESTYLE");
+    exec("INSERT INTO records (EVENT, NAMEE, FIRST, LAST, TEAM, TIME, MM, DD, DATE, SUB) "
+         "VALUES (1, 'Pool', 'Mary', 'Smith', 'Dolphins', '59.32', '06', '15', '11', '')");
+    exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (1, '65.49', '1', 'AAA', '')");
+    exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (1, '70.00', '1', 'BBB', '')");
+    int place = 0;
+    for (const char* t : {"58.00", "64.00", "68.00", "71.00"}) {
+        ++place;
+        result(athlete(QStringLiteral("S%1").arg(place), "X"), 1, QString::fromLatin1(t), place, 1, place);
+    }
+    MeetResultsOptions o = options(1, 1);
+    o.chkrecords = true;
+    o.chkCuts = true;
+    run(o);
+    EXPECT_EQ(column("REC"), QStringList({"*a", "a", "b", ""}));
+    EXPECT_EQ(column("cut1").first(), QStringLiteral("AAA           1:05.49 a"));
+    EXPECT_EQ(column("cut2").first(), QStringLiteral("BBB           1:10.00 b"));
+    EXPECT_EQ(column("NEXT").first(), QStringLiteral("6")); // 2 + a record + two cuts + the row
+}

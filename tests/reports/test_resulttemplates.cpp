@@ -1,0 +1,143 @@
+#include "resultsfixture.h"
+
+#include "common/reportheaders.h"
+#include "platform/report/databaserowsource.h"
+#include "platform/report/reportcheck.h"
+#include "platform/report/reportlayout.h"
+#include "platform/report/reportpaint.h"
+#include "platform/report/reporttemplate.h"
+#include "store/meetstate.h"
+
+#include <QProcess>
+
+// The four results templates over the rows of a real run, read as paper.
+
+namespace
+{
+
+struct Paper {
+    QStringList lines; // every page's lines, in order
+    int findings = 0;
+    std::optional<ReportPageModel> model;
+};
+
+Paper layOut(const QString& name)
+{
+    Paper p;
+    ReportTemplate t;
+    QString error;
+    EXPECT_TRUE(loadReportTemplate(name, t, error)) << error.toStdString();
+    DatabaseRowSource source(meetState().ReportDatabase);
+    p.model = layoutReport(t, source, {}, error);
+    EXPECT_TRUE(p.model.has_value()) << error.toStdString();
+    if (!p.model)
+        return p;
+    for (const ReportPage& page : p.model->pages)
+        p.lines << page.lines();
+    for (const ReportLayoutFinding& f : checkReportLayout(*p.model))
+        ADD_FAILURE() << f.describe(name).toStdString();
+    return p;
+}
+
+int indexOf(const QStringList& lines, const QString& text, int from = 0)
+{
+    for (int i = from; i < lines.size(); ++i)
+        if (lines[i].contains(text))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+class ResultTemplatesTest : public ResultsTest
+{
+protected:
+    void SetUp() override
+    {
+        ResultsTest::SetUp();
+        addEvent(1, "GIRLS", 50, "FREESTYLE");
+        threeGirls(1);
+        exec("INSERT INTO records (EVENT, NAMEE, FIRST, LAST, TEAM, TIME, MM, DD, DATE, SUB) VALUES "
+             "(1, 'Pool', 'Ann', 'Lee', 'Sharks', '29.32', '06', '15', '11', '')");
+        exec("INSERT INTO messages (EVENT, MESSAGE1, MESSAGE2, MESSAGE3) VALUES (1, 'Warm up in lanes 1-3', '', '')");
+        addEvent(2, "MIXED", 200, "FREE RELAY", "1", "R");
+        const qint32 relay = athlete("A", "Sharks", 1, "10");
+        const qint32 eid = result(relay, 2, "140.00", 1);
+        result(athlete("B", "Dolphins", 2, "10"), 2, "141.00", 2, 1, 2);
+        int position = 0;
+        for (const char* n : {"Jane", "Ann", "Eve", "Bo"}) {
+            const qint32 leg = athlete(QString::fromLatin1(n), "Legg", 1, "12");
+            exec("INSERT INTO relaynames (RELAYID, NAMEE, POSITION, EVENT, ROUND) VALUES (?, ?, ?, 2, 'F')",
+                 {eid, leg, ++position});
+        }
+        // Split times as the splits editor keeps them: as typed, a leading colon under a minute.
+        for (int n = 1; n <= 4; ++n)
+            exec("INSERT INTO splits (ATHLETE, EVENT, ROUND, SPLITNUM, TIME) VALUES (?, 2, 'F', ?, ?)",
+                 {relay, n, QStringList({":35.00", "1:10.00", "1:45.00", "2:20.00"})[n - 1]});
+        addEvent(3, "GIRLS", 100, "BACKSTROKE", "4");
+        result(athlete("Fay", "Orr"), 3, "70.00", 1, 2, 4, {{"PRELIMTIME", "71.00"}, {"PRELIMPLACE", 1}});
+        result(athlete("Gil", "Poe"), 3, "72.00", 2, 1, 4, {{"PRELIMTIME", "73.00"}, {"PRELIMPLACE", 2}});
+        MeetResultsOptions o = options(1, 3);
+        o.chkrecords = true;
+        o.chkmessages = true;
+        o.chkrelaynames = true;
+        o.combosplits = 2;
+        run(o);
+        SetReportHeader();
+    }
+};
+
+TEST_F(ResultTemplatesTest, EachTemplatePrintsTheEventsTheirRowsAndTheirHeadingsInOrder)
+{
+    for (const char* name : {"zarnmeetres1", "zarnmeetres2", "zarnmeetres2full", "zarnmeetres3"}) {
+        SCOPED_TRACE(name);
+        const Paper p = layOut(QString::fromLatin1(name));
+        const QStringList& l = p.lines;
+        const int event1 = indexOf(l, "Event 1");
+        const int ann = indexOf(l, "Ann1 Lee");
+        const int bea = indexOf(l, "Bea1 Kim");
+        const int record = indexOf(l, "POOL");
+        const int message = indexOf(l, "Warm up in lanes 1-3");
+        const int event2 = indexOf(l, "Event 2");
+        const int relayRow = indexOf(l, "Sharks A");
+        const int legs = indexOf(l, "Legg");
+        const int split = indexOf(l, "1:10.00");
+        const int event3 = indexOf(l, "Event 3");
+        const int fin = indexOf(l, "Final", event3);
+        const int prelims = indexOf(l, "Preliminaries", event3);
+        EXPECT_GE(event1, 0) << l.join('\n').toStdString();
+        EXPECT_LT(event1, message);
+        EXPECT_LT(message, record);
+        EXPECT_LT(record, ann);
+        EXPECT_LT(ann, bea);
+        EXPECT_LT(bea, event2);
+        EXPECT_LT(event2, relayRow);
+        EXPECT_LT(relayRow, legs);
+        EXPECT_LT(legs, split);
+        EXPECT_LT(split, event3);
+        EXPECT_LT(event3, fin);
+        EXPECT_LT(fin, prelims);
+        EXPECT_EQ(indexOf(l, "Event 1", event1 + 1), -1); // the heading once per event
+    }
+}
+
+TEST_F(ResultTemplatesTest, TheOneColumnPdfReadsAsTheResults)
+{
+    const Paper p = layOut(QStringLiteral("zarnmeetres1"));
+    ASSERT_TRUE(p.model.has_value());
+    const QString pdf = path(QStringLiteral("results.pdf"));
+    QString error;
+    ASSERT_TRUE(writeReportPdf(*p.model, pdf, error)) << error.toStdString();
+    QProcess proc;
+    proc.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(proc.waitForFinished(20000));
+    const QString text = QString::fromUtf8(proc.readAllStandardOutput());
+    const QStringList expected = {"Spring Open", "Results", "Event 1", "GIRLS 9-10 50Y FREE", "1", "Ann1 Lee", "SHK",
+                                  "30.10", "Bea1 Kim", "31.20", "Cyd1 Day", "32.30", "Event 2", "Event 3"};
+    int at = 0;
+    for (const QString& e : expected) {
+        const int found = text.indexOf(e, at);
+        ASSERT_GE(found, 0) << e.toStdString() << "\n" << text.toStdString();
+        at = found + 1;
+    }
+}
