@@ -13,6 +13,7 @@
 #include "scoring/ui/frmmultdiv.h"
 #include "scoring/ui/frmpoints.h"
 #include "scoring/ui/frmqualityscores.h"
+#include "scoring/ui/frmscoring.h"
 #include "scoring/ui/frmwhichteams.h"
 #include "store/notifier.h"
 
@@ -26,6 +27,8 @@ void registerScoringWindows()
     registerModalWindow<frmmastersages>("frmmastersages");
     registerModalWindow<FrmMastersPreference>("FrmMastersPreference");
     registerModalWindow<FormPointValues>("FormPointValues");
+    // The Scoring screen: the main menu's "S&core" and the windows that open it by name.
+    registerScoringScreen();
     WindowRegistry::registerFactory(QStringLiteral("frmmultdiv"), [] { return new frmmultdiv; });
     WindowRegistry::registerFactory(QStringLiteral("FrmQualityScores"), [] { return new FrmQualityScores; });
     WindowRegistry::registerFactory(QStringLiteral("frmWhichTeams"), [] { return new frmWhichTeams; });
