@@ -125,7 +125,6 @@ frmscoring::frmscoring()
     restriction->addStretch(1);
 
     auto* divisions = new QVBoxLayout;
-    row1->addLayout(divisions);
     Frame5 = ctl::frame(this, QStringLiteral("Frame5"), QString());
     auto* f5 = new QVBoxLayout(Frame5);
     optmultdiv[1] = ctl::option(Frame5, QStringLiteral("optmultdiv"), 1, QStringLiteral("NO Multiple Divisions"));
@@ -148,6 +147,7 @@ frmscoring::frmscoring()
     // The order, the report choices and the kind of run.
     auto* row2 = new QHBoxLayout;
     top->addLayout(row2);
+    row2->addLayout(divisions);
     auto* order = new QVBoxLayout;
     row2->addLayout(order);
     Frame3 = ctl::frame(this, QStringLiteral("Frame3"), QStringLiteral("Scoring Order"));
