@@ -14,6 +14,7 @@
 #include "scoring/ui/frmpoints.h"
 #include "scoring/ui/frmqualityscores.h"
 #include "scoring/ui/frmscoring.h"
+#include "scoring/ui/frmsinglecomp.h"
 #include "scoring/ui/frmwhichteams.h"
 #include "store/notifier.h"
 
@@ -33,6 +34,8 @@ void registerScoringWindows()
     WindowRegistry::registerFactory(QStringLiteral("FrmQualityScores"), [] { return new FrmQualityScores; });
     WindowRegistry::registerFactory(QStringLiteral("frmWhichTeams"), [] { return new frmWhichTeams; });
     WindowRegistry::registerFactory(QStringLiteral("frmGetLetter"), [] { return new frmGetLetter; });
+    // The single competitor dialog: nothing opens it; the code that shows it reads its pick.
+    WindowRegistry::registerFactory(QStringLiteral("frmsinglecomp"), [] { return new frmsinglecomp; });
 
     Notifier& n = notifier();
     n.loadFinaPoints.answer([] { LoadFinaPoints(); });
