@@ -2,6 +2,8 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/modalrunner.h"
+#include "scoring/scoreedits.h"
+#include "scoring/ui/frmeditscores.h"
 #include "store/meetstate.h"
 
 #include <QCheckBox>
@@ -368,6 +370,7 @@ frmscoring::frmscoring()
         cmdedithp->show();
         cmdeditgrouphp->show();
     });
+    connect(cmdedit, &QPushButton::clicked, this, &frmscoring::cmdedit_Click);
     connect(CmdTerminology, &QPushButton::clicked, this, [this] { m_logic.CmdTerminology(); });
     connect(cmdscore, &QPushButton::clicked, this, &frmscoring::CmdScore_Click);
     connect(CmdClearPoints, &QPushButton::clicked, this, [this] { m_logic.CmdClearPoints(fromControls()); });
@@ -530,6 +533,25 @@ void frmscoring::CancelDivisionChoice(int index)
 void frmscoring::PentathlonHelp(int index)
 {
     m_logic.PentathlonHelp(index);
+}
+
+void frmscoring::cmdedit_Click()
+{
+    int division = 0;
+    if (!optmultdiv[1]->isChecked() && (division = askScoreDivision()) == 0)
+        return;
+    const TeamScores read = readScoresToEdit(division);
+    if (read.count() == 0)
+        return;
+    const bool combinedOnly = scoreEditCombinedOnly();
+    QStringList lines = teamEditLines(read, combinedOnly);
+    bool ok = false;
+    frmeditscores* dialog = form<frmeditscores>();
+    dialog->Loader(lines, combinedOnly, ok);
+    if (ok)
+        saveEditedScores(division, teamScoresFromEdit(read, lines, combinedOnly));
+    if (dialog->isLoaded())
+        dialog->unloadWindow();
 }
 
 void frmscoring::cmdexit_Click()

@@ -30,6 +30,9 @@ public:
     void QualityLabel();
     void CancelDivisionChoice(int index);
     void PentathlonHelp(int index);
+    // Edit Team Scores (the hidden cmdedit): the file of the meet or of a division, edited in
+    // frmeditscores and written back after OK.
+    void cmdedit_Click();
 
     const ScoringScreen& logic() const { return m_logic; }
 

@@ -15,6 +15,7 @@
 #include "scoring/ui/frmqualityscores.h"
 #include "scoring/ui/frmscoring.h"
 #include "scoring/ui/frmsinglecomp.h"
+#include "scoring/ui/frmeditscores.h"
 #include "scoring/ui/frmwhichteams.h"
 #include "store/notifier.h"
 
@@ -36,6 +37,7 @@ void registerScoringWindows()
     WindowRegistry::registerFactory(QStringLiteral("frmGetLetter"), [] { return new frmGetLetter; });
     // The single competitor dialog: nothing opens it; the code that shows it reads its pick.
     WindowRegistry::registerFactory(QStringLiteral("frmsinglecomp"), [] { return new frmsinglecomp; });
+    WindowRegistry::registerFactory(QStringLiteral("frmeditscores"), [] { return new frmeditscores; });
 
     Notifier& n = notifier();
     n.loadFinaPoints.answer([] { LoadFinaPoints(); });
