@@ -2,6 +2,8 @@
 
 #include "platform/prompts.h"
 #include "platform/val.h"
+#include "scoring/agegroups.h"
+#include "store/meetstate.h"
 #include "store/olderfiles.h"
 #include "store/setupelements.h"
 
@@ -110,6 +112,84 @@ bool saveEditedScores(int division, const TeamScores& scores)
     const QString path = fileOf(division);
     if (path.isEmpty() || !writeTeamScores(path, scores)) {
         reportScoreFileNotWritten(path.isEmpty() ? teamScoresFileName(division) : path);
+        return false;
+    }
+    return true;
+}
+
+// ---- the group edits
+
+namespace
+{
+QString groupFile(GroupEdit kind, int n)
+{
+    const QString name = kind == GroupEdit::HighPoint ? groupFileName(n) : troupFileName(n);
+    return name.isEmpty() ? QString() : meetFolderFile(name);
+}
+} // namespace
+
+bool groupEditList(GroupEdit kind, QStringList& groups)
+{
+    groups.clear();
+    if (meetState().MastersMeet != 0) {
+        groups = readMastersAgeGroups(meetFolderFile(QString::fromLatin1(MastersAgesFileName)));
+        if (groups.isEmpty() && kind == GroupEdit::HighPoint) {
+            MsgBox(S(m::NoMastersGroups), vb::Critical, QStringLiteral("Reminder"));
+            return false;
+        }
+        return true;
+    }
+    qint16 count = 0;
+    QStringList keys;
+    QStringList events;
+    GetScoringAgeGroups(count, keys, events);
+    const bool byAgeGroups = setupValue(SetupScoreEditMode).trimmed() == QLatin1String("1");
+    if (byAgeGroups && count > 0) {
+        for (int i = 1; i <= count; ++i)
+            groups << keys.value(i);
+    } else if (kind == GroupEdit::AgeGroupTeams || !byAgeGroups) {
+        groups << QStringLiteral("GIRLS") << QStringLiteral("BOYS");
+    }
+    return true;
+}
+
+QStringList readGroupToEdit(GroupEdit kind, int n)
+{
+    const QString path = groupFile(kind, n);
+    const QStringList lines = path.isEmpty() ? QStringList() : readCountedLines(path);
+    if (lines.isEmpty()) {
+        MsgBox(S(m::NoScores), vb::Critical, S(m::NoScoresTitle));
+        return {};
+    }
+    if (kind == GroupEdit::HighPoint)
+        return lines;
+    QStringList shownLines;
+    for (const QString& l : lines)
+        shownLines << l.left(20).leftJustified(20, QLatin1Char(' ')) + QString(30, QLatin1Char(' ')) +
+                          shown(lineValue(l.mid(20, 10)));
+    return shownLines;
+}
+
+bool applyGroupScore(QString& line, const QString& score)
+{
+    const double value = Val(score);
+    if (value >= 99999)
+        return false;
+    line = line.leftJustified(60, QLatin1Char(' '));
+    line.replace(50, 10, shown(float(value)));
+    return true;
+}
+
+bool saveGroupEdit(GroupEdit kind, int n, const QStringList& lines)
+{
+    const QString path = groupFile(kind, n);
+    QStringList out;
+    for (const QString& l : lines)
+        out << (kind == GroupEdit::HighPoint
+                    ? l
+                    : l.left(20) + scorePattern(lineValue(l.mid(50, 10)), ScorePattern::ZeroFilled));
+    if (path.isEmpty() || !writeCountedLines(path, out)) {
+        reportScoreFileNotWritten(path);
         return false;
     }
     return true;

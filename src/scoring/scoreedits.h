@@ -35,8 +35,27 @@ TeamScores teamScoresFromEdit(const TeamScores& read, const QStringList& lines, 
 // Writes the file of the meet or the division; a failure is told and the earlier file stays.
 bool saveEditedScores(int division, const TeamScores& scores);
 
+// The group edits (the hidden cmdedithp and cmdeditgrouphp and the frame "Which Group To Edit?").
+enum class GroupEdit { HighPoint = 1, AgeGroupTeams = 2 };
+// The group list of the frame: the masters groups of mastages.qv, the scoring age groups (element 7
+// "1"), or "GIRLS" and "BOYS". False when the high-point road of a masters meet has no age groups
+// (told; the frame's Cancel runs).
+bool groupEditList(GroupEdit kind, QStringList& groups);
+// The lines of group n (1..999) to edit: group<n>.qv as it is, or troup<n>.qv as display lines;
+// "No Scores to Edit" and none when there is nothing.
+QStringList readGroupToEdit(GroupEdit kind, int n);
+// Apply Changes of the high-point dialog: characters 51-60 become the score; false (no change) for
+// 99999 or more.
+bool applyGroupScore(QString& line, const QString& score);
+// Writes the edited lines back whole (troup<n>.qv: name and score "00000.0000"); a failure is told.
+bool saveGroupEdit(GroupEdit kind, int n, const QStringList& lines);
+
 namespace scoreeditmsg
 {
+inline constexpr const char* NoMastersGroups =
+    "No age groups setup yet. Repeat MEET SETUP and identify your age groups.";
+inline constexpr const char* HpCaption = "Edit High Point Scores";
+inline constexpr const char* SelectAthlete = "Select an athlete first...";
 inline constexpr const char* DivisionPrompt = "Which NUMBER division";
 inline constexpr const char* DivisionTitle = "Edit Which Division?";
 inline constexpr const char* WrongNumber = "Must be from  1  to  10 .";

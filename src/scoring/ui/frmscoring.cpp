@@ -4,6 +4,7 @@
 #include "platform/ui/modalrunner.h"
 #include "scoring/scoreedits.h"
 #include "scoring/ui/frmeditscores.h"
+#include "scoring/ui/frmedithpscores.h"
 #include "store/meetstate.h"
 
 #include <QCheckBox>
@@ -371,6 +372,9 @@ frmscoring::frmscoring()
         cmdeditgrouphp->show();
     });
     connect(cmdedit, &QPushButton::clicked, this, &frmscoring::cmdedit_Click);
+    connect(cmdedithp, &QPushButton::clicked, this, &frmscoring::cmdedithp_Click);
+    connect(cmdeditgrouphp, &QPushButton::clicked, this, &frmscoring::cmdeditgrouphp_Click);
+    connect(cmdokhp, &QPushButton::clicked, this, &frmscoring::cmdokhp_Click);
     connect(CmdTerminology, &QPushButton::clicked, this, [this] { m_logic.CmdTerminology(); });
     connect(cmdscore, &QPushButton::clicked, this, &frmscoring::CmdScore_Click);
     connect(CmdClearPoints, &QPushButton::clicked, this, [this] { m_logic.CmdClearPoints(fromControls()); });
@@ -550,6 +554,49 @@ void frmscoring::cmdedit_Click()
     dialog->Loader(lines, combinedOnly, ok);
     if (ok)
         saveEditedScores(division, teamScoresFromEdit(read, lines, combinedOnly));
+    if (dialog->isLoaded())
+        dialog->unloadWindow();
+}
+
+void frmscoring::openGroupFrame(int kind)
+{
+    cmdedithp->hide();
+    cmdeditgrouphp->hide();
+    QStringList groups;
+    if (!groupEditList(GroupEdit(kind), groups)) {
+        cmdcancemhp->click();
+        return;
+    }
+    ctl::fillCombo(combogroups, groups);
+    frmhp->show();
+    combogroups->setCurrentIndex(groups.isEmpty() ? -1 : 0);
+    GroupEditKind = kind;
+}
+
+void frmscoring::cmdedithp_Click()
+{
+    openGroupFrame(int(GroupEdit::HighPoint));
+}
+
+void frmscoring::cmdeditgrouphp_Click()
+{
+    openGroupFrame(int(GroupEdit::AgeGroupTeams));
+}
+
+void frmscoring::cmdokhp_Click()
+{
+    if (GroupEditKind != int(GroupEdit::HighPoint) && GroupEditKind != int(GroupEdit::AgeGroupTeams))
+        return;
+    const GroupEdit kind = GroupEdit(GroupEditKind);
+    const int n = combogroups->currentIndex() + 1;
+    QStringList lines = readGroupToEdit(kind, n);
+    if (lines.isEmpty())
+        return;
+    bool ok = false;
+    frmedithpscores* dialog = form<frmedithpscores>();
+    dialog->Loader(lines, ok);
+    if (ok)
+        saveGroupEdit(kind, n, lines);
     if (dialog->isLoaded())
         dialog->unloadWindow();
 }

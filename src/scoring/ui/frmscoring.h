@@ -33,6 +33,11 @@ public:
     // Edit Team Scores (the hidden cmdedit): the file of the meet or of a division, edited in
     // frmeditscores and written back after OK.
     void cmdedit_Click();
+    // The group edits: the frame "Which Group To Edit?" for high-point lines (cmdedithp) or age-group
+    // team scores (cmdeditgrouphp), and its OK, which edits the chosen group in frmedithpscores.
+    void cmdedithp_Click();
+    void cmdeditgrouphp_Click();
+    void cmdokhp_Click();
 
     const ScoringScreen& logic() const { return m_logic; }
 
@@ -68,6 +73,8 @@ private:
     QStringList m_sequenceItems;
     bool m_showing = false;
     bool m_exiting = false;
+    int GroupEditKind = 0;
+    void openGroupFrame(int kind);
 
 public:
     QGroupBox* Frame2;

@@ -16,6 +16,7 @@
 #include "scoring/ui/frmscoring.h"
 #include "scoring/ui/frmsinglecomp.h"
 #include "scoring/ui/frmeditscores.h"
+#include "scoring/ui/frmedithpscores.h"
 #include "scoring/ui/frmwhichteams.h"
 #include "store/notifier.h"
 
@@ -38,6 +39,7 @@ void registerScoringWindows()
     // The single competitor dialog: nothing opens it; the code that shows it reads its pick.
     WindowRegistry::registerFactory(QStringLiteral("frmsinglecomp"), [] { return new frmsinglecomp; });
     WindowRegistry::registerFactory(QStringLiteral("frmeditscores"), [] { return new frmeditscores; });
+    WindowRegistry::registerFactory(QStringLiteral("frmedithpscores"), [] { return new frmedithpscores; });
 
     Notifier& n = notifier();
     n.loadFinaPoints.answer([] { LoadFinaPoints(); });

@@ -9,7 +9,10 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -150,6 +153,88 @@ TEST_F(EditScoresTest, CombinedOnlySavesZeroMaleAndFemaleAndTheCombinedTotals)
     EXPECT_EQ(fileBytes(QStringLiteral("scores.qv")),
               QByteArray(" 2 \r\nAberdale Aquatics Cl\r\n 0 \r\n 0 \r\n 40 \r\nCedar               \r\n 0 \r\n"
                          " 0 \r\n .25 \r\n"));
+}
+
+
+TEST_F(EditScoresTest, AMastersMeetEditsTheChosenAgeGroupsTeamScores)
+{
+    meetState().MastersMeet = 1;
+    writeFile(QStringLiteral("mastages.qv"), " 3 \r\n25        29\r\n30        34\r\n35        39\r\n");
+    writeFile(QStringLiteral("troup5  .qv"), " 2 \r\nSharks              00012.5000\r\nCedar               00003.0000\r\n");
+    frmscoring* w = screen();
+    w->cmdeditgrouphp_Click();
+    ASSERT_FALSE(w->frmhp->isHidden());
+    EXPECT_TRUE(w->cmdedithp->isHidden());
+    QStringList groups;
+    for (int i = 0; i < w->combogroups->count(); ++i)
+        groups << w->combogroups->itemText(i);
+    EXPECT_EQ(groups, QStringList({"FEMALE 25-29", "FEMALE 30-34", "FEMALE 35-39", "  MALE 25-29", "  MALE 30-34",
+                                   "  MALE 35-39"}));
+    choose(QStringLiteral("combogroups"), QStringLiteral("  MALE 30-34"));
+    onModal(QStringLiteral("frmedithpscores"), [this](QWidget*) {
+        EXPECT_EQ(line(0), QStringLiteral("Sharks") + QString(44, QLatin1Char(' ')) + QStringLiteral("      12.5"));
+        EXPECT_EQ(textOf(QStringLiteral("Text1")), QStringLiteral("12.5"));
+        type(QStringLiteral("Text1"), QStringLiteral("14.25"));
+        click(QStringLiteral("cmdapply"));
+        EXPECT_EQ(line(0).mid(50, 10), QStringLiteral("     14.25"));
+        click(QStringLiteral("cmdok"));
+    });
+    click(QStringLiteral("cmdokhp"));
+    EXPECT_EQ(fileBytes(QStringLiteral("troup5  .qv")),
+              QByteArray(" 2 \r\nSharks              00014.2500\r\nCedar               00003.0000\r\n"));
+    // The frame stays for another group; its Cancel shows the two buttons again.
+    EXPECT_FALSE(w->frmhp->isHidden());
+    w->cmdcancemhp->click();
+    EXPECT_TRUE(w->frmhp->isHidden());
+    EXPECT_FALSE(w->cmdedithp->isHidden());
+    w->cmdeditgrouphp_Click();
+    EXPECT_EQ(w->combogroups->count(), 6);
+
+    // The high-point road without masters age groups.
+    QFile::remove(meetFolderFile(QStringLiteral("mastages.qv")));
+    expectMsg(QStringLiteral("Reminder"), S(m::NoMastersGroups), vb::OK);
+    w->cmdedithp_Click();
+    EXPECT_TRUE(w->frmhp->isHidden());
+    EXPECT_FALSE(w->cmdeditgrouphp->isHidden());
+}
+
+TEST_F(EditScoresTest, HighPointLinesAreEditedInTheirGroupFile)
+{
+    // No events: the team road lists GIRLS and BOYS, the high-point road nothing (element 7 "1").
+    frmscoring* w = screen();
+    w->cmdeditgrouphp_Click();
+    EXPECT_EQ(w->combogroups->count(), 2);
+    EXPECT_EQ(w->combogroups->itemText(1), QStringLiteral("BOYS"));
+    w->cmdedithp_Click();
+    EXPECT_EQ(w->combogroups->count(), 0);
+    expectMsg(S(m::NoScoresTitle), S(m::NoScores), vb::OK);
+    click(QStringLiteral("cmdokhp"));
+
+    setupValue(SetupScoreEditMode) = QStringLiteral("2");
+    const QString ann = QStringLiteral("SMITH, ANN").leftJustified(50) + QStringLiteral("        30") + QStringLiteral("  x");
+    writeFile(QStringLiteral("group1  .qv"), " 1 \r\n" + ann.toLatin1() + "\r\n");
+    w->cmdedithp_Click();
+    ASSERT_EQ(w->combogroups->currentText(), QStringLiteral("GIRLS"));
+    onModal(QStringLiteral("frmedithpscores"), [this](QWidget*) {
+        type(QStringLiteral("Text1"), QStringLiteral("7.5"));
+        click(QStringLiteral("cmdapply"));
+        EXPECT_EQ(line(0).mid(50, 10), QStringLiteral("       7.5"));
+        expectMsg(S(m::SureTitle), S(m::Sure), vb::No);
+        click(QStringLiteral("cmdcancel"));
+        expectMsg(S(m::SureTitle), S(m::Sure), vb::Yes);
+        click(QStringLiteral("cmdcancel"));
+    });
+    click(QStringLiteral("cmdokhp"));
+    EXPECT_EQ(fileBytes(QStringLiteral("group1  .qv")), " 1 \r\n" + ann.toLatin1() + "\r\n");
+    onModal(QStringLiteral("frmedithpscores"), [this](QWidget*) {
+        type(QStringLiteral("Text1"), QStringLiteral("7.5"));
+        click(QStringLiteral("cmdapply"));
+        click(QStringLiteral("cmdok"));
+    });
+    click(QStringLiteral("cmdokhp"));
+    QString edited = ann;
+    edited.replace(50, 10, QStringLiteral("       7.5"));
+    EXPECT_EQ(fileBytes(QStringLiteral("group1  .qv")), " 1 \r\n" + edited.toLatin1() + "\r\n");
 }
 
 } // namespace
