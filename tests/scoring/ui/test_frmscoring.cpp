@@ -731,4 +731,37 @@ TEST_F(ScoringScreenTest, TheMenuCommandShowsTheScreenModallyAndCloses)
     EXPECT_EQ(window(QStringLiteral("frmscoring")), nullptr);
 }
 
+
+// A run for the meet-results screen ends by closing the Scoring screen, so that screen goes on.
+TEST_F(ScoringScreenTest, ARunForTheMeetResultsClosesTheScreenAtItsEnd)
+{
+    entry(1, 2);
+    points("10", "20");
+    const ScoringRunStart watching = installScoringRun(
+        [this](ScoringState& state, ScoringScreenOptions&, ScoringView& view, qint16& a, qint16& b, qint16&, qint16&,
+               qint16&, qint16&, qint16&, QString&) {
+            RunCall call;
+            call.start = a;
+            call.end = b;
+            runs.push_back(call);
+            EndScoringRun(state, view);
+        });
+    s().ScoreOutputMode = 1;
+    s().ScoreHtmlPath = path(QStringLiteral("results.htm"));
+    s().ScoreFirstEvent = 1;
+    s().ScoreLastEvent = 2;
+    expectMsg(S(m::InstructionsTitle), S(m::Instructions), vb::OK);
+    onModal(QStringLiteral("frmscoring"), [&](QWidget*) {
+        EXPECT_FALSE(checked(QStringLiteral("chkhtml")));
+        click(QStringLiteral("cmdscore"));
+    });
+    WindowRegistry::open(QStringLiteral("frmscoring"), QStringLiteral("Scoring"));
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs.front().end, 2);
+    settle();
+    EXPECT_EQ(window(QStringLiteral("frmscoring")), nullptr);
+    EXPECT_EQ(s().ScoreOutputMode, 1);
+    installScoringRun(watching);
+}
+
 } // namespace
