@@ -40,10 +40,10 @@ struct SaveServices {
     // The award-label command (the Click of cmdAwardLabels) while AutoLabelMode is set.
     Seam<void(ResultsScreenState& state)> awardLabels{"awardLabels", true};
     // The scoring screen frmscoring shown modally ("&Score").
-    Seam<void()> scoringScreen{"scoringScreen", true};
+    Seam<void()> scoringScreen{"scoringScreen"};
     // A scoring run of the hidden scoring screen (CmdScore_Click) with its range and score type
     // (0 combined, 1 male, 2 female).
-    Seam<void(const QString& start, const QString& end, int scoreType)> scoreRun{"scoreRun", true};
+    Seam<void(const QString& start, const QString& end, int scoreType)> scoreRun{"scoreRun"};
     // The main window's SYNCNOW.
     Seam<void()> syncNow{"syncNow"};
 };

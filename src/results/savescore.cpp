@@ -80,11 +80,7 @@ void cmdscore_Click(ResultsScreenState& state)
                                                                : saveevent(state, state.SaveRefused);
     meetState().ScoreFromResultsEvent = state.EventNumber;
     state.SaveRefused = 0;
-    SaveServices& services = saveServices();
-    if (services.scoringScreen.answered())
-        services.scoringScreen();
-    else
-        MsgBox(QString::fromLatin1(scoremsg::ScoringScreenNotAvailable), vb::OKOnly, QString());
+    saveServices().scoringScreen();
     const bool byDivisions = option(ScoringOption::MultipleDivisions) == QLatin1String("2");
     state.Options.ChkByDivEnabled = byDivisions;
     if (!byDivisions)

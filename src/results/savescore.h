@@ -17,8 +17,8 @@ QString& CurrentTeamScoresMode();
 // the event's kind has no point values.
 void Score(ResultsScreenState& state);
 
-// The Click of "&Score": saves, then shows the scoring screen with the range up to the event (says
-// so while the scoring screen is not built), takes over the options it may have changed, and
+// The Click of "&Score": saves, then shows the scoring screen with the range up to the event, takes
+// over the options it may have changed, and
 // reloads the event. Nothing while ScreenBusy is set.
 void cmdscore_Click(ResultsScreenState& state);
 
@@ -30,5 +30,4 @@ namespace scoremsg
 {
 inline constexpr const char* NoPointValues =
     "Cannot score as POINT VALUES have not yet been specified on the Scoring Screen.";
-inline constexpr const char* ScoringScreenNotAvailable = "The scoring screen is not available yet.";
 } // namespace scoremsg

@@ -82,6 +82,26 @@ TEST_F(MenuTest, ARefusedLevelGetsNotAllowedAndNothingElse)
     EXPECT_EQ(seeds + setups + entries, 0);
 }
 
+// "S&core" shows the Scoring screen modally with no range end proposed; a refused level is told so.
+TEST_F(MenuTest, ScoreShowsTheScoringScreenForTheLevelsAllowed)
+{
+    start();
+    meetState().ScoreFromResultsEvent = 7;
+    bool shown = false;
+    onModal(QStringLiteral("frmscoring"), [&](QWidget*) {
+        shown = true;
+        EXPECT_EQ(textOf(QStringLiteral("txtendnum")), QString());
+        click(QStringLiteral("cmdexit"));
+    });
+    pick(QStringLiteral("mnuScore"));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(meetState().ScoreFromResultsEvent, 0);
+    meetState().NetworkUserLevel = 2;
+    expectMsg(QString::fromLatin1(kNotAllowedTitle), QString::fromLatin1(kNotAllowedText), vb::OK);
+    pick(QStringLiteral("mnuScore"));
+    meetState().NetworkUserLevel = 0;
+}
+
 TEST_F(MenuTest, GuardedCommandsIgnoreClicksWhileStartupRuns)
 {
     start();

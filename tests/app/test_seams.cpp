@@ -330,7 +330,7 @@ const char* const kNotBuiltYet[] = {
     // entries
     "FrmSummary",
     // scoring and meet reports
-    "mnuScore", "mnuMeetResults", "frmscoring", "summaryreports",
+    "mnuMeetResults", "summaryreports",
     // the results screen's printing and backup times
     "cmdprint", "cmdAwardLabels", "PRINTSAVEDLABELS", "CmdBackupTimes", "BACKUPGRID",
     // timing consoles and scoreboards

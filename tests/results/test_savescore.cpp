@@ -116,8 +116,13 @@ TEST_F(ScoreAfterSave, TheScoreAndSyncButtonsSaveFirstWhateverTheSaveCameTo)
     int reloads = 0;
     resultsScreenHooks().reload = [&] { ++reloads; };
 
-    expectMsg(QString(), QString::fromLatin1(scoremsg::ScoringScreenNotAvailable), vb::OK);
+    int shown = 0;
+    ScopedAnswer<void()> screen(saveServices().scoringScreen, [&] {
+        ++shown;
+        EXPECT_EQ(meetState().ScoreFromResultsEvent, 5);
+    });
     cmdscore_Click(state);
+    EXPECT_EQ(shown, 1);
     EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {1}), QStringList({"1"}));
     EXPECT_EQ(meetState().ScoreFromResultsEvent, 5);
     EXPECT_FALSE(state.Options.ChkByDiv);

@@ -91,6 +91,25 @@ TEST_F(ScreenSave, ASavedEventHidesTheProgressAndSetsTheColoradoBoxesForTheNextH
     timerNumbers() = TimerNumbers{};
 }
 
+// "&Score" saves the event and shows the Scoring screen proposing the range up to it.
+TEST_F(ScreenSave, TheScoreButtonShowsTheScoringScreenUpToItsEvent)
+{
+    auto* screen = open<ENTERINGRESULTS>();
+    ASSERT_EQ(screen->logic().state().EventNumber, 1);
+    typed(1, QStringLiteral("  :31.00"));
+    bool shown = false;
+    onModal(QStringLiteral("frmscoring"), [&](QWidget*) {
+        shown = true;
+        EXPECT_EQ(textOf(QStringLiteral("txtstartnum")), QStringLiteral("1"));
+        EXPECT_EQ(textOf(QStringLiteral("txtendnum")), QStringLiteral("1"));
+        click(QStringLiteral("cmdexit"));
+    });
+    click(QStringLiteral("cmdscore"));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALTIME"), {1}), QStringList({"31.00"}));
+    EXPECT_EQ(WindowRegistry::find(QStringLiteral("frmscoring")), nullptr);
+}
+
 TEST_F(ScreenSave, ScoreAndSyncTidyTheScreenAroundTheirSave)
 {
     auto* screen = open<ENTERINGRESULTS>();
@@ -106,9 +125,11 @@ TEST_F(ScreenSave, ScoreAndSyncTidyTheScreenAroundTheirSave)
         screen->FrmInserter->show();
     };
 
+    int shown = 0;
+    ScopedAnswer<void()> scoring(saveServices().scoringScreen, [&] { ++shown; });
     untidy();
-    expectMsg(QString(), QString::fromLatin1(scoremsg::ScoringScreenNotAvailable), vb::OK);
     click(QStringLiteral("cmdscore"));
+    EXPECT_EQ(shown, 1);
     EXPECT_EQ(fieldOf(QStringLiteral("FINALTIME"), {1}), QStringList({"31.00"}));
     EXPECT_TRUE(screen->watch[1]->isHidden());
     EXPECT_FALSE(s.FinishOrder);

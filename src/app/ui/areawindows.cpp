@@ -13,6 +13,7 @@
 #include "results/save.h"
 #include "results/savescore.h"
 #include "results/ui/enteringresults.h"
+#include "scoring/ui/frmscoring.h"
 #include "scoring/ui/scoringwindows.h"
 #include "seeding/ui/frmdiverfinals.h"
 #include "seeding/ui/seedingwindows.h"
@@ -61,6 +62,9 @@ void registerAreaWindows()
         return screen && screen->logic().ASSIGNAGE();
     });
     save.diverFinals.answer([](qint16& finalDivers) { form<frmdiverfinals>()->Loader(finalDivers); });
+    // "&Score" shows the Scoring screen; the print's automatic run scores on a copy of its options.
+    save.scoringScreen.answer(&showScoringScreen);
+    save.scoreRun.answer(&scoreBeforePrinting);
     save.syncNow.answer([] {
         if (Form1* w = mainWindow())
             w->SYNCNOW();

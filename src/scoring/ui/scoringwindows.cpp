@@ -13,6 +13,10 @@
 #include "scoring/ui/frmmultdiv.h"
 #include "scoring/ui/frmpoints.h"
 #include "scoring/ui/frmqualityscores.h"
+#include "scoring/ui/frmscoring.h"
+#include "scoring/ui/frmsinglecomp.h"
+#include "scoring/ui/frmeditscores.h"
+#include "scoring/ui/frmedithpscores.h"
 #include "scoring/ui/frmwhichteams.h"
 #include "store/notifier.h"
 
@@ -26,10 +30,16 @@ void registerScoringWindows()
     registerModalWindow<frmmastersages>("frmmastersages");
     registerModalWindow<FrmMastersPreference>("FrmMastersPreference");
     registerModalWindow<FormPointValues>("FormPointValues");
+    // The Scoring screen: the main menu's "S&core" and the windows that open it by name.
+    registerScoringScreen();
     WindowRegistry::registerFactory(QStringLiteral("frmmultdiv"), [] { return new frmmultdiv; });
     WindowRegistry::registerFactory(QStringLiteral("FrmQualityScores"), [] { return new FrmQualityScores; });
     WindowRegistry::registerFactory(QStringLiteral("frmWhichTeams"), [] { return new frmWhichTeams; });
     WindowRegistry::registerFactory(QStringLiteral("frmGetLetter"), [] { return new frmGetLetter; });
+    // The single competitor dialog: nothing opens it; the code that shows it reads its pick.
+    WindowRegistry::registerFactory(QStringLiteral("frmsinglecomp"), [] { return new frmsinglecomp; });
+    WindowRegistry::registerFactory(QStringLiteral("frmeditscores"), [] { return new frmeditscores; });
+    WindowRegistry::registerFactory(QStringLiteral("frmedithpscores"), [] { return new frmedithpscores; });
 
     Notifier& n = notifier();
     n.loadFinaPoints.answer([] { LoadFinaPoints(); });

@@ -18,6 +18,7 @@
 #include "platform/savefailure.h"
 #include "platform/ui/basewindow.h"
 #include "platform/ui/grid.h"
+#include "scoring/ui/scoringwindows.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"
@@ -756,6 +757,27 @@ TEST_F(MeetSetupTest, LoadShowsTheStoredRow)
     EXPECT_EQ(v.primaryPrinterText(), QStringLiteral("Office Laser"));
     EXPECT_EQ(v.labelPrinterText(), QStringLiteral("DMP ON LPT2:"));
     EXPECT_EQ(setupValue(SetupCourseText), QStringLiteral("25 METER"));
+}
+
+// "&Scoring Preferences" shows the Scoring screen modally, setting nothing before.
+TEST_F(MeetSetupTest, ScoringPreferencesShowsTheScoringScreen)
+{
+    registerScoringWindows();
+    storeMeet();
+    bool shown = false;
+    onModal(QStringLiteral("meetsetup"), [&](QWidget* setup) {
+        onModal(QStringLiteral("frmscoring"), [&](QWidget*) {
+            shown = true;
+            EXPECT_EQ(textOf(QStringLiteral("txtstartnum")), QStringLiteral("1"));
+            EXPECT_EQ(textOf(QStringLiteral("txtendnum")), QString());
+            click(QStringLiteral("cmdexit"));
+        });
+        click(QStringLiteral("CmdScore"));
+        static_cast<BaseWindow*>(setup)->unloadWindow();
+    });
+    qint16 flag = 0;
+    form<meetsetup>()->Loader(flag);
+    EXPECT_TRUE(shown);
 }
 
 } // namespace
