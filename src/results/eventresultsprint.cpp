@@ -287,7 +287,8 @@ const QStringList& rowColumns()
     return columns;
 }
 
-QVariantList rowValues(const ReportRow& r)
+// The row's values in the order of rowColumns(); without the relay and split columns unless asked.
+QVariantList rowValues(const ReportRow& r, bool withTail)
 {
     QVariantList v = {r.NAMEE.left(30), r.HEAT.left(5),  r.LANE.left(5),     r.TIME.left(10),   r.text1.left(40),
                       r.text2.left(40), r.text3.left(40), r.GROUP.left(30),  r.multiage.left(10), r.PLACE.left(10),
@@ -298,6 +299,8 @@ QVariantList rowValues(const ReportRow& r)
         v << r.RECORD[size_t(k)].left(80);
     for (int k = 1; k <= 6; ++k)
         v << r.cut[size_t(k)].left(100);
+    if (!withTail)
+        return v;
     for (int k = 1; k <= 8; ++k)
         v << r.RELAY[size_t(k)].left(20);
     for (int k = 1; k <= 66; ++k)
@@ -529,20 +532,39 @@ BuildEnd buildEventResultRows(ResultsScreenState& s, const EventResultsOptions& 
 void storeEventResultRows(const QString& table, const QVector<ReportRow>& rows)
 {
     Database& report = *meetState().ReportDatabase;
-    QStringList quoted;
-    QStringList marks;
-    for (const QString& col : rowColumns()) {
-        quoted << QLatin1Char('"') + col + QLatin1Char('"');
-        marks << QStringLiteral("?");
-    }
+    // Rows without relay swimmers and splits (most of them) bind only the columns before those.
+    const int shortCount = int(rowColumns().indexOf(QStringLiteral("RELAY1")));
+    const auto insertSql = [&](int count) {
+        QStringList quoted;
+        QStringList marks;
+        for (int i = 0; i < count; ++i) {
+            quoted << QLatin1Char('"') + rowColumns().at(i) + QLatin1Char('"');
+            marks << QStringLiteral("?");
+        }
+        return QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+            .arg(table, quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    };
+    const auto hasTail = [](const ReportRow& r) {
+        for (int k = 1; k <= 8; ++k)
+            if (!r.RELAY[size_t(k)].isEmpty())
+                return true;
+        for (int k = 1; k < r.splits.size(); ++k)
+            if (!r.splits.at(k).isEmpty())
+                return true;
+        return false;
+    };
     retryWhenBusy([&] {
         Transaction tr(report);
         report.execute(QStringLiteral("DELETE FROM hstable4"));
         report.execute(QStringLiteral("DELETE FROM \"%1\"").arg(table));
-        Statement insert = report.prepare(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                                              .arg(table, quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
-        for (const ReportRow& r : rows)
-            insert.execute(rowValues(r));
+        Statement full = report.prepare(insertSql(int(rowColumns().size())));
+        Statement plain = report.prepare(insertSql(shortCount));
+        for (const ReportRow& r : rows) {
+            if (hasTail(r))
+                full.execute(rowValues(r, true));
+            else
+                plain.execute(rowValues(r, false));
+        }
         tr.commit();
     });
 }
