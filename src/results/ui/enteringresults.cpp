@@ -7,6 +7,7 @@
 #include "platform/savefailure.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
+#include "results/eventresultspage.h"
 #include "results/reportoptionrules.h"
 #include "results/resultsgrid.h"
 #include "results/resultskeys.h"
@@ -1019,6 +1020,12 @@ void registerResultsWindows()
         if (auto* screen =
                 qobject_cast<ENTERINGRESULTS*>(WindowRegistry::find(QStringLiteral("ENTERINGRESULTS"))))
             screen->printResults();
+    });
+    // The F10 print's web page, on the rows the print left in the report table.
+    WindowRegistry::setCommand(QString::fromLatin1(resultsseam::PrintHtml), [] {
+        if (auto* screen =
+                qobject_cast<ENTERINGRESULTS*>(WindowRegistry::find(QStringLiteral("ENTERINGRESULTS"))))
+            PRINTHTML(screen->state());
     });
     // The results screen's "View/Print All &Backup/Watch Times" opens it by name.
     registerBackupTimesWindow();
