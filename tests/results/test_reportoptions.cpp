@@ -2,6 +2,7 @@
 
 #include "common/printreport.h"
 #include "platform/prompts.h"
+#include "platform/textfile.h"
 #include "results/reportoptionrules.h"
 #include "results/save.h"
 #include "results/savescore.h"
@@ -12,6 +13,10 @@
 #include "store/setupfile.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -180,14 +185,71 @@ TEST_F(ReportOptionsTest, PrintAndPreviewFromTheScreen)
         EXPECT_EQ(CurrentTeamScoresMode(), "0B");
         click("cmdprint");
         EXPECT_EQ(w->state().PrintToPrinter, 1);
-        // F10 with a name: the page is its own command; nothing is printed.
-        onModal("FrmHTML", [&](QWidget*) { click("backup"); });
-        expectMsg(QString(), "HTML Results is not available yet.", vb::OK);
-        press("TDBGrid1", Qt::Key_F10);
-        EXPECT_EQ(w->state().HtmlFileName, "") << "the reload after the print empties it";
         click("CMDEXIT");
     });
     installReportPreview(oldPreview);
     installReportPrinter(oldPrinter);
     EXPECT_EQ(shown, (QStringList{"zarnevresults1.rpt1", "printed zarnevresults1.rpt1"}));
+}
+
+TEST_F(ReportOptionsTest, F10WritesTheEventsPageAndNothingElse)
+{
+    QTemporaryDir pages;
+    setup(SetupHtmlFolder) = pages.path();
+    savesetup(meetState().SetupValues);
+    int printed = 0;
+    ReportPreviewHandler oldPreview = installReportPreview([&](const QString&, qint16, qint16) { ++printed; });
+    ReportPrinter oldPrinter =
+        installReportPrinter([&](const QString&, qint16, qint16, const QString&, const QString&) { ++printed; });
+    const QString page = pages.filePath(QStringLiteral("ev1f.htm"));
+    openResultsScreen([&](ENTERINGRESULTS* w) {
+        onModal("FrmHTML", [&](QWidget*) {
+            EXPECT_EQ(textOf("txtfilename"), "ev1f.htm");
+            click("backup");
+        });
+        press("TDBGrid1", Qt::Key_F10);
+        ASSERT_TRUE(QFile::exists(page));
+        EXPECT_EQ(w->state().HtmlFileName, "") << "the reload after the page empties the name";
+        const std::optional<QStringList> lines = readLines1252(page);
+        ASSERT_TRUE(lines.has_value());
+        EXPECT_EQ(lines->value(0), "<html>");
+        EXPECT_TRUE(lines->join(QLatin1Char('\n')).contains(QStringLiteral("Ann One"))) << lines->join(QLatin1Char('\n')).toStdString();
+
+        // An existing page is replaced; a name without ".htm" is used as typed.
+        QFile::resize(page, 0);
+        onModal("FrmHTML", [&](QWidget*) { click("backup"); });
+        press("TDBGrid1", Qt::Key_F10);
+        EXPECT_GT(QFileInfo(page).size(), 0);
+        onModal("FrmHTML", [&](QWidget*) {
+            type("txtfilename", "results");
+            click("backup");
+        });
+        press("TDBGrid1", Qt::Key_F10);
+        EXPECT_TRUE(QFile::exists(pages.filePath(QStringLiteral("results"))));
+
+        // Cancel writes nothing.
+        QFile::remove(page);
+        onModal("FrmHTML", [&](QWidget*) { click("CmdCancel"); });
+        press("TDBGrid1", Qt::Key_F10);
+        EXPECT_FALSE(QFile::exists(page));
+
+        // A page that cannot be written (the disk full): the message with the path, no file, the screen
+        // usable.
+        const TextWriteFault oldFault = setTextWriteFault(
+            [](const QString& path) { return path.contains(QLatin1String("ev1f")); });
+        onModal("FrmHTML", [&](QWidget*) { click("backup"); });
+        expectMsg("HTML Results",
+                  "The web page " + QDir::toNativeSeparators(page) +
+                      " could not be written: the file could not be written (no rights to the folder, or the disk "
+                      "is full).",
+                  vb::OK);
+        press("TDBGrid1", Qt::Key_F10);
+        setTextWriteFault(oldFault);
+        EXPECT_FALSE(QFile::exists(page));
+        EXPECT_FALSE(w->state().ScreenBusy);
+        click("CMDEXIT");
+    });
+    installReportPreview(oldPreview);
+    installReportPrinter(oldPrinter);
+    EXPECT_EQ(printed, 0) << "the page road prints nothing";
 }
