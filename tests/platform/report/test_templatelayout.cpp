@@ -408,6 +408,21 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             rows << e;
         }
         add(QStringLiteral("event results"), table, tableOf(QStringLiteral("HSTABLE6"), rows));
+        if (t.more) { // the team scores of the scoring run after the listing
+            QVector<Row> scores;
+            for (int i = 0; i < 3; ++i) {
+                Row sc;
+                sc[QStringLiteral("SEQUENCE")] = 1;
+                sc[QStringLiteral("IR")] = i == 2 ? QStringLiteral("I") : QStringLiteral("T");
+                sc[QStringLiteral("PLACE")] = QStringLiteral("9999");
+                sc[QStringLiteral("TEAM")] = TeamName20;
+                sc[QStringLiteral("NAMEE")] = Name30;
+                sc[QStringLiteral("POINTS")] = QStringLiteral("99999.000");
+                sc[QStringLiteral("RECORD1")] = fit(QStringLiteral("Combined Team Scores through Event 1234 "), 80);
+                scores << sc;
+            }
+            out.back()->source.setTable(t.more->table, tableOf(QStringLiteral("HSTABLE"), scores));
+        }
         return out;
     }
     Row r;
