@@ -1,9 +1,11 @@
 #include "test_savemeet.h"
 
 #include "common/printreport.h"
+#include "common/reportheaders.h"
 #include "platform/db/database.h"
 #include "platform/report/databaserowsource.h"
 #include "platform/report/reportlayout.h"
+#include "platform/report/reportpaint.h"
 #include "platform/report/reporttemplate.h"
 #include "results/eventresultsprint.h"
 #include "results/resultscontroller.h"
@@ -14,6 +16,9 @@
 #include "store/setupelements.h"
 #include "support/foreignlock.h"
 #include "support/recordingprompts.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -337,4 +342,42 @@ TEST_F(EventResultsPrintTest, ThePrintedPageShowsTheRows)
     EXPECT_TRUE(lines.contains(QStringLiteral("Qualifying heat"))) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("1 Swimmer No1501 10 Lakeside 1:02.34")))
         << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(EventResultsPrintTest, AnAMeetListsTheAEntriesThenTheBEntries)
+{
+    savedFinal(16, {QStringLiteral("30.00"), QStringLiteral("36.00"), QStringLiteral("31.00"), QStringLiteral("37.00")});
+    exec(QStringLiteral("UPDATE entries SET ABC = CASE WHEN val(FINALTIME) < 35 THEN 'A' ELSE 'B' END"));
+    // An 'A' meet on cut list 1, scoring the 'A' entries.
+    exec(QStringLiteral("DELETE FROM cuts1"));
+    exec(QStringLiteral("INSERT INTO cuts1 (EVENT, CUT, Name, SUB, TYPE) VALUES (16, '35.00', 'ACUT', '', '21  1')"));
+    print();
+    ASSERT_EQ(outputs.size(), 1);
+    EXPECT_EQ(outputs[0].rows, (QStringList{"Swimmer No1601|1|30.00|A DIVISION|0", "Swimmer No1603|2|31.00|A DIVISION|0",
+                                            "Swimmer No1602|1|36.00|B DIVISION|1",
+                                            "Swimmer No1604|2|37.00|B DIVISION|1"}));
+}
+
+TEST_F(EventResultsPrintTest, ThePdfOfOneEventShowsItsRows)
+{
+    savedFinal(17, {QStringLiteral("62.34"), QStringLiteral("65.10")});
+    QVector<ReportRow> rows;
+    ASSERT_EQ(buildEventResultRows(state, options, rows), BuildEnd::Built);
+    storeEventResultRows(QStringLiteral("hstable6"), rows);
+    SetReportHeader();
+    ReportTemplate t;
+    QString error;
+    ASSERT_TRUE(loadReportTemplate(QStringLiteral("zarnevresults1"), t, error)) << error.toStdString();
+    DatabaseRowSource source(meetState().ReportDatabase);
+    const auto model = layoutReport(t, source, {}, error);
+    ASSERT_TRUE(model.has_value()) << error.toStdString();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("results.pdf"));
+    ASSERT_TRUE(writeReportPdf(*model, pdf, error)) << error.toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("1 Swimmer No1701 10 Lakeside 1:02.34"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2 Swimmer No1702 10 Riverside 1:05.10"))) << text.toStdString();
 }
