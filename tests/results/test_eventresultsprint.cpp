@@ -381,3 +381,55 @@ TEST_F(EventResultsPrintTest, ThePdfOfOneEventShowsItsRows)
     EXPECT_TRUE(text.contains(QStringLiteral("1 Swimmer No1701 10 Lakeside 1:02.34"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2 Swimmer No1702 10 Riverside 1:05.10"))) << text.toStdString();
 }
+
+TEST_F(EventResultsPrintTest, RelaySwimmersAndSplitsOfTheRoundListed)
+{
+    Event e;
+    e.number = 18;
+    e.ir = QStringLiteral("R");
+    addEvent(e);
+    exec(QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, AGE, SEX, CLUB, IR) VALUES (1800, 'A', 'Relay', '10', "
+                        "'F', 1, 'R')"));
+    addEntry(1800, 18, {{QStringLiteral("FINALTIME"), QStringLiteral("130.00")}, {QStringLiteral("FINALPLACE"), 1}});
+    addAthlete(1801, QStringLiteral("F"), 10);
+    addAthlete(1802, QStringLiteral("F"), 9);
+    addAthlete(1803, QStringLiteral("F"), 10);
+    const auto leg = [&](int athlete, int position, const QString& round) {
+        exec(QStringLiteral("INSERT INTO relaynames (RELAYID, NAMEE, POSITION, EVENT, ROUND, GENDER, AGEE) VALUES "
+                            "(1800, ?, ?, 18, ?, 'F', '10')"),
+             {athlete, position, round});
+    };
+    leg(1802, 2, QStringLiteral("F"));
+    leg(1801, 1, QStringLiteral("F"));
+    leg(1803, 1, QStringLiteral("P")); // the other round's swimmer
+    for (int k = 1; k <= 2; ++k)
+        exec(QStringLiteral("INSERT INTO splits (EVENT, ATHLETE, SPLITNUM, TIME, ROUND) VALUES (18, 1800, ?, ?, 'F')"),
+             {k, k == 1 ? QStringLiteral("  :31.00") : QStringLiteral("1:05.00")});
+    show(18);
+    state.SavedEvent = 18;
+    options.chkinclude[3] = true;
+    options.combosplits = 2;
+    print();
+    ASSERT_EQ(outputs.size(), 1);
+    EXPECT_EQ(outputs[0].rows, QStringList{QStringLiteral("LAKESIDE A|1|2:10.00||0")});
+    Recordset rs = meetState().ReportDatabase->openRecordset(
+        QStringLiteral("SELECT RELAY1, RELAY2, RELAY3, splits1, splits2, splits3 FROM hstable6"));
+    // The report rows are gone after the reload of a real screen; here the reload is counted only.
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.field(0).toString(), QStringLiteral("No1801,Swimme F 10"));
+    EXPECT_EQ(rs.field(1).toString(), QStringLiteral("No1802,Swimme F 9"));
+    EXPECT_TRUE(rs.field(2).toString().isEmpty());
+    EXPECT_EQ(rs.field(3).toString(), QStringLiteral("31.00"));
+    EXPECT_EQ(rs.field(4).toString(), QStringLiteral("1:05.00"));
+    EXPECT_TRUE(rs.field(5).toString().isEmpty());
+
+    // A masters meet shows only the legs of the relay's own sex and age group.
+    meetState().MastersMeet = 1;
+    exec(QStringLiteral("UPDATE relaynames SET AGEE = '200' WHERE NAMEE = 1802"));
+    print();
+    Recordset masters = meetState().ReportDatabase->openRecordset(QStringLiteral("SELECT RELAY1, RELAY2 FROM hstable6"));
+    ASSERT_FALSE(masters.eof());
+    EXPECT_EQ(masters.field(0).toString(), QStringLiteral("No1801,Swimme F 10"));
+    EXPECT_TRUE(masters.field(1).toString().isEmpty());
+    meetState().MastersMeet = 0;
+}
