@@ -39,6 +39,7 @@ QString subLetter(const QString& sub)
 {
     return sub.isEmpty() ? QStringLiteral(" ") : sub.left(1);
 }
+
 } // namespace
 
 QString hashTwoDecimals(double value)
@@ -98,18 +99,17 @@ void GetNthCut(qint16 event, qint16 n, QString& cutText, QString& seedOrMeet)
         return;
     }
     // The n-th list of the whole table, not the n-th row of the event: an event with sub events
-    // holds several rows per list.
-    const QVariant name = meetDatabase().scalar(
-        QStringLiteral("SELECT DISTINCT Name FROM cuts1 WHERE trim(coalesce(Name, '')) <> '' ORDER BY Name "
-                       "LIMIT 1 OFFSET ?"),
-        {int(n) - 1});
-    if (name.isNull()) {
-        cutText = blankCut();
-        return;
-    }
+    // holds several rows per list. Scoring and results runs ask this for every event, so the list is
+    // found by seeking from name to name through the byName index, in the same statement as its row.
     Recordset rs = meetDatabase().openRecordset(
-        QStringLiteral("SELECT CUT, SeedOrMeet FROM cuts1 WHERE EVENT = ? AND Name = ? ORDER BY SUB LIMIT 1"),
-        {int(event), name});
+        QStringLiteral("WITH RECURSIVE lists(k, name) AS ("
+                       " SELECT 1, (SELECT Name FROM cuts1 WHERE Name >= '' AND trim(Name) <> '' ORDER BY Name"
+                       " LIMIT 1)"
+                       " UNION ALL SELECT k + 1, (SELECT Name FROM cuts1 WHERE Name > lists.name AND"
+                       " trim(Name) <> '' ORDER BY Name LIMIT 1) FROM lists WHERE k < ?1 AND name IS NOT NULL)"
+                       " SELECT CUT, SeedOrMeet FROM cuts1 WHERE EVENT = ?2 AND"
+                       " Name = (SELECT name FROM lists WHERE k = ?1) ORDER BY SUB LIMIT 1"),
+        {int(n), int(event)});
     if (rs.eof()) {
         cutText = blankCut();
         return;

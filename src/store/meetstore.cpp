@@ -327,10 +327,11 @@ void initialize()
     createOrComplete(*db, table("dq"));
     createOrCompleteEntries(*db, table("ENTRIES"));
     createOrCompleteEntries(*db, table("DELETEDENTRIES"));
-    ensureEntryLookups(*db);
     for (const char* t : {"RECORDS", "RELAYNAMES", "POINTS", "SEQUENCES", "ALLSEQUENCES", "SPLITS", "SEED",
                           "MESSAGES", "CUTS", "CUTS1", "ROSTER", "GENERIC", "LANES"})
         createIfMissing(*db, table(t));
+    // After the tables: a new meet's cut lists get their lookups at once, not at the next opening.
+    ensureEntryLookups(*db);
 
     for (const QString& scratch : scratchTableNames())
         resumeNext([&] { db->dropTable(scratch); });

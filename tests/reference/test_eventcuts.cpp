@@ -194,6 +194,10 @@ TEST_F(EventCutsTest, NthCutNamesTheListNotTheRowOfAnEventWithSubEvents)
     cut(8, "JO", "65.10", "B");
     cut(8, "STATE", "70.00", "B");
     cut(9, "AAA", "50.00");
+    // Blank names are no list, and a name in other letters is the same list.
+    cut(9, " ", "40.00");
+    cut(10, "", "40.00");
+    cut(10, "jo", "61.00");
     QString text;
     QString basis;
     GetNthCut(8, 2, text, basis);

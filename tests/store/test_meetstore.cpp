@@ -122,12 +122,14 @@ TEST_F(MeetStore, NewDatabaseHasTheWholeSchema)
             }
         }
         const bool keyed = t.autoKey != nullptr;
-        // Entries also carry the lookups by event and result id that every round's load and save use.
+        // Entries also carry the lookups by event and result id that every round's load and save use,
+        // and a new meet's cut lists theirs by event and list name.
         const QStringList lookups =
             name == QLatin1String("ENTRIES")
                 ? QStringList{QStringLiteral("byEVENT"), QStringLiteral("byPrelimResultDBID"),
                               QStringLiteral("byFinalResultDBID")}
-                : QStringList{};
+            : name == QLatin1String("CUTS1") ? QStringList{QStringLiteral("byEVENT"), QStringLiteral("byName")}
+                                              : QStringList{};
         EXPECT_EQ(def.indexes.size(), (keyed ? 1 : 0) + lookups.size()) << t.name;
         for (const QString& l : lookups) {
             ASSERT_TRUE(def.index(l)) << t.name << " " << l.toStdString();
