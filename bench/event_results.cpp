@@ -5,12 +5,12 @@
 // relay names, records and cuts) into the report table, and building every event's rows in turn.
 // Score, the output and painting are left out. Run: build/bench/bench_event_results.
 
-#include "app/startup.h"
 #include "platform/db/database.h"
 #include "results/eventresultsprint.h"
 #include "results/resultsstate.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
+#include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
@@ -25,10 +25,6 @@ namespace
 {
 
 constexpr quint32 Seed = 19;
-
-class Host : public StartupHost
-{
-};
 
 // Results of every round, splits of the largest event, a record and two cut lists per event.
 void addSavedResults(Database& db, int largestEvent)
@@ -79,10 +75,7 @@ struct Meet {
     Meet()
     {
         meet = bench::writeSynthMeet(home.path(), 1, Seed);
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
-        Host host;
-        runStartup(host);
+        bench::openAsCurrentMeet(home.path(), meet);
         Database& db = *meetState().MeetDatabase;
         Recordset big = db.openRecordset(QStringLiteral(
             "SELECT event, count(*) AS c FROM entries GROUP BY event ORDER BY c DESC LIMIT 1"));
