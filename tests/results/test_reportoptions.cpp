@@ -2,6 +2,8 @@
 
 #include "common/printreport.h"
 #include "platform/prompts.h"
+#include "platform/savefailure.h"
+#include "platform/db/database.h"
 #include "platform/textfile.h"
 #include "results/reportoptionrules.h"
 #include "results/save.h"
@@ -11,6 +13,7 @@
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "support/foreignlock.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -252,4 +255,34 @@ TEST_F(ReportOptionsTest, F10WritesTheEventsPageAndNothingElse)
     installReportPreview(oldPreview);
     installReportPrinter(oldPrinter);
     EXPECT_EQ(printed, 0) << "the page road prints nothing";
+}
+
+TEST_F(ReportOptionsTest, CopiesZeroPrintsNothingAndABusyMeetFileIsTold)
+{
+    int printed = 0;
+    ReportPrinter oldPrinter =
+        installReportPrinter([&](const QString&, qint16, qint16, const QString&, const QString&) { ++printed; });
+    openResultsScreen([&](ENTERINGRESULTS* w) {
+        choose("combonumprint", "0");
+        EXPECT_EQ(value("SELECT copies FROM meet").toInt(), 0);
+        EXPECT_EQ(w->state().PrintCopies, 0);
+        click("cmdprint");
+        EXPECT_EQ(printed, 0);
+        EXPECT_TRUE(w->state().ResultsPrinted);
+
+        // Another computer holds the meet row past the retries: told, the screen goes on.
+        meetState().MeetDatabase->setBusyTimeout(50);
+        {
+            ForeignLock lock(meetState().MeetDatabase->path());
+            ASSERT_TRUE(lock.held());
+            expectMsg("Not Saved",
+                      "The number of printed copies was not saved.\r\r" + QString::fromLatin1(LockedReason),
+                      vb::OK);
+            choose("combonumprint", "2");
+        }
+        meetState().MeetDatabase->setBusyTimeout(5000);
+        EXPECT_EQ(w->state().PrintCopies, 2);
+        click("CMDEXIT");
+    });
+    installReportPrinter(oldPrinter);
 }
