@@ -433,3 +433,16 @@ TEST_F(EventResultsPrintTest, RelaySwimmersAndSplitsOfTheRoundListed)
     EXPECT_TRUE(masters.field(1).toString().isEmpty());
     meetState().MastersMeet = 0;
 }
+
+TEST_F(EventResultsPrintTest, DisqualifiedAndScratchedSwimsLeftOutUnlessAsked)
+{
+    savedFinal(19, {QStringLiteral("30.00"), QStringLiteral("9999.66"), QStringLiteral("9999.77")});
+    exec(QStringLiteral("UPDATE entries SET FINALPLACE = 0 WHERE EID IN (1902, 1903)"));
+    print();
+    options.chkinclude[4] = options.chkinclude[5] = true;
+    print();
+    ASSERT_EQ(outputs.size(), 2);
+    EXPECT_EQ(outputs[0].rows, QStringList{QStringLiteral("Swimmer No1901|1|30.00||0")});
+    EXPECT_EQ(outputs[1].rows, (QStringList{"Swimmer No1902||DQ||0", "Swimmer No1903||SCR||0",
+                                            "Swimmer No1901|1|30.00||0"}));
+}
