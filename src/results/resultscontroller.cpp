@@ -6,6 +6,7 @@
 #include "platform/savefailure.h"
 #include "platform/serial/serialports.h"
 #include "platform/val.h"
+#include "results/reportoptionrules.h"
 #include "results/resultsevents.h"
 #include "results/resultsgrid.h"
 #include "results/resultskeys.h"
@@ -720,25 +721,7 @@ void ResultsController::ComboButtons_Changed(int index)
 void ResultsController::chkinclude_MouseUp(int index)
 {
     v.EraseWatches();
-    storeReportOptions(s.Options);
-    if (index == 6 || index == 8)
-        applyTwoColumnRule(s.Options);
-    if (index != 7)
-        return;
-    PointValuesPresent points;
-    try {
-        points = pointValuesPresent();
-    } catch (const DbError& e) {
-        // The warning is advice only: a table that cannot be read leaves the box as it is.
-        qCWarning(lcResults) << "point values not read:" << e.what();
-        return;
-    }
-    if (!points.individual)
-        MsgBox(QString::fromLatin1(screenmsg::NoIndividualPoints), vb::OKOnly,
-               QString::fromLatin1(screenmsg::CannotScoreTitle));
-    if (!points.relay)
-        MsgBox(QString::fromLatin1(screenmsg::NoRelayPoints), vb::OKOnly,
-               QString::fromLatin1(screenmsg::CannotScoreTitle));
+    ::chkinclude_MouseUp(s.Options, index);
 }
 
 void ResultsController::combosplits_LostFocus()

@@ -82,6 +82,8 @@ public:
 namespace resultsseam
 {
 inline constexpr const char* Print = "cmdprint";
+// The event's web page of an F10 print, on the rows the print left in the report table.
+inline constexpr const char* PrintHtml = "PRINTHTML";
 inline constexpr const char* PrintSavedLabels = "PRINTSAVEDLABELS";
 inline constexpr const char* BackupTimes = "CmdBackupTimes";
 inline constexpr const char* BackupGrid = "BACKUPGRID";

@@ -96,7 +96,7 @@ class Layouter
 public:
     Layouter(const ReportTemplate& t, const Rows& data, const Rows& header, const QVariantList* headerRow,
              QPageLayout::Orientation orientation)
-        : m_t(t), m_data(data), m_header(header), m_headerRow(headerRow)
+        : m_t(t), m_dataRows(&data), m_header(header), m_headerRow(headerRow)
     {
         m_model.name = t.name;
         m_model.pageSize = t.pageSize;
@@ -106,6 +106,13 @@ public:
         m_left = t.margins.left();
         const double width = paper.width() - t.margins.left() - t.margins.right();
         m_colWidth = (width - t.columnGap * (t.columns - 1)) / t.columns;
+    }
+
+    // The second listing's rows, laid out after the first listing's.
+    void setMore(const Rows* data, const QVector<const QVariantList*>& rows)
+    {
+        m_moreData = data;
+        m_moreRows = rows;
     }
 
     ReportPageModel run(const QVector<const QVariantList*>& rows)
@@ -126,6 +133,8 @@ public:
             runLabels();
         else
             runBands();
+        if (m_t.more && m_moreData)
+            runMore();
         if (m_model.pages.isEmpty())
             openPage(nullptr);
         closePage();
@@ -139,7 +148,7 @@ public:
 
 private:
     const ReportTemplate& m_t;
-    const Rows& m_data;
+    const Rows* m_dataRows; // the table being listed (the second listing's while it is laid out)
     const Rows& m_header;
     const QVariantList* m_headerRow;
     QVector<const QVariantList*> m_rows;
@@ -158,6 +167,8 @@ private:
     bool m_pageUsed = false;
     bool m_pendingBreak = false;
     const QVariantList* m_lastRow = nullptr;
+    const Rows* m_moreData = nullptr;
+    QVector<const QVariantList*> m_moreRows;
     int m_cell = 0;
 
     bool test(const std::optional<ReportCondition>& c, const QVariantList* row) const
@@ -166,7 +177,7 @@ private:
             return false;
         if (c->always)
             return true;
-        const QString v = m_data.text(row, c->field).trimmed();
+        const QString v = m_dataRows->text(row, c->field).trimmed();
         const auto number = [&] { return Val(v); };
         switch (c->op) {
         case ReportCondition::Less:
@@ -263,7 +274,7 @@ private:
     int keepLines(const ReportBand& b, const QVariantList* row) const
     {
         if (!b.keepWithNextField.isEmpty())
-            return std::max(0, ValInt(m_data.text(row, b.keepWithNextField)));
+            return std::max(0, ValInt(m_dataRows->text(row, b.keepWithNextField)));
         return b.keepWithNextLines;
     }
 
@@ -286,13 +297,13 @@ private:
                 break;
             case ReportTextPart::Field:
                 if (p.numeric) {
-                    const QString v = m_data.text(row, p.text).trimmed();
+                    const QString v = m_dataRows->text(row, p.text).trimmed();
                     if (!v.isEmpty())
                         s += QString::number(Val(v) + p.offset, 'g', 15);
                 } else if (p.length >= 0) {
-                    s += m_data.text(row, p.text).mid(p.from, p.length);
+                    s += m_dataRows->text(row, p.text).mid(p.from, p.length);
                 } else {
-                    s += m_data.text(row, p.text);
+                    s += m_dataRows->text(row, p.text);
                 }
                 break;
             case ReportTextPart::HeaderField:
@@ -414,7 +425,7 @@ private:
             return 0;
         for (int g = 0; g < m_t.groups.size(); ++g) {
             for (const QString& k : m_t.groups[g].keys) {
-                if (compareValues(m_data.value(m_rows[i - 1], k), m_data.value(m_rows[i], k), false) != 0)
+                if (compareValues(m_dataRows->value(m_rows[i - 1], k), m_dataRows->value(m_rows[i], k), false) != 0)
                     return g;
             }
         }
@@ -454,6 +465,24 @@ private:
                 flowAll(m_t.groups[g].footer, last);
         }
         flowAll(m_t.reportFooter, last);
+    }
+
+    void runMore()
+    {
+        m_dataRows = m_moreData;
+        m_rows = m_moreRows;
+        const QVariantList* first = m_rows.isEmpty() ? nullptr : m_rows.first();
+        for (const ReportBand& b : m_t.more->header)
+            if ((!b.when || test(b.when, first)) && !b.skip) {
+                flow(b, first, 0);
+                break;
+            }
+        for (int i = 0; i < m_rows.size(); ++i) {
+            const ReportBand* d = choose(m_t.more->detail, m_rows[i]);
+            if (!d || d->skip)
+                continue;
+            flow(*d, m_rows[i], 0);
+        }
     }
 
     void runLabels()
@@ -586,5 +615,34 @@ std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSo
     });
 
     Layouter layouter(t, data, header, headerRow, options.orientation.value_or(t.orientation));
+    ReportTable moreTable;
+    Rows moreData{&moreTable};
+    if (t.more) {
+        if (!source.readTable(t.more->table, moreTable, error)) {
+            error = QStringLiteral("Report %1 cannot read its second listing: %2").arg(t.name, error);
+            return std::nullopt;
+        }
+        for (const QString& f : t.moreFields()) {
+            if (moreTable.fieldIndex(f) < 0) {
+                error = QStringLiteral("Report %1 uses the field %2, which table %3 does not have.")
+                            .arg(t.name, f, t.more->table);
+                return std::nullopt;
+            }
+        }
+        QVector<const QVariantList*> more;
+        for (const QVariantList& r : moreTable.rows)
+            more.append(&r);
+        std::stable_sort(more.begin(), more.end(), [&](const QVariantList* a, const QVariantList* b) {
+            for (const ReportSortKey& k : t.more->sort) {
+                int c = compareValues(moreData.value(a, k.field), moreData.value(b, k.field), k.numeric);
+                if (k.descending)
+                    c = -c;
+                if (c != 0)
+                    return c < 0;
+            }
+            return false;
+        });
+        layouter.setMore(&moreData, more);
+    }
     return layouter.run(rows);
 }

@@ -191,7 +191,7 @@ public:
     {
         allowOnly(root, QStringLiteral("template"),
                   {"description", "title", "data", "page", "fonts", "pageHeader", "pageFooter",
-                   "reportHeader", "reportFooter", "groups", "detail", "labels"});
+                   "reportHeader", "reportFooter", "groups", "detail", "labels", "more"});
         parseTitle(root.value(QLatin1String("title")));
         parseFonts(root.value(QLatin1String("fonts")));
         parseData(root.value(QLatin1String("data")));
@@ -212,6 +212,51 @@ public:
                 t.groups.append(group(g, QStringLiteral("groups[%1]").arg(n++)));
         }
         parseLabels(root.value(QLatin1String("labels")));
+        parseMore(root.value(QLatin1String("more")));
+    }
+
+    void parseMore(const QJsonValue& v)
+    {
+        const QString where = QStringLiteral("more");
+        if (v.isUndefined())
+            return;
+        if (!v.isObject())
+            fault(where, QStringLiteral("\"more\" with its \"table\" and \"detail\" is needed"));
+        const QJsonObject o = v.toObject();
+        allowOnly(o, where, {"table", "sort", "header", "detail"});
+        ReportMore m;
+        m.table = text(o.value(QLatin1String("table")), where);
+        if (m.table.isEmpty())
+            fault(where, QStringLiteral("\"table\" is needed"));
+        m.sort = sortKeys(o.value(QLatin1String("sort")), QStringLiteral("more.sort"));
+        m.header = bands(o.value(QLatin1String("header")), QStringLiteral("more.header"));
+        m.detail = bands(o.value(QLatin1String("detail")), QStringLiteral("more.detail"));
+        if (m.detail.isEmpty())
+            fault(QStringLiteral("more.detail"), QStringLiteral("a detail band is needed"));
+        t.more = m;
+    }
+
+    QVector<ReportSortKey> sortKeys(QJsonValue sort, const QString& where)
+    {
+        QVector<ReportSortKey> keys;
+        if (sort.isString())
+            sort = QJsonArray{sort};
+        for (const QJsonValue& k : sort.toArray()) {
+            const QStringList words = text(k, where).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (words.isEmpty())
+                fault(where, QStringLiteral("an empty sort key"));
+            ReportSortKey key{words.first()};
+            for (int i = 1; i < words.size(); ++i) {
+                if (words[i] == QLatin1String("numeric"))
+                    key.numeric = true;
+                else if (words[i] == QLatin1String("desc"))
+                    key.descending = true;
+                else if (words[i] != QLatin1String("asc"))
+                    fault(where, QStringLiteral("unknown word \"%1\"").arg(words[i]));
+            }
+            keys.append(key);
+        }
+        return keys;
     }
 
 private:
@@ -541,6 +586,12 @@ void collectFields(const ReportTemplate& t, QStringList& data, QStringList& head
     }
     for (const auto* list : {&t.pageHeader, &t.pageFooter, &t.reportHeader, &t.reportFooter, &t.detail})
         addBands(data, header, *list);
+    if (t.more) {
+        // The second listing's own fields belong to its table; its header fields to the header row.
+        QStringList moreData;
+        addBands(moreData, header, t.more->header);
+        addBands(moreData, header, t.more->detail);
+    }
     data.removeDuplicates();
     header.removeDuplicates();
 }
@@ -551,6 +602,19 @@ QStringList ReportTemplate::dataFields() const
 {
     QStringList data, header;
     collectFields(*this, data, header);
+    return data;
+}
+
+QStringList ReportTemplate::moreFields() const
+{
+    QStringList data, header;
+    if (!more)
+        return data;
+    for (const ReportSortKey& k : more->sort)
+        data.append(k.field);
+    addBands(data, header, more->header);
+    addBands(data, header, more->detail);
+    data.removeDuplicates();
     return data;
 }
 

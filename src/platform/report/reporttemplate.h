@@ -108,6 +108,15 @@ struct ReportTitle {
     QVector<ReportTextPart> text;
 };
 
+// A second listing printed after the first one (and its report footer): the rows of another table,
+// sorted on their own, with a heading band printed once before them.
+struct ReportMore {
+    QString table;
+    QVector<ReportSortKey> sort;
+    QVector<ReportBand> header;
+    QVector<ReportBand> detail; // variants, first match wins
+};
+
 struct ReportTemplate {
     QString name;
     QVector<ReportTitle> title; // none: the template's name
@@ -128,10 +137,13 @@ struct ReportTemplate {
     QVector<ReportGroup> groups; // outermost first
     QVector<ReportBand> detail;  // variants, first match wins
     std::optional<ReportLabels> labels;
+    std::optional<ReportMore> more;
 
     // Every field name a text, condition, key or sort refers to in the data row / the header row.
     QStringList dataFields() const;
     QStringList headerFields() const;
+    // The fields the second listing refers to in its own table.
+    QStringList moreFields() const;
 };
 
 // Parses a template; `name` is used in messages. False with `error` (naming the place) on a fault.

@@ -7,6 +7,8 @@
 #include "platform/savefailure.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
+#include "results/eventresultspage.h"
+#include "results/reportoptionrules.h"
 #include "results/resultsgrid.h"
 #include "results/resultskeys.h"
 #include "results/resultsoptions.h"
@@ -18,6 +20,7 @@
 #include "timing/timerconsoles.h"
 #include "timing/ui/timerpanel.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -244,6 +247,7 @@ void ENTERINGRESULTS::buildControls()
     cmdnewheat = ctl::button(panel, QStringLiteral("cmdnewheat"), QStringLiteral("Add New Hea&t"));
     cmdSplits = ctl::button(panel, QStringLiteral("cmdSplits"), QStringLiteral("Edit Spl&its"));
     cmdprint = ctl::button(panel, QStringLiteral("cmdprint"), QStringLiteral("&Print Results"));
+    cmdpreview = ctl::button(panel, QStringLiteral("cmdpreview"), QStringLiteral("Previe&w Results"));
     cmdAwardLabels =
         ctl::button(panel, QStringLiteral("cmdAwardLabels"), QStringLiteral("Setup/Print  &Award Labels"));
     cmdscore = ctl::button(panel, QStringLiteral("cmdscore"), QStringLiteral("&Score"));
@@ -252,7 +256,7 @@ void ENTERINGRESULTS::buildControls()
         ctl::button(panel, QStringLiteral("CmdExportMerge"), QStringLiteral("Export for Mer&ge"));
     CMDEXIT = ctl::button(panel, QStringLiteral("CMDEXIT"), QStringLiteral("E&xit"));
     for (QPushButton* b : {cmdInsert, CmdBrandNew, cmdREMOVE, cmdrelaynames, cmdnewheat, cmdSplits, cmdprint,
-                           cmdAwardLabels, cmdscore, CmdSync, CmdExportMerge, CMDEXIT})
+                           cmdpreview, cmdAwardLabels, cmdscore, CmdSync, CmdExportMerge, CMDEXIT})
         side->addWidget(b);
 
     FrmInserter = ctl::frame(panel, QStringLiteral("FrmInserter"), QStringLiteral("Insert"));
@@ -466,9 +470,7 @@ void ENTERINGRESULTS::wire()
     connect(CmdHeatSheet, &QPushButton::clicked, this, [this] { m_logic.CmdHeatSheet_Click(); });
     connect(CMDEXIT, &QPushButton::clicked, this, &ENTERINGRESULTS::CMDEXIT_Click);
     connect(CmdExportMerge, &QPushButton::clicked, this, [this] { m_logic.CmdExportMerge_Click(); });
-    connect(CmdShowFormat, &QPushButton::clicked, this, &ENTERINGRESULTS::CmdShowFormat_MouseUp);
-    for (int i = 1; i <= 9; ++i)
-        connect(chkinclude[i], &QCheckBox::clicked, this, [this, i] { chkinclude_MouseUp(i); });
+    wireReportOptions();
     onLeaving(combosplits, [this] {
         readControls();
         m_logic.combosplits_LostFocus();
@@ -783,6 +785,82 @@ void ENTERINGRESULTS::chkinclude_MouseUp(int index)
     showState();
 }
 
+void ENTERINGRESULTS::wireReportOptions()
+{
+    // A box changes on the release of the mouse (or on the keyboard); its rule runs only when the
+    // change came from the mouse released over it, as the release tells the filter first.
+    const auto onRelease = [this](QAbstractButton* b, std::function<void()> rule) {
+        b->installEventFilter(this);
+        connect(b, &QAbstractButton::clicked, this, [this, b, rule] {
+            if (m_released != b)
+                return;
+            m_released = nullptr;
+            readControls();
+            rule();
+            showState();
+        });
+    };
+    onRelease(CmdShowFormat, [this] { CmdShowFormat_MouseUp(); });
+    for (int i = 1; i <= 9; ++i)
+        onRelease(chkinclude[i], [this, i] { m_logic.chkinclude_MouseUp(i); });
+    onRelease(ChkByDiv, [this] { ChkByDiv_MouseUp(m_state.Options); });
+    onRelease(ChkByHeat, [this] { ChkByHeat_MouseUp(m_state.Options); });
+    onRelease(ChkHeatPlace, [this] { ChkHeatPlace_MouseUp(m_state.Options); });
+    onRelease(ChkWarning, [this] { ChkWarning_MouseUp(m_state.Options.ChkWarning); });
+    onRelease(ChkWarning2, [this] { ChkWarning2_MouseUp(m_state.Options.ChkWarning2); });
+    for (int i = 0; i < 3; ++i)
+        onRelease(OptTeamScores[i], [i] { OptTeamScores_MouseUp(i); });
+    // The print starts with the printer as its destination when the mouse goes down on it.
+    cmdprint->installEventFilter(this);
+    connect(cmdpreview, &QPushButton::clicked, this, &ENTERINGRESULTS::cmdpreview_Click);
+}
+
+bool ENTERINGRESULTS::reportOptionEvent(QObject* watched, QEvent* event)
+{
+    if (watched == cmdprint && event->type() == QEvent::MouseButtonPress)
+        m_state.PrintToPrinter = 1;
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (!button)
+        return false;
+    if (event->type() == QEvent::MouseButtonRelease)
+        m_released = button;
+    else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+        m_released = nullptr;
+    return false;
+}
+
+EventResultsScreen ENTERINGRESULTS::printSteps()
+{
+    EventResultsScreen steps;
+    steps.save = [this] { return m_logic.saveevent(); };
+    // The print saved what needed saving; the reload loads the event again without a second save.
+    steps.reload = [this] { m_logic.reloadAfterSave(SaveOutcome::Saved); };
+    steps.EraseWatches = [this] { EraseWatches(); };
+    steps.CloseInsert = [this] { CloseInsert(); };
+    steps.hideInserter = [this] { hideInserter(); };
+    steps.next = [this] { m_logic.cmdnext_Click(); };
+    steps.open = [](const QString& name, const QString& caption) { WindowRegistry::open(name, caption); };
+    return steps;
+}
+
+void ENTERINGRESULTS::printResults()
+{
+    if (m_state.ScreenBusy)
+        return;
+    readControls();
+    EventResultsPrint(m_state, eventResultsOptions(m_state.Options), printSteps());
+    showState();
+}
+
+void ENTERINGRESULTS::cmdpreview_Click()
+{
+    if (m_state.ScreenBusy)
+        return;
+    readControls();
+    previewEventResults(m_state, eventResultsOptions(m_state.Options), printSteps());
+    showState();
+}
+
 void ENTERINGRESULTS::SETTIMERFRAMES()
 {
     const QString caption = m_state.Options.CmdBackupTimesCaption;
@@ -905,6 +983,8 @@ bool ENTERINGRESULTS::eventFilter(QObject* watched, QEvent* event)
     }
     if (editingEvent(watched, event))
         return true;
+    if (reportOptionEvent(watched, event))
+        return true;
     return BaseWindow::eventFilter(watched, event);
 }
 
@@ -935,6 +1015,18 @@ void registerResultsWindows()
             h.Link();
     });
     WindowRegistry::registerFactory(QStringLiteral("ENTERINGRESULTS"), [] { return new ENTERINGRESULTS; });
+    // "&Print Results" and F10's print: the event results of the open screen.
+    WindowRegistry::setCommand(QString::fromLatin1(resultsseam::Print), [] {
+        if (auto* screen =
+                qobject_cast<ENTERINGRESULTS*>(WindowRegistry::find(QStringLiteral("ENTERINGRESULTS"))))
+            screen->printResults();
+    });
+    // The F10 print's web page, on the rows the print left in the report table.
+    WindowRegistry::setCommand(QString::fromLatin1(resultsseam::PrintHtml), [] {
+        if (auto* screen =
+                qobject_cast<ENTERINGRESULTS*>(WindowRegistry::find(QStringLiteral("ENTERINGRESULTS"))))
+            PRINTHTML(screen->state());
+    });
     // The results screen's "View/Print All &Backup/Watch Times" opens it by name.
     registerBackupTimesWindow();
     WindowRegistry::registerFactory(QStringLiteral("FormBackup"), [] { return new FormBackup; });

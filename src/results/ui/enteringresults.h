@@ -2,6 +2,7 @@
 
 #include "common/ui/formresize.h"
 #include "platform/ui/basewindow.h"
+#include "results/eventresultsprint.h"
 #include "results/resultscontroller.h"
 #include "results/resultsstate.h"
 #include "results/typedentry.h"
@@ -57,6 +58,9 @@ public:
     void closeScreen() override;
 
     void CMDEXIT_Click();
+    // "&Print Results" (the command "cmdprint", also F10's road) and "Previe&w Results".
+    void printResults();
+    void cmdpreview_Click();
     // How the grid marks its current cell (the screen's normal marquee).
     void SetMarquee();
     // Start-up failed (told): the screen is unloaded without being shown.
@@ -135,6 +139,7 @@ public:
     QPushButton* cmdrelaynames;
     QPushButton* cmdnewheat;
     QPushButton* cmdprint;
+    QPushButton* cmdpreview;
     QPushButton* cmdAwardLabels;
     QPushButton* cmdscore;
     QPushButton* CmdSync;
@@ -191,6 +196,12 @@ private:
     void byName(QPushButton* b);
     void CmdShowFormat_MouseUp();
     void chkinclude_MouseUp(int index);
+    // The report options' rules run on a mouse release: the box the mouse was released over.
+    void wireReportOptions();
+    bool reportOptionEvent(QObject* watched, QEvent* event);
+    QObject* m_released = nullptr;
+    // The screen's own steps the print runs.
+    EventResultsScreen printSteps();
     void gotoFirstNamedRow();
 
     ResultsScreenState m_state;

@@ -426,6 +426,59 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
         add(QStringLiteral("backup sheet"), table, tableOf(QStringLiteral("GENERIC"), lanes));
         return out;
     }
+    if (name.startsWith(QLatin1String("zarnevresults"))) { // event results: every row kind at its longest
+        const bool twoColumns = name == QLatin1String("zarnevresults12") || name == QLatin1String("zarnevresults2");
+        QVector<Row> rows;
+        for (int i = 0; i < 3; ++i) {
+            Row e;
+            e[QStringLiteral("SEQUENCE")] = i + 1;
+            e[QStringLiteral("ORDER")] = i;
+            e[QStringLiteral("EVNUM")] = QStringLiteral("1234");
+            e[QStringLiteral("EVENT")] = Event35;
+            for (const char* m : {"MESSAGE1", "MESSAGE2", "MESSAGE3"})
+                e[QString::fromLatin1(m)] = Message35;
+            for (int k = 1; k <= 6; ++k) {
+                e[QStringLiteral("RECORD%1").arg(k)] = Record78;
+                e[QStringLiteral("cut%1").arg(k)] = QStringLiteral("JR NATIONA    10:59.99 f");
+            }
+            e[QStringLiteral("GROUP")] = fit(QStringLiteral("GIRLS 13&OV 1650 YARD FREE "), 30);
+            e[QStringLiteral("text2")] = QStringLiteral("CHAMPIONSHIP FINALISTS");
+            e[QStringLiteral("PLACE")] = QStringLiteral("EXH");
+            e[QStringLiteral("NAMEE")] = Name30;
+            e[QStringLiteral("AGE")] = QStringLiteral("12345");
+            e[QStringLiteral("TEAM")] = twoColumns ? Initials6 : QStringLiteral("UN-") + TeamName20;
+            e[QStringLiteral("HEAT")] = i == 0 ? QStringLiteral("99") : QStringLiteral("0");
+            e[QStringLiteral("LANE")] = QStringLiteral("12");
+            e[QStringLiteral("SEED")] = QStringLiteral("10:59.99");
+            e[QStringLiteral("TIME")] = QStringLiteral("J 10:59.99");
+            e[QStringLiteral("REC")] = QStringLiteral("*a");
+            e[QStringLiteral("POINTS")] = QStringLiteral("99.50");
+            e[QStringLiteral("text3")] = fit(QStringLiteral("Did not touch the wall with both hands. "), 40);
+            for (int k = 1; k <= 8; ++k)
+                e[QStringLiteral("RELAY%1").arg(k)] = Relay20;
+            e[QStringLiteral("splits1")] = QStringLiteral("Splits:");
+            for (int k = 2; k <= 66; ++k)
+                e[QStringLiteral("splits%1").arg(k)] = QStringLiteral("[10:59.99]");
+            rows << e;
+        }
+        add(QStringLiteral("event results"), table, tableOf(QStringLiteral("HSTABLE6"), rows));
+        if (t.more) { // the team scores of the scoring run after the listing
+            QVector<Row> scores;
+            for (int i = 0; i < 3; ++i) {
+                Row sc;
+                sc[QStringLiteral("SEQUENCE")] = 1;
+                sc[QStringLiteral("IR")] = i == 2 ? QStringLiteral("I") : QStringLiteral("T");
+                sc[QStringLiteral("PLACE")] = QStringLiteral("9999");
+                sc[QStringLiteral("TEAM")] = TeamName20;
+                sc[QStringLiteral("NAMEE")] = Name30;
+                sc[QStringLiteral("POINTS")] = QStringLiteral("99999.000");
+                sc[QStringLiteral("RECORD1")] = fit(QStringLiteral("Combined Team Scores through Event 1234 "), 80);
+                scores << sc;
+            }
+            out.back()->source.setTable(t.more->table, tableOf(QStringLiteral("HSTABLE"), scores));
+        }
+        return out;
+    }
     Row r;
     if (table == QLatin1String("hstable5")) { // team list
         r[QStringLiteral("ORDER")] = 1;
