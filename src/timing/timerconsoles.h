@@ -34,6 +34,12 @@ struct TimerPanelValues {
     QString TxtWTSHeat = QStringLiteral("1");
     QString txtHeatDolphin = QStringLiteral("1");
     QString TxtRaceDolphin = QStringLiteral("0");
+    // The Dolphin frame's "View prior to import" (not stored).
+    bool ChkViewDolphin = false;
+    // The watch-file view: the mode of the last Get Race (0 none yet, 1 Wireless Timing, 2 Dolphin)
+    // and the Dolphin session handed to it; both last as long as the screen.
+    int ViewerMode = 0;
+    QString DolphinSession;
 };
 
 struct TimerNumbers {

@@ -16,6 +16,8 @@
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "timing/timerconsoles.h"
+#include "results/timerfileimports.h"
+#include "results/ui/frmtym.h"
 #include "timing/ui/timerpanel.h"
 
 #include <QAbstractItemView>
@@ -477,6 +479,11 @@ void ENTERINGRESULTS::wire()
             [this](int index) { m_logic.combonumprint_Click(index); });
     connect(ComboButtons, &QComboBox::activated, this,
             [this](int index) { m_logic.ComboButtons_Changed(index); });
+    connect(ChkISTAverage, &QCheckBox::clicked, this, [](bool on) { timerfileimports::istAverageReleased(on); });
+    connect(ChkViewAlways, &QCheckBox::clicked, this, [](bool on) {
+        if (on)
+            timerfileimports::wtsHelp();
+    });
     connect(ChkISTButtons, &QCheckBox::clicked, this, [this](bool on) {
         m_logic.ChkISTButtons_MouseUp(on);
         showState();
@@ -938,6 +945,8 @@ void registerResultsWindows()
     // The results screen's "View/Print All &Backup/Watch Times" opens it by name.
     registerBackupTimesWindow();
     WindowRegistry::registerFactory(QStringLiteral("FormBackup"), [] { return new FormBackup; });
+    // The Take Your Mark folder dialogs, opened by name from the timer panel.
+    registerTymWindows();
     WindowRegistry::setCommand(QStringLiteral("mnuEnterResults"), [] {
         ENTERINGRESULTS* w = form<ENTERINGRESULTS>();
         if (w->loadFailed()) {
