@@ -94,6 +94,7 @@ QStringList istStartListLines(int diverGroup, QString& problem)
 {
     problem.clear();
     const QHash<int, QString> titles = mainEventTitles();
+    // An entry without its own kind takes its event's.
     QHash<int, bool> prelimFinal;
     const auto isPrelimFinal = [&prelimFinal](int event) {
         auto it = prelimFinal.find(event);
@@ -119,7 +120,8 @@ QStringList istStartListLines(int diverGroup, QString& problem)
                 "SELECT e.EVENT AS EVENT, ifnull(e.%1, 0) AS HEAT, ifnull(e.%2, 0) AS LANE, "
                 "e.EXHIBITION AS EXHIBITION, a.LAST AS LAST, a.FIRST AS FIRST, t.INITIALS AS INITIALS, "
                 "t.NAMEE AS TEAMNAME FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID JOIN teams t "
-                "ON t.TEAMID = a.CLUB WHERE upper(trim(ifnull(e.RI, ''))) = ? AND e.EVENT <> 0 AND "
+                "ON t.TEAMID = a.CLUB WHERE upper(trim(CASE WHEN trim(ifnull(e.RI, '')) = '' THEN (SELECT IR "
+                "FROM events WHERE EVENTNUM = e.EVENT LIMIT 1) ELSE e.RI END)) = ? AND e.EVENT <> 0 AND "
                 "ifnull(e.%1, 0) > 0 AND ifnull(e.%2, 0) %3 ORDER BY e.EVENT, ifnull(e.%1, 0), "
                 "ifnull(e.%2, 0)")
                 .arg(heat, lane, sec.lanes ? QStringLiteral("> 0") : QStringLiteral("= 0"));

@@ -73,7 +73,10 @@ TEST_F(StartListTest, IstStartListGoldenFile)
     EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
     ResultsScreenState s;
     s.RoundLanes = 6;
-    startlists::saveIstStartList(s); // the message is answered by the lenient default
+    expectMsg(QStringLiteral("Corvalen"),
+              QStringLiteral("File ") + QDir::toNativeSeparators(timerFile("STARTLIST.SLX")) + QStringLiteral(" saved."),
+              vb::OK);
+    startlists::saveIstStartList(s);
     const QByteArray expected =
         "3;2;P;GIRLS 11-12 100Y Free\r\n"
         "; ;4;Smith;Anna;AB;Aberdale;X\r\n"
@@ -132,9 +135,9 @@ TEST_F(StartListTest, EventListDoubleLengthsAndOverwrite)
     const QByteArray written = bytesOf(timerFile("generic.sch"));
     const QList<QByteArray> lines = written.split('\n');
     ASSERT_GE(lines.size(), 2);
-    EXPECT_TRUE(lines.at(0).startsWith("1;GIRLS 11-12 100L Free;1;")) << lines.at(0).toStdString();
+    EXPECT_TRUE(lines.at(0).startsWith("1;GIRLS 11-12 100Y Free;1;")) << lines.at(0).toStdString();
     EXPECT_TRUE(lines.at(0).endsWith(";100;;I;P\r")) << lines.at(0).toStdString();
-    EXPECT_TRUE(lines.at(1).startsWith("2;GIRLS 11-12 1500L Free;15;")) << lines.at(1).toStdString();
+    EXPECT_TRUE(lines.at(1).startsWith("2;GIRLS 11-12 1500Y Free;15;")) << lines.at(1).toStdString();
 
     expectMsg(QStringLiteral("File Exists"), QStringLiteral("Over-write existing event file?"), vb::No);
     startlists::saveIstEventList(s);
@@ -195,7 +198,10 @@ TEST_F(StartListTest, TakeYourMarkAllEvents)
     ASSERT_EQ(lines.size(), 17) << "16 lines and the end of the last";
     EXPECT_EQ(lines.at(0), QByteArray("  3\r"));
     EXPECT_EQ(lines.at(2), QByteArray("  1\r"));
-    EXPECT_EQ(lines.at(5), QByteArray(" 3O'Brien, Mary                12  Cedar Park          \r"));
+    // Lane in 2, name in 30, age in 4, team in 20.
+    EXPECT_EQ(lines.at(5), QByteArray(" 3O'Brien, Mary") + QByteArray(17, ' ') + "12  Cedar Park" + QByteArray(10, ' ') +
+                               '\r')
+        << lines.at(5).toStdString();
     EXPECT_EQ(lines.at(6), QByteArray(" 4") + QByteArray(54, ' ') + '\r') << "the scratched entry is absent";
     EXPECT_EQ(lines.at(7), QByteArray(" 5") + QByteArray(54, ' ') + '\r') << "the bonus entry is absent";
     EXPECT_EQ(lines.at(9), QByteArray("  2\r"));

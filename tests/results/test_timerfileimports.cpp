@@ -72,13 +72,21 @@ protected:
                        r.value("dectime").toString().trimmed();
         return QStringLiteral("<none>");
     }
+    // The times of the heat's swimmers (the rows of empty lanes left out).
     QStringList heatTimes(int heat)
     {
         QStringList out;
         for (const QVariantMap& r : workRows())
-            if (r.value("heat").toInt() == heat)
+            if (r.value("heat").toInt() == heat && !r.value("namee").toString().trimmed().isEmpty())
                 out << r.value("time").toString().trimmed();
         return out;
+    }
+    void expectMissingAthleteNote()
+    {
+        expectMsg(QString(),
+                  QStringLiteral("Note a time came in for a missing athlete.\r\rPlace athlete in the correct lane and "
+                                 "re-import times."),
+                  vb::OK);
     }
 
     ResultsScreenState s;
@@ -92,7 +100,9 @@ TEST_F(TimerFileImportTest, IstGetRaceFillsTheHeatAndMovesTheHeatBox)
 {
     place("IST-007-03P0001.gen");
     panel.TXTISTHeat = QStringLiteral("3");
+    expectMissingAthleteNote(); // the file's lanes 6 and 7 have times and no swimmer
     timerfileimports::istGetRace(s, panel);
+    verifyPrompts();
     EXPECT_EQ(row(3, 1), QStringLiteral("1:05.43|65.43"));
     EXPECT_EQ(row(3, 2).section(QLatin1Char('|'), 0, 0), QStringLiteral("DQ"));
     EXPECT_EQ(row(3, 5), QStringLiteral(":59.99|59.99"));
@@ -175,6 +185,8 @@ TEST_F(TimerFileImportTest, IstOverrideReadsAnotherFileIntoTheChosenHeat)
         if (QString::fromLatin1(notOverride) == QLatin1String("x/4"))
             expectMsg(QStringLiteral("Overwrite Times?"), QStringLiteral("Replace existing times in heat 3?"),
                       vb::No);
+        else
+            expectMissingAthleteNote();
         timerfileimports::istGetRace(s, panel);
         verifyPrompts();
         EXPECT_EQ(row(3, 1), QStringLiteral("1:05.43|65.43")) << notOverride;
@@ -319,7 +331,9 @@ TEST_F(TimerFileImportTest, DolphinDirectRouteReadsLanesElevenAndTwelve)
     panel.TxtRaceDolphin = QStringLiteral("15");
     panel.txtHeatDolphin = QStringLiteral("3");
     timerNumbers().TimerRace = 15;
+    expectMissingAthleteNote(); // twelve lanes of times, four swimmers
     timerfileimports::dolphinGetRace(s, panel, {});
+    verifyPrompts();
     EXPECT_EQ(row(3, 1), QStringLiteral(":25.34|25.34"));
     EXPECT_EQ(row(3, 8), QStringLiteral("1:05.43|65.43"));
     EXPECT_EQ(panel.txtHeatDolphin, QStringLiteral("4"));

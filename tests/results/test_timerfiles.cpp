@@ -83,7 +83,6 @@ TEST(IstReader, LaneAndBackupStringsOfAHandMadeFile)
         QString(),
         QString(),
         QString(),
-        QString(),
     };
     EXPECT_EQ(r.laneTimes, lanes);
     EXPECT_EQ(r.backups.value(1), kBlank8 + QStringLiteral(" 1:05.40 1:05.46"));
@@ -99,11 +98,13 @@ TEST(IstReader, HeaderWithoutFieldsAndShortFiles)
     EXPECT_FALSE(r.timesReceived);
     EXPECT_EQ(r.laneTimes, QStringList(13));
 
-    // Fewer lane lines than lanes: the missing lanes read as empty lines; LF alone ends a line too.
-    r = readIst(QByteArrayLiteral("7;3;1\n;25.00\n"), 3);
+    // Fewer lane lines than lanes: the lanes past the file's end get nothing (an empty line is NT);
+    // LF alone ends a line too.
+    r = readIst(QByteArrayLiteral("7;3;1\n;25.00\n\n"), 4);
     EXPECT_EQ(r.laneTimes.value(1), kBlank8 + QStringLiteral("  :25.00"));
     EXPECT_EQ(r.laneTimes.value(2), QStringLiteral("   NT   "));
-    EXPECT_EQ(r.laneTimes.value(3), QStringLiteral("   NT   "));
+    EXPECT_EQ(r.laneTimes.value(3), QString());
+    EXPECT_EQ(r.laneTimes.value(4), QString());
 
     // Lanes above twelve are never read, whatever the meet says.
     r = readIst(QByteArrayLiteral("7;3;1\r\n") + QByteArray(";25.00\r\n").repeated(14), 14);
