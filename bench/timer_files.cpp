@@ -70,9 +70,11 @@ struct Meet {
         Database& db = *meetState().MeetDatabase;
         lanes = meetState().LaneCount;
         Recordset big = db.openRecordset(QStringLiteral(
-            "SELECT event FROM entries e JOIN events v ON v.EVENTNUM = e.event WHERE "
-            "upper(v.IR) = 'I' AND v.STROKE NOT LIKE '%DIV%' GROUP BY event ORDER BY count(*) DESC "
-            "LIMIT 1"));
+            "SELECT event FROM entries WHERE event IN (SELECT EVENTNUM FROM events WHERE "
+            "upper(ifnull(IR, 'I')) <> 'R' AND upper(ifnull(STROKE, '')) NOT LIKE '%DIV%') GROUP BY "
+            "event ORDER BY count(*) DESC LIMIT 1"));
+        if (big.eof())
+            throw std::runtime_error("no individual event with entries");
         event = big.field(0).toInt();
         // Seeding as entry order: heats of `lanes` swimmers in both rounds.
         db.execute(
@@ -170,6 +172,7 @@ template <typename F> void heatRun(benchmark::State& state, F import)
     Meet& m = synth();
     for (auto _ : state) {
         TimerPanelValues panel;
+        m.s.HeatWritten = false;
         import(m.s, panel);
         if (!m.s.HeatWritten)
             state.SkipWithError("No row of the heat was written.");

@@ -38,11 +38,6 @@ const QString kAborted = QStringLiteral("Aborted");
 const QString kFileNotFound = QStringLiteral("File Not found");
 const QString kFalseStart = QStringLiteral("Try next race number in case this was a False Start race.");
 
-QString setupValue(int element)
-{
-    return meetState().SetupValues.value(element);
-}
-
 bool folderSet()
 {
     return !setupValue(SetupTimerFileFolder).trimmed().isEmpty();
