@@ -90,6 +90,11 @@ TEST_F(ScreenTimerFilesTest, IstGetRaceFromTheFrameFillsTheGrid)
         click(QStringLiteral("CmdISTGETRACE"));
         EXPECT_EQ(textOf(QStringLiteral("TxtEvent")), QStringLiteral("5"));
 
+        // The override box selects its whole text on focus.
+        w->TxtEvent->setFocus();
+        settle();
+        EXPECT_EQ(w->TxtEvent->selectedText(), QStringLiteral("5"));
+
         // A cancelled folder chooser keeps the folder.
         answerFolder(QString());
         click(QStringLiteral("CmdSetISTPATH"));

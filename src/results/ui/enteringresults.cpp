@@ -18,6 +18,7 @@
 #include "timing/timerconsoles.h"
 #include "results/timerfileimports.h"
 #include "results/ui/frmtym.h"
+#include "timing/ui/selectallonfocus.h"
 #include "timing/ui/timerpanel.h"
 
 #include <QAbstractItemView>
@@ -479,6 +480,9 @@ void ENTERINGRESULTS::wire()
             [this](int index) { m_logic.combonumprint_Click(index); });
     connect(ComboButtons, &QComboBox::activated, this,
             [this](int index) { m_logic.ComboButtons_Changed(index); });
+    // The override and race boxes select their whole text on focus, as the timer panel's boxes do.
+    for (QLineEdit* e : {TxtEvent, TxtWTSRace})
+        e->installEventFilter(new SelectAllOnFocus(e));
     connect(ChkISTAverage, &QCheckBox::clicked, this, [](bool on) { timerfileimports::istAverageReleased(on); });
     connect(ChkViewAlways, &QCheckBox::clicked, this, [](bool on) {
         if (on)
