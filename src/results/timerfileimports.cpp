@@ -9,6 +9,7 @@
 #include "platform/prompts.h"
 #include "platform/savefailure.h"
 #include "platform/val.h"
+#include "results/processbackups.h"
 #include "results/resultsstate.h"
 #include "results/timerfiles.h"
 #include "store/busyretry.h"
@@ -184,7 +185,7 @@ void IMPORTIST(ResultsScreenState& s, QStringList& LaneTimes, qint16 TimerHeat)
     if (read.backupsPresent) {
         // The buttons go on whatever the placing did, also after the director kept the heat's times.
         LaneTimes = read.backups;
-        processBackupsSeam()(s, LaneTimes);
+        ProcessBackups(s, LaneTimes, TimerHeat);
     }
     s.HeatWritten = written;
 }

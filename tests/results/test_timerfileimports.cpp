@@ -42,13 +42,6 @@ protected:
         s.RoundOption = 1;
         ASSERT_EQ(getevent(s), LoadOutcome::Loaded);
         ASSERT_EQ(s.HeatCount, 4);
-        backups = processBackupsSeam().answer(
-            [this](ResultsScreenState&, const QStringList& lanes) { backupLanes = lanes; });
-    }
-    void TearDown() override
-    {
-        processBackupsSeam().answer(backups);
-        ResultsMeetTest::TearDown();
     }
 
     void place(const char* fixture, const QString& as = QString())
@@ -91,8 +84,6 @@ protected:
 
     ResultsScreenState s;
     TimerPanelValues panel;
-    QStringList backupLanes;
-    Seam<void(ResultsScreenState&, const QStringList&)>::Answer backups;
 };
 } // namespace
 
@@ -115,10 +106,11 @@ TEST_F(TimerFileImportTest, IstGetRaceFillsTheHeatAndMovesTheHeatBox)
     EXPECT_EQ(heatTimes(1), QStringList{QString()}) << "other heats untouched";
     EXPECT_EQ(panel.TXTISTHeat, QStringLiteral("4"));
     EXPECT_EQ(meetState().TimerHeat, 4);
-    // The buttons go to the backup pass as the button layout.
-    ASSERT_EQ(backupLanes.size(), 13);
-    EXPECT_EQ(backupLanes.value(1), QString(8, QLatin1Char(' ')) + QStringLiteral(" 1:05.40 1:05.46"));
-    EXPECT_EQ(backupLanes.value(8), QString(8, QLatin1Char(' ')) + QStringLiteral(" 1:01.20"));
+    // The buttons are stored with the entries of the round (the file's fields after the times).
+    EXPECT_EQ(value(QStringLiteral("SELECT prelimbutton1 || '|' || prelimbutton2 || '|' || prelimbutton3 FROM "
+                                   "entries e JOIN athletes a ON a.ID = e.ATHLETEID WHERE a.FIRST = 'A4'"))
+                  .toString(),
+              QStringLiteral("65.40|65.46| "));
 }
 
 TEST_F(TimerFileImportTest, IstHeatBoxStopsAtTheLastHeat)
@@ -128,7 +120,10 @@ TEST_F(TimerFileImportTest, IstHeatBoxStopsAtTheLastHeat)
     timerfileimports::istGetRace(s, panel);
     EXPECT_EQ(row(4, 1), QStringLiteral(":31.00|31.00"));
     EXPECT_EQ(panel.TXTISTHeat, QStringLiteral("4"));
-    EXPECT_TRUE(backupLanes.isEmpty()) << "no buttons in the file";
+    EXPECT_EQ(value(QStringLiteral("SELECT ifnull(prelimbutton1, '') FROM entries e JOIN athletes a ON a.ID = "
+                                   "e.ATHLETEID WHERE a.FIRST = 'A3'"))
+                  .toString(),
+              QString()) << "no buttons in the file";
 }
 
 TEST_F(TimerFileImportTest, IstRefusalsLeaveTheHeatAndTheBox)

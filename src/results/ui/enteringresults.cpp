@@ -16,6 +16,7 @@
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "timing/timerconsoles.h"
+#include "results/processbackups.h"
 #include "results/timerfileimports.h"
 #include "results/ui/frmtym.h"
 #include "timing/ui/selectallonfocus.h"
@@ -944,6 +945,13 @@ void registerResultsWindows()
         const ResultsScreenHooks& h = resultsScreenHooks();
         if (h.state == &state && h.Link)
             h.Link();
+    });
+    // The consoles' backup buttons: stored and checked; the backup times view when a lane was flagged
+    // (that view is not built yet, and the registry says so).
+    processBackupsSeam().answer([](ResultsScreenState& state, const QStringList& lanes) {
+        ProcessBackups(state, lanes, meetState().TimerHeat);
+        if (state.ShowBackupsNow)
+            WindowRegistry::open(QStringLiteral("BACKUPGRID"), QStringLiteral("The backup times view"));
     });
     WindowRegistry::registerFactory(QStringLiteral("ENTERINGRESULTS"), [] { return new ENTERINGRESULTS; });
     // The results screen's "View/Print All &Backup/Watch Times" opens it by name.
