@@ -18,6 +18,7 @@
 #include "timing/timerconsoles.h"
 #include "results/processbackups.h"
 #include "results/timerfileimports.h"
+#include "results/ui/frmauto.h"
 #include "results/ui/frmtym.h"
 #include "timing/ui/selectallonfocus.h"
 #include "timing/ui/timerpanel.h"
@@ -959,6 +960,8 @@ void registerResultsWindows()
     WindowRegistry::registerFactory(QStringLiteral("FormBackup"), [] { return new FormBackup; });
     // The Take Your Mark folder dialogs, opened by name from the timer panel.
     registerTymWindows();
+    // "Automatic Parameters", opened by name when "Automatic Mode" is ticked.
+    registerAutoPrintWindow();
     WindowRegistry::setCommand(QStringLiteral("mnuEnterResults"), [] {
         ENTERINGRESULTS* w = form<ENTERINGRESULTS>();
         if (w->loadFailed()) {
