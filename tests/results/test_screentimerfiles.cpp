@@ -11,7 +11,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +162,59 @@ TEST_F(ScreenTimerFilesTest, TakeYourMarkDialogsFromTheFrame)
         EXPECT_EQ(timeIn(w->TDBGrid1, 1, 1), QStringLiteral(":31.25"));
         EXPECT_EQ(timeIn(w->TDBGrid1, 1, 2), QStringLiteral(":32.50"));
         EXPECT_EQ(textOf(QStringLiteral("TYMHeat")), QStringLiteral("2"));
+        click(QStringLiteral("CMDEXIT"));
+    });
+}
+
+TEST_F(ScreenTimerFilesTest, F12PutsTheTickedBackupIntoTheHeatsRow)
+{
+    useTimer("1");
+    exec(QStringLiteral(
+        "UPDATE entries SET finalbutton1 = '31.10', finalbutton2 = '31.25', finalbutton3 = '31.20', "
+        "finalpadtime = '31.12' WHERE EID = (SELECT min(EID) FROM entries)"));
+    exec(QStringLiteral(
+        "UPDATE entries SET finalbutton1 = NULL, finalpadtime = NULL WHERE EID = (SELECT min(EID) + 1 "
+        "FROM entries)"));
+    openResultsScreen([&](ENTERINGRESULTS* w) {
+        const auto rowOf = [w](int heat, int lane) {
+            for (int r = 0; r < w->TDBGrid1->rowCount(); ++r)
+                if (w->TDBGrid1->text(r, ResultsCols::HeatCol).trimmed() == QString::number(heat) &&
+                    w->TDBGrid1->text(r, ResultsCols::LaneCol).trimmed() == QString::number(lane))
+                    return r;
+            return -1;
+        };
+        w->TDBGrid1->setCurrentCell(rowOf(1, 1), ResultsCols::TimeCol);
+        onModal(QStringLiteral("FormBackup"), [this](QWidget*) {
+            toggleCell(QStringLiteral("TDBbackupGrid"), 0, 8); // lane 1: its backup time
+            click(QStringLiteral("CmDUSE"));
+        });
+        press(QStringLiteral("TDBGrid1"), Qt::Key_F12);
+        verifyPrompts();
+        EXPECT_EQ(timeIn(w->TDBGrid1, 1, 1), QStringLiteral(":31.20"));
+        EXPECT_EQ(timeIn(w->TDBGrid1, 2, 1), QString()) << "another heat's lane 1";
+        EXPECT_EQ(value(QStringLiteral(
+                            "SELECT ifnull(finaltime, '') FROM entries WHERE EID = (SELECT min(EID) FROM "
+                            "entries)"))
+                      .toString()
+                      .trimmed(),
+                  QString())
+            << "the entry takes it when the event is saved";
+        EXPECT_EQ(value(QStringLiteral(
+                            "SELECT finalbutton1 || '|' || finalpadtime FROM entries WHERE EID = (SELECT "
+                            "min(EID) + 1 FROM entries)"))
+                      .toString(),
+                  QStringLiteral("|"))
+            << "the heat's Null fields are empty texts";
+
+        // "F12   FOR  BACKUP TIMES" with IGNORE: nothing changes.
+        w->TDBGrid1->setCurrentCell(rowOf(1, 2), ResultsCols::TimeCol);
+        onModal(QStringLiteral("FormBackup"), [this](QWidget*) { click(QStringLiteral("CmdNOTUSE")); });
+        QTest::mouseClick(w->LabelBackupKey, Qt::LeftButton);
+        settle();
+        verifyPrompts();
+        EXPECT_EQ(timeIn(w->TDBGrid1, 1, 1), QStringLiteral(":31.20"));
+        EXPECT_EQ(timeIn(w->TDBGrid1, 1, 2), QString());
+        EXPECT_EQ(w->LabelBackupKey->objectName(), QStringLiteral("Label13"));
         click(QStringLiteral("CMDEXIT"));
     });
 }

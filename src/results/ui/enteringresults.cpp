@@ -11,11 +11,13 @@
 #include "results/resultskeys.h"
 #include "results/resultsoptions.h"
 #include "results/ui/frmbackuptimes.h"
+#include "platform/val.h"
 #include "results/ui/formbackup.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "timing/timerconsoles.h"
+#include "results/backupgrid.h"
 #include "results/processbackups.h"
 #include "results/timerfileimports.h"
 #include "results/ui/frmauto.h"
@@ -325,12 +327,12 @@ void ENTERINGRESULTS::buildControls()
     cmdoptions = ctl::button(panel, QStringLiteral("cmdoptions"), QStringLiteral("Set which Timer"));
     CmdBackupTimes =
         ctl::button(panel, QStringLiteral("CmdBackupTimes"), QStringLiteral("View Backup Timer (F8)"));
-    LabelBackupKey =
-        ctl::label(panel, QStringLiteral("LabelBackupKey"), QStringLiteral("F12   FOR  BACKUP TIMES"));
+    LabelBackupKey = ctl::label(panel, QStringLiteral("Label13"), QStringLiteral("F12   FOR  BACKUP TIMES"));
     for (QWidget* w : std::initializer_list<QWidget*>{ChkAverageWatches, ChkAuto, cmdoptions, CmdBackupTimes,
                                                       LabelBackupKey})
         side->addWidget(w);
     CmdBackupTimes->hide();
+    LabelBackupKey->installEventFilter(this);
 
     // The timer panel: one frame per timing family, at most one shown. The screen's own controls of
     // those frames are placed in them.
@@ -886,8 +888,37 @@ void ENTERINGRESULTS::gotoFirstNamedRow()
     }
 }
 
+void ENTERINGRESULTS::BACKUPGRID()
+{
+    const int row = TDBGrid1->row();
+    // Without a current row there is no heat to show.
+    if (row < 0 || row >= TDBGrid1->rowCount())
+        return;
+    qint16 heat = static_cast<qint16>(ValInt(TDBGrid1->text(row, ResultsCols::HeatCol)));
+    if (m_state.SavedEvent != m_state.EventNumber) {
+        if (resultsScreenHooks().saveevent)
+            resultsScreenHooks().saveevent();
+        m_state.SaveRefused = 0;
+    }
+    EraseWatches();
+    backupgrid::emptyNullFields(m_state, heat);
+    QStringList lanes(21), times(21);
+    qint16 event = m_state.EventNumber;
+    qint16 laneCount = m_state.RoundLanes;
+    QString round = m_state.RoundFlag;
+    form<FormBackup>()->backup(event, heat, round, laneCount, lanes, times);
+    backupgrid::placeBackups(m_state, heat, lanes, times);
+    if (resultsScreenHooks().Link)
+        resultsScreenHooks().Link();
+    positionOnGrid();
+}
+
 bool ENTERINGRESULTS::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == LabelBackupKey && event->type() == QEvent::MouseButtonRelease) {
+        BACKUPGRID();
+        return true;
+    }
     for (int i : {1, 2}) {
         if (watched != OptPF[i])
             continue;
@@ -953,6 +984,10 @@ void registerResultsWindows()
         ProcessBackups(state, lanes, meetState().TimerHeat);
         if (state.ShowBackupsNow)
             WindowRegistry::open(QStringLiteral("BACKUPGRID"), QStringLiteral("The backup times view"));
+    });
+    WindowRegistry::setCommand(QString::fromLatin1(resultsseam::BackupGrid), [] {
+        if (auto* w = qobject_cast<ENTERINGRESULTS*>(WindowRegistry::find(QStringLiteral("ENTERINGRESULTS"))))
+            w->BACKUPGRID();
     });
     WindowRegistry::registerFactory(QStringLiteral("ENTERINGRESULTS"), [] { return new ENTERINGRESULTS; });
     // The results screen's "View/Print All &Backup/Watch Times" opens it by name.
