@@ -332,9 +332,7 @@ const char* const kNotBuiltYet[] = {
     // scoring and meet reports
     "mnuScore", "mnuMeetResults", "frmscoring", "summaryreports",
     // the results screen's printing and backup times
-    "cmdprint", "cmdAwardLabels", "PRINTSAVEDLABELS", "CmdBackupTimes", "BACKUPGRID",
-    // timing consoles and scoreboards
-    "frmauto",
+    "cmdprint", "cmdAwardLabels", "PRINTSAVEDLABELS", "CmdBackupTimes",
 };
 
 // Every name the code opens through the registry (WindowRegistry::open, the main window's menu items
