@@ -35,7 +35,7 @@ TimerNumbers& timerNumbers()
 
 Seam<void(ResultsScreenState&, const QStringList&)>& processBackupsSeam()
 {
-    static Seam<void(ResultsScreenState&, const QStringList&)> seam("processBackups", true);
+    static Seam<void(ResultsScreenState&, const QStringList&)> seam("processBackups");
     return seam;
 }
 

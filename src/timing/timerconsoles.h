@@ -34,6 +34,12 @@ struct TimerPanelValues {
     QString TxtWTSHeat = QStringLiteral("1");
     QString txtHeatDolphin = QStringLiteral("1");
     QString TxtRaceDolphin = QStringLiteral("0");
+    // The Dolphin frame's "View prior to import" (not stored).
+    bool ChkViewDolphin = false;
+    // The watch-file view: the mode of the last Get Race (0 none yet, 1 Wireless Timing, 2 Dolphin)
+    // and the Dolphin session handed to it; both last as long as the screen.
+    int ViewerMode = 0;
+    QString DolphinSession;
 };
 
 struct TimerNumbers {
@@ -70,8 +76,8 @@ enum ScreenStep { EraseWatchesStep = 1, HeatOrderStep = 2, CloseInsertStep = 4 }
 void screenFirstSteps(ResultsScreenState& state, int steps);
 } // namespace timercommands
 
-// The seams of areas not built yet. The backup times of a heat (ProcessBackups and BACKUPGRID of the
-// backup-times area): until built the backup pass hands nothing on.
+// The backup times of a heat (ProcessBackups, then BACKUPGRID when a lane was flagged), answered by
+// the results area.
 Seam<void(ResultsScreenState& state, const QStringList& backupLanes)>& processBackupsSeam();
 // The screen's grid refresh after times came in.
 Seam<void(ResultsScreenState& state)>& refreshResultsGridSeam();

@@ -13,11 +13,18 @@
 #include "results/resultskeys.h"
 #include "results/resultsoptions.h"
 #include "results/ui/frmbackuptimes.h"
+#include "platform/val.h"
 #include "results/ui/formbackup.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "timing/timerconsoles.h"
+#include "results/backupgrid.h"
+#include "results/processbackups.h"
+#include "results/timerfileimports.h"
+#include "results/ui/frmauto.h"
+#include "results/ui/frmtym.h"
+#include "timing/ui/selectallonfocus.h"
 #include "timing/ui/timerpanel.h"
 
 #include <QAbstractButton>
@@ -324,12 +331,12 @@ void ENTERINGRESULTS::buildControls()
     cmdoptions = ctl::button(panel, QStringLiteral("cmdoptions"), QStringLiteral("Set which Timer"));
     CmdBackupTimes =
         ctl::button(panel, QStringLiteral("CmdBackupTimes"), QStringLiteral("View Backup Timer (F8)"));
-    LabelBackupKey =
-        ctl::label(panel, QStringLiteral("LabelBackupKey"), QStringLiteral("F12   FOR  BACKUP TIMES"));
+    LabelBackupKey = ctl::label(panel, QStringLiteral("Label13"), QStringLiteral("F12   FOR  BACKUP TIMES"));
     for (QWidget* w : std::initializer_list<QWidget*>{ChkAverageWatches, ChkAuto, cmdoptions, CmdBackupTimes,
                                                       LabelBackupKey})
         side->addWidget(w);
     CmdBackupTimes->hide();
+    LabelBackupKey->installEventFilter(this);
 
     // The timer panel: one frame per timing family, at most one shown. The screen's own controls of
     // those frames are placed in them.
@@ -479,6 +486,14 @@ void ENTERINGRESULTS::wire()
             [this](int index) { m_logic.combonumprint_Click(index); });
     connect(ComboButtons, &QComboBox::activated, this,
             [this](int index) { m_logic.ComboButtons_Changed(index); });
+    // The override and race boxes select their whole text on focus, as the timer panel's boxes do.
+    for (QLineEdit* e : {TxtEvent, TxtWTSRace})
+        e->installEventFilter(new SelectAllOnFocus(e));
+    connect(ChkISTAverage, &QCheckBox::clicked, this, [](bool on) { timerfileimports::istAverageReleased(on); });
+    connect(ChkViewAlways, &QCheckBox::clicked, this, [](bool on) {
+        if (on)
+            timerfileimports::wtsHelp();
+    });
     connect(ChkISTButtons, &QCheckBox::clicked, this, [this](bool on) {
         m_logic.ChkISTButtons_MouseUp(on);
         showState();
@@ -951,8 +966,37 @@ void ENTERINGRESULTS::gotoFirstNamedRow()
     }
 }
 
+void ENTERINGRESULTS::BACKUPGRID()
+{
+    const int row = TDBGrid1->row();
+    // Without a current row there is no heat to show.
+    if (row < 0 || row >= TDBGrid1->rowCount())
+        return;
+    qint16 heat = static_cast<qint16>(ValInt(TDBGrid1->text(row, ResultsCols::HeatCol)));
+    if (m_state.SavedEvent != m_state.EventNumber) {
+        if (resultsScreenHooks().saveevent)
+            resultsScreenHooks().saveevent();
+        m_state.SaveRefused = 0;
+    }
+    EraseWatches();
+    backupgrid::emptyNullFields(m_state, heat);
+    QStringList lanes(21), times(21);
+    qint16 event = m_state.EventNumber;
+    qint16 laneCount = m_state.RoundLanes;
+    QString round = m_state.RoundFlag;
+    form<FormBackup>()->backup(event, heat, round, laneCount, lanes, times);
+    backupgrid::placeBackups(m_state, heat, lanes, times);
+    if (resultsScreenHooks().Link)
+        resultsScreenHooks().Link();
+    positionOnGrid();
+}
+
 bool ENTERINGRESULTS::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == LabelBackupKey && event->type() == QEvent::MouseButtonRelease) {
+        BACKUPGRID();
+        return true;
+    }
     for (int i : {1, 2}) {
         if (watched != OptPF[i])
             continue;
@@ -1014,6 +1058,17 @@ void registerResultsWindows()
         if (h.state == &state && h.Link)
             h.Link();
     });
+    // The consoles' backup buttons: stored and checked; the backup times view when a lane was flagged
+    // (that view is not built yet, and the registry says so).
+    processBackupsSeam().answer([](ResultsScreenState& state, const QStringList& lanes) {
+        ProcessBackups(state, lanes, meetState().TimerHeat);
+        if (state.ShowBackupsNow)
+            WindowRegistry::open(QStringLiteral("BACKUPGRID"), QStringLiteral("The backup times view"));
+    });
+    WindowRegistry::setCommand(QString::fromLatin1(resultsseam::BackupGrid), [] {
+        if (auto* w = qobject_cast<ENTERINGRESULTS*>(WindowRegistry::find(QStringLiteral("ENTERINGRESULTS"))))
+            w->BACKUPGRID();
+    });
     WindowRegistry::registerFactory(QStringLiteral("ENTERINGRESULTS"), [] { return new ENTERINGRESULTS; });
     // "&Print Results" and F10's print: the event results of the open screen.
     WindowRegistry::setCommand(QString::fromLatin1(resultsseam::Print), [] {
@@ -1030,6 +1085,10 @@ void registerResultsWindows()
     // The results screen's "View/Print All &Backup/Watch Times" opens it by name.
     registerBackupTimesWindow();
     WindowRegistry::registerFactory(QStringLiteral("FormBackup"), [] { return new FormBackup; });
+    // The Take Your Mark folder dialogs, opened by name from the timer panel.
+    registerTymWindows();
+    // "Automatic Parameters", opened by name when "Automatic Mode" is ticked.
+    registerAutoPrintWindow();
     WindowRegistry::setCommand(QStringLiteral("mnuEnterResults"), [] {
         ENTERINGRESULTS* w = form<ENTERINGRESULTS>();
         if (w->loadFailed()) {

@@ -36,6 +36,9 @@ public:
 
     ResultsScreenState& state() { return m_state; }
     ResultsController& logic() { return m_logic; }
+    // The backup times view of the heat of the grid's current row (F12, "F12   FOR  BACKUP TIMES" and
+    // the consoles' flagged heats): the ticked lanes' backups into the heat's working rows.
+    void BACKUPGRID();
 
     // ResultsView
     void showState() override;

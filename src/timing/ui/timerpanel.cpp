@@ -1,15 +1,23 @@
 #include "timing/ui/timerpanel.h"
 
+#include "platform/prompts.h"
 #include "platform/ui/basewindow.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/modalrunner.h"
+#include "platform/val.h"
 #include "results/resultsstate.h"
+#include "results/startlists.h"
+#include "results/timerfileimports.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "timing/timerpanel.h"
 #include "timing/ui/frmenterresults.h"
+#include "timing/ui/frmgetdolphinfiles.h"
+#include "timing/ui/frmwtsview.h"
 #include "timing/ui/selectallonfocus.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -126,6 +134,7 @@ TimerPanel::TimerPanel(ResultsScreenState& state, QWidget* parent) : QWidget(par
     addBox(f, QStringLiteral("txtHeatDolphin"), QStringLiteral("Times For Heat #"));
     m_getButtons << addButton(f, QStringLiteral("CmdGetRaceDolphin"), QStringLiteral("Get Race"));
 
+    addFileTimerControls();
     toControls(m_values);
     SETTIMERFRAMES();
 }
@@ -163,6 +172,168 @@ template <typename F> void TimerPanel::run(F command)
     TimerPanelValues v = fromControls();
     command(v);
     toControls(v);
+}
+
+template <typename F> void TimerPanel::runFile(F command)
+{
+    run(command);
+    showScreenBoxes();
+}
+
+void TimerPanel::showScreenBoxes()
+{
+    // Read whole before any is set: each change reads the screen's controls back into the state.
+    const QString override = m_state.Commands.TxtEvent;
+    const QString race = m_state.Options.TxtWTSRace;
+    const QString session = m_state.Options.Labelsession;
+    if (auto* box = findChild<QLineEdit*>(QStringLiteral("TxtEvent")))
+        box->setText(override);
+    if (auto* box = findChild<QLineEdit*>(QStringLiteral("TxtWTSRace")))
+        box->setText(race);
+    if (auto* label = findChild<QLabel*>(QStringLiteral("Labelsession")))
+        label->setText(session);
+}
+
+void TimerPanel::addFileTimerControls()
+{
+    using namespace timerfileimports;
+    const auto frame = [this](const char* name) { return findChild<QGroupBox*>(QString::fromLatin1(name)); };
+    const auto viewer = [this](const ViewRequest& r, QStringList& times, QList<bool>& use) {
+        return showView(r.round, r.event, r.heat, r.race, r.laneCount, r.kind, r.session, r.entryIds, times,
+                        use);
+    };
+
+    // IST: the heat's file, the override help, the one timer-file folder chooser and the two writers.
+    QGroupBox* f = frame("FrmIST");
+    QPushButton* b = findChild<QPushButton*>(QStringLiteral("CmdISTGETRACE"));
+    connect(b, &QPushButton::clicked, this,
+            [this] { runFile([this](TimerPanelValues& v) { istGetRace(m_state, v); }); });
+    b = addButton(f, QStringLiteral("CmdExplain"), QStringLiteral("?"));
+    connect(b, &QPushButton::clicked, this, [] { istExplain(); });
+    b = addButton(f, QStringLiteral("CmdSetISTPATH"), QStringLiteral("Set File Path"));
+    connect(b, &QPushButton::clicked, this, [this] { setTimerFileFolder(m_state); });
+    b = addButton(f, QStringLiteral("CmdUpdateISTStartList"), QStringLiteral("Save Start List"));
+    connect(b, &QPushButton::clicked, this, [this] { startlists::saveIstStartList(m_state); });
+    b = addButton(f, QStringLiteral("CmdSaveEventList"), QStringLiteral("Save Event List"));
+    connect(b, &QPushButton::clicked, this, [this] { startlists::saveIstEventList(m_state); });
+
+    // Wireless Timing.
+    f = frame("FrmWTS");
+    b = findChild<QPushButton*>(QStringLiteral("CmdWTSGetRace"));
+    connect(b, &QPushButton::clicked, this, [this, viewer] {
+        runFile([this, viewer](TimerPanelValues& v) { wtsGetRace(m_state, v, viewer); });
+    });
+    b = addButton(f, QStringLiteral("CmdView"), QStringLiteral("View File"));
+    connect(b, &QPushButton::clicked, this, [this, viewer] {
+        if (m_state.ScreenBusy)
+            return;
+        runFile([this, viewer](TimerPanelValues& v) {
+            QStringList times;
+            QList<bool> use;
+            viewFile(m_state, v, viewer, times, use);
+        });
+    });
+    b = addButton(f, QStringLiteral("CmdHelp"), QStringLiteral("HELP"));
+    connect(b, &QPushButton::clicked, this, [] { wtsHelp(); });
+    b = addButton(f, QStringLiteral("CmdWTSPath"), QStringLiteral("Set File Path"));
+    connect(b, &QPushButton::clicked, this, [this] { setTimerFileFolder(m_state); });
+
+    // CTS Dolphin.
+    f = frame("FrmDolphin");
+    b = findChild<QPushButton*>(QStringLiteral("CmdGetRaceDolphin"));
+    connect(b, &QPushButton::clicked, this, [this, viewer] {
+        runFile([this, viewer](TimerPanelValues& v) { dolphinGetRace(m_state, v, viewer); });
+    });
+    auto* view = ctl::checkBox(f, QStringLiteral("ChkViewDolphin"), QStringLiteral("View prior to import"));
+    f->layout()->addWidget(view);
+    connect(view, &QCheckBox::clicked, this, [](bool on) {
+        if (on)
+            dolphinHelp();
+    });
+    b = addButton(f, QStringLiteral("CmdGetSession"), QStringLiteral("Get Session"));
+    connect(b, &QPushButton::clicked, this, &TimerPanel::getSession);
+    b = addButton(f, QStringLiteral("CmdStartDolphin"), QStringLiteral("Start Dolphin Program"));
+    connect(b, &QPushButton::clicked, this, [] { startDolphinProgram(); });
+    b = addButton(f, QStringLiteral("CmdSetPathDolphin"), QStringLiteral("Set File Path"));
+    connect(b, &QPushButton::clicked, this, [this] { setTimerFileFolder(m_state); });
+    b = addButton(f, QStringLiteral("CmdHelpDolphin"), QStringLiteral("HELP"));
+    connect(b, &QPushButton::clicked, this, [] { dolphinHelp(); });
+    if (auto* race = findChild<QLineEdit*>(QStringLiteral("TxtRaceDolphin")))
+        connect(race, &QLineEdit::editingFinished, this, [race] {
+            timerNumbers().TimerRace = static_cast<qint16>(qBound(-32768, ValInt(race->text()), 32767));
+        });
+
+    // Take Your Mark.
+    f = frame("FrameTYM");
+    b = addButton(f, QStringLiteral("CmdSetPathTYM"), QStringLiteral("Set Path for Files"));
+    connect(b, &QPushButton::clicked, this, [this] {
+        if (!m_state.ScreenBusy)
+            openTymImport(QString::number(m_state.EventNumber), QStringLiteral("SP"));
+    });
+    b = addButton(f, QStringLiteral("CmdTYMSave"), QStringLiteral("Save Event(s) for TYM"));
+    connect(b, &QPushButton::clicked, this, &TimerPanel::saveForTym);
+    b = addButton(f, QStringLiteral("CmdImportTYM"), QStringLiteral("Import Heat"));
+    connect(b, &QPushButton::clicked, this, &TimerPanel::importTymHeat);
+}
+
+bool TimerPanel::showView(const QString& round, const QString& event, const QString& heat,
+                          const QString& race, qint16 laneCount, qint16 kind, const QString& session,
+                          const QList<qint64>& entryIds, QStringList& times, QList<bool>& use)
+{
+    QString r = round, e = event, h = heat, rc = race, sess = session;
+    qint16 lanes = laneCount, k = kind;
+    QList<qint64> ids = entryIds;
+    bool none = false;
+    WindowRegistry::get<FrmWTSView>()->Loader(r, e, h, rc, lanes, times, none, k, sess, use, ids);
+    return !none;
+}
+
+void TimerPanel::getSession()
+{
+    if (meetState().SetupValues.value(SetupTimerFileFolder).trimmed().isEmpty()) {
+        MsgBox(QString::fromLatin1(timerfileimports::SetPathFirst), vb::Critical + vb::OKOnly,
+               QString::fromLatin1(timerfileimports::NoPathTitle));
+        return;
+    }
+    auto* dialog = WindowRegistry::get<FrmGetDolphinFiles>();
+    dialog->ensureLoaded();
+    dialog->holdForModal();
+    runModal(dialog);
+    dialog->releaseFromModal();
+    const QString session = dialog->ComboSessionDolphin->currentText().left(3);
+    dialog->unloadWindow();
+    m_values.DolphinSession = session;
+    m_state.Options.Labelsession = session;
+    showScreenBoxes();
+}
+
+void TimerPanel::saveForTym()
+{
+    if (m_state.ScreenBusy)
+        return;
+    if (m_state.FinishOrder) {
+        MsgBox(QStringLiteral("Must be in HEAT ORDER, NOT Finish order!"), vb::Information + vb::OKOnly,
+               QStringLiteral("Reminder"));
+        return;
+    }
+    startlists::tymDialogs().exportChoice.clear();
+    WindowRegistry::open(QStringLiteral("frmTYM"), QStringLiteral("Export for TAKE YOUR MARK"));
+    startlists::takeyourmark(m_state, startlists::tymDialogs().exportChoice);
+}
+
+void TimerPanel::importTymHeat()
+{
+    runFile([this](TimerPanelValues& v) {
+        timerfileimports::tymImportHeat(
+            m_state, v, [this](const QString& event, const QString& round) { openTymImport(event, round); });
+    });
+}
+
+void TimerPanel::openTymImport(const QString& event, const QString& mode)
+{
+    startlists::tymDialogs().importEvent = event;
+    startlists::tymDialogs().importMode = mode;
+    WindowRegistry::open(QStringLiteral("frmTYMimport"), QStringLiteral("TYM Import"));
 }
 
 void TimerPanel::openFileNumber()
@@ -257,6 +428,8 @@ TimerPanelValues TimerPanel::fromControls() const
     v.TxtWTSHeat = text(QStringLiteral("TxtWTSHeat"));
     v.txtHeatDolphin = text(QStringLiteral("txtHeatDolphin"));
     v.TxtRaceDolphin = text(QStringLiteral("TxtRaceDolphin"));
+    if (const auto* view = findChild<QCheckBox*>(QStringLiteral("ChkViewDolphin")))
+        v.ChkViewDolphin = view->isChecked();
     v.Label14 = Label14->text();
     v.Label24 = Label24->text();
     return v;
@@ -284,6 +457,8 @@ void TimerPanel::toControls(const TimerPanelValues& v)
     set(QStringLiteral("TxtWTSHeat"), v.TxtWTSHeat);
     set(QStringLiteral("txtHeatDolphin"), v.txtHeatDolphin);
     set(QStringLiteral("TxtRaceDolphin"), v.TxtRaceDolphin);
+    if (auto* view = findChild<QCheckBox*>(QStringLiteral("ChkViewDolphin")))
+        view->setChecked(v.ChkViewDolphin);
     Label14->setText(v.Label14);
     Label24->setText(v.Label24);
     for (const QString& name :

@@ -47,7 +47,18 @@ private:
     QLineEdit* addBox(QGroupBox* frame, const QString& name, const QString& caption);
     QPushButton* addButton(QGroupBox* frame, const QString& name, const QString& caption);
     template <typename F> void run(F command);
+    // A file-timer command: run, then the screen's own boxes in the frames shown from the state.
+    template <typename F> void runFile(F command);
+    void showScreenBoxes();
     void openFileNumber();
+    void addFileTimerControls();
+    bool showView(const QString& round, const QString& event, const QString& heat, const QString& race,
+                  qint16 laneCount, qint16 kind, const QString& session, const QList<qint64>& entryIds,
+                  QStringList& times, QList<bool>& use);
+    void getSession();
+    void saveForTym();
+    void importTymHeat();
+    void openTymImport(const QString& event, const QString& mode);
 
     ResultsScreenState& m_state;
     TimerPanelValues m_values;
