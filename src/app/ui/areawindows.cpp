@@ -13,6 +13,7 @@
 #include "results/save.h"
 #include "results/savescore.h"
 #include "results/ui/enteringresults.h"
+#include "results/ui/frmawardlabels.h"
 #include "scoring/ui/scoringwindows.h"
 #include "seeding/ui/frmdiverfinals.h"
 #include "seeding/ui/seedingwindows.h"
@@ -50,6 +51,7 @@ void registerAreaWindows()
     WindowRegistry::registerFactory(QStringLiteral("frmheatsheetreminder"),
                                     [] { return new frmheatsheetreminder; });
     registerResultsWindows();
+    registerAwardLabelWindows();
     registerReferenceWindows();
 
     // The save of the results screen and what it reaches of other areas.

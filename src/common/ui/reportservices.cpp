@@ -2,6 +2,7 @@
 
 #include "common/printers.h"
 #include "common/printreport.h"
+#include "common/ui/directprintservice.h"
 #include "common/ui/frmlpt.h"
 #include "common/ui/systemprinters.h"
 #include "platform/prompts.h"
@@ -132,6 +133,7 @@ void installReportServices()
         return dialog.chosenPort();
     });
     installReportPrinter(&printWithoutPreview);
+    installDirectPrintService();
     installReportPreview([](const QString& path, qint16 destination, qint16 copies) {
         const std::unique_ptr<ReportRowSource> source = reportSource();
         if (!source) {
