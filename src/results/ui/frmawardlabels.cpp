@@ -2,6 +2,9 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/modalrunner.h"
+#include "results/resultscontroller.h"
+#include "results/resultsstate.h"
+#include "results/savedlabels.h"
 #include "store/notifier.h"
 
 #include <QCheckBox>
@@ -335,4 +338,6 @@ void registerAwardLabelWindows()
         if (w->isLoaded())
             w->unloadWindow();
     });
+    WindowRegistry::setCommand(QString::fromLatin1(resultsseam::PrintSavedLabels),
+                               [] { printSavedLabelsCommand(resultsScreenHooks().state); });
 }
