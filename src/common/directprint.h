@@ -15,6 +15,9 @@
 struct DirectSegment {
     double x = 0;
     QString text;
+    // When above 0: the text starts at the first print zone right of x instead, zones lying this
+    // many average character widths of the font apart from the paper's edge.
+    int zoneColumns = 0;
 };
 
 // A printed line: its segments left to right. y < 0: the line follows the previous one (one text

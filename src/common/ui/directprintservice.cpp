@@ -6,6 +6,7 @@
 #include "platform/report/directprinter.h"
 
 #include <QFile>
+#include <cmath>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -55,8 +56,15 @@ bool drawDirectDocument(const DirectDocument& doc, QPagedPaintDevice& device, QS
                 continue;
             }
             for (qsizetype i = 0; i < line.segments.size(); ++i) {
-                printer.CurrentX = line.segments[i].x;
-                if (!printer.Print(line.segments[i].text, i + 1 == line.segments.size())) {
+                const DirectSegment& seg = line.segments[i];
+                printer.CurrentX = seg.x;
+                if (seg.zoneColumns > 0) {
+                    const QString sample = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+                    const double zone = seg.zoneColumns * printer.TextWidth(sample) / sample.size();
+                    if (zone > 0)
+                        printer.CurrentX = (std::floor(seg.x / zone) + 1) * zone;
+                }
+                if (!printer.Print(seg.text, i + 1 == line.segments.size())) {
                     error = QString::fromLatin1(NotPrinted).arg(doc.title);
                     return false;
                 }
