@@ -19,6 +19,7 @@
 #include "store/setupfile.h"
 #include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
+#include "support/currentmeet.h"
 #include "support/synthmeet.h"
 
 #include <QCoreApplication>
@@ -123,7 +124,8 @@ private:
     sqlite3_stmt* m_st = nullptr;
 };
 
-std::string pad(std::string s, size_t n)
+// Not inlined: GCC 12 reports a false out-of-bounds copy when this is inlined into a concatenation.
+[[gnu::noinline]] std::string pad(std::string s, size_t n)
 {
     s.resize(n, ' ');
     return s;
@@ -145,19 +147,8 @@ struct Meet {
         copyPath = copyFolder.filePath(QStringLiteral("copy.mdb"));
         if (!QFile::copy(meet.databasePath, copyPath))
             throw std::runtime_error("cannot copy the meet");
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
-        installPrompts(&prompts);
+        bench::openAsCurrentMeet(home.path(), meet, &prompts);
         MeetState& s = meetState();
-        s.NetworkUserLevel = 1;
-        s.BasePath = home.path();
-        s.ProgramFolder = home.path();
-        setupValue(SetupMeetFolder) = meet.folder;
-        getsetup(s.SetupValues);
-        s.MeetFolder = meet.folder;
-        OpenDB();
-        if (!s.MeetDatabase)
-            throw std::runtime_error("the synthetic meet did not open");
         SetMeetVars();
         athlete =
             s.MeetDatabase

@@ -19,6 +19,7 @@
 #include "store/setupfile.h"
 #include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
+#include "support/currentmeet.h"
 #include "support/synthmeet.h"
 
 #include <QCoreApplication>
@@ -42,17 +43,7 @@ struct Meet {
     Meet()
     {
         meet = bench::writeSynthMeet(home.path(), 1, Seed);
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
-        MeetState& s = meetState();
-        s.BasePath = home.path();
-        s.ProgramFolder = home.path();
-        setupValue(SetupMeetFolder) = meet.folder;
-        getsetup(s.SetupValues);
-        s.MeetFolder = meet.folder;
-        OpenDB();
-        if (!s.MeetDatabase)
-            throw std::runtime_error("the synthetic meet did not open");
+        bench::openAsCurrentMeet(home.path(), meet);
         Recordset rs = meetDatabase().openRecordset(
             QStringLiteral("SELECT DISTINCT eventnum FROM events ORDER BY eventnum"));
         for (; !rs.eof(); rs.moveNext())

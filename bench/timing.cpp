@@ -15,6 +15,7 @@
 #include "store/setupfile.h"
 #include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
+#include "support/currentmeet.h"
 #include "support/synthmeet.h"
 #include "store/eventlists.h"
 #include "timing/colorado.h"
@@ -123,15 +124,8 @@ struct Meet {
     Meet()
     {
         meet = bench::writeSynthMeet(home.path(), 1, Seed);
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
+        bench::openAsCurrentMeet(home.path(), meet);
         MeetState& s = meetState();
-        s.BasePath = home.path();
-        s.ProgramFolder = home.path();
-        setupValue(SetupMeetFolder) = meet.folder;
-        getsetup(s.SetupValues);
-        s.MeetFolder = meet.folder;
-        OpenDB();
         if (!s.MeetDatabase || !s.ReportDatabase)
             throw std::runtime_error("the synthetic meet did not open");
         prepareHeat();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "support/synthmeet.h"
+
+#include <QString>
+
+class Prompts;
+
+namespace bench
+{
+
+// Makes the meet written by writeSynthMeet under home the program's current meet, as the program
+// opens a meet at start-up: CORVALEN_HOME, fresh shared state, the setup and the meet database.
+// prompts, when given, answers from before the opening. Throws when the meet does not open.
+void openAsCurrentMeet(const QString& home, const SynthMeet& meet, Prompts* prompts = nullptr);
+
+} // namespace bench
