@@ -332,7 +332,7 @@ const char* const kNotBuiltYet[] = {
     // scoring and meet reports
     "mnuScore", "mnuMeetResults", "frmscoring", "summaryreports",
     // the results screen's printing and backup times
-    "cmdprint", "cmdAwardLabels", "PRINTSAVEDLABELS", "CmdBackupTimes", "BACKUPGRID",
+    "cmdprint", "cmdAwardLabels", "CmdBackupTimes", "BACKUPGRID",
     // timing consoles and scoreboards
     "frmauto",
 };
