@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+struct LabelInfo; // results/awardlabeloptions.h
 // The one way between the logic and the windows that the logic cannot see.
 //
 // - Announcements are signals: what happened (the current meet is another one, the counts changed,
@@ -136,6 +137,9 @@ public:
     // frmdrive.Loader "File Characteristics?" (the scoreboard files of the heat-sheet screen): the
     // name and team widths chosen, 0 to 20, whichever button closed it.
     Seam<void(qint16& nameWidth, qint16& teamWidth)> fileCharacteristics{"fileCharacteristics"};
+    // frmawardlabels.labelinfo "Award Labels" (the award-label run): its fifteen values in and out;
+    // `saving` is the state of ChkSaveLabels of the results screen.
+    Seam<void(LabelInfo& info, bool saving)> labelinfo{"labelinfo"};
     // CheckSyncAthletes of the web sync (leaving the athlete entry screen): its reminders about
     // athletes that lack what a sync needs.
     Seam<void()> checkSyncAthletes{"checkSyncAthletes"};

@@ -332,7 +332,7 @@ const char* const kNotBuiltYet[] = {
     // scoring and meet reports
     "mnuMeetResults", "summaryreports",
     // the results screen's printing and backup times
-    "cmdAwardLabels", "PRINTSAVEDLABELS", "CmdBackupTimes",
+    "cmdAwardLabels", "CmdBackupTimes",
 };
 
 // Every name the code opens through the registry (WindowRegistry::open, the main window's menu items

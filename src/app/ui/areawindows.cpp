@@ -14,6 +14,7 @@
 #include "results/savescore.h"
 #include "results/ui/enteringresults.h"
 #include "scoring/ui/frmscoring.h"
+#include "results/ui/frmawardlabels.h"
 #include "scoring/ui/scoringwindows.h"
 #include "seeding/ui/frmdiverfinals.h"
 #include "seeding/ui/seedingwindows.h"
@@ -51,6 +52,7 @@ void registerAreaWindows()
     WindowRegistry::registerFactory(QStringLiteral("frmheatsheetreminder"),
                                     [] { return new frmheatsheetreminder; });
     registerResultsWindows();
+    registerAwardLabelWindows();
     registerReferenceWindows();
 
     // The save of the results screen and what it reaches of other areas.

@@ -2,6 +2,8 @@
 
 #include "common/printers.h"
 #include "common/printreport.h"
+#include "common/printreportchecked.h"
+#include "common/ui/directprintservice.h"
 #include "common/ui/frmlpt.h"
 #include "common/ui/systemprinters.h"
 #include "platform/prompts.h"
@@ -41,41 +43,38 @@ std::unique_ptr<ReportRowSource> reportSource()
 }
 
 // The print without a preview: the report laid out as the preview lays it out, then on the
-// destination's printer with no prompt, or into a new PDF file of the meet folder.
-void printWithoutPreview(const QString& path, qint16 destination, qint16 copies, const QString& document,
-                         const QString& event)
+// destination's printer with no prompt, or into a new PDF file of the meet folder. False with what
+// went wrong and its title when it was not printed.
+bool printWithoutPreviewChecked(const QString& path, qint16 destination, qint16 copies, const QString& document,
+                                const QString& event, QString& error, const char*& title)
 {
+    title = ReportErrorTitle;
     const std::unique_ptr<ReportRowSource> source = reportSource();
     if (!source) {
-        MsgBox(QString::fromLatin1(NoDataMessage), vb::Critical, QString::fromLatin1(ReportErrorTitle));
-        return;
+        error = QString::fromLatin1(NoDataMessage);
+        return false;
     }
     const ReportDestination d = reportDestination(destination, copies);
     ReportTemplate t;
-    QString error;
-    if (!loadReportTemplate(path, t, error)) {
-        MsgBox(error, vb::Critical, QString::fromLatin1(ReportErrorTitle));
-        return;
-    }
+    if (!loadReportTemplate(path, t, error))
+        return false;
     ReportLayoutOptions options;
     options.orientation = d.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     const std::optional<ReportPageModel> model = layoutReport(t, *source, options, error);
-    if (!model) {
-        MsgBox(error, vb::Critical, QString::fromLatin1(ReportErrorTitle));
-        return;
-    }
+    if (!model)
+        return false;
+    title = PrinterErrorTitle;
     if (printsToPdf(d)) {
         const QString file = newMeetFolderPdf(document.trimmed().isEmpty() ? model->name : document, event);
         if (file.isEmpty()) {
-            MsgBox(QString::fromLatin1(NoPdfFileMessage).arg(model->name), vb::Critical,
-                   QString::fromLatin1(PrinterErrorTitle));
-            return;
+            error = QString::fromLatin1(NoPdfFileMessage).arg(model->name);
+            return false;
         }
         if (!writeReportPdf(*model, file, error)) {
             QFile::remove(file); // the empty file made for it
-            MsgBox(error, vb::Critical, QString::fromLatin1(PrinterErrorTitle));
+            return false;
         }
-        return;
+        return true;
     }
     const MeetState& s = meetState();
     const QString name = (d.label ? s.Printer2Name : s.Printer1Name).trimmed();
@@ -83,9 +82,20 @@ void printWithoutPreview(const QString& path, qint16 destination, qint16 copies,
     if (!name.isEmpty())
         printer.setPrinterName(name);
     printer.setCopyCount(d.copies);
-    if (!printer.isValid() || !printReportModel(*model, printer))
-        MsgBox(QString::fromLatin1(PrinterErrorMessage), vb::Critical,
-               QString::fromLatin1(PrinterErrorTitle));
+    if (!printer.isValid() || !printReportModel(*model, printer)) {
+        error = QString::fromLatin1(PrinterErrorMessage);
+        return false;
+    }
+    return true;
+}
+
+void printWithoutPreview(const QString& path, qint16 destination, qint16 copies, const QString& document,
+                         const QString& event)
+{
+    QString error;
+    const char* title = nullptr;
+    if (!printWithoutPreviewChecked(path, destination, copies, document, event, error, title))
+        MsgBox(error, vb::Critical, QString::fromLatin1(title));
 }
 
 } // namespace
@@ -132,6 +142,12 @@ void installReportServices()
         return dialog.chosenPort();
     });
     installReportPrinter(&printWithoutPreview);
+    installCheckedReportPrinter([](const QString& path, qint16 destination, qint16 copies, const QString& document,
+                                   const QString& event, QString& error) {
+        const char* title = nullptr;
+        return printWithoutPreviewChecked(path, destination, copies, document, event, error, title);
+    });
+    installDirectPrintService();
     installReportPreview([](const QString& path, qint16 destination, qint16 copies) {
         const std::unique_ptr<ReportRowSource> source = reportSource();
         if (!source) {

@@ -477,6 +477,31 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             }
             out.back()->source.setTable(t.more->table, tableOf(QStringLiteral("HSTABLE"), scores));
         }
+    if (table == QLatin1String("hstable4")) {
+        // Award labels: filler rows first, then labels with every field at its longest.
+        QVector<Row> rows;
+        Row filler;
+        filler[QStringLiteral("EVNUM")] = QStringLiteral("0");
+        filler[QStringLiteral("PLACE")] = QStringLiteral("9999");
+        for (const char* f : {"NAMEE", "TEAM", "TIME", "AGE", "EVENT"})
+            filler[QString::fromLatin1(f)] = QStringLiteral(" ");
+        rows << filler << filler << filler;
+        for (int i = 1; i <= 8; ++i) {
+            Row label;
+            label[QStringLiteral("ORDER")] = i;
+            label[QStringLiteral("EVENT")] = Event35;
+            label[QStringLiteral("MESSAGE1")] = Message35;
+            label[QStringLiteral("NAMEE")] = Name30.toUpper();
+            label[QStringLiteral("AGE")] = fit(QStringLiteral("SR 18"), width("HSTABLE", "AGE"));
+            label[QStringLiteral("TEAM")] = fit(TeamName20 + QStringLiteral(" "), width("HSTABLE", "TEAM"));
+            label[QStringLiteral("TIME")] = Time10;
+            label[QStringLiteral("RELAY1")] = Relay20.toUpper();
+            label[QStringLiteral("HEAT")] = fit(QStringLiteral("99999"), width("HSTABLE", "HEAT"));
+            label[QStringLiteral("EVNUM")] = fit(QStringLiteral("999999"), width("HSTABLE", "EVNUM"));
+            label[QStringLiteral("PLACE")] = fit(QStringLiteral("8888888888"), width("HSTABLE", "PLACE"));
+            rows << label;
+        }
+        add(QStringLiteral("award labels"), table, tableOf(QStringLiteral("HSTABLE4"), rows));
         return out;
     }
     Row r;
