@@ -185,9 +185,9 @@ void DQSUMMARY(const SpecialReportOptions& options, SpecialReportRun& run, const
         const QString select = QStringLiteral(
             "SELECT athletes.IR, athletes.LAST, athletes.FIRST, athletes.NICKNAME, athletes.AGE, athletes.SEX, "
             "athletes.SCHOOLYR, entries.SEEDTIME, entries.PRELIMTIME, entries.FINALTIME, entries.DQ, "
-            "entries.DQPrelims FROM athletes INNER JOIN entries ON athletes.ID = entries.ATHLETEID WHERE ") +
+            "entries.DQPrelims, entries.EVENT FROM athletes INNER JOIN entries ON athletes.ID = entries.ATHLETEID WHERE ") +
             dqCondition(options.optinclude) +
-            QStringLiteral(" AND athletes.CLUB = ?2 AND entries.EVENT = ?3 ORDER BY entries.RI, athletes.LAST, "
+            QStringLiteral(" AND athletes.CLUB = ?2 ORDER BY entries.EVENT, entries.RI, athletes.LAST, "
                            "athletes.FIRST");
         const auto eventLine = [&](qint16 event) {
             for (int i = 1; i < run.EventListLines.size(); ++i) {
@@ -199,6 +199,17 @@ void DQSUMMARY(const SpecialReportOptions& options, SpecialReportRun& run, const
         };
         const int teamTotal = std::max(1, int(options.comboteams.size()) - 1);
         const qint16 step = run.IndexStep == 0 ? 1 : run.IndexStep;
+        // The events of the run's positions, resolved once.
+        struct Position {
+            qint16 event;
+            bool prelimFinal;
+        };
+        QVector<Position> positions;
+        for (int p = run.FirstIndex; step > 0 ? p <= run.LastIndex : p >= run.LastIndex; p += step) {
+            const qint16 event = specialReportEvent(options, run, qint16(p));
+            GetEventData(event);
+            positions.append({event, isPrelimFinalFormat(currentEvent().CurEventFormat)});
+        }
         int teamsSoFar = 0;
         for (const DqTeam& team : teams) {
             ++teamsSoFar;
@@ -207,36 +218,44 @@ void DQSUMMARY(const SpecialReportOptions& options, SpecialReportRun& run, const
             QString teamName = specialtext::itemName(team.item);
             if (options.ChkCapTeams)
                 teamName = teamName.toUpper();
-            for (int p = run.FirstIndex; step > 0 ? p <= run.LastIndex : p >= run.LastIndex; p += step) {
-                const qint16 event = specialReportEvent(options, run, qint16(p));
-                GetEventData(event);
-                const bool prelimFinal = isPrelimFinalFormat(currentEvent().CurEventFormat);
-                Recordset rs = db.openRecordset(select, {QString::fromLatin1(kDqMarker), team.id, event});
-                const int selected = rs.recordCount();
+            // The team's disqualified swims, read once and taken event by event.
+            QHash<int, QVector<QVariantList>> byEvent;
+            for (Recordset all = db.openRecordset(select, {QString::fromLatin1(kDqMarker), team.id}); !all.eof();
+                 all.moveNext()) {
+                QVariantList values;
+                for (int i = 0; i < 13; ++i)
+                    values << all.field(i);
+                byEvent[values[12].toInt()].append(values);
+            }
+            for (const Position& position : positions) {
+                const qint16 event = position.event;
+                const bool prelimFinal = position.prelimFinal;
+                const QVector<QVariantList> selectedRows = byEvent.value(event);
+                const int selected = int(selectedRows.size());
                 int done = 0;
-                for (; !rs.eof(); rs.moveNext()) {
+                for (const QVariantList& rs : selectedRows) {
                     if (options.comboteamsIndex > 0 && context.dobar)
                         context.dobar(++done, selected);
-                    const bool relay = rs.field(0).toString() == QLatin1String("R");
+                    const bool relay = rs[0].toString() == QLatin1String("R");
                     QString round = QStringLiteral("F");
                     rows.clear();
                     rows.set(QStringLiteral("TEAM"), teamName, 30);
-                    const QString nickname = rs.field(3).toString().trimmed();
-                    QString firstName = rs.field(2).toString().trimmed();
+                    const QString nickname = rs[3].toString().trimmed();
+                    QString firstName = rs[2].toString().trimmed();
                     if (meet.PreferredEntry && !nickname.isEmpty())
                         firstName = nickname;
-                    QString name = rs.field(1).toString().trimmed() + QStringLiteral(", ") + firstName;
+                    QString name = rs[1].toString().trimmed() + QStringLiteral(", ") + firstName;
                     if (options.chkcapitalize)
                         name = name.toUpper();
                     rows.set(QStringLiteral("NAMEE"), name, 30);
                     rows.set(QStringLiteral("AGE"),
-                             meet.MeetTypeCode == 2 ? rs.field(6).toString() : rs.field(4).toString(), 5);
-                    rows.set(QStringLiteral("SEX"), rs.field(5).toString(), 1);
+                             meet.MeetTypeCode == 2 ? rs[6].toString() : rs[4].toString(), 5);
+                    rows.set(QStringLiteral("SEX"), rs[5].toString(), 1);
                     rows.set(QStringLiteral("EVNUM"), QString::number(event), 6);
                     rows.set(QStringLiteral("EVENT"), eventLine(event), 35);
-                    rows.set(QStringLiteral("RECORD1"), SecondsToTime(rs.field(7).toString(), false), 80);
-                    const QString prelim = rs.field(8).toString();
-                    const QString final = rs.field(9).toString();
+                    rows.set(QStringLiteral("RECORD1"), SecondsToTime(rs[7].toString(), false), 80);
+                    const QString prelim = rs[8].toString();
+                    const QString final = rs[9].toString();
                     const QString prelimShown = prelim.trimmed().isEmpty() ? QStringLiteral(" ") : SecondsToTime(prelim, false);
                     if (prelimShown.contains(QLatin1String("DQ")))
                         round = QStringLiteral("P");
@@ -244,12 +263,12 @@ void DQSUMMARY(const SpecialReportOptions& options, SpecialReportRun& run, const
                     rows.set(QStringLiteral("RECORD3"),
                              final.trimmed().isEmpty() ? QStringLiteral(" ") : SecondsToTime(final, false), 80);
                     QString text;
-                    const QString prelimCode = rs.field(11).toString();
+                    const QString prelimCode = rs[11].toString();
                     if (!prelimCode.trimmed().isEmpty() && lookUp(prelimCode, text)) {
                         rows.set(QStringLiteral("cut1"), QStringLiteral("Prelims:"), 100);
                         rows.set(QStringLiteral("RECORD4"), text, 80);
                     }
-                    const QString finalCode = rs.field(10).toString();
+                    const QString finalCode = rs[10].toString();
                     if (!finalCode.trimmed().isEmpty() && lookUp(finalCode, text)) {
                         rows.set(QStringLiteral("cut2"), QStringLiteral("Finals:"), 100);
                         rows.set(QStringLiteral("RECORD5"), text, 80);
@@ -260,9 +279,9 @@ void DQSUMMARY(const SpecialReportOptions& options, SpecialReportRun& run, const
                     }
                     rows.set(QStringLiteral("NEWPAGE"), options.ChkNewPageDQ ? QStringLiteral("Y") : QStringLiteral("N"), 5);
                     if (relay) {
-                        QVariantList params{event, team.id, rs.field(2).toString().left(1), round};
+                        QVariantList params{event, team.id, rs[2].toString().left(1), round};
                         if (meet.MastersMeet)
-                            params << rs.field(5).toString() << rs.field(4).toString();
+                            params << rs[5].toString() << rs[4].toString();
                         swimmers.reset();
                         swimmers.bindAll(params);
                         for (int leg = 0; leg < 4 && swimmers.step(); ++leg) {

@@ -11,6 +11,9 @@
 #include "store/notallowed.h"
 #include "store/timetext.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <optional>
 
 namespace
@@ -54,6 +57,18 @@ void RECORDBREAKERS(const SpecialReportOptions& options, SpecialReportRun& run, 
             "SELECT athletes.FIRST, athletes.LAST FROM relaynames INNER JOIN athletes ON athletes.ID = "
             "relaynames.NAMEE WHERE relaynames.EVENT = ? AND relaynames.TEAM = ? AND relaynames.LETTER = ? AND "
             "relaynames.ROUND = ? ORDER BY relaynames.POSITION"));
+
+        // The swims that can break a record (not scratched, no bonus swims), read once, by event.
+        struct Swim {
+            QVariant athlete;
+            QString final, prelim;
+        };
+        QHash<int, QVector<Swim>> swimsOf;
+        for (Recordset rs = db.openRecordset(QStringLiteral(
+                 "SELECT EVENT, ATHLETEID, FINALTIME, PRELIMTIME FROM entries WHERE ifnull(scr, 0) <> -1 AND "
+                 "ifnull(Bonus, 0) <> -1 ORDER BY rowid"));
+             !rs.eof(); rs.moveNext())
+            swimsOf[rs.field(0).toInt()].append({rs.field(1), rs.field(2).toString(), rs.field(3).toString()});
 
         qint16 first = run.FirstIndex, last = run.LastIndex, step = run.IndexStep == 0 ? 1 : run.IndexStep;
         if (options.optnumbers == 4) {
@@ -100,20 +115,27 @@ void RECORDBREAKERS(const SpecialReportOptions& options, SpecialReportRun& run, 
                     rows.set(QStringLiteral("LINE7"), QString(), 75);
                     rows.write();
                 };
-                const auto group = [&](const QString& field, const QString& stage) {
-                    const QString compare = diving ? QStringLiteral(">=") : QStringLiteral("<=");
-                    Recordset swims = db.openRecordset(
-                        QStringLiteral("SELECT ATHLETEID, ") + field + QStringLiteral(" FROM entries WHERE EVENT = ? AND ") +
-                            field + QStringLiteral(" LIKE '%.%' AND val(") + field + QStringLiteral(") ") + compare +
-                            QStringLiteral(" ? AND ifnull(scr, 0) <> -1 AND ifnull(Bonus, 0) <> -1 ORDER BY val(") +
-                            field + (diving ? QStringLiteral(") DESC") : QStringLiteral(")")),
-                        {event, record});
-                    if (swims.eof())
+                const auto group = [&](bool finals, const QString& stage) {
+                    // The event's swims at or past the record, best first (ties in stored order).
+                    QVector<QPair<double, const Swim*>> chosen;
+                    const QVector<Swim> eventSwims = swimsOf.value(event);
+                    for (const Swim& sw : eventSwims) {
+                        const QString& time = finals ? sw.final : sw.prelim;
+                        if (!time.contains(QLatin1Char('.')))
+                            continue;
+                        const double v = Val(time);
+                        if (diving ? v >= record : v <= record)
+                            chosen.append({v, &sw});
+                    }
+                    if (chosen.isEmpty())
                         return;
+                    std::stable_sort(chosen.begin(), chosen.end(), [&](const auto& a, const auto& b) {
+                        return diving ? a.first > b.first : a.first < b.first;
+                    });
                     recordRow();
-                    for (; !swims.eof(); swims.moveNext()) {
+                    for (const auto& [value, sw] : chosen) {
                         swimmer.reset();
-                        swimmer.bindAll({swims.field(0)});
+                        swimmer.bindAll({sw->athlete});
                         if (!swimmer.step())
                             continue;
                         rows.clear();
@@ -129,7 +151,7 @@ void RECORDBREAKERS(const SpecialReportOptions& options, SpecialReportRun& run, 
                             rows.set(QStringLiteral("LINE2"),
                                      (sFirst.trimmed() + QLatin1Char(' ') + sLast.trimmed()).left(30), 75);
                         rows.set(QStringLiteral("LINE3"), teamName.left(30), 75);
-                        rows.set(QStringLiteral("LINE4"), SecondsToTime(swims.field(1).toString(), diving), 75);
+                        rows.set(QStringLiteral("LINE4"), SecondsToTime(finals ? sw->final : sw->prelim, diving), 75);
                         rows.set(QStringLiteral("LINE5"), QString(), 75);
                         rows.set(QStringLiteral("LINE6"), QString(), 75);
                         rows.set(QStringLiteral("LINE7"), stage, 75);
@@ -147,9 +169,9 @@ void RECORDBREAKERS(const SpecialReportOptions& options, SpecialReportRun& run, 
                         rows.write();
                     }
                 };
-                group(QStringLiteral("FINALTIME"), prelimFinal ? QStringLiteral("F") : QString());
+                group(true, prelimFinal ? QStringLiteral("F") : QString());
                 if (prelimFinal)
-                    group(QStringLiteral("PRELIMTIME"), QStringLiteral("P"));
+                    group(false, QStringLiteral("P"));
             }
         }
         tx.commit();

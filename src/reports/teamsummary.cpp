@@ -167,6 +167,29 @@ void TEAMSUMMARYII(const SpecialReportOptions& options, SpecialReportRun& run, c
                           "RELAY1", "RELAY2", "RELAY3", "RELAY4", "RELAY5", "RELAY6", "RELAY7", "RELAY8",
                           "splits1", "splits2", "splits3", "splits4", "splits5", "splits6", "text1", "text2"});
         QHash<int, QString> headings;
+        // One read of every entry of the range, in each team's order; the teams take theirs from it.
+        struct Read {
+            int event;
+            QString seed, prelim, final, first, last;
+            bool individual;
+            qint32 athlete;
+        };
+        QHash<qint32, QVector<Read>> byTeam;
+        for (Recordset rs = db.openRecordset(
+                 QStringLiteral("SELECT entries.EVENT, entries.SEEDTIME, entries.PRELIMTIME, entries.FINALTIME, "
+                                "athletes.FIRST, athletes.LAST, athletes.IR, athletes.ID, athletes.CLUB FROM entries "
+                                "INNER JOIN athletes ON athletes.ID = entries.ATHLETEID WHERE entries.EVENT BETWEEN ? "
+                                "AND ? AND ifnull(entries.scr, 0) <> -1 AND ifnull(entries.Bonus, 0) <> -1 ORDER BY "
+                                "athletes.CLUB, athletes.SEX, athletes.IR, athletes.LAST, athletes.FIRST, entries.EVENT"),
+                 {first, last});
+             !rs.eof(); rs.moveNext()) {
+            const int event = rs.field(0).toInt();
+            if (diving.contains(event))
+                continue;
+            byTeam[rs.field(8).toInt()].append({event, rs.field(1).toString(), rs.field(2).toString(),
+                                                rs.field(3).toString(), rs.field(4).toString(), rs.field(5).toString(),
+                                                rs.field(6).toString() == QLatin1String("I"), rs.field(7).toInt()});
+        }
         for (int position = 0; position < teams.size(); ++position) {
             const Team& team = teams[position];
             if (context.dobar)
@@ -176,35 +199,25 @@ void TEAMSUMMARYII(const SpecialReportOptions& options, SpecialReportRun& run, c
             TeamSummaryAthlete athlete;
             qint32 previousAthlete = 0;
             bool firstEntry = true;
-            for (Recordset rs = db.openRecordset(
-                     QStringLiteral("SELECT entries.EVENT, entries.SEEDTIME, entries.PRELIMTIME, entries.FINALTIME, "
-                                    "athletes.FIRST, athletes.LAST, athletes.IR, athletes.ID FROM entries INNER JOIN "
-                                    "athletes ON athletes.ID = entries.ATHLETEID WHERE entries.EVENT BETWEEN ? AND ? "
-                                    "AND athletes.CLUB = ? AND ifnull(entries.scr, 0) <> -1 AND "
-                                    "ifnull(entries.Bonus, 0) <> -1 ORDER BY athletes.SEX, athletes.IR, "
-                                    "athletes.LAST, athletes.FIRST, entries.EVENT"),
-                     {first, last, team.id});
-                 !rs.eof(); rs.moveNext()) {
-                const int event = rs.field(0).toInt();
-                if (diving.contains(event))
-                    continue;
-                const qint32 athleteId = rs.field(7).toInt();
+            for (const Read& read : byTeam.value(team.id)) {
+                const int event = read.event;
+                const qint32 athleteId = read.athlete;
                 if (firstEntry || athleteId != previousAthlete)
                     athlete = TeamSummaryAthlete();
                 firstEntry = false;
                 previousAthlete = athleteId;
                 TeamSummaryEntry entry;
-                entry.seed = rs.field(1).toString();
-                entry.prelim = rs.field(2).toString();
-                entry.final = rs.field(3).toString();
-                entry.individual = rs.field(6).toString() == QLatin1String("I");
+                entry.seed = read.seed;
+                entry.prelim = read.prelim;
+                entry.final = read.final;
+                entry.individual = read.individual;
                 const TeamSummaryEntryTexts texts = teamSummaryEntry(entry, totals, athlete);
                 if (!detailed)
                     continue;
                 rows.clear();
                 rows.set(QStringLiteral("ORDER"), team.order);
                 rows.set(QStringLiteral("TEAM"), teamText, 30);
-                QString name = rs.field(5).toString().trimmed() + QStringLiteral(", ") + rs.field(4).toString().trimmed();
+                QString name = read.last.trimmed() + QStringLiteral(", ") + read.first.trimmed();
                 if (options.chkcapitalize)
                     name = name.toUpper();
                 rows.set(QStringLiteral("NAMEE"), name, 30);
