@@ -267,10 +267,10 @@ void BM_DualMeet(benchmark::State& state)
 }
 
 BENCHMARK(BM_ReadEntries)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_DetailedTeamSummary)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_DqSummary)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_RecordsBroken)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_DualMeet)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_DetailedTeamSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DqSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RecordsBroken)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DualMeet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
@@ -282,11 +282,11 @@ int main(int argc, char** argv)
     meet();
     return bench::runWithSummary(
         argc, argv,
-        {{"detailed team summary, all teams, against reading the entries", "BM_DetailedTeamSummary/iterations:3/real_time",
-          "BM_ReadEntries/iterations:3"},
-         {"DQ summary, all teams and events", "BM_DqSummary/iterations:3/real_time", "BM_ReadEntries/iterations:3"},
-         {"records broken, all events", "BM_RecordsBroken/iterations:3/real_time", "BM_ReadEntries/iterations:3"},
-         {"dual-meet sheet of the two-team copy", "BM_DualMeet/iterations:3/real_time", "BM_ReadEntries/iterations:3"}},
+        {{"detailed team summary, all teams, against reading the entries", "BM_DetailedTeamSummary",
+          "BM_ReadEntries"},
+         {"DQ summary, all teams and events", "BM_DqSummary", "BM_ReadEntries"},
+         {"records broken, all events", "BM_RecordsBroken", "BM_ReadEntries"},
+         {"dual-meet sheet of the two-team copy", "BM_DualMeet", "BM_ReadEntries"}},
         {{"detailed team summary of all teams, built and laid out", "BM_DetailedTeamSummary", 1.0},
          {"DQ summary of all teams and events, built and laid out", "BM_DqSummary", 1.0},
          {"records broken over all events, built and laid out", "BM_RecordsBroken", 1.0},
