@@ -1,6 +1,7 @@
 // The special results reports on the large synthetic meet (bench/support/synthmeet.h) with results
 // written here, deterministic from the seed (final times around the seed time, prelims times for
-// prelims-and-finals events, one swim in 25 disqualified with a code, places by time): the detailed
+// prelims-and-finals events, one swim in 25 disqualified with a code, places by time; record set k
+// equalled or bettered by the k best swims of each event): the detailed
 // team summary of all teams, the DQ summary of all teams and events, the records broken over all
 // events, and the dual-meet sheet of a copy of the meet cut down to two teams; each built into its
 // scratch table and laid out with its template (not painted). The baseline is a plain read of the
@@ -99,6 +100,22 @@ void writeResults(Database& db)
             const QString prelim = pf ? (dq ? QStringLiteral("9999.66") : QString::number(s.time * 1.01, 'f', 2)) : QString();
             update.execute({final, prelim.isEmpty() ? QVariant() : QVariant(prelim), dq && !pf ? code : QString(),
                             dq && pf ? code : QString(), dq ? 0 : ++place, s.eid});
+        }
+    }
+    // The synthetic record sets hold one time for every event (1:02.34), which nearly every swim
+    // of a short event beats. Set k gets the k-th best final time of its event instead, so it is
+    // equalled or bettered by k swims, as in a fast meet.
+    Statement best = db.prepare(QStringLiteral(
+        "SELECT FINALTIME FROM entries WHERE EVENT = ? AND val(FINALTIME) > 0 AND val(FINALTIME) < 9999 AND "
+        "ifnull(scr, 0) <> -1 AND ifnull(Bonus, 0) <> -1 ORDER BY val(FINALTIME) LIMIT 1 OFFSET ?"));
+    Statement setTime = db.prepare(QStringLiteral("UPDATE records SET TIME = ? WHERE EVENT = ? AND NAMEE = ?"));
+    for (Recordset ev = db.openRecordset(QStringLiteral("SELECT DISTINCT EVENT FROM records")); !ev.eof(); ev.moveNext()) {
+        for (int k = 1; k <= 6; ++k) {
+            best.reset();
+            best.bindAll({ev.field(0), k - 1});
+            const QString time = best.step() ? best.value(0).toString() : QStringLiteral("1.00");
+            best.reset();
+            setTime.execute({QString::number(Val(time), 'f', 2), ev.field(0), QStringLiteral("SET %1").arg(k)});
         }
     }
     tx.commit();
