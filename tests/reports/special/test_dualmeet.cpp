@@ -4,6 +4,7 @@
 #include "reports/dualmeet.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
+#include "support/recordingprompts.h"
 
 #include <gtest/gtest.h>
 
@@ -269,4 +270,26 @@ TEST_F(DualSheet, MoreThanTwoTeamsIsNoDualMeet)
     expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(specialmsg::NotDualMeet), vb::OK);
     DUALMEETRES(o, r, {});
     EXPECT_TRUE(printed.empty());
+}
+
+TEST_F(DualSheet, ADatabaseFailureRollsBackTellsAndPrintsNothing)
+{
+    addEntry({.athlete = 101, .event = 1, .final = "25.00", .finalPlace = 1});
+    exec(QStringLiteral("INSERT INTO stable (evnum) VALUES ('99')"));
+    exec(QStringLiteral("DROP TABLE allsequences"));
+    SpecialReportOptions o = options(6);
+    o.optnumbers = 4;
+    SpecialReportRun r = run(1, 2);
+    r.EventOrder = {0, 1, 2};
+    r.SequenceLength = 2;
+    RecordingPrompts recorded;
+    bool hidden = false;
+    DUALMEETRES(o, r, {{}, [&] { hidden = true; }});
+    ASSERT_EQ(recorded.messages.size(), 1);
+    EXPECT_TRUE(recorded.messages[0].startsWith(QLatin1String("|The report could not be built: ")))
+        << recorded.messages[0].toStdString();
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(printed.empty());
+    // The emptying of stable was rolled back with the rest.
+    EXPECT_EQ(column(QStringLiteral("SELECT evnum FROM stable")), QStringList({"99"}));
 }
