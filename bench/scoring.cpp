@@ -2,12 +2,14 @@
 // every event given results from its seed times (places in time order), then one whole run of
 // teams and individuals, combined, male and female, through the entry point the scoring screen
 // uses, as results entry starts it (no report shown; teamscores rewritten).
-// Run: build/bench/bench_scoring. The summary at the end holds the figure against its limit.
+// Run: build/bench/bench_scoring. The summary at the end holds the figures against their limits.
 
 #include "common/printreport.h"
 #include "platform/db/database.h"
+#include "platform/db/statement.h"
 #include "scoring/scoringrun.h"
 #include "store/meetstate.h"
+#include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
@@ -32,11 +34,10 @@ struct Meet {
     Meet()
     {
         written = bench::writeSynthMeet(home.path(), 1, Seed);
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
+        bench::openAsCurrentMeet(home.path(), written);
         MeetState& s = meetState();
-        s.MeetDatabase = Database::open(written.databasePath);
-        s.ReportDatabase = s.MeetDatabase;
+        if (!s.ReportDatabase)
+            s.ReportDatabase = s.MeetDatabase;
         s.MeetTypeCode = 1;
         s.SetupValues[18] = QString(30, QLatin1Char(' '));
         Database& db = *s.MeetDatabase;
@@ -71,24 +72,111 @@ Meet& meet()
     return m;
 }
 
+// The baseline: one read of every entry of the meet joined to its athlete and team.
+void BM_BaselineReadEntries(benchmark::State& state)
+{
+    Database& db = *meetState().MeetDatabase;
+    qint64 rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        Statement st = db.prepare(QStringLiteral(
+            "SELECT e.EID, e.EVENT, e.FINALTIME, e.FINALPLACE, e.FINALPOINTS, a.LAST, a.FIRST, a.SEX, a.AGE, "
+            "t.NAMEE, t.INITIALS FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID JOIN teams t ON "
+            "t.TEAMID = a.CLUB"));
+        while (st.step()) {
+            benchmark::DoNotOptimize(st.value(2).toString());
+            ++rows;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * meet().written.individualEntries);
+    state.counters["rows"] = double(rows);
+}
+
+void clearScoredValues()
+{
+    meetState().MeetDatabase->execute(QStringLiteral("UPDATE entries SET scoreplace = NULL, FINALPOINTS = NULL"));
+}
+
+// One run as a screen starts it. `fresh`: the places and points are cleared before each run, so the
+// run writes every event (the first run after results were typed without the save's points).
+void scoreRun(benchmark::State& state, qint16 teamIndiv, qint16 scoreType, const QString& mode, bool fresh)
+{
+    ScoringState scoring;
+    HeadlessScoringView view;
+    const auto once = [&] {
+        meetState().CurrentTeamScoresMode = mode;
+        ScoringScreenOptions options;
+        options.txtstartnum = QStringLiteral("1");
+        options.txtendnum = QString::number(meet().lastEvent);
+        qint16 start = 1, end = meet().lastEvent, sequence = 1, kind = teamIndiv, type = scoreType, html = 0,
+               age = 0;
+        QString name;
+        SCORETHEM(scoring, options, view, start, end, sequence, kind, type, html, age, name);
+    };
+    if (!fresh)
+        once(); // the places and points in place, as the save leaves them
+    for (auto _ : state) {
+        if (fresh) {
+            state.PauseTiming();
+            clearScoredValues();
+            state.ResumeTiming();
+        }
+        once();
+    }
+    if (meetState().ReportDatabase->scalar(QStringLiteral("SELECT count(*) FROM hstable")).toInt() == 0)
+        state.SkipWithError("The run wrote no score rows.");
+    state.SetItemsProcessed(state.iterations() * meet().written.individualEntries);
+}
+
+// The whole meet: teams and individuals, combined, male and female passes, through hstable, the
+// ranking and teamscores (started as results entry starts it: no report shown). The points are
+// those of the run before, as after the save.
 void BM_ScoreWholeMeet(benchmark::State& state)
+{
+    scoreRun(state, 2, 7, QStringLiteral("1B") + QString::number(meet().lastEvent), false);
+}
+
+// The same run writing every event's places and points.
+void BM_ScoreWholeMeetWriting(benchmark::State& state)
+{
+    scoreRun(state, 2, 7, QStringLiteral("1B") + QString::number(meet().lastEvent), true);
+}
+
+// The run results entry makes before printing an event: teams, one gender, events 1 to 200.
+void BM_ScoreBeforePrinting(benchmark::State& state)
+{
+    scoreRun(state, 0, 2, QStringLiteral("1B") + QString::number(meet().lastEvent), false);
+}
+
+// Projected team scores from the seed times of every event.
+void BM_ScoreSeeds(benchmark::State& state)
 {
     ScoringState scoring;
     HeadlessScoringView view;
     for (auto _ : state) {
-        meetState().CurrentTeamScoresMode = QStringLiteral("1B") + QString::number(meet().lastEvent);
         ScoringScreenOptions options;
+        options.opttype = 1;
         options.txtstartnum = QStringLiteral("1");
         options.txtendnum = QString::number(meet().lastEvent);
-        qint16 start = 1, end = meet().lastEvent, sequence = 1, teamIndiv = 2, scoreType = 7, html = 0, age = 0;
+        qint16 start = 1, end = meet().lastEvent, sequence = 1, kind = 0, type = 1, html = 0, age = 0;
         QString name;
-        SCORETHEM(scoring, options, view, start, end, sequence, teamIndiv, scoreType, html, age, name);
+        SCORETHEM(scoring, options, view, start, end, sequence, kind, type, html, age, name);
     }
     if (meetState().ReportDatabase->scalar(QStringLiteral("SELECT count(*) FROM hstable")).toInt() == 0)
-        state.SkipWithError("The run wrote no score rows.");
+        state.SkipWithError("The projection wrote no score rows.");
+    state.SetItemsProcessed(state.iterations() * meet().written.individualEntries);
 }
 
-BENCHMARK(BM_ScoreWholeMeet)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+void settings(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
+BENCHMARK(BM_BaselineReadEntries)->Apply(settings);
+BENCHMARK(BM_ScoreWholeMeet)->Apply(settings);
+BENCHMARK(BM_ScoreWholeMeetWriting)->Apply(settings);
+BENCHMARK(BM_ScoreBeforePrinting)->Apply(settings);
+BENCHMARK(BM_ScoreSeeds)->Apply(settings);
 
 } // namespace
 
@@ -96,7 +184,17 @@ int main(int argc, char** argv)
 {
     bench::BenchProgram program(argc, argv);
     meet();
-    return bench::runWithSummary(argc, argv, {},
-                                 {{"a whole run of teams and individuals over the meet", "BM_ScoreWholeMeet", 20.0}},
-                                 3);
+    return bench::runWithSummary(
+        argc, argv,
+        {{"a whole run of teams and individuals over the meet", "BM_ScoreWholeMeet", "BM_BaselineReadEntries", 0},
+         {"the same run writing every event", "BM_ScoreWholeMeetWriting", "BM_BaselineReadEntries", 0},
+         {"the team run before printing an event (one gender)", "BM_ScoreBeforePrinting", "BM_BaselineReadEntries",
+          0},
+         {"projected team scores from the seed times", "BM_ScoreSeeds", "BM_BaselineReadEntries", 0}},
+        // The writing run has no limit of its own: one commit per event and sex, which the disk bounds
+        // (after the save, whose points agree with the run's, the run writes nothing).
+        {{"a whole run of teams and individuals over the meet", "BM_ScoreWholeMeet", 1.0},
+         {"the team run before printing an event (one gender)", "BM_ScoreBeforePrinting", 0.5},
+         {"projected team scores from the seed times", "BM_ScoreSeeds", 1.0}},
+        3);
 }

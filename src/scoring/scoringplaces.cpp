@@ -10,6 +10,7 @@
 #include "results/points.h"
 #include "results/save.h"
 #include "scoring/powerpoints.h"
+#include "scoring/scoringcache.h"
 #include "store/busyretry.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
@@ -21,78 +22,53 @@
 namespace
 {
 
-struct PlaceEntry {
-    qint64 eid = 0;
-    int multi = 0;
-    bool scr = false;
-    bool bonus = false;
-    bool exhibition = false;
-    QString finaltime;
-    int finalplace = 0;
-    int finaljdplace = 0;
-    int finalheat = 0;
-    QString abc;
-    QString mastersplace;
-    QString scoreflag;
-    QString finalscr;
-    QString sex;
-    qint64 club = 0;
-    int oldPlace = 0;
-    QString oldPoints;
-    int place = 0;
-    QString points;
-    bool cleared = false; // in the set step 2 cleared (or written later)
-
-    bool hasResult() const { return !scr && !bonus && !exhibition && !finaltime.trimmed().isEmpty(); }
-    bool placed() const { return hasResult() && finalplace > 0; }
-    double time() const { return Val(finaltime); }
-    // A result code (NT, DQ, SCR, NS; in diving the marks .95-.97) never takes a scoring place.
-    bool isCode(bool diving) const
-    {
-        const double t = time();
-        if (diving)
-            return t >= 0.945 && t < 0.975;
-        return t >= 9999.55;
-    }
-};
-
 bool flag(const QVariant& v)
 {
     return Val(v.toString()) == -1;
 }
 
-QVector<PlaceEntry> loadEntries(qint16 event)
+QVector<PlaceEntry> loadEntries(ScoringState& state, qint16 event)
 {
+    // Within a run the entries are read once; the run's own writes are kept in the copy.
+    ScoringRunCache* cache = state.RunCache.get();
+    if (cache) {
+        const auto it = cache->placeEntries.constFind(event);
+        if (it != cache->placeEntries.constEnd())
+            return *it;
+    }
     QVector<PlaceEntry> rows;
-    Recordset rs = meetDatabase().openRecordset(
+    scoringQuery(
+        state.RunCache.get(),
         QStringLiteral("SELECT e.EID, e.MULTI, e.scr, e.Bonus, e.EXHIBITION, e.FINALTIME, e.FINALPLACE, "
                        "e.finaljdplace, e.FINALHEAT, e.abc, e.mastersplace, e.scoreflag, e.finalscr, a.SEX, "
                        "a.CLUB, e.scoreplace, e.FINALPOINTS FROM entries e LEFT JOIN athletes a "
                        "ON a.ID = e.ATHLETEID WHERE e.EVENT = ? ORDER BY e.EID"),
-        {event});
-    for (; !rs.eof(); rs.moveNext()) {
-        PlaceEntry p;
-        p.eid = rs.field(0).toLongLong();
-        p.multi = int(Val(rs.field(1).toString()));
-        p.scr = flag(rs.field(2));
-        p.bonus = flag(rs.field(3));
-        p.exhibition = flag(rs.field(4));
-        p.finaltime = rs.field(5).toString();
-        p.finalplace = int(Val(rs.field(6).toString()));
-        p.finaljdplace = int(Val(rs.field(7).toString()));
-        p.finalheat = int(Val(rs.field(8).toString()));
-        p.abc = rs.field(9).toString().trimmed();
-        p.mastersplace = rs.field(10).toString();
-        p.scoreflag = rs.field(11).toString();
-        p.finalscr = rs.field(12).toString();
-        p.sex = rs.field(13).toString().trimmed();
-        p.club = rs.field(14).toLongLong();
-        p.oldPlace = int(Val(rs.field(15).toString()));
-        p.oldPoints = rs.field(16).toString();
-        p.place = p.oldPlace;
-        p.points = p.oldPoints;
-        rows.push_back(p);
-    }
+        {event}, [&](const Statement& rs) {
+            PlaceEntry p;
+            p.eid = rs.value(0).toLongLong();
+            p.multi = int(Val(rs.value(1).toString()));
+            p.scr = flag(rs.value(2));
+            p.bonus = flag(rs.value(3));
+            p.exhibition = flag(rs.value(4));
+            p.finaltime = rs.value(5).toString();
+            p.timeValue = Val(p.finaltime);
+            p.finalplace = int(Val(rs.value(6).toString()));
+            p.finaljdplace = int(Val(rs.value(7).toString()));
+            p.finalheat = int(Val(rs.value(8).toString()));
+            p.abc = rs.value(9).toString().trimmed();
+            p.mastersplace = rs.value(10).toString();
+            p.scoreflag = rs.value(11).toString();
+            p.finalscr = rs.value(12).toString();
+            p.sex = rs.value(13).toString().trimmed();
+            p.club = rs.value(14).toLongLong();
+            p.oldPlace = int(Val(rs.value(15).toString()));
+            p.oldPoints = rs.value(16).toString();
+            p.place = p.oldPlace;
+            p.points = p.oldPoints;
+            rows.push_back(p);
+        });
+    if (cache)
+        cache->placeEntries.insert(event, rows);
     return rows;
 }
 
@@ -319,7 +295,7 @@ void powerPoints(QVector<PlaceEntry>& all, qint16 event)
     }
 }
 
-void writeEntries(const QVector<PlaceEntry>& all, qint16 event)
+void writeEntries(ScoringState& state, const QVector<PlaceEntry>& all, qint16 event)
 {
     QVector<const PlaceEntry*> changed;
     for (const PlaceEntry& e : all)
@@ -338,6 +314,19 @@ void writeEntries(const QVector<PlaceEntry>& all, qint16 event)
             }
             t.commit();
         });
+        if (ScoringRunCache* cache = state.RunCache.get()) {
+            QVector<PlaceEntry> kept = all;
+            for (PlaceEntry& e : kept) {
+                if (e.cleared) {
+                    e.oldPlace = e.place;
+                    e.oldPoints = e.points;
+                }
+                e.place = e.oldPlace;
+                e.points = e.oldPoints;
+                e.cleared = false;
+            }
+            cache->placeEntries.insert(event, kept);
+        }
     } catch (const DbError& e) {
         const QString text = QString::fromLatin1(scoringmsg::WriteFailed).arg(event).arg(e.reason());
         MsgBox(text, vb::Critical);
@@ -356,7 +345,13 @@ void FETCHPOINTS(ScoringState& state)
     state.CurEventIR = ir;
     if (ir != QLatin1String("I") && ir != QLatin1String("R"))
         return;
-    const QVector<PointsRow> rows = pointValueRows(ir);
+    QVector<PointsRow> rows;
+    if (ScoringRunCache* cache = state.RunCache.get()) {
+        const auto it = cache->pointRows.constFind(ir);
+        rows = it != cache->pointRows.constEnd() ? *it : (cache->pointRows[ir] = pointValueRows(ir));
+    } else {
+        rows = pointValueRows(ir);
+    }
     if (rows.isEmpty()) {
         MsgBox(QString::fromLatin1(scoringmsg::NoPointValues), vb::Critical | vb::OKOnly,
                QString::fromLatin1(scoringmsg::ReminderTitle));
@@ -377,11 +372,8 @@ void AssignPoints(ScoringState& state, const ScoringScreenOptions& options)
 {
     const qint16 event = state.CurScoreEvent;
     state.EventIncomplete = false;
-    Database& db = meetDatabase();
-    const QVariant complete = db.scalar(
-        QStringLiteral("SELECT completeres FROM events WHERE eventnum = ? ORDER BY rowid LIMIT 1"), {event});
-    bool hasRow = !db.scalar(QStringLiteral("SELECT 1 FROM events WHERE eventnum = ? LIMIT 1"), {event}).isNull();
-    if (hasRow && complete.toString() != QLatin1String("Y")) {
+    const QVector<ScoringRunCache::EventRow> eventRows = scoringEventRows(state.RunCache.get(), event);
+    if (!eventRows.isEmpty() && eventRows.front().completeres != QLatin1String("Y")) {
         if (meetState().NoviceUser == 0) {
             state.EventIncomplete = true;
             return;
@@ -399,7 +391,7 @@ void AssignPoints(ScoringState& state, const ScoringScreenOptions& options)
     const bool mixed = ce.CurEventSex == QLatin1String("X");
     const bool diving = ce.CurDiving != 0;
     const bool masters = meetState().MastersMeet != 0;
-    QVector<PlaceEntry> all = loadEntries(event);
+    QVector<PlaceEntry> all = loadEntries(state, event);
     const auto ofStep = [&](const PlaceEntry& e) {
         return e.sex.compare(state.GenderLetter, Qt::CaseInsensitive) == 0;
     };
@@ -418,7 +410,17 @@ void AssignPoints(ScoringState& state, const ScoringScreenOptions& options)
     const Restriction restriction = readRestriction(state);
     const bool restricted = restriction.movesUp || restriction.noChange;
     ABOptions ab;
-    AorAB(event, ABPurposeScoring, ab);
+    if (ScoringRunCache* cache = state.RunCache.get()) {
+        const auto it = cache->abOptions.constFind(event);
+        if (it != cache->abOptions.constEnd()) {
+            ab = *it;
+        } else {
+            AorAB(event, ABPurposeScoring, ab);
+            cache->abOptions.insert(event, ab);
+        }
+    } else {
+        AorAB(event, ABPurposeScoring, ab);
+    }
     int heatToScore = 0;
     const double format = Val(ce.CurEventFormat);
     if (!ab.AMeetFlag && !ab.ABMeetFlag && !masters && !restricted && !mixed && !multiAge &&
@@ -493,5 +495,5 @@ void AssignPoints(ScoringState& state, const ScoringScreenOptions& options)
             givePlacePoints(state, options, rows, masters);
         }
     }
-    writeEntries(all, event);
+    writeEntries(state, all, event);
 }

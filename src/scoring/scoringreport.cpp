@@ -161,6 +161,11 @@ QString scoreTitleSuffix()
     return QStringLiteral("   As of event ") + mode.mid(2, 3).trimmed();
 }
 
+bool IsUnattached(const QString& initials)
+{
+    return initials.startsWith(QLatin1String("UNAT"), Qt::CaseInsensitive);
+}
+
 QString scoreNumberText(double value, int decimals)
 {
     QString text = QString::number(value, 'f', decimals);
@@ -267,7 +272,7 @@ void RankSections(ScoringState& state, const ScoringScreenOptions& options, int 
         int n = 0, k = 0;
         float previous = 0;
         for (Row& r : rows) {
-            if (state.PassKind == 0 && r.namee.left(4).toUpper() == QLatin1String("UNAT")) {
+            if (state.PassKind == 0 && IsUnattached(r.namee)) {
                 r.place = QStringLiteral("9999");
             } else {
                 ++n;
@@ -305,7 +310,7 @@ void RankSections(ScoringState& state, const ScoringScreenOptions& options, int 
             bool any = false;
             double prev = 0;
             for (Row* r : byQuality) {
-                if (r->namee.left(4).toUpper() == QLatin1String("UNAT")) {
+                if (IsUnattached(r->namee)) {
                     r->place = QStringLiteral("9999");
                     r->cut3 = QStringLiteral(" ");
                     continue;

@@ -3,6 +3,8 @@
 
 #include "scoring/scoringrun.h"
 
+#include "scoring/scoringcache.h"
+
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/val.h"
@@ -10,6 +12,14 @@
 #include "store/eventranges.h"
 #include "store/meetstate.h"
 #include "store/sessionpick.h"
+
+#include "common/printreport.h"
+#include "common/reportheaders.h"
+#include "platform/db/statement.h"
+
+#include <QHash>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -119,11 +129,21 @@ bool buildTeamList(ScoringState& state)
                                  fixed(rs.field(2).toString(), 10) + fixed(QString::number(index), 5));
         state.TeamTotals.push_back(0.0F);
     }
-    state.TeamCount = qint16(state.TeamList.size());
+    state.TeamCount = int(state.TeamList.size());
     return state.TeamCount > 0;
 }
 
 enum class LoopEnd { Done, Stopped };
+
+// The `score` flag of the event in hand, of its sub event when `multi`.
+QString eventScoreFlag(ScoringState& state, bool multi)
+{
+    const QString sub = QString(QChar(64 + state.CurSubIndex));
+    for (const ScoringRunCache::EventRow& r : scoringEventRows(state.RunCache.get(), state.CurScoreEvent))
+        if (!multi || r.sub == sub)
+            return r.score;
+    return QString();
+}
 
 // The event loop without age breakdown.
 LoopEnd scoreEvents(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, qint16 sequenceFlag)
@@ -145,15 +165,13 @@ LoopEnd scoreEvents(ScoringState& state, ScoringScreenOptions& options, ScoringV
             if (!ev.isNull())
                 state.CurScoreEvent = qint16(Val(ev.toString()));
         }
-        GetEventData(state.CurScoreEvent);
+        scoringEventData(state.RunCache.get(), state.CurScoreEvent);
         CurrentEvent& ce = currentEvent();
         if (ce.CurScored != 0) {
             state.SubEventCount = 0;
             if (ce.CurMultiAge != 0 && state.CurSubIndex == 0) {
                 state.CurSubIndex = 1;
-                const int subs =
-                    db.scalar(QStringLiteral("SELECT count(*) FROM events WHERE eventnum = ?"), {state.CurScoreEvent})
-                        .toInt();
+                const int subs = int(scoringEventRows(state.RunCache.get(), state.CurScoreEvent).size());
                 if (subs > 1)
                     state.SubEventCount = qint16(subs);
                 if (state.SubEventCount < 2)
@@ -172,13 +190,7 @@ LoopEnd scoreEvents(ScoringState& state, ScoringScreenOptions& options, ScoringV
                                  (ce.CurEventSex == QLatin1String("M") && state.PassGender == 2);
             while (!skipped) {
                 const bool multi = ce.CurMultiAge != 0 && state.CurSubIndex > 0;
-                const QVariant score =
-                    multi ? db.scalar(QStringLiteral("SELECT score FROM events WHERE eventnum = ? AND sub = ? "
-                                                     "ORDER BY rowid LIMIT 1"),
-                                      {state.CurScoreEvent, QString(QChar(64 + state.CurSubIndex))})
-                          : db.scalar(QStringLiteral("SELECT score FROM events WHERE eventnum = ? ORDER BY rowid LIMIT 1"),
-                                      {state.CurScoreEvent});
-                if (score.toString() != QLatin1String("NO")) {
+                if (eventScoreFlag(state, multi) != QLatin1String("NO")) {
                     if (!pentathlon)
                         FETCHPOINTS(state);
                     AssignPoints(state, options);
@@ -242,7 +254,7 @@ bool run(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, 
     state.RangeStep = 1;
     adjustParity(state, options);
     if (options.opttype == 1) {
-        MsgBox(QString::fromLatin1(scoringmsg::SeedScoresNotAvailable));
+        SCORESEED(state, options);
         return true;
     }
     if (options.optmultdiv == 2) {
@@ -313,7 +325,7 @@ bool run(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, 
                 return true;
             WriteScoreSection(state, options, false);
             RankSections(state, options, state.FirstPassSection, state.SectionCount);
-            state.FirstPassSection = qint16(state.SectionCount + 1);
+            state.FirstPassSection = state.SectionCount + 1;
         } while (state.MoreGenderPasses);
         if (!state.IndivPassFollows)
             break;
@@ -322,7 +334,226 @@ bool run(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, 
     return true;
 }
 
+// The event of a sequence position: the `allsequences` row of the active sequence with that order,
+// else the order value itself.
+qint16 sequenceEvent(const ScoringState& state, int position)
+{
+    const qint16 order = position >= 0 && position < state.SequenceOrder.size() ? state.SequenceOrder[position] : 0;
+    const QVariant ev = meetDatabase().scalar(
+        QStringLiteral("SELECT evnum FROM allsequences WHERE \"order\" = ? AND sequ = ? LIMIT 1"),
+        {order, state.ActiveSequenceId});
+    return ev.isNull() ? order : qint16(Val(ev.toString()));
+}
+
+struct SeedEntry {
+    int team = -1; // TeamList index
+    QString seed;
+};
+
+// The points of each seed position of the event in hand (index = position from 1).
+QVector<float> seedPositionPoints(ScoringState& state, const QVector<SeedEntry>& entries, int limit)
+{
+    const int n = state.PointPlaceCount;
+    QVector<float> points(n + 11, 0.0F);
+    QVector<int> counts(state.TeamCount, 0);
+    const auto value = [&](int place) {
+        return place >= 0 && place < state.PointsByPlace.size() ? state.PointsByPlace[place] : 0.0F;
+    };
+    QVector<int> run; // positions of the current run of equal seed texts
+    const auto closeRun = [&] {
+        if (run.size() >= 2) {
+            float sum = 0.0F;
+            for (int p : run)
+                sum += points[p];
+            for (int p : run)
+                points[p] = sum / float(run.size());
+        }
+        run.clear();
+    };
+    int given = 0;
+    bool any = false;
+    QString previous;
+    for (int i = 0; i < entries.size(); ++i) {
+        const int position = i + 1;
+        const int team = entries[i].team;
+        if (team < 0 || counts[team] >= limit || given >= n || position >= n)
+            continue;
+        ++given;
+        ++counts[team];
+        points[position] = value(given);
+        if (!any || entries[i].seed != previous)
+            closeRun();
+        run.push_back(position);
+        any = true;
+        previous = entries[i].seed;
+    }
+    closeRun();
+    return points;
+}
+
 } // namespace
+
+void SCORESEED(ScoringState& state, const ScoringScreenOptions& options)
+{
+    if (!buildTeamList(state)) {
+        MsgBox(QString::fromLatin1(scoringmsg::NoTeams));
+        return;
+    }
+    QHash<qint64, int> teamIndex;
+    for (int i = state.TeamCount - 1; i >= 0; --i)
+        teamIndex.insert(qint64(Val(state.TeamList[i].mid(36, 10))), i);
+    Database& report = reportDb();
+    report.execute(QStringLiteral("DELETE FROM hstable"));
+    const bool sequence = options.optsequence == 2;
+    if (sequence) {
+        state.RangeMode = 1;
+        Sequencee(state, options);
+        if (state.RangeAborted) {
+            state.RangeAborted = false;
+            return;
+        }
+        state.RangeStart = 1;
+        state.RangeEnd = state.SequenceEventCount;
+        state.RangeStep = 1;
+    }
+    for (int k = 0; k < state.TeamCount; ++k)
+        state.TeamTotals[k] = 0.0F;
+    Database& db = meetDatabase();
+    for (int position = state.RangeStart; position <= state.RangeEnd; position += std::max<int>(1, state.RangeStep)) {
+        state.EventLoopPosition = qint16(position);
+        state.CurScoreEvent = sequence ? sequenceEvent(state, position) : qint16(position);
+        GetEventData(state.CurScoreEvent);
+        const CurrentEvent& ce = currentEvent();
+        int limit = 9999;
+        if (options.optrestricted == 2)
+            limit = int(std::lround(Val(ce.CurEventIR == QLatin1String("I") ? options.txtindiv : options.txtrelay)));
+        FETCHPOINTS(state);
+        // Entries without a seed time are left out like NT seeds; in diving the highest seed comes first.
+        const bool diving = ce.CurDiving != 0;
+        const QString sql =
+            QStringLiteral("SELECT t.TEAMID, e.SEEDTIME FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+                           "JOIN teams t ON t.TEAMID = a.CLUB WHERE e.EVENT = ? AND val(e.scr) <> -1 AND "
+                           "val(e.Bonus) <> -1 AND val(e.EXHIBITION) <> -1 AND ") +
+            (diving ? QStringLiteral("val(e.SEEDTIME) > 10 ORDER BY val(e.SEEDTIME) DESC, e.EID")
+                    : QStringLiteral("val(e.SEEDTIME) > 0 AND val(e.SEEDTIME) < 9999 ORDER BY val(e.SEEDTIME), e.EID"));
+        QVector<SeedEntry> entries;
+        Statement st = db.prepare(sql);
+        st.bindAll({state.CurScoreEvent});
+        while (st.step())
+            entries.push_back({teamIndex.value(st.value(0).toLongLong(), -1), st.value(1).toString()});
+        if (!entries.isEmpty()) {
+            const QVector<float> points = seedPositionPoints(state, entries, limit);
+            for (int i = 0; i < entries.size() && i + 1 <= state.PointPlaceCount; ++i)
+                if (entries[i].team >= 0)
+                    state.TeamTotals[entries[i].team] += points[i + 1];
+        }
+        if (sequence)
+            state.CurScoreEvent = state.EventLoopPosition;
+    }
+
+    struct Row {
+        QString team, initials, points;
+        float value = 0;
+        QString place;
+    };
+    QVector<Row> rows;
+    for (int i = 0; i < state.TeamCount; ++i) {
+        if (!(state.TeamTotals[i] > 0))
+            continue;
+        Row r;
+        r.team = state.TeamList[i].mid(0, 30);
+        r.initials = state.TeamList[i].mid(30, 6);
+        r.points = scoreNumberText(double(state.TeamTotals[i]), 3);
+        r.value = float(Val(r.points));
+        rows.push_back(r);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        if (a.value != b.value)
+            return a.value > b.value;
+        return a.team.compare(b.team, Qt::CaseInsensitive) < 0;
+    });
+    for (int i = 0; i < rows.size(); ++i)
+        rows[i].place = i > 0 && rows[i].value == rows[i - 1].value ? rows[i - 1].place : QString::number(i + 1);
+    {
+        Transaction t(report);
+        Statement ins = report.prepare(QStringLiteral(
+            "INSERT INTO hstable (\"NEXT\", NAMEE, TEAM, \"ORDER\", IR, POINTS, RECORD2, PLACE) VALUES (555, ?, ?, 1, "
+            "'T', ?, ?, ?)"));
+        for (const Row& r : rows)
+            ins.execute({r.initials, r.team, r.points, QString::fromLatin1(scoringmsg::SeedPositions), r.place});
+        t.commit();
+    }
+    SetReportHeader();
+    if (rows.isEmpty())
+        MsgBox(QString::fromLatin1(scoringmsg::NoDataFits));
+    else
+        PrintReport(QStringLiteral("zarnscore1.rpt"), 0, 0);
+}
+
+const QVector<ScoringRunCache::EventRow>& ScoringRunCache::eventRows(qint16 event)
+{
+    if (!eventsLoaded) {
+        Recordset rs = meetDatabase().openRecordset(
+            QStringLiteral("SELECT eventnum, sub, score, completeres FROM events ORDER BY rowid"));
+        for (; !rs.eof(); rs.moveNext())
+            events[qint16(rs.field(0).toInt())].push_back(
+                {rs.field(1).toString(), rs.field(2).toString(), rs.field(3).toString()});
+        eventsLoaded = true;
+    }
+    static const QVector<EventRow> none;
+    const auto it = events.constFind(event);
+    return it == events.constEnd() ? none : *it;
+}
+
+void scoringEventData(ScoringRunCache* cache, qint16 event)
+{
+    if (!cache) {
+        GetEventData(event);
+        return;
+    }
+    const auto it = cache->eventData.constFind(event);
+    if (it != cache->eventData.constEnd()) {
+        currentEvent() = *it;
+        return;
+    }
+    GetEventData(event);
+    cache->eventData.insert(event, currentEvent());
+}
+
+void scoringQuery(ScoringRunCache* cache, const QString& sql, const QVariantList& params,
+                  const std::function<void(const Statement&)>& row)
+{
+    Statement own;
+    Statement* st = &own;
+    if (cache) {
+        auto it = cache->statements.find(sql);
+        if (it == cache->statements.end())
+            it = cache->statements.emplace(sql, meetDatabase().prepare(sql)).first;
+        st = &it->second;
+    } else {
+        own = meetDatabase().prepare(sql);
+    }
+    st->reset();
+    st->bindAll(params);
+    struct Reset {
+        Statement* st;
+        ~Reset() { st->reset(); }
+    } reset{st};
+    while (st->step())
+        row(*st);
+}
+
+QVector<ScoringRunCache::EventRow> scoringEventRows(ScoringRunCache* cache, qint16 event)
+{
+    if (cache)
+        return cache->eventRows(event);
+    QVector<ScoringRunCache::EventRow> rows;
+    Recordset rs = meetDatabase().openRecordset(
+        QStringLiteral("SELECT sub, score, completeres FROM events WHERE eventnum = ? ORDER BY rowid"), {event});
+    for (; !rs.eof(); rs.moveNext())
+        rows.push_back({rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toString()});
+    return rows;
+}
 
 QString scoreProgressText(int done, int total)
 {
@@ -359,6 +590,7 @@ void SCORETHEM(ScoringState& state, ScoringScreenOptions& options, ScoringView& 
     if (state.Running)
         return;
     state.Running = true;
+    state.RunCache = std::make_shared<ScoringRunCache>();
     bool ends = true;
     {
         BusyPointer busy;
@@ -371,6 +603,7 @@ void SCORETHEM(ScoringState& state, ScoringScreenOptions& options, ScoringView& 
             MsgBox(e.reason(), vb::Critical);
         }
     }
+    state.RunCache.reset();
     if (ends)
         EndScoringRun(state, view);
     state.Running = false;

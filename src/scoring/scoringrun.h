@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include <array>
+#include <memory>
 
 // The scoring run: places and points of each event of a range, team and individual totals per
 // gender pass, ranking, score report rows and the outputs. The Scoring screen owns the working state
@@ -38,6 +39,8 @@ struct ScoringScreenOptions {
     int ChkHeat1 = 0;      // "Score FIRST HEAT Only"
     int chkLastHeat = 0;   // "Score LAST HEAT Only"
 };
+
+struct ScoringRunCache;
 
 // One entry of the current event that counts for the totals (the columns its kind reads).
 struct ScoredEntry {
@@ -89,16 +92,16 @@ struct ScoringState {
     // Teams and individuals.
     QStringList TeamList; // 51-character entries
     QVector<float> TeamTotals;
-    qint16 TeamCount = 0;
+    int TeamCount = 0;
     QStringList IndivList; // 65-character entries
     QVector<float> IndivTotals;
     QVector<qint64> IndivAthleteIds;
-    qint16 IndivCount = 0;
+    int IndivCount = 0;
 
     // Age groups of the breakdown.
     QStringList AgeGroupList;
     QStringList AgeGroupEvents;
-    qint16 AgeGroupCount = 0;
+    int AgeGroupCount = 0;
     qint16 PentathlonEventCount = 0;
 
     // Point values of the current event: index 0 stands for no place.
@@ -112,15 +115,15 @@ struct ScoringState {
     QString ScoreRowsTable = QStringLiteral("hstable");
     QString ScoreHtmlFile;
     bool SaveDialogCancelled = false;
-    qint16 MissingResultsCount = 0;
+    int MissingResultsCount = 0;
 
     // Quality scoring choices (the quality dialog sets them; 0 until then).
     qint16 QualityDivisor = 0;
     qint16 QualityMinTeamSize = 0;
 
     // Report sections: written so far (the rows' SEQUENCE), first of the current gender pass.
-    qint16 SectionCount = 0;
-    qint16 FirstPassSection = 1;
+    int SectionCount = 0;
+    int FirstPassSection = 1;
 
     // Restricted scoring: scorers per team of the event in hand, by team id.
     QVector<qint64> TeamScorerIds;
@@ -128,6 +131,8 @@ struct ScoringState {
 
     // A run is under way: no second run starts.
     bool Running = false;
+    // What the run reads once (scoring/scoringcache.h); none outside a run.
+    std::shared_ptr<ScoringRunCache> RunCache;
 };
 
 // What a run does to the Scoring screen. The window implements it; a headless one serves tests and
@@ -155,6 +160,11 @@ public:
 void SCORETHEM(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, qint16& startEvent,
                qint16& endEvent, qint16& sequenceFlag, qint16& teamIndivFlag, qint16& scoreType,
                qint16& htmlFlag, qint16& ageFlag, QString& sequenceName);
+
+// SCORESEED: projected team scores from the seed times of the range (or the active sequence), all
+// sexes and ages together, ranked and shown as the score report. Called by the run for "Score Based on
+// Seeding".
+void SCORESEED(ScoringState& state, const ScoringScreenOptions& options);
 
 // The steps of a run, each on the state the screen hands in (also reached by the age-group
 // breakdown and by tests). A database failure is thrown as DbError.
@@ -188,6 +198,9 @@ void SaveTeamScores(const ScoringState& state, const ScoringScreenOptions& optio
 void EndScoringRun(ScoringState& state, ScoringView& view);
 
 // The texts of the run that other code and tests share.
+
+// An unattached team: initials beginning "UNAT" in any case (the one test of the scoring engine).
+bool IsUnattached(const QString& initials);
 
 // The section title's suffix: "   As of event " + n for a run from results entry, else " ".
 QString scoreTitleSuffix();
@@ -246,6 +259,8 @@ inline constexpr const char* NoScoringData =
     "May choose to disable showing team SCORES under REPORT FORMATTING on this screen. ";
 inline constexpr const char* SavedTitle = "Saved";
 inline constexpr const char* Saved = "File saved as    ";
+inline constexpr const char* NoDataFits = "No data fits your request.";
+inline constexpr const char* SeedPositions = "Scoring Based on Seed Positions";
 inline constexpr const char* NoSequence = "No Event sequence found.  Set an Event sequence first.";
 inline constexpr const char* Restricted = "RESTRICTED Scoring is ACTIVE";
 inline constexpr const char* Quality = "QUALITY POINT SCORING";
@@ -255,7 +270,6 @@ inline constexpr const char* WriteFailed =
 inline constexpr const char* PageFailed = "The score page %1 could not be written. Nothing was saved.";
 inline constexpr const char* TeamScoresFailed = "The team scores table could not be updated: %1";
 // The calls into the parts not built yet, in the registry's wording.
-inline constexpr const char* SeedScoresNotAvailable = "Score Based on Seeding is not available yet.";
 inline constexpr const char* BreakdownNotAvailable = "Age Group Breakdown is not available yet.";
 inline constexpr const char* DivisionsNotAvailable = "Multiple Division Scoring is not available yet.";
 } // namespace scoringmsg

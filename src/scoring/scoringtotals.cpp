@@ -3,11 +3,15 @@
 
 #include "scoring/scoringrun.h"
 
+#include "scoring/scoringcache.h"
+
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/val.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
+
+#include <QHash>
 
 namespace
 {
@@ -69,30 +73,28 @@ bool ScoreChoose(ScoringState& state, const ScoringScreenOptions& options)
     }
     sql += state.PassKind == 0 ? QStringLiteral("ORDER BY t.NAMEE") : QStringLiteral("ORDER BY a.LAST");
 
-    Database& db = meetDatabase();
     state.ScoredEntries.clear();
-    Recordset rs = db.openRecordset(sql, params);
-    for (; !rs.eof(); rs.moveNext()) {
+    scoringQuery(state.RunCache.get(), sql, params, [&](const Statement& rs) {
         ScoredEntry e;
-        e.athleteId = rs.field(0).toLongLong();
-        e.teamId = rs.field(1).toLongLong();
-        e.last = rs.field(2).toString();
-        e.first = rs.field(3).toString();
-        e.nickname = rs.field(4).toString();
-        e.age = rs.field(5).toString();
-        e.teamName = rs.field(6).toString();
-        e.teamInitials = rs.field(7).toString();
-        e.finalpoints = rs.field(8).toString();
-        e.finaltime = rs.field(9).toString();
+        e.athleteId = rs.value(0).toLongLong();
+        e.teamId = rs.value(1).toLongLong();
+        e.last = rs.value(2).toString();
+        e.first = rs.value(3).toString();
+        e.nickname = rs.value(4).toString();
+        e.age = rs.value(5).toString();
+        e.teamName = rs.value(6).toString();
+        e.teamInitials = rs.value(7).toString();
+        e.finalpoints = rs.value(8).toString();
+        e.finaltime = rs.value(9).toString();
         state.ScoredEntries.push_back(e);
-    }
+    });
 
     // Results check: asked at most once per run, never for a run from results entry.
-    const int withResults =
-        db.scalar(QStringLiteral("SELECT count(*) FROM entries WHERE EVENT = ? AND val(scr) <> -1 AND "
-                                 "val(Bonus) <> -1 AND instr(coalesce(FINALTIME, ''), '.') > 0"),
-                  {state.CurScoreEvent})
-            .toInt();
+    int withResults = 0;
+    scoringQuery(state.RunCache.get(),
+                 QStringLiteral("SELECT count(*) FROM entries WHERE EVENT = ? AND val(scr) <> -1 AND "
+                                "val(Bonus) <> -1 AND instr(coalesce(FINALTIME, ''), '.') > 0"),
+                 {state.CurScoreEvent}, [&](const Statement& rs) { withResults = rs.value(0).toInt(); });
     if (withResults > 0)
         return false;
     if (state.MissingResultsCount == 0 && !fromResultsEntry()) {
@@ -138,9 +140,18 @@ void ScoreAnEvent(ScoringState& state, const ScoringScreenOptions& options)
     state.GroupScored = true;
     const bool pentathlon = options.chkscoretype[3] == 1 && state.PassKind != 0;
     Database& db = meetDatabase();
+    const int required = pentathlon ? pentathlonRequired(state) : 0;
+    // Lookups by id for this event's entries: athletes already listed, teams by the id of their entry.
+    QHash<qint64, int> indivIndex;
+    if (state.PassKind != 0)
+        for (int i = 0; i < state.IndivCount && i < state.IndivAthleteIds.size(); ++i)
+            indivIndex.insert(state.IndivAthleteIds[i], i);
+    QHash<qint64, int> teamIndex;
+    if (state.PassKind == 0)
+        for (int i = state.TeamCount - 1; i >= 0; --i)
+            teamIndex.insert(qint64(Val(state.TeamList[i].mid(36, 10))), i);
     for (const ScoredEntry& e : state.ScoredEntries) {
         if (pentathlon) {
-            const int required = pentathlonRequired(state);
             const int entered =
                 db.scalar(QStringLiteral("SELECT count(*) FROM entries WHERE ATHLETEID = ? AND EVENT >= ? AND "
                                          "EVENT <= ? AND val(scr) <> -1 AND val(Bonus) <> -1"),
@@ -150,7 +161,7 @@ void ScoreAnEvent(ScoringState& state, const ScoringScreenOptions& options)
                 continue;
         }
         if (state.PassKind != 0) {
-            int index = int(state.IndivAthleteIds.mid(0, state.IndivCount).indexOf(e.athleteId));
+            const int index = indivIndex.value(e.athleteId, -1);
             float value = 0.0F;
             if (pentathlon) {
                 const bool coded =
@@ -172,15 +183,13 @@ void ScoreAnEvent(ScoringState& state, const ScoringScreenOptions& options)
                 state.IndivList.push_back(fixed(name, 30) + fixed(e.teamName.trimmed(), 30) + fixed(e.age, 5));
                 state.IndivTotals.push_back(value);
                 state.IndivAthleteIds.push_back(e.athleteId);
-                state.IndivCount = qint16(state.IndivList.size());
+                state.IndivCount = int(state.IndivList.size());
+                indivIndex.insert(e.athleteId, state.IndivCount - 1);
             }
         } else {
-            for (int i = 0; i < state.TeamCount; ++i) {
-                if (qint64(Val(state.TeamList[i].mid(36, 10))) == e.teamId) {
-                    state.TeamTotals[i] += float(Val(e.finalpoints));
-                    break;
-                }
-            }
+            const int i = teamIndex.value(e.teamId, -1);
+            if (i >= 0)
+                state.TeamTotals[i] += float(Val(e.finalpoints));
         }
     }
 }

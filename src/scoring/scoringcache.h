@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/db/statement.h"
+#include "platform/val.h"
+#include "results/points.h"
+#include "store/currentevent.h"
+
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <map>
+
+// One entry of an event as the placing rules read it, with the values it had and those computed.
+struct PlaceEntry {
+    qint64 eid = 0;
+    int multi = 0;
+    bool scr = false;
+    bool bonus = false;
+    bool exhibition = false;
+    QString finaltime;
+    int finalplace = 0;
+    int finaljdplace = 0;
+    int finalheat = 0;
+    QString abc;
+    QString mastersplace;
+    QString scoreflag;
+    QString finalscr;
+    QString sex;
+    qint64 club = 0;
+    int oldPlace = 0;
+    QString oldPoints;
+    int place = 0;
+    QString points;
+    bool cleared = false; // in the set step 2 cleared (or written later)
+
+    bool hasResult() const { return !scr && !bonus && !exhibition && !finaltime.trimmed().isEmpty(); }
+    bool placed() const { return hasResult() && finalplace > 0; }
+    double timeValue = 0; // Val(finaltime), read once
+    double time() const { return timeValue; }
+    // A result code (NT, DQ, SCR, NS; in diving the marks .95-.97) never takes a scoring place.
+    bool isCode(bool diving) const
+    {
+        const double t = time();
+        if (diving)
+            return t >= 0.945 && t < 0.975;
+        return t >= 9999.55;
+    }
+};
+
+// What a scoring run reads once and keeps until its end: tables the run itself never writes (the
+// events' scoring flags, the point values, the A/B options of each event). A step called outside a
+// run (no cache) reads the database each time.
+struct ScoringRunCache {
+    struct EventRow {
+        QString sub;
+        QString score;
+        QString completeres;
+    };
+    bool eventsLoaded = false;
+    QHash<qint16, QVector<EventRow>> events; // rows of each event number in rowid order
+    QHash<QString, QVector<PointsRow>> pointRows; // by kind ("I", "R") and division
+    QHash<qint16, ABOptions> abOptions;           // by event, for scoring
+    QHash<qint16, CurrentEvent> eventData;        // GetEventData of each event
+    std::map<QString, Statement> statements;      // prepared once per run, by their text
+    QHash<qint16, QVector<PlaceEntry>> placeEntries; // entries of each event as last written
+
+    // The rows of `events` for an event number (loaded on first use).
+    const QVector<EventRow>& eventRows(qint16 event);
+};
+
+// The rows of the event from the run's cache, or read now when there is no cache.
+QVector<ScoringRunCache::EventRow> scoringEventRows(ScoringRunCache* cache, qint16 event);
+
+// GetEventData of the event, kept for the rest of the run.
+void scoringEventData(ScoringRunCache* cache, qint16 event);
+
+// Runs a query of the meet database and hands each row to `row`; the statement is prepared once per
+// run (each time without a cache) and reset after the last row.
+void scoringQuery(ScoringRunCache* cache, const QString& sql, const QVariantList& params,
+                  const std::function<void(const Statement&)>& row);
