@@ -8,12 +8,12 @@
 #include "platform/val.h"
 #include "reports/specialcommon.h"
 #include "reports/specialreports.h"
+#include "scoring/scoringrun.h"
 #include "store/currentevent.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/timetext.h"
-#include "store/unattached.h"
 
 #include <algorithm>
 
