@@ -10,6 +10,7 @@
 #include "platform/report/reportrows.h"
 #include "platform/report/reporttemplate.h"
 #include "store/schema.h"
+#include "store/updateschema.h"
 
 // Every template in templates/ laid out with the longest values its fields can hold, checked as
 // paper: no text over other text, none cut at its box or off the page.
@@ -286,6 +287,128 @@ ReportTable resultRows()
     rows.last()[QStringLiteral("NEWPAGE")] = QStringLiteral("Y");
     add(7, QStringLiteral("0"));
     return tableOf(QStringLiteral("HSTABLE"), rows);
+// The special results reports' rows at their longest: the dual-meet sheet's stable row, the team
+// summaries' entry and team rows, the records broken, the DQ summary and the DQ totals.
+ReportTable stableOf(const QVector<Row>& rows)
+{
+    ReportTable t;
+    for (const SchemaField& f : updateschema::stable().fields)
+        t.fields << QString::fromLatin1(f.name);
+    for (const Row& r : rows) {
+        QVariantList values;
+        for (const QString& f : t.fields)
+            values << r.value(f);
+        t.rows << values;
+    }
+    return t;
+}
+
+bool specialReportDocument(const QString& name, QString& schema, QVector<Row>& rows)
+{
+    const QString count = QStringLiteral("2147483647");
+    const QString time9 = QStringLiteral("100:59.99");
+    if (name == QLatin1String("zarndual")) {
+        schema = QStringLiteral("STABLE");
+        Row r;
+        const QString name20 = fit(Name30, 20);
+        for (const char* f : {"record1", "record2", "record3", "record4", "NAME1", "NAME2", "NAME3", "NAME4", "NAME5",
+                              "NAME6", "NAME7", "NAME8"})
+            r[QString::fromLatin1(f)] = name20.repeated(4);
+        r[QStringLiteral("TM1")] = r[QStringLiteral("TM2")] = QStringLiteral("10:59.99").repeated(24);
+        r[QStringLiteral("PL1")] = r[QStringLiteral("PL2")] = QStringLiteral("EX").repeated(24);
+        r[QStringLiteral("PT1")] = r[QStringLiteral("PT2")] = QStringLiteral("9999.5").repeated(24);
+        r[QStringLiteral("record6")] = QStringLiteral("#9999 ") + fit(Event35 + QStringLiteral(" "), 74);
+        r[QStringLiteral("message1")] = r[QStringLiteral("message2")] = fit(TeamName20 + QStringLiteral(" "), 25);
+        r[QStringLiteral("message3")] = fit(QStringLiteral("INDIV: 99.5,"), 35);
+        r[QStringLiteral("ex1")] = fit(QStringLiteral("RELAY: 99.5,"), 30);
+        r[QStringLiteral("evnum")] = QStringLiteral("9999");
+        rows = {r, r, r};
+        return true;
+    }
+    const auto teamRow = [&] {
+        Row r;
+        r[QStringLiteral("ORDER")] = 999;
+        r[QStringLiteral("TEAM")] = fit(TeamName20 + QStringLiteral(" "), 30);
+        for (int i = 1; i <= 8; ++i)
+            r[QStringLiteral("RELAY%1").arg(i)] = count;
+        r[QStringLiteral("splits1")] = r[QStringLiteral("splits2")] = QStringLiteral("100.00%");
+        for (int i = 3; i <= 6; ++i)
+            r[QStringLiteral("splits%1").arg(i)] = QStringLiteral("99999.99");
+        r[QStringLiteral("text1")] = r[QStringLiteral("text2")] = QStringLiteral("9999.99");
+        return r;
+    };
+    if (name == QLatin1String("zarnsummary1") || name == QLatin1String("zarnsummary2")) {
+        schema = QStringLiteral("HSTABLE");
+        if (name == QLatin1String("zarnsummary1")) {
+            Row e;
+            e[QStringLiteral("ORDER")] = 999;
+            e[QStringLiteral("TEAM")] = fit(TeamName20 + QStringLiteral(" "), 30);
+            e[QStringLiteral("NAMEE")] = Name30;
+            e[QStringLiteral("EVNUM")] = QStringLiteral("9999");
+            e[QStringLiteral("EVENT")] = Event35;
+            e[QStringLiteral("cut1")] = e[QStringLiteral("cut2")] = e[QStringLiteral("cut3")] = time9;
+            e[QStringLiteral("cut4")] = QStringLiteral("99:59.99");
+            e[QStringLiteral("cut5")] = QStringLiteral("999.99 Seconds per Event");
+            rows = {e, e, e};
+        }
+        rows << teamRow() << teamRow();
+        return true;
+    }
+    if (name == QLatin1String("zarnbrokenrecords")) {
+        schema = QStringLiteral("GENERIC");
+        Row record;
+        record[QStringLiteral("LINE1")] = fit(QStringLiteral("EV# 9999 ") + Event35, 30);
+        record[QStringLiteral("LINE2")] = Name30;
+        record[QStringLiteral("LINE3")] = fit(TeamName20 + QStringLiteral(" "), 30);
+        record[QStringLiteral("LINE4")] = QStringLiteral(" 10:59.99 ");
+        record[QStringLiteral("LINE5")] = QStringLiteral("12/31/2026");
+        record[QStringLiteral("LINE6")] = fit(QStringLiteral("NATIONAL AGE GROUP "), 20);
+        record[QStringLiteral("LINE7")] = QString();
+        Row swim = record;
+        swim[QStringLiteral("LINE4")] = time9;
+        swim[QStringLiteral("LINE5")] = swim[QStringLiteral("LINE6")] = QString();
+        swim[QStringLiteral("LINE7")] = QStringLiteral("P");
+        for (int i = 11; i <= 14; ++i)
+            swim[QStringLiteral("LINE%1").arg(i)] = Name30;
+        rows = {record, swim, swim, record, swim};
+        return true;
+    }
+    if (name == QLatin1String("zarnDQSUMMARY")) {
+        schema = QStringLiteral("HSTABLE");
+        Row r;
+        r[QStringLiteral("TEAM")] = fit(TeamName20 + QStringLiteral(" "), 30);
+        r[QStringLiteral("NAMEE")] = Name30;
+        r[QStringLiteral("AGE")] = QStringLiteral("99-99");
+        r[QStringLiteral("SEX")] = QStringLiteral("M");
+        r[QStringLiteral("EVNUM")] = QStringLiteral("9999");
+        r[QStringLiteral("EVENT")] = Event35;
+        r[QStringLiteral("RECORD1")] = r[QStringLiteral("RECORD2")] = r[QStringLiteral("RECORD3")] = time9;
+        r[QStringLiteral("cut1")] = QStringLiteral("Prelims:");
+        r[QStringLiteral("cut2")] = QStringLiteral("Finals:");
+        r[QStringLiteral("RECORD4")] = r[QStringLiteral("RECORD5")] =
+            fit(QStringLiteral("Did not touch the wall with both hands at the turn. "), 80);
+        r[QStringLiteral("NEWPAGE")] = QStringLiteral("N");
+        for (int i = 1; i <= 4; ++i)
+            r[QStringLiteral("RELAY%1").arg(i)] = fit(Name30, 17) + QStringLiteral(" 99");
+        Row next = r;
+        next[QStringLiteral("NEWPAGE")] = QStringLiteral("Y");
+        next[QStringLiteral("TEAM")] = fit(QStringLiteral("Second Team of the Meet "), 30);
+        rows = {r, r, next};
+        return true;
+    }
+    if (name == QLatin1String("zarnDQtotals")) {
+        schema = QStringLiteral("HSTABLE");
+        Row r;
+        r[QStringLiteral("ORDER")] = 999;
+        r[QStringLiteral("TEAM")] = fit(TeamName20 + QStringLiteral(" "), 30);
+        r[QStringLiteral("MESSAGE1")] = r[QStringLiteral("MESSAGE2")] = r[QStringLiteral("MESSAGE3")] =
+            QStringLiteral("99999   (100.0%)");
+        r[QStringLiteral("RELAY1")] = QStringLiteral("ONLY  PRELIM TIMES");
+        r[QStringLiteral("RELAY2")] = r[QStringLiteral("RELAY3")] = QStringLiteral("99999");
+        rows = {r, r, r};
+        return true;
+    }
+    return false;
 }
 
 struct Document {
@@ -306,6 +429,15 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
     };
     const QString name = t.name;
     const QString table = t.table.toLower();
+    {
+        QString schema;
+        QVector<Row> rows;
+        if (specialReportDocument(name, schema, rows)) {
+            add(QStringLiteral("special report"), table,
+                schema == QLatin1String("STABLE") ? stableOf(rows) : tableOf(schema, rows));
+            return out;
+        }
+    }
     if (table == QLatin1String("hstable")) {
         if (name == QLatin1String("zarncuts")) {
             // Cut lists: the screen's names (8 characters; display lines cut them to 10) and times.

@@ -1,0 +1,427 @@
+#include "reports/dualmeet.h"
+
+#include "common/printreport.h"
+#include "common/reportheaders.h"
+#include "platform/db/database.h"
+#include "platform/prompts.h"
+#include "platform/textrules.h"
+#include "platform/val.h"
+#include "reports/specialcommon.h"
+#include "reports/specialreports.h"
+#include "scoring/scoringrun.h"
+#include "store/currentevent.h"
+#include "store/eventlists.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+#include "store/timetext.h"
+
+#include <algorithm>
+
+using specialtext::cell;
+
+namespace
+{
+
+bool realTimeForTie(const QString& time)
+{
+    const double v = Val(time);
+    return v > 0 && v < 9999;
+}
+
+float pointsAt(const QVector<float>& points, int place)
+{
+    return place >= 0 && place < points.size() ? points[place] : 0.0F;
+}
+
+} // namespace
+
+DualPlaces dualPlaces(const QVector<DualSwim>& swims, const DualRules& rules)
+{
+    const int n = std::max(rules.pointsLength, int(swims.size()) + 10);
+    DualPlaces out;
+    out.number = QVector<int>(n + 1, 0);
+    out.points = QVector<float>(n + 1, 0.0F);
+    QVector<float> table = rules.points;
+    table.resize(n + 1);
+
+    int c = 0;
+    int t = 1;
+    QString previous;
+    const auto closeTie = [&](int from, int to) { // places from..to share
+        float sum = 0.0F;
+        for (int i = from; i <= to; ++i)
+            sum += pointsAt(table, i);
+        const float share = sum / float(to - from + 1);
+        for (int i = from; i <= to; ++i) {
+            out.points[i] = share;
+            out.number[i] = from;
+        }
+    };
+    for (const DualSwim& s : swims) {
+        if (!s.exhibition) {
+            ++c;
+            out.number[c] = c;
+        }
+        const bool ties = !s.exhibition && s.finalTime == previous && realTimeForTie(s.finalTime);
+        if (ties) {
+            ++t;
+        } else if (!s.exhibition) {
+            if (t >= 2)
+                closeTie(c - t, c - 1);
+            out.points[c] = pointsAt(table, c);
+            t = 1;
+        }
+        if (!s.exhibition)
+            previous = s.finalTime;
+    }
+    if (t >= 2)
+        closeTie(c - t + 1, c);
+
+    if (rules.firstOnly) {
+        out.points[1] = pointsAt(table, 1);
+        for (int i = 2; i < out.points.size(); ++i)
+            out.points[i] = 0.0F;
+    }
+    return out;
+}
+
+DualRows dualRows(const QVector<DualSwim>& swims, const DualRules& rules, const DualPlaces& places)
+{
+    DualRows out;
+    int r[3] = {0, 0, 0}; // rows used, by team
+    int s[3] = {0, 0, 0}; // swims shown, by team
+    int p = 0;
+    int k = 0;
+    const int howMany = rules.howMany;
+    const auto rowAt = [&](int team, int row) -> DualRow* {
+        if (row < 1 || row > 24)
+            return nullptr; // past the team's 24 cells
+        return team == 1 ? &out.team1[row - 1] : &out.team2[row - 1];
+    };
+    for (const DualSwim& sw : swims) {
+        const int team = sw.team == 2 ? 2 : 1;
+        if (!(howMany > r[team]))
+            continue;
+        // a. Row and name.
+        bool counted = false;
+        bool twoRows = false;
+        if (rules.relay && rules.relayNames) {
+            ++r[team];
+            counted = true;
+            if (sw.relayLegs.size() >= 4) {
+                const auto pair = [&](int i) {
+                    return (sw.relayLegs[i].trimmed().left(9) + QLatin1Char(',') + sw.relayLegs[i + 1].trimmed())
+                        .left(20);
+                };
+                if (DualRow* row = rowAt(team, r[team]))
+                    row->name = pair(0);
+                ++r[team];
+                if (DualRow* row = rowAt(team, r[team]))
+                    row->name = pair(2);
+                twoRows = true;
+            }
+        }
+        if (!twoRows) {
+            if (!counted)
+                ++r[team];
+            const QString name = rules.relay ? sw.last.trimmed() + QLatin1Char(' ') + sw.first.trimmed()
+                                             : sw.last.trimmed() + QLatin1Char(',') + sw.first.trimmed();
+            if (DualRow* row = rowAt(team, r[team]))
+                row->name = name.left(20);
+        }
+        // b. Time and place. An exhibition swim takes no place, so it does not move the display
+        // position on: the swims after it keep their own places and points.
+        if (!sw.exhibition)
+            ++p;
+        ++s[team];
+        const double timeValue = Val(sw.finalTime);
+        QString place;
+        if (sw.exhibition)
+            place = QStringLiteral("EX");
+        else {
+            place = rules.storedResults ? sw.storedPlace
+                                        : QString::number(p < places.number.size() ? places.number[p] : 0);
+            if (Val(place) == 0)
+                place.clear();
+        }
+        if (timeValue > 9999)
+            place.clear();
+        // c. Points.
+        QString points;
+        const bool overIndiv = rules.individual && r[team] > rules.indivLimit;
+        const bool overRelay = rules.relay && s[team] > rules.relayLimit;
+        const bool scores = !sw.exhibition && ((rules.individual && !overIndiv) || (rules.relay && !overRelay));
+        if (scores) {
+            const int at = p - k;
+            const float v = at >= 0 && at < places.points.size() ? places.points[at] : 0.0F;
+            points = specialtext::oneDecimal(v, 1);
+        } else if ((overIndiv || overRelay) && !sw.exhibition) {
+            ++k;
+        }
+        if (rules.storedResults)
+            points = sw.storedPoints;
+        if (Val(points) == 0 || timeValue > 9999)
+            points.clear();
+        if (DualRow* row = rowAt(team, r[team])) {
+            row->time = sw.finalTime;
+            row->place = place;
+            row->points = points;
+        }
+    }
+    return out;
+}
+
+QString dualPointsLine(const QString& head, const QVector<float>& points, int length)
+{
+    QString line = head;
+    for (int i = 1; i <= length && i < points.size(); ++i) {
+        if (!(points[i] > 0))
+            break;
+        line += specialtext::general(points[i]) + QLatin1Char(',');
+    }
+    line.chop(1);
+    return line;
+}
+
+namespace
+{
+
+// getpoints: the points table of one kind ("I" or "R"); length 0 for any other kind.
+void getpoints(Database& db, const QString& kind, QVector<float>& points, int& length)
+{
+    points = QVector<float>(1, 0.0F);
+    length = 0;
+    if (kind != QLatin1String("I") && kind != QLatin1String("R"))
+        return;
+    const QString column = kind == QLatin1String("I") ? QStringLiteral("INDIV") : QStringLiteral("RELAY");
+    QVector<QPair<int, float>> found;
+    int highest = 0;
+    for (Recordset rs = db.openRecordset(QStringLiteral("SELECT PLACE, ") + column +
+                                         QStringLiteral(" FROM points ORDER BY PLACE"));
+         !rs.eof(); rs.moveNext()) {
+        const float v = static_cast<float>(Val(rs.field(1).toString()));
+        const int place = rs.field(0).toInt();
+        if (!(v > 0) || place < 0 || place > 32767)
+            continue;
+        found.append({place, v});
+        highest = std::max(highest, place);
+    }
+    if (found.isEmpty())
+        return;
+    length = highest + 10;
+    points = QVector<float>(length + 1, 0.0F);
+    for (const auto& [place, v] : found)
+        points[place] = v;
+}
+
+struct DualTeam {
+    qint32 id = 0;
+    QString name;
+};
+
+const char* const kNameFields[2][6] = {{"record1", "record2", "NAME1", "NAME2", "NAME3", "NAME4"},
+                                       {"record3", "record4", "NAME5", "NAME6", "NAME7", "NAME8"}};
+
+} // namespace
+
+void DUALMEETRES(const SpecialReportOptions& options, SpecialReportRun& run, const SpecialReportContext& context)
+{
+    const auto hide = [&] {
+        if (context.hideBar)
+            context.hideBar();
+    };
+    try {
+        Database& db = meetDatabase();
+        // 1. The two teams other than the unattached one, by name.
+        QVector<DualTeam> teams;
+        for (Recordset rs = db.openRecordset(
+                 QStringLiteral("SELECT TEAMID, NAMEE, INITIALS FROM teams ORDER BY NAMEE"));
+             !rs.eof(); rs.moveNext()) {
+            if (IsUnattached(rs.field(2).toString()))
+                continue;
+            teams.append({rs.field(0).toInt(), rs.field(1).toString().trimmed().left(25)});
+        }
+        if (teams.size() != 2) {
+            hide();
+            MsgBox(QString::fromLatin1(specialmsg::NotDualMeet), vb::OKOnly, QStringLiteral("Reminder"));
+            return;
+        }
+        Database& report = meetState().ReportDatabase ? *meetState().ReportDatabase : db;
+
+        // 3. Scorer limits and the first-only rule.
+        const QString scoring = setupValue(SetupScoringOptions);
+        const bool restrict = Mid(scoring, 6, 1) == QLatin1String("2");
+        const int indivLimit = restrict ? ValInt(Mid(scoring, 9, 3)) : 999;
+        const int relayLimit = restrict ? ValInt(Mid(scoring, 12, 3)) : 999;
+        const bool firstOnlyRule = restrict && Mid(scoring, 15, 1) == QLatin1String("1");
+        const bool firstHeat = Mid(scoring, 19, 1) == QLatin1String("1");
+        const bool lastHeat = Mid(scoring, 20, 1) == QLatin1String("1");
+        const bool storedResults = setupValue(SetupFeatureFlagT).trimmed() == QLatin1String("Y") ||
+                                   setupValue(SetupFeatureFlagP).trimmed() == QLatin1String("Y");
+
+        // 4. The points lines.
+        QVector<float> points;
+        int length = 0;
+        getpoints(db, QStringLiteral("I"), points, length);
+        const QString indivLine = dualPointsLine(QStringLiteral("INDIV: "), points, length).left(35);
+        getpoints(db, QStringLiteral("R"), points, length);
+        const QString relayLine = dualPointsLine(QStringLiteral("RELAY: "), points, length).left(30);
+
+        const QVariant t1 = teams[0].id, t2 = teams[1].id;
+        Statement legs = db.prepare(QStringLiteral(
+            "SELECT athletes.LAST FROM relaynames INNER JOIN athletes ON athletes.ID = relaynames.NAMEE "
+            "WHERE relaynames.EVENT = ? AND relaynames.TEAM = ? AND relaynames.LETTER = ? ORDER BY relaynames.rowid"));
+
+        Transaction tx(report);
+        report.execute(QStringLiteral("DELETE FROM stable"));
+        QStringList fields{"record1", "record2", "record3", "record4", "NAME1", "NAME2", "NAME3",
+                           "NAME4",   "NAME5",   "NAME6",   "NAME7",   "NAME8", "record6", "TM1",
+                           "TM2",     "PL1",     "PL2",     "PT1",     "PT2",   "message1", "message2",
+                           "message3", "ex1",    "evnum"};
+        ScratchRows rows(report, QStringLiteral("stable"), fields);
+
+        const qint16 step = run.IndexStep == 0 ? 1 : run.IndexStep;
+        const qint16 last = run.LastIndex;
+        for (int position = run.FirstIndex; step > 0 ? position <= last : position >= last; position += step) {
+            if (context.dobar)
+                context.dobar(position, last);
+            const qint16 event = specialReportEvent(options, run, qint16(position));
+            GetEventData(event);
+            const CurrentEvent cur = currentEvent();
+            DualRules rules;
+            getpoints(db, cur.CurEventIR, rules.points, rules.pointsLength);
+            rules.relay = cur.CurEventIR == QLatin1String("R");
+            rules.individual = cur.CurEventIR == QLatin1String("I");
+            rules.indivLimit = indivLimit;
+            rules.relayLimit = relayLimit;
+            rules.howMany = options.combohowmany <= 0 ? 24 : options.combohowmany;
+            rules.relayNames = options.chkrelaynames;
+            rules.storedResults = storedResults;
+
+            // 7. Every swim of the two teams needs its final time.
+            const int missing =
+                db.scalar(QStringLiteral("SELECT COUNT(*) FROM entries INNER JOIN athletes ON athletes.ID = "
+                                         "entries.ATHLETEID WHERE entries.EVENT = ? AND athletes.CLUB IN (?, ?) "
+                                         "AND ifnull(entries.scr, 0) <> -1 AND ifnull(entries.Bonus, 0) <> -1 "
+                                         "AND entries.FINALTIME IS NULL"),
+                          {event, t1, t2})
+                    .toInt();
+            if (missing > 0) {
+                tx.commit(); // the rows of the earlier events stay until the next run
+                hide();
+                MsgBox(QString::fromLatin1(specialmsg::EnterResults).arg(event), vb::OKOnly, QString());
+                return;
+            }
+            // 8. Heat choice.
+            int heat = 0;
+            if (lastHeat)
+                heat = db.scalar(QStringLiteral("SELECT max(FINALHEAT) FROM entries WHERE EVENT = ? AND "
+                                                "ifnull(scr, 0) <> -1 AND ifnull(Bonus, 0) <> -1"),
+                                 {event})
+                           .toInt();
+            else if (firstHeat)
+                heat = 1;
+            const bool heatApplies = heat > 0 && !cur.CurDiving;
+
+            // 9. The swim list.
+            QVector<DualSwim> chosen, others;
+            for (Recordset rs = db.openRecordset(
+                     QStringLiteral("SELECT entries.EXHIBITION, athletes.LAST, athletes.FIRST, entries.FINALTIME, "
+                                    "entries.FINALPLACE, entries.FINALPOINTS, athletes.CLUB, entries.FINALHEAT "
+                                    "FROM entries INNER JOIN athletes ON athletes.ID = entries.ATHLETEID "
+                                    "WHERE entries.EVENT = ? AND athletes.CLUB IN (?, ?) AND ifnull(entries.scr, 0) "
+                                    "<> -1 AND ifnull(entries.Bonus, 0) <> -1 AND val(entries.FINALTIME) > 0 "
+                                    "ORDER BY ifnull(entries.FINALPLACE, 0), entries.rowid"),
+                     {event, t1, t2});
+                 !rs.eof(); rs.moveNext()) {
+                DualSwim s;
+                s.exhibition = rs.field(0).toInt() == -1;
+                if (s.exhibition && !options.chkEXH)
+                    continue;
+                s.last = rs.field(1).toString();
+                s.first = rs.field(2).toString();
+                s.finalTime = rs.field(3).toString();
+                s.storedPlace = rs.field(4).toString();
+                s.storedPoints = rs.field(5).toString();
+                s.team = rs.field(6).toInt() == teams[0].id ? 1 : 2;
+                const bool inHeat = rs.field(7).toInt() == heat;
+                if (heatApplies && !inHeat) {
+                    if (options.chkEXH)
+                        others.append(s);
+                    continue;
+                }
+                if (rules.relay && rules.relayNames) {
+                    legs.reset();
+                    legs.bindAll({event, s.team == 1 ? t1 : t2, s.first.left(1)});
+                    while (legs.step())
+                        s.relayLegs << legs.value(0).toString();
+                }
+                chosen.append(s);
+            }
+            for (DualSwim& s : others) {
+                if (rules.relay && rules.relayNames) {
+                    legs.reset();
+                    legs.bindAll({event, s.team == 1 ? t1 : t2, s.first.left(1)});
+                    while (legs.step())
+                        s.relayLegs << legs.value(0).toString();
+                }
+                chosen.append(s);
+            }
+
+            // 10. First-only rule.
+            if (firstOnlyRule)
+                rules.firstOnly =
+                    db.scalar(QStringLiteral("SELECT COUNT(DISTINCT athletes.CLUB) FROM entries INNER JOIN athletes "
+                                             "ON athletes.ID = entries.ATHLETEID WHERE entries.EVENT = ? AND "
+                                             "athletes.CLUB IN (?, ?) AND ifnull(entries.scr, 0) <> -1 AND "
+                                             "ifnull(entries.Bonus, 0) <> -1 AND ifnull(entries.EXHIBITION, 0) <> -1"),
+                              {event, t1, t2})
+                        .toInt() == 1;
+
+            const DualPlaces places = dualPlaces(chosen, rules);
+            const DualRows laid = dualRows(chosen, rules, places);
+
+            // 13. The event's row.
+            rows.clear();
+            const DualRow* team[2] = {laid.team1, laid.team2};
+            for (int t = 0; t < 2; ++t) {
+                QString tm, pl, pt;
+                for (int i = 0; i < 24; ++i) {
+                    const DualRow& row = team[t][i];
+                    const QString shown = row.time.isEmpty() ? QString() : SecondsToTime(row.time, cur.CurDiving != 0);
+                    tm += cell(shown.trimmed(), 8);
+                    pl += cell(row.place.trimmed(), 2);
+                    pt += cell(row.points.trimmed(), 6);
+                }
+                for (int f = 0; f < 6; ++f) {
+                    QString names;
+                    for (int i = f * 4; i < f * 4 + 4; ++i)
+                        names += cell(team[t][i].name, 20);
+                    rows.set(QString::fromLatin1(kNameFields[t][f]), names);
+                }
+                rows.set(t == 0 ? QStringLiteral("TM1") : QStringLiteral("TM2"), tm);
+                rows.set(t == 0 ? QStringLiteral("PL1") : QStringLiteral("PL2"), pl);
+                rows.set(t == 0 ? QStringLiteral("PT1") : QStringLiteral("PT2"), pt);
+            }
+            QString text, line;
+            bool found = false;
+            GetEventName(event, true, text, found, line);
+            const QString head =
+                cell(QLatin1Char('#') + QString::number(event) + QLatin1Char(' ') + line.left(10).trimmed(), 10);
+            rows.set(QStringLiteral("record6"), (head + line.mid(10)).left(80));
+            rows.set(QStringLiteral("evnum"), QString::number(event).left(6));
+            rows.set(QStringLiteral("message1"), teams[0].name.left(35));
+            rows.set(QStringLiteral("message2"), teams[1].name.left(35));
+            rows.set(QStringLiteral("message3"), indivLine);
+            rows.set(QStringLiteral("ex1"), relayLine);
+            rows.write();
+        }
+        tx.commit();
+        hide();
+        SetReportHeader();
+        PrintReport(specialtext::templatePath("zarndual.rpt"), 0, 0);
+    } catch (const DbError& e) {
+        hide();
+        MsgBox(QString::fromLatin1(specialmsg::Failed).arg(e.reason()), vb::Exclamation, QString());
+    }
+}

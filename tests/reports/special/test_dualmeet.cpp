@@ -1,0 +1,295 @@
+#include "specialfixture.h"
+
+#include "platform/db/database.h"
+#include "reports/dualmeet.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+#include "support/recordingprompts.h"
+
+#include <gtest/gtest.h>
+
+// The dual-meet score sheet: the two passes as tables over plain swim lists, then the sheet through
+// the database and its template.
+
+namespace
+{
+
+DualSwim swim(int team, const char* name, const char* time, bool exhibition = false)
+{
+    DualSwim s;
+    s.team = team;
+    s.last = QString::fromLatin1(name);
+    s.first = QStringLiteral("X");
+    s.finalTime = QString::fromLatin1(time);
+    s.exhibition = exhibition;
+    return s;
+}
+
+// Points 6, 4, 3, 2, 1 as getpoints makes them: length 5 + 10.
+DualRules individualRules()
+{
+    DualRules r;
+    r.points = QVector<float>(16, 0.0F);
+    const float p[] = {6, 4, 3, 2, 1};
+    for (int i = 0; i < 5; ++i)
+        r.points[i + 1] = p[i];
+    r.pointsLength = 15;
+    r.individual = true;
+    return r;
+}
+
+// "name place points" of a team's filled rows.
+QStringList shown(const DualRow (&rows)[24])
+{
+    QStringList out;
+    for (const DualRow& r : rows)
+        if (!r.name.isEmpty() || !r.time.isEmpty())
+            out << r.name + QLatin1Char(' ') + r.place + QLatin1Char(' ') + r.points;
+    return out;
+}
+
+struct SheetCase {
+    const char* what;
+    std::vector<DualSwim> swims;
+    DualRules rules;
+    QStringList team1, team2;
+};
+
+} // namespace
+
+TEST(DualMeetPasses, PlacesTiesRestrictionAndExhibitionsAsTheSheetShowsThem)
+{
+    DualRules restricted = individualRules();
+    restricted.indivLimit = 2;
+    DualRules firstOnly = individualRules();
+    firstOnly.firstOnly = true;
+    DualRules twoRows = individualRules();
+    twoRows.howMany = 2;
+    const SheetCase cases[] = {
+        {"restriction 2, individual limit 2: later swims move up",
+         {swim(1, "A", "25.00"), swim(2, "B", "25.50"), swim(1, "C", "25.50"), swim(1, "D", "26.00"),
+          swim(2, "E", "26.10")},
+         restricted,
+         {"A,X 1 6.0", "C,X 2 3.5", "D,X 4 "},
+         {"B,X 2 3.5", "E,X 5 2.0"}},
+        {"the only two swims tie", {swim(1, "A", "30.00"), swim(2, "B", "30.00")}, individualRules(),
+         {"A,X 1 5.0"}, {"B,X 1 5.0"}},
+        {"two separate ties share their own places",
+         {swim(1, "A", "30.00"), swim(2, "B", "30.00"), swim(1, "C", "31.00"), swim(2, "D", "32.00"),
+          swim(1, "E", "32.00")},
+         individualRules(),
+         {"A,X 1 5.0", "C,X 3 3.0", "E,X 4 1.5"},
+         {"B,X 1 5.0", "D,X 4 1.5"}},
+        {"a disqualified swim takes a place but shows none",
+         {swim(1, "A", "30.00"), swim(2, "B", "9999.66"), swim(1, "C", "31.00")},
+         individualRules(),
+         {"A,X 1 6.0", "C,X 3 3.0"},
+         {"B,X  "}},
+        {"first-only rule: one team entered scores place 1 only",
+         {swim(1, "A", "30.00"), swim(1, "C", "31.00"), swim(1, "D", "32.00")},
+         firstOnly,
+         {"A,X 1 6.0", "C,X 2 ", "D,X 3 "},
+         {}},
+        {"an exhibition swim shows EX and the next swim keeps place 2",
+         {swim(1, "A", "30.00"), swim(2, "B", "30.50", true), swim(1, "C", "31.00"), swim(2, "D", "31.50")},
+         individualRules(),
+         {"A,X 1 6.0", "C,X 2 4.0"},
+         {"B,X EX ", "D,X 3 3.0"}},
+        {"two rows per team: team 1's third swim is not shown, team 2's first has place 3",
+         {swim(1, "A", "30.00"), swim(1, "C", "31.00"), swim(1, "D", "32.00"), swim(2, "B", "33.00")},
+         twoRows,
+         {"A,X 1 6.0", "C,X 2 4.0"},
+         {"B,X 3 3.0"}},
+    };
+    for (const SheetCase& c : cases) {
+        const QVector<DualSwim> swims(c.swims.begin(), c.swims.end());
+        const DualRows rows = dualRows(swims, c.rules, dualPlaces(swims, c.rules));
+        EXPECT_EQ(shown(rows.team1), c.team1) << c.what;
+        EXPECT_EQ(shown(rows.team2), c.team2) << c.what;
+    }
+}
+
+TEST(DualMeetPasses, AllMeansTwentyFourRowsAndFourRowsMeansFour)
+{
+    QVector<DualSwim> swims;
+    for (int i = 0; i < 30; ++i)
+        swims << swim(1, "S", qPrintable(QString::number(30 + i) + QStringLiteral(".00")));
+    DualRules all = individualRules();
+    all.howMany = 24;
+    EXPECT_EQ(shown(dualRows(swims, all, dualPlaces(swims, all)).team1).size(), 24);
+    DualRules four = individualRules();
+    four.howMany = 4;
+    const DualRows rows = dualRows(swims, four, dualPlaces(swims, four));
+    EXPECT_EQ(shown(rows.team1), QStringList({"S,X 1 6.0", "S,X 2 4.0", "S,X 3 3.0", "S,X 4 2.0"}));
+}
+
+TEST(DualMeetPasses, RelayNamesTakeTwoRowsWithFourSwimmersAndOneWithFewer)
+{
+    DualRules rules = individualRules();
+    rules.individual = false;
+    rules.relay = true;
+    rules.relayNames = true;
+    rules.points[1] = 12;
+    DualSwim four = swim(1, "Aqua Bears", "120.00");
+    four.first = QStringLiteral("A");
+    four.relayLegs = {"Avery", "Cole", "Dunnington-Smythe", "Roe"};
+    DualSwim three = swim(2, "Westside Waves", "121.00");
+    three.first = QStringLiteral("A");
+    three.relayLegs = {"Brook", "Ely", "Fisk"};
+    const QVector<DualSwim> swims{four, three};
+    const DualRows rows = dualRows(swims, rules, dualPlaces(swims, rules));
+    EXPECT_EQ(rows.team1[0].name, QStringLiteral("Avery,Cole"));
+    EXPECT_TRUE(rows.team1[0].time.isEmpty());
+    EXPECT_EQ(rows.team1[1].name, QStringLiteral("Dunningto,Roe"));
+    EXPECT_EQ(rows.team1[1].time, QStringLiteral("120.00"));
+    EXPECT_EQ(rows.team1[1].place, QStringLiteral("1"));
+    EXPECT_EQ(rows.team1[1].points, QStringLiteral("12.0"));
+    EXPECT_EQ(rows.team2[0].name, QStringLiteral("Westside Waves A"));
+    EXPECT_EQ(rows.team2[0].place, QStringLiteral("2"));
+    EXPECT_TRUE(rows.team2[1].name.isEmpty());
+}
+
+TEST(DualMeetPasses, PointsLines)
+{
+    const DualRules r = individualRules();
+    EXPECT_EQ(dualPointsLine(QStringLiteral("INDIV: "), r.points, r.pointsLength), QStringLiteral("INDIV: 6,4,3,2,1"));
+    EXPECT_EQ(dualPointsLine(QStringLiteral("RELAY: "), QVector<float>(1, 0.0F), 0), QStringLiteral("RELAY:"));
+    QVector<float> halves{0.0F, 7.5F, 0.0F, 2.0F};
+    EXPECT_EQ(dualPointsLine(QStringLiteral("INDIV: "), halves, 3), QStringLiteral("INDIV: 7.5"));
+}
+
+class DualSheet : public SpecialTest
+{
+};
+
+TEST_F(DualSheet, WritesOneStableRowPerEventWithItsFixedCellsAndPrintsTheSheet)
+{
+    addEntry({.athlete = 101, .event = 1, .final = "25.00", .finalPlace = 1});
+    addEntry({.athlete = 102, .event = 1, .final = "25.50", .finalPlace = 2});
+    addEntry({.athlete = 103, .event = 1, .final = "62.34", .finalPlace = 3});
+    addEntry({.athlete = 107, .event = 1, .final = "24.00", .finalPlace = 1}); // unattached: not on the sheet
+    addEntry({.athlete = 201, .event = 3, .final = "120.00", .finalPlace = 1, .ri = "R"});
+    SpecialReportOptions o = options(6);
+    SpecialReportRun r = run(1, 3);
+    int bars = 0;
+    bool hidden = false;
+    ASSERT_TRUE(runSpecialReport(QString::fromLatin1(specialreport::DUALMEETRES), o, r,
+                                 {[&](int, int) { ++bars; }, [&] { hidden = true; }}));
+    EXPECT_EQ(bars, 3);
+    EXPECT_TRUE(hidden);
+    Database& db = *meetState().ReportDatabase;
+    ASSERT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM stable")).toInt(), 3);
+    Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM stable ORDER BY rowid"));
+    const QString tm1 = rs.field("TM1").toString();
+    EXPECT_EQ(tm1.size(), 192);
+    EXPECT_EQ(tm1.left(16), QStringLiteral(":25.00  1:02.34 "));
+    EXPECT_EQ(rs.field("TM2").toString().left(8), QStringLiteral(":25.50  "));
+    EXPECT_EQ(rs.field("PL1").toString().size(), 48);
+    EXPECT_EQ(rs.field("PL1").toString().left(4), QStringLiteral("1 3 "));
+    EXPECT_EQ(rs.field("PT1").toString().size(), 144);
+    EXPECT_EQ(rs.field("PT1").toString().left(12), QStringLiteral("6.0   3.0   "));
+    EXPECT_EQ(rs.field("PT2").toString().left(6), QStringLiteral("4.0   "));
+    EXPECT_EQ(rs.field("record1").toString(), QStringLiteral("Avery,Ann           Cole,Cara           ").leftJustified(80));
+    EXPECT_EQ(rs.field("record3").toString().left(20), QStringLiteral("Brook,Beth          "));
+    EXPECT_EQ(rs.field("NAME8").toString(), QString(80, QLatin1Char(' ')));
+    EXPECT_EQ(rs.field("message1").toString(), QStringLiteral("Aqua Bears"));
+    EXPECT_EQ(rs.field("message2").toString(), QStringLiteral("Westside Waves"));
+    EXPECT_EQ(rs.field("message3").toString(), QStringLiteral("INDIV: 6,4,3,2,1"));
+    EXPECT_EQ(rs.field("ex1").toString(), QStringLiteral("RELAY: 12,8,6,4,2"));
+    EXPECT_EQ(rs.field("evnum").toString(), QStringLiteral("1"));
+    EXPECT_TRUE(rs.field("record6").toString().startsWith(QStringLiteral("#1 "))) << rs.field("record6").toString().toStdString();
+    rs.moveNext();
+    // Event 2: neither team swam it, and it still has its row.
+    EXPECT_EQ(rs.field("evnum").toString(), QStringLiteral("2"));
+    EXPECT_EQ(rs.field("TM1").toString(), QString(192, QLatin1Char(' ')));
+    EXPECT_EQ(rs.field("message3").toString(), QStringLiteral("INDIV: 6,4,3,2,1"));
+    rs.moveNext();
+    EXPECT_EQ(rs.field("record1").toString().left(20), QStringLiteral("Aqua Bears A        "));
+    EXPECT_EQ(rs.field("PT1").toString().left(6), QStringLiteral("12.0  "));
+
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].path, home() + QStringLiteral("/zarndual.rpt"));
+    EXPECT_EQ(printed[0].destination, 0);
+    EXPECT_EQ(printed[0].copies, 0);
+    ASSERT_TRUE(printed[0].model) << printed[0].error.toStdString();
+    const QString text = pdfText();
+    EXPECT_TRUE(text.contains(QLatin1String("Dual Meet Results"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("Avery,Ann"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("Westside Waves"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("INDIV: 6,4,3,2,1"))) << text.toStdString();
+    EXPECT_LT(text.indexOf(QLatin1String("Avery,Ann")), text.indexOf(QLatin1String("Cole,Cara")));
+}
+
+TEST_F(DualSheet, AMissingFinalTimeStopsTheRunAndPrintsNothing)
+{
+    addEntry({.athlete = 101, .event = 1, .final = "25.00", .finalPlace = 1});
+    addEntry({.athlete = 101, .event = 2, .final = "30.00", .finalPlace = 1});
+    addEntry({.athlete = 102, .event = 2}); // no final time yet
+    addEntry({.athlete = 105, .event = 2, .scratched = true}); // scratched: needs none
+    exec(QStringLiteral("INSERT INTO stable (evnum) VALUES ('99')"));
+    SpecialReportOptions o = options(6);
+    SpecialReportRun r = run(1, 4);
+    expectMsg(QString(), QStringLiteral("Enter results for event 2 first."), vb::OK);
+    DUALMEETRES(o, r, {});
+    EXPECT_TRUE(printed.empty());
+    // The rows of the events before it stay until the next run.
+    EXPECT_EQ(column(QStringLiteral("SELECT evnum FROM stable")), QStringList({"1"}));
+}
+
+TEST_F(DualSheet, ExhibitionSwimsOnlyWithExhibAndDivingIgnoresTheHeatRule)
+{
+    addEntry({.athlete = 101, .event = 1, .final = "25.00", .finalPlace = 1});
+    addEntry({.athlete = 102, .event = 1, .final = "25.50", .finalPlace = 2, .exhibition = true});
+    addEntry({.athlete = 103, .event = 4, .final = "250.00", .finalPlace = 1, .finalHeat = 2});
+    addEntry({.athlete = 105, .event = 4, .final = "240.00", .finalPlace = 2, .finalHeat = 1});
+    // "Score LAST HEAT Only".
+    QString scoring = QString(30, QLatin1Char(' '));
+    scoring[19] = QLatin1Char('1');
+    setupValue(SetupScoringOptions) = scoring;
+    SpecialReportOptions o = options(6);
+    SpecialReportRun r = run(1, 4);
+    DUALMEETRES(o, r, {});
+    EXPECT_EQ(column(QStringLiteral("SELECT substr(record3, 1, 20) FROM stable ORDER BY rowid")).first().trimmed(),
+              QString());
+    const QStringList diving = column(QStringLiteral("SELECT substr(PL1, 1, 2) || '|' || substr(PL2, 1, 2) FROM stable "
+                                                     "WHERE evnum = '4'"));
+    EXPECT_EQ(diving, QStringList({"1 |2 "}));
+
+    o.chkEXH = true;
+    DUALMEETRES(o, r, {});
+    EXPECT_EQ(column(QStringLiteral("SELECT substr(record3, 1, 20) || '|' || substr(PL2, 1, 2) || '|' || substr(PT2, 1, 6) "
+                                    "FROM stable WHERE evnum = '1'")),
+              QStringList({"Brook,Beth          |EX|      "}));
+}
+
+TEST_F(DualSheet, MoreThanTwoTeamsIsNoDualMeet)
+{
+    exec(QStringLiteral("INSERT INTO teams (TEAMID, NAMEE, INITIALS) VALUES (4, 'Third Team', 'TT')"));
+    SpecialReportOptions o = options(6);
+    SpecialReportRun r = run(1, 4);
+    expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(specialmsg::NotDualMeet), vb::OK);
+    DUALMEETRES(o, r, {});
+    EXPECT_TRUE(printed.empty());
+}
+
+TEST_F(DualSheet, ADatabaseFailureRollsBackTellsAndPrintsNothing)
+{
+    addEntry({.athlete = 101, .event = 1, .final = "25.00", .finalPlace = 1});
+    exec(QStringLiteral("INSERT INTO stable (evnum) VALUES ('99')"));
+    exec(QStringLiteral("DROP TABLE allsequences"));
+    SpecialReportOptions o = options(6);
+    o.optnumbers = 4;
+    SpecialReportRun r = run(1, 2);
+    r.EventOrder = {0, 1, 2};
+    r.SequenceLength = 2;
+    RecordingPrompts recorded;
+    bool hidden = false;
+    DUALMEETRES(o, r, {{}, [&] { hidden = true; }});
+    ASSERT_EQ(recorded.messages.size(), 1);
+    EXPECT_TRUE(recorded.messages[0].startsWith(QLatin1String("|The report could not be built: ")))
+        << recorded.messages[0].toStdString();
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(printed.empty());
+    // The emptying of stable was rolled back with the rest.
+    EXPECT_EQ(column(QStringLiteral("SELECT evnum FROM stable")), QStringList({"99"}));
+}
