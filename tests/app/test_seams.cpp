@@ -327,10 +327,8 @@ const char* const kNotBuiltYet[] = {
     "FrmGetExportData",
     // syncing and check-in
     "mnuSync", "mnureesync", "mnuReSync", "mnuViewsyncerror", "CheckIn", "FrmCheckIn",
-    // entries
-    "FrmSummary",
     // scoring and meet reports
-    "mnuScore", "mnuMeetResults", "frmscoring", "summaryreports",
+    "mnuScore", "mnuMeetResults", "frmscoring",
     // the results screen's printing and backup times
     "cmdprint", "cmdAwardLabels", "PRINTSAVEDLABELS", "CmdBackupTimes", "BACKUPGRID",
     // timing consoles and scoreboards
