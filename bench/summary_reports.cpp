@@ -9,6 +9,7 @@
 #include "platform/report/databaserowsource.h"
 #include "platform/report/reportlayout.h"
 #include "platform/report/reporttemplate.h"
+#include "reports/summaryentries.h"
 #include "reports/summaryreports.h"
 #include "store/meetstate.h"
 #include "support/currentmeet.h"
@@ -105,6 +106,16 @@ void BM_CheckAges(benchmark::State& state) { runReport(state, &CheckAges, choice
 void BM_CheckRelayAges(benchmark::State& state) { runReport(state, &CheckRelayAges, choices()); }
 void BM_EventAgeGender(benchmark::State& state) { runReport(state, &EventAgeGender, choices()); }
 void BM_SyncData(benchmark::State& state) { runReport(state, &SyncData, choices()); }
+void BM_MeetEntries(benchmark::State& state)
+{
+    SummaryChoices c = choices();
+    c.OptIRB = 2;
+    runReport(state, &meetentries, c);
+}
+void BM_Fees(benchmark::State& state) { runReport(state, &Fees, choices()); }
+void BM_NonCompeting(benchmark::State& state) { runReport(state, &NonCompeting, choices()); }
+void BM_NoShow(benchmark::State& state) { runReport(state, &NoShow, choices()); }
+void BM_SCRs(benchmark::State& state) { runReport(state, &SCRs, choices()); }
 
 // The selection's rows read as one bare statement.
 void BM_SelectionBaseline(benchmark::State& state)
@@ -146,6 +157,11 @@ BENCHMARK(BM_CheckAges)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CheckRelayAges)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_EventAgeGender)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SyncData)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MeetEntries)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Fees)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_NonCompeting)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_NoShow)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SCRs)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SelectionBaseline)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LoadScreen)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -163,7 +179,12 @@ int main(int argc, char** argv)
          {"athlete ages against the selection read", "BM_CheckAges", "BM_SelectionBaseline", 0},
          {"relay athlete ages against the selection read", "BM_CheckRelayAges", "BM_SelectionBaseline", 0},
          {"event age and gender against the selection read", "BM_EventAgeGender", "BM_SelectionBaseline", 0},
-         {"missing sync data against the selection read", "BM_SyncData", "BM_SelectionBaseline", 0}},
+         {"missing sync data against the selection read", "BM_SyncData", "BM_SelectionBaseline", 0},
+         {"meet entries against the selection read", "BM_MeetEntries", "BM_SelectionBaseline", 0},
+         {"fee totals against the selection read", "BM_Fees", "BM_SelectionBaseline", 0},
+         {"non-competing athletes against the selection read", "BM_NonCompeting", "BM_SelectionBaseline", 0},
+         {"no-shows against the selection read", "BM_NoShow", "BM_SelectionBaseline", 0},
+         {"scratches against the selection read", "BM_SCRs", "BM_SelectionBaseline", 0}},
         {{"event limits, whole meet, to the page model", "BM_EventLimits", 1.0},
          {"time standards, whole meet, to the page model", "BM_TimeStandards", 1.0},
          {"registration numbers, whole meet, to the page model", "BM_USANumbers", 1.0},
@@ -171,6 +192,11 @@ int main(int argc, char** argv)
          {"relay athlete ages, whole meet, to the page model", "BM_CheckRelayAges", 1.0},
          {"event age and gender, whole meet, to the page model", "BM_EventAgeGender", 1.0},
          {"missing sync data, whole meet, to the page model", "BM_SyncData", 1.0},
+         {"meet entries, whole meet, to the page model", "BM_MeetEntries", 1.0},
+         {"fee totals, every team, to the page model", "BM_Fees", 1.0},
+         {"non-competing athletes, whole meet, to the page model", "BM_NonCompeting", 1.0},
+         {"no-shows, whole meet, to the page model", "BM_NoShow", 1.0},
+         {"scratches, whole meet, to the page model", "BM_SCRs", 1.0},
          {"the screen's load", "BM_LoadScreen", 0.05}},
         3);
 }

@@ -23,6 +23,7 @@
 #include <QMap>
 
 #include <map>
+#include <optional>
 
 #include <algorithm>
 
@@ -756,13 +757,21 @@ int TimeStandards(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>*
 
         Statement cut = meetDatabase().prepare(
             QStringLiteral("SELECT cut FROM cuts WHERE event = ? AND trim(type) = ? AND name = ? ORDER BY rowid LIMIT 1"));
+        // One lookup per event number: the cut of the standard for that event.
+        QHash<int, std::optional<QString>> cuts;
         const auto cutOf = [&](int event, QString& text) {
-            cut.reset();
-            cut.bindAll({event, type, name});
-            const bool found = cut.step();
-            text = found ? textOf(cut.value(0)) : QString();
-            cut.reset();
-            return found;
+            auto it = cuts.find(event);
+            if (it == cuts.end()) {
+                cut.reset();
+                cut.bindAll({event, type, name});
+                std::optional<QString> found;
+                if (cut.step())
+                    found = textOf(cut.value(0));
+                cut.reset();
+                it = cuts.insert(event, found);
+            }
+            text = it->value_or(QString());
+            return it->has_value();
         };
         EventCache events;
         QVector<SummaryRow> rows;
