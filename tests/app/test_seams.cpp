@@ -327,10 +327,8 @@ const char* const kNotBuiltYet[] = {
     "FrmGetExportData",
     // syncing and check-in
     "mnuSync", "mnureesync", "mnuReSync", "mnuViewsyncerror", "CheckIn", "FrmCheckIn",
-    // entries
-    "FrmSummary",
     // scoring and meet reports
-    "mnuMeetResults", "summaryreports",
+    "mnuMeetResults",
     // the results screen's printing and backup times
     "cmdAwardLabels", "CmdBackupTimes",
 };

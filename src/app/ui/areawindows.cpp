@@ -10,6 +10,7 @@
 #include "meet/ui/cataloguewindows.h"
 #include "meet/ui/meetwindows.h"
 #include "reference/ui/referencewindows.h"
+#include "reports/ui/frmsummary.h"
 #include "results/save.h"
 #include "results/savescore.h"
 #include "results/ui/enteringresults.h"
@@ -54,6 +55,7 @@ void registerAreaWindows()
     registerResultsWindows();
     registerAwardLabelWindows();
     registerReferenceWindows();
+    registerSummaryWindows();
 
     // The save of the results screen and what it reaches of other areas.
     registerResultsSave();

@@ -409,6 +409,100 @@ bool specialReportDocument(const QString& name, QString& schema, QVector<Row>& r
         return true;
     }
     return false;
+// The summary reports' rows at their longest: common athlete columns, the fixed-column cells each
+// report packs, times of 100 minutes, counts and amounts of five digits.
+QVector<Row> summaryReportRows(const QString& name)
+{
+    Row r;
+    r[QStringLiteral("NAMEE")] = Name30;
+    r[QStringLiteral("MESSAGE1")] = fit(TeamName20 + QStringLiteral(" "), 30);
+    r[QStringLiteral("TEAM")] = fit(TeamName20 + QStringLiteral(" "), 30);
+    r[QStringLiteral("SEX")] = QStringLiteral("X");
+    r[QStringLiteral("AGE")] = QStringLiteral("99999");
+    r[QStringLiteral("NEWPAGE")] = QStringLiteral("Y");
+    r[QStringLiteral("text1")] = fit(QStringLiteral("Sequence: SATURDAY MORNING SESSION "), 30);
+    const QString cell20 = fit(QStringLiteral("1234 15&OVER 1650 BREAST "), 20);
+    const QString cell26 = fit(QStringLiteral("1234WOMEN 15&OVER 1650 BREASTSTROKE "), 26);
+    const QString time9 = QStringLiteral("100:59.99");
+    if (name == QLatin1String("zarnexceptionsmaxevents")) {
+        for (int i = 1; i <= 4; ++i)
+            r[QStringLiteral("splits%1").arg(i)] = cell20.repeated(4);
+        r[QStringLiteral("splits5")] = QStringLiteral("RELAY EVENT NUMBER(S)  ") + QStringLiteral("1234 ").repeated(11);
+        r[QStringLiteral("RELAY1")] = r[QStringLiteral("RELAY2")] = r[QStringLiteral("RELAY3")] = QStringLiteral("99999");
+    } else if (name == QLatin1String("zarnexceptionstimestandards")) {
+        for (int i = 1; i <= 4; ++i)
+            r[QStringLiteral("splits%1").arg(i)] = cell20.repeated(4);
+        for (int i = 11; i <= 58; ++i)
+            r[QStringLiteral("splits%1").arg(i)] = time9;
+    } else if (name == QLatin1String("zarnexceptionsusa")) {
+        r[QStringLiteral("RELAY1")] = QStringLiteral("      MAXQOUAR");
+        r[QStringLiteral("RELAY2")] = fit(QStringLiteral("123456789012345678901 "), 20);
+    } else if (name == QLatin1String("zarnexceptionsage")) {
+        r[QStringLiteral("RELAY1")] = QStringLiteral("-9999");
+        r[QStringLiteral("RELAY2")] = QStringLiteral("12/31/2026");
+    } else if (name == QLatin1String("zarnexceptionsrelayage")) {
+        r[QStringLiteral("NAMEE")] = fit(QStringLiteral("EV# 1234WOMEN 15&OVER 1650 FREE RELAY "), 30);
+        r[QStringLiteral("TEAM")] = fit(TeamName20, 20) + QStringLiteral(" 'A'");
+        for (int i = 1; i <= 8; ++i)
+            r[QStringLiteral("RELAY%1").arg(i)] = fit(QStringLiteral("8] Quartermaine-Wolfe,Maximiliana F99 "), 20);
+    } else if (name == QLatin1String("zarnexceptionseventageathlete")) {
+        for (int i = 1; i <= 5; ++i)
+            r[QStringLiteral("splits%1").arg(i)] = cell26.repeated(3);
+        r[QStringLiteral("splits6")] = cell26;
+    } else if (name == QLatin1String("zarnexceptionssyncdata")) {
+        r[QStringLiteral("NAMEE")] = fit(QStringLiteral("Quartermaine-Wolfe "), 20);
+        r[QStringLiteral("MESSAGE3")] = fit(QStringLiteral("Maximiliana "), 15);
+        r[QStringLiteral("MESSAGE1")] = QStringLiteral("W");
+        r[QStringLiteral("RECORD1")] = QStringLiteral("12/31/2026");
+        r[QStringLiteral("MESSAGE2")] = fit(QStringLiteral("123456789012345678901 "), 20);
+    } else if (name == QLatin1String("zarnentries")) {
+        for (int i = 1; i <= 5; ++i)
+            r[QStringLiteral("splits%1").arg(i)] = cell26.repeated(3);
+        r[QStringLiteral("splits6")] = cell26;
+        for (int k = 0; k < 16; ++k) {
+            r[QStringLiteral("splits%1").arg(7 + k)] = time9;
+            r[QStringLiteral("splits%1").arg(30 + k)] = QStringLiteral("H9999L9999");
+            r[QStringLiteral("splits%1").arg(48 + k)] = QStringLiteral("A[8]");
+        }
+        r[QStringLiteral("RELAY1")] = QStringLiteral("12/31/2026");
+    } else if (name == QLatin1String("zarnfees")) {
+        Row team;
+        team[QStringLiteral("RELAY3")] = TeamName20;
+        team[QStringLiteral("RELAY4")] = Initials6;
+        team[QStringLiteral("text1")] = QStringLiteral("Female Entries Only");
+        for (const char* f : {"cut1", "cut2", "cut3"})
+            team[QString::fromLatin1(f)] = QStringLiteral("99999");
+        for (const char* f : {"cut4", "cut5", "cut6", "RELAY1", "RELAY2"})
+            team[QString::fromLatin1(f)] = QStringLiteral("$99999.99");
+        Row totals;
+        for (int i = 1; i <= 3; ++i)
+            totals[QStringLiteral("splits%1").arg(i)] = QStringLiteral("999999");
+        for (int i = 4; i <= 8; ++i)
+            totals[QStringLiteral("splits%1").arg(i)] = QStringLiteral("$999999.99");
+        return {team, team, team, totals};
+    } else if (name == QLatin1String("zarncheckinbyevent")) {
+        QVector<Row> rows;
+        for (int block = 1; block <= 2; ++block)
+            for (int i = 1; i <= 3; ++i) {
+                Row c;
+                c[QStringLiteral("NAMEE")] = Name30.toUpper();
+                c[QStringLiteral("ID")] = 9999;
+                c[QStringLiteral("ORDER")] = block;
+                c[QStringLiteral("EX1")] = QString::number(block);
+                c[QStringLiteral("NEWPAGE")] = QStringLiteral("Y");
+                c[QStringLiteral("RECORD1")] = QStringLiteral("EV # 1234WOMEN 15&OVER 1650 BREASTSTROKE -PRELIM");
+                c[QStringLiteral("TEAM")] = fit(TeamName20 + QStringLiteral(" "), 30).toUpper();
+                c[QStringLiteral("AGE")] = QStringLiteral("99999");
+                c[QStringLiteral("splits1")] = QStringLiteral("H32767L10");
+                c[QStringLiteral("text1")] = r[QStringLiteral("text1")];
+                rows << c;
+            }
+        return rows;
+    } else if (name == QLatin1String("zarnexceptionssomenoshows")) {
+        r[QStringLiteral("ORDER")] = 99999;
+        r[QStringLiteral("splits1")] = QStringLiteral("EVENT(S)") + QStringLiteral(" 1234").repeated(14);
+    }
+    return {r, r, r};
 }
 
 struct Document {
@@ -439,6 +533,11 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
         }
     }
     if (table == QLatin1String("hstable")) {
+        if (name.startsWith(QLatin1String("zarnexceptions")) || name == QLatin1String("zarnentries") ||
+            name == QLatin1String("zarnfees") || name == QLatin1String("zarncheckinbyevent")) {
+            add(QStringLiteral("summary report"), table, tableOf(QStringLiteral("HSTABLE"), summaryReportRows(name)));
+            return out;
+        }
         if (name == QLatin1String("zarncuts")) {
             // Cut lists: the screen's names (8 characters; display lines cut them to 10) and times.
             Row r;
