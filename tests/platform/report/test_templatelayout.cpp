@@ -287,6 +287,8 @@ ReportTable resultRows()
     rows.last()[QStringLiteral("NEWPAGE")] = QStringLiteral("Y");
     add(7, QStringLiteral("0"));
     return tableOf(QStringLiteral("HSTABLE"), rows);
+}
+
 // The special results reports' rows at their longest: the dual-meet sheet's stable row, the team
 // summaries' entry and team rows, the records broken, the DQ summary and the DQ totals.
 ReportTable stableOf(const QVector<Row>& rows)
@@ -409,6 +411,8 @@ bool specialReportDocument(const QString& name, QString& schema, QVector<Row>& r
         return true;
     }
     return false;
+}
+
 // The summary reports' rows at their longest: common athlete columns, the fixed-column cells each
 // report packs, times of 100 minutes, counts and amounts of five digits.
 QVector<Row> summaryReportRows(const QString& name)
@@ -708,6 +712,8 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             }
             out.back()->source.setTable(t.more->table, tableOf(QStringLiteral("HSTABLE"), scores));
         }
+        return out;
+    }
     if (table == QLatin1String("hstable4")) {
         // Award labels: filler rows first, then labels with every field at its longest.
         QVector<Row> rows;
