@@ -18,6 +18,7 @@
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "support/nobodyprompts.h"
+#include "support/previewlayout.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -136,20 +137,7 @@ void buildAndLayOut(benchmark::State& state, qint16 document)
     const HeatSheetOptions o = wholeMeet(document);
     int pages = 0;
     QString failure;
-    ReportPreviewHandler old = installReportPreview([&](const QString& path, qint16, qint16) {
-        ReportTemplate t;
-        QString error;
-        if (!loadReportTemplate(path, t, error)) {
-            failure = error;
-            return;
-        }
-        DatabaseRowSource source(meetState().ReportDatabase);
-        const auto model = layoutReport(t, source, {}, error);
-        if (!model)
-            failure = error;
-        else
-            pages = model->pages.size();
-    });
+    ReportPreviewHandler old = installReportPreview(bench::layOutInsteadOfPreview(pages, failure));
     qint64 rows = 0;
     for (auto _ : state) {
         HeatSheetBuilder builder;

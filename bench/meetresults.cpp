@@ -24,6 +24,7 @@
 #include "store/timetext.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/previewlayout.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -181,21 +182,7 @@ void runLaidOut(benchmark::State& state, MeetResultsOptions (*options)(), const 
     int pages = 0;
     QString failure;
     QString shown;
-    ReportPreviewHandler old = installReportPreview([&](const QString& path, qint16, qint16) {
-        shown = path;
-        ReportTemplate t;
-        QString error;
-        if (!loadReportTemplate(path, t, error)) {
-            failure = error;
-            return;
-        }
-        DatabaseRowSource source(meetState().ReportDatabase);
-        const auto model = layoutReport(t, source, {}, error);
-        if (!model)
-            failure = error;
-        else
-            pages = model->pages.size();
-    });
+    ReportPreviewHandler old = installReportPreview(bench::layOutInsteadOfPreview(pages, failure, &shown));
     qint64 rows = 0;
     for (auto _ : state) {
         MeetResultsOptions o = options();

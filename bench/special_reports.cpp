@@ -23,6 +23,7 @@
 #include "store/eventlists.h"
 #include "store/meetstate.h"
 #include "support/nobodyprompts.h"
+#include "support/previewlayout.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -207,20 +208,7 @@ void buildAndLayOut(benchmark::State& state, const char* report, qint16 type, co
     const SpecialReportOptions o = choices(type);
     int pages = 0;
     QString failure;
-    ReportPreviewHandler old = installReportPreview([&](const QString& path, qint16, qint16) {
-        ReportTemplate t;
-        QString error;
-        if (!loadReportTemplate(path, t, error)) {
-            failure = error;
-            return;
-        }
-        DatabaseRowSource source(meetState().ReportDatabase);
-        const auto model = layoutReport(t, source, {}, error);
-        if (!model)
-            failure = error;
-        else
-            pages = model->pages.size();
-    });
+    ReportPreviewHandler old = installReportPreview(bench::layOutInsteadOfPreview(pages, failure));
     qint64 rows = 0;
     for (auto _ : state) {
         SpecialReportRun r = wholeMeet();
