@@ -136,7 +136,7 @@ void frmmeetresults::buildWindow()
     auto* grid = new QGridLayout(this);
     grid->addWidget(ctl::label(this, QStringLiteral("Label17"), QStringLiteral("TYPE")), 0, 0);
     grid->addWidget(ctl::label(this, QStringLiteral("Label16"), QStringLiteral("CONTENT")), 0, 1);
-    grid->addWidget(ctl::label(this, QStringLiteral("Label15"), QStringLiteral("FORMAT")), 0, 2);
+    grid->addWidget(ctl::label(this, QStringLiteral("Label15"), QStringLiteral("FORMAT")), 0, 2, 1, 2);
 
     // TYPE: the report types, or the chooser in their place.
     auto* col1 = new QVBoxLayout;
@@ -238,6 +238,11 @@ void frmmeetresults::buildWindow()
     auto* f2l = new QVBoxLayout(f2);
     options(f2, s.optnumbers, f2l);
     col3->addWidget(f2);
+    col3->addStretch(1);
+    grid->addLayout(col3, 1, 2);
+
+    // Sequences, the scoring heat, the media format, places and the range.
+    auto* col4 = new QVBoxLayout;
     QGroupBox* f8 = frame(this, s.Frame8);
     auto* f8l = new QVBoxLayout(f8);
     QComboBox* sequences = combo(f8, s.ComboSequences);
@@ -246,16 +251,12 @@ void frmmeetresults::buildWindow()
     f8l->addWidget(sequences);
     f8l->addWidget(cmdsequence =
                        ctl::button(f8, QStringLiteral("cmdsequence"), QStringLiteral("&Define/Edit a Sequence...")));
-    col3->addWidget(f8);
+    col4->addWidget(f8);
     QGroupBox* f10 = frame(this, s.Frame10);
     auto* f10l = new QVBoxLayout(f10);
     options(f10, s.OptOrderA, f10l);
-    col3->addWidget(f10);
-    col3->addWidget(check(this, s.ChkAPFormat));
-    col3->addStretch(1);
-    grid->addLayout(col3, 1, 2);
-
-    // Places, range, progress and the buttons.
+    col4->addWidget(f10);
+    col4->addWidget(check(this, s.ChkAPFormat));
     auto* bottom = new QGridLayout;
     QComboBox* howMany = combo(this, s.combohowmany);
     bottom->addWidget(label(this, s.lblhowmany), 0, 0);
@@ -267,17 +268,19 @@ void frmmeetresults::buildWindow()
     bottom->addWidget(start, 1, 1);
     bottom->addWidget(ctl::label(this, QStringLiteral("Label3"), QStringLiteral("End with EV#:"), end), 2, 0);
     bottom->addWidget(end, 2, 1);
-    bottom->addWidget(label(this, s.Label18), 1, 2, 2, 1);
-    grid->addLayout(bottom, 2, 0, 1, 3);
+    bottom->addWidget(label(this, s.Label18), 3, 0, 1, 2);
+    col4->addLayout(bottom);
+    col4->addStretch(1);
+    grid->addLayout(col4, 1, 3);
     pb = ctl::progress(this, QStringLiteral("pb"));
     pb->setVisible(false);
-    grid->addWidget(pb, 3, 0, 1, 3);
+    grid->addWidget(pb, 2, 0, 1, 4);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdprint = ctl::button(this, QStringLiteral("cmdprint"), QStringLiteral("&Print/Preview")));
     buttons->addWidget(cmdexit = ctl::button(this, QStringLiteral("cmdexit"), QStringLiteral("E&xit")));
     buttons->addStretch(1);
-    grid->addLayout(buttons, 4, 0, 1, 3);
+    grid->addLayout(buttons, 3, 0, 1, 4);
 
     // The window sees every key before its controls.
     setKeyPreview(true);
