@@ -843,9 +843,17 @@ void MeetResultsScreen::runBuilder()
             m_hooks.repaint();
     };
     c.scoringScreen = m_hooks.scoringScreen;
+    // The run reads the setup file again on its way (the report paths), which would take back what
+    // the screen stored in memory since the last save: the screen's own element is kept.
+    const QString kept = element20();
+    const QString start = txtstartnum.text;
+    const QString end = txtendnum.text;
     printMeetResults(o, run, c);
+    element20() = kept;
     setText(txtstartnum, o.txtstartnum);
     setText(txtendnum, o.txtendnum);
+    if (txtstartnum.text != start || txtendnum.text != end)
+        storeResultsRange(element20(), txtstartnum.text.trimmed(), txtendnum.text.trimmed());
 }
 
 void MeetResultsScreen::cmdprint_Click()

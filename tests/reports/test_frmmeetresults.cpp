@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHash>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTest>
@@ -30,6 +31,9 @@ protected:
     void SetUp() override
     {
         ResultsTest::SetUp();
+        // The run's table of reports is the program's: put back as it was after each test.
+        for (const QString& name : resultsReportNames())
+            m_reports.insert(name, resultsReport(name));
         registerReportWindows();
         for (qint16 n = 1; n <= 40; ++n)
             addEvent(n, n % 2 ? "GIRLS" : "BOYS", 50, "FREE");
@@ -40,6 +44,8 @@ protected:
     {
         installReportPreview(m_preview);
         ResultsTest::TearDown();
+        for (auto it = m_reports.cbegin(); it != m_reports.cend(); ++it)
+            setResultsReport(it.key(), it.value());
     }
 
     frmmeetresults* openScreen()
@@ -92,6 +98,7 @@ protected:
 
 private:
     ReportPreviewHandler m_preview;
+    QHash<QString, ResultsReportProc> m_reports;
 };
 
 } // namespace
@@ -332,7 +339,10 @@ TEST_F(MeetResultsScreenTest, PrintPreviewHandsTheChoicesToTheRunAndTakesBackThe
     openScreen();
     typeOver(QStringLiteral("txtstartnum"), QStringLiteral("1"));
     typeOver(QStringLiteral("txtendnum"), QStringLiteral("1"));
+    check(QStringLiteral("chkgender"));
     click(QStringLiteral("cmdprint"));
+    // What the screen stored before the print outlives the run's reading of the setup file.
+    EXPECT_EQ(at(18), QStringLiteral("1"));
     EXPECT_EQ(QFileInfo(printed).baseName(), QStringLiteral("zarnmeetres1"));
     EXPECT_EQ(column(QStringLiteral("NAMEE")).filter(QStringLiteral("Ann1"), Qt::CaseInsensitive).size(), 1);
     EXPECT_TRUE(column(QStringLiteral("NAMEE")).filter(QStringLiteral("Ann2"), Qt::CaseInsensitive).isEmpty());

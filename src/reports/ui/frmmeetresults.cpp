@@ -2,6 +2,7 @@
 
 #include "common/ui/windowhelpers.h"
 #include "platform/ui/controls.h"
+#include "reports/htmlreport.h"
 #include "reports/meetresultsscreen.h"
 #include "reports/specialresultsentry.h"
 
@@ -488,4 +489,5 @@ void registerReportWindows()
         w->activateWindow();
     });
     installSpecialResultsReports();
+    installResultsWebPage();
 }
