@@ -12,9 +12,12 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
+#include <QVector>
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace
 {
@@ -186,10 +189,37 @@ private:
         line(QStringLiteral("</TABLE>"));
     }
 
+    // The row's fields are found by name once, then read by position.
+    void findColumns(const Recordset& rs)
+    {
+        QHash<QString, int> byName;
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            byName.insert(rs.fieldName(i).toUpper(), i);
+        const auto at = [&](const QString& name) { return byName.value(name.toUpper(), -1); };
+        for (const char* name : {"EVNUM", "EVENT", "HEAT", "LANE", "NAMEE", "AGE", "TEAM", "TIME", "REC", "text3",
+                                 "GROUP", "RELAY1", "RELAY2", "RELAY3", "RELAY4"})
+            m_col.insert(QString::fromLatin1(name), at(QString::fromLatin1(name)));
+        m_titleFields.clear();
+        for (int i = 1; i <= 3; ++i)
+            m_titleFields.append({at(QStringLiteral("MESSAGE%1").arg(i)), false});
+        for (int i = 1; i <= 6; ++i)
+            m_titleFields.append({at(QStringLiteral("RECORD%1").arg(i)), i == 1});
+        for (int i = 1; i <= 5; ++i)
+            m_titleFields.append({at(QStringLiteral("cut%1").arg(i)), false});
+        m_splitCols.clear();
+        for (int i = 1; i <= 66; ++i)
+            m_splitCols.append(at(QStringLiteral("splits%1").arg(i)));
+    }
+    static QString value(const Recordset& rs, int column)
+    {
+        if (column < 0)
+            return QString();
+        const QVariant v = rs.field(column);
+        return v.isNull() ? QString() : v.toString();
+    }
     QString t(const Recordset& rs, const char* field) const
     {
-        const QVariant v = rs.field(QString::fromLatin1(field));
-        return v.isNull() ? QString() : v.toString();
+        return value(rs, m_col.value(QString::fromLatin1(field), -1));
     }
 
     bool subAgeGroups(int ev)
@@ -225,6 +255,7 @@ private:
                 .arg(table, heatMode ? QStringLiteral(", LANE") : QString()));
         if (rs.eof())
             return;
+        findColumns(rs);
         int previousEvent = 0;
         int previousHeat = 0;
         QString lastSubGroup;
@@ -258,19 +289,12 @@ private:
                 const QString title = ev >= 1 && ev < m_lines.size() ? m_lines[ev] : t(rs, "EVENT");
                 line(QStringLiteral("<TR><TD ALIGN=center COLSPAN=6 BGCOLOR=lightblue>") + QStringLiteral("Event ") +
                      pageText(evnum.trimmed()) + QStringLiteral(" ") + pageText(title) + QStringLiteral("</td></tr>"));
-                QStringList fields = {QStringLiteral("MESSAGE1"), QStringLiteral("MESSAGE2"), QStringLiteral("MESSAGE3")};
-                for (int i = 1; i <= 6; ++i)
-                    fields << QStringLiteral("RECORD%1").arg(i);
-                for (int i = 1; i <= 5; ++i)
-                    fields << QStringLiteral("cut%1").arg(i);
-                for (const QString& field : fields) {
-                    const QString value = t(rs, field.toLatin1().constData());
-                    if (value.trimmed().isEmpty())
+                for (const auto& [column, first] : m_titleFields) {
+                    const QString text = value(rs, column);
+                    if (text.trimmed().isEmpty())
                         continue;
                     line(QStringLiteral("<TR><TD ALIGN=left COLSPAN=6 BGCOLOR=lightyellow>") + fontArial +
-                         pageText(value) +
-                         (field == QLatin1String("RECORD1") ? QStringLiteral("</font></td></tr>")
-                                                            : QStringLiteral("</font/td/tr>")));
+                         pageText(text) + (first ? QStringLiteral("</font></td></tr>") : QStringLiteral("</font/td/tr>")));
                 }
                 line(QStringLiteral("</table>"));
                 headed = true;
@@ -322,8 +346,9 @@ private:
                 line(pageText(l));
             if (o.combosplits > 0) {
                 QStringList splits;
-                for (int i = 1; i <= 66; ++i)
-                    splits << t(rs, QStringLiteral("splits%1").arg(i).toLatin1().constData());
+                splits.reserve(66);
+                for (int column : std::as_const(m_splitCols))
+                    splits << value(rs, column);
                 for (const QString& l : htmlSplitLines(splits))
                     line(pageText(l));
             }
@@ -341,6 +366,9 @@ private:
     MeetResultsState& s;
     TextFileWriter& f;
     QStringList m_lines; // the event lines by event number
+    QHash<QString, int> m_col;
+    QVector<std::pair<int, bool>> m_titleFields; // messages, records, cuts; true for RECORD1
+    QVector<int> m_splitCols;
 };
 
 } // namespace

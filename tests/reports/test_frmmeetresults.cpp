@@ -520,6 +520,11 @@ TEST_F(MeetResultsScreenTest, EscapeAndTheCloseBoxStoreAndSaveButTheProgramsExit
     expectMsg(QStringLiteral("Brief Help..."), QString::fromLatin1(meetresultsmsg::Help), vb::OK);
     press(QStringLiteral("chkDQ"), Qt::Key_F1);
     verifyPrompts();
+    // Enter moves on as Tab does.
+    press(QStringLiteral("txtstartnum"), Qt::Key_Return);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_NE(QApplication::focusWidget()->objectName(), QStringLiteral("txtstartnum"));
+    EXPECT_TRUE(WindowRegistry::find(QStringLiteral("frmmeetresults")));
     check(QStringLiteral("chkDQ"));
     check(QStringLiteral("ChkPoints"));
     choose(QStringLiteral("combosplits"), QStringLiteral("BOTH Splits"));

@@ -301,6 +301,25 @@ TEST_F(ResultsPageTest, TheEventTableAndTheGroupHeadingsFollowTheRows)
     EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("Sharks")));
 }
 
+TEST_F(ResultsPageTest, ADefinedSequenceListsItsEventsInItsOrder)
+{
+    twoEvents();
+    exec(QStringLiteral("INSERT INTO sequences (SID, NAMEE, DAY) VALUES (4, 'Day 1', 1)"));
+    exec(QStringLiteral("INSERT INTO allsequences (Sequ, \"ORDER\", evnum, PF) VALUES (4, 1, 2, 'F')"));
+    exec(QStringLiteral("INSERT INTO allsequences (Sequ, \"ORDER\", evnum, PF) VALUES (4, 2, 1, 'F')"));
+    MeetResultsOptions o = pageOptions(1, 2);
+    o.optnumbers = 4;
+    o.ComboSequences = QStringLiteral("Day 1").leftJustified(40) + QStringLiteral("4");
+    const QStringList lines = page(o);
+    const int index = static_cast<int>(lines.indexOf(QStringLiteral("<TABLE align=center  cellspacing=\"0\" cellpadding=\"0\">")));
+    ASSERT_GT(index, 0);
+    EXPECT_TRUE(lines[index + 1].contains(QStringLiteral("<A href=\"#2\">Ev# 2 "))) << lines[index + 1].toStdString();
+    EXPECT_TRUE(lines[index + 2].contains(QStringLiteral("<A href=\"#1\">Ev# 1 "))) << lines[index + 2].toStdString();
+    // Every index entry has its anchor.
+    EXPECT_TRUE(lines.contains(QStringLiteral("<A NAME=\"1\"></A>")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("<A NAME=\"2\"></A>")));
+}
+
 TEST_F(ResultsPageTest, AfterTheScorePageTheResultsFollowInTheSameFile)
 {
     twoEvents();
