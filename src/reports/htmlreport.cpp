@@ -168,15 +168,21 @@ private:
                     m_lines.resize(ev + 1);
                 m_lines[ev] = description;
             }
-            const auto col = [&](int from, int width) { return pageText(description.mid(from, width).trimmed()); };
+            // The description's columns stand after the sex text and its two blanks (the sex words
+            // differ in length, so fixed columns from the line's start would cut them apart).
+            const qsizetype gap = description.indexOf(QLatin1String("  "));
+            const QString sex = gap > 0 ? description.left(gap) : description.left(10);
+            const QString rest = gap > 0 ? description.mid(gap + 2) : description.mid(10);
+            const auto col = [&](int from, int width) { return pageText(rest.mid(from, width).trimmed()); };
+            const QString c1 = pageText(sex.trimmed());
             ++entries;
             const QString n = QString::number(ev);
             const QString e = QStringLiteral("<A href=") + Q + QStringLiteral("#") + n + Q + QStringLiteral(">") +
-                              QStringLiteral("Ev# ") + n + QStringLiteral(" ") + col(0, 10) + QStringLiteral(" ") +
+                              QStringLiteral("Ev# ") + n + QStringLiteral(" ") + c1 + QStringLiteral(" ") +
                               QStringLiteral("</a>") + QStringLiteral("</font/td>") + QStringLiteral("<td WIDTH=") + Q +
-                              QStringLiteral("280") + Q + QStringLiteral(">") + indexFont() + col(10, 10) +
-                              QStringLiteral(" ") + col(20, 10) + QStringLiteral(" ") + col(30, 20) +
-                              QStringLiteral(" ") + col(50, 10);
+                              QStringLiteral("280") + Q + QStringLiteral(">") + indexFont() + col(0, 10) +
+                              QStringLiteral(" ") + col(10, 10) + QStringLiteral(" ") + col(20, 20) +
+                              QStringLiteral(" ") + col(40, 10);
             if (entries % 2 == 1)
                 line(QStringLiteral("<tr><td WIDTH=") + Q + QStringLiteral("80") + Q + QStringLiteral(">") +
                      indexFont() + e);

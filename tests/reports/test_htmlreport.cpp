@@ -240,7 +240,8 @@ TEST_F(ResultsPageTest, TheIndexClosesAnOddRowAndAnEmptyTableEndsAfterIt)
     EXPECT_EQ(lines.last(), QStringLiteral("</TABLE>"));
     EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("</font/td/tr>"));
     EXPECT_TRUE(lines[lines.size() - 3].startsWith(QStringLiteral("<tr><td WIDTH=\"80\">") + font +
-                                                   QStringLiteral("<A href=\"#3\">Ev# 3 GIRLS  9-1 </a></font/td>")))
+                                                   QStringLiteral("<A href=\"#3\">Ev# 3 GIRLS </a></font/td><td WIDTH=\"280\">") + font +
+                                                   QStringLiteral("9-10 50Y FREESTYLE ")))
         << lines[lines.size() - 3].toStdString();
     EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("Top of Page")));
 
