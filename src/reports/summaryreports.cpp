@@ -236,6 +236,19 @@ int finish(const SummaryOutput& out, const QVector<SummaryRow>& rows, SummarySta
     return writeSummaryReport(out, rows, s) ? int(rows.size()) : -1;
 }
 
+// A database failure ends the report: told, with the "Working" label hidden.
+template <typename Body>
+int reportRun(SummaryState& s, Body&& body)
+{
+    try {
+        return body();
+    } catch (const DbError& e) {
+        showLabel7(s, false);
+        tell(e);
+        return -1;
+    }
+}
+
 } // namespace
 
 QStringList summaryReportProcedures()
@@ -640,7 +653,7 @@ bool writeSummaryReport(const SummaryOutput& out, const QVector<SummaryRow>& row
 
 int EventLimits(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* rowsOut)
 {
-    try {
+    return reportRun(s, [&] {
         const AthleteSelection sel = Selection(c, s);
         const auto limit = [](const QString& text, int blank) {
             return text.trimmed().isEmpty() ? blank : ValInt(text);
@@ -722,18 +735,14 @@ int EventLimits(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* r
             rows << row;
         }
         return finish(out, rows, s, rowsOut);
-    } catch (const DbError& e) {
-        showLabel7(s, false);
-        tell(e);
-        return -1;
-    }
+    });
 }
 
 // ---- Time standards ----
 
 int TimeStandards(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* rowsOut)
 {
-    try {
+    return reportRun(s, [&] {
         const AthleteSelection sel = Selection(c, s, c.OptIR == 0 ? QStringLiteral("I") : QStringLiteral("R"));
         Recordset rs = selectRows(QStringLiteral("entries.seedtime, entries.finaltime, entries.event, athletes.age, "
                                                  "entries.athleteid, athletes.sex, athletes.first, athletes.last, "
@@ -833,11 +842,7 @@ int TimeStandards(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>*
             rows << row;
         }
         return finish(out, rows, s, rowsOut);
-    } catch (const DbError& e) {
-        showLabel7(s, false);
-        tell(e);
-        return -1;
-    }
+    });
 }
 
 // ---- Registration numbers ----
@@ -856,7 +861,7 @@ QString expectedRegistration(const QString& birthDate, const QString& first, con
 
 int USANumbers(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* rowsOut)
 {
-    try {
+    return reportRun(s, [&] {
         const AthleteSelection sel = Selection(c, s);
         Recordset rs = selectRows(QStringLiteral("athletes.id, athletes.birthdate, athletes.age, athletes.reg, "
                                                  "athletes.mi, athletes.sex, athletes.first, athletes.last, teams.namee"),
@@ -889,18 +894,14 @@ int USANumbers(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* ro
             rows << row;
         }
         return finish(out, rows, s, rowsOut);
-    } catch (const DbError& e) {
-        showLabel7(s, false);
-        tell(e);
-        return -1;
-    }
+    });
 }
 
 // ---- Athlete ages ----
 
 int CheckAges(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* rowsOut)
 {
-    try {
+    return reportRun(s, [&] {
         const AthleteSelection sel = Selection(c, s);
         Recordset rs = selectRows(QStringLiteral("athletes.id, athletes.birthdate, athletes.age, athletes.dob, "
                                                  "athletes.sex, athletes.first, athletes.last, teams.namee"),
@@ -932,18 +933,14 @@ int CheckAges(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* row
             rows << row;
         }
         return finish(out, rows, s, rowsOut);
-    } catch (const DbError& e) {
-        showLabel7(s, false);
-        tell(e);
-        return -1;
-    }
+    });
 }
 
 // ---- Relay athlete ages ----
 
 int CheckRelayAges(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* rowsOut)
 {
-    try {
+    return reportRun(s, [&] {
         AthleteSelection sel;
         switch (c.OptGender) {
         case 0:
@@ -1039,18 +1036,14 @@ int CheckRelayAges(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>
             rows << row;
         }
         return finish(out, rows, s, rowsOut);
-    } catch (const DbError& e) {
-        showLabel7(s, false);
-        tell(e);
-        return -1;
-    }
+    });
 }
 
 // ---- Event and athlete age and gender ----
 
 int EventAgeGender(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* rowsOut)
 {
-    try {
+    return reportRun(s, [&] {
         const AthleteSelection sel = Selection(c, s);
         Recordset rs = selectRows(QStringLiteral("entries.event, athletes.age, entries.athleteid, athletes.sex, "
                                                  "athletes.first, athletes.last, teams.namee"),
@@ -1129,11 +1122,7 @@ int EventAgeGender(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>
             flush();
         }
         return finish(out, rows, s, rowsOut);
-    } catch (const DbError& e) {
-        showLabel7(s, false);
-        tell(e);
-        return -1;
-    }
+    });
 }
 
 // ---- Athletes missing sync data ----

@@ -4,7 +4,7 @@
 #include "platform/ui/controls.h"
 #include "timing/timersetup.h"
 #include "timing/ui/frmenterresults.h"
-#include "timing/ui/selectallonfocus.h"
+#include "timing/ui/uploadrangeboxes.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 frmdakdetails::frmdakdetails()
 {
@@ -63,24 +62,15 @@ frmdakdetails::frmdakdetails()
     grid->addWidget(ctl::label(this, QStringLiteral("LabelEither"),
                                QStringLiteral("Choose EITHER a Sequence or specific numbers below.")),
                     6, 0, 1, 3);
-    const auto box = [this](const QString& name) {
-        QLineEdit* b = ctl::textBox(this, name);
-        b->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), b));
-        b->installEventFilter(new SelectAllOnFocus(b));
+    const UploadRangeBoxes range = addUploadRangeBoxes(this, grid, 7, QStringLiteral("LabelStart"), QStringLiteral("LabelFin"));
+    TxtStart = range.start;
+    TxtFin = range.fin;
+    for (QLineEdit* b : {TxtStart, TxtFin})
         onLeaving(b, [this, b] {
             fromControls();
             dakdetails::rangeLeft(m_values, b->text());
             toControls();
         });
-        return b;
-    };
-    TxtStart = box(QStringLiteral("TxtStart"));
-    TxtFin = box(QStringLiteral("TxtFin"));
-    grid->addWidget(
-        ctl::label(this, QStringLiteral("LabelStart"), QStringLiteral("Upload Events From Event #"), TxtStart), 7, 0);
-    grid->addWidget(TxtStart, 7, 1);
-    grid->addWidget(ctl::label(this, QStringLiteral("LabelFin"), QStringLiteral("To Event #"), TxtFin), 8, 0);
-    grid->addWidget(TxtFin, 8, 1);
     pb = ctl::progress(this, QStringLiteral("pb"));
     grid->addWidget(pb, 9, 0, 1, 3);
     cmdok = ctl::button(this, QStringLiteral("cmdok"), QStringLiteral("E&xit"));

@@ -1,7 +1,7 @@
 #include "timing/ui/frmmeetsintimer.h"
 
 #include "platform/ui/controls.h"
-#include "timing/ui/selectallonfocus.h"
+#include "timing/ui/uploadrangeboxes.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 frmmeetsintimer::frmmeetsintimer()
@@ -62,24 +61,15 @@ frmmeetsintimer::frmmeetsintimer()
     grid->addWidget(frame7, 7, 0, 1, 3);
     grid->addWidget(text(QStringLiteral("Label9"), QStringLiteral("Choose EITHER a Sequence or specific numbers below.")),
                     8, 0, 1, 3);
-    const auto box = [this](const QString& name) {
-        QLineEdit* b = ctl::textBox(this, name);
-        b->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), b));
-        b->installEventFilter(new SelectAllOnFocus(b));
+    const UploadRangeBoxes range = addUploadRangeBoxes(this, grid, 9, QStringLiteral("Label10"), QStringLiteral("Label11"));
+    TxtStart = range.start;
+    TxtFin = range.fin;
+    for (QLineEdit* b : {TxtStart, TxtFin})
         onLeaving(b, [this, b] {
             fromControls();
             meetsintimer::rangeLeft(m_values, b->text());
             toControls();
         });
-        return b;
-    };
-    TxtStart = box(QStringLiteral("TxtStart"));
-    TxtFin = box(QStringLiteral("TxtFin"));
-    grid->addWidget(
-        ctl::label(this, QStringLiteral("Label10"), QStringLiteral("Upload Events From Event #"), TxtStart), 9, 0);
-    grid->addWidget(TxtStart, 9, 1);
-    grid->addWidget(ctl::label(this, QStringLiteral("Label11"), QStringLiteral("To Event #"), TxtFin), 10, 0);
-    grid->addWidget(TxtFin, 10, 1);
     pb = ctl::progress(this, QStringLiteral("pb"));
     pb->hide();
     grid->addWidget(pb, 11, 0, 1, 3);
