@@ -4,6 +4,7 @@
 #include "common/printers.h"
 #include "common/printreport.h"
 #include "common/ui/pageheader.h"
+#include "platform/prompts.h"
 #include "platform/report/directprinter.h"
 
 #include <QPagedPaintDevice>
@@ -14,6 +15,7 @@ namespace
 {
 
 constexpr qint16 HeadingFailed = 11111;
+const char* const CannotPrint = "The scores could not be printed: the printer cannot be started.";
 
 std::unique_ptr<QPagedPaintDevice> platformDevice()
 {
@@ -78,10 +80,12 @@ void ScorePrintJob::finish()
 
 void ScorePrintJob::pageHeader(double fontSize, qint16& page)
 {
-    // Without a printer the heading fails as PrintPageHeader does when the printer refuses it.
+    // Without a printer the heading fails as PrintPageHeader does when the printer refuses it; the
+    // director is told, since nothing else shows that nothing was printed.
     if (!begin()) {
         finish();
         page = HeadingFailed;
+        MsgBox(QString::fromLatin1(CannotPrint), vb::Critical);
         return;
     }
     PrintPageHeader(*m_printer, fontSize, page);

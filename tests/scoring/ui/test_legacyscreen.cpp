@@ -1,4 +1,5 @@
 #include "platform/db/database.h"
+#include "platform/prompts.h"
 #include "platform/textfile.h"
 #include "scoring/scorefiles.h"
 #include "scoring/ui/frmscoring.h"
@@ -71,6 +72,21 @@ TEST_F(LegacyScreenTest, TheTeamPrintoutGoesOnPaperInCourierAfterThePageHeading)
         text.contains(QStringLiteral("Spring Open May 1 1 PLACE TEAM MALE PLACE FEMALE PLACE COMBINED "
                                      "1 Sharks 40.0 (2) 10.0 (3) 50.0 (1)")))
         << text.toStdString();
+}
+
+TEST_F(LegacyScreenTest, APrinterThatCannotStartIsToldAndNothingIsPrinted)
+{
+    installScorePrintDevice([] { return std::unique_ptr<QPagedPaintDevice>(); });
+    frmscoring* screen = open<frmscoring>();
+    LegacyScoringState& legacy = screen->legacy();
+    legacy.print.PrintDestination = QStringLiteral("PRINTER");
+    legacy.print.PrintCopies = 2;
+    legacy.print.ScoreReportKind = 2;
+    legacy.print.ScoreKind = 1;
+    legacy.teams.lines = {QStringLiteral("Sharks")};
+    expectMsg(QString(), QStringLiteral("The scores could not be printed: the printer cannot be started."), vb::OK);
+    screen->printteamscores();
+    EXPECT_EQ(legacy.print.PrintPageNumber, 11111) << "the printout stopped at its first heading";
 }
 
 TEST_F(LegacyScreenTest, TheRunTheDivisionFilesAndTheAgeGroupsThroughTheScreen)
