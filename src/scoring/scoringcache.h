@@ -57,6 +57,8 @@ struct ScoringRunCache {
         QString sub;
         QString score;
         QString completeres;
+        QString sublow;
+        QString subhigh;
     };
     bool eventsLoaded = false;
     QHash<qint16, QVector<EventRow>> events; // rows of each event number in rowid order
@@ -65,6 +67,7 @@ struct ScoringRunCache {
     QHash<qint16, CurrentEvent> eventData;        // GetEventData of each event
     std::map<QString, Statement> statements;      // prepared once per run, by their text
     QHash<qint16, QVector<PlaceEntry>> placeEntries; // entries of each event as last written
+    QHash<qint16, qint16> sequenceEvents;            // event of each position of the active sequence
 
     // The rows of `events` for an event number (loaded on first use).
     const QVector<EventRow>& eventRows(qint16 event);
