@@ -329,12 +329,20 @@ TEST_F(BreakdownRunTest, AMastersMeetBreaksItsIndividualPassesDownByTheMastersGr
     exec(QStringLiteral("INSERT INTO agegroups (ID, LOW, HI, IR) VALUES (1, '18', '24', 'I'), (2, '25', '29', 'I'), "
                         "(3, '30', '34', 'I'), (1, '100', '119', 'R')"));
     options.optages = 0;
-    run(2, 4, 1, 1);
-    EXPECT_EQ(sectionsOf(), QStringList({"[FEMALE TEAM SCORES |]", "LAKE 20.000 (1)", "RIVS 18.000 (2)",
-                                         "[FEMALE INDIVIDUAL Age Group 18-24 |18-24]", "S001, ANN 10.000 (1)",
-                                         "[FEMALE INDIVIDUAL Age Group 25-29 |25-29]", "S002, ANN 10.000 (1)",
-                                         "S003, ANN 8.000 (2)", "[FEMALE INDIVIDUAL Age Group 30-34 |30-34]",
-                                         "S004, ANN 10.000 (1)"}));
+    exec(QStringLiteral("INSERT INTO allsequences (SEQU, \"ORDER\", EVNUM) VALUES (7, 1, 1)"));
+    // In numeric order and in the order of a sequence (its masters rows of the selection table).
+    for (int order : {1, 2}) {
+        options.optsequence = order;
+        options.ComboSequences =
+            order == 2 ? QStringLiteral("Finals").leftJustified(40) + QStringLiteral("7    ") : QString();
+        run(2, 4, 1, 1);
+        EXPECT_EQ(sectionsOf(), QStringList({"[FEMALE TEAM SCORES |]", "LAKE 20.000 (1)", "RIVS 18.000 (2)",
+                                             "[FEMALE INDIVIDUAL Age Group 18-24 |18-24]", "S001, ANN 10.000 (1)",
+                                             "[FEMALE INDIVIDUAL Age Group 25-29 |25-29]", "S002, ANN 10.000 (1)",
+                                             "S003, ANN 8.000 (2)", "[FEMALE INDIVIDUAL Age Group 30-34 |30-34]",
+                                             "S004, ANN 10.000 (1)"}))
+            << order;
+    }
 }
 
 TEST_F(BreakdownRunTest, InSequenceOrderTheSelectionFollowsItsTableAndAsksOnceForMissingResults)
