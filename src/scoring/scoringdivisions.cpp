@@ -137,6 +137,18 @@ void shareTies(ScoringState& state, const QVector<const DivResult*>& ranked)
 
 } // namespace
 
+void writeKeptSwims(const QVector<QStringList>& kept)
+{
+    Database& report = reportDb();
+    Transaction t(report);
+    report.execute(QStringLiteral("DELETE FROM hstable1"));
+    Statement ins = report.prepare(
+        QStringLiteral("INSERT INTO hstable1 (TEAM, PLACE, \"TIME\", \"ORDER\") VALUES (?, ?, ?, ?)"));
+    for (int i = 0; i < kept.size(); ++i)
+        ins.execute({kept[i].value(0), kept[i].value(1), kept[i].value(2), i + 1});
+    t.commit();
+}
+
 void FETCHDIVPOINTS(ScoringState& state)
 {
     if (state.CurScoreDivision < 1)
@@ -299,14 +311,16 @@ void SCOREDIV(ScoringState& state, const ScoringScreenOptions& options)
                 ranked.push_back(&r);
             }
         }
-        Database& report = reportDb();
-        Transaction t(report);
-        report.execute(QStringLiteral("DELETE FROM hstable1"));
-        Statement ins = report.prepare(
-            QStringLiteral("INSERT INTO hstable1 (TEAM, PLACE, \"TIME\", \"ORDER\") VALUES (?, ?, ?, ?)"));
+        QVector<QStringList> rows;
         for (int i = 0; i < ranked.size(); ++i)
-            ins.execute({ranked[i]->teamName, QString::number(i + 1), ranked[i]->finaltime, i + 1});
-        t.commit();
+            rows.push_back({ranked[i]->teamName, QString::number(i + 1), ranked[i]->finaltime});
+        if (cache) {
+            // Nothing reads hstable1 during the run: the last event's list is written at its end.
+            cache->keptSwims = rows;
+            cache->keptSwimsPending = true;
+        } else {
+            writeKeptSwims(rows);
+        }
     } else {
         for (const DivResult& r : results)
             ranked.push_back(&r);

@@ -642,6 +642,8 @@ void SCORETHEM(ScoringState& state, ScoringScreenOptions& options, ScoringView& 
         try {
             ends = run(state, options, view, startEvent, endEvent, sequenceFlag, teamIndivFlag, scoreType, htmlFlag,
                        ageFlag);
+            if (state.RunCache->keptSwimsPending)
+                writeKeptSwims(state.RunCache->keptSwims);
         } catch (const ScoringStopped&) {
             ends = true; // told already; no outputs
         } catch (const DbError& e) {

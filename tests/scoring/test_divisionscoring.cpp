@@ -254,6 +254,25 @@ TEST_F(DivisionRunTest, RowsWithoutAMethodAreToldEachAndStoredAsMethodTwo)
     verifyPrompts();
 }
 
+TEST_F(DivisionRunTest, WithALimitTheKeptSwimsOfTheLastEventAreListed)
+{
+    event(1);
+    division(1, {1, 2});
+    pointValues({10, 8, 6}, 1);
+    options.optrestricted = 2;
+    options.txtindiv = QStringLiteral("1");
+    swims({{1, "30.00"}, {1, "30.50"}, {2, "31.00"}});
+    run(0, 4, 1, 1);
+    EXPECT_EQ(totals(), Totals({{"A", "10.000"}, {"B", "8.000"}}));
+    QStringList kept;
+    Recordset rs = meetState().ReportDatabase->openRecordset(
+        QStringLiteral("SELECT TEAM, PLACE, \"TIME\" FROM hstable1 ORDER BY val(\"ORDER\")"));
+    for (; !rs.eof(); rs.moveNext())
+        kept << rs.field(0).toString() + QLatin1Char('|') + rs.field(1).toString() + QLatin1Char('|') +
+                    rs.field(2).toString();
+    EXPECT_EQ(kept, QStringList({"Alpha|1|30.00", "Bravo|2|31.00"}));
+}
+
 TEST_F(DivisionRunTest, AMixedEventInACombinedPassAddsEachSwimOnce)
 {
     event(1, "MIXED");
