@@ -70,6 +70,11 @@ struct ScoringRunCache {
     QHash<qint16, qint16> sequenceEvents;            // event of each position of the active sequence
     // The kept swims of the last event scored by division with a per-team limit (TEAM, PLACE, TIME),
     // written into hstable1 once at the end of the run instead of once per event.
+    // AssignPoints of each event, sub event and sex already done in this run: whether it was incomplete.
+    QHash<QString, bool> assigned;
+    // The ranked results of an event for scoring by division, by their statement and values: the same
+    // for every division.
+    QHash<QString, QVector<QVariantList>> divisionResults;
     QVector<QStringList> keptSwims;
     bool keptSwimsPending = false;
 

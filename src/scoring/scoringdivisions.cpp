@@ -262,22 +262,39 @@ void SCOREDIV(ScoringState& state, const ScoringScreenOptions& options)
         if (IsUnattached(state.TeamList[i].mid(30, 6).trimmed()))
             unatIndex = i;
 
+    // The selection is the same for every division: read once per run.
+    QVector<QVariantList> rows;
+    QString key = sql;
+    for (const QVariant& p : params)
+        key += QLatin1Char('|') + p.toString();
+    if (cache && cache->divisionResults.contains(key)) {
+        rows = cache->divisionResults.value(key);
+    } else {
+        scoringQuery(cache, sql, params, [&](const Statement& rs) {
+            QVariantList row;
+            for (int c = 0; c < 8; ++c)
+                row << rs.value(c);
+            rows.push_back(row);
+        });
+        if (cache)
+            cache->divisionResults.insert(key, rows);
+    }
     QVector<DivResult> results;
-    scoringQuery(cache, sql, params, [&](const Statement& rs) {
+    for (const QVariantList& row : std::as_const(rows)) {
         DivResult r;
-        r.unat = rs.value(0).toInt() != 0;
-        r.teamName = rs.value(1).toString();
-        r.initials = rs.value(2).toString();
-        r.teamId = rs.value(3).toLongLong();
-        r.finaltime = rs.value(4).toString();
-        r.last = rs.value(5).toString();
-        r.first = rs.value(6).toString();
-        r.athleteId = rs.value(7).toLongLong();
+        r.unat = row[0].toInt() != 0;
+        r.teamName = row[1].toString();
+        r.initials = row[2].toString();
+        r.teamId = row[3].toLongLong();
+        r.finaltime = row[4].toString();
+        r.last = row[5].toString();
+        r.first = row[6].toString();
+        r.athleteId = row[7].toLongLong();
         // Method 2 ranks only the division's own teams.
         if (state.DivisionMethod == 2 && !teamIndex.contains(r.teamId))
-            return;
+            continue;
         results.push_back(r);
-    });
+    }
     if (results.isEmpty())
         return;
 
