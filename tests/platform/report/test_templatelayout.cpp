@@ -410,6 +410,18 @@ bool specialReportDocument(const QString& name, QString& schema, QVector<Row>& r
         rows = {r, r, r};
         return true;
     }
+    if (name == QLatin1String("zarnimprovementScores")) {
+        // The improvement listing: team 30, initials 10, counts of five digits, the share.
+        schema = QStringLiteral("HSTABLE");
+        Row r;
+        r[QStringLiteral("ORDER")] = 99999;
+        r[QStringLiteral("RECORD1")] = TeamName20.leftJustified(30);
+        r[QStringLiteral("RECORD2")] = Initials6.leftJustified(10);
+        r[QStringLiteral("RECORD3")] = r[QStringLiteral("RECORD4")] = QStringLiteral("99999");
+        r[QStringLiteral("RECORD5")] = QStringLiteral("1.000");
+        rows = {r, r, r};
+        return true;
+    }
     return false;
 }
 
