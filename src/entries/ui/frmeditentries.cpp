@@ -21,16 +21,44 @@ QString L(const char* text)
     return QString::fromLatin1(text);
 }
 
+} // namespace
+
+namespace scratchui
+{
 QLabel* note(QWidget* parent, const char* name, const char* text)
 {
     QLabel* l = ctl::label(parent, QString::fromLatin1(name), QString::fromLatin1(text));
     l->setWordWrap(true);
     return l;
 }
-} // namespace
 
-namespace scratchui
+PadFooter addPadFooter(QWidget* owner, QVBoxLayout* top, int firstNote, const char* searchNote,
+                       const QString& otherPadCaption)
 {
+    PadFooter f{};
+    const char* const texts[5] = {scratchmsg::SeedNote, scratchmsg::BonusClickNote, scratchmsg::BonusNote, searchNote,
+                                  scratchmsg::ScratchNote};
+    auto* notes = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray name = "Label" + QByteArray::number(firstNote + i);
+        f.notes[i] = note(owner, name.constData(), texts[i]);
+        (i < 3 ? left : right)->addWidget(f.notes[i]);
+    }
+    notes->addLayout(left, 1);
+    notes->addLayout(right, 1);
+    top->addLayout(notes);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(
+        f.terminology = ctl::button(owner, QStringLiteral("Command1"), QStringLiteral("Terminology Used Here")));
+    buttons->addStretch();
+    buttons->addWidget(f.otherPad = ctl::button(owner, QStringLiteral("Command2"), otherPadCaption));
+    buttons->addWidget(f.exit = ctl::button(owner, QStringLiteral("CmdExit"), QStringLiteral("E&xit")));
+    top->addLayout(buttons);
+    return f;
+}
 
 ScratchPadSource* bindGrid(Grid* grid, ScratchPad pad, const QString& orderText, qint16 padEvent, bool diving)
 {
@@ -103,7 +131,7 @@ FrmEditEntries::FrmEditEntries()
     eventRow->addWidget(
         CmdPrevious = ctl::button(this, QStringLiteral("CmdPrevious"), QStringLiteral("Pre&vious Event")));
     top->addLayout(eventRow);
-    top->addWidget(Label2 = note(this, "Label2", scratchmsg::EventNote));
+    top->addWidget(Label2 = scratchui::note(this, "Label2", scratchmsg::EventNote));
 
     auto* teamRow = new QHBoxLayout;
     ComboTeam = ctl::comboBox(this, QStringLiteral("ComboTeam"));
@@ -130,26 +158,16 @@ FrmEditEntries::FrmEditEntries()
     TDBGrid1 = new Grid(this, QStringLiteral("TDBGrid1"));
     top->addWidget(TDBGrid1, 1);
 
-    auto* notes = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->addWidget(Label4 = note(this, "Label4", scratchmsg::SeedNote));
-    left->addWidget(Label5 = note(this, "Label5", scratchmsg::BonusClickNote));
-    left->addWidget(Label6 = note(this, "Label6", scratchmsg::BonusNote));
-    notes->addLayout(left, 1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(Label7 = note(this, "Label7", scratchmsg::EventSearchNote));
-    right->addWidget(Label8 = note(this, "Label8", scratchmsg::ScratchNote));
-    notes->addLayout(right, 1);
-    top->addLayout(notes);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(
-        Command1 = ctl::button(this, QStringLiteral("Command1"), QStringLiteral("Terminology Used Here")));
-    buttons->addStretch();
-    buttons->addWidget(
-        Command2 = ctl::button(this, QStringLiteral("Command2"), QStringLiteral("Scratch Pad by ATHLETE")));
-    buttons->addWidget(CmdExit = ctl::button(this, QStringLiteral("CmdExit"), QStringLiteral("E&xit")));
-    top->addLayout(buttons);
+    const scratchui::PadFooter footer =
+        scratchui::addPadFooter(this, top, 4, scratchmsg::EventSearchNote, QStringLiteral("Scratch Pad by ATHLETE"));
+    Label4 = footer.notes[0];
+    Label5 = footer.notes[1];
+    Label6 = footer.notes[2];
+    Label7 = footer.notes[3];
+    Label8 = footer.notes[4];
+    Command1 = footer.terminology;
+    Command2 = footer.otherPad;
+    CmdExit = footer.exit;
 
     scratchui::wireGrid(TDBGrid1);
     connect(TDBGrid1, &Grid::keyPress, this, [this](int& keyAscii) {

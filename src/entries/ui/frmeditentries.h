@@ -6,6 +6,8 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPushButton;
+class QVBoxLayout;
 class QRadioButton;
 class Grid;
 
@@ -25,6 +27,19 @@ void wireGrid(Grid* grid);
 void letterKey(Grid* grid, const ScratchPadSource* rows, bool search, int& keyAscii);
 // The presentation order of the options OptSort(0..3).
 ScratchOrder orderOf(QRadioButton* const (&options)[4]);
+// A word-wrapped note label.
+QLabel* note(QWidget* parent, const char* name, const char* text);
+// What both pads lay under the grid: five notes (named Label<firstNote>… in order; the fourth is the
+// pad's own search note) and the buttons "Terminology Used Here", the other pad's and "E&xit".
+struct PadFooter
+{
+    QLabel* notes[5];
+    QPushButton* terminology;
+    QPushButton* otherPad;
+    QPushButton* exit;
+};
+PadFooter addPadFooter(QWidget* owner, QVBoxLayout* top, int firstNote, const char* searchNote,
+                       const QString& otherPadCaption);
 } // namespace scratchui
 
 // The scratch pad by event: one event at a time, its entries marked scratched, exhibition, needing a

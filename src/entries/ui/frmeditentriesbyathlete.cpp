@@ -22,12 +22,6 @@ QString L(const char* text)
     return QString::fromLatin1(text);
 }
 
-QLabel* note(QWidget* parent, const char* name, const char* text)
-{
-    QLabel* l = ctl::label(parent, QString::fromLatin1(name), QString::fromLatin1(text));
-    l->setWordWrap(true);
-    return l;
-}
 
 const char* const kSequencesWindow = "FrmSetSequences";
 } // namespace
@@ -89,26 +83,16 @@ frmEditEntriesbyAthlete::frmEditEntriesbyAthlete()
     TDBGrid1 = new Grid(this, QStringLiteral("TDBGrid1"));
     top->addWidget(TDBGrid1, 1);
 
-    auto* notes = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->addWidget(Label3 = note(this, "Label3", scratchmsg::SeedNote));
-    left->addWidget(Label4 = note(this, "Label4", scratchmsg::BonusClickNote));
-    left->addWidget(Label5 = note(this, "Label5", scratchmsg::BonusNote));
-    notes->addLayout(left, 1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(Label6 = note(this, "Label6", scratchmsg::AthleteSearchNote));
-    right->addWidget(Label7 = note(this, "Label7", scratchmsg::ScratchNote));
-    notes->addLayout(right, 1);
-    top->addLayout(notes);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(
-        Command1 = ctl::button(this, QStringLiteral("Command1"), QStringLiteral("Terminology Used Here")));
-    buttons->addStretch();
-    buttons->addWidget(
-        Command2 = ctl::button(this, QStringLiteral("Command2"), QStringLiteral("Scratch Pad By EVENT")));
-    buttons->addWidget(CmdExit = ctl::button(this, QStringLiteral("CmdExit"), QStringLiteral("E&xit")));
-    top->addLayout(buttons);
+    const scratchui::PadFooter footer =
+        scratchui::addPadFooter(this, top, 3, scratchmsg::AthleteSearchNote, QStringLiteral("Scratch Pad By EVENT"));
+    Label3 = footer.notes[0];
+    Label4 = footer.notes[1];
+    Label5 = footer.notes[2];
+    Label6 = footer.notes[3];
+    Label7 = footer.notes[4];
+    Command1 = footer.terminology;
+    Command2 = footer.otherPad;
+    CmdExit = footer.exit;
 
     scratchui::wireGrid(TDBGrid1);
     // The search runs in any order here.
