@@ -645,42 +645,52 @@ int checkInByGroups(SummaryChoices& c, SummaryState& s, qint16 sequenceId, QVect
         return e.sx.trimmed().left(1) + QLatin1Char(' ') + fixed(checkInAgeLabel(e.low, e.high), 10);
     };
 
+    // The check-in groups, their event lines and entrant counts: alike for every team pass, so read once.
+    struct Group {
+        QStringList lines;
+        QString stage; // of the group's last event row
+        SummaryRow heading; // LINE1-LINE16
+    };
+    QVector<Group> built;
+    int largest = 0;
+    for (int at = 0; at < events.size();) {
+        const QString key = groupKey(events[at]);
+        Group g;
+        for (; at < events.size() && groupKey(events[at]) == key; ++at) {
+            const EventRow& e = events[at];
+            g.stage = e.pf.trimmed() == QLatin1String("P") ? QStringLiteral("PRELIMS") : QStringLiteral("FINALS");
+            details.reset();
+            details.bindAll({e.event, e.sub.trimmed()});
+            if (!details.step())
+                continue;
+            const QString line = checkInEventLine(e.event, summaryText(details.value(0)), summaryText(details.value(1)),
+                                                  checkInAgeLabel(e.low, e.high), summaryText(details.value(2)),
+                                                  summaryText(details.value(3)), g.stage);
+            // The line store holds 200 lines; the same event and stage twice is one line.
+            if (!g.lines.contains(line) && g.lines.size() < 200)
+                g.lines << line;
+        }
+        largest = std::max(largest, int(g.lines.size()));
+        for (int k = 1; k <= std::min(16, int(g.lines.size())); ++k) {
+            const QString& line = g.lines[k - 1];
+            entrants.reset();
+            entrants.bindAll({ValInt(line.mid(4, 3)), line.mid(7, 1).trimmed()});
+            const qint64 count = entrants.step() ? entrants.value(0).toLongLong() : 0;
+            g.heading[QStringLiteral("LINE%1").arg(k)] =
+                line.left(66).trimmed() + QStringLiteral(" [") + QString::number(count) + QStringLiteral(" Entrants]");
+        }
+        built << g;
+    }
+
     QVector<SummaryRow> groups;
     QVector<SummaryRow> rows;
-    int largest = 0;
     qint32 groupNumber = 0;
     for (const QVariant& team : passes) {
-        int at = 0;
-        while (at < events.size()) {
-            const QString key = groupKey(events[at]);
-            QStringList lines;
-            QString stage;
-            for (; at < events.size() && groupKey(events[at]) == key; ++at) {
-                const EventRow& e = events[at];
-                stage = e.pf.trimmed() == QLatin1String("P") ? QStringLiteral("PRELIMS") : QStringLiteral("FINALS");
-                details.reset();
-                details.bindAll({e.event, e.sub.trimmed()});
-                if (!details.step())
-                    continue;
-                const QString line = checkInEventLine(e.event, summaryText(details.value(0)), summaryText(details.value(1)),
-                                                      checkInAgeLabel(e.low, e.high), summaryText(details.value(2)),
-                                                      summaryText(details.value(3)), stage);
-                // The line store holds 200 lines; the same event and stage twice is one line.
-                if (!lines.contains(line) && lines.size() < 200)
-                    lines << line;
-            }
-            largest = std::max(largest, int(lines.size()));
-
-            SummaryRow group;
+        for (const Group& g : std::as_const(built)) {
+            const QStringList& lines = g.lines;
+            const QString& stage = g.stage;
+            SummaryRow group = g.heading;
             group[QStringLiteral("ID")] = ++groupNumber;
-            for (int k = 1; k <= std::min(16, int(lines.size())); ++k) {
-                const QString& line = lines[k - 1];
-                entrants.reset();
-                entrants.bindAll({ValInt(line.mid(4, 3)), line.mid(7, 1).trimmed()});
-                const qint64 count = entrants.step() ? entrants.value(0).toLongLong() : 0;
-                group[QStringLiteral("LINE%1").arg(k)] =
-                    line.left(66).trimmed() + QStringLiteral(" [") + QString::number(count) + QStringLiteral(" Entrants]");
-            }
             groups << group;
 
             QString where = QStringLiteral(" WHERE val(ifnull(entries.scr, '')) <> -1 AND val(ifnull(entries.bonus, '')) <> -1");
