@@ -1,6 +1,7 @@
 #include "synthmeet.h"
 
 #include "events/eventcatalogue.h"
+#include "events/sequences.h"
 #include "events/subgroups.h"
 #include "meet/meetsetupvalues.h"
 #include "platform/db/database.h"
@@ -777,6 +778,25 @@ SynthMeet writeSynthMeet(const QString& folder, int slot, quint32 seed, const Sy
     FILLDQ();
     SetPatterns();
     return out;
+}
+
+qint16 addSynthSession(int rounds)
+{
+    SessionRow row;
+    row.namee = QStringLiteral("Synthetic Session");
+    row.day = 1;
+    row.start = QStringLiteral("0900");
+    row.ampm = QStringLiteral("A");
+    const qint16 sid = SaveSession(0, row);
+    if (sid == 0)
+        throw std::runtime_error("The synthetic session was not stored.");
+    const QVector<OfferedRound> offered = OfferedRounds();
+    const int n = std::min(rounds, int(offered.size()));
+    Transaction tx(meetDatabase());
+    for (int i = 0; i < n; ++i)
+        InsertRound(sid, offered.at(int(qint64(i) * offered.size() / n)));
+    tx.commit();
+    return sid;
 }
 
 void copySynthMeet(const QString& folder, int from, int to, const QString& meetName)

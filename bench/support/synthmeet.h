@@ -52,6 +52,12 @@ struct SynthMeet {
 SynthMeet writeSynthMeet(const QString& programFolder, int slot, quint32 seed,
                          const SynthMeetSize& size = {});
 
+// Adds one session to the current meet (the shared meet state's MeetDatabase) through the session
+// editor's own procedures: "Synthetic Session", day 1, holding `rounds` of the rounds the editor
+// offers, taken evenly through the meet in its order (prelims before finals of an event). The same
+// meet gives the same session. Returns its sid.
+qint16 addSynthSession(int rounds = 60);
+
 // Copies meet folder data<from> to data<to> under `meetName` (the meet row's name), for a list of
 // many meets; the program folder's current meet stays as it is.
 void copySynthMeet(const QString& programFolder, int from, int to, const QString& meetName);

@@ -548,6 +548,49 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             return out;
         }
     }
+    if (name.startsWith(QLatin1String("zarncheckin")) && t.lookup) {
+        // Check-in sheets by group: two groups, each a generic row (ID) with its event lines at their
+        // longest and the meet's texts, and athlete rows (ORDER) marked in every column.
+        const int columns = name == QLatin1String("zarncheckin4") ? 4 : name == QLatin1String("zarncheckin8") ? 8 : 16;
+        QVector<Row> groups;
+        QVector<Row> athletes;
+        for (int g = 1; g <= 2; ++g) {
+            Row group;
+            group[QStringLiteral("ID")] = g;
+            for (int k = 1; k <= columns; ++k)
+                group[QStringLiteral("LINE%1").arg(k)] =
+                    QStringLiteral("EV# 999A WOMEN 100-109 1650 BREASTSTROKE PRELIMS  [99999 Entrants]").leftJustified(75, QLatin1Char('W'));
+            group[QStringLiteral("LINE17")] = fit(QStringLiteral("Northwestern Aquatic Center, Springfield "), 40);
+            group[QStringLiteral("LINE18")] = fit(QStringLiteral("Northwestern Aquatic Invitational Championships "), 60);
+            group[QStringLiteral("LINE19")] = fit(QStringLiteral("Hosted by the Northwestern Aquatic Club of Springs "), 60);
+            group[QStringLiteral("LINE20")] = fit(QStringLiteral("Sanctioned meet, held under the rules of the season "), 60);
+            groups << group;
+            for (int i = 1; i <= 3; ++i) {
+                Row a;
+                a[QStringLiteral("ORDER")] = g;
+                a[QStringLiteral("ID")] = 9999;
+                a[QStringLiteral("NAMEE")] = Name30.toUpper();
+                a[QStringLiteral("TEAM")] = QStringLiteral("WWWWWW");
+                a[QStringLiteral("AGE")] = QStringLiteral("99999");
+                a[QStringLiteral("MESSAGE1")] = QStringLiteral("WOMEN 100-109 WWWWWW");
+                a[QStringLiteral("RECORD2")] = QStringLiteral("PRELIM");
+                a[QStringLiteral("text1")] = QStringLiteral("Sequence: ") + Name30.toUpper();
+                a[QStringLiteral("NEWPAGE")] = QStringLiteral("Y");
+                a[QStringLiteral("HEAT")] = QStringLiteral("Y");
+                for (int k = 1; k <= columns; ++k) {
+                    a[QStringLiteral("splits%1").arg(k)] = QStringLiteral("999W");
+                    a[QStringLiteral("splits%1").arg(20 + k)] = QStringLiteral("999W");
+                }
+                athletes << a;
+            }
+        }
+        auto d = std::make_unique<Document>();
+        d->what = QStringLiteral("check-in sheets by group");
+        d->source.setTable(QStringLiteral("generic"), tableOf(QStringLiteral("GENERIC"), groups));
+        d->source.setTable(table, tableOf(QStringLiteral("HSTABLE"), athletes));
+        out.push_back(std::move(d));
+        return out;
+    }
     if (table == QLatin1String("hstable")) {
         if (name.startsWith(QLatin1String("zarnexceptions")) || name == QLatin1String("zarnentries") ||
             name == QLatin1String("zarnfees") || name == QLatin1String("zarncheckinbyevent")) {
