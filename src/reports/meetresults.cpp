@@ -10,6 +10,7 @@
 #include "platform/val.h"
 #include "reports/resultcuts.h"
 #include "reports/resultreports.h"
+#include "scoring/scoringrun.h"
 #include "store/currentevent.h"
 #include "store/eventheader.h"
 #include "store/eventlists.h"
@@ -435,11 +436,12 @@ void Run::build()
     };
     switch (o.opttype) {
     case resultstype::DualMeet: {
-        Recordset rs = m_meet->openRecordset(
-            QStringLiteral("SELECT TEAMID FROM teams WHERE trim(ifnull(INITIALS, '')) <> 'UNAT' ORDER BY NAMEE"));
+        // The same unattached test as the dual sheet, so both see the same two teams.
+        Recordset rs = m_meet->openRecordset(QStringLiteral("SELECT INITIALS FROM teams"));
         int teams = 0;
         for (; !rs.eof(); rs.moveNext())
-            ++teams;
+            if (!IsUnattached(rs.field(0).toString()))
+                ++teams;
         if (teams != 2) {
             hideBar();
             MsgBox(QString::fromLatin1(resultsmsg::NotDualMeet), vb::OKOnly, QString::fromLatin1(resultsmsg::Reminder));
