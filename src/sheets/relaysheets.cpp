@@ -75,22 +75,43 @@ void RELAYSHEETS(const SheetChoices& choices, SheetContext& context)
             if (!sheetwork::rangeReady(o, s))
                 return;
             Database& db = meetDatabase();
+            // The events of the range, loaded once for every team.
+            struct RangeEvent {
+                qint16 number = 0;
+                bool relay = false;
+                bool timedFinal = false;
+                QString heading;
+            };
+            QVector<RangeEvent> range;
+            for (qint32 p = s.StartEvent; s.EventStep > 0 && p <= s.EndEvent; p += s.EventStep) {
+                RangeEvent r;
+                r.number = static_cast<qint16>(p);
+                if (o.optnumbers == 4)
+                    r.number = static_cast<qint16>(ValInt(
+                        db.scalar(QStringLiteral("SELECT evnum FROM allsequences WHERE \"order\" = ? AND sequ = ? "
+                                                 "ORDER BY rowid"),
+                                  {int(s.SequenceOrders.value(p)), int(s.ActiveSequenceId)})
+                            .toString()));
+                GetEventData(r.number);
+                const CurrentEvent& e = currentEvent();
+                r.relay = !e.CurEventFormat.isEmpty() && e.CurEventIR == QLatin1String("R");
+                r.timedFinal = !isPrelimFinalFormat(e.CurEventFormat);
+                if (r.relay) {
+                    qint16 n = r.number;
+                    EventHeader(n, r.heading);
+                    if (ValInt(r.heading.left(3)) > 0)
+                        r.heading = r.heading.mid(3).trimmed();
+                }
+                range << r;
+            }
             for (int t = 0; t < teams.size(); ++t) {
                 dobar(context.progress, t + 1, teams.size());
                 const Team& team = teams[t];
-                for (qint32 p = s.StartEvent; s.EventStep > 0 && p <= s.EndEvent; p += s.EventStep) {
-                    qint16 event = static_cast<qint16>(p);
-                    if (o.optnumbers == 4)
-                        event = static_cast<qint16>(ValInt(
-                            db.scalar(QStringLiteral("SELECT evnum FROM allsequences WHERE \"order\" = ? AND sequ = ? "
-                                                     "ORDER BY rowid"),
-                                      {int(s.SequenceOrders.value(p)), int(s.ActiveSequenceId)})
-                                .toString()));
-                    GetEventData(event);
-                    const CurrentEvent& e = currentEvent();
-                    if (e.CurEventFormat.isEmpty() || e.CurEventIR != QLatin1String("R"))
+                for (const RangeEvent& re : range) {
+                    const qint16 event = re.number;
+                    if (!re.relay)
                         continue;
-                    const bool timedFinal = !isPrelimFinalFormat(e.CurEventFormat);
+                    const bool timedFinal = re.timedFinal;
                     if (finals && timedFinal) {
                         QString line;
                         for (const QString& l : titles)
@@ -132,11 +153,7 @@ void RELAYSHEETS(const SheetChoices& choices, SheetContext& context)
                         {int(event), team.id});
                     if (relays.eof())
                         continue;
-                    QString heading;
-                    qint16 n = event;
-                    EventHeader(n, heading);
-                    if (ValInt(heading.left(3)) > 0)
-                        heading = heading.mid(3).trimmed();
+                    const QString& heading = re.heading;
                     for (; !relays.eof(); relays.moveNext()) {
                         const QString letter = relays.field(0).toString().trimmed();
                         const QString heat = QString::number(ValInt(relays.field(1).toString()));
