@@ -509,6 +509,51 @@ QVector<Row> summaryReportRows(const QString& name)
     return {r, r, r};
 }
 
+// The entry printouts' rows at their longest: names cut to 25, registration numbers to 15, event
+// texts to 30, three-digit event numbers, times of 100 minutes; labels with every line filled.
+QVector<Row> entryPrintoutRows(const QString& name)
+{
+    QVector<Row> rows;
+    if (name == QLatin1String("zarnentrylabel") || name == QLatin1String("zarnentrylabel2")) {
+        Row label;
+        label[QStringLiteral("LINE1")] = fit(Name30, 25);
+        label[QStringLiteral("LINE2")] = Initials6 + QStringLiteral(" ") + fit(QStringLiteral("0123456789ABCDEFGHIJ"), 20) +
+                                         QStringLiteral("  ") + QStringLiteral("99-99");
+        for (int i = 3; i <= 20; ++i)
+            label[QStringLiteral("LINE%1").arg(i)] = QStringLiteral("999") + QStringLiteral("200 M.R.");
+        rows = {label, label, label, label};
+        return rows;
+    }
+    if (name != QLatin1String("zarnbycode2") && name != QLatin1String("zarnbyreg") &&
+        name != QLatin1String("zarnroster3") && name != QLatin1String("zarnroster4"))
+        return rows;
+    Row r;
+    r[QStringLiteral("CODE")] = 2147483647;
+    r[QStringLiteral("EVNUM")] = 999;
+    r[QStringLiteral("ATHLETE")] = fit(Name30, 25);
+    r[QStringLiteral("AGE")] = QStringLiteral("99-99");
+    r[QStringLiteral("SEX")] = QStringLiteral("M");
+    r[QStringLiteral("REG")] = fit(QStringLiteral("0123456789ABCDE"), 15);
+    r[QStringLiteral("TEAM")] = TeamName20;
+    r[QStringLiteral("EVENT")] = fit(Event35, 30);
+    r[QStringLiteral("FEE")] = QStringLiteral("99.99");
+    r[QStringLiteral("SEED")] = QStringLiteral("100:59.99");
+    r[QStringLiteral("IIRR")] = QStringLiteral("I");
+    if (name == QLatin1String("zarnroster3")) {
+        r[QStringLiteral("R1")] = QStringLiteral("EXCEPTIONS REPORT");
+        r[QStringLiteral("R2")] = r[QStringLiteral("R3")] = r[QStringLiteral("R4")] = QStringLiteral("99");
+    }
+    Row next = r;
+    next[QStringLiteral("NEWPAGE")] = QStringLiteral("Y");
+    next[QStringLiteral("TEAM")] = fit(QStringLiteral("Second Team of the Meet "), 20);
+    next[QStringLiteral("CODE")] = 2147483646;
+    next[QStringLiteral("EVNUM")] = 998;
+    Row listed = r;
+    listed[QStringLiteral("NEWPAGE")] = QStringLiteral("N");
+    rows = {r, r, next, next, listed};
+    return rows;
+}
+
 struct Document {
     QString what;
     MemoryRowSource source;
@@ -535,6 +580,11 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
                 schema == QLatin1String("STABLE") ? stableOf(rows) : tableOf(schema, rows));
             return out;
         }
+    }
+    if (const QVector<Row> entry = entryPrintoutRows(name); !entry.isEmpty()) {
+        add(QStringLiteral("entry printout"), table,
+            tableOf(table == QLatin1String("roster") ? QStringLiteral("ROSTER") : QStringLiteral("GENERIC"), entry));
+        return out;
     }
     if (table == QLatin1String("hstable")) {
         if (name.startsWith(QLatin1String("zarnexceptions")) || name == QLatin1String("zarnentries") ||
