@@ -89,6 +89,10 @@ inline constexpr const char* LimitBoxes =
 inline constexpr const char* EnterLimits = "Enter maximum limits desired in the boxes.";
 inline constexpr const char* NoData = "No Data for this request.";
 inline constexpr const char* NoteTitle = "Note";
-inline constexpr const char* GridNotAvailable = "Entry grid is not available yet.";
+inline constexpr const char* TooManyEvents =
+    "There is only room for 14 events across the page.\r\rEither stop here and enter an appropriate event range\r\r"
+    "or continue here and only see the first 14 events.";
+inline constexpr const char* TooManyEventsTitle = "Too Many Events";
+inline constexpr const char* NoAthletes = "No athletes selected.";
 inline constexpr const char* DatabaseFailed = "The entry printout could not be built: %1";
 } // namespace entryprintmsg

@@ -524,6 +524,28 @@ QVector<Row> entryPrintoutRows(const QString& name)
         rows = {label, label, label, label};
         return rows;
     }
+    if (name == QLatin1String("zarnentrygrid1") || name == QLatin1String("zarnentrygrid2")) {
+        Row g;
+        g[QStringLiteral("ORDER")] = 99999;
+        g[QStringLiteral("record1")] = QStringLiteral("B") + TeamName20 + QStringLiteral("    Meet Entries: ");
+        g[QStringLiteral("Message1")] = QStringLiteral("BFEMALE 15&OV");
+        g[QStringLiteral("namee")] = fit(Name30, 20);
+        g[QStringLiteral("Age")] = QStringLiteral("99-99");
+        g[QStringLiteral("record2")] = QStringLiteral("N");
+        g[QStringLiteral("splits1")] = QStringLiteral("10:59.99").repeated(10);
+        g[QStringLiteral("splits2")] = QStringLiteral("   H9 L9").repeated(4);
+        const QString slot = QStringLiteral("1650Y     BREAST    ");
+        g[QStringLiteral("splits3")] = g[QStringLiteral("splits4")] = g[QStringLiteral("splits5")] = slot.repeated(4);
+        g[QStringLiteral("Text1")] = slot.repeated(2);
+        g[QStringLiteral("splits6")] = QStringLiteral("999").repeated(14);
+        Row next = g;
+        next[QStringLiteral("Message1")] = QStringLiteral("CMALE 15&OV");
+        next[QStringLiteral("record2")] = QStringLiteral("Y");
+        Row team = g;
+        team[QStringLiteral("record1")] = QStringLiteral("C") + TeamName20 + QStringLiteral("    Meet Entries: ");
+        rows = {g, g, next, next, team};
+        return rows;
+    }
     if (name != QLatin1String("zarnbycode2") && name != QLatin1String("zarnbyreg") &&
         name != QLatin1String("zarnroster3") && name != QLatin1String("zarnroster4"))
         return rows;
@@ -583,7 +605,10 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
     }
     if (const QVector<Row> entry = entryPrintoutRows(name); !entry.isEmpty()) {
         add(QStringLiteral("entry printout"), table,
-            tableOf(table == QLatin1String("roster") ? QStringLiteral("ROSTER") : QStringLiteral("GENERIC"), entry));
+            tableOf(table == QLatin1String("roster")    ? QStringLiteral("ROSTER")
+                    : table == QLatin1String("hstable") ? QStringLiteral("HSTABLE")
+                                                        : QStringLiteral("GENERIC"),
+                    entry));
         return out;
     }
     if (table == QLatin1String("hstable")) {

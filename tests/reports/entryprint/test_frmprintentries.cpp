@@ -212,9 +212,10 @@ TEST_F(FrmprintentriesTest, ExitHidesEmptiesTheLabelsAndTheTeamsAreReadAgainNext
     EXPECT_EQ(WindowRegistry::find(QStringLiteral("Frmprintentries")), nullptr) << "the close box unloads it";
 }
 
-TEST_F(FrmprintentriesTest, PrintPreviewPrintsTheChosenListAndTheGridSaysItIsNotThereYet)
+TEST_F(FrmprintentriesTest, PrintPreviewPrintsTheChosenListOrTheGridAndTheAddressLabels)
 {
     swimmer(1, QStringLiteral("Ann"), QStringLiteral("Avery"), 3);
+    event(1, QStringLiteral("FREESTYLE"));
     openScreen([&] {
         choose(QStringLiteral("comboteam"), pad(QStringLiteral("Sharks"), 25) + pad(QStringLiteral("3"), 10));
         click(QStringLiteral("cmdok"));
@@ -223,10 +224,10 @@ TEST_F(FrmprintentriesTest, PrintPreviewPrintsTheChosenListAndTheGridSaysItIsNot
         EXPECT_EQ(rows(QStringLiteral("ROSTER"), {QStringLiteral("ATHLETE"), QStringLiteral("NEWPAGE")}),
                   QVector<QStringList>({{pad(QStringLiteral("Avery, Ann"), 25), QStringLiteral("Y")}}));
         click(QStringLiteral("chkgrid"));
-        expectMsg(QString(), QStringLiteral("Entry grid is not available yet."), vb::OK);
         click(QStringLiteral("cmdok"));
-        verifyPrompts();
-        EXPECT_EQ(printed.size(), 1u);
+        ASSERT_EQ(printed.size(), 2u);
+        EXPECT_EQ(printed.back().path, QStringLiteral("zarnentrygrid1.rpt"));
+        EXPECT_FALSE(find<QWidget>(QStringLiteral("PB"))->isVisible()) << "the bar shows only while the grid runs";
         click(QStringLiteral("Command1"));
         EXPECT_EQ(printed.back().path, QStringLiteral("zarnTeamLabel.rpt"));
         click(QStringLiteral("cmdcancel"));
