@@ -10,6 +10,7 @@
 #include "meet/ui/cataloguewindows.h"
 #include "meet/ui/meetwindows.h"
 #include "reference/ui/referencewindows.h"
+#include "reports/ui/frmmeetresults.h"
 #include "reports/ui/frmprintentries.h"
 #include "reports/ui/frmsummary.h"
 #include "results/save.h"
@@ -57,6 +58,7 @@ void registerAreaWindows()
     registerAwardLabelWindows();
     registerReferenceWindows();
     registerSummaryWindows();
+    registerReportWindows();
     registerEntryPrintWindows();
 
     // The save of the results screen and what it reaches of other areas.
