@@ -11,6 +11,7 @@
 #include "meet/ui/meetwindows.h"
 #include "reference/ui/referencewindows.h"
 #include "reports/ui/frmmeetresults.h"
+#include "reports/ui/frmprintentries.h"
 #include "reports/ui/frmsummary.h"
 #include "results/save.h"
 #include "results/savescore.h"
@@ -58,6 +59,7 @@ void registerAreaWindows()
     registerReferenceWindows();
     registerSummaryWindows();
     registerReportWindows();
+    registerEntryPrintWindows();
 
     // The save of the results screen and what it reaches of other areas.
     registerResultsSave();

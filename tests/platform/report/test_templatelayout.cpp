@@ -603,6 +603,73 @@ bool otherSheetDocument(const QString& name, QVector<Row>& rows)
     return false;
 }
 
+// The entry printouts' rows at their longest: names cut to 25, registration numbers to 15, event
+// texts to 30, three-digit event numbers, times of 100 minutes; labels with every line filled.
+QVector<Row> entryPrintoutRows(const QString& name)
+{
+    QVector<Row> rows;
+    if (name == QLatin1String("zarnentrylabel") || name == QLatin1String("zarnentrylabel2")) {
+        Row label;
+        label[QStringLiteral("LINE1")] = fit(Name30, 25);
+        label[QStringLiteral("LINE2")] = Initials6 + QStringLiteral(" ") + fit(QStringLiteral("0123456789ABCDEFGHIJ"), 20) +
+                                         QStringLiteral("  ") + QStringLiteral("99-99");
+        for (int i = 3; i <= 20; ++i)
+            label[QStringLiteral("LINE%1").arg(i)] = QStringLiteral("999") + QStringLiteral("200 M.R.");
+        rows = {label, label, label, label};
+        return rows;
+    }
+    if (name == QLatin1String("zarnentrygrid1") || name == QLatin1String("zarnentrygrid2")) {
+        Row g;
+        g[QStringLiteral("ORDER")] = 99999;
+        g[QStringLiteral("record1")] = QStringLiteral("B") + TeamName20 + QStringLiteral("    Meet Entries: ");
+        g[QStringLiteral("Message1")] = QStringLiteral("BFEMALE 15&OV");
+        g[QStringLiteral("namee")] = fit(Name30, 20);
+        g[QStringLiteral("Age")] = QStringLiteral("99-99");
+        g[QStringLiteral("record2")] = QStringLiteral("N");
+        g[QStringLiteral("splits1")] = QStringLiteral("10:59.99").repeated(10);
+        g[QStringLiteral("splits2")] = QStringLiteral("   H9 L9").repeated(4);
+        const QString slot = QStringLiteral("1650Y     BREAST    ");
+        g[QStringLiteral("splits3")] = g[QStringLiteral("splits4")] = g[QStringLiteral("splits5")] = slot.repeated(4);
+        g[QStringLiteral("Text1")] = slot.repeated(2);
+        g[QStringLiteral("splits6")] = QStringLiteral("999").repeated(14);
+        Row next = g;
+        next[QStringLiteral("Message1")] = QStringLiteral("CMALE 15&OV");
+        next[QStringLiteral("record2")] = QStringLiteral("Y");
+        Row team = g;
+        team[QStringLiteral("record1")] = QStringLiteral("C") + TeamName20 + QStringLiteral("    Meet Entries: ");
+        rows = {g, g, next, next, team};
+        return rows;
+    }
+    if (name != QLatin1String("zarnbycode2") && name != QLatin1String("zarnbyreg") &&
+        name != QLatin1String("zarnroster3") && name != QLatin1String("zarnroster4"))
+        return rows;
+    Row r;
+    r[QStringLiteral("CODE")] = 2147483647;
+    r[QStringLiteral("EVNUM")] = 999;
+    r[QStringLiteral("ATHLETE")] = fit(Name30, 25);
+    r[QStringLiteral("AGE")] = QStringLiteral("99-99");
+    r[QStringLiteral("SEX")] = QStringLiteral("M");
+    r[QStringLiteral("REG")] = fit(QStringLiteral("0123456789ABCDE"), 15);
+    r[QStringLiteral("TEAM")] = TeamName20;
+    r[QStringLiteral("EVENT")] = fit(Event35, 30);
+    r[QStringLiteral("FEE")] = QStringLiteral("99.99");
+    r[QStringLiteral("SEED")] = QStringLiteral("100:59.99");
+    r[QStringLiteral("IIRR")] = QStringLiteral("I");
+    if (name == QLatin1String("zarnroster3")) {
+        r[QStringLiteral("R1")] = QStringLiteral("EXCEPTIONS REPORT");
+        r[QStringLiteral("R2")] = r[QStringLiteral("R3")] = r[QStringLiteral("R4")] = QStringLiteral("99");
+    }
+    Row next = r;
+    next[QStringLiteral("NEWPAGE")] = QStringLiteral("Y");
+    next[QStringLiteral("TEAM")] = fit(QStringLiteral("Second Team of the Meet "), 20);
+    next[QStringLiteral("CODE")] = 2147483646;
+    next[QStringLiteral("EVNUM")] = 998;
+    Row listed = r;
+    listed[QStringLiteral("NEWPAGE")] = QStringLiteral("N");
+    rows = {r, r, next, next, listed};
+    return rows;
+}
+
 struct Document {
     QString what;
     MemoryRowSource source;
@@ -671,6 +738,14 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
         d->source.setTable(QStringLiteral("generic"), tableOf(QStringLiteral("GENERIC"), groups));
         d->source.setTable(table, tableOf(QStringLiteral("HSTABLE"), athletes));
         out.push_back(std::move(d));
+        return out;
+    }
+    if (const QVector<Row> entry = entryPrintoutRows(name); !entry.isEmpty()) {
+        add(QStringLiteral("entry printout"), table,
+            tableOf(table == QLatin1String("roster")    ? QStringLiteral("ROSTER")
+                    : table == QLatin1String("hstable") ? QStringLiteral("HSTABLE")
+                                                        : QStringLiteral("GENERIC"),
+                    entry));
         return out;
     }
     if (table == QLatin1String("hstable")) {
