@@ -182,6 +182,8 @@ struct ScreenMeet {
             {event, heat});
         for (; !rs.eof(); rs.moveNext())
             heatEntries << rs.field(0).toLongLong();
+        std::printf("ProcessBackups: event %d, %d heats of %d lanes in the working table, heat %d.\n", event,
+                    int(s.HeatCount), laneCount, int(heat));
     }
 };
 
