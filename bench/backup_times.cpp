@@ -2,10 +2,20 @@
 // heat of the event with the most entries written into HSTABLE3 through the report's own run
 // (results/backuptimes.h), all three kinds of backup time chosen; painting left out. The benchmark
 // gives the event's entries heats, lanes, pad, watch, button and Dolphin times first.
+// Also ProcessBackups for one heat of the largest individual event on the results screen's state,
+// beside the plain statements of the same work.
 // Run: build/bench/bench_backup_times. The summary at the end holds the figure against its limit.
 
+#include "app/startup.h"
 #include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/db/transaction.h"
 #include "results/backuptimes.h"
+#include "results/processbackups.h"
+#include "results/resultsevents.h"
+#include "results/resultsload.h"
+#include "results/resultsstate.h"
+#include "store/setupelements.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "support/nobodyprompts.h"
@@ -13,6 +23,7 @@
 #include "support/synthmeet.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -99,6 +110,138 @@ void BM_BackupTimesRows(benchmark::State& state)
 
 BENCHMARK(BM_BackupTimesRows)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 
+// ---- ProcessBackups: one heat's buttons stored and checked among the working rows of the largest
+// individual event (heats of the meet's lanes), on the results screen's state.
+
+constexpr quint32 ScreenSeed = 31;
+
+class Host : public StartupHost
+{
+};
+
+struct ScreenMeet {
+    QTemporaryDir home;
+    bench::SynthMeet meet;
+    ResultsScreenState s;
+    int event = 0;
+    qint16 heat = 0;
+    QStringList lanes;
+    QList<qint64> heatEntries;
+
+    ScreenMeet() { meet = bench::writeSynthMeet(home.path(), 1, ScreenSeed); }
+
+    // The program started on the meet and the event loaded (again for every run: the report's run
+    // resets the shared state).
+    void open()
+    {
+        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
+        resetSharedState();
+        Host host;
+        runStartup(host);
+        Database& db = *meetState().MeetDatabase;
+        const int laneCount = meetState().LaneCount;
+        event = db.scalar(QStringLiteral(
+                              "SELECT event FROM entries WHERE event IN (SELECT EVENTNUM FROM events WHERE "
+                              "upper(ifnull(IR, 'I')) <> 'R' AND upper(ifnull(STROKE, '')) NOT LIKE '%DIV%') "
+                              "GROUP BY event ORDER BY count(*) DESC, event LIMIT 1"))
+                    .toInt();
+        // Heats of the meet's lanes in entry order, in both rounds, each lane with a pad time.
+        db.execute(QStringLiteral(
+                       "WITH r AS (SELECT eid, row_number() OVER (PARTITION BY event ORDER BY eid) - 1 AS n "
+                       "FROM entries) UPDATE entries SET prelimheat = (SELECT n / ?1 + 1 FROM r WHERE r.eid = "
+                       "entries.eid), prelimlane = (SELECT n % ?1 + 1 FROM r WHERE r.eid = entries.eid), "
+                       "finalheat = (SELECT n / ?1 + 1 FROM r WHERE r.eid = entries.eid), finallane = (SELECT "
+                       "n % ?1 + 1 FROM r WHERE r.eid = entries.eid), prelimpadtime = '61.20', finalpadtime = "
+                       "'61.20'"),
+                   {laneCount});
+        s = ResultsScreenState{};
+        SetEvents(s);
+        for (int i = 0; i < s.EventLines.size(); ++i)
+            if (eventOfLine(s.EventLines.at(i)) == event) {
+                s.EventIndex = i;
+                break;
+            }
+        s.EventNumber = static_cast<qint16>(event);
+        s.RoundOption = 1;
+        if (getevent(s) != LoadOutcome::Loaded)
+            throw std::runtime_error("the largest round did not load");
+        // A heat in the middle, its lanes' three buttons around the pad (some lanes flagged).
+        heat = static_cast<qint16>((s.HeatCount + 1) / 2);
+        lanes = QStringList(13);
+        for (int lane = 1; lane <= laneCount && lane < lanes.size(); ++lane) {
+            const auto button = [&](double v) { return QString::number(v, 'f', 2).rightJustified(8); };
+            const double b = 61.0 + lane * 0.07;
+            lanes[lane] = QString(8, QLatin1Char(' ')) + button(b) + button(b + 0.02) + button(b + 0.04);
+        }
+        meetState().SetupValues[SetupTimerOptions] = QStringLiteral("01").leftJustified(30, QLatin1Char('0'));
+        s.Options.ChkShowBackups = true;
+        heatEntries.clear();
+        const QString r = s.RoundFlag == QLatin1String("F") ? QStringLiteral("final") : QStringLiteral("prelim");
+        Recordset rs = db.openRecordset(
+            QStringLiteral("SELECT EID FROM entries WHERE EVENT = ? AND %1heat = ? ORDER BY %1lane").arg(r),
+            {event, heat});
+        for (; !rs.eof(); rs.moveNext())
+            heatEntries << rs.field(0).toLongLong();
+        std::printf("ProcessBackups: event %d, %d heats of %d lanes in the working table, heat %d.\n", event,
+                    int(s.HeatCount), laneCount, int(heat));
+    }
+};
+
+ScreenMeet& screenMeet()
+{
+    static ScreenMeet m;
+    return m;
+}
+
+void BM_ProcessBackups(benchmark::State& state)
+{
+    ScreenMeet& m = screenMeet();
+    m.open();
+    for (auto _ : state) {
+        ProcessBackups(m.s, m.lanes, m.heat);
+        if (!m.s.ShowBackupsNow)
+            state.SkipWithError("No lane of the heat was flagged.");
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The floor under it, in the same run: the heat's working rows read, its entries' three buttons
+// written and read back with their pads, one transaction.
+void BM_ProcessBackupsBaseline(benchmark::State& state)
+{
+    ScreenMeet& m = screenMeet();
+    m.open();
+    Database& meet = *meetState().MeetDatabase;
+    Database& work = *meetState().ReportDatabase;
+    const QString r = m.s.RoundFlag == QLatin1String("F") ? QStringLiteral("final") : QStringLiteral("prelim");
+    for (auto _ : state) {
+        Transaction t(meet);
+        int rows = 0;
+        Recordset w = work.openRecordset(
+            QStringLiteral("SELECT rowid, LANE, ID FROM \"%1\" WHERE val(HEAT) = ?").arg(m.s.WorkTableName),
+            {m.heat});
+        for (; !w.eof(); w.moveNext())
+            ++rows;
+        Statement store = meet.prepare(
+            QStringLiteral("UPDATE entries SET %1button1 = ?, %1button2 = ?, %1button3 = ? WHERE EID = ?").arg(r));
+        for (qint64 id : m.heatEntries)
+            store.execute({QStringLiteral("61.07"), QStringLiteral("61.09"), QStringLiteral("61.11"), id});
+        Recordset e = meet.openRecordset(
+            QStringLiteral("SELECT %1lane, %1button1, %1button2, %1button3, %1padtime FROM entries WHERE "
+                           "EVENT = ? AND %1heat = ? ORDER BY %1lane")
+                .arg(r),
+            {m.event, m.heat});
+        for (; !e.eof(); e.moveNext())
+            ++rows;
+        t.commit();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_ProcessBackups)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_ProcessBackupsBaseline)->Unit(benchmark::kMillisecond)->Iterations(50);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -106,7 +249,11 @@ int main(int argc, char** argv)
     bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::AlwaysOk);
     meet();
     const int code = bench::runWithSummary(
-        argc, argv, {}, {{"the rows of every heat of the largest event into HSTABLE3", "BM_BackupTimesRows", 0.050}},
+        argc, argv,
+        {{"ProcessBackups of one heat against the plain statements", "BM_ProcessBackups", "BM_ProcessBackupsBaseline",
+          0}},
+        {{"the rows of every heat of the largest event into HSTABLE3", "BM_BackupTimesRows", 0.050},
+         {"ProcessBackups: one heat among the working rows of the largest event", "BM_ProcessBackups", 0.050}},
         3);
     std::printf("Rows written per run: %d.\n", meet().rows);
     return code;

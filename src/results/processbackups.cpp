@@ -113,6 +113,7 @@ void ProcessBackups(ResultsScreenState& s, const QStringList& LaneTimes, qint16 
         MsgBox(QStringLiteral("No such heat."));
         return;
     }
+    s.HeatInView = TimerHeat;
     const bool diving = currentEvent().CurDiving != 0;
     const QString type = meetState().SetupValues.value(SetupTimerOptions).mid(1, 1);
     const bool check = type == QLatin1String("1") || type == QLatin1String("6") ||

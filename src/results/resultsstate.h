@@ -206,6 +206,11 @@ struct ResultsScreenState {
     bool MissingAthleteFlag = false;
     bool NoPrimaryTimes = false;
     bool ShowBackupsNow = false;
+    // The heat whose backups were just stored: the grid brings it into view when it next shows the
+    // imported times (0 none).
+    qint16 HeatInView = 0;
+    // The Colorado heat box, kept while the backup timer's frame is shown.
+    QString SavedColoradoHeat;
     QString TimerFileName;
     bool WtsImportOk = false;
 

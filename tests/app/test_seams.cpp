@@ -328,7 +328,7 @@ const char* const kNotBuiltYet[] = {
     // syncing and check-in
     "mnuSync", "mnureesync", "mnuReSync", "mnuViewsyncerror", "CheckIn", "FrmCheckIn",
     // the results screen's printing and backup times
-    "cmdAwardLabels", "CmdBackupTimes",
+    "cmdAwardLabels",
 };
 
 // Every name the code opens through the registry (WindowRegistry::open, the main window's menu items

@@ -20,6 +20,7 @@
 #include "store/setupelements.h"
 #include "timing/timerconsoles.h"
 #include "results/backupgrid.h"
+#include "results/backupswitch.h"
 #include "results/processbackups.h"
 #include "results/timerfileimports.h"
 #include "results/ui/frmauto.h"
@@ -51,6 +52,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -337,6 +339,9 @@ void ENTERINGRESULTS::buildControls()
         side->addWidget(w);
     CmdBackupTimes->hide();
     LabelBackupKey->installEventFilter(this);
+    CmdViewAllTimes = ctl::button(panel, QStringLiteral("CmdViewAllTimes"),
+                                  QStringLiteral("View/Print All &Backup/Watch Times"));
+    side->addWidget(CmdViewAllTimes);
 
     // The timer panel: one frame per timing family, at most one shown. The screen's own controls of
     // those frames are placed in them.
@@ -526,6 +531,7 @@ void ENTERINGRESULTS::wire()
     connect(Timers, &TimerPanel::timerChanged, this, [this] { m_logic.timerSetupChanged(); });
     connect(ChkAuto, &QCheckBox::clicked, this,
             [this](bool ticked) { Timers->automaticModeClicked(ticked); });
+    connect(CmdViewAllTimes, &QPushButton::clicked, this, &ENTERINGRESULTS::CmdViewAllTimes_Click);
     wireEditing();
 }
 
@@ -821,6 +827,8 @@ void ENTERINGRESULTS::wireReportOptions()
     onRelease(ChkByDiv, [this] { ChkByDiv_MouseUp(m_state.Options); });
     onRelease(ChkByHeat, [this] { ChkByHeat_MouseUp(m_state.Options); });
     onRelease(ChkHeatPlace, [this] { ChkHeatPlace_MouseUp(m_state.Options); });
+    onRelease(ChkShowBackups, [this] { backupswitch::ChkShowBackups_MouseUp(m_state.Options); });
+    onRelease(ChkDAKShowBackups, [this] { backupswitch::ChkDAKShowBackups_MouseUp(m_state.Options); });
     onRelease(ChkWarning, [this] { ChkWarning_MouseUp(m_state.Options.ChkWarning); });
     onRelease(ChkWarning2, [this] { ChkWarning2_MouseUp(m_state.Options.ChkWarning2); });
     for (int i = 0; i < 3; ++i)
@@ -986,9 +994,46 @@ void ENTERINGRESULTS::BACKUPGRID()
     QString round = m_state.RoundFlag;
     form<FormBackup>()->backup(event, heat, round, laneCount, lanes, times);
     backupgrid::placeBackups(m_state, heat, lanes, times);
+    // The rebind keeps the current row (the heat shown).
+    const int col = TDBGrid1->col();
     if (resultsScreenHooks().Link)
         resultsScreenHooks().Link();
+    if (row < TDBGrid1->rowCount())
+        TDBGrid1->setCurrentCell(row, col >= 0 ? col : ResultsCols::TimeCol);
     positionOnGrid();
+}
+
+void ENTERINGRESULTS::CmdBackupTimes_Click()
+{
+    backupswitch::BackupSwitchPanel panel;
+    panel.coloradoHeat = [this] { return txtHeatCol->text(); };
+    panel.focusDolphinRace = [this] {
+        if (auto* race = Timers->findChild<QLineEdit*>(QStringLiteral("TxtRaceDolphin")))
+            race->setFocus();
+    };
+    backupswitch::CmdBackupTimes_Click(m_state, *this, panel);
+    CmdBackupTimes->setText(m_state.Options.CmdBackupTimesCaption);
+}
+
+void ENTERINGRESULTS::CmdViewAllTimes_Click()
+{
+    backupswitch::CmdViewAllTimes_Click(m_state, m_logic, *this,
+                                        [](qint16& event) { form<FrmBackupTimes>()->Loader(event); });
+}
+
+void ENTERINGRESULTS::showBackupHeat(qint16 heat)
+{
+    int first = -1;
+    for (int r = 0; r < TDBGrid1->rowCount() && first < 0; ++r)
+        if (ValInt(TDBGrid1->text(r, ResultsCols::HeatCol)) == heat)
+            first = r;
+    if (first < 0)
+        return;
+    const int col = TDBGrid1->col();
+    TDBGrid1->setCurrentCell(first, col >= 0 ? col : ResultsCols::TimeCol);
+    // By the time column: the view does not scroll to a cell of a hidden column.
+    const int top = backupswitch::backupHeatTopRow(first, meetState().LaneCount);
+    TDBGrid1->scrollTo(TDBGrid1->model()->index(top, ResultsCols::TimeCol), QAbstractItemView::PositionAtTop);
 }
 
 bool ENTERINGRESULTS::eventFilter(QObject* watched, QEvent* event)
@@ -1053,17 +1098,34 @@ void ENTERINGRESULTS::resizeEvent(QResizeEvent* e)
 void registerResultsWindows()
 {
     // Times a console brought into the open screen's heat show at once.
-    refreshResultsGridSeam().answer([](ResultsScreenState& state) {
+    // The screen open on `state`, if any.
+    const auto screenOf = [](const ResultsScreenState& state) -> ENTERINGRESULTS* {
+        auto* w = qobject_cast<ENTERINGRESULTS*>(WindowRegistry::find(QStringLiteral("ENTERINGRESULTS")));
+        return w && &w->state() == &state ? w : nullptr;
+    };
+    refreshResultsGridSeam().answer([screenOf](ResultsScreenState& state) {
         const ResultsScreenHooks& h = resultsScreenHooks();
         if (h.state == &state && h.Link)
             h.Link();
+        // A heat whose backups were stored comes into view once the grid shows its times.
+        if (ENTERINGRESULTS* w = screenOf(state); w && state.HeatInView > 0)
+            w->showBackupHeat(std::exchange(state.HeatInView, qint16(0)));
     });
-    // The consoles' backup buttons: stored and checked; the backup times view when a lane was flagged
-    // (that view is not built yet, and the registry says so).
-    processBackupsSeam().answer([](ResultsScreenState& state, const QStringList& lanes) {
+    // The consoles' backup buttons: stored and checked; the backup times view of that heat when a
+    // lane was flagged.
+    processBackupsSeam().answer([screenOf](ResultsScreenState& state, const QStringList& lanes) {
         ProcessBackups(state, lanes, meetState().TimerHeat);
-        if (state.ShowBackupsNow)
-            WindowRegistry::open(QStringLiteral("BACKUPGRID"), QStringLiteral("The backup times view"));
+        if (!state.ShowBackupsNow)
+            return;
+        if (ENTERINGRESULTS* w = screenOf(state)) {
+            w->showBackupHeat(state.HeatInView);
+            w->BACKUPGRID();
+        }
+    });
+    // F8 and "View Backup Timer (F8)".
+    WindowRegistry::setCommand(QString::fromLatin1(resultsseam::BackupTimes), [] {
+        if (auto* w = qobject_cast<ENTERINGRESULTS*>(WindowRegistry::find(QStringLiteral("ENTERINGRESULTS"))))
+            w->CmdBackupTimes_Click();
     });
     WindowRegistry::setCommand(QString::fromLatin1(resultsseam::BackupGrid), [] {
         if (auto* w = qobject_cast<ENTERINGRESULTS*>(WindowRegistry::find(QStringLiteral("ENTERINGRESULTS"))))

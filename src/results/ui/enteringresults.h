@@ -39,6 +39,13 @@ public:
     // The backup times view of the heat of the grid's current row (F12, "F12   FOR  BACKUP TIMES" and
     // the consoles' flagged heats): the ticked lanes' backups into the heat's working rows.
     void BACKUPGRID();
+    // F8 and "View Backup Timer (F8)": the primary timer's frame or the backup timer's.
+    void CmdBackupTimes_Click();
+    // "View/Print All &Backup/Watch Times": the event saved and reloaded, then the report dialog.
+    void CmdViewAllTimes_Click();
+    // The heat whose backups were just stored: its first row current, with at most the meet's lanes
+    // of rows above it in view.
+    void showBackupHeat(qint16 heat);
 
     // ResultsView
     void showState() override;
@@ -109,6 +116,7 @@ public:
     QPushButton* cmdoptions;
     QPushButton* CmdBackupTimes;
     QLabel* LabelBackupKey;
+    QPushButton* CmdViewAllTimes = nullptr;
     // The timer panel; the frame and box pointers below are its controls.
     TimerPanel* Timers = nullptr;
     QGroupBox* FrmColorado;
