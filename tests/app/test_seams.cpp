@@ -330,7 +330,7 @@ const char* const kNotBuiltYet[] = {
     // scoring and meet reports
     "mnuMeetResults",
     // the results screen's printing and backup times
-    "cmdAwardLabels", "CmdBackupTimes",
+    "CmdBackupTimes",
 };
 
 // Every name the code opens through the registry (WindowRegistry::open, the main window's menu items
