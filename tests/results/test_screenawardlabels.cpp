@@ -5,6 +5,7 @@
 #include "platform/prompts.h"
 #include "results/awardlabeloptions.h"
 #include "results/awardlabelrun.h"
+#include "results/save.h"
 #include "results/ui/enteringresults.h"
 #include "results/ui/frmawardlabels.h"
 #include "store/meetstate.h"
@@ -29,6 +30,7 @@ protected:
         ResultsMeetTest::SetUp();
         quietScreenSetup();
         registerAwardLabelWindows();
+        registerResultsSave();
         m_old = installReportPrinter(
             [this](const QString& path, qint16, qint16, const QString&, const QString&) { m_now << path; });
         QString record(40, QLatin1Char(' '));
@@ -85,6 +87,7 @@ TEST_F(ScreenAwardLabelsTest, TheButtonMakesAndPrintsTheLabelsOfTheEventShown)
 TEST_F(ScreenAwardLabelsTest, SavingLabelsRemindsRunsTheDialogAndCollectsWithEverySave)
 {
     setup(SetupAutoPrintOptions) = QStringLiteral("1   1               ");
+    savesetup(meetState().SetupValues);
     int asked = 0;
     ScopedAnswer<void(LabelInfo&, bool saving)> dialog(notifier().labelinfo, [&](LabelInfo& info, bool saving) {
         ++asked;
@@ -102,7 +105,7 @@ TEST_F(ScreenAwardLabelsTest, SavingLabelsRemindsRunsTheDialogAndCollectsWithEve
 
         // A save of the event collects its labels into the queue and counts them.
         ASSERT_TRUE(resultsScreenHooks().saveevent);
-        resultsScreenHooks().saveevent();
+        EXPECT_EQ(resultsScreenHooks().saveevent(), SaveOutcome::Saved);
         EXPECT_EQ(count("SELECT count(*) FROM labeltable WHERE EVNUM = '1'"), 2);
         EXPECT_EQ(w->state().Options.TxtNumLabels, "2 Labels Saved");
         resultsScreenHooks().saveevent();
