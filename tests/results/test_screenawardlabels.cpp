@@ -29,6 +29,8 @@ protected:
     {
         ResultsMeetTest::SetUp();
         quietScreenSetup();
+        // The save's award-label step goes back to what it was after the test.
+        m_previousLabels = saveServices().awardLabels.answer(nullptr);
         registerAwardLabelWindows();
         registerResultsSave();
         m_old = installReportPrinter(
@@ -49,6 +51,7 @@ protected:
     void TearDown() override
     {
         installReportPrinter(m_old);
+        saveServices().awardLabels.answer(m_previousLabels);
         ResultsMeetTest::TearDown();
     }
     int count(const QString& sql) { return meetState().MeetDatabase->scalar(sql).toInt(); }
@@ -57,6 +60,7 @@ protected:
 
 private:
     ReportPrinter m_old;
+    Seam<void(ResultsScreenState&)>::Answer m_previousLabels;
 };
 
 } // namespace
