@@ -166,7 +166,7 @@ void fillQueue(Database& db)
     Statement s = db.prepare(QStringLiteral(
         "INSERT INTO labeltable (\"ORDER\", EVENT, NAMEE, TEAM, \"TIME\", EVNUM, PLACE) VALUES (?, ?, ?, ?, ?, ?, ?)"));
     for (int i = 1; i <= Waiting; ++i)
-        s.execute({i, QStringLiteral("GIRLS  11-12     100 Y     FREESTYLE"), QStringLiteral("SWIMMER %1").arg(i),
+        s.execute({i, QStringLiteral("GIRLS  11-12     100 Y    FREESTYLE"), QStringLiteral("SWIMMER %1").arg(i),
                    QStringLiteral("Team"), QStringLiteral("  :30.00"), QString::number(1000 + i / 8),
                    QString::number(i % 8 + 1)});
     t.commit();
@@ -211,7 +211,7 @@ void BM_PlainInsert(benchmark::State& state)
         Statement s = db.prepare(QStringLiteral("INSERT INTO hstable4 (\"ORDER\", EVENT, MESSAGE1, NAMEE, AGE, TEAM, "
                                                 "\"TIME\", RELAY1, EVNUM, PLACE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         for (qint64 i = 1; i <= rows; ++i)
-            s.execute({int(i), QStringLiteral("GIRLS  11-12     100 Y     FREESTYLE"), QString(),
+            s.execute({int(i), QStringLiteral("GIRLS  11-12     100 Y    FREESTYLE"), QString(),
                        QStringLiteral("SWIMMER %1").arg(i), QStringLiteral("12"), QStringLiteral("Team"),
                        QStringLiteral("  :30.00"), QString(), QString::number(i / 8), QString::number(i % 8 + 1)});
         t.commit();
