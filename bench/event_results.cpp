@@ -2,19 +2,23 @@
 // saved for every round: each entry a final and a prelim time and place, four splits per swim of
 // the largest event, records and cut lists for every event (this file's own deterministic
 // extension). Figures: building the rows of the largest round (about 380 entries; "BOTH Splits",
-// relay names, records and cuts) into the report table, and building every event's rows in turn.
+// relay names, records and cuts) into the report table, building every event's rows in turn, and
+// writing the web page (F10) of the largest round from its rows, beside the time of building them.
 // Score, the output and painting are left out. Run: build/bench/bench_event_results.
 
 #include "platform/db/database.h"
+#include "results/eventresultspage.h"
 #include "results/eventresultsprint.h"
 #include "results/resultsstate.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
+#include "store/setupelements.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -142,6 +146,7 @@ void BM_BuildLargestRound(benchmark::State& state)
     if (rows == 0)
         state.SkipWithError("The largest round built no rows.");
     state.counters["rows"] = rows;
+    state.SetItemsProcessed(state.iterations() * rows);
 }
 
 void BM_BuildEveryEvent(benchmark::State& state)
@@ -156,8 +161,31 @@ void BM_BuildEveryEvent(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 
+// The web page of the largest round from the rows its build left in the report table, written into
+// the web page folder as F10 writes it.
+void BM_PageOfLargestRound(benchmark::State& state)
+{
+    const EventResultsOptions o = reportOptions();
+    const int rows = buildEvent(synth().largestEvent, o);
+    setupValue(SetupHtmlFolder) = synth().home.path();
+    ResultsScreenState s;
+    s.EventNumber = static_cast<qint16>(synth().largestEvent);
+    s.Options.combosplits = o.combosplits;
+    s.HtmlFileName = QStringLiteral("largest.htm");
+    bool written = true;
+    for (auto _ : state)
+        written = PRINTHTML(s) && written;
+    const qint64 bytes = QFileInfo(synth().home.filePath(s.HtmlFileName)).size();
+    if (rows == 0 || !written || bytes == 0)
+        state.SkipWithError("The page of the largest round was not written.");
+    state.counters["rows"] = rows;
+    state.counters["bytes"] = double(bytes);
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
 BENCHMARK(BM_BuildLargestRound)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 BENCHMARK(BM_BuildEveryEvent)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_PageOfLargestRound)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 } // namespace
 
@@ -165,8 +193,12 @@ int main(int argc, char** argv)
 {
     bench::BenchProgram program(argc, argv);
     synth();
-    return bench::runWithSummary(argc, argv, {},
-                                 {{"event results rows of the largest round", "BM_BuildLargestRound", 0.050},
-                                  {"event results rows of every event", "BM_BuildEveryEvent", 1.0}},
-                                 3);
+    return bench::runWithSummary(
+        argc, argv,
+        {{"web page of the largest round beside building its rows", "BM_PageOfLargestRound", "BM_BuildLargestRound",
+          0}},
+        {{"event results rows of the largest round", "BM_BuildLargestRound", 0.050},
+         {"event results rows of every event", "BM_BuildEveryEvent", 1.0},
+         {"web page of the largest round", "BM_PageOfLargestRound", 0.050}},
+        3);
 }

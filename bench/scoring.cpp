@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 
 namespace
 {
@@ -167,6 +168,83 @@ void BM_ScoreSeeds(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * meet().written.individualEntries);
 }
 
+// The meet with what scoring by division needs (addScoringDivisions: ten divisions with their point
+// values, an unattached team, user-defined age groups), added once before the first run that needs it.
+const bench::ScoringDivisions& divisions()
+{
+    static const bench::ScoringDivisions added = [] {
+        meet();
+        const bench::ScoringDivisions d = bench::addScoringDivisions(*meetState().MeetDatabase, Seed);
+        std::printf("Scoring divisions: %d divisions of %d rows, %d unattached athletes, %d age groups.\n",
+                    d.divisions, d.divisionRows, d.unattachedAthletes, d.userAgeGroups);
+        return d;
+    }();
+    return added;
+}
+
+// A whole run of teams and individuals, combined, male and female, with the options `set` gives.
+void optionRun(benchmark::State& state, const std::function<void(ScoringScreenOptions&)>& set)
+{
+    divisions();
+    ScoringState scoring;
+    HeadlessScoringView view;
+    const auto once = [&] {
+        meetState().CurrentTeamScoresMode = QStringLiteral("1B") + QString::number(meet().lastEvent);
+        ScoringScreenOptions options;
+        options.txtstartnum = QStringLiteral("1");
+        options.txtendnum = QString::number(meet().lastEvent);
+        options.optIndivTeam = 2;
+        set(options);
+        qint16 start = 1, end = meet().lastEvent, sequence = 1, kind = 2, type = 7, html = 0,
+               age = qint16(options.optages != 0);
+        QString name;
+        SCORETHEM(scoring, options, view, start, end, sequence, kind, type, html, age, name);
+    };
+    once(); // the places and points in place, as the save leaves them
+    for (auto _ : state)
+        once();
+    const int rows =
+        meetState().ReportDatabase->scalar(QStringLiteral("SELECT count(*) FROM hstable WHERE \"NEXT\" = 555")).toInt();
+    if (rows == 0)
+        state.SkipWithError("The run wrote no score rows.");
+    state.counters["rows"] = double(rows);
+    state.SetItemsProcessed(state.iterations() * meet().written.individualEntries);
+}
+
+// The whole meet broken down by the events' own age groups.
+void BM_ScoreEventAgeGroups(benchmark::State& state)
+{
+    optionRun(state, [](ScoringScreenOptions& o) { o.optages = 1; });
+}
+
+// The whole meet scored for each of the ten divisions, two scorers per team moving others up.
+void BM_ScoreDivisions(benchmark::State& state)
+{
+    optionRun(state, [](ScoringScreenOptions& o) {
+        o.optmultdiv = 2;
+        o.optrestricted = 2;
+        o.txtindiv = QStringLiteral("2");
+        o.txtrelay = QStringLiteral("1");
+    });
+}
+
+// Improvement scores over the whole meet.
+void BM_ImprovementScores(benchmark::State& state)
+{
+    divisions();
+    ScoringState scoring;
+    HeadlessScoringView view;
+    ScoringScreenOptions options;
+    for (auto _ : state) {
+        scoring.RangeStart = 1;
+        scoring.RangeEnd = meet().lastEvent;
+        ImprovementScores(scoring, options, view);
+    }
+    if (meetState().ReportDatabase->scalar(QStringLiteral("SELECT count(*) FROM hstable")).toInt() == 0)
+        state.SkipWithError("The listing wrote no rows.");
+    state.SetItemsProcessed(state.iterations() * meet().written.individualEntries);
+}
+
 void settings(benchmark::internal::Benchmark* b)
 {
     b->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -177,6 +255,9 @@ BENCHMARK(BM_ScoreWholeMeet)->Apply(settings);
 BENCHMARK(BM_ScoreWholeMeetWriting)->Apply(settings);
 BENCHMARK(BM_ScoreBeforePrinting)->Apply(settings);
 BENCHMARK(BM_ScoreSeeds)->Apply(settings);
+BENCHMARK(BM_ScoreEventAgeGroups)->Apply(settings);
+BENCHMARK(BM_ScoreDivisions)->Apply(settings);
+BENCHMARK(BM_ImprovementScores)->Apply(settings);
 
 } // namespace
 
@@ -190,11 +271,17 @@ int main(int argc, char** argv)
          {"the same run writing every event", "BM_ScoreWholeMeetWriting", "BM_BaselineReadEntries", 0},
          {"the team run before printing an event (one gender)", "BM_ScoreBeforePrinting", "BM_BaselineReadEntries",
           0},
-         {"projected team scores from the seed times", "BM_ScoreSeeds", "BM_BaselineReadEntries", 0}},
+         {"projected team scores from the seed times", "BM_ScoreSeeds", "BM_BaselineReadEntries", 0},
+         {"the whole meet by event age groups", "BM_ScoreEventAgeGroups", "BM_BaselineReadEntries", 0},
+         {"the whole meet over ten divisions with a limit", "BM_ScoreDivisions", "BM_BaselineReadEntries", 0},
+         {"improvement scores over the whole meet", "BM_ImprovementScores", "BM_BaselineReadEntries", 0}},
         // The writing run has no limit of its own: one commit per event and sex, which the disk bounds
         // (after the save, whose points agree with the run's, the run writes nothing).
         {{"a whole run of teams and individuals over the meet", "BM_ScoreWholeMeet", 1.0},
          {"the team run before printing an event (one gender)", "BM_ScoreBeforePrinting", 0.5},
-         {"projected team scores from the seed times", "BM_ScoreSeeds", 1.0}},
+         {"projected team scores from the seed times", "BM_ScoreSeeds", 1.0},
+         {"the whole meet by event age groups", "BM_ScoreEventAgeGroups", 1.0},
+         {"the whole meet over ten divisions with a limit", "BM_ScoreDivisions", 1.0},
+         {"improvement scores over the whole meet", "BM_ImprovementScores", 1.0}},
         3);
 }

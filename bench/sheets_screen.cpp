@@ -130,7 +130,7 @@ void BM_ScoreboardFiles(benchmark::State& state)
     const SheetChoices choices = allEvents(heatsheet::ScoreboardFile);
     int files = 0;
     for (auto _ : state) {
-        SheetContext context{builder, {}, {}};
+        SheetContext context{builder, {}, {}, {}};
         SCOREBOARD(choices, context);
         state.PauseTiming();
         files = static_cast<int>(
@@ -152,7 +152,7 @@ void BM_IndexPage(benchmark::State& state)
         state.PauseTiming();
         QFile::remove(page);
         state.ResumeTiming();
-        SheetContext context{builder, {}, [](QString&) {}};
+        SheetContext context{builder, {}, [](QString&) {}, {}};
         HTMLEVENTS(choices, context);
     }
     if (!QFile::exists(page))

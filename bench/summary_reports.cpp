@@ -12,6 +12,7 @@
 #include "reports/summaryentries.h"
 #include "reports/summaryreports.h"
 #include "store/meetstate.h"
+#include "store/sessionpick.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
@@ -32,12 +33,14 @@ struct Meet {
     QTemporaryDir home;
     bench::SynthMeet meet;
     SummaryLoad load;
+    qint16 session = 0;
 
     Meet()
     {
         meet = bench::writeSynthMeet(home.path(), 1, Seed);
         bench::openAsCurrentMeet(home.path(), meet);
         meetState().ReportFolder = home.path();
+        session = bench::addSynthSession(60);
         SummaryState s;
         loadSummary(load, s);
         std::printf("Synthetic meet (seed %u): %d athletes, %d individual entries, %d relay legs, %d standards.\n",
@@ -117,6 +120,33 @@ void BM_NonCompeting(benchmark::State& state) { runReport(state, &NonCompeting, 
 void BM_NoShow(benchmark::State& state) { runReport(state, &NoShow, choices()); }
 void BM_SCRs(benchmark::State& state) { runReport(state, &SCRs, choices()); }
 
+// Check-in sheets By Team of the synthetic session: every check-in group once per team.
+void BM_CheckInByTeam(benchmark::State& state)
+{
+    theMeet();
+    ReportPreviewHandler old = installReportPreview(&layOutPrintedReport);
+    SummaryState s;
+    SummaryLoad l;
+    loadSummary(l, s);
+    int rows = 0;
+    for (auto _ : state) {
+        g_pages = 0;
+        SummaryChoices c = choices();
+        c.ComboSequencesIndex = 1;
+        c.ComboSequences = SequenceItemText(QStringLiteral("Synthetic Session"), theMeet().session);
+        c.Structure = 4;
+        c.ComboTeamIndex = 0;
+        c.ChkTeamPage = true;
+        rows = CheckIn(c, s, nullptr);
+    }
+    installReportPreview(old);
+    if (rows <= 0 || g_pages <= 0)
+        state.SkipWithError("The check-in sheets by team printed nothing.");
+    state.counters["rows"] = rows;
+    state.counters["pages"] = g_pages;
+    state.SetItemsProcessed(state.iterations() * theMeet().meet.individualEntries);
+}
+
 // The selection's rows read as one bare statement.
 void BM_SelectionBaseline(benchmark::State& state)
 {
@@ -162,6 +192,7 @@ BENCHMARK(BM_Fees)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_NonCompeting)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_NoShow)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SCRs)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CheckInByTeam)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SelectionBaseline)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LoadScreen)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -184,7 +215,8 @@ int main(int argc, char** argv)
          {"fee totals against the selection read", "BM_Fees", "BM_SelectionBaseline", 0},
          {"non-competing athletes against the selection read", "BM_NonCompeting", "BM_SelectionBaseline", 0},
          {"no-shows against the selection read", "BM_NoShow", "BM_SelectionBaseline", 0},
-         {"scratches against the selection read", "BM_SCRs", "BM_SelectionBaseline", 0}},
+         {"scratches against the selection read", "BM_SCRs", "BM_SelectionBaseline", 0},
+         {"check-in by team against the selection read", "BM_CheckInByTeam", "BM_SelectionBaseline", 0}},
         {{"event limits, whole meet, to the page model", "BM_EventLimits", 1.0},
          {"time standards, whole meet, to the page model", "BM_TimeStandards", 1.0},
          {"registration numbers, whole meet, to the page model", "BM_USANumbers", 1.0},
@@ -197,6 +229,7 @@ int main(int argc, char** argv)
          {"non-competing athletes, whole meet, to the page model", "BM_NonCompeting", 1.0},
          {"no-shows, whole meet, to the page model", "BM_NoShow", 1.0},
          {"scratches, whole meet, to the page model", "BM_SCRs", 1.0},
+         {"check-in sheets by team, a session of 60 rounds, to the page model", "BM_CheckInByTeam", 1.0},
          {"the screen's load", "BM_LoadScreen", 0.05}},
         3);
 }

@@ -1,6 +1,7 @@
 #include "synthmeet.h"
 
 #include "events/eventcatalogue.h"
+#include "events/sequences.h"
 #include "events/subgroups.h"
 #include "meet/meetsetupvalues.h"
 #include "platform/db/database.h"
@@ -779,6 +780,25 @@ SynthMeet writeSynthMeet(const QString& folder, int slot, quint32 seed, const Sy
     return out;
 }
 
+qint16 addSynthSession(int rounds)
+{
+    SessionRow row;
+    row.namee = QStringLiteral("Synthetic Session");
+    row.day = 1;
+    row.start = QStringLiteral("0900");
+    row.ampm = QStringLiteral("A");
+    const qint16 sid = SaveSession(0, row);
+    if (sid == 0)
+        throw std::runtime_error("The synthetic session was not stored.");
+    const QVector<OfferedRound> offered = OfferedRounds();
+    const int n = std::min(rounds, int(offered.size()));
+    Transaction tx(meetDatabase());
+    for (int i = 0; i < n; ++i)
+        InsertRound(sid, offered.at(int(qint64(i) * offered.size() / n)));
+    tx.commit();
+    return sid;
+}
+
 void copySynthMeet(const QString& folder, int from, int to, const QString& meetName)
 {
     const QString home = QDir(folder).absolutePath();
@@ -792,6 +812,75 @@ void copySynthMeet(const QString& folder, int from, int to, const QString& meetN
                 home + QLatin1Char('/') + meetFolder + QStringLiteral("/setup.qv"));
     std::shared_ptr<Database> db = Database::open(target);
     db->execute(QStringLiteral("UPDATE meet SET namee = ?"), {meetName});
+}
+
+ScoringDivisions addScoringDivisions(Database& db, quint32 seed)
+{
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM divisions LIMIT 1")).isNull())
+        throw std::runtime_error("The meet has scoring divisions already.");
+    std::mt19937 rnd(seed);
+    ScoringDivisions out;
+    Transaction tx(db);
+    QVector<qint64> teams;
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("SELECT TEAMID FROM teams ORDER BY TEAMID"));
+        for (; !rs.eof(); rs.moveNext())
+            teams.push_back(rs.field(0).toLongLong());
+    }
+    const qint64 unat = (teams.isEmpty() ? 0 : teams.back()) + 1;
+    db.execute(QStringLiteral("INSERT INTO teams (TEAMID, NAMEE, INITIALS, LSC, UNATTACHED) VALUES (?, 'Unattached', "
+                              "'UNAT', '', -1)"),
+               {unat});
+    // About one swimmer in forty to the unattached team, one more in forty marked unattached.
+    QVector<qint64> athletes;
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("SELECT ID FROM athletes WHERE IR = 'I' ORDER BY ID"));
+        for (; !rs.eof(); rs.moveNext())
+            athletes.push_back(rs.field(0).toLongLong());
+    }
+    for (qint64 id : athletes) {
+        const unsigned pick = rnd() % 40;
+        if (pick == 0) {
+            db.execute(QStringLiteral("UPDATE athletes SET CLUB = ?, UNAT = -1 WHERE ID = ?"), {unat, id});
+            ++out.unattachedAthletes;
+        } else if (pick == 1) {
+            db.execute(QStringLiteral("UPDATE athletes SET UNAT = -1 WHERE ID = ?"), {id});
+            ++out.unattachedAthletes;
+        }
+    }
+    // Ten divisions: the teams dealt round in a shuffled order, and the unattached team in each.
+    std::vector<qint64> order(teams.begin(), teams.end());
+    std::shuffle(order.begin(), order.end(), rnd);
+    Statement member = db.prepare(QStringLiteral(
+        "INSERT INTO divisions (NUM, NAMEe, SHORT, TEAM, TEXT1, TYPE) SELECT ?, NAMEE, substr(INITIALS, 1, 4), "
+        "TEAMID, ?, ? FROM teams WHERE TEAMID = ?"));
+    for (int d = 1; d <= 10; ++d) {
+        const QString name = QStringLiteral("Division %1").arg(d);
+        const QString type = d % 2 == 1 ? QStringLiteral("1") : QStringLiteral("2");
+        for (size_t i = size_t(d - 1); i < order.size(); i += 10) {
+            member.execute({d, name, type, order[i]});
+            ++out.divisionRows;
+        }
+        member.execute({d, name, type, unat});
+        ++out.divisionRows;
+        // Points for 6 to 16 places, falling from 20 to 1 (relays twice as many).
+        const int places = 6 + int(rnd() % 11);
+        for (int p = 1; p <= places; ++p) {
+            const int value = std::max(1, 20 - (p - 1) * 19 / std::max(1, places - 1));
+            db.execute(QStringLiteral("INSERT INTO points (SEX, PLACE, INDIV, RELAY, DIVISION) VALUES ('', ?, ?, ?, ?)"),
+                       {p, QString::number(value), QString::number(2 * value), d});
+        }
+        ++out.divisions;
+    }
+    const char* groups[][2] = {{"0", "8"}, {"9", "10"}, {"11", "12"}, {"13", "14"}, {"15", "109"}};
+    int id = 0;
+    for (const auto& g : groups) {
+        db.execute(QStringLiteral("INSERT INTO agegroups (ID, LOW, HI, IR) VALUES (?, ?, ?, 'I')"),
+                   {++id, QString::fromLatin1(g[0]), QString::fromLatin1(g[1])});
+        ++out.userAgeGroups;
+    }
+    tx.commit();
+    return out;
 }
 
 } // namespace bench

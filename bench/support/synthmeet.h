@@ -10,6 +10,8 @@
 
 #include <QString>
 
+class Database;
+
 namespace bench
 {
 
@@ -50,8 +52,30 @@ struct SynthMeet {
 SynthMeet writeSynthMeet(const QString& programFolder, int slot, quint32 seed,
                          const SynthMeetSize& size = {});
 
+// Adds one session to the current meet (the shared meet state's MeetDatabase) through the session
+// editor's own procedures: "Synthetic Session", day 1, holding `rounds` of the rounds the editor
+// offers, taken evenly through the meet in its order (prelims before finals of an event). The same
+// meet gives the same session. Returns its sid.
+qint16 addSynthSession(int rounds = 60);
+
 // Copies meet folder data<from> to data<to> under `meetName` (the meet row's name), for a list of
 // many meets; the program folder's current meet stays as it is.
 void copySynthMeet(const QString& programFolder, int from, int to, const QString& meetName);
+
+// What addScoringDivisions wrote.
+struct ScoringDivisions {
+    int divisions = 0;         // numbered 1..10, each with its own point values
+    int divisionRows = 0;      // one per member team
+    int unattachedAthletes = 0; // moved to the team "Unattached" (UNAT) or marked unattached
+    int userAgeGroups = 0;     // individual rows of `agegroups`
+};
+
+// Adds to an open synthetic meet what scoring by division needs, deterministically from `seed`:
+// a team "Unattached" (initials UNAT) holding some of the athletes and a few more marked unattached
+// in their own team, ten scoring divisions of the meet's teams (each with the unattached team, the
+// method alternating 1 and 2) with individual and relay point values of their own, and the
+// user-defined individual age groups 8 & under, 9-10, 11-12, 13-14, 15 & over. Writes in one
+// transaction; a meet that has divisions already is refused with std::runtime_error.
+ScoringDivisions addScoringDivisions(Database& db, quint32 seed);
 
 } // namespace bench

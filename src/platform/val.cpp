@@ -1,42 +1,66 @@
 #include "platform/val.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <system_error>
 #include <limits>
 
 double Val(const QString& text)
 {
-    QString number;
+    // The number's characters gathered as ASCII and read with from_chars (correctly rounded, as
+    // QString::toDouble is): Val runs for nearly every field of every row, and a QString per call
+    // cost more than the reading.
+    char small[64];
+    std::string large;
+    char* out = small;
+    int n = 0;
+    const auto put = [&](char c) {
+        if (n == int(sizeof small)) {
+            large.assign(small, sizeof small);
+            out = nullptr;
+        }
+        if (out)
+            out[n] = c;
+        else
+            large.push_back(c);
+        ++n;
+    };
     bool sign = false;
     bool point = false;
     bool digits = false;
+    bool negative = false;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u == u' ' || u == u'\t' || u == u'\r' || u == u'\n')
             continue;
         if ((u == u'+' || u == u'-') && !sign && !digits && !point) {
             sign = true;
-            number += c;
+            negative = u == u'-';
             continue;
         }
         if (u == u'.' && !point) {
             point = true;
             sign = true;
-            number += c;
+            put('.');
             continue;
         }
         if (u >= u'0' && u <= u'9') {
             digits = true;
             sign = true;
-            number += c;
+            put(char(u));
             continue;
         }
         break;
     }
     if (!digits)
         return 0.0;
-    bool ok = false;
-    const double v = number.toDouble(&ok);
-    return ok ? v : 0.0;
+    const char* begin = out ? out : large.data();
+    double v = 0;
+    const auto [end, ec] = std::from_chars(begin, begin + n, v);
+    if (ec != std::errc() || end != begin + n)
+        return 0.0;
+    return negative ? -v : v;
 }
 
 std::int32_t RoundHalfEven(double value)

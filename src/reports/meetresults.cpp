@@ -10,6 +10,7 @@
 #include "platform/val.h"
 #include "reports/resultcuts.h"
 #include "reports/resultreports.h"
+#include "scoring/scoringrun.h"
 #include "store/currentevent.h"
 #include "store/eventheader.h"
 #include "store/eventlists.h"
@@ -227,6 +228,11 @@ private:
     bool m_eventRecordsRead = false;
     QStringList m_cutLines; // from 1
     qint16 m_cutCount = 0;
+    // The pass's record and cut lines as every row stores them (field, text); made at its first row.
+    std::vector<std::pair<QString, QString>> m_eventLineValues;
+    bool m_eventLinesMade = false;
+    std::vector<double> m_cutSeconds;
+    bool m_cutSecondsMade = false;
     QStringList m_messages; // the three message fields of the event's first messages row
     bool m_hasMessages = false;
     qint32 m_rowCountdown = 0;
@@ -435,11 +441,12 @@ void Run::build()
     };
     switch (o.opttype) {
     case resultstype::DualMeet: {
-        Recordset rs = m_meet->openRecordset(
-            QStringLiteral("SELECT TEAMID FROM teams WHERE trim(ifnull(INITIALS, '')) <> 'UNAT' ORDER BY NAMEE"));
+        // The same unattached test as the dual sheet, so both see the same two teams.
+        Recordset rs = m_meet->openRecordset(QStringLiteral("SELECT INITIALS FROM teams"));
         int teams = 0;
         for (; !rs.eof(); rs.moveNext())
-            ++teams;
+            if (!IsUnattached(rs.field(0).toString()))
+                ++teams;
         if (teams != 2) {
             hideBar();
             MsgBox(QString::fromLatin1(resultsmsg::NotDualMeet), vb::OKOnly, QString::fromLatin1(resultsmsg::Reminder));
@@ -680,6 +687,8 @@ void Run::eventPass(int loopValue)
 
 bool Run::headOfPass()
 {
+    m_eventLinesMade = false;
+    m_cutSecondsMade = false;
     for (QString& t : m_recordTimes)
         t.clear();
     const CurrentEvent& cur = currentEvent();
@@ -1292,9 +1301,18 @@ void Run::timeFields()
         }
     }
     if (o.chkCuts) {
-        for (int i = 1; i <= m_cutCount && i < m_cutLines.size(); ++i) {
-            const QString cut = m_cutLines[i].mid(11);
-            if (cut.contains(QLatin1Char('.')) && t > 0 && Val(TimeToSeconds(cut.trimmed(), diving)) >= t) {
+        // The pass's cut times in seconds, read once for all its rows (-1: the line holds no time).
+        if (!m_cutSecondsMade) {
+            m_cutSeconds.clear();
+            for (int i = 1; i <= m_cutCount && i < m_cutLines.size(); ++i) {
+                const QString cut = m_cutLines[i].mid(11);
+                m_cutSeconds.push_back(cut.contains(QLatin1Char('.')) ? Val(TimeToSeconds(cut.trimmed(), diving)) : -1);
+            }
+            m_cutSecondsMade = true;
+        }
+        for (int i = 1; i <= int(m_cutSeconds.size()); ++i) {
+            const double cut = m_cutSeconds[size_t(i - 1)];
+            if (cut != -1 && t > 0 && cut >= t) {
                 mark += QChar(96 + i);
                 break;
             }
@@ -1379,20 +1397,29 @@ void Run::eventLines()
                 m_rows->set(QString::fromLatin1(names[i]), m_messages[i].trimmed());
     }
     m_rows->set(QStringLiteral("multiage"), QStringLiteral(" "));
-    if (o.chkrecords && m_eventRecordsRead && !m_eventRecords.empty()) {
-        // The screen's own FormatRecords: the line number is the row's position among the records.
-        int line = 1;
-        for (const RecordRow& r : m_eventRecords) {
-            if (r.time.trimmed().length() > 2 && !o.chkHTML && o.optcolumn >= 1 && o.optcolumn <= 3 && line <= 6)
-                m_rows->set(QStringLiteral("RECORD%1").arg(line),
-                            resultsRecordLine(r.namee, r.first, r.last, r.team, r.time, r.mm, r.dd, r.year, o.optcolumn));
-            ++line;
+    // The record and cut lines stand on every row of the pass: made once, when the pass read them.
+    if (!m_eventLinesMade) {
+        m_eventLineValues.clear();
+        if (o.chkrecords && m_eventRecordsRead && !m_eventRecords.empty()) {
+            // The screen's own FormatRecords: the line number is the row's position among the records.
+            int line = 1;
+            for (const RecordRow& r : m_eventRecords) {
+                if (r.time.trimmed().length() > 2 && !o.chkHTML && o.optcolumn >= 1 && o.optcolumn <= 3 && line <= 6)
+                    m_eventLineValues.emplace_back(
+                        QStringLiteral("RECORD%1").arg(line),
+                        resultsRecordLine(r.namee, r.first, r.last, r.team, r.time, r.mm, r.dd, r.year, o.optcolumn));
+                ++line;
+            }
         }
-        m_rows->set(QStringLiteral("multiage"), QString::number(m_subGroupIndex));
+        if (o.chkCuts && m_cutCount > 0)
+            for (int n = 1; n <= m_cutCount && n <= 6 && n < m_cutLines.size(); ++n)
+                m_eventLineValues.emplace_back(QStringLiteral("cut%1").arg(n), resultsCutLine(m_cutLines[n], n));
+        m_eventLinesMade = true;
     }
-    if (o.chkCuts && m_cutCount > 0)
-        for (int n = 1; n <= m_cutCount && n <= 6 && n < m_cutLines.size(); ++n)
-            m_rows->set(QStringLiteral("cut%1").arg(n), resultsCutLine(m_cutLines[n], n));
+    for (const auto& [field, line] : m_eventLineValues)
+        m_rows->set(field, line);
+    if (o.chkrecords && m_eventRecordsRead && !m_eventRecords.empty())
+        m_rows->set(QStringLiteral("multiage"), QString::number(m_subGroupIndex));
 }
 
 void Run::completeRow()

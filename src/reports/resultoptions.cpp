@@ -2,57 +2,33 @@
 
 using namespace resultsoptions;
 
-namespace
+int ResultsOptionsReader::digit(int position) const
 {
+    const QChar c = position <= m_s.size() ? m_s.at(position - 1) : QLatin1Char(' ');
+    return c.isDigit() ? c.digitValue() : 0;
+}
 
-// A failing read: the string becomes the default and the opening reads on from it.
-struct Failed {
-};
-
-class Reader
+int ResultsOptionsReader::option(int position, const std::initializer_list<int>& allowed) const
 {
-public:
-    explicit Reader(QString& stored) : m_s(stored) {}
+    const int v = digit(position);
+    for (int a : allowed)
+        if (a == v)
+            return v;
+    throw ResultsOptionsFailed{};
+}
 
-    // The numeric value of one position: a blank, a non-digit or a position past the end reads 0.
-    int digit(int position) const
-    {
-        const QChar c = position <= m_s.size() ? m_s.at(position - 1) : QLatin1Char(' ');
-        return c.isDigit() ? c.digitValue() : 0;
-    }
-    int option(int position, const std::initializer_list<int>& allowed) const
-    {
-        const int v = digit(position);
-        for (int a : allowed)
-            if (a == v)
-                return v;
-        throw Failed{};
-    }
-    StoredCheck check(int position) const
-    {
-        const int v = digit(position);
-        if (v > 2)
-            throw Failed{};
-        return static_cast<StoredCheck>(v);
-    }
-    QString text(int position, int length) const { return m_s.mid(position - 1, length).trimmed(); }
+StoredCheck ResultsOptionsReader::check(int position) const
+{
+    const int v = digit(position);
+    if (v > 2)
+        throw ResultsOptionsFailed{};
+    return static_cast<StoredCheck>(v);
+}
 
-    // Runs one step of the opening. A failure ends the step where it stands (what it set so far
-    // stays, the rest keeps its created state) and puts the default in place for the next steps.
-    template <typename Step> void step(Step s)
-    {
-        try {
-            s();
-        } catch (const Failed&) {
-            m_s = resultsOptionsDefault();
-        }
-    }
-
-private:
-    QString& m_s;
-};
-
-} // namespace
+QString ResultsOptionsReader::text(int position, int length) const
+{
+    return m_s.mid(position - 1, length).trimmed();
+}
 
 QString resultsOptionsDefault()
 {
@@ -64,7 +40,7 @@ MeetResultsStoredChoices readResultsOptions(QString& stored)
     if (stored.size() < Length)
         stored = stored.leftJustified(Length, QLatin1Char('1'));
     MeetResultsStoredChoices c;
-    Reader r(stored);
+    ResultsOptionsReader r(stored);
     r.step([&] { c.opttype = r.option(Type, {1, 2, 3, 4, 5, 6, 8, 9}); });
     r.step([&] {
         c.optcolumn = r.option(Columns, {1, 2, 3});

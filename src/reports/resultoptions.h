@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 // The Meet Results screen's stored choices: setup element 20, a text of 35 characters with one
 // position per choice (an option group as the index of its chosen option, a check box as "0" or
 // "1", the event range as three characters each). No widgets: the screen reads the choices at its
@@ -79,6 +81,37 @@ struct MeetResultsStoredChoices {
 // The default string (30 characters): Complete Meet Results, "Subtracted Splits", "ONE column",
 // "Even and Odd", "Print All Times", the first three boxes checked, events 1 to 1, "Team NAME".
 QString resultsOptionsDefault();
+
+// A failed read of one position: it names no option of its group, or a check box holds 3 to 9.
+struct ResultsOptionsFailed {
+};
+
+// Reads positions of the stored string as the opening does, one step at a time: a blank, a
+// non-digit or a position past the end reads 0. A step that fails ends where it stands (what it
+// set so far stays) and puts the default string in place for the steps after it.
+class ResultsOptionsReader
+{
+public:
+    explicit ResultsOptionsReader(QString& stored) : m_s(stored) {}
+    int digit(int position) const;
+    // The digit when it is one of `allowed`, else a failure.
+    int option(int position, const std::initializer_list<int>& allowed) const;
+    // "0", "1" or "2" (greyed); 3 to 9 fail.
+    StoredCheck check(int position) const;
+    // The trimmed characters of a number field.
+    QString text(int position, int length) const;
+    template <typename Step> void step(Step s)
+    {
+        try {
+            s();
+        } catch (const ResultsOptionsFailed&) {
+            m_s = resultsOptionsDefault();
+        }
+    }
+
+private:
+    QString& m_s;
+};
 
 // Reads the stored string as the opening does: padded with "1" to 35 characters; a blank or
 // non-digit reads 0. A report type, column, order or times value that names no option, or a digit

@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -578,6 +579,211 @@ int checkInByEvent(SummaryChoices& c, SummaryState& s, qint16 sequenceId, QVecto
 }
 } // namespace
 
+// The 91-character event line of a check-in group: "EV# ", the event number in 3, the sub letter
+// in 2, the event's words and stage (characters 5 to 70 cut to 66), a blank, then the sex and age
+// label in 20.
+QString checkInEventLine(int event, const QString& sub, const QString& eventSex, const QString& label,
+                         const QString& distance, const QString& stroke, const QString& stage)
+{
+    const QString words = eventSex.trimmed() + QLatin1Char(' ') + label + QLatin1Char(' ') + distance.trimmed() +
+                          QLatin1Char(' ') + stroke.trimmed() + QLatin1Char(' ') + stage;
+    return QStringLiteral("EV# ") + fixed(fixed(QString::number(event), 3) + fixed(sub, 2) + words, 66) +
+           QLatin1Char(' ') + fixed(eventSex.trimmed() + QLatin1Char(' ') + label, 20);
+}
+
+namespace
+{
+// A line's column text: characters 5 to 8, trimmed ("5", "12 A").
+QString checkInColumn(const QString& line)
+{
+    return line.mid(4, 4).trimmed();
+}
+
+int checkInByGroups(SummaryChoices& c, SummaryState& s, qint16 sequenceId, QVector<SummaryRow>* rowsOut)
+{
+    Database& db = meetDatabase();
+    const bool byTeam = c.Structure == 4;
+    if (c.ComboTeamIndex != 0)
+        c.ChkTeamPage = false;
+    const bool perTeam = byTeam || c.ChkTeamPage;
+
+    struct EventRow {
+        QString high, low, sub, sx, pf;
+        int event;
+    };
+    QVector<EventRow> events;
+    for (Recordset rs = db.openRecordset(
+             QStringLiteral("SELECT events.high, events.low, events.sub, events.sx, allsequences.evnum, allsequences.pf "
+                            "FROM events LEFT JOIN allsequences ON events.eventnum = allsequences.evnum "
+                            "WHERE allsequences.sequ = ? ORDER BY val(ifnull(events.low, '')), "
+                            "val(ifnull(events.high, '')), events.sx, allsequences.evnum, allsequences.\"order\", "
+                            "events.rowid"),
+             {sequenceId});
+         !rs.eof(); rs.moveNext())
+        events << EventRow{summaryText(rs.field(0)), summaryText(rs.field(1)), summaryText(rs.field(2)),
+                           summaryText(rs.field(3)), summaryText(rs.field(5)), rs.field(4).toInt()};
+
+    // The passes: every team in per-team mode (none: no rows, and the no-data message), else one.
+    QList<QVariant> passes;
+    if (perTeam) {
+        for (Recordset rs = db.openRecordset(QStringLiteral("SELECT DISTINCT namee, teamid FROM teams ORDER BY namee"));
+             !rs.eof(); rs.moveNext())
+            passes << rs.field(1);
+    } else {
+        passes << QVariant();
+    }
+    if (events.isEmpty())
+        passes.clear();
+
+    Statement details = db.prepare(QStringLiteral(
+        "SELECT sub, eventsex, eventdist, shortstroke FROM events WHERE eventnum = ? AND trim(ifnull(sub, '')) = ? "
+        "ORDER BY rowid LIMIT 1"));
+    Statement entrants = db.prepare(QStringLiteral(
+        "SELECT count(*) FROM entries WHERE event = ? AND trim(ifnull(subb, '')) = ? AND val(ifnull(scr, '')) <> -1 "
+        "AND val(ifnull(bonus, '')) <> -1"));
+    const auto groupKey = [](const EventRow& e) {
+        return e.sx.trimmed().left(1) + QLatin1Char(' ') + fixed(checkInAgeLabel(e.low, e.high), 10);
+    };
+
+    // The check-in groups, their event lines and entrant counts: alike for every team pass, so read once.
+    struct Group {
+        QStringList lines;
+        QString stage; // of the group's last event row
+        SummaryRow heading; // LINE1-LINE16
+    };
+    QVector<Group> built;
+    int largest = 0;
+    for (int at = 0; at < events.size();) {
+        const QString key = groupKey(events[at]);
+        Group g;
+        for (; at < events.size() && groupKey(events[at]) == key; ++at) {
+            const EventRow& e = events[at];
+            g.stage = e.pf.trimmed() == QLatin1String("P") ? QStringLiteral("PRELIMS") : QStringLiteral("FINALS");
+            details.reset();
+            details.bindAll({e.event, e.sub.trimmed()});
+            if (!details.step())
+                continue;
+            const QString line = checkInEventLine(e.event, summaryText(details.value(0)), summaryText(details.value(1)),
+                                                  checkInAgeLabel(e.low, e.high), summaryText(details.value(2)),
+                                                  summaryText(details.value(3)), g.stage);
+            // The line store holds 200 lines; the same event and stage twice is one line.
+            if (!g.lines.contains(line) && g.lines.size() < 200)
+                g.lines << line;
+        }
+        largest = std::max(largest, int(g.lines.size()));
+        for (int k = 1; k <= std::min(16, int(g.lines.size())); ++k) {
+            const QString& line = g.lines[k - 1];
+            entrants.reset();
+            entrants.bindAll({ValInt(line.mid(4, 3)), line.mid(7, 1).trimmed()});
+            const qint64 count = entrants.step() ? entrants.value(0).toLongLong() : 0;
+            g.heading[QStringLiteral("LINE%1").arg(k)] =
+                line.left(66).trimmed() + QStringLiteral(" [") + QString::number(count) + QStringLiteral(" Entrants]");
+        }
+        built << g;
+    }
+
+    QVector<SummaryRow> groups;
+    QVector<SummaryRow> rows;
+    qint32 groupNumber = 0;
+    for (const QVariant& team : passes) {
+        for (const Group& g : std::as_const(built)) {
+            const QStringList& lines = g.lines;
+            const QString& stage = g.stage;
+            SummaryRow group = g.heading;
+            group[QStringLiteral("ID")] = ++groupNumber;
+            groups << group;
+
+            QString where = QStringLiteral(" WHERE val(ifnull(entries.scr, '')) <> -1 AND val(ifnull(entries.bonus, '')) <> -1");
+            QVariantList params;
+            if (!team.isNull()) {
+                where += QStringLiteral(" AND teams.teamid = ?");
+                params << team;
+            }
+            addNameRange(where, params, c);
+            if (!lines.isEmpty()) {
+                QStringList clauses;
+                for (const QString& line : lines) {
+                    clauses << QStringLiteral("(entries.event = ? AND substr(ifnull(entries.subb, '') || ' ', 1, 1) = ?)");
+                    params << ValInt(line.mid(4, 3)) << line.mid(7, 1);
+                }
+                where += QStringLiteral(" AND (") + clauses.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+            }
+            AthleteSelection sel{where, params,
+                                 QStringLiteral(" ORDER BY athletes.last, athletes.first, athletes.id, entries.event")};
+            Recordset rs = summarySelect(QStringLiteral("entries.event, athletes.id, athletes.age, athletes.first, "
+                                                        "athletes.last, teams.initials"),
+                                         sel);
+            const QString message = lines.isEmpty() ? QString() : lines.first().mid(71, 20).trimmed();
+            qint32 athleteNumber = 0;
+            qint64 current = 0;
+            std::optional<SummaryRow> open;
+            for (; !rs.eof(); rs.moveNext()) {
+                const qint64 id = rs.field(1).toLongLong();
+                if (!open || id != current) {
+                    if (open)
+                        rows << *open;
+                    open.emplace();
+                    SummaryRow& row = *open;
+                    row[QStringLiteral("NAMEE")] =
+                        (summaryText(rs.field(4)).trimmed() + QStringLiteral(", ") + summaryText(rs.field(3)).trimmed())
+                            .left(30)
+                            .toUpper();
+                    row[QStringLiteral("ID")] = ++athleteNumber;
+                    row[QStringLiteral("MESSAGE1")] = message;
+                    row[QStringLiteral("NEWPAGE")] =
+                        !byTeam && c.ChkGroupNewPage ? QStringLiteral("Y") : QStringLiteral("N");
+                    if (byTeam && c.ChkTeamPage)
+                        row[QStringLiteral("HEAT")] = QStringLiteral("Y");
+                    if (s.SelectedSequenceId > 0)
+                        row[QStringLiteral("text1")] = commonSequenceText(s);
+                    row[QStringLiteral("TEAM")] = summaryText(rs.field(5)).trimmed().left(30);
+                    row[QStringLiteral("AGE")] = summaryText(rs.field(2));
+                    row[QStringLiteral("RECORD2")] =
+                        stage.startsWith(QLatin1Char('P')) ? QStringLiteral("PRELIM") : QStringLiteral("FINAL");
+                    for (int k = 1; k <= std::min(16, int(lines.size())); ++k)
+                        row[QStringLiteral("splits%1").arg(20 + k)] = checkInColumn(lines[k - 1]);
+                    row[QStringLiteral("ORDER")] = groupNumber;
+                    current = id;
+                }
+                const int event = rs.field(0).toInt();
+                for (int k = 1; k <= int(lines.size()); ++k) {
+                    if (ValInt(lines[k - 1].mid(4, 3)) == event) {
+                        if (k <= 16)
+                            (*open)[QStringLiteral("splits%1").arg(k)] = checkInColumn(lines[k - 1]);
+                        break;
+                    }
+                }
+            }
+            if (open)
+                rows << *open;
+        }
+    }
+    c.ComboTeamIndex = 0; // back on "ALL TEAMS"
+
+    SummaryOutput out;
+    out.title = S(summarymsg::CheckInGroupTitle);
+    out.templateName = largest <= 4 ? QStringLiteral("checkin4") : largest <= 8 ? QStringLiteral("checkin8")
+                                                                                : QStringLiteral("checkin");
+    out.emptyText = S(summarymsg::NoData);
+    out.emptyTitle = S(summarymsg::NoDataTitle);
+    out.reportHeader = false;
+    out.writeGeneric = true;
+    if (!rows.isEmpty()) {
+        Recordset meet = db.openRecordset(
+            QStringLiteral("SELECT location, namee, head1, head2 FROM meet ORDER BY rowid LIMIT 1"));
+        for (SummaryRow& g : groups)
+            for (int k = 0; k < 4; ++k)
+                g[QStringLiteral("LINE%1").arg(17 + k)] = meet.eof() ? QString() : summaryText(meet.field(k));
+    }
+    out.genericRows = groups;
+    if (largest > 16) {
+        out.refuseText = S(summarymsg::PrintByEvent);
+        out.refuseTitle = S(summarymsg::ReminderTitle);
+    }
+    return summaryFinish(out, rows, s, rowsOut);
+}
+} // namespace
+
 int CheckIn(SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* rowsOut)
 {
     if (c.ComboSequencesIndex <= 0) {
@@ -591,13 +797,8 @@ int CheckIn(SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* rowsOut)
             return -1;
         if (c.Structure == 3)
             return checkInByEvent(c, s, id, rowsOut);
-        if (c.Structure == 2 || c.Structure == 4) {
-            MsgBox(S(summarymsg::NotAvailable)
-                       .arg(c.Structure == 2 ? QStringLiteral("Check-In Sheets By Age Group")
-                                             : QStringLiteral("Check-In Sheets By Team")),
-                   vb::OKOnly + vb::Information, QString());
-            return -1;
-        }
+        if (c.Structure == 2 || c.Structure == 4)
+            return checkInByGroups(c, s, id, rowsOut);
         return -1; // no layout chosen: nothing
     } catch (const DbError& e) {
         if (s.label7)

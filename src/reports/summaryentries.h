@@ -21,6 +21,9 @@ qint64 amountInCents(const QString& text);
 QString centsText(qint64 cents);
 // The check-in age label of an event row's LOW and HIGH texts ("9-10", "8&UN", "15&OV", "OPEN").
 QString checkInAgeLabel(const QString& low, const QString& high);
+// The check-in sheets' 91-character event line (By Age Group and By Team).
+QString checkInEventLine(int event, const QString& sub, const QString& eventSex, const QString& label,
+                         const QString& distance, const QString& stroke, const QString& stage);
 
 namespace summarymsg
 {

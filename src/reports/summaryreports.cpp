@@ -625,12 +625,32 @@ bool writeSummaryReport(const SummaryOutput& out, const QVector<SummaryRow>& row
                 it->second.execute(values);
             }
             inserts.clear();
+            if (out.writeGeneric) {
+                report.execute(QStringLiteral("DELETE FROM generic"));
+                for (const SummaryRow& row : out.genericRows) {
+                    QStringList fields = row.keys();
+                    std::sort(fields.begin(), fields.end());
+                    QStringList quoted, marks;
+                    QVariantList values;
+                    for (const QString& f : fields) {
+                        quoted << QLatin1Char('"') + f + QLatin1Char('"');
+                        marks << QStringLiteral("?");
+                        QVariant v = row.value(f);
+                        if (v.typeId() == QMetaType::QString)
+                            v = v.toString().left(75); // the LINE fields
+                        values << v;
+                    }
+                    report.execute(QStringLiteral("INSERT INTO generic (") + quoted.join(QLatin1Char(',')) +
+                                       QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+                                   values);
+                }
+            }
             if (meetT)
                 meetT->commit();
             t.commit();
         });
         showLabel7(state, false);
-        if (!rows.isEmpty() || out.headerWhenEmpty) {
+        if (out.reportHeader && (!rows.isEmpty() || out.headerWhenEmpty)) {
             SetReportHeader();
             if (out.moveEx1)
                 Moveex1();
@@ -642,6 +662,10 @@ bool writeSummaryReport(const SummaryOutput& out, const QVector<SummaryRow>& row
     }
     if (rows.isEmpty()) {
         MsgBox(out.emptyText, vb::OKOnly + vb::Information, out.emptyTitle);
+        return false;
+    }
+    if (!out.refuseText.isEmpty()) {
+        MsgBox(out.refuseText, vb::OKOnly, out.refuseTitle);
         return false;
     }
     const QString file = QStringLiteral("zarn") + out.templateName + QStringLiteral(".rpt");

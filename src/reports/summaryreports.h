@@ -151,6 +151,11 @@ struct SummaryOutput {
     QString emptyText = QStringLiteral("No exceptions for this report.");
     QString emptyTitle = QStringLiteral("No Exceptions");
     bool headerWhenEmpty = true; // the header rows are written also when no row was
+    bool reportHeader = true;    // SetReportHeader (and Moveex1) after the rows
+    bool writeGeneric = false;   // generic emptied and genericRows written in the rows' transaction
+    QVector<SummaryRow> genericRows;
+    QString refuseText;          // when set and there are rows: told (OK, no icon) instead of printing
+    QString refuseTitle;
 };
 // Steps 2-7 of the report output: one transaction for hstable and the title, the header, then the
 // template or the no-row message. Returns true when the template was opened. A database failure is

@@ -557,13 +557,15 @@ void storeEventResultRows(const QString& table, const QVector<ReportRow>& rows)
         Transaction tr(report);
         report.execute(QStringLiteral("DELETE FROM hstable4"));
         report.execute(QStringLiteral("DELETE FROM \"%1\"").arg(table));
-        Statement full = report.prepare(insertSql(int(rowColumns().size())));
-        Statement plain = report.prepare(insertSql(shortCount));
+        // Run through the connection's statement cache: the two inserts name some 170 fields, and
+        // preparing them again for every printed event cost more than writing its rows.
+        const QString full = insertSql(int(rowColumns().size()));
+        const QString plain = insertSql(shortCount);
         for (const ReportRow& r : rows) {
             if (hasTail(r))
-                full.execute(rowValues(r, true));
+                report.execute(full, rowValues(r, true));
             else
-                plain.execute(rowValues(r, false));
+                report.execute(plain, rowValues(r, false));
         }
         tr.commit();
     });

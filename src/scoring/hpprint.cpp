@@ -120,6 +120,22 @@ int highPointLineCount(const QStringList& hpLines, int placeLimit)
     return count;
 }
 
+QStringList highPointListLines(const QStringList& hpLines, int placeLimit)
+{
+    const int shown = highPointLineCount(hpLines, placeLimit);
+    QStringList points;
+    for (const QString& l : hpLines)
+        points << l.mid(50, 10);
+    const QVector<int> places = tiePlaces(points);
+    QStringList out;
+    for (int i = 0; i < shown; ++i) {
+        const QString& l = hpLines.at(i);
+        // After the place: the name and team the line holds (characters 1-50), then its points.
+        out << placeColumn(places.at(i)) + blanks(10) + l.left(50).leftJustified(50) + blanks(4) + l.mid(50, 10);
+    }
+    return out;
+}
+
 void sortgrouphp(QStringList& groupLines)
 {
     std::stable_sort(groupLines.begin(), groupLines.end(),
@@ -152,17 +168,8 @@ QStringList highPointFileLines(PrintingState& state, const QStringList& hpLines,
     out << QString() << QStringLiteral("PLACE") + blanks(10) + QStringLiteral("NAME") + blanks(21) +
                             QStringLiteral("TEAM") + blanks(25) + QStringLiteral("POINTS")
         << QString();
-    const int shown = highPointLineCount(hpLines, state.HpPlaceLimit);
-    QStringList points;
-    for (const QString& l : hpLines)
-        points << l.mid(50, 10);
-    const QVector<int> places = tiePlaces(points);
-    for (int i = 0; i < shown; ++i) {
-        const QString& l = hpLines.at(i);
-        // After the place: the name and team the line holds (characters 1-50), then its points.
-        out << placeColumn(places.at(i)) + blanks(10) + pageText(state, l.left(50).leftJustified(50)) + blanks(4) +
-                   l.mid(50, 10);
-    }
+    for (const QString& l : highPointListLines(hpLines, state.HpPlaceLimit))
+        out << l.left(15) + pageText(state, l.mid(15, 50)) + l.mid(65);
     return out;
 }
 

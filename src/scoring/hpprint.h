@@ -40,6 +40,10 @@ QVector<int> tiePlaces(const QStringList& pointsTexts);
 // the last place. A limit of 0 (or above the count) prints every line.
 int highPointLineCount(const QStringList& hpLines, int placeLimit);
 
+// The high-point list lines as printed (raw text): the place column, ten blanks, the name and team
+// the line holds (characters 1-50), four blanks and its points; as many as the place limit shows.
+QStringList highPointListLines(const QStringList& hpLines, int placeLimit);
+
 // sortgrouphp: highest points (characters 21-30, as text) first; equal points keep their order.
 void sortgrouphp(QStringList& groupLines);
 
@@ -55,9 +59,9 @@ struct ListTitles {
 };
 
 // printhpscores and printgrouphp in the file form (written whole: the first printout creates or
-// replaces the file, later ones append) and the screen form (worked out, shown nowhere). The printer
-// form is not part of this. `eventLine` is the scoring run's event line in EventLines. False when
-// the file could not be written (told).
+// replaces the file, later ones append) and the screen form (worked out, shown nowhere); the printer
+// forms are printhpscoresOn and printgrouphpOn (teamprint.h). `eventLine` is the scoring run's event
+// line in EventLines. False when the file could not be written (told).
 bool printhpscores(PrintingState& state, const QStringList& hpLines, const QString& groupName, int eventNumber,
                    const QString& eventLine);
 bool printgrouphp(PrintingState& state, const QStringList& groupLines, int eventNumber, const QString& eventLine);

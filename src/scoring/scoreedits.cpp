@@ -3,6 +3,7 @@
 #include "platform/prompts.h"
 #include "platform/val.h"
 #include "scoring/agegroups.h"
+#include "scoring/legacyscoring.h"
 #include "store/meetstate.h"
 #include "store/olderfiles.h"
 #include "store/setupelements.h"
@@ -128,25 +129,30 @@ QString groupFile(GroupEdit kind, int n)
 }
 } // namespace
 
-bool groupEditList(GroupEdit kind, QStringList& groups)
+bool groupEditList(GroupEdit kind, QStringList& groups, ScoringState& run)
 {
     groups.clear();
     if (meetState().MastersMeet != 0) {
-        groups = readMastersAgeGroups(meetFolderFile(QString::fromLatin1(MastersAgesFileName)));
-        if (groups.isEmpty() && kind == GroupEdit::HighPoint) {
-            MsgBox(S(m::NoMastersGroups), vb::Critical, QStringLiteral("Reminder"));
-            return false;
+        if (kind == GroupEdit::HighPoint) {
+            // The high-point road reads the file itself and needs its groups.
+            groups = readMastersAgeGroups(meetFolderFile(QString::fromLatin1(MastersAgesFileName)));
+            if (groups.isEmpty()) {
+                MsgBox(S(m::NoMastersGroups), vb::Critical, QStringLiteral("Reminder"));
+                return false;
+            }
+            run.AgeGroupList = groups;
+            run.AgeGroupEvents = QStringList(groups.size());
+            run.AgeGroupCount = int(groups.size());
+        } else {
+            legacy::defineagegroups(run);
+            groups = run.AgeGroupList;
         }
         return true;
     }
-    qint16 count = 0;
-    QStringList keys;
-    QStringList events;
-    GetScoringAgeGroups(count, keys, events);
+    legacy::GETAGEGROUPS(run);
     const bool byAgeGroups = setupValue(SetupScoreEditMode).trimmed() == QLatin1String("1");
-    if (byAgeGroups && count > 0) {
-        for (int i = 1; i <= count; ++i)
-            groups << keys.value(i);
+    if (byAgeGroups && run.AgeGroupCount > 0) {
+        groups = run.AgeGroupList.mid(0, run.AgeGroupCount);
     } else if (kind == GroupEdit::AgeGroupTeams || !byAgeGroups) {
         groups << QStringLiteral("GIRLS") << QStringLiteral("BOYS");
     }

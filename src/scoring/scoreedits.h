@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scoring/scorefiles.h"
+#include "scoring/scoringrun.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,9 +39,10 @@ bool saveEditedScores(int division, const TeamScores& scores);
 // The group edits (the hidden cmdedithp and cmdeditgrouphp and the frame "Which Group To Edit?").
 enum class GroupEdit { HighPoint = 1, AgeGroupTeams = 2 };
 // The group list of the frame: the masters groups of mastages.qv, the scoring age groups (element 7
-// "1"), or "GIRLS" and "BOYS". False when the high-point road of a masters meet has no age groups
-// (told; the frame's Cancel runs).
-bool groupEditList(GroupEdit kind, QStringList& groups);
+// "1"), or "GIRLS" and "BOYS"; the age groups go into the run state as well (GETAGEGROUPS,
+// defineagegroups). False when the high-point road of a masters meet has no age groups (told; the
+// frame's Cancel runs).
+bool groupEditList(GroupEdit kind, QStringList& groups, ScoringState& run);
 // The lines of group n (1..999) to edit: group<n>.qv as it is, or troup<n>.qv as display lines;
 // "No Scores to Edit" and none when there is nothing.
 QStringList readGroupToEdit(GroupEdit kind, int n);

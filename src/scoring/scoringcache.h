@@ -57,6 +57,8 @@ struct ScoringRunCache {
         QString sub;
         QString score;
         QString completeres;
+        QString sublow;
+        QString subhigh;
     };
     bool eventsLoaded = false;
     QHash<qint16, QVector<EventRow>> events; // rows of each event number in rowid order
@@ -65,10 +67,24 @@ struct ScoringRunCache {
     QHash<qint16, CurrentEvent> eventData;        // GetEventData of each event
     std::map<QString, Statement> statements;      // prepared once per run, by their text
     QHash<qint16, QVector<PlaceEntry>> placeEntries; // entries of each event as last written
+    QHash<qint16, qint16> sequenceEvents;            // event of each position of the active sequence
+    // The kept swims of the last event scored by division with a per-team limit (TEAM, PLACE, TIME),
+    // written into hstable1 once at the end of the run instead of once per event.
+    // AssignPoints of each event, sub event and sex already done in this run: whether it was incomplete.
+    QHash<QString, bool> assigned;
+    // The ranked results of an event for scoring by division, by their statement and values: the same
+    // for every division.
+    QHash<QString, QVector<QVariantList>> divisionResults;
+    QVector<QStringList> keptSwims;
+    bool keptSwimsPending = false;
 
     // The rows of `events` for an event number (loaded on first use).
     const QVector<EventRow>& eventRows(qint16 event);
 };
+
+// hstable1 emptied and filled with the kept swims (team name, place text, time text), in one
+// transaction of the report database.
+void writeKeptSwims(const QVector<QStringList>& kept);
 
 // The rows of the event from the run's cache, or read now when there is no cache.
 QVector<ScoringRunCache::EventRow> scoringEventRows(ScoringRunCache* cache, qint16 event);

@@ -368,7 +368,33 @@ void FETCHPOINTS(ScoringState& state)
             state.PointsByPlace[r.place] = float(Val(r.value));
 }
 
+namespace
+{
+void assignPoints(ScoringState& state, const ScoringScreenOptions& options);
+} // namespace
+
 void AssignPoints(ScoringState& state, const ScoringScreenOptions& options)
+{
+    // Within a run the places of an event, sub event and sex are settled once: the later passes
+    // (individuals after teams, every division) would compute and write the same.
+    ScoringRunCache* cache = state.RunCache.get();
+    const QString key = QString::number(state.CurScoreEvent) + QLatin1Char('/') + QString::number(state.CurSubIndex) +
+                        QLatin1Char('/') + state.GenderLetter;
+    if (cache) {
+        const auto it = cache->assigned.constFind(key);
+        if (it != cache->assigned.constEnd()) {
+            state.EventIncomplete = *it;
+            return;
+        }
+    }
+    assignPoints(state, options);
+    if (cache)
+        cache->assigned.insert(key, state.EventIncomplete);
+}
+
+namespace
+{
+void assignPoints(ScoringState& state, const ScoringScreenOptions& options)
 {
     const qint16 event = state.CurScoreEvent;
     state.EventIncomplete = false;
@@ -497,3 +523,4 @@ void AssignPoints(ScoringState& state, const ScoringScreenOptions& options)
     }
     writeEntries(state, all, event);
 }
+} // namespace

@@ -257,11 +257,10 @@ bool run(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, 
         SCORESEED(state, options);
         return true;
     }
-    if (options.optmultdiv == 2) {
-        MsgBox(QString::fromLatin1(scoringmsg::DivisionsNotAvailable));
-        return true;
-    }
-    state.CurScoreDivision = ms.ScoreDivision > 0 ? ms.ScoreDivision : 0;
+    if (options.optmultdiv == 2 && ms.ScoreDivision == 0)
+        state.CurScoreDivision = 1;
+    else
+        state.CurScoreDivision = ms.ScoreDivision > 0 ? ms.ScoreDivision : 0;
     state.PassGender = -1;
     state.PassKind = -1;
     state.MoreGenderPasses = false;
@@ -281,6 +280,8 @@ bool run(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, 
     reportDb().execute(QStringLiteral("DELETE FROM hstable"));
     state.SectionCount = 0;
     state.FirstPassSection = 1;
+    const bool masters = ms.MastersMeet != 0;
+    const bool divisions = options.optmultdiv == 2;
 
     for (;;) {
         if (teamIndivFlag == 0 || teamIndivFlag == 1) {
@@ -298,15 +299,23 @@ bool run(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, 
         state.CurSubIndex = 0;
         do {
             state.CurSubIndex = 0;
+            state.CurAgeGroup = 0;
+            state.LoadedDivision = 0;
             chooseGenderPass(state, scoreType);
-            if (ageFlag == 1 || (ms.MastersMeet != 0 && state.PassKind == 1)) {
-                // The age-group breakdown is the next part of the scoring engine.
-                MsgBox(QString::fromLatin1(scoringmsg::BreakdownNotAvailable));
-                return true;
-            }
-            if (!buildTeamList(state)) {
-                MsgBox(QString::fromLatin1(scoringmsg::NoTeams));
-                return false;
+            // User-defined groups serve individual scoring only: a team pass is scored whole.
+            const bool userGroupsTeamPass = options.optages == 2 && !masters && state.PassKind == 0;
+            if ((ageFlag == 1 && !userGroupsTeamPass) || masters)
+                SetUpAgeGroups(state, options, view, ageFlag);
+            if (!divisions) {
+                if (!buildTeamList(state)) {
+                    MsgBox(QString::fromLatin1(scoringmsg::NoTeams));
+                    return false;
+                }
+            } else {
+                // The division's teams come with its first event; none until then.
+                state.TeamList.clear();
+                state.TeamTotals.clear();
+                state.TeamCount = 0;
             }
             state.RangeMode = sequenceFlag == 2 ? 1 : 2;
             Sequencee(state, options);
@@ -319,30 +328,45 @@ bool run(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, 
             state.IndivList.clear();
             state.IndivTotals.clear();
             state.IndivAthleteIds.clear();
-            if (ms.MastersMeet != 0)
-                ageFlag = 0; // team pass of a masters meet
-            if (scoreEvents(state, options, view, sequenceFlag) == LoopEnd::Stopped)
-                return true;
-            WriteScoreSection(state, options, false);
+            if (masters)
+                ageFlag = state.PassKind == 1 ? 1 : 0;
+            // A masters meet without individual age groups scores its individual passes whole.
+            const bool breakdown = ageFlag == 1 && !userGroupsTeamPass && state.AgeGroupCount > 0;
+            if (breakdown) {
+                if (ScoreAgeGroups(state, options, view, sequenceFlag, scoreType))
+                    return true;
+            } else {
+                if (scoreEvents(state, options, view, sequenceFlag) == LoopEnd::Stopped)
+                    return true;
+                WriteScoreSection(state, options, false);
+            }
             RankSections(state, options, state.FirstPassSection, state.SectionCount);
             state.FirstPassSection = state.SectionCount + 1;
         } while (state.MoreGenderPasses);
-        if (!state.IndivPassFollows)
-            break;
+        if (state.IndivPassFollows)
+            continue;
+        if (divisions && ms.ScoreDivision == 0) {
+            // The next division that has rows; numbers up to 11 are tried.
+            bool found = false;
+            while (!found && state.CurScoreDivision <= 10) {
+                ++state.CurScoreDivision;
+                found = !meetDatabase()
+                             .scalar(QStringLiteral("SELECT 1 FROM divisions WHERE NUM = ? LIMIT 1"),
+                                     {state.CurScoreDivision})
+                             .isNull();
+            }
+            if (found) {
+                state.PassGender = -1;
+                state.PassKind = -1;
+                state.MoreGenderPasses = false;
+                state.IndivPassFollows = false;
+                continue;
+            }
+        }
+        break;
     }
     runOutputs(state, options, htmlFlag);
     return true;
-}
-
-// The event of a sequence position: the `allsequences` row of the active sequence with that order,
-// else the order value itself.
-qint16 sequenceEvent(const ScoringState& state, int position)
-{
-    const qint16 order = position >= 0 && position < state.SequenceOrder.size() ? state.SequenceOrder[position] : 0;
-    const QVariant ev = meetDatabase().scalar(
-        QStringLiteral("SELECT evnum FROM allsequences WHERE \"order\" = ? AND sequ = ? LIMIT 1"),
-        {order, state.ActiveSequenceId});
-    return ev.isNull() ? order : qint16(Val(ev.toString()));
 }
 
 struct SeedEntry {
@@ -393,6 +417,24 @@ QVector<float> seedPositionPoints(ScoringState& state, const QVector<SeedEntry>&
 
 } // namespace
 
+qint16 SequenceEventAt(const ScoringState& state, int position)
+{
+    const qint16 order = position >= 0 && position < state.SequenceOrder.size() ? state.SequenceOrder[position] : 0;
+    ScoringRunCache* cache = state.RunCache.get();
+    if (cache) {
+        const auto it = cache->sequenceEvents.constFind(qint16(position));
+        if (it != cache->sequenceEvents.constEnd())
+            return *it;
+    }
+    const QVariant ev = meetDatabase().scalar(
+        QStringLiteral("SELECT evnum FROM allsequences WHERE \"order\" = ? AND sequ = ? LIMIT 1"),
+        {order, state.ActiveSequenceId});
+    const qint16 event = ev.isNull() ? order : qint16(Val(ev.toString()));
+    if (cache)
+        cache->sequenceEvents.insert(qint16(position), event);
+    return event;
+}
+
 void SCORESEED(ScoringState& state, const ScoringScreenOptions& options)
 {
     if (!buildTeamList(state)) {
@@ -421,7 +463,7 @@ void SCORESEED(ScoringState& state, const ScoringScreenOptions& options)
     Database& db = meetDatabase();
     for (int position = state.RangeStart; position <= state.RangeEnd; position += std::max<int>(1, state.RangeStep)) {
         state.EventLoopPosition = qint16(position);
-        state.CurScoreEvent = sequence ? sequenceEvent(state, position) : qint16(position);
+        state.CurScoreEvent = sequence ? SequenceEventAt(state, position) : qint16(position);
         GetEventData(state.CurScoreEvent);
         const CurrentEvent& ce = currentEvent();
         int limit = 9999;
@@ -494,10 +536,11 @@ const QVector<ScoringRunCache::EventRow>& ScoringRunCache::eventRows(qint16 even
 {
     if (!eventsLoaded) {
         Recordset rs = meetDatabase().openRecordset(
-            QStringLiteral("SELECT eventnum, sub, score, completeres FROM events ORDER BY rowid"));
+            QStringLiteral("SELECT eventnum, sub, score, completeres, Sublow, Subhigh FROM events ORDER BY rowid"));
         for (; !rs.eof(); rs.moveNext())
-            events[qint16(rs.field(0).toInt())].push_back(
-                {rs.field(1).toString(), rs.field(2).toString(), rs.field(3).toString()});
+            events[qint16(rs.field(0).toInt())].push_back({rs.field(1).toString(), rs.field(2).toString(),
+                                                           rs.field(3).toString(), rs.field(4).toString(),
+                                                           rs.field(5).toString()});
         eventsLoaded = true;
     }
     static const QVector<EventRow> none;
@@ -549,9 +592,11 @@ QVector<ScoringRunCache::EventRow> scoringEventRows(ScoringRunCache* cache, qint
         return cache->eventRows(event);
     QVector<ScoringRunCache::EventRow> rows;
     Recordset rs = meetDatabase().openRecordset(
-        QStringLiteral("SELECT sub, score, completeres FROM events WHERE eventnum = ? ORDER BY rowid"), {event});
+        QStringLiteral("SELECT sub, score, completeres, Sublow, Subhigh FROM events WHERE eventnum = ? ORDER BY rowid"),
+        {event});
     for (; !rs.eof(); rs.moveNext())
-        rows.push_back({rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toString()});
+        rows.push_back({rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toString(),
+                        rs.field(3).toString(), rs.field(4).toString()});
     return rows;
 }
 
@@ -597,6 +642,8 @@ void SCORETHEM(ScoringState& state, ScoringScreenOptions& options, ScoringView& 
         try {
             ends = run(state, options, view, startEvent, endEvent, sequenceFlag, teamIndivFlag, scoreType, htmlFlag,
                        ageFlag);
+            if (state.RunCache->keptSwimsPending)
+                writeKeptSwims(state.RunCache->keptSwims);
         } catch (const ScoringStopped&) {
             ends = true; // told already; no outputs
         } catch (const DbError& e) {

@@ -103,6 +103,7 @@ struct ScoringState {
     QStringList AgeGroupEvents;
     int AgeGroupCount = 0;
     qint16 PentathlonEventCount = 0;
+    QVector<qint16> GroupEventList; // the events of the age group in hand, ascending
 
     // Point values of the current event: index 0 stands for no place.
     QVector<float> PointsByPlace;
@@ -124,6 +125,14 @@ struct ScoringState {
     // Report sections: written so far (the rows' SEQUENCE), first of the current gender pass.
     int SectionCount = 0;
     int FirstPassSection = 1;
+
+    // Multiple-division scoring: the division whose teams TeamList holds (0 none), its team count, its
+    // method (1 or 2), the place counter and the team of the result in hand (0 none, else 1-based).
+    qint16 LoadedDivision = 0;
+    int LoadedDivisionTeamCount = 0;
+    qint16 DivisionMethod = 0;
+    int DivisionPlace = 0;
+    int CurTeamIndex = 0;
 
     // Restricted scoring: scorers per team of the event in hand, by team id.
     QVector<qint64> TeamScorerIds;
@@ -182,6 +191,58 @@ bool ScoreChoose(ScoringState& state, const ScoringScreenOptions& options);
 
 // ScoreAnEvent: ScoredEntries added into the team or individual totals.
 void ScoreAnEvent(ScoringState& state, const ScoringScreenOptions& options);
+
+// CheckEventResults: the results check shared by ScoreChoose and ChooseGroupEntries; at most one
+// "Alert!" per run (none from results entry). True when the director asked to stop the run.
+bool CheckEventResults(ScoringState& state);
+
+// The age-group breakdown.
+
+// GetUserAges: the user-defined groups of `agegroups` (IR "I", by ID) into AgeGroupList, one entry per
+// row and letter of the score type boxes; AgeGroupCount 0 (the list kept) when there is none.
+void GetUserAges(ScoringState& state, const ScoringScreenOptions& options);
+
+// The age groups of a gender pass: event, user-defined or masters groups, with the "Z" marks of the
+// pass. "No Age Group Breakdown" selected (options.optages 0, ageFlag 0) when one event group or no
+// user-defined group comes back.
+void SetUpAgeGroups(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, qint16& ageFlag);
+
+// The events of the age group in hand (CurAgeGroup) into GroupEventList, by the first rule that
+// applies; `scoreType` is the score type in force in the pass. In sequence order the list keeps the
+// events of the active sequence.
+void LoadGroupEvents(ScoringState& state, const ScoringScreenOptions& options, qint16 scoreType,
+                     qint16 sequenceFlag);
+
+// ScoreGroupEvents: places, points and the addition of each event of GroupEventList into the
+// group's totals. True when the director asked to stop the run.
+bool ScoreGroupEvents(ScoringState& state, const ScoringScreenOptions& options, qint16 sequenceFlag);
+
+// The loop over the age groups of a gender pass: one report section per group in which something was
+// scored. True when the director asked to stop the run.
+bool ScoreAgeGroups(ScoringState& state, const ScoringScreenOptions& options, ScoringView& view,
+                    qint16 sequenceFlag, qint16 scoreType);
+
+// ChooseGroupEntries: the entries of the event that count for the pass and group in sequence order
+// (or SCOREDIV with multiple divisions), then the results check. True when the director asked to stop.
+bool ChooseGroupEntries(ScoringState& state, const ScoringScreenOptions& options);
+
+// The event of a position of the active sequence: the `allsequences` row of that order, else the
+// order value itself.
+qint16 SequenceEventAt(const ScoringState& state, int position);
+
+// Multiple-division scoring.
+
+// SCOREDIV: the event in hand ranked and scored for the division in hand (CurScoreDivision) into the
+// division's team or individual totals; nothing is written into `entries`.
+void SCOREDIV(ScoringState& state, const ScoringScreenOptions& options);
+
+// FETCHDIVPOINTS: the point values of the division in hand for the event's kind into PointsByPlace;
+// PointPlaceCount 0 (no message) when the division has none.
+void FETCHDIVPOINTS(ScoringState& state);
+
+// ImprovementScores: the share of swims faster than their seed time per team over the range (or the
+// active sequence), ranked and shown through zarnimprovementScores.
+void ImprovementScores(ScoringState& state, ScoringScreenOptions& options, ScoringView& view);
 
 // WriteScoreSection: the totals of the pass as one report section of hstable; `breakdown` when the
 // pass runs with the age-group breakdown.
@@ -269,7 +330,5 @@ inline constexpr const char* WriteFailed =
     "The places and points of event %1 could not be saved: %2\r\rScoring stopped; nothing was printed.";
 inline constexpr const char* PageFailed = "The score page %1 could not be written. Nothing was saved.";
 inline constexpr const char* TeamScoresFailed = "The team scores table could not be updated: %1";
-// The calls into the parts not built yet, in the registry's wording.
-inline constexpr const char* BreakdownNotAvailable = "Age Group Breakdown is not available yet.";
-inline constexpr const char* DivisionsNotAvailable = "Multiple Division Scoring is not available yet.";
+inline constexpr const char* DivisionSetup = "Please double check your Scoring Division setup'";
 } // namespace scoringmsg

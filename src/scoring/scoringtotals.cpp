@@ -28,51 +28,31 @@ bool fromResultsEntry()
 
 } // namespace
 
-bool ScoreChoose(ScoringState& state, const ScoringScreenOptions& options)
+namespace
 {
-    if (options.optmultdiv == 2) {
-        MsgBox(QString::fromLatin1(scoringmsg::DivisionsNotAvailable));
-        return true;
-    }
-    const CurrentEvent& ce = currentEvent();
-    const bool multiAge = ce.CurMultiAge != 0;
-    const bool pentathlon = options.chkscoretype[3] == 1;
-    const bool masters = meetState().MastersMeet != 0;
-    QString sql = QStringLiteral(
-        "SELECT a.ID, t.TEAMID, a.LAST, a.FIRST, a.NICKNAME, a.AGE, t.NAMEE, t.INITIALS, e.FINALPOINTS, "
-        "e.FINALTIME FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID JOIN teams t ON t.TEAMID = a.CLUB "
-        "WHERE e.EVENT = ? AND val(e.EXHIBITION) <> -1 AND val(e.scr) <> -1 AND val(e.Bonus) <> -1 ");
-    QVariantList params{state.CurScoreEvent};
-    QString sex = state.GenderLetter;
-    bool subEvent = multiAge;
-    if (state.PassKind == 0) {
-        sql += QStringLiteral("AND val(e.FINALPOINTS) > 0 ");
-    } else if (pentathlon) {
-        sql += QStringLiteral("AND a.IR = 'I' AND val(e.FINALTIME) > 0 AND val(e.FINALTIME) < 9999 ");
-        subEvent = false;
-    } else {
-        sql += QStringLiteral("AND a.IR = 'I' AND val(e.FINALPOINTS) > 0 ");
-        if (masters) {
-            subEvent = false;
-            if (state.PassGender == 1)
-                sex = QStringLiteral("M");
-            else if (state.PassGender == 2)
-                sex = QStringLiteral("F");
-            const QString group = state.CurAgeGroup >= 1 && state.CurAgeGroup <= state.AgeGroupList.size()
-                                      ? state.AgeGroupList[state.CurAgeGroup - 1]
-                                      : QString();
-            sql += QStringLiteral("AND val(a.AGE) >= ? AND val(a.AGE) <= ? ");
-            params << Val(group.mid(1, 5)) << Val(group.mid(6, 5));
-        }
-    }
-    sql += QStringLiteral("AND a.SEX = ? ");
-    params << sex;
-    if (subEvent) {
-        sql += QStringLiteral("AND val(e.MULTI) = ? ");
-        params << state.CurSubIndex;
-    }
-    sql += state.PassKind == 0 ? QStringLiteral("ORDER BY t.NAMEE") : QStringLiteral("ORDER BY a.LAST");
 
+// The age range of the group in hand (columns 2-6 and 7-11); false when no group is in hand.
+bool groupAges(const ScoringState& state, double& low, double& high)
+{
+    if (state.CurAgeGroup < 1 || state.CurAgeGroup > state.AgeGroupList.size())
+        return false;
+    const QString& group = state.AgeGroupList[state.CurAgeGroup - 1];
+    low = Val(group.mid(1, 5));
+    high = Val(group.mid(6, 5));
+    return true;
+}
+
+// Opens ScoredEntries: the entries of the event in hand, not exhibition, scratched or bonus, whose
+// athlete and team exist, under `where`; by team name in a team pass, else by last name.
+void openScoredEntries(ScoringState& state, const QString& where, QVariantList params)
+{
+    const QString sql =
+        QStringLiteral("SELECT a.ID, t.TEAMID, a.LAST, a.FIRST, a.NICKNAME, a.AGE, t.NAMEE, t.INITIALS, "
+                       "e.FINALPOINTS, e.FINALTIME FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID JOIN teams "
+                       "t ON t.TEAMID = a.CLUB WHERE e.EVENT = ? AND val(e.EXHIBITION) <> -1 AND val(e.scr) <> -1 "
+                       "AND val(e.Bonus) <> -1 ") +
+        where + (state.PassKind == 0 ? QStringLiteral("ORDER BY t.NAMEE") : QStringLiteral("ORDER BY a.LAST"));
+    params.prepend(state.CurScoreEvent);
     state.ScoredEntries.clear();
     scoringQuery(state.RunCache.get(), sql, params, [&](const Statement& rs) {
         ScoredEntry e;
@@ -88,8 +68,115 @@ bool ScoreChoose(ScoringState& state, const ScoringScreenOptions& options)
         e.finaltime = rs.value(9).toString();
         state.ScoredEntries.push_back(e);
     });
+}
 
-    // Results check: asked at most once per run, never for a run from results entry.
+} // namespace
+
+bool ScoreChoose(ScoringState& state, const ScoringScreenOptions& options)
+{
+    if (options.optmultdiv == 2) {
+        SCOREDIV(state, options);
+        return false;
+    }
+    const CurrentEvent& ce = currentEvent();
+    const bool multiAge = ce.CurMultiAge != 0;
+    const bool pentathlon = options.chkscoretype[3] == 1;
+    const bool masters = meetState().MastersMeet != 0;
+    QString sql;
+    QVariantList params;
+    QString sex = state.GenderLetter;
+    bool subEvent = multiAge;
+    double low = 0, high = 0;
+    if (state.PassKind == 0) {
+        sql += QStringLiteral("AND val(e.FINALPOINTS) > 0 ");
+    } else if (pentathlon) {
+        sql += QStringLiteral("AND a.IR = 'I' AND val(e.FINALTIME) > 0 AND val(e.FINALTIME) < 9999 ");
+        subEvent = false;
+    } else {
+        sql += QStringLiteral("AND a.IR = 'I' AND val(e.FINALPOINTS) > 0 ");
+        if (masters) {
+            subEvent = false;
+            if (state.PassGender == 1)
+                sex = QStringLiteral("M");
+            else if (state.PassGender == 2)
+                sex = QStringLiteral("F");
+        }
+        // A masters group, or a user-defined group, holds only the swimmers of its ages.
+        if ((masters || options.optages == 2) && groupAges(state, low, high)) {
+            sql += QStringLiteral("AND val(a.AGE) >= ? AND val(a.AGE) <= ? ");
+            params << low << high;
+        }
+    }
+    sql += QStringLiteral("AND a.SEX = ? ");
+    params << sex;
+    if (subEvent) {
+        sql += QStringLiteral("AND val(e.MULTI) = ? ");
+        params << state.CurSubIndex;
+    }
+    openScoredEntries(state, sql, params);
+    return CheckEventResults(state);
+}
+
+bool ChooseGroupEntries(ScoringState& state, const ScoringScreenOptions& options)
+{
+    if (options.optmultdiv == 2) {
+        SCOREDIV(state, options);
+        return false;
+    }
+    const bool masters = meetState().MastersMeet != 0;
+    const bool pentathlon = options.chkscoretype[3] == 1;
+    const bool userGroups = options.optages == 2;
+    double low = 0, high = 0;
+    const bool inGroup = groupAges(state, low, high);
+    QString sql;
+    QVariantList params;
+    bool filter = true;
+    bool ages = false;
+    const auto sexIs = [&](const QString& letter) {
+        sql += QStringLiteral("AND a.SEX = ? ");
+        params << letter;
+    };
+    const QString passSex = state.PassGender == 1 ? QStringLiteral("M") : QStringLiteral("F");
+    if (state.PassKind == 0) {
+        sql += QStringLiteral("AND val(e.FINALPOINTS) > 0 ");
+        if (state.PassGender != 0)
+            sexIs(passSex);
+    } else if (state.PassGender == 0) {
+        sql += QStringLiteral("AND a.IR = 'I' AND val(e.FINALPOINTS) > 0 ");
+        if (masters) {
+            sexIs(state.GenderLetter);
+            ages = true;
+            filter = false;
+        }
+    } else if (pentathlon) {
+        sql += QStringLiteral("AND a.IR = 'I' AND val(e.FINALTIME) > 0 AND val(e.FINALTIME) < 9999 ");
+        sexIs(passSex);
+        filter = false;
+    } else {
+        sql += QStringLiteral("AND a.IR = 'I' AND val(e.FINALPOINTS) > 0 ");
+        sexIs(passSex);
+        ages = masters || userGroups;
+        filter = !masters;
+    }
+    if (ages && inGroup) {
+        sql += QStringLiteral("AND val(a.AGE) >= ? AND val(a.AGE) <= ? ");
+        params << low << high;
+    }
+    if (filter) {
+        // EntryFilterSql: the step's sex, and the sub event of a multi-age event.
+        sexIs(state.GenderLetter);
+        if (currentEvent().CurMultiAge != 0) {
+            sql += QStringLiteral("AND val(e.MULTI) = ? ");
+            params << state.CurSubIndex;
+        }
+    }
+    openScoredEntries(state, sql, params);
+    return CheckEventResults(state);
+}
+
+bool CheckEventResults(ScoringState& state)
+{
+    // Asked at most once per run, never for a run from results entry.
     int withResults = 0;
     scoringQuery(state.RunCache.get(),
                  QStringLiteral("SELECT count(*) FROM entries WHERE EVENT = ? AND val(scr) <> -1 AND "

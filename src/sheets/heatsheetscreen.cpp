@@ -1269,6 +1269,7 @@ SheetChoices HeatSheetScreen::choices() const
     c.OptWholeMeet = static_cast<qint16>(std::max(0, OptWholeMeet.chosen()));
     c.sequenceItems = ComboSequences.items;
     c.sequenceIndex = ComboSequences.index;
+    c.laneItems = combowhichlanes.items;
     return c;
 }
 
@@ -1276,7 +1277,7 @@ bool HeatSheetScreen::runBuilder(const char* name, int type)
 {
     SheetChoices c = choices();
     c.caption = documentCaption(type);
-    SheetContext context{m_builder, m_hooks.progress, m_hooks.saveHtml};
+    SheetContext context{m_builder, m_hooks.progress, m_hooks.saveHtml, m_hooks.meetTimes};
     return runSheetBuilder(QString::fromLatin1(name), c, context);
 }
 
@@ -1332,6 +1333,9 @@ void HeatSheetScreen::CmdPrint_Click()
         runBuilder(sheetbuilder::HTMLEVENTS, type);
         break;
     case LaneSheets:
+        // Two events per page leave no room for relay swimmers: the box stays clear after the run.
+        if (ChkTwoPerPage.value == 1)
+            setCheck(chkrelaynames, 0);
         runBuilder(sheetbuilder::PRINTLANESHEETS, type);
         break;
     case EntriesPerTeam:

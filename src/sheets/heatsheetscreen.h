@@ -69,6 +69,7 @@ struct HeatSheetScreenHooks {
     std::function<void()> beep;                      // the system beep
     std::function<void()> editSequences;             // FrmSetSequences, modally
     std::function<void(QString& fileName)> saveHtml; // FrmHTML.save
+    std::function<bool()> meetTimes;                 // meettimes.times: false after Cancel
     SheetProgress progress;                          // the progress strip `pb`
 };
 

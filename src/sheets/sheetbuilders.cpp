@@ -1,5 +1,7 @@
 #include "sheets/sheetbuilders.h"
 
+#include "sheets/othersheets.h"
+
 #include "common/namesdates.h"
 #include "common/texthelpers.h"
 #include "platform/db/database.h"
@@ -33,11 +35,13 @@ QMap<QString, SheetBuilderProc>& table()
                  [](const SheetChoices& c, SheetContext& x) { PRINTNOW(c.options, x.state, x.progress); });
         m.insert(QString::fromLatin1(sheetbuilder::HTMLEVENTS), &HTMLEVENTS);
         m.insert(QString::fromLatin1(sheetbuilder::SCOREBOARD), &SCOREBOARD);
-        // The other sheets, lists and cards: filled by their own builders.
-        for (const char* name :
-             {sheetbuilder::PRINTBYATHLETE, sheetbuilder::PRINTLANESHEETS, sheetbuilder::ENTRIESPERTEAM,
-              sheetbuilder::TIMEFORMEET, sheetbuilder::RELAYSHEETS, sheetbuilder::WARMUPLISTS})
-            m.insert(QString::fromLatin1(name), SheetBuilderProc());
+        // The other sheets and lists.
+        m.insert(QString::fromLatin1(sheetbuilder::PRINTBYATHLETE), &PRINTBYATHLETE);
+        m.insert(QString::fromLatin1(sheetbuilder::PRINTLANESHEETS), &PRINTLANESHEETS);
+        m.insert(QString::fromLatin1(sheetbuilder::ENTRIESPERTEAM), &ENTRIESPERTEAM);
+        m.insert(QString::fromLatin1(sheetbuilder::TIMEFORMEET), &TIMEFORMEET);
+        m.insert(QString::fromLatin1(sheetbuilder::RELAYSHEETS), &RELAYSHEETS);
+        m.insert(QString::fromLatin1(sheetbuilder::WARMUPLISTS), &WARMUPLISTS);
         return m;
     }();
     return t;

@@ -29,6 +29,7 @@ struct SheetChoices {
     qint16 OptWholeMeet = 0;      // 0 "For Whole Meet", 1 "For Indicated Events or a sequence"
     QStringList sequenceItems;    // the entries of ComboSequences in order (Meet Duration walks them)
     int sequenceIndex = -1;       // the chosen entry
+    QStringList laneItems;        // the entries of combowhichlanes in order
 };
 
 // What a builder works with besides the choices: the screen's builder state (range, sequence orders,
@@ -37,6 +38,8 @@ struct SheetContext {
     HeatSheetBuilder& state;
     SheetProgress progress;
     std::function<void(QString& fileName)> saveHtml; // FrmHTML.save: in the proposal, out the name
+    // meettimes.times: the time line's format asked (and stored in the setup); false after Cancel.
+    std::function<bool()> meetTimes;
 };
 
 using SheetBuilderProc = std::function<void(const SheetChoices& choices, SheetContext& context)>;

@@ -327,8 +327,6 @@ const char* const kNotBuiltYet[] = {
     "FrmGetExportData",
     // syncing and check-in
     "mnuSync", "mnureesync", "mnuReSync", "mnuViewsyncerror", "CheckIn", "FrmCheckIn",
-    // scoring and meet reports
-    "mnuMeetResults",
     // the results screen's printing and backup times
     "CmdBackupTimes",
 };

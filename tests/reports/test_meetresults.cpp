@@ -537,6 +537,12 @@ TEST_F(ResultsTest, EachStopTellsItsMessageKeepsTheRowsAndPutsTheGlobalsBack)
     expectMsg("Reminder", "Not a Dual Meet, does not have two teams entered. This choice only for dual meets", vb::OK);
     run(dual);
     EXPECT_TRUE(globalsBack());
+    // An unattached team ("UNAT" in any case, as the dual sheet tests it) is not one of the two.
+    exec("UPDATE teams SET INITIALS = 'unat-x' WHERE TEAMID = 4");
+    globalsSet();
+    expectMsg("Corvalen", "Dual Meet Results is not available yet.", vb::OK); // handed over
+    run(dual);
+    EXPECT_TRUE(globalsBack());
 
     MeetResultsOptions order = options(1, 2);
     order.OptOrderA = 2;

@@ -43,7 +43,8 @@ void ScoredMeetTest::SetUp()
         exec(QStringLiteral("INSERT INTO events (eventnum, sx, eventsex, IR, LOW, HIGH, agegroup, eventdist, "
                             "strokename, COURSE, \"DESC\", completeres, score) VALUES (?, ?, ?, ?, ?, ?, ?, 100, "
                             "'FREESTYLE', 'Y', '1', 'Y', 'YES')"),
-             {e.number, QString::fromLatin1(e.sex).left(1), QString::fromLatin1(e.sex), QString::fromLatin1(e.ir),
+             {e.number, QString::fromLatin1(e.sex) == QLatin1String("BOYS") ? QStringLiteral("M") : QStringLiteral("F"),
+              QString::fromLatin1(e.sex), QString::fromLatin1(e.ir),
               QString::fromLatin1(e.low), QString::fromLatin1(e.high), QString::fromLatin1(e.group)});
 
     swim(1, LAKE, 1, "30.00");

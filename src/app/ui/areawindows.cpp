@@ -10,6 +10,7 @@
 #include "meet/ui/cataloguewindows.h"
 #include "meet/ui/meetwindows.h"
 #include "reference/ui/referencewindows.h"
+#include "reports/ui/frmmeetresults.h"
 #include "reports/ui/frmsummary.h"
 #include "results/save.h"
 #include "results/savescore.h"
@@ -56,6 +57,7 @@ void registerAreaWindows()
     registerAwardLabelWindows();
     registerReferenceWindows();
     registerSummaryWindows();
+    registerReportWindows();
 
     // The save of the results screen and what it reaches of other areas.
     registerResultsSave();

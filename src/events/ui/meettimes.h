@@ -16,7 +16,7 @@ public:
 
     // Presets the choice from the setup, shows the dialog modally, stores the choice (after Cancel
     // too) and saves the setup. Text1 then holds "1" after OK and "-1" after Cancel.
-    void times();
+    Q_INVOKABLE void times();
 
     QGroupBox* Frame1;
     QRadioButton* optbyheat1;

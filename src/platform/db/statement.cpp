@@ -98,5 +98,8 @@ QString Statement::columnName(int column) const
 
 QVariant Statement::value(int column) const
 {
+    // Most fields of a report row are Null: no declared type to look up for them.
+    if (sqlite3_column_type(valid(m_stmt), column) == SQLITE_NULL)
+        return QVariant();
     return db::readColumn(valid(m_stmt), column, db::readKindOf(sqlite3_column_decltype(m_stmt, column)));
 }

@@ -3,7 +3,26 @@
 #include "platform/db/database.h"
 #include "platform/db/statement.h"
 
+namespace
+{
+QString quoted(QString name)
+{
+    name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+} // namespace
+
 bool DatabaseRowSource::readTable(const QString& table, ReportTable& out, QString& error)
+{
+    return read(table, nullptr, out, error);
+}
+
+bool DatabaseRowSource::readFields(const QString& table, const QStringList& fields, ReportTable& out, QString& error)
+{
+    return read(table, &fields, out, error);
+}
+
+bool DatabaseRowSource::read(const QString& table, const QStringList* fields, ReportTable& out, QString& error)
 {
     if (!m_db || !m_db->isOpen()) {
         error = QStringLiteral("The report database is not open.");
@@ -16,18 +35,51 @@ bool DatabaseRowSource::readTable(const QString& table, ReportTable& out, QStrin
         }
         // Read straight from the statement: a recordset would hold a second copy of every row, and
         // a whole meet's results are tens of thousands of rows of some 170 fields.
-        QString quoted = table;
-        quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        Statement st = m_db->prepare(QStringLiteral("SELECT * FROM \"%1\"").arg(quoted));
+        Statement st = m_db->prepare(QStringLiteral("SELECT * FROM %1").arg(quoted(table)));
+        if (fields) {
+            QStringList columns;
+            for (int i = 0; i < st.columnCount(); ++i) {
+                const QString name = st.columnName(i);
+                if (fields->contains(name, Qt::CaseInsensitive))
+                    columns << quoted(name);
+            }
+            // NOT INDEXED: the rows in stored order, as SELECT * gives them, even where an index
+            // holds every field asked for. No field at all: the whole rows, so their count stays.
+            if (!columns.isEmpty())
+                st = m_db->prepare(QStringLiteral("SELECT %1 FROM %2 NOT INDEXED")
+                                       .arg(columns.join(QLatin1Char(',')), quoted(table)));
+        }
         out = ReportTable();
         const int count = st.columnCount();
         for (int i = 0; i < count; ++i)
             out.fields.append(st.columnName(i));
+        // Each row is kept without its trailing Null fields (the engine reads a missing field as Null):
+        // most of a results row's 66 split fields are Null, and the rows of a whole meet fill memory.
+        QVector<QVariant> values(count);
         while (st.step()) {
+            // A text equal to the one above it shares its characters: the lines of an event's
+            // heading stand on each of its rows.
+            const QVariantList* above = out.rows.isEmpty() ? nullptr : &out.rows.constLast();
+            int used = 0;
+            for (int i = 0; i < count; ++i) {
+                QVariant v = st.value(i);
+                if (v.isNull()) {
+                    values[i] = QVariant();
+                    continue;
+                }
+                if (above && i < above->size() && v.typeId() == QMetaType::QString) {
+                    const QVariant& a = above->at(i);
+                    if (a.typeId() == QMetaType::QString &&
+                        *static_cast<const QString*>(a.constData()) == *static_cast<const QString*>(v.constData()))
+                        v = a;
+                }
+                values[i] = std::move(v);
+                used = i + 1;
+            }
             QVariantList row;
-            row.reserve(count);
-            for (int i = 0; i < count; ++i)
-                row.append(st.value(i));
+            row.reserve(used);
+            for (int i = 0; i < used; ++i)
+                row.append(std::move(values[i]));
             out.rows.append(std::move(row));
         }
         return true;

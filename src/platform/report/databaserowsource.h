@@ -13,7 +13,12 @@ class DatabaseRowSource final : public ReportRowSource
 public:
     explicit DatabaseRowSource(std::shared_ptr<Database> db) : m_db(std::move(db)) {}
     bool readTable(const QString& table, ReportTable& out, QString& error) override;
+    // Only the named fields the table has, in stored order: a report table has some 170 fields, and
+    // a template reads far fewer of them.
+    bool readFields(const QString& table, const QStringList& fields, ReportTable& out, QString& error) override;
 
 private:
+    // `fields` empty: every field.
+    bool read(const QString& table, const QStringList* fields, ReportTable& out, QString& error);
     std::shared_ptr<Database> m_db;
 };

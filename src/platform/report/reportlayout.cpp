@@ -4,6 +4,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/report/reportrows.h"
 #include "platform/val.h"
@@ -44,17 +45,44 @@ public:
         return i >= 0 && i < row->size() ? row->at(i) : QVariant();
     }
 
+    // Whether the field's text, trimmed, is empty; without making the text.
+    bool blank(const QVariantList* row, const QString& field) const
+    {
+        if (!row || !table)
+            return true;
+        const int i = index(field);
+        if (i < 0 || i >= row->size())
+            return true;
+        const QVariant& v = row->at(i);
+        if (!v.isValid() || v.isNull())
+            return true;
+        if (v.typeId() != QMetaType::QString)
+            return valueText(v).trimmed().isEmpty();
+        const QString* s = static_cast<const QString*>(v.constData());
+        for (const QChar c : *s)
+            if (!c.isSpace())
+                return false;
+        return true;
+    }
+
 private:
-    // Field positions by name as the template spells it, found once.
+    // Field positions by the name as the template spells it, found once. Looked up by the address of
+    // the name's characters: the names are the template's own strings, asked for again for every
+    // row, and hashing their text each time cost more than the rest of the lookup. The kept copy
+    // holds the characters, so no other name can take that address while the table is laid out.
     int index(const QString& field) const
     {
-        if (const auto it = m_index.constFind(field); it != m_index.cend())
-            return it.value();
+        if (const auto it = m_index.constFind(field.constData()); it != m_index.cend() && it->name.size() == field.size())
+            return it->index;
         const int i = table->fieldIndex(field);
-        m_index.insert(field, i);
+        m_index.insert(field.constData(), Slot{field, i});
         return i;
     }
-    mutable QHash<QString, int> m_index;
+    struct Slot {
+        QString name;
+        int index = -1;
+    };
+    mutable QHash<const QChar*, Slot> m_index;
 };
 
 bool isNumber(const QVariant& v)
@@ -108,6 +136,13 @@ public:
         m_colWidth = (width - t.columnGap * (t.columns - 1)) / t.columns;
     }
 
+    // The heading rows of `data.lookup` by their match value (trimmed text), first row kept.
+    void setLookup(const Rows* data, const QHash<QString, const QVariantList*>& rows)
+    {
+        m_lookupData = data;
+        m_lookupRows = rows;
+    }
+
     // The second listing's rows, laid out after the first listing's.
     void setMore(const Rows* data, const QVector<const QVariantList*>& rows)
     {
@@ -143,7 +178,7 @@ public:
         for (ReportPage& p : m_model.pages)
             for (PageText& text : p.texts)
                 text.text.replace(PagesMark, count);
-        return m_model;
+        return std::move(m_model);
     }
 
 private:
@@ -168,6 +203,8 @@ private:
     bool m_pendingBreak = false;
     const QVariantList* m_lastRow = nullptr;
     const Rows* m_moreData = nullptr;
+    const Rows* m_lookupData = nullptr;
+    QHash<QString, const QVariantList*> m_lookupRows;
     QVector<const QVariantList*> m_moreRows;
     int m_cell = 0;
 
@@ -225,51 +262,120 @@ private:
     }
 
     // The band as it lies for a row: its height and how far each item moves up once the blank
-    // lines of collapsing items are taken out.
+    // lines of collapsing items are taken out. `lift` and `hidden` are empty when nothing moves.
     struct Placement {
         double height = 0;
         QVector<double> lift;
         QVector<bool> hidden;
     };
-    Placement place(const ReportBand& b, const QVariantList* row) const
+    // What of a band can collapse, worked out once per band: the lines (tops) of its collapsing
+    // texts in ascending order, the height each line gives back, and the texts on each line.
+    struct BandShape {
+        QVector<double> tops;
+        QVector<double> heights;
+        QVector<QVector<int>> texts;
+    };
+    const BandShape& shape(const ReportBand& b) const
     {
-        Placement p;
-        p.height = b.height;
-        p.lift = QVector<double>(b.items.size(), 0);
-        p.hidden = QVector<bool>(b.items.size(), false);
-        QMap<double, double> removed; // y of a removed line -> its height
-        QMap<double, bool> blankLine;
-        for (int i = 0; i < b.items.size(); ++i) {
-            const ReportItem& it = b.items[i];
-            if (!it.collapse || it.kind != ReportItem::Text)
-                continue;
-            const bool blank = render(it.text, row).trimmed().isEmpty();
-            blankLine[it.y] = blankLine.value(it.y, true) && blank;
-        }
-        for (auto it = blankLine.cbegin(); it != blankLine.cend(); ++it) {
-            if (!it.value())
-                continue;
+        if (const auto it = m_shapes.constFind(&b); it != m_shapes.cend())
+            return *it;
+        BandShape sh;
+        QMap<double, QVector<int>> lines;
+        for (int i = 0; i < b.items.size(); ++i)
+            if (b.items[i].collapse && b.items[i].kind == ReportItem::Text)
+                lines[b.items[i].y].append(i);
+        for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
             double h = 0;
             for (const ReportItem& item : b.items)
                 if (item.collapse && item.y == it.key())
                     h = std::max(h, item.h < 0 ? item.font.size * 1.2 : item.h);
-            removed.insert(it.key(), h);
+            sh.tops.append(it.key());
+            sh.heights.append(h);
+            sh.texts.append(it.value());
         }
-        if (removed.isEmpty())
-            return p;
-        for (int i = 0; i < b.items.size(); ++i) {
-            const ReportItem& it = b.items[i];
-            if (it.collapse && removed.contains(it.y))
-                p.hidden[i] = true;
-            for (auto r = removed.cbegin(); r != removed.cend(); ++r)
-                if (r.key() < it.y)
-                    p.lift[i] += r.value();
+        return *m_shapes.insert(&b, sh);
+    }
+    Placement place(const ReportBand& b, const QVariantList* row) const
+    {
+        // The flow measures a band and then prints it: the second asks for the same row again.
+        if (m_placedBand == &b && m_placedRow == row && row)
+            return m_placed;
+        const BandShape& sh = shape(b);
+        Placement p;
+        p.height = b.height;
+        QVector<bool> removed(sh.tops.size(), false);
+        bool any = false;
+        for (int k = 0; k < sh.tops.size(); ++k) {
+            bool blank = true;
+            for (int i : sh.texts[k])
+                if (!blankText(b.items[i].text, row)) {
+                    blank = false;
+                    break;
+                }
+            removed[k] = blank;
+            any = any || blank;
         }
-        for (double h : removed)
-            p.height -= h;
-        p.height = std::max(0.0, p.height);
+        if (any) {
+            p.lift = QVector<double>(b.items.size(), 0);
+            p.hidden = QVector<bool>(b.items.size(), false);
+            for (int i = 0; i < b.items.size(); ++i) {
+                const ReportItem& it = b.items[i];
+                for (int k = 0; k < sh.tops.size(); ++k) {
+                    if (!removed[k])
+                        continue;
+                    if (it.collapse && sh.tops[k] == it.y)
+                        p.hidden[i] = true;
+                    if (sh.tops[k] < it.y)
+                        p.lift[i] += sh.heights[k];
+                }
+            }
+            for (int k = 0; k < sh.tops.size(); ++k)
+                if (removed[k])
+                    p.height -= sh.heights[k];
+            p.height = std::max(0.0, p.height);
+        }
+        m_placedBand = &b;
+        m_placedRow = row;
+        m_placed = p;
         return p;
     }
+
+    // Whether the text of `parts` for `row`, trimmed, is empty; as render(...).trimmed().isEmpty(),
+    // without making the text where a field alone decides it.
+    bool blankText(const QVector<ReportTextPart>& parts, const QVariantList* row) const
+    {
+        for (const ReportTextPart& p : parts) {
+            switch (p.kind) {
+            case ReportTextPart::Literal:
+                for (const QChar c : p.text)
+                    if (!c.isSpace())
+                        return false;
+                break;
+            case ReportTextPart::Field:
+                if (p.length >= 0) {
+                    if (!m_dataRows->text(row, p.text).mid(p.from, p.length).trimmed().isEmpty())
+                        return false;
+                } else if (!m_dataRows->blank(row, p.text)) {
+                    return false;
+                }
+                break;
+            case ReportTextPart::HeaderField:
+            case ReportTextPart::LookupField:
+                if (!render({p}, row).trimmed().isEmpty())
+                    return false;
+                break;
+            case ReportTextPart::Page:
+            case ReportTextPart::Pages:
+                return false;
+            }
+        }
+        return true;
+    }
+
+    mutable QHash<const ReportBand*, BandShape> m_shapes;
+    mutable const ReportBand* m_placedBand = nullptr;
+    mutable const QVariantList* m_placedRow = nullptr;
+    mutable Placement m_placed;
 
     int keepLines(const ReportBand& b, const QVariantList* row) const
     {
@@ -309,6 +415,11 @@ private:
             case ReportTextPart::HeaderField:
                 s += m_header.text(m_headerRow, p.text);
                 break;
+            case ReportTextPart::LookupField:
+                if (m_lookupData && row)
+                    s += m_lookupData->text(m_lookupRows.value(m_dataRows->text(row, m_t.lookup->by).trimmed()),
+                                            p.text);
+                break;
             case ReportTextPart::Page:
                 s += QString::number(m_model.pages.size());
                 break;
@@ -325,11 +436,12 @@ private:
     {
         ReportPage& page = m_model.pages.last();
         const Placement p = place(b, row);
+        const bool moved = !p.hidden.isEmpty();
         for (int i = 0; i < b.items.size(); ++i) {
             const ReportItem& it = b.items[i];
-            if (p.hidden[i])
+            if (moved && p.hidden[i])
                 continue;
-            const double y = it.y - p.lift[i];
+            const double y = moved ? it.y - p.lift[i] : it.y;
             const double w = it.w < 0 ? width - it.x : it.w;
             if (it.kind == ReportItem::Line) {
                 const double h = it.h < 0 ? 0 : it.h;
@@ -567,7 +679,7 @@ std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSo
                                             const ReportLayoutOptions& options, QString& error)
 {
     ReportTable table;
-    if (!source.readTable(t.table, table, error)) {
+    if (!source.readFields(t.table, t.dataFields(), table, error)) {
         error = QStringLiteral("Report %1 cannot read its data: %2").arg(t.name, error);
         return std::nullopt;
     }
@@ -581,7 +693,7 @@ std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSo
     ReportTable headerTable;
     const QVariantList* headerRow = nullptr;
     if (!t.headerTable.isEmpty()) {
-        if (!source.readTable(t.headerTable, headerTable, error)) {
+        if (!source.readFields(t.headerTable, t.headerFields(), headerTable, error)) {
             error = QStringLiteral("Report %1 cannot read its headings: %2").arg(t.name, error);
             return std::nullopt;
         }
@@ -615,10 +727,34 @@ std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSo
     });
 
     Layouter layouter(t, data, header, headerRow, options.orientation.value_or(t.orientation));
+    ReportTable lookupTable;
+    Rows lookupData{&lookupTable};
+    if (t.lookup) {
+        QStringList needed = t.lookupFields();
+        needed.prepend(t.lookup->match);
+        if (!source.readFields(t.lookup->table, needed, lookupTable, error)) {
+            error = QStringLiteral("Report %1 cannot read its row headings: %2").arg(t.name, error);
+            return std::nullopt;
+        }
+        for (const QString& f : needed) {
+            if (lookupTable.fieldIndex(f) < 0) {
+                error = QStringLiteral("Report %1 uses the row heading field %2, which table %3 does not have.")
+                            .arg(t.name, f, t.lookup->table);
+                return std::nullopt;
+            }
+        }
+        QHash<QString, const QVariantList*> byMatch;
+        for (const QVariantList& r : lookupTable.rows) {
+            const QString key = lookupData.text(&r, t.lookup->match).trimmed();
+            if (!byMatch.contains(key))
+                byMatch.insert(key, &r);
+        }
+        layouter.setLookup(&lookupData, byMatch);
+    }
     ReportTable moreTable;
     Rows moreData{&moreTable};
     if (t.more) {
-        if (!source.readTable(t.more->table, moreTable, error)) {
+        if (!source.readFields(t.more->table, t.moreFields(), moreTable, error)) {
             error = QStringLiteral("Report %1 cannot read its second listing: %2").arg(t.name, error);
             return std::nullopt;
         }

@@ -8,6 +8,7 @@
 
 // The rows a report reads: one table, its field names and its rows in stored order. Values are
 // what the database layer gives (text, whole numbers, doubles, null); the engine prints them as text.
+// A row may be shorter than `fields`: the fields past its end are null.
 struct ReportTable {
     QStringList fields;
     QVector<QVariantList> rows;
@@ -24,6 +25,13 @@ public:
     virtual ~ReportRowSource() = default;
     // Fills `out` with every row of `table`; false with `error` set when the table cannot be read.
     virtual bool readTable(const QString& table, ReportTable& out, QString& error) = 0;
+    // The same rows with at least the named fields (any case) that the table has; a source may leave
+    // the others out. The engine asks for the fields its template reads. Reads the whole table here.
+    virtual bool readFields(const QString& table, const QStringList& fields, ReportTable& out, QString& error)
+    {
+        Q_UNUSED(fields);
+        return readTable(table, out, error);
+    }
 };
 
 // Tables held in memory; names matched without regard to case.

@@ -123,6 +123,8 @@ QVector<ReportTextPart> parseText(const QString& s, const QString& where)
                 parts.append({ReportTextPart::Pages, QString()});
             else if (name.startsWith(QLatin1String("header.")))
                 parts.append({ReportTextPart::HeaderField, name.mid(7)});
+            else if (name.startsWith(QLatin1String("lookup.")))
+                parts.append({ReportTextPart::LookupField, name.mid(7)});
             else
                 parts.append(fieldPart(name, where));
             i = end;
@@ -333,11 +335,23 @@ private:
         if (!v.isObject())
             fault(where, QStringLiteral("\"data\" with its \"table\" is needed"));
         const QJsonObject o = v.toObject();
-        allowOnly(o, where, {"table", "sort", "header"});
+        allowOnly(o, where, {"table", "sort", "header", "lookup"});
         t.table = text(o.value(QLatin1String("table")), where);
         if (t.table.isEmpty())
             fault(where, QStringLiteral("\"table\" is needed"));
         t.headerTable = text(o.value(QLatin1String("header")), where);
+        if (const QJsonValue l = o.value(QLatin1String("lookup")); !l.isUndefined()) {
+            const QString at = QStringLiteral("data.lookup");
+            if (!l.isObject())
+                fault(at, QStringLiteral("\"lookup\" with its \"table\", \"by\" and \"match\" is needed"));
+            const QJsonObject lo = l.toObject();
+            allowOnly(lo, at, {"table", "by", "match"});
+            ReportLookup lookup{text(lo.value(QLatin1String("table")), at), text(lo.value(QLatin1String("by")), at),
+                                text(lo.value(QLatin1String("match")), at)};
+            if (lookup.table.isEmpty() || lookup.by.isEmpty() || lookup.match.isEmpty())
+                fault(at, QStringLiteral("\"table\", \"by\" and \"match\" are needed"));
+            t.lookup = lookup;
+        }
         QJsonValue sort = o.value(QLatin1String("sort"));
         if (sort.isString())
             sort = QJsonArray{sort};
@@ -547,7 +561,8 @@ void addCondition(QStringList& out, const std::optional<ReportCondition>& c)
         out.append(c->field);
 }
 
-void addBands(QStringList& data, QStringList& header, const QVector<ReportBand>& bands)
+void addBands(QStringList& data, QStringList& header, const QVector<ReportBand>& bands,
+              QStringList* lookup = nullptr)
 {
     for (const ReportBand& b : bands) {
         addCondition(data, b.when);
@@ -561,15 +576,19 @@ void addBands(QStringList& data, QStringList& header, const QVector<ReportBand>&
                     data.append(p.text);
                 else if (p.kind == ReportTextPart::HeaderField)
                     header.append(p.text);
+                else if (p.kind == ReportTextPart::LookupField && lookup)
+                    lookup->append(p.text);
             }
         }
     }
 }
 
-void collectFields(const ReportTemplate& t, QStringList& data, QStringList& header)
+void collectFields(const ReportTemplate& t, QStringList& data, QStringList& header, QStringList* lookup = nullptr)
 {
     for (const ReportSortKey& k : t.sort)
         data.append(k.field);
+    if (t.lookup)
+        data.append(t.lookup->by);
     for (const ReportTitle& title : t.title) {
         addCondition(data, title.when);
         for (const ReportTextPart& p : title.text) {
@@ -577,15 +596,17 @@ void collectFields(const ReportTemplate& t, QStringList& data, QStringList& head
                 data.append(p.text);
             else if (p.kind == ReportTextPart::HeaderField)
                 header.append(p.text);
+            else if (p.kind == ReportTextPart::LookupField && lookup)
+                lookup->append(p.text);
         }
     }
     for (const ReportGroup& g : t.groups) {
         data.append(g.keys);
-        addBands(data, header, g.header);
-        addBands(data, header, g.footer);
+        addBands(data, header, g.header, lookup);
+        addBands(data, header, g.footer, lookup);
     }
     for (const auto* list : {&t.pageHeader, &t.pageFooter, &t.reportHeader, &t.reportFooter, &t.detail})
-        addBands(data, header, *list);
+        addBands(data, header, *list, lookup);
     if (t.more) {
         // The second listing's own fields belong to its table; its header fields to the header row.
         QStringList moreData;
@@ -594,6 +615,8 @@ void collectFields(const ReportTemplate& t, QStringList& data, QStringList& head
     }
     data.removeDuplicates();
     header.removeDuplicates();
+    if (lookup)
+        lookup->removeDuplicates();
 }
 
 } // namespace
@@ -623,6 +646,13 @@ QStringList ReportTemplate::headerFields() const
     QStringList data, header;
     collectFields(*this, data, header);
     return header;
+}
+
+QStringList ReportTemplate::lookupFields() const
+{
+    QStringList data, header, lookup;
+    collectFields(*this, data, header, &lookup);
+    return lookup;
 }
 
 namespace
@@ -772,12 +802,13 @@ bool parseReportTemplate(const QByteArray& json, const QString& name, ReportTemp
         Parser p;
         p.parse(root);
         p.t.name = name;
-        if (!p.t.headerTable.isEmpty() || p.t.headerFields().isEmpty()) {
-            out = p.t;
-        } else {
+        if (p.t.headerTable.isEmpty() && !p.t.headerFields().isEmpty())
             fault(QStringLiteral("data"),
                   QStringLiteral("texts use {header.…} but \"data.header\" names no table"));
-        }
+        if (!p.t.lookup && !p.t.lookupFields().isEmpty())
+            fault(QStringLiteral("data"),
+                  QStringLiteral("texts use {lookup.…} but \"data.lookup\" names no table"));
+        out = p.t;
         return true;
     } catch (const TemplateFault& f) {
         error = QStringLiteral("Report template %1, %2.").arg(name, f.text);

@@ -24,10 +24,10 @@ struct ReportFontSpec {
     bool operator==(const ReportFontSpec&) const = default;
 };
 
-// A piece of item text: literal text, a field of the current row, a field of the header row, or
-// the page number / page count.
+// A piece of item text: literal text, a field of the current row, a field of the header row, a
+// field of the current row's own heading row (`data.lookup`), or the page number / page count.
 struct ReportTextPart {
-    enum Kind { Literal, Field, HeaderField, Page, Pages };
+    enum Kind { Literal, Field, HeaderField, Page, Pages, LookupField };
     Kind kind = Literal;
     QString text; // the literal, or the field name
     // `{FIELD-3000}`: the field's number plus this offset (a blank field stays blank).
@@ -117,12 +117,21 @@ struct ReportMore {
     QVector<ReportBand> detail; // variants, first match wins
 };
 
+// A heading row of each data row: the first row of `table` whose `match` field equals the data
+// row's `by` field (both compared as trimmed text); "{lookup.FIELD}" in texts, blank when none.
+struct ReportLookup {
+    QString table;
+    QString by;
+    QString match;
+};
+
 struct ReportTemplate {
     QString name;
     QVector<ReportTitle> title; // none: the template's name
     QString table;
     QVector<ReportSortKey> sort;
     QString headerTable; // the header row: first row of this table, "{header.FIELD}" in texts
+    std::optional<ReportLookup> lookup;
 
     QPageSize pageSize = QPageSize(QPageSize::Letter);
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
@@ -142,6 +151,8 @@ struct ReportTemplate {
     // Every field name a text, condition, key or sort refers to in the data row / the header row.
     QStringList dataFields() const;
     QStringList headerFields() const;
+    // The fields the texts read from the lookup row ("{lookup.FIELD}").
+    QStringList lookupFields() const;
     // The fields the second listing refers to in its own table.
     QStringList moreFields() const;
 };

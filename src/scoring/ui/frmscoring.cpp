@@ -563,7 +563,7 @@ void frmscoring::openGroupFrame(int kind)
     cmdedithp->hide();
     cmdeditgrouphp->hide();
     QStringList groups;
-    if (!groupEditList(GroupEdit(kind), groups)) {
+    if (!groupEditList(GroupEdit(kind), groups, m_logic.members().run)) {
         cmdcancemhp->click();
         return;
     }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "platform/ui/basewindow.h"
+#include "scoring/legacyscoring.h"
 #include "scoring/scoringscreen.h"
+#include "scoring/ui/scoreprintjob.h"
 
 #include <QVector>
 
+#include <memory>
+
+class LegacyPrintSurface;
 class ProgressStrip;
 class QCheckBox;
 class QComboBox;
@@ -21,6 +26,7 @@ class frmscoring : public BaseWindow, public ScoringView
     Q_OBJECT
 public:
     frmscoring();
+    ~frmscoring() override;
 
     // The public procedures: the run with the controls' choices, the options stored, the sequence
     // list reloaded, the quality label; and the two that nothing calls.
@@ -40,6 +46,26 @@ public:
     void cmdokhp_Click();
 
     const ScoringScreen& logic() const { return m_logic; }
+
+    // The older scoring path, which nothing in the program starts: a starter (and the tests) fill
+    // the legacy lines, the printing state and the run state, then call the procedures.
+    LegacyScoringState& legacy();
+    ScoringState& runState();
+    void SCOREByAgeGroup(QString& gender);
+    void ScoreLoadHS();
+    void getthedivscores();
+    void savethedivscores();
+    void sortscores();
+    void GETAGEGROUPS();
+    void defineagegroups();
+    void printteamscores();
+    void printhpscores();
+    void sorthpscores();
+    void sortgrouphp();
+    void printgrouphp();
+    void htmlornot();
+    void endHTML();
+    void getrecs();
 
     // ScoringView
     void dobar(int done, int total) override;
@@ -74,6 +100,9 @@ private:
     bool m_showing = false;
     bool m_exiting = false;
     int GroupEditKind = 0;
+    LegacyScoringState m_legacy;
+    std::unique_ptr<ScorePrintJob> m_printJob; // the printer document of the older printouts
+    LegacyPrintSurface& printJob();
     void openGroupFrame(int kind);
 
 public:

@@ -4,6 +4,8 @@
 #include "scoring/agegroups.h"
 #include "scoring/divisions.h"
 #include "scoring/powerpoints.h"
+#include "scoring/scoringrun.h"
+#include "scoring/scoringscreen.h"
 #include "scoring/ui/formpointvalues.h"
 #include "scoring/ui/frmages.h"
 #include "scoring/ui/frmdivisions.h"
@@ -32,6 +34,8 @@ void registerScoringWindows()
     registerModalWindow<FormPointValues>("FormPointValues");
     // The Scoring screen: the main menu's "S&core" and the windows that open it by name.
     registerScoringScreen();
+    // "Improvement Team Scores" of the Scoring screen runs the engine's listing.
+    installImprovementScores(&ImprovementScores);
     WindowRegistry::registerFactory(QStringLiteral("frmmultdiv"), [] { return new frmmultdiv; });
     WindowRegistry::registerFactory(QStringLiteral("FrmQualityScores"), [] { return new FrmQualityScores; });
     WindowRegistry::registerFactory(QStringLiteral("frmWhichTeams"), [] { return new frmWhichTeams; });

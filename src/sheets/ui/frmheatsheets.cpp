@@ -72,6 +72,19 @@ frmheatsheets::frmheatsheets()
         dialog.save(fileName);
     };
     hooks.progress = [this](const QString& text, int percent) { showProgress(text, percent); };
+    // The time line's format dialog of the sessions area, by its name.
+    hooks.meetTimes = [] {
+        BaseWindow* w = WindowRegistry::get(QStringLiteral("meettimes"));
+        if (!w) {
+            WindowRegistry::open(QStringLiteral("meettimes"), QStringLiteral("Format"));
+            return false;
+        }
+        QMetaObject::invokeMethod(w, "times", Qt::DirectConnection);
+        const QLineEdit* text = w->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        const bool chosen = text && text->text() != QLatin1String("-1");
+        w->unloadWindow();
+        return chosen;
+    };
     m_screen = std::make_unique<HeatSheetScreen>(std::move(hooks));
     buildWindow();
     wire();

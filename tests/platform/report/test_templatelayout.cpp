@@ -410,6 +410,18 @@ bool specialReportDocument(const QString& name, QString& schema, QVector<Row>& r
         rows = {r, r, r};
         return true;
     }
+    if (name == QLatin1String("zarnimprovementScores")) {
+        // The improvement listing: team 30, initials 10, counts of five digits, the share.
+        schema = QStringLiteral("HSTABLE");
+        Row r;
+        r[QStringLiteral("ORDER")] = 99999;
+        r[QStringLiteral("RECORD1")] = TeamName20.leftJustified(30);
+        r[QStringLiteral("RECORD2")] = Initials6.leftJustified(10);
+        r[QStringLiteral("RECORD3")] = r[QStringLiteral("RECORD4")] = QStringLiteral("99999");
+        r[QStringLiteral("RECORD5")] = QStringLiteral("1.000");
+        rows = {r, r, r};
+        return true;
+    }
     return false;
 }
 
@@ -509,6 +521,88 @@ QVector<Row> summaryReportRows(const QString& name)
     return {r, r, r};
 }
 
+// The other sheets of the heat sheet screen: each document's rows at their longest.
+bool otherSheetDocument(const QString& name, QVector<Row>& rows)
+{
+    const auto row = [](std::initializer_list<std::pair<const char*, QVariant>> values) {
+        Row r;
+        for (const auto& [f, v] : values)
+            r[QString::fromLatin1(f)] = v;
+        return r;
+    };
+    if (name.startsWith(QLatin1String("zarnlanesheets"))) {
+        for (int order = 1; order <= 2; ++order) {
+            for (int h = 1; h <= 12; ++h) {
+                Row r = row({{"NAMEE", Name30}, {"AGE", QStringLiteral("SR  F")}, {"TEAM", Initials6},
+                             {"TIME", QStringLiteral("10:59.99")}, {"EVENT", Event35}, {"EVNUM", QStringLiteral("1234")},
+                             {"HEAT", QString::number(h + 87)}, {"SEQUENCE", h}, {"LANE", QStringLiteral("10")},
+                             {"NEWPAGE", h == 12 ? QStringLiteral("Y") : QStringLiteral("N")}, {"ORDER", order}});
+                if (h % 3 == 0)
+                    for (int k = 1; k <= 8; ++k)
+                        r[QStringLiteral("RELAY%1").arg(k)] = Relay20;
+                rows << r;
+            }
+            rows << row({{"HEAT", QStringLiteral("999")}, {"SEQUENCE", 999}, {"ORDER", order}});
+        }
+        return true;
+    }
+    if (name == QLatin1String("zarnrelaysheet")) {
+        for (int line = 1; line <= 5; ++line)
+            rows << row({{"EVENT", Event35}, {"EVNUM", QStringLiteral("1234")}, {"TEAM", TeamName20},
+                         {"IR", QStringLiteral("W")}, {"RELAY1", Name30.toUpper().left(20)},
+                         {"RELAY2", QStringLiteral("BREASTSTROKE")}, {"RELAY3", QStringLiteral("2147483647")},
+                         {"ORDER", 32767}, {"HEAT", QStringLiteral("99")}, {"LANE", QStringLiteral("10")},
+                         {"SEQUENCE", line}, {"NEWPAGE", line == 5 ? QStringLiteral("Y") : QString()}});
+        return true;
+    }
+    if (name == QLatin1String("zarnentriescount")) {
+        const Row team = row({{"MESSAGE1", TeamName20}, {"MESSAGE2", Initials6}, {"RECORD4", QStringLiteral("Male=99999")},
+                              {"RECORD5", QStringLiteral("Female=99999")}, {"RECORD1", QStringLiteral("TOTAL=99999")},
+                              {"RECORD2", QStringLiteral("99999")}, {"RECORD3", QStringLiteral("99999")}});
+        Row totals = team;
+        totals[QStringLiteral("MESSAGE1")] = QStringLiteral("      TOTALS");
+        totals[QStringLiteral("MESSAGE2")] = QStringLiteral(" ");
+        rows << team << team
+             << row({{"MESSAGE1", QStringLiteral(" ")}, {"MESSAGE2", QStringLiteral(" ")},
+                     {"RECORD1", QString(31, QLatin1Char('_'))}, {"RECORD2", QStringLiteral("     _____")},
+                     {"RECORD3", QStringLiteral("     _____")}})
+             << totals;
+        return true;
+    }
+    if (name == QLatin1String("zarnhsbyathlete")) {
+        for (int i = 1; i <= 4; ++i)
+            rows << row({{"ATHID", 2147483647 - i / 3}, {"NAMEE", Name30.toUpper()}, {"EVNUM", QStringLiteral("1234")},
+                         {"EVENT", Event35}, {"HEAT", QStringLiteral("99")}, {"LANE", QStringLiteral("10")},
+                         {"SEX", QStringLiteral("M")}, {"ORDER", 1234}, {"RELAY1", i == 2 ? QStringLiteral("4") : QString()}});
+        return true;
+    }
+    if (name == QLatin1String("zarnschedule")) {
+        for (int i = 1; i <= 4; ++i)
+            rows << row({{"Message1", i == 1 ? fit(QStringLiteral("Ev 1234 MIXED 13&OVER 1650 Y FREE "), 35) : QString()},
+                         {"message2", QStringLiteral("32767")}, {"record1", QStringLiteral("12:59:59")},
+                         {"record2", QStringLiteral("12:59:59")}, {"record3", QStringLiteral("32767")},
+                         {"record5", QStringLiteral("32767")}, {"record6", QStringLiteral("32767")},
+                         {"cut1", QStringLiteral("32767")}, {"Order", i}, {"cut2", fit(Event35, 40)},
+                         {"ID", 99}, {"NewPage", QStringLiteral("Y")}});
+        return true;
+    }
+    if (name == QLatin1String("zarnwarmup")) {
+        const QString team = TeamName20;
+        for (int order = 1; order <= 2; ++order)
+            for (int i = 0; i < 3; ++i)
+                rows << row({{"order", order}, {"record1", Initials6}, {"record2", team.toUpper()},
+                             {"record3", QStringLiteral("99999")}, {"record4", QStringLiteral("99999")},
+                             {"record5", QStringLiteral("99999")}, {"next", 99999},
+                             {"cut1", team + QStringLiteral("-Starts: 12:45PM")},
+                             {"cut2", team + QStringLiteral("-WARM UP STARTS: 12:45PM")},
+                             {"cut3", QStringLiteral("Day 999 of Meet")}, {"message1", QStringLiteral("TOTAL: 99999")},
+                             {"message2", QStringLiteral("Female: 99999")}, {"message3", QStringLiteral("Male: 99999")},
+                             {"newpage", QStringLiteral("Y")}});
+        return true;
+    }
+    return false;
+}
+
 struct Document {
     QString what;
     MemoryRowSource source;
@@ -536,7 +630,54 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             return out;
         }
     }
+    if (name.startsWith(QLatin1String("zarncheckin")) && t.lookup) {
+        // Check-in sheets by group: two groups, each a generic row (ID) with its event lines at their
+        // longest and the meet's texts, and athlete rows (ORDER) marked in every column.
+        const int columns = name == QLatin1String("zarncheckin4") ? 4 : name == QLatin1String("zarncheckin8") ? 8 : 16;
+        QVector<Row> groups;
+        QVector<Row> athletes;
+        for (int g = 1; g <= 2; ++g) {
+            Row group;
+            group[QStringLiteral("ID")] = g;
+            for (int k = 1; k <= columns; ++k)
+                group[QStringLiteral("LINE%1").arg(k)] =
+                    QStringLiteral("EV# 999A WOMEN 100-109 1650 BREASTSTROKE PRELIMS  [99999 Entrants]").leftJustified(75, QLatin1Char('W'));
+            group[QStringLiteral("LINE17")] = fit(QStringLiteral("Northwestern Aquatic Center, Springfield "), 40);
+            group[QStringLiteral("LINE18")] = fit(QStringLiteral("Northwestern Aquatic Invitational Championships "), 60);
+            group[QStringLiteral("LINE19")] = fit(QStringLiteral("Hosted by the Northwestern Aquatic Club of Springs "), 60);
+            group[QStringLiteral("LINE20")] = fit(QStringLiteral("Sanctioned meet, held under the rules of the season "), 60);
+            groups << group;
+            for (int i = 1; i <= 3; ++i) {
+                Row a;
+                a[QStringLiteral("ORDER")] = g;
+                a[QStringLiteral("ID")] = 9999;
+                a[QStringLiteral("NAMEE")] = Name30.toUpper();
+                a[QStringLiteral("TEAM")] = QStringLiteral("WWWWWW");
+                a[QStringLiteral("AGE")] = QStringLiteral("99999");
+                a[QStringLiteral("MESSAGE1")] = QStringLiteral("WOMEN 100-109 WWWWWW");
+                a[QStringLiteral("RECORD2")] = QStringLiteral("PRELIM");
+                a[QStringLiteral("text1")] = QStringLiteral("Sequence: ") + Name30.toUpper();
+                a[QStringLiteral("NEWPAGE")] = QStringLiteral("Y");
+                a[QStringLiteral("HEAT")] = QStringLiteral("Y");
+                for (int k = 1; k <= columns; ++k) {
+                    a[QStringLiteral("splits%1").arg(k)] = QStringLiteral("999W");
+                    a[QStringLiteral("splits%1").arg(20 + k)] = QStringLiteral("999W");
+                }
+                athletes << a;
+            }
+        }
+        auto d = std::make_unique<Document>();
+        d->what = QStringLiteral("check-in sheets by group");
+        d->source.setTable(QStringLiteral("generic"), tableOf(QStringLiteral("GENERIC"), groups));
+        d->source.setTable(table, tableOf(QStringLiteral("HSTABLE"), athletes));
+        out.push_back(std::move(d));
+        return out;
+    }
     if (table == QLatin1String("hstable")) {
+        if (QVector<Row> rows; otherSheetDocument(name, rows)) {
+            add(QStringLiteral("other sheet"), table, tableOf(QStringLiteral("HSTABLE"), rows));
+            return out;
+        }
         if (name.startsWith(QLatin1String("zarnexceptions")) || name == QLatin1String("zarnentries") ||
             name == QLatin1String("zarnfees") || name == QLatin1String("zarncheckinbyevent")) {
             add(QStringLiteral("summary report"), table, tableOf(QStringLiteral("HSTABLE"), summaryReportRows(name)));

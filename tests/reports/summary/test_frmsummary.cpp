@@ -246,13 +246,14 @@ TEST_F(FrmSummaryTest, EditingSequencesRefillsTheListAndChoosesNone)
     EXPECT_EQ(setupValue(SetupActiveSequenceId), QStringLiteral("0"));
 }
 
-TEST_F(FrmSummaryTest, CheckInSheetsByAgeGroupSayTheyAreNotAvailable)
+TEST_F(FrmSummaryTest, CheckInSheetsByAgeGroupRunFromPrint)
 {
+    // The sequence names an event the meet does not hold: no group, so the report's no-data message.
     setActiveSequence(sequence(QStringLiteral("Day 1"), {1}));
     openScreen();
     click(QStringLiteral("OptReport(9)"));
     ASSERT_TRUE(checked(QStringLiteral("OptOrder(2)")));
-    expectMsg(QString(), QStringLiteral("Check-In Sheets By Age Group is not available yet."), vb::OK);
+    expectMsg(QStringLiteral("No Data"), QStringLiteral("No data for this report."), vb::OK);
     click(QStringLiteral("CmdPrint"));
 }
 

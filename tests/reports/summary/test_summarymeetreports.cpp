@@ -354,3 +354,105 @@ TEST_F(MeetReportsTest, AfterMeetLists)
     expectMsg(QStringLiteral("None"), QStringLiteral("No exceptions for this selection."), vb::OK);
     EXPECT_EQ(NonCompeting(c, m_state), -1);
 }
+
+TEST_F(MeetReportsTest, CheckInByAgeGroupBuildsGroupsWithTheirEventLinesAndMarks)
+{
+    meetRow();
+    const qint32 sharks = team(QStringLiteral("Sharks"));
+    event(5, QStringLiteral("F"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("9-10"), 50, QStringLiteral("FREE"));
+    event(6, QStringLiteral("F"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("9-10"), 100, QStringLiteral("BACK"));
+    event(3, QStringLiteral("F"), QStringLiteral("0"), QStringLiteral("8"), QStringLiteral("8&U"), 25, QStringLiteral("FREE"));
+    event(7, QStringLiteral("M"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("9-10"), 50, QStringLiteral("FLY"),
+          QStringLiteral("I"), QStringLiteral("BOYS"));
+    const qint32 fox = swimmer(QStringLiteral("Kim"), QStringLiteral("Fox"), QStringLiteral("F"), QStringLiteral("10"), sharks);
+    const qint32 cole = swimmer(QStringLiteral("Ann"), QStringLiteral("Cole"), QStringLiteral("F"), QStringLiteral("8"), sharks);
+    const qint32 dunn = swimmer(QStringLiteral("Bo"), QStringLiteral("Dunn"), QStringLiteral("M"), QStringLiteral("10"), sharks);
+    entry(fox, 5);
+    entry(fox, 6);
+    entry(cole, 3);
+    entry(cole, 6, QString(), QString(), -1); // scratched: neither an entrant nor a mark
+    entry(dunn, 7);
+    // Event 5 swum as prelims and finals gives two lines; the same round twice, one.
+    sequenceRounds(1, {{5, "P"}, {5, "F"}, {6, "F"}, {6, "F"}, {3, "F"}, {7, "F"}});
+    SummaryChoices c = checkInChoices(1);
+    c.Structure = 2;
+    QString printed;
+    installReportPreview([&](const QString& p, qint16, qint16) { printed = p; });
+    EXPECT_EQ(CheckIn(c, m_state), 3);
+    EXPECT_EQ(printed, home() + QStringLiteral("/zarncheckin4.rpt"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT ex1 FROM meet")).toString(), QStringLiteral("CHECK-IN / CIRCLE EVENT NUMBERS"));
+
+    // The groups by low age, then sex: F 8&UN, F 9-10, M 9-10.
+    QStringList groups;
+    for (Recordset rs = db().openRecordset(QStringLiteral("SELECT ID, LINE1, LINE2, LINE3, LINE4 FROM generic ORDER BY ID"));
+         !rs.eof(); rs.moveNext())
+        groups << QStringList{rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toString(),
+                              rs.field(3).toString(), rs.field(4).toString()}
+                      .join(QLatin1Char('|'));
+    EXPECT_EQ(groups, QStringList({"1|EV# 3    GIRLS 8&UN 25 FREE FINALS [1 Entrants]|||",
+                                   "2|EV# 5    GIRLS 9-10 50 FREE PRELIMS [1 Entrants]|EV# 5    GIRLS 9-10 50 FREE FINALS "
+                                   "[1 Entrants]|EV# 6    GIRLS 9-10 100 BACK FINALS [1 Entrants]|",
+                                   "3|EV# 7    BOYS 9-10 50 FLY FINALS [1 Entrants]|||"}));
+
+    // One row per athlete and group: the column heads, the marks (an event's first column only).
+    QStringList athletes;
+    for (Recordset rs = db().openRecordset(QStringLiteral(
+             "SELECT \"ORDER\", ID, NAMEE, MESSAGE1, RECORD2, NEWPAGE, splits21, splits22, splits23, splits1, splits2, "
+             "splits3 FROM hstable ORDER BY \"ORDER\", ID"));
+         !rs.eof(); rs.moveNext()) {
+        QStringList fields;
+        for (int i = 0; i < 12; ++i)
+            fields << rs.field(i).toString();
+        athletes << fields.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(athletes, QStringList({"1|1|COLE, ANN|GIRLS 8&UN|FINAL|N|3|||3||", "2|1|FOX, KIM|GIRLS 9-10|FINAL|N|5|5|6|5||6",
+                                     "3|1|DUNN, BO|BOYS 9-10|FINAL|N|7|||7||"}));
+}
+
+TEST_F(MeetReportsTest, CheckInByTeamRepeatsTheGroupsTeamByTeamAndPicksTheSheetBySize)
+{
+    const qint32 sharks = team(QStringLiteral("Sharks"));
+    const qint32 eels = team(QStringLiteral("Eels"));
+    const qint32 roe = swimmer(QStringLiteral("Kim"), QStringLiteral("Roe"), QStringLiteral("F"), QStringLiteral("10"), sharks);
+    const qint32 ash = swimmer(QStringLiteral("Ann"), QStringLiteral("Ash"), QStringLiteral("F"), QStringLiteral("9"), eels);
+    QList<std::pair<int, const char*>> rounds;
+    for (int e = 1; e <= 17; ++e) {
+        event(e, QStringLiteral("F"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("9-10"), 25 * e);
+        rounds << std::pair<int, const char*>{e, "F"};
+    }
+    entry(roe, 1);
+    entry(ash, 2);
+    const struct {
+        int events;
+        const char* sheet; // empty: refused
+    } cases[] = {{4, "zarncheckin4"}, {5, "zarncheckin8"}, {8, "zarncheckin8"}, {9, "zarncheckin"}, {16, "zarncheckin"},
+                 {17, ""}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.events);
+        db().execute(QStringLiteral("DELETE FROM allsequences"));
+        db().execute(QStringLiteral("DELETE FROM sequences"));
+        sequenceRounds(1, rounds.mid(0, k.events));
+        SummaryChoices c = checkInChoices(1);
+        c.Structure = 4;
+        c.ComboTeamIndex = 0; // "ALL TEAMS": another choice unticks the page per team
+        c.ChkTeamPage = true;
+        QString printed;
+        installReportPreview([&](const QString& p, qint16, qint16) { printed = p; });
+        if (!*k.sheet)
+            expectMsg(QStringLiteral("Reminder"), QStringLiteral("Please print By Event instead."), vb::OK);
+        CheckIn(c, m_state);
+        verifyPrompts();
+        EXPECT_EQ(printed, *k.sheet ? home() + QLatin1Char('/') + QString::fromLatin1(k.sheet) + QStringLiteral(".rpt")
+                                    : QString());
+        // Teams in name order, each with the whole group: Eels is group 1, Sharks group 2.
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM generic")).toInt(), 2);
+        QStringList rows;
+        for (Recordset rs = db().openRecordset(
+                 QStringLiteral("SELECT \"ORDER\", NAMEE, HEAT, NEWPAGE, splits1, splits2 FROM hstable ORDER BY \"ORDER\""));
+             !rs.eof(); rs.moveNext())
+            rows << QStringList{rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toString(),
+                                rs.field(3).toString(), rs.field(4).toString(), rs.field(5).toString()}
+                        .join(QLatin1Char('|'));
+        EXPECT_EQ(rows, QStringList({"1|ASH, ANN|Y|N||2", "2|ROE, KIM|Y|N|1|"}));
+    }
+}

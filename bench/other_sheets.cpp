@@ -1,0 +1,262 @@
+// The other sheets of the heat sheet screen on the large synthetic meet (bench/support/synthmeet.h,
+// 10,000 swims, 1,500 athletes, 200 events, 60 teams), seeded by direct writes of heats and lanes
+// (eight lanes, fastest heat last) and split into four sessions: lane sheets for all lanes and
+// events, relay name sheets for all teams, entry totals of the whole meet, the time line by heat and
+// the warm-up totals of all sessions, each built and laid out with its template. Beside them, a plain
+// read of the same entries with their athletes and teams in the same run. The rows each document
+// wrote are printed beside its time. Run: build/bench/bench_other_sheets.
+
+#include "app/startup.h"
+#include "common/printreport.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/db/transaction.h"
+#include "platform/prompts.h"
+#include "sheets/othersheets.h"
+#include "store/currentevent.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+#include "support/nobodyprompts.h"
+#include "support/previewlayout.h"
+#include "support/ratioreport.h"
+#include "support/synthmeet.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace
+{
+
+constexpr quint32 Seed = 29;
+constexpr int Sessions = 4;
+
+class NobodyPrompts : public bench::NobodyPrompts
+{
+public:
+    QStringList messages;
+    int msgBox(const QString& prompt, int, const QString& title) override
+    {
+        messages << title + QLatin1Char('|') + prompt;
+        return vb::OK;
+    }
+};
+
+NobodyPrompts& nobody()
+{
+    static NobodyPrompts p;
+    return p;
+}
+
+// Heats of eight lanes by seed time, the fastest heat last, in the round each event swims first;
+// four sessions of consecutive events, each event once in its first round.
+void seedMeet(Database& db, qint16 lastEvent)
+{
+    static const int pattern[] = {4, 5, 3, 6, 2, 7, 1, 8};
+    Transaction tx(db);
+    Recordset events = db.openRecordset(QStringLiteral(
+        "SELECT DISTINCT EVENTNUM, DESC FROM events WHERE trim(coalesce(SUB, '')) IN ('', 'A') ORDER BY EVENTNUM"));
+    Statement finals = db.prepare(QStringLiteral("UPDATE entries SET FINALHEAT = ?, FINALLANE = ? WHERE EID = ?"));
+    Statement prelims = db.prepare(QStringLiteral("UPDATE entries SET PRELIMHEAT = ?, PRELIMLANE = ? WHERE EID = ?"));
+    Statement round = db.prepare(QStringLiteral(
+        "INSERT INTO allsequences (evnum, PF, FMT, BREAK, \"ORDER\", Sequ) VALUES (?, ?, 'H', 0, ?, ?)"));
+    const int perSession = (lastEvent + Sessions - 1) / Sessions;
+    int order = 0;
+    for (; !events.eof(); events.moveNext()) {
+        const int event = events.field(0).toInt();
+        const bool pf = isPrelimFinalFormat(events.field(1).toString());
+        Recordset entries = db.openRecordset(
+            QStringLiteral("SELECT EID FROM entries WHERE EVENT = ? AND val(scr) <> -1 AND val(bonus) <> -1 "
+                           "ORDER BY val(SEEDTIME)"),
+            {event});
+        const int n = entries.recordCount();
+        const int heats = (n + 7) / 8;
+        for (int i = 0; !entries.eof(); entries.moveNext(), ++i)
+            (pf ? prelims : finals).execute({heats - i / 8, pattern[i % 8], entries.field(0)});
+        const int session = (event - 1) / perSession + 1;
+        round.execute({event, pf ? QStringLiteral("P") : QStringLiteral("F"), ++order, session});
+    }
+    for (int s = 1; s <= Sessions; ++s)
+        db.execute(QStringLiteral("INSERT INTO sequences (SID, NAMEE, DAY, START, AmPm, \"BETWEEN\", BETWEENevents, "
+                                  "ExtraBack, WarmUpTime, WarmUpAP) VALUES (?, ?, ?, '0830', 'A', 30, 120, 10, "
+                                  "'0715', 'A')"),
+                   {s, QStringLiteral("Session %1").arg(s), (s + 1) / 2});
+    tx.commit();
+}
+
+struct Meet {
+    QTemporaryDir home;
+    bench::SynthMeet meet;
+    qint16 lastEvent = 0;
+    QStringList sessionItems;
+
+    Meet()
+    {
+        meet = bench::writeSynthMeet(home.path(), 1, Seed);
+        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
+        resetSharedState();
+        StartupHost host;
+        runStartup(host);
+        if (!meetState().MeetDatabase)
+            throw std::runtime_error("The synthetic meet did not open.");
+        lastEvent = static_cast<qint16>(
+            meetState().MeetDatabase->scalar(QStringLiteral("SELECT MAX(EVENTNUM) FROM events")).toInt());
+        seedMeet(*meetState().MeetDatabase, lastEvent);
+        sessionItems << QStringLiteral("NO SEQUENCE USED");
+        for (int s = 1; s <= Sessions; ++s)
+            sessionItems << QStringLiteral("Session %1").arg(s).leftJustified(40) + QString::number(s).leftJustified(5);
+        sessionItems << QStringLiteral("ALL for TimeLine/WarmUp").leftJustified(40) + QStringLiteral("0    ");
+        std::printf("Synthetic meet (seed %u): %d events, %d individual entries, %d relay entries, %d teams, "
+                    "%d lanes, %d sessions.\n",
+                    Seed, meet.eventNumbers, meet.individualEntries, meet.relayEntries, meet.teams,
+                    meetState().LaneCount, Sessions);
+    }
+};
+
+Meet& meet()
+{
+    static Meet m;
+    return m;
+}
+
+SheetChoices wholeMeet(qint16 document)
+{
+    SheetChoices c;
+    HeatSheetOptions& o = c.options;
+    o.opt = document;
+    o.Opttimedfinal = 1;
+    o.optnumbers = 1;
+    o.txtstartnum = QStringLiteral("1");
+    o.txtendnum = QString::number(meet().lastEvent);
+    o.chkrelaynames = true;
+    o.chkemptylanes = true;
+    o.chkseedtimes = true;
+    o.chkages = true;
+    c.laneItems << QStringLiteral("ALL Lanes");
+    for (int l = 1; l <= meetState().LaneCount; ++l)
+        c.laneItems << QStringLiteral("Lane %1").arg(l).leftJustified(7);
+    c.combowhichlanes = c.laneItems.first();
+    c.ComboTeam = QStringLiteral("ALL TEAMS");
+    c.sequenceItems = meet().sessionItems;
+    return c;
+}
+
+// All sessions through the list's last item.
+SheetChoices allSessions(qint16 document)
+{
+    SheetChoices c = wholeMeet(document);
+    c.options.optnumbers = 4;
+    c.sequenceIndex = static_cast<int>(c.sequenceItems.size()) - 1;
+    c.options.ComboSequences = c.sequenceItems.last();
+    return c;
+}
+
+void buildAndLayOut(benchmark::State& state, void (*document)(const SheetChoices&, SheetContext&),
+                    const SheetChoices& c, const char* table)
+{
+    int pages = 0;
+    QString failure;
+    ReportPreviewHandler old = installReportPreview(bench::layOutInsteadOfPreview(pages, failure));
+    setupValue(SetupDurationBy) = QStringLiteral("2");
+    qint64 rows = 0;
+    for (auto _ : state) {
+        HeatSheetBuilder builder;
+        Sequence(c.options, builder);
+        SheetContext context{builder, {}, {}, [] { return true; }};
+        document(c, context);
+        state.PauseTiming();
+        rows = meetState()
+                   .ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))
+                   .toLongLong();
+        if (!failure.isEmpty() || pages == 0 || !nobody().messages.isEmpty()) {
+            state.SkipWithError(
+                qPrintable(QStringLiteral("No pages: %1 %2").arg(failure, nobody().messages.join(' '))));
+            break;
+        }
+        state.ResumeTiming();
+    }
+    installReportPreview(old);
+    state.counters["rows"] = double(rows);
+    state.counters["pages"] = pages;
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+void BM_LaneSheets(benchmark::State& state)
+{
+    buildAndLayOut(state, &PRINTLANESHEETS, wholeMeet(sheetdoc::LaneSheets), "hstable");
+}
+
+void BM_RelaySheets(benchmark::State& state)
+{
+    buildAndLayOut(state, &RELAYSHEETS, wholeMeet(9), "hstable");
+}
+
+void BM_EntryTotals(benchmark::State& state)
+{
+    buildAndLayOut(state, &ENTRIESPERTEAM, wholeMeet(5), "hstable");
+}
+
+void BM_TimeLine(benchmark::State& state)
+{
+    buildAndLayOut(state, &TIMEFORMEET, allSessions(sheetdoc::MeetDuration), "hstable");
+}
+
+void BM_WarmupTotals(benchmark::State& state)
+{
+    buildAndLayOut(state, &WARMUPLISTS, allSessions(sheetdoc::WarmupTotals), "hstable2");
+}
+
+// The baseline: the same entries with their athletes and teams, read once.
+void BM_PlainRead(benchmark::State& state)
+{
+    qint64 rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        Recordset rs = meetState().MeetDatabase->openRecordset(QStringLiteral(
+            "SELECT entries.eid, entries.event, entries.seedtime, entries.finalheat, entries.finallane, "
+            "entries.prelimheat, entries.prelimlane, athletes.first, athletes.last, athletes.age, athletes.sex, "
+            "teams.initials FROM entries INNER JOIN athletes ON entries.athleteid = athletes.id INNER JOIN teams ON "
+            "athletes.club = teams.teamid"));
+        for (; !rs.eof(); rs.moveNext()) {
+            for (int i = 0; i < 12; ++i)
+                benchmark::DoNotOptimize(rs.field(i));
+            ++rows;
+        }
+    }
+    state.counters["rows"] = double(rows);
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LaneSheets)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RelaySheets)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EntryTotals)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TimeLine)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WarmupTotals)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    bench::showCriticalMessagesOnly();
+    installPrompts(&nobody());
+    meet();
+    return bench::runWithSummary(
+        argc, argv,
+        {{"lane sheets, all lanes and events, per row", "BM_LaneSheets", "BM_PlainRead", 0},
+         {"relay name sheets, all teams, per row", "BM_RelaySheets", "BM_PlainRead", 0},
+         {"entry totals, whole meet, per row", "BM_EntryTotals", "BM_PlainRead", 0},
+         {"time line by heat, all sessions, per row", "BM_TimeLine", "BM_PlainRead", 0},
+         {"warm-up totals, all sessions, per row", "BM_WarmupTotals", "BM_PlainRead", 0}},
+        {{"lane sheets built and laid out", "BM_LaneSheets", 1.0},
+         {"relay name sheets built and laid out", "BM_RelaySheets", 1.0},
+         {"entry totals built and laid out", "BM_EntryTotals", 1.0},
+         {"time line built and laid out", "BM_TimeLine", 1.0},
+         {"warm-up totals built and laid out", "BM_WarmupTotals", 1.0}},
+        3);
+}

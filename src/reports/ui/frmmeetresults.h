@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/ui/basewindow.h"
+
+#include <QHash>
+
+#include <memory>
+
+class MeetResultsScreen;
+class ProgressStrip;
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
+
+// "Meet Results": the meet results screen. Modeless and one of a kind: showing it again brings it to
+// the front with its choices. The window holds the controls and shows what the screen's logic
+// (MeetResultsScreen) holds; every change, mouse release, focus loss, key and button goes to the
+// logic by the control's name.
+class frmmeetresults : public BaseWindow
+{
+    Q_OBJECT
+public:
+    frmmeetresults();
+    ~frmmeetresults() override;
+
+    MeetResultsScreen& screen() { return *m_screen; }
+
+    // "E&xit" (also Escape and the close box): stores the choices, saves the setup and unloads.
+    void cmdexit_Click();
+
+    QPushButton* cmdprint;
+    QPushButton* cmdexit;
+    QPushButton* cmdsequence;
+    QPushButton* cmdprintt;
+    QPushButton* cmdcancell;
+    QPushButton* cmdcancel;
+    QPushButton* cmdcancelDIV;
+    ProgressStrip* pb;
+    // The beeps the screen has sounded (a refused end number).
+    int beepCount = 0;
+
+protected:
+    void load() override;
+    void queryUnload(bool& cancel, int unloadMode) override;
+    void keyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    void keyPress(int& keyAscii) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void wire();
+    // Shows the logic's values in the controls (their own signals held back).
+    void sync();
+    void showHilite(const QString& name);
+    void showProgress(const QString& text, int percent);
+    template <typename F> void act(F&& f);
+
+    std::unique_ptr<MeetResultsScreen> m_screen;
+    QHash<QString, QAbstractButton*> m_buttons;
+    QHash<QString, QWidget*> m_frames; // frames and labels
+    QHash<QString, QLineEdit*> m_texts;
+    QHash<QString, QComboBox*> m_lists;
+    bool m_syncing = false;
+    bool m_closing = false;
+    bool m_focusText1 = false;
+};
+
+// The screen under its name and the main menu's "&Meet Results", which shows it modeless.
+void registerReportWindows();
