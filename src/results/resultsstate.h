@@ -82,6 +82,7 @@ struct ResultsOptions {
     QString TxtWTSRace = QStringLiteral("1");
     QString Labelsession;
     QString TxtNumLabels;
+    bool TxtNumLabelsVisible = true; // hidden while saving labels is switched off by the director
     bool CmdBackupTimesVisible = false;
     QString CmdBackupTimesCaption = QStringLiteral("View Backup Timer (F8)");
 };
@@ -103,6 +104,26 @@ struct ResultsCommands {
     QString TxtEvent; // the IST "Ev/Ht Override" box
     QString txtDAKeventer;
     QString WindowCaption;
+};
+
+// The award-label run's values: the options dialog's (16-bit, true -1) and the run's own. Preview
+// and EXX keep theirs from run to run.
+struct AwardLabelRunValues {
+    qint16 start = 0;
+    qint16 finish = 0;
+    qint16 IndivPlaces = 0;
+    qint16 RelayPlaces = 0;
+    qint16 row = 0;
+    qint16 eject = 0;
+    qint16 cflag = 0;
+    qint32 team1 = 0;
+    qint16 Preview = 0;
+    qint16 DQQ = 0;
+    qint16 pb = 0;
+    qint16 EXX = 0;
+    qint16 PRINTSAVED = 0;
+    bool blankLabels = false;      // chosen at an event with missing results, for the rest of the run
+    qint32 SavedLabelCounter = 0;  // the highest ORDER of the queue; the next label numbers on
 };
 
 struct ResultsScreenState {
@@ -192,6 +213,7 @@ struct ResultsScreenState {
     // Award-label sections.
     qint16 PlacesAwarded = 0;
     qint16 FirstSectionSize = 0;
+    AwardLabelRunValues LabelRun;
 
     // Grid layout: base widths in twips of columns 0..13, slot 20 the grid's own width.
     QVector<int> ColumnBaseWidths = QVector<int>(21);

@@ -38,7 +38,7 @@ struct SaveServices {
     // frmdiverfinals.Loader: the number of divers in the finals, proposal in, answer out.
     Seam<void(qint16& finalDivers)> diverFinals{"diverFinals"};
     // The award-label command (the Click of cmdAwardLabels) while AutoLabelMode is set.
-    Seam<void(ResultsScreenState& state)> awardLabels{"awardLabels", true};
+    Seam<void(ResultsScreenState& state)> awardLabels{"awardLabels"};
     // The scoring screen frmscoring shown modally ("&Score").
     Seam<void()> scoringScreen{"scoringScreen"};
     // A scoring run of the hidden scoring screen (CmdScore_Click) with its range and score type

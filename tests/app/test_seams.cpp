@@ -327,8 +327,6 @@ const char* const kNotBuiltYet[] = {
     "FrmGetExportData",
     // syncing and check-in
     "mnuSync", "mnureesync", "mnuReSync", "mnuViewsyncerror", "CheckIn", "FrmCheckIn",
-    // the results screen's printing and backup times
-    "cmdAwardLabels",
 };
 
 // Every name the code opens through the registry (WindowRegistry::open, the main window's menu items

@@ -37,6 +37,13 @@ protected:
                      {{QStringLiteral("FINALHEAT"), 1}, {QStringLiteral("FINALLANE"), id}});
         }
     }
+    void TearDown() override
+    {
+        // The areas' wiring answers the save's award-label step; the tests that follow in this
+        // program save without it.
+        saveServices().awardLabels.answer(nullptr);
+        SaveMeet::TearDown();
+    }
     // The director's results in the working rows of the loaded round, by entry.
     void typed(int eid, const QString& time)
     {

@@ -25,6 +25,7 @@
 #include "results/timerfileimports.h"
 #include "results/ui/frmauto.h"
 #include "results/ui/frmtym.h"
+#include "results/awardlabelrun.h"
 #include "timing/ui/selectallonfocus.h"
 #include "timing/ui/timerpanel.h"
 
@@ -521,6 +522,14 @@ void ENTERINGRESULTS::wire()
         connect(e, &QLineEdit::textChanged, this, changed);
     for (QPushButton* b : {cmdSplits, cmdprint, cmdAwardLabels, cmdscore, CmdSync, CmdBackupTimes})
         byName(b);
+    // Award labels: a click on the button is never an automatic run; "Save Award Labels" acts on the
+    // director's own release.
+    cmdAwardLabels->installEventFilter(this);
+    onMouseRelease(ChkSaveLabels, [this] {
+        readControls();
+        ChkSaveLabels_MouseUp(m_state);
+        showState();
+    });
     wireInserting();
     connect(cmdoptions, &QPushButton::clicked, this, [this] {
         if (m_state.ScreenBusy)
@@ -627,6 +636,7 @@ void ENTERINGRESULTS::showState()
         OptTeamScores[o.OptTeamScores]->setChecked(true);
     ChkSaveLabels->setChecked(o.ChkSaveLabels);
     TxtNumLabels->setText(o.TxtNumLabels);
+    TxtNumLabels->setVisible(o.TxtNumLabelsVisible);
     ChkAuto->setChecked(o.ChkAuto);
     ChkAverageWatches->setChecked(o.ChkAverageWatches);
     ChkISTButtons->setChecked(o.ChkISTButtons);
@@ -1038,6 +1048,8 @@ void ENTERINGRESULTS::showBackupHeat(qint16 heat)
 
 bool ENTERINGRESULTS::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == cmdAwardLabels && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress))
+        cmdAwardLabels_Pressed(m_state);
     if (watched == LabelBackupKey && event->type() == QEvent::MouseButtonRelease) {
         BACKUPGRID();
         return true;

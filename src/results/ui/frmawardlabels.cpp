@@ -5,6 +5,8 @@
 #include "results/resultscontroller.h"
 #include "results/resultsstate.h"
 #include "results/savedlabels.h"
+#include "results/awardlabelrun.h"
+#include "results/save.h"
 #include "store/notifier.h"
 
 #include <QCheckBox>
@@ -340,4 +342,11 @@ void registerAwardLabelWindows()
     });
     WindowRegistry::setCommand(QString::fromLatin1(resultsseam::PrintSavedLabels),
                                [] { printSavedLabelsCommand(resultsScreenHooks().state); });
+    // "Setup/Print  &Award Labels" of the open results screen; the save's saving run and the event
+    // results print's automatic run reach the same run.
+    WindowRegistry::setCommand(QStringLiteral("cmdAwardLabels"), [] {
+        if (ResultsScreenState* state = resultsScreenHooks().state)
+            cmdAwardLabels_Click(*state);
+    });
+    saveServices().awardLabels.answer([](ResultsScreenState& state) { cmdAwardLabels_Click(state); });
 }
