@@ -17,6 +17,7 @@
 #include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
+#include "support/synthresults.h"
 
 #include <QTemporaryDir>
 
@@ -147,6 +148,40 @@ void BM_CheckInByTeam(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * theMeet().meet.individualEntries);
 }
 
+// Check-in sheets By Event of the synthetic session with a page per team. The sheets list seeded
+// swims, so the meet gets its heats and lanes first (results as entry leaves them); this runs last,
+// after the reports that read an unswum meet.
+void BM_CheckInByEvent(benchmark::State& state)
+{
+    theMeet();
+    static const bool seeded = [] {
+        bench::writeSynthResults(meetDatabase());
+        return true;
+    }();
+    (void)seeded;
+    ReportPreviewHandler old = installReportPreview(&layOutPrintedReport);
+    SummaryState s;
+    SummaryLoad l;
+    loadSummary(l, s);
+    int rows = 0;
+    for (auto _ : state) {
+        g_pages = 0;
+        SummaryChoices c = choices();
+        c.ComboSequencesIndex = 1;
+        c.ComboSequences = SequenceItemText(QStringLiteral("Synthetic Session"), theMeet().session);
+        c.Structure = 3;
+        c.ComboTeamIndex = 0;
+        c.ChkTeamPage = true;
+        rows = CheckIn(c, s, nullptr);
+    }
+    installReportPreview(old);
+    if (rows <= 0 || g_pages <= 0)
+        state.SkipWithError("The check-in sheets by event printed nothing.");
+    state.counters["rows"] = rows;
+    state.counters["pages"] = g_pages;
+    state.SetItemsProcessed(state.iterations() * theMeet().meet.individualEntries);
+}
+
 // The selection's rows read as one bare statement.
 void BM_SelectionBaseline(benchmark::State& state)
 {
@@ -195,6 +230,7 @@ BENCHMARK(BM_SCRs)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CheckInByTeam)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SelectionBaseline)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LoadScreen)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CheckInByEvent)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
@@ -216,7 +252,8 @@ int main(int argc, char** argv)
          {"non-competing athletes against the selection read", "BM_NonCompeting", "BM_SelectionBaseline", 0},
          {"no-shows against the selection read", "BM_NoShow", "BM_SelectionBaseline", 0},
          {"scratches against the selection read", "BM_SCRs", "BM_SelectionBaseline", 0},
-         {"check-in by team against the selection read", "BM_CheckInByTeam", "BM_SelectionBaseline", 0}},
+         {"check-in by team against the selection read", "BM_CheckInByTeam", "BM_SelectionBaseline", 0},
+         {"check-in by event against the selection read", "BM_CheckInByEvent", "BM_SelectionBaseline", 0}},
         {{"event limits, whole meet, to the page model", "BM_EventLimits", 1.0},
          {"time standards, whole meet, to the page model", "BM_TimeStandards", 1.0},
          {"registration numbers, whole meet, to the page model", "BM_USANumbers", 1.0},
@@ -230,6 +267,8 @@ int main(int argc, char** argv)
          {"no-shows, whole meet, to the page model", "BM_NoShow", 1.0},
          {"scratches, whole meet, to the page model", "BM_SCRs", 1.0},
          {"check-in sheets by team, a session of 60 rounds, to the page model", "BM_CheckInByTeam", 1.0},
+         {"check-in sheets by event, a page per team, a session of 60 rounds, to the page model",
+          "BM_CheckInByEvent", 1.0},
          {"the screen's load", "BM_LoadScreen", 0.05}},
         3);
 }
