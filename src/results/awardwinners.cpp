@@ -50,6 +50,11 @@ CandidateQuery candidateQuery(const WinnerPassInput& in, qint16 highestHeat)
                                     "val(entries.seedtime) < 9999 AND val(entries.finaltime) < val(entries.seedtime)");
         order = QStringLiteral("entries.finalplace");
     } else if (in.blankLabels) {
+        // Each age group of a multi-age event labels its own entries, so none gets two labels.
+        if (in.multiAge) {
+            where += QStringLiteral(" AND entries.multi = ?");
+            q.params << int(in.subGroup);
+        }
         order = QStringLiteral("entries.finalheat, entries.finallane");
     } else {
         where += Live;

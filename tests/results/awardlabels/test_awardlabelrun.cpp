@@ -559,6 +559,26 @@ TEST_F(AwardLabelRunTest, AMultiAgeEventIsLabelledAgeGroupByAgeGroup)
     EXPECT_LE(got[0].section(QLatin1Char('|'), 1).size(), 35);
 }
 
+// Blank labels of a multi-age event: each age group labels its own entries, so every entry has one
+// label (labelling the whole event for each group gave every entry one label per group).
+TEST_F(AwardLabelRunTest, BlankLabelsOfAMultiAgeEventLabelEachEntryOnce)
+{
+    for (const auto& [sub, low, high] : {std::tuple{"A", "9", "10"}, std::tuple{"B", "11", "12"}})
+        exec(QStringLiteral("INSERT INTO events (eventnum, \"DESC\", IR, eventsex, agegroup, eventdist, strokename, "
+                            "multiage, SUB, Sublow, Subhigh) VALUES (1, '1', 'I', 'GIRLS', '9-12', 100, 'FREESTYLE', "
+                            "'YES', ?, ?, ?)"),
+             {QString::fromLatin1(sub), QString::fromLatin1(low), QString::fromLatin1(high)});
+    swims(1, {{1, "A", "ONE", "", 0, 1, 1}, {2, "B", "TWO", "31.00", 1, 1, 2}}, {{QStringLiteral("MULTI"), 1}});
+    swims(1, {{3, "C", "THREE", "29.00", 1, 1, 3}, {4, "D", "FOUR", "", 0, 1, 4}}, {{QStringLiteral("MULTI"), 2}});
+    expectMsg(QString::fromLatin1(IncompleteTitle), blankLabelsQuestion(1), vb::Yes);
+    printRun(places(3));
+    verifyPrompts();
+    QStringList names = rows(QStringLiteral("NAMEE"));
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("A ONE"), QStringLiteral("B TWO"), QStringLiteral("C THREE"),
+                                  QStringLiteral("D FOUR")}));
+}
+
 TEST_F(AwardLabelRunTest, TheLeagueRuleSetsPlacesAndOptionByEventAndAge)
 {
     setupValue(SetupLeagueLabels) = QStringLiteral("Y");
