@@ -297,8 +297,9 @@ EventEnd Run::event(qint16 ev)
 
         bool nextClass = false;
         for (;;) {
-            if ((classSplit == 2 && classPass == 1 && !skipB) ||
-                (classSplit == 3 && ((classPass == 1 && !skipB) || (classPass == 2 && !skipC)))) {
+            // Blank labels take no class: the one pass has labelled every entry.
+            if (!r.blankLabels && ((classSplit == 2 && classPass == 1 && !skipB) ||
+                                   (classSplit == 3 && ((classPass == 1 && !skipB) || (classPass == 2 && !skipC))))) {
                 ++classPass;
                 nextClass = true;
                 break;

@@ -579,6 +579,25 @@ TEST_F(AwardLabelRunTest, BlankLabelsOfAMultiAgeEventLabelEachEntryOnce)
                                   QStringLiteral("D FOUR")}));
 }
 
+// Blank labels in an A-B meet: the blank labels take no class, so one pass labels every entry once
+// (a pass per class gave every entry one label per class).
+TEST_F(AwardLabelRunTest, BlankLabelsOfAnABMeetLabelEachEntryOnce)
+{
+    event(1);
+    exec(QStringLiteral("DELETE FROM cuts1"));
+    exec(QStringLiteral("INSERT INTO cuts1 (EVENT, Name, CUT, TYPE, SUB) VALUES (1, 'ACUT', '30.50', '3127 ', ''), "
+                        "(1, 'BCUT', '32.50', '3127 ', '')"));
+    swims(1, {{1, "A", "ONE", "30.00", 1, 1, 1}}, {{QStringLiteral("ABC"), QStringLiteral("A")}});
+    swims(1, {{2, "B", "TWO", "31.00", 2, 1, 2}}, {{QStringLiteral("ABC"), QStringLiteral("B")}});
+    swims(1, {{3, "C", "THREE", "", 0, 1, 3}}, {{QStringLiteral("ABC"), QStringLiteral("C")}});
+    expectMsg(QString::fromLatin1(IncompleteTitle), blankLabelsQuestion(1), vb::Yes);
+    printRun(places(3));
+    verifyPrompts();
+    QStringList names = rows(QStringLiteral("NAMEE"));
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("A ONE"), QStringLiteral("B TWO"), QStringLiteral("C THREE")}));
+}
+
 TEST_F(AwardLabelRunTest, TheLeagueRuleSetsPlacesAndOptionByEventAndAge)
 {
     setupValue(SetupLeagueLabels) = QStringLiteral("Y");
