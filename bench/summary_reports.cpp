@@ -121,8 +121,8 @@ void BM_NonCompeting(benchmark::State& state) { runReport(state, &NonCompeting, 
 void BM_NoShow(benchmark::State& state) { runReport(state, &NoShow, choices()); }
 void BM_SCRs(benchmark::State& state) { runReport(state, &SCRs, choices()); }
 
-// Check-in sheets By Team of the synthetic session: every check-in group once per team.
-void BM_CheckInByTeam(benchmark::State& state)
+// Check-in sheets of the synthetic session (`structure` 3 By Event, 4 By Team), a page per team.
+void runCheckIn(benchmark::State& state, int structure)
 {
     theMeet();
     ReportPreviewHandler old = installReportPreview(&layOutPrintedReport);
@@ -135,22 +135,24 @@ void BM_CheckInByTeam(benchmark::State& state)
         SummaryChoices c = choices();
         c.ComboSequencesIndex = 1;
         c.ComboSequences = SequenceItemText(QStringLiteral("Synthetic Session"), theMeet().session);
-        c.Structure = 4;
+        c.Structure = structure;
         c.ComboTeamIndex = 0;
         c.ChkTeamPage = true;
         rows = CheckIn(c, s, nullptr);
     }
     installReportPreview(old);
     if (rows <= 0 || g_pages <= 0)
-        state.SkipWithError("The check-in sheets by team printed nothing.");
+        state.SkipWithError("The check-in sheets printed nothing.");
     state.counters["rows"] = rows;
     state.counters["pages"] = g_pages;
     state.SetItemsProcessed(state.iterations() * theMeet().meet.individualEntries);
 }
 
-// Check-in sheets By Event of the synthetic session with a page per team. The sheets list seeded
-// swims, so the meet gets its heats and lanes first (results as entry leaves them); this runs last,
-// after the reports that read an unswum meet.
+// By Team: every check-in group once per team.
+void BM_CheckInByTeam(benchmark::State& state) { runCheckIn(state, 4); }
+
+// By Event lists seeded swims, so the meet gets its heats and lanes first (results as entry leaves
+// them); it runs last, after the reports that read an unswum meet.
 void BM_CheckInByEvent(benchmark::State& state)
 {
     theMeet();
@@ -159,27 +161,7 @@ void BM_CheckInByEvent(benchmark::State& state)
         return true;
     }();
     (void)seeded;
-    ReportPreviewHandler old = installReportPreview(&layOutPrintedReport);
-    SummaryState s;
-    SummaryLoad l;
-    loadSummary(l, s);
-    int rows = 0;
-    for (auto _ : state) {
-        g_pages = 0;
-        SummaryChoices c = choices();
-        c.ComboSequencesIndex = 1;
-        c.ComboSequences = SequenceItemText(QStringLiteral("Synthetic Session"), theMeet().session);
-        c.Structure = 3;
-        c.ComboTeamIndex = 0;
-        c.ChkTeamPage = true;
-        rows = CheckIn(c, s, nullptr);
-    }
-    installReportPreview(old);
-    if (rows <= 0 || g_pages <= 0)
-        state.SkipWithError("The check-in sheets by event printed nothing.");
-    state.counters["rows"] = rows;
-    state.counters["pages"] = g_pages;
-    state.SetItemsProcessed(state.iterations() * theMeet().meet.individualEntries);
+    runCheckIn(state, 3);
 }
 
 // The selection's rows read as one bare statement.
