@@ -176,6 +176,8 @@ void BM_SavingRun(benchmark::State& state)
 {
     setOptions(QLatin1Char('1'));
     Database& db = *meetState().MeetDatabase;
+    // The save marks each swim's class in a meet with A and B cuts; the written results carry none.
+    db.execute(QStringLiteral("UPDATE entries SET abc = 'A' WHERE event = ?"), {synth().savedEvent});
     meetState().NetworkUserLevel = 1;
     qint64 rows = 0;
     for (auto _ : state) {
