@@ -34,3 +34,28 @@ void FillStates(QComboBox* list)
     // Qt picks the first item of a filled list; the system's list starts with none chosen.
     list->setCurrentIndex(-1);
 }
+
+void setOption(QAbstractButton* b, bool on)
+{
+    if (b->isChecked() == on)
+        return;
+    if (on) {
+        b->setChecked(true);
+        return;
+    }
+    const bool exclusive = b->autoExclusive();
+    b->setAutoExclusive(false);
+    b->setChecked(false);
+    b->setAutoExclusive(exclusive);
+}
+
+void showCheck(QCheckBox* box, int value)
+{
+    if (value == 2) {
+        box->setTristate(true);
+        box->setCheckState(Qt::PartiallyChecked);
+        return;
+    }
+    box->setCheckState(value == 1 ? Qt::Checked : Qt::Unchecked);
+    box->setTristate(false);
+}

@@ -28,33 +28,6 @@ const char* const kSequencesName = "FrmSetSequences";
 const char* const kSequencesCaption = "Set Event Sequences";
 const char* const kReminderName = "frmheatsheetreminder";
 const char* const kReminderCaption = "Reminder";
-
-// An option button of an auto-exclusive group cannot be cleared by itself; the screen can leave a
-// group with none chosen.
-void setOption(QAbstractButton* b, bool on)
-{
-    if (b->isChecked() == on)
-        return;
-    if (on) {
-        b->setChecked(true);
-        return;
-    }
-    const bool exclusive = b->autoExclusive();
-    b->setAutoExclusive(false);
-    b->setChecked(false);
-    b->setAutoExclusive(exclusive);
-}
-
-void showCheck(QCheckBox* box, int value)
-{
-    if (value == 2) {
-        box->setTristate(true);
-        box->setCheckState(Qt::PartiallyChecked);
-        return;
-    }
-    box->setCheckState(value == 1 ? Qt::Checked : Qt::Unchecked);
-    box->setTristate(false);
-}
 } // namespace
 
 frmheatsheets::frmheatsheets()
