@@ -17,6 +17,7 @@
 #include "store/eventranges.h"
 #include "store/meetstate.h"
 #include "store/notallowed.h"
+#include "store/scratchtables.h"
 #include "store/timetext.h"
 
 #include <QHash>
@@ -367,6 +368,8 @@ void Run::build()
     if (!meet.ReportDatabase)
         throw DbError(DbErrc::NotOpen, QStringLiteral("The report database is not open."));
     m_report = meet.ReportDatabase.get();
+    // Rebuilt by every run: the rows need no sync of the meet file (store/scratchtables.h).
+    useTemporaryScratchTable(*m_report, s.ReportTable);
     m_report->execute(QStringLiteral("DELETE FROM \"%1\"").arg(s.ReportTable));
     meet.ScoreOutputMode = 0;
     if (o.chkteamscores)

@@ -458,7 +458,10 @@ private:
 
     void openPage(const QVariantList* row)
     {
+        // A page holds about as many texts as the one before it: room made once, not by doubling.
+        const qsizetype before = m_model.pages.isEmpty() ? 0 : m_model.pages.constLast().texts.size();
         m_model.pages.append(ReportPage());
+        m_model.pages.last().texts.reserve(before + before / 8);
         m_open = true;
         m_col = 0;
         m_columnUsed = false;
