@@ -97,7 +97,8 @@ public:
     void addNew()
     {
         for (QVariant& v : m_values)
-            v = QVariant();
+            if (!v.isNull())
+                v = QVariant();
     }
     void set(const QString& field, const QVariant& value)
     {
@@ -111,7 +112,7 @@ public:
     bool isNull(const QString& field) const { return m_values[column(field)].isNull(); }
     qint64 update()
     {
-        m_insert->execute(QVariantList(m_values.cbegin(), m_values.cend()));
+        m_insert->execute(m_values); // the row's values as they stand, not a copy
         m_last = m_db.lastInsertRowId();
         return m_last;
     }

@@ -12,5 +12,8 @@ void useTemporaryScratchTable(Database& db, const QString& table)
     const QLatin1String create("CREATE TABLE");
     if (!definition.startsWith(create, Qt::CaseInsensitive))
         return;
+    // The temporary database's pages stay in memory up to 64 MB (a whole meet's results rows) instead
+    // of spilling into its file at the default 2 MB; the meet file's own cache is left as it is.
+    db.execute(QStringLiteral("PRAGMA temp.cache_size = -65536"));
     db.execute(QStringLiteral("CREATE TEMP TABLE") + definition.mid(create.size()));
 }
