@@ -371,6 +371,33 @@ TEST_F(MergeTest, SwimmersAreFoundAsTheMeetHoldsThem)
               QStringList({S("40000"), QString::number(bea)}));
 }
 
+TEST_F(MergeTest, TeamsOfOneNameAreToldApartByTheirCode)
+{
+    exec(S("INSERT INTO teams (TEAMID, NAMEE, INITIALS) VALUES (2, 'Marlins', 'MARN')"));
+    // A relay team row of the same name and letter in the other club is not this club's relay.
+    exec(S("INSERT INTO athletes (FIRST, LAST, SEX, CLUB, IR) VALUES ('A', 'MARLINS', 'F', 1, 'R')"));
+    expectComplete(2, 1);
+    merge(writeFile({c1(S("marlins"), S("MARN")), d0(S("Lee, Ann"), S("   1")), e0(S("A"), S("   3"))}), vb::Yes);
+    verifyPrompts();
+    EXPECT_EQ(rows(S("SELECT DISTINCT CLUB FROM athletes WHERE ID IN (SELECT ATHLETEID FROM entries)")),
+              QStringList({S("2")}));
+    EXPECT_EQ(value(S("SELECT COUNT(*) FROM teams")).toInt(), 2);
+}
+
+TEST_F(MergeTest, AClassCodeWithoutABirthDateGivesOneSwimmerForAllTheirSwims)
+{
+    meetState().MeetTypeCode = 2;
+    const Fields noDate{{56, S("        ")}, {64, S("FR")}};
+    expectComplete(3, 0);
+    merge(writeFile({c1(S("Marlins"), S("MAR")), d0(S("Lee, Ann"), S("   1"), noDate),
+                     d0(S("Lee, Ann"), S("   3"), noDate)}),
+          vb::Yes);
+    verifyPrompts();
+    EXPECT_EQ(rows(S("SELECT AGE, SCHOOLYR, BIRTHDATE FROM athletes")), QStringList({S(" |  |01/01/1990")}));
+    EXPECT_EQ(rows(S("SELECT DISTINCT ATHLETEID FROM entries")),
+              QStringList({value(S("SELECT ID FROM athletes")).toString()}));
+}
+
 TEST_F(MergeTest, TheMendedTimesHeatsAndSplits)
 {
     const qint64 ann = addAthlete(S("Ann"), S("Lee"), S("F"), S("11"), S("03/15/2013"));
