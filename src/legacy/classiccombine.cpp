@@ -72,23 +72,42 @@ int classicTarget(int event)
     return 0;
 }
 
-// The found swimmer (0 when none) and the slot (0 when none) for target event t.
-QPair<int, int> findSwimmerSlot(const ClassicSwData& data, const QByteArray& block, int t, int slotLimit)
+// Swimmers of this meet's file by name (columns 3-32) and sex mark (column 57): the first record.
+class SwimmerIndex
 {
-    const QByteArray name = block.mid(2, 30);
-    const char sexMark = block.size() > 56 ? block.at(56) : ' ';
-    for (int r = 1; r <= data.swimmers.size(); ++r) {
-        const QByteArray& rec = data.swimmers.at(r - 1);
-        if (rec.mid(2, 30) != name || rec.at(56) != sexMark)
-            continue;
-        for (int k = 1; k <= slotLimit; ++k) {
-            const int e = slotEvent(rec, k);
-            if (e == 0 || e == t)
-                return {r, k};
-        }
-        return {r, 0};
+public:
+    explicit SwimmerIndex(const ClassicSwData& data)
+    {
+        for (int r = 1; r <= data.swimmers.size(); ++r)
+            add(data.swimmers.at(r - 1), r);
     }
-    return {0, 0};
+    void add(const QByteArray& record, int r)
+    {
+        const QByteArray k = key(record);
+        if (!m_first.contains(k))
+            m_first.insert(k, r);
+    }
+    int find(const QByteArray& block) const { return m_first.value(key(block)); }
+
+private:
+    static QByteArray key(const QByteArray& r) { return r.mid(2, 30) + (r.size() > 56 ? r.mid(56, 1) : " "); }
+    QHash<QByteArray, int> m_first;
+};
+
+// The found swimmer (0 when none) and the slot (0 when none) for target event t.
+QPair<int, int> findSwimmerSlot(const ClassicSwData& data, const SwimmerIndex& index, const QByteArray& block, int t,
+                                int slotLimit)
+{
+    const int r = index.find(block);
+    if (r == 0)
+        return {0, 0};
+    const QByteArray& rec = data.swimmers.at(r - 1);
+    for (int k = 1; k <= slotLimit; ++k) {
+        const int e = slotEvent(rec, k);
+        if (e == 0 || e == t)
+            return {r, k};
+    }
+    return {r, 0};
 }
 
 QByteArray slotText(int t, const QByteArray& time8, int heat, int lane)
@@ -220,6 +239,7 @@ bool runClassicCombine(const ClassicRun& run)
     QByteArray currentBytes;
     readClassicFile(swdataPath, currentBytes);
     ClassicSwData target = parseClassicSwData(currentBytes);
+    SwimmerIndex index(target);
 
     for (int e = first; e <= last; ++e) {
         const QString line = eventLines.value(e);
@@ -263,6 +283,7 @@ bool runClassicCombine(const ClassicRun& run)
 
         // The qualifiers into a copy of this meet's files, written whole at the end of the event.
         ClassicSwData next = target;
+
         const int classic = run.seedTimes ? classicTarget(e) : 0;
         const int t = classic ? classic : e;
         QVector<int> numbers;
@@ -276,13 +297,14 @@ bool runClassicCombine(const ClassicRun& run)
                 const int lane = order.at(i % lanes);
                 const QByteArray time8 = padded(candidates.at(i).time, 8);
                 const QByteArray rebuilt = padded(candidates.at(i).block, 90) + slotText(t, time8, heat, lane);
-                const auto [found, slot] = findSwimmerSlot(next, candidates.at(i).block, t, slotLimit);
+                const auto [found, slot] = findSwimmerSlot(next, index, candidates.at(i).block, t, slotLimit);
                 if (found && slot) {
                     next.swimmers[found - 1].replace(90 + 50 * (slot - 1), 13, rebuilt.mid(90, 13));
                     numbers << found;
                 } else {
                     next.swimmers.append(padded(rebuilt, ClassicRecordLength));
                     numbers << int(next.swimmers.size());
+                    index.add(next.swimmers.last(), int(next.swimmers.size()));
                 }
             }
         } else {
@@ -294,13 +316,14 @@ bool runClassicCombine(const ClassicRun& run)
                     lane = 1;
                 }
                 const QByteArray text = slotText(t, padded(candidates.at(i).time, 8), heat, lane);
-                const auto [found, slot] = findSwimmerSlot(next, candidates.at(i).block, t, slotLimit);
+                const auto [found, slot] = findSwimmerSlot(next, index, candidates.at(i).block, t, slotLimit);
                 if (found && slot) {
                     next.swimmers[found - 1].replace(90 + 50 * (slot - 1), 33, text);
                     numbers << found;
                 } else {
                     next.swimmers.append(padded(padded(candidates.at(i).block, 90) + text, ClassicRecordLength));
                     numbers << int(next.swimmers.size());
+                    index.add(next.swimmers.last(), int(next.swimmers.size()));
                 }
             }
         }
@@ -313,7 +336,7 @@ bool runClassicCombine(const ClassicRun& run)
         const QByteArray swdataBytes = classicSwDataBytes(next);
         if (!writeClassicFile(swdataPath, swdataBytes)) {
             MsgBox(S(classicmsg::WriteFailed).arg(e).arg(QStringLiteral("swdata.qv")), vb::Critical);
-            return true;
+            return true; // the run ends here: nothing after this event is written
         }
         if (!writeClassicFile(eventPath, classicEventFileBytes(lists))) {
             writeClassicFile(swdataPath, classicSwDataBytes(target)); // put the swimmers back as they were

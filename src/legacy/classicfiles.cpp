@@ -7,7 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+
+#include <cstdio>
 
 namespace
 {
@@ -47,8 +48,12 @@ QByteArray classicSwDataBytes(const ClassicSwData& data)
     header.replace(5, 5, QByteArray::number(qsizetype(data.swimmers.size())).rightJustified(5, ' '));
     QByteArray out = header;
     out.reserve(ClassicRecordLength * (data.swimmers.size() + 1));
-    for (const QByteArray& r : data.swimmers)
-        out.append(padded(r, ClassicRecordLength));
+    for (const QByteArray& r : data.swimmers) {
+        if (r.size() == ClassicRecordLength)
+            out.append(r);
+        else
+            out.append(padded(r, ClassicRecordLength));
+    }
     return out;
 }
 
@@ -124,10 +129,20 @@ bool writeClassicFile(const QString& path, const QByteArray& bytes)
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isWritable())
         return false; // a file marked read-only stays as it is
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    // A temporary file beside it, then renamed over it: the file is never half written.
+    const QString temporary = path + QStringLiteral(".new");
+    QFile f(temporary);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    if (f.write(bytes) != bytes.size())
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
+        f.close();
+        QFile::remove(temporary);
         return false;
-    return f.commit();
+    }
+    f.close();
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
 }
