@@ -138,6 +138,8 @@ private:
 
     bool block(const Block& b, QStringList& out);
     std::vector<SelRow> select(const Block& b);
+    // The team blocks' rows of every team read by one query, by team (the same filters and order).
+    std::optional<QHash<qint32, std::vector<SelRow>>> m_teamRows;
     bool walk(const Block& b, const std::vector<SelRow>& rows);
     bool individual(const Block& b, const SelRow& r);
     void relay(const Block& b, const SelRow& r);
@@ -246,7 +248,7 @@ std::vector<SelRow> SdifRun::select(const Block& b)
         "a.LAST, a.NICKNAME, a.AGE, a.SEX, a.BIRTHDATE, a.REG, a.IR "
         "FROM athletes AS a INNER JOIN entries AS e ON a.ID = e.ATHLETEID WHERE ");
     QVariantList p;
-    const QString notScratched = QStringLiteral(" AND COALESCE(val(e.scr), 0) <> -1");
+    const QString notScratched = QStringLiteral(" AND COALESCE(e.scr, 0) <> -1");
     if (m_merge) {
         sql += QStringLiteral("a.CLUB = ? AND e.EVENT >= ? AND e.EVENT <= ? AND (e.EVENT - ?) % ? = 0");
         p << b.teamId << first << last << first << qMax<qint16>(1, step);
@@ -258,14 +260,17 @@ std::vector<SelRow> SdifRun::select(const Block& b)
         }
         sql += QStringLiteral("a.IR = 'I' AND a.ID IN (%1)").arg(marks.join(QLatin1Char(',')));
     } else {
-        sql += QStringLiteral("COALESCE(a.UNAT, 0) <> -1 AND a.CLUB = ?");
-        p << b.teamId;
+        if (m_teamRows) {
+            auto it = m_teamRows->find(b.teamId);
+            return it == m_teamRows->end() ? std::vector<SelRow>() : std::move(*it);
+        }
+        sql += QStringLiteral("COALESCE(a.UNAT, 0) <> -1");
         if (m_fileCode == QLatin1String("01")) {
             sql += QStringLiteral(" AND a.IR = 'I'");
         } else {
             sql += notScratched;
             if (m_fileCode == QLatin1String("03"))
-                sql += QStringLiteral(" AND COALESCE(val(e.ovc), 0) = -1 AND length(trim(COALESCE(a.REG, ''))) > 8");
+                sql += QStringLiteral(" AND COALESCE(e.ovc, 0) = -1 AND length(trim(COALESCE(a.REG, ''))) > 8");
         }
         if (m_s.sequenceIndex > 0 && m_s.sequenceId() > 0) {
             sql += QStringLiteral(" AND e.EVENT IN (SELECT evnum FROM allsequences WHERE Sequ = ?)");
@@ -275,8 +280,10 @@ std::vector<SelRow> SdifRun::select(const Block& b)
             p << ValInt(m_s.txtStart) << ValInt(m_s.txtEnd);
         }
     }
+    const bool allTeams = !m_merge && !b.unattached;
     if (!b.unattached)
-        sql += QStringLiteral(" ORDER BY a.IR, a.LAST, a.FIRST");
+        sql += allTeams ? QStringLiteral(" ORDER BY a.CLUB, a.IR, a.LAST, a.FIRST")
+                        : QStringLiteral(" ORDER BY a.IR, a.LAST, a.FIRST");
     std::vector<SelRow> rows;
     if (b.unattached && b.athleteIds.isEmpty())
         return rows;
@@ -310,6 +317,13 @@ std::vector<SelRow> SdifRun::select(const Block& b)
         r.reg = str(st.value(23));
         r.ir = str(st.value(24));
         rows.push_back(std::move(r));
+    }
+    if (allTeams) {
+        QHash<qint32, std::vector<SelRow>> byTeam;
+        for (SelRow& r : rows)
+            byTeam[r.club].push_back(std::move(r));
+        m_teamRows = std::move(byTeam);
+        return select(b);
     }
     return rows;
 }
