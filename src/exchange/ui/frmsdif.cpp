@@ -1,5 +1,6 @@
 #include "exchange/ui/frmsdif.h"
 
+#include "exchange/ui/frmcomma.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/modalrunner.h"
@@ -480,4 +481,5 @@ void registerExchangeWindows()
     WindowRegistry::registerFactory(QStringLiteral("FrmGetExportData"), [] { return new FrmGetExportData; });
     // The results screen's "Export for Mer&ge" opens it by this name, after saving its event.
     WindowRegistry::setCommand(QStringLiteral("FrmGetExportData"), [] { runModal(form<FrmGetExportData>()); });
+    registerCommaCommands();
 }
