@@ -1,6 +1,7 @@
 #include "exchange/ui/frmcomma.h"
 
 #include "exchange/commaexport.h"
+#include "exchange/ui/frmconvold.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modalrunner.h"
 #include "store/setupelements.h"
@@ -92,4 +93,6 @@ void registerCommaCommands()
     WindowRegistry::setCommand(QStringLiteral("mnucomma"), [comma] { comma(CommaFormat::A); });
     WindowRegistry::setCommand(QStringLiteral("mnuc"), [comma] { comma(CommaFormat::B); });
     WindowRegistry::setCommand(QStringLiteral("mnub"), [] { exportAthleteData(); });
+    // Nothing opens the converter; it is reached by its name alone.
+    WindowRegistry::registerFactory(QStringLiteral("frmconvold"), [] { return new frmconvold; });
 }
