@@ -2,6 +2,7 @@
 
 #include "exchange/commaexport.h"
 #include "exchange/ui/frmconvold.h"
+#include "exchange/ui/frmunzipwhere.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modalrunner.h"
 #include "store/setupelements.h"
@@ -95,4 +96,6 @@ void registerCommaCommands()
     WindowRegistry::setCommand(QStringLiteral("mnub"), [] { exportAthleteData(); });
     // Nothing opens the converter; it is reached by its name alone.
     WindowRegistry::registerFactory(QStringLiteral("frmconvold"), [] { return new frmconvold; });
+    // The SDIF import screen's "&UnZip" and the comma entries import reach the chooser by name.
+    WindowRegistry::registerFactory(QStringLiteral("frmunzipwhere"), [] { return new frmunzipwhere; });
 }
