@@ -7,6 +7,7 @@
 #include "events/ui/eventwindows.h"
 #include "events/ui/frmcombineevents.h"
 #include "events/ui/sessionwindows.h"
+#include "exchange/ui/frmsdif.h"
 #include "exchange/ui/mergewindows.h"
 #include "legacy/ui/frmclassic.h"
 #include "meet/ui/cataloguewindows.h"
@@ -65,6 +66,7 @@ void registerAreaWindows()
     registerMergeWindows();
     // Nothing opens the legacy-file combine; it is reached by name.
     registerClassicWindows();
+    registerExchangeWindows();
 
     // The save of the results screen and what it reaches of other areas.
     registerResultsSave();

@@ -1,0 +1,183 @@
+#include "exportfixture.h"
+
+#include "exchange/ui/frmsdif.h"
+#include "platform/db/database.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+
+// The export screen and the merge dialog headless, opened by name as the program opens them.
+class FrmSdifTest : public ExportTest
+{
+protected:
+    void SetUp() override
+    {
+        ExportTest::SetUp();
+        strict();
+        registerExchangeWindows();
+    }
+    void openScreen(std::function<void()> script)
+    {
+        onModal(QStringLiteral("frmSDIF"), [script](QWidget*) { script(); });
+        EXPECT_TRUE(WindowRegistry::open(QStringLiteral("mnuexport"), QStringLiteral("Export")));
+        verifyPrompts();
+    }
+    void leave(const QString& from, const QString& to)
+    {
+        find<QLineEdit>(from)->setFocus();
+        settle();
+        find<QLineEdit>(to)->setFocus();
+        settle();
+    }
+    QString ex1() { return value(QStringLiteral("SELECT ex1 FROM meet")).toString(); }
+};
+
+TEST_F(FrmSdifTest, TheScreenPresetsItsListsFromTheStoredContactAndTheMeet)
+{
+    exec(QStringLiteral("UPDATE meet SET COURSE = 'L', START = NULL, ex1 = ?"),
+         {QStringLiteral("2 173 10") + QStringLiteral("Pat Coach").leftJustified(30) + QStringLiteral("312-555-0199")});
+    ASSERT_EQ(ex1().size(), 50);
+    openScreen([this] {
+        EXPECT_EQ(window(QStringLiteral("frmSDIF"))->windowTitle(), QStringLiteral("SD3 (SDIF)  Information"));
+        EXPECT_EQ(textOf(QStringLiteral("Comboorg")), QStringLiteral("3 NCAA"));
+        EXPECT_EQ(textOf(QStringLiteral("combolsc")), QStringLiteral("IL"));
+        EXPECT_EQ(textOf(QStringLiteral("Combofiletype")), QStringLiteral("02 Meet Results")); // never restored
+        EXPECT_EQ(textOf(QStringLiteral("Combomeettype")), QStringLiteral("A International"));
+        EXPECT_EQ(textOf(QStringLiteral("Text(1)")), QStringLiteral("Spring Splash Invitational"));
+        EXPECT_EQ(textOf(QStringLiteral("Text(7)")), QStringLiteral("Pat Coach"));
+        EXPECT_EQ(textOf(QStringLiteral("Text(13)")), QStringLiteral("312-555-0199"));
+        EXPECT_EQ(textOf(QStringLiteral("lblCourse")), QStringLiteral("Long Course Meters"));
+        // No start date: the start boxes are reset; the end date stays.
+        EXPECT_EQ(textOf(QStringLiteral("Text1(1)")) + textOf(QStringLiteral("Text1(2)")) + textOf(QStringLiteral("Text1(3)")),
+                  QStringLiteral("01012001"));
+        EXPECT_EQ(textOf(QStringLiteral("Text1(4)")) + textOf(QStringLiteral("Text1(5)")) + textOf(QStringLiteral("Text1(6)")),
+                  QStringLiteral("03172024"));
+        EXPECT_EQ(textOf(QStringLiteral("combosplitlength")), QStringLiteral("50"));
+        EXPECT_TRUE(find<QCheckBox>(QStringLiteral("chkIncludeSplits"))->isChecked());
+        EXPECT_TRUE(find<QCheckBox>(QStringLiteral("chkallevents"))->isChecked());
+        EXPECT_EQ(grid(QStringLiteral("TeamsGrid"))->text(0, 0), QStringLiteral("Springfield Sharks"));
+        EXPECT_EQ(grid(QStringLiteral("TeamsGrid"))->text(0, 1), QStringLiteral("SPSH "));
+        window(QStringLiteral("frmSDIF"))->hide();
+    });
+    // A contact shorter than 50 after trimming (a phone of 8) is not read back.
+    exec(QStringLiteral("UPDATE meet SET ex1 = ?"), {QStringLiteral("2 173 10") + QStringLiteral("Pat Coach").leftJustified(30) + QStringLiteral("555-0199    ")});
+    WindowRegistry::unloadAll();
+    openScreen([this] {
+        EXPECT_EQ(textOf(QStringLiteral("Comboorg")), QStringLiteral("1 USA Swimming"));
+        EXPECT_EQ(textOf(QStringLiteral("Text(7)")), QStringLiteral("Meet Director"));
+        EXPECT_EQ(textOf(QStringLiteral("Text(13)")), defaultContactPhone());
+        window(QStringLiteral("frmSDIF"))->hide();
+    });
+}
+
+TEST_F(FrmSdifTest, DateBoxesTakeDigitsAndFillTheEndBoxes)
+{
+    openScreen([this] {
+        find<QLineEdit>(QStringLiteral("Text1(5)"))->clear();
+        type(QStringLiteral("Text1(2)"), QStringLiteral("7"));
+        press(QStringLiteral("Text1(2)"), Qt::Key_A);
+        EXPECT_EQ(textOf(QStringLiteral("Text1(2)")), QStringLiteral("7"));
+        leave(QStringLiteral("Text1(2)"), QStringLiteral("Text(1)"));
+        EXPECT_EQ(textOf(QStringLiteral("Text1(2)")), QStringLiteral("07"));
+        EXPECT_EQ(textOf(QStringLiteral("Text1(5)")), QStringLiteral("07"));
+        type(QStringLiteral("Text1(3)"), QStringLiteral("24"));
+        leave(QStringLiteral("Text1(3)"), QStringLiteral("Text(1)"));
+        EXPECT_EQ(textOf(QStringLiteral("Text1(3)")), QString());
+        // A start number above 0 turns "Export ALL Events" off.
+        type(QStringLiteral("TxtStart"), QStringLiteral("2"));
+        leave(QStringLiteral("TxtStart"), QStringLiteral("Text(1)"));
+        EXPECT_FALSE(find<QCheckBox>(QStringLiteral("chkallevents"))->isChecked());
+        window(QStringLiteral("frmSDIF"))->hide();
+    });
+}
+
+TEST_F(FrmSdifTest, ExitWithABlankPhoneIsRefusedAndOtherwiseStoresTheContact)
+{
+    const QString before = ex1();
+    setupValue(SetupActiveSequenceId) = QStringLiteral("5");
+    openScreen([this, before] {
+        type(QStringLiteral("Text(13)"), QStringLiteral("  "));
+        expectMsg(QString(), QStringLiteral("Enter correct PHONE first."), vb::OK);
+        click(QStringLiteral("cmdexit"));
+        EXPECT_TRUE(window(QStringLiteral("frmSDIF"))->isVisible());
+        EXPECT_EQ(ex1(), before);
+        type(QStringLiteral("Text(13)"), QStringLiteral("312-555-0199"));
+        type(QStringLiteral("Text(7)"), QStringLiteral("Pat Coach"));
+        choose(QStringLiteral("Comboorg"), QStringLiteral("7 YMCA"));
+        click(QStringLiteral("cmdexit"));
+    });
+    EXPECT_EQ(ex1(), QStringLiteral("6 0 1 0 Pat Coach                     312-555-0199"));
+    EXPECT_EQ(setupValue(SetupActiveSequenceId), QString());
+}
+
+TEST_F(FrmSdifTest, TheCloseBoxWithABlankPhoneClosesWithoutStoring)
+{
+    const QString before = ex1();
+    openScreen([this] {
+        type(QStringLiteral("Text(13)"), QString());
+        expectMsg(QString(), QStringLiteral("Enter correct PHONE first."), vb::OK);
+        window(QStringLiteral("frmSDIF"))->close();
+    });
+    EXPECT_EQ(ex1(), before);
+    EXPECT_EQ(WindowRegistry::find(QStringLiteral("frmSDIF")), nullptr);
+}
+
+TEST_F(FrmSdifTest, ExportDataWritesTheFileAndReports)
+{
+    const QString file = path(QStringLiteral("Spring-RES.SD3"));
+    openScreen([this, file] {
+        type(QStringLiteral("Text(7)"), QStringLiteral("Pat Coach"));
+        type(QStringLiteral("Text(13)"), QStringLiteral("111-111-1111"));
+        expectMsg(QStringLiteral("Note..."), QStringLiteral("Exports only the team highlighted if this box is checked"),
+                  vb::OK);
+        click(QStringLiteral("chkoneteam"));
+        EXPECT_TRUE(find<QLineEdit>(QStringLiteral("TXTTeamName"))->isVisible());
+        type(QStringLiteral("TXTTeamName"), QStringLiteral("XX"));
+        answerSaveFile(file);
+        expectMsg(QStringLiteral("Export data"),
+                  QStringLiteral("You just exported SD3 (SDIF) data to file: ") + file +
+                      QStringLiteral("\r\r and a ZIP version: ") + path(QStringLiteral("Spring-RES.ZIP")) +
+                      QStringLiteral("\r\rNumber of swimmers: 1\r\rNumber of entries: 1\r\rNumber of relays: 1\r\r\r"
+                                     "IF YOU ARE EMAILING THIS FILE, SENDING THE .ZIP VERSION IS RECOMMENDED."),
+                  vb::OK);
+        click(QStringLiteral("cmdexport"));
+        EXPECT_EQ(textOf(QStringLiteral("Text(13)")), QStringLiteral("222-222-2222"));
+        EXPECT_EQ(textOf(QStringLiteral("TXTTeamName")), QString());
+        click(QStringLiteral("cmdexit"));
+    });
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_TRUE(ex1().endsWith(QLatin1String("222-222-2222")));
+}
+
+TEST_F(FrmSdifTest, ExportForMergeOpensTheDialogByNameAndRunsTheMerge)
+{
+    setupValue(SetupMergeFolder) = home() + QStringLiteral("/");
+    const QString file = path(QStringLiteral("MERGEev1-2.CVF"));
+    onModal(QStringLiteral("FrmGetExportData"), [this, file](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Export Data"));
+        type(QStringLiteral("TxtStart"), QStringLiteral("12"));
+        type(QStringLiteral("TxtEnd"), QStringLiteral("5"));
+        expectMsg(QStringLiteral("Reminder"), QStringLiteral("Enter correct numbers."), vb::OK);
+        click(QStringLiteral("CmdOK"));
+        type(QStringLiteral("TxtStart"), QStringLiteral("1"));
+        type(QStringLiteral("TxtEnd"), QStringLiteral("2"));
+        answerSaveFile(file);
+        expectMsg(QString(), QStringLiteral("Saved 1 Swimmers and 1 relays."), vb::OK);
+        click(QStringLiteral("CmdOK"));
+    });
+    EXPECT_TRUE(WindowRegistry::open(QStringLiteral("FrmGetExportData"), QStringLiteral("Export for Merge")));
+    verifyPrompts();
+    EXPECT_TRUE(QFileInfo::exists(file));
+    // Cancelling the save dialog still closes the dialog.
+    onModal(QStringLiteral("FrmGetExportData"), [this](QWidget*) {
+        type(QStringLiteral("TxtStart"), QStringLiteral("1"));
+        type(QStringLiteral("TxtEnd"), QStringLiteral("2"));
+        answerSaveFile(QString());
+        click(QStringLiteral("CmdOK"));
+    });
+    EXPECT_TRUE(WindowRegistry::open(QStringLiteral("FrmGetExportData"), QStringLiteral("Export for Merge")));
+    verifyPrompts();
+    EXPECT_EQ(WindowRegistry::find(QStringLiteral("FrmGetExportData")), nullptr);
+}

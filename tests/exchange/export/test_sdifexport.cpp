@@ -1,0 +1,313 @@
+#include "exportfixture.h"
+
+#include "platform/textfile.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+#include "support/testpaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+QByteArray bytesOf(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString golden(const QString& name)
+{
+    return QDir(QString::fromUtf8(CORVALEN_FIXTURES)).filePath(QStringLiteral("exchange/export/") + name);
+}
+} // namespace
+
+TEST_F(ExportTest, TheSmallMeetGivesTheGoldenRecordsByteForByte)
+{
+    SdifExportSettings s = settings();
+    const QString file = path(QStringLiteral("Spring-RES.SD3"));
+    const SdifExportOutcome out = run(s, file);
+    ASSERT_TRUE(out.written) << texts().join('\n').toStdString();
+    const QByteArray written = bytesOf(file);
+    const QByteArray expected = bytesOf(golden(QStringLiteral("spring_splash.sd3")));
+    if (written != expected) {
+        QFile dump(QStringLiteral("/tmp/spring_splash.sd3"));
+        if (dump.open(QIODevice::WriteOnly))
+            dump.write(written);
+    }
+    EXPECT_EQ(written, expected);
+    QStringList codes;
+    for (const QString& r : records(file))
+        codes << r.left(2);
+    EXPECT_EQ(codes.join(' '), QStringLiteral("A0 B1 B2 C1 C2 D0 D3 G0 E0 F0 G0 F0 G0 F0 G0 F0 G0 Z0"));
+    EXPECT_EQ(out.swimmers, 1);
+    EXPECT_EQ(out.entries, 1);
+    EXPECT_EQ(out.relays, 1);
+    EXPECT_EQ(out.zipPath, path(QStringLiteral("Spring-RES.ZIP")));
+    EXPECT_TRUE(QFileInfo::exists(out.zipPath));
+}
+
+TEST_F(ExportTest, FileTypesTakeTheirRows)
+{
+    // Amy: a scratched entry in event 3; an OVC entry in event 4; event 5 without any result.
+    addEvent(3, QStringLiteral("GIRLS"), 50, QStringLiteral("FREESTYLE"));
+    addEvent(4, QStringLiteral("GIRLS"), 50, QStringLiteral("BUTTERFLY"));
+    addEvent(5, QStringLiteral("GIRLS"), 50, QStringLiteral("BREASTSTROKE"));
+    addEntry(amy, 3, {{"SEEDTIME", "35.00"}, {"FINALTIME", "34.00"}, {"scr", -1}});
+    addEntry(amy, 4, {{"SEEDTIME", "40.00"}, {"FINALTIME", "39.00"}, {"ovc", -1}});
+    addEntry(amy, 5, {{"SEEDTIME", "45.00"}});
+    const qint32 shortReg = addAthlete("Eve", "Ng", sharks, "F", {{"REG", "12345"}});
+    addEntry(shortReg, 4, {{"SEEDTIME", "41.00"}, {"FINALTIME", "40.00"}, {"ovc", -1}});
+
+    const auto events = [&](int type) {
+        SdifExportSettings s = settings();
+        s.fileTypeIndex = type;
+        s.fileType = QString::fromLatin1(sdiflists::FileTypes[type]);
+        const QString file = path(QStringLiteral("t%1.sd3").arg(type));
+        said.answerTitled(QStringLiteral("NOT MEET RESULTS"), vb::Yes);
+        run(s, file);
+        QStringList out;
+        for (const QString& r : recordsStartingWith(file, QStringLiteral("D0")))
+            out << r.mid(11, 10).trimmed() + QLatin1Char('/') + r.mid(72, 4).trimmed();
+        return out.join(' ');
+    };
+    // 02: entries with a result; the unscratched ones.
+    EXPECT_EQ(events(1), QStringLiteral("Lee, Amy B/1 Lee, Amy B/4 Ng, Eve/4"));
+    // 03: OVC entries of swimmers whose registration is longer than 8.
+    EXPECT_EQ(events(2), QStringLiteral("Lee, Amy B/4"));
+    // 09: every unscratched entry, with or without a result.
+    EXPECT_EQ(events(3), QStringLiteral("Lee, Amy B/1 Lee, Amy B/4 Lee, Amy B/5 Ng, Eve/4"));
+    // 01: each swimmer's first row without event data, then the team's swimmers without entries.
+    EXPECT_EQ(events(0), QStringLiteral("Lee, Amy B/ Ng, Eve/ Kim, Bea/ Day, Cyd/ Fox, Dee/"));
+    const QString file01 = path(QStringLiteral("t0.sd3"));
+    EXPECT_TRUE(recordsStartingWith(file01, QStringLiteral("E0")).isEmpty());
+    EXPECT_TRUE(recordsStartingWith(file01, QStringLiteral("G0")).isEmpty());
+    EXPECT_EQ(recordsStartingWith(file01, QStringLiteral("D0")).first().mid(66).trimmed(), QString());
+    EXPECT_EQ(recordsStartingWith(file01, QStringLiteral("D3")).size(), 5);
+}
+
+TEST_F(ExportTest, HeaderValuesFromTheScreensBoxes)
+{
+    SdifExportSettings s = settings();
+    s.phone = QStringLiteral("111-111-1111");
+    s.startMonth = QStringLiteral("1");
+    s.startDay = QStringLiteral("2");
+    s.startYear = QStringLiteral("2024");
+    s.endMonth = QString();
+    s.meetName = QStringLiteral("  A Very Long Meet Name That Runs Past Thirty  ");
+    s.hostName = QStringLiteral("Host Name Longer Than Twenty Characters");
+    said.answerTitled(QStringLiteral("NON STANDARD SD3 DATA"), vb::Yes);
+    const QString file = path(QStringLiteral("h.sd3"));
+    run(s, file);
+    const QStringList r = records(file);
+    ASSERT_GE(r.size(), 3);
+    EXPECT_EQ(r[0].mid(93, 12), QStringLiteral("222-222-2222"));
+    EXPECT_EQ(r[2].mid(120, 12), QStringLiteral("222-222-2222"));
+    EXPECT_EQ(s.phone, QStringLiteral("222-222-2222"));
+    EXPECT_EQ(r[1].mid(121, 8), QStringLiteral("01022024"));
+    EXPECT_EQ(r[1].mid(129, 4), QStringLiteral("0017")); // an empty month box gives 00
+    EXPECT_EQ(r[1].mid(11, 30), QStringLiteral("A Very Long Meet Name That Run"));
+    EXPECT_EQ(r[0].mid(73, 20), QStringLiteral("Host Name Longer Tha"));
+    EXPECT_EQ(r[2].mid(11, 30), QStringLiteral("Host Name Longer Than Twenty C"));
+    EXPECT_EQ(recordsStartingWith(file, QStringLiteral("D0")).first().mid(80, 8), QStringLiteral("01022024"));
+}
+
+TEST_F(ExportTest, PrelimFieldsOnlyForPrelimFinalFormatsAndLongRegistrations)
+{
+    exec(QStringLiteral("UPDATE athletes SET REG = '0315140123456789' WHERE ID = ?"), {amy});
+    for (const char* format : {"1", "4", "7"}) {
+        exec(QStringLiteral("UPDATE events SET DESC = ? WHERE EVENTNUM = 1"), {QString::fromLatin1(format)});
+        exec(QStringLiteral("UPDATE entries SET PRELIMHEAT = 3, PRELIMLANE = 5, PRELIMPLACE = 2, PRELIMTIME = '79.00' "
+                            "WHERE ATHLETEID = ?"),
+             {amy});
+        addSplits(amy, 1, QStringLiteral("P"), {"19.00"});
+        SdifExportSettings s = settings();
+        const QString file = path(QStringLiteral("f%1.sd3").arg(QLatin1String(format)));
+        run(s, file);
+        const QString d0 = recordsStartingWith(file, QStringLiteral("D0")).value(0);
+        const bool prelims = QLatin1String(format) == QLatin1String("4");
+        EXPECT_EQ(d0.mid(124, 4), prelims ? QStringLiteral(" 3 5") : QStringLiteral("    ")) << format;
+        EXPECT_EQ(d0.mid(132, 3), prelims ? QStringLiteral("  2") : QStringLiteral("   ")) << format;
+        EXPECT_EQ(d0.mid(97, 8), QStringLiteral(" 1:19.00")) << format;
+        QStringList rounds;
+        for (const QString& g : recordsStartingWith(file, QStringLiteral("G0")))
+            if (g.mid(15, 8) == QLatin1String("Lee, Amy") && g.mid(56, 2) != QLatin1String(" 8")) // not her relay leg
+                rounds << g.mid(143, 1) + QLatin1Char(':') + g.mid(15, 28).trimmed();
+        EXPECT_EQ(rounds.join('|'), prelims ? QStringLiteral("F:Lee, Amy B|P:Lee, Amy") : QStringLiteral("F:Lee, Amy B"))
+            << format;
+        exec(QStringLiteral("DELETE FROM splits WHERE ROUND = 'P'"));
+        // A 16-character registration: 12 in D0, 14 in D3, 12 and the whole number in F0.
+        EXPECT_EQ(d0.mid(39, 12), QStringLiteral("031514012345"));
+        EXPECT_EQ(recordsStartingWith(file, QStringLiteral("D3")).value(0).mid(2, 14), QStringLiteral("03151401234567"));
+        const QString f0 = recordsStartingWith(file, QStringLiteral("F0")).value(1);
+        EXPECT_EQ(f0.mid(50, 12), QStringLiteral("031514012345"));
+        EXPECT_EQ(f0.mid(92, 16), QStringLiteral("0315140123456789"));
+    }
+}
+
+TEST_F(ExportTest, UnattachedSwimmersOfOneLscFormOneBlock)
+{
+    const qint32 otters = addTeam(QStringLiteral("Ottawa Otters"), QStringLiteral("OTT"), QStringLiteral("IL"));
+    const qint32 eagles = addTeam(QStringLiteral("Elgin Eagles"), QStringLiteral("EEG"), QStringLiteral("IL"));
+    const qint32 rays = addTeam(QStringLiteral("Racine Rays"), QStringLiteral("RAY"), QStringLiteral("WI"));
+    const qint32 teams[] = {sharks, otters, eagles, rays};
+    const char* names[] = {"Una", "Ona", "Ena", "Rae"};
+    for (int i = 0; i < 4; ++i) {
+        const qint32 a = addAthlete(QString::fromLatin1(names[i]), QStringLiteral("Solo"), teams[i], "F", {{"UNAT", -1}});
+        addEntry(a, 1, {{"SEEDTIME", "90.00"}, {"FINALTIME", "88.00"}});
+    }
+    const auto blocks = [&](SdifExportSettings s, const QString& name) {
+        const QString file = path(name);
+        run(s, file);
+        QStringList out;
+        for (const QString& r : records(file))
+            if (r.startsWith(QLatin1String("C1")) || r.startsWith(QLatin1String("D0")))
+                out << r.left(2) + QLatin1Char(' ') + (r.startsWith(QLatin1String("C1")) ? r.mid(11, 6) : r.mid(11, 9).trimmed());
+        return out.join(" | ");
+    };
+    EXPECT_EQ(blocks(settings(), QStringLiteral("all.sd3")),
+              QStringLiteral("C1 ILSPSH | D0 Lee, Amy | C1 ILUN   | D0 Solo, Una | D0 Solo, Ona | D0 Solo, Ena | "
+                             "C1 WIUN   | D0 Solo, Rae"));
+    // One team: that team's block and its own unattached swimmers alone.
+    SdifExportSettings one = settings();
+    one.oneTeam = true;
+    one.currentTeam = 3; // Springfield Sharks, after Elgin, Ottawa and Racine
+    ASSERT_EQ(one.teams.value(3).name, QStringLiteral("Springfield Sharks"));
+    EXPECT_EQ(blocks(one, QStringLiteral("one.sd3")), QStringLiteral("C1 ILSPSH | D0 Lee, Amy | C1 ILUN   | D0 Solo, Una"));
+    // The unattached D0 carries the attach code U and the block name "Unattached".
+    const QStringList r = recordsStartingWith(path(QStringLiteral("one.sd3")), QStringLiteral("D0"));
+    EXPECT_EQ(r.value(1).mid(51, 1), QStringLiteral("U"));
+    EXPECT_EQ(recordsStartingWith(path(QStringLiteral("one.sd3")), QStringLiteral("C1")).value(1).mid(17, 10),
+              QStringLiteral("Unattached"));
+}
+
+TEST_F(ExportTest, AMergeKeepsUnattachedSwimmersInTheirTeamAndTakesTheStride)
+{
+    addEvent(3, QStringLiteral("GIRLS"), 50, QStringLiteral("FREESTYLE"));
+    addEvent(4, QStringLiteral("GIRLS"), 50, QStringLiteral("BUTTERFLY"));
+    const qint32 una = addAthlete("Una", "Solo", sharks, "F", {{"UNAT", -1}});
+    for (qint16 e : {1, 3, 4})
+        addEntry(una, e, {{"SEEDTIME", "40.00"}, {"FINALTIME", "39.00"}, {"scr", e == 3 ? -1 : 0}});
+    const struct {
+        const char* start;
+        const char* end;
+        int option;
+        const char* refusal;
+        const char* file;
+        const char* events;
+    } cases[] = {
+        {"3", "3", 2, nullptr, "MERGEev3-3.CVF", "3"},
+        {"2", "9", 1, "Enter EVEN numbers.", nullptr, nullptr},
+        {"0", "4", 0, "Enter correct numbers.", nullptr, nullptr},
+        {"", "4", 0, "Enter correct numbers.", nullptr, nullptr},
+        {"12", "5", 0, "Enter correct numbers.", nullptr, nullptr},
+        {"2", "3", 2, "Enter ODD numbers.", nullptr, nullptr},
+        {"1", "4", 0, nullptr, "MERGEev1-4.CVF", "1 1 2 3 4"},
+        {"2", "4", 1, nullptr, "MERGEev2-4.CVF", "2 4"},
+    };
+    setupValue(SetupMergeFolder) = home() + QStringLiteral("/");
+    for (const auto& c : cases) {
+        said.messages().clear();
+        if (c.file) {
+            said.answerSaveFile(home() + QLatin1Char('/') + QLatin1String(c.file));
+            said.answerTitled(QStringLiteral("Verify"), vb::Yes);
+        }
+        const bool ran = mergeExportAsked(QString::fromLatin1(c.start), QString::fromLatin1(c.end), c.option);
+        EXPECT_EQ(ran, c.refusal == nullptr) << c.start << "-" << c.end;
+        if (c.refusal) {
+            ASSERT_EQ(said.messages().size(), 1u);
+            EXPECT_EQ(said.messages().front().text, QString::fromLatin1(c.refusal));
+            EXPECT_EQ(said.messages().front().title, QStringLiteral("Reminder"));
+            continue;
+        }
+        const QString file = home() + QLatin1Char('/') + QLatin1String(c.file);
+        QStringList events;
+        for (const QString& r : records(file))
+            if (r.startsWith(QLatin1String("D0")) || r.startsWith(QLatin1String("E0")))
+                events << (r.startsWith(QLatin1String("D0")) ? r.mid(72, 4) : r.mid(26, 4)).trimmed();
+        events.sort();
+        EXPECT_EQ(events.join(' '), QString::fromLatin1(c.events)) << c.file;
+        EXPECT_FALSE(records(file).join('\n').contains(QLatin1String("UN  "))) << "no unattached block in a merge";
+        EXPECT_TRUE(said.messages().back().text.startsWith(QLatin1String("Saved "))) << c.file;
+        EXPECT_TRUE(QFileInfo::exists(file.left(file.size() - 3) + QStringLiteral("ZIP")));
+    }
+}
+
+TEST_F(ExportTest, EndsBeforeZ0LeaveTheEarlierFileAndArchiveAsTheyWere)
+{
+    const QString file = path(QStringLiteral("Spring-RES.SD3"));
+    const QString zip = path(QStringLiteral("Spring-RES.ZIP"));
+    {
+        SdifExportSettings s = settings();
+        run(s, file);
+    }
+    const QByteArray before = bytesOf(file);
+    const QByteArray zipBefore = bytesOf(zip);
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_FALSE(zipBefore.isEmpty());
+    exec(QStringLiteral("UPDATE athletes SET FIRST = 'Changed' WHERE ID = ?"), {amy});
+
+    const struct {
+        const char* name;
+        std::function<void(SdifExportSettings&)> arrange;
+        const char* message;
+    } cases[] = {
+        {"registration check answered No",
+         [&](SdifExportSettings&) {
+             exec(QStringLiteral("UPDATE athletes SET REG = '001514AMYBLEE' WHERE ID = ?"), {amy});
+             said.answerTitled(QStringLiteral("Data Error"), vb::No);
+         },
+         "Export cancelled!"},
+        {"a sequence without events",
+         [&](SdifExportSettings& s) {
+             s.sequenceItems << QStringLiteral("Empty session").leftJustified(40) + QStringLiteral("7");
+             s.sequenceIndex = int(s.sequenceItems.size()) - 1;
+         },
+         "no events in this sequence."},
+        {"no split length", [&](SdifExportSettings& s) { s.splitLength = QString(); },
+         "You MUST specify the length for which splits are taken on the Export screen.\r\rFor example every 25 or "
+         "every 50 yards or meters."},
+        {"a full disk",
+         [&](SdifExportSettings&) { setTextWriteFault([](const QString&) { return true; }); },
+         "Disk or File Name problem!\r\rUse a different disk or simpler file name."},
+    };
+    for (const auto& c : cases) {
+        said.messages().clear();
+        SdifExportSettings s = settings();
+        c.arrange(s);
+        said.answerTitled(QStringLiteral("Overwrite?"), vb::Yes);
+        const SdifExportOutcome out = run(s, file);
+        setTextWriteFault({});
+        exec(QStringLiteral("UPDATE athletes SET REG = '031514AMYBLEE' WHERE ID = ?"), {amy});
+        EXPECT_FALSE(out.written) << c.name;
+        EXPECT_TRUE(texts().join('\n').contains(QString::fromLatin1(c.message))) << c.name << texts().join('\n').toStdString();
+        EXPECT_EQ(bytesOf(file), before) << c.name;
+        EXPECT_EQ(bytesOf(zip), zipBefore) << c.name;
+        EXPECT_EQ(QDir(home()).entryList({QStringLiteral("*.SD3*"), QStringLiteral("*.sd3*")}, QDir::Files),
+                  QStringList{QStringLiteral("Spring-RES.SD3")})
+            << c.name;
+    }
+}
+
+TEST_F(ExportTest, AnExistingArchiveIsAskedAboutAndNoKeepsIt)
+{
+    const QString file = path(QStringLiteral("Spring-RES.SD3"));
+    const QString zip = path(QStringLiteral("Spring-RES.ZIP"));
+    QFile old(zip);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old archive");
+    old.close();
+    said.answerTitled(QStringLiteral("Overwrite?"), vb::No);
+    SdifExportSettings s = settings();
+    const SdifExportOutcome out = run(s, file);
+    EXPECT_TRUE(out.written);
+    EXPECT_TRUE(out.zipPath.isEmpty());
+    EXPECT_EQ(bytesOf(zip), QByteArray("old archive"));
+    ASSERT_FALSE(said.messages().empty());
+    EXPECT_EQ(said.messages().front().text, QStringLiteral("Overwrite existing file: ") + zip + QStringLiteral(" ?"));
+    const QString report = said.messages().back().text;
+    EXPECT_EQ(said.messages().back().title, QStringLiteral("Export data"));
+    EXPECT_FALSE(report.contains(QLatin1String("ZIP version")));
+    EXPECT_TRUE(report.contains(QLatin1String("Number of swimmers: 1\r\rNumber of entries: 1\r\rNumber of relays: 1")));
+}
