@@ -1,5 +1,6 @@
 #include "exchange/ui/frmimportsdif.h"
 
+#include "exchange/sdifgrid.h"
 #include "exchange/sdifimport.h"
 #include "exchange/sdifimportscreen.h"
 #include "platform/prompts.h"
@@ -188,8 +189,7 @@ frmimportsdif::frmimportsdif()
         if (!m_loading)
             CheckDuplicates();
     });
-    connect(cmdgrid, &QPushButton::clicked, this,
-            [] { WindowRegistry::open(QStringLiteral("cmdgrid"), QStringLiteral("The event grid printout")); });
+    connect(cmdgrid, &QPushButton::clicked, this, [this] { printSdifGrid(QDir(m_path).filePath(fileName())); });
 }
 
 void frmimportsdif::load()

@@ -725,6 +725,21 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
         add(QStringLiteral("sdif import"), table, tableOf(table.toUpper(), {r, r, r}));
         return out;
     }
+    if (name == QLatin1String("zarnsdifgrid")) { // the import event grid: 130-character lines
+        QVector<Row> rows;
+        for (int i = 1; i <= 60; ++i) {
+            Row g;
+            g[QStringLiteral("ORDER")] = i;
+            const QString line = QStringLiteral("|2:59.99").repeated(17);
+            g[QStringLiteral("cut1")] = line.left(100);
+            g[QStringLiteral("text1")] = line.mid(100, 30);
+            g[QStringLiteral("IR")] = i % 9 == 1 ? QStringLiteral("B") : QStringLiteral("N");
+            g[QStringLiteral("NEWPAGE")] = i == 52 ? QStringLiteral("Y") : QStringLiteral("N");
+            rows << g;
+        }
+        add(QStringLiteral("event grid"), table, tableOf(QStringLiteral("HSTABLE7"), rows));
+        return out;
+    }
     if (name == QLatin1String("zarnusa")) { // missing registrations under the header row
         ReportTable rows = genericHeader();
         Row m;
