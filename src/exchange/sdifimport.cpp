@@ -154,6 +154,12 @@ qint32& ImportRunCount()
     return count;
 }
 
+Seam<void(const SdifImportCounts& counts)>& importTotals()
+{
+    static Seam<void(const SdifImportCounts& counts)> seam("importTotals");
+    return seam;
+}
+
 QString& GridPrintSwitch()
 {
     static QString value = QStringLiteral("N");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/sdifreader.h"
+#include "store/notifier.h"
 
 #include <QString>
 #include <QStringList>
@@ -61,6 +62,9 @@ struct SdifImportCounts {
     qint32 relayNames = 0;
     qint32 teams = 0;
 };
+
+// The totals dialog (FrmImportTotal) after an import, answered by the window layer.
+Seam<void(const SdifImportCounts& counts)>& importTotals();
 
 // What the run shows while it works: the wait label and the progress bar (the screen's dobar).
 struct SdifRunView {

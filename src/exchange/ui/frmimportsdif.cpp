@@ -3,6 +3,7 @@
 #include "exchange/sdifgrid.h"
 #include "exchange/sdifimport.h"
 #include "exchange/sdifimportscreen.h"
+#include "exchange/ui/frmimporttotal.h"
 #include "platform/prompts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modalrunner.h"
@@ -445,6 +446,10 @@ void frmimportsdif::exitScreen()
 void registerSdifImportWindows()
 {
     WindowRegistry::registerFactory(QStringLiteral("frmimportsdif"), [] { return new frmimportsdif; });
+    WindowRegistry::registerFactory(QStringLiteral("FrmImportTotal"), [] { return new FrmImportTotal; });
+    importTotals().answer([](const SdifImportCounts& c) {
+        form<FrmImportTotal>()->Loader(c.athletes, c.entries, c.relays, c.relayNames, c.teams);
+    });
     // "IMPORT/PREVIEW SD3 MEET ENTRIES" of the File menu.
     WindowRegistry::setCommand(QStringLiteral("mnuimport0"), [] { runModal(form<frmimportsdif>()); });
 }

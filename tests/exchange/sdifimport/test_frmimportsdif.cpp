@@ -283,3 +283,33 @@ TEST_F(FrmImportSdifTest, F1IsSwallowed)
 }
 
 } // namespace
+
+namespace
+{
+using FrmImportTotalTest = WindowTest;
+
+TEST_F(FrmImportTotalTest, TheCountsStandBesideTheirNounsInTheLoadersOrder)
+{
+    onModal(QStringLiteral("FrmImportTotal"), [this](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Import Totals"));
+        EXPECT_EQ(textOf(QStringLiteral("Label1")), QStringLiteral("Import Completed:"));
+        const char* const nouns[5] = {"Athletes", "Entries", "Relays", "Relay Names", "Teams"};
+        const char* const counts[5] = {"12", "0", "3", "4", "2"};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(textOf(QStringLiteral("LblNoun(%1)").arg(i)), QString::fromLatin1(nouns[i]));
+            EXPECT_EQ(textOf(QStringLiteral("LblCount(%1)").arg(i)), QString::fromLatin1(counts[i]));
+            EXPECT_EQ(textOf(QStringLiteral("LblImported(%1)").arg(i)), QStringLiteral("Imported"));
+        }
+        EXPECT_EQ(textOf(QStringLiteral("Label2")),
+                  QStringLiteral("Use MEET REPORTS from the Main Screen to print all entries."));
+        click(QStringLiteral("CmdOK"));
+    });
+    SdifImportCounts c;
+    c.athletes = 12;
+    c.relays = 3;
+    c.relayNames = 4;
+    c.teams = 2;
+    registerSdifImportWindows();
+    importTotals()(c);
+}
+} // namespace
