@@ -313,3 +313,46 @@ TEST_F(FrmImportTotalTest, TheCountsStandBesideTheirNounsInTheLoadersOrder)
     importTotals()(c);
 }
 } // namespace
+
+namespace
+{
+using namespace sdiffix;
+
+class FrmImportSdifListsTest : public SdifMeetTest
+{
+};
+
+TEST_F(FrmImportSdifListsTest, FoldersOpenByDoubleClickAndTheHeatLaneHy3ImportAsksFirst)
+{
+    setMeet(QStringLiteral("Y"), true);
+    addProgram();
+    QDir(folder()).mkpath(QStringLiteral("team files"));
+    writeFile(QStringLiteral("team files/club.HY3"), "x");
+    setupValue(SetupTimeConversion) = QStringLiteral("0");
+    setupValue(SetupSdifImportFolder) = folder();
+    expectMsg(QStringLiteral("REMINDER"), QString::fromLatin1(sdifscreenmsg::HeatLane), vb::OK);
+    frmimportsdif* w = open<frmimportsdif>();
+    EXPECT_EQ(w->File1->count(), 0);
+    const QList<QListWidgetItem*> found = w->Dir1->findItems(QStringLiteral("team files"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    emit w->Dir1->itemDoubleClicked(found.first());
+    settle();
+    EXPECT_EQ(w->folderPath(), folder() + QStringLiteral("/team files"));
+    choose(QStringLiteral("File1"), QStringLiteral("club.HY3"));
+    w->OptImport[6]->setChecked(true);
+    int heatLane = 0;
+    WindowRegistry::setCommand(QStringLiteral("ImportHY3HEATLANE"), [&] { ++heatLane; });
+    const QString question = QStringLiteral("You are importing using HEAT/LANE assignments rather than TIMES.\r\rContinue?");
+    expectMsg(QStringLiteral("Continue?"), question, vb::No);
+    click(QStringLiteral("cmdimport"));
+    EXPECT_EQ(heatLane, 0);
+    expectMsg(QStringLiteral("Continue?"), question, vb::Yes);
+    click(QStringLiteral("cmdimport"));
+    EXPECT_EQ(heatLane, 1);
+    WindowRegistry::setCommand(QStringLiteral("ImportHY3HEATLANE"), nullptr);
+    // Going up a folder shows the first folder's files again.
+    emit w->Dir1->itemDoubleClicked(w->Dir1->item(0));
+    settle();
+    EXPECT_EQ(w->folderPath(), folder());
+}
+} // namespace

@@ -379,3 +379,26 @@ TEST_F(SdifRunTest, DuplicateHeatsAndLanesOfAHeatLaneMeet)
 }
 
 } // namespace
+
+namespace
+{
+using namespace sdiffix;
+
+TEST_F(SdifRunTest, ASwimmerAfterTheTeamsRelaysIsPreviewedAndListed)
+{
+    setMeet(QStringLiteral("Y"));
+    addProgram();
+    writeFile(QStringLiteral("r.sd3"), sdifLines({a0(), c1(), e0("A", "  20"), f0("Smith, Jane"),
+                                                  d0("Late, Lou", "  5 "), d3("REGLATELOU0001", "Lou"), z0()}));
+    EXPECT_TRUE(preview(QStringLiteral("r.sd3")));
+    ASSERT_EQ(m_rows.size(), 2);
+    EXPECT_EQ(m_rows[0][0], QStringLiteral("I"));
+    EXPECT_EQ(m_rows[0][3], QStringLiteral("Late, Lou"));
+    EXPECT_EQ(m_rows[0][8], QStringLiteral("REGLATELOU0001"));
+    EXPECT_EQ(m_rows[1][0], QStringLiteral("R"));
+    EXPECT_EQ(m_rows[1][15], QStringLiteral("Smith, Jane"));
+    ASSERT_EQ(m_problems.size(), 1);
+    EXPECT_EQ(m_problems[0][0], QStringLiteral("5"));
+    EXPECT_EQ(m_problems[0][2], QString::fromLatin1(sdifproblem::AfterRelay));
+}
+} // namespace
