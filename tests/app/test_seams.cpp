@@ -323,7 +323,9 @@ private:
 // leaves this list when its window or command is registered.
 const char* const kNotBuiltYet[] = {
     // import, export and merge
-    "mnuimport0", "mnuexport0", "mnucombine",
+    "mnuexport0", "mnucombine",
+    // the HY3 readers, started by name from the import screen
+    "IMPORTHY3BYTIME", "ImportHY3HEATLANE",
     // syncing and check-in
     "mnuSync", "mnureesync", "mnuReSync", "mnuViewsyncerror", "CheckIn", "FrmCheckIn",
 };

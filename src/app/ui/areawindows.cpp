@@ -7,6 +7,7 @@
 #include "events/ui/eventwindows.h"
 #include "events/ui/frmcombineevents.h"
 #include "events/ui/sessionwindows.h"
+#include "exchange/ui/frmimportsdif.h"
 #include "exchange/ui/frmsdif.h"
 #include "exchange/ui/mergewindows.h"
 #include "legacy/ui/frmclassic.h"
@@ -67,6 +68,7 @@ void registerAreaWindows()
     // Nothing opens the legacy-file combine; it is reached by name.
     registerClassicWindows();
     registerExchangeWindows();
+    registerSdifImportWindows();
 
     // The save of the results screen and what it reaches of other areas.
     registerResultsSave();

@@ -697,6 +697,70 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             return out;
         }
     }
+    if (name == QLatin1String("zarnsdif1") || name == QLatin1String("zarncomma") ||
+        name == QLatin1String("zarnsdifproblems")) { // the SDIF import's listings at their longest
+        Row r;
+        r[QStringLiteral("ORDER")] = 500000;
+        r[QStringLiteral("IR")] = QStringLiteral("R");
+        r[QStringLiteral("TEAM")] = TeamName20;
+        r[QStringLiteral("MESSAGE1")] = QStringLiteral("NWAQX") + QString(16, QLatin1Char(' '));
+        r[QStringLiteral("NAMEE")] = Name30;
+        r[QStringLiteral("AGE")] = QStringLiteral("99");
+        r[QStringLiteral("SEX")] = QStringLiteral("F");
+        r[QStringLiteral("cut1")] = QStringLiteral("12");
+        r[QStringLiteral("RECORD4")] = QStringLiteral("12/31/2010");
+        r[QStringLiteral("MESSAGE2")] = QStringLiteral("123456789012AB");
+        r[QStringLiteral("RECORD5")] = QStringLiteral("Event # 9999T UN OV 1650 INDIVIDUAL MEDLEY");
+        for (const char* f : {"RECORD1", "RECORD2", "RECORD3"})
+            r[QString::fromLatin1(f)] = QStringLiteral("10:59.99 Y");
+        for (int k = 1; k <= 6; ++k)
+            r[QStringLiteral("splits%1").arg(k)] = QStringLiteral("10:59.99").repeated(10);
+        for (int k = 1; k <= 8; ++k)
+            r[QStringLiteral("RELAY%1").arg(k)] = Relay20;
+        r[QStringLiteral("EVNUM")] = QStringLiteral("9999");
+        r[QStringLiteral("EVENT")] = Event35;
+        if (name == QLatin1String("zarnsdifproblems"))
+            r[QStringLiteral("RECORD1")] = Record78;
+        r[QStringLiteral("RECORD2")] = name == QLatin1String("zarncomma") ? Record78 : r[QStringLiteral("RECORD2")];
+        add(QStringLiteral("sdif import"), table, tableOf(table.toUpper(), {r, r, r}));
+        return out;
+    }
+    if (name == QLatin1String("zarnsdifgrid")) { // the import event grid: 130-character lines
+        QVector<Row> rows;
+        for (int i = 1; i <= 60; ++i) {
+            Row g;
+            g[QStringLiteral("ORDER")] = i;
+            const QString line = QStringLiteral("|2:59.99").repeated(17);
+            g[QStringLiteral("cut1")] = line.left(100);
+            g[QStringLiteral("text1")] = line.mid(100, 30);
+            g[QStringLiteral("IR")] = i % 9 == 1 ? QStringLiteral("B") : QStringLiteral("N");
+            g[QStringLiteral("NEWPAGE")] = i == 52 ? QStringLiteral("Y") : QStringLiteral("N");
+            rows << g;
+        }
+        add(QStringLiteral("event grid"), table, tableOf(QStringLiteral("HSTABLE7"), rows));
+        return out;
+    }
+    if (name == QLatin1String("zarnusa")) { // missing registrations under the header row
+        ReportTable rows = genericHeader();
+        Row m;
+        m[QStringLiteral("LINE10")] = fit(Name30, 15);
+        m[QStringLiteral("LINE11")] = fit(Name30, 20);
+        m[QStringLiteral("LINE12")] = QStringLiteral("99");
+        m[QStringLiteral("LINE13")] = TeamName20;
+        m[QStringLiteral("LINE14")] = QStringLiteral("NWAQX");
+        m[QStringLiteral("LINE15")] = QStringLiteral("123456789012AB");
+        const ReportTable list = tableOf(QStringLiteral("GENERIC"), {m, m, m});
+        for (const QVariantList& v : list.rows) {
+            QVariantList values;
+            for (const QString& f : rows.fields) {
+                const int i = list.fields.indexOf(f);
+                values << (i >= 0 ? v.at(i) : QVariant());
+            }
+            rows.rows << values;
+        }
+        add(QStringLiteral("missing registrations"), table, rows);
+        return out;
+    }
     if (name.startsWith(QLatin1String("zarncheckin")) && t.lookup) {
         // Check-in sheets by group: two groups, each a generic row (ID) with its event lines at their
         // longest and the meet's texts, and athlete rows (ORDER) marked in every column.
