@@ -143,6 +143,6 @@ bool unzipImportArchive(const QString& archive, const QString& folder)
 
 Seam<void(QString& path, qint16 kind)>& unziplocation()
 {
-    static Seam<void(QString& path, qint16 kind)> seam("unziplocation", true);
+    static Seam<void(QString& path, qint16 kind)> seam("unziplocation");
     return seam;
 }

@@ -1,6 +1,7 @@
 #include "exchange/ui/frmcomma.h"
 
 #include "exchange/commaexport.h"
+#include "exchange/sdifimportscreen.h"
 #include "exchange/ui/frmconvold.h"
 #include "exchange/ui/frmunzipwhere.h"
 #include "platform/ui/controls.h"
@@ -98,4 +99,5 @@ void registerCommaCommands()
     WindowRegistry::registerFactory(QStringLiteral("frmconvold"), [] { return new frmconvold; });
     // The SDIF import screen's "&UnZip" and the comma entries import reach the chooser by name.
     WindowRegistry::registerFactory(QStringLiteral("frmunzipwhere"), [] { return new frmunzipwhere; });
+    unziplocation().answer([](QString& path, qint16 kind) { form<frmunzipwhere>()->unziplocation(path, kind); });
 }
