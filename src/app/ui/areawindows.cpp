@@ -3,6 +3,7 @@
 #include "app/ui/appwindows.h"
 #include "app/ui/form1.h"
 #include "app/ui/notices.h"
+#include "combine/ui/frmsectionals.h"
 #include "entries/ui/entrywindows.h"
 #include "events/ui/eventwindows.h"
 #include "events/ui/frmcombineevents.h"
@@ -60,6 +61,7 @@ void registerAreaWindows()
     registerSummaryWindows();
     registerReportWindows();
     registerEntryPrintWindows();
+    registerCombineWindows();
 
     // The save of the results screen and what it reaches of other areas.
     registerResultsSave();
