@@ -69,29 +69,32 @@ frmsectionals::frmsectionals()
 {
     setObjectName(QStringLiteral("frmsectionals"));
     setWindowTitle(L(m::Caption));
-    auto* top = new QHBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
 
-    // the meets
+    // the meets, side by side above the choices
     auto* meets = new QGridLayout;
-    top->addLayout(meets);
+    outer->addLayout(meets);
     comboallmeets = ctl::listBox(this, QStringLiteral("comboallmeets"));
     lstmeets = ctl::listBox(this, QStringLiteral("lstmeets"));
     meets->addWidget(ctl::label(this, QStringLiteral("Label1"), QStringLiteral("Available Meets:"), comboallmeets),
                      0, 0);
-    meets->addWidget(comboallmeets, 1, 0, 1, 2);
+    meets->addWidget(comboallmeets, 1, 0, 2, 1);
     cmdADD = ctl::button(this, QStringLiteral("cmdADD"), QStringLiteral("&Add   >>"));
     cmdREMOVE = ctl::button(this, QStringLiteral("cmdREMOVE"), QStringLiteral("<< &Remove"));
-    meets->addWidget(cmdADD, 2, 0);
+    meets->addWidget(cmdADD, 1, 1);
     meets->addWidget(cmdREMOVE, 2, 1);
     meets->addWidget(ctl::label(this, QStringLiteral("Label2"), QStringLiteral("Meets to be combined:"), lstmeets),
-                     3, 0);
-    meets->addWidget(lstmeets, 4, 0, 1, 2);
+                     0, 2);
+    meets->addWidget(lstmeets, 1, 2, 2, 1);
     for (QListWidget* l : {comboallmeets, lstmeets}) {
         QFont f(QStringLiteral("Courier New"));
         f.setStyleHint(QFont::Monospace);
         l->setFont(f);
-        l->setMinimumWidth(360);
+        l->setMinimumWidth(300);
+        l->setMaximumHeight(110);
     }
+    auto* top = new QHBoxLayout;
+    outer->addLayout(top);
 
     // the range and the numbers
     auto* middle = new QVBoxLayout;
@@ -219,19 +222,20 @@ frmsectionals::frmsectionals()
     PB = new CombineProgressBar(this);
     PB->setObjectName(QStringLiteral("PB"));
     PB->setVisible(false);
-    middle->addWidget(PB);
+    outer->addWidget(PB);
 
-    auto* buttons = new QGridLayout;
-    middle->addLayout(buttons);
+    auto* buttons = new QHBoxLayout;
+    outer->addLayout(buttons);
     cmdcombine = ctl::button(this, QStringLiteral("cmdcombine"), QStringLiteral("&Combine Data"));
     CmdSplit = ctl::button(this, QStringLiteral("CmdSplit"), QStringLiteral("CombineSplit Meet"));
     cmdcancel = ctl::button(this, QStringLiteral("cmdcancel"), QStringLiteral("E&xit"));
     Command4 = ctl::button(this, QStringLiteral("Command4"), QStringLiteral("Help"));
-    buttons->addWidget(cmdcombine, 0, 0);
-    buttons->addWidget(CmdSplit, 0, 1);
-    buttons->addWidget(Command4, 1, 0);
-    buttons->addWidget(cmdcancel, 1, 1);
+    buttons->addWidget(cmdcombine);
+    buttons->addWidget(CmdSplit);
+    buttons->addWidget(Command4);
+    buttons->addWidget(cmdcancel);
     middle->addStretch();
+    right->addStretch();
 
     for (int k = 1; k <= 3; ++k)
         ctl::fillCombo(ComboBecomes[k], {QStringLiteral("NOT USED"), QStringLiteral("SEED TIME"),
