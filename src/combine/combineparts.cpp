@@ -8,6 +8,8 @@
 #include "store/meetstate.h"
 #include "store/syncids.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
@@ -20,9 +22,24 @@ QString L(const char* s)
     return QString::fromLatin1(s);
 }
 
-QVariant textOrNull(const QVariant& v)
+// Letters A-Z without regard to case, as the database's NOCASE compares them.
+QString fold(const QString& text)
 {
-    return v.isNull() ? QVariant() : QVariant(v.toString());
+    QString out = text;
+    for (QChar& c : out)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return out;
+}
+
+QString teamKey(const QString& name, const QVariant& initials)
+{
+    return fold(name) + QChar(0x1f) + fold(initials.isNull() ? QString() : initials.toString().trimmed());
+}
+
+QString athleteKey(const QString& first, const QString& last, qint64 club)
+{
+    return fold(first) + QChar(0x1f) + fold(last) + QChar(0x1f) + QString::number(club);
 }
 
 // The entries of the event that the seeding orders: neither scratched nor bonus entries, not
@@ -112,71 +129,130 @@ double rankKey(const QVariant& text, bool diving)
     return v > 0 ? v : std::numeric_limits<double>::max();
 }
 
-qint64 findOrCopyTeam(SourceMeet& src, const QString& name, const QString& initials, qint64 sourceTeamId)
+void SourceMeet::readRows()
 {
+    if (read)
+        return;
+    for (QVariantList& r : queryRows(*db, L("SELECT TEAMID, NAMEE, INITIALS, LSC, DIVISION, HEAD, ADDR1, ADDR2, CITY, "
+                                            "STATE, ZIP, DPHONE, EPHONE, FAX, EMAIL FROM teams"))) {
+        const qint64 id = r.takeFirst().toLongLong();
+        teams.insert(id, r);
+    }
+    for (QVariantList& r : queryRows(*db, L("SELECT ID, FIRST, LAST, AGE, SEX, BIRTHDATE, SCHOOLYR, REG, NUM, "
+                                            "INACTIVE, IR, MI FROM athletes"))) {
+        const qint64 id = r.takeFirst().toLongLong();
+        athletes.insert(id, r);
+    }
+    for (QVariantList& r : queryRows(*db, L("SELECT RELAYID, NAMEE, LETTER, SEX, AGE, POSITION, AGEE, GENDER, ROUND, "
+                                            "EVENT FROM relaynames ORDER BY RELAYID, POSITION, rowid"))) {
+        const qint64 id = r.takeFirst().toLongLong();
+        legs[id].push_back(r);
+    }
+    read = true;
+}
+
+void CopyState::forget()
+{
+    m_loaded = false;
+    m_teams.clear();
+    m_athletes.clear();
+    m_dbids.clear();
+}
+
+void CopyState::newEvent()
+{
+    m_dbids.clear();
+}
+
+void CopyState::load()
+{
+    if (m_loaded)
+        return;
     Database& db = meetDatabase();
-    const QVariant found = db.scalar(L("SELECT TEAMID FROM teams WHERE NAMEE = ? AND trim(coalesce(INITIALS, '')) = ? "
-                                       "COLLATE NOCASE ORDER BY TEAMID LIMIT 1"),
-                                     {name, initials.trimmed()});
-    if (!found.isNull())
-        return found.toLongLong();
-    const auto rows = queryRows(*src.db,
-                                L("SELECT NAMEE, INITIALS, LSC, DIVISION, HEAD, ADDR1, ADDR2, CITY, STATE, ZIP, "
-                                  "DPHONE, EPHONE, FAX, EMAIL FROM teams WHERE TEAMID = ?"),
-                                {sourceTeamId});
-    if (rows.empty())
-        throw std::runtime_error(QStringLiteral("Team %1 is missing from meet %2.")
-                                     .arg(name.trimmed(), src.folder)
-                                     .toStdString());
-    qint64 id = 0;
-    WithNewDbid(QStringLiteral("teams"), [&](qint32 dbid) {
-        QVariantList values = rows.front();
-        values.append(dbid);
-        db.execute(L("INSERT INTO teams (NAMEE, INITIALS, LSC, DIVISION, HEAD, ADDR1, ADDR2, CITY, STATE, ZIP, "
-                     "DPHONE, EPHONE, FAX, EMAIL, DBID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   values);
-        id = db.scalar(L("SELECT TEAMID FROM teams WHERE rowid = ?"), {db.lastInsertRowId()}).toLongLong();
-    });
+    for (const QVariantList& r : queryRows(db, L("SELECT TEAMID, NAMEE, INITIALS FROM teams ORDER BY TEAMID"))) {
+        if (!r[1].isNull())
+            m_teams.insert(teamKey(r[1].toString(), r[2]), r[0].toLongLong());
+    }
+    for (const QVariantList& r : queryRows(db, L("SELECT ID, FIRST, LAST, CLUB, SEX FROM athletes ORDER BY ID"))) {
+        if (!r[1].isNull() && !r[2].isNull() && !r[3].isNull())
+            m_athletes[athleteKey(r[1].toString(), r[2].toString(), r[3].toLongLong())].push_back(
+                {r[0].toLongLong(), r[4]});
+    }
+    m_loaded = true;
+}
+
+qint32 CopyState::nextDbid(const QString& table)
+{
+    auto it = m_dbids.find(table);
+    if (it == m_dbids.end()) {
+        // the first id through the store's own allocation; the event's transaction holds the write
+        // lock, so the ones below it stay free until it commits
+        qint32 first = 0;
+        WithNewDbid(table, [&](qint32 id) { first = id; });
+        it = m_dbids.insert(table, first);
+        return first;
+    }
+    return --it.value();
+}
+
+qint64 CopyState::team(SourceMeet& src, const QString& name, const QString& initials, qint64 sourceTeamId)
+{
+    load();
+    const QString key = teamKey(name, initials);
+    const auto found = m_teams.constFind(key);
+    if (found != m_teams.constEnd())
+        return found.value();
+    src.readRows();
+    const auto row = src.teams.constFind(sourceTeamId);
+    if (row == src.teams.constEnd())
+        throw std::runtime_error(
+            QStringLiteral("Team %1 is missing from meet %2.").arg(name.trimmed(), src.folder).toStdString());
+    Database& db = meetDatabase();
+    QVariantList values = row.value();
+    values.append(nextDbid(QStringLiteral("teams")));
+    db.execute(L("INSERT INTO teams (NAMEE, INITIALS, LSC, DIVISION, HEAD, ADDR1, ADDR2, CITY, STATE, ZIP, DPHONE, "
+                 "EPHONE, FAX, EMAIL, DBID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               values);
+    const qint64 id = db.scalar(L("SELECT TEAMID FROM teams WHERE rowid = ?"), {db.lastInsertRowId()}).toLongLong();
+    if (!values[0].isNull())
+        m_teams.insert(teamKey(values[0].toString(), values[1]), id);
     return id;
 }
 
-qint64 findOrCopyAthlete(SourceMeet& src, qint64 sourceAthleteId, qint64 teamId, const QVariant& sex)
+qint64 CopyState::athlete(SourceMeet& src, qint64 sourceAthleteId, qint64 teamId, const QVariant& sex)
 {
-    Database& db = meetDatabase();
-    const auto rows = queryRows(*src.db,
-                                L("SELECT FIRST, LAST, AGE, SEX, BIRTHDATE, SCHOOLYR, REG, NUM, INACTIVE, IR, MI "
-                                  "FROM athletes WHERE ID = ?"),
-                                {sourceAthleteId});
-    if (rows.empty())
+    load();
+    src.readRows();
+    const auto row = src.athletes.constFind(sourceAthleteId);
+    if (row == src.athletes.constEnd())
         throw std::runtime_error(
             QStringLiteral("Athlete %1 is missing from meet %2.").arg(sourceAthleteId).arg(src.folder).toStdString());
-    const QVariantList& a = rows.front();
-    QString sql = L("SELECT ID FROM athletes WHERE FIRST = ? AND LAST = ? AND CLUB = ?");
-    QVariantList params{textOrNull(a[0]), textOrNull(a[1]), teamId};
-    if (!sex.isNull()) {
-        sql += L(" AND SEX = ?");
-        params.append(sex.toString());
+    const QVariantList& a = row.value();
+    const bool named = !a[0].isNull() && !a[1].isNull();
+    const QString key = named ? athleteKey(a[0].toString(), a[1].toString(), teamId) : QString();
+    if (named) {
+        const auto found = m_athletes.constFind(key);
+        if (found != m_athletes.constEnd())
+            for (const Athlete& known : found.value())
+                if (sex.isNull() || (!known.sex.isNull() && fold(known.sex.toString()) == fold(sex.toString())))
+                    return known.id;
     }
-    const QVariant found = db.scalar(sql + L(" ORDER BY ID LIMIT 1"), params);
-    if (!found.isNull())
-        return found.toLongLong();
-    qint64 id = 0;
-    WithNewDbid(QStringLiteral("athletes"), [&](qint32 dbid) {
-        db.execute(L("INSERT INTO athletes (FIRST, LAST, AGE, SEX, BIRTHDATE, CLUB, SCHOOLYR, REG, NUM, INACTIVE, IR, "
-                     "MI, DBID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {a[0], a[1], a[2], a[3], a[4], teamId, a[5], a[6], a[7], a[8], a[9], a[10], dbid});
-        id = db.scalar(L("SELECT ID FROM athletes WHERE rowid = ?"), {db.lastInsertRowId()}).toLongLong();
-    });
+    Database& db = meetDatabase();
+    db.execute(L("INSERT INTO athletes (FIRST, LAST, AGE, SEX, BIRTHDATE, CLUB, SCHOOLYR, REG, NUM, INACTIVE, IR, MI, "
+                 "DBID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {a[0], a[1], a[2], a[3], a[4], teamId, a[5], a[6], a[7], a[8], a[9], a[10],
+                nextDbid(QStringLiteral("athletes"))});
+    const qint64 id = db.scalar(L("SELECT ID FROM athletes WHERE rowid = ?"), {db.lastInsertRowId()}).toLongLong();
+    if (named)
+        m_athletes[key].push_back({id, a[3]});
     return id;
 }
 
-void copyRelayLegs(SourceMeet& src, qint64 sourceEntryId, const QString& preferredRound, qint64 entryId,
-                   qint64 teamId, qint16 event, const QString& round)
+void CopyState::relayLegs(SourceMeet& src, qint64 sourceEntryId, const QString& preferredRound, qint64 entryId,
+                          qint64 teamId, qint16 event, const QString& round)
 {
-    const auto all = queryRows(*src.db,
-                               L("SELECT NAMEE, LETTER, SEX, AGE, POSITION, AGEE, GENDER, ROUND FROM relaynames "
-                                 "WHERE RELAYID = ? ORDER BY POSITION, rowid"),
-                               {sourceEntryId});
+    src.readRows();
+    const std::vector<QVariantList> all = src.legs.value(sourceEntryId);
     std::vector<QVariantList> legs;
     for (const QVariantList& r : all)
         if (r[7].toString().trimmed().compare(preferredRound, Qt::CaseInsensitive) == 0)
@@ -193,7 +269,7 @@ void copyRelayLegs(SourceMeet& src, qint64 sourceEntryId, const QString& preferr
         const qint64 swimmer = leg[0].toLongLong();
         if (swimmer <= 0)
             continue;
-        const qint64 id = findOrCopyAthlete(src, swimmer, teamId);
+        const qint64 id = athlete(src, swimmer, teamId);
         insert.execute({event, teamId, leg[1], leg[2], leg[3], id, entryId, leg[4], round, leg[5], leg[6]});
     }
 }

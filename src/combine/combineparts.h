@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -15,11 +16,16 @@ class Database;
 // is a read-only connection. Failures throw (DbError, or std::runtime_error for a row the source
 // meet lacks).
 
-// A listed meet opened for reading.
+// A listed meet opened for reading, with its teams, athletes and relay legs read once.
 struct SourceMeet {
     QString folder;
     QString path;
     std::shared_ptr<Database> db;
+    QHash<qint64, QVariantList> teams;    // NAMEE, INITIALS, LSC ... EMAIL by TEAMID
+    QHash<qint64, QVariantList> athletes; // FIRST, LAST, AGE, SEX, BIRTHDATE, SCHOOLYR, REG, NUM, INACTIVE, IR, MI
+    QHash<qint64, std::vector<QVariantList>> legs; // NAMEE, LETTER, SEX, AGE, POSITION, AGEE, GENDER, ROUND, EVENT
+    bool read = false;
+    void readRows(); // the three lists, once
 };
 
 // Opens the meet of `folder` read-only (see sourceMeetPath); throws when it cannot.
@@ -32,21 +38,43 @@ std::vector<QVariantList> queryRows(Database& db, const QString& sql, const QVar
 // after every real time; in diving the score, highest first.
 double rankKey(const QVariant& text, bool diving);
 
-// The team of the current meet with this name and (trimmed) initials, case-blind; else a copy of
-// the source meet's team `sourceTeamId` with a provisional sync id. Returns its teamid.
-qint64 findOrCopyTeam(SourceMeet& src, const QString& name, const QString& initials, qint64 sourceTeamId);
+// What a run knows of the current meet while it copies: its teams and athletes by their lookup keys
+// (compared as the database compares text, letters A-Z without regard to case) and the next
+// provisional sync id of each table. The teams and athletes are read once per run; forget() after
+// an event was rolled back, newEvent() before each event (another computer may add rows between
+// events, so the sync ids are taken afresh inside each event's transaction).
+class CopyState
+{
+public:
+    void forget();
+    void newEvent();
 
-// The source athlete `sourceAthleteId` found in the current meet by first name, last name and team
-// (and sex when `sex` is not null: relay teams), case-blind; else copied under `teamId` with a
-// provisional sync id. Returns its id.
-qint64 findOrCopyAthlete(SourceMeet& src, qint64 sourceAthleteId, qint64 teamId, const QVariant& sex = QVariant());
-
-// The legs of the source relay entry `sourceEntryId` of the round its basis names (the other
-// round's when it has none) filed under `round` for the entry `entryId` of `event`: the entry's legs
-// of that round are replaced, but only when the source relay has legs. Leg swimmers are found or
-// copied under `teamId`; a leg without a swimmer (id 0) is passed over.
-void copyRelayLegs(SourceMeet& src, qint64 sourceEntryId, const QString& preferredRound, qint64 entryId,
+    // The team of the current meet with this name and (trimmed) initials; else a copy of the source
+    // meet's team `sourceTeamId` with a provisional sync id. Returns its teamid.
+    qint64 team(SourceMeet& src, const QString& name, const QString& initials, qint64 sourceTeamId);
+    // The source athlete found by first name, last name and team (and sex when `sex` is not null:
+    // relay teams); else copied under `teamId` with a provisional sync id. Returns its id.
+    qint64 athlete(SourceMeet& src, qint64 sourceAthleteId, qint64 teamId, const QVariant& sex = QVariant());
+    // The legs of the source relay entry of the round `preferredRound` (the other round's when it has
+    // none) filed under `round` for the entry `entryId` of `event`: the entry's legs of that round are
+    // replaced, but only when the source relay has legs. Leg swimmers are found or copied under
+    // `teamId`; a leg without a swimmer (id 0) is passed over.
+    void relayLegs(SourceMeet& src, qint64 sourceEntryId, const QString& preferredRound, qint64 entryId,
                    qint64 teamId, qint16 event, const QString& round);
+    // The next provisional sync id of a synced table, inside the caller's write transaction.
+    qint32 nextDbid(const QString& table);
+
+private:
+    struct Athlete {
+        qint64 id = 0;
+        QVariant sex;
+    };
+    void load();
+    bool m_loaded = false;
+    QHash<QString, qint64> m_teams;
+    QHash<QString, std::vector<Athlete>> m_athletes;
+    QHash<QString, qint32> m_dbids;
+};
 
 // Seeding of one combined event (straight or circle) over its entries that take part.
 struct CombineSeeding {

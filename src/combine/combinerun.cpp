@@ -93,6 +93,7 @@ private:
     CombineRun& m_run;
     std::vector<SourceMeet> m_sources;
     std::vector<Notice> m_notices;
+    CopyState m_copy;
 };
 
 QVariant CombineEngine::basisValue(const Candidate& c) const
@@ -134,10 +135,16 @@ void CombineEngine::runEvent(qint16 event, const std::function<void(qint16)>& wo
         return; // the current meet has no such event: nothing is touched under it
     retryWhenBusy([&] {
         m_notices.clear();
+        m_copy.newEvent();
         BusyPointer busy;
-        Transaction txn(meetDatabase());
-        work(event);
-        txn.commit();
+        try {
+            Transaction txn(meetDatabase());
+            work(event);
+            txn.commit();
+        } catch (...) {
+            m_copy.forget(); // what it knew of this event's rows went with the rollback
+            throw;
+        }
     });
     for (const Notice& n : m_notices)
         MsgBox(n.text, n.style, n.title);
@@ -350,6 +357,25 @@ void CombineEngine::combineEvent(qint16 event)
     QString previousTime;
     QVariant tieBasis = QString(); // the basis value the heat-boundary notice looked at last
     Statement markAthlete = db.prepare(L("UPDATE HSTABLE SET RELAY5 = ? WHERE rowid = ?"));
+    // the event's entries that may be reused (neither scratched nor bonus), first by EID per athlete
+    QHash<qint64, QVariantList> entries;
+    for (const QVariantList& r :
+         queryRows(db, L("SELECT ATHLETEID, EID, SEEDTIME, PRELIMTIME, FINALTIME FROM entries WHERE EVENT = ? AND "
+                         "val(SCR) <> -1 AND val(BONUS) <> -1 ORDER BY EID"),
+                   {target})) {
+        const qint64 athlete = r[0].toLongLong();
+        if (!entries.contains(athlete))
+            entries.insert(athlete, r.mid(1));
+    }
+    Statement updateEntry = db.prepare(L("UPDATE entries SET SEEDTIME = ?, PRELIMTIME = ?, FINALTIME = ?, "
+                                         "FINALSCR = 'N', EXHIBITION = 0, PRELIMPLACE = ?, RI = ? WHERE EID = ?"));
+    Statement updateAll = db.prepare(L("UPDATE entries SET SEEDTIME = ?, PRELIMTIME = ?, FINALTIME = ?, "
+                                       "PRELIMPLACE = ?, RI = ? WHERE EID = ?"));
+    Statement insertEntry = db.prepare(L("INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, PRELIMTIME, FINALTIME, "
+                                         "FINALSCR, EXHIBITION, PRELIMPLACE, RI, DBID) VALUES (?, ?, ?, ?, ?, 'N', 0, "
+                                         "?, ?, ?)"));
+    Statement insertAll = db.prepare(L("INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, PRELIMTIME, FINALTIME, "
+                                       "PRELIMPLACE, RI, DBID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     const QVariant relaySex = relay ? QVariant(ev.CurEventSex) : QVariant();
     for (std::size_t i : choice) {
         Candidate& c = rows[i];
@@ -367,21 +393,17 @@ void CombineEngine::combineEvent(qint16 event)
             SourceMeet& src = m_sources[static_cast<std::size_t>(c.order - 1)];
             MeetPointerGuard pointer;
             setupValue(SetupMeetFolder) = src.folder;
-            const qint64 teamId = findOrCopyTeam(src, c.relay1, c.relay2.trimmed(), c.teamId);
-            const qint64 athleteId = findOrCopyAthlete(src, c.athId, teamId, relaySex);
+            const qint64 teamId = m_copy.team(src, c.relay1, c.relay2.trimmed(), c.teamId);
+            const qint64 athleteId = m_copy.athlete(src, c.athId, teamId, relaySex);
             markAthlete.execute({QString::number(athleteId), c.rowid});
             ++n;
 
             // the entry: found (neither scratched nor bonus) and updated, or added
-            const auto found = queryRows(db,
-                                         L("SELECT EID, SEEDTIME, PRELIMTIME, FINALTIME FROM entries WHERE EVENT = ? "
-                                           "AND val(SCR) <> -1 AND val(BONUS) <> -1 AND ATHLETEID = ? ORDER BY EID "
-                                           "LIMIT 1"),
-                                         {target, athleteId});
+            const auto found = entries.constFind(athleteId);
             QVariant times[3]; // seed, prelim, final of the entry
-            if (!found.empty())
+            if (found != entries.constEnd())
                 for (int k = 0; k < 3; ++k)
-                    times[k] = found.front()[k + 1];
+                    times[k] = found.value()[k + 1];
             if (m_run.totalCombine) {
                 times[0] = trimmedOrNull(c.relay3);
                 times[1] = trimmedOrNull(c.relay4);
@@ -404,35 +426,21 @@ void CombineEngine::combineEvent(qint16 event)
             previousTime = thisTime;
             const int place = n - tieRun;
             qint64 entryId = 0;
-            if (!found.empty()) {
-                entryId = found.front()[0].toLongLong();
-                if (m_run.totalCombine)
-                    db.execute(L("UPDATE entries SET SEEDTIME = ?, PRELIMTIME = ?, FINALTIME = ?, PRELIMPLACE = ?, "
-                                 "RI = ? WHERE EID = ?"),
-                               {times[0], times[1], times[2], place, ev.CurEventIR, entryId});
-                else
-                    db.execute(L("UPDATE entries SET SEEDTIME = ?, PRELIMTIME = ?, FINALTIME = ?, FINALSCR = 'N', "
-                                 "EXHIBITION = 0, PRELIMPLACE = ?, RI = ? WHERE EID = ?"),
-                               {times[0], times[1], times[2], place, ev.CurEventIR, entryId});
+            if (found != entries.constEnd()) {
+                entryId = found.value()[0].toLongLong();
+                (m_run.totalCombine ? updateAll : updateEntry)
+                    .execute({times[0], times[1], times[2], place, ev.CurEventIR, entryId});
             } else {
-                WithNewDbid(QStringLiteral("entries"), [&](qint32 dbid) {
-                    if (m_run.totalCombine)
-                        db.execute(L("INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, PRELIMTIME, FINALTIME, "
-                                     "PRELIMPLACE, RI, DBID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                                   {athleteId, target, times[0], times[1], times[2], place, ev.CurEventIR, dbid});
-                    else
-                        db.execute(L("INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, PRELIMTIME, FINALTIME, "
-                                     "FINALSCR, EXHIBITION, PRELIMPLACE, RI, DBID) VALUES (?, ?, ?, ?, ?, 'N', 0, ?, "
-                                     "?, ?)"),
-                                   {athleteId, target, times[0], times[1], times[2], place, ev.CurEventIR, dbid});
-                    entryId =
-                        db.scalar(L("SELECT EID FROM entries WHERE rowid = ?"), {db.lastInsertRowId()}).toLongLong();
-                });
+                (m_run.totalCombine ? insertAll : insertEntry)
+                    .execute({athleteId, target, times[0], times[1], times[2], place, ev.CurEventIR,
+                              m_copy.nextDbid(QStringLiteral("entries"))});
+                entryId = db.scalar(L("SELECT EID FROM entries WHERE rowid = ?"), {db.lastInsertRowId()}).toLongLong();
             }
+            entries.insert(athleteId, {entryId, times[0], times[1], times[2]});
             lastChosen = trimmedText(basisValue(c));
             ++qualified;
             if (relay)
-                copyRelayLegs(src, c.sourceEntry, m_run.basis == 2 ? L("P") : L("F"), entryId, teamId, target,
+                m_copy.relayLegs(src, c.sourceEntry, m_run.basis == 2 ? L("P") : L("F"), entryId, teamId, target,
                               m_run.basis == 2 ? L("P") : L("F"));
         }
         // the notice at the heat boundaries
@@ -508,9 +516,9 @@ void CombineEngine::splitEvent(qint16 event)
     Statement legInsert = db.prepare(L("INSERT INTO relaynames (EVENT, TEAM, LETTER, SEX, AGE, NAMEE, RELAYID, "
                                        "POSITION, ROUND, AGEE, GENDER) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariantList& r : rows) {
-        const qint64 teamId = findOrCopyTeam(*from, r[0].toString(), r[1].toString().trimmed(), r[2].toLongLong());
+        const qint64 teamId = m_copy.team(*from, r[0].toString(), r[1].toString().trimmed(), r[2].toLongLong());
         const qint64 sourceAthlete = r[3].toLongLong();
-        const qint64 athleteId = findOrCopyAthlete(*from, sourceAthlete, teamId, r[4].isNull() ? QVariant(QString()) : r[4]);
+        const qint64 athleteId = m_copy.athlete(*from, sourceAthlete, teamId, r[4].isNull() ? QVariant(QString()) : r[4]);
         const qint64 sourceEntry = r[5].toLongLong();
         const QVariant existing = db.scalar(
             L("SELECT EID FROM entries WHERE EVENT = ? AND ATHLETEID = ? ORDER BY EID LIMIT 1"), {event, athleteId});
@@ -518,15 +526,12 @@ void CombineEngine::splitEvent(qint16 event)
         if (existing.isNull()) {
             const auto source = queryRows(*from->db, L("SELECT %1 FROM entries WHERE EID = ?").arg(L(entryColumns)),
                                           {sourceEntry});
-            WithNewDbid(QStringLiteral("entries"), [&](qint32 dbid) {
-                QVariantList values{athleteId, event};
-                values.append(source.front());
-                values.append(dbid);
-                db.execute(L("INSERT INTO entries (ATHLETEID, EVENT, %1, DBID) VALUES (?, ?%2, ?)")
-                               .arg(L(entryColumns), marks),
-                           values);
-                entryId = db.scalar(L("SELECT EID FROM entries WHERE rowid = ?"), {db.lastInsertRowId()}).toLongLong();
-            });
+            QVariantList values{athleteId, event};
+            values.append(source.front());
+            values.append(m_copy.nextDbid(QStringLiteral("entries")));
+            db.execute(L("INSERT INTO entries (ATHLETEID, EVENT, %1, DBID) VALUES (?, ?%2, ?)").arg(L(entryColumns), marks),
+                       values);
+            entryId = db.scalar(L("SELECT EID FROM entries WHERE rowid = ?"), {db.lastInsertRowId()}).toLongLong();
         }
         for (const QVariantList& s :
              queryRows(*from->db, L("SELECT RELAY, SPLITNUM, TIME, ROUND FROM splits WHERE EVENT = ? AND ATHLETE = ? "
@@ -541,7 +546,7 @@ void CombineEngine::splitEvent(qint16 event)
                        {sourceEntry, event})) {
             if (leg[0].toLongLong() <= 0)
                 continue;
-            const qint64 swimmer = findOrCopyAthlete(*from, leg[0].toLongLong(), teamId);
+            const qint64 swimmer = m_copy.athlete(*from, leg[0].toLongLong(), teamId);
             legInsert.execute({event, teamId, leg[1], leg[2], leg[3], swimmer, entryId, leg[4], leg[5], leg[6], leg[7]});
         }
     }
