@@ -354,3 +354,22 @@ TEST_F(CombineRunTest, TheSplitMeetTakesEachEventFromTheCopyThatRanItWithSplitsA
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM teams WHERE NAMEE = 'Alpha'")).toInt(), 1);
     EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Operation Complete|Events 1 to 4 are completed.")});
 }
+
+TEST_F(CombineRunTest, TiesAtTheStartPlaceAndAtTheHeatBoundaryAreNoticedAfterTheEventIsWritten)
+{
+    // seed times in gather order; 6 lanes: the 7th copied row ties the 6th
+    const qint64 t = addTeam(*a, QStringLiteral("Alpha"), QStringLiteral("ALP"));
+    const char* const seeds[] = {"20.00", "21.00", "22.00", "22.00", "23.00", "24.00", "24.00", "25.00"};
+    for (int k = 0; k < 8; ++k)
+        addEntry(*a, addAthlete(*a, QStringLiteral("S%1").arg(k + 1), QStringLiteral("Swim"), t), 1,
+                 QString::fromLatin1(seeds[k]), QVariant(), QVariant());
+    RecordingPrompts prompts;
+    CombineRun run = runOf(1, 1, {QStringLiteral("DATA2")});
+    run.atLargeTotal = 8;
+    run.fromRange = true;
+    run.startPlace = QStringLiteral("3");
+    ASSERT_TRUE(CombineMeets(run));
+    EXPECT_EQ(prompts.messages, (QStringList{"Note Tie|Tie for place 3.", "Notice|Tie for 6 place!",
+                                             "Operation Complete|Event 1 is completed."}));
+    EXPECT_EQ(placesOf(1).size(), 8);
+}
