@@ -323,7 +323,7 @@ private:
 // leaves this list when its window or command is registered.
 const char* const kNotBuiltYet[] = {
     // import, export and merge
-    "mnuimport0", "mnuexport", "mnuexport0", "mnucomma", "mnub", "mnuc", "mnumerge",
+    "mnuimport0", "mnuexport", "mnuexport0", "mnucomma", "mnub", "mnuc",
     "FrmGetExportData",
     // syncing and check-in
     "mnuSync", "mnureesync", "mnuReSync", "mnuViewsyncerror", "CheckIn", "FrmCheckIn",

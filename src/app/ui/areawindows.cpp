@@ -8,6 +8,8 @@
 #include "events/ui/eventwindows.h"
 #include "events/ui/frmcombineevents.h"
 #include "events/ui/sessionwindows.h"
+#include "exchange/ui/mergewindows.h"
+#include "legacy/ui/frmclassic.h"
 #include "meet/ui/cataloguewindows.h"
 #include "meet/ui/meetwindows.h"
 #include "reference/ui/referencewindows.h"
@@ -61,6 +63,9 @@ void registerAreaWindows()
     registerSummaryWindows();
     registerReportWindows();
     registerEntryPrintWindows();
+    registerMergeWindows();
+    // Nothing opens the legacy-file combine; it is reached by name.
+    registerClassicWindows();
     registerCombineWindows();
 
     // The save of the results screen and what it reaches of other areas.

@@ -1,0 +1,917 @@
+#include "exchange/merge.h"
+
+#include "common/printreport.h"
+#include "common/reportheaders.h"
+#include "common/texthelpers.h"
+#include "exchange/mergefile.h"
+#include "platform/db/database.h"
+#include "platform/prompts.h"
+#include "platform/resumenext.h"
+#include "platform/savefailure.h"
+#include "platform/val.h"
+#include "store/busyretry.h"
+#include "store/eventlists.h"
+#include "store/eventranges.h"
+#include "store/meetstate.h"
+#include "store/notallowed.h"
+#include "store/notifier.h"
+#include "store/setupelements.h"
+#include "store/setupfile.h"
+#include "store/syncids.h"
+#include "store/timetext.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+
+namespace
+{
+QString S(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+QString col(const MergeLine& l, int first, int width)
+{
+    return mergeColumns(l.text, first, width);
+}
+
+int num(const MergeLine& l, int first, int width)
+{
+    return mergeNumber(l.text, first, width);
+}
+
+bool holds(const QString& text, const char* what)
+{
+    return text.contains(QLatin1String(what));
+}
+
+// The meet's main events as the merge sees them.
+struct MeetEvents {
+    QStringList lines; // LoadEventLines: index = event number, one blank where there is none
+    qint16 count = 0;
+    qint16 last = 0;
+
+    bool exists(int e) const { return e >= 1 && e < lines.size() && !lines.at(e).trimmed().isEmpty(); }
+    bool diving(int e) const { return exists(e) && lines.at(e).mid(20, 20).contains(QLatin1String("DIVING")); }
+};
+
+QString reportTemplate(const char* name)
+{
+    const QString folder = meetState().ReportFolder;
+    return folder.isEmpty() ? S(name) : folder + QLatin1Char('/') + S(name);
+}
+
+// The month-first date of an 8-character MMDDYYYY field; invalid when it is not one.
+QDate fileDate(const QString& field)
+{
+    if (field.trimmed().size() != 8)
+        return QDate();
+    return QDate(int(Val(field.mid(4, 4))), int(Val(field.left(2))), int(Val(field.mid(2, 2))));
+}
+
+bool monthFirst()
+{
+    return meetState().DateFormat.startsWith(QLatin1String("mm"), Qt::CaseInsensitive);
+}
+
+QString meetDateText(const QDate& d)
+{
+    return d.toString(monthFirst() ? QStringLiteral("MM/dd/yyyy") : QStringLiteral("dd/MM/yyyy"));
+}
+
+QDate storedDate(const QVariant& text)
+{
+    const QString t = text.toString();
+    if (text.isNull() || t.size() != 10)
+        return QDate();
+    return QDate::fromString(t, monthFirst() ? QStringLiteral("MM/dd/yyyy") : QStringLiteral("dd/MM/yyyy"));
+}
+
+// A result field: a time, or the code it holds.
+QString resultSeconds(const QString& text, bool diving)
+{
+    if (holds(text, "NS"))
+        return TimeToSeconds(QStringLiteral("NS"), diving);
+    if (holds(text, "SC"))
+        return TimeToSeconds(QStringLiteral("SCR"), diving);
+    if (holds(text, "DQ"))
+        return TimeToSeconds(QStringLiteral("DQ"), diving);
+    return TimeToSeconds(text, diving);
+}
+
+QVariant multiOf(const QString& letter)
+{
+    return letter.isEmpty() ? QVariant() : QVariant(letter.at(0).unicode() - 'A' + 1);
+}
+
+QString fixed(const QString& s, int width)
+{
+    return s.leftJustified(width, QLatin1Char(' '), true);
+}
+
+// ---- the listing (No to "Import?")
+
+struct PreviewRow {
+    QHash<QString, QString> fields;
+};
+
+QString withCourse(const MergeLine& l, int timeCol, int courseCol)
+{
+    return col(l, timeCol, 8) + QLatin1Char(' ') + CourseLetter(col(l, courseCol, 1));
+}
+
+QString splitText(const MergeLine& g0)
+{
+    QString text;
+    for (int c = 64; c <= 136; c += 8) {
+        const QString slot = col(g0, c, 8);
+        if (!slot.contains(QLatin1Char('.')))
+            break;
+        text += slot;
+    }
+    return text;
+}
+
+// Rows of one block; false when the director cancelled on a note (the rows so far stay).
+bool previewBlock(const MergeBlock& b, const MeetEvents& ev, QVector<PreviewRow>& rows)
+{
+    const QVector<MergeLine>& ind = b.individual;
+    for (int i = 0; i < ind.size(); ++i) {
+        const MergeLine& l = ind.at(i);
+        if (l.type() != QLatin1String("D0"))
+            continue;
+        PreviewRow r;
+        auto& f = r.fields;
+        f[S("TEAM")] = b.team.name;
+        f[S("MESSAGE1")] = b.team.code;
+        f[S("NAMEE")] = col(l, 12, 28).trimmed();
+        f[S("AGE")] = col(l, 64, 2);
+        QString dob = col(l, 56, 8);
+        if (dob.trimmed().size() == 8)
+            dob = dob.left(2) + QLatin1Char('/') + dob.mid(2, 2) + QLatin1Char('/') + dob.mid(4, 4);
+        f[S("RECORD4")] = dob;
+        f[S("cut1")] = mergeGrade(col(l, 8, 2));
+        f[S("SEX")] = col(l, 66, 1);
+        f[S("LANE")] = S(" ");
+        f[S("MESSAGE2")] = col(l, 163, 14);
+        const QString numberField = col(l, 73, 4);
+        int number = int(Val(numberField));
+        const QChar fourth = numberField.at(3);
+        const QString letter = fourth >= QLatin1Char('A') && fourth <= QLatin1Char('T') ? QString(fourth) : QString();
+        const QString age = col(l, 77, 4);
+        auto match = [&](int n) {
+            return matchMergeEvent(ev.lines, col(l, 72, 1), n, letter, age.left(2), age.right(2), col(l, 68, 4),
+                                   col(l, 67, 1));
+        };
+        if (number == 0)
+            number = match(0).number;
+        if (number > 0 && !ev.exists(number)) {
+            const int answer =
+                MsgBox(S(mergemsg::NonExistent).arg(number).arg(f.value(S("NAMEE")).trimmed()),
+                       vb::Critical | vb::OKCancel, S(mergemsg::NoteTitle));
+            if (answer == vb::Cancel)
+                return false;
+        }
+        f[S("RECORD5")] = match(number).title;
+        f[S("RECORD1")] = withCourse(l, 89, 97);
+        f[S("RECORD2")] = withCourse(l, 98, 106);
+        f[S("RECORD3")] = withCourse(l, 116, 124);
+        int split = 1;
+        while (i + 1 < ind.size() && ind.at(i + 1).type() == QLatin1String("G0")) {
+            ++i;
+            const QString text = splitText(ind.at(i));
+            if (!text.trimmed().isEmpty() && split <= 6)
+                f[QStringLiteral("splits%1").arg(split++)] = text;
+        }
+        rows.append(r);
+    }
+    const QVector<MergeLine>& rel = b.relay;
+    for (int i = 0; i < rel.size(); ++i) {
+        const MergeLine& l = rel.at(i);
+        if (l.type() != QLatin1String("E0"))
+            continue;
+        PreviewRow r;
+        auto& f = r.fields;
+        f[S("TEAM")] = b.team.name;
+        f[S("MESSAGE1")] = b.team.code;
+        f[S("NAMEE")] = b.team.name + QLatin1Char(' ') + col(l, 12, 1);
+        f[S("AGE")] = S(" ");
+        f[S("splits1")] = S(" ");
+        f[S("SEX")] = col(l, 21, 1);
+        f[S("LANE")] = S(" ");
+        f[S("MESSAGE2")] = S(" ");
+        const QString numberField = col(l, 27, 4);
+        const QString age = col(l, 31, 4);
+        f[S("RECORD5")] = matchMergeEvent(ev.lines, col(l, 26, 1), mergeEventNumber(numberField),
+                                          mergeEventLetter(numberField), age.left(2), age.right(2),
+                                          col(l, 22, 4), col(l, 21, 1))
+                              .title;
+        f[S("RECORD1")] = withCourse(l, 46, 54);
+        f[S("RECORD2")] = withCourse(l, 55, 63);
+        f[S("RECORD3")] = withCourse(l, 73, 81);
+        int split = 1;
+        int name = 1;
+        while (i + 1 < rel.size() && split < 7 && name < 9) {
+            const MergeLine& next = rel.at(i + 1);
+            if (next.type() == QLatin1String("G0")) {
+                ++i;
+                const QString text = splitText(next);
+                if (!text.trimmed().isEmpty())
+                    f[QStringLiteral("splits%1").arg(split++)] = text;
+            } else if (next.type() == QLatin1String("F0")) {
+                ++i;
+                const QString leg = col(next, 23, 20);
+                if (!leg.trimmed().isEmpty())
+                    f[QStringLiteral("RELAY%1").arg(name++)] = leg;
+            } else {
+                break;
+            }
+        }
+        rows.append(r);
+    }
+    return true;
+}
+
+void writePreview(const QVector<PreviewRow>& rows)
+{
+    Database& db = *meetState().ReportDatabase;
+    retryWhenBusy([&] {
+        Transaction t(db);
+        db.execute(QStringLiteral("DELETE FROM hstable"));
+        for (const PreviewRow& r : rows) {
+            QStringList names;
+            QVariantList values;
+            for (auto it = r.fields.constBegin(); it != r.fields.constEnd(); ++it) {
+                names << QLatin1Char('"') + it.key() + QLatin1Char('"');
+                values << it.value();
+            }
+            db.execute(QStringLiteral("INSERT INTO hstable (%1) VALUES (%2)")
+                           .arg(names.join(QLatin1Char(',')),
+                                QStringList(QVector<QString>(names.size(), S("?")).toList()).join(QLatin1Char(','))),
+                       values);
+        }
+        t.commit();
+    });
+}
+
+// ---- the import (Yes to "Import?")
+
+struct FailedRow {
+    QString name, age, event, team, sex, group, dob;
+};
+
+// What the questions settled for one record, by the line it starts on.
+struct Decision {
+    bool merge = false;
+    bool override = false; // the heat and lane below replace the finals heat and lane
+    int heat = 0;
+    int lane = 0;
+};
+
+struct Plan {
+    QHash<int, Decision> individual;
+    QVector<FailedRow> failed;
+    bool stopped = false;
+};
+
+QString ageText(const MergeLine& l)
+{
+    return col(l, 64, 2) + QStringLiteral("  ");
+}
+
+// Every question of an import, asked while nothing is written.
+Plan planImport(const MergeFileContents& file, const MeetEvents& ev)
+{
+    Plan plan;
+    const bool heatLane = meetState().HeatLaneEntry != 0;
+    bool checked = false;
+    for (const MergeBlock& b : file.blocks) {
+        for (const MergeLine& l : b.individual) {
+            if (l.type() != QLatin1String("D0"))
+                continue;
+            const int number = mergeEventNumber(col(l, 73, 4));
+            const bool diving = col(l, 72, 1) == QLatin1String("H");
+            const MergeName name = splitMergeName(col(l, 12, 28));
+            if (number > 0 && !ev.exists(number))
+                MsgBox(S(mergemsg::NonExistent).arg(number).arg(name.first + QLatin1Char(' ') + name.last),
+                       vb::Critical, S(mergemsg::NoteTitle));
+            if (!ev.exists(number)) {
+                if (col(l, 89, 1) != QLatin1String("&") && number != 0)
+                    plan.failed.append({(name.last + QLatin1Char(' ') + name.first).left(20), ageText(l),
+                                        col(l, 68, 4), b.team.code.left(30), col(l, 66, 1), col(l, 77, 4),
+                                        QStringLiteral("DOB: ") + col(l, 56, 8)});
+                continue;
+            }
+            Decision d;
+            d.merge = true;
+            const QString seed = col(l, 89, 8);
+            const int prelimHeat = num(l, 125, 2);
+            const int prelimLane = num(l, 127, 2);
+            if (heatLane && !diving) {
+                d.override = true;
+                if (seed.contains(QLatin1Char('H'))) {
+                    d.heat = num(l, 91, 3);
+                    d.lane = num(l, 95, 2);
+                } else if (prelimHeat == 0 || prelimLane == 0) {
+                    d.heat = 1;
+                    d.lane = 1;
+                    if (MsgBox(S(mergemsg::TimesIntoHeatLane), vb::Critical | vb::YesNo | vb::DefaultButton2,
+                               S(mergemsg::SetupTitle)) != vb::Yes) {
+                        plan.stopped = true;
+                        return plan;
+                    }
+                } else {
+                    d.heat = prelimHeat;
+                    d.lane = prelimLane;
+                }
+            } else if (!checked) {
+                checked = true;
+                if (!heatLane && holds(seed, "NT") && prelimHeat > 0 && prelimLane > 0 &&
+                    MsgBox(S(mergemsg::HeatLaneIntoTime), vb::Critical | vb::YesNo | vb::DefaultButton2,
+                           S(mergemsg::SetupTitle)) != vb::Yes) {
+                    plan.stopped = true;
+                    return plan;
+                }
+            }
+            plan.individual.insert(l.number, d);
+        }
+        for (const MergeLine& l : b.relay) {
+            if (l.type() != QLatin1String("E0"))
+                continue;
+            const int number = mergeEventNumber(col(l, 27, 4));
+            if (number > 0 && !ev.exists(number))
+                MsgBox(S(mergemsg::NonExistent).arg(number).arg(col(l, 12, 1).trimmed() + QLatin1Char(' ') +
+                                                                 b.team.name.trimmed()),
+                       vb::Critical, S(mergemsg::NoteTitle));
+        }
+    }
+    return plan;
+}
+
+struct AthleteRow {
+    qint64 id = 0;
+    QString sex;
+    QString age;
+    QVariant birthdate;
+};
+
+struct TeamRow {
+    qint64 id = 0;
+    QString name;     // trimmed, upper case
+    QString initials; // trimmed, upper case
+};
+
+// One import attempt: everything it reads and writes lives here, so a retry starts afresh.
+class Importer
+{
+public:
+    Importer(Database& db, const MeetEvents& ev, const Plan& plan) : m_db(db), m_ev(ev), m_plan(plan) {}
+
+    void run(const MergeFileContents& file);
+
+    int swimmers = 0;
+    int relays = 0;
+    int defaultedDates = 0;
+    int line = 0; // the line being merged
+
+private:
+    qint64 matchTeam(const MergeTeam& t);
+    void loadAthletes();
+    QString athleteKey(qint64 club, const QString& first, const QString& last) const;
+    qint64 addAthlete(qint64 club, const QVariantList& fields, const QString& first, const QString& last,
+                      const QString& sex, const QString& age, const QVariant& birthdate);
+    void individuals(const MergeBlock& b, qint64 team);
+    void relaysOf(const MergeBlock& b, qint64 team);
+    qint64 upsertEntry(qint64 athlete, int event, const QVariantList& values, const QVariant& multi, bool relay);
+    // Split slots of one G0 line: blank slots between splits keep their numbers; a stored split
+    // is replaced only by a new one of the same number.
+    void storeSplits(const MergeLine& g0, int event, qint64 athlete, int& counter);
+
+    Database& m_db;
+    const MeetEvents& m_ev;
+    const Plan& m_plan;
+    qint32 m_athleteId = 0, m_entryId = 0, m_teamId = 0;
+    QVector<TeamRow> m_teams;
+    QHash<QString, QVector<AthleteRow>> m_athletes;
+    QHash<QPair<qint64, int>, qint64> m_entries;
+    Statement m_insertAthlete, m_deleteSplit, m_insertSplit, m_insertEntry, m_updateEntry;
+};
+
+void Importer::run(const MergeFileContents& file)
+{
+    for (const char* table : {"athletes", "entries", "teams"}) {
+        QString name = S(table);
+        qint32 id = 0;
+        NewDbid(name, id);
+        (name == QLatin1String("athletes") ? m_athleteId : name == QLatin1String("entries") ? m_entryId : m_teamId) = id;
+    }
+    Recordset teams = m_db.openRecordset(QStringLiteral("SELECT TEAMID, NAMEE, INITIALS FROM teams ORDER BY TEAMID"));
+    for (; !teams.eof(); teams.moveNext())
+        m_teams.append({teams.field(0).toLongLong(), teams.field(1).toString().trimmed().toUpper(),
+                        teams.field(2).toString().trimmed().toUpper()});
+    loadAthletes();
+    Recordset entries = m_db.openRecordset(QStringLiteral("SELECT EID, ATHLETEID, EVENT FROM entries ORDER BY EID"));
+    for (; !entries.eof(); entries.moveNext()) {
+        const QPair<qint64, int> key(entries.field(1).toLongLong(), entries.field(2).toInt());
+        if (!m_entries.contains(key))
+            m_entries.insert(key, entries.field(0).toLongLong());
+    }
+    m_insertAthlete = m_db.prepare(QStringLiteral(
+        "INSERT INTO athletes (NICKNAME, FIRST, LAST, BIRTHDATE, DOB, MI, SEX, AGE, SCHOOLYR, REG, CLUB, IR, DBID) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    m_deleteSplit = m_db.prepare(
+        QStringLiteral("DELETE FROM splits WHERE EVENT=? AND ATHLETE=? AND SPLITNUM=?"));
+    m_insertSplit = m_db.prepare(
+        QStringLiteral("INSERT INTO splits (EVENT, ATHLETE, SPLITNUM, \"TIME\", \"ROUND\", dectime) VALUES (?,?,?,?,?,?)"));
+    const QString fields = QStringLiteral(
+        "SEEDCOURSE, SEEDTIME, PRELIMTIME, FINALTIME, PRELIMHEAT, PRELIMLANE, FINALHEAT, FINALLANE, EVENT, "
+        "FINALPLACE, PRELIMPLACE, ATHLETEID, RI, DBID");
+    m_insertEntry = m_db.prepare(QStringLiteral("INSERT INTO entries (%1, MULTI, HASCHANGED, OVC, EXHIBITION) "
+                                                "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,-1,?,?)")
+                                     .arg(fields));
+    m_updateEntry = m_db.prepare(QStringLiteral(
+        "UPDATE entries SET SEEDCOURSE=?, SEEDTIME=?, PRELIMTIME=?, FINALTIME=?, PRELIMHEAT=?, PRELIMLANE=?, "
+        "FINALHEAT=?, FINALLANE=?, EVENT=?, FINALPLACE=?, PRELIMPLACE=?, ATHLETEID=?, RI=?, DBID=?, "
+        "MULTI=coalesce(?, MULTI), HASCHANGED=-1, OVC=coalesce(?, OVC, 0), EXHIBITION=coalesce(?, EXHIBITION, 0) "
+        "WHERE EID=?"));
+
+    for (const MergeBlock& b : file.blocks) {
+        line = b.team.line;
+        if (!b.individual.isEmpty())
+            individuals(b, matchTeam(b.team));
+        if (!b.relay.isEmpty()) {
+            line = b.team.line;
+            relaysOf(b, matchTeam(b.team));
+        }
+    }
+}
+
+qint64 Importer::matchTeam(const MergeTeam& t)
+{
+    const QString name = t.name.trimmed().toUpper();
+    const QString code = t.code.trimmed().toUpper();
+    const TeamRow* byName = nullptr;
+    for (const TeamRow& r : std::as_const(m_teams)) {
+        if (r.name != name)
+            continue;
+        if (r.initials == code)
+            return r.id; // two teams of one name are told apart by the code
+        if (!byName)
+            byName = &r;
+    }
+    if (byName)
+        return byName->id;
+    m_db.execute(QStringLiteral("INSERT INTO teams (NAMEE, INITIALS, LSC, ADDR1, ADDR2, CITY, STATE, ZIP, DBID) "
+                                "VALUES (?,?,?,?,?,?,?,?,?)"),
+                 {t.name, t.code.trimmed(), t.lsc, t.addr1, t.addr2, t.city, t.state, t.zip, --m_teamId});
+    const qint64 id = m_db.lastInsertRowId();
+    m_teams.append({id, name, code});
+    return id;
+}
+
+QString Importer::athleteKey(qint64 club, const QString& first, const QString& last) const
+{
+    return QString::number(club) + QLatin1Char('\t') + first.trimmed().toUpper() + QLatin1Char('\t') +
+           last.trimmed().toUpper();
+}
+
+void Importer::loadAthletes()
+{
+    Recordset rs = m_db.openRecordset(
+        QStringLiteral("SELECT ID, CLUB, FIRST, LAST, SEX, AGE, BIRTHDATE FROM athletes ORDER BY ID"));
+    for (; !rs.eof(); rs.moveNext())
+        m_athletes[athleteKey(rs.field(1).toLongLong(), rs.field(2).toString(), rs.field(3).toString())].append(
+            {rs.field(0).toLongLong(), rs.field(4).toString().trimmed().toUpper(), rs.field(5).toString().trimmed(),
+             rs.field(6)});
+}
+
+qint64 Importer::addAthlete(qint64 club, const QVariantList& fields, const QString& first, const QString& last,
+                            const QString& sex, const QString& age, const QVariant& birthdate)
+{
+    m_insertAthlete.execute(fields);
+    const qint64 id = m_db.lastInsertRowId();
+    m_athletes[athleteKey(club, first, last)].append({id, sex.trimmed().toUpper(), age.trimmed(), birthdate});
+    return id;
+}
+
+void Importer::storeSplits(const MergeLine& g0, int event, qint64 athlete, int& counter)
+{
+    int lastSlot = -1;
+    for (int k = 0; k < 10; ++k)
+        if (col(g0, 64 + 8 * k, 8).contains(QLatin1Char('.')))
+            lastSlot = k;
+    const QString round =
+        col(g0, 144, 1) == QLatin1String("P") || col(g0, 144, 1) == QLatin1String("F") ? col(g0, 144, 1) : S("F");
+    for (int k = 0; k <= lastSlot; ++k) {
+        const QString time = col(g0, 64 + 8 * k, 8);
+        if (!time.contains(QLatin1Char('.')))
+            continue;
+        const int number = counter + k + 1;
+        m_deleteSplit.execute({event, athlete, number});
+        m_insertSplit.execute({event, athlete, number, time, round, TimeToSeconds(time, false)});
+    }
+    counter += lastSlot + 1;
+}
+
+qint64 Importer::upsertEntry(qint64 athlete, int event, const QVariantList& values, const QVariant& multi, bool relay)
+{
+    const QPair<qint64, int> key(athlete, event);
+    const auto found = m_entries.constFind(key);
+    const QVariant mark = relay ? QVariant(0) : QVariant();
+    if (found != m_entries.constEnd()) {
+        m_updateEntry.execute(QVariantList(values) << multi << mark << mark << *found);
+        return *found;
+    }
+    m_insertEntry.execute(QVariantList(values) << multi << 0 << 0);
+    const qint64 eid = m_db.lastInsertRowId();
+    m_entries.insert(key, eid);
+    return eid;
+}
+
+void Importer::individuals(const MergeBlock& b, qint64 team)
+{
+    const MeetState& ms = meetState();
+    QString previousKey;
+    qint64 previousId = 0;
+    qint64 athlete = 0;
+    int event = 0;
+    bool merged = false;
+    int splitCounter = 0;
+    for (const MergeLine& l : b.individual) {
+        line = l.number;
+        if (l.type() == QLatin1String("G0")) {
+            if (merged && athlete > 0)
+                storeSplits(l, event, athlete, splitCounter);
+            continue;
+        }
+        // The swimmer.
+        const MergeName name = splitMergeName(col(l, 12, 28));
+        const QString preferred = col(l, 178, 15).trimmed();
+        const QString age = ageText(l);
+        const QString sex = col(l, 66, 1);
+        const QString reg = col(l, 163, 14);
+        const QDate dob = fileDate(col(l, 56, 8));
+        QString schoolYear = S("  ");
+        if (ms.MeetTypeCode == 1) {
+            const QString grade = col(l, 64, 2);
+            const QString upper = grade.trimmed().toUpper();
+            schoolYear = upper == QLatin1String("FR") || upper == QLatin1String("SO") || upper == QLatin1String("JR") ||
+                                 upper == QLatin1String("SR")
+                             ? mergeGrade(upper)
+                             : grade;
+        }
+        const QString key = athleteKey(team, name.first, name.last);
+        const QVector<AthleteRow> rows = m_athletes.value(key);
+        athlete = 0;
+        if (dob.isValid()) {
+            for (const AthleteRow& r : rows) {
+                if (r.sex != sex.toUpper())
+                    continue;
+                if (athlete == 0)
+                    athlete = r.id;
+                if (storedDate(r.birthdate) == dob) {
+                    athlete = r.id;
+                    break;
+                }
+            }
+        }
+        if (athlete == 0) {
+            for (const AthleteRow& r : rows)
+                if (r.sex == sex.toUpper() && (age.trimmed().isEmpty() || r.age == age.trimmed())) {
+                    athlete = r.id;
+                    break;
+                }
+            if (athlete == 0) {
+                if (key != previousKey) {
+                    const QString birth = dob.isValid() ? meetDateText(dob) : S("01/01/1990");
+                    const QVariant dobValue = dob.isValid() ? QVariant(QDateTime(dob, QTime(0, 0))) : QVariant();
+                    if (!dob.isValid())
+                        ++defaultedDates;
+                    const QString storedAge = Val(age) > 0 ? age : S(" ");
+                    athlete = addAthlete(team,
+                                         {preferred.isEmpty() ? S(" ") : preferred.left(15), fixed(name.first, 15),
+                                          fixed(name.last, 20), birth, dobValue,
+                                          name.initial.isEmpty() ? S(" ") : name.initial, sex, storedAge, schoolYear,
+                                          reg, team, S("I"), --m_athleteId},
+                                         name.first, name.last, sex, storedAge, birth);
+                } else {
+                    athlete = previousId; // a class code without a date: the same swimmer as before
+                }
+            }
+            if (key != previousKey)
+                ++swimmers;
+        }
+        previousKey = key;
+        previousId = athlete;
+
+        // The entry.
+        const Decision d = m_plan.individual.value(l.number);
+        merged = d.merge;
+        splitCounter = 0;
+        if (!merged)
+            continue;
+        const QString numberField = col(l, 73, 4);
+        event = mergeEventNumber(numberField);
+        const bool divingRecord = col(l, 72, 1) == QLatin1String("H");
+        const bool diving = m_ev.diving(event);
+        QString seed;
+        if (d.override) {
+            seed = S("NT");
+        } else if (col(l, 89, 8).contains(QLatin1Char('.'))) {
+            seed = normaliseMergeTime(col(l, 89, 8), divingRecord);
+            if (seed == QLatin1String("  :00.00"))
+                seed = S("NT");
+        } else {
+            seed = divingRecord ? S("NS") : S("NT");
+        }
+        const QString prelim = normaliseMergeTime(col(l, 98, 8), divingRecord);
+        const QString finals = normaliseMergeTime(col(l, 116, 8), divingRecord);
+        ++swimmers;
+        upsertEntry(athlete, event,
+                    {CourseLetter(col(l, 97, 1)), TimeToSeconds(seed, diving), resultSeconds(prelim, diving),
+                     resultSeconds(finals, diving), num(l, 125, 2), num(l, 127, 2),
+                     d.override ? d.heat : num(l, 129, 2), d.override ? d.lane : num(l, 131, 2), event,
+                     num(l, 136, 3), num(l, 133, 3), athlete, S("I"), --m_entryId},
+                    multiOf(mergeEventLetter(numberField)), false);
+    }
+}
+
+void Importer::relaysOf(const MergeBlock& b, qint64 team)
+{
+    const MeetState& ms = meetState();
+    const bool heatLane = ms.HeatLaneEntry != 0;
+    qint64 relayTeam = 0;
+    qint64 relayEntry = 0;
+    int event = 0;
+    bool merged = false;
+    int legs = 0;
+    int splitCounter = 0;
+    QString letter, eventSex;
+    for (const MergeLine& l : b.relay) {
+        line = l.number;
+        const QString type = l.type();
+        if (type == QLatin1String("E0")) {
+            ++relays;
+            legs = 0;
+            splitCounter = 0;
+            letter = col(l, 12, 1);
+            eventSex = col(l, 21, 1);
+            const QVariant found = m_db.scalar(
+                QStringLiteral("SELECT ID FROM athletes WHERE FIRST=? AND trim(LAST)=? AND SEX=? AND IR='R' AND "
+                               "CLUB=? ORDER BY ID LIMIT 1"),
+                {letter, b.team.name.trimmed(), eventSex, team});
+            if (!found.isNull()) {
+                relayTeam = found.toLongLong();
+            } else {
+                m_db.execute(QStringLiteral("INSERT INTO athletes (FIRST, LAST, MI, SEX, AGE, SCHOOLYR, REG, CLUB, IR, "
+                                            "BIRTHDATE, DBID, HASCHANGED) VALUES (?,?,'',?,'    ','','',?,'R',"
+                                            "'01/01/1990',?,-1)"),
+                             {letter, b.team.name, eventSex, team, --m_athleteId});
+                relayTeam = m_db.lastInsertRowId();
+            }
+            const QString numberField = col(l, 27, 4);
+            event = mergeEventNumber(numberField);
+            merged = m_ev.exists(event);
+            if (!merged)
+                continue;
+            const bool divingRecord = col(l, 26, 1) == QLatin1String("H");
+            const bool diving = m_ev.diving(event);
+            int heat = num(l, 86, 2);
+            int lane = num(l, 88, 2);
+            QString seed = S("NT");
+            if (heatLane && !divingRecord) {
+                if (col(l, 46, 8).contains(QLatin1Char('H'))) {
+                    heat = num(l, 48, 3);
+                    lane = num(l, 52, 2);
+                } else if (num(l, 82, 2) == 0 || num(l, 84, 2) == 0) {
+                    heat = 1;
+                    lane = 1;
+                } else {
+                    heat = num(l, 82, 2);
+                    lane = num(l, 84, 2);
+                }
+            } else if (col(l, 46, 8).contains(QLatin1Char('.'))) {
+                seed = normaliseMergeTime(col(l, 46, 8), divingRecord);
+                if (seed == QLatin1String("  :00.00"))
+                    seed = S("NT"); // a zero seed is no time, as for individuals
+            }
+            relayEntry = upsertEntry(
+                relayTeam, event,
+                {CourseLetter(col(l, 54, 1)), TimeToSeconds(seed, diving),
+                 resultSeconds(normaliseMergeTime(col(l, 55, 8), divingRecord), diving),
+                 resultSeconds(normaliseMergeTime(col(l, 73, 8), divingRecord), diving), num(l, 82, 2), num(l, 84, 2),
+                 heat, lane, event, num(l, 93, 3), num(l, 90, 3), relayTeam, S("R"), --m_entryId},
+                multiOf(mergeEventLetter(numberField)), true);
+        } else if (type == QLatin1String("F0")) {
+            if (!merged)
+                continue;
+            const MergeName name = splitMergeName(col(l, 23, 28));
+            if (name.last.contains(QLatin1String("NO SWIMMER")))
+                continue;
+            const QString order = col(l, 79, 1);
+            if (order == QLatin1String("0") || order == QLatin1String("A"))
+                continue; // not on the relay for this round, or an alternate
+            QString sex = col(l, 76, 1);
+            if (sex != QLatin1String("M") && sex != QLatin1String("F"))
+                sex = S("X");
+            const QString age = col(l, 74, 2);
+            const QDate dob = fileDate(col(l, 66, 8));
+            if (!dob.isValid())
+                ++defaultedDates;
+            const QString key = athleteKey(team, name.first, name.last);
+            const QVector<AthleteRow> rows = m_athletes.value(key);
+            qint64 swimmer = 0;
+            for (const AthleteRow& r : rows)
+                if (r.sex == eventSex.toUpper() && dob.isValid() && storedDate(r.birthdate) == dob) {
+                    swimmer = r.id;
+                    break;
+                }
+            if (swimmer == 0)
+                for (const AthleteRow& r : rows)
+                    if (r.sex == sex && (age.trimmed().isEmpty() || r.age == age.trimmed())) {
+                        swimmer = r.id;
+                        break;
+                    }
+            if (swimmer == 0) {
+                const bool school = ms.MeetTypeCode == 2;
+                const QString birth = dob.isValid() ? meetDateText(dob) : S("01/01/1990");
+                const QString storedAge = school ? S(" ") : age;
+                swimmer = addAthlete(team,
+                                     {QVariant(), fixed(name.first, 15), fixed(name.last, 20), birth,
+                                      dob.isValid() ? QVariant(QDateTime(dob, QTime(0, 0))) : QVariant(), S(""), sex,
+                                      storedAge, school ? age : S(" "), col(l, 163, 14), team, S("I"), --m_athleteId},
+                                     name.first, name.last, sex, storedAge, birth);
+                ++swimmers;
+            }
+            if (legs == 0)
+                m_db.execute(QStringLiteral("DELETE FROM relaynames WHERE EVENT=? AND TEAM=? AND LETTER=?"),
+                             {event, team, letter});
+            ++legs;
+            const int position = int(Val(order)) > 0 ? int(Val(order)) : legs;
+            m_db.execute(QStringLiteral("INSERT INTO relaynames (EVENT, TEAM, LETTER, SEX, AGE, NAMEE, RELAYID, "
+                                        "POSITION, \"ROUND\") VALUES (?,?,?,?,?,?,?,?,'F')"),
+                         {event, team, col(l, 22, 1), sex, age, swimmer, relayEntry, position});
+        } else if (type == QLatin1String("G0")) {
+            if (merged && relayTeam > 0)
+                storeSplits(l, event, relayTeam, splitCounter);
+        }
+    }
+}
+
+void writeFailedRows(const QVector<FailedRow>& rows)
+{
+    Database& db = *meetState().ReportDatabase;
+    retryWhenBusy([&] {
+        Transaction t(db);
+        db.execute(QStringLiteral("DELETE FROM hstable"));
+        for (const FailedRow& r : rows)
+            db.execute(QStringLiteral("INSERT INTO hstable (NAMEE, AGE, EVENT, TEAM, SEX, \"GROUP\", RECORD4) "
+                                      "VALUES (?,?,?,?,?,?,?)"),
+                       {r.name, r.age, r.event, r.team, r.sex, r.group, r.dob});
+        t.commit();
+    });
+}
+
+// The busy notice of the main window for the length of a merge.
+class BusyNotice
+{
+public:
+    BusyNotice() { notifier().announce(&Notifier::meetListBusy, true); }
+    ~BusyNotice() { notifier().announce(&Notifier::meetListBusy, false); }
+    BusyNotice(const BusyNotice&) = delete;
+    BusyNotice& operator=(const BusyNotice&) = delete;
+};
+
+bool readFile(const QString& path, MergeFileContents& file)
+{
+    file = readMergeFile(path);
+    switch (file.outcome) {
+    case MergeFileContents::Read:
+        return true;
+    case MergeFileContents::Unreadable:
+        MsgBox(S(mergemsg::Unreadable).arg(path), vb::Information, S(mergemsg::TerminatedTitle));
+        return false;
+    case MergeFileContents::NotSd3:
+        MsgBox(S(mergemsg::NotSd3), vb::Information, S(mergemsg::TerminatedTitle));
+        return false;
+    case MergeFileContents::Improper:
+        MsgBox(S(mergemsg::Improper), vb::Information, S(mergemsg::TerminatedTitle));
+        return false;
+    case MergeFileContents::Corrupted:
+        MsgBox(S(mergemsg::Corrupted) + S(mergemsg::CorruptedLine).arg(file.line).arg(S("no team record")));
+        return false;
+    }
+    return false;
+}
+} // namespace
+
+MergeOutcome MERGE(const QString& path)
+{
+    MergeOutcome out;
+    const int answer = MsgBox(S(mergemsg::ImportQuestion), vb::YesNoCancel, S(mergemsg::ImportTitle));
+    if (answer == vb::Cancel)
+        return out;
+    const bool importing = answer == vb::Yes;
+    out.kind = MergeOutcome::Refused;
+    if (path.trimmed().isEmpty()) {
+        MsgBox(S(mergemsg::SelectFile), vb::Information, S(mergemsg::SelectFileTitle));
+        return out;
+    }
+    MeetEvents ev;
+    try {
+        LoadEventLines(ev.lines, ev.count, 0);
+        GetLastEvent(ev.last);
+    } catch (const DbError& e) {
+        MsgBox(S(mergemsg::Corrupted) + S(mergemsg::CorruptedLine).arg(0).arg(notSavedReason(e)));
+        return out;
+    }
+    if (ev.count == 0) {
+        MsgBox(S(mergemsg::NoEvents), vb::Critical, S(mergemsg::ReminderTitle));
+        return out;
+    }
+    BusyNotice notice;
+    BusyPointer busy;
+    MergeFileContents file;
+    if (!readFile(path, file))
+        return out;
+
+    if (!importing) {
+        QVector<PreviewRow> rows;
+        for (const MergeBlock& b : std::as_const(file.blocks))
+            if (!previewBlock(b, ev, rows))
+                break;
+        try {
+            writePreview(rows);
+            SetReportHeader();
+        } catch (const DbError& e) {
+            MsgBox(S(mergemsg::Corrupted) + S(mergemsg::CorruptedLine).arg(0).arg(notSavedReason(e)));
+            out.kind = MergeOutcome::Failed;
+            return out;
+        }
+        out.kind = MergeOutcome::Previewed;
+        PrintReport(reportTemplate(mergemsg::PreviewTemplate), 0, 0);
+        return out;
+    }
+
+    const Plan plan = planImport(file, ev);
+    if (plan.stopped)
+        return out;
+    Database& db = meetDatabase();
+    int line = 0;
+    try {
+        retryWhenBusy([&] {
+            Importer importer(db, ev, plan);
+            Transaction t(db);
+            importer.line = file.blocks.isEmpty() ? 0 : file.blocks.first().team.line;
+            line = importer.line;
+            try {
+                importer.run(file);
+                line = importer.line;
+                t.commit();
+            } catch (...) {
+                line = importer.line;
+                throw;
+            }
+            out.swimmers = importer.swimmers;
+            out.relays = importer.relays;
+            out.defaultedDates = importer.defaultedDates;
+        });
+    } catch (const std::exception& e) {
+        MsgBox(S(mergemsg::Corrupted) + S(mergemsg::CorruptedLine).arg(line).arg(failureReason(e)));
+        out.kind = MergeOutcome::Failed;
+        return out;
+    }
+    out.kind = MergeOutcome::Merged;
+    out.failedEntries = int(plan.failed.size());
+    notifier().announce(&Notifier::countsChanged);
+    resumeNext([&] { writeFailedRows(plan.failed); });
+    MsgBox(S(mergemsg::Complete).arg(out.swimmers).arg(out.relays), vb::OKOnly, S(mergemsg::CompleteTitle));
+    if (!plan.failed.isEmpty()) {
+        MsgBox(S(mergemsg::FailedReminder).arg(out.defaultedDates), vb::Critical, S(mergemsg::ReminderTitle));
+        resumeNext([] { SetReportHeader(); });
+        PrintReport(reportTemplate(mergemsg::FailedTemplate), 0, 0);
+    }
+    return out;
+}
+
+void mergeMenuCommand()
+{
+    MeetState& s = meetState();
+    if (s.NetworkUserLevel != 1) {
+        NotAllowed();
+        return;
+    }
+    if (s.NoviceUser)
+        MsgBox(S(mergemsg::Novice), vb::OKOnly);
+    const QString folder = setupValue(SetupMergeFolder).trimmed();
+    const QString chosen = prompts().openFileName(S(mergemsg::DialogTitle), folder, S(mergemsg::DialogFilter));
+    if (chosen.isEmpty())
+        return;
+    getsetup(s.SetupValues);
+    const int slash = std::max(chosen.lastIndexOf(QLatin1Char('/')), chosen.lastIndexOf(QLatin1Char('\\')));
+    setupValue(SetupMergeFolder) = chosen.left(slash + 1);
+    savesetup(s.SetupValues);
+    QString path = chosen;
+    MERGE(path);
+}
