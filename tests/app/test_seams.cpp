@@ -323,7 +323,7 @@ private:
 // leaves this list when its window or command is registered.
 const char* const kNotBuiltYet[] = {
     // import, export and merge
-    "mnuexport0", "mnucombine",
+    "mnuexport0",
     // the HY3 readers, started by name from the import screen
     "IMPORTHY3BYTIME", "ImportHY3HEATLANE",
     // syncing and check-in

@@ -3,6 +3,7 @@
 #include "app/ui/appwindows.h"
 #include "app/ui/form1.h"
 #include "app/ui/notices.h"
+#include "combine/ui/frmsectionals.h"
 #include "entries/ui/entrywindows.h"
 #include "events/ui/eventwindows.h"
 #include "events/ui/frmcombineevents.h"
@@ -69,6 +70,7 @@ void registerAreaWindows()
     registerClassicWindows();
     registerExchangeWindows();
     registerSdifImportWindows();
+    registerCombineWindows();
 
     // The save of the results screen and what it reaches of other areas.
     registerResultsSave();

@@ -1,0 +1,173 @@
+// Combining meets on the large synthetic meet (bench/support/synthmeet.h): three copies of it are
+// the source meets, and an emptied fourth copy (the same events, no teams, athletes or entries) is
+// the current meet.
+//   - "Just Combine ALL DATA" over all events: every swim of the three meets copied with its team,
+//     athlete and relay legs, event by event, and seeded straight;
+//   - a qualifier run (8 automatic per meet, 16 at large, seed times) with its seeding;
+//   - the baseline: the same entries copied by plain INSERT ... SELECT from each attached file in
+//     one transaction.
+// Run: build/bench/bench_combine. The summary at the end holds the figures against their limits.
+
+#include "combine/combinerun.h"
+#include "platform/db/database.h"
+#include "platform/db/transaction.h"
+#include "store/meetstate.h"
+#include "support/currentmeet.h"
+#include "support/nobodyprompts.h"
+#include "support/ratioreport.h"
+#include "support/synthmeet.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace
+{
+
+constexpr quint32 Seed = 38;
+
+bench::NobodyPrompts& nobody()
+{
+    static bench::NobodyPrompts p(bench::NobodyPrompts::Answer::AlwaysOk);
+    return p;
+}
+
+struct Meets {
+    QTemporaryDir home;
+    bench::SynthMeet target;
+    int events = 0;
+
+    Meets()
+    {
+        const bench::SynthMeet made = bench::writeSynthMeet(home.path(), 1, Seed);
+        for (int slot = 2; slot <= 4; ++slot)
+            bench::copySynthMeet(home.path(), 1, slot, QStringLiteral("Qualifying meet %1").arg(slot));
+        target = made;
+        events = made.eventNumbers;
+        bench::openAsCurrentMeet(home.path(), target, &nobody());
+        std::printf("Synthetic meet (seed %u): %d events, %d swims and %d relays in each of three source meets.\n",
+                    Seed, made.eventNumbers, made.individualEntries, made.relayEntries);
+    }
+
+    // The current meet emptied of teams, athletes, entries, legs and splits; its events stay.
+    void empty()
+    {
+        Database& db = *meetState().MeetDatabase;
+        Transaction t(db);
+        for (const char* table : {"entries", "athletes", "teams", "relaynames", "splits", "HSTABLE"})
+            db.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        t.commit();
+    }
+
+    int entries() { return meetState().MeetDatabase->scalar(QStringLiteral("SELECT count(*) FROM entries")).toInt(); }
+
+    CombineRun run() const
+    {
+        CombineRun r;
+        r.start = 1;
+        r.finish = static_cast<qint16>(events);
+        r.folders = {QStringLiteral("DATA2"), QStringLiteral("DATA3"), QStringLiteral("DATA4")};
+        return r;
+    }
+};
+
+Meets& meets()
+{
+    static Meets m;
+    return m;
+}
+
+void BM_CombineAllData(benchmark::State& state)
+{
+    Meets& m = meets();
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.empty();
+        state.ResumeTiming();
+        CombineRun r = m.run();
+        r.totalCombine = true;
+        if (!CombineMeets(r))
+            state.SkipWithError("The combine run failed.");
+        state.PauseTiming();
+        rows = m.entries();
+        state.ResumeTiming();
+    }
+    state.counters["entries"] = rows;
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_CombineAllData)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_QualifierRun(benchmark::State& state)
+{
+    Meets& m = meets();
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.empty();
+        state.ResumeTiming();
+        CombineRun r = m.run();
+        r.autoPerMeet = 8;
+        r.autoText = 8;
+        r.atLargeTotal = 16;
+        if (!CombineMeets(r))
+            state.SkipWithError("The combine run failed.");
+        state.PauseTiming();
+        rows = m.entries();
+        state.ResumeTiming();
+    }
+    state.counters["entries"] = rows;
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_QualifierRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PlainCopy(benchmark::State& state)
+{
+    Meets& m = meets();
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.empty();
+        state.ResumeTiming();
+        Database& db = *meetState().MeetDatabase;
+        for (int slot = 2; slot <= 4; ++slot) {
+            const QString file = m.home.path() + QStringLiteral("/data%1/data%1.mdb").arg(slot);
+            db.attach(file, QStringLiteral("src"));
+            {
+                Transaction t(db);
+                db.execute(QStringLiteral("INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, PRELIMTIME, FINALTIME) "
+                                          "SELECT ATHLETEID, EVENT, SEEDTIME, PRELIMTIME, FINALTIME FROM src.entries "
+                                          "WHERE val(SCR) <> -1 AND val(BONUS) <> -1"));
+                t.commit();
+            }
+            db.detach(QStringLiteral("src"));
+        }
+        state.PauseTiming();
+        rows = m.entries();
+        state.ResumeTiming();
+    }
+    state.counters["entries"] = rows;
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    installPrompts(&nobody());
+    meets();
+    return bench::runWithSummary(
+        argc, argv,
+        {{"Just Combine ALL DATA, three meets, all events", "BM_CombineAllData/iterations:3",
+          "BM_PlainCopy/iterations:3"},
+         {"qualifier run (8 automatic, 16 at large) with seeding", "BM_QualifierRun/iterations:3",
+          "BM_PlainCopy/iterations:3"}},
+        {{"Just Combine ALL DATA", "BM_CombineAllData/iterations:3", 1.0},
+         {"qualifier run", "BM_QualifierRun/iterations:3", 1.0}},
+        3);
+}

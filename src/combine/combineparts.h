@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+#include <vector>
+
+class Database;
+
+// The steps of a combine run that the qualifier runs share: reading another meet, finding or copying
+// teams, athletes, entries' relay legs, and seeding a combined event. Every step works inside the
+// caller's transaction on the current meet (meetDatabase()) and binds every value; the source meet
+// is a read-only connection. Failures throw (DbError, or std::runtime_error for a row the source
+// meet lacks).
+
+// A listed meet opened for reading, with its teams, athletes and relay legs read once.
+struct SourceMeet {
+    QString folder;
+    QString path;
+    std::shared_ptr<Database> db;
+    QHash<qint64, QVariantList> teams;    // NAMEE, INITIALS, LSC ... EMAIL by TEAMID
+    QHash<qint64, QVariantList> athletes; // FIRST, LAST, AGE, SEX, BIRTHDATE, SCHOOLYR, REG, NUM, INACTIVE, IR, MI
+    QHash<qint64, std::vector<QVariantList>> legs; // NAMEE, LETTER, SEX, AGE, POSITION, AGEE, GENDER, ROUND, EVENT
+    bool read = false;
+    void readRows(); // the three lists, once
+};
+
+// Opens the meet of `folder` read-only (see sourceMeetPath); throws when it cannot.
+SourceMeet openSourceMeet(const QString& folder, int busyTimeoutMs);
+
+// Every row of a statement, each as its column values.
+std::vector<QVariantList> queryRows(Database& db, const QString& sql, const QVariantList& params = {});
+
+// The ranking key of a basis text, lowest first: a real time by its value with a blank or zero
+// after every real time; in diving the score, highest first.
+double rankKey(const QVariant& text, bool diving);
+
+// What a run knows of the current meet while it copies: its teams and athletes by their lookup keys
+// (compared as the database compares text, letters A-Z without regard to case) and the next
+// provisional sync id of each table. The teams and athletes are read once per run; forget() after
+// an event was rolled back, newEvent() before each event (another computer may add rows between
+// events, so the sync ids are taken afresh inside each event's transaction).
+class CopyState
+{
+public:
+    void forget();
+    void newEvent();
+
+    // The team of the current meet with this name and (trimmed) initials; else a copy of the source
+    // meet's team `sourceTeamId` with a provisional sync id. Returns its teamid.
+    qint64 team(SourceMeet& src, const QString& name, const QString& initials, qint64 sourceTeamId);
+    // The source athlete found by first name, last name and team (and sex when `sex` is not null:
+    // relay teams); else copied under `teamId` with a provisional sync id. Returns its id.
+    qint64 athlete(SourceMeet& src, qint64 sourceAthleteId, qint64 teamId, const QVariant& sex = QVariant());
+    // The legs of the source relay entry of the round `preferredRound` (the other round's when it has
+    // none) filed under `round` for the entry `entryId` of `event`: the entry's legs of that round are
+    // replaced, but only when the source relay has legs. Leg swimmers are found or copied under
+    // `teamId`; a leg without a swimmer (id 0) is passed over.
+    void relayLegs(SourceMeet& src, qint64 sourceEntryId, const QString& preferredRound, qint64 entryId,
+                   qint64 teamId, qint16 event, const QString& round);
+    // The next provisional sync id of a synced table, inside the caller's write transaction.
+    qint32 nextDbid(const QString& table);
+
+private:
+    struct Athlete {
+        qint64 id = 0;
+        QVariant sex;
+    };
+    void load();
+    bool m_loaded = false;
+    QHash<QString, qint64> m_teams;
+    QHash<QString, std::vector<Athlete>> m_athletes;
+    QHash<QString, qint32> m_dbids;
+};
+
+// Seeding of one combined event (straight or circle) over its entries that take part.
+struct CombineSeeding {
+    qint16 event = 0;
+    QString format;           // the event's format code
+    bool diving = false;
+    int seedBy = 2;           // 1 seed, 2 prelim, 3 final time
+    bool circle = false;
+    bool autoQualifiers = false; // automatic qualifiers per meet above 0: at-large rows wait for prelims
+};
+void seedCombinedEvent(const CombineSeeding& s);
+void straightSeedEvent(const CombineSeeding& s);
+void circleSeedEvent(const CombineSeeding& s);

@@ -1,0 +1,666 @@
+#include "combine/combinerun.h"
+
+#include "combine/combineparts.h"
+#include "platform/db/database.h"
+#include "platform/paths.h"
+#include "platform/prompts.h"
+#include "platform/val.h"
+#include "reference/eventcuts.h"
+#include "store/busyretry.h"
+#include "store/currentevent.h"
+#include "store/eventranges.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+#include "store/syncids.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace
+{
+
+QString L(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
+// Setup element 29 back on the current meet's folder when the scope ends, on every path.
+class MeetPointerGuard
+{
+public:
+    MeetPointerGuard() : m_saved(setupValue(SetupMeetFolder)) {}
+    ~MeetPointerGuard() { setupValue(SetupMeetFolder) = m_saved; }
+    MeetPointerGuard(const MeetPointerGuard&) = delete;
+    MeetPointerGuard& operator=(const MeetPointerGuard&) = delete;
+
+private:
+    QString m_saved;
+};
+
+struct Notice {
+    QString text;
+    int style = 0;
+    QString title;
+};
+
+// One candidate row (a row of HSTABLE) as the run keeps it.
+struct Candidate {
+    qint64 rowid = 0;
+    QVariant time;   // final time, " " when Null
+    QVariant relay3; // seed time as stored
+    QVariant relay4; // prelim time, " " when Null
+    qint64 athId = 0;
+    qint64 teamId = 0;
+    int order = 0;
+    int sequence = 1;
+    QString relay1;
+    QString relay2;
+    QString rec;
+    qint64 sourceEntry = 0;
+};
+
+QString trimmedText(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+QVariant trimmedOrNull(const QVariant& v)
+{
+    return v.isNull() ? QVariant() : QVariant(v.toString().trimmed());
+}
+
+class CombineEngine
+{
+public:
+    explicit CombineEngine(CombineRun& run) : m_run(run) {}
+
+    bool combine();
+    bool split();
+
+private:
+    void openSources();
+    void runEvent(qint16 event, const std::function<void(qint16)>& work);
+    void combineEvent(qint16 event);
+    void splitEvent(qint16 event);
+    void clearEvent(qint16 event, bool relay, bool keepScratched);
+    std::vector<Candidate> gather(qint16 event, bool diving);
+    QVariant basisValue(const Candidate& c) const;
+    void finish();
+
+    CombineRun& m_run;
+    std::vector<SourceMeet> m_sources;
+    std::vector<Notice> m_notices;
+    CopyState m_copy;
+};
+
+QVariant CombineEngine::basisValue(const Candidate& c) const
+{
+    switch (m_run.basis) {
+    case 0:
+        return c.relay3;
+    case 1:
+        return c.time;
+    default:
+        return c.relay4;
+    }
+}
+
+void CombineEngine::openSources()
+{
+    m_sources.clear();
+    for (const QString& folder : std::as_const(m_run.folders))
+        m_sources.push_back(openSourceMeet(folder, m_run.sourceBusyTimeoutMs));
+}
+
+void CombineEngine::finish()
+{
+    if (m_run.showProgress)
+        m_run.showProgress(false);
+    if (m_run.beep) {
+        m_run.beep();
+        m_run.beep();
+    }
+    MsgBox(completionText(m_run.start, m_run.finish), vb::Information, L(combinemsg::CompleteTitle));
+}
+
+void CombineEngine::runEvent(qint16 event, const std::function<void(qint16)>& work)
+{
+    if (m_run.progress)
+        m_run.progress(event, event - m_run.start + 1, m_run.finish - m_run.start + 1);
+    GetEventData(event);
+    if (currentEvent().CurEventFormat.isEmpty())
+        return; // the current meet has no such event: nothing is touched under it
+    retryWhenBusy([&] {
+        m_notices.clear();
+        m_copy.newEvent();
+        BusyPointer busy;
+        try {
+            Transaction txn(meetDatabase());
+            work(event);
+            txn.commit();
+        } catch (...) {
+            m_copy.forget(); // what it knew of this event's rows went with the rollback
+            throw;
+        }
+    });
+    for (const Notice& n : m_notices)
+        MsgBox(n.text, n.style, n.title);
+    m_notices.clear();
+}
+
+void CombineEngine::clearEvent(qint16 event, bool relay, bool keepScratched)
+{
+    Database& db = meetDatabase();
+    const QString which = keepScratched ? L(" AND val(SCR) <> -1 AND val(BONUS) <> -1") : QString();
+    db.execute(L("DELETE FROM splits WHERE EVENT = ? AND ATHLETE IN (SELECT ATHLETEID FROM entries WHERE EVENT = ?%1)")
+                   .arg(which),
+               {event, event});
+    if (relay)
+        db.execute(L("DELETE FROM relaynames WHERE EVENT = ? AND RELAYID IN (SELECT EID FROM entries WHERE EVENT = "
+                     "?%1)")
+                       .arg(which),
+                   {event, event});
+    db.execute(L("DELETE FROM entries WHERE EVENT = ?%1").arg(which), {event});
+}
+
+std::vector<Candidate> CombineEngine::gather(qint16 event, bool diving)
+{
+    QString sql = L("SELECT t.NAMEE, t.INITIALS, t.TEAMID, a.ID, e.FINALTIME, e.SEEDTIME, e.PRELIMTIME, e.EID "
+                    "FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID JOIN teams t ON a.CLUB = t.TEAMID "
+                    "WHERE e.EVENT = ? AND val(e.SCR) <> -1 AND val(e.BONUS) <> -1");
+    QVariantList params{event};
+    if (!m_run.totalCombine) {
+        sql += L(" AND (e.EXHIBITION IS NULL OR val(e.EXHIBITION) <> -1)");
+        if (m_run.basis != 0) {
+            const QString field = m_run.basis == 2 ? L("e.PRELIMTIME") : L("e.FINALTIME");
+            sql += L(" AND instr(%1, '.') > 0 AND val(%1) %2").arg(field, diving ? L("> 1") : L("< 9999"));
+        }
+        const QString exclude = m_run.exclude.trimmed();
+        if (!exclude.isEmpty()) {
+            sql += L(" AND instr(upper(a.REG), ?) = 0");
+            params.append(exclude.toUpper());
+        }
+    }
+    sql += L(" ORDER BY e.EID");
+
+    std::vector<Candidate> all;
+    for (std::size_t m = 0; m < m_sources.size(); ++m) {
+        SourceMeet& src = m_sources[m];
+        std::vector<Candidate> rows;
+        {
+            MeetPointerGuard pointer;
+            setupValue(SetupMeetFolder) = src.folder;
+            for (const QVariantList& r : queryRows(*src.db, sql, params)) {
+                Candidate c;
+                c.relay1 = r[0].toString();
+                c.relay2 = r[1].toString();
+                c.teamId = r[2].toLongLong();
+                c.athId = r[3].toLongLong();
+                c.time = r[4].isNull() ? QVariant(L(" ")) : QVariant(r[4].toString());
+                c.relay3 = r[5].isNull() ? QVariant() : QVariant(r[5].toString());
+                c.relay4 = r[6].isNull() ? QVariant(L(" ")) : QVariant(r[6].toString());
+                c.sourceEntry = r[7].toLongLong();
+                c.rec = QString::number(c.sourceEntry);
+                c.order = static_cast<int>(m) + 1;
+                rows.push_back(std::move(c));
+            }
+        }
+        if (!m_run.totalCombine) {
+            std::stable_sort(rows.begin(), rows.end(), [&](const Candidate& a, const Candidate& b) {
+                return rankKey(basisValue(a), diving) < rankKey(basisValue(b), diving);
+            });
+        }
+        int number = 0;
+        for (Candidate& c : rows) {
+            ++number;
+            c.sequence = m_run.autoText > 0 && m_run.autoText >= number ? 0 : 1;
+            all.push_back(std::move(c));
+        }
+    }
+    return all;
+}
+
+void CombineEngine::combineEvent(qint16 event)
+{
+    Database& db = meetDatabase();
+    const CurrentEvent ev = currentEvent();
+    const bool diving = ev.CurDiving != 0;
+    const bool relay = ev.CurEventIR == L("R");
+    const qint16 target = m_run.classic ? classicEvent(event) : event;
+
+    double cut = 0;
+    if (m_run.cutIndex > 0) {
+        QString cutText;
+        QString seedOrMeet;
+        GetNthCut(event, static_cast<qint16>(m_run.cutIndex), cutText, seedOrMeet);
+        cut = static_cast<float>(Val(cutText));
+    }
+    if (m_run.clearFirst)
+        clearEvent(target, relay, true);
+
+    db.execute(L("DELETE FROM HSTABLE"));
+    std::vector<Candidate> rows = gather(event, diving);
+    Statement add = db.prepare(L("INSERT INTO HSTABLE (\"ORDER\", ID, ATHID, \"SEQUENCE\", TIME, RELAY1, RELAY2, "
+                                 "RELAY3, RELAY4, REC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (Candidate& c : rows) {
+        add.execute({c.order, c.teamId, c.athId, c.sequence, c.time, c.relay1, c.relay2, c.relay3, c.relay4, c.rec});
+        c.rowid = db.lastInsertRowId();
+    }
+
+    // the tie at the start place of "Choose from other range:"
+    QString lastChosen;
+    const double startPlace = Val(m_run.startPlace);
+    if (!rows.empty() && m_run.fromRange && startPlace > 1 && !m_run.totalCombine) {
+        const auto text = [&](std::size_t i) {
+            const QVariant v = basisValue(rows[i]);
+            return v.isNull() ? L(" ") : v.toString();
+        };
+        std::size_t i = 0;
+        int place = 1;
+        while (startPlace > place && i + 1 < rows.size()) {
+            ++place;
+            ++i;
+            lastChosen = text(i);
+        }
+        if (place >= startPlace && i + 1 < rows.size()) {
+            ++i;
+            bool tie = text(i) == lastChosen;
+            bool triple = false;
+            if (tie && i + 1 < rows.size()) {
+                ++i;
+                triple = text(i) == lastChosen;
+            }
+            if (triple || tie)
+                m_notices.push_back({L(triple ? combinemsg::TripleTieForPlace : combinemsg::TieForPlace)
+                                         .arg(m_run.startPlace.trimmed()),
+                                     vb::OKOnly + vb::Information, L(combinemsg::NoteTieTitle)});
+        }
+    }
+
+    // the per-team maximum of each qualifying meet
+    if (!m_run.totalCombine && !rows.empty()) {
+        const QString options = setupValue(SetupCombineOptions).leftJustified(30, QLatin1Char(' '));
+        const int relays = ValInt(options.mid(12, 3));
+        const int indivs = ValInt(options.mid(15, 3));
+        const int most = relay ? (relays > 0 ? relays : 0) : (indivs > 0 ? indivs : 0);
+        if (most > 0) {
+            std::vector<std::size_t> order(rows.size());
+            for (std::size_t i = 0; i < order.size(); ++i)
+                order[i] = i;
+            std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+                const Candidate& x = rows[a];
+                const Candidate& y = rows[b];
+                if (x.order != y.order)
+                    return x.order < y.order;
+                if (x.teamId != y.teamId)
+                    return x.teamId < y.teamId;
+                return rankKey(basisValue(x), diving) < rankKey(basisValue(y), diving);
+            });
+            std::vector<bool> dropped(rows.size(), false);
+            int group = -1;
+            qint64 team = 0;
+            int count = 0;
+            for (std::size_t i : order) {
+                if (rows[i].order == group && rows[i].teamId == team) {
+                    if (count >= most)
+                        dropped[i] = true;
+                    else
+                        ++count;
+                } else {
+                    group = rows[i].order;
+                    team = rows[i].teamId;
+                    count = 1;
+                }
+            }
+            std::vector<Candidate> kept;
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (dropped[i])
+                    db.execute(L("DELETE FROM HSTABLE WHERE rowid = ?"), {rows[i].rowid});
+                else
+                    kept.push_back(rows[i]);
+            }
+            rows = std::move(kept);
+        }
+    }
+
+    // the choice list: automatic qualifiers first, best first, within the cut
+    std::vector<std::size_t> choice;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!m_run.totalCombine && !diving && cut > 0 && rows[i].sequence != 0) {
+            const double v = rankKey(basisValue(rows[i]), false);
+            if (v > cut)
+                continue;
+        }
+        choice.push_back(i);
+    }
+    std::stable_sort(choice.begin(), choice.end(), [&](std::size_t a, std::size_t b) {
+        const Candidate& x = rows[a];
+        const Candidate& y = rows[b];
+        if (x.sequence != y.sequence)
+            return x.sequence < y.sequence;
+        if (m_run.totalCombine)
+            return rankKey(x.relay3, false) < rankKey(y.relay3, false);
+        return rankKey(basisValue(x), diving) < rankKey(basisValue(y), diving);
+    });
+    if (choice.empty())
+        return;
+
+    const int atLarge = cut > 0 ? 9999 : m_run.atLargeTotal;
+    const int limit = static_cast<int>(m_sources.size()) * m_run.autoPerMeet + atLarge;
+    const int lanes = meetState().LaneCount;
+    int qualified = 0;
+    int n = 0;
+    int tieRun = 0;
+    QString previousTime;
+    QVariant tieBasis = QString(); // the basis value the heat-boundary notice looked at last
+    Statement markAthlete = db.prepare(L("UPDATE HSTABLE SET RELAY5 = ? WHERE rowid = ?"));
+    // the event's entries that may be reused (neither scratched nor bonus), first by EID per athlete
+    QHash<qint64, QVariantList> entries;
+    for (const QVariantList& r :
+         queryRows(db, L("SELECT ATHLETEID, EID, SEEDTIME, PRELIMTIME, FINALTIME FROM entries WHERE EVENT = ? AND "
+                         "val(SCR) <> -1 AND val(BONUS) <> -1 ORDER BY EID"),
+                   {target})) {
+        const qint64 athlete = r[0].toLongLong();
+        if (!entries.contains(athlete))
+            entries.insert(athlete, r.mid(1));
+    }
+    Statement updateEntry = db.prepare(L("UPDATE entries SET SEEDTIME = ?, PRELIMTIME = ?, FINALTIME = ?, "
+                                         "FINALSCR = 'N', EXHIBITION = 0, PRELIMPLACE = ?, RI = ? WHERE EID = ?"));
+    Statement updateAll = db.prepare(L("UPDATE entries SET SEEDTIME = ?, PRELIMTIME = ?, FINALTIME = ?, "
+                                       "PRELIMPLACE = ?, RI = ? WHERE EID = ?"));
+    Statement insertEntry = db.prepare(L("INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, PRELIMTIME, FINALTIME, "
+                                         "FINALSCR, EXHIBITION, PRELIMPLACE, RI, DBID) VALUES (?, ?, ?, ?, ?, 'N', 0, "
+                                         "?, ?, ?)"));
+    Statement insertAll = db.prepare(L("INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, PRELIMTIME, FINALTIME, "
+                                       "PRELIMPLACE, RI, DBID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QVariant relaySex = relay ? QVariant(ev.CurEventSex) : QVariant();
+    for (std::size_t i : choice) {
+        Candidate& c = rows[i];
+        bool take = m_run.totalCombine || (atLarge == 0 && c.sequence == 0) || (atLarge > 0 && qualified < limit);
+        if (!take && !m_run.totalCombine && qualified >= limit) {
+            if (trimmedText(basisValue(c)) == lastChosen && lastChosen.trimmed().size() > 3) {
+                m_notices.push_back(
+                    {L(combinemsg::TieLastPlace).arg(lastChosen), vb::OKOnly + vb::Exclamation, L(combinemsg::NoteTitle)});
+                take = true;
+            } else {
+                break;
+            }
+        }
+        if (take) {
+            SourceMeet& src = m_sources[static_cast<std::size_t>(c.order - 1)];
+            MeetPointerGuard pointer;
+            setupValue(SetupMeetFolder) = src.folder;
+            const qint64 teamId = m_copy.team(src, c.relay1, c.relay2.trimmed(), c.teamId);
+            const qint64 athleteId = m_copy.athlete(src, c.athId, teamId, relaySex);
+            markAthlete.execute({QString::number(athleteId), c.rowid});
+            ++n;
+
+            // the entry: found (neither scratched nor bonus) and updated, or added
+            const auto found = entries.constFind(athleteId);
+            QVariant times[3]; // seed, prelim, final of the entry
+            if (found != entries.constEnd())
+                for (int k = 0; k < 3; ++k)
+                    times[k] = found.value()[k + 1];
+            if (m_run.totalCombine) {
+                times[0] = trimmedOrNull(c.relay3);
+                times[1] = trimmedOrNull(c.relay4);
+                times[2] = trimmedOrNull(c.time);
+            } else {
+                const QVariant source[3] = {trimmedOrNull(c.relay3), trimmedOrNull(c.relay4), trimmedOrNull(c.time)};
+                for (int box = 0; box < 3; ++box) {
+                    const int to = m_run.becomes[static_cast<std::size_t>(box)];
+                    if (to >= 1 && to <= 3) {
+                        times[to - 1] = source[box];
+                    } else if (box == 0) {
+                        times[0] = L("9999.55");
+                    } else if (times[box].isNull() || times[box].toString().isEmpty()) {
+                        times[box] = L(" ");
+                    }
+                }
+            }
+            const QString thisTime = trimmedText(c.time);
+            tieRun = n == 1 ? 0 : (thisTime == previousTime ? tieRun + 1 : 0);
+            previousTime = thisTime;
+            const int place = n - tieRun;
+            qint64 entryId = 0;
+            if (found != entries.constEnd()) {
+                entryId = found.value()[0].toLongLong();
+                (m_run.totalCombine ? updateAll : updateEntry)
+                    .execute({times[0], times[1], times[2], place, ev.CurEventIR, entryId});
+            } else {
+                (m_run.totalCombine ? insertAll : insertEntry)
+                    .execute({athleteId, target, times[0], times[1], times[2], place, ev.CurEventIR,
+                              m_copy.nextDbid(QStringLiteral("entries"))});
+                entryId = db.scalar(L("SELECT EID FROM entries WHERE rowid = ?"), {db.lastInsertRowId()}).toLongLong();
+            }
+            entries.insert(athleteId, {entryId, times[0], times[1], times[2]});
+            lastChosen = trimmedText(basisValue(c));
+            ++qualified;
+            if (relay)
+                m_copy.relayLegs(src, c.sourceEntry, m_run.basis == 2 ? L("P") : L("F"), entryId, teamId, target,
+                              m_run.basis == 2 ? L("P") : L("F"));
+        }
+        // the notice at the heat boundaries
+        if (!m_run.totalCombine) {
+            QVariant v;
+            bool looked = true;
+            if (m_run.basis == 0 && !diving)
+                v = c.relay3;
+            else if (m_run.basis == 1)
+                v = c.time;
+            else if (m_run.basis == 2)
+                v = c.relay4;
+            else
+                looked = false;
+            if (looked) {
+                if ((n == lanes + 1 || n == 2 * lanes + 1) && !v.isNull() && !tieBasis.isNull() &&
+                    v.toString() == tieBasis.toString() && Val(tieBasis.toString()) < 9999)
+                    m_notices.push_back({L(combinemsg::TieHeat).arg(n - 1), vb::OKOnly + vb::Exclamation,
+                                         L(combinemsg::NoticeTitle)});
+                tieBasis = v;
+            }
+        }
+    }
+
+    CombineSeeding s;
+    s.event = target;
+    s.format = ev.CurEventFormat;
+    s.diving = diving;
+    s.seedBy = m_run.seedBy;
+    s.circle = m_run.circle && !m_run.totalCombine;
+    s.autoQualifiers = m_run.autoText > 0;
+    seedCombinedEvent(s);
+}
+
+void CombineEngine::splitEvent(qint16 event)
+{
+    Database& db = meetDatabase();
+    const bool relay = currentEvent().CurEventIR == L("R");
+    const QString results =
+        L("SELECT t.NAMEE, t.INITIALS, t.TEAMID, a.ID, a.SEX, e.EID FROM entries e JOIN athletes a ON a.ID = "
+          "e.ATHLETEID JOIN teams t ON a.CLUB = t.TEAMID WHERE e.EVENT = ? AND (trim(coalesce(e.PRELIMTIME, '')) <> '' "
+          "OR trim(coalesce(e.FINALTIME, '')) <> '') ORDER BY e.EID");
+    SourceMeet* from = nullptr;
+    std::vector<QVariantList> rows;
+    for (SourceMeet& src : m_sources) {
+        MeetPointerGuard pointer;
+        setupValue(SetupMeetFolder) = src.folder;
+        rows = queryRows(*src.db, results, {event});
+        if (!rows.empty()) {
+            from = &src;
+            break;
+        }
+    }
+    if (!from)
+        return; // no listed meet ran it: the event keeps what it has
+    MeetPointerGuard pointer;
+    setupValue(SetupMeetFolder) = from->folder;
+    clearEvent(event, relay, false);
+
+    static const char* const entryColumns =
+        "SEEDTIME, SEEDCOURSE, ENTEREDCOURSE, CONVERTEDSEED, PRELIMHEAT, PRELIMLANE, PRELIMTIME, PRELIMPLACE, "
+        "PRELIMHTPLACE, PRELIMJDPLACE, PRELIMPOINTS, EXHIBITION, SEMIHEAT, SEMILANE, SEMITIME, SEMIPLACE, "
+        "SEMIHTPLACE, SEMIJDPLACE, SEMIPOINTS, FINALHEAT, FINALLANE, FINALTIME, FINALPLACE, FINALHTPLACE, "
+        "FINALJDPLACE, FINALPOINTS, INACTIVE, PRELIMSCR, SEMISCR, FINALSCR, RI, MASTERSPLACE, scoreplace, scoreflag, "
+        "prelimpadtime, finalpadtime, prelimbutton1, prelimbutton2, prelimbutton3, finalbutton1, finalbutton2, "
+        "finalbutton3, prelimwatch, finalwatch";
+    const int entryColumnCount = static_cast<int>(QString::fromLatin1(entryColumns).count(QLatin1Char(',')) + 1);
+    QString marks;
+    for (int k = 0; k < entryColumnCount; ++k)
+        marks += L(", ?");
+    Statement splitInsert = db.prepare(
+        L("INSERT INTO splits (EVENT, ATHLETE, RELAY, SPLITNUM, TIME, ROUND) VALUES (?, ?, ?, ?, ?, ?)"));
+    Statement legInsert = db.prepare(L("INSERT INTO relaynames (EVENT, TEAM, LETTER, SEX, AGE, NAMEE, RELAYID, "
+                                       "POSITION, ROUND, AGEE, GENDER) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const QVariantList& r : rows) {
+        const qint64 teamId = m_copy.team(*from, r[0].toString(), r[1].toString().trimmed(), r[2].toLongLong());
+        const qint64 sourceAthlete = r[3].toLongLong();
+        const qint64 athleteId = m_copy.athlete(*from, sourceAthlete, teamId, r[4].isNull() ? QVariant(QString()) : r[4]);
+        const qint64 sourceEntry = r[5].toLongLong();
+        const QVariant existing = db.scalar(
+            L("SELECT EID FROM entries WHERE EVENT = ? AND ATHLETEID = ? ORDER BY EID LIMIT 1"), {event, athleteId});
+        qint64 entryId = existing.isNull() ? 0 : existing.toLongLong();
+        if (existing.isNull()) {
+            const auto source = queryRows(*from->db, L("SELECT %1 FROM entries WHERE EID = ?").arg(L(entryColumns)),
+                                          {sourceEntry});
+            QVariantList values{athleteId, event};
+            values.append(source.front());
+            values.append(m_copy.nextDbid(QStringLiteral("entries")));
+            db.execute(L("INSERT INTO entries (ATHLETEID, EVENT, %1, DBID) VALUES (?, ?%2, ?)").arg(L(entryColumns), marks),
+                       values);
+            entryId = db.scalar(L("SELECT EID FROM entries WHERE rowid = ?"), {db.lastInsertRowId()}).toLongLong();
+        }
+        for (const QVariantList& s :
+             queryRows(*from->db, L("SELECT RELAY, SPLITNUM, TIME, ROUND FROM splits WHERE EVENT = ? AND ATHLETE = ? "
+                                    "ORDER BY rowid"),
+                       {event, sourceAthlete}))
+            splitInsert.execute({event, athleteId, s[0], s[1], s[2], s[3]});
+        if (!relay)
+            continue;
+        for (const QVariantList& leg :
+             queryRows(*from->db, L("SELECT NAMEE, LETTER, SEX, AGE, POSITION, ROUND, AGEE, GENDER FROM relaynames "
+                                    "WHERE RELAYID = ? AND EVENT = ? ORDER BY rowid"),
+                       {sourceEntry, event})) {
+            if (leg[0].toLongLong() <= 0)
+                continue;
+            const qint64 swimmer = m_copy.athlete(*from, leg[0].toLongLong(), teamId);
+            legInsert.execute({event, teamId, leg[1], leg[2], leg[3], swimmer, entryId, leg[4], leg[5], leg[6], leg[7]});
+        }
+    }
+}
+
+bool CombineEngine::combine()
+{
+    MeetPointerGuard pointer;
+    m_run.home = setupValue(SetupMeetFolder);
+    if (m_run.showProgress)
+        m_run.showProgress(true);
+    qint16 event = m_run.start;
+    try {
+        CheckLanes(); // once, before any event's transaction: it may tell the director
+        openSources();
+        for (; event <= m_run.finish; ++event) {
+            runEvent(event, [this](qint16 e) { combineEvent(e); });
+            if (event == m_run.finish)
+                break; // no overflow past the last number
+        }
+    } catch (const std::exception& e) {
+        if (m_run.showProgress)
+            m_run.showProgress(false);
+        const QString why = dynamic_cast<const DbError*>(&e) ? static_cast<const DbError&>(e).reason()
+                                                             : QString::fromStdString(e.what());
+        MsgBox(L(combinemsg::EventNotCombined).arg(event).arg(why), vb::OKOnly + vb::Critical,
+               L(combinemsg::FailedTitle));
+        return false;
+    }
+    finish();
+    return true;
+}
+
+bool CombineEngine::split()
+{
+    MeetPointerGuard pointer;
+    m_run.home = setupValue(SetupMeetFolder);
+    if (m_run.showProgress)
+        m_run.showProgress(true);
+    qint16 event = m_run.start;
+    try {
+        openSources();
+        for (; event <= m_run.finish; ++event) {
+            runEvent(event, [this](qint16 e) { splitEvent(e); });
+            if (event == m_run.finish)
+                break;
+        }
+    } catch (const std::exception& e) {
+        if (m_run.showProgress)
+            m_run.showProgress(false);
+        const QString why = dynamic_cast<const DbError*>(&e) ? static_cast<const DbError&>(e).reason()
+                                                             : QString::fromStdString(e.what());
+        MsgBox(L(combinemsg::EventNotCombined).arg(event).arg(why), vb::OKOnly + vb::Critical,
+               L(combinemsg::FailedTitle));
+        return false;
+    }
+    finish();
+    return true;
+}
+
+} // namespace
+
+qint16 classicEvent(qint16 event)
+{
+    switch (event) {
+    case 7:
+        return 43;
+    case 8:
+        return 44;
+    case 15:
+        return 45;
+    case 16:
+        return 46;
+    case 25:
+        return 47;
+    case 26:
+        return 48;
+    default:
+        return event;
+    }
+}
+
+QString completionText(qint16 start, qint16 finish)
+{
+    if (start == finish)
+        return QStringLiteral("Event %1 is completed.").arg(start);
+    return QStringLiteral("Events %1 to %2 are completed.").arg(start).arg(finish);
+}
+
+QString sourceMeetPath(const QString& folder)
+{
+    const QString name = folder.trimmed();
+    if (!isMeetFolderName(name))
+        return QString();
+    const QString base = meetState().BasePath;
+    if (base.isEmpty())
+        return QString();
+    const QString file = resolveCaseBlind(base, name + QLatin1Char('/') + name + QStringLiteral(".mdb"));
+    const QFileInfo info(file);
+    if (!info.exists())
+        return QString();
+    const QString root = QFileInfo(base).canonicalFilePath();
+    const QString real = info.canonicalFilePath();
+    if (root.isEmpty() || !real.startsWith(root + QLatin1Char('/')))
+        return QString();
+    return real;
+}
+
+bool CombineMeets(CombineRun& run)
+{
+    return CombineEngine(run).combine();
+}
+
+bool CombineSplitMeet(CombineRun& run)
+{
+    return CombineEngine(run).split();
+}
