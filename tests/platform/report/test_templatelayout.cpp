@@ -600,6 +600,21 @@ bool otherSheetDocument(const QString& name, QVector<Row>& rows)
                              {"newpage", QStringLiteral("Y")}});
         return true;
     }
+    if (name == QLatin1String("zarncomma")) {
+        // An entry file's preview: the team line and the name at their stored widths, the header
+        // cell's text cut to EVNUM, an event of 35, a time of 10; then a further entry, and an
+        // athlete without entries.
+        const QString team = fit(QStringLiteral("Northwestern Aquatic Club WWW "), width("HSTABLE", "TEAM"));
+        const QString initials = fit(QStringLiteral("NWAQUA WWW "), width("HSTABLE", "EX1"));
+        rows << row({{"TEAM", team}, {"EX1", initials}, {"text1", QStringLiteral(" ")}, {"SEX", QStringLiteral("M")},
+                     {"NAMEE", Name30}, {"RECORD2", QStringLiteral("WWWW")}, {"AGE", QStringLiteral("9999")},
+                     {"TIME", Time10}, {"EVNUM", QStringLiteral("999999")}, {"EVENT", Event35}})
+             << row({{"TEAM", team}, {"EX1", initials}, {"text1", QStringLiteral(" ")}, {"TIME", QStringLiteral("H999 L99")},
+                     {"EVNUM", QStringLiteral("999999")}, {"EVENT", Event35}})
+             << row({{"TEAM", team}, {"EX1", initials}, {"text1", QStringLiteral(" ")}, {"SEX", QStringLiteral("F")},
+                     {"NAMEE", Name30}, {"RECORD2", QStringLiteral("WWWW")}, {"AGE", QStringLiteral("9999")}});
+        return true;
+    }
     return false;
 }
 
