@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QPair>
 #include <QSet>
 
 #include <cmath>
@@ -447,6 +448,7 @@ private:
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'I')"),
                      {m_team, first, last, age, year, reg, middle.trimmed().left(1), sex.left(1)});
         ++counts.athletes;
+        m_added.insert(m_db.lastInsertRowId());
         return m_db.lastInsertRowId();
     }
 
@@ -463,6 +465,7 @@ private:
         m_db.execute(QStringLiteral("INSERT INTO athletes (CLUB, FIRST, LAST, AGE, SEX, IR) "
                                     "VALUES (?, ?, ?, ' ', ?, 'R')"),
                      {m_team, letter, teamName.left(20), sex.left(1)});
+        m_added.insert(m_db.lastInsertRowId());
         return m_db.lastInsertRowId();
     }
 
@@ -495,9 +498,13 @@ private:
             heatLane(text, heat, lane);
         const QString heatField = prelims ? QStringLiteral("PRELIMHEAT") : QStringLiteral("FINALHEAT");
         const QString laneField = prelims ? QStringLiteral("PRELIMLANE") : QStringLiteral("FINALLANE");
-        const QVariant eid = m_db.scalar(
-            QStringLiteral("SELECT EID FROM entries WHERE ATHLETEID = ? AND EVENT = ? ORDER BY EID LIMIT 1"),
-            {athlete, number});
+        // A swimmer or relay team this run added has only the entries this run wrote.
+        const QVariant eid =
+            m_added.contains(athlete) && !m_entered.contains({athlete, number})
+                ? QVariant()
+                : m_db.scalar(QStringLiteral("SELECT EID FROM entries WHERE ATHLETEID = ? AND EVENT = ? "
+                                             "ORDER BY EID LIMIT 1"),
+                              {athlete, number});
         if (!eid.isNull()) {
             if (m_heatLane)
                 m_db.execute(QStringLiteral("UPDATE entries SET %1 = ?, %2 = ? WHERE EID = ?").arg(heatField, laneField),
@@ -516,6 +523,7 @@ private:
             m_db.execute(QStringLiteral("INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, EXHIBITION, OVC, RI) "
                                         "VALUES (?, ?, ?, 0, 0, ?)"),
                          {athlete, number, importSeed(text, m_v.ChkConvert, m_v.Text1), ce.CurEventIR.left(1)});
+        m_entered.insert({athlete, number});
         if (relayEvent)
             ++counts.relays;
         else
@@ -529,6 +537,8 @@ private:
     qint64 m_team = 0;
     QVector<PendingLeg> m_legs;
     EventCache m_cache;
+    QSet<qint64> m_added;                  // athletes this run added
+    QSet<QPair<qint64, qint32>> m_entered; // their entries this run wrote
 };
 
 // Team initials longer than their field are refused, not cut: cut initials could match another
