@@ -356,6 +356,20 @@ TEST_F(HeaderSheetRunTest, ADatabaseFailureWritesNothingAndNamesTheLine)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM entries")).toInt(), 0);
 }
 
+TEST_F(HeaderSheetRunTest, AnEventNumberedBeyondTheEventCountIsImportedWhenItExists)
+{
+    // Eight events numbered 1-7 and 101: a column is valid because event 101 exists.
+    addEvent(101, "GIRLS", 50, "BUTTERFLY", "1", "I");
+    const QString file = sheet(Head + "GIRLS\n#,FIRST NAME,MI,LAST NAME,YR,AGE,USA,101\n1,Jane,,Doe,,12,,3312\n");
+    SpecialSheetValues v{file, false, QString()};
+    EXPECT_TRUE(PreviewSpecialSpreadSheet(v));
+    EXPECT_EQ(previewRows(), QStringList{QStringLiteral("Sharks|SHK|F|Doe,Jane||12|:33.12|101|GIRLS 9-10 50Y FLY")});
+    expectImport();
+    expectCompleted(1, 0, 1);
+    EXPECT_EQ(import(file), SpecialImportOutcome::Completed);
+    EXPECT_EQ(entries(QStringLiteral("Doe")), QStringList{QStringLiteral("101|33.12|I|0|0|0|0")});
+}
+
 TEST_F(HeaderSheetRunTest, AGirlInABoysEventIsRemindedAndImported)
 {
     expectImport();
