@@ -25,6 +25,7 @@ struct DirectSegment {
 struct DirectLine {
     double y = -1;
     QList<DirectSegment> segments;
+    double fontSize = 0; // above 0: this line's size instead of the document's
 };
 
 struct DirectPage {

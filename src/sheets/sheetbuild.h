@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 // One document being built: the options it was asked for, the screen's builder state, and the rows
@@ -86,3 +87,8 @@ void PRINTLABELS(const HeatSheetOptions& o, const HeatSheetBuilder& s);
 using PortSendFault = std::function<bool(const QString& port, const QByteArray& piece)>;
 PortSendFault setPortSendFault(PortSendFault fault);
 void PRINTCONTCARDS(const HeatSheetOptions& o, const HeatSheetBuilder& s);
+// Sends the pieces to a printer port; a failure asks "Continue Printing?" and Yes sends the failed
+// piece again. False when the director answered No.
+bool sendToPort(const QString& port, const QList<QByteArray>& pieces);
+// The meet's first day (the meet table's START) in the meet's date format; empty when unset.
+QString meetStartText();

@@ -1,5 +1,6 @@
 #include "sheets/sheetbuilders.h"
 
+#include "sheets/legacycards.h"
 #include "sheets/othersheets.h"
 
 #include "common/namesdates.h"
@@ -42,6 +43,9 @@ QMap<QString, SheetBuilderProc>& table()
         m.insert(QString::fromLatin1(sheetbuilder::TIMEFORMEET), &TIMEFORMEET);
         m.insert(QString::fromLatin1(sheetbuilder::RELAYSHEETS), &RELAYSHEETS);
         m.insert(QString::fromLatin1(sheetbuilder::WARMUPLISTS), &WARMUPLISTS);
+        // The older lane cards, which no control of the screen runs.
+        m.insert(QString::fromLatin1(sheetbuilder::printcards), &printcards);
+        m.insert(QString::fromLatin1(sheetbuilder::ONEACROSSCARDS), &ONEACROSSCARDS);
         return m;
     }();
     return t;

@@ -2,7 +2,9 @@
 
 #include "platform/db/recordset.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -19,6 +21,7 @@ inline constexpr qint16 HeatSheets = 1;
 inline constexpr qint16 LaneCards = 2;
 inline constexpr qint16 LabelsForCards = 3;
 inline constexpr qint16 LaneSheets = 4;
+inline constexpr qint16 EntriesPerTeam = 5;
 inline constexpr qint16 MeetDuration = 6;
 inline constexpr qint16 PsychSheets = 7;
 inline constexpr qint16 WarmupTotals = 11;
@@ -162,6 +165,24 @@ struct HeatSheetBuilder {
     QString GradeText;
     qint16 CutCount = 0;
     QVector<QString> CutTexts; // 1..5
+
+    // ---- the legacy lane cards (getathletes, printcards, ONEACROSSCARDS)
+    QStringList CardLines;         // 1..CardCount the card lines; element 0 is scratch space
+    qint32 CardCount = 0;          // entrants on entry to getathletes, card lines after it
+    QVector<qint32> EntrantIndex;  // 1..n: athlete numbers of swdata.qv (record = number + 1)
+    qint16 CardLineMode = 0;       // the line mode the entry-list path last used: 4, or 12 for finals
+    qint16 PreseedFlag = 0;        // 1 when the event line's column 53 is "1", else 2
+    qint16 DivingFlag = 0;         // -1 for a diving event
+    qint32 BlankCount = 0;         // blank cards; 0 for the ordinary cards
+    QStringList RelayFileLines;    // RELAY<n>.QV of the relay event in work
+    int RelayFileCount = 0;
+    QStringList RelayNames;        // 1..20: the relay's swimmers on the card in work
+    qint16 PrinterErrorFlag = 0;   // 1 once the director stopped after a printer error
+    QByteArray AthleteRecord;      // the last swdata.qv record of the heat scan
+    double CardLeft = 0;           // inches: the first card's corner
+    double CardTop = 0;
+    double CardX = 0;              // inches: the corner of the card in work
+    double CardY = 0;
 };
 
 // The progress strip: dobar(text, percent) draws "Assembling Report   " + percent; a percent of -1

@@ -26,8 +26,9 @@ QString quoted(const QString& name)
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
-// The meet's name and first day as the line-printer forms head each card and label.
-QString meetLine()
+} // namespace
+
+QString meetStartText()
 {
     const MeetState& m = meetState();
     QString start;
@@ -42,7 +43,16 @@ QString meetLine()
                                    ? QStringLiteral("dd/MM/yyyy")
                                    : QStringLiteral("MM/dd/yyyy"));
     }
-    return QLatin1Char(' ') + m.MeetName.trimmed() + QStringLiteral("  ") + start.trimmed();
+    return start;
+}
+
+namespace
+{
+
+// The meet's name and first day as the line-printer forms head each card and label.
+QString meetLine()
+{
+    return QLatin1Char(' ') + meetState().MeetName.trimmed() + QStringLiteral("  ") + meetStartText().trimmed();
 }
 
 // One row of the document as the line-printer forms read it; a Null field is the empty text.
@@ -80,11 +90,13 @@ bool sendPiece(const QString& port, const QByteArray& bytes)
     return writeToLpt(port, bytes, error);
 }
 
+} // namespace
+
 // Sends the document to the port piece by piece (the opening byte, then each label or card); a
 // failure asks whether to continue. Yes sends the failed piece again: the pieces already sent to a
 // device stay printed and are not sent again. A print queue takes the document as one job, which
 // it refuses whole, so that is sent again whole.
-void sendToPort(const QString& port, const QList<QByteArray>& pieces)
+bool sendToPort(const QString& port, const QList<QByteArray>& pieces)
 {
     QList<QByteArray> toSend = pieces;
     if (!lptTarget(port).startsWith(QLatin1Char('/')))
@@ -97,10 +109,14 @@ void sendToPort(const QString& port, const QList<QByteArray>& pieces)
                            QLatin1String(sheetmsg::ContinuePrinting),
                        vb::YesNo + vb::Question, QString::fromLatin1(sheetmsg::PrinterErrorTitle));
             if (answer != vb::Yes)
-                return;
+                return false;
         }
     }
+    return true;
 }
+
+namespace
+{
 
 const char* templateOf(const HeatSheetOptions& o, qint16& destination)
 {

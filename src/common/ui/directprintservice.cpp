@@ -48,6 +48,7 @@ bool drawDirectDocument(const DirectDocument& doc, QPagedPaintDevice& device, QS
         }
         first = false;
         for (const DirectLine& line : page.lines) {
+            printer.setFontSize(line.fontSize > 0 ? line.fontSize : doc.fontSize);
             if (line.y >= 0)
                 printer.CurrentY = line.y;
             if (line.segments.isEmpty()) {

@@ -600,6 +600,24 @@ bool otherSheetDocument(const QString& name, QVector<Row>& rows)
                              {"newpage", QStringLiteral("Y")}});
         return true;
     }
+    if (name == QLatin1String("zarncomma")) {
+        // An entry file's preview: the team line and the name at their stored widths, the header
+        // cell's text cut to EVNUM, an event of 35, a time of 10; then a further entry, and an
+        // athlete without entries.
+        const QString team = fit(QStringLiteral("Northwestern Aquatic Club WWW "), width("HSTABLE", "TEAM"));
+        const QString initials = fit(QStringLiteral("NWAQUA WWW "), width("HSTABLE", "EX1"));
+        rows << row({{"TEAM", team}, {"EX1", initials}, {"text1", QStringLiteral(" ")}, {"SEX", QStringLiteral("M")},
+                     {"NAMEE", Name30}, {"RECORD2", QStringLiteral("WWWW")}, {"AGE", QStringLiteral("9999")},
+                     {"TIME", Time10}, {"EVNUM", QStringLiteral("999999")}, {"EVENT", Event35}})
+             << row({{"TEAM", team}, {"EX1", initials}, {"text1", QStringLiteral(" ")}, {"TIME", QStringLiteral("H999 L99")},
+                     {"EVNUM", QStringLiteral("999999")}, {"EVENT", Event35}})
+             << row({{"TEAM", team}, {"EX1", initials}, {"text1", QStringLiteral(" ")}, {"SEX", QStringLiteral("F")},
+                     {"NAMEE", Name30}, {"RECORD2", QStringLiteral("WWWW")}, {"AGE", QStringLiteral("9999")}})
+             // An entry an import or a merge did not take: its age code and birth date on the team line.
+             << row({{"TEAM", team}, {"SEX", QStringLiteral("F")}, {"NAMEE", Name30}, {"AGE", QStringLiteral("99  ")},
+                     {"EVENT", Event35}, {"GROUP", QStringLiteral("UNOV")}, {"RECORD4", QStringLiteral("DOB: 12312010")}});
+        return true;
+    }
     return false;
 }
 
@@ -697,8 +715,7 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             return out;
         }
     }
-    if (name == QLatin1String("zarnsdif1") || name == QLatin1String("zarncomma") ||
-        name == QLatin1String("zarnsdifproblems")) { // the SDIF import's listings at their longest
+    if (name == QLatin1String("zarnsdif1") || name == QLatin1String("zarnsdifproblems")) { // the SDIF import's listings at their longest
         Row r;
         r[QStringLiteral("ORDER")] = 500000;
         r[QStringLiteral("IR")] = QStringLiteral("R");
@@ -721,7 +738,6 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
         r[QStringLiteral("EVENT")] = Event35;
         if (name == QLatin1String("zarnsdifproblems"))
             r[QStringLiteral("RECORD1")] = Record78;
-        r[QStringLiteral("RECORD2")] = name == QLatin1String("zarncomma") ? Record78 : r[QStringLiteral("RECORD2")];
         add(QStringLiteral("sdif import"), table, tableOf(table.toUpper(), {r, r, r}));
         return out;
     }
