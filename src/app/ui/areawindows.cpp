@@ -7,6 +7,7 @@
 #include "events/ui/eventwindows.h"
 #include "events/ui/frmcombineevents.h"
 #include "events/ui/sessionwindows.h"
+#include "exchange/ui/hy3commands.h"
 #include "meet/ui/cataloguewindows.h"
 #include "meet/ui/meetwindows.h"
 #include "reference/ui/referencewindows.h"
@@ -60,6 +61,7 @@ void registerAreaWindows()
     registerSummaryWindows();
     registerReportWindows();
     registerEntryPrintWindows();
+    registerHy3Commands();
 
     // The save of the results screen and what it reaches of other areas.
     registerResultsSave();
