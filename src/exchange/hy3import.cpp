@@ -81,6 +81,8 @@ struct EventInfo {
     QString sex;
     QString format;
     bool diving = false;
+    bool titled = false;
+    QString title; // the abbreviated title, read once
 };
 
 // A swimmer of the current team block, as relay legs find it.
@@ -117,7 +119,8 @@ private:
     }
     void problem(const QString& what) { m_screen.problems << QStringLiteral("Line %1: %2").arg(lineNumber()).arg(what); }
 
-    const EventInfo& event(qint32 n);
+    EventInfo event(qint32 n);
+    QString eventTitle(qint32 n);
     bool findFirstTeam();
     bool findFirstSwimmer();
     void takeTeam();
@@ -175,7 +178,7 @@ private:
 
 Hy3Counts g_lastCounts;
 
-const EventInfo& Reader::event(qint32 n)
+EventInfo Reader::event(qint32 n)
 {
     auto it = m_events.find(n);
     if (it != m_events.end())
@@ -191,6 +194,19 @@ const EventInfo& Reader::event(qint32 n)
         info.diving = cur.CurDiving != 0;
     }
     return *m_events.insert(n, info);
+}
+
+QString Reader::eventTitle(qint32 n)
+{
+    event(n);
+    EventInfo& info = m_events[n];
+    if (!info.titled) {
+        QString line;
+        bool found = false; // the preview's own flag: a gap never stops later entries
+        GetEventName(static_cast<qint16>(n), true, info.title, found, line);
+        info.titled = true;
+    }
+    return info.title;
 }
 
 // The search for the first team: two counts a line read; past 10000 (or at the end) the file is
@@ -352,7 +368,7 @@ void Reader::importEntriesByTime()
             continue;
         }
         const qint32 n = hy3::eventNumber(text());
-        const EventInfo& ev = event(n);
+        const EventInfo ev = event(n);
         if (!ev.exists) {
             problem(QStringLiteral("event %1 is not in the meet; the entry is passed over").arg(n));
             next();
@@ -402,7 +418,7 @@ void Reader::importEntriesHeatLane()
             continue;
         }
         const qint32 n = hy3::eventNumber(text());
-        const EventInfo& ev = event(n);
+        const EventInfo ev = event(n);
         if (!ev.exists) {
             problem(QStringLiteral("event %1 is not in the meet; the entry is passed over").arg(n));
             next();
@@ -494,7 +510,7 @@ void Reader::importRelayByTime()
 {
     while (!eof() && kind() == Kind::F1) {
         const qint32 n = hy3::eventNumber(text());
-        const EventInfo& ev = event(n);
+        const EventInfo ev = event(n);
         if (!ev.exists) {
             problem(QStringLiteral("relay event %1 is not in the meet; the relay is passed over").arg(n));
             next();
@@ -546,7 +562,7 @@ void Reader::importRelayByTime()
 void Reader::importRelayHeatLane()
 {
     const qint32 n = hy3::eventNumber(text());
-    const EventInfo& ev = event(n);
+    const EventInfo ev = event(n);
     if (!ev.exists) {
         MsgBox(hy3NoSuchEvent(n));
         problem(QStringLiteral("relay event %1 is not in the meet; the relay is passed over").arg(n));
@@ -846,18 +862,14 @@ void Reader::previewEntries()
     while (!eof() && kind() == Kind::E1) {
         startRow(QStringLiteral("I"));
         const qint32 n = hy3::eventNumber(text());
-        const EventInfo& ev = event(n);
+        const EventInfo ev = event(n);
         if (!ev.exists) {
             MsgBox(hy3NoSuchEvent(n));
             m_open.reset();
             next();
             continue;
         }
-        QString title;
-        QString line;
-        bool found = false;
-        GetEventName(static_cast<qint16>(n), true, title, found, line);
-        m_open->insert(QStringLiteral("record5"), QStringLiteral("#%1 %2").arg(n).arg(title));
+        m_open->insert(QStringLiteral("record5"), QStringLiteral("#%1 %2").arg(n).arg(eventTitle(n)));
         m_open->insert(QStringLiteral("record2"), QStringLiteral(" "));
         m_open->insert(QStringLiteral("record3"), QStringLiteral(" "));
         if (m_heatLane) {
@@ -934,11 +946,7 @@ void Reader::previewRelay()
             next();
             return;
         }
-        QString title;
-        QString line;
-        bool found = false;
-        GetEventName(static_cast<qint16>(n), true, title, found, line);
-        m_open->insert(QStringLiteral("record5"), QStringLiteral("#%1 %2").arg(n).arg(title));
+        m_open->insert(QStringLiteral("record5"), QStringLiteral("#%1 %2").arg(n).arg(eventTitle(n)));
         m_open->insert(QStringLiteral("record2"), QStringLiteral(" "));
         m_open->insert(QStringLiteral("record3"), QStringLiteral(" "));
         if (m_heatLane) {
