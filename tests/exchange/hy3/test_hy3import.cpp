@@ -410,3 +410,28 @@ TEST_F(Hy3Import, HeatAndLaneMeetsAskBeforeRunning)
 }
 
 } // namespace
+
+#include "exchange/ui/hy3commands.h"
+#include "platform/ui/basewindow.h"
+
+namespace
+{
+
+TEST_F(Hy3Import, TheImportScreenReachesTheReadersByName)
+{
+    registerHy3Commands();
+    useFixture("tsta.hy3");
+    hy3ScreenHooks().state = &screen;
+    expectFinished(QStringLiteral("Imported   "), counts(3, 3, 1, 2, 1));
+    expectReminder(false);
+    EXPECT_TRUE(WindowRegistry::open(QStringLiteral("IMPORTHY3BYTIME"), QStringLiteral("Import")));
+    meetState().HeatLaneEntry = 1;
+    screen.previewFlag = -1;
+    expectFinished(QStringLiteral("Previewed   "), counts(3, 3, 1, 2, 1));
+    EXPECT_TRUE(WindowRegistry::open(QStringLiteral("ImportHY3HEATLANE"), QStringLiteral("Import")));
+    hy3ScreenHooks().state = nullptr;
+    EXPECT_EQ(screen.runCounter, 2);
+    EXPECT_EQ(previews, QStringList{QStringLiteral("zarnsdif1.rpt")});
+}
+
+} // namespace
