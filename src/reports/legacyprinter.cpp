@@ -1,0 +1,660 @@
+#include "reports/legacyprinter.h"
+
+#include "common/printheaders.h"
+#include "platform/textfile.h"
+#include "platform/val.h"
+#include "store/meetstate.h"
+#include "store/olderfiles.h"
+#include "store/setupelements.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace
+{
+
+const QChar Bold(2);
+
+QString fixed90(const QString& text)
+{
+    return text.leftJustified(90, QLatin1Char(' '), true);
+}
+
+bool containsAny(const QString& line, std::initializer_list<const char*> words)
+{
+    for (const char* w : words)
+        if (line.contains(QLatin1String(w)))
+            return true;
+    return false;
+}
+
+QString scoreForm(float v) // "00000.0000"
+{
+    return QString::number(static_cast<double>(v), 'f', 4).rightJustified(10, QLatin1Char('0'));
+}
+
+QString oneDecimal(double v) // "####0.0"
+{
+    return QString::number(v, 'f', 1);
+}
+
+QString firstCapital(const QString& s)
+{
+    return s.isEmpty() ? s : s.left(1).toUpper() + s.mid(1).toLower();
+}
+
+QString titleCase(const QString& s)
+{
+    QString out = s.toLower();
+    for (qsizetype i = 0; i < out.size(); ++i)
+        if (i == 0 || out.at(i - 1) == QLatin1Char(' '))
+            out[i] = out.at(i).toUpper();
+    return out;
+}
+
+} // namespace
+
+bool legacyBreakLine(const QString& line)
+{
+    if (containsAny(line, {"======", "AGE GROUP", "Ev #", "Event #"}))
+        return true;
+    const double place = Val(line.left(5));
+    if (containsAny(line, {"NS", "DQ", "SCR"}) && !line.trimmed().isEmpty() && place == 0)
+        return true;
+    if (line.left(5).contains(QLatin1String("EXH")))
+        return true;
+    return place > 2;
+}
+
+bool legacyHeadingLine(const QString& line, bool separatorsToo)
+{
+    if (separatorsToo && line.contains(QLatin1String("======")))
+        return true;
+    return containsAny(line, {"Event #", "Ev #", "AGE GROUP", "MALE RESULTS", "MALE RELAY", "MIXED RELAY"}) ||
+           line.contains(Bold);
+}
+
+void LegacyResultsPrinter::addLine(const QString& text)
+{
+    ++PageLineCount;
+    while (PageLines.size() <= PageLineCount)
+        PageLines << QString(90, QLatin1Char(' '));
+    PageLines[PageLineCount] = fixed90(text);
+}
+
+void LegacyResultsPrinter::write(const QString& text, bool endLine)
+{
+    textPartial += text;
+    if (endLine) {
+        textLines << textPartial;
+        textPartial.clear();
+    }
+}
+
+bool LegacyResultsPrinter::commitText(const QString& path)
+{
+    QStringList all = textLines;
+    if (!textPartial.isEmpty())
+        all << textPartial;
+    if (writeLines1252(path, all))
+        return true;
+    QFile::remove(path);
+    return false;
+}
+
+void LegacyResultsPrinter::emptyBuffer()
+{
+    PageLineCount = 0;
+    ColumnBreak1 = ColumnBreak2 = ColumnBreak3 = 0;
+    PageLines = QStringList{QString()};
+}
+
+// Lines after `by` move to the top; never by a negative count or past the buffer.
+void LegacyResultsPrinter::shift(int by)
+{
+    by = std::clamp(by, 0, static_cast<int>(PageLineCount));
+    QStringList kept{QString()};
+    for (int i = by + 1; i <= PageLineCount; ++i)
+        kept << line(i);
+    PageLines = kept;
+    PageLineCount = static_cast<qint16>(PageLineCount - by);
+}
+
+void LegacyResultsPrinter::fileHeading()
+{
+    const QStringList& setup = meetState().SetupValues;
+    for (const QString& l : fileHeaderLines(TextPageWidth, PageNumber, setup.value(1).trimmed(), setup.value(2).trimmed()))
+        write(l, true);
+}
+
+bool LegacyResultsPrinter::printerHeading(int fontSize)
+{
+    if (!printer)
+        return false;
+    printer->pageHeading(fontSize, PageNumber);
+    return PageNumber != 11111;
+}
+
+// One buffered entry through the bold rule (printer) or as it is (text file); the marker becomes a
+// blank on the printer and the bold applies to this cell only.
+void LegacyResultsPrinter::printEntry(int i, const QString& cell, bool endLine, bool boldSet)
+{
+    if (OutputTarget == QLatin1String("PRINTER") && printer) {
+        QString shown = cell;
+        const qsizetype marker = PageLines[i].indexOf(Bold);
+        if (marker >= 0)
+            PageLines[i][marker] = QLatin1Char(' ');
+        shown.replace(Bold, QLatin1Char(' '));
+        printer->setBold(boldSet);
+        printer->print(shown, endLine);
+        if (boldSet)
+            printer->setBold(false);
+        return;
+    }
+    write(cell, endLine);
+}
+
+// The last break line in (from, upTo], scanning down; 0 when none.
+int LegacyResultsPrinter::lastBreak(int from, int upTo) const
+{
+    for (int h = upTo; h > from; --h)
+        if (legacyBreakLine(line(h)))
+            return h;
+    return 0;
+}
+
+void LegacyResultsPrinter::onecolumn()
+{
+    if (apFormat) {
+        APRESULTS();
+        return;
+    }
+    // The last break line ends the page (one line earlier for an event heading); a final flush
+    // or a buffer without one puts out every line.
+    int upTo = PageLineCount;
+    if (FinalFlush != 1) {
+        const int h = lastBreak(0, PageLineCount);
+        if (h > 0)
+            upTo = h - 1 - (containsAny(line(h), {"Ev #", "Event #"}) ? 1 : 0);
+        upTo = std::max(upTo, 0);
+    }
+    ColumnBreak1 = static_cast<qint16>(upTo);
+    const bool toPrinter = OutputTarget == QLatin1String("PRINTER");
+    if (toPrinter) {
+        if (!printerHeading(10))
+            return;
+    } else {
+        fileHeading();
+    }
+    if (PageNumber > 0)
+        ++PageNumber;
+    for (int i = 1; i <= upTo; ++i)
+        printEntry(i, QString(6, QLatin1Char(' ')) + line(i), true, legacyHeadingLine(line(i)));
+    if (toPrinter)
+        printer->newPage();
+    shift(upTo);
+    ColumnBreak1 = 0;
+}
+
+void LegacyResultsPrinter::twocolumn()
+{
+    const int c = LinesPerColumn;
+    for (int h = PageLineCount; h >= 1; --h) {
+        const QString l = line(h);
+        if (!legacyBreakLine(l))
+            continue;
+        const int up = containsAny(l, {"Ev #", "Event #", "======"}) ? 1 : 0;
+        if (h <= c + 1 && ColumnBreak1 == 0) {
+            ColumnBreak1 = static_cast<qint16>(h - 1 - up);
+            break;
+        }
+        if (h > ColumnBreak1 + c + 1)
+            continue;
+        ColumnBreak2 = static_cast<qint16>(h - 1 - up);
+        break;
+    }
+    if (ColumnBreak2 < 1)
+        return;
+    const bool toPrinter = OutputTarget == QLatin1String("PRINTER");
+    if (toPrinter) {
+        if (!printerHeading(ValInt(setupValue(SetupLegacy5)) == 1 ? BodyFontSize : 7))
+            return;
+    } else {
+        fileHeading();
+    }
+    if (PageNumber > 0)
+        ++PageNumber;
+    const int w = ColumnWidth;
+    for (int r = 1; r <= c; ++r) {
+        if (r <= ColumnBreak1)
+            printEntry(r, line(r).left(w - 2) + QStringLiteral("  "), false, legacyHeadingLine(line(r)));
+        else
+            printEntry(0, QString(w, QLatin1Char(' ')), false, false);
+        const int right = ColumnBreak1 + r;
+        if (right <= ColumnBreak2)
+            printEntry(right, line(right).left(w - 2), true, legacyHeadingLine(line(right)));
+        else
+            printEntry(0, toPrinter ? QStringLiteral(" ") : QString(), true, false);
+    }
+    if (toPrinter)
+        printer->newPage();
+    shift(ColumnBreak2);
+    ColumnBreak1 = ColumnBreak2 = 0;
+}
+
+void LegacyResultsPrinter::threecolumn()
+{
+    const int c = LinesPerColumn;
+    for (int h = PageLineCount; h >= 1; --h) {
+        const QString l = line(h);
+        if (!legacyBreakLine(l))
+            continue;
+        const int upFirst = containsAny(l, {"Ev #", "Event #"}) ? 1 : 0;
+        const int up = containsAny(l, {"Ev #", "Event #", "======"}) ? 1 : 0;
+        if (h <= c + 1 && ColumnBreak1 == 0) {
+            ColumnBreak1 = static_cast<qint16>(h - 1 - upFirst);
+            break;
+        }
+        if (h <= ColumnBreak1 + c + 1 && ColumnBreak2 == 0) {
+            ColumnBreak2 = static_cast<qint16>(h - 1 - up);
+            break;
+        }
+        if (h <= ColumnBreak2 + c + 1 && ColumnBreak3 == 0) {
+            ColumnBreak3 = static_cast<qint16>(h - 1 - up);
+            break;
+        }
+    }
+    if (ColumnBreak3 < 1)
+        return;
+    const bool toPrinter = OutputTarget == QLatin1String("PRINTER");
+    if (toPrinter) {
+        if (!printerHeading(BodyFontSize))
+            return;
+    } else {
+        fileHeading();
+    }
+    if (PageNumber > 0)
+        ++PageNumber;
+    const int w = ColumnWidth;
+    for (int r = 1; r <= c; ++r) {
+        if (r <= ColumnBreak1)
+            printEntry(r, line(r).left(w - 1) + QLatin1Char(' '), false, legacyHeadingLine(line(r), true));
+        else
+            printEntry(0, QString(w, QLatin1Char(' ')), false, false);
+        const int middle = ColumnBreak1 + r;
+        if (middle <= ColumnBreak2)
+            printEntry(middle, line(middle).left(w - 1) + QLatin1Char(' '), false, legacyHeadingLine(line(middle)));
+        else
+            printEntry(0, QString(w, QLatin1Char(' ')), false, false);
+        const int right = ColumnBreak2 + r;
+        if (right <= ColumnBreak3)
+            printEntry(right, line(right).left(w), true, legacyHeadingLine(line(right)));
+        else
+            printEntry(0, QStringLiteral(" "), true, false);
+    }
+    if (toPrinter)
+        printer->newPage();
+    shift(ColumnBreak3);
+    ColumnBreak1 = ColumnBreak2 = ColumnBreak3 = 0;
+}
+
+void LegacyResultsPrinter::finishpg()
+{
+    if (apFormat) {
+        APRESULTS();
+        if (!ApText.trimmed().isEmpty())
+            write(ApText.left(ApText.size() - 1) + QLatin1Char('.'), true);
+        ApText.clear();
+        return;
+    }
+    FinalFlush = 1;
+    if (html) {
+        onecolumn();
+        return;
+    }
+    if (OutputTarget == QLatin1String("SCREEN"))
+        return;
+    const bool toPrinter = OutputTarget == QLatin1String("PRINTER");
+    if (PageLineCount <= 0) {
+        if (toPrinter && printer)
+            printer->endDocument();
+        emptyBuffer();
+        return;
+    }
+    const int w = ColumnWidth;
+    if (columns <= 1) {
+        if (toPrinter) {
+            if (!printerHeading(10))
+                return;
+        } else {
+            fileHeading();
+        }
+        if (PageNumber > 0)
+            ++PageNumber;
+        for (int i = 1; i <= PageLineCount; ++i)
+            printEntry(i, QString(6, QLatin1Char(' ')) + line(i), true, legacyHeadingLine(line(i)));
+    } else if (columns == 2) {
+        if (ColumnBreak1 == 0) {
+            ColumnBreak1 = PageLineCount;
+            ColumnBreak2 = 0;
+        }
+        if (toPrinter) {
+            if (!printerHeading(BodyFontSize))
+                return;
+        } else {
+            fileHeading();
+        }
+        if (PageNumber > 0)
+            ++PageNumber;
+        for (int r = 1; r <= LinesPerColumn; ++r) {
+            if (r <= ColumnBreak1)
+                printEntry(r, line(r).left(w - 2) + QStringLiteral("  "), false, legacyHeadingLine(line(r)));
+            else
+                printEntry(0, QString(w, QLatin1Char(' ')), false, false);
+            const int right = r + ColumnBreak1;
+            if (right <= PageLineCount)
+                printEntry(right, line(right).left(w - 2), true, legacyHeadingLine(line(right)));
+            else
+                printEntry(0, toPrinter ? QStringLiteral(" ") : QString(), true, false);
+        }
+    } else {
+        if (ColumnBreak1 == 0)
+            ColumnBreak1 = PageLineCount;
+        else if (ColumnBreak2 == 0)
+            ColumnBreak2 = PageLineCount;
+        if (toPrinter) {
+            if (!printerHeading(BodyFontSize))
+                return;
+        } else {
+            fileHeading();
+        }
+        if (PageNumber > 0)
+            ++PageNumber;
+        for (int r = 1; r <= LinesPerColumn; ++r) {
+            if (r <= ColumnBreak1)
+                printEntry(r, line(r).left(w - 1) + QLatin1Char(' '), false, legacyHeadingLine(line(r)));
+            else
+                printEntry(0, QString(w, QLatin1Char(' ')), false, false);
+            const int middle = r + ColumnBreak1;
+            if (middle <= ColumnBreak2)
+                printEntry(middle, line(middle).left(w - 1) + QLatin1Char(' '), false, legacyHeadingLine(line(middle)));
+            else
+                printEntry(0, QString(w, QLatin1Char(' ')), false, false);
+            const int right = r + ColumnBreak2;
+            if (right <= PageLineCount && ColumnBreak2 > 0)
+                printEntry(right, line(right).left(w), true, legacyHeadingLine(line(right)));
+            else
+                printEntry(0, QStringLiteral(" "), true, false);
+        }
+    }
+    if (toPrinter && printer)
+        printer->endDocument();
+    emptyBuffer();
+}
+
+void LegacyResultsPrinter::APRESULTS()
+{
+    if (ApStage == 0) {
+        ApStage = 1;
+        write(setupValue(SetupMeetName).trimmed() + QStringLiteral(" - ") + setupValue(SetupMeetDate).trimmed(), true);
+    }
+    TeamScoreDivision = 0;
+    const QString p4 = setupValue(SetupScoringOptions).leftJustified(4, QLatin1Char(' ')).mid(3, 1);
+    if (teamScores && ApStage == 1) {
+        if (p4 == QLatin1String("1")) {
+            gettheteamscores();
+            if (TeamCount > 0) {
+                scoresorter();
+                OutputStage = 2;
+                scoreprinter();
+            }
+            ApStage = 2;
+        } else if (p4 == QLatin1String("2")) {
+            for (qint16 n = 1; n <= 10; ++n) {
+                TeamScoreDivision = n;
+                getdivscores();
+                scoresorter();
+                if (TeamCount >= 1) {
+                    OutputStage = 2;
+                    scoreprinter();
+                }
+            }
+            ApStage = 2;
+        }
+    }
+    // The paragraph and the event kind carry over to the next call: an event split over two
+    // buffers keeps every entry.
+    for (int i = 1; i <= PageLineCount; ++i) {
+        const QString l = line(i);
+        const QString t = l.trimmed();
+        if (t.size() <= 2)
+            continue;
+        if (t.endsWith(QLatin1Char(';'))) {
+            if (!ApText.isEmpty()) {
+                const QString p = ApText.trimmed();
+                write(p.left(p.size() - 1) + QLatin1Char('.'), true);
+            }
+            ApEventKind = t.left(1);
+            write(t.mid(1), true);
+            ApText.clear();
+        } else {
+            const QString time = l.mid(71, 8);
+            const bool entry = !l.startsWith(QLatin1Char('*')) && time.contains(QLatin1Char('.')) &&
+                               !containsAny(time, {"SCR", "DQ", "NS"});
+            QString t2 = time.trimmed();
+            if (t2.startsWith(QLatin1Char(':')))
+                t2 = t2.mid(1);
+            if (entry && ApEventKind == QLatin1String("0")) {
+                ApText += QLatin1Char(' ') + l.left(6).trimmed() + QStringLiteral(". ") +
+                          firstCapital(l.mid(17, 20).trimmed()) + QStringLiteral(", ") +
+                          firstCapital(l.mid(6, 10).trimmed()) + QStringLiteral(", ") + l.mid(50, 20).trimmed() +
+                          QLatin1Char(' ') + t2 + QLatin1Char(';');
+            } else if (entry && ApEventKind == QLatin1String("1")) {
+                QString team = l.mid(50, 20).trimmed();
+                if (team.size() > 5 && team.contains(QLatin1Char(' ')))
+                    team = titleCase(team);
+                ApText += QLatin1Char(' ') + l.left(6).trimmed() + QStringLiteral(". ") + team + QStringLiteral(" '") +
+                          l.mid(27, 1).trimmed().toUpper() + QStringLiteral("' ") + t2 + QLatin1Char(';');
+            } else if (l.startsWith(QLatin1Char('*'))) {
+                const QString note = l.mid(1).trimmed();
+                if (ApText.size() > 1)
+                    ApText = ApText.left(ApText.size() - 1) + QStringLiteral(" (") + note + QStringLiteral(");");
+            } else {
+                continue;
+            }
+        }
+        if (ApText.size() > 80) {
+            for (int p = 80; p > 1; --p) {
+                if (ApText.at(p - 1) == QLatin1Char(' ')) {
+                    write(ApText.left(p - 1), true);
+                    ApText = QLatin1Char(' ') + ApText.mid(p);
+                    break;
+                }
+            }
+        }
+    }
+    emptyBuffer();
+}
+
+void LegacyResultsPrinter::readScores(const QString& path)
+{
+    TeamCount = 0;
+    TeamLines = {LegacyTeam{}};
+    const std::optional<QStringList> lines = path.isEmpty() ? std::nullopt : readLines1252(path);
+    if (!lines || lines->isEmpty())
+        return;
+    const int n = std::max(0, ValInt(lines->at(0)));
+    TeamCount = static_cast<qint16>(n);
+    for (int i = 1; i <= n; ++i) {
+        LegacyTeam t;
+        const int at = 1 + 4 * (i - 1);
+        t.line = lines->value(at);
+        t.male = static_cast<float>(Val(lines->value(at + 1)));
+        t.female = static_cast<float>(Val(lines->value(at + 2)));
+        t.combined = static_cast<float>(Val(lines->value(at + 3)));
+        TeamLines.push_back(t);
+    }
+}
+
+void LegacyResultsPrinter::gettheteamscores()
+{
+    readScores(meetFolderFile(QStringLiteral("scores.qv")));
+}
+
+void LegacyResultsPrinter::getdivscores()
+{
+    const QString path = TeamScoreDivision >= 1 && TeamScoreDivision <= 10
+                             ? meetFolderFile(QStringLiteral("divs%1.qv").arg(TeamScoreDivision))
+                             : QString();
+    readScores(path);
+    // A file with fewer teams than it announces gives no teams.
+    const std::optional<QStringList> lines = path.isEmpty() ? std::nullopt : readLines1252(path);
+    if (!lines || lines->size() < 1 + 4 * TeamCount) {
+        TeamCount = 0;
+        TeamLines = {LegacyTeam{}};
+    }
+}
+
+void LegacyResultsPrinter::scoresorter()
+{
+    if (TeamCount <= 0)
+        return;
+    for (int i = 1; i <= TeamCount; ++i) {
+        LegacyTeam& t = TeamLines[static_cast<size_t>(i)];
+        t.line = t.line + QString(10, QLatin1Char(' ')) + scoreForm(t.male) + QString(5, QLatin1Char(' ')) +
+                 scoreForm(t.female) + QString(5, QLatin1Char(' ')) + scoreForm(t.combined);
+    }
+    auto sortBy = [&](int column) {
+        ScoreColumn = static_cast<qint16>(column);
+        bool swapped = true;
+        while (swapped) {
+            swapped = false;
+            for (int i = 1; i < TeamCount; ++i) {
+                auto& a = TeamLines[static_cast<size_t>(i)];
+                auto& b = TeamLines[static_cast<size_t>(i + 1)];
+                if (Val(b.line.mid(column - 1, 10)) > Val(a.line.mid(column - 1, 10))) {
+                    std::swap(a, b);
+                    swapped = true;
+                }
+            }
+        }
+    };
+    auto place = [&](int column, int at) {
+        int ties = 0;
+        for (int i = 1; i <= TeamCount; ++i) {
+            QString& l = TeamLines[static_cast<size_t>(i)].line;
+            if (i > 1)
+                ties = l.mid(column - 1, 10) == TeamLines[static_cast<size_t>(i - 1)].line.mid(column - 1, 10) ? ties + 1 : 0;
+            const QString p = QString::number(i - ties);
+            l.replace(at - 1, p.size(), p);
+        }
+    };
+    sortBy(31);
+    place(31, 41);
+    sortBy(46);
+    place(46, 56);
+    sortBy(61);
+}
+
+void LegacyResultsPrinter::scoreprinter()
+{
+    auto combinedText = [&](int i) { return TeamLines[static_cast<size_t>(i)].line.mid(60, 10); };
+    if (OutputStage == 2) {
+        write(TeamScoreDivision == 0 ? QStringLiteral("TEAM SCORES")
+                                     : QStringLiteral("TEAM SCORES   DIVISION %1").arg(TeamScoreDivision),
+              true);
+        ScoreColumn = 61;
+        QString text = QStringLiteral(" ");
+        int ties = 0;
+        for (int r = 1; r <= TeamCount; ++r) {
+            const double combined = Val(combinedText(r));
+            if (combined <= 0)
+                continue;
+            ties = r > 1 && combinedText(r) == combinedText(r - 1) ? ties + 1 : 0;
+            text += QString::number(r - ties) + QStringLiteral(". ") +
+                    TeamLines[static_cast<size_t>(r)].line.left(20).trimmed() + QLatin1Char(' ') +
+                    oneDecimal(combined) + QStringLiteral("; ");
+            if (text.size() > 80) {
+                for (int p = text.size(); p > 2; --p) {
+                    if (p < 80 && text.at(p - 1) == QLatin1Char(' ')) {
+                        write(text.left(p - 1), true);
+                        text = QLatin1Char(' ') + text.mid(p).trimmed();
+                        break;
+                    }
+                }
+            }
+        }
+        QString rest = text;
+        while (rest.endsWith(QLatin1Char(' ')))
+            rest.chop(1);
+        if (!rest.trimmed().isEmpty())
+            write(rest.left(rest.size() - 1) + QLatin1Char('.'), true);
+        write(QStringLiteral(" "), true);
+        return;
+    }
+    // The printed or text table.
+    const bool toPrinter = OutputTarget == QLatin1String("PRINTER");
+    if (toPrinter) {
+        if (!printerHeading(12))
+            return;
+    } else {
+        fileHeading();
+    }
+    if (printer) {
+        const int heading = RoundHalfEven(4.0 * printer->textHeight(QStringLiteral("X")));
+        printer->setFontSize(10);
+        const int footer = RoundHalfEven(4.0 * printer->textHeight(QStringLiteral("X")));
+        printer->setFontSize(12);
+        const int x = std::max(1, printer->textHeight(QStringLiteral("X")));
+        LinesPerColumn = static_cast<qint16>(
+            RoundHalfEven(static_cast<double>(printer->printableHeight() - heading - footer - 720) / x - 2));
+    }
+    BodyFontSize = 12;
+    const QString heading = QStringLiteral("PLACE") + QString(5, QLatin1Char(' ')) + QStringLiteral("TEAM") +
+                            QString(29, QLatin1Char(' ')) + QStringLiteral("MALE PLACE") + QString(2, QLatin1Char(' ')) +
+                            QStringLiteral("FEMALE PLACE") + QString(3, QLatin1Char(' ')) + QStringLiteral("COMBINED");
+    int rows = 4;
+    if (toPrinter && printer) {
+        printer->print(QString(), true);
+        ++rows;
+        printer->setBold(true);
+        printer->print(QStringLiteral("  ") + heading, true);
+        ++rows;
+        printer->setBold(false);
+        printer->print(QString(), true);
+    } else {
+        write(QString(), true);
+        write(heading, true);
+        write(QString(), true);
+    }
+    auto part = [](double score, const QString& place) {
+        if (score <= 0)
+            return QString(16, QLatin1Char(' '));
+        return (QString(9, QLatin1Char(' ')) + oneDecimal(score)).right(8) + QLatin1Char(' ') +
+               (QStringLiteral(" (") + QString::number(ValInt(place)) + QLatin1Char(')') + QString(7, QLatin1Char(' ')))
+                   .left(7);
+    };
+    int ties = 0;
+    for (int r = 1; r <= TeamCount; ++r) {
+        const QString& l = TeamLines[static_cast<size_t>(r)].line;
+        ties = r > 1 && combinedText(r) == combinedText(r - 1) ? ties + 1 : 0;
+        const QString row = (QString(4, QLatin1Char(' ')) + QString::number(r - ties)).right(4) + QLatin1Char(' ') +
+                            l.left(20).leftJustified(20) + QLatin1Char(' ') + QString(11, QLatin1Char(' ')) +
+                            part(Val(l.mid(30, 10)), l.mid(40, 5)) + part(Val(l.mid(45, 10)), l.mid(55, 5)) +
+                            (QString(9, QLatin1Char(' ')) + oneDecimal(Val(l.mid(60, 10)))).right(8);
+        if (toPrinter && printer) {
+            printer->print(QStringLiteral("  ") + row, true);
+            if (++rows >= LinesPerColumn) {
+                printer->newPage();
+                rows = 0;
+                if (PageNumber > 0)
+                    ++PageNumber;
+            }
+        } else {
+            write(row, true);
+        }
+    }
+    if (toPrinter && printer)
+        printer->endDocument();
+}
