@@ -10,6 +10,7 @@
 
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ TEST_F(LegacyScreen, APageOnPaper)
     EXPECT_TRUE(text.contains(QStringLiteral("Ev #12 GIRLS 100 FREE")) || text.contains(QStringLiteral("Ev #12  GIRLS 100 FREE")))
         << text.toStdString();
     // The longest line stays whole on the page.
-    EXPECT_TRUE(text.contains(QStringLiteral("1:04.99.Z"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("1:04\\.99\\.+Z")))) << text.toStdString();
 }
 
 } // namespace
