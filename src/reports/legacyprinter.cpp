@@ -1,6 +1,7 @@
 #include "reports/legacyprinter.h"
 
 #include "common/printheaders.h"
+#include "common/texthelpers.h"
 #include "platform/textfile.h"
 #include "platform/val.h"
 #include "store/meetstate.h"
@@ -51,6 +52,29 @@ QString titleCase(const QString& s)
         if (i == 0 || out.at(i - 1) == QLatin1Char(' '))
             out[i] = out.at(i).toUpper();
     return out;
+}
+
+// Every data text of the web page escaped; the markup around it stays as it is.
+QString esc(const QString& text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    out.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    out.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    out.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    return out;
+}
+
+const QString TopOfPage = QStringLiteral("     {<A href=\"#top\">Top of Page</A>}");
+
+bool webBreakLine(const QString& line)
+{
+    if (containsAny(line, {"AGE GROUP", "Ev #", "Event #"}))
+        return true;
+    const double place = Val(line.left(3));
+    if (containsAny(line, {"NS", "DQ", "SCR"}) && !line.trimmed().isEmpty() && place == 0)
+        return true;
+    return place > 2;
 }
 
 } // namespace
@@ -168,6 +192,10 @@ void LegacyResultsPrinter::onecolumn()
 {
     if (apFormat) {
         APRESULTS();
+        return;
+    }
+    if (html) {
+        webPage();
         return;
     }
     // The last break line ends the page (one line earlier for an event heading); a final flush
@@ -657,4 +685,116 @@ void LegacyResultsPrinter::scoreprinter()
     }
     if (toPrinter && printer)
         printer->endDocument();
+}
+
+void LegacyResultsPrinter::webHead()
+{
+    const QString name = setupValue(SetupMeetName);
+    write(QStringLiteral("<HTML>"), true);
+    write(QStringLiteral("<HEAD>"), true);
+    write(QStringLiteral("<TITLE>") + esc(name) + QStringLiteral("</TITLE>"), true);
+    write(QStringLiteral("</HEAD>"), true);
+    write(QStringLiteral("<BODY BGCOLOR=\"white\"TEXT=\"black\">"), true);
+    write(QStringLiteral("<P ALIGN=center>"), true);
+    write(QStringLiteral("<A NAME=\"top\"></A><BIG><BIG><B><FONT COLOR=\"red\">") + esc(name) +
+              QStringLiteral("</FONT></B></BIG></BIG>"),
+          true);
+    write(QStringLiteral("<P ALIGN=center>"), true);
+    static const char* const subtitles[] = {"Meet Results", "Results of PRELIMS", "Results of FINALS"};
+    if (include >= 1 && include <= 3)
+        write(QStringLiteral("<FONT COLOR=\"red\"><B><BIG><BIG>") + QLatin1String(subtitles[include - 1]) +
+                  QStringLiteral("</BIG></BIG></B></FONT>"),
+              true);
+    write(QStringLiteral("<P ALIGN=center>"), true);
+    write(QStringLiteral("<FONT COLOR=\"red\"><B>") + esc(setupValue(SetupMeetDate)) + QStringLiteral("</B></FONT>"), true);
+    write(QStringLiteral("<TEXT=\"black\">"), true);
+    write(QStringLiteral("<PRE>"), true);
+    write(QStringLiteral("<HR>"), true);
+    int count = 0;
+    QString pair;
+    for (int p = EventLoopFirst; EventLoopStep > 0 ? p <= EventLoopLast : p >= EventLoopLast; p += EventLoopStep) {
+        int n = p;
+        if (usms && meetState().MastersMeet != 0)
+            n = ValInt(EventOrderKeys.value(p).mid(6, 3));
+        else if (numbers == 4 && SequenceEvents.size() > 1)
+            n = SequenceEvents.value(p);
+        else if (numbers == 5)
+            n = ValInt(PublicationKeys.value(p).left(3));
+        ++count;
+        QString title = EventLineTitle(EventLineArray.value(n));
+        const qsizetype im = title.indexOf(QLatin1String("INDIVIDUAL"));
+        if (title.contains(QLatin1String("MEDLEY")) && im >= 0) {
+            const qsizetype span = std::min<qsizetype>(44, title.size() - im);
+            title.replace(im, span, QStringLiteral("I.M.").leftJustified(span, QLatin1Char(' '), true));
+        }
+        const QString e = (QStringLiteral("Ev #") + (QString::number(n) + QStringLiteral("    ")).left(4) + title.trimmed()).left(45);
+        // Widths are counted before escaping: 48 visible characters an entry.
+        pair += QStringLiteral("<A href=\"#%1\">").arg(n) + esc(e.left(8)) + QStringLiteral("</A>") + esc(e.mid(8)) +
+                QString(45 - e.size(), QLatin1Char(' ')) + QStringLiteral("   ");
+        if (count % 2 == 0) {
+            write(pair, true);
+            pair.clear();
+        }
+    }
+    if (pair.size() > 2)
+        write(pair, true);
+    if (teamScores)
+        write(QStringLiteral("<P ALIGN=center><A href=\"#scores\">TEAM SCORES</A>"), true);
+    write(QStringLiteral("<HR>"), true);
+}
+
+void LegacyResultsPrinter::webPage()
+{
+    if (OutputStage == 0) {
+        webHead();
+        OutputStage = 1;
+    }
+    int upTo = PageLineCount;
+    if (FinalFlush == 0) {
+        upTo = 0;
+        for (int h = PageLineCount; h >= 1; --h) {
+            if (webBreakLine(line(h))) {
+                upTo = h - 1 - (containsAny(line(h), {"Ev #", "Event #"}) ? 1 : 0);
+                break;
+            }
+        }
+        upTo = std::max(upTo, 0);
+    }
+    for (int i = 1; i <= upTo; ++i) {
+        // The look-ahead stops at the buffer's end.
+        if (i + 1 <= PageLineCount) {
+            const QString next = line(i + 1);
+            if (containsAny(next, {"AGE GROUP", "Ev #", "Event #", "MALE RESULTS"}) || next.contains(Bold)) {
+                const qsizetype hash = next.indexOf(QLatin1Char('#'));
+                const QString digits = hash >= 0 ? next.mid(hash + 1, 4) : next.left(4);
+                const QString anchor = QString::number(static_cast<qint64>(Val(digits)));
+                write(QStringLiteral("<A NAME=\"%1\"></A>").arg(anchor), true);
+                write(QStringLiteral("<P>"), true);
+            }
+        }
+        QString l = line(i);
+        if (l.contains(QChar(3))) {
+            l.replace(l.indexOf(QChar(3)), 1, QLatin1Char(' '));
+            write(TopOfPage, true);
+        }
+        l.replace(Bold, QLatin1Char(' '));
+        l.replace(QChar(3), QLatin1Char(' '));
+        write(QString(6, QLatin1Char(' ')) + esc(l), true);
+    }
+    if (FinalFlush == 1) {
+        write(QStringLiteral("<P>"), true);
+        write(QString(), true);
+        write(TopOfPage, true);
+    }
+    shift(upTo);
+}
+
+void LegacyResultsPrinter::endHTML()
+{
+    write(QStringLiteral("<P>"), true);
+    write(QString(), true);
+    write(QStringLiteral("<P ALIGN=center>"), true);
+    write(QStringLiteral("<I><FONT COLOR=\"red\">By Corvalen</FONT></I>"), true);
+    write(QStringLiteral("<P ALIGN=center>"), true);
+    write(QStringLiteral("</PRE></BODY></HTML>"), true);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QVector>
+
 #include <vector>
 
 // The legacy results printer of the meet-results screen: a page buffer that the line builders fill
@@ -59,11 +61,24 @@ public:
     qint16 TeamScoreDivision = 0;
     qint16 ScoreColumn = 61;
 
+    // The report's event loop and orders, shared with the line builders and the web page's index.
+    qint16 EventLoopFirst = 1;
+    qint16 EventLoopLast = 0;
+    qint16 EventLoopStep = 1;
+    QStringList EventOrderKeys{QString()};  // masters order: characters 7-9 the event number
+    QStringList PublicationKeys{QString()}; // publication order: characters 1-3 the event number
+    QVector<qint16> SequenceEvents{0};      // the defined sequence's events, from 1
+    QStringList EventLineArray{QString()};  // event lines by event number
+    qint16 EventLineTotal = 0;
+
     // ---- the screen's choices ----
     bool apFormat = false;     // ChkAPFormat "AP Format Results for Media"
     bool html = false;         // chkHTML "Print in HTML Format"
     bool teamScores = false;   // chkteamscores "Team Scores"
     int columns = 1;           // optcolumn 1..3
+    int include = 1;           // optinclude: 1 all times, 2 prelims only, 3 finals only
+    int numbers = 1;           // optnumbers: 4 defined sequence, 5 publication order
+    bool usms = false;         // chkUSMS with a masters meet
 
     // ---- outputs ----
     LegacyLinePrinter* printer = nullptr;
@@ -79,6 +94,7 @@ public:
     void twocolumn();
     void threecolumn();
     void APRESULTS();
+    void endHTML();
     void gettheteamscores();
     void getdivscores();
     void scoresorter();
@@ -96,6 +112,8 @@ private:
     bool printerHeading(int fontSize);
     void readScores(const QString& path);
     int lastBreak(int from, int upTo) const;
+    void webPage();
+    void webHead();
 };
 
 namespace legacymsg

@@ -72,3 +72,84 @@ TEST_F(LegacyScreen, APageOnPaper)
 }
 
 } // namespace
+
+#include "platform/db/database.h"
+#include "store/eventlists.h"
+#include "support/testpaths.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace
+{
+
+// A web page of three events as the legacy path writes it.
+class LegacyWebPage : public MeetTest
+{
+protected:
+    LegacyResultsPrinter p;
+    void SetUp() override
+    {
+        MeetTest::SetUp();
+        Database& db = meetDatabase();
+        const char* const events[][4] = {{"1", "GIRLS", "100", "FREE"}, {"2", "BOYS", "200", "INDIVIDUAL MEDLEY"},
+                                         {"3", "MIXED", "50", "BACK"}};
+        for (const auto& e : events)
+            db.execute(QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, EVENTDIST, STROKE, STROKENAME, IR, \"DESC\", "
+                                      "SUB, LOW, HIGH) VALUES (?, ?, ?, 1, ?, 'I', '1', '', '0', '109')"),
+                       {QLatin1String(e[0]), QLatin1String(e[1]), QLatin1String(e[2]), QLatin1String(e[3])});
+        qint16 count = 0;
+        LoadEventLines(p.EventLineArray, count, 0);
+        p.EventLineTotal = count;
+        p.EventLoopFirst = 1;
+        p.EventLoopLast = 3;
+        p.html = true;
+        p.teamScores = true;
+        p.OutputTarget = QStringLiteral("results.htm");
+    }
+    void fill(const QString& meetName, const QString& athlete)
+    {
+        setupValue(SetupMeetName) = meetName;
+        setupValue(SetupMeetDate) = QStringLiteral("June 1");
+        for (int e = 1; e <= 3; ++e) {
+            p.addLine(QStringLiteral("  ") + QString(30, QLatin1Char('-')) + QChar(3));
+            p.addLine(QStringLiteral("  Ev #%1  EVENT %1").arg(e) + QChar(2));
+            p.addLine(QStringLiteral("    1 ") + athlete);
+            p.addLine(QStringLiteral("    2 SECOND SWIMMER"));
+        }
+        p.finishpg();
+        p.endHTML();
+    }
+};
+
+TEST_F(LegacyWebPage, TheGoldenPageOfThreeEvents)
+{
+    fill(QStringLiteral("SPRING MEET"), QStringLiteral("DOE, JANE"));
+    QFile golden(QStringLiteral(CORVALEN_FIXTURES "/reports/legacy/threeevents.htm"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const QStringList expected = QString::fromLatin1(golden.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(p.textLines, expected.mid(0, expected.size() - 1));
+}
+
+TEST_F(LegacyWebPage, DataTextsAreEscapedAndNoScriptRuns)
+{
+    fill(QStringLiteral("<script>document.title='HACKED'</script> & Co"),
+         QStringLiteral("<script>document.body.innerHTML='HACKED'</script>&"));
+    const QString file = home() + QStringLiteral("/results.htm");
+    ASSERT_TRUE(p.commitText(file));
+    QProcess chromium;
+    chromium.start(QStringLiteral("chromium"), {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                                                QStringLiteral("--disable-gpu"), QStringLiteral("--dump-dom"),
+                                                QStringLiteral("file://") + file});
+    if (!chromium.waitForStarted(20000))
+        GTEST_SKIP() << "chromium is not installed";
+    ASSERT_TRUE(chromium.waitForFinished(60000));
+    const QString dom = QString::fromUtf8(chromium.readAllStandardOutput());
+    EXPECT_FALSE(dom.contains(QStringLiteral("HACKED</title>")));
+    EXPECT_FALSE(dom.contains(QStringLiteral("<script>"))) << dom.toStdString();
+    EXPECT_TRUE(dom.contains(QStringLiteral("&lt;script&gt;document.body.innerHTML='HACKED'&lt;/script&gt;&amp;")))
+        << dom.toStdString();
+    EXPECT_TRUE(dom.contains(QStringLiteral("<a href=\"#2\">Ev #2   </a>BOYS"))) << dom.toStdString();
+}
+
+} // namespace
