@@ -1,6 +1,8 @@
 #include "reports/legacyprinter.h"
 
+#include "common/lptport.h"
 #include "common/printheaders.h"
+#include "platform/prompts.h"
 #include "common/texthelpers.h"
 #include "platform/textfile.h"
 #include "platform/val.h"
@@ -109,10 +111,57 @@ void LegacyResultsPrinter::addLine(const QString& text)
 
 void LegacyResultsPrinter::write(const QString& text, bool endLine)
 {
+    if (m_toPort) {
+        m_port += toCp1252(text);
+        if (endLine)
+            m_port += "\r\n";
+        return;
+    }
     textPartial += text;
     if (endLine) {
         textLines << textPartial;
         textPartial.clear();
+    }
+}
+
+bool LegacyResultsPrinter::linePrinter() const
+{
+    return OutputTarget != QLatin1String("PRINTER") && OutputTarget.contains(QLatin1String("PRINTER"));
+}
+
+// The port heading: the meet name centred on 125 with the page number, the date on 120, a blank line.
+void LegacyResultsPrinter::portHeading()
+{
+    const QString name = setupValue(SetupMeetName).trimmed();
+    const QString date = setupValue(SetupMeetDate).trimmed();
+    auto blanks = [](int width, const QString& t) {
+        return QString(std::max(0, RoundHalfEven((width - static_cast<double>(t.size())) / 2)), QLatin1Char(' '));
+    };
+    write(blanks(125, name) + name, false);
+    if (PageNumber > 0)
+        write(blanks(120, name) + QLatin1Char(' ') + QString::number(PageNumber) + QLatin1Char(' '), false);
+    write(QString(), true);
+    write(blanks(120, date) + date, true);
+    write(QString(), true);
+}
+
+// Sends the page to the port of the fixed map; a failure asks whether to go on (Yes tries again).
+bool LegacyResultsPrinter::sendPort()
+{
+    QString port;
+    for (const char* p : {"LPT1", "LPT2", "LPT3"})
+        if (OutputTarget.contains(QLatin1String(p)))
+            port = QLatin1String(p);
+    while (true) {
+        QString error;
+        const bool sent = portWriter ? portWriter(port, m_port, error) : writeToLpt(port, m_port, error);
+        if (sent)
+            return true;
+        const int answer = MsgBox(QString::fromLatin1(legacymsg::PrinterError) + QStringLiteral("\r\r") +
+                                      QString::fromLatin1(legacymsg::ContinuePrinting),
+                                  vb::YesNo | vb::Question, QString::fromLatin1(legacymsg::ContinueTitle));
+        if (answer != vb::Yes)
+            return false;
     }
 }
 
@@ -176,7 +225,10 @@ void LegacyResultsPrinter::printEntry(int i, const QString& cell, bool endLine, 
             printer->setBold(false);
         return;
     }
-    write(cell, endLine);
+    // The bold marker never reaches a file or a port: it prints as a blank.
+    QString shown = cell;
+    shown.replace(Bold, QLatin1Char(' '));
+    write(shown, endLine);
 }
 
 // The last break line in (from, upTo], scanning down; 0 when none.
@@ -296,9 +348,13 @@ void LegacyResultsPrinter::threecolumn()
     if (ColumnBreak3 < 1)
         return;
     const bool toPrinter = OutputTarget == QLatin1String("PRINTER");
+    m_toPort = linePrinter();
+    m_port.clear();
     if (toPrinter) {
         if (!printerHeading(BodyFontSize))
             return;
+    } else if (m_toPort) {
+        portHeading();
     } else {
         fileHeading();
     }
@@ -323,6 +379,12 @@ void LegacyResultsPrinter::threecolumn()
     }
     if (toPrinter)
         printer->newPage();
+    if (m_toPort) {
+        m_port += '\f';
+        m_toPort = false;
+        if (!sendPort())
+            return; // the buffer keeps what it held
+    }
     shift(ColumnBreak3);
     ColumnBreak1 = ColumnBreak2 = ColumnBreak3 = 0;
 }
@@ -347,6 +409,10 @@ void LegacyResultsPrinter::finishpg()
     if (PageLineCount <= 0) {
         if (toPrinter && printer)
             printer->endDocument();
+        if (linePrinter()) {
+            m_port = QByteArray("\f");
+            sendPort();
+        }
         emptyBuffer();
         return;
     }
@@ -391,9 +457,13 @@ void LegacyResultsPrinter::finishpg()
             ColumnBreak1 = PageLineCount;
         else if (ColumnBreak2 == 0)
             ColumnBreak2 = PageLineCount;
+        m_toPort = linePrinter();
+        m_port.clear();
         if (toPrinter) {
             if (!printerHeading(BodyFontSize))
                 return;
+        } else if (m_toPort) {
+            portHeading();
         } else {
             fileHeading();
         }
@@ -418,6 +488,12 @@ void LegacyResultsPrinter::finishpg()
     }
     if (toPrinter && printer)
         printer->endDocument();
+    if (m_toPort) {
+        m_port += '\f';
+        m_toPort = false;
+        if (!sendPort())
+            return; // the buffer keeps what it held
+    }
     emptyBuffer();
 }
 

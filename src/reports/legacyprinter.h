@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QByteArray>
 #include <QVector>
+
+#include <functional>
 
 #include <vector>
 
@@ -84,6 +87,9 @@ public:
     LegacyLinePrinter* printer = nullptr;
     QStringList textLines; // file 7 as written so far
     QString textPartial;   // the line being written
+    // A line printer: OutputTarget holds "PRINTER" and names a port ("LPT1".."LPT3"); each page's
+    // bytes go to it at the page's end. Tests replace the writer.
+    std::function<bool(const QString& port, const QByteArray& bytes, QString& error)> portWriter;
 
     // Appends one line to the buffer, 90 characters wide (the buffer grows as needed).
     void addLine(const QString& text);
@@ -105,6 +111,9 @@ public:
 
 private:
     void write(const QString& text, bool endLine);
+    bool linePrinter() const;
+    void portHeading();
+    bool sendPort(); // false: the director stopped printing
     void emptyBuffer();
     void shift(int by);
     void printEntry(int i, const QString& cell, bool endLine, bool boldSet);
@@ -112,6 +121,8 @@ private:
     bool printerHeading(int fontSize);
     void readScores(const QString& path);
     int lastBreak(int from, int upTo) const;
+    bool m_toPort = false;
+    QByteArray m_port;
     void webPage();
     void webHead();
 };

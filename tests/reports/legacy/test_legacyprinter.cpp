@@ -1,7 +1,9 @@
 #include "reports/legacyprinter.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
+#include "platform/prompts.h"
 #include "support/programfoldertest.h"
+#include "support/scriptedprompts.h"
 #include "support/qtprint.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +277,68 @@ TEST_F(LegacyPrinter, ScorePrinterTextRowAndMediaParagraph)
     EXPECT_EQ(media.textLines, (QStringList{QStringLiteral("TEAM SCORES"),
                                         QStringLiteral(" 1. Sharks 218.5; 1. Eagles 218.5; 3. Rays 100.0."),
                                         QStringLiteral(" ")}));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(LegacyPrinter, ThreeColumnsOnALinePrinterPort)
+{
+    QStringList sent;
+    int failures = 1;
+    p.portWriter = [&](const QString& port, const QByteArray& bytes, QString& error) {
+        if (failures-- > 0) {
+            error = QStringLiteral("offline");
+            return false;
+        }
+        sent << port + QLatin1Char('|') + QString::fromLatin1(bytes);
+        return true;
+    };
+    ScriptedPrompts prompts(ScriptedPrompts::Mode::Lenient);
+    prompts.answerTitled(QStringLiteral("Continue Printing?"), vb::Yes);
+    prompts.install();
+    p.OutputTarget = QStringLiteral("LPT2 PRINTER");
+    p.columns = 3;
+    p.ColumnWidth = 6;
+    p.LinesPerColumn = 2;
+    p.PageNumber = 3;
+    for (const char* l : {"AAAAAAAA", "B", "C", "D", "E"})
+        p.addLine(QLatin1String(l));
+    p.ColumnBreak1 = 2;
+    p.ColumnBreak2 = 4;
+    p.finishpg();
+    ASSERT_EQ(sent.size(), 1);
+    const QString name = QStringLiteral("SPRING MEET");
+    // (125 - 11) / 2 = 57 blanks, then (120 - 11) / 2 = 54.5 -> 54 blanks and the number; the date on 120.
+    const QString expected = QStringLiteral("LPT2|") + QString(57, QLatin1Char(' ')) + name + QString(54, QLatin1Char(' ')) +
+                             QStringLiteral(" 3 \r\n") + QString(57, QLatin1Char(' ')) + QStringLiteral("JUNE 1\r\n\r\n") +
+                             QStringLiteral("AAAAA C     E     \r\nB     D      \r\n\f");
+    EXPECT_EQ(sent.first(), expected);
+    ASSERT_EQ(prompts.messages().size(), 1U);
+    EXPECT_EQ(prompts.messages().front().text,
+              QStringLiteral("There has been a printer error, please fix.\r\rDo you wish to continue printing?"));
+    EXPECT_EQ(p.PageLineCount, 0);
+    // No to the question: the page stays in the buffer.
+    failures = 1;
+    prompts.answerTitled(QStringLiteral("Continue Printing?"), vb::No);
+    p.addLine(QStringLiteral("KEPT"));
+    p.finishpg();
+    EXPECT_EQ(p.PageLineCount, 1);
+    prompts.uninstall();
+}
+
+TEST_F(LegacyPrinter, TheBoldMarkerNeverReachesATextFileAndAFailedFileIsRemoved)
+{
+    p.OutputTarget = QStringLiteral("results.txt");
+    p.addLine(QStringLiteral("  MASTERS ") + QChar(2));
+    p.finishpg();
+    EXPECT_FALSE(p.textLines.join(QString()).contains(QChar(2)));
+    EXPECT_TRUE(p.textLines.last().startsWith(QStringLiteral("        MASTERS  ")));
+    EXPECT_TRUE(p.commitText(path(QStringLiteral("results.txt"))));
+    EXPECT_FALSE(p.commitText(path(QStringLiteral("no/such/folder/results.txt"))));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("no/such/folder/results.txt"))));
 }
 
 } // namespace
