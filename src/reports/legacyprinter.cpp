@@ -874,3 +874,38 @@ void LegacyResultsPrinter::endHTML()
     write(QStringLiteral("<P ALIGN=center>"), true);
     write(QStringLiteral("</PRE></BODY></HTML>"), true);
 }
+
+void LegacyResultsPrinter::eventorder()
+{
+    EventOrderKeys = QStringList{QString()};
+    const bool sequence = numbers == 4 && SequenceEvents.size() > 1;
+    for (int v = RangeFirstEvent; RangeStep > 0 ? v <= RangeLastEvent : v >= RangeLastEvent; v += RangeStep) {
+        const int n = sequence ? SequenceEvents.value(v) : v;
+        const QString l = EventLineArray.value(n);
+        const QString kind = l.mid(49, 1);
+        if (!((kind == QLatin1String("R") && RelayPass == 1) || (kind == QLatin1String("I") && RelayPass == 0)))
+            continue;
+        QString stroke = QStringLiteral(" ");
+        static const char* const words[] = {"FREE", "BACK", "BREAST", "FLY", "INDIV", "MED"};
+        for (int k = 0; k < 6; ++k)
+            if (l.contains(QLatin1String(words[k]))) {
+                stroke = QString::number(k + 1);
+                break;
+            }
+        EventOrderKeys << kind + stroke + l.mid(15, 4).trimmed().rightJustified(4) + QString::number(n).rightJustified(3) +
+                              QLatin1Char(' ');
+    }
+    // Bubble sort: exchange only on a strictly greater key.
+    const int count = static_cast<int>(EventOrderKeys.size()) - 1;
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (int i = 1; i < count; ++i)
+            if (EventOrderKeys[i] > EventOrderKeys[i + 1]) {
+                EventOrderKeys.swapItemsAt(i, i + 1);
+                swapped = true;
+            }
+    }
+    EventLoopFirst = 1;
+    EventLoopLast = static_cast<qint16>(count);
+    EventLoopStep = 1;
+}

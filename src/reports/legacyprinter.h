@@ -73,6 +73,10 @@ public:
     QVector<qint16> SequenceEvents{0};      // the defined sequence's events, from 1
     QStringList EventLineArray{QString()};  // event lines by event number
     qint16 EventLineTotal = 0;
+    qint16 RangeFirstEvent = 0;
+    qint16 RangeLastEvent = 0;
+    qint16 RangeStep = 1;
+    qint16 RelayPass = 0; // eventorder: 1 relay events, 0 individual events
 
     // ---- the screen's choices ----
     bool apFormat = false;     // ChkAPFormat "AP Format Results for Media"
@@ -101,6 +105,8 @@ public:
     void threecolumn();
     void APRESULTS();
     void endHTML();
+    // The masters event order: 10-character keys of kind, stroke, distance and event number.
+    void eventorder();
     void gettheteamscores();
     void getdivscores();
     void scoresorter();

@@ -342,3 +342,34 @@ TEST_F(LegacyPrinter, TheBoldMarkerNeverReachesATextFileAndAFailedFileIsRemoved)
 }
 
 } // namespace
+
+namespace
+{
+
+// An event line with the columns the event order reads: the distance at 16-19, the kind at 50.
+QString eventLine(const char* distance, const char* stroke, const char* kind)
+{
+    QString l = QStringLiteral("GIRLS    ").leftJustified(65);
+    l.replace(15, 4, QString::fromLatin1(distance).rightJustified(4));
+    l.replace(20, QString::fromLatin1(stroke).size(), QString::fromLatin1(stroke));
+    l.replace(49, 1, QLatin1String(kind));
+    return l;
+}
+
+TEST_F(LegacyPrinter, EventOrderKeys)
+{
+    p.EventLineArray = QStringList{QString(), eventLine("50", "FREE", "I"), eventLine("100", "BACK", "I"),
+                                   eventLine("100", "FREE", "I"), eventLine("500", "FREE", "I"),
+                                   eventLine("200", "FREE RELAY", "R")};
+    p.RangeFirstEvent = 1;
+    p.RangeLastEvent = 5;
+    p.eventorder();
+    EXPECT_EQ(p.EventOrderKeys.mid(1), (QStringList{QStringLiteral("I1  50  1 "), QStringLiteral("I1 100  3 "),
+                                                    QStringLiteral("I1 500  4 "), QStringLiteral("I2 100  2 ")}));
+    EXPECT_EQ(p.EventLoopLast, 4);
+    p.RelayPass = 1;
+    p.eventorder();
+    EXPECT_EQ(p.EventOrderKeys.mid(1), QStringList{QStringLiteral("R1 200  5 ")});
+}
+
+} // namespace
