@@ -909,3 +909,82 @@ void LegacyResultsPrinter::eventorder()
     EventLoopLast = static_cast<qint16>(count);
     EventLoopStep = 1;
 }
+
+void LegacyResultsPrinter::publication()
+{
+    const int upper = static_cast<int>(EventLineArray.size()) - 1;
+    if (upper < 1)
+        return;
+    QStringList keys{QString(15, QLatin1Char(' '))};
+    // Every event that exists, up to the highest event number (not only up to the count of events).
+    for (int i = 1; i <= upper; ++i) {
+        const QString l = EventLineArray.at(i);
+        if (l.trimmed().isEmpty())
+            continue;
+        const QString head = l.left(10);
+        QString sex = QStringLiteral("X");
+        if (head.contains(QLatin1String("GIRL")) || head.contains(QLatin1String("WOMAN")) ||
+            head.contains(QLatin1String("WOMEN")))
+            sex = QStringLiteral("F");
+        else if (head.contains(QLatin1String("BOY")) || head.contains(QLatin1String("MAN")) ||
+                 head.contains(QLatin1String("MEN")))
+            sex = QStringLiteral("M");
+        QString low = (QStringLiteral("  ") + l.mid(9, 2).trimmed()).right(2);
+        QString high = (QStringLiteral("  ") + l.mid(12, 2).trimmed()).right(2);
+        if (Val(low) == 0 && Val(high) > 0)
+            low = high;
+        else if (Val(low) > 0 && Val(high) == 0)
+            high = low;
+        QString ages = low + high;
+        if (ages.trimmed().isEmpty())
+            ages = QStringLiteral("9999");
+        QString stroke = QStringLiteral(" ");
+        const bool individual = l.mid(49, 1) == QLatin1String("I");
+        static const char* const iw[] = {"FREESTYLE", "BACKSTROKE", "BREASTSTROKE", "BUTTERFLY", "INDIV"};
+        if (individual) {
+            for (int k = 0; k < 5; ++k)
+                if (l.contains(QLatin1String(iw[k]))) {
+                    stroke = QString::number(k + 1);
+                    break;
+                }
+        } else if (l.contains(QLatin1String("FREESTYLE"))) {
+            stroke = QStringLiteral("8");
+        } else if (l.contains(QLatin1String("MEDLEY"))) {
+            stroke = QStringLiteral("9");
+        }
+        const QString distance = (QStringLiteral("    ") + l.mid(15, 4).trimmed()).right(4);
+        keys << (QString::number(i) + QStringLiteral("   ")).left(3) + sex + ages + stroke + distance + QStringLiteral("  ");
+    }
+    const int count = static_cast<int>(keys.size()) - 1;
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (int k = 1; k < count; ++k)
+            if (keys[k].mid(3, 10) > keys[k + 1].mid(3, 10)) {
+                keys.swapItemsAt(k, k + 1);
+                swapped = true;
+            }
+    }
+    PublicationKeys = keys;
+}
+
+void LegacyResultsPrinter::sortbyheat()
+{
+    const int count = static_cast<int>(ResultRows.size()) - 1;
+    for (int i = 1; i <= count; ++i) {
+        ResultRows[i] = ResultRows[i].leftJustified(73);
+        if (!ResultRows[i].mid(60, 8).contains(QLatin1Char('.')))
+            ResultRows[i][60] = QLatin1Char('z');
+    }
+    auto key = [&](int i) { return ResultRows[i].mid(70, 3) + ResultRows[i].mid(60, 8); };
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (int k = 1; k < count; ++k)
+            if (key(k) > key(k + 1)) {
+                ResultRows.swapItemsAt(k, k + 1);
+                swapped = true;
+            }
+    }
+    for (int i = 1; i <= count; ++i)
+        if (ResultRows[i].at(60) == QLatin1Char('z'))
+            ResultRows[i][60] = QLatin1Char(' ');
+}

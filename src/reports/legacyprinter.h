@@ -77,6 +77,7 @@ public:
     qint16 RangeLastEvent = 0;
     qint16 RangeStep = 1;
     qint16 RelayPass = 0; // eventorder: 1 relay events, 0 individual events
+    QStringList ResultRows{QString()}; // one event's result lines, from 1
 
     // ---- the screen's choices ----
     bool apFormat = false;     // ChkAPFormat "AP Format Results for Media"
@@ -107,6 +108,10 @@ public:
     void endHTML();
     // The masters event order: 10-character keys of kind, stroke, distance and event number.
     void eventorder();
+    // The publication order's 15-character keys: index, sex, ages, stroke code, distance.
+    void publication();
+    // The result rows by heat (columns 71-73), then time (61-68); rows without a time last.
+    void sortbyheat();
     void gettheteamscores();
     void getdivscores();
     void scoresorter();

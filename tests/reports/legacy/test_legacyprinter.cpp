@@ -373,3 +373,62 @@ TEST_F(LegacyPrinter, EventOrderKeys)
 }
 
 } // namespace
+
+namespace
+{
+
+// An event line with the columns the publication order reads: sex word, ages 10-11 and 13-14,
+// distance 16-19, the stroke name, the kind at 50.
+QString publicationLine(const char* sex, const char* low, const char* high, const char* distance, const char* stroke,
+                        const char* kind = "I")
+{
+    QString l = QString::fromLatin1(sex).leftJustified(65);
+    l.replace(9, 2, QString::fromLatin1(low).rightJustified(2));
+    l.replace(12, 2, QString::fromLatin1(high).rightJustified(2));
+    l.replace(15, 4, QString::fromLatin1(distance).rightJustified(4));
+    l.replace(20, QString::fromLatin1(stroke).size(), QString::fromLatin1(stroke));
+    l.replace(49, 1, QLatin1String(kind));
+    return l;
+}
+
+TEST_F(LegacyPrinter, PublicationOrder)
+{
+    p.EventLineArray = QStringList{QString(), publicationLine("GIRLS", "10", "10", "50", "FREESTYLE"),
+                                   publicationLine("BOYS", "10", "10", "50", "FREESTYLE"),
+                                   publicationLine("GIRLS", "11", "12", "100", "BACKSTROKE"),
+                                   publicationLine("GIRLS", "10", "10", "100", "INDIV MEDLEY")};
+    p.publication();
+    EXPECT_EQ(p.PublicationKeys.mid(1), (QStringList{QStringLiteral("1  F10101  50  "), QStringLiteral("4  F10105 100  "),
+                                                     QStringLiteral("3  F11122 100  "), QStringLiteral("2  M10101  50  ")}));
+    // Adult events keep their sex, and events numbered past the count of events are keyed.
+    QStringList lines(111);
+    lines[1] = publicationLine("MENS", "", "", "200", "FREESTYLE");
+    lines[2] = publicationLine("WOMENS", "", "", "200", "FREESTYLE");
+    lines[105] = publicationLine("MIXED", "", "", "200", "FREESTYLE");
+    lines[110] = publicationLine("WOMEN", "", "", "100", "FREESTYLE");
+    p.EventLineArray = lines;
+    p.publication();
+    EXPECT_EQ(p.PublicationKeys.mid(1), (QStringList{QStringLiteral("110F99991 100  "), QStringLiteral("2  F99991 200  "),
+                                                     QStringLiteral("1  M99991 200  "), QStringLiteral("105X99991 200  ")}));
+}
+
+TEST_F(LegacyPrinter, SortByHeat)
+{
+    auto row = [](const char* name, const char* time, const char* heat) {
+        QString l(73, QLatin1Char(' '));
+        l.replace(0, QString::fromLatin1(name).size(), QString::fromLatin1(name));
+        l.replace(60, 8, QString::fromLatin1(time).rightJustified(8));
+        l.replace(70, 3, QString::fromLatin1(heat).rightJustified(3));
+        return l;
+    };
+    p.ResultRows = QStringList{QString(), row("SLOW2", "1:10.00", "2"), row("DQ1", "DQ", "1"), row("FAST1", "59.00", "1"),
+                               row("SLOW1", "1:01.00", "1")};
+    p.sortbyheat();
+    QStringList names;
+    for (int i = 1; i < p.ResultRows.size(); ++i)
+        names << p.ResultRows[i].left(5).trimmed();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("FAST1"), QStringLiteral("SLOW1"), QStringLiteral("DQ1"), QStringLiteral("SLOW2")}));
+    EXPECT_EQ(p.ResultRows[3].at(60), QLatin1Char(' '));
+}
+
+} // namespace
