@@ -988,3 +988,77 @@ void LegacyResultsPrinter::sortbyheat()
         if (ResultRows[i].at(60) == QLatin1Char('z'))
             ResultRows[i][60] = QLatin1Char(' ');
 }
+
+namespace
+{
+
+qint32 hundredths(const QString& value)
+{
+    return RoundHalfEven(Val(value.left(2)) * 6000 + Val(value.mid(3, 5)) * 100);
+}
+
+// An interval: seconds under a minute ("32.45", "9.87"), else minutes and "00.00" (" 1:02.55"),
+// right-aligned in 8.
+QString intervalText(qint32 d)
+{
+    if (d < 6000)
+        return QString::number(d / 100.0, 'f', 2).rightJustified(8);
+    const qint32 m = d / 6000;
+    return (QString::number(m) + QLatin1Char(':') +
+            QString::number((d - 6000 * m) / 100.0, 'f', 2).rightJustified(5, QLatin1Char('0')))
+        .rightJustified(8);
+}
+
+} // namespace
+
+void LegacyResultsPrinter::getthesplits(qint16 code, const QString& pf, qint16 event, qint16 leng, const QString& tymer,
+                                        QStringList& lines, qint16& ctr)
+{
+    ctr = 0;
+    lines = QStringList{QString()};
+    int count = 0;
+    QStringList values;
+    ReadSplitFile(count, values, event, pf);
+    if (count <= 0)
+        return;
+    int at = 0;
+    for (int i = count; i >= 1; --i)
+        if (!values.value(i).contains(QLatin1Char('.')) && Val(values.value(i)) == code) {
+            at = i;
+            break;
+        }
+    if (at == 0)
+        return;
+    QStringList times;
+    for (int i = at + 1; i <= count && !values.value(i).contains(QLatin1Char('Z')); ++i)
+        times << values.value(i);
+    if (times.isEmpty())
+        return;
+    auto store = [&](const QString& l) {
+        lines << l;
+        ++ctr;
+    };
+    auto add = [&](QString& l, const QString& field) {
+        if (l.size() + 10 < leng) {
+            l += QStringLiteral("  ") + field;
+        } else {
+            store(l);
+            l = QString(5, QLatin1Char(' ')) + field;
+        }
+    };
+    QString line = QString(5, QLatin1Char(' ')) + times.first().trimmed().rightJustified(8);
+    for (int k = 1; k < times.size(); ++k)
+        add(line, times.at(k).trimmed().rightJustified(8));
+    add(line, tymer);
+    store(line);
+    QString intervals = QString(5, QLatin1Char(' ')) + times.first().trimmed().rightJustified(8);
+    QStringList all = times;
+    all << tymer;
+    for (int k = 1; k < all.size(); ++k) {
+        const qint32 d = hundredths(all.at(k).rightJustified(8)) - hundredths(all.at(k - 1).rightJustified(8));
+        if (d > 0)
+            add(intervals, intervalText(d));
+    }
+    if (intervals.size() >= 8)
+        store(intervals);
+}

@@ -112,6 +112,10 @@ public:
     void publication();
     // The result rows by heat (columns 71-73), then time (61-68); rows without a time last.
     void sortbyheat();
+    // The split lines of one swimmer: the cumulative times ending with the final time, then the
+    // intervals; every line shorter than leng.
+    void getthesplits(qint16 code, const QString& pf, qint16 event, qint16 leng, const QString& tymer, QStringList& lines,
+                      qint16& ctr);
     void gettheteamscores();
     void getdivscores();
     void scoresorter();

@@ -1,6 +1,9 @@
 #include "reports/legacyprinter.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
+
+#include <QDir>
+#include <QFile>
 #include "platform/prompts.h"
 #include "support/programfoldertest.h"
 #include "support/scriptedprompts.h"
@@ -429,6 +432,38 @@ TEST_F(LegacyPrinter, SortByHeat)
         names << p.ResultRows[i].left(5).trimmed();
     EXPECT_EQ(names, (QStringList{QStringLiteral("FAST1"), QStringLiteral("SLOW1"), QStringLiteral("DQ1"), QStringLiteral("SLOW2")}));
     EXPECT_EQ(p.ResultRows[3].at(60), QLatin1Char(' '));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(LegacyPrinter, SplitLines)
+{
+    meetState().BasePath = home();
+    setupValue(SetupMeetFolder) = QStringLiteral("data1");
+    QDir(home()).mkpath(QStringLiteral("data1"));
+    QFile f(home() + QStringLiteral("/data1/SPF5.QV"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("7,20.00,Z,12,30.10,1:02.55,Z\r\n");
+    f.close();
+    QStringList lines;
+    qint16 ctr = 0;
+    p.getthesplits(12, QStringLiteral("F"), 5, 80, QStringLiteral(" 1:35.00"), lines, ctr);
+    EXPECT_EQ(ctr, 2);
+    EXPECT_EQ(lines.mid(1), (QStringList{QStringLiteral("        30.10   1:02.55   1:35.00"),
+                                         QStringLiteral("        30.10     32.45     32.45")}));
+    // A narrow line wraps both.
+    p.getthesplits(12, QStringLiteral("F"), 5, 23, QStringLiteral(" 1:35.00"), lines, ctr);
+    EXPECT_EQ(lines.mid(1), (QStringList{QStringLiteral("        30.10"), QStringLiteral("      1:02.55"),
+                                         QStringLiteral("      1:35.00"), QStringLiteral("        30.10"),
+                                         QStringLiteral("        32.45"), QStringLiteral("        32.45")}));
+    // Intervals of a minute or more, and under ten seconds.
+    p.getthesplits(12, QStringLiteral("F"), 5, 80, QStringLiteral(" 2:45.00"), lines, ctr);
+    EXPECT_EQ(lines.value(2), QStringLiteral("        30.10     32.45   1:42.45"));
+    p.getthesplits(99, QStringLiteral("F"), 5, 80, QStringLiteral(" 1:35.00"), lines, ctr);
+    EXPECT_EQ(ctr, 0);
 }
 
 } // namespace
