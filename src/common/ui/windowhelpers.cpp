@@ -3,7 +3,14 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QWidget>
+
+#include "platform/ui/controls.h"
 
 void HiliteChoice(QAbstractButton* control)
 {
@@ -58,4 +65,59 @@ void showCheck(QCheckBox* box, int value)
     }
     box->setCheckState(value == 1 ? Qt::Checked : Qt::Unchecked);
     box->setTristate(false);
+}
+
+int checkValue(int state)
+{
+    return state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0;
+}
+
+void showValue(QAbstractButton* b, int value)
+{
+    const QSignalBlocker block(b);
+    if (auto* box = qobject_cast<QCheckBox*>(b))
+        showCheck(box, value);
+    else
+        setOption(b, value == 1);
+}
+
+void showFrame(QWidget* w, const QString& caption, bool enabled, bool visible)
+{
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(caption);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(caption);
+    w->setEnabled(enabled);
+    w->setVisible(visible);
+}
+
+void showText(QLineEdit* e, const QString& text, bool enabled)
+{
+    const QSignalBlocker block(e);
+    if (e->text() != text)
+        e->setText(text);
+    e->setEnabled(enabled);
+}
+
+void showList(QComboBox* c, const QStringList& items, int index)
+{
+    const QSignalBlocker block(c);
+    QStringList shown;
+    for (int i = 0; i < c->count(); ++i)
+        shown << c->itemText(i);
+    if (shown != items)
+        ctl::fillCombo(c, items);
+    c->setCurrentIndex(index);
+}
+
+void showProgress(ProgressStrip* pb, const QString& text, int percent)
+{
+    if (percent < 0) {
+        pb->setVisible(false);
+        return;
+    }
+    pb->setVisible(true);
+    pb->setPercent(percent);
+    pb->setFormat(text);
+    QCoreApplication::processEvents();
 }

@@ -55,7 +55,7 @@ frmmeetresults::frmmeetresults()
         WindowRegistry::open(QString::fromLatin1(kSequencesName), QString::fromLatin1(kSequencesCaption));
     };
     hooks.focusText1 = [this] { m_focusText1 = true; };
-    hooks.progress = [this](const QString& text, int percent) { showProgress(text, percent); };
+    hooks.progress = [this](const QString& text, int percent) { ::showProgress(pb, text, percent); };
     hooks.repaint = [this] { sync(); };
     hooks.scoringScreen = [] {
         WindowRegistry::open(QString::fromLatin1(kScoringName), QString::fromLatin1(kScoringCaption));
@@ -288,11 +288,7 @@ void frmmeetresults::wire()
         const QString name = it.key();
         if (auto* box = qobject_cast<QCheckBox*>(b)) {
             connect(box, &QCheckBox::stateChanged, this, [this, name](int state) {
-                act([&] {
-                    m_screen->changeCheck(name, state == Qt::Checked            ? 1
-                                                : state == Qt::PartiallyChecked ? 2
-                                                                                : 0);
-                });
+                act([&] { m_screen->changeCheck(name, checkValue(state)); });
             });
         } else {
             connect(b, &QAbstractButton::toggled, this, [this, name](bool on) {
@@ -338,40 +334,21 @@ void frmmeetresults::sync()
     MeetResultsScreen& s = *m_screen;
     for (Control* c : s.controls()) {
         if (QAbstractButton* b = m_buttons.value(c->name)) {
-            const QSignalBlocker block(b);
-            if (auto* box = qobject_cast<QCheckBox*>(b))
-                showCheck(box, c->value);
-            else
-                setOption(b, c->value == 1);
+            showValue(b, c->value);
             b->setText(c->caption);
             b->setEnabled(c->enabled);
             b->setVisible(c->visible);
             HiliteChoice(b);
         } else if (QWidget* w = m_frames.value(c->name)) {
-            if (auto* g = qobject_cast<QGroupBox*>(w))
-                g->setTitle(c->caption);
-            else if (auto* l = qobject_cast<QLabel*>(w))
-                l->setText(c->caption);
-            w->setEnabled(c->enabled);
-            w->setVisible(c->visible);
+            showFrame(w, c->caption, c->enabled, c->visible);
         }
     }
     for (Text* t : s.texts()) {
-        QLineEdit* e = m_texts.value(t->name);
-        const QSignalBlocker block(e);
-        if (e->text() != t->text)
-            e->setText(t->text);
-        e->setEnabled(t->enabled);
+        showText(m_texts.value(t->name), t->text, t->enabled);
     }
     for (List* l : s.lists()) {
         QComboBox* c = m_lists.value(l->name);
-        const QSignalBlocker block(c);
-        QStringList shown;
-        for (int i = 0; i < c->count(); ++i)
-            shown << c->itemText(i);
-        if (shown != l->items)
-            ctl::fillCombo(c, l->items);
-        c->setCurrentIndex(l->index);
+        showList(c, l->items, l->index);
         c->setVisible(l->visible);
     }
     if (m_focusText1) {
@@ -388,26 +365,8 @@ void frmmeetresults::showHilite(const QString& name)
     const Control* c = m_screen->control(name);
     if (!b || !c)
         return;
-    {
-        const QSignalBlocker block(b);
-        if (auto* box = qobject_cast<QCheckBox*>(b))
-            showCheck(box, c->value);
-        else
-            setOption(b, c->value == 1);
-    }
+    showValue(b, c->value);
     HiliteChoice(b);
-}
-
-void frmmeetresults::showProgress(const QString& text, int percent)
-{
-    if (percent < 0) {
-        pb->setVisible(false);
-        return;
-    }
-    pb->setVisible(true);
-    pb->setPercent(percent);
-    pb->setFormat(text);
-    QCoreApplication::processEvents();
 }
 
 void frmmeetresults::cmdexit_Click()

@@ -55,7 +55,6 @@ private:
     // Shows the logic's values in the controls (their own signals held back).
     void sync();
     void showHilite(const QString& name);
-    void showProgress(const QString& text, int percent);
     template <typename F> void act(F&& f);
 
     std::unique_ptr<MeetResultsScreen> m_screen;

@@ -44,7 +44,7 @@ frmheatsheets::frmheatsheets()
         FrmHTML dialog(this);
         dialog.save(fileName);
     };
-    hooks.progress = [this](const QString& text, int percent) { showProgress(text, percent); };
+    hooks.progress = [this](const QString& text, int percent) { ::showProgress(pb, text, percent); };
     // The time line's format dialog of the sessions area, by its name.
     hooks.meetTimes = [] {
         BaseWindow* w = WindowRegistry::get(QStringLiteral("meettimes"));
@@ -287,11 +287,7 @@ void frmheatsheets::wire()
         b->installEventFilter(this);
         if (auto* box = qobject_cast<QCheckBox*>(b)) {
             connect(box, &QCheckBox::stateChanged, this, [this, name](int state) {
-                act([&] {
-                    m_screen->changeCheck(name, state == Qt::Checked            ? 1
-                                                : state == Qt::PartiallyChecked ? 2
-                                                                                : 0);
-                });
+                act([&] { m_screen->changeCheck(name, checkValue(state)); });
             });
         } else {
             connect(b, &QAbstractButton::toggled, this, [this, name](bool on) {
@@ -343,39 +339,20 @@ void frmheatsheets::sync()
     HeatSheetScreen& s = *m_screen;
     for (ScreenControl* c : s.controls()) {
         if (QAbstractButton* b = m_buttons.value(c->name)) {
-            const QSignalBlocker block(b);
-            if (auto* box = qobject_cast<QCheckBox*>(b))
-                showCheck(box, c->value);
-            else
-                setOption(b, c->value == 1);
+            showValue(b, c->value);
             b->setText(c->caption);
             b->setEnabled(c->enabled);
             b->setVisible(c->visible);
         } else if (QWidget* w = m_frames.value(c->name)) {
-            if (auto* g = qobject_cast<QGroupBox*>(w))
-                g->setTitle(c->caption);
-            else if (auto* l = qobject_cast<QLabel*>(w))
-                l->setText(c->caption);
-            w->setEnabled(c->enabled);
-            w->setVisible(c->visible);
+            showFrame(w, c->caption, c->enabled, c->visible);
         }
     }
     for (ScreenText* t : s.texts()) {
-        QLineEdit* e = m_texts.value(t->name);
-        const QSignalBlocker block(e);
-        if (e->text() != t->text)
-            e->setText(t->text);
-        e->setEnabled(t->enabled);
+        showText(m_texts.value(t->name), t->text, t->enabled);
     }
     for (ScreenList* l : s.lists()) {
         QComboBox* c = m_lists.value(l->name);
-        const QSignalBlocker block(c);
-        QStringList shown;
-        for (int i = 0; i < c->count(); ++i)
-            shown << c->itemText(i);
-        if (shown != l->items)
-            ctl::fillCombo(c, l->items);
-        c->setCurrentIndex(l->index);
+        showList(c, l->items, l->index);
         c->setEnabled(l->enabled);
     }
 }
@@ -386,27 +363,8 @@ void frmheatsheets::showHilite(const QString& name)
     const ScreenControl* c = m_screen->control(name);
     if (!b || !c)
         return;
-    {
-        const QSignalBlocker block(b);
-        if (auto* box = qobject_cast<QCheckBox*>(b))
-            showCheck(box, c->value);
-        else
-            setOption(b, c->value == 1);
-    }
+    showValue(b, c->value);
     HiliteChoice(b);
-}
-
-void frmheatsheets::showProgress(const QString& text, int percent)
-{
-    if (percent < 0) {
-        pb->setVisible(false);
-        return;
-    }
-    pb->setVisible(true);
-    pb->setPercent(percent);
-    pb->setFormat(text);
-    // The build runs on this thread: let the strip show and the window answer.
-    QCoreApplication::processEvents();
 }
 
 void frmheatsheets::CmdExit_Click()

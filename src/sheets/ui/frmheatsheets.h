@@ -49,7 +49,6 @@ private:
     // Shows the logic's values in the controls (their own signals held back).
     void sync();
     void showHilite(const QString& name);
-    void showProgress(const QString& text, int percent);
     // Runs one call into the logic, then shows the result.
     template <typename F> void act(F&& f);
 
