@@ -10,6 +10,7 @@
 #include "events/ui/sessionwindows.h"
 #include "exchange/ui/frmimportsdif.h"
 #include "exchange/ui/frmsdif.h"
+#include "exchange/ui/hy3commands.h"
 #include "exchange/ui/mergewindows.h"
 #include "legacy/ui/frmclassic.h"
 #include "meet/ui/cataloguewindows.h"
@@ -71,6 +72,7 @@ void registerAreaWindows()
     registerExchangeWindows();
     registerSdifImportWindows();
     registerCombineWindows();
+    registerHy3Commands();
 
     // The save of the results screen and what it reaches of other areas.
     registerResultsSave();

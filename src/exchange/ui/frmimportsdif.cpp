@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
@@ -416,6 +417,12 @@ void frmimportsdif::run(bool preview)
     importer(s, v);
 }
 
+frmimportsdif::~frmimportsdif()
+{
+    if (hy3ScreenHooks().state == &m_hy3)
+        hy3ScreenHooks().state = nullptr;
+}
+
 void frmimportsdif::runHy3(bool preview)
 {
     const bool heatLane = meetState().HeatLaneEntry != 0;
@@ -424,14 +431,21 @@ void frmimportsdif::runHy3(bool preview)
                    S(sdifscreenmsg::Hy3Continue),
                vb::YesNo + vb::Question, S(sdifscreenmsg::Hy3ContinueTitle)) != vb::Yes)
         return;
-    setProperty("previewMode", preview);
-    setProperty("filePath", QDir(m_path).filePath(fileName()));
-    setProperty("convert", chkconvert->isChecked());
-    setProperty("factor", m_factor);
+    m_hy3.folder = m_path;
+    m_hy3.fileName = fileName();
+    m_hy3.previewFlag = preview ? -1 : 0;
+    m_hy3.convert = chkconvert->isChecked();
+    m_hy3.factor = m_factor;
+    m_hy3.problems.clear();
+    m_hy3.beep = [] { QApplication::beep(); };
+    hy3ScreenHooks().state = &m_hy3;
     if (heatLane)
         WindowRegistry::open(QStringLiteral("ImportHY3HEATLANE"), QStringLiteral("The HY3 import by heat and lane"));
     else
         WindowRegistry::open(QStringLiteral("IMPORTHY3BYTIME"), QStringLiteral("The HY3 import"));
+    Label4->setText(m_hy3.label4Caption);
+    Label4->setVisible(m_hy3.label4Visible);
+    PB->setVisible(false);
 }
 
 void frmimportsdif::exitScreen()

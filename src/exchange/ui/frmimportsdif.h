@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/hy3import.h"
 #include "platform/ui/basewindow.h"
 
 class QCheckBox;
@@ -39,6 +40,7 @@ class frmimportsdif : public BaseWindow
     Q_OBJECT
 public:
     frmimportsdif();
+    ~frmimportsdif() override;
 
     // The progress bar (dobar): position, total and the team's name.
     void dobar(double done, double total, const QString& caption);
@@ -93,6 +95,9 @@ private:
     QString m_path;
     float m_factor = 0;
     bool m_loading = false;
+    // What the HY3 readers run on while the screen is open; the last team and the run count last
+    // as long as the screen.
+    Hy3ScreenState m_hy3;
 };
 
 void registerSdifImportWindows();

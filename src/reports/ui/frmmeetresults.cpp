@@ -3,6 +3,7 @@
 #include "common/ui/windowhelpers.h"
 #include "platform/ui/controls.h"
 #include "reports/htmlreport.h"
+#include "reports/legacyprinter.h"
 #include "reports/meetresultsscreen.h"
 #include "reports/specialresultsentry.h"
 
@@ -66,6 +67,18 @@ frmmeetresults::frmmeetresults()
 }
 
 frmmeetresults::~frmmeetresults() = default;
+
+LegacyResultsPrinter& frmmeetresults::legacy()
+{
+    if (!m_legacy)
+        m_legacy = std::make_unique<LegacyResultsPrinter>();
+    // The legacy procedures read the screen's choices as they stand.
+    m_legacy->apFormat = m_screen->ChkAPFormat.value == 1;
+    m_legacy->html = m_screen->chkHTML.value == 1;
+    m_legacy->teamScores = m_screen->chkteamscores.value == 1;
+    m_legacy->columns = m_screen->optcolumn.chosen() > 0 ? m_screen->optcolumn.chosen() : 1;
+    return *m_legacy;
+}
 
 void frmmeetresults::buildWindow()
 {

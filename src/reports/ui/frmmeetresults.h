@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class LegacyResultsPrinter;
 class MeetResultsScreen;
 class ProgressStrip;
 class QAbstractButton;
@@ -24,6 +25,8 @@ public:
     ~frmmeetresults() override;
 
     MeetResultsScreen& screen() { return *m_screen; }
+    // The legacy results printer of the screen: finishpg, onecolumn, APRESULTS ... by their names.
+    LegacyResultsPrinter& legacy();
 
     // "E&xit" (also Escape and the close box): stores the choices, saves the setup and unloads.
     void cmdexit_Click();
@@ -55,6 +58,7 @@ private:
     template <typename F> void act(F&& f);
 
     std::unique_ptr<MeetResultsScreen> m_screen;
+    std::unique_ptr<LegacyResultsPrinter> m_legacy;
     QHash<QString, QAbstractButton*> m_buttons;
     QHash<QString, QWidget*> m_frames; // frames and labels
     QHash<QString, QLineEdit*> m_texts;

@@ -205,8 +205,10 @@ TEST_F(FrmImportSdifTest, OptionSixStartsTheHy3ImportByName)
     int byTime = 0;
     WindowRegistry::setCommand(QStringLiteral("IMPORTHY3BYTIME"), [&] {
         ++byTime;
-        EXPECT_EQ(w->property("filePath").toString(), folder() + QStringLiteral("/team.hy3"));
-        EXPECT_TRUE(w->property("previewMode").toBool());
+        const Hy3ScreenState* state = hy3ScreenHooks().state;
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(QDir(state->folder).filePath(state->fileName), folder() + QStringLiteral("/team.hy3"));
+        EXPECT_EQ(state->previewFlag, -1);
     });
     click(QStringLiteral("cmdview"));
     EXPECT_EQ(byTime, 1);

@@ -1,0 +1,139 @@
+// The legacy results printer on the large synthetic meet (bench/support/synthmeet.h: 10,000 swims,
+// 1,500 athletes, 200 events): every swim as a legacy result line under its event heading, put out
+// page by page (one column) into a text file, into the web page and into the media text. No
+// baseline exists. Run: build/bench/bench_legacy_results.
+#include "app/startup.h"
+#include "platform/db/database.h"
+#include "reports/legacyprinter.h"
+#include "store/eventlists.h"
+#include "store/meetstate.h"
+#include "support/nobodyprompts.h"
+#include "support/ratioreport.h"
+#include "support/synthmeet.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace
+{
+
+constexpr quint32 Seed = 37;
+
+struct Meet {
+    QTemporaryDir home;
+    bench::SynthMeet meet;
+    QStringList lines; // the report's buffered lines, in order
+    QStringList eventLines;
+    qint16 lastEvent = 0;
+    Meet()
+    {
+        meet = bench::writeSynthMeet(home.path(), 1, Seed);
+        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
+        resetSharedState();
+        StartupHost host;
+        runStartup(host);
+        if (!meetState().MeetDatabase)
+            throw std::runtime_error("The synthetic meet did not open.");
+        qint16 count = 0;
+        LoadEventLines(eventLines, count, 0);
+        lastEvent = static_cast<qint16>(eventLines.size() - 1);
+        Recordset rs = meetState().MeetDatabase->openRecordset(QStringLiteral(
+            "SELECT entries.event, athletes.first, athletes.last, teams.namee, entries.seedtime, athletes.IR "
+            "FROM entries JOIN athletes ON athletes.ID = entries.AthleteID JOIN teams ON teams.TEAMID = athletes.Club "
+            "ORDER BY entries.event, val(entries.seedtime)"));
+        int event = -1;
+        int place = 0;
+        for (; !rs.eof(); rs.moveNext()) {
+            const int e = rs.field(0).toInt();
+            const bool relay = rs.field(5).toString() == QLatin1String("R");
+            if (e != event) {
+                event = e;
+                place = 0;
+                lines << QStringLiteral("  ") + QString(60, QLatin1Char('-')) + QChar(3);
+                lines << (relay ? QStringLiteral("1") : QStringLiteral("0")) +
+                             QStringLiteral("  Ev #%1  EVENT %1;").arg(e);
+            }
+            QString l(90, QLatin1Char(' '));
+            const QString p = QString::number(++place).rightJustified(5);
+            l.replace(0, 5, p);
+            l.replace(6, 10, rs.field(1).toString().left(10));
+            l.replace(17, 20, rs.field(2).toString().left(20));
+            l.replace(27, 1, relay ? rs.field(1).toString().left(1) : l.mid(27, 1));
+            l.replace(50, 20, rs.field(3).toString().left(20));
+            l.replace(71, 8, QString::number(std::min(999.0, rs.field(4).toString().toDouble()), 'f', 2).rightJustified(8));
+            lines << l;
+        }
+        std::printf("Synthetic meet (seed %u): %lld legacy result lines, %d events.\n", Seed,
+                    static_cast<long long>(lines.size()), meet.eventNumbers);
+    }
+};
+
+Meet& meet()
+{
+    static Meet m;
+    return m;
+}
+
+void run(benchmark::State& state, bool web, bool media)
+{
+    qint64 rows = 0;
+    for (auto _ : state) {
+        LegacyResultsPrinter p;
+        p.OutputTarget = QStringLiteral("results.txt");
+        p.html = web;
+        p.apFormat = media;
+        p.EventLineArray = meet().eventLines;
+        p.EventLoopLast = meet().lastEvent;
+        for (const QString& l : meet().lines) {
+            p.addLine(l);
+            if (p.PageLineCount >= 60)
+                p.onecolumn();
+        }
+        p.finishpg();
+        if (web)
+            p.endHTML();
+        if (!p.commitText(meet().home.path() + QStringLiteral("/legacy.txt")))
+            state.SkipWithError("the text file was not written");
+        rows = meet().lines.size();
+    }
+    state.counters["rows"] = double(rows);
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+void BM_TextFile(benchmark::State& state)
+{
+    run(state, false, false);
+}
+void BM_WebPage(benchmark::State& state)
+{
+    run(state, true, false);
+}
+void BM_MediaText(benchmark::State& state)
+{
+    run(state, false, true);
+}
+
+BENCHMARK(BM_TextFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WebPage)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MediaText)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    bench::showCriticalMessagesOnly();
+    static bench::NobodyPrompts nobody;
+    installPrompts(&nobody);
+    meet();
+    return bench::runWithSummary(argc, argv, {},
+                                 {{"legacy results to a text file", "BM_TextFile", 0.5},
+                                  {"legacy results to the web page", "BM_WebPage", 0.5},
+                                  {"legacy results as media text", "BM_MediaText", 0.5}},
+                                 3);
+}

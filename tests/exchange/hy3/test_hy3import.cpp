@@ -1,0 +1,437 @@
+#include "hy3meet.h"
+
+#include "exchange/hy3reader.h"
+#include "platform/prompts.h"
+
+#include <gtest/gtest.h>
+
+// The HY3 readers on files laid out by the records' columns, as other programs write them.
+
+namespace
+{
+
+using namespace hy3write;
+
+const QString EntryColumns = QStringLiteral(
+    "SELECT trim(athletes.Last), entries.event, entries.seedtime, entries.prelimtime, entries.finaltime, "
+    "entries.PrelimHeat, entries.PrelimLane, entries.PrelimPlace, entries.FinalHeat, entries.FinalLane, "
+    "entries.FinalPlace, entries.prelimbutton1, entries.finalbutton1, entries.finalbutton3, entries.ri "
+    "FROM entries JOIN athletes ON athletes.ID = entries.AthleteID ORDER BY entries.EID");
+const QString LegColumns = QStringLiteral(
+    "SELECT relaynames.event, relaynames.Letter, relaynames.SEX, relaynames.Age, trim(athletes.Last), "
+    "relaynames.position, relaynames.ROUND, relaynames.RelayID = entries.EID FROM relaynames "
+    "JOIN athletes ON athletes.ID = relaynames.namee JOIN entries ON entries.EID = relaynames.RelayID "
+    "ORDER BY relaynames.ROUND, relaynames.position");
+
+D1 swimmer(const char* sex, int number, const char* last, const char* first = "ANN")
+{
+    D1 s;
+    s.sex = QLatin1String(sex);
+    s.number = number;
+    s.last = QLatin1String(last);
+    s.first = QLatin1String(first);
+    s.age = QStringLiteral("12");
+    return s;
+}
+
+Hy3Counts counts(qint32 athletes, qint32 entries, qint32 relays, qint32 names, qint32 teams)
+{
+    return {athletes, entries, relays, names, teams};
+}
+
+class Hy3Import : public Hy3Test
+{
+};
+
+TEST_F(Hy3Import, TheWorkedFileByTime)
+{
+    useFixture("tsta.hy3");
+    expectFinished(QStringLiteral("Imported   "), counts(3, 2 + 1, 1, 2, 1));
+    expectReminder(false);
+    ASSERT_TRUE(IMPORTHY3BYTIME(screen));
+
+    EXPECT_EQ(rows(QStringLiteral("SELECT namee, INITIALS FROM teams")),
+              QStringList{QStringLiteral("TEST AQUATICS       |TSTA")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT First, Last, nickname, MI, SEX, Age, schoolyr, Reg, IR, birthdate, "
+                                  "Club = (SELECT TEAMID FROM teams) FROM athletes ORDER BY ID")),
+              (QStringList{QStringLiteral("ANNE           |SMITH               |ANNIE          |Q|F| 12| 7|"
+                                          "12345678901234|I|<null>|1"),
+                           QStringLiteral("ROBERT         |JONES               |BOB            | |M| 13| 8|"
+                                          "M9876543210   |I|<null>|1"),
+                           QStringLiteral("KATE           |O'BRIEN             |               | |F| 11| 6|"
+                                          "              |I|<null>|1"),
+                           QStringLiteral("A|TEST AQUATICS       |<null>||F|    | | |R|<null>|1")}));
+    EXPECT_EQ(rows(EntryColumns),
+              (QStringList{QStringLiteral("SMITH|1|   32.45| |   32.10|0|0|0|1|4|2|<null>|   32.11|   32.12|I"),
+                           QStringLiteral("SMITH|5|9999.55| | |0|0|0|0|0|0|<null>|<null>|<null>|I"),
+                           QStringLiteral("JONES|2|   65.23|   64.50| |2|3|1|0|0|0|   64.51|<null>|<null>|I"),
+                           QStringLiteral("TEST AQUATICS|4|  130.00| |  128.55|0|0|0|1|5|3|<null>|  128.50|  128.55|R")}));
+    // Leg 999 is no swimmer of the block: that leg stays empty.
+    EXPECT_EQ(rows(LegColumns), (QStringList{QStringLiteral("4|A|F|12|SMITH|1|F|1"),
+                                             QStringLiteral("4|A|F|11|O'BRIEN|2|F|1")}));
+    EXPECT_EQ(screen.runCounter, 1);
+    EXPECT_EQ(screen.beeps, 2);
+    EXPECT_EQ(screen.lastTeamName, QStringLiteral("TEST AQUATICS       "));
+}
+
+TEST_F(Hy3Import, TheWorkedFileByHeatAndLane)
+{
+    meetState().HeatLaneEntry = 1;
+    meetState().DateFormat = QStringLiteral("dd/mm/yyyy");
+    useFixture("tsta.hy3");
+    expectFinished(QStringLiteral("Imported   "), counts(3, 3, 1, 2, 1));
+    expectReminder(true);
+    ASSERT_TRUE(ImportHY3HEATLANE(screen));
+
+    EXPECT_EQ(rows(QStringLiteral("SELECT trim(First), schoolyr, birthdate, DOB FROM athletes WHERE IR = 'I' ORDER BY ID")),
+              (QStringList{QStringLiteral("ANNE||15/04/2012|2012-04-15T00:00:00.000"),
+                           QStringLiteral("ROBERT||30/11/2011|2011-11-30T00:00:00.000"),
+                           QStringLiteral("KATE||<null>|<null>")}));
+    // Timed finals take Final heat and lane; event 5 (prelims and finals) the Prelim ones; no results.
+    EXPECT_EQ(rows(EntryColumns),
+              (QStringList{QStringLiteral("SMITH|1|   32.45| | |0|0|<null>|1|4|<null>|<null>|<null>|<null>|I"),
+                           QStringLiteral("SMITH|5|9999.55| | |0|0|<null>|<null>|<null>|<null>|<null>|<null>|<null>|I"),
+                           QStringLiteral("JONES|2|   65.23| | |0|0|<null>|2|3|<null>|<null>|<null>|<null>|I"),
+                           QStringLiteral("TEST AQUATICS|4|  130.00|||0|0|<null>|1|5|<null>|<null>|<null>|<null>|R")}));
+    // The legs find the swimmers just added (no new athlete); their sex comes from the F3 line.
+    EXPECT_EQ(rows(LegColumns), (QStringList{QStringLiteral("4|A|F| 12|SMITH|1|F|1"),
+                                             QStringLiteral("4|A|F| 11|O'BRIEN|2|F|1")}));
+    EXPECT_EQ(count(QStringLiteral("athletes")), 4);
+}
+
+TEST_F(Hy3Import, LineEndsGiveTheSameRows)
+{
+    QFile f(QStringLiteral(CORVALEN_FIXTURES "/exchange/hy3/tsta.hy3"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray lf = f.readAll();
+    lf.replace("\r\n", "\n");
+    useFile(lf);
+    script().reset();
+    ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+    lenient.install();
+    ASSERT_TRUE(IMPORTHY3BYTIME(screen));
+    const QString viaLf = fileSnapshot();
+    meetDatabase().executeScript(
+        QStringLiteral("DELETE FROM teams; DELETE FROM athletes; DELETE FROM entries; DELETE FROM relaynames"));
+    meetDatabase().executeScript(QStringLiteral("DELETE FROM sqlite_sequence"));
+    useFixture("tsta.hy3");
+    ASSERT_TRUE(IMPORTHY3BYTIME(screen));
+    EXPECT_EQ(fileSnapshot(), viaLf);
+    lenient.uninstall();
+}
+
+TEST_F(Hy3Import, TheReminderFollowsOnlyTheFirstCompletedRun)
+{
+    useFixture("tsta.hy3");
+    // A preview first: the run counts, no reminder after it nor after the import that follows.
+    screen.previewFlag = -1;
+    expectFinished(QStringLiteral("Previewed   "), counts(3, 3, 1, 2, 1));
+    ASSERT_TRUE(IMPORTHY3BYTIME(screen));
+    screen.previewFlag = 0;
+    expectFinished(QStringLiteral("Imported   "), counts(3, 3, 1, 2, 1));
+    ASSERT_TRUE(IMPORTHY3BYTIME(screen));
+    EXPECT_EQ(screen.runCounter, 2);
+    // A new opening of the screen: the first import shows it, the second does not; the same team
+    // raises no question while the screen keeps its name.
+    Hy3ScreenState reopened;
+    reopened.folder = screen.folder;
+    reopened.fileName = screen.fileName;
+    expectMsg(QStringLiteral("Warning"), hy3TeamQuestion(QStringLiteral("TEST AQUATICS")), vb::Yes);
+    expectFinished(QStringLiteral("Imported   "), counts(3, 3, 1, 2, 0));
+    expectReminder(false);
+    ASSERT_TRUE(IMPORTHY3BYTIME(reopened));
+    expectFinished(QStringLiteral("Imported   "), counts(3, 3, 1, 2, 0));
+    ASSERT_TRUE(IMPORTHY3BYTIME(reopened));
+    EXPECT_EQ(count(QStringLiteral("teams")), 1);
+    // The relay team row serves every import of the same team, letter and sex.
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT count(*) FROM athletes WHERE IR = 'R'")).toInt(), 1);
+}
+
+TEST_F(Hy3Import, SeedConversionByTime)
+{
+    struct Case {
+        const char* seed;
+        float factor;
+        const char* stored;
+    };
+    const Case cases[] = {{"32.45", 1.1F, "35.70"}, {"65.23", 1.1F, "71.75"}, {"", 1.1F, "9999.55"},
+                          {"0.00", 1.1F, "9999.55"}, {"32.45", 1.0F, "32.45"}};
+    for (const Case& c : cases) {
+        meetDatabase().execute(QStringLiteral("DELETE FROM entries"));
+        useFile(bytes({a1(), c1(QStringLiteral("CONV"), QStringLiteral("CONVERT CLUB")), d1(swimmer("F", 1, "A")),
+                       e1(1, QLatin1String(c.seed))}));
+        screen.convert = true;
+        screen.factor = c.factor;
+        script().reset();
+        ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+        lenient.answerTitled(QStringLiteral("Warning"), vb::Yes);
+        lenient.install();
+        ASSERT_TRUE(IMPORTHY3BYTIME(screen)) << c.seed;
+        lenient.uninstall();
+        EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT trim(seedtime) FROM entries")).toString(),
+                  QLatin1String(c.stored))
+            << c.seed << " x " << c.factor;
+    }
+}
+
+TEST_F(Hy3Import, TheFactorIsCheckedOnlyWhenConverting)
+{
+    useFixture("tsta.hy3");
+    screen.convert = true;
+    screen.factor = 6;
+    expectMsg(QString(), QString::fromLatin1(hy3msg::Factor), vb::OK);
+    EXPECT_FALSE(hy3ImportClicked(screen));
+    EXPECT_EQ(count(QStringLiteral("entries")), 0);
+    screen.convert = false;
+    expectFinished(QStringLiteral("Imported   "), counts(3, 3, 1, 2, 1));
+    expectReminder(false);
+    EXPECT_TRUE(hy3ImportClicked(screen));
+}
+
+TEST_F(Hy3Import, EntryLinesByTimeAndByHeatAndLane)
+{
+    // E1(5), E2P, E2F, G, E1(5), E2F, E1(7): by time the repeated E1 of event 5 adds its results to
+    // the first entry; by heat and lane every E1 is an entry.
+    const QStringList file{a1(),
+                           c1(QStringLiteral("LIN"), QStringLiteral("LINES CLUB")),
+                           d1(swimmer("F", 1, "FLYER")),
+                           e1(5, QStringLiteral("70.00")),
+                           result(QStringLiteral("E2P"), timed(QStringLiteral("69.10"), 1, 2, 3)),
+                           result(QStringLiteral("E2F"), timed(QStringLiteral("68.20"), 1, 4, 1)),
+                           g(),
+                           e1(5, QStringLiteral("70.00")),
+                           result(QStringLiteral("E2F"), timed(QStringLiteral("67.00"), 1, 5, 2)),
+                           e1(1, QStringLiteral("31.00"))};
+    useFile(bytes(file));
+    ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+    script().reset();
+    lenient.install();
+    ASSERT_TRUE(IMPORTHY3BYTIME(screen));
+    EXPECT_EQ(rows(EntryColumns),
+              (QStringList{QStringLiteral("FLYER|5|   70.00|   69.10|   67.00|1|2|3|1|5|2|        |        |        |I"),
+                           QStringLiteral("FLYER|1|   31.00| | |0|0|0|0|0|0|<null>|<null>|<null>|I")}));
+    meetDatabase().executeScript(QStringLiteral("DELETE FROM entries; DELETE FROM athletes"));
+    meetState().HeatLaneEntry = 1;
+    ASSERT_TRUE(ImportHY3HEATLANE(screen));
+    // Event 5 is prelims and finals: Prelim heat and lane; event 1 a timed final without an E2: 0/0.
+    EXPECT_EQ(rows(QStringLiteral("SELECT event, PrelimHeat, PrelimLane, FinalHeat, FinalLane FROM entries ORDER BY EID")),
+              (QStringList{QStringLiteral("5|1|2|<null>|<null>"), QStringLiteral("5|1|5|<null>|<null>"),
+                           QStringLiteral("1|0|0|0|0")}));
+    lenient.uninstall();
+}
+
+TEST_F(Hy3Import, MendedCases)
+{
+    // Events 101-110 beside 1-7: an entry of 105 is taken; a boy into the mixed event asks nothing;
+    // an H1 line between two E1 lines keeps the second; an E2P with a blank time stores no time; a
+    // relay of an event the meet lacks is refused; a C1 right after a C1 gives each team its swimmers.
+    for (int n = 101; n <= 110; ++n)
+        addEvent(n, QStringLiteral("BOYS"), 100, QStringLiteral("FREE"), QStringLiteral("I"), QStringLiteral("1"));
+    Result blank = timed(QString(), 3, 6, 0);
+    const QStringList file{a1(),
+                           c1(QStringLiteral("EMPT"), QStringLiteral("NO SWIMMERS")),
+                           c1(QStringLiteral("BOYS"), QStringLiteral("BOYS CLUB")),
+                           d1(swimmer("M", 1, "HUNDRED")),
+                           e1(105, QStringLiteral("55.00")),
+                           e1(3, QStringLiteral("70.00")),
+                           QStringLiteral("H1DQ  DISQUALIFIED - FALSE START"),
+                           e1(2, QStringLiteral("29.00")),
+                           result(QStringLiteral("E2P"), blank),
+                           f1(QStringLiteral("A"), QStringLiteral("M"), 25, QStringLiteral("100.00"))};
+    useFile(bytes(file));
+    ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+    script().reset();
+    lenient.install();
+    ASSERT_TRUE(IMPORTHY3BYTIME(screen));
+    EXPECT_EQ(rows(QStringLiteral("SELECT event, prelimtime, PrelimHeat, PrelimLane FROM entries ORDER BY EID")),
+              (QStringList{QStringLiteral("105| |0|0"), QStringLiteral("3| |0|0"), QStringLiteral("2| |3|6")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT trim(namee), (SELECT count(*) FROM athletes WHERE Club = TEAMID) FROM teams "
+                                  "ORDER BY TEAMID")),
+              (QStringList{QStringLiteral("NO SWIMMERS|0"), QStringLiteral("BOYS CLUB|1")}));
+    EXPECT_EQ(lenient.messages().size(), 2U); // the summary and the reminder: no question
+    EXPECT_TRUE(screen.problems.contains(QStringLiteral("Line 10: relay event 25 is not in the meet; the relay is passed over")))
+        << screen.problems.join(QLatin1Char('\n')).toStdString();
+    // By heat and lane the same relay says so.
+    meetDatabase().executeScript(
+        QStringLiteral("DELETE FROM teams; DELETE FROM athletes; DELETE FROM entries; DELETE FROM relaynames"));
+    meetState().HeatLaneEntry = 1;
+    lenient.messages().clear();
+    ASSERT_TRUE(ImportHY3HEATLANE(screen));
+    ASSERT_FALSE(lenient.messages().empty());
+    EXPECT_EQ(lenient.messages().front().text, QStringLiteral("No such event 25."));
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT count(*) FROM entries WHERE ri = 'R'")).toInt(), 0);
+    lenient.uninstall();
+}
+
+TEST_F(Hy3Import, RelayLegsTakeTheirOwnLegCodes)
+{
+    const QStringList file{a1(),
+                           c1(QStringLiteral("REL"), QStringLiteral("RELAY CLUB")),
+                           d1(swimmer("F", 11, "ONE")),
+                           d1(swimmer("F", 12, "TWO")),
+                           d1(swimmer("F", 13, "THREE")),
+                           d1(swimmer("F", 14, "FOUR")),
+                           f1(QStringLiteral("B"), QStringLiteral("F"), 4, QStringLiteral("0")),
+                           f3({{QStringLiteral("F"), 11, QStringLiteral("F"), 1},
+                               {QStringLiteral("F"), 12, QStringLiteral("F"), 3},
+                               {QStringLiteral("F"), 13, QStringLiteral("F"), 4},
+                               {QStringLiteral("F"), 14, QStringLiteral("P"), 1}})};
+    useFile(bytes(file));
+    ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+    script().reset();
+    lenient.install();
+    ASSERT_TRUE(IMPORTHY3BYTIME(screen));
+    EXPECT_EQ(rows(QStringLiteral("SELECT seedtime FROM entries")), QStringList{QStringLiteral("9999.55")});
+    EXPECT_EQ(rows(LegColumns), (QStringList{QStringLiteral("4|B|F|12|ONE|1|F|1"), QStringLiteral("4|B|F|12|TWO|3|F|1"),
+                                             QStringLiteral("4|B|F|12|THREE|4|F|1"),
+                                             QStringLiteral("4|B|F|12|FOUR|1|P|1")}));
+    lenient.uninstall();
+}
+
+TEST_F(Hy3Import, WrongGenderQuestion)
+{
+    const QStringList file{a1(), c1(QStringLiteral("GEN"), QStringLiteral("GENDER CLUB")),
+                           d1(swimmer("M", 1, "BOY", "TOM")), e1(2, QStringLiteral("30.00")),
+                           e1(1, QStringLiteral("31.00")), e1(7, QStringLiteral("60.00"))};
+    useFile(bytes(file));
+    const QString question =
+        hy3WrongGender(QStringLiteral("TOM"), QStringLiteral("BOY"), QStringLiteral("1"));
+    // Yes skips that one entry.
+    expectMsg(QStringLiteral("INCORRECT EVENT"), question, vb::Yes);
+    expectFinished(QStringLiteral("Imported   "), counts(1, 2, 0, 0, 1));
+    expectReminder(false);
+    ASSERT_TRUE(IMPORTHY3BYTIME(screen));
+    EXPECT_EQ(rows(QStringLiteral("SELECT event FROM entries ORDER BY EID")),
+              (QStringList{QStringLiteral("2"), QStringLiteral("7")}));
+    // No leaves the meet as it was.
+    const QString before = fileSnapshot();
+    Hy3ScreenState other;
+    other.folder = screen.folder;
+    other.fileName = screen.fileName;
+    expectMsg(QStringLiteral("Warning"), hy3TeamQuestion(QStringLiteral("GENDER CLUB")), vb::Yes);
+    expectMsg(QStringLiteral("INCORRECT EVENT"), question, vb::No);
+    EXPECT_FALSE(IMPORTHY3BYTIME(other));
+    EXPECT_EQ(fileSnapshot(), before);
+    EXPECT_EQ(other.runCounter, 0);
+    EXPECT_TRUE(question.contains(QStringLiteral("comapre")));
+}
+
+TEST_F(Hy3Import, AnExistingTeamAnsweredNo)
+{
+    meetDatabase().execute(QStringLiteral("INSERT INTO teams (namee, INITIALS) VALUES ('Sharks', 'SHK')"));
+    const QStringList file{a1(),
+                           c1(QStringLiteral("SHK"), QStringLiteral("SHARKS")),
+                           d1(swimmer("F", 1, "FIRSTBLOCK")),
+                           c1(QStringLiteral("SHK"), QStringLiteral("SHARKS")),
+                           d1(swimmer("F", 2, "SECONDBLOCK")),
+                           c1(QStringLiteral("OTH"), QStringLiteral("OTHERS")),
+                           d1(swimmer("F", 3, "OTHER")),
+                           c1(QStringLiteral("SHK"), QStringLiteral("SHARKS")),
+                           d1(swimmer("F", 4, "FOURTHBLOCK"))};
+    useFile(bytes(file));
+    expectMsg(QStringLiteral("Warning"), hy3TeamQuestion(QStringLiteral("SHARKS")), vb::No);
+    expectMsg(QStringLiteral("Warning"), hy3TeamQuestion(QStringLiteral("SHARKS")), vb::Yes);
+    expectFinished(QStringLiteral("Imported   "), counts(2, 0, 0, 0, 1));
+    expectReminder(false);
+    ASSERT_TRUE(IMPORTHY3BYTIME(screen));
+    EXPECT_EQ(rows(QStringLiteral("SELECT trim(Last) FROM athletes ORDER BY ID")),
+              (QStringList{QStringLiteral("OTHER"), QStringLiteral("FOURTHBLOCK")}));
+}
+
+TEST_F(Hy3Import, UnattachedIsNeverMatchedByTime)
+{
+    meetDatabase().execute(QStringLiteral("INSERT INTO teams (namee, INITIALS) VALUES ('UNATTACHED', 'UN')"));
+    useFile(bytes({a1(), c1(QStringLiteral("UN"), QStringLiteral("unattached")), d1(swimmer("F", 1, "ALONE"))}));
+    expectFinished(QStringLiteral("Imported   "), counts(1, 0, 0, 0, 1));
+    expectReminder(false);
+    ASSERT_TRUE(IMPORTHY3BYTIME(screen));
+    EXPECT_EQ(count(QStringLiteral("teams")), 2);
+}
+
+TEST_F(Hy3Import, FilesThatAreRefused)
+{
+    // Not an HY3 file, an empty file, no file chosen, a meet without events.
+    useFile(bytes({QStringLiteral("B1 SOMETHING"), c1(QStringLiteral("X"), QStringLiteral("X"))}));
+    expectMsg(QStringLiteral("Process terminated:"), QString::fromLatin1(hy3msg::NotHy3), vb::OK);
+    EXPECT_FALSE(IMPORTHY3BYTIME(screen));
+    useFile(QByteArray());
+    expectMsg(QStringLiteral("Process terminated:"), QString::fromLatin1(hy3msg::NotHy3), vb::OK);
+    EXPECT_FALSE(ImportHY3HEATLANE(screen));
+    screen.fileName.clear();
+    expectMsg(QStringLiteral("Select a file:"), QString::fromLatin1(hy3msg::SelectFile), vb::OK);
+    EXPECT_FALSE(hy3PreviewClicked(screen));
+    useFixture("tsta.hy3");
+    meetDatabase().execute(QStringLiteral("DELETE FROM events"));
+    expectMsg(QStringLiteral("Reminder"),
+              QString::fromLatin1(hy3msg::NoEvents) + QStringLiteral("\r\r") + QString::fromLatin1(hy3msg::NoEventsHeatLane),
+              vb::OK);
+    EXPECT_FALSE(ImportHY3HEATLANE(screen));
+    EXPECT_EQ(screen.runCounter, 0);
+}
+
+TEST_F(Hy3Import, TheFirstTeamMustStandWithinTheFirst5000Lines)
+{
+    for (int line : {5000, 5001}) {
+        QStringList file{a1()};
+        while (file.size() < line - 1)
+            file << QStringLiteral("B2 FILLER");
+        file << c1(QStringLiteral("FAR"), QStringLiteral("FAR CLUB")) << d1(swimmer("F", 1, "FAR"));
+        useFile(bytes(file));
+        Hy3ScreenState s;
+        s.folder = screen.folder;
+        s.fileName = screen.fileName;
+        if (line == 5000) {
+            expectFinished(QStringLiteral("Imported   "), counts(1, 0, 0, 0, 1));
+            expectReminder(false);
+            EXPECT_TRUE(IMPORTHY3BYTIME(s));
+        } else {
+            meetDatabase().executeScript(QStringLiteral("DELETE FROM teams; DELETE FROM athletes"));
+            expectMsg(QString(), QString::fromLatin1(hy3msg::Improper), vb::OK);
+            EXPECT_FALSE(IMPORTHY3BYTIME(s));
+            EXPECT_EQ(count(QStringLiteral("teams")) + count(QStringLiteral("athletes")), 0);
+        }
+    }
+}
+
+TEST_F(Hy3Import, HeatAndLaneMeetsAskBeforeRunning)
+{
+    meetState().HeatLaneEntry = 1;
+    useFixture("tsta.hy3");
+    meetState().ReportDatabase->execute(QStringLiteral("INSERT INTO hstable (namee) VALUES ('kept')"));
+    expectMsg(QStringLiteral("Continue?"), QString::fromLatin1(hy3msg::HeatLanePreview) + QStringLiteral("\r\rContinue?"),
+              vb::No);
+    EXPECT_FALSE(hy3PreviewClicked(screen));
+    EXPECT_EQ(meetState().ReportDatabase->scalar(QStringLiteral("SELECT count(*) FROM hstable")).toInt(), 1);
+    expectMsg(QStringLiteral("Continue?"), QString::fromLatin1(hy3msg::HeatLaneImport) + QStringLiteral("\r\rContinue?"),
+              vb::Yes);
+    expectFinished(QStringLiteral("Imported   "), counts(3, 3, 1, 2, 1));
+    expectReminder(true);
+    EXPECT_TRUE(hy3ImportClicked(screen));
+}
+
+} // namespace
+
+#include "exchange/ui/hy3commands.h"
+#include "platform/ui/basewindow.h"
+
+namespace
+{
+
+TEST_F(Hy3Import, TheImportScreenReachesTheReadersByName)
+{
+    registerHy3Commands();
+    useFixture("tsta.hy3");
+    hy3ScreenHooks().state = &screen;
+    expectFinished(QStringLiteral("Imported   "), counts(3, 3, 1, 2, 1));
+    expectReminder(false);
+    EXPECT_TRUE(WindowRegistry::open(QStringLiteral("IMPORTHY3BYTIME"), QStringLiteral("Import")));
+    meetState().HeatLaneEntry = 1;
+    screen.previewFlag = -1;
+    expectFinished(QStringLiteral("Previewed   "), counts(3, 3, 1, 2, 1));
+    EXPECT_TRUE(WindowRegistry::open(QStringLiteral("ImportHY3HEATLANE"), QStringLiteral("Import")));
+    hy3ScreenHooks().state = nullptr;
+    EXPECT_EQ(screen.runCounter, 2);
+    EXPECT_EQ(previews, QStringList{QStringLiteral("zarnsdif1.rpt")});
+}
+
+} // namespace

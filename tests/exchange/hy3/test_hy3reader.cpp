@@ -1,0 +1,117 @@
+#include "exchange/hy3reader.h"
+#include "support/hy3writer.h"
+#include "support/testpaths.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+// HY3 lines read as plain records: columns, leading numbers, short and odd lines.
+
+namespace
+{
+
+QByteArray fixture(const char* name)
+{
+    QFile f(QStringLiteral(CORVALEN_FIXTURES "/exchange/hy3/") + QLatin1String(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+TEST(Hy3Reader, EventNumbersAreReadWholeFromColumns39To42)
+{
+    struct Case {
+        const char* columns; // columns 39-42
+        int event;
+    };
+    const Case cases[] = {{"  12", 12}, {" 12 ", 12}, {"12  ", 12}, {"1001", 1001}, {"101 ", 101},
+                          {"   1", 1},  {"    ", 0},  {"AB12", 0}};
+    for (const Case& c : cases) {
+        const QString line = hy3write::Record(QStringLiteral("E1")).put(39, QLatin1String(c.columns)).text();
+        EXPECT_EQ(hy3::eventNumber(line), c.event) << c.columns;
+        EXPECT_EQ(hy3::eventNumber(QString(line).replace(0, 2, QStringLiteral("F1"))), c.event) << c.columns;
+    }
+}
+
+TEST(Hy3Reader, ShortLinesGiveShortOrEmptyFields)
+{
+    // A D1 line cut after the age: no grade; cut inside the names: short texts, no number past the end.
+    const QString full = hy3write::d1({QStringLiteral("F"), 7, QStringLiteral("SMITH"), QStringLiteral("ANNE"),
+                                       QString(), QString(), QStringLiteral("REG1"), QStringLiteral("04152012"),
+                                       QStringLiteral("12"), QStringLiteral("7")});
+    const hy3::Swimmer cut = hy3::swimmer(full.left(99));
+    EXPECT_EQ(cut.age, QStringLiteral(" 12"));
+    EXPECT_EQ(cut.grade, QString());
+    EXPECT_EQ(hy3::swimmer(full.left(100)).grade, QStringLiteral(" "));
+    const hy3::Swimmer tiny = hy3::swimmer(full.left(12));
+    EXPECT_EQ(tiny.number, 7);
+    EXPECT_EQ(tiny.last, QStringLiteral("SMIT"));
+    EXPECT_EQ(tiny.first, QString());
+    EXPECT_EQ(tiny.age, QString());
+    const hy3::Result r = hy3::result(QStringLiteral("E2F   32.10"));
+    EXPECT_EQ(r.time, QStringLiteral("   32.10"));
+    EXPECT_EQ(r.heat, 0);
+    EXPECT_EQ(r.backups[2], QString());
+    EXPECT_EQ(hy3::seed(QStringLiteral("E1")), QString());
+}
+
+TEST(Hy3Reader, RecordTypesAndProblemsOfAFile)
+{
+    const hy3::File f = hy3::read(fixture("tsta.hy3"));
+    QList<hy3::Kind> kinds;
+    for (const hy3::Line& l : f.lines)
+        kinds << l.kind;
+    using K = hy3::Kind;
+    EXPECT_EQ(kinds, (QList<K>{K::A1, K::Other, K::C1, K::Other, K::D1, K::E1, K::E2F, K::G, K::E1, K::D1, K::E1,
+                               K::E2P, K::D1, K::F1, K::F2F, K::F3}));
+    // B1 and C2 are passed over and listed; the check characters of the 130-character lines are not read.
+    EXPECT_EQ(f.problems, (QStringList{QStringLiteral("Line 2: record \"B1\" passed over"),
+                                       QStringLiteral("Line 4: record \"C2\" passed over")}));
+    EXPECT_EQ(f.lines[6].text.size(), 130);
+    EXPECT_EQ(hy3::kindOf(QStringLiteral("E2X")), K::E2);
+    EXPECT_EQ(hy3::kindOf(QStringLiteral("H1DQ")), K::Other);
+}
+
+TEST(Hy3Reader, LineEndsAndLongLines)
+{
+    const QByteArray crlf = fixture("tsta.hy3");
+    QByteArray lf = crlf;
+    lf.replace("\r\n", "\n");
+    const hy3::File a = hy3::read(crlf);
+    const hy3::File b = hy3::read(lf);
+    ASSERT_EQ(a.lines.size(), b.lines.size());
+    for (qsizetype i = 0; i < a.lines.size(); ++i)
+        EXPECT_EQ(a.lines[i].text, b.lines[i].text);
+    const hy3::File empty = hy3::read(QByteArray());
+    EXPECT_TRUE(empty.lines.isEmpty());
+    const hy3::File longLine = hy3::read("A1\r\nC1" + QByteArray(5000, 'x') + "\r\n");
+    ASSERT_EQ(longLine.lines.size(), 2);
+    EXPECT_EQ(longLine.lines[1].text.size(), hy3::MaxLineLength);
+    EXPECT_EQ(longLine.lines[1].kind, hy3::Kind::C1);
+    EXPECT_EQ(longLine.problems, QStringList{QStringLiteral("Line 2: longer than 1000 characters, cut")});
+}
+
+TEST(Hy3Reader, RelayLegsWithTheirLegCodes)
+{
+    const hy3::File f = hy3::read(fixture("tsta.hy3"));
+    const auto legs = hy3::legs(f.lines.back().text);
+    EXPECT_EQ(legs[0].number, 101);
+    EXPECT_EQ(legs[0].sex, QStringLiteral("F"));
+    EXPECT_EQ(legs[0].round, QLatin1Char('F'));
+    EXPECT_EQ(legs[0].leg, 1);
+    EXPECT_EQ(legs[2].number, 999);
+    EXPECT_EQ(legs[3].number, 0);
+    // Legs coded 1, 3, 4 (one left empty) and a prelim leg keep their own positions and rounds.
+    const QString coded = hy3write::f3({{QStringLiteral("M"), 5, QStringLiteral("F"), 1},
+                                        {QStringLiteral("M"), 6, QStringLiteral("F"), 3},
+                                        {QStringLiteral("M"), 7, QStringLiteral("P"), 4},
+                                        {QStringLiteral("M"), 8, QStringLiteral("F"), 0}});
+    const auto c = hy3::legs(coded);
+    EXPECT_EQ(c[1].position(2), 3);
+    EXPECT_EQ(c[2].position(3), 4);
+    EXPECT_EQ(c[2].roundOr(QLatin1Char('F')), QLatin1Char('P'));
+    EXPECT_EQ(c[3].position(4), 4); // no code: its place in the line
+    EXPECT_EQ(c[3].roundOr(QLatin1Char('F')), QLatin1Char('F'));
+}
+
+} // namespace
