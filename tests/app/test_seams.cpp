@@ -326,7 +326,7 @@ const char* const kNotBuiltYet[] = {
     "mnuimport0", "mnuexport", "mnuexport0", "mnucomma", "mnub", "mnuc", "mnumerge", "mnucombine",
     "FrmGetExportData",
     // syncing and check-in
-    "mnuSync", "mnureesync", "mnuReSync", "mnuViewsyncerror", "CheckIn", "FrmCheckIn",
+    "CheckIn", "FrmCheckIn",
 };
 
 // Every name the code opens through the registry (WindowRegistry::open, the main window's menu items
