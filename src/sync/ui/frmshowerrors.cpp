@@ -26,7 +26,9 @@ frmshowerrors::frmshowerrors()
     Label1 = ctl::label(this, QStringLiteral("Label1"), QString::fromLatin1(Explanation));
     Label1->setWordWrap(true);
     Label1->setTextFormat(Qt::PlainText);
-    Label1->setFixedWidth(480);
+    Label1->setFixedWidth(600);
+    // A wrapped label gets no height of its own in a fixed-size layout.
+    Label1->setMinimumHeight(Label1->heightForWidth(600));
     layout->addWidget(Label1, 0, 0, 1, 2, Qt::AlignHCenter);
     Combo1 = ctl::comboBox(this, QStringLiteral("Combo1"));
     Combo1->setMinimumWidth(820);
