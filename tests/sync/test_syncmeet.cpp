@@ -196,6 +196,20 @@ TEST_F(SyncMeetTest, ASecondRunWhileOneRunsDoesNothing)
     EXPECT_TRUE(peer.requests().isEmpty());
 }
 
+TEST_F(SyncMeetTest, AStoreThatRefusesAfterAnAcceptedTestIsToldAndAnswersNo)
+{
+    // The credentials file cannot be replaced: its working file's name is taken by a folder.
+    ASSERT_TRUE(QDir().mkpath(credentialsFilePath() + QStringLiteral(".tmp")));
+    expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(credentialtext::VerifyFailed), vb::OK);
+    expectMsg(Default, QString::fromLatin1(synctext::CredentialsNotCorrect), vb::OK);
+    bool failed = false;
+    SyncMeet(failed);
+    verifyPrompts();
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(peer.requests().size(), 1);
+    EXPECT_TRUE(boundAlias().isEmpty());
+}
+
 TEST_F(SyncMeetTest, CheckCredentialsAnswersNoForAMissingValue)
 {
     storeCredentials(QStringLiteral("DSC"), QString(), QStringLiteral("p&w"));
