@@ -17,6 +17,7 @@
 #include "store/eventranges.h"
 #include "store/meetstate.h"
 #include "store/notallowed.h"
+#include "store/scratchtables.h"
 #include "store/timetext.h"
 
 #include <QHash>
@@ -96,7 +97,8 @@ public:
     void addNew()
     {
         for (QVariant& v : m_values)
-            v = QVariant();
+            if (!v.isNull())
+                v = QVariant();
     }
     void set(const QString& field, const QVariant& value)
     {
@@ -110,7 +112,7 @@ public:
     bool isNull(const QString& field) const { return m_values[column(field)].isNull(); }
     qint64 update()
     {
-        m_insert->execute(QVariantList(m_values.cbegin(), m_values.cend()));
+        m_insert->execute(m_values); // the row's values as they stand, not a copy
         m_last = m_db.lastInsertRowId();
         return m_last;
     }
@@ -367,6 +369,8 @@ void Run::build()
     if (!meet.ReportDatabase)
         throw DbError(DbErrc::NotOpen, QStringLiteral("The report database is not open."));
     m_report = meet.ReportDatabase.get();
+    // Rebuilt by every run: the rows need no sync of the meet file (store/scratchtables.h).
+    useTemporaryScratchTable(*m_report, s.ReportTable);
     m_report->execute(QStringLiteral("DELETE FROM \"%1\"").arg(s.ReportTable));
     meet.ScoreOutputMode = 0;
     if (o.chkteamscores)

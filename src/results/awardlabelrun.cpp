@@ -131,18 +131,35 @@ struct Run {
     QList<LabelRow> kept; // a saving run's rows, written with the removal in one transaction
     qint16 highestHeat = 0;
 
+    // The rows of the passes since the last question: written together, before the next question
+    // and at the end of the run, so no question is asked while a write is open.
+    QList<LabelRow> pending;
+
     void write(const QList<LabelRow>& rows)
     {
-        if (saving) {
+        if (saving)
             kept << rows;
+        else
+            pending << rows;
+    }
+
+    void flush()
+    {
+        if (pending.isEmpty())
             return;
-        }
         Database& report = *meetState().ReportDatabase;
         retryWhenBusy([&] {
             Transaction t(report);
-            insertRows(report, HsTable, rows);
+            insertRows(report, HsTable, pending);
             t.commit();
         });
+        pending.clear();
+    }
+
+    int ask(const QString& prompt, int buttons, const QString& title)
+    {
+        flush();
+        return MsgBox(prompt, buttons, title);
     }
 
     int missing(qint16 event, bool twoRound, bool multiAge, qint16 sub)
@@ -224,7 +241,7 @@ EventEnd Run::event(qint16 ev)
     const QChar option = recordAt(record, AwardLabelOption::LabelChoice.position);
     st.PlacesAwarded = qint16(places);
     if (option != QLatin1Char('8') && places == 0) {
-        MsgBox(QString::fromLatin1(PlacesMissing), vb::OKOnly + vb::Critical, QString::fromLatin1(ReminderTitle));
+        ask(QString::fromLatin1(PlacesMissing), vb::OKOnly + vb::Critical, QString::fromLatin1(ReminderTitle));
         return EventEnd::Stop;
     }
 
@@ -261,13 +278,13 @@ EventEnd Run::event(qint16 ev)
         if (!twoRound && !r.blankLabels && missing(ev, false, multiAge, sub) > 0) {
             if (saving)
                 return EventEnd::Stop;
-            if (MsgBox(blankLabelsQuestion(ev), vb::YesNo + vb::Question, QString::fromLatin1(IncompleteTitle)) ==
+            if (ask(blankLabelsQuestion(ev), vb::YesNo + vb::Question, QString::fromLatin1(IncompleteTitle)) ==
                 vb::Yes) {
                 r.blankLabels = true;
             } else if (r.start == r.finish) {
                 reloadScreen(st);
                 return EventEnd::Stop;
-            } else if (MsgBox(nextEventQuestion(ev), vb::YesNo + vb::Critical,
+            } else if (ask(nextEventQuestion(ev), vb::YesNo + vb::Critical,
                               QString::fromLatin1(IncompleteTitle)) == vb::Yes) {
                 return EventEnd::Next;
             } else {
@@ -277,7 +294,7 @@ EventEnd Run::event(qint16 ev)
         } else if (twoRound && missing(ev, true, multiAge, sub) > 0) {
             if (saving)
                 return EventEnd::Stop;
-            if (MsgBox(twoRoundQuestion(ev), vb::YesNo + vb::Critical, QString::fromLatin1(IncompleteTitle)) ==
+            if (ask(twoRoundQuestion(ev), vb::YesNo + vb::Critical, QString::fromLatin1(IncompleteTitle)) ==
                 vb::Yes)
                 return EventEnd::Next;
             reloadScreen(st);
@@ -460,7 +477,7 @@ void cmdAwardLabels_Click(ResultsScreenState& st)
     std::optional<BusyPointer> pointer;
     pointer.emplace();
 
-    Run run{st, r, saving, record, {}, {}, 0};
+    Run run{st, r, saving, record, {}, {}, 0, {}};
     run.labels.team1 = r.team1;
     run.labels.EXX = r.EXX != 0;
     run.labels.pb = r.pb != 0;
@@ -494,6 +511,7 @@ void cmdAwardLabels_Click(ResultsScreenState& st)
                 break;
             }
         }
+        run.flush();
         if (saving) {
             // The event's earlier labels out, its new ones in, the queue numbered 1 .. n: at once.
             Database& db = meetDatabase();

@@ -11,6 +11,7 @@
 #include "results/save.h"
 #include "results/savescore.h"
 #include "store/busyretry.h"
+#include "store/scratchtables.h"
 #include "store/currentevent.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
@@ -553,6 +554,11 @@ void storeEventResultRows(const QString& table, const QVector<ReportRow>& rows)
                 return true;
         return false;
     };
+    // Rebuilt at every print: the rows need no sync of the meet file (store/scratchtables.h).
+    retryWhenBusy([&] {
+        useTemporaryScratchTable(report, QStringLiteral("hstable4"));
+        useTemporaryScratchTable(report, table);
+    });
     retryWhenBusy([&] {
         Transaction tr(report);
         report.execute(QStringLiteral("DELETE FROM hstable4"));

@@ -49,6 +49,18 @@ struct PlaceEntry {
     }
 };
 
+// One ranked result of an event for scoring by division, as read once for every division.
+struct DivisionResult {
+    bool unat = false;
+    QString teamName;
+    QString initials;
+    qint64 teamId = 0;
+    QString finaltime;
+    QString last;
+    QString first;
+    qint64 athleteId = 0;
+};
+
 // What a scoring run reads once and keeps until its end: tables the run itself never writes (the
 // events' scoring flags, the point values, the A/B options of each event). A step called outside a
 // run (no cache) reads the database each time.
@@ -74,13 +86,25 @@ struct ScoringRunCache {
     QHash<QString, bool> assigned;
     // The ranked results of an event for scoring by division, by their statement and values: the same
     // for every division.
-    QHash<QString, QVector<QVariantList>> divisionResults;
-    QVector<QStringList> keptSwims;
+    QHash<QString, QVector<DivisionResult>> divisionResults;
+    // The team lookups of the division whose teams TeamList holds (the same in every pass).
+    qint16 divisionLookupsFor = 0;
+    QHash<qint64, int> divisionTeamIndex; // team id -> TeamList index (0-based)
+    int divisionUnatIndex = -1;
+    // The kept swims of the last such event: its ranked results and the indexes kept, in order.
+    QVector<DivisionResult> keptSource;
+    QVector<int> keptOrder;
     bool keptSwimsPending = false;
+    // The individuals listed so far (IndivAthleteIds) by athlete id, for the first `indivIndexCount`.
+    QHash<qint64, int> indivIndex;
+    int indivIndexCount = 0;
 
     // The rows of `events` for an event number (loaded on first use).
     const QVector<EventRow>& eventRows(qint16 event);
 };
+
+// The kept swims of the last event scored by division with a limit, as writeKeptSwims takes them.
+QVector<QStringList> pendingKeptSwims(const ScoringRunCache& cache);
 
 // hstable1 emptied and filled with the kept swims (team name, place text, time text), in one
 // transaction of the report database.

@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -35,17 +36,7 @@ Database& reportDb()
     return *db;
 }
 
-// One ranked result of the event.
-struct DivResult {
-    bool unat = false;
-    QString teamName;
-    QString initials;
-    qint64 teamId = 0;
-    QString finaltime;
-    QString last;
-    QString first;
-    qint64 athleteId = 0;
-};
+using DivResult = DivisionResult;
 
 // The division's teams into TeamList (56 characters: the team entry and a scorer count), once per
 // pass; a row whose method is not 1 or 2 is told and stored as method 2.
@@ -53,8 +44,13 @@ void loadDivisionTeams(ScoringState& state)
 {
     if (state.CurScoreDivision == state.LoadedDivision) {
         state.TeamCount = state.LoadedDivisionTeamCount;
-        for (int i = 0; i < state.TeamCount && i < state.TeamList.size(); ++i)
-            state.TeamList[i] = fixed(state.TeamList[i], 51) + QString(5, QLatin1Char(' '));
+        for (int i = 0; i < state.TeamCount && i < state.TeamList.size(); ++i) {
+            QString& entry = state.TeamList[i];
+            // Most entries hold no scorer count yet: left as they are.
+            if (entry.size() == 56 && QStringView(entry).mid(51).trimmed().isEmpty())
+                continue;
+            entry = fixed(entry, 51) + QString(5, QLatin1Char(' '));
+        }
         return;
     }
     Database& db = meetDatabase();
@@ -163,19 +159,21 @@ void FETCHDIVPOINTS(ScoringState& state)
     const QString column = ir == QLatin1String("I") ? QStringLiteral("INDIV") : QStringLiteral("RELAY");
     const QString key = ir + QLatin1Char('/') + QString::number(state.CurScoreDivision);
     ScoringRunCache* cache = state.RunCache.get();
-    QVector<PointsRow> rows;
+    QVector<PointsRow> read;
     if (cache && cache->pointRows.contains(key)) {
-        rows = cache->pointRows.value(key);
+        read = cache->pointRows.value(key);
     } else {
         scoringQuery(cache,
                      QStringLiteral("SELECT PLACE, %1 FROM points WHERE DIVISION = ? AND val(%1) > 0 ORDER BY PLACE")
                          .arg(column),
                      {state.CurScoreDivision}, [&](const Statement& rs) {
-                         rows.push_back({int(Val(rs.value(0).toString())), rs.value(1).toString()});
+                         read.push_back({int(Val(rs.value(0).toString())), rs.value(1).toString()});
                      });
         if (cache)
-            cache->pointRows.insert(key, rows);
+            cache->pointRows.insert(key, read);
     }
+    // Read through a const view: the list is shared with the run's cache and must not be copied.
+    const QVector<PointsRow>& rows = read;
     if (rows.isEmpty())
         return;
     const int highest = std::max(0, rows.back().place);
@@ -254,47 +252,58 @@ void SCOREDIV(ScoringState& state, const ScoringScreenOptions& options)
     else
         sql += QStringLiteral("ORDER BY val(e.FINALHEAT) DESC, val(e.FINALTIME), e.EID");
 
-    QHash<qint64, int> teamIndex; // team id -> TeamList index (0-based)
-    for (int i = state.TeamCount - 1; i >= 0; --i)
-        teamIndex.insert(qint64(Val(state.TeamList[i].mid(36, 10))), i);
-    int unatIndex = -1;
-    for (int i = 0; i < state.TeamCount && unatIndex < 0; ++i)
-        if (IsUnattached(state.TeamList[i].mid(30, 6).trimmed()))
-            unatIndex = i;
+    // The team lookups: the same for every event of a division.
+    QHash<qint64, int> ownTeamIndex;
+    int ownUnatIndex = -1;
+    const auto buildLookups = [&](QHash<qint64, int>& index, int& unat) {
+        index.clear();
+        unat = -1;
+        for (int i = state.TeamCount - 1; i >= 0; --i)
+            index.insert(qint64(Val(state.TeamList[i].mid(36, 10))), i);
+        for (int i = 0; i < state.TeamCount && unat < 0; ++i)
+            if (IsUnattached(state.TeamList[i].mid(30, 6).trimmed()))
+                unat = i;
+    };
+    if (cache) {
+        if (cache->divisionLookupsFor != state.CurScoreDivision) {
+            buildLookups(cache->divisionTeamIndex, cache->divisionUnatIndex);
+            cache->divisionLookupsFor = state.CurScoreDivision;
+        }
+    } else {
+        buildLookups(ownTeamIndex, ownUnatIndex);
+    }
+    const QHash<qint64, int>& teamIndex = cache ? cache->divisionTeamIndex : ownTeamIndex;
+    const int unatIndex = cache ? cache->divisionUnatIndex : ownUnatIndex;
 
     // The selection is the same for every division: read once per run.
-    QVector<QVariantList> rows;
+    QVector<DivResult> read;
     QString key = sql;
     for (const QVariant& p : params)
         key += QLatin1Char('|') + p.toString();
     if (cache && cache->divisionResults.contains(key)) {
-        rows = cache->divisionResults.value(key);
+        read = cache->divisionResults.value(key);
     } else {
         scoringQuery(cache, sql, params, [&](const Statement& rs) {
-            QVariantList row;
-            for (int c = 0; c < 8; ++c)
-                row << rs.value(c);
-            rows.push_back(row);
+            DivResult r;
+            r.unat = rs.value(0).toInt() != 0;
+            r.teamName = rs.value(1).toString();
+            r.initials = rs.value(2).toString();
+            r.teamId = rs.value(3).toLongLong();
+            r.finaltime = rs.value(4).toString();
+            r.last = rs.value(5).toString();
+            r.first = rs.value(6).toString();
+            r.athleteId = rs.value(7).toLongLong();
+            read.push_back(r);
         });
         if (cache)
-            cache->divisionResults.insert(key, rows);
+            cache->divisionResults.insert(key, read);
     }
-    QVector<DivResult> results;
-    for (const QVariantList& row : std::as_const(rows)) {
-        DivResult r;
-        r.unat = row[0].toInt() != 0;
-        r.teamName = row[1].toString();
-        r.initials = row[2].toString();
-        r.teamId = row[3].toLongLong();
-        r.finaltime = row[4].toString();
-        r.last = row[5].toString();
-        r.first = row[6].toString();
-        r.athleteId = row[7].toLongLong();
-        // Method 2 ranks only the division's own teams.
-        if (state.DivisionMethod == 2 && !teamIndex.contains(r.teamId))
-            continue;
-        results.push_back(r);
-    }
+    // Method 2 ranks only the division's own teams.
+    QVector<const DivResult*> results;
+    results.reserve(read.size());
+    for (const DivResult& r : std::as_const(read))
+        if (state.DivisionMethod != 2 || teamIndex.contains(r.teamId))
+            results.push_back(&r);
     if (results.isEmpty())
         return;
 
@@ -304,8 +313,8 @@ void SCOREDIV(ScoringState& state, const ScoringScreenOptions& options)
         limit = 2;
         if (results.size() > 2) {
             bool oneTeam = true;
-            for (const DivResult& r : results)
-                oneTeam = oneTeam && r.teamId == results.front().teamId;
+            for (const DivResult* r : std::as_const(results))
+                oneTeam = oneTeam && r->teamId == results.front()->teamId;
             if (oneTeam)
                 limit = 3;
         }
@@ -321,46 +330,64 @@ void SCOREDIV(ScoringState& state, const ScoringScreenOptions& options)
     QVector<const DivResult*> ranked;
     if (limit > 0) {
         QHash<qint64, int> kept;
-        for (const DivResult& r : results) {
-            int& n = kept[r.teamId];
+        for (const DivResult* r : std::as_const(results)) {
+            int& n = kept[r->teamId];
             if (n < limit) {
                 ++n;
-                ranked.push_back(&r);
+                ranked.push_back(r);
             }
         }
-        QVector<QStringList> rows;
-        for (int i = 0; i < ranked.size(); ++i)
-            rows.push_back({ranked[i]->teamName, QString::number(i + 1), ranked[i]->finaltime});
         if (cache) {
             // Nothing reads hstable1 during the run: the last event's list is written at its end.
-            cache->keptSwims = rows;
+            cache->keptSource = read;
+            cache->keptOrder.clear();
+            for (const DivResult* r : std::as_const(ranked))
+                cache->keptOrder.push_back(int(r - read.constData()));
             cache->keptSwimsPending = true;
         } else {
+            QVector<QStringList> rows;
+            for (int i = 0; i < ranked.size(); ++i)
+                rows.push_back({ranked[i]->teamName, QString::number(i + 1), ranked[i]->finaltime});
             writeKeptSwims(rows);
         }
     } else {
-        for (const DivResult& r : results)
-            ranked.push_back(&r);
+        ranked = results;
     }
     shareTies(state, ranked);
 
     // 5. Places and additions.
     state.GroupScored = true;
     state.DivisionPlace = 0;
-    QHash<qint64, int> indivIndex;
-    if (!team)
-        for (int i = 0; i < state.IndivCount && i < state.IndivAthleteIds.size(); ++i)
+    // The individuals listed so far by id: kept through the run while only this step adds to the list.
+    QHash<qint64, int> ownIndivIndex;
+    QHash<qint64, int>& indivIndex = cache ? cache->indivIndex : ownIndivIndex;
+    if (!team) {
+        const int listed = int(std::min<qsizetype>(state.IndivCount, state.IndivAthleteIds.size()));
+        int from = cache ? cache->indivIndexCount : 0;
+        if (from > listed || (from > 0 && indivIndex.value(state.IndivAthleteIds[from - 1], -1) != from - 1)) {
+            indivIndex.clear();
+            from = 0;
+        }
+        for (int i = from; i < listed; ++i)
             indivIndex.insert(state.IndivAthleteIds[i], i);
-    for (const DivResult* r : ranked) {
+        if (cache)
+            cache->indivIndexCount = listed;
+    }
+    // Scorers per team of this event, written into the team entries at the end.
+    QVector<int> scorers;
+    if (limit > 0)
+        scorers = QVector<int>(state.TeamCount, -1);
+    for (const DivResult* r : std::as_const(ranked)) {
         const int index = r->unat ? unatIndex : teamIndex.value(r->teamId, -1);
         state.CurTeamIndex = index + 1;
         ++state.DivisionPlace;
         if (index < 0)
             continue;
-        if (limit > 0) {
-            QString& entry = state.TeamList[index];
-            const int scorers = int(Val(entry.mid(51, 5))) + 1;
-            entry = fixed(entry, 51) + fixed(QString::number(scorers), 5);
+        if (limit > 0 && index < scorers.size()) {
+            int& n = scorers[index];
+            if (n < 0)
+                n = int(Val(state.TeamList[index].mid(51, 5)));
+            ++n;
         }
         const bool within = state.DivisionPlace <= state.PointPlaceCount &&
                             state.DivisionPlace < state.PointsByPlace.size();
@@ -381,5 +408,23 @@ void SCOREDIV(ScoringState& state, const ScoringScreenOptions& options)
         state.IndivAthleteIds.push_back(r->athleteId);
         state.IndivCount = int(state.IndivList.size());
         indivIndex.insert(r->athleteId, state.IndivCount - 1);
+        if (cache)
+            cache->indivIndexCount = state.IndivCount;
     }
+    for (int i = 0; i < scorers.size(); ++i) {
+        if (scorers[i] < 0)
+            continue;
+        QString& entry = state.TeamList[i];
+        entry = fixed(entry, 51) + fixed(QString::number(scorers[i]), 5);
+    }
+}
+
+QVector<QStringList> pendingKeptSwims(const ScoringRunCache& cache)
+{
+    QVector<QStringList> rows;
+    for (int i = 0; i < cache.keptOrder.size(); ++i) {
+        const DivisionResult& r = cache.keptSource.at(cache.keptOrder.at(i));
+        rows.push_back({r.teamName, QString::number(i + 1), r.finaltime});
+    }
+    return rows;
 }

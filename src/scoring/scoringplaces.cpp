@@ -345,13 +345,15 @@ void FETCHPOINTS(ScoringState& state)
     state.CurEventIR = ir;
     if (ir != QLatin1String("I") && ir != QLatin1String("R"))
         return;
-    QVector<PointsRow> rows;
+    QVector<PointsRow> read;
     if (ScoringRunCache* cache = state.RunCache.get()) {
         const auto it = cache->pointRows.constFind(ir);
-        rows = it != cache->pointRows.constEnd() ? *it : (cache->pointRows[ir] = pointValueRows(ir));
+        read = it != cache->pointRows.constEnd() ? *it : (cache->pointRows[ir] = pointValueRows(ir));
     } else {
-        rows = pointValueRows(ir);
+        read = pointValueRows(ir);
     }
+    // Read through a const view: the list is shared with the run's cache and must not be copied.
+    const QVector<PointsRow>& rows = read;
     if (rows.isEmpty()) {
         MsgBox(QString::fromLatin1(scoringmsg::NoPointValues), vb::Critical | vb::OKOnly,
                QString::fromLatin1(scoringmsg::ReminderTitle));

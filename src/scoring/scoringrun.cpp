@@ -338,9 +338,15 @@ bool run(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, 
             } else {
                 if (scoreEvents(state, options, view, sequenceFlag) == LoopEnd::Stopped)
                     return true;
-                WriteScoreSection(state, options, false);
             }
-            RankSections(state, options, state.FirstPassSection, state.SectionCount);
+            {
+                // The pass's section and its ranking are written together: one commit.
+                Transaction t(reportDb());
+                if (!breakdown)
+                    WriteScoreSection(state, options, false);
+                RankSections(state, options, state.FirstPassSection, state.SectionCount);
+                t.commit();
+            }
             state.FirstPassSection = state.SectionCount + 1;
         } while (state.MoreGenderPasses);
         if (state.IndivPassFollows)
@@ -643,7 +649,7 @@ void SCORETHEM(ScoringState& state, ScoringScreenOptions& options, ScoringView& 
             ends = run(state, options, view, startEvent, endEvent, sequenceFlag, teamIndivFlag, scoreType, htmlFlag,
                        ageFlag);
             if (state.RunCache->keptSwimsPending)
-                writeKeptSwims(state.RunCache->keptSwims);
+                writeKeptSwims(pendingKeptSwims(*state.RunCache));
         } catch (const ScoringStopped&) {
             ends = true; // told already; no outputs
         } catch (const DbError& e) {

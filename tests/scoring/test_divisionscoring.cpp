@@ -315,3 +315,65 @@ TEST_F(DivisionRunTest, DivisionPointValuesAreTheDivisionsOwnAndSilentWhenMissin
 }
 
 } // namespace
+
+// A run over several divisions reads each event once for all of them; every division must still get
+// what the division step gives when it scores that division alone, event by event, without the run.
+TEST_F(DivisionRunTest, ARunOverDivisionsScoresEachAsTheStepAloneDoes)
+{
+    event(1);
+    event(2);
+    event(3);
+    division(1, {1, 2, 4}, "1");
+    division(2, {2, 3}, "2");
+    division(3, {1, 3, 4}, "2");
+    for (int d : {1, 2, 3})
+        pointValues({double(10 - d), 8, 6, 5, 4, 3}, d);
+    options.optrestricted = 2;
+    options.txtindiv = QStringLiteral("2");
+    swims({{1, "30.00"}, {2, "31.00"}, {2, "31.00"}, {3, "31.50"}, {1, "32.00"}, {1, "32.00"}, {4, "33.00", 1, true}},
+          1);
+    swims({{3, "29.00"}, {3, "29.00"}, {3, "29.00"}, {1, "30.00"}, {2, "30.10"}, {2, "30.10"}}, 2);
+    swims({{2, "28.00"}, {1, "28.50"}, {4, "28.50", 1, true}, {3, "29.00"}, {1, "29.50"}}, 3);
+
+    for (int kind : {0, 1}) {
+        SCOPED_TRACE(kind == 0 ? "teams" : "individuals");
+        run(kind, 1, 1, 3);
+        // The run's sections, one per division, by team (teams) or by swimmer (individuals).
+        QMap<int, QMap<QString, double>> byRun;
+        Recordset rs = meetState().ReportDatabase->openRecordset(QStringLiteral(
+            "SELECT \"SEQUENCE\", NAMEE, TEAM, POINTS FROM hstable WHERE \"NEXT\" = 555 ORDER BY \"SEQUENCE\""));
+        for (; !rs.eof(); rs.moveNext())
+            byRun[rs.field(0).toInt()][(kind == 0 ? rs.field(1) : rs.field(2)).toString().trimmed()] +=
+                rs.field(3).toString().toDouble();
+
+        for (int d : {1, 2, 3}) {
+            ScoringState alone;
+            alone.PassKind = qint16(kind);
+            alone.PassGender = 0;
+            alone.GenderLetter = QStringLiteral("F");
+            alone.CurScoreDivision = qint16(d);
+            for (int ev : {1, 2, 3}) {
+                alone.CurScoreEvent = qint16(ev);
+                GetEventData(qint16(ev));
+                SCOREDIV(alone, options);
+            }
+            QMap<QString, double> expected;
+            if (kind == 0) {
+                for (int i = 0; i < alone.TeamCount; ++i)
+                    if (alone.TeamTotals[i] > 0)
+                        expected[alone.TeamList[i].mid(30, 6).trimmed()] += alone.TeamTotals[i];
+            } else {
+                for (int i = 0; i < alone.IndivCount; ++i)
+                    if (alone.IndivTotals[i] > 0)
+                        expected[alone.IndivList[i].left(30).trimmed()] += alone.IndivTotals[i];
+            }
+            ASSERT_FALSE(expected.isEmpty()) << "division " << d;
+            QMap<QString, double> got = byRun.value(d);
+            for (auto it = got.begin(); it != got.end();)
+                it = it.value() > 0 ? std::next(it) : got.erase(it);
+            ASSERT_EQ(got.keys(), expected.keys()) << "division " << d;
+            for (const QString& k : expected.keys())
+                EXPECT_NEAR(got.value(k), expected.value(k), 0.0005) << "division " << d << ' ' << k.toStdString();
+        }
+    }
+}

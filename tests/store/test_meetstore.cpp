@@ -4,11 +4,13 @@
 
 #include "app/startup.h"
 #include "platform/db/database.h"
+#include "platform/db/recordset.h"
 #include "store/dqlist.h"
 #include "store/lanepatterns.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/schema.h"
+#include "store/scratchtables.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "storetestsupport.h"
@@ -704,4 +706,52 @@ TEST_F(MeetStore, AFileThatIsNoDatabaseIsLeftAlone)
     EXPECT_NO_THROW(startUp());
     EXPECT_EQ(readBytes(dbFile()), junk);
     EXPECT_EQ(prompts.busyDepth, 0);
+}
+
+// A scratch table moved to the connection's temporary database: every handle of the meet sees its
+// rows and can edit them as a table, while the meet file holds none of them and keeps its own
+// journal and sync settings; a renewal drops the main table, never the temporary one.
+TEST_F(MeetStore, ATemporaryScratchTableShadowsTheMainOneWithoutTouchingTheMeetFile)
+{
+    initialize();
+    OpenDB();
+    MeetState& s = meetState();
+    ASSERT_TRUE(s.ReportDatabase);
+    Database& report = *s.ReportDatabase;
+    const QVariant journal = report.scalar(QStringLiteral("PRAGMA main.journal_mode"));
+    const QVariant sync = report.scalar(QStringLiteral("PRAGMA main.synchronous"));
+    report.execute(QStringLiteral("INSERT INTO hstable6 (NAMEE) VALUES ('main row')"));
+
+    useTemporaryScratchTable(report, QStringLiteral("HSTABLE6"));
+    useTemporaryScratchTable(report, QStringLiteral("hstable6")); // a second call changes nothing
+    EXPECT_EQ(rowCount(report, QStringLiteral("hstable6")), 0);
+    report.execute(QStringLiteral("INSERT INTO hstable6 (NAMEE, \"ORDER\") VALUES ('scratch row', 1)"));
+    EXPECT_EQ(s.MeetDatabase->scalar(QStringLiteral("SELECT NAMEE FROM hstable6")).toString(), QStringLiteral("scratch row"));
+    EXPECT_EQ(report.scalar(QStringLiteral("SELECT NAMEE FROM main.hstable6")).toString(), QStringLiteral("main row"));
+    // Same fields as the main table.
+    EXPECT_EQ(report.scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info('hstable6', 'temp')")).toInt(),
+              report.tableDef(QStringLiteral("hstable6")).fields.size());
+    // A table recordset reads and edits the rows every statement sees.
+    {
+        Recordset rs = s.MeetDatabase->openRecordset(QStringLiteral("hstable6"));
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs.field(QStringLiteral("NAMEE")).toString(), QStringLiteral("scratch row"));
+        rs.edit();
+        rs.setField(QStringLiteral("NAMEE"), QStringLiteral("edited"));
+        rs.update();
+    }
+    EXPECT_EQ(report.scalar(QStringLiteral("SELECT NAMEE FROM hstable6")).toString(), QStringLiteral("edited"));
+    EXPECT_EQ(report.scalar(QStringLiteral("PRAGMA main.journal_mode")), journal);
+    EXPECT_EQ(report.scalar(QStringLiteral("PRAGMA main.synchronous")), sync);
+
+    // Dropping the table by name drops the meet file's one.
+    report.dropTable(QStringLiteral("HSTABLE6"));
+    EXPECT_FALSE(report.tableExists(QStringLiteral("hstable6")));
+    EXPECT_EQ(report.scalar(QStringLiteral("SELECT NAMEE FROM hstable6")).toString(), QStringLiteral("edited"));
+
+    // The meet file never held the scratch rows: after the handles close, nothing of them is left.
+    closeHandles();
+    auto db = openDb();
+    EXPECT_FALSE(db->tableExists(QStringLiteral("hstable6")));
+    EXPECT_TRUE(db->scalar(QStringLiteral("SELECT 1 FROM temp.sqlite_schema WHERE name = 'hstable6'")).isNull());
 }

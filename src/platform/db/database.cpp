@@ -382,7 +382,8 @@ void Database::dropTable(const QString& table)
     const QString actual = c.actualTableName(QStringLiteral("main"), table);
     if (actual.isEmpty())
         throw DbError(DbErrc::TableNotFound, QStringLiteral("Table '%1' not found.").arg(table));
-    c.run(QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(actual)));
+    // Qualified: a temporary table of the same name would otherwise be the one dropped.
+    c.run(QStringLiteral("DROP TABLE main.%1").arg(quoteIdentifier(actual)));
 }
 
 void Database::attach(const QString& path, const QString& alias)

@@ -691,8 +691,13 @@ Recordset Database::openRecordset(const QString& tableOrSql, const QVariantList&
     d->params = params;
     static const QRegularExpression plainName(QStringLiteral("^\\s*[A-Za-z_][A-Za-z0-9_]*\\s*$"));
     const bool oneName = plainName.match(tableOrSql).hasMatch();
-    const QString table =
-        oneName ? m_conn->actualTableName(QStringLiteral("main"), tableOrSql.trimmed()) : QString();
+    // A temporary table of that name shadows the main one, as it does for every statement.
+    QString schema = QStringLiteral("temp");
+    QString table = oneName ? m_conn->actualTableName(schema, tableOrSql.trimmed()) : QString();
+    if (oneName && table.isEmpty()) {
+        schema = QStringLiteral("main");
+        table = m_conn->actualTableName(schema, tableOrSql.trimmed());
+    }
     if (oneName && table.isEmpty())
         throw DbError(DbErrc::TableNotFound,
                       QStringLiteral("Table '%1' not found.").arg(tableOrSql.trimmed()));
@@ -704,7 +709,7 @@ Recordset Database::openRecordset(const QString& tableOrSql, const QVariantList&
         const QString q = quoteIdentifier(table);
         d->request = QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(q);
         d->runSql = QStringLiteral("SELECT *, rowid AS \"__rowid0\" FROM %1 ORDER BY rowid").arg(q);
-        sources.append(db::SelectSource{QStringLiteral("main"), table, table, q});
+        sources.append(db::SelectSource{schema, table, table, q});
         updatable = true;
     } else {
         const db::SelectPlan plan = db::planSelect(tableOrSql);

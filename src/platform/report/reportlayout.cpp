@@ -305,6 +305,7 @@ private:
         p.height = b.height;
         QVector<bool> removed(sh.tops.size(), false);
         bool any = false;
+        quint64 mask = 0;
         for (int k = 0; k < sh.tops.size(); ++k) {
             bool blank = true;
             for (int i : sh.texts[k])
@@ -314,6 +315,19 @@ private:
                 }
             removed[k] = blank;
             any = any || blank;
+            if (blank && k < 64)
+                mask |= quint64(1) << k;
+        }
+        // The placement depends only on which lines collapse: worked out once for each such set.
+        const bool keyed = any && sh.tops.size() <= 64;
+        const QPair<const ReportBand*, quint64> key(&b, mask);
+        if (keyed) {
+            if (const auto it = m_placements.constFind(key); it != m_placements.cend()) {
+                m_placedBand = &b;
+                m_placedRow = row;
+                m_placed = *it;
+                return m_placed;
+            }
         }
         if (any) {
             p.lift = QVector<double>(b.items.size(), 0);
@@ -333,6 +347,8 @@ private:
                 if (removed[k])
                     p.height -= sh.heights[k];
             p.height = std::max(0.0, p.height);
+            if (keyed)
+                m_placements.insert(key, p);
         }
         m_placedBand = &b;
         m_placedRow = row;
@@ -373,6 +389,7 @@ private:
     }
 
     mutable QHash<const ReportBand*, BandShape> m_shapes;
+    mutable QHash<QPair<const ReportBand*, quint64>, Placement> m_placements;
     mutable const ReportBand* m_placedBand = nullptr;
     mutable const QVariantList* m_placedRow = nullptr;
     mutable Placement m_placed;
@@ -458,7 +475,10 @@ private:
 
     void openPage(const QVariantList* row)
     {
+        // A page holds about as many texts as the one before it: room made once, not by doubling.
+        const qsizetype before = m_model.pages.isEmpty() ? 0 : m_model.pages.constLast().texts.size();
         m_model.pages.append(ReportPage());
+        m_model.pages.last().texts.reserve(before + before / 8);
         m_open = true;
         m_col = 0;
         m_columnUsed = false;
@@ -715,7 +735,7 @@ std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSo
     for (const QVariantList& r : table.rows)
         rows.append(&r);
     // Stable, so ties keep the stored order as the database gives it.
-    std::stable_sort(rows.begin(), rows.end(), [&](const QVariantList* a, const QVariantList* b) {
+    const auto before = [&](const QVariantList* a, const QVariantList* b) {
         for (const ReportSortKey& k : t.sort) {
             int c = compareValues(data.value(a, k.field), data.value(b, k.field), k.numeric);
             if (k.descending)
@@ -724,7 +744,11 @@ std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSo
                 return c < 0;
         }
         return false;
-    });
+    };
+    // Rows written in their printed order (most runs write them so) are left as they are: one pass
+    // instead of a sort. A stable sort would keep them in that same order.
+    if (!std::is_sorted(rows.cbegin(), rows.cend(), before))
+        std::stable_sort(rows.begin(), rows.end(), before);
 
     Layouter layouter(t, data, header, headerRow, options.orientation.value_or(t.orientation));
     ReportTable lookupTable;

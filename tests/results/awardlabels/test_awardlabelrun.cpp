@@ -664,3 +664,64 @@ TEST_F(AwardLabelRunTest, TextLabelsToAPortWithBlankLabelsBetweenEvents)
     EXPECT_TRUE(bytes.endsWith(blankLabels));
     EXPECT_TRUE(m_now.isEmpty());
 }
+
+namespace
+{
+// Looks at the report table when a question comes, then lets the scripted prompts answer.
+class WatchingPrompts : public Prompts
+{
+public:
+    explicit WatchingPrompts(std::function<void()> look) : m_look(std::move(look)) { m_inner = installPrompts(this); }
+    ~WatchingPrompts() override { installPrompts(m_inner); }
+    int msgBox(const QString& prompt, int style, const QString& title) override
+    {
+        m_look();
+        return m_inner->msgBox(prompt, style, title);
+    }
+    QString inputBox(const QString& p, const QString& t, const QString& d) override { return m_inner->inputBox(p, t, d); }
+    QString openFileName(const QString& t, const QString& f, const QString& x) override
+    {
+        return m_inner->openFileName(t, f, x);
+    }
+    QString saveFileName(const QString& t, const QString& f, const QString& x) override
+    {
+        return m_inner->saveFileName(t, f, x);
+    }
+    QString folderName(const QString& t, const QString& f) override { return m_inner->folderName(t, f); }
+    void setBusy(bool busy) override { m_inner->setBusy(busy); }
+
+private:
+    std::function<void()> m_look;
+    Prompts* m_inner = nullptr;
+};
+} // namespace
+
+// The passes' rows are written together, but never held open across a question: when an event
+// with missing results asks, the labels of the events before it are already stored.
+TEST_F(AwardLabelRunTest, LabelsBeforeAQuestionAreStoredAndNoWriteIsOpenWhileItAsks)
+{
+    event(1);
+    event(2);
+    event(3);
+    swims(1, {{1, "A", "ONE", "30.00", 1}, {2, "B", "TWO", "31.00", 2}});
+    swims(2, {{3, "C", "THREE", "", 0}});
+    swims(3, {{4, "D", "FOUR", "29.00", 1}});
+    QStringList seen;
+    bool openWhileAsking = false;
+    WatchingPrompts watch([&] {
+        openWhileAsking = openWhileAsking || report().inTransaction();
+        seen = rows(QStringLiteral("NAMEE"));
+    });
+    expectMsg(QString::fromLatin1(IncompleteTitle), blankLabelsQuestion(2), vb::No);
+    expectMsg(QString::fromLatin1(IncompleteTitle), nextEventQuestion(2), vb::Yes);
+    LabelInfo info = places(3);
+    info.start = 1;
+    info.finish = 3;
+    printRun(info);
+    verifyPrompts();
+    EXPECT_FALSE(openWhileAsking);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("A ONE"), QStringLiteral("B TWO")}));
+    EXPECT_EQ(rows(QStringLiteral("NAMEE")),
+              (QStringList{QStringLiteral("A ONE"), QStringLiteral("B TWO"), QStringLiteral("D FOUR")}));
+    EXPECT_EQ(m_now.size(), 1);
+}
