@@ -268,7 +268,11 @@ CredentialCheck checkAndStoreCredentials(const Credentials& c, bool report)
 {
     const CredentialCheck result = checker()(c, report);
     if (result == CredentialCheck::Accepted) {
-        SaveCredentials(c.alias, c.email, c.password);
+        if (!SaveCredentials(c.alias, c.email, c.password)) {
+            MsgBox(QString::fromLatin1(credentialtext::VerifyFailed), vb::OKOnly + vb::Critical,
+                   QString::fromLatin1(credentialtext::VerifyFailedTitle));
+            return CredentialCheck::NoAnswer;
+        }
         bindMeetToAlias(c.alias);
     }
     return result;
@@ -276,6 +280,8 @@ CredentialCheck checkAndStoreCredentials(const Credentials& c, bool report)
 
 void CheckCredentials(qint16& flag)
 {
+    const bool report = flag != 0;
+    flag = 0;
     Credentials c;
     ReadCredentials(c.alias, c.email, c.password);
     if (c.alias.isEmpty() || c.email.isEmpty() || c.password.isEmpty()) {
@@ -283,5 +289,12 @@ void CheckCredentials(qint16& flag)
                QString::fromLatin1(credentialtext::FaultyTitle));
         return;
     }
-    flag = checkAndStoreCredentials(c, flag != 0) == CredentialCheck::Accepted ? -1 : 0;
+    try {
+        flag = checkAndStoreCredentials(c, report) == CredentialCheck::Accepted ? -1 : 0;
+    } catch (const std::exception&) {
+        // The program goes on: the director is told and the answer is no.
+        flag = 0;
+        MsgBox(QString::fromLatin1(credentialtext::VerifyFailed), vb::OKOnly + vb::Critical,
+               QString::fromLatin1(credentialtext::VerifyFailedTitle));
+    }
 }

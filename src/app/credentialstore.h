@@ -88,7 +88,8 @@ void setCredentialChecker(CredentialChecker checker);
 CredentialCheck checkAndStoreCredentials(const Credentials& c, bool report);
 
 // The sync's test of the stored credentials: flag in (not 0 = report), -1 accepted / 0 refused out.
-// A missing value: "Faulty credentials. Re-enter credentials under FILE." and the flag unchanged.
+// A missing value: "Faulty credentials. Re-enter credentials under FILE." and the flag 0. A failure
+// during the test or the store is told ("In order to verify credentials ...") and answers 0.
 void CheckCredentials(qint16& flag);
 
 namespace credentialtext
@@ -103,6 +104,9 @@ inline constexpr const char* KeychainRefused =
     "The password could not be kept in the system keychain:\r%1\r"
     "It is kept until Corvalen ends and must be entered again at the next start.";
 inline constexpr const char* KeychainTitle = "Sign In";
+inline constexpr const char* VerifyFailed =
+    "In order to verify credentials there must be an active internet connection...";
+inline constexpr const char* VerifyFailedTitle = "Reminder";
 } // namespace credentialtext
 
 // The scramble of the credentials file: each character's code raised (scramble) or lowered

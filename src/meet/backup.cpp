@@ -127,6 +127,11 @@ void UNZIP(QString& archive, QString& folder, qint16& error)
 
 QString writeMeetBackup(const QString& archivePath)
 {
+    return writeMeetBackup(archivePath, {});
+}
+
+QString writeMeetBackup(const QString& archivePath, const QStringList& leftOut)
+{
     MeetState& s = meetState();
     const QString meetFolder = s.SetupValues.value(SetupMeetFolder).trimmed();
     if (meetFolderNumber(meetFolder) == 0)
@@ -154,7 +159,7 @@ QString writeMeetBackup(const QString& archivePath)
         QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& f : files) {
         if (f.isSymLink() || f.fileName() == databaseName || isSideFile(f.fileName()) ||
-            f.absoluteFilePath() == archiveAbsolute)
+            f.absoluteFilePath() == archiveAbsolute || leftOut.contains(f.fileName(), Qt::CaseInsensitive))
             continue;
         sources.append({f.absoluteFilePath(), f.fileName()});
     }

@@ -49,6 +49,8 @@ void compressLoader();
 // when it failed, else the empty text. Used by compressLoader; the meet database is closed while
 // it runs and stays closed.
 QString writeMeetBackup(const QString& archivePath);
+// The same with the meet folder's files named in leftOut (any case) left out of the archive.
+QString writeMeetBackup(const QString& archivePath, const QStringList& leftOut);
 
 inline constexpr const char* BackupCaption = "Backup this Meet";
 inline constexpr const char* NoFileNameText = "You must enter filename";

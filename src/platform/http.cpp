@@ -30,9 +30,15 @@ QList<QSslCertificate> Http::extraCaCertificates()
     return extraCas();
 }
 
-Http::Response Http::get(const QUrl& url, const Options& options)
+namespace
 {
-    Response response;
+
+enum class Method { Get, Post };
+
+Http::Response send(Method method, const QUrl& url, const QList<Http::Header>& headers, const QByteArray& body,
+                    const Http::Options& options)
+{
+    Http::Response response;
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
         response.error = QStringLiteral("The address %1 cannot be fetched.").arg(url.toDisplayString());
@@ -42,14 +48,18 @@ Http::Response Http::get(const QUrl& url, const Options& options)
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
     request.setTransferTimeout(options.idleTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         method == Method::Get ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                               : QNetworkRequest::ManualRedirectPolicy);
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
     ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (!extraCas().isEmpty())
         ssl.setCaCertificates(ssl.caCertificates() + extraCas());
     request.setSslConfiguration(ssl);
+    for (const Http::Header& h : headers)
+        request.setRawHeader(h.name, h.value);
 
-    QNetworkReply* reply = manager.get(request);
+    QNetworkReply* reply = method == Method::Get ? manager.get(request) : manager.post(request, body);
     QEventLoop loop;
     bool tooLarge = false;
     bool timedOut = false;
@@ -88,8 +98,24 @@ Http::Response Http::get(const QUrl& url, const Options& options)
     }
     if (!response.ok && tooLarge)
         response.body.clear();
+    // A post cut off by its time-out or size bound got no answer.
+    if (method == Method::Post && (tooLarge || timedOut))
+        response.status = 0;
     delete reply;
     return response;
+}
+
+} // namespace
+
+Http::Response Http::get(const QUrl& url, const Options& options)
+{
+    return send(Method::Get, url, {}, QByteArray(), options);
+}
+
+Http::Response Http::post(const QUrl& url, const QList<Header>& headers, const QByteArray& body,
+                          const Options& options)
+{
+    return send(Method::Post, url, headers, body, options);
 }
 
 QString Http::getText(const QUrl& url, const Options& options)

@@ -30,6 +30,17 @@ public:
     static Response get(const QUrl& url, const Options& options);
     static Response get(const QUrl& url) { return get(url, Options()); }
 
+    // A POST of `body` with the given headers. Unlike get it follows no redirect: a 3xx answer comes
+    // back as it is (status and body), so the body never goes to another address. `ok` and `error`
+    // as for get; `status` is 0 only when no answer arrived (no connection, a refused certificate, a
+    // time-out).
+    struct Header {
+        QByteArray name;
+        QByteArray value;
+    };
+    static Response post(const QUrl& url, const QList<Header>& headers, const QByteArray& body,
+                         const Options& options);
+
     // The body as text (UTF-8), or the empty text when the request failed.
     static QString getText(const QUrl& url, const Options& options);
     static QString getText(const QUrl& url) { return getText(url, Options()); }

@@ -143,6 +143,19 @@ public:
     // CheckSyncAthletes of the web sync (leaving the athlete entry screen): its reminders about
     // athletes that lack what a sync needs.
     Seam<void()> checkSyncAthletes{"checkSyncAthletes"};
+    // CheckCredentials of the sign-in area: the stored credentials tested with the web service.
+    // `answer` in: whether refusals are explained to the director; out: accepted.
+    Seam<void(bool& answer)> checkCredentials{"checkCredentials"};
+    // The progress notice frmSplash5 with its text (modeless), and its closing.
+    Seam<void(const QString& text)> syncProgress{"syncProgress"};
+    Seam<void()> closeSyncProgress{"closeSyncProgress"};
+    // The sync issues window frmshowerrors, modally.
+    Seam<void()> showSyncErrors{"showSyncErrors"};
+    // The sync's rolling backup of the current meet folder (ZipMeetBackup), made before a clone.
+    Seam<void()> zipMeetBackup{"zipMeetBackup"};
+    // The sync's check that every event round sits in a session (CheckSequences); it shows its own
+    // reminders.
+    Seam<void()> checkSequences{"checkSequences"};
 
     // Requests of areas that are not built yet.
     // FrmEntriesWarning.Loader: `answer` holds the mode ("1" entries, "2" seeding) on entry and the
@@ -150,11 +163,6 @@ public:
     Seam<void(QString& answer, bool& dontShowAgain, qint16 count)> entriesWarning{"entriesWarning", true};
     // The results-entry set-up dialog frmenterresults: true when the director left it without OK.
     Seam<bool()> enterResultsSetup{"enterResultsSetup", true};
-    // The sync's rolling backup of the current meet folder (ZipMeetBackup), made before a clone.
-    Seam<void()> zipMeetBackup{"zipMeetBackup", true};
-    // The sync's check that every event round sits in a session (CheckSequences); it shows its own
-    // reminders.
-    Seam<void()> checkSequences{"checkSequences", true};
 
 signals:
     // The current meet is another one, or its settings were read anew: title, counts and printers

@@ -327,7 +327,7 @@ const char* const kNotBuiltYet[] = {
     // the HY3 readers, started by name from the import screen
     "IMPORTHY3BYTIME", "ImportHY3HEATLANE",
     // syncing and check-in
-    "mnuSync", "mnureesync", "mnuReSync", "mnuViewsyncerror", "CheckIn", "FrmCheckIn",
+    "CheckIn", "FrmCheckIn",
 };
 
 // Every name the code opens through the registry (WindowRegistry::open, the main window's menu items

@@ -140,6 +140,20 @@ void LocalHttpsServer::removeAnswer(const QString& path)
     m_answers.remove(path);
 }
 
+void LocalHttpsServer::queueAnswer(const QString& path, const QByteArray& body, int status)
+{
+    m_queued[path].append(Answer{status, body});
+}
+
+QByteArray LocalHttpsServer::Request::header(const QByteArray& name) const
+{
+    for (const auto& h : headers) {
+        if (h.first.toLower() == name.toLower())
+            return h.second;
+    }
+    return QByteArray();
+}
+
 void LocalHttpsServer::serve()
 {
     while (m_server->hasPendingConnections()) {
@@ -150,12 +164,36 @@ void LocalHttpsServer::serve()
         QObject::connect(socket, &QObject::destroyed, this, [request] { delete request; });
         QObject::connect(socket, &QIODevice::readyRead, socket, [this, socket, request] {
             request->append(socket->readAll());
-            if (!request->contains("\r\n\r\n"))
+            const qsizetype end = request->indexOf("\r\n\r\n");
+            if (end < 0)
                 return;
-            const QList<QByteArray> first = request->left(request->indexOf("\r\n")).split(' ');
-            const QString path = QString::fromLatin1(first.value(1));
-            m_requested.append(path);
-            const Answer answer = m_answers.value(path, Answer{404, QByteArray("<html>Not Found</html>")});
+            Request r;
+            const QList<QByteArray> lines = request->left(end).split('\n');
+            const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+            r.method = first.value(0);
+            r.path = QString::fromLatin1(first.value(1));
+            qsizetype length = 0;
+            for (qsizetype i = 1; i < lines.size(); ++i) {
+                const QByteArray line = lines[i].trimmed();
+                const qsizetype colon = line.indexOf(':');
+                if (colon <= 0)
+                    continue;
+                r.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+                if (line.left(colon).trimmed().toLower() == "content-length")
+                    length = line.mid(colon + 1).trimmed().toLongLong();
+            }
+            // The body may arrive after the head.
+            if (request->size() < end + 4 + length)
+                return;
+            r.body = request->mid(end + 4, length);
+            m_requested.append(r.path);
+            m_requests.append(r);
+            Answer answer{404, QByteArray("<html>Not Found</html>")};
+            QList<Answer>& queued = m_queued[r.path];
+            if (!queued.isEmpty())
+                answer = queued.takeFirst();
+            else
+                answer = m_answers.value(r.path, answer);
             QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) +
                                " X\r\nContent-Length: " + QByteArray::number(answer.body.size()) +
                                "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" +

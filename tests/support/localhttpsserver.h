@@ -9,12 +9,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class QSslServer;
 
 // A small HTTPS server on 127.0.0.1 for tests of the network clients. Its certificate is issued at
 // test time by a test certificate authority (made with the openssl command once per test process);
 // clients trust it only when they are given caCertificate(). It answers GET requests from a table of
-// paths; any other path gets 404. It runs on the test's thread: a client that waits in a local event
+// paths; any other path gets 404. POST requests are answered the same way, and every request is
+// recorded whole (method, path, headers, body), so a test can check what a client sent. It runs on the test's thread: a client that waits in a local event
 // loop lets it answer.
 class LocalHttpsServer : public QObject
 {
@@ -35,6 +38,23 @@ public:
     void removeAnswer(const QString& path);
     QStringList requestedPaths() const { return m_requested; }
 
+    // Answers given once, in order, before the table's answer for that path.
+    void queueAnswer(const QString& path, const QByteArray& body, int status = 200);
+
+    struct Request {
+        QByteArray method;
+        QString path;
+        QList<std::pair<QByteArray, QByteArray>> headers; // names as sent
+        QByteArray body;
+        QByteArray header(const QByteArray& name) const; // by name, any case; empty when absent
+    };
+    QList<Request> requests() const { return m_requests; }
+    void clearRequests()
+    {
+        m_requests.clear();
+        m_requested.clear();
+    }
+
     // The test certificate authority that issued the server's certificate.
     static QSslCertificate caCertificate();
 
@@ -43,5 +63,7 @@ private:
 
     QSslServer* m_server = nullptr;
     QHash<QString, Answer> m_answers;
+    QHash<QString, QList<Answer>> m_queued;
     QStringList m_requested;
+    QList<Request> m_requests;
 };

@@ -35,7 +35,8 @@ public:
         clear(n.openMeetSetup, n.openNewMeetSetup, n.showMeetSetup, n.signIn, n.readCredentials,
               n.checkForUpgrade, n.manualUpgrade, n.chooseNetworkLevel, n.exitProgram, n.loadFinaPoints,
               n.clearDivisions, n.getLetter, n.qualityScores, n.whichTeams, n.splitMeetReminder,
-              n.entriesWarning, n.enterResultsSetup, n.zipMeetBackup, n.checkSequences);
+              n.entriesWarning, n.enterResultsSetup, n.zipMeetBackup, n.checkSequences,
+              n.checkCredentials, n.syncProgress, n.closeSyncProgress, n.showSyncErrors);
     }
     template <typename... Seams> explicit Unanswered(Seams&... seams) { clear(seams...); }
     ~Unanswered()

@@ -93,6 +93,16 @@ void installAppServices()
     n.checkForUpgrade.answer([] { MainUpgradeHost::mainCheck().GETVERSION(); });
     n.readCredentials.answer(
         [](QString& alias, QString& email, QString& password) { ReadCredentials(alias, email, password); });
+    n.checkCredentials.answer([](bool& answer) {
+        qint16 flag = answer ? -1 : 0;
+        CheckCredentials(flag);
+        answer = flag != 0;
+    });
+    n.syncProgress.answer([](const QString& text) { form<frmSplash5>()->Message(text); });
+    n.closeSyncProgress.answer([] {
+        if (BaseWindow* w = WindowRegistry::find(QStringLiteral("frmSplash5")))
+            w->unloadWindow();
+    });
     // Without its Loader (a new meet) the dialog's boxes start empty.
     n.signIn.answer([](bool withStoredValues) {
         if (withStoredValues)

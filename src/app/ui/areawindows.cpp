@@ -1,5 +1,6 @@
 #include "app/ui/areawindows.h"
 
+#include "app/credentialstore.h"
 #include "app/ui/appwindows.h"
 #include "app/ui/form1.h"
 #include "app/ui/notices.h"
@@ -29,6 +30,7 @@
 #include "seeding/ui/seedingwindows.h"
 #include "sheets/ui/sheetwindows.h"
 #include "store/notifier.h"
+#include "sync/synccredentials.h"
 #include "sync/ui/syncwindows.h"
 #include "timing/ui/frmdrive.h"
 #include "timing/ui/timingwindows.h"
@@ -54,6 +56,15 @@ void registerAreaWindows()
         form<frmcombineevents>()->Loader(combined, first, second);
     });
     registerSyncWindows();
+    setCredentialChecker([](const Credentials& c, bool report) {
+        switch (testSyncCredentials(c.alias, c.email, c.password, report)) {
+        case SyncCredentialTest::Accepted: return CredentialCheck::Accepted;
+        case SyncCredentialTest::Refused: return CredentialCheck::Refused;
+        case SyncCredentialTest::NoAnswer: return CredentialCheck::NoAnswer;
+        case SyncCredentialTest::NotConfigured: break;
+        }
+        return CredentialCheck::NotAvailable;
+    });
     registerTimingWindows();
     registerSheetWindows();
     registerFrmDrive();

@@ -809,8 +809,7 @@ void Form1::maintain()
 
 void Form1::SYNCNOW()
 {
-    if (meetState().StartupBusy)
-        return;
+    // The sync's command makes its own checks, the switch first.
     callHandler(QStringLiteral("mnuSync"));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
 
-// Answers the notifier's requests of the web sync (CheckSyncAthletes). Called once by
+// Registers the web sync's windows and menu commands and answers the notifier's requests it owns. Called once by
 // registerAreaWindows().
 void registerSyncWindows();

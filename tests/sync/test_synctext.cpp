@@ -1,0 +1,157 @@
+#include "platform/db/database.h"
+#include "store/meetstate.h"
+#include "support/testmeet.h"
+#include "sync/synctext.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class SyncTextTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_format = meetState().DateFormat; }
+    void TearDown() override { meetState().DateFormat = m_format; }
+
+private:
+    QString m_format;
+};
+
+TEST_F(SyncTextTest, FormatArgsFillsEveryPlaceholderInOnePass)
+{
+    struct Case {
+        const char* templ;
+        QStringList values;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"{0}-{1}-{0}", {"a", "b"}, "a-b-a"},
+        // A value holding a placeholder is never filled again.
+        {"<x {0} {1} {2} {3}>", {"email=\"a{1}@x\"", "password=\"p&quot;{3}\"", "c", "d"},
+         "<x email=\"a{1}@x\" password=\"p&quot;{3}\" c d>"},
+        {"{2} {10}", {"a", "b"}, "{2} {10}"}, // no value: left as written
+        {"{x} {} {0", {"a"}, "{x} {} {0"},
+        {"", {"a"}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatArgs(QString::fromLatin1(c.templ), c.values), QString::fromLatin1(c.result)) << c.templ;
+}
+
+TEST_F(SyncTextTest, XmlAttrEscapesEverythingThatCouldSpoilTheDocument)
+{
+    struct Case {
+        QString value;
+        bool forced;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"Fish & Chips", false, "a=\"Fish &amp; Chips\""},
+        {"&amp;", false, "a=\"&amp;amp;\""},
+        {"O'Neil \"Jr\"", false, "a=\"O&apos;Neil &quot;Jr&quot;\""},
+        {"A<B>C", false, "a=\"A&lt;B&gt;C\""},
+        {QStringLiteral("x\ty\rz\n"), false, "a=\"x&#9;y&#13;z&#10;\""},
+        {QStringLiteral("b\x01""e\x1f"), false, "a=\"be\""},
+        {"", false, ""},
+        {"", true, "a=\"\""},
+        {QStringLiteral("\x02"), false, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(XmlAttr(QStringLiteral("a"), c.value, c.forced), QString::fromLatin1(c.result))
+            << c.value.toStdString();
+
+    // One athlete "A<B" in an element still makes a well-formed document.
+    const QString doc = QStringLiteral("<Swimmer ") + XmlAttr(QStringLiteral("first"), QStringLiteral("A<B\x01"), true) +
+                        QStringLiteral("/>");
+    EXPECT_FALSE(parseSyncReply(doc.toUtf8()).isNull());
+    EXPECT_EQ(parseSyncReply(doc.toUtf8()).documentElement().attribute(QStringLiteral("first")),
+              QStringLiteral("A<B"));
+}
+
+TEST_F(SyncTextTest, IsoDateReadsDayAndMonthInTheMeetsOrder)
+{
+    struct Case {
+        const char* format;
+        const char* typed;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"mm/dd/yyyy", "3/5/2010", "2010-03-05"},
+        {"mm/dd/yyyy", "03/05/10", "2010-03-05"},
+        {"mm/dd/yyyy", "12/31/2011", "2011-12-31"},
+        {"mm/dd/yyyy", "12/31/98", "1998-12-31"},
+        {"mm/dd/yyyy", "13/45/10", "2010-13-45"},    // no date: the characters keep their places
+        {"mm/dd/yyyy", "13/45/2010", "2010-13-45"},
+        {"mm/dd/yyyy", "1/45/10", "2010-01-45"},
+        {"mm/dd/yyyy", "1/45/1998", "2098-01-45"},
+        {"mm/dd/yyyy", "", ""},
+        {"mm/dd/yyyy", "tomorrow", ""},
+        {"mm/dd/yyyy", "5/2010", ""},
+        {"dd/mm/yyyy", "05/03/2016", "2016-03-05"}, // day first: 5 March
+        {"dd/mm/yyyy", "5/3/16", "2016-03-05"},
+        {"dd/mm/yyyy", "31/12/2011", "2011-12-31"},
+        {"dd/mm/yyyy", "45/13/10", "2010-13-45"},
+        {"dd/mm/yyyy", "45/1/10", "2010-01-45"},
+        {"mm/dd/yyyy", "2005-03-09", "2005-03-09"},
+    };
+    for (const Case& c : cases) {
+        meetState().DateFormat = QString::fromLatin1(c.format);
+        EXPECT_EQ(IsoDate(QString::fromLatin1(c.typed)), QString::fromLatin1(c.result)) << c.format << " " << c.typed;
+    }
+}
+
+TEST_F(SyncTextTest, ReplyLookups)
+{
+    const QDomDocument doc = parseSyncReply(
+        "<Corvalen success=\"1\"><error message=\"first\"/><x><error message=\"second &amp; last\"/></x>"
+        "<error/><Team dbid=\"12\"/><Team dbid=\"13\" name=\"B\"/></Corvalen>");
+    ASSERT_FALSE(doc.isNull());
+    EXPECT_EQ(GetErrors(doc), QStringLiteral("first\r\nsecond & last\r\n\r\n"));
+    EXPECT_EQ(TagCount(doc, QStringLiteral("Team")), 2);
+    EXPECT_EQ(TagCount(doc, QStringLiteral("team")), 0); // names are exact
+    EXPECT_EQ(GetTagAttr(doc, QStringLiteral("Team"), 1, QStringLiteral("dbid")), QStringLiteral("13"));
+    EXPECT_EQ(GetTagAttr(doc, QStringLiteral("Team"), 0, QStringLiteral("name")), QString());
+    EXPECT_EQ(GetTagAttr(doc, QStringLiteral("Team"), 2, QStringLiteral("dbid")), QString()); // past the end
+    EXPECT_EQ(GetTagAttr(doc, QStringLiteral("Swimmer"), 0, QStringLiteral("dbid")), QString());
+    EXPECT_EQ(NodeAttr(QDomNode(), QStringLiteral("dbid")), QString());
+    EXPECT_EQ(GetErrors(QDomDocument()), QString());
+    EXPECT_EQ(TagCount(QDomDocument(), QStringLiteral("Team")), 0);
+}
+
+TEST_F(SyncTextTest, AReplyThatIsNotPlainXmlIsAnEmptyDocument)
+{
+    const char* refused[] = {
+        "<Corvalen success=\"1\"",
+        "",
+        "<!DOCTYPE Corvalen [<!ENTITY x \"yyyy\">]><Corvalen success=\"&x;\"/>",
+        "<!DOCTYPE Corvalen SYSTEM \"file:///etc/passwd\"><Corvalen/>",
+        "not xml at all",
+    };
+    for (const char* text : refused)
+        EXPECT_TRUE(parseSyncReply(text).documentElement().isNull()) << text;
+}
+
+TEST(SyncNumbers, PlainNumberHasNoGroupingOrExponent)
+{
+    EXPECT_EQ(plainNumber(0), QStringLiteral("0"));
+    EXPECT_EQ(plainNumber(45123.5), QStringLiteral("45123.5"));
+    EXPECT_EQ(plainNumber(1234567890123.25), QStringLiteral("1234567890123.25"));
+    EXPECT_EQ(plainNumber(0.0001), QStringLiteral("0.0001"));
+}
+
+class LastSyncTest : public MeetTest
+{
+};
+
+TEST_F(LastSyncTest, TheMeetsStampOrZero)
+{
+    Database& db = *meetState().MeetDatabase;
+    db.execute(QStringLiteral("INSERT INTO meet (namee) VALUES ('Harbor Invitational')"));
+    EXPECT_EQ(GetLastSync(), 0.0);
+    db.execute(QStringLiteral("UPDATE meet SET lastSync = 45123.75"));
+    EXPECT_EQ(GetLastSync(), 45123.75);
+    db.execute(QStringLiteral("DELETE FROM meet"));
+    EXPECT_EQ(GetLastSync(), 0.0);
+}
+
+} // namespace
