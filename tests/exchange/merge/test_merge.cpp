@@ -554,3 +554,54 @@ TEST(MergeRecords, IndividualRecordsAfterRelaysStayWithTheirTeam)
 }
 
 } // namespace
+
+#include "exchange/sdifexport.h"
+#include "support/scriptedprompts.h"
+
+namespace
+{
+
+// The program's own "Export for Merge" file merges back into a meet that lost its entries: every
+// swim, result, split, relay and leg returns as it was.
+TEST_F(MergeImportTest, TheProgramsOwnMergeExportMergesBackWhole)
+{
+    expectComplete(6, 1);
+    merge(writeFile(swumFile()), vb::Yes);
+    verifyPrompts();
+    const QString swims = S("SELECT a.LAST, a.FIRST, e.EVENT, e.SEEDTIME, e.FINALTIME, e.FINALHEAT, e.FINALLANE, "
+                            "e.FINALPLACE FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+                            "ORDER BY e.EVENT, a.LAST, a.FIRST");
+    const QString legs = S("SELECT r.EVENT, r.POSITION, a.LAST FROM relaynames r JOIN athletes a ON a.ID = r.NAMEE "
+                           "ORDER BY r.EVENT, r.POSITION");
+    const QString splits = S("SELECT s.EVENT, a.LAST, s.SPLITNUM, s.dectime FROM splits s "
+                             "JOIN athletes a ON a.ID = s.ATHLETE ORDER BY s.EVENT, a.LAST, s.SPLITNUM");
+    const QStringList swimsBefore = rows(swims), legsBefore = rows(legs), splitsBefore = rows(splits);
+    ASSERT_EQ(swimsBefore.size(), 5);
+
+    if (value(S("SELECT COUNT(*) FROM meet")).toInt() == 0)
+        exec(S("INSERT INTO meet (ADDRESS, CITY, STATE, ZIP) VALUES ('1 Pool Road', 'Springfield', 'OR', '97477')"));
+    const QString file = folder + S("/MERGEev1-4.CVF");
+    {
+        ScriptedPrompts said{ScriptedPrompts::Mode::Lenient};
+        said.install();
+        setupValue(SetupMergeFolder) = folder + QLatin1Char('/');
+        said.answerSaveFile(file);
+        said.answerTitled(S("Verify"), vb::Yes);
+        ASSERT_TRUE(mergeExportAsked(S("1"), S("4"), 0));
+        ASSERT_FALSE(said.messages().empty());
+        EXPECT_EQ(said.messages().back().text, S("Saved 4 Swimmers and 1 relays."));
+        said.uninstall();
+    }
+    ASSERT_TRUE(QFile::exists(file));
+
+    for (const char* t : {"entries", "relaynames", "splits"})
+        exec(S("DELETE FROM %1").arg(S(t)));
+    expectComplete(4, 1);
+    merge(file, vb::Yes);
+    verifyPrompts();
+    EXPECT_EQ(rows(swims), swimsBefore);
+    EXPECT_EQ(rows(legs), legsBefore);
+    EXPECT_EQ(rows(splits), splitsBefore);
+}
+
+} // namespace
