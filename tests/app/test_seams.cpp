@@ -324,8 +324,6 @@ private:
 const char* const kNotBuiltYet[] = {
     // import, export and merge
     "mnuexport0",
-    // the HY3 readers, started by name from the import screen
-    "IMPORTHY3BYTIME", "ImportHY3HEATLANE",
     // syncing and check-in
     "CheckIn", "FrmCheckIn",
 };
