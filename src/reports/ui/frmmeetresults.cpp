@@ -77,6 +77,9 @@ LegacyResultsPrinter& frmmeetresults::legacy()
     m_legacy->html = m_screen->chkHTML.value == 1;
     m_legacy->teamScores = m_screen->chkteamscores.value == 1;
     m_legacy->columns = m_screen->optcolumn.chosen() > 0 ? m_screen->optcolumn.chosen() : 1;
+    m_legacy->include = m_screen->optinclude.chosen() > 0 ? m_screen->optinclude.chosen() : 1;
+    m_legacy->numbers = m_screen->optnumbers.chosen() > 0 ? m_screen->optnumbers.chosen() : 1;
+    m_legacy->usms = m_screen->chkUSMS.value == 1;
     return *m_legacy;
 }
 

@@ -31,6 +31,15 @@ TEST_F(LegacyScreen, TheProceduresReadTheScreensChoices)
     LegacyResultsPrinter& legacy = w->legacy();
     EXPECT_TRUE(legacy.apFormat);
     EXPECT_FALSE(legacy.html);
+    // The option arrays and the masters box as the screen holds them when a procedure runs.
+    w->screen().chooseOption(QStringLiteral("optinclude(3)"));
+    w->screen().chooseOption(QStringLiteral("optnumbers(5)"));
+    w->screen().changeCheck(QStringLiteral("chkUSMS"), 1);
+    w->screen().chooseOption(QStringLiteral("optcolumn(2)"));
+    EXPECT_EQ(w->legacy().include, 3);
+    EXPECT_EQ(w->legacy().numbers, 5);
+    EXPECT_TRUE(w->legacy().usms);
+    EXPECT_EQ(w->legacy().columns, 2);
     legacy.addLine(QStringLiteral("0GIRLS 100 FREE;"));
     legacy.finishpg();
     EXPECT_EQ(legacy.textLines.value(1), QStringLiteral("GIRLS 100 FREE;"));
