@@ -201,6 +201,25 @@ void LegacyResultsPrinter::fileHeading()
         write(l, true);
 }
 
+// A page of columns: its heading on the printer, the port or the file, and the page count. False when
+// the printer failed and the director stopped.
+bool LegacyResultsPrinter::startColumnPage(bool toPrinter)
+{
+    m_toPort = linePrinter();
+    m_port.clear();
+    if (toPrinter) {
+        if (!printerHeading(BodyFontSize))
+            return false;
+    } else if (m_toPort) {
+        portHeading();
+    } else {
+        fileHeading();
+    }
+    if (PageNumber > 0)
+        ++PageNumber;
+    return true;
+}
+
 bool LegacyResultsPrinter::printerHeading(int fontSize)
 {
     if (!printer)
@@ -348,18 +367,8 @@ void LegacyResultsPrinter::threecolumn()
     if (ColumnBreak3 < 1)
         return;
     const bool toPrinter = OutputTarget == QLatin1String("PRINTER");
-    m_toPort = linePrinter();
-    m_port.clear();
-    if (toPrinter) {
-        if (!printerHeading(BodyFontSize))
-            return;
-    } else if (m_toPort) {
-        portHeading();
-    } else {
-        fileHeading();
-    }
-    if (PageNumber > 0)
-        ++PageNumber;
+    if (!startColumnPage(toPrinter))
+        return;
     const int w = ColumnWidth;
     for (int r = 1; r <= c; ++r) {
         if (r <= ColumnBreak1)
@@ -457,18 +466,8 @@ void LegacyResultsPrinter::finishpg()
             ColumnBreak1 = PageLineCount;
         else if (ColumnBreak2 == 0)
             ColumnBreak2 = PageLineCount;
-        m_toPort = linePrinter();
-        m_port.clear();
-        if (toPrinter) {
-            if (!printerHeading(BodyFontSize))
-                return;
-        } else if (m_toPort) {
-            portHeading();
-        } else {
-            fileHeading();
-        }
-        if (PageNumber > 0)
-            ++PageNumber;
+        if (!startColumnPage(toPrinter))
+            return;
         for (int r = 1; r <= LinesPerColumn; ++r) {
             if (r <= ColumnBreak1)
                 printEntry(r, line(r).left(w - 1) + QLatin1Char(' '), false, legacyHeadingLine(line(r)));

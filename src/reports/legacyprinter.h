@@ -134,6 +134,7 @@ private:
     void printEntry(int i, const QString& cell, bool endLine, bool boldSet);
     void fileHeading();
     bool printerHeading(int fontSize);
+    bool startColumnPage(bool toPrinter);
     void readScores(const QString& path);
     int lastBreak(int from, int upTo) const;
     bool m_toPort = false;
