@@ -459,4 +459,122 @@ TEST_F(DualSheetTest, TheWebPageEscapesEveryText)
     EXPECT_TRUE(dom.contains(QStringLiteral("ANN &lt;b&gt;ASH\""))) << dom.toStdString();
 }
 
+// The names shown for team 1 in the first event's block (block lines after the 4 heading lines).
+QStringList team1Names(const QStringList& sheet, int blockLines)
+{
+    QStringList names;
+    for (int i = 4; i < 4 + blockLines && i < sheet.size(); ++i) {
+        const QString n = sheet.at(i).mid(13, 20).trimmed();
+        if (!n.isEmpty())
+            names << n;
+    }
+    return names;
+}
+
+TEST_F(DualSheetTest, OneHeatRestriction)
+{
+    struct Case {
+        const char* legacy26;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"   ", {QStringLiteral("A ONE"), QStringLiteral("B TWO"), QStringLiteral("C THREE")}},
+        {" 31", {QStringLiteral("B TWO"), QStringLiteral("C THREE")}},       // the highest heat
+        {" 32", {QStringLiteral("C THREE")}},                                // ... but its last lane
+        {" 22", {QStringLiteral("A ONE")}},                                  // heat 1 but its last lane
+        {" 3 ", {}},                                                         // no lane scores
+    };
+    results[1] = {result(QStringLiteral("A"), QStringLiteral("ONE"), Team1, QStringLiteral("58.00"), false, 1, 1),
+                  result(QStringLiteral("B"), QStringLiteral("TWO"), Team1, QStringLiteral("59.00"), false, 2, 6),
+                  result(QStringLiteral("C"), QStringLiteral("THREE"), Team1, QStringLiteral("59.50"), false, 2, 2)};
+    for (const Case& c : cases) {
+        setupValue(SetupLegacy26) = QString::fromLatin1(c.legacy26);
+        p.textLines.clear();
+        p.dual(o);
+        EXPECT_EQ(team1Names(sheetFile(), 4), c.shown) << c.legacy26;
+    }
+}
+
+TEST_F(DualSheetTest, ScorerLimitExhibitionAndShowLimits)
+{
+    // Team 1: an exhibition swim ahead of five timed swims; team 2 one swim behind them.
+    results[1] = {result(QStringLiteral("X"), QStringLiteral("EXHIB"), Team1, QStringLiteral("57.00"), true)};
+    for (int i = 0; i < 5; ++i)
+        results[1] << result(QStringLiteral("S%1").arg(i + 1), QStringLiteral("SWIM"), Team1, QStringLiteral("59.0%1").arg(i));
+    results[1] << result(QStringLiteral("T"), QStringLiteral("OTHER"), Team2, QStringLiteral("1:00.00"));
+    struct Case {
+        const char* name;
+        const char* scoring; // element 18
+        int lanes;
+        bool showAll;
+        QStringList places1;  // team 1's place column, line by line
+        const char* place2;   // team 2's first place
+    };
+    const Case cases[] = {
+        // Lanes 6: three lines a team; the exhibition swim shows "EX" and takes no place.
+        {"all score", "", 6, false, {"EX", " 1", " 2"}, " 6"},
+        // A limit of 3 scorers: the exhibition swim counts among the team's lines, the two swims
+        // after the limit take no place, and team 2 moves up.
+        {"three scorers", "00200  3  0", 6, false, {"EX", " 1", " 2"}, " 3"},
+        // Ten lanes: five lines a team.
+        {"ten lanes", "", 10, false, {"EX", " 1", " 2", " 3", " 4"}, " 6"},
+        // Show ALL: every line of the team.
+        {"show all", "", 6, true, {"EX", " 1", " 2", " 3", " 4", " 5"}, " 6"},
+    };
+    for (const Case& c : cases) {
+        setupValue(SetupScoringOptions) = QString::fromLatin1(c.scoring);
+        meetState().LaneCount = static_cast<qint16>(c.lanes);
+        o.showAll = c.showAll;
+        p.textLines.clear();
+        p.dual(o);
+        const QStringList sheet = sheetFile();
+        QStringList places;
+        for (int i = 4; i < sheet.size() && !sheet.at(i).startsWith(QLatin1Char('-')) &&
+                        !sheet.at(i).mid(13, 20).trimmed().isEmpty();
+             ++i)
+            places << sheet.at(i).mid(47, 2);
+        QStringList expected;
+        for (const QString& e : c.places1)
+            expected << e;
+        EXPECT_EQ(places, expected) << c.name;
+        EXPECT_EQ(sheet.value(4).mid(68, 2), QString::fromLatin1(c.place2)) << c.name;
+    }
+}
+
+TEST_F(DualSheetTest, DefinedSequenceAndTheRelayTeamWidth)
+{
+    o.eventLines = QStringList{QString(), eventLine("GIRLS", "", "", "100", "FREESTYLE"),
+                               eventLine("BOYS", "", "", "200", "MEDLEY RELAY", "R")};
+    o.definedSequence = true;
+    o.sequenceEvents = {0, 2, 1};
+    o.endEvent = 2;
+    // Two teams whose names begin alike; the relay-name file holds only the other team's relay.
+    o.team1 = QStringLiteral("NORTH SHORE");
+    o.team2 = QStringLiteral("NORTH HILLS");
+    QByteArray relay = "NORTH HILLS         A\r\nJohn Smith\r\nMary Jones\r\n";
+    for (int i = 0; i < 8; ++i)
+        relay += "\r\n";
+    writeFile(QStringLiteral("data1/RELAY2.QV"), relay);
+    results[2] = {result(QStringLiteral("A"), QString(), o.team1, QStringLiteral("1:55.00"))};
+    struct Case {
+        const char* legacy5;
+        const char* shown; // the name column of team 1's relay
+    };
+    // Initials compare 4 characters ("NORT" matches the other team's relay); names compare 20.
+    for (const Case& c : {Case{"", "J.Smith,M.Jones"}, Case{"2", "NORTH SHORE"}, Case{"22", "J.Smith,M.Jones"}}) {
+        setupValue(SetupLegacy5) = QString::fromLatin1(c.legacy5);
+        p.textLines.clear();
+        p.dual(o);
+        const QStringList sheet = sheetFile();
+        ASSERT_GE(sheet.size(), 12);
+        // The sequence's first event (2) comes first; its separator carries the bars, the last one not.
+        EXPECT_EQ(sheet.at(4).mid(2, 8), QStringLiteral("BOYS    "));
+        EXPECT_EQ(sheet.at(4).mid(12, 20).trimmed(), QString::fromLatin1(c.shown)) << c.legacy5;
+        EXPECT_EQ(sheet.at(6).mid(2, 9), QStringLiteral("MED. REL."));
+        EXPECT_EQ(sheet.at(7).at(11), QLatin1Char('|'));
+        EXPECT_EQ(sheet.at(8).mid(2, 8), QStringLiteral("GIRLS   "));
+        EXPECT_EQ(sheet.at(11), QString(104, QLatin1Char('-')));
+    }
+}
+
 } // namespace
