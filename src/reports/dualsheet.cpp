@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -579,16 +580,20 @@ void LegacyResultsPrinter::dual(const DualSheetOptions& o)
         const int x = printer->textHeight(QStringLiteral("X"));
         s.linesPerColumn = x > 0 ? RoundHalfEven(static_cast<double>(printer->printableHeight() - before - 720) / x) : 0;
     }
+    std::optional<BusyPointer> busy;
+    busy.emplace();
     s.team1 = o.team1.leftJustified(20, QLatin1Char(' '), true);
     s.team2 = o.team2.leftJustified(20, QLatin1Char(' '), true);
     s.relayMatchWidth = setupValue(SetupLegacy5) == QLatin1String("2") ? 20 : 4;
 
     s.points = ReadPointValues();
     if (o.teamScores && s.points.firstLine == 0) {
+        busy.reset();
         MsgBox(QString::fromLatin1(dualmsg::PointValues), vb::OKOnly | vb::Information, QString::fromLatin1(dualmsg::Reminder));
         return;
     }
     if (o.teamScores && s.points.relayLine == 0) {
+        busy.reset();
         MsgBox(QString::fromLatin1(dualmsg::RelayPointValues), vb::OKOnly | vb::Information,
                QString::fromLatin1(dualmsg::Reminder));
         return;
@@ -657,6 +662,7 @@ void LegacyResultsPrinter::dual(const DualSheetOptions& o)
         for (int i = 1; i <= s.lineCount; ++i)
             write(s.at(i).left(WrittenWidth), true);
     }
+    busy.reset();
     if (!OutputTarget.contains(QLatin1String("PRINTER")) && OutputTarget != QLatin1String("SCREEN")) {
         if (commitText(OutputTarget))
             ShowSaved(OutputTarget);

@@ -159,6 +159,8 @@ TEST_F(DualSheetTest, ScoringPlacesPointsAndTheRunningScore)
     const QStringList s = sheetFile();
     ASSERT_GE(s.size(), 11) << s.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Successful save...")});
+    EXPECT_EQ(prompts.busyDepth(), 0);
+    EXPECT_GT(prompts.busyCalls(), 0);
     // Block lines 5-8 after the four heading lines: the title takes four lines (sex, ages, distance, stroke).
     const QString b1 = s.at(4), b2 = s.at(5), b4 = s.at(7);
     EXPECT_EQ(cols(b1, 3, 10), QStringLiteral("GIRLS   "));
@@ -267,6 +269,7 @@ TEST_F(DualSheetTest, MissingPointValuesRemindAndWriteNothing)
         EXPECT_EQ(prompts.messages()[0].style & vb::Information, vb::Information);
         EXPECT_TRUE(p.textLines.isEmpty());
         EXPECT_FALSE(QFileInfo::exists(p.OutputTarget));
+        EXPECT_EQ(prompts.busyDepth(), 0);
     }
     // Without "Team Scores" a missing file is no reason to stop: the sheet has no points.
     o.teamScores = false;
@@ -575,6 +578,34 @@ TEST_F(DualSheetTest, DefinedSequenceAndTheRelayTeamWidth)
         EXPECT_EQ(sheet.at(8).mid(2, 8), QStringLiteral("GIRLS   "));
         EXPECT_EQ(sheet.at(11), QString(104, QLatin1Char('-')));
     }
+}
+
+TEST_F(DualSheetTest, ALongSheetGrowsAndAFailedFileIsReported)
+{
+    // Show ALL with four relay events of a hundred relays of team 1: fifty relays on 100 lines each.
+    o.showAll = true;
+    o.endEvent = 4;
+    o.eventLines = QStringList(5);
+    for (int e = 1; e <= 4; ++e) {
+        o.eventLines[e] = eventLine("GIRLS", "", "", "200", "FREESTYLE RELAY", "R");
+        for (int i = 0; i < 100; ++i)
+            results[e] << result(QStringLiteral("A"), QString(), Team1, QStringLiteral("%1:00.00").arg(i + 2));
+    }
+    p.dual(o);
+    const QStringList s = sheetFile();
+    ASSERT_EQ(s.size(), 4 + 4 * (100 + 1) + 2);
+    const int last = 4 + 3 * 101; // the last block
+    EXPECT_EQ(s.at(last + 98).mid(36, 8), QStringLiteral("51:00.00"));
+    EXPECT_EQ(s.at(last + 99).mid(12, 20).trimmed(), QString());
+    EXPECT_EQ(s.at(last + 100), QString(104, QLatin1Char('-')));
+    EXPECT_TRUE(s.at(last + 101).contains(QStringLiteral("INDIVIDUAL:")));
+
+    // A file that cannot be written is reported and never called saved.
+    prompts.messages().clear();
+    p.textLines.clear();
+    p.OutputTarget = path(QStringLiteral("no such folder/dual.txt"));
+    p.dual(o);
+    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Not Saved")});
 }
 
 } // namespace
