@@ -1,13 +1,12 @@
 #include "exchange/clublisting.h"
 
+#include "common/folderchoice.h"
 #include "exchange/sdifimport.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
 #include "platform/textfile.h"
 #include "platform/val.h"
 #include "store/eventlists.h"
-#include "store/meetstate.h"
-#include "store/setupelements.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,15 +77,6 @@ ListingEvent matchEvent(const QString& strokeCode, const QString& distance, cons
     e.matched = m.number > 0 && m.number < eventLines.size();
     e.description = e.matched ? padCut(eventLines.at(m.number), 40) : blanks(40);
     return e;
-}
-
-QString currentMeetFolder()
-{
-    const QString folder = setupValue(SetupMeetFolder).trimmed();
-    const QString base = meetState().BasePath;
-    if (base.isEmpty() || !isMeetFolderName(folder))
-        return QString();
-    return resolveCaseBlind(base, folder);
 }
 
 QString finishedText(const ClubListingCounts& c)
@@ -323,7 +313,7 @@ void specimportListing(const QString& folder, const QString& fileName, ClubListi
     m.listingLines = clubListingLines(m.teamBlock, m.eventLines, m.clubCode, counts);
 
     if (toScreen) {
-        const QString meetFolder = currentMeetFolder();
+        const QString meetFolder = currentMeetFolderPath();
         const QString target = meetFolder.isEmpty() ? QString() : resolveCaseBlind(meetFolder, textName);
         QStringList out;
         out.reserve(m.listingLines.size());
