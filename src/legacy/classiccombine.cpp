@@ -236,6 +236,11 @@ bool runClassicCombine(const ClassicRun& run)
     }
 
     const QString swdataPath = meetFolderFile(QStringLiteral("swdata.qv"));
+    // An update an earlier run left half way is put back first.
+    if (!recoverClassicSwData(swdataPath)) {
+        MsgBox(S(classicmsg::NotRecovered), vb::Critical);
+        return true;
+    }
     QByteArray currentBytes;
     readClassicFile(swdataPath, currentBytes);
     ClassicSwData target = parseClassicSwData(currentBytes);
@@ -281,8 +286,10 @@ bool runClassicCombine(const ClassicRun& run)
             status(3, QString());
         }
 
-        // The qualifiers into a copy of this meet's files, written whole at the end of the event.
+        // The qualifiers into a copy of this meet's files, written at the end of the event: the
+        // changed and new swimmer records in place (journalled), the event's lists whole.
         ClassicSwData next = target;
+        QVector<int> changed;
 
         const int classic = run.seedTimes ? classicTarget(e) : 0;
         const int t = classic ? classic : e;
@@ -301,6 +308,7 @@ bool runClassicCombine(const ClassicRun& run)
                 if (found && slot) {
                     next.swimmers[found - 1].replace(90 + 50 * (slot - 1), 13, rebuilt.mid(90, 13));
                     numbers << found;
+                    changed << found;
                 } else {
                     next.swimmers.append(padded(rebuilt, ClassicRecordLength));
                     numbers << int(next.swimmers.size());
@@ -320,6 +328,7 @@ bool runClassicCombine(const ClassicRun& run)
                 if (found && slot) {
                     next.swimmers[found - 1].replace(90 + 50 * (slot - 1), 33, text);
                     numbers << found;
+                    changed << found;
                 } else {
                     next.swimmers.append(padded(padded(candidates.at(i).block, 90) + text, ClassicRecordLength));
                     numbers << int(next.swimmers.size());
@@ -333,16 +342,17 @@ bool runClassicCombine(const ClassicRun& run)
         ClassicEventLists lists = parseClassicEventFile(oldEvent);
         lists.lists[1] = numbers;
         lists.lists[0] = numbers;
-        const QByteArray swdataBytes = classicSwDataBytes(next);
-        if (!writeClassicFile(swdataPath, swdataBytes)) {
+        ClassicSwDataUpdate update;
+        if (!update.apply(swdataPath, target, next, changed)) {
             MsgBox(S(classicmsg::WriteFailed).arg(e).arg(QStringLiteral("swdata.qv")), vb::Critical);
             return true; // the run ends here: nothing after this event is written
         }
         if (!writeClassicFile(eventPath, classicEventFileBytes(lists))) {
-            writeClassicFile(swdataPath, classicSwDataBytes(target)); // put the swimmers back as they were
+            update.rollback(); // put the swimmers back as they were
             MsgBox(S(classicmsg::WriteFailed).arg(e).arg(QStringLiteral("E%1").arg(t)), vb::Critical);
             return true;
         }
+        update.commit();
         target = next;
     }
     status(3, S(classicmsg::Finished));

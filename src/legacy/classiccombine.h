@@ -26,6 +26,9 @@ inline constexpr const char* TieNote = "Please note the tie ...";
 inline constexpr const char* TieTitle = "Tie";
 inline constexpr const char* Finished = "    FINISHED!";
 inline constexpr const char* WriteFailed = "Event %1 could not be written to this meet's files (%2). Its files are as they were.";
+inline constexpr const char* NotRecovered =
+    "This meet's swimmer file (swdata.qv) was left half written by an earlier run and could not be put back. "
+    "Nothing was combined.";
 inline constexpr const char* Unreadable = "These meets could not be read and gave no swimmers:\r%1";
 } // namespace classicmsg
 

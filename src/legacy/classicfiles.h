@@ -36,3 +36,32 @@ QString classicFile(const QString& folder, const QString& name);
 bool readClassicFile(const QString& path, QByteArray& bytes);
 // Whole file through a temporary file, then replaced; false when it could not be written.
 bool writeClassicFile(const QString& path, const QByteArray& bytes);
+
+// An update of swdata.qv in place: only the header and the changed swimmer records are written where
+// they stand, new records are appended. The bytes it overwrites (and the file's size) are first kept
+// whole in a journal beside the file (swdata.qv.journal, itself written through a temporary file), so
+// an update cut short can be put back: at once when a write fails, by rollback() when a later step of
+// the same change fails, and by recoverClassicSwData() when the program stopped half way.
+class ClassicSwDataUpdate
+{
+public:
+    // Writes `next` over the file that holds `before` (as parseClassicSwData read it); `changed` are
+    // the swimmer numbers of `before` whose records differ. False, with the file as it was, when it
+    // could not be written. A file that does not hold `before` as records is written whole instead.
+    bool apply(const QString& path, const ClassicSwData& before, const ClassicSwData& next,
+               const QVector<int>& changed);
+    // The change stands: the journal is removed.
+    void commit();
+    // Puts back what apply() wrote; false when the file could not be put back (the journal stays).
+    bool rollback();
+
+private:
+    QString m_path;
+    QByteArray m_journal; // empty: nothing to put back
+    QByteArray m_wholeBefore; // a whole write's earlier file
+    bool m_whole = false;
+};
+
+// Puts back an update of swdata.qv that was cut short (its journal is left beside it); true when
+// there was none or it was put back.
+bool recoverClassicSwData(const QString& path);

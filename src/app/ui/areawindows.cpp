@@ -9,6 +9,7 @@
 #include "events/ui/eventwindows.h"
 #include "events/ui/frmcombineevents.h"
 #include "events/ui/sessionwindows.h"
+#include "exchange/ui/frmexportsdif.h"
 #include "exchange/ui/frmimportsdif.h"
 #include "exchange/ui/frmsdif.h"
 #include "exchange/ui/hy3commands.h"
@@ -33,6 +34,7 @@
 #include "sync/synccredentials.h"
 #include "sync/ui/syncwindows.h"
 #include "timing/ui/frmdrive.h"
+#include "timing/ui/frmimportist.h"
 #include "timing/ui/timingwindows.h"
 
 // One line per area: each area's registration function registers its windows and commands and
@@ -84,6 +86,10 @@ void registerAreaWindows()
     registerSdifImportWindows();
     registerCombineWindows();
     registerHy3Commands();
+    // Nothing opens the export file dialog or the Colorado list and IST folder dialogs; they are
+    // reached by name.
+    registerExportFileDialog();
+    registerTimerFileDialogs();
 
     // The save of the results screen and what it reaches of other areas.
     registerResultsSave();

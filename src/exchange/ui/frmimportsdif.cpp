@@ -197,6 +197,7 @@ frmimportsdif::frmimportsdif()
 void frmimportsdif::load()
 {
     m_loading = true;
+    ListingDestination.clear();
     centerForm();
     setKeyPreview(true);
     Label4->setVisible(false);
@@ -383,6 +384,7 @@ void frmimportsdif::view()
 
 void frmimportsdif::import()
 {
+    ListingDestination.clear();
     if (chkconvert->isChecked()) {
         factorLeft();
         if (!factorAccepted(true, m_factor)) {

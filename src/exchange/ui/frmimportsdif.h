@@ -72,6 +72,17 @@ public:
     QString fileName() const;
     float conversionFactor() const { return m_factor; }
 
+    // The one-club listing of the chosen SD3 file, a procedure no control starts: the caller sets
+    // ListingClubCode (four characters, the club part of a team code) and ListingDestination
+    // ("SCREEN": the text file <code>.TXT in the meet folder; "PRINTER"; empty: only counted).
+    Q_INVOKABLE void specimport();
+    QString ListingDestination; // emptied at load and by "&Import"
+    QString ListingClubCode;
+    QStringList EventLines;     // the listing's event lines (LoadEventLines, titles off)
+    qint16 EventLineCount = 0;
+    QStringList TeamBlock;      // the club's records of the last listing
+    QStringList ListingLines;   // the last listing's lines
+
 protected:
     void load() override;
     void keyDown(int& keyCode, Qt::KeyboardModifiers shift) override;

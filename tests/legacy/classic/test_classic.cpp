@@ -282,6 +282,30 @@ TEST_F(ClassicTest, AWriteFailureLeavesTheFailedEventAsItWas)
     EXPECT_EQ(currentLists(5).lists[1], QVector<int>({1}));
 }
 
+TEST_F(ClassicTest, AnUpdateAnEarlierRunLeftHalfWayIsPutBackBeforeTheRun)
+{
+    sourceMeet(S("data2"), {swimmer(S("One"), 'F', {slot(5, "   55.00", "   50.00")})}, 5, {1}, {1});
+    // This meet's file holds one swimmer; an earlier update added a second and stopped half way.
+    const QString path = current + S("/swdata.qv");
+    ClassicSwData before = parseClassicSwData({});
+    before.swimmers = {swimmer(S("Kept"), 'M', {slot(3, "   40.00")})};
+    write(path, classicSwDataBytes(before));
+    ClassicSwData half = before;
+    half.swimmers.append(swimmer(S("Half Written"), 'F', {}));
+    {
+        ClassicSwDataUpdate cut;
+        ASSERT_TRUE(cut.apply(path, before, half, {}));
+    }
+    ASSERT_TRUE(QFile::exists(path + S(".journal")));
+    ASSERT_TRUE(combine({S("data2")}, 5, 5, 18, false));
+    EXPECT_FALSE(QFile::exists(path + S(".journal")));
+    const ClassicSwData d = currentData();
+    ASSERT_EQ(d.swimmers.size(), 2);
+    EXPECT_EQ(d.swimmers.at(0), before.swimmers.at(0));
+    EXPECT_EQ(d.swimmers.at(1).mid(2, 30).trimmed(), QByteArray("One"));
+    EXPECT_EQ(slotOf(d.swimmers.at(1)), S("  5   50.00    1 1   50.00    1 1"));
+}
+
 TEST_F(ClassicTest, TheWindowRemembersTheChosenMeets)
 {
     registerClassicWindows();
