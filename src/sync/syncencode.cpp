@@ -906,7 +906,9 @@ MeetDocument encodeMeet(Database& db)
 
     static const char* const groups[] = {"Team", "IEntry", "REntry", "Swimmer", "Event", "Session"};
     for (const char* group : groups) {
-        if (QLatin1String(group) == QLatin1String("Session"))
+        // Written only when there is something to remove, so a meet another computer holds stays as it is.
+        if (QLatin1String(group) == QLatin1String("Session") &&
+            !db.scalar(QStringLiteral("SELECT 1 FROM deletions WHERE ifnull(DID, 0) <= 0 LIMIT 1")).isNull())
             db.execute(QStringLiteral("DELETE FROM deletions WHERE ifnull(DID, 0) <= 0"));
         for (const QVariantList& r :
              rows(db, QStringLiteral("SELECT rowid, DID, Entity FROM deletions WHERE Entity = ? AND DID > 0 "

@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/http.h"
 #include "store/meetstate.h"
+#include "sync/meetsyncer.h"
 #include "sync/synccredentials.h"
 #include "sync/syncflags.h"
 #include "sync/syncsettings.h"
@@ -140,4 +141,29 @@ QByteArray MeetSyncTest::postedDocument() const
 QByteArray reply(const QByteArray& body, const QByteArray& rootAttributes)
 {
     return "<Corvalen " + rootAttributes + ">" + body + "</Corvalen>";
+}
+
+bool MeetSyncTest::sync(const QByteArray& body)
+{
+    answerSync(body, false);
+    MeetSyncer syncer;
+    syncer.doSetup(QStringLiteral("coach@dsc.org"), QStringLiteral("pw"), QStringLiteral("DSC"), QString(), 0);
+    const bool ok = syncer.syncMeetStructure();
+    verifyPrompts();
+    return ok;
+}
+
+QStringList MeetSyncTest::errorRows()
+{
+    QStringList out;
+    Recordset rs = db().openRecordset(QStringLiteral("SELECT msg FROM errormessages ORDER BY rowid"));
+    for (; !rs.eof(); rs.moveNext())
+        out << rs.field(0).toString();
+    return out;
+}
+
+QString MeetSyncTest::col(const QString& sql, const QVariantList& params)
+{
+    const QVariant v = one(sql, params);
+    return v.isNull() ? QStringLiteral("<null>") : v.toString();
 }

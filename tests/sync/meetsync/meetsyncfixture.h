@@ -42,6 +42,13 @@ protected:
 
     // The peer's answer to the meet sync posts, after the two credentials tests when `afterTests`.
     void answerSync(const QByteArray& reply, bool afterTests = true);
+    // One meet sync by a syncer of its own, whose post the peer answers with `body`; the prompts verified.
+    bool sync(const QByteArray& body);
+    // The rows of errormessages, in order.
+    QStringList errorRows();
+    // One value as text ("<null>" for Null).
+    QString col(const QString& sql, const QVariantList& params = {});
+
     // The document of the last meet sync post, between the client's opening and closing tags.
     QByteArray postedDocument() const;
 
