@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -118,7 +119,9 @@ Database& MeetSyncer::db()
 
 MeetDocument MeetSyncer::encodeMeet()
 {
-    return ::encodeMeet(db());
+    MeetDocument doc = ::encodeMeet(db());
+    m_sent = doc.sent;
+    return doc;
 }
 
 bool MeetSyncer::syncMeetStructure()
@@ -141,7 +144,6 @@ bool MeetSyncer::syncMeetStructure()
         MsgBox(QString::fromLatin1(synctext::DocumentNotBuilt).arg(e.reason()), vb::OKOnly + vb::Critical, QString());
         return false;
     }
-    m_sent = doc.sent;
 
     const std::optional<QDomDocument> reply =
         m_client.doServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), doc.body);
@@ -154,21 +156,25 @@ bool MeetSyncer::syncMeetStructure()
         return false;
     }
 
-    const bool refused = GetTagAttr(*reply, QStringLiteral("Corvalen"), 0, QStringLiteral("success")) ==
-                         QLatin1String("0");
-    m_errorText = GetErrors(*reply);
-    QStringList messages;
-    for (const QDomElement& e : elementsNamed(*reply, QStringLiteral("error")))
-        messages << NodeAttr(e, QStringLiteral("message"));
-
-    if (!refused && !messages.isEmpty() && messages.first().toUpper().contains(QLatin1String(synctext::NoDataFound)))
-        return true;
-
-    if (!applyReply(*reply, messages, refused))
+    if (!applyReply(*reply))
         return false;
     for (const Notice& n : std::as_const(m_notices))
         MsgBox(n.text, n.style, n.title);
     return true;
+}
+
+bool MeetSyncer::applyReply(const QDomDocument& reply)
+{
+    m_notices.clear();
+    const bool refused =
+        GetTagAttr(reply, QStringLiteral("Corvalen"), 0, QStringLiteral("success")) == QLatin1String("0");
+    m_errorText = GetErrors(reply);
+    QStringList messages;
+    for (const QDomElement& e : elementsNamed(reply, QStringLiteral("error")))
+        messages << NodeAttr(e, QStringLiteral("message"));
+    if (!refused && !messages.isEmpty() && messages.first().toUpper().contains(QLatin1String(synctext::NoDataFound)))
+        return true;
+    return applyReply(reply, messages, refused);
 }
 
 void MeetSyncer::report(const QString& element, const QString& dbid, const QString& reason)
@@ -189,6 +195,7 @@ bool MeetSyncer::applyReply(const QDomDocument& reply, const QStringList& messag
             EventSubGroup.clear();
 
             Transaction txn(d);
+            loadIndexes();
             const QDateTime now = QDateTime::currentDateTime();
             const auto storeMessage = [&](const QString& msg) {
                 d.execute(QStringLiteral("INSERT INTO errormessages (\"date\", \"time\", msg) VALUES (?, ?, ?)"),
@@ -219,17 +226,20 @@ bool MeetSyncer::applyReply(const QDomDocument& reply, const QStringList& messag
             // Each element in a savepoint of its own: one that fails leaves nothing behind.
             const auto apply = [&](const QString& tag, const QString& dbid, const std::function<bool()>& work) {
                 Transaction element(d);
+                const qsizetype mark = m_indexChanges.size();
                 try {
                     const bool ok = work();
                     element.commit();
                     return ok;
                 } catch (const ReplyElementError& e) {
                     element.rollback();
+                    undoIndexChanges(mark);
                     report(tag, dbid, e.reason);
                 } catch (const DbError& e) {
                     if (e.isBusy())
                         throw;
                     element.rollback();
+                    undoIndexChanges(mark);
                     report(tag, dbid, e.reason());
                 }
                 return false;
@@ -344,6 +354,7 @@ bool MeetSyncer::ProcessMeetData(const QDomElement& /*meet*/)
 
 bool MeetSyncer::ProcessRemap(const QDomElement& remap)
 {
+    ensureIndexes();
     const QString entity = NodeAttr(remap, QStringLiteral("entity")).toLower();
     const QString table = getTableNameFromTagName(entity);
     const std::optional<qint64> tmp = wholeNumber(NodeAttr(remap, QStringLiteral("tmpid")));
@@ -362,24 +373,35 @@ bool MeetSyncer::ProcessRemap(const QDomElement& remap)
                                  "WHERE Entity = 'Event' AND DID = ? ORDER BY rowid LIMIT 1)"),
                   {dbid, tmpid});
 
-    if (entity == QLatin1String("iresult") || entity == QLatin1String("rresult"))
-        return d.execute(QStringLiteral("UPDATE entries SET FinalResultDBID = ?, FinalResultHasChanged = 0 "
-                                        "WHERE EID = (SELECT EID FROM entries WHERE FinalResultDBID = ? "
-                                        "ORDER BY rowid LIMIT 1)"),
-                         {dbid, tmpid}) > 0;
-    if (entity == QLatin1String("session"))
-        return d.execute(QStringLiteral("UPDATE sequences SET dbid = ?, haschanged = 0 WHERE rowid = "
-                                        "(SELECT rowid FROM sequences WHERE dbid = ? ORDER BY rowid LIMIT 1)"),
-                         {dbid, tmpid}) > 0;
-    // The table name comes from the fixed list above, never from the reply's text.
-    return d.execute(QStringLiteral("UPDATE %1 SET dbid = ? WHERE rowid = (SELECT rowid FROM %1 WHERE dbid = ? "
-                                    "ORDER BY rowid LIMIT 1)")
-                         .arg(table),
-                     {dbid, tmpid}) > 0;
+    // The row by its provisional id; the table name comes from the fixed list above, never from the reply.
+    const bool result = entity == QLatin1String("iresult") || entity == QLatin1String("rresult");
+    IdIndex& index = result                             ? m_finalResults
+                     : table == QLatin1String("events")    ? m_events
+                     : table == QLatin1String("athletes")  ? m_athletes
+                     : table == QLatin1String("teams")     ? m_teams
+                     : table == QLatin1String("entries")   ? m_entries
+                     : table == QLatin1String("sequences") ? m_sessions
+                                                           : m_meets;
+    const std::optional<qint64> key = index.first(*tmp);
+    if (!key)
+        return false;
+    int changed = 0;
+    if (result)
+        changed = d.execute(QStringLiteral("UPDATE entries SET FinalResultDBID = ?, FinalResultHasChanged = 0 "
+                                           "WHERE EID = ?"),
+                            {dbid, *key});
+    else if (entity == QLatin1String("session"))
+        changed = d.execute(QStringLiteral("UPDATE sequences SET dbid = ?, haschanged = 0 WHERE rowid = ?"), {dbid, *key});
+    else
+        changed = d.execute(QStringLiteral("UPDATE %1 SET dbid = ? WHERE rowid = ?").arg(table), {dbid, *key});
+    indexRemove(index, *tmp, *key);
+    indexAdd(index, *id, *key);
+    return changed > 0;
 }
 
 bool MeetSyncer::ProcessDeletion(const QDomElement& deletion)
 {
+    ensureIndexes();
     const QString entity = NodeAttr(deletion, QStringLiteral("entity")).toLower();
     if (getTableNameFromTagName(entity) != QLatin1String("entries"))
         return false;
@@ -388,13 +410,18 @@ bool MeetSyncer::ProcessDeletion(const QDomElement& deletion)
     const std::optional<qint64> id = wholeNumber(NodeAttr(deletion, QStringLiteral("dbid")));
     if (!id || *id <= 0)
         return false;
-    db().execute(QStringLiteral("DELETE FROM entries WHERE dbid = ?"), {*id});
+    const QList<qint64> keys = m_entries.keys.value(*id);
+    for (qint64 key : keys) {
+        db().execute(QStringLiteral("DELETE FROM entries WHERE EID = ?"), {key});
+        indexRemove(m_entries, *id, key);
+    }
     return true;
 }
 
 bool MeetSyncer::ProcessEventData(const QDomElement& node, qint16& eventNumber, QString& gender, QString& age,
                                   QString& subGroup)
 {
+    ensureIndexes();
     subGroup = QStringLiteral(" ");
     age = QStringLiteral("0");
     const double id = numAttr(node, "dbid");
@@ -402,10 +429,11 @@ bool MeetSyncer::ProcessEventData(const QDomElement& node, qint16& eventNumber, 
         refuse(QStringLiteral("it has no id of the service."));
     Database& d = db();
     const qint64 dbid = RoundHalfEven(id);
-    const auto found = rows(d,
-                            QStringLiteral("SELECT rowid, multiage, Sub, Low, eventnum, sx FROM events WHERE dbid = ? "
-                                           "ORDER BY rowid LIMIT 1"),
-                            {dbid});
+    const std::optional<qint64> existing = m_events.first(dbid);
+    const auto found =
+        existing ? rows(d, QStringLiteral("SELECT rowid, multiage, Sub, Low, eventnum, sx FROM events WHERE rowid = ?"),
+                        {*existing})
+                 : std::vector<QVariantList>();
     const bool exists = !found.empty();
     if (exists) {
         const QVariantList& r = found.front();
@@ -483,7 +511,9 @@ bool MeetSyncer::ProcessEventData(const QDomElement& node, qint16& eventNumber, 
                                  "strokecodeBW, dbid, eventsex) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   params);
         rowid = d.lastInsertRowId();
+        indexAdd(m_events, dbid, rowid);
     }
+    m_combinations.clear();
     age = low3;
     if (number > 0) {
         eventNumber = qint16(number);
@@ -495,12 +525,13 @@ bool MeetSyncer::ProcessEventData(const QDomElement& node, qint16& eventNumber, 
 
 bool MeetSyncer::ProcessTeamData(const QDomElement& node, qint32& club)
 {
+    ensureIndexes();
     const double id = numAttr(node, "dbid");
     if (!(id > 0))
         refuse(QStringLiteral("it has no id of the service."));
     Database& d = db();
     const qint64 dbid = RoundHalfEven(id);
-    if (!d.scalar(QStringLiteral("SELECT 1 FROM deletedteams WHERE dbid = ? LIMIT 1"), {dbid}).isNull())
+    if (m_deletedTeams.contains(dbid))
         return false; // deleted in this meet: stays deleted, with its swimmers
     const int width = meetState().CountryVersion == QLatin1String("1") ? 3 : 2;
     const QVariantList values{NodeAttr(node, QStringLiteral("city")),
@@ -509,20 +540,20 @@ bool MeetSyncer::ProcessTeamData(const QDomElement& node, qint32& club)
                               NodeAttr(node, QStringLiteral("state")).left(width),
                               NodeAttr(node, QStringLiteral("orgKey1")).left(width),
                               dbid};
-    const QVariant teamId =
-        d.scalar(QStringLiteral("SELECT TeamID FROM teams WHERE dbid = ? ORDER BY rowid LIMIT 1"), {dbid});
-    if (teamId.isNull()) {
+    const std::optional<qint64> teamId = m_teams.first(dbid);
+    if (!teamId) {
         d.execute(QStringLiteral("INSERT INTO teams (City, INITIALS, namee, State, LSC, haschanged, dbid) "
                                  "VALUES (?, ?, ?, ?, ?, 0, ?)"),
                   values);
         club = qint32(d.lastInsertRowId());
+        indexAdd(m_teams, dbid, club);
     } else {
         QVariantList params = values;
-        params << teamId;
+        params << *teamId;
         d.execute(QStringLiteral("UPDATE teams SET City = ?, INITIALS = ?, namee = ?, State = ?, LSC = ?, "
                                  "haschanged = 0, dbid = ? WHERE TeamID = ?"),
                   params);
-        club = qint32(teamId.toLongLong());
+        club = qint32(*teamId);
     }
     m_stored.teams.insert(club);
     return true;
@@ -530,11 +561,11 @@ bool MeetSyncer::ProcessTeamData(const QDomElement& node, qint32& club)
 
 bool MeetSyncer::ProcessSwimmerData(const QDomElement& node, qint32 club)
 {
+    ensureIndexes();
     if (getTableNameFromTagName(node.tagName().toLower()) != QLatin1String("athletes"))
         refuse(QStringLiteral("it is not a swimmer."));
     Database& d = db();
-    const QVariant ageUpField = d.scalar(QStringLiteral("SELECT AgeUp FROM meet ORDER BY rowid LIMIT 1"));
-    const QDate ageUp = ageUpField.isNull() ? QDate() : ageUpField.toDateTime().date();
+    const QDate ageUp = m_ageUp;
     const double id = numAttr(node, "dbid");
     if (!(id > 0))
         refuse(QStringLiteral("it has no id of the service."));
@@ -548,16 +579,16 @@ bool MeetSyncer::ProcessSwimmerData(const QDomElement& node, qint32 club)
                         NodeAttr(node, QStringLiteral("orgSwimmerID")).left(20),
                         dbid,
                         club};
-    const QVariant athleteId =
-        d.scalar(QStringLiteral("SELECT ID FROM athletes WHERE dbid = ? ORDER BY rowid LIMIT 1"), {dbid});
+    const std::optional<qint64> athleteId = m_athletes.first(dbid);
     qint64 rowId = 0;
-    if (athleteId.isNull()) {
+    if (!athleteId) {
         d.execute(QStringLiteral("INSERT INTO athletes (First, Last, SEX, MI, Reg, haschanged, dbid, Club, IR) "
                                  "VALUES (?, ?, ?, ?, ?, 0, ?, ?, 'I')"),
                   values);
         rowId = d.lastInsertRowId();
+        indexAdd(m_athletes, dbid, rowId);
     } else {
-        rowId = athleteId.toLongLong();
+        rowId = *athleteId;
         values << rowId;
         d.execute(QStringLiteral("UPDATE athletes SET First = ?, Last = ?, SEX = ?, MI = ?, Reg = ?, haschanged = 0, "
                                  "dbid = ?, Club = ?, IR = 'I' WHERE ID = ?"),
@@ -588,6 +619,7 @@ bool MeetSyncer::ProcessSwimmerData(const QDomElement& node, qint32 club)
 bool MeetSyncer::ProcessEntryData(const QDomElement& node, qint16 eventNumber, const QString& gender,
                                   const QString& age, const QString& subGroup)
 {
+    ensureIndexes();
     const double id = numAttr(node, "dbid");
     const QString tag = node.tagName().toLower();
     if (!(id > 0))
@@ -595,8 +627,7 @@ bool MeetSyncer::ProcessEntryData(const QDomElement& node, qint16 eventNumber, c
     Database& d = db();
     const qint64 dbid = RoundHalfEven(id);
     const qint64 ev = eventNumber;
-    const double combinedWith = Val(text(d.scalar(
-        QStringLiteral("SELECT combinedwith FROM events WHERE eventnum = ? ORDER BY rowid LIMIT 1"), {ev})));
+    const auto [combinedWith, isCombined] = combination(ev);
 
     // Values shared by both kinds.
     const double seedValue = numAttr(node, "seedTime");
@@ -615,30 +646,24 @@ bool MeetSyncer::ProcessEntryData(const QDomElement& node, qint16 eventNumber, c
     if (combinedWith > 0) {
         filedEvent = RoundHalfEven(combinedWith);
         combineEvent = QString::number(ev);
-    } else {
-        qint16 n = qint16(ev), combined = 0;
-        IsCombined(n, combined);
-        if (combined != 0)
-            combineEvent = QString::number(ev);
+    } else if (isCombined) {
+        combineEvent = QString::number(ev);
     }
-    const QVariant entryId =
-        d.scalar(QStringLiteral("SELECT EID FROM entries WHERE dbid = ? ORDER BY rowid LIMIT 1"), {dbid});
+    const std::optional<qint64> entryId = m_entries.first(dbid);
 
     if (tag == QLatin1String("ientry")) {
         const double swimmer = numAttr(node, "swimmerID");
         const double team = numAttr(node, "teamID");
         if (!(swimmer > 0))
             refuse(QStringLiteral("it names no swimmer."));
-        if (!d.scalar(QStringLiteral("SELECT 1 FROM deletedteams WHERE dbid = ? LIMIT 1"), {RoundHalfEven(team)})
-                 .isNull())
+        if (m_deletedTeams.contains(RoundHalfEven(team)))
             return false;
-        const QVariant athlete = d.scalar(QStringLiteral("SELECT ID FROM athletes WHERE dbid = ? ORDER BY rowid LIMIT 1"),
-                                          {RoundHalfEven(swimmer)});
-        if (athlete.isNull())
+        const std::optional<qint64> athlete = m_athletes.first(RoundHalfEven(swimmer));
+        if (!athlete)
             refuse(QStringLiteral("its swimmer is not known in this meet."));
-        const QVariantList values{seed, course, athlete, filedEvent, sub, exhibition, bonus, dbid};
+        const QVariantList values{seed, course, *athlete, filedEvent, sub, exhibition, bonus, dbid};
         qint64 eid = 0;
-        if (entryId.isNull()) {
+        if (!entryId) {
             QVariantList params = values;
             params << combineEvent;
             d.execute(QStringLiteral("INSERT INTO entries (seedtime, SeedCourse, AthleteID, event, Subb, exhibition, "
@@ -646,8 +671,9 @@ bool MeetSyncer::ProcessEntryData(const QDomElement& node, qint16 eventNumber, c
                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 'I', 0, ?)"),
                       params);
             eid = d.lastInsertRowId();
+            indexAdd(m_entries, dbid, eid);
         } else {
-            eid = entryId.toLongLong();
+            eid = *entryId;
             QVariantList params = values;
             params << combineEvent << eid;
             d.execute(QStringLiteral("UPDATE entries SET seedtime = ?, SeedCourse = ?, AthleteID = ?, event = ?, "
@@ -665,13 +691,11 @@ bool MeetSyncer::ProcessEntryData(const QDomElement& node, qint16 eventNumber, c
 
     const qint64 teamDbid = RoundHalfEven(numAttr(node, "teamID"));
     const QString letter = NodeAttr(node, QStringLiteral("teamName"));
-    const QVariant teamRow =
-        d.scalar(QStringLiteral("SELECT TeamID FROM teams WHERE dbid = ? ORDER BY rowid LIMIT 1"), {teamDbid});
-    const qint64 teamId = teamRow.isNull() ? 0 : teamRow.toLongLong();
-    if (!d.scalar(QStringLiteral("SELECT 1 FROM deletedteams WHERE dbid = ? LIMIT 1"), {teamDbid}).isNull())
+    const qint64 teamId = m_teams.first(teamDbid).value_or(0);
+    if (m_deletedTeams.contains(teamDbid))
         return false;
     qint64 eid = 0;
-    if (entryId.isNull()) {
+    if (!entryId) {
         const auto team = rows(d, QStringLiteral("SELECT namee FROM teams WHERE TeamID = ?"), {teamId});
         if (team.empty())
             refuse(QStringLiteral("its team is not known in this meet."));
@@ -682,10 +706,11 @@ bool MeetSyncer::ProcessEntryData(const QDomElement& node, qint16 eventNumber, c
                                  "dbid, ovc, ri, combineevent) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 'R', ?)"),
                   {seed, seedCourse, relayAthlete, filedEvent, sub, exhibition, bonus, dbid, combineEvent});
         eid = d.lastInsertRowId();
+        indexAdd(m_entries, dbid, eid);
         if (bonus == -1)
             ++BonusEntryCount;
     } else {
-        eid = entryId.toLongLong();
+        eid = *entryId;
         d.execute(QStringLiteral("UPDATE entries SET seedtime = ?, SeedCourse = ?, event = ?, Subb = ?, ri = 'R', "
                                  "dbid = ?, combineevent = ifnull(?, combineevent) WHERE EID = ?"),
                   {seed, course, filedEvent, sub, dbid, combineEvent, eid});
@@ -706,10 +731,10 @@ bool MeetSyncer::ProcessEntryData(const QDomElement& node, qint16 eventNumber, c
     const QString round = text(rounds.front().at(0)) == QLatin1String("P/F") ? QStringLiteral("P") : QStringLiteral("F");
     d.execute(QStringLiteral("DELETE FROM relaynames WHERE RELAYID = ? AND ROUND = ?"), {eid, round});
     for (const QDomElement& leg : legs) {
-        const auto swimmer = rows(d,
-                                  QStringLiteral("SELECT ID, SEX, Age FROM athletes WHERE dbid = ? ORDER BY rowid "
-                                                 "LIMIT 1"),
-                                  {RoundHalfEven(numAttr(leg, "swimmerID"))});
+        const std::optional<qint64> legAthlete = m_athletes.first(RoundHalfEven(numAttr(leg, "swimmerID")));
+        if (!legAthlete)
+            continue;
+        const auto swimmer = rows(d, QStringLiteral("SELECT ID, SEX, Age FROM athletes WHERE ID = ?"), {*legAthlete});
         if (swimmer.empty())
             continue;
         const QVariantList& s = swimmer.front();
@@ -719,6 +744,93 @@ bool MeetSyncer::ProcessEntryData(const QDomElement& node, qint16 eventNumber, c
                    round, sub, s.at(0)});
     }
     return true;
+}
+
+std::optional<qint64> MeetSyncer::IdIndex::first(qint64 id) const
+{
+    const auto it = keys.constFind(id);
+    if (it == keys.constEnd() || it->isEmpty())
+        return std::nullopt;
+    return it->first();
+}
+
+void MeetSyncer::IdIndex::add(qint64 id, qint64 key)
+{
+    QList<qint64>& list = keys[id];
+    list.insert(std::lower_bound(list.begin(), list.end(), key), key);
+}
+
+void MeetSyncer::IdIndex::remove(qint64 id, qint64 key)
+{
+    const auto it = keys.find(id);
+    if (it != keys.end())
+        it->removeOne(key);
+}
+
+void MeetSyncer::indexAdd(IdIndex& index, qint64 id, qint64 key)
+{
+    index.add(id, key);
+    m_indexChanges.push_back({&index, id, key, true});
+}
+
+void MeetSyncer::indexRemove(IdIndex& index, qint64 id, qint64 key)
+{
+    index.remove(id, key);
+    m_indexChanges.push_back({&index, id, key, false});
+}
+
+void MeetSyncer::undoIndexChanges(qsizetype mark)
+{
+    while (m_indexChanges.size() > mark) {
+        const IndexChange c = m_indexChanges.takeLast();
+        if (c.added)
+            c.index->remove(c.id, c.key);
+        else
+            c.index->add(c.id, c.key);
+    }
+}
+
+void MeetSyncer::loadIndexes()
+{
+    Database& d = db();
+    const auto load = [&](IdIndex& index, const char* sql) {
+        index.keys.clear();
+        Statement st = d.prepare(QString::fromLatin1(sql));
+        while (st.step()) {
+            if (!st.value(0).isNull())
+                index.keys[st.value(0).toLongLong()].push_back(st.value(1).toLongLong());
+        }
+    };
+    load(m_events, "SELECT dbid, rowid FROM events ORDER BY rowid");
+    load(m_athletes, "SELECT dbid, ID FROM athletes ORDER BY ID");
+    load(m_teams, "SELECT dbid, TeamID FROM teams ORDER BY TeamID");
+    load(m_entries, "SELECT dbid, EID FROM entries ORDER BY EID");
+    load(m_sessions, "SELECT dbid, rowid FROM sequences ORDER BY rowid");
+    load(m_meets, "SELECT dbid, rowid FROM meet ORDER BY rowid");
+    load(m_finalResults, "SELECT FinalResultDBID, EID FROM entries ORDER BY EID");
+    m_deletedTeams.clear();
+    Statement st = d.prepare(QStringLiteral("SELECT dbid FROM deletedteams WHERE dbid IS NOT NULL"));
+    while (st.step())
+        m_deletedTeams.insert(st.value(0).toLongLong());
+    m_indexChanges.clear();
+    m_combinations.clear();
+    const QVariant ageUp = d.scalar(QStringLiteral("SELECT AgeUp FROM meet ORDER BY rowid LIMIT 1"));
+    m_ageUp = ageUp.isNull() ? QDate() : ageUp.toDateTime().date();
+    m_indexesLoaded = true;
+}
+
+std::pair<double, bool> MeetSyncer::combination(qint64 eventNumber)
+{
+    const auto it = m_combinations.constFind(eventNumber);
+    if (it != m_combinations.constEnd())
+        return *it;
+    const double with = Val(text(db().scalar(
+        QStringLiteral("SELECT combinedwith FROM events WHERE eventnum = ? ORDER BY rowid LIMIT 1"), {eventNumber})));
+    qint16 n = qint16(eventNumber), combined = 0;
+    IsCombined(n, combined);
+    const std::pair<double, bool> c{with, combined != 0};
+    m_combinations.insert(eventNumber, c);
+    return c;
 }
 
 void MeetSyncer::ClearHasChanged()

@@ -3,9 +3,15 @@
 #include "sync/syncclient.h"
 #include "sync/syncencode.h"
 
+#include <QDate>
 #include <QDomElement>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+#include <utility>
 
 class Database;
 
@@ -32,8 +38,12 @@ public:
     // The error messages of the last meet-sync reply, each followed by CR LF.
     const QString& errorText() const { return m_errorText; }
 
-    // The outbound document.
+    // The outbound document; its rows are the ones whose flags an accepted reply clears.
     MeetDocument encodeMeet();
+    // Applies a reply to the document of the last encodeMeet in one write transaction (the error
+    // rows, remaps, stamp, server deletions, teams, swimmers, events, entries and flags). False, after
+    // its message, when it could not be stored; the notices it left are in notices().
+    bool applyReply(const QDomDocument& reply);
 
     // Reply processing. Each runs inside the caller's write transaction and throws DbError (or
     // ReplyElementError) when the element cannot be applied.
@@ -75,6 +85,39 @@ private:
     SentRows m_stored; // rows the reply itself wrote
     QList<Notice> m_notices;
     QStringList m_skipped;
+
+    // The service ids of the meet's rows, read once per reply and kept in step with its writes (the
+    // tables have no index on their ids): per table, id -> keys in ascending order.
+    struct IdIndex {
+        QHash<qint64, QList<qint64>> keys;
+        std::optional<qint64> first(qint64 id) const;
+        void add(qint64 id, qint64 key);
+        void remove(qint64 id, qint64 key);
+    };
+    struct IndexChange {
+        IdIndex* index;
+        qint64 id;
+        qint64 key;
+        bool added;
+    };
+    void loadIndexes();
+    void ensureIndexes()
+    {
+        if (!m_indexesLoaded)
+            loadIndexes();
+    }
+    bool m_indexesLoaded = false;
+    void indexAdd(IdIndex& index, qint64 id, qint64 key);
+    void indexRemove(IdIndex& index, qint64 id, qint64 key);
+    void undoIndexChanges(qsizetype mark);
+    // The events row `combinedwith` and IsCombined of an event number, cached while no event is written.
+    std::pair<double, bool> combination(qint64 eventNumber);
+
+    IdIndex m_events, m_athletes, m_teams, m_entries, m_sessions, m_meets, m_finalResults;
+    QSet<qint64> m_deletedTeams;
+    QList<IndexChange> m_indexChanges;
+    QHash<qint64, std::pair<double, bool>> m_combinations;
+    QDate m_ageUp;
 };
 
 namespace synctext

@@ -205,6 +205,18 @@ public:
         m_peopleLoaded = true;
     }
 
+    // Every split of the meet at once (the splits are indexed by athlete first, not by event).
+    void loadSplits()
+    {
+        for (const QVariantList& r :
+             rows(m_db, QStringLiteral("SELECT event, athlete, upper(ROUND), SPLITNUM, dectime FROM splits "
+                                       "WHERE upper(ROUND) IN ('F', 'P') ORDER BY event, athlete, ROUND, SPLITNUM, "
+                                       "rowid")))
+            m_allSplits[numOf(r.at(0))][{numOf(r.at(1)), text(r.at(2))}].push_back(
+                {int(numOf(r.at(3))), text(r.at(4))});
+        m_splitsLoaded = true;
+    }
+
     void loadCombinedTargets()
     {
         for (const QVariantList& r : rows(m_db, QStringLiteral("SELECT DISTINCT val(combineevent) FROM entries "
@@ -264,12 +276,16 @@ public:
                                         "LIMIT 1"),
                          {eventnum})
                  .isNull();
-        for (const QVariantList& r :
-             rows(m_db,
-                  QStringLiteral("SELECT athlete, upper(ROUND), SPLITNUM, dectime FROM splits WHERE event = ? "
-                                 "AND upper(ROUND) IN ('F', 'P') ORDER BY athlete, ROUND, SPLITNUM, rowid"),
-                  {eventnum}))
-            c.splits[{numOf(r.at(0)), text(r.at(1))}].push_back({int(numOf(r.at(2))), text(r.at(3))});
+        if (m_splitsLoaded) {
+            c.splits = m_allSplits.take(eventnum);
+        } else {
+            for (const QVariantList& r :
+                 rows(m_db,
+                      QStringLiteral("SELECT athlete, upper(ROUND), SPLITNUM, dectime FROM splits WHERE event = ? "
+                                     "AND upper(ROUND) IN ('F', 'P') ORDER BY athlete, ROUND, SPLITNUM, rowid"),
+                      {eventnum}))
+                c.splits[{numOf(r.at(0)), text(r.at(1))}].push_back({int(numOf(r.at(2))), text(r.at(3))});
+        }
         for (const QVariantList& r :
              rows(m_db,
                   QStringLiteral("SELECT RELAYID, upper(ROUND), POSITION, NAMEE FROM relaynames WHERE RELAYID IN "
@@ -305,6 +321,8 @@ private:
     Database& m_db;
     bool m_peopleLoaded = false;
     bool m_targetsLoaded = false;
+    bool m_splitsLoaded = false;
+    QHash<qint64, QHash<QPair<qint64, QString>, QList<Split>>> m_allSplits;
     QHash<qint64, SyncAthlete> m_athletes;
     QHash<qint64, SyncTeam> m_teams;
     QList<qint64> m_teamOrder;
@@ -926,6 +944,7 @@ MeetDocument encodeMeet(Database& db)
     SyncEncoder enc(db);
     enc.loadPeople();
     enc.loadCombinedTargets();
+    enc.loadSplits();
 
     // Teams with their new or changed swimmers.
     QHash<qint64, QList<const SyncAthlete*>> swimmersOf;
