@@ -131,7 +131,7 @@ bool MeetSyncer::syncMeetStructure()
     try {
         // Written only when there is something to remove, so a meet held by another computer is
         // left exactly as it was.
-        if (db().scalar(QStringLiteral("SELECT 1 FROM errormessages LIMIT 1")).isValid())
+        if (!db().scalar(QStringLiteral("SELECT 1 FROM errormessages LIMIT 1")).isNull())
             db().execute(QStringLiteral("DELETE FROM errormessages"));
     } catch (const DbError& e) {
         MsgBox(QString::fromLatin1(synctext::DocumentNotBuilt).arg(e.reason()), vb::OKOnly + vb::Critical, QString());
