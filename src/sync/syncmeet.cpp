@@ -116,11 +116,6 @@ void SyncMeet(bool& failed)
             syncer.syncCheckinEnd();
         }
     } else {
-        if (!MeetSyncer::available(MeetSyncer::Exchange::MeetStructure)) {
-            tell(synctext::MeetSyncNotAvailable);
-            failed = true;
-            return;
-        }
         notifier().syncProgress(QString::fromLatin1(synctext::Syncing));
         syncer.syncMeetStructure();
         notifier().closeSyncProgress();

@@ -25,6 +25,5 @@ inline constexpr const char* SeeErrorsTitle = "See Errors";
 inline constexpr const char* SyncErrorsQuestion =
     "There was/were %1 sync error(s) in this transmission.\r\r"
     "Choose File, Read Error Messages for details or see them now.\r\r\r     See the error messages now?";
-inline constexpr const char* MeetSyncNotAvailable = "The meet sync is not available yet.";
 inline constexpr const char* CheckinNotAvailable = "Pelmor Checkin is not available yet.";
 } // namespace synctext

@@ -102,18 +102,19 @@ TEST_F(SyncMeetTest, ARunThatReachesItsExchangeHasTestedTheCredentialsTwice)
 {
     // The meet's alias in other letters passes; the accepted test binds the meet.
     db().execute(QStringLiteral("UPDATE meet SET teamcredentials = 'dsc'"));
-    expectMsg(Default, QString::fromLatin1(synctext::MeetSyncNotAvailable), vb::OK);
     bool failed = false;
     SyncMeet(failed);
     verifyPrompts();
-    EXPECT_TRUE(failed);
-    ASSERT_EQ(peer.requests().size(), 2);
+    // The two tests, then the meet sync itself, which the service accepts with nothing to apply.
+    EXPECT_FALSE(failed);
+    ASSERT_EQ(peer.requests().size(), 3);
     for (const LocalHttpsServer::Request& r : peer.requests()) {
         EXPECT_EQ(r.path, MeetSyncPath);
         EXPECT_TRUE(r.body.contains("password=\"p&amp;w\""));
     }
+    EXPECT_TRUE(peer.requests().last().body.contains("<Meet dbid=\"-1\""));
     EXPECT_EQ(boundAlias(), QStringLiteral("DSC"));
-    EXPECT_FALSE(anyArchive());
+    EXPECT_TRUE(anyArchive());
 
     // A check-in start skips the sessions check when asked to.
     db().execute(QStringLiteral("INSERT INTO events (eventnum, rounds) VALUES (2, 'F')"));
