@@ -213,7 +213,7 @@ QString SyncClient::multipartBody(const QString& openTag, const QString& xml, co
     return FormatArgs(BodyTemplate, {CRLF, QString::fromLatin1(Boundary), openTag, xml, closeTag});
 }
 
-std::optional<QDomDocument> SyncClient::doServerInteraction(const QString& action, const QString& xml)
+SyncClient::Outcome SyncClient::exchange(const QString& action, const QString& xml, QByteArray& reply)
 {
     SyncFlags& flags = syncFlags();
     m_notConfigured = false;
@@ -232,7 +232,7 @@ std::optional<QDomDocument> SyncClient::doServerInteraction(const QString& actio
         close = QStringLiteral("</Checkin>");
     } else {
         flags.ServerReplyOk = false;
-        return std::nullopt;
+        return Outcome::Nothing;
     }
 
     const QString url = actionUrl(action);
@@ -240,7 +240,7 @@ std::optional<QDomDocument> SyncClient::doServerInteraction(const QString& actio
         flags.ServerReplyOk = false;
         m_notConfigured = true;
         MsgBox(QString::fromLatin1(synctext::NotConfigured), vb::OKOnly, QString());
-        return std::nullopt;
+        return Outcome::Nothing;
     }
 
     const QString body = multipartBody(open, xml, close);
@@ -254,20 +254,48 @@ std::optional<QDomDocument> SyncClient::doServerInteraction(const QString& actio
     flags.ServerReplyOk = false;
     if (r.status == 0) {
         MsgBox(QString::fromLatin1(synctext::NoConnection), vb::OKOnly, QString());
-        return std::nullopt;
+        return Outcome::Nothing;
     }
     if (r.status == 200) {
-        QDomDocument doc = parseSyncReply(r.body);
         flags.ServerReplyOk = true;
         writeLogs(synctext::DownloadLog, QString::fromUtf8(r.body));
-        return doc;
+        reply = r.body;
+        return Outcome::Reply;
     }
     if (r.status == 404) {
         MsgBox(QString::fromLatin1(synctext::ServerNotAvailable), vb::OKOnly, QString());
-        return std::nullopt;
+        return Outcome::Nothing;
     }
     if (QString::fromUtf8(r.body).toUpper().contains(QLatin1String("CORVALEN")))
-        return QDomDocument();
+        return Outcome::Empty;
     MsgBox(QString::fromLatin1(synctext::InvalidResponse), vb::OKOnly, QString());
-    return std::nullopt;
+    return Outcome::Nothing;
+}
+
+std::optional<QDomDocument> SyncClient::doServerInteraction(const QString& action, const QString& xml)
+{
+    QByteArray reply;
+    switch (exchange(action, xml, reply)) {
+    case Outcome::Nothing:
+        return std::nullopt;
+    case Outcome::Empty:
+        return QDomDocument();
+    case Outcome::Reply:
+        break;
+    }
+    return parseSyncReply(reply);
+}
+
+std::optional<ReplyTable> SyncClient::readServerInteraction(const QString& action, const QString& xml)
+{
+    QByteArray reply;
+    switch (exchange(action, xml, reply)) {
+    case Outcome::Nothing:
+        return std::nullopt;
+    case Outcome::Empty:
+        return ReplyTable();
+    case Outcome::Reply:
+        break;
+    }
+    return ReplyTable::parse(reply);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sync/replytable.h"
+
 #include <QDomDocument>
 #include <QString>
 
@@ -37,6 +39,9 @@ public:
     // response, no connection or no endpoint configured; an empty document for another status whose
     // text names the product, or a reply that is not well-formed; else the parsed reply.
     std::optional<QDomDocument> doServerInteraction(const QString& action, const QString& xml);
+    // The same post and reply table, the reply read into a flat table instead of a DOM (several
+    // times faster for a large reply); an empty table where doServerInteraction gives an empty document.
+    std::optional<ReplyTable> readServerInteraction(const QString& action, const QString& xml);
 
     // The URL an action posts to, or empty text when this installation names no endpoint.
     QString actionUrl(const QString& action) const;
@@ -48,6 +53,9 @@ public:
     bool notConfigured() const { return m_notConfigured; }
 
 private:
+    enum class Outcome { Nothing, Empty, Reply };
+    // Posts and applies the reply table; `reply` holds the text of a status-200 answer.
+    Outcome exchange(const QString& action, const QString& xml, QByteArray& reply);
     QString meetSyncTag(bool forLog);
     QString checkinTag(bool forLog) const;
     QString checkinEndTag(bool forLog) const;
