@@ -242,30 +242,59 @@ QString MeetEntrySyncer::syncMeetEntry()
         return QString();
     const QString result =
         reply->tagAttr(u"Team", 0, u"success") == QLatin1String("0") ? reply->errors() : QString();
-    const QList<int> remaps = reply->elements(u"REMAP");
+    applyRemaps(*reply);
+    return result;
+}
+
+int MeetEntrySyncer::applyRemaps(const ReplyTable& reply)
+{
+    const QList<int> remaps = reply.elements(u"REMAP");
     if (remaps.isEmpty())
-        return result;
-    // One transaction for the reply's remapping; an element that names no table or no whole ids is skipped.
+        return 0;
+    // One transaction for the reply's remapping; an element that names no table or no whole ids is
+    // skipped. The rows of each table's provisional ids are read once (rowid by id, in stored order),
+    // so a reply of thousands of remaps is no search per element.
     Database& db = meetDatabase();
+    int replaced = 0;
     try {
         Transaction txn(db);
+        QHash<QString, QHash<qint64, QList<qint64>>> provisional;
         for (int e : remaps) {
-            const QString table = getTableNameFromTagName(reply->attribute(e, u"entity"));
+            const QString table = getTableNameFromTagName(reply.attribute(e, u"entity"));
             if (table == QLatin1String("ERROR"))
                 continue;
             bool okTmp = false, okId = false;
-            const qint64 tmp = reply->attribute(e, u"tmpid").trimmed().toLongLong(&okTmp);
-            const qint64 id = reply->attribute(e, u"dbid").trimmed().toLongLong(&okId);
+            const qint64 tmp = reply.attribute(e, u"tmpid").trimmed().toLongLong(&okTmp);
+            const qint64 id = reply.attribute(e, u"dbid").trimmed().toLongLong(&okId);
             if (!okTmp || !okId)
                 continue;
-            db.execute(QStringLiteral("UPDATE %1 SET dbid = ? WHERE rowid = (SELECT rowid FROM %1 WHERE dbid = ? "
-                                      "ORDER BY rowid LIMIT 1)")
-                           .arg(table),
-                       {id, tmp});
+            if (tmp >= 0) {
+                replaced += db.execute(QStringLiteral("UPDATE %1 SET dbid = ? WHERE rowid = (SELECT rowid FROM %1 WHERE dbid = ? "
+                                          "ORDER BY rowid LIMIT 1)")
+                               .arg(table),
+                           {id, tmp});
+                continue;
+            }
+            auto known = provisional.find(table);
+            if (known == provisional.end()) {
+                known = provisional.insert(table, {});
+                Recordset rs = db.openRecordset(
+                    QStringLiteral("SELECT rowid AS rid, dbid FROM %1 WHERE dbid < 0 ORDER BY rowid").arg(table));
+                for (; !rs.eof(); rs.moveNext())
+                    (*known)[rs.field(QStringLiteral("dbid")).toLongLong()].append(
+                        rs.field(QStringLiteral("rid")).toLongLong());
+            }
+            QList<qint64>& rows = (*known)[tmp];
+            if (rows.isEmpty())
+                continue;
+            const qint64 row = rows.takeFirst();
+            replaced += db.execute(QStringLiteral("UPDATE %1 SET dbid = ? WHERE rowid = ?").arg(table), {id, row});
+            if (id < 0)
+                (*known)[id].append(row); // still provisional: a later element may name it
         }
         txn.commit();
     } catch (const DbError&) {
-        // The ids stay provisional and go again with the next call.
+        return 0;
     }
-    return result;
+    return replaced;
 }

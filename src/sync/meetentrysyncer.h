@@ -22,6 +22,9 @@ public:
     QString encodeMeet();
     // "event" -> events, "meet" -> meet, "ientry" -> entries (any case); anything else "ERROR".
     static QString getTableNameFromTagName(const QString& entity);
+    // The REMAP elements of a reply, in one transaction; the number of ids replaced (0 when the
+    // transaction failed: the ids stay provisional and go again with the next call).
+    int applyRemaps(const ReplyTable& reply);
 
     SyncClient& client() { return m_client; }
 

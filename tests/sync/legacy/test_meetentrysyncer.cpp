@@ -116,6 +116,33 @@ TEST_F(MeetEntrySyncerTest, TheFirstCutRowGivesItsAttribute)
     }
 }
 
+TEST_F(MeetEntrySyncerTest, APrelimFinalEventTakesTheCheckinDayAndSession)
+{
+    addEvent();
+    addEntry(1, "DSC", "Dolphins", 11, -3);
+    db().execute(QStringLiteral("INSERT INTO events (eventnum, dbid, rounds, Sub) VALUES (6, 41, 'P', '')"));
+    db().execute(QStringLiteral("INSERT INTO sequences (sid, day, namee) VALUES (7, 2, 'Prelims')"));
+    db().execute(QStringLiteral("INSERT INTO allsequences (evnum, sequ, pf, sub) VALUES (6, 2, 'F', ''), (6, 7, 'P', '')"));
+    db().execute(QStringLiteral("INSERT INTO athletes (id, first, last, club) VALUES (12, 'C', 'D', 1)"));
+    db().execute(QStringLiteral("INSERT INTO entries (event, athleteid, seedtime, dbid) VALUES (6, 12, '', -4)"));
+    struct Case {
+        const char* day;
+        const char* session;
+        const char* prelim; // the prelim/final event's session and day
+    };
+    const Case cases[] = {{"", "", "session=\"7\"  day=\"2\""}, {"3", "4", "session=\"4\"  day=\"3\""},
+                          {"3", "0", "session=\"7\"  day=\"2\""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.session);
+        syncFlags().CheckinDay = QString::fromLatin1(c.day);
+        syncFlags().CheckinSession = QString::fromLatin1(c.session);
+        const QString doc = syncer.encodeMeet();
+        EXPECT_TRUE(doc.contains(QStringLiteral("number=\"6\"  ") + QString::fromLatin1(c.prelim))) << doc.toStdString();
+        EXPECT_TRUE(doc.contains(eventText())) << doc.toStdString(); // the timed final keeps its session
+        EXPECT_TRUE(doc.contains(QStringLiteral("dbid=\"-4\" SeedTime=\"0\"")));
+    }
+}
+
 TEST(SyncHundredths, TimesTimesOneHundredInWholeNumbers)
 {
     const std::pair<const char*, const char*> cases[] = {
