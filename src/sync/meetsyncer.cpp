@@ -8,6 +8,7 @@
 #include "store/combinedevents.h"
 #include "store/meetstate.h"
 #include "store/updsql.h"
+#include "sync/synccheckin.h"
 #include "sync/syncmeet.h"
 #include "sync/syncsettings.h"
 #include "sync/synctext.h"
@@ -92,18 +93,6 @@ QList<QDomElement> childElements(const QDomElement& e)
 }
 
 } // namespace
-
-bool MeetSyncer::available(Exchange exchange)
-{
-    switch (exchange) {
-    case Exchange::MeetStructure:
-        return true;
-    case Exchange::CheckinStart:
-    case Exchange::CheckinEnd:
-        return false;
-    }
-    return false;
-}
 
 void MeetSyncer::doSetup(const QString& email, const QString& password, const QString& alias,
                          const QString& testMode, double lastDownload)
@@ -855,10 +844,10 @@ void MeetSyncer::ClearHasChanged()
 
 bool MeetSyncer::synccheckin()
 {
-    return false;
+    return ::synccheckin(m_client);
 }
 
 bool MeetSyncer::syncCheckinEnd()
 {
-    return false;
+    return ::syncCheckinEnd(m_client);
 }

@@ -19,18 +19,14 @@ class Database;
 class MeetSyncer
 {
 public:
-    enum class Exchange { MeetStructure, CheckinStart, CheckinEnd };
-
-    // Whether this program has the exchange; the driver says "… is not available yet." otherwise.
-    static bool available(Exchange exchange);
-
     MeetSyncer() { Class_Initialize(); }
 
     void doSetup(const QString& email, const QString& password, const QString& alias, const QString& testMode,
                  double lastDownload);
     SyncClient& client() { return m_client; }
 
-    // The exchanges. Each reports its own failures; false when it got no usable reply.
+    // The exchanges. Each reports its own failures; false when it got no usable reply. The check-in
+    // ones are those of synccheckin.h, run through this syncer's client.
     bool syncMeetStructure();
     bool synccheckin();
     bool syncCheckinEnd();

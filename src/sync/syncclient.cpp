@@ -89,6 +89,12 @@ void writeLogs(const char* name, const QString& text)
         writePrivateText(path, text);
 }
 
+bool postsAsMeetSync(const QString& action)
+{
+    return action == QLatin1String(SyncClient::MeetSyncAction) ||
+           action == QLatin1String(SyncClient::MeetEntrySyncAction);
+}
+
 } // namespace
 
 SyncFlags& syncFlags()
@@ -184,28 +190,53 @@ QString SyncClient::StartTagCheckinEnd() const
 
 QString SyncClient::baseAddress() const
 {
-    const SyncSettings s = syncSettings();
-    if (m_testMode == QLatin1String("T"))
-        return s.testBase;
-    if (m_testMode == QLatin1String("S"))
-        return s.stagingBase;
-    if (meetState().CountryVersion == QLatin1String("1"))
-        return s.regionalBase;
-    return s.productionBase;
+    return endpointBase(m_testMode);
 }
 
-QString SyncClient::actionUrl(const QString& action) const
+QString SyncClient::endpointBase(const QString& mode)
 {
-    QString base = baseAddress().trimmed();
+    const SyncSettings s = syncSettings();
+    QString base;
+    if (mode == QLatin1String("T"))
+        base = s.testBase;
+    else if (mode == QLatin1String("S"))
+        base = s.stagingBase;
+    else if (meetState().CountryVersion == QLatin1String("1"))
+        base = s.regionalBase;
+    else
+        base = s.productionBase;
+    base = base.trimmed();
     const QUrl url(base);
     if (base.isEmpty() || !url.isValid() || url.scheme().toLower() != QLatin1String("https") ||
         url.host().isEmpty())
         return QString();
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
-    const QString tail = action == QLatin1String(MeetSyncAction) ? QStringLiteral("corvalenMeetSync")
-                                                                 : QStringLiteral("checkin");
+    return base;
+}
+
+QString SyncClient::actionUrl(const QString& action) const
+{
+    const QString base = baseAddress();
+    if (base.isEmpty())
+        return QString();
+    const QString tail = postsAsMeetSync(action) ? action : QStringLiteral("checkin");
     return base + QStringLiteral("/Corvalen/") + tail;
+}
+
+SyncClient::Posted SyncClient::postMultipart(const QString& url, const QString& body)
+{
+    Http::Options options;
+    options.idleTimeoutMs = 300000;
+    options.totalTimeoutMs = 840000;
+    const QByteArray contentType = QByteArray("multipart/form-data; boundary=") + Boundary;
+    const Http::Response r = Http::post(QUrl(url), {{"Content-Type", contentType}}, body.toUtf8(), options);
+    return {r.status, r.body};
+}
+
+void SyncClient::writeLog(const QString& path, const QString& text)
+{
+    writePrivateText(path, text);
 }
 
 QString SyncClient::multipartBody(const QString& openTag, const QString& xml, const QString& closeTag)
@@ -213,12 +244,12 @@ QString SyncClient::multipartBody(const QString& openTag, const QString& xml, co
     return FormatArgs(BodyTemplate, {CRLF, QString::fromLatin1(Boundary), openTag, xml, closeTag});
 }
 
-std::optional<QDomDocument> SyncClient::doServerInteraction(const QString& action, const QString& xml)
+SyncClient::Outcome SyncClient::exchange(const QString& action, const QString& xml, QByteArray& reply)
 {
     SyncFlags& flags = syncFlags();
     m_notConfigured = false;
     QString open, openForLog, close;
-    if (action == QLatin1String(MeetSyncAction)) {
+    if (postsAsMeetSync(action)) {
         open = meetSyncTag(false);
         openForLog = meetSyncTag(true);
         close = QStringLiteral("</Corvalen>");
@@ -232,7 +263,7 @@ std::optional<QDomDocument> SyncClient::doServerInteraction(const QString& actio
         close = QStringLiteral("</Checkin>");
     } else {
         flags.ServerReplyOk = false;
-        return std::nullopt;
+        return Outcome::Nothing;
     }
 
     const QString url = actionUrl(action);
@@ -240,34 +271,58 @@ std::optional<QDomDocument> SyncClient::doServerInteraction(const QString& actio
         flags.ServerReplyOk = false;
         m_notConfigured = true;
         MsgBox(QString::fromLatin1(synctext::NotConfigured), vb::OKOnly, QString());
-        return std::nullopt;
+        return Outcome::Nothing;
     }
 
     const QString body = multipartBody(open, xml, close);
     writeLogs(synctext::UploadLog, multipartBody(openForLog, xml, close));
 
-    Http::Options options;
-    options.idleTimeoutMs = 300000;
-    options.totalTimeoutMs = 840000;
-    const QByteArray contentType = QByteArray("multipart/form-data; boundary=") + Boundary;
-    const Http::Response r = Http::post(QUrl(url), {{"Content-Type", contentType}}, body.toUtf8(), options);
+    const Posted r = postMultipart(url, body);
     flags.ServerReplyOk = false;
     if (r.status == 0) {
         MsgBox(QString::fromLatin1(synctext::NoConnection), vb::OKOnly, QString());
-        return std::nullopt;
+        return Outcome::Nothing;
     }
     if (r.status == 200) {
-        QDomDocument doc = parseSyncReply(r.body);
         flags.ServerReplyOk = true;
         writeLogs(synctext::DownloadLog, QString::fromUtf8(r.body));
-        return doc;
+        reply = r.body;
+        return Outcome::Reply;
     }
     if (r.status == 404) {
         MsgBox(QString::fromLatin1(synctext::ServerNotAvailable), vb::OKOnly, QString());
-        return std::nullopt;
+        return Outcome::Nothing;
     }
     if (QString::fromUtf8(r.body).toUpper().contains(QLatin1String("CORVALEN")))
-        return QDomDocument();
+        return Outcome::Empty;
     MsgBox(QString::fromLatin1(synctext::InvalidResponse), vb::OKOnly, QString());
-    return std::nullopt;
+    return Outcome::Nothing;
+}
+
+std::optional<QDomDocument> SyncClient::doServerInteraction(const QString& action, const QString& xml)
+{
+    QByteArray reply;
+    switch (exchange(action, xml, reply)) {
+    case Outcome::Nothing:
+        return std::nullopt;
+    case Outcome::Empty:
+        return QDomDocument();
+    case Outcome::Reply:
+        break;
+    }
+    return parseSyncReply(reply);
+}
+
+std::optional<ReplyTable> SyncClient::readServerInteraction(const QString& action, const QString& xml)
+{
+    QByteArray reply;
+    switch (exchange(action, xml, reply)) {
+    case Outcome::Nothing:
+        return std::nullopt;
+    case Outcome::Empty:
+        return ReplyTable();
+    case Outcome::Reply:
+        break;
+    }
+    return ReplyTable::parse(reply);
 }

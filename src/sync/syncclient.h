@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sync/replytable.h"
+
 #include <QDomDocument>
 #include <QString>
 
@@ -18,6 +20,8 @@ class SyncClient
 public:
     // Actions of doServerInteraction; there are no others.
     static constexpr const char* MeetSyncAction = "corvalenMeetSync";
+    // The entries-only syncer's action, posted as the meet sync is.
+    static constexpr const char* MeetEntrySyncAction = "corvalenMeetEntrySync";
     static constexpr const char* CheckinAction = "Checkin";
     static constexpr const char* CheckinEndAction = "CheckinEND";
     static constexpr const char* Boundary = "CORVALEN_MULTIPART_BOUNDARY";
@@ -37,9 +41,24 @@ public:
     // response, no connection or no endpoint configured; an empty document for another status whose
     // text names the product, or a reply that is not well-formed; else the parsed reply.
     std::optional<QDomDocument> doServerInteraction(const QString& action, const QString& xml);
+    // The same post and reply table, the reply read into a flat table instead of a DOM (several
+    // times faster for a large reply); an empty table where doServerInteraction gives an empty document.
+    std::optional<ReplyTable> readServerInteraction(const QString& action, const QString& xml);
 
     // The URL an action posts to, or empty text when this installation names no endpoint.
     QString actionUrl(const QString& action) const;
+    // The https base address (no trailing "/") of the endpoint a server mode letter chooses ("T" test,
+    // "S" staging, else production, regional when CountryVersion is "1"); empty when not configured.
+    static QString endpointBase(const QString& mode);
+    // The one HTTP path of the sync: a multipart body posted with its Content-Type, the certificate
+    // verified, no redirect followed, idle time-out 300 s, 840 s at most.
+    struct Posted {
+        int status = 0; // 0: no answer (no connection, a refused certificate, a time-out)
+        QByteArray body;
+    };
+    static Posted postMultipart(const QString& url, const QString& body);
+    // A sync log written whole, readable by the user alone, ending with CR LF; skipped when it cannot be written.
+    static void writeLog(const QString& path, const QString& text);
     // The multipart body for an opening tag, a document and a closing tag.
     static QString multipartBody(const QString& openTag, const QString& xml, const QString& closeTag);
 
@@ -48,6 +67,9 @@ public:
     bool notConfigured() const { return m_notConfigured; }
 
 private:
+    enum class Outcome { Nothing, Empty, Reply };
+    // Posts and applies the reply table; `reply` holds the text of a status-200 answer.
+    Outcome exchange(const QString& action, const QString& xml, QByteArray& reply);
     QString meetSyncTag(bool forLog);
     QString checkinTag(bool forLog) const;
     QString checkinEndTag(bool forLog) const;

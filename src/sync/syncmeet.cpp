@@ -95,16 +95,11 @@ void SyncMeet(bool& failed)
         return;
     }
 
-    if (flags.CheckinStarting || flags.CheckinEnding) {
-        const MeetSyncer::Exchange e =
-            flags.CheckinStarting ? MeetSyncer::Exchange::CheckinStart : MeetSyncer::Exchange::CheckinEnd;
-        if (!MeetSyncer::available(e)) {
-            tell(synctext::CheckinNotAvailable);
+    if (flags.CheckinStarting) {
+        // A start without a reply has not opened a period: a failure, and no reminder.
+        if (!syncer.synccheckin()) {
             failed = true;
-            return;
-        }
-        if (flags.CheckinStarting) {
-            syncer.synccheckin();
+        } else {
             const int errors = syncErrorCount();
             if (errors == 0)
                 MsgBox(QString::fromLatin1(synctext::CheckinsActive).arg(flags.CheckinMinutes),
@@ -112,9 +107,10 @@ void SyncMeet(bool& failed)
             else
                 MsgBox(QString::fromLatin1(synctext::CheckinErrors).arg(errors), vb::OKOnly + vb::Information,
                        QString::fromLatin1(synctext::SeeErrorsTitle));
-        } else {
-            syncer.syncCheckinEnd();
         }
+    } else if (flags.CheckinEnding) {
+        if (!syncer.syncCheckinEnd())
+            failed = true;
     } else {
         notifier().syncProgress(QString::fromLatin1(synctext::Syncing));
         syncer.syncMeetStructure();

@@ -25,5 +25,4 @@ inline constexpr const char* SeeErrorsTitle = "See Errors";
 inline constexpr const char* SyncErrorsQuestion =
     "There was/were %1 sync error(s) in this transmission.\r\r"
     "Choose File, Read Error Messages for details or see them now.\r\r\r     See the error messages now?";
-inline constexpr const char* CheckinNotAvailable = "Pelmor Checkin is not available yet.";
 } // namespace synctext

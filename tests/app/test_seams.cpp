@@ -324,8 +324,6 @@ private:
 const char* const kNotBuiltYet[] = {
     // import, export and merge
     "mnuexport0",
-    // syncing and check-in
-    "CheckIn", "FrmCheckIn",
 };
 
 // Every name the code opens through the registry (WindowRegistry::open, the main window's menu items

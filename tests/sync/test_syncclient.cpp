@@ -131,6 +131,19 @@ TEST_F(SyncClientTest, EachReplyStatusAsTheTableSays)
         }
         EXPECT_EQ(syncFlags().ServerReplyOk, c.replyOk) << c.status;
         EXPECT_EQ(peer.requests().size(), 1) << c.status;
+
+        // The reply-table form of the same post follows the same table.
+        peer.clearRequests();
+        if (c.message)
+            expectMsg(Product, QString::fromLatin1(c.message), vb::OK);
+        const auto table = client.readServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), QString());
+        verifyPrompts();
+        EXPECT_EQ(table.has_value(), c.document) << c.status;
+        if (table) {
+            EXPECT_EQ(!table->isEmpty(), c.parsed) << c.status;
+        }
+        EXPECT_EQ(syncFlags().ServerReplyOk, c.replyOk) << c.status;
+        EXPECT_EQ(peer.requests().size(), 1) << c.status;
     }
 }
 

@@ -120,11 +120,16 @@ TEST_F(SyncMeetTest, ARunThatReachesItsExchangeHasTestedTheCredentialsTwice)
     db().execute(QStringLiteral("INSERT INTO events (eventnum, rounds) VALUES (2, 'F')"));
     syncFlags().CheckinStarting = true;
     syncFlags().SkipSequenceCheck = true;
-    expectMsg(Default, QString::fromLatin1(synctext::CheckinNotAvailable), vb::OK);
+    syncFlags().CheckinMinutes = QStringLiteral("30");
+    peer.setAnswer(QStringLiteral("/Corvalen/checkin"), "<Corvalen><Checkin dbid=\"4\"/></Corvalen>");
+    expectMsg(QStringLiteral("Reminder"), QStringLiteral("Checkins are now active for the next 30 minutes."), vb::OK);
     SyncMeet(failed);
     verifyPrompts();
-    EXPECT_TRUE(failed);
+    EXPECT_FALSE(failed);
     EXPECT_TRUE(syncFlags().SequenceCheckPassed);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT checkinDBID FROM meet")).toInt(), 4);
+    // A run that reached its exchange leaves its archive.
+    EXPECT_TRUE(anyArchive());
 }
 
 TEST_F(SyncMeetTest, TheSignInDialogTestsTheTypedSetWithTheService)

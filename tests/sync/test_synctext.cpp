@@ -1,6 +1,7 @@
 #include "platform/db/database.h"
 #include "store/meetstate.h"
 #include "support/testmeet.h"
+#include "sync/replytable.h"
 #include "sync/synctext.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,58 @@ TEST_F(SyncTextTest, AReplyThatIsNotPlainXmlIsAnEmptyDocument)
     };
     for (const char* text : refused)
         EXPECT_TRUE(parseSyncReply(text).documentElement().isNull()) << text;
+}
+
+TEST_F(SyncTextTest, TheReplyTableReadsWhatTheDocumentReads)
+{
+    const QByteArray text =
+        "<?xml version=\"1.0\"?>\n<Corvalen success=\"1\"><error message=\"first\"/><x><error message=\"second "
+        "&amp; last&#65;\"/></x>\n<error/><Team dbid=\"12\"/><Team dbid=\"13\" name=\"B &lt;C&gt;\"/></Corvalen>";
+    const QDomDocument doc = parseSyncReply(text);
+    const ReplyTable table = ReplyTable::parse(text);
+    ASSERT_FALSE(table.isEmpty());
+    EXPECT_EQ(table.errors(), GetErrors(doc));
+    EXPECT_EQ(table.errors(), QStringLiteral("first\r\nsecond & lastA\r\n\r\n"));
+    struct Lookup {
+        const char* tag;
+        int index;
+        const char* attribute;
+    };
+    const Lookup lookups[] = {{"Team", 0, "dbid"},   {"Team", 1, "dbid"},   {"Team", 1, "name"},
+                              {"Team", 0, "name"},   {"Team", 2, "dbid"},   {"Team", -1, "dbid"},
+                              {"team", 0, "dbid"},   {"Swimmer", 0, "dbid"}, {"Corvalen", 0, "success"},
+                              {"error", 1, "message"}};
+    for (const Lookup& l : lookups) {
+        const QString tag = QString::fromLatin1(l.tag), attribute = QString::fromLatin1(l.attribute);
+        EXPECT_EQ(table.tagAttr(tag, l.index, attribute), GetTagAttr(doc, tag, l.index, attribute))
+            << l.tag << " " << l.index << " " << l.attribute;
+        EXPECT_EQ(table.count(tag), TagCount(doc, tag)) << l.tag;
+    }
+    EXPECT_EQ(table.tagAttr(u"Team", 1, u"name"), QStringLiteral("B <C>"));
+    // Document order and depth.
+    EXPECT_EQ(table.elements(u"error"), (QList<int>{1, 3, 4}));
+    EXPECT_EQ(table.tagName(2), QStringLiteral("x"));
+    EXPECT_EQ(table.depth(0), 0);
+    EXPECT_EQ(table.depth(3), 2);
+    EXPECT_EQ(table.depth(5), 1);
+    EXPECT_EQ(table.attribute(99, u"dbid"), QString());
+}
+
+TEST_F(SyncTextTest, AReplyThatIsNotPlainXmlIsAnEmptyTable)
+{
+    const char* refused[] = {
+        "<Corvalen success=\"1\"",
+        "",
+        "<!DOCTYPE Corvalen [<!ENTITY x \"yyyy\">]><Corvalen success=\"&x;\"/>",
+        "<!DOCTYPE Corvalen SYSTEM \"file:///etc/passwd\"><Corvalen/>",
+        "<Corvalen success=\"&x;\"/>",
+        "<Corvalen>&x;</Corvalen>",
+        "<Corvalen><a></b></Corvalen>",
+        "<Corvalen/><Corvalen/>",
+        "not xml at all",
+    };
+    for (const char* text : refused)
+        EXPECT_TRUE(ReplyTable::parse(text).isEmpty()) << text;
 }
 
 TEST(SyncNumbers, PlainNumberHasNoGroupingOrExponent)

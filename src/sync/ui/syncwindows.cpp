@@ -6,6 +6,7 @@
 #include "sync/syncbackup.h"
 #include "sync/syncchecks.h"
 #include "sync/synccommands.h"
+#include "sync/ui/frmcheckin.h"
 #include "sync/ui/frmshowerrors.h"
 
 void registerSyncWindows()
@@ -24,6 +25,9 @@ void registerSyncWindows()
     WindowRegistry::setCommand(QStringLiteral("mnuSync"), [] { SYNCNOW(); });
     WindowRegistry::setCommand(QStringLiteral("mnureesync"), [] { mnureesync(); });
     WindowRegistry::setCommand(QStringLiteral("mnuReSync"), [] { mnuReSync(); });
+    // The main window's "Manage Check-Ins with Pelmor" and the seeding screen's check-in button.
+    WindowRegistry::setCommand(QStringLiteral("CheckIn"), [] { openCheckinWindow(); });
+    WindowRegistry::setCommand(QStringLiteral("FrmCheckIn"), [] { openCheckinWindow(); });
     WindowRegistry::setCommand(QStringLiteral("mnuViewsyncerror"), [] {
         if (mnuViewsyncerror())
             runModal(form<frmshowerrors>());

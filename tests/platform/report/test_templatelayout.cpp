@@ -777,6 +777,28 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
         add(QStringLiteral("missing registrations"), table, rows);
         return out;
     }
+    if (name == QLatin1String("zarncheckins")) { // rejected check-ins, then the meet's header row
+        QVector<Row> rows;
+        for (int i = 0; i < 40; ++i) {
+            Row r;
+            r[QStringLiteral("LINE11")] = QStringLiteral("NAME:  ") + Name30 + QStringLiteral(" ") + Name30;
+            r[QStringLiteral("LINE12")] = QStringLiteral("TEAM:  ") + fit(Name30 + Name30, 60);
+            r[QStringLiteral("LINE13")] = QStringLiteral("EVENT:  Timed Final Event  9999  10:59.99");
+            rows << r;
+        }
+        const ReportTable header = genericHeader();
+        ReportTable all = tableOf(QStringLiteral("GENERIC"), rows);
+        for (const QVariantList& v : header.rows) {
+            QVariantList values;
+            for (const QString& f : all.fields) {
+                const int i = header.fields.indexOf(f);
+                values << (i >= 0 ? v.at(i) : QVariant());
+            }
+            all.rows << values;
+        }
+        add(QStringLiteral("rejected check-ins"), table, all);
+        return out;
+    }
     if (name.startsWith(QLatin1String("zarncheckin")) && t.lookup) {
         // Check-in sheets by group: two groups, each a generic row (ID) with its event lines at their
         // longest and the meet's texts, and athlete rows (ORDER) marked in every column.

@@ -1,0 +1,434 @@
+#include "../syncfixture.h"
+
+#include "common/printreport.h"
+#include "platform/db/database.h"
+#include "platform/ui/basewindow.h"
+#include "store/meetstate.h"
+#include "store/timetext.h"
+#include "support/foreignlock.h"
+#include "platform/savefailure.h"
+#include "sync/syncbackup.h"
+#include "sync/syncchecks.h"
+#include "sync/synccheckin.h"
+#include "sync/syncflags.h"
+#include "sync/syncmeet.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace
+{
+
+const QString Default;
+const QString CheckinPath = QStringLiteral("/Corvalen/checkin");
+
+QString T(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+class CheckinTest : public SyncTest
+{
+protected:
+    void SetUp() override
+    {
+        SyncTest::SetUp();
+        storeCredentials(QStringLiteral("DSC"), QStringLiteral("coach@dsc.org"), QStringLiteral("p&w"));
+        answerCredentials("1");
+        addSessionedEvent();
+        peer.setAnswer(CheckinPath, "<Corvalen/>");
+        db().execute(QStringLiteral("UPDATE meet SET dbid = 12, checkinDBID = 0"));
+        db().execute(QStringLiteral("INSERT INTO sequences (sid, day, namee) VALUES (1, 1, ' Morning ')"));
+        db().execute(QStringLiteral("INSERT INTO sequences (sid, day, namee) VALUES (2, 1, 'Afternoon')"));
+        m_oldPreview = installReportPreview([this](const QString& path, qint16, qint16) {
+            previews << path;
+            QStringList rows;
+            Recordset rs = meetState().ReportDatabase->openRecordset(
+                QStringLiteral("SELECT Line1, Line11, Line12, Line13, line5 FROM generic ORDER BY rowid"));
+            for (; !rs.eof(); rs.moveNext())
+                rows << QStringList{rs.field(QStringLiteral("Line1")).toString(),
+                                    rs.field(QStringLiteral("Line11")).toString(),
+                                    rs.field(QStringLiteral("Line12")).toString(),
+                                    rs.field(QStringLiteral("Line13")).toString(),
+                                    rs.field(QStringLiteral("line5")).toString()}
+                            .join(QLatin1Char('|'));
+            previewRows = rows;
+        });
+    }
+    void TearDown() override
+    {
+        installReportPreview(m_oldPreview);
+        SyncTest::TearDown();
+    }
+
+    bool anyArchive() const
+    {
+        for (int n = 1; n <= 10; ++n)
+            if (QFileInfo::exists(syncBackupPath(n)))
+                return true;
+        return false;
+    }
+    QList<LocalHttpsServer::Request> checkinPosts() const
+    {
+        QList<LocalHttpsServer::Request> out;
+        for (const LocalHttpsServer::Request& r : peer.requests())
+            if (r.path == CheckinPath)
+                out << r;
+        return out;
+    }
+    // The opening tag's attribute of a posted check-in body.
+    static QString tagAttr(const QByteArray& body, const char* name)
+    {
+        const QByteArray key = QByteArray(" ") + name + "=\"";
+        const qsizetype at = body.indexOf(key);
+        if (at < 0)
+            return QStringLiteral("<none>");
+        const qsizetype from = at + key.size();
+        return QString::fromUtf8(body.mid(from, body.indexOf('"', from) - from));
+    }
+    // Opens the window from the main window's command and runs `script` in it, then Exit.
+    void inWindow(std::function<void()> script)
+    {
+        onModal(QStringLiteral("FrmCheckIn"), [this, script](QWidget*) {
+            script();
+            click(QStringLiteral("CmdExit"));
+        });
+        WindowRegistry::command(QStringLiteral("CheckIn"))();
+        verifyPrompts();
+    }
+    // The messages of a start the service accepts, up to the window's reminder.
+    void expectAcceptedStart(const QString& minutes)
+    {
+        expectMsg(T(checkintext::StartTitle), T(checkintext::StartQuestion).arg(minutes), vb::Yes);
+        expectMsg(QStringLiteral("Reminder"),
+                  QStringLiteral("Checkins are now active for the next %1 minutes.").arg(minutes), vb::OK);
+        expectMsg(QStringLiteral("Reminder"), T(checkintext::Active).arg(minutes), vb::OK);
+    }
+    qint64 checkinDbid() { return db().scalar(QStringLiteral("SELECT checkinDBID FROM meet")).toLongLong(); }
+
+    // Entries for the end: event 5 a timed final, event 6 a prelim/final (format 5).
+    void addEntries()
+    {
+        db().execute(QStringLiteral("INSERT INTO teams (teamid, namee) VALUES (3, 'Dolphin Swim Club')"));
+        db().execute(QStringLiteral("INSERT INTO athletes (id, first, last, club) VALUES (7, 'Ann', 'Lee', 3)"));
+        db().execute(QStringLiteral("INSERT INTO events (eventnum, DESC) VALUES (5, '1'), (6, '5')"));
+        const char* rows[] = {
+            "(101, 5, 7, '', '', 0, 0)",      // timed final, not swum: scratched
+            "(102, 5, 7, '63.10', '', 0, 0)", // timed final swum: rejected
+            "(103, 6, 7, '', '61.5', 0, 0)",  // prelim swum: rejected though the final is not
+            "(104, 5, 7, '0', '', 0, 0)",     // a lone 0 is no time
+            "(105, 5, 7, '9999.77', '', 0, 0)", // a result code counts as a time
+            "(106, 99, 7, '', '', 0, 0)",     // its event is missing
+        };
+        for (const char* r : rows)
+            db().execute(QStringLiteral("INSERT INTO entries (dbid, event, AthleteID, finaltime, prelimtime, scr, "
+                                        "haschanged) VALUES ") +
+                         QString::fromLatin1(r));
+    }
+    QString marks()
+    {
+        QStringList out;
+        Recordset rs = db().openRecordset(QStringLiteral("SELECT dbid, scr, haschanged FROM entries ORDER BY dbid"));
+        for (; !rs.eof(); rs.moveNext())
+            out << QStringLiteral("%1:%2/%3")
+                       .arg(rs.field(QStringLiteral("dbid")).toInt())
+                       .arg(rs.field(QStringLiteral("scr")).toInt())
+                       .arg(rs.field(QStringLiteral("haschanged")).toInt());
+        return out.join(QLatin1Char(' '));
+    }
+
+    QStringList previews;
+    QStringList previewRows;
+
+private:
+    ReportPreviewHandler m_oldPreview;
+};
+
+TEST_F(CheckinTest, CanCheckinRefusesAsTheTableSays)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        const char* title;
+        const char* text; // nullptr: the window opens
+    };
+    const Case cases[] = {
+        {"level 2", [] { meetState().NetworkUserLevel = 2; }, "Not Allowed",
+         "Network user without permission to use this feature."},
+        {"never synced", [this] { db().execute(QStringLiteral("UPDATE meet SET dbid = -1")); }, "", checkintext::NotSynced},
+        {"no sessions", [this] { db().execute(QStringLiteral("DELETE FROM sequences")); }, "Checkin",
+         checkintext::NoSequence},
+        {"sessions all deleted", [this] { db().execute(QStringLiteral("UPDATE sequences SET day = 999")); }, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        if (c.text) {
+            expectMsg(T(c.title), T(c.text), vb::OK);
+            WindowRegistry::command(QStringLiteral("FrmCheckIn"))();
+            verifyPrompts();
+        } else {
+            inWindow([this] {
+                auto* combo = qobject_cast<QComboBox*>(window(QStringLiteral("FrmCheckIn"))
+                                                           ->findChild<QComboBox*>(QStringLiteral("ComboSequence")));
+                ASSERT_NE(combo, nullptr);
+                EXPECT_EQ(combo->count(), 0);
+            });
+        }
+        meetState().NetworkUserLevel = 1;
+        db().execute(QStringLiteral("UPDATE meet SET dbid = 12"));
+        db().execute(QStringLiteral("DELETE FROM sequences"));
+        db().execute(QStringLiteral("INSERT INTO sequences (sid, day, namee) VALUES (1, 1, 'Morning')"));
+    }
+}
+
+TEST_F(CheckinTest, TheWindowListsTheLiveSessionsAndKeepsTwoCharactersOfTheLimit)
+{
+    db().execute(QStringLiteral("INSERT INTO sequences (sid, day, namee) VALUES (123, 456, 'Evening'), (3, 999, 'Gone')"));
+    inWindow([this] {
+        QWidget* w = window(QStringLiteral("FrmCheckIn"));
+        EXPECT_EQ(w->windowTitle(), QStringLiteral(" Event Checkins"));
+        auto* combo = w->findChild<QComboBox*>(QStringLiteral("ComboSequence"));
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        EXPECT_EQ(items, (QStringList{"Day 1  Session 1  Morning", "Day 1  Session 2  Afternoon",
+                                      "Day 45 Session 12 Evening"}));
+        EXPECT_EQ(combo->currentIndex(), 0);
+        auto* limit = w->findChild<QLineEdit*>(QStringLiteral("TxtTimeLimit"));
+        EXPECT_EQ(limit->text(), QStringLiteral("30"));
+        type(QStringLiteral("TxtTimeLimit"), QStringLiteral("123"));
+        EXPECT_EQ(limit->text(), QStringLiteral("12"));
+        // The third session: its day and id go out cut to two characters.
+        combo->setCurrentIndex(2);
+        expectAcceptedStart(QStringLiteral("12"));
+        click(QStringLiteral("CmdSetUp"));
+    });
+    const auto posts = checkinPosts();
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_EQ(tagAttr(posts[0].body, "day"), QStringLiteral("45"));
+    EXPECT_EQ(tagAttr(posts[0].body, "session"), QStringLiteral("12"));
+    EXPECT_EQ(tagAttr(posts[0].body, "timeLimit"), QStringLiteral("12"));
+    EXPECT_TRUE(syncFlags().CheckinDay.isEmpty());
+    EXPECT_FALSE(syncFlags().CheckinStarting);
+    EXPECT_FALSE(syncFlags().SkipSequenceCheck);
+}
+
+TEST_F(CheckinTest, TheTimeLimitIsCheckedAfterTheConfirmation)
+{
+    struct Case {
+        const char* typed;
+        bool sent;
+    };
+    const Case cases[] = {{"5", true}, {"4", false}, {"", false}, {"9x", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        peer.clearRequests();
+        inWindow([&] {
+            type(QStringLiteral("TxtTimeLimit"), T(c.typed));
+            if (c.sent) {
+                expectAcceptedStart(T(c.typed));
+            } else {
+                expectMsg(T(checkintext::StartTitle), T(checkintext::StartQuestion).arg(T(c.typed)), vb::Yes);
+                expectMsg(Default, QStringLiteral("Set for at least 5 minutes."), vb::OK);
+            }
+            click(QStringLiteral("CmdSetUp"));
+        });
+        const auto posts = checkinPosts();
+        ASSERT_EQ(posts.size(), c.sent ? 1 : 0);
+        if (c.sent) {
+            EXPECT_EQ(tagAttr(posts[0].body, "timeLimit"), T(c.typed));
+        }
+        db().execute(QStringLiteral("UPDATE meet SET checkinDBID = 0"));
+    }
+}
+
+TEST_F(CheckinTest, AStartAsksAboutAnActivePeriodAndStoresTheNewId)
+{
+    peer.setAnswer(CheckinPath, "<Corvalen><Checkin dbid=\"777\"/></Corvalen>");
+    // No period yet: a new one; the reply's id is kept.
+    inWindow([this] {
+        expectAcceptedStart(QStringLiteral("30"));
+        click(QStringLiteral("CmdSetUp"));
+    });
+    auto posts = checkinPosts();
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_EQ(tagAttr(posts[0].body, "dbid"), QStringLiteral("-1"));
+    EXPECT_EQ(tagAttr(posts[0].body, "meetID"), QStringLiteral("12"));
+    EXPECT_EQ(tagAttr(posts[0].body, "day"), QStringLiteral("1"));
+    EXPECT_EQ(tagAttr(posts[0].body, "session"), QStringLiteral("1"));
+    EXPECT_EQ(checkinDbid(), 777);
+    EXPECT_TRUE(anyArchive());
+
+    struct Case {
+        const char* name;
+        int extend;
+        int cancel; // 0: not asked
+        const char* sent; // nullptr: nothing posted
+    };
+    const Case cases[] = {
+        {"extend", vb::Yes, 0, "555"},
+        {"replace", vb::No, vb::Yes, "-1"},
+        {"neither", vb::No, vb::No, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("UPDATE meet SET checkinDBID = 555"));
+        peer.clearRequests();
+        inWindow([&] {
+            expectMsg(QStringLiteral("Extend"), T(checkintext::ExtendQuestion), c.extend);
+            if (c.cancel)
+                expectMsg(QStringLiteral("Cancel Previous Request?"), T(checkintext::CancelQuestion), c.cancel);
+            if (c.sent)
+                expectAcceptedStart(QStringLiteral("30"));
+            click(QStringLiteral("CmdSetUp"));
+        });
+        posts = checkinPosts();
+        ASSERT_EQ(posts.size(), c.sent ? 1 : 0);
+        if (c.sent) {
+            EXPECT_EQ(tagAttr(posts[0].body, "dbid"), T(c.sent));
+            EXPECT_EQ(checkinDbid(), 777);
+        }
+    }
+}
+
+TEST_F(CheckinTest, AnEndAppliesTheAcceptedScratchesAndPrintsTheRejectedOnes)
+{
+    addEntries();
+    meetState().DateFormat = QStringLiteral("dd/mm/yyyy");
+    db().execute(QStringLiteral("UPDATE meet SET checkinDBID = 777, start = '2016-03-05'"));
+    meetState().ReportDatabase->execute(QStringLiteral("INSERT INTO generic (Line1) VALUES ('old')"));
+    peer.setAnswer(CheckinPath, "<Corvalen><SCR entryID=\"101\"/><x><SCR entryID=\"102\"/></x><SCR entryID=\"103\"/>"
+                                "<SCR entryID=\"104\"/><SCR entryID=\"105\"/><SCR entryID=\"106\"/>"
+                                "<SCR entryID=\"999\"/><SCR entryID=\"abc\"/><SCR entryID=\"101\"/></Corvalen>");
+    inWindow([this] {
+        expectMsg(T(checkintext::EndTitle), T(checkintext::EndQuestion), vb::Yes);
+        expectMsg(T(checkintext::AcceptTitle), T(checkintext::AcceptQuestion).arg(9), vb::Yes);
+        expectMsg(QStringLiteral("Sync Complete"), T(checkintext::Received).arg(3), vb::OK);
+        expectMsg(QStringLiteral("Rejected Check Ins"), T(checkintext::Rejected).arg(3), vb::OK);
+        expectMsg(QStringLiteral("Reminder"), T(checkintext::Collected), vb::OK);
+        click(QStringLiteral("CmdCollectCheckins"));
+    });
+    const auto posts = checkinPosts();
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_EQ(tagAttr(posts[0].body, "dbid"), QStringLiteral("777"));
+    EXPECT_EQ(tagAttr(posts[0].body, "complete"), QStringLiteral("1"));
+    EXPECT_EQ(marks(), QStringLiteral("101:-1/-1 102:0/0 103:0/0 104:-1/-1 105:0/0 106:0/0"));
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_TRUE(previews[0].endsWith(QStringLiteral("zarncheckins.rpt")));
+    EXPECT_EQ(previewRows, (QStringList{"|NAME:  Ann Lee|TEAM:  Dolphin Swim Club|EVENT:  Timed Final Event  5   1:03.10|",
+                                        "|NAME:  Ann Lee|TEAM:  Dolphin Swim Club|EVENT:  Prelim Event  6   1:01.50|",
+                                        QStringLiteral("|NAME:  Ann Lee|TEAM:  Dolphin Swim Club|EVENT:  Timed Final Event  5  ") +
+                                            SecondsToTime(QStringLiteral("9999.77"), false) + QStringLiteral("|"),
+                                        "Harbor Invitational||||05/03/2016"}));
+    // Ending does not clear the period.
+    EXPECT_EQ(checkinDbid(), 777);
+}
+
+TEST_F(CheckinTest, AnEndDeclinedOrWithoutAPeriodMarksNothing)
+{
+    addEntries();
+    peer.setAnswer(CheckinPath, "<Corvalen><SCR entryID=\"101\"/></Corvalen>");
+    // No to "Accept?": the end went out, nothing is marked; generic is emptied all the same.
+    meetState().ReportDatabase->execute(QStringLiteral("INSERT INTO generic (Line1) VALUES ('old')"));
+    db().execute(QStringLiteral("UPDATE meet SET checkinDBID = 777"));
+    inWindow([this] {
+        expectMsg(T(checkintext::EndTitle), T(checkintext::EndQuestion), vb::Yes);
+        expectMsg(T(checkintext::AcceptTitle), T(checkintext::AcceptQuestion).arg(1), vb::No);
+        expectMsg(QStringLiteral("Reminder"), T(checkintext::Collected), vb::OK);
+        click(QStringLiteral("CmdCollectCheckins"));
+    });
+    EXPECT_EQ(marks(), QStringLiteral("101:0/0 102:0/0 103:0/0 104:0/0 105:0/0 106:0/0"));
+    EXPECT_EQ(meetState().ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM generic")).toInt(), 0);
+    EXPECT_TRUE(previews.isEmpty());
+
+    // No to the end question: only the hint, nothing posted.
+    peer.clearRequests();
+    inWindow([this] {
+        expectMsg(T(checkintext::EndTitle), T(checkintext::EndQuestion), vb::No);
+        expectMsg(Default, T(checkintext::EndDeclined), vb::OK);
+        click(QStringLiteral("CmdCollectCheckins"));
+    });
+    EXPECT_TRUE(peer.requests().isEmpty());
+
+    // Never opened a period: the end tag is empty.
+    db().execute(QStringLiteral("UPDATE meet SET checkinDBID = 0"));
+    peer.setAnswer(CheckinPath, "<Corvalen/>");
+    inWindow([this] {
+        expectMsg(T(checkintext::EndTitle), T(checkintext::EndQuestion), vb::Yes);
+        expectMsg(QStringLiteral("Reminder"), T(checkintext::Collected), vb::OK);
+        click(QStringLiteral("CmdCollectCheckins"));
+    });
+    const auto posts = checkinPosts();
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_EQ(posts[0].body, expectedBody("", "", "</Checkin>"));
+}
+
+TEST_F(CheckinTest, FailuresAreToldAndNothingIsCollected)
+{
+    // Unreachable at the start: the client's message, the driver's, then the window's.
+    trustPeer(false);
+    inWindow([this] {
+        expectMsg(T(checkintext::StartTitle), T(checkintext::StartQuestion).arg(QStringLiteral("30")), vb::Yes);
+        expectMsg(Default, QStringLiteral("No current internet connection"), vb::OK);
+        expectMsg(Default, QStringLiteral("Credentials not correct, sync is cancelled."), vb::OK);
+        expectMsg(QStringLiteral("Reminder"), T(checkintext::StartFailed), vb::OK);
+        click(QStringLiteral("CmdSetUp"));
+        // ... and at the end.
+        expectMsg(T(checkintext::EndTitle), T(checkintext::EndQuestion), vb::Yes);
+        expectMsg(Default, QStringLiteral("No current internet connection"), vb::OK);
+        expectMsg(Default, QStringLiteral("Credentials not correct, sync is cancelled."), vb::OK);
+        expectMsg(QStringLiteral("Reminder"), T(checkintext::NotCollected), vb::OK);
+        click(QStringLiteral("CmdCollectCheckins"));
+    });
+    EXPECT_FALSE(anyArchive());
+    trustPeer(true);
+
+    // The credentials pass but the check-in post is not found: a failure, no "now active".
+    peer.setAnswer(CheckinPath, "gone", 404);
+    inWindow([this] {
+        expectMsg(T(checkintext::StartTitle), T(checkintext::StartQuestion).arg(QStringLiteral("30")), vb::Yes);
+        expectMsg(Default, QStringLiteral("Server currently not available."), vb::OK);
+        expectMsg(QStringLiteral("Reminder"), T(checkintext::StartFailed), vb::OK);
+        click(QStringLiteral("CmdSetUp"));
+    });
+    EXPECT_EQ(checkinDbid(), 0);
+
+    // A session check that fails at the end.
+    db().execute(QStringLiteral("INSERT INTO events (eventnum, rounds) VALUES (2, 'F')"));
+    peer.clearRequests();
+    inWindow([this] {
+        expectMsg(T(checkintext::EndTitle), T(checkintext::EndQuestion), vb::Yes);
+        // The sessions check's own reminder.
+        expectMsg(QStringLiteral("Reminder"),
+                  T(syncmsg::SequenceMissing).arg(QStringLiteral("2"), T(syncmsg::FinalMissing)), vb::OK);
+        expectMsg(QStringLiteral("Reminder"), T(checkintext::NotCollected), vb::OK);
+        click(QStringLiteral("CmdCollectCheckins"));
+    });
+    EXPECT_TRUE(checkinPosts().isEmpty());
+}
+
+TEST_F(CheckinTest, ScratchesWhileAnotherConnectionHoldsTheMeetAreNotMarked)
+{
+    addEntries();
+    db().execute(QStringLiteral("UPDATE meet SET checkinDBID = 777"));
+    peer.setAnswer(CheckinPath, "<Corvalen><SCR entryID=\"101\"/><SCR entryID=\"104\"/></Corvalen>");
+    db().setBusyTimeout(20);
+    std::unique_ptr<ForeignLock> lock;
+    inWindow([&] {
+        expectMsg(T(checkintext::EndTitle), T(checkintext::EndQuestion), vb::Yes);
+        // The report table lives in the same file: its emptying is told too.
+        expectMsg(Default, T(LockedReason), vb::OK);
+        expectMsg(T(checkintext::AcceptTitle), T(checkintext::AcceptQuestion).arg(2), vb::Yes);
+        expectMsg(QStringLiteral("Not Saved"),
+                  QStringLiteral("The scratches of this checkin was not saved.\r\r") + T(LockedReason), vb::OK);
+        expectMsg(QStringLiteral("Reminder"), T(checkintext::NotCollected), vb::OK);
+        lock = std::make_unique<ForeignLock>(db().path());
+        ASSERT_TRUE(lock->held());
+        click(QStringLiteral("CmdCollectCheckins"));
+    });
+    lock.reset();
+    EXPECT_EQ(marks(), QStringLiteral("101:0/0 102:0/0 103:0/0 104:0/0 105:0/0 106:0/0"));
+}
+
+} // namespace
