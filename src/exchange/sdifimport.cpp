@@ -509,13 +509,6 @@ bool importer(const SdifImportSettings& s, const SdifRunView& view)
     return true;
 }
 
-bool importSdifIntoMeet(const SdifFile&, const SdifImportSettings&, const QStringList&, int, const SdifRunView&,
-                        SdifImportCounts&, std::vector<SdifMissingReg>&, qint32&)
-{
-    MsgBox(S(sdifimportmsg::ImportNotAvailable));
-    return false;
-}
-
 void CheckDuplicates()
 {
     if (meetState().HeatLaneEntry == 0)
