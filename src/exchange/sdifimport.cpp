@@ -396,7 +396,10 @@ bool importer(const SdifImportSettings& s, const SdifRunView& view)
     qint16 lastEvent = 0;
     try {
         meetCourse = meetCourseLetter();
-        emptyRunTables();
+        // An import empties the scratch tables when it writes its listing, so that a refused or
+        // failed import leaves the meet file as it was.
+        if (s.previewMode)
+            emptyRunTables();
     } catch (const DbError& e) {
         reportNotSaved(S(sdifimportmsg::NotPrinted), e);
         return false;

@@ -219,6 +219,7 @@ private:
     QSet<QPair<qint64, int>> m_withSplits;       // (athlete, event) with stored splits
     QSet<QString> m_withLegs;                    // event, team, letter with stored legs
     QString m_lastMatched;
+    qint64 m_lastMatchedId = 0; // two teams may share the name's 20 characters
     qint64 m_teamId = 0;
     bool m_skip = false;
     bool m_setupChecked = false;
@@ -306,7 +307,6 @@ bool MeetImport::run()
         m_teamCode = (b.team.field(14, 17) + b.team.field(150, 150)).toUpper() + QString(16, QLatin1Char(' '));
         m_lsc = b.team.field(12, 13).toUpper();
         progress(0, b.individual.size() + b.relay.size(), m_teamName);
-        m_skip = false;
         if (!b.individual.empty()) {
             if (matchTeam(b) == Team::Deleted)
                 continue;
@@ -351,11 +351,12 @@ MeetImport::Team MeetImport::matchTeam(const SdifTeamBlock& b)
     if (found) {
         m_teamId = found->id;
         m_claimed.insert(found->id, code);
-        if (m_teamName != m_lastMatched)
+        if (m_teamName != m_lastMatched || m_teamId != m_lastMatchedId)
             m_skip = m_answers.ask(S(sdifmeetmsg::TeamTwice1) + m_teamName.trimmed() + S(sdifmeetmsg::TeamTwice2),
                                    vb::YesNo | vb::Critical | vb::DefaultButton2, S(sdifmeetmsg::WarningTitle),
                                    vb::No) == vb::No;
         m_lastMatched = m_teamName;
+        m_lastMatchedId = m_teamId;
         return Team::Taken;
     }
     const SdifRecord& c1 = b.team;
@@ -371,6 +372,7 @@ MeetImport::Team MeetImport::matchTeam(const SdifTeamBlock& b)
     m_teams.push_back({m_teamId, name, code});
     m_claimed.insert(m_teamId, code);
     m_lastMatched = m_teamName;
+    m_lastMatchedId = m_teamId;
     ++counts.teams;
     m_skip = false;
     return Team::Taken;
@@ -812,6 +814,7 @@ void writeNotImported(const std::vector<NotImportedRow>& rows)
     Database& db = reportDatabase();
     retryWhenBusy([&] {
         Transaction t(db);
+        db.execute(QStringLiteral("DELETE FROM hstable"));
         Statement ins = db.prepare(QStringLiteral(
             "INSERT INTO hstable (\"ORDER\", NAMEE, AGE, EVENT, SEX, \"GROUP\", RECORD4) VALUES (?,?,?,?,?,?,?)"));
         int order = 0;
