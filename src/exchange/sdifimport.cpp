@@ -494,7 +494,7 @@ bool importer(const SdifImportSettings& s, const SdifRunView& view)
     } else {
         SdifImportCounts counts;
         qint32 noDob = 0;
-        if (!importSdifIntoMeet(file, s, eventLines, lastEvent, view, counts, missing, noDob)) {
+        if (!importSdifIntoMeet(file, s, eventLines, lastEvent, view, counts, missing, noDob, file.problems)) {
             hide();
             return false;
         }

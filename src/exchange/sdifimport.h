@@ -134,7 +134,8 @@ struct SdifMissingReg {
 // False when a question stopped it or the write failed: the meet is then unchanged.
 bool importSdifIntoMeet(const SdifFile& file, const SdifImportSettings& s, const QStringList& eventLines,
                         int lastEvent, const SdifRunView& view, SdifImportCounts& counts,
-                        std::vector<SdifMissingReg>& missing, qint32& noDobCount);
+                        std::vector<SdifMissingReg>& missing, qint32& noDobCount,
+                        std::vector<SdifProblem>& problems);
 
 // The duplicate heat-and-lane check (frmimportsdif.CheckDuplicates): only in a meet entered by heat
 // and lane.

@@ -180,6 +180,7 @@ public:
     std::vector<SdifMissingReg> missing;
     qint32 noDob = 0;
     std::vector<NotImportedRow> notImported;
+    std::vector<SdifProblem> passedOver; // relay swimmers that are no legs
     int line = 0;
 
 private:
@@ -750,8 +751,10 @@ void MeetImport::relays(const SdifTeamBlock& b)
             if (name.last.contains(QLatin1String("NO SWIMMER")))
                 continue;
             const QString order = r.field(79, 79);
-            if (order == QLatin1String("0") || order == QLatin1String("A"))
-                continue; // not on the relay in this round, or an alternate: no leg
+            if (order == QLatin1String("0") || order == QLatin1String("A")) {
+                passedOver.push_back({r.line, r.code(), S(sdifmeetmsg::NotALeg)});
+                continue;
+            }
             QString sex = r.field(76, 76);
             if (sex != QLatin1String("M") && sex != QLatin1String("F"))
                 sex = S("X");
@@ -862,7 +865,7 @@ QString sdifSplitTime(double seconds)
 
 bool importSdifIntoMeet(const SdifFile& file, const SdifImportSettings& s, const QStringList& eventLines, int,
                         const SdifRunView& view, SdifImportCounts& counts, std::vector<SdifMissingReg>& missing,
-                        qint32& noDobCount)
+                        qint32& noDobCount, std::vector<SdifProblem>& problems)
 {
     Answers answers;
     try {
@@ -876,6 +879,7 @@ bool importSdifIntoMeet(const SdifFile& file, const SdifImportSettings& s, const
     answers.asking = false;
     Database& db = meetDatabase();
     std::vector<NotImportedRow> notImported;
+    std::vector<SdifProblem> passedOver;
     int line = 0;
     try {
         retryWhenBusy([&] {
@@ -894,6 +898,7 @@ bool importSdifIntoMeet(const SdifFile& file, const SdifImportSettings& s, const
             missing = write.missing;
             noDobCount = write.noDob;
             notImported = write.notImported;
+            passedOver = write.passedOver;
         });
     } catch (const std::exception& e) {
         if (view.hideProgress)
@@ -901,6 +906,7 @@ bool importSdifIntoMeet(const SdifFile& file, const SdifImportSettings& s, const
         MsgBox(S(sdifmeetmsg::NotSaved) + S(sdifmeetmsg::NotSavedLine).arg(line).arg(failureReason(e)));
         return false;
     }
+    problems.insert(problems.end(), passedOver.begin(), passedOver.end());
     notifier().announce(&Notifier::countsChanged);
     if (view.hideProgress)
         view.hideProgress();

@@ -30,6 +30,8 @@ inline constexpr const char* NoDobTitle = "INVALID DATA";
 // Our text: the import was rolled back, with the line of the file and the reason added.
 inline constexpr const char* NotSaved = "The SD3 import was not saved. Nothing of the file was written.";
 inline constexpr const char* NotSavedLine = "\r\rLine %1: %2";
+// For the list of lines passed over: a relay swimmer of another round ("0") or an alternate ("A").
+inline constexpr const char* NotALeg = "Relay swimmer not on the relay in this round, or an alternate: no leg.";
 } // namespace sdifmeetmsg
 
 // A swimmer name field (last name, comma, first name, optional blank and middle initial) split as

@@ -33,6 +33,9 @@ protected:
                 notImported = rows(QStringLiteral("SELECT NAMEE, AGE, EVENT, SEX, \"GROUP\", RECORD4 FROM hstable "
                                                   "ORDER BY \"ORDER\""),
                                    reportDb());
+            if (name == QLatin1String("zarnsdifproblems"))
+                problems = rows(QStringLiteral("SELECT \"ORDER\", EVNUM, RECORD1 FROM hstable7 ORDER BY rowid"),
+                                reportDb());
             if (name == QLatin1String("zarnusa"))
                 missingRegs = rows(QStringLiteral("SELECT line10, line11, line12, line13, line14, line15 FROM "
                                                   "generic WHERE line10 IS NOT NULL ORDER BY rowid"),
@@ -88,6 +91,7 @@ protected:
         totals.clear();
         notImported.clear();
         missingRegs.clear();
+        problems.clear();
         const bool ok = importer(s);
         said = prompts.messages();
         prompts.uninstall();
@@ -118,7 +122,7 @@ protected:
     std::vector<ScriptedPrompts::Message> said;
     QStringList reports;
     std::vector<qint32> totals;
-    QList<QStringList> notImported, missingRegs;
+    QList<QStringList> notImported, missingRegs, problems;
 
 private:
     ReportPreviewHandler m_oldPreview;

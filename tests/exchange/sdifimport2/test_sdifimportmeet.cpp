@@ -276,6 +276,9 @@ TEST_F(SdifImportMeetTest, RelaysBringTheirTeamRowEntryLegsAndSplits)
               QList<QStringList>({{S("1"), S("33.10")}, {S("2"), S("1:09.00")}, {S("3"), S("1:45.00")},
                                   {S("4"), S("2:18.44")}}));
     EXPECT_EQ(totals, (std::vector<qint32>{3, 0, 1, 3, 1}));
+    // The swimmer of another round and the alternate are listed with the lines passed over.
+    EXPECT_EQ(problems, QList<QStringList>({{S("8"), S("F0"), S(sdifmeetmsg::NotALeg)},
+                                            {S("9"), S("F0"), S(sdifmeetmsg::NotALeg)}}));
 
     // Again, with other legs: the same team row and entry, the legs and splits replaced.
     ASSERT_TRUE(import(rays({e0("A", " 19B", " 2:19.00"), f0("Kim, Sue", "2"), f0("Ng, Eve", "1"),
