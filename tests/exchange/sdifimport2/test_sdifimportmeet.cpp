@@ -132,6 +132,36 @@ TEST_F(SdifImportMeetTest, TheImportOptionsDecideWhatAnEntryHolds)
     }
 }
 
+TEST_F(SdifImportMeetTest, ResultCodesKeepTheirMeaning)
+{
+    struct Case {
+        const char* event;
+        const char* seed;
+        const char* result;
+        const char* seedStored;
+        const char* resultStored;
+    };
+    const Case cases[] = {
+        {"   1", "      NT", "      NS", "9999.55", "9999.88"}, {"   3", "00:00.00", "     SCR", "9999.55", "9999.77"},
+        {"   5", "   31.20", "      DQ", "31.20", "9999.66"},    {"   7", "   31.20", "     DNF", "31.20", " "},
+        {"   9", "01:02.34", "        ", "62.34", " "},
+    };
+    std::vector<QByteArray> lines;
+    for (const Case& c : cases) {
+        Swim swim;
+        swim.event = c.event;
+        swim.seed = c.seed;
+        swim.prelim = c.result;
+        swim.finals = c.result;
+        lines.push_back(d0(swim));
+    }
+    ASSERT_TRUE(import(rays({lines[0], lines[1], lines[2], lines[3], lines[4]})));
+    QList<QStringList> expected;
+    for (const Case& c : cases)
+        expected << QStringList({S(c.event).trimmed(), S(c.seedStored), S(c.resultStored), S(c.resultStored)});
+    EXPECT_EQ(rows(S("SELECT EVENT, SEEDTIME, PRELIMTIME, FINALTIME FROM entries ORDER BY EVENT")), expected);
+}
+
 TEST_F(SdifImportMeetTest, TeamsAreMatchedByNameAndToldApartByTheirCode)
 {
     db().execute(S("INSERT INTO deletedteams (NAMEE, INITIALS) VALUES ('Harbor Sharks', 'SHRK')"));
