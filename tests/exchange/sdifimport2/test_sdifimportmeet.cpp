@@ -236,6 +236,18 @@ TEST_F(SdifImportMeetTest, SwimmersAreFoundByBirthDateThenAgeAndNewOnesAreListed
     EXPECT_EQ(missingRegs[0].last(), S("No USA#"));
 }
 
+TEST_F(SdifImportMeetTest, AnImpossibleBirthDateCountsAsNoneAndTheSwimmersOwnRegistrationStandsIn)
+{
+    Swim swim;
+    swim.dob = "13452010";
+    swim.reg = "134520JANSMI";
+    ASSERT_TRUE(import(rays({d0(swim)})));
+    EXPECT_EQ(rows(S("SELECT BIRTHDATE, DOB IS NULL, REG FROM athletes")),
+              QList<QStringList>({{S("01/01/1990"), S("1"), S("134520JANSMI")}}));
+    EXPECT_TRUE(textTitled(S("INVALID DATA")).startsWith(S("There are 1 entries without a Date of Birth.")));
+    EXPECT_TRUE(missingRegs.isEmpty());
+}
+
 TEST_F(SdifImportMeetTest, AHeatAndLaneMeetTakesTheHeatAndLaneOrStopsWithNothingWritten)
 {
     setMeet(S("Y"), true);
