@@ -4,12 +4,17 @@
 // - the preview run (importer in preview mode) to the filled hstable, against its time limit;
 // - the reader alone over the same bytes, beside a baseline in the same run: the bytes split into
 //   lines and decoded, nothing more.
+// - the import of the meet's own SD3 export (file type 09, written by the program's export before the
+//   timed part) into the meet emptied of its teams, athletes, entries, legs and splits, beside a
+//   baseline in the same run: as many rows inserted by plain prepared statements in one transaction.
 // Run: build/bench/bench_exchange_import. The summary at the end holds the figures against their limits.
 
 #include "common/printreport.h"
+#include "exchange/sdifexport.h"
 #include "exchange/sdifimport.h"
 #include "exchange/sdifreader.h"
 #include "platform/db/database.h"
+#include "platform/db/transaction.h"
 #include "platform/textfile.h"
 #include "store/meetstate.h"
 #include "support/currentmeet.h"
@@ -159,12 +164,23 @@ QByteArray meetAsSdif(int& records)
     return out;
 }
 
+// The save dialog of the export names the benchmark's file.
+class SavePrompts : public bench::NobodyPrompts
+{
+public:
+    SavePrompts() : NobodyPrompts(Answer::YesToQuestions) {}
+    QString saveFileName(const QString&, const QString&, const QString&) override { return file; }
+    QString file;
+};
+
 struct Meet {
     QTemporaryDir home;
     QTemporaryDir files;
     bench::SynthMeet meet;
     QByteArray bytes;
     int records = 0;
+    bool ownExport = false;
+    int ownRecords = 0;
 
     Meet()
     {
@@ -175,6 +191,18 @@ struct Meet {
         if (f.open(QIODevice::WriteOnly))
             f.write(bytes);
         installReportPreview([](const QString&, qint16, qint16) {});
+        // The program's own export of the meet (file type 09), for the import.
+        SavePrompts save;
+        save.file = files.filePath(QStringLiteral("own09.sd3"));
+        Prompts* before = installPrompts(&save);
+        SdifExportSettings x;
+        loadSdifScreen(x, false);
+        x.fileTypeIndex = 3;
+        x.fileType = QString::fromLatin1(sdiflists::FileTypes[3]);
+        x.phone = QStringLiteral("312-555-0199");
+        ownExport = ExportNow(x, QString(), QString(), 1, false).written;
+        ownRecords = int(QFile(save.file).size() / 162);
+        installPrompts(before);
         std::printf("Synthetic meet (seed %u) as an SDIF file: %d records, %lld bytes.\n", Seed, records,
                     static_cast<long long>(bytes.size()));
     }
@@ -224,9 +252,108 @@ void BM_ReaderBaseline(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * m.records);
 }
 
+void emptyTheMeet()
+{
+    Database& db = meetDatabase();
+    Transaction t(db);
+    for (const char* table : {"teams", "athletes", "entries", "relaynames", "splits"})
+        db.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+    t.commit();
+}
+
+int rowsOf(const char* table)
+{
+    return meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
+}
+
+// Rows the import wrote, for the baseline: teams, athletes, entries, legs, splits.
+int g_written[5] = {0, 0, 0, 0, 0};
+
+void BM_ImportOwnExport(benchmark::State& state)
+{
+    Meet& m = theMeet();
+    if (!m.ownExport) {
+        state.SkipWithError("The program's export wrote no file.");
+        return;
+    }
+    SdifImportSettings s;
+    s.folder = m.files.path();
+    s.file = QStringLiteral("own09.sd3");
+    s.option = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyTheMeet();
+        state.ResumeTiming();
+        if (!importer(s))
+            state.SkipWithError("The import did not run to its end.");
+    }
+    const char* tables[5] = {"teams", "athletes", "entries", "relaynames", "splits"};
+    for (int i = 0; i < 5; ++i)
+        g_written[i] = rowsOf(tables[i]);
+    if (g_written[2] < 5000)
+        state.SkipWithError("The import wrote too few entries.");
+    state.counters["records"] = m.ownRecords;
+    state.counters["entries"] = g_written[2];
+    state.SetItemsProcessed(state.iterations() * m.ownRecords);
+}
+
+// As many rows as the import wrote, inserted by plain prepared statements in one transaction.
+void BM_ImportBaseline(benchmark::State& state)
+{
+    Meet& m = theMeet();
+    Database& db = meetDatabase();
+    if (g_written[2] == 0) {
+        // Run first: one import outside the timed part gives the counts.
+        SdifImportSettings s;
+        s.folder = m.files.path();
+        s.file = QStringLiteral("own09.sd3");
+        emptyTheMeet();
+        importer(s);
+        const char* tables[5] = {"teams", "athletes", "entries", "relaynames", "splits"};
+        for (int i = 0; i < 5; ++i)
+            g_written[i] = rowsOf(tables[i]);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyTheMeet();
+        state.ResumeTiming();
+        Transaction t(db);
+        Statement team = db.prepare(QStringLiteral("INSERT INTO teams (NAMEE, INITIALS, LSC, DBID) VALUES (?,?,?,?)"));
+        for (int i = 0; i < g_written[0]; ++i)
+            team.execute({QStringLiteral("TEAM %1").arg(i), QStringLiteral("T%1").arg(i), QStringLiteral("IL"), -1 - i});
+        Statement athlete = db.prepare(QStringLiteral(
+            "INSERT INTO athletes (FIRST, LAST, BIRTHDATE, SEX, AGE, REG, CLUB, IR, DBID) VALUES (?,?,?,?,?,?,?,?,?)"));
+        for (int i = 0; i < g_written[1]; ++i)
+            athlete.execute({QStringLiteral("First%1").arg(i), QStringLiteral("Last%1").arg(i),
+                             QStringLiteral("01/01/2010"), QStringLiteral("F"), QStringLiteral("10"),
+                             QStringLiteral("REG%1").arg(i), 1 + i % 20, QStringLiteral("I"), -1 - i});
+        Statement entry = db.prepare(QStringLiteral(
+            "INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, SEEDCOURSE, PRELIMTIME, FINALTIME, FINALHEAT, FINALLANE, "
+            "RI, DBID, HASCHANGED, ovc, EXHIBITION) VALUES (?,?,?,?,?,?,?,?,?,?,-1,0,0)"));
+        for (int i = 0; i < g_written[2]; ++i)
+            entry.execute({1 + i / 7, 1 + i % 200, QStringLiteral("65.43"), QStringLiteral("Y"), QStringLiteral(" "),
+                           QStringLiteral("64.21"), 1 + i % 9, 1 + i % 8, QStringLiteral("I"), -1 - i});
+        Statement leg = db.prepare(QStringLiteral(
+            "INSERT INTO relaynames (EVENT, TEAM, LETTER, SEX, AGE, NAMEE, RELAYID, POSITION, \"ROUND\") "
+            "VALUES (?,?,?,?,?,?,?,?,'F')"));
+        for (int i = 0; i < g_written[3]; ++i)
+            leg.execute({1 + i % 200, 1 + i % 20, QStringLiteral("A"), QStringLiteral("F"), QStringLiteral("10"), i,
+                         i / 4, 1 + i % 4});
+        Statement split = db.prepare(QStringLiteral(
+            "INSERT INTO splits (EVENT, ATHLETE, SPLITNUM, \"TIME\", \"ROUND\", dectime) VALUES (?,?,?,?,?,?)"));
+        for (int i = 0; i < g_written[4]; ++i)
+            split.execute({1 + i % 200, i / 4, 1 + i % 4, QStringLiteral("   30.00"), QStringLiteral("F"),
+                           QStringLiteral("30.00")});
+        t.commit();
+    }
+    state.SetItemsProcessed(state.iterations() * m.ownRecords);
+}
+
 BENCHMARK(BM_Preview)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Reader)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ReaderBaseline)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ImportOwnExport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
@@ -234,6 +361,11 @@ int main(int argc, char** argv)
 {
     bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::AlwaysOk);
     theMeet();
-    return bench::runWithSummary(argc, argv, {{"SDIF reader over the file", "BM_Reader", "BM_ReaderBaseline", 0}},
-                                 {{"preview of the synthetic meet's file to the filled hstable", "BM_Preview", 1.0}}, 5);
+    return bench::runWithSummary(argc, argv, {{"SDIF reader over the file", "BM_Reader", "BM_ReaderBaseline", 0},
+                                              {"import of the meet's own export against plain inserts",
+                                               "BM_ImportOwnExport", "BM_ImportBaseline", 0}},
+                                 {{"preview of the synthetic meet's file to the filled hstable", "BM_Preview", 1.0},
+                                  {"import of the meet's own 09 export into the emptied meet", "BM_ImportOwnExport",
+                                   1.0}},
+                                 5);
 }

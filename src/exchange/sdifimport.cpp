@@ -396,7 +396,10 @@ bool importer(const SdifImportSettings& s, const SdifRunView& view)
     qint16 lastEvent = 0;
     try {
         meetCourse = meetCourseLetter();
-        emptyRunTables();
+        // An import empties the scratch tables when it writes its listing, so that a refused or
+        // failed import leaves the meet file as it was.
+        if (s.previewMode)
+            emptyRunTables();
     } catch (const DbError& e) {
         reportNotSaved(S(sdifimportmsg::NotPrinted), e);
         return false;
@@ -491,7 +494,7 @@ bool importer(const SdifImportSettings& s, const SdifRunView& view)
     } else {
         SdifImportCounts counts;
         qint32 noDob = 0;
-        if (!importSdifIntoMeet(file, s, eventLines, lastEvent, view, counts, missing, noDob)) {
+        if (!importSdifIntoMeet(file, s, eventLines, lastEvent, view, counts, missing, noDob, file.problems)) {
             hide();
             return false;
         }
@@ -507,13 +510,6 @@ bool importer(const SdifImportSettings& s, const SdifRunView& view)
         reportNotSaved(S(sdifimportmsg::NotPrinted), e);
     }
     return true;
-}
-
-bool importSdifIntoMeet(const SdifFile&, const SdifImportSettings&, const QStringList&, int, const SdifRunView&,
-                        SdifImportCounts&, std::vector<SdifMissingReg>&, qint32&)
-{
-    MsgBox(S(sdifimportmsg::ImportNotAvailable));
-    return false;
 }
 
 void CheckDuplicates()

@@ -35,7 +35,6 @@ inline constexpr const char* SeedReminder =
     "If you are importing RESULTS from another meet and wish to re-create that meet in Corvalen, you must now "
     "SEED all events. Then bring up each event as if entering results and cycle through each event using "
     "ALT-N (or NEXT) so that athletes are then in finish order.";
-inline constexpr const char* ImportNotAvailable = "Importing SD3 files is not available yet.";
 inline constexpr const char* WaitCaption = "Carefully Processing Meet Data, Please wait a moment ...";
 inline constexpr const char* PreviewTemplate = "zarnsdif1";
 inline constexpr const char* NotImportedTemplate = "zarncomma";
@@ -130,11 +129,13 @@ struct SdifMissingReg {
     QString first, last, age, team, teamCode, reg;
 };
 
-// The import into the meet of a read file (team, swimmer, entry and relay matching). Until it is
-// built it says so and writes nothing; returns false then.
+// The import into the meet of a read file (team, swimmer, entry and relay matching), in one
+// transaction, with the totals and the not-imported listing at its end (exchange/sdifimportmeet.cpp).
+// False when a question stopped it or the write failed: the meet is then unchanged.
 bool importSdifIntoMeet(const SdifFile& file, const SdifImportSettings& s, const QStringList& eventLines,
                         int lastEvent, const SdifRunView& view, SdifImportCounts& counts,
-                        std::vector<SdifMissingReg>& missing, qint32& noDobCount);
+                        std::vector<SdifMissingReg>& missing, qint32& noDobCount,
+                        std::vector<SdifProblem>& problems);
 
 // The duplicate heat-and-lane check (frmimportsdif.CheckDuplicates): only in a meet entered by heat
 // and lane.

@@ -123,11 +123,16 @@ TEST_F(FrmImportSdifTest, TheFactorIsCheckedOnlyWhenConversionIsTicked)
     const Case cases[] = {{"5", true, "5"},        {"5.01", false, "5.01"}, {"0", false, "0"},
                           {"-1", false, "-1"},     {"abc", false, "0"},     {"1.10", true, "1.1"},
                           {"1.5x", true, "1.5"}};
+    // The first accepted factor imports the file; every later import asks about the team it added.
+    const QString again = QStringLiteral("Entries for this team: RIVERSIDE RAYS SWIM already exit!\r\rYou may be "
+                                         "importing the SAME TEAM TWICE!\r\rAdd more entries for this team?");
+    bool imported = false;
     for (const Case& c : cases) {
         type(QStringLiteral("txtfactor"), QString::fromLatin1(c.factor));
-        if (c.accepted)
-            expectMsg(QString(), QStringLiteral("Importing SD3 files is not available yet."), vb::OK);
-        else
+        if (c.accepted && imported)
+            expectMsg(QStringLiteral("Warning"), again, vb::No);
+        imported = imported || c.accepted;
+        if (!c.accepted)
             expectMsg(QString(), QStringLiteral("Enter correct conversion factor"), vb::OK);
         click(QStringLiteral("cmdimport"));
         EXPECT_EQ(textOf(QStringLiteral("txtfactor")), QString::fromLatin1(c.shown)) << c.factor;
@@ -135,7 +140,7 @@ TEST_F(FrmImportSdifTest, TheFactorIsCheckedOnlyWhenConversionIsTicked)
     // Unticked, any factor passes to the run.
     w->chkconvert->setChecked(false);
     type(QStringLiteral("txtfactor"), QStringLiteral("abc"));
-    expectMsg(QString(), QStringLiteral("Importing SD3 files is not available yet."), vb::OK);
+    expectMsg(QStringLiteral("Warning"), again, vb::No);
     click(QStringLiteral("cmdimport"));
 }
 

@@ -286,19 +286,33 @@ TEST_F(SdifRunTest, EventMatchingWithoutANumberFindsTheLowestFittingEvent)
     }
 }
 
-TEST_F(SdifRunTest, ImportSaysItIsNotAvailableAndWritesNothing)
+TEST_F(SdifRunTest, ImportWritesTheFileIntoTheMeetAndShowsTheTotals)
 {
     setMeet(QStringLiteral("Y"));
     addProgram();
-    const QString before = meetTables();
     writeFile(QStringLiteral("rays.sd3"), sdifFixture(QStringLiteral("rays entries.sd3")));
     SdifImportSettings s;
     s.folder = folder();
     s.file = QStringLiteral("rays.sd3");
-    expectMsg(QString(), QStringLiteral("Importing SD3 files is not available yet."), vb::OK);
-    EXPECT_FALSE(importer(s));
-    EXPECT_EQ(meetTables(), before);
-    EXPECT_TRUE(m_previews.isEmpty());
+    SdifImportCounts shown;
+    const auto old = importTotals().answer([&](const SdifImportCounts& c) { shown = c; });
+    // The four relay legs come without a birth date.
+    expectMsg(QStringLiteral("INVALID DATA"),
+              QStringLiteral("There are 4 entries without a Date of Birth.\r\rPlease notify the coach of this team "
+                             "that NO VALID High School or USA\rSwimming data can be passed on from this meet "
+                             "without this data."),
+              vb::OK);
+    EXPECT_TRUE(importer(s));
+    importTotals().answer(old);
+    EXPECT_EQ(shown.athletes, 5);
+    EXPECT_EQ(shown.entries, 2);
+    EXPECT_EQ(shown.relays, 1);
+    EXPECT_EQ(shown.relayNames, 4);
+    EXPECT_EQ(shown.teams, 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT NAMEE FROM teams")).toString(), QStringLiteral("RIVERSIDE RAYS SWIM "));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM relaynames")).toInt(), 4);
+    // Brandt has no registration number.
+    EXPECT_EQ(m_previews, QStringList({QStringLiteral("zarnusa")}));
 }
 
 TEST_F(SdifRunTest, LinesPassedOverAreListedAfterThePreview)

@@ -1,0 +1,931 @@
+#include "exchange/sdifimportmeet.h"
+
+#include "common/printreport.h"
+#include "common/reportheaders.h"
+#include "common/texthelpers.h"
+#include "exchange/merge.h"
+#include "exchange/mergefile.h"
+#include "exchange/sdifimport.h"
+#include "platform/db/database.h"
+#include "platform/prompts.h"
+#include "platform/savefailure.h"
+#include "platform/val.h"
+#include "store/busyretry.h"
+#include "store/meetstate.h"
+#include "store/notifier.h"
+#include "store/syncids.h"
+#include "store/timetext.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+
+#include <cmath>
+#include <optional>
+
+namespace
+{
+QString S(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+bool holds(const QString& text, const char* what)
+{
+    return text.contains(QLatin1String(what));
+}
+
+int num(const SdifRecord& r, int from, int to)
+{
+    return static_cast<int>(Val(r.field(from, to).trimmed()));
+}
+
+bool monthFirst()
+{
+    return !meetState().DateFormat.startsWith(QLatin1String("dd"), Qt::CaseInsensitive);
+}
+
+QString meetDateText(const QDate& d)
+{
+    return d.toString(monthFirst() ? QStringLiteral("MM/dd/yyyy") : QStringLiteral("dd/MM/yyyy"));
+}
+
+QDate storedDate(const QString& text)
+{
+    if (text.size() != 10)
+        return QDate();
+    return QDate::fromString(text, monthFirst() ? QStringLiteral("MM/dd/yyyy") : QStringLiteral("dd/MM/yyyy"));
+}
+
+// An 8-character MMDDYYYY field, month first always; an invalid date counts as none.
+QDate fileDate(const QString& field)
+{
+    const QString t = field.trimmed();
+    if (t.size() != 8)
+        return QDate();
+    bool ok = true;
+    for (const QChar c : t)
+        ok = ok && c.isDigit();
+    return ok ? QDate(t.mid(4, 4).toInt(), t.left(2).toInt(), t.mid(2, 2).toInt()) : QDate();
+}
+
+// A result field: its code kept as it is meant ("NS" no-show, "SCR" scratch, "DQ"), else the time.
+QString resultSeconds(const QString& text, bool diving)
+{
+    if (holds(text, "NS"))
+        return TimeToSeconds(QStringLiteral("NS"), false);
+    if (holds(text, "SC"))
+        return TimeToSeconds(QStringLiteral("SCR"), false);
+    if (holds(text, "DQ"))
+        return TimeToSeconds(QStringLiteral("DQ"), false);
+    return TimeToSeconds(text, diving);
+}
+
+Database& reportDatabase()
+{
+    MeetState& st = meetState();
+    return st.ReportDatabase ? *st.ReportDatabase : meetDatabase();
+}
+
+QString reportPath(const char* name)
+{
+    const QString file = S(name) + QStringLiteral(".rpt");
+    const QString folder = meetState().ReportFolder;
+    return folder.isEmpty() ? file : folder + QLatin1Char('/') + file;
+}
+
+// A leg swimmer's registration: the D3's, else the F0's own (93-106, else 51-62).
+QString legReg(const SdifBlockLine& l)
+{
+    if (!l.reg.trimmed().isEmpty())
+        return l.reg;
+    const QString own = l.record.trimmed(93, 106);
+    return own.isEmpty() ? l.record.trimmed(51, 62) : own;
+}
+
+QString upperTrim(const QString& s)
+{
+    return s.trimmed().toUpper();
+}
+
+struct TeamRow {
+    qint64 id = 0;
+    QString name;     // trimmed, upper case
+    QString code;     // LSC and initials, trimmed, upper case
+};
+
+struct AthleteRow {
+    qint64 id = 0;
+    QString sex; // trimmed, upper case
+    QString age; // trimmed
+    QString birthdate;
+    bool relay = false;
+};
+
+struct NotImportedRow {
+    QString namee, age, event, sex, group, record4;
+};
+
+// The answers of the planning walk, replayed by the writing walk in the order they were asked.
+struct Answers {
+    bool asking = true;
+    std::vector<int> given;
+    size_t next = 0;
+
+    int ask(const QString& text, int style, const QString& title, int fallback)
+    {
+        if (asking) {
+            const int a = MsgBox(text, style, title);
+            given.push_back(a);
+            return a;
+        }
+        return next < given.size() ? given[next++] : fallback;
+    }
+    void tell(const QString& text, int style, const QString& title)
+    {
+        if (asking)
+            MsgBox(text, style, title);
+    }
+};
+
+struct Split {
+    QString time;
+    QString round;
+    int number = 0;
+};
+
+// The splits of one swim as its G0 records give them: numbered by slot within each round, interval
+// splits summed per round.
+struct SplitRun {
+    QHash<QString, int> counter;
+    QHash<QString, double> total;
+    std::vector<Split> splits;
+};
+
+// One walk over the file. Without a database it writes nothing and gives planned rows ids of its
+// own; with one it writes every row it settles.
+class MeetImport
+{
+public:
+    MeetImport(const SdifFile& file, const SdifImportSettings& s, const QStringList& eventLines, Answers& answers,
+               const SdifRunView& view, Database* db)
+        : m_file(file), m_s(s), m_events(eventLines), m_answers(answers), m_view(view), m_db(db)
+    {
+    }
+
+    bool run(); // false when a question stopped it
+
+    SdifImportCounts counts;
+    std::vector<SdifMissingReg> missing;
+    qint32 noDob = 0;
+    std::vector<NotImportedRow> notImported;
+    std::vector<SdifProblem> passedOver; // relay swimmers that are no legs
+    int line = 0;
+
+private:
+    enum class Team { Taken, Deleted };
+    void load();
+    Team matchTeam(const SdifTeamBlock& b);
+    bool individuals(const SdifTeamBlock& b);
+    void relays(const SdifTeamBlock& b);
+    bool exists(int e) const { return e >= 1 && e < m_events.size() && !m_events.at(e).trimmed().isEmpty(); }
+    bool divingEvent(int e) const { return exists(e) && m_events.at(e).mid(20, 20).contains(QLatin1String("DIVING")); }
+    QString key(qint64 club, const QString& first, const QString& last) const
+    {
+        return QString::number(club) + QLatin1Char('\t') + upperTrim(first) + QLatin1Char('\t') + upperTrim(last);
+    }
+    qint64 addAthlete(const QVariantList& fields, qint64 club, const QString& first, const QString& last,
+                      const AthleteRow& row);
+    qint64 upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& letter);
+    // The G0 lines from position i on, added to run; i is left on the last one taken.
+    void takeSplits(const std::vector<SdifBlockLine>& lines, size_t& i, SplitRun& run);
+    void storeSplits(int event, qint64 athlete, const std::vector<Split>& splits);
+    void progress(size_t done, size_t total, const QString& team);
+
+    const SdifFile& m_file;
+    const SdifImportSettings& m_s;
+    const QStringList& m_events;
+    Answers& m_answers;
+    const SdifRunView& m_view;
+    Database* m_db;
+
+    qint32 m_athleteDbid = 0, m_entryDbid = 0, m_teamDbid = 0;
+    qint64 m_plannedId = 0; // ids of rows a planning walk adds
+    std::vector<TeamRow> m_teams;
+    QHash<qint64, QString> m_claimed; // team id -> the code of the first block that took it in this run
+    QSet<QString> m_deleted;
+    QHash<QString, std::vector<AthleteRow>> m_athletes;
+    QHash<QPair<qint64, int>, qint64> m_entries;
+    QSet<QPair<qint64, int>> m_withSplits;       // (athlete, event) with stored splits
+    QSet<QString> m_withLegs;                    // event, team, letter with stored legs
+    QString m_lastMatched;
+    qint64 m_lastMatchedId = 0; // two teams may share the name's 20 characters
+    qint64 m_teamId = 0;
+    bool m_skip = false;
+    bool m_setupChecked = false;
+
+    // The current block's team values.
+    QString m_teamName, m_teamCode, m_lsc;
+
+    std::optional<Statement> m_insAthlete, m_insEntry, m_updEntry, m_delSplits, m_insSplit, m_delLegs, m_insLeg;
+};
+
+void MeetImport::load()
+{
+    Database& db = m_db ? *m_db : meetDatabase();
+    if (m_db) {
+        for (const char* table : {"athletes", "entries", "teams"}) {
+            QString name = S(table);
+            qint32 id = 0;
+            NewDbid(name, id);
+            (name == QLatin1String("athletes") ? m_athleteDbid
+             : name == QLatin1String("entries") ? m_entryDbid
+                                                : m_teamDbid) = id;
+        }
+    }
+    Recordset teams =
+        db.openRecordset(QStringLiteral("SELECT TEAMID, NAMEE, LSC, INITIALS FROM teams ORDER BY TEAMID"));
+    for (; !teams.eof(); teams.moveNext())
+        m_teams.push_back({teams.field(0).toLongLong(), upperTrim(teams.field(1).toString()),
+                           upperTrim(teams.field(2).toString()) + upperTrim(teams.field(3).toString())});
+    Recordset deleted = db.openRecordset(QStringLiteral("SELECT NAMEE FROM deletedteams"));
+    for (; !deleted.eof(); deleted.moveNext())
+        m_deleted.insert(upperTrim(deleted.field(0).toString()));
+    Recordset athletes = db.openRecordset(
+        QStringLiteral("SELECT ID, CLUB, FIRST, LAST, SEX, AGE, BIRTHDATE, IR FROM athletes ORDER BY ID"));
+    for (; !athletes.eof(); athletes.moveNext())
+        m_athletes[key(athletes.field(1).toLongLong(), athletes.field(2).toString(), athletes.field(3).toString())]
+            .push_back({athletes.field(0).toLongLong(), upperTrim(athletes.field(4).toString()),
+                        athletes.field(5).toString().trimmed(), athletes.field(6).toString(),
+                        upperTrim(athletes.field(7).toString()) == QLatin1String("R")});
+    Recordset entries = db.openRecordset(QStringLiteral("SELECT EID, ATHLETEID, EVENT FROM entries ORDER BY EID"));
+    for (; !entries.eof(); entries.moveNext()) {
+        const QPair<qint64, int> k(entries.field(1).toLongLong(), entries.field(2).toInt());
+        if (!m_entries.contains(k))
+            m_entries.insert(k, entries.field(0).toLongLong());
+    }
+    Recordset splits = db.openRecordset(QStringLiteral("SELECT DISTINCT ATHLETE, EVENT FROM splits"));
+    for (; !splits.eof(); splits.moveNext())
+        m_withSplits.insert({splits.field(0).toLongLong(), splits.field(1).toInt()});
+    Recordset legs = db.openRecordset(QStringLiteral("SELECT DISTINCT EVENT, TEAM, LETTER FROM relaynames"));
+    for (; !legs.eof(); legs.moveNext())
+        m_withLegs.insert(legs.field(0).toString() + QLatin1Char('\t') + legs.field(1).toString() +
+                          QLatin1Char('\t') + legs.field(2).toString());
+    if (!m_db)
+        return;
+    m_insAthlete = m_db->prepare(QStringLiteral(
+        "INSERT INTO athletes (NICKNAME, FIRST, LAST, BIRTHDATE, DOB, MI, SEX, AGE, SCHOOLYR, REG, CLUB, IR, DBID, "
+        "HASCHANGED) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    m_insEntry = m_db->prepare(QStringLiteral(
+        "INSERT INTO entries (SEEDCOURSE, SEEDTIME, PRELIMTIME, FINALTIME, PRELIMHEAT, PRELIMLANE, FINALHEAT, "
+        "FINALLANE, EVENT, FINALPLACE, PRELIMPLACE, ATHLETEID, RI, DBID, MULTI, SUBB, HASCHANGED, ovc, EXHIBITION) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,-1,0,0)"));
+    m_updEntry = m_db->prepare(QStringLiteral(
+        "UPDATE entries SET SEEDCOURSE=?, SEEDTIME=?, PRELIMTIME=?, FINALTIME=?, PRELIMHEAT=?, PRELIMLANE=?, "
+        "FINALHEAT=?, FINALLANE=?, EVENT=?, FINALPLACE=?, PRELIMPLACE=?, ATHLETEID=?, RI=?, DBID=?, "
+        "MULTI=coalesce(?, MULTI), SUBB=coalesce(?, SUBB), HASCHANGED=-1, ovc=0, EXHIBITION=0 WHERE EID=?"));
+    m_delSplits = m_db->prepare(QStringLiteral("DELETE FROM splits WHERE EVENT=? AND ATHLETE=?"));
+    m_insSplit = m_db->prepare(QStringLiteral(
+        "INSERT INTO splits (EVENT, ATHLETE, SPLITNUM, \"TIME\", \"ROUND\", dectime) VALUES (?,?,?,?,?,?)"));
+    m_delLegs = m_db->prepare(QStringLiteral("DELETE FROM relaynames WHERE EVENT=? AND TEAM=? AND LETTER=?"));
+    m_insLeg = m_db->prepare(QStringLiteral("INSERT INTO relaynames (EVENT, TEAM, LETTER, SEX, AGE, NAMEE, RELAYID, "
+                                            "POSITION, \"ROUND\") VALUES (?,?,?,?,?,?,?,?,'F')"));
+}
+
+void MeetImport::progress(size_t done, size_t total, const QString& team)
+{
+    if (m_view.progress)
+        m_view.progress(double(done), double(total), team);
+}
+
+bool MeetImport::run()
+{
+    load();
+    for (const SdifTeamBlock& b : m_file.blocks) {
+        line = b.team.line;
+        m_teamName = b.team.field(18, 37).toUpper();
+        m_teamCode = (b.team.field(14, 17) + b.team.field(150, 150)).toUpper() + QString(16, QLatin1Char(' '));
+        m_lsc = b.team.field(12, 13).toUpper();
+        progress(0, b.individual.size() + b.relay.size(), m_teamName);
+        if (!b.individual.empty()) {
+            if (matchTeam(b) == Team::Deleted)
+                continue;
+            if (!individuals(b))
+                return false;
+        }
+        if (!b.relay.empty()) {
+            line = b.team.line;
+            if (matchTeam(b) == Team::Deleted)
+                continue;
+            relays(b);
+        }
+    }
+    return true;
+}
+
+MeetImport::Team MeetImport::matchTeam(const SdifTeamBlock& b)
+{
+    const QString name = upperTrim(m_teamName);
+    if (m_deleted.contains(name)) {
+        m_answers.tell(S(sdifmeetmsg::DeletedTeam1) + m_teamName + S(sdifmeetmsg::DeletedTeam2), vb::OKOnly,
+                       S(sdifimportmsg::Reminder));
+        return Team::Deleted;
+    }
+    const QString code = m_lsc.trimmed() + m_teamCode.trimmed();
+    // A block takes the meet team of its name; two teams of that name, or one another code took
+    // earlier in this run, are told apart by the code.
+    std::vector<const TeamRow*> named;
+    for (const TeamRow& r : m_teams)
+        if (r.name == name)
+            named.push_back(&r);
+    const TeamRow* found = nullptr;
+    if (named.size() == 1 && m_claimed.value(named.front()->id, code) == code) {
+        found = named.front();
+    } else {
+        for (const TeamRow* r : named)
+            if (r->code == code && m_claimed.value(r->id, code) == code) {
+                found = r;
+                break;
+            }
+    }
+    if (found) {
+        m_teamId = found->id;
+        m_claimed.insert(found->id, code);
+        if (m_teamName != m_lastMatched || m_teamId != m_lastMatchedId)
+            m_skip = m_answers.ask(S(sdifmeetmsg::TeamTwice1) + m_teamName.trimmed() + S(sdifmeetmsg::TeamTwice2),
+                                   vb::YesNo | vb::Critical | vb::DefaultButton2, S(sdifmeetmsg::WarningTitle),
+                                   vb::No) == vb::No;
+        m_lastMatched = m_teamName;
+        m_lastMatchedId = m_teamId;
+        return Team::Taken;
+    }
+    const SdifRecord& c1 = b.team;
+    if (m_db) {
+        m_db->execute(QStringLiteral("INSERT INTO teams (NAMEE, INITIALS, LSC, ADDR1, ADDR2, CITY, STATE, ZIP, DBID) "
+                                     "VALUES (?,?,?,?,?,?,?,?,?)"),
+                      {m_teamName, m_teamCode.trimmed(), m_lsc, c1.field(64, 85), c1.field(86, 107),
+                       c1.field(108, 127), c1.field(128, 129), c1.trimmed(130, 139), m_teamDbid--});
+        m_teamId = m_db->lastInsertRowId();
+    } else {
+        m_teamId = --m_plannedId;
+    }
+    m_teams.push_back({m_teamId, name, code});
+    m_claimed.insert(m_teamId, code);
+    m_lastMatched = m_teamName;
+    m_lastMatchedId = m_teamId;
+    ++counts.teams;
+    m_skip = false;
+    return Team::Taken;
+}
+
+qint64 MeetImport::addAthlete(const QVariantList& fields, qint64 club, const QString& first, const QString& last,
+                              const AthleteRow& row)
+{
+    qint64 id = 0;
+    if (m_db) {
+        m_insAthlete->execute(fields);
+        id = m_db->lastInsertRowId();
+    } else {
+        id = --m_plannedId;
+    }
+    AthleteRow r = row;
+    r.id = id;
+    m_athletes[key(club, first, last)].push_back(r);
+    return id;
+}
+
+qint64 MeetImport::upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& letter)
+{
+    const QVariant multi = letter.isEmpty() ? QVariant() : QVariant(letter.at(0).unicode() - 'A' + 1);
+    const QVariant subb = letter.isEmpty() ? QVariant() : QVariant(letter);
+    const QPair<qint64, int> k(athlete, event);
+    const auto found = m_entries.constFind(k);
+    if (found != m_entries.constEnd()) {
+        if (m_db)
+            m_updEntry->execute(QVariantList(values) << multi << subb << *found);
+        return *found;
+    }
+    qint64 eid = 0;
+    if (m_db) {
+        m_insEntry->execute(QVariantList(values) << multi << subb);
+        eid = m_db->lastInsertRowId();
+    } else {
+        eid = --m_plannedId;
+    }
+    m_entries.insert(k, eid);
+    return eid;
+}
+
+void MeetImport::takeSplits(const std::vector<SdifBlockLine>& lines, size_t& i, SplitRun& run)
+{
+    for (;; ++i) {
+        const SdifRecord& g0 = lines[i].record;
+        line = g0.line;
+        const QString code = g0.field(144, 144);
+        const QString round = code == QLatin1String("P") || code == QLatin1String("F") ? code : S("F");
+        const bool interval = g0.field(63, 63) == QLatin1String("I");
+        int& counter = run.counter[round];
+        double& total = run.total[round];
+        int lastSlot = -1;
+        for (int k = 0; k < 10; ++k) {
+            const QString time = g0.field(64 + 8 * k, 71 + 8 * k);
+            if (!time.contains(QLatin1Char('.')))
+                continue; // blank slots are passed over; the others keep their numbers
+            lastSlot = k;
+            QString stored = time;
+            if (interval) {
+                total += Val(TimeToSeconds(time, false));
+                stored = sdifSplitTime(total);
+            }
+            run.splits.push_back({stored, round, counter + k + 1});
+        }
+        counter += lastSlot + 1;
+        if (i + 1 >= lines.size() || !lines[i + 1].record.is("G0"))
+            break;
+    }
+}
+
+void MeetImport::storeSplits(int event, qint64 athlete, const std::vector<Split>& splits)
+{
+    if (splits.empty())
+        return; // stored splits are replaced only by new ones
+    const QPair<qint64, int> k(athlete, event);
+    if (m_db) {
+        if (m_withSplits.contains(k))
+            m_delSplits->execute({event, athlete});
+        for (const Split& s : splits)
+            m_insSplit->execute({event, athlete, s.number, s.time, s.round, TimeToSeconds(s.time, false)});
+    }
+    m_withSplits.insert(k);
+}
+
+bool MeetImport::individuals(const SdifTeamBlock& b)
+{
+    const bool heatLane = meetState().HeatLaneEntry != 0;
+    const auto& lines = b.individual;
+    const size_t total = b.individual.size() + b.relay.size();
+    QString previousKey;
+    qint64 athlete = 0;
+    int event = 0;
+    bool splitsTaken = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (m_skip)
+            break;
+        const SdifBlockLine& bl = lines[i];
+        const SdifRecord& r = bl.record;
+        line = r.line;
+        if (m_view.waitLabel)
+            m_view.waitLabel(true, S(sdifmeetmsg::Progress) + QString::number(counts.athletes));
+        progress(i + 1, total, m_teamName);
+        if (!r.is("D0")) {
+            if (r.is("G0")) {
+                SplitRun run;
+                takeSplits(lines, i, run);
+                if (athlete != 0 && splitsTaken)
+                    storeSplits(event, athlete, run.splits);
+            }
+            continue;
+        }
+
+        // The swimmer.
+        const SdifSwimmerName name = sdifSwimmerName(r.field(12, 39));
+        const QString last20 = name.last.leftJustified(20, QLatin1Char(' '), true);
+        const QString first = name.first;
+        const QString swimmerKey = last20 + first.leftJustified(10, QLatin1Char(' '));
+        const QString preferred = bl.preferred.trimmed().left(15);
+        const QString ageText = r.field(64, 65) + QStringLiteral("  ");
+        const QString sex = r.field(66, 66);
+        // Without a D3 the swimmer's own registration of columns 40-51 stands in.
+        const QString reg = bl.reg.trimmed().isEmpty() ? r.trimmed(40, 51) : bl.reg;
+        const QDate dob = fileDate(r.field(56, 63));
+        if (reg.trimmed().size() < 3)
+            missing.push_back({first.left(15), name.last, ageText, m_teamName, m_teamCode.left(5),
+                               reg.trimmed().isEmpty() ? S("No USA#") : reg.trimmed()});
+
+        qint64 found = 0;
+        const auto candidates = m_athletes.constFind(key(m_teamId, first, name.last));
+        if (candidates != m_athletes.constEnd()) {
+            const QString sexUp = upperTrim(sex);
+            if (dob.isValid())
+                for (const AthleteRow& a : *candidates)
+                    if (a.sex == sexUp && storedDate(a.birthdate) == dob) {
+                        found = a.id;
+                        break;
+                    }
+            if (found == 0)
+                for (const AthleteRow& a : *candidates)
+                    if (a.sex == sexUp && (ageText.trimmed().isEmpty() || a.age == ageText.trimmed())) {
+                        found = a.id;
+                        break;
+                    }
+        }
+        const bool newSwimmer = swimmerKey != previousKey;
+        if (newSwimmer)
+            ++counts.athletes;
+        bool addedWithoutDob = false;
+        if (found != 0) {
+            athlete = found;
+        } else if (newSwimmer) {
+            const QString birth = dob.isValid() ? meetDateText(dob) : S("01/01/1990");
+            const QString age = Val(ageText) > 0 ? ageText : S(" ");
+            athlete = addAthlete(
+                {preferred.isEmpty() ? S(" ") : preferred, first.leftJustified(10, QLatin1Char(' ')), last20, birth,
+                 dob.isValid() ? QVariant(QDateTime(dob, QTime(0, 0))) : QVariant(),
+                 name.initial.isEmpty() ? S(" ") : name.initial, sex, age, r.field(8, 9), reg, m_teamId, S("I"),
+                 --m_athleteDbid, QVariant()},
+                m_teamId, first, name.last, {0, upperTrim(sex), age.trimmed(), birth, false});
+            addedWithoutDob = !dob.isValid();
+        }
+        previousKey = swimmerKey;
+
+        // The event.
+        SdifEventQuery q = sdifEventQuery(r, false);
+        if (m_s.option == 3)
+            q.letter.clear();
+        const QString display = first + QLatin1Char(' ') + name.last;
+        if (q.number > 0 && !exists(q.number))
+            m_answers.tell(S(sdifimportmsg::NoEvent1) + QString::number(q.number) + QStringLiteral(".\r\r") +
+                               S(sdifimportmsg::NoEvent2) + display.trimmed() + QStringLiteral(".\r\r") +
+                               S(sdifimportmsg::NoEvent3),
+                           vb::Critical, S(sdifimportmsg::NoteTitle));
+        const SdifEventMatch m = matchSdifEvent(q, m_events);
+        event = m.number;
+        QString stroke = m.strokeName;
+        const bool noEntry = r.field(89, 89) == QLatin1String("&");
+        if (noEntry)
+            stroke.clear();
+        if (addedWithoutDob)
+            ++noDob;
+
+        // The entry.
+        const bool accepted = !stroke.isEmpty() && event > 0 && m_s.option != 3 && exists(event);
+        splitsTaken = accepted || m_s.option == 3;
+        if (!accepted) {
+            if (!noEntry && m_s.option != 3 && event != 0 && (stroke.isEmpty() || !exists(event)))
+                notImported.push_back({(name.last + QLatin1Char(' ') + first).left(20), ageText,
+                                       (r.field(68, 71) + stroke).left(35), sex, r.field(77, 80),
+                                       QStringLiteral("DOB: ") + r.field(56, 63)});
+            continue;
+        }
+        ++counts.entries;
+        const bool diving = r.field(72, 72) == QLatin1String("H");
+        const bool scoreEvent = divingEvent(event);
+        const QString seedField = r.field(89, 96);
+        const int prelimHeatField = num(r, 125, 126);
+        const int prelimLaneField = num(r, 127, 128);
+        QString seed;
+        bool override = false;
+        int heat = 0, lane = 0;
+        if (!heatLane || diving) {
+            if (!m_setupChecked) {
+                m_setupChecked = true;
+                if (!heatLane && holds(seedField, "NT") && prelimHeatField > 0 && prelimLaneField > 0 &&
+                    m_answers.ask(S(mergemsg::HeatLaneIntoTime), vb::YesNo | vb::Critical | vb::DefaultButton2,
+                                  S(mergemsg::SetupTitle), vb::Yes) == vb::No)
+                    return false;
+            }
+            if (seedField.contains(QLatin1Char('.'))) {
+                seed = NormaliseImportTime(seedField, diving);
+                if (seed == QLatin1String("  :00.00"))
+                    seed = S("NT");
+            } else {
+                seed = diving ? S("NS") : S("NT");
+            }
+        } else {
+            seed = S("NT");
+            override = true;
+            if (seedField.contains(QLatin1Char('H'))) {
+                heat = num(r, 91, 93);
+                lane = num(r, 95, 96);
+            } else if (prelimHeatField == 0 || prelimLaneField == 0) {
+                heat = 1;
+                lane = 1;
+                if (m_answers.ask(S(mergemsg::TimesIntoHeatLane), vb::YesNo | vb::Critical | vb::DefaultButton2,
+                                  S(mergemsg::SetupTitle), vb::Yes) == vb::No)
+                    return false;
+            } else {
+                heat = prelimHeatField;
+                lane = prelimLaneField;
+            }
+        }
+        auto convert = [&](const QString& t) {
+            return m_s.convert && !diving ? FactorTime(t, m_s.factor) : t;
+        };
+        seed = convert(seed);
+        QString prelim, finals;
+        int prelimHeat = 0, prelimLane = 0, finalHeat = 0, finalLane = 0;
+        if (!r.trimmed(98, 105).isEmpty()) {
+            prelim = convert(NormaliseImportTime(r.field(98, 105), diving));
+            prelimHeat = prelimHeatField;
+            prelimLane = prelimLaneField;
+        }
+        if (!r.trimmed(116, 123).isEmpty()) {
+            finals = convert(NormaliseImportTime(r.field(116, 123), diving));
+            finalHeat = num(r, 129, 130);
+            finalLane = num(r, 131, 132);
+        }
+        if (m_s.option == 2)
+            seed = finals;
+        upsertEntry(athlete, event,
+                    {CourseLetter(r.field(97, 97)), TimeToSeconds(seed, scoreEvent), resultSeconds(prelim, scoreEvent),
+                     resultSeconds(finals, scoreEvent), prelimHeat, prelimLane, override ? heat : finalHeat,
+                     override ? lane : finalLane, event, num(r, 136, 138), num(r, 133, 135), athlete, S("I"),
+                     --m_entryDbid},
+                    q.letter);
+    }
+    return true;
+}
+
+void MeetImport::relays(const SdifTeamBlock& b)
+{
+    const bool heatLane = meetState().HeatLaneEntry != 0;
+    const auto& lines = b.relay;
+    const size_t total = b.individual.size() + b.relay.size();
+    qint64 relayTeam = 0;
+    qint64 relayEntry = 0;
+    int event = 0;
+    int legs = 0;
+    QString letter, eventSex;
+    // A relay's splits follow its legs in several G0 groups; they replace the stored ones together.
+    SplitRun relaySplits;
+    auto flushSplits = [&] {
+        if (exists(event) && relayTeam != 0)
+            storeSplits(event, relayTeam, relaySplits.splits);
+        relaySplits = SplitRun();
+    };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (m_skip)
+            break;
+        const SdifBlockLine& bl = lines[i];
+        const SdifRecord& r = bl.record;
+        line = r.line;
+        progress(b.individual.size() + i + 1, total, m_teamName);
+        if (r.is("E0")) {
+            flushSplits();
+            ++counts.relays;
+            legs = 0;
+            relayEntry = 0;
+            letter = r.field(12, 12);
+            eventSex = r.field(21, 21);
+            // The relay team row: its letter, team name, event sex and team.
+            relayTeam = 0;
+            const auto candidates = m_athletes.constFind(key(m_teamId, letter, m_teamName));
+            if (candidates != m_athletes.constEnd())
+                for (const AthleteRow& a : *candidates)
+                    if (a.relay && a.sex == upperTrim(eventSex)) {
+                        relayTeam = a.id;
+                        break;
+                    }
+            if (relayTeam == 0)
+                relayTeam = addAthlete({QVariant(), letter, m_teamName, S("01/01/1990"), QVariant(), S(""), eventSex,
+                                        S("    "), S(""), S(""), m_teamId, S("R"), --m_athleteDbid, -1},
+                                       m_teamId, letter, m_teamName, {0, upperTrim(eventSex), QString(), S("01/01/1990"), true});
+            SdifEventQuery q = sdifEventQuery(r, true);
+            if (q.number > 0 && !exists(q.number))
+                m_answers.tell(S(sdifimportmsg::NoEvent1) + QString::number(q.number) + QStringLiteral(".\r\r") +
+                                   S(sdifimportmsg::NoEvent2) + letter.trimmed() + QLatin1Char(' ') +
+                                   m_teamName.trimmed() + QStringLiteral(".\r\r") + S(sdifimportmsg::NoEvent3),
+                               vb::Critical, S(sdifimportmsg::NoteTitle));
+            const SdifEventMatch m = matchSdifEvent(q, m_events);
+            event = m.number;
+            const bool usable = !m.strokeName.isEmpty() && exists(event);
+            if (!usable || m_s.option == 3) {
+                if (m_s.option != 3)
+                    notImported.push_back({(m_teamName.trimmed() + QLatin1Char(' ') + letter.trimmed()).left(20),
+                                           S("    "), (r.field(22, 25) + m.strokeName).left(35), eventSex,
+                                           r.field(31, 34), S("DOB: ")});
+                continue;
+            }
+            const bool diving = r.field(26, 26) == QLatin1String("H");
+            const bool scoreEvent = divingEvent(event);
+            const QString seedField = r.field(46, 53);
+            QString seed = S("NT");
+            bool override = false;
+            int heat = 0, lane = 0;
+            if (heatLane && !diving) {
+                override = true;
+                if (seedField.contains(QLatin1Char('H'))) {
+                    heat = num(r, 48, 50);
+                    lane = num(r, 52, 53);
+                } else if (num(r, 82, 83) == 0 || num(r, 84, 85) == 0) {
+                    heat = 1;
+                    lane = 1;
+                } else {
+                    heat = num(r, 82, 83);
+                    lane = num(r, 84, 85);
+                }
+            } else if (seedField.contains(QLatin1Char('.'))) {
+                seed = NormaliseImportTime(seedField, diving);
+                if (seed == QLatin1String("  :00.00"))
+                    seed = S("NT");
+            }
+            auto convert = [&](const QString& t) {
+                return m_s.convert && !diving ? FactorTime(t, m_s.factor) : t;
+            };
+            seed = convert(seed);
+            QString prelim, finals;
+            int prelimHeat = 0, prelimLane = 0, finalHeat = 0, finalLane = 0;
+            if (!r.trimmed(55, 62).isEmpty()) {
+                prelim = convert(NormaliseImportTime(r.field(55, 62), diving));
+                prelimHeat = num(r, 82, 83);
+                prelimLane = num(r, 84, 85);
+            }
+            if (!r.trimmed(73, 80).isEmpty()) {
+                finals = convert(NormaliseImportTime(r.field(73, 80), diving));
+                finalHeat = num(r, 86, 87);
+                finalLane = num(r, 88, 89);
+            }
+            if (m_s.option == 2)
+                seed = finals;
+            relayEntry = upsertEntry(relayTeam, event,
+                                     {CourseLetter(r.field(54, 54)), TimeToSeconds(seed, scoreEvent),
+                                      resultSeconds(prelim, scoreEvent), resultSeconds(finals, scoreEvent), prelimHeat,
+                                      prelimLane, override ? heat : finalHeat, override ? lane : finalLane, event, 0,
+                                      0, relayTeam, S("R"), --m_entryDbid},
+                                     q.letter);
+        } else if (r.is("F0")) {
+            if (!exists(event))
+                continue;
+            const SdifSwimmerName name = sdifSwimmerName(r.field(23, 50));
+            if (name.last.contains(QLatin1String("NO SWIMMER")))
+                continue;
+            const QString order = r.field(79, 79);
+            if (order == QLatin1String("0") || order == QLatin1String("A")) {
+                passedOver.push_back({r.line, r.code(), S(sdifmeetmsg::NotALeg)});
+                continue;
+            }
+            QString sex = r.field(76, 76);
+            if (sex != QLatin1String("M") && sex != QLatin1String("F"))
+                sex = S("X");
+            const QString age = r.field(74, 75);
+            const QDate dob = fileDate(r.field(66, 73));
+            if (!dob.isValid())
+                ++noDob;
+            qint64 swimmer = 0;
+            const auto candidates = m_athletes.constFind(key(m_teamId, name.first, name.last));
+            if (candidates != m_athletes.constEnd()) {
+                if (dob.isValid())
+                    for (const AthleteRow& a : *candidates)
+                        if (a.sex == upperTrim(eventSex) && storedDate(a.birthdate) == dob) {
+                            swimmer = a.id;
+                            break;
+                        }
+                if (swimmer == 0)
+                    for (const AthleteRow& a : *candidates)
+                        if (a.sex == sex && (age.trimmed().isEmpty() || a.age == age.trimmed())) {
+                            swimmer = a.id;
+                            break;
+                        }
+            }
+            if (swimmer == 0) {
+                const QString upAge = age.toUpper();
+                const bool school = holds(upAge, "FR") || holds(upAge, "SO") || holds(upAge, "JR") || holds(upAge, "SR");
+                const QString birth = dob.isValid() ? meetDateText(dob) : S("01/01/1990");
+                swimmer = addAthlete({QVariant(), name.first.leftJustified(10, QLatin1Char(' ')),
+                                      name.last.leftJustified(20, QLatin1Char(' ')), birth,
+                                      dob.isValid() ? QVariant(QDateTime(dob, QTime(0, 0))) : QVariant(),
+                                      name.initial, sex, school ? S("  ") : age, school ? age : QString(),
+                                      legReg(bl), m_teamId, S("I"), --m_athleteDbid,
+                                      QVariant()},
+                                     m_teamId, name.first, name.last,
+                                     {0, sex, school ? QString() : age.trimmed(), birth, false});
+                ++counts.athletes;
+            }
+            if (relayEntry == 0)
+                continue; // a relay without an entry keeps its swimmers but gets no legs
+            const QString legKey = QString::number(event) + QLatin1Char('\t') + QString::number(m_teamId) +
+                                   QLatin1Char('\t') + letter;
+            if (legs == 0 && m_db && m_withLegs.contains(legKey))
+                m_delLegs->execute({event, m_teamId, letter});
+            m_withLegs.insert(legKey);
+            ++legs;
+            ++counts.relayNames;
+            const int position = int(Val(order)) > 0 ? int(Val(order)) : legs;
+            if (m_db)
+                m_insLeg->execute({event, m_teamId, r.field(22, 22), sex, age, swimmer, relayEntry, position});
+        } else if (r.is("G0")) {
+            takeSplits(lines, i, relaySplits);
+        }
+    }
+    if (!m_skip)
+        flushSplits();
+}
+
+void writeNotImported(const std::vector<NotImportedRow>& rows)
+{
+    Database& db = reportDatabase();
+    retryWhenBusy([&] {
+        Transaction t(db);
+        db.execute(QStringLiteral("DELETE FROM hstable"));
+        Statement ins = db.prepare(QStringLiteral(
+            "INSERT INTO hstable (\"ORDER\", NAMEE, AGE, EVENT, SEX, \"GROUP\", RECORD4) VALUES (?,?,?,?,?,?,?)"));
+        int order = 0;
+        for (const NotImportedRow& r : rows)
+            ins.execute({++order, r.namee, r.age, r.event, r.sex, r.group, r.record4});
+        t.commit();
+    });
+}
+} // namespace
+
+SdifSwimmerName sdifSwimmerName(const QString& field28)
+{
+    const QString field = field28.leftJustified(28, QLatin1Char(' '), true);
+    SdifSwimmerName n;
+    const int comma = field.indexOf(QLatin1Char(','));
+    if (comma <= 0) {
+        n.last = field.left(20).trimmed();
+        return n;
+    }
+    n.last = field.left(comma).left(20).trimmed();
+    QString first = field.mid(comma + 1).trimmed().left(15).trimmed();
+    if (first.size() > 3 && first.at(first.size() - 2) == QLatin1Char(' ')) {
+        n.initial = first.right(1);
+        first = first.left(first.size() - 2).trimmed();
+    }
+    n.first = first;
+    return n;
+}
+
+QString NormaliseImportTime(const QString& text, bool diving)
+{
+    return normaliseMergeTime(text, diving);
+}
+
+QString sdifSplitTime(double seconds)
+{
+    const qint64 hundredths = std::llround(seconds * 100);
+    const qint64 minutes = hundredths / 6000;
+    const QString secs = QStringLiteral("%1.%2")
+                             .arg((hundredths % 6000) / 100, 2, 10, QLatin1Char('0'))
+                             .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    return (minutes > 0 ? QString::number(minutes) : QString()).rightJustified(2, QLatin1Char(' ')) +
+           QLatin1Char(':') + secs;
+}
+
+bool importSdifIntoMeet(const SdifFile& file, const SdifImportSettings& s, const QStringList& eventLines, int,
+                        const SdifRunView& view, SdifImportCounts& counts, std::vector<SdifMissingReg>& missing,
+                        qint32& noDobCount, std::vector<SdifProblem>& problems)
+{
+    Answers answers;
+    try {
+        MeetImport plan(file, s, eventLines, answers, view, nullptr);
+        if (!plan.run())
+            return false;
+    } catch (const std::exception& e) {
+        MsgBox(S(sdifmeetmsg::NotSaved) + S(sdifmeetmsg::NotSavedLine).arg(0).arg(failureReason(e)));
+        return false;
+    }
+    answers.asking = false;
+    Database& db = meetDatabase();
+    std::vector<NotImportedRow> notImported;
+    std::vector<SdifProblem> passedOver;
+    int line = 0;
+    try {
+        retryWhenBusy([&] {
+            answers.next = 0;
+            MeetImport write(file, s, eventLines, answers, view, &db);
+            write.line = file.blocks.empty() ? 0 : file.blocks.front().team.line;
+            try {
+                Transaction t(db);
+                write.run();
+                t.commit();
+            } catch (...) {
+                line = write.line;
+                throw;
+            }
+            counts = write.counts;
+            missing = write.missing;
+            noDobCount = write.noDob;
+            notImported = write.notImported;
+            passedOver = write.passedOver;
+        });
+    } catch (const std::exception& e) {
+        if (view.hideProgress)
+            view.hideProgress();
+        MsgBox(S(sdifmeetmsg::NotSaved) + S(sdifmeetmsg::NotSavedLine).arg(line).arg(failureReason(e)));
+        return false;
+    }
+    problems.insert(problems.end(), passedOver.begin(), passedOver.end());
+    notifier().announce(&Notifier::countsChanged);
+    if (view.hideProgress)
+        view.hideProgress();
+    if (view.waitLabel)
+        view.waitLabel(false, QString());
+    importTotals()(counts);
+    if (noDobCount > 0)
+        MsgBox(S(sdifmeetmsg::NoDob1) + QString::number(noDobCount) + S(sdifmeetmsg::NoDob2), vb::Critical,
+               S(sdifmeetmsg::NoDobTitle));
+    if (!notImported.empty()) {
+        try {
+            writeNotImported(notImported);
+        } catch (const DbError& e) {
+            reportNotSaved(S(sdifimportmsg::NotPrinted), e);
+            return true;
+        }
+        MsgBox(S(mergemsg::FailedReminder).arg(noDobCount), vb::Critical, S(sdifimportmsg::Reminder));
+        SetReportHeader();
+        PrintReport(reportPath(sdifimportmsg::NotImportedTemplate), 0, 0);
+    }
+    return true;
+}

@@ -1,0 +1,206 @@
+#pragma once
+
+#include "common/printreport.h"
+#include "exchange/sdifimport.h"
+#include "exchange/sdifimport/sdiffixture.h"
+#include "exchange/sdifimport/sdifmeet.h"
+#include "support/scriptedprompts.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Texts as text in the failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+// The import of SD3 files into the test meet: the run as the screen starts it, with the messages
+// answered by title and what the totals dialog and the reports were given kept for the test.
+class SdifImportTest : public SdifMeetTest
+{
+protected:
+    void SetUp() override
+    {
+        SdifMeetTest::SetUp();
+        m_oldPreview = installReportPreview([this](const QString& path, qint16, qint16) {
+            const QString name = QFileInfo(path).completeBaseName();
+            reports << name;
+            if (name == QLatin1String("zarncomma"))
+                notImported = rows(QStringLiteral("SELECT NAMEE, AGE, EVENT, SEX, \"GROUP\", RECORD4 FROM hstable "
+                                                  "ORDER BY \"ORDER\""),
+                                   reportDb());
+            if (name == QLatin1String("zarnsdifproblems"))
+                problems = rows(QStringLiteral("SELECT \"ORDER\", EVNUM, RECORD1 FROM hstable7 ORDER BY rowid"),
+                                reportDb());
+            if (name == QLatin1String("zarnusa"))
+                missingRegs = rows(QStringLiteral("SELECT line10, line11, line12, line13, line14, line15 FROM "
+                                                  "generic WHERE line10 IS NOT NULL ORDER BY rowid"),
+                                   reportDb());
+        });
+        m_oldTotals = importTotals().answer([this](const SdifImportCounts& c) {
+            totals = {c.athletes, c.entries, c.relays, c.relayNames, c.teams};
+        });
+        ImportRunCount() = 5; // past the first run: no seeding reminder unless a test wants it
+    }
+    void TearDown() override
+    {
+        importTotals().answer(m_oldTotals);
+        installReportPreview(m_oldPreview);
+        ImportRunCount() = 0;
+        SdifMeetTest::TearDown();
+    }
+
+    Database& reportDb() { return meetState().ReportDatabase ? *meetState().ReportDatabase : db(); }
+
+    static QList<QStringList> rows(const QString& sql, Database& from)
+    {
+        QList<QStringList> out;
+        Recordset rs = from.openRecordset(sql);
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList r;
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                r << rs.field(i).toString();
+            out << r;
+        }
+        return out;
+    }
+    QList<QStringList> rows(const QString& sql) { return rows(sql, db()); }
+    QString one(const QString& sql) { return db().scalar(sql).toString(); }
+
+    // Runs the import of the file's bytes with the prompts lenient: titled answers as given, the
+    // messages kept in `said`.
+    bool import(const QByteArray& bytes, int option = 1, const QHash<QString, int>& answers = {},
+                bool convert = false, float factor = 0)
+    {
+        writeFile(QStringLiteral("in.sd3"), bytes);
+        SdifImportSettings s;
+        s.folder = folder();
+        s.file = QStringLiteral("in.sd3");
+        s.option = option;
+        s.convert = convert;
+        s.factor = factor;
+        ScriptedPrompts prompts{ScriptedPrompts::Mode::Lenient};
+        prompts.install();
+        for (auto it = answers.cbegin(); it != answers.cend(); ++it)
+            prompts.answerTitled(it.key(), it.value());
+        reports.clear();
+        totals.clear();
+        notImported.clear();
+        missingRegs.clear();
+        problems.clear();
+        const bool ok = importer(s);
+        said = prompts.messages();
+        prompts.uninstall();
+        return ok;
+    }
+
+    QStringList titles() const
+    {
+        QStringList t;
+        for (const auto& m : said)
+            t << m.title;
+        return t;
+    }
+    QString textTitled(const QString& title) const
+    {
+        for (const auto& m : said)
+            if (m.title == title)
+                return m.text;
+        return QString();
+    }
+
+    QByteArray meetBytes()
+    {
+        QFile f(meetState().MeetDatabase->path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    std::vector<ScriptedPrompts::Message> said;
+    QStringList reports;
+    std::vector<qint32> totals;
+    QList<QStringList> notImported, missingRegs, problems;
+
+private:
+    ReportPreviewHandler m_oldPreview;
+    Seam<void(const SdifImportCounts&)>::Answer m_oldTotals;
+};
+
+// Records laid out at the public SDIF version 3 columns, as another program writes them.
+namespace sdifin
+{
+
+
+inline QByteArray a0()
+{
+    return sdifRecord("A0", {{3, "1"}, {4, "V3"}, {12, "02"}, {44, "Meet Desk 4"}, {106, "06202010"}});
+}
+inline QByteArray b1(const char* course = "Y")
+{
+    return sdifRecord("B1", {{3, "1"}, {12, "Summer Sprint"}, {122, "06182010"}, {150, course}});
+}
+inline QByteArray c1(const char* lsc, const char* code, const char* name, const char* fifth = " ")
+{
+    return sdifRecord("C1", {{3, "1"}, {12, lsc}, {14, code}, {18, name}, {64, "12 Harbor Road"},
+                             {108, "Riverside"}, {128, "IL"}, {130, "60546     "}, {150, fifth}});
+}
+struct Swim {
+    const char* name = "Smith, Jane";
+    const char* dob = "06152010";
+    const char* age = "09";
+    const char* sex = "F";
+    const char* event = "   1";
+    const char* distance = " 100";
+    const char* stroke = "1";
+    const char* ages = "0910";
+    const char* seed = " 1:15.32";
+    const char* prelim = "";
+    const char* finals = "";
+    const char* prelimHeatLane = "";  // 4 columns: heat 125-126, lane 127-128
+    const char* finalHeatLane = "";   // 129-132
+    const char* places = "";          // 133-138
+    const char* reg = "";             // the D0's own registration, 40-51
+};
+inline QByteArray d0(const Swim& s)
+{
+    return sdifRecord("D0", {{3, "1"}, {12, s.name}, {40, s.reg}, {56, s.dob}, {64, s.age}, {66, s.sex},
+                             {67, s.sex}, {68, s.distance}, {72, s.stroke}, {73, s.event}, {77, s.ages},
+                             {81, "06182010"}, {89, s.seed}, {97, "Y"}, {98, s.prelim}, {106, "Y"},
+                             {116, s.finals}, {124, "Y"}, {125, s.prelimHeatLane}, {129, s.finalHeatLane},
+                             {133, s.places}});
+}
+inline QByteArray d3(const char* reg, const char* preferred = "")
+{
+    return sdifRecord("D3", {{3, reg}, {17, preferred}});
+}
+inline QByteArray g0(const char* name, std::initializer_list<const char*> splits, const char* round = "F",
+                     const char* code = "C")
+{
+    QByteArray r = sdifRecord("G0", {{3, "1"}, {16, name}, {56, "1"}, {59, "  25"}, {63, code}, {144, round}});
+    int column = 64;
+    for (const char* s : splits) {
+        r.replace(column - 1, 8, QByteArray(s).rightJustified(8, ' '));
+        column += 8;
+    }
+    return r;
+}
+inline QByteArray e0(const char* letter, const char* event, const char* seed = " 2:20.00", const char* finals = "",
+                     const char* sex = "F")
+{
+    return sdifRecord("E0", {{3, "1"}, {12, letter}, {13, "ILRAYS"}, {21, sex}, {22, " 200"}, {26, "6"},
+                             {27, event}, {31, "0910"}, {46, seed}, {54, "Y"}, {73, finals}, {81, "Y"}});
+}
+inline QByteArray f0(const char* name, const char* order, const char* dob = "06152010", const char* age = "09",
+                     const char* sex = "F")
+{
+    return sdifRecord("F0", {{3, "1"}, {16, "ILRAYS"}, {22, "A"}, {23, name}, {66, dob}, {74, age}, {76, sex},
+                             {79, order}});
+}
+inline QByteArray z0()
+{
+    return sdifRecord("Z0", {{3, "1"}, {12, "02"}});
+}
+} // namespace sdifin
