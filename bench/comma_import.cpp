@@ -41,10 +41,16 @@ class NobodyPrompts : public bench::NobodyPrompts
 public:
     QStringList messages;
     QString summary;
+    int notes = 0;
     int msgBox(const QString& prompt, int, const QString& title) override
     {
         if (title == QLatin1String(specialsheetmsg::ImportTitle))
             return vb::Yes;
+        // The file's mixed relays have no sex letter of their own: each is noted, as for a director.
+        if (prompt.startsWith(QLatin1String("MAKE A NOTE:"))) {
+            ++notes;
+            return vb::OK;
+        }
         if (title == QLatin1String(commaimportmsg::SummaryTitle)) {
             summary = prompt;
             return vb::OK;
