@@ -244,24 +244,16 @@ void BM_PlainInsert(benchmark::State& state)
 
 void BM_CommaPreview(benchmark::State& state)
 {
-    int pages = 0;
-    QString failure;
-    ReportPreviewHandler old = installReportPreview(bench::layOutInsteadOfPreview(pages, failure));
+    bench::LaidOutReports laidOut(state);
     qint64 rows = 0;
     for (auto _ : state) {
         const bool shown = PreviewCommaEntries(meet().path);
         state.PauseTiming();
         rows = meetState().ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM hstable")).toLongLong();
-        if (!shown || !failure.isEmpty() || pages == 0 || !nobody().messages.isEmpty()) {
-            state.SkipWithError(qPrintable(QStringLiteral("No preview: %1 %2").arg(failure, nobody().messages.join(' '))));
+        if (!laidOut.passed(rows, nobody().messages, shown))
             break;
-        }
         state.ResumeTiming();
     }
-    installReportPreview(old);
-    state.counters["rows"] = double(rows);
-    state.counters["pages"] = pages;
-    state.SetItemsProcessed(state.iterations() * rows);
 }
 
 BENCHMARK(BM_PlainInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
