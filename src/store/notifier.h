@@ -156,6 +156,9 @@ public:
     // The sync's check that every event round sits in a session (CheckSequences); it shows its own
     // reminders.
     Seam<void()> checkSequences{"checkSequences"};
+    // FrmPrintimport.PorP "Preview or Import?" (the comma-delimited entries file): the mode in and out
+    // (0 after Cancel or Esc), the file; true only when an import of the file was committed.
+    Seam<bool(qint16& mode, const QString& path)> porP{"porP"};
 
     // Requests of areas that are not built yet.
     // FrmEntriesWarning.Loader: `answer` holds the mode ("1" entries, "2" seeding) on entry and the

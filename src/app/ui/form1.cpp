@@ -1,5 +1,6 @@
 #include "app/ui/form1.h"
 
+#include "app/commaentrystart.h"
 #include "app/maincounts.h"
 #include "app/menupermissions.h"
 #include "app/ui/areawindows.h"
@@ -65,11 +66,6 @@ const char* const kCombinedImport =
     "seeding and producing Heats Sheets and other meet reports.\r\r"
     "In order to import more entries, separate all combined events, import the entries, seed the events and "
     "THEN combine the events in preparation for printing etc.";
-const char* const kImportReminder =
-    "It is important NOT to import the same data more than once.\r"
-    "Use FILE, DELETE ALL ENTRIES to be sure you are starting with no previous entries.\r"
-    "Use ENTRIES, EDIT TEAM DATA to delete the entries from ONE team at a time if you need to re-import that "
-    "team for some reason.";
 const char* const kNoEntries = "No entries in this meet yet.";
 const char* const kCutsFirst = "Cut Times must be entered first";
 const char* const kEventListFirst = "You must have an event list entered first!";
@@ -616,8 +612,7 @@ void Form1::editMeetSetup()
 
 void Form1::ImportWarning()
 {
-    MsgBox(QString::fromLatin1(kImportReminder), vb::OKOnly + vb::Information,
-           QString::fromLatin1(kReminder));
+    ::ImportWarning();
 }
 
 void Form1::importEntries()

@@ -3,6 +3,7 @@
 #include "exchange/commaexport.h"
 #include "exchange/sdifimportscreen.h"
 #include "exchange/ui/frmconvold.h"
+#include "exchange/ui/frmprintimport.h"
 #include "exchange/ui/frmunzipwhere.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modalrunner.h"
@@ -100,4 +101,5 @@ void registerCommaCommands()
     // The SDIF import screen's "&UnZip" and the comma entries import reach the chooser by name.
     WindowRegistry::registerFactory(QStringLiteral("frmunzipwhere"), [] { return new frmunzipwhere; });
     unziplocation().answer([](QString& path, qint16 kind) { form<frmunzipwhere>()->unziplocation(path, kind); });
+    registerPrintImport();
 }

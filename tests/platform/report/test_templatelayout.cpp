@@ -616,6 +616,12 @@ bool otherSheetDocument(const QString& name, QVector<Row>& rows)
              // An entry an import or a merge did not take: its age code and birth date on the team line.
              << row({{"TEAM", team}, {"SEX", QStringLiteral("F")}, {"NAMEE", Name30}, {"AGE", QStringLiteral("99  ")},
                      {"EVENT", Event35}, {"GROUP", QStringLiteral("UNOV")}, {"RECORD4", QStringLiteral("DOB: 12312010")}});
+        // A comma-delimited entry: its registration number and eight relay swimmers under the team line.
+        rows << row({{"TEAM", team}, {"EX1", initials}, {"NAMEE", Name30}, {"SEX", QStringLiteral("F")},
+                     {"text1", fit(QStringLiteral("123456789ABCDEFGHIJK"), 20)}, {"EVNUM", QStringLiteral("999999")},
+                     {"EVENT", Event35}, {"TIME", Time10}, {"RELAY1", Relay20}, {"RELAY2", Relay20}, {"RELAY3", Relay20},
+                     {"RELAY4", Relay20}, {"RELAY5", Relay20}, {"RELAY6", Relay20}, {"RELAY7", Relay20},
+                     {"RELAY8", Relay20}});
         return true;
     }
     return false;

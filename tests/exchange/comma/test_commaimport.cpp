@@ -1,0 +1,271 @@
+#include "commaimporttest.h"
+
+#include "platform/savefailure.h"
+#include "support/foreignlock.h"
+
+#include <QCryptographicHash>
+
+namespace
+{
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+} // namespace
+
+// A club's spreadsheet saved as comma-delimited text: an individual line (seed typed as digits, sex
+// "g"), a relay line of the prelims-and-finals girls' relay with four swimmers, a line without a
+// last name.
+TEST_F(CommaImportTest, ASpreadsheetFileAddsItsRowsOnceAndAgainFindsThem)
+{
+    const int teams = count("teams");
+    expectImportQuestion();
+    expectSummary(1, 1, 5, 1);
+    const CommaImportCounts first = import(fixture("dolphins.csv"));
+    EXPECT_EQ(first.individual, 1);
+    EXPECT_EQ(first.relays, 1);
+    EXPECT_EQ(first.athletes, 5);
+    EXPECT_EQ(first.failed, 1);
+    EXPECT_EQ(count("teams"), teams + 1);
+    EXPECT_EQ(rows(S("SELECT NAMEE, INITIALS FROM teams WHERE DBID < 0")), QStringList{S("Dolphins Swim Club|DOLP")});
+    EXPECT_EQ(rows(S("SELECT FIRST, LAST, AGE, SCHOOLYR, SEX, REG, IR, MI FROM athletes ORDER BY ID")),
+              (QStringList{S("Amy|O'Neil|12|7|F|123456789|I|"), S("A|Dolphins Swim Club| ||F||R|"),
+                           S("Ann|Lee|11||F||I|"), S("Bea|Cho|12||F||I|"), S("Cat|Diaz|11||F||I|"),
+                           S("Dee|Eng|12||F||I|")}));
+    EXPECT_EQ(rows(S("SELECT a.FIRST, e.EVENT, e.SEEDTIME, e.EXHIBITION, e.RI FROM entries e "
+                     "JOIN athletes a ON a.ID = e.ATHLETEID ORDER BY e.EID")),
+              (QStringList{S("Amy|1|65.32|0|I"), S("A|2|120.11|0|R")}));
+    // Each leg twice, prelims first; the leg's age on the row that added the swimmer.
+    EXPECT_EQ(rows(S("SELECT a.FIRST, r.POSITION, r.\"ROUND\", r.LETTER, r.SEX, r.AGE FROM relaynames r "
+                     "JOIN athletes a ON a.ID = r.NAMEE ORDER BY r.rowid")),
+              (QStringList{S("Ann|1|P|A|F|12"), S("Ann|1|F|A|F|"), S("Bea|2|P|A|F|12"), S("Bea|2|F|A|F|"),
+                           S("Cat|3|P|A|F|12"), S("Cat|3|F|A|F|"), S("Dee|4|P|A|F|12"), S("Dee|4|F|A|F|")}));
+    // Every row the import added will be sent by the next sync.
+    EXPECT_EQ(value(S("SELECT COUNT(*) FROM athletes WHERE DBID IS NULL OR DBID >= 0")).toInt(), 0);
+    EXPECT_EQ(value(S("SELECT COUNT(*) FROM entries WHERE DBID IS NULL OR DBID >= 0")).toInt(), 0);
+    EXPECT_EQ(value(S("SELECT COUNT(DISTINCT DBID) FROM athletes")).toInt(), 6);
+    // The line without a last name is listed for entry by hand.
+    EXPECT_EQ(report(S("SELECT NAMEE, EX1, TEAM, EVENT, TIME FROM hstable")),
+              QStringList{S(" Bob|DOLP|Dolphins Swim Club|1|")});
+    EXPECT_EQ(m_reports, QStringList{S("zarncomma")});
+
+    // The same file again adds nothing and counts what it finds.
+    expectImportQuestion();
+    expectSummary(1, 1, 0, 1);
+    const CommaImportCounts again = import(fixture("dolphins.csv"));
+    EXPECT_EQ(again.athletes, 0);
+    EXPECT_EQ(count("teams"), teams + 1);
+    EXPECT_EQ(count("athletes"), 6);
+    EXPECT_EQ(count("entries"), 2);
+    EXPECT_EQ(count("relaynames"), 8);
+}
+
+TEST_F(CommaImportTest, AHeaderLineOfTitlesIsADataLine)
+{
+    expectImportQuestion();
+    expectGenderNote("FIRST NAME", "LAST NAME");
+    expectSummary(0, 0, 1, 0);
+    import(fixture("titles.csv"));
+    EXPECT_EQ(rows(S("SELECT NAMEE, INITIALS FROM teams WHERE DBID < 0")), QStringList{S("TEAM NAME|TEAM")});
+    EXPECT_EQ(rows(S("SELECT FIRST, LAST, AGE, SEX FROM athletes")), QStringList{S("FIRST NAME|LAST NAME|AGE|F")});
+    EXPECT_EQ(count("entries"), 0);
+    EXPECT_TRUE(m_reports.isEmpty());
+}
+
+TEST_F(CommaImportTest, AUtf8FileWithBlanksAroundItsValuesIsReadAsTyped)
+{
+    expectImportQuestion();
+    expectSummary(2, 0, 2, 0);
+    import(fixture("orcas_utf8.csv"));
+    EXPECT_EQ(rows(S("SELECT t.NAMEE, a.FIRST, a.LAST, a.SEX, e.EVENT, e.SEEDTIME FROM entries e JOIN athletes a "
+                     "ON a.ID = e.ATHLETEID JOIN teams t ON t.TEAMID = a.CLUB ORDER BY e.EID")),
+              (QStringList{S("Orcas Aquatics|Zoë|Brennan|F|1|62.50"), S("Orcas Aquatics|Liam|Brennan|M|3|35.10")}));
+}
+
+TEST_F(CommaImportTest, SeedTimesAsTypedOrAsDigits)
+{
+    struct Case {
+        const char* seed;
+        int event;
+        const char* stored;
+    } cases[] = {
+        {"1:05.32", 1, "65.32"}, {"65.32", 1, "65.32"}, {"10532", 1, "65.32"},  {"", 1, "9999.55"},
+        {"0", 1, "9999.55"},     {"NT", 1, "9999.55"},  {"7000", 1, "9999.55"}, {"abc", 1, "9999.55"},
+        {"987", 1, "9999.55"},   {"", 5, ".95"},
+    };
+    QByteArray text;
+    int n = 0;
+    for (const Case& c : cases)
+        text += "Sharks,SHK,Swimmer" + QByteArray::number(++n) + ",Roe,11,,F,," + QByteArray::number(c.event) + "," +
+                c.seed + "\r\n";
+    expectImportQuestion();
+    expectSummary(int(std::size(cases)), 0, int(std::size(cases)), 0);
+    import(file(text));
+    const QStringList seeds = rows(S("SELECT SEEDTIME FROM entries ORDER BY EID"));
+    ASSERT_EQ(seeds.size(), int(std::size(cases)));
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        EXPECT_EQ(seeds[i], S(cases[i].stored)) << "seed " << cases[i].seed;
+}
+
+TEST_F(CommaImportTest, EventColumnsNameTheEventsThatExist)
+{
+    addEvent(101, "GIRLS", 50, "BACKSTROKE", "1", "I");
+    // "1a" is event 1, "4.5" event 4 (halves to the even one), "2.5" event 2; 21 and 15 name no event:
+    // the athlete is added, no entry, no failure; 101 exists.
+    const QByteArray text = "Sharks,SHK,Ann,Ash,11,,F,,1a,3000\r\n"
+                            "Sharks,SHK,Ann,Ash,11,,F,,21,3000\r\n"
+                            "Sharks,SHK,Ann,Ash,11,,F,,101,3000\r\n"
+                            "Sharks,SHK,Bea,Bay,11,,F,,15,3000\r\n"
+                            "Sharks,SHK,Cal,Cod,11,,F,,0.4,3000\r\n"
+                            "Sharks,SHK,Dee,Dow,11,,F,,99999,3000\r\n";
+    expectImportQuestion();
+    expectSummary(2, 0, 4, 0);
+    import(file(text));
+    EXPECT_EQ(rows(S("SELECT a.FIRST, e.EVENT FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID ORDER BY e.EID")),
+              (QStringList{S("Ann|1"), S("Ann|101")}));
+    EXPECT_EQ(count("athletes"), 4);
+}
+
+TEST_F(CommaImportTest, SexLettersAndTheGenderNote)
+{
+    const QByteArray text = "Sharks,SHK,A1,Roe,11,,g,,0\r\nSharks,SHK,A2,Roe,11,,Women,,0\r\n"
+                            "Sharks,SHK,A3,Roe,11,,f,,0\r\nSharks,SHK,A4,Roe,11,,boy,,0\r\n"
+                            "Sharks,SHK,A5,Roe,11,,M,,0\r\nSharks,SHK,A6,Roe,11,,x,,0\r\n"
+                            "Sharks,SHK,A7,Roe,11,,,,0\r\n";
+    expectImportQuestion();
+    expectGenderNote("A6", "Roe");
+    expectGenderNote("A7", "Roe");
+    expectSummary(0, 0, 7, 0);
+    import(file(text));
+    EXPECT_EQ(rows(S("SELECT SEX FROM athletes ORDER BY ID")).join(QString()), S("FFFMMFF"));
+}
+
+TEST_F(CommaImportTest, NamesAreMatchedAsStoredWithoutRegardToCase)
+{
+    exec(S("INSERT INTO teams (TEAMID, NAMEE, INITIALS, DBID) VALUES (50, 'SHARKS ', 'SHK', 7)"));
+    exec(S("INSERT INTO athletes (ID, FIRST, LAST, SEX, IR, CLUB, AGE, DBID) VALUES (70, 'Kate', 'O''Neil', 'F', 'I', "
+           "50, '', 9)"));
+    const QByteArray text =
+        // the stored team, found in mixed case; the athlete by a name with an apostrophe, her blank age filled
+        "sharks,SHK,kate,o'neil,12,,F,,1,3000\r\n"
+        // a 25-character team name, stored and found by its first 20; six initials kept by four
+        "Northwestern Barracudas XY,ABCDEF,Maximiliana-Jo Ann,Featherstonehaughs-Li,11,,F,,1,3000\r\n"
+        "Northwestern Barracudas ZZ,ABCDEF,Maximiliana-Jo Ann,Featherstonehaughs-Li,11,,F,,3,3000\r\n"
+        // an incomplete line keeps its initials whole in the failed list
+        "Northwestern Barracudas,ABCDEF,,Roe,11,,F,,1,3000\r\n";
+    expectImportQuestion();
+    expectSummary(3, 0, 1, 1);
+    import(file(text));
+    EXPECT_EQ(rows(S("SELECT NAMEE, INITIALS FROM teams ORDER BY TEAMID")),
+              (QStringList{S("SHARKS |SHK"), S("Northwestern Barracu|ABCD")}));
+    EXPECT_EQ(rows(S("SELECT ID, AGE FROM athletes WHERE ID = 70")), QStringList{S("70|12")});
+    EXPECT_EQ(rows(S("SELECT FIRST, LAST FROM athletes WHERE ID <> 70")),
+              QStringList{S("Maximiliana-Jo |Featherstonehaughs-L")});
+    EXPECT_EQ(value(S("SELECT COUNT(*) FROM entries")).toInt(), 3);
+    EXPECT_EQ(report(S("SELECT NAMEE, EX1, TEAM FROM hstable")),
+              QStringList{S("Roe |ABCDEF|Northwestern Barracu")});
+}
+
+TEST_F(CommaImportTest, HeatsAndLanesInAMeetByHeatAndLane)
+{
+    meetState().HeatLaneEntry = 1;
+    const QByteArray text = "Sharks,SHK,Ann,Ash,11,,F,,1,65.32,2.7,4\r\n"
+                            "Sharks,SHK,Bea,Bay,11,,F,,1,,3,\r\n"
+                            "Sharks,SHK,Cal,Cod,11,,F,,1,,120,2\r\n"
+                            "Sharks,SHK,Dee,Dow,11,,F,,1,,0,3\r\n";
+    expectImportQuestion();
+    expectHeatLaneNote("Bea", "Bay");
+    expectHeatLaneNote("Cal", "Cod");
+    expectHeatLaneNote("Dee", "Dow");
+    expectSummary(4, 0, 4, 0);
+    import(file(text));
+    EXPECT_EQ(rows(S("SELECT SEEDTIME, FINALHEAT, FINALLANE FROM entries ORDER BY EID")),
+              (QStringList{S("9999.55|2|4"), S("9999.55|1|1"), S("9999.55|1|1"), S("9999.55|1|1")}));
+}
+
+TEST_F(CommaImportTest, AgesOfNewAndFoundAthletes)
+{
+    addEvent(6, "GIRLS", 400, "FREESTYLE", "1", "I", "15", "109");
+    addEvent(7, "GIRLS", 50, "FLY", "1", "I", "0", "0");
+    const QByteArray text =
+        // no age: the event's upper age; an open event its lower age; an event without ages none
+        "Sharks,SHK,Ann,Ash,,,F,,1,3000\r\n"
+        "Sharks,SHK,Bea,Bay,,,F,,6,3000\r\n"
+        "Sharks,SHK,Cal,Cod,,,F,,7,3000\r\n"
+        // a later line of Cal fills her blank age; a line without an event keeps its age
+        "Sharks,SHK,Cal,Cod,13,,F,,1,3000\r\n"
+        "Sharks,SHK,Dee,Dow,14,,F,,,\r\n";
+    expectImportQuestion();
+    expectSummary(4, 0, 4, 0);
+    import(file(text));
+    EXPECT_EQ(rows(S("SELECT FIRST, AGE FROM athletes ORDER BY ID")),
+              (QStringList{S("Ann|12"), S("Bea|15"), S("Cal|13"), S("Dee|14")}));
+}
+
+TEST_F(CommaImportTest, RelayLinesAndTheirSwimmers)
+{
+    exec(S("INSERT INTO teams (TEAMID, NAMEE, INITIALS) VALUES (9, 'Sharks', 'SHK')"));
+    const QByteArray first =
+        // legs 1, 2 and 4 of a mixed relay
+        "Sharks,SHK,B,Sharks,,,M,,4,,,,Al,Ames,11,Bo,Best,12,,,,Di,Dunn,11\r\n"
+        // column D is not the team's name: the relay team is Sharks's, found again
+        "Sharks,SHK,C,Sharks Swim Team,,,F,,2,,,,Ev,Egan,11\r\n";
+    expectImportQuestion();
+    expectSummary(0, 2, 4, 0);
+    import(file(first));
+    EXPECT_EQ(rows(S("SELECT a.FIRST, a.SEX, r.POSITION, r.\"ROUND\" FROM relaynames r JOIN athletes a "
+                     "ON a.ID = r.NAMEE WHERE r.EVENT = 4 ORDER BY r.rowid")),
+              (QStringList{S("Al|X|1|F"), S("Bo|X|2|F"), S("Di|X|4|F")}));
+    EXPECT_EQ(rows(S("SELECT FIRST, LAST, IR FROM athletes WHERE IR = 'R' ORDER BY ID")),
+              (QStringList{S("B|Sharks|R"), S("C|Sharks|R")}));
+    // Again, with relay C's first swimmer left blank: its swimmers stay; no second relay team.
+    const QByteArray again = "Sharks,SHK,C,Sharks Swim Team,,,F,,2,,,,,Zed,11\r\n";
+    expectImportQuestion();
+    expectSummary(0, 1, 0, 0);
+    import(file(again));
+    EXPECT_EQ(value(S("SELECT COUNT(*) FROM athletes WHERE IR = 'R'")).toInt(), 2);
+    EXPECT_EQ(rows(S("SELECT a.FIRST, r.\"ROUND\" FROM relaynames r JOIN athletes a ON a.ID = r.NAMEE "
+                     "WHERE r.EVENT = 2 ORDER BY r.rowid")),
+              (QStringList{S("Ev|P"), S("Ev|F")}));
+}
+
+TEST_F(CommaImportTest, AWriteRefusedHalfWayLeavesTheMeetAsItWasAndNamesTheLine)
+{
+    const auto digest = [] {
+        QFile f(meetState().MeetDatabase->path());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    };
+    meetState().MeetDatabase->setBusyTimeout(20);
+    const QByteArray before = digest();
+    {
+        ForeignLock other(meetState().MeetDatabase->path(), ForeignLock::Mode::Read);
+        ASSERT_TRUE(other.held());
+        expectImportQuestion();
+        expectMsg(QStringLiteral("Import Failed"),
+                  QString::fromLatin1(specialsheetmsg::Failed).arg(3).arg(S(LockedReason)), vb::OK);
+        import(fixture("dolphins.csv"), CommaImportOutcome::Failed);
+    }
+    EXPECT_EQ(digest(), before);
+    // A failure of one row's write names its line and keeps nothing of the lines before.
+    exec(S("CREATE TRIGGER refuse BEFORE INSERT ON athletes WHEN NEW.FIRST = 'Bea' "
+           "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    expectImportQuestion();
+    expectMsg(QStringLiteral("Import Failed"), QString::fromLatin1(specialsheetmsg::Failed).arg(2).arg(S("The meet database refused it: disk full")),
+              vb::OK);
+    import(fixture("dolphins.csv"), CommaImportOutcome::Failed);
+    EXPECT_EQ(count("athletes"), 0);
+    EXPECT_EQ(count("teams"), value(S("SELECT COUNT(*) FROM teams WHERE DBID IS NULL OR DBID >= 0")).toInt());
+}
+
+TEST_F(CommaImportTest, NoToTheQuestionAndAnUnreadableFileChangeNothing)
+{
+    expectImportQuestion(vb::No);
+    import(fixture("dolphins.csv"), CommaImportOutcome::NotAsked);
+    const QString missing = path(S("nowhere/entries.csv"));
+    expectImportQuestion();
+    expectMsg(S("Operation Halted."), S("This is not a valid file: ") + missing, vb::OK);
+    import(missing, CommaImportOutcome::Refused);
+    EXPECT_EQ(count("athletes"), 0);
+    EXPECT_EQ(count("entries"), 0);
+}
