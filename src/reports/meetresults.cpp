@@ -317,6 +317,31 @@ private:
     int m_next = -1;
 };
 
+// While the run stores its rows, the connection leaves out the field checks of every write (widths,
+// number ranges): the rows cut each text to its field's width and hold whole numbers of 32 bits, and
+// nothing else is written while they are stored. Each field's check otherwise costs more than the
+// row itself. Back on when the rows are committed or the run fails.
+class FieldChecksOff
+{
+public:
+    explicit FieldChecksOff(Database& db) : m_db(db)
+    {
+        m_db.execute(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+    }
+    ~FieldChecksOff()
+    {
+        try {
+            m_db.execute(QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+        } catch (const DbError&) {
+        }
+    }
+    FieldChecksOff(const FieldChecksOff&) = delete;
+    FieldChecksOff& operator=(const FieldChecksOff&) = delete;
+
+private:
+    Database& m_db;
+};
+
 struct RecordRow {
     QString namee, first, last, team, time, mm, dd, year;
 };
@@ -363,7 +388,15 @@ private:
     bool saveDialog(const char* filter, const char* name, const char* extension);
     void beginRows();
     void commitRows();
-    QVariant e(const char* field) const { return m_entries.field(QString::fromLatin1(field)); }
+    // A field of the current entry. Every pass selects the same fields: their positions are looked
+    // up once by name.
+    QVariant e(const char* field) const
+    {
+        auto it = m_entryColumns.find(field);
+        if (it == m_entryColumns.end())
+            it = m_entryColumns.emplace(field, m_entries.fieldIndex(QString::fromLatin1(field))).first;
+        return it->second >= 0 ? m_entries.field(it->second) : m_entries.field(QString::fromLatin1(field));
+    }
     QString et(const char* field) const { return text(e(field)); }
     bool prelimFinal() const
     {
@@ -380,6 +413,7 @@ private:
     Database* m_meet = nullptr;
     Database* m_report = nullptr;
     std::optional<Transaction> m_tx;
+    std::optional<FieldChecksOff> m_checksOff;
     std::unique_ptr<ResultRows> m_rows;
     Statement m_relayQuery;
     Statement m_splitsQuery;
@@ -388,6 +422,7 @@ private:
     qint16 m_splitsEvent = 0;
     QString m_splitsRound;
     Recordset m_entries;
+    mutable std::unordered_map<const char*, int> m_entryColumns;
 
     QString m_endText;
     int m_noResultEvents = 0;
@@ -446,11 +481,13 @@ void Run::run()
         build();
     } catch (const EndRun&) {
     } catch (const DbError& err) {
+        m_checksOff.reset();
         m_tx.reset();
         hideBar();
         MsgBox(QString::fromLatin1(resultsmsg::BuildFailed).arg(err.reason()), vb::Critical,
                QString::fromLatin1(resultsmsg::BuildFailedTitle));
     }
+    m_checksOff.reset();
     m_tx.reset();
     // Every way out, special reports and stops included: a later scoring run never writes into an
     // old results file.
@@ -503,12 +540,14 @@ bool Run::saveDialog(const char* filter, const char* name, const char* extension
 void Run::beginRows()
 {
     m_tx.emplace(*m_report);
+    m_checksOff.emplace(*m_report);
 }
 
 void Run::commitRows()
 {
     if (m_rows)
         m_rows->flush();
+    m_checksOff.reset();
     if (m_tx) {
         m_tx->commit();
         m_tx.reset();
@@ -1018,6 +1057,7 @@ bool Run::selectEntries()
         "INNER JOIN teams ON athletes.club = teams.teamid WHERE ") +
                         where.join(QStringLiteral(" and ")) + QStringLiteral(" ORDER BY ") + order;
     m_entries = m_meet->openRecordset(sql, params);
+    m_entryColumns.clear();
     if (!m_entries.eof()) {
         if (m_selectedFinals)
             s.TopFinalHeat = static_cast<qint16>(ValInt(et("finalheat")));
