@@ -209,3 +209,29 @@ TEST_F(KeptResultRowsTest, AnyChangeOfTheConnectionAfterTheRunSetsTheKeptRowsAsi
     // Once the preview is closed nothing is kept.
     EXPECT_EQ(keptReportRows(*meetState().ReportDatabase, QStringLiteral("hstable")), nullptr);
 }
+
+// The run stores its rows without the connection's field checks; every way out puts them back, so
+// a wider text written afterwards is refused as before.
+TEST_F(KeptResultRowsTest, TheFieldChecksAreBackAfterARunAndAfterAStop)
+{
+    const auto wideLaneRefused = [] {
+        try {
+            meetState().ReportDatabase->execute(QStringLiteral("INSERT INTO hstable (LANE) VALUES ('123456')"));
+        } catch (const DbError&) {
+            return true;
+        }
+        return false;
+    };
+    MeetResultsOptions o = options(1, 4);
+    o.combosplits = 3;
+    o.chkrelaynames = true;
+    run(o);
+    EXPECT_EQ(column("NAMEE").size(), 14);
+    EXPECT_TRUE(wideLaneRefused());
+
+    exec("UPDATE entries SET FINALHEAT = NULL WHERE EVENT = 2");
+    expectMsg("Reminder", "You must seed all events first!", vb::OK);
+    run(o);
+    EXPECT_EQ(column("NAMEE").size(), 3);
+    EXPECT_TRUE(wideLaneRefused());
+}
