@@ -4,7 +4,9 @@
 #include "common/printreport.h"
 #include "common/reportheaders.h"
 #include "common/texthelpers.h"
+#include "platform/db/connection.h"
 #include "platform/db/database.h"
+#include "platform/keptreportrows.h"
 #include "platform/prompts.h"
 #include "platform/textfile.h"
 #include "platform/val.h"
@@ -22,9 +24,12 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace
@@ -60,20 +65,30 @@ QStringList resultFields()
 }
 
 // The rows of the run in the report table: one pending row and the earlier rows the run goes back
-// to, reached by rowid. Texts are cut to their field's width before they are stored.
+// to, reached by rowid. Texts are cut to their field's width before they are stored. Beside the
+// table, the rows are kept in memory as stored, for the layout that follows the run
+// (platform/keptreportrows.h); only while every change of the table went through here.
 class ResultRows
 {
 public:
     ResultRows(Database& db, const QString& table) : m_db(db), m_table(table)
     {
         const TableDef def = db.tableDef(table);
+        auto copy = std::make_shared<KeptReportRows>();
+        for (const FieldDef& d : def.fields)
+            copy->fields << d.name;
         QStringList cols;
         QStringList marks;
         for (const QString& name : resultFields()) {
             int width = -1;
-            for (const FieldDef& d : def.fields) {
+            int position = -1;
+            bool textual = false;
+            for (int i = 0; i < def.fields.size(); ++i) {
+                const FieldDef& d = def.fields.at(i);
                 if (d.name.compare(name, Qt::CaseInsensitive) == 0) {
                     width = d.type == FieldType::Text ? d.size : 0;
+                    position = i;
+                    textual = d.isTextual();
                     break;
                 }
             }
@@ -83,15 +98,39 @@ public:
             m_index.insert(name, static_cast<int>(m_widths.size()));
             m_index.insert(name.toUpper(), static_cast<int>(m_widths.size()));
             m_widths.append(width);
+            m_positions.push_back(position);
+            m_textual.push_back(textual);
             cols << QLatin1Char('"') + name + QLatin1Char('"');
             marks << QStringLiteral("?");
         }
         m_values.resize(m_widths.size());
+        m_bound.resize(m_widths.size());
         m_insert = std::make_unique<Statement>(db.prepare(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
                                                               .arg(table, cols.join(QLatin1Char(',')),
                                                                    marks.join(QLatin1Char(',')))));
         m_setNext = std::make_unique<Statement>(
             db.prepare(QStringLiteral("UPDATE \"%1\" SET \"NEXT\" = ? WHERE rowid = ?").arg(table)));
+        // The copy stands for the table only when the table is the connection's own (no other
+        // connection writes it), it starts empty, and every field the run leaves out is Null.
+        const bool temporary =
+            !db.scalar(QStringLiteral("SELECT 1 FROM temp.sqlite_schema WHERE type = 'table' AND name = ? "
+                                      "COLLATE NOCASE"),
+                       {table})
+                 .isNull();
+        const bool empty = db.scalar(QStringLiteral("SELECT 1 FROM \"%1\" LIMIT 1").arg(table)).isNull();
+        const bool noDefaults =
+            db.scalar(QStringLiteral("SELECT 1 FROM pragma_table_info(?, 'temp') WHERE dflt_value IS NOT NULL"),
+                      {table})
+                .isNull();
+        m_newPage = m_index.value(QStringLiteral("NEWPAGE"));
+        m_next = m_index.value(QStringLiteral("NEXT"));
+        // The written fields in the table's order, as the copy holds them.
+        for (int c = 0; c < int(m_positions.size()); ++c)
+            m_byPosition.push_back(c);
+        std::sort(m_byPosition.begin(), m_byPosition.end(),
+                  [&](int a, int b) { return m_positions[size_t(a)] < m_positions[size_t(b)]; });
+        if (temporary && empty && noDefaults)
+            m_copy = std::move(copy);
     }
 
     void addNew()
@@ -110,21 +149,64 @@ public:
     }
     QString get(const QString& field) const { return text(m_values[column(field)]); }
     bool isNull(const QString& field) const { return m_values[column(field)].isNull(); }
+    // The row is complete; returns its number among the run's rows (from 1). It is stored with the
+    // next row, or at flush: the run's later changes to it (its NEXT when its block closes) are made
+    // before it is written, not by a second write of the whole row.
     qint64 update()
     {
-        m_insert->execute(m_values); // the row's values as they stand, not a copy
-        m_last = m_db.lastInsertRowId();
-        return m_last;
+        flush();
+        m_pending = m_values;
+        m_hasPending = true;
+        return ++m_count;
     }
-    qint64 lastRow() const { return m_last; }
+    // Stores the row still held back. Before anything else reads or commits the table.
+    void flush()
+    {
+        if (!m_hasPending)
+            return;
+        m_hasPending = false;
+        // Bindings stay from the row before: only the values that differ from it are bound anew.
+        m_insert->reset();
+        for (int c = 0; c < int(m_pending.size()); ++c) {
+            if (!m_allBound || !sameValue(m_pending[c], m_bound[c])) {
+                m_insert->bind(c + 1, m_pending[c]);
+                m_bound[c] = m_pending[c];
+            }
+        }
+        m_allBound = true;
+        while (m_insert->step()) {
+        }
+        m_insert->reset();
+        m_rowids.push_back(m_db.lastInsertRowId());
+        keepRow(m_pending);
+    }
     void setNext(qint64 row, qint32 next)
     {
-        m_setNext->execute({next, row});
+        if (m_hasPending && row == m_count) {
+            m_pending[m_next] = next;
+            return;
+        }
+        if (row < 1 || row > qint64(m_rowids.size()))
+            return;
+        m_setNext->execute({next, m_rowids[size_t(row - 1)]});
+        keptValue(row, m_next, next);
     }
     void setNewPage(qint64 row)
     {
-        m_db.execute(QStringLiteral("UPDATE \"%1\" SET NEWPAGE = 'Y' WHERE rowid = ?").arg(m_table), {row});
+        if (m_hasPending && row == m_count) {
+            m_pending[m_newPage] = QStringLiteral("Y");
+            return;
+        }
+        if (row < 1 || row > qint64(m_rowids.size()))
+            return;
+        m_db.execute(QStringLiteral("UPDATE \"%1\" SET NEWPAGE = 'Y' WHERE rowid = ?").arg(m_table),
+                     {m_rowids[size_t(row - 1)]});
+        keptValue(row, m_newPage, QStringLiteral("Y"));
     }
+    // The table was changed other than through these rows: the copy no longer stands for it.
+    void changedElsewhere() { m_copy.reset(); }
+    // The rows as stored, when the copy still stands for the whole table.
+    std::shared_ptr<const KeptReportRows> kept() const { return m_copy; }
 
 private:
     int column(const QString& field) const
@@ -137,14 +219,127 @@ private:
         return it.value();
     }
 
+    static bool sameValue(const QVariant& a, const QVariant& b)
+    {
+        if (a.isNull() || b.isNull())
+            return a.isNull() && b.isNull();
+        const int type = a.typeId();
+        if (type != b.typeId())
+            return false;
+        if (type == QMetaType::QString)
+            return *static_cast<const QString*>(a.constData()) == *static_cast<const QString*>(b.constData());
+        if (type == QMetaType::Int)
+            return *static_cast<const int*>(a.constData()) == *static_cast<const int*>(b.constData());
+        return false;
+    }
+
+    // A value as a read of the table gives it back: texts as texts (an empty one too), whole numbers
+    // as numbers. False for any other kind, which the copy does not follow.
+    bool storedForm(int c, const QVariant& v, QVariant& out) const
+    {
+        const int type = v.typeId();
+        if (type == QMetaType::QString) {
+            const QString& t = *static_cast<const QString*>(v.constData());
+            if (!m_textual[size_t(c)])
+                return false;
+            out = t.isEmpty() ? db::textValue("", 0, db::ReadKind::Plain) : v;
+            return true;
+        }
+        if (type == QMetaType::Int) {
+            out = m_textual[size_t(c)] ? QVariant(QString::number(*static_cast<const int*>(v.constData()))) : v;
+            return true;
+        }
+        return false;
+    }
+
+    void keepRow(const QVector<QVariant>& values)
+    {
+        if (!m_copy)
+            return;
+        std::vector<std::pair<int, QVariant>> row;
+        row.reserve(32);
+        for (const int c : m_byPosition) {
+            const QVariant& v = values[c];
+            if (v.isNull())
+                continue;
+            QVariant stored;
+            if (!storedForm(c, v, stored)) {
+                m_copy.reset();
+                return;
+            }
+            row.emplace_back(m_positions[size_t(c)], std::move(stored));
+        }
+        m_copy->rows.push_back(std::move(row));
+    }
+
+    // Row number `row` (stored) changed in field c.
+    void keptValue(qint64 number, int c, const QVariant& value)
+    {
+        if (!m_copy)
+            return;
+        if (number < 1 || number > qint64(m_copy->rows.size())) {
+            m_copy.reset();
+            return;
+        }
+        QVariant stored;
+        if (!storedForm(c, value, stored)) {
+            m_copy.reset();
+            return;
+        }
+        auto& row = m_copy->rows[size_t(number - 1)];
+        const int position = m_positions[size_t(c)];
+        auto at = std::lower_bound(row.begin(), row.end(), position,
+                                   [](const auto& entry, int p) { return entry.first < p; });
+        if (at != row.end() && at->first == position)
+            at->second = stored;
+        else
+            row.emplace(at, position, stored);
+    }
+
     Database& m_db;
     QString m_table;
     QHash<QString, int> m_index;
     QVector<int> m_widths;
+    std::vector<int> m_positions; // each written field's position in the table
+    std::vector<bool> m_textual;
+    std::vector<int> m_byPosition; // the written fields by their position in the table
     QVector<QVariant> m_values;
+    QVector<QVariant> m_pending; // the last complete row, not yet stored
+    bool m_hasPending = false;
+    qint64 m_count = 0;
+    QVector<QVariant> m_bound;
+    bool m_allBound = false;
     std::unique_ptr<Statement> m_insert;
     std::unique_ptr<Statement> m_setNext;
-    qint64 m_last = 0;
+    std::shared_ptr<KeptReportRows> m_copy;
+    std::vector<qint64> m_rowids; // of the stored rows, by their number
+    int m_newPage = -1;
+    int m_next = -1;
+};
+
+// While the run stores its rows, the connection leaves out the field checks of every write (widths,
+// number ranges): the rows cut each text to its field's width and hold whole numbers of 32 bits, and
+// nothing else is written while they are stored. Each field's check otherwise costs more than the
+// row itself. Back on when the rows are committed or the run fails.
+class FieldChecksOff
+{
+public:
+    explicit FieldChecksOff(Database& db) : m_db(db)
+    {
+        m_db.execute(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+    }
+    ~FieldChecksOff()
+    {
+        try {
+            m_db.execute(QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+        } catch (const DbError&) {
+        }
+    }
+    FieldChecksOff(const FieldChecksOff&) = delete;
+    FieldChecksOff& operator=(const FieldChecksOff&) = delete;
+
+private:
+    Database& m_db;
 };
 
 struct RecordRow {
@@ -193,7 +388,15 @@ private:
     bool saveDialog(const char* filter, const char* name, const char* extension);
     void beginRows();
     void commitRows();
-    QVariant e(const char* field) const { return m_entries.field(QString::fromLatin1(field)); }
+    // A field of the current entry. Every pass selects the same fields: their positions are looked
+    // up once by name.
+    QVariant e(const char* field) const
+    {
+        auto it = m_entryColumns.find(field);
+        if (it == m_entryColumns.end())
+            it = m_entryColumns.emplace(field, m_entries.fieldIndex(QString::fromLatin1(field))).first;
+        return it->second >= 0 ? m_entries.field(it->second) : m_entries.field(QString::fromLatin1(field));
+    }
     QString et(const char* field) const { return text(e(field)); }
     bool prelimFinal() const
     {
@@ -210,10 +413,16 @@ private:
     Database* m_meet = nullptr;
     Database* m_report = nullptr;
     std::optional<Transaction> m_tx;
+    std::optional<FieldChecksOff> m_checksOff;
     std::unique_ptr<ResultRows> m_rows;
     Statement m_relayQuery;
     Statement m_splitsQuery;
+    std::unordered_map<qint64, std::vector<SplitRecord>> m_splitsByAthlete;
+    bool m_splitsRead = false;
+    qint16 m_splitsEvent = 0;
+    QString m_splitsRound;
     Recordset m_entries;
+    mutable std::unordered_map<const char*, int> m_entryColumns;
 
     QString m_endText;
     int m_noResultEvents = 0;
@@ -272,11 +481,13 @@ void Run::run()
         build();
     } catch (const EndRun&) {
     } catch (const DbError& err) {
+        m_checksOff.reset();
         m_tx.reset();
         hideBar();
         MsgBox(QString::fromLatin1(resultsmsg::BuildFailed).arg(err.reason()), vb::Critical,
                QString::fromLatin1(resultsmsg::BuildFailedTitle));
     }
+    m_checksOff.reset();
     m_tx.reset();
     // Every way out, special reports and stops included: a later scoring run never writes into an
     // old results file.
@@ -329,10 +540,14 @@ bool Run::saveDialog(const char* filter, const char* name, const char* extension
 void Run::beginRows()
 {
     m_tx.emplace(*m_report);
+    m_checksOff.emplace(*m_report);
 }
 
 void Run::commitRows()
 {
+    if (m_rows)
+        m_rows->flush();
+    m_checksOff.reset();
     if (m_tx) {
         m_tx->commit();
         m_tx.reset();
@@ -371,6 +586,7 @@ void Run::build()
     m_report = meet.ReportDatabase.get();
     // Rebuilt by every run: the rows need no sync of the meet file (store/scratchtables.h).
     useTemporaryScratchTable(*m_report, s.ReportTable);
+    m_report->execute(QStringLiteral("PRAGMA temp.journal_mode = MEMORY"));
     m_report->execute(QStringLiteral("DELETE FROM \"%1\"").arg(s.ReportTable));
     meet.ScoreOutputMode = 0;
     if (o.chkteamscores)
@@ -482,8 +698,10 @@ void Run::build()
         "INNER JOIN athletes ON athletes.id = relaynames.namee WHERE relaynames.relayid = ? "
         "AND relaynames.round = ? AND (? = 0 OR (relaynames.gender = ? AND relaynames.agee = ?)) "
         "ORDER BY relaynames.position"));
+    // The splits of an event's round, read once for all its rows.
     m_splitsQuery = m_meet->prepare(QStringLiteral(
-        "SELECT splitnum, time FROM splits WHERE athlete = ? AND event = ? AND round = ? ORDER BY splitnum"));
+        "SELECT athlete, splitnum, time FROM splits WHERE event = ? AND round = ? AND athlete IN "
+        "(SELECT athleteid FROM entries WHERE event = ?) ORDER BY athlete, splitnum, rowid"));
     beginRows();
     if (o.chkUSMS) {
         while (true) {
@@ -839,6 +1057,7 @@ bool Run::selectEntries()
         "INNER JOIN teams ON athletes.club = teams.teamid WHERE ") +
                         where.join(QStringLiteral(" and ")) + QStringLiteral(" ORDER BY ") + order;
     m_entries = m_meet->openRecordset(sql, params);
+    m_entryColumns.clear();
     if (!m_entries.eof()) {
         if (m_selectedFinals)
             s.TopFinalHeat = static_cast<qint16>(ValInt(et("finalheat")));
@@ -1377,13 +1596,28 @@ void Run::splits()
         return;
     const CurrentEvent& cur = currentEvent();
     s.RoundLetter = m_prelimsPass ? QStringLiteral("P") : QStringLiteral("F");
-    m_splitsQuery.reset();
-    m_splitsQuery.bindAll({e("id"), s.CurEvent, s.RoundLetter});
-    std::vector<SplitRecord> records;
-    while (m_splitsQuery.step())
-        records.push_back({m_splitsQuery.value(0).toInt(), text(m_splitsQuery.value(1))});
-    if (records.empty())
+    if (!m_splitsRead || m_splitsEvent != s.CurEvent || m_splitsRound != s.RoundLetter) {
+        m_splitsByAthlete.clear();
+        m_splitsQuery.reset();
+        m_splitsQuery.bindAll({s.CurEvent, s.RoundLetter, s.CurEvent});
+        while (m_splitsQuery.step()) {
+            const QVariant athlete = m_splitsQuery.value(0);
+            if (athlete.isNull())
+                continue;
+            m_splitsByAthlete[athlete.toLongLong()].push_back(
+                {m_splitsQuery.value(1).toInt(), text(m_splitsQuery.value(2))});
+        }
+        m_splitsRead = true;
+        m_splitsEvent = s.CurEvent;
+        m_splitsRound = s.RoundLetter;
+    }
+    const QVariant athlete = e("id");
+    if (athlete.isNull())
         return;
+    const auto found = m_splitsByAthlete.find(athlete.toLongLong());
+    if (found == m_splitsByAthlete.end())
+        return;
+    const std::vector<SplitRecord>& records = found->second;
     const QStringList cells = resultsSplitCells(records, o.combosplits, cur.CurEventIR == QLatin1String("R"),
                                                 static_cast<int>(Val(cur.CurEventDistance)), cur.CurDiving != 0);
     for (int n = 1; n <= qMin(66, static_cast<int>(cells.size())); ++n)
@@ -1499,6 +1733,8 @@ void Run::divisionTrim()
     if (s.DivisionTeamCount <= 0 || o.combohowmany <= 0)
         return;
     // Result rows only: the score rows of a team-score run stay.
+    m_rows->flush();
+    m_rows->changedElsewhere();
     m_report->execute(QStringLiteral("DELETE FROM \"%1\" WHERE ifnull(\"NEXT\", 0) <> 555 AND "
                                      "(val(ifnull(LANE, '')) > ? OR instr(TIME, '.') = 0)")
                           .arg(s.ReportTable),
@@ -1530,8 +1766,11 @@ void Run::output()
     else if (o.optcolumn == 1)
         name = "zarnmeetres1";
     SetReportHeader();
-    if (name)
-        PrintReport(QString::fromLatin1(name), 0, 0);
+    if (!name)
+        return;
+    // The layout takes the rows just stored from memory instead of reading them back.
+    const KeptReportRowsScope kept(*m_report, s.ReportTable, m_rows ? m_rows->kept() : nullptr);
+    PrintReport(QString::fromLatin1(name), 0, 0);
 }
 
 void Run::teamScores(QStringList& lines, QString& apLine)

@@ -4,6 +4,7 @@
 #include "store/timetext.h"
 
 #include <cmath>
+#include <utility>
 
 // The pieces of a results row that depend on plain values only.
 
@@ -64,15 +65,35 @@ QString clean(const QString& t)
     return c;
 }
 
-double seconds(const QString& t, bool diving)
+// The seconds of the few times a row's laps are taken between: each read once, not at every lap.
+class Seconds
 {
-    return Val(TimeToSeconds(t, diving));
-}
+public:
+    explicit Seconds(bool diving) : m_diving(diving) {}
+    double operator()(const QString& t)
+    {
+        for (int i = 0; i < m_count; ++i)
+            if (m_known[i].first == t)
+                return m_known[i].second;
+        const double value = Val(TimeToSeconds(t, m_diving));
+        m_known[m_next] = {t, value};
+        m_next = (m_next + 1) % 4;
+        m_count = qMin(m_count + 1, 4);
+        return value;
+    }
+    bool diving() const { return m_diving; }
 
-QString lap(const QString& a, const QString& b, bool diving)
+private:
+    bool m_diving;
+    std::pair<QString, double> m_known[4] = {{QString(), 0}, {QString(), 0}, {QString(), 0}, {QString(), 0}};
+    int m_next = 0;
+    int m_count = 0;
+};
+
+QString lap(const QString& a, const QString& b, Seconds& seconds)
 {
-    const double d = seconds(a, diving) - seconds(b, diving);
-    return clean(SecondsToTime(QString::number(d, 'f', 2), diving));
+    const double d = seconds(a) - seconds(b);
+    return clean(SecondsToTime(QString::number(d, 'f', 2), seconds.diving()));
 }
 
 QString bracketed(const QString& x)
@@ -100,6 +121,7 @@ QStringList resultsSplitCells(const std::vector<SplitRecord>& splits, int mode, 
     QString prev;
     QString legStart;
     int position = 0;
+    Seconds seconds(diving);
     for (const SplitRecord& rec : splits) {
         ++position;
         // Only a number ahead is filled up to; one that repeats, goes back or is below 1 is placed as it is.
@@ -111,7 +133,7 @@ QStringList resultsSplitCells(const std::vector<SplitRecord>& splits, int mode, 
         const QString cur = clean(rec.time);
         const int k = position;
         if (mode == 1) {
-            cells << (k == 1 ? cur : prev.isEmpty() ? QString() : lap(cur, prev, diving).trimmed());
+            cells << (k == 1 ? cur : prev.isEmpty() ? QString() : lap(cur, prev, seconds).trimmed());
         } else if (mode == 2) {
             cells << cur;
         } else if (k == 1) {
@@ -119,17 +141,17 @@ QStringList resultsSplitCells(const std::vector<SplitRecord>& splits, int mode, 
             legStart = time;
         } else if (k <= perLeg || !relay || distance == 200) {
             cells << cur;
-            cells << ((!cur.isEmpty() && !prev.isEmpty()) ? bracketed(lap(cur, prev, diving)).trimmed() : QString());
+            cells << ((!cur.isEmpty() && !prev.isEmpty()) ? bracketed(lap(cur, prev, seconds)).trimmed() : QString());
             legStart = time;
         } else {
-            const QString legTime = lap(cur, legStart, diving).trimmed();
+            const QString legTime = lap(cur, legStart, seconds).trimmed();
             if (perLeg > 0 && whole((k - 1) / perLeg)) {
                 if (distance > 200)
                     cells << label;
-                cells << ((!time.isEmpty() && !prev.isEmpty()) ? lap(time, prev, diving).trimmed() : QString());
+                cells << ((!time.isEmpty() && !prev.isEmpty()) ? lap(time, prev, seconds).trimmed() : QString());
             } else {
                 cells << legTime;
-                cells << ((!cur.isEmpty() && !prev.isEmpty()) ? bracketed(lap(cur, prev, diving)).trimmed()
+                cells << ((!cur.isEmpty() && !prev.isEmpty()) ? bracketed(lap(cur, prev, seconds)).trimmed()
                                                                : QString());
             }
             if (perLeg > 0 && whole(k / perLeg))

@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/statement.h"
+#include "platform/keptreportrows.h"
 
 namespace
 {
@@ -9,6 +10,36 @@ QString quoted(QString name)
 {
     name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+// The rows as the read below gives them from the table, taken from the writer's copy instead.
+void fromKept(const KeptReportRows& kept, const QStringList* fields, ReportTable& out)
+{
+    out = ReportTable();
+    QVector<int> position(kept.fields.size(), -1);
+    for (int i = 0; i < kept.fields.size(); ++i) {
+        if (!fields || fields->contains(kept.fields.at(i), Qt::CaseInsensitive)) {
+            position[i] = int(out.fields.size());
+            out.fields.append(kept.fields.at(i));
+        }
+    }
+    if (out.fields.isEmpty()) { // no field at all: the whole rows
+        out.fields = kept.fields;
+        for (int i = 0; i < kept.fields.size(); ++i)
+            position[i] = i;
+    }
+    out.rows.reserve(qsizetype(kept.rows.size()));
+    for (const auto& values : kept.rows) {
+        int used = 0;
+        for (const auto& [field, value] : values)
+            if (field < position.size() && position[field] >= 0)
+                used = qMax(used, position[field] + 1);
+        QVariantList row(used);
+        for (const auto& [field, value] : values)
+            if (field < position.size() && position[field] >= 0)
+                row[position[field]] = value;
+        out.rows.append(std::move(row));
+    }
 }
 } // namespace
 
@@ -29,6 +60,10 @@ bool DatabaseRowSource::read(const QString& table, const QStringList* fields, Re
         return false;
     }
     try {
+        if (const auto kept = keptReportRows(*m_db, table)) {
+            fromKept(*kept, fields, out);
+            return true;
+        }
         if (!m_db->tableExists(table)) {
             error = QStringLiteral("The table %1 does not exist.").arg(table);
             return false;

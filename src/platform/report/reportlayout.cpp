@@ -194,6 +194,7 @@ private:
     double m_left = 0;
     double m_colWidth = 0;
     bool m_open = false;
+    qsizetype m_mostTexts = 0; // texts of the fullest page so far
     int m_col = 0;
     double m_y = 0;
     double m_top = 0;
@@ -475,10 +476,11 @@ private:
 
     void openPage(const QVariantList* row)
     {
-        // A page holds about as many texts as the one before it: room made once, not by doubling.
-        const qsizetype before = m_model.pages.isEmpty() ? 0 : m_model.pages.constLast().texts.size();
+        // A page holds about as many texts as the fullest before it: room made once, not by doubling.
+        if (!m_model.pages.isEmpty())
+            m_mostTexts = std::max(m_mostTexts, m_model.pages.constLast().texts.size());
         m_model.pages.append(ReportPage());
-        m_model.pages.last().texts.reserve(before + before / 8);
+        m_model.pages.last().texts.reserve(m_mostTexts + m_mostTexts / 8);
         m_open = true;
         m_col = 0;
         m_columnUsed = false;
