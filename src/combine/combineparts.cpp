@@ -435,7 +435,8 @@ void circleSeedEvent(const CombineSeeding& s)
         L("UPDATE entries SET FINALHEAT = ?, FINALLANE = ?, PRELIMHEAT = ?, PRELIMLANE = ? WHERE EID = ?"));
     const int n = static_cast<int>(rows.size());
     const int heats = (n + lanes - 1) / lanes;
-    const int circled = n <= lanes ? 1 : n <= 2 * lanes ? 2 : 3;
+    // never more circled heats than the event has (a format code of 7 and above would ask for more)
+    const int circled = n <= lanes ? 1 : n <= 2 * lanes ? 2 : std::min(s.circleHeats > 0 ? s.circleHeats : 3, heats);
     const int start = heats;
     const bool timed = timedFinal(formatValue(s.format));
     int h = start;

@@ -125,6 +125,7 @@ struct CombineSeeding {
     bool circle = false;
     bool autoQualifiers = false; // automatic qualifiers per meet above 0: at-large rows wait for prelims
     RunStatements* statements = nullptr; // a run's prepared statements; null: prepared for this event
+    int circleHeats = 0; // heats circled past twice the lanes; 0: three
 };
 void seedCombinedEvent(const CombineSeeding& s);
 void straightSeedEvent(const CombineSeeding& s);

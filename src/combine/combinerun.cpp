@@ -50,6 +50,7 @@ struct Notice {
 // One candidate row (a row of HSTABLE) as the run keeps it.
 struct Candidate {
     QVariant chosenAs; // RELAY5: the current meet's athlete id of a chosen row
+    bool gone = false;  // dropped before the walk (below the classics meet's seeds)
     QVariant time;   // final time, " " when Null
     QVariant relay3; // seed time as stored
     QVariant relay4; // prelim time, " " when Null
@@ -103,6 +104,7 @@ private:
         QHash<qint16, std::vector<Candidate>> byEvent;
     };
     std::vector<CandidateCache> m_candidates; // one per listed meet
+    std::unique_ptr<SourceMeet> m_classics;   // the variant's classics meet, with "Choose from other range:"
 };
 
 QVariant CombineEngine::basisValue(const Candidate& c) const
@@ -122,6 +124,9 @@ void CombineEngine::openSources()
     m_sources.clear();
     for (const QString& folder : std::as_const(m_run.folders))
         m_sources.push_back(openSourceMeet(folder, m_run.sourceBusyTimeoutMs));
+    m_classics.reset();
+    if (m_run.variant.on && m_run.fromRange)
+        m_classics = std::make_unique<SourceMeet>(openSourceMeet(m_run.variant.classicsFolder, m_run.sourceBusyTimeoutMs));
 }
 
 void CombineEngine::finish()
@@ -207,7 +212,18 @@ void CombineEngine::candidateRows(std::size_t m)
         if (resultBasis)
             sql += L(" AND instr(%1, '.') > 0").arg(field);
         const QString exclude = m_run.exclude.trimmed();
-        if (!exclude.isEmpty()) {
+        if (m_run.variant.on) {
+            // the registration number holds the first text or (only when given) the second
+            const QString include = m_run.variant.include.trimmed().toUpper();
+            const QString orInclude = m_run.variant.orInclude.trimmed().toUpper();
+            if (!include.isEmpty()) {
+                sql += orInclude.isEmpty() ? L(" AND instr(upper(a.REG), ?) > 0")
+                                           : L(" AND (instr(upper(a.REG), ?) > 0 OR instr(upper(a.REG), ?) > 0)");
+                params.append(include);
+                if (!orInclude.isEmpty())
+                    params.append(orInclude);
+            }
+        } else if (!exclude.isEmpty()) {
             sql += L(" AND instr(upper(a.REG), ?) = 0");
             params.append(exclude.toUpper());
         }
@@ -296,14 +312,15 @@ void CombineEngine::combineEvent(qint16 event)
             L("INSERT INTO HSTABLE (\"ORDER\", ID, ATHID, \"SEQUENCE\", TIME, RELAY1, RELAY2, RELAY3, RELAY4, REC, "
               "RELAY5) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         for (const Candidate& c : rows)
-            add.execute({c.order, c.teamId, c.athId, c.sequence, c.time, c.relay1, c.relay2, c.relay3, c.relay4, c.rec,
+            if (!c.gone)
+                add.execute({c.order, c.teamId, c.athId, c.sequence, c.time, c.relay1, c.relay2, c.relay3, c.relay4, c.rec,
                          c.chosenAs});
     };
 
     // the tie at the start place of "Choose from other range:"
     QString lastChosen;
     const double startPlace = Val(m_run.startPlace);
-    if (!rows.empty() && m_run.fromRange && startPlace > 1 && !m_run.totalCombine) {
+    if (!rows.empty() && m_run.fromRange && startPlace > 1 && !m_run.totalCombine && !m_run.variant.on) {
         const auto text = [&](std::size_t i) {
             const QVariant v = basisValue(rows[i]);
             return v.isNull() ? L(" ") : v.toString();
@@ -393,13 +410,43 @@ void CombineEngine::combineEvent(qint16 event)
             return rankKey(x.relay3, false) < rankKey(y.relay3, false);
         return rankKey(basisValue(x), diving) < rankKey(basisValue(y), diving);
     });
+    if (m_run.variant.on && !choice.empty()) {
+        // the finalists of a prelims-and-finals event: the first (format - 3) x lanes rows of the order
+        const int fmt = ValInt(ev.CurEventFormat);
+        if (m_run.autoPerMeet > 0 && fmt > 3 && fmt != 7) {
+            const std::size_t finalists = static_cast<std::size_t>((fmt - 3) * meetState().LaneCount);
+            for (std::size_t k = 0; k < choice.size(); ++k)
+                rows[choice[k]].sequence = k < finalists ? 0 : 1;
+        }
+        // "Choose from other range:": below the classics meet's slowest real seed of the event
+        if (m_run.fromRange && m_classics) {
+            MeetPointerGuard pointer;
+            setupValue(SetupMeetFolder) = m_classics->folder;
+            const QVariant slowest = m_classics->db->scalar(
+                L("SELECT max(val(SEEDTIME)) FROM entries WHERE EVENT = ? AND val(SCR) <> -1 AND val(BONUS) <> -1 "
+                  "AND val(SEEDTIME) > 0 AND val(SEEDTIME) < 9999"),
+                {event});
+            if (!slowest.isNull()) {
+                const double limit = slowest.toDouble();
+                std::vector<std::size_t> kept;
+                for (std::size_t i : choice) {
+                    if (Val(rows[i].time.toString()) <= limit)
+                        rows[i].gone = true;
+                    else
+                        kept.push_back(i);
+                }
+                choice = std::move(kept);
+            }
+        }
+    }
     if (choice.empty()) {
         fillScratch();
         return;
     }
 
     const int atLarge = cut > 0 ? 9999 : m_run.atLargeTotal;
-    const int limit = static_cast<int>(m_sources.size()) * m_run.autoPerMeet + atLarge;
+    const int limit = static_cast<int>(m_sources.size()) * m_run.autoPerMeet + atLarge +
+                      (m_run.variant.on ? m_run.variant.alternates : 0);
     const int lanes = meetState().LaneCount;
     int qualified = 0;
     int n = 0;
@@ -432,11 +479,13 @@ void CombineEngine::combineEvent(qint16 event)
     const QVariant relaySex = relay ? QVariant(ev.CurEventSex) : QVariant();
     for (std::size_t i : choice) {
         Candidate& c = rows[i];
-        bool take = m_run.totalCombine || (atLarge == 0 && c.sequence == 0) || (atLarge > 0 && qualified < limit);
+        bool take = m_run.totalCombine || (m_run.variant.on && qualified < limit) ||
+                    (!m_run.variant.on && ((atLarge == 0 && c.sequence == 0) || (atLarge > 0 && qualified < limit)));
         if (!take && !m_run.totalCombine && qualified >= limit) {
             if (trimmedText(basisValue(c)) == lastChosen && lastChosen.trimmed().size() > 3) {
-                m_notices.push_back(
-                    {L(combinemsg::TieLastPlace).arg(lastChosen), vb::OKOnly + vb::Exclamation, L(combinemsg::NoteTitle)});
+                m_notices.push_back({m_run.variant.on ? L(combinemsg::VariantTieLastPlace).arg(lastChosen).arg(event)
+                                                      : L(combinemsg::TieLastPlace).arg(lastChosen),
+                                     vb::OKOnly + vb::Exclamation, L(combinemsg::NoteTitle)});
                 take = true;
             } else {
                 break;
@@ -511,8 +560,9 @@ void CombineEngine::combineEvent(qint16 event)
             if (looked) {
                 if ((n == lanes + 1 || n == 2 * lanes + 1) && !v.isNull() && !tieBasis.isNull() &&
                     v.toString() == tieBasis.toString() && Val(tieBasis.toString()) < 9999)
-                    m_notices.push_back({L(combinemsg::TieHeat).arg(n - 1), vb::OKOnly + vb::Exclamation,
-                                         L(combinemsg::NoticeTitle)});
+                    m_notices.push_back({m_run.variant.on ? L(combinemsg::VariantTieHeat).arg(n - 1).arg(event)
+                                                          : L(combinemsg::TieHeat).arg(n - 1),
+                                         vb::OKOnly + vb::Exclamation, L(combinemsg::NoticeTitle)});
                 tieBasis = v;
             }
         }
@@ -526,6 +576,10 @@ void CombineEngine::combineEvent(qint16 event)
     s.seedBy = m_run.seedBy;
     s.circle = m_run.circle && !m_run.totalCombine;
     s.autoQualifiers = m_run.autoText > 0;
+    if (m_run.variant.on) {
+        const int fmt = ValInt(ev.CurEventFormat);
+        s.circleHeats = fmt - 3 >= 1 ? fmt - 3 : 3;
+    }
     s.statements = &m_copy.statements();
     seedCombinedEvent(s);
 }
@@ -630,8 +684,14 @@ bool CombineEngine::combine()
             m_run.showProgress(false);
         const QString why = dynamic_cast<const DbError*>(&e) ? static_cast<const DbError&>(e).reason()
                                                              : QString::fromStdString(e.what());
-        MsgBox(L(combinemsg::EventNotCombined).arg(event).arg(why), vb::OKOnly + vb::Critical,
-               L(combinemsg::FailedTitle));
+        if (m_run.variant.on) {
+            const DbError* db = dynamic_cast<const DbError*>(&e);
+            MsgBox(L(combinemsg::VariantFailed).arg(db ? db->extendedCode() : 0).arg(event) + QLatin1Char('\r') + why,
+                   vb::OKOnly);
+        } else {
+            MsgBox(L(combinemsg::EventNotCombined).arg(event).arg(why), vb::OKOnly + vb::Critical,
+                   L(combinemsg::FailedTitle));
+        }
         return false;
     }
     finish();
