@@ -2,11 +2,14 @@
 
 #include "combine/combinescreen.h"
 #include "combine/stavrinscreen.h"
+#include "platform/ui/basewindow.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "support/recordingprompts.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <functional>
 #include <vector>
@@ -138,4 +141,25 @@ TEST_F(TavrinScreenTest, PsychSheetsHoldTheCountsWhileTheHeatSheetScreenIsOpen)
         EXPECT_FALSE(opened) << c.atLarge;
         EXPECT_EQ(prompts.messages, QStringList{L(c.message)}) << c.atLarge;
     }
+}
+
+TEST_F(TavrinScreenTest, TheWindowOpensByNameWithItsControlsAndKeepsItsOptionsOnExit)
+{
+    RecordingPrompts prompts;
+    BaseWindow* w = WindowRegistry::get(QStringLiteral("frmsTavrin"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Select Qualifiers from Multiple Meets  "));
+    for (const char* name : {"comboallmeets", "lstmeets", "Text1(1)", "Text1(4)", "TxtMaxRelays", "TxtMaxIndivs",
+                             "OptSeed(2)", "opttimes(0)", "ComboBecomes(3)", "optfrom(2)", "txtfrom", "TxtAlternates",
+                             "Label13", "TxtExclude", "txtInclude", "chkcircle", "chkfaster", "PB", "cmdcancel",
+                             "cmdcombine", "Command6", "Command1", "Command2", "Command3", "Command4", "Command5"})
+        EXPECT_NE(w->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("combocuts"))->isVisibleTo(w));
+    EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("txtfrom"))->isEnabled());
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("TxtAlternates"))->text(), QStringLiteral("0"));
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    w->findChild<QLineEdit*>(QStringLiteral("Text1(3)"))->setText(QStringLiteral("3"));
+    w->findChild<QPushButton*>(QStringLiteral("cmdcancel"))->click();
+    EXPECT_EQ(setupValue(SetupCombineOptions).left(4), QStringLiteral("Y  3"));
+    EXPECT_EQ(setupValue(SetupCombineOptions).mid(9, 1), QStringLiteral("0"));
 }
