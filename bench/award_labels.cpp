@@ -99,9 +99,7 @@ void setOptions(QChar choice, QChar format = QLatin1Char('1'))
 qint64 printRun(benchmark::State& state, QChar choice, bool byDivision, bool blank)
 {
     setOptions(choice);
-    int pages = 0;
-    QString failure;
-    ReportPreviewHandler old = installReportPreview(bench::layOutInsteadOfPreview(pages, failure));
+    bench::LaidOutReports laidOut(state);
     auto previous = notifier().labelinfo.answer([](LabelInfo& info, bool) {
         info.start = qint16(synth().firstEvent);
         info.finish = qint16(synth().lastEvent);
@@ -128,17 +126,11 @@ qint64 printRun(benchmark::State& state, QChar choice, bool byDivision, bool bla
         rows = meetState().ReportDatabase->scalar(QStringLiteral("SELECT count(*) FROM hstable4")).toLongLong();
         if (blank)
             db.execute(QStringLiteral("UPDATE entries SET finaltime = '30.00' WHERE eid = ?"), {synth().missingEid});
-        if (!failure.isEmpty() || pages == 0) {
-            state.SkipWithError(qPrintable(QStringLiteral("No pages: %1").arg(failure)));
+        if (!laidOut.passed(rows))
             break;
-        }
         state.ResumeTiming();
     }
     notifier().labelinfo.answer(previous);
-    installReportPreview(old);
-    state.counters["rows"] = double(rows);
-    state.counters["pages"] = pages;
-    state.SetItemsProcessed(state.iterations() * rows);
     return rows;
 }
 

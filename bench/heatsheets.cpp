@@ -135,9 +135,7 @@ HeatSheetOptions wholeMeet(qint16 document)
 void buildAndLayOut(benchmark::State& state, qint16 document)
 {
     const HeatSheetOptions o = wholeMeet(document);
-    int pages = 0;
-    QString failure;
-    ReportPreviewHandler old = installReportPreview(bench::layOutInsteadOfPreview(pages, failure));
+    bench::LaidOutReports laidOut(state);
     qint64 rows = 0;
     for (auto _ : state) {
         HeatSheetBuilder builder;
@@ -146,17 +144,10 @@ void buildAndLayOut(benchmark::State& state, qint16 document)
         state.PauseTiming();
         rows =
             meetState().ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM hstable")).toLongLong();
-        if (!failure.isEmpty() || pages == 0 || !nobody().messages.isEmpty()) {
-            state.SkipWithError(
-                qPrintable(QStringLiteral("No pages: %1 %2").arg(failure, nobody().messages.join(' '))));
+        if (!laidOut.passed(rows, nobody().messages))
             break;
-        }
         state.ResumeTiming();
     }
-    installReportPreview(old);
-    state.counters["rows"] = double(rows);
-    state.counters["pages"] = pages;
-    state.SetItemsProcessed(state.iterations() * rows);
 }
 
 void BM_HeatSheet(benchmark::State& state)

@@ -4,9 +4,11 @@
 // baseline exists. Run: build/bench/bench_legacy_results.
 #include "app/startup.h"
 #include "platform/db/database.h"
+#include "reports/dualsheet.h"
 #include "reports/legacyprinter.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
+#include "store/olderfiles.h"
 #include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
@@ -16,6 +18,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+#include <QMap>
+
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -70,6 +76,45 @@ struct Meet {
         }
         std::printf("Synthetic meet (seed %u): %lld legacy result lines, %d events.\n", Seed,
                     static_cast<long long>(lines.size()), meet.eventNumbers);
+        dualSelection();
+    }
+
+    // The dual-meet sheet's input: the result lines of events 1-40 in finishing order (as the
+    // caller hands them in from the results selection) and the two teams with the most swims there.
+    QMap<int, QStringList> dualLines;
+    QString team1, team2;
+    void dualSelection()
+    {
+        Recordset rs = meetState().MeetDatabase->openRecordset(QStringLiteral(
+            "SELECT entries.event, athletes.first, athletes.last, teams.namee, entries.seedtime "
+            "FROM entries JOIN athletes ON athletes.ID = entries.AthleteID JOIN teams ON teams.TEAMID = athletes.Club "
+            "WHERE entries.event <= 40 ORDER BY entries.event, val(entries.seedtime)"));
+        QMap<QString, int> swims;
+        for (; !rs.eof(); rs.moveNext()) {
+            const QString team = rs.field(3).toString().left(20).leftJustified(20);
+            QString l(75, QLatin1Char(' '));
+            l.replace(5, 10, rs.field(1).toString().left(10).leftJustified(10));
+            l.replace(15, 20, rs.field(2).toString().left(20).leftJustified(20));
+            l.replace(35, 20, team);
+            l.replace(60, 8, QString::number(std::min(999.0, rs.field(4).toString().toDouble()), 'f', 2).rightJustified(8));
+            l.replace(70, 3, QStringLiteral("  1"));
+            dualLines[rs.field(0).toInt()] << l;
+            ++swims[team];
+        }
+        QList<QPair<int, QString>> order;
+        for (auto it = swims.cbegin(); it != swims.cend(); ++it)
+            order << qMakePair(-it.value(), it.key());
+        std::sort(order.begin(), order.end());
+        team1 = order.value(0).second;
+        team2 = order.value(1).second;
+        QFile points(meetFolderFile(QStringLiteral("points.qv")));
+        if (points.open(QIODevice::WriteOnly))
+            points.write("6\r\n9\r\n4\r\n3\r\n2\r\n1\r\n0\r\n3\r\n11\r\n4\r\n2\r\n");
+        int shown = 0;
+        for (auto it = dualLines.cbegin(); it != dualLines.cend(); ++it)
+            shown += static_cast<int>(it.value().size());
+        std::printf("Dual sheet: %d result lines in events 1-40; teams %s and %s (%d and %d swims).\n", shown,
+                    qPrintable(team1.trimmed()), qPrintable(team2.trimmed()), swims.value(team1), swims.value(team2));
     }
 };
 
@@ -118,9 +163,33 @@ void BM_MediaText(benchmark::State& state)
     run(state, false, true);
 }
 
+// The dual-meet sheet of two teams over events 1-40 with team scores, to a text file.
+void BM_DualSheet(benchmark::State& state)
+{
+    DualSheetOptions o;
+    o.team1 = meet().team1;
+    o.team2 = meet().team2;
+    o.teamScores = true;
+    o.startEvent = 1;
+    o.endEvent = 40;
+    o.eventLines = meet().eventLines;
+    o.resultLines = [](int event) { return meet().dualLines.value(event); };
+    qint64 lines = 0;
+    for (auto _ : state) {
+        LegacyResultsPrinter p;
+        p.OutputTarget = meet().home.path() + QStringLiteral("/dual.txt");
+        p.dual(o);
+        lines = p.textLines.size();
+        if (lines == 0)
+            state.SkipWithError("the sheet was not written");
+    }
+    state.counters["sheet lines"] = double(lines);
+}
+
 BENCHMARK(BM_TextFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WebPage)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MediaText)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DualSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
@@ -134,6 +203,7 @@ int main(int argc, char** argv)
     return bench::runWithSummary(argc, argv, {},
                                  {{"legacy results to a text file", "BM_TextFile", 0.5},
                                   {"legacy results to the web page", "BM_WebPage", 0.5},
-                                  {"legacy results as media text", "BM_MediaText", 0.5}},
+                                  {"legacy results as media text", "BM_MediaText", 0.5},
+                                  {"dual-meet sheet, 40 events, to a text file", "BM_DualSheet", 0.2}},
                                  3);
 }

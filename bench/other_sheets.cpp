@@ -172,9 +172,7 @@ SheetChoices allSessions(qint16 document)
 void buildAndLayOut(benchmark::State& state, void (*document)(const SheetChoices&, SheetContext&),
                     const SheetChoices& c, const char* table)
 {
-    int pages = 0;
-    QString failure;
-    ReportPreviewHandler old = installReportPreview(bench::layOutInsteadOfPreview(pages, failure));
+    bench::LaidOutReports laidOut(state);
     setupValue(SetupDurationBy) = QStringLiteral("2");
     qint64 rows = 0;
     for (auto _ : state) {
@@ -186,17 +184,10 @@ void buildAndLayOut(benchmark::State& state, void (*document)(const SheetChoices
         rows = meetState()
                    .ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))
                    .toLongLong();
-        if (!failure.isEmpty() || pages == 0 || !nobody().messages.isEmpty()) {
-            state.SkipWithError(
-                qPrintable(QStringLiteral("No pages: %1 %2").arg(failure, nobody().messages.join(' '))));
+        if (!laidOut.passed(rows, nobody().messages))
             break;
-        }
         state.ResumeTiming();
     }
-    installReportPreview(old);
-    state.counters["rows"] = double(rows);
-    state.counters["pages"] = pages;
-    state.SetItemsProcessed(state.iterations() * rows);
 }
 
 void BM_LaneSheets(benchmark::State& state)
@@ -321,9 +312,7 @@ void removeSheetTeam()
 
 void BM_SpreadsheetPreview(benchmark::State& state)
 {
-    int pages = 0;
-    QString failure;
-    ReportPreviewHandler old = installReportPreview(bench::layOutInsteadOfPreview(pages, failure));
+    bench::LaidOutReports laidOut(state);
     const QString path = spreadsheet().path;
     qint64 rows = 0;
     for (auto _ : state) {
@@ -331,16 +320,10 @@ void BM_SpreadsheetPreview(benchmark::State& state)
         const bool shown = PreviewSpecialSpreadSheet(v);
         state.PauseTiming();
         rows = meetState().ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM hstable")).toLongLong();
-        if (!shown || !failure.isEmpty() || pages == 0 || !nobody().messages.isEmpty()) {
-            state.SkipWithError(qPrintable(QStringLiteral("No preview: %1 %2").arg(failure, nobody().messages.join(' '))));
+        if (!laidOut.passed(rows, nobody().messages, shown))
             break;
-        }
         state.ResumeTiming();
     }
-    installReportPreview(old);
-    state.counters["rows"] = double(rows);
-    state.counters["pages"] = pages;
-    state.SetItemsProcessed(state.iterations() * rows);
 }
 
 void BM_SpreadsheetImport(benchmark::State& state)

@@ -206,9 +206,7 @@ void buildAndLayOut(benchmark::State& state, const char* report, qint16 type, co
         meetState().ReportDatabase = meet().dual;
     }
     const SpecialReportOptions o = choices(type);
-    int pages = 0;
-    QString failure;
-    ReportPreviewHandler old = installReportPreview(bench::layOutInsteadOfPreview(pages, failure));
+    bench::LaidOutReports laidOut(state);
     qint64 rows = 0;
     for (auto _ : state) {
         SpecialReportRun r = wholeMeet();
@@ -216,19 +214,12 @@ void buildAndLayOut(benchmark::State& state, const char* report, qint16 type, co
         state.PauseTiming();
         rows = meetState().ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(table))
                    .toLongLong();
-        if (!failure.isEmpty() || pages == 0 || !nobody().messages.isEmpty()) {
-            state.SkipWithError(
-                qPrintable(QStringLiteral("No pages: %1 %2").arg(failure, nobody().messages.join(' '))));
+        if (!laidOut.passed(rows, nobody().messages))
             break;
-        }
         state.ResumeTiming();
     }
-    installReportPreview(old);
     meetState().MeetDatabase = mainDb;
     meetState().ReportDatabase = reportDb;
-    state.counters["rows"] = double(rows);
-    state.counters["pages"] = pages;
-    state.SetItemsProcessed(state.iterations() * rows);
 }
 
 // The baseline: every entry with its athlete and team, read once.

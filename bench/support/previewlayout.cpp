@@ -28,4 +28,26 @@ ReportPreviewHandler layOutInsteadOfPreview(int& pages, QString& failure, QStrin
     };
 }
 
+LaidOutReports::LaidOutReports(benchmark::State& state)
+    : m_state(state), m_old(installReportPreview(layOutInsteadOfPreview(pages, failure)))
+{
+}
+
+LaidOutReports::~LaidOutReports()
+{
+    installReportPreview(m_old);
+    m_state.counters["rows"] = double(m_rows);
+    m_state.counters["pages"] = pages;
+    m_state.SetItemsProcessed(m_state.iterations() * m_rows);
+}
+
+bool LaidOutReports::passed(qint64 rows, const QStringList& messages, bool ok)
+{
+    m_rows = rows;
+    if (ok && failure.isEmpty() && pages > 0 && messages.isEmpty())
+        return true;
+    m_state.SkipWithError(qPrintable(QStringLiteral("No pages: %1 %2").arg(failure, messages.join(QLatin1Char(' ')))));
+    return false;
+}
+
 } // namespace bench

@@ -29,7 +29,10 @@ public:
     virtual void endDocument() = 0;
     // The page heading of the meet; sets pageNumber to 11111 when the printer failed.
     virtual void pageHeading(int fontSize, qint16& pageNumber) = 0;
+    virtual void setFontName(const QString& /*name*/) {}
 };
+
+struct DualSheetOptions;
 
 // One team of the team score list: its line (the name as read, then the sort line) and its scores.
 struct LegacyTeam {
@@ -77,7 +80,53 @@ public:
     qint16 RangeLastEvent = 0;
     qint16 RangeStep = 1;
     qint16 RelayPass = 0; // eventorder: 1 relay events, 0 individual events
-    QStringList ResultRows{QString()}; // one event's result lines, from 1
+    QStringList ResultRows{QString()}; // one event's result lines, from 1 (their count: the size less 1)
+
+    // The row being listed and the columns of its lines, set by the list builder.
+    qint16 ItemCount = 0;
+    qint16 EventNumber = 0;
+    qint16 AgeColumn = 1;     // age in 4 characters, the sex letter 5 further on
+    qint16 TeamColumn = 1;    // the team in TeamWidth characters
+    qint16 TeamWidth = 20;    // 4 for initials, 20 for names
+    qint16 LetterColumn = 0;  // the relay letter; getrelayname needs it at 1 or more
+
+    // Group headings: the masters age groups (lower bounds, from 1; the entry after the last marks
+    // its open end) and the state carried from row to row.
+    qint16 AgeGroupCount = 0;
+    QStringList AgeGroupBounds{QString()};
+    qint16 RowAgeGroup = 0;
+    qint16 PrevAgeGroup = 0;
+    qint16 SexHeadingState = 0;  // 1 after the female heading, 2 after the male heading
+    qint16 GroupHeadingOwed = 0; // the last age-group label was taken back (another team's row)
+    qint16 GroupHeadingLock = 0; // masters in USMS format: no more age-group labels
+    qint16 GroupLabelStyle = 0;  // 1 for a relay event (bound-text labels, the media mark), else 0
+    qint16 GroupingMode = 0;     // 1 no age-group labels, 3 no masters banner
+    qint16 AASwimmerCount = 0;
+    qint16 ASwimmerCount = 0;
+
+    // Classic results over several meets.
+    QStringList ClassicMeetFolders{QString()};
+    qint16 ClassicMeetCount = 0;
+    QStringList FinalRows{QString()}; // the finals of the event, from 1, handed in by the caller
+    qint16 ClassicRowCount = 0;
+
+    // The event heading: title, number, note, records and cuts of the event being listed.
+    QString EventTitle;
+    QString EventNumberText;
+    QString EventNoteText;
+    qint16 UsmsHeadingWritten = 0;
+    qint16 RecordCount = 0;
+    QVector<qint16> RecordOrder{0};             // slot numbers, from 1
+    QStringList RecordLines = QStringList(7);   // 0..6: holder 1-20, team 22-41, time 43-50, date 52-59
+    QStringList RecordSetNames = QStringList(7); // the label of each slot
+    qint16 RecordLineWidth = 0;
+    qint16 CutCount = 0;
+    QStringList CutLines = QStringList(11); // 0..10: seconds 1-10, name 11-30
+
+    // The relay swimmers of the event (groups of 11 lines as ReadRelayFile gives them).
+    QStringList RelayNameLines{QString()};
+    qint16 RelayNameCount = 0;
+    qint16 RelayLegLineWidth = 0;
 
     // ---- the screen's choices ----
     bool apFormat = false;     // ChkAPFormat "AP Format Results for Media"
@@ -87,6 +136,10 @@ public:
     int include = 1;           // optinclude: 1 all times, 2 prelims only, 3 finals only
     int numbers = 1;           // optnumbers: 4 defined sequence, 5 publication order
     bool usms = false;         // chkUSMS with a masters meet
+    bool singleTeam = false;   // opttype(2) "Single TEAM  Results"
+    QString selectedTeam;      // comboteam's chosen entry
+    bool records = false;      // chkrecords "Records"
+    bool relayNames = false;   // chkrelaynames "Indiv. Relay Names"
 
     // ---- outputs ----
     LegacyLinePrinter* printer = nullptr;
@@ -116,6 +169,22 @@ public:
     // intervals; every line shorter than leng.
     void getthesplits(qint16 code, const QString& pf, qint16 event, qint16 leng, const QString& tymer, QStringList& lines,
                       qint16& ctr);
+    // Sex and masters age-group headings before the row ResultRows(ItemCount).
+    void checkmastersplace();
+    // Back to no heading written, before the first row of another list.
+    void startGroupHeadings();
+    // The swimmer-class heading (AA, A, B) where a class starts.
+    void classheading();
+    // ResultRows of event EventNumber for a classic: the given finals, then the prelim swims of the
+    // meets listed in combine.qv, ranked by time with DQ and then SCR/NS last.
+    void specialclassic();
+    // The heading block of event EventNumber: banner, media title or the dashed block with records
+    // and cuts.
+    void gethead();
+    // The swimmers of the relay whose result line is ResultRows(ItemCount).
+    void getrelayname();
+    // The old dual-meet score sheet of two teams (its own buffer; PageLines is left as it was).
+    void dual(const DualSheetOptions& options);
     void gettheteamscores();
     void getdivscores();
     void scoresorter();
@@ -137,6 +206,11 @@ private:
     bool startColumnPage(bool toPrinter);
     void readScores(const QString& path);
     int lastBreak(int from, int upTo) const;
+    QString groupLabel(bool firstRow) const;
+    bool takeBackGroupLabel();
+    void classicPrelimRows(const QString& folderName, QStringList& rows);
+    QString m_groupBound;     // the bound text of the last matched age group
+    QString m_groupNextBound; // and the entry after it
     bool m_toPort = false;
     QByteArray m_port;
     void webPage();
@@ -148,6 +222,8 @@ namespace legacymsg
 inline constexpr const char* PrinterError = "There has been a printer error, please fix.";
 inline constexpr const char* ContinuePrinting = "Do you wish to continue printing?";
 inline constexpr const char* ContinueTitle = "Continue Printing?";
+inline constexpr const char* IdentifyMeets = "Identify which meets are being used";
+inline constexpr const char* Warning = "Warning";
 } // namespace legacymsg
 
 // The tests for lines of the buffer.

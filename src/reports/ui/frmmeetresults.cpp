@@ -80,6 +80,10 @@ LegacyResultsPrinter& frmmeetresults::legacy()
     m_legacy->include = m_screen->optinclude.chosen() > 0 ? m_screen->optinclude.chosen() : 1;
     m_legacy->numbers = m_screen->optnumbers.chosen() > 0 ? m_screen->optnumbers.chosen() : 1;
     m_legacy->usms = m_screen->chkUSMS.value == 1;
+    m_legacy->singleTeam = m_screen->opttype.isChosen(resultstype::SingleTeam);
+    m_legacy->selectedTeam = m_screen->comboteam.text();
+    m_legacy->records = m_screen->chkrecords.value == 1;
+    m_legacy->relayNames = m_screen->chkrelaynames.value == 1;
     return *m_legacy;
 }
 

@@ -15,6 +15,11 @@ void DirectLegacyPrinter::setBold(bool bold)
     m_printer.setFontBold(bold);
 }
 
+void DirectLegacyPrinter::setFontName(const QString& name)
+{
+    m_printer.setFontName(name);
+}
+
 void DirectLegacyPrinter::setFontSize(int points)
 {
     m_printer.setFontSize(points);

@@ -18,6 +18,7 @@ public:
     void newPage() override;
     void endDocument() override;
     void pageHeading(int fontSize, qint16& pageNumber) override;
+    void setFontName(const QString& name) override;
 
 private:
     DirectPrinter& m_printer;

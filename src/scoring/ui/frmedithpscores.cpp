@@ -3,9 +3,9 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/modalrunner.h"
 #include "scoring/scoreedits.h"
+#include "scoring/ui/scoreeditlist.h"
 
 #include <QEvent>
-#include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,12 +33,7 @@ frmedithpscores::frmedithpscores()
     g->addWidget(Label2, 0, 2);
     g->addWidget(Text1, 1, 2);
     g->addWidget(cmdapply, 1, 3);
-    List1 = ctl::listBox(this, QStringLiteral("List1"));
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setPointSizeF(8.25);
-    fixed.setStyleHint(QFont::Monospace);
-    List1->setFont(fixed);
-    List1->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(62, QLatin1Char('0'))));
+    List1 = scoreEditList(this, 62);
     g->addWidget(List1, 2, 0, 1, 4);
     setCancelButton(cmdcancel);
     Text1->installEventFilter(this);
@@ -59,18 +54,7 @@ frmedithpscores::frmedithpscores()
         if (applyGroupScore(line, Text1->text()))
             List1->item(row)->setText(line);
     });
-    connect(cmdok, &QPushButton::clicked, this, [this] {
-        m_ok = true;
-        hide();
-    });
-    connect(cmdcancel, &QPushButton::clicked, this, [this] {
-        if (MsgBox(QString::fromLatin1(m::Sure), vb::YesNo | vb::DefaultButton2 | vb::Critical,
-                   QString::fromLatin1(m::SureTitle)) != vb::Yes)
-            return;
-        List1->setCurrentRow(0);
-        m_ok = false;
-        hide();
-    });
+    wireScoreEditClose(this, cmdok, cmdcancel, List1, m_ok);
 }
 
 void frmedithpscores::load()

@@ -3,9 +3,9 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/modalrunner.h"
 #include "scoring/scoreedits.h"
+#include "scoring/ui/scoreeditlist.h"
 
 #include <QEvent>
-#include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,12 +35,7 @@ frmeditscores::frmeditscores()
     g->addWidget(Text1, 1, 2);
     g->addWidget(Label2, 0, 3);
     g->addWidget(Text2, 1, 3);
-    List1 = ctl::listBox(this, QStringLiteral("List1"));
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setPointSizeF(8.25);
-    fixed.setStyleHint(QFont::Monospace);
-    List1->setFont(fixed);
-    List1->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(66, QLatin1Char('0'))));
+    List1 = scoreEditList(this, 66);
     g->addWidget(List1, 2, 0, 1, 4);
     cmdcancel = ctl::button(this, QStringLiteral("cmdcancel"), QStringLiteral("&Cancel"));
     cmdcancel->hide();
@@ -50,18 +45,7 @@ frmeditscores::frmeditscores()
         e->installEventFilter(this);
     connect(List1, &QListWidget::currentRowChanged, this, &frmeditscores::showLine);
     connect(cmdapply, &QPushButton::clicked, this, &frmeditscores::apply);
-    connect(cmdok, &QPushButton::clicked, this, [this] {
-        m_ok = true;
-        hide();
-    });
-    connect(cmdcancel, &QPushButton::clicked, this, [this] {
-        if (MsgBox(QString::fromLatin1(m::Sure), vb::YesNo | vb::DefaultButton2 | vb::Critical,
-                   QString::fromLatin1(m::SureTitle)) != vb::Yes)
-            return;
-        List1->setCurrentRow(0);
-        m_ok = false;
-        hide();
-    });
+    wireScoreEditClose(this, cmdok, cmdcancel, List1, m_ok);
 }
 
 void frmeditscores::load()
