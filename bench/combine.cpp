@@ -5,10 +5,14 @@
 //     athlete and relay legs, event by event, and seeded straight;
 //   - a qualifier run (8 automatic per meet, 16 at large, seed times) with its seeding;
 //   - the baseline: the same entries copied by plain INSERT ... SELECT from each attached file in
-//     one transaction.
+//     one transaction;
+//   - the variant screen's run (frmsTavrin) over four smaller copies (about 2,500 swims each) and
+//     events 1-100: 4 automatic per meet and 8 at large, about 2,400 qualifiers, circle seeded. It
+//     runs last, on a program folder of its own.
 // Run: build/bench/bench_combine. The summary at the end holds the figures against their limits.
 
 #include "combine/combinerun.h"
+#include "combine/stavrinrun.h"
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
 #include "store/meetstate.h"
@@ -47,9 +51,22 @@ struct Meets {
             bench::copySynthMeet(home.path(), 1, slot, QStringLiteral("Qualifying meet %1").arg(slot));
         target = made;
         events = made.eventNumbers;
-        bench::openAsCurrentMeet(home.path(), target, &nobody());
+        use();
         std::printf("Synthetic meet (seed %u): %d events, %d swims and %d relays in each of three source meets.\n",
                     Seed, made.eventNumbers, made.individualEntries, made.relayEntries);
+    }
+
+    // The benchmarks run interleaved: each opens its own current meet before it empties it.
+    void use()
+    {
+        if (current() != this)
+            bench::openAsCurrentMeet(home.path(), target, &nobody());
+        current() = this;
+    }
+    static const void*& current()
+    {
+        static const void* which = nullptr;
+        return which;
     }
 
     // The current meet emptied of teams, athletes, entries, legs and splits; its events stay.
@@ -86,6 +103,7 @@ void BM_CombineAllData(benchmark::State& state)
     int rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        m.use();
         m.empty();
         state.ResumeTiming();
         CombineRun r = m.run();
@@ -107,6 +125,7 @@ void BM_QualifierRun(benchmark::State& state)
     int rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        m.use();
         m.empty();
         state.ResumeTiming();
         CombineRun r = m.run();
@@ -130,6 +149,7 @@ void BM_PlainCopy(benchmark::State& state)
     int rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        m.use();
         m.empty();
         state.ResumeTiming();
         Database& db = *meetState().MeetDatabase;
@@ -154,6 +174,62 @@ void BM_PlainCopy(benchmark::State& state)
 }
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Four source meets of about 2,500 swims and an emptied current meet, in a program folder of their own.
+struct SmallMeets {
+    QTemporaryDir home;
+    bench::SynthMeet target;
+    void use()
+    {
+        if (Meets::current() != this)
+            bench::openAsCurrentMeet(home.path(), target, &nobody());
+        Meets::current() = this;
+    }
+    SmallMeets()
+    {
+        bench::SynthMeetSize size;
+        size.teams = 30;
+        size.athletes = 500;
+        size.individualEntries = 2400;
+        size.relayEntries = 100;
+        const bench::SynthMeet made = bench::writeSynthMeet(home.path(), 1, Seed + 4, size);
+        for (int slot = 2; slot <= 5; ++slot)
+            bench::copySynthMeet(home.path(), 1, slot, QStringLiteral("Qualifying meet %1").arg(slot));
+        target = made;
+        use();
+        std::printf("Variant run: four source meets of %d swims and %d relays, events 1-100.\n",
+                    made.individualEntries, made.relayEntries);
+    }
+};
+
+void BM_TavrinRun(benchmark::State& state)
+{
+    static SmallMeets small;
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        small.use();
+        meets().empty();
+        state.ResumeTiming();
+        CombineRun r;
+        r.start = 1;
+        r.finish = 100;
+        r.folders = {QStringLiteral("DATA2"), QStringLiteral("DATA3"), QStringLiteral("DATA4"), QStringLiteral("DATA5")};
+        r.basis = 0;
+        r.autoPerMeet = 4;
+        r.autoText = 4;
+        r.atLargeTotal = 8;
+        r.circle = true;
+        if (!TavrinCombineMeets(r))
+            state.SkipWithError("The variant run failed.");
+        state.PauseTiming();
+        rows = meets().entries();
+        state.ResumeTiming();
+    }
+    state.counters["entries"] = rows;
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_TavrinRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -166,8 +242,11 @@ int main(int argc, char** argv)
         {{"Just Combine ALL DATA, three meets, all events", "BM_CombineAllData/iterations:3",
           "BM_PlainCopy/iterations:3"},
          {"qualifier run (8 automatic, 16 at large) with seeding", "BM_QualifierRun/iterations:3",
+          "BM_PlainCopy/iterations:3"},
+         {"variant run (4 automatic, 8 at large, four meets, 100 events)", "BM_TavrinRun/iterations:3",
           "BM_PlainCopy/iterations:3"}},
         {{"Just Combine ALL DATA", "BM_CombineAllData/iterations:3", 1.0},
-         {"qualifier run", "BM_QualifierRun/iterations:3", 1.0}},
+         {"qualifier run", "BM_QualifierRun/iterations:3", 1.0},
+         {"variant run", "BM_TavrinRun/iterations:3", 1.0}},
         3);
 }

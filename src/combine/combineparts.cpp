@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace
@@ -50,20 +52,32 @@ struct SeedRow {
     double key = 0;
 };
 
-std::vector<SeedRow> seedSelection(const CombineSeeding& s)
+// The seeding's statements: the run's own when it hands them over, else prepared for this event.
+class SeedStatements
+{
+public:
+    explicit SeedStatements(RunStatements* run) : m_run(run ? run : &m_own) {}
+    Statement& get(const QString& sql) { return m_run->get(sql); }
+
+private:
+    RunStatements m_own;
+    RunStatements* m_run;
+};
+
+std::vector<SeedRow> seedSelection(const CombineSeeding& s, SeedStatements& statements)
 {
     static const char* const fields[] = {"SEEDTIME", "PRELIMTIME", "FINALTIME"};
     const int f = std::clamp(s.seedBy, 1, 3) - 1;
-    const auto rows = queryRows(meetDatabase(),
-                                L("SELECT EID, ATHLETEID, %1 FROM entries WHERE EVENT = ? AND val(SCR) <> -1 AND "
-                                  "val(BONUS) <> -1 AND (EXHIBITION IS NULL OR EXHIBITION <> -1) AND (FINALSCR IS "
-                                  "NULL OR FINALSCR <> 'Y') AND val(PRELIMTIME) < 9999 ORDER BY EID")
-                                    .arg(L(fields[f])),
-                                {s.event});
+    Statement& st = statements.get(L("SELECT EID, ATHLETEID, %1 FROM entries WHERE EVENT = ? AND val(SCR) <> -1 AND "
+                                     "val(BONUS) <> -1 AND (EXHIBITION IS NULL OR EXHIBITION <> -1) AND (FINALSCR IS "
+                                     "NULL OR FINALSCR <> 'Y') AND val(PRELIMTIME) < 9999 ORDER BY EID")
+                                       .arg(L(fields[f])));
+    st.reset();
+    st.bindAll({s.event});
     std::vector<SeedRow> out;
-    out.reserve(rows.size());
-    for (const QVariantList& r : rows)
-        out.push_back({r[0].toLongLong(), r[1].toLongLong(), rankKey(r[2], s.diving)});
+    while (st.step())
+        out.push_back({st.value(0).toLongLong(), st.value(1).toLongLong(), rankKey(st.value(2), s.diving)});
+    st.reset();
     std::stable_sort(out.begin(), out.end(), [](const SeedRow& a, const SeedRow& b) { return a.key < b.key; });
     return out;
 }
@@ -151,9 +165,53 @@ void SourceMeet::readRows()
     read = true;
 }
 
+RunCommits::RunCommits()
+{
+    Database& db = meetDatabase();
+    if (db.inTransaction())
+        return;
+    m_journal = db.scalar(L("PRAGMA journal_mode")).toString();
+    m_synchronous = db.scalar(L("PRAGMA synchronous")).toString();
+    m_changed = true;
+    db.scalar(L("PRAGMA journal_mode = PERSIST"));
+    db.execute(L("PRAGMA synchronous = NORMAL"));
+}
+
+RunCommits::~RunCommits()
+{
+    if (!m_changed)
+        return;
+    try {
+        Database& db = meetDatabase();
+        db.execute(L("PRAGMA synchronous = %1").arg(ValInt(m_synchronous)));
+        const QString journal = m_journal.toUpper();
+        const bool known = journal == L("DELETE") || journal == L("TRUNCATE") || journal == L("PERSIST");
+        db.scalar(L("PRAGMA journal_mode = %1").arg(known ? journal : L("DELETE")));
+    } catch (...) {
+        // the connection keeps the run's settings until it is opened again; nothing is lost by it
+    }
+}
+
+RunStatements::RunStatements() = default;
+RunStatements::~RunStatements() = default;
+
+Statement& RunStatements::get(const QString& sql)
+{
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end())
+        it = m_statements.emplace(sql, std::make_unique<Statement>(meetDatabase().prepare(sql))).first;
+    return *it->second;
+}
+
+void RunStatements::clear()
+{
+    m_statements.clear();
+}
+
 void CopyState::forget()
 {
     m_loaded = false;
+    m_versioned = false;
     m_teams.clear();
     m_athletes.clear();
     m_dbids.clear();
@@ -161,7 +219,12 @@ void CopyState::forget()
 
 void CopyState::newEvent()
 {
-    m_dbids.clear();
+    // inside the event's write transaction: nobody else writes until it ends
+    const qint64 version = meetDatabase().scalar(L("PRAGMA data_version")).toLongLong();
+    if (m_versioned && version != m_version)
+        forget();
+    m_version = version;
+    m_versioned = true;
 }
 
 void CopyState::load()
@@ -263,8 +326,8 @@ void CopyState::relayLegs(SourceMeet& src, qint64 sourceEntryId, const QString& 
         return;
     Database& db = meetDatabase();
     db.execute(L("DELETE FROM relaynames WHERE RELAYID = ? AND EVENT = ? AND ROUND = ?"), {entryId, event, round});
-    Statement insert = db.prepare(L("INSERT INTO relaynames (EVENT, TEAM, LETTER, SEX, AGE, NAMEE, RELAYID, "
-                                    "POSITION, ROUND, AGEE, GENDER) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    Statement& insert = m_statements.get(L("INSERT INTO relaynames (EVENT, TEAM, LETTER, SEX, AGE, NAMEE, RELAYID, "
+                                           "POSITION, ROUND, AGEE, GENDER) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariantList& leg : legs) {
         const qint64 swimmer = leg[0].toLongLong();
         if (swimmer <= 0)
@@ -284,13 +347,14 @@ void seedCombinedEvent(const CombineSeeding& s)
 
 void straightSeedEvent(const CombineSeeding& s)
 {
-    const std::vector<SeedRow> rows = seedSelection(s);
+    SeedStatements statements(s.statements);
+    const std::vector<SeedRow> rows = seedSelection(s, statements);
     if (rows.empty())
         return;
     Database& db = meetDatabase();
     const int lanes = meetState().LaneCount;
     const auto pattern = lanePattern(lanes);
-    Statement seat = db.prepare(
+    Statement& seat = statements.get(
         L("UPDATE entries SET FINALHEAT = ?, FINALLANE = ?, PRELIMHEAT = ?, PRELIMLANE = ? WHERE EID = ?"));
     if (s.diving) {
         int k = 0;
@@ -300,7 +364,7 @@ void straightSeedEvent(const CombineSeeding& s)
         }
         return;
     }
-    Statement place = db.prepare(L("UPDATE entries SET FINALPLACE = 0 WHERE EID = ?"));
+    Statement& place = statements.get(L("UPDATE entries SET FINALPLACE = 0 WHERE EID = ?"));
     const int n = static_cast<int>(rows.size());
     const int heats = (n + lanes - 1) / lanes;
     const int fmt = formatValue(s.format);
@@ -309,6 +373,7 @@ void straightSeedEvent(const CombineSeeding& s)
     int p = 1;
     int j = 1;
     std::vector<const SeedRow*> rest;
+    std::optional<std::map<double, QVariant>> sequences;
     bool finalsFull = false;
     for (const SeedRow& r : rows) {
         if (finalsFull) {
@@ -317,10 +382,18 @@ void straightSeedEvent(const CombineSeeding& s)
         }
         if (!timed && s.autoQualifiers) {
             // at-large qualifiers (and entries without a candidate row) swim the prelims only
-            const QVariant seq = db.scalar(
-                L("SELECT \"SEQUENCE\" FROM HSTABLE WHERE val(RELAY5) = ? AND RELAY5 IS NOT NULL LIMIT 1"),
-                {r.athleteId});
-            if (seq.isNull() || seq.toInt() == 1) {
+            if (!sequences) {
+                // the first candidate row (in stored order) of each chosen athlete
+                sequences.emplace();
+                Statement& st = statements.get(
+                    L("SELECT val(RELAY5), \"SEQUENCE\" FROM HSTABLE WHERE RELAY5 IS NOT NULL ORDER BY rowid"));
+                st.reset();
+                while (st.step())
+                    sequences->try_emplace(st.value(0).toDouble(), st.value(1));
+                st.reset();
+            }
+            const auto seq = sequences->find(static_cast<double>(r.athleteId));
+            if (seq == sequences->end() || seq->second.isNull() || seq->second.toInt() == 1) {
                 rest.push_back(&r);
                 continue;
             }
@@ -352,17 +425,18 @@ void straightSeedEvent(const CombineSeeding& s)
 
 void circleSeedEvent(const CombineSeeding& s)
 {
-    const std::vector<SeedRow> rows = seedSelection(s);
+    SeedStatements statements(s.statements);
+    const std::vector<SeedRow> rows = seedSelection(s, statements);
     if (rows.empty())
         return;
-    Database& db = meetDatabase();
     const int lanes = meetState().LaneCount;
     const auto pattern = lanePattern(lanes);
-    Statement seat = db.prepare(
+    Statement& seat = statements.get(
         L("UPDATE entries SET FINALHEAT = ?, FINALLANE = ?, PRELIMHEAT = ?, PRELIMLANE = ? WHERE EID = ?"));
     const int n = static_cast<int>(rows.size());
     const int heats = (n + lanes - 1) / lanes;
-    const int circled = n <= lanes ? 1 : n <= 2 * lanes ? 2 : 3;
+    // never more circled heats than the event has (a format code of 7 and above would ask for more)
+    const int circled = n <= lanes ? 1 : n <= 2 * lanes ? 2 : std::min(s.circleHeats > 0 ? s.circleHeats : 3, heats);
     const int start = heats;
     const bool timed = timedFinal(formatValue(s.format));
     int h = start;

@@ -5,10 +5,12 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <map>
 #include <memory>
 #include <vector>
 
 class Database;
+class Statement;
 
 // The steps of a combine run that the qualifier runs share: reading another meet, finding or copying
 // teams, athletes, entries' relay legs, and seeding a combined event. Every step works inside the
@@ -38,16 +40,51 @@ std::vector<QVariantList> queryRows(Database& db, const QString& sql, const QVar
 // after every real time; in diving the score, highest first.
 double rankKey(const QVariant& text, bool diving);
 
+// For the length of a run: each event's commit keeps its all-or-nothing journal but does not wait on
+// the disk as often (the journal file is kept between events instead of made and deleted for each,
+// and synced once per commit instead of twice). The settings the connection had come back when the
+// scope ends, on every path. Nothing changes when a transaction is open.
+class RunCommits
+{
+public:
+    RunCommits();
+    ~RunCommits();
+    RunCommits(const RunCommits&) = delete;
+    RunCommits& operator=(const RunCommits&) = delete;
+
+private:
+    QString m_journal;
+    QString m_synchronous;
+    bool m_changed = false;
+};
+
+// Statements on the current meet prepared once for a run and run again for every row and event.
+class RunStatements
+{
+public:
+    RunStatements();
+    ~RunStatements();
+    RunStatements(const RunStatements&) = delete;
+    RunStatements& operator=(const RunStatements&) = delete;
+    Statement& get(const QString& sql);
+    void clear();
+
+private:
+    std::map<QString, std::unique_ptr<Statement>> m_statements;
+};
+
 // What a run knows of the current meet while it copies: its teams and athletes by their lookup keys
 // (compared as the database compares text, letters A-Z without regard to case) and the next
 // provisional sync id of each table. The teams and athletes are read once per run; forget() after
-// an event was rolled back, newEvent() before each event (another computer may add rows between
-// events, so the sync ids are taken afresh inside each event's transaction).
+// an event was rolled back, newEvent() inside each event's transaction before it writes: when another
+// connection changed the meet since the last event (its data version moved), everything known is
+// read afresh, the sync ids too.
 class CopyState
 {
 public:
     void forget();
     void newEvent();
+    RunStatements& statements() { return m_statements; }
 
     // The team of the current meet with this name and (trimmed) initials; else a copy of the source
     // meet's team `sourceTeamId` with a provisional sync id. Returns its teamid.
@@ -71,6 +108,9 @@ private:
     };
     void load();
     bool m_loaded = false;
+    bool m_versioned = false;
+    qint64 m_version = 0;
+    RunStatements m_statements;
     QHash<QString, qint64> m_teams;
     QHash<QString, std::vector<Athlete>> m_athletes;
     QHash<QString, qint32> m_dbids;
@@ -84,6 +124,8 @@ struct CombineSeeding {
     int seedBy = 2;           // 1 seed, 2 prelim, 3 final time
     bool circle = false;
     bool autoQualifiers = false; // automatic qualifiers per meet above 0: at-large rows wait for prelims
+    RunStatements* statements = nullptr; // a run's prepared statements; null: prepared for this event
+    int circleHeats = 0; // heats circled past twice the lanes; 0: three
 };
 void seedCombinedEvent(const CombineSeeding& s);
 void straightSeedEvent(const CombineSeeding& s);

@@ -10,6 +10,7 @@
 #include "store/currentevent.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
+#include "store/scratchtables.h"
 #include "store/setupelements.h"
 #include "store/syncids.h"
 
@@ -48,7 +49,8 @@ struct Notice {
 
 // One candidate row (a row of HSTABLE) as the run keeps it.
 struct Candidate {
-    qint64 rowid = 0;
+    QVariant chosenAs; // RELAY5: the current meet's athlete id of a chosen row
+    bool gone = false;  // dropped before the walk (below the classics meet's seeds)
     QVariant time;   // final time, " " when Null
     QVariant relay3; // seed time as stored
     QVariant relay4; // prelim time, " " when Null
@@ -60,6 +62,7 @@ struct Candidate {
     QString relay2;
     QString rec;
     qint64 sourceEntry = 0;
+    double basisValue = 0; // the value of the result time the basis names, as the database reads it
 };
 
 QString trimmedText(const QVariant& v)
@@ -87,6 +90,7 @@ private:
     void splitEvent(qint16 event);
     void clearEvent(qint16 event, bool relay, bool keepScratched);
     std::vector<Candidate> gather(qint16 event, bool diving);
+    void candidateRows(std::size_t meet);
     QVariant basisValue(const Candidate& c) const;
     void finish();
 
@@ -94,6 +98,13 @@ private:
     std::vector<SourceMeet> m_sources;
     std::vector<Notice> m_notices;
     CopyState m_copy;
+    struct CandidateCache {
+        bool read = false;
+        qint64 version = 0;
+        QHash<qint16, std::vector<Candidate>> byEvent;
+    };
+    std::vector<CandidateCache> m_candidates; // one per listed meet
+    std::unique_ptr<SourceMeet> m_classics;   // the variant's classics meet, with "Choose from other range:"
 };
 
 QVariant CombineEngine::basisValue(const Candidate& c) const
@@ -113,6 +124,9 @@ void CombineEngine::openSources()
     m_sources.clear();
     for (const QString& folder : std::as_const(m_run.folders))
         m_sources.push_back(openSourceMeet(folder, m_run.sourceBusyTimeoutMs));
+    m_classics.reset();
+    if (m_run.variant.on && m_run.fromRange)
+        m_classics = std::make_unique<SourceMeet>(openSourceMeet(m_run.variant.classicsFolder, m_run.sourceBusyTimeoutMs));
 }
 
 void CombineEngine::finish()
@@ -135,10 +149,10 @@ void CombineEngine::runEvent(qint16 event, const std::function<void(qint16)>& wo
         return; // the current meet has no such event: nothing is touched under it
     retryWhenBusy([&] {
         m_notices.clear();
-        m_copy.newEvent();
         BusyPointer busy;
         try {
             Transaction txn(meetDatabase());
+            m_copy.newEvent();
             work(event);
             txn.commit();
         } catch (...) {
@@ -166,47 +180,95 @@ void CombineEngine::clearEvent(qint16 event, bool relay, bool keepScratched)
     db.execute(L("DELETE FROM entries WHERE EVENT = ?%1").arg(which), {event});
 }
 
-std::vector<Candidate> CombineEngine::gather(qint16 event, bool diving)
+// A listed meet's candidate rows of every event of the run, read in one pass: the sources have no
+// lookup by event, so a read per event went through the whole entries table each time. The rows are
+// read again when another connection changed the meet since (its data version moved); asking for the
+// version takes the file's read lock, so a meet that cannot be read fails at the event that needs it.
+void CombineEngine::candidateRows(std::size_t m)
 {
-    QString sql = L("SELECT t.NAMEE, t.INITIALS, t.TEAMID, a.ID, e.FINALTIME, e.SEEDTIME, e.PRELIMTIME, e.EID "
-                    "FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID JOIN teams t ON a.CLUB = t.TEAMID "
-                    "WHERE e.EVENT = ? AND val(e.SCR) <> -1 AND val(e.BONUS) <> -1");
-    QVariantList params{event};
+    SourceMeet& src = m_sources[m];
+    CandidateCache& cache = m_candidates[m];
+    const qint64 version = src.db->scalar(L("PRAGMA data_version")).toLongLong();
+    if (cache.read && cache.version == version)
+        return;
+    if (cache.read) {
+        // its teams, athletes and legs too, as they are now
+        src.read = false;
+        src.teams.clear();
+        src.athletes.clear();
+        src.legs.clear();
+    }
+    // the basis time's value (when the basis is a result) decides per event: diving takes scores above 1,
+    // swimming times under 9999
+    const QString field = m_run.basis == 2 ? L("e.PRELIMTIME") : L("e.FINALTIME");
+    const bool resultBasis = !m_run.totalCombine && m_run.basis != 0;
+    QString sql = L("SELECT t.NAMEE, t.INITIALS, t.TEAMID, a.ID, e.FINALTIME, e.SEEDTIME, e.PRELIMTIME, e.EID, e.EVENT, "
+                    "%1 FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID JOIN teams t ON a.CLUB = t.TEAMID "
+                    "WHERE e.EVENT BETWEEN ? AND ? AND val(e.SCR) <> -1 AND val(e.BONUS) <> -1")
+                    .arg(resultBasis ? L("val(%1)").arg(field) : L("0"));
+    QVariantList params{m_run.start, m_run.finish};
     if (!m_run.totalCombine) {
         sql += L(" AND (e.EXHIBITION IS NULL OR val(e.EXHIBITION) <> -1)");
-        if (m_run.basis != 0) {
-            const QString field = m_run.basis == 2 ? L("e.PRELIMTIME") : L("e.FINALTIME");
-            sql += L(" AND instr(%1, '.') > 0 AND val(%1) %2").arg(field, diving ? L("> 1") : L("< 9999"));
-        }
+        if (resultBasis)
+            sql += L(" AND instr(%1, '.') > 0").arg(field);
         const QString exclude = m_run.exclude.trimmed();
-        if (!exclude.isEmpty()) {
+        if (m_run.variant.on) {
+            // the registration number holds the first text or (only when given) the second
+            const QString include = m_run.variant.include.trimmed().toUpper();
+            const QString orInclude = m_run.variant.orInclude.trimmed().toUpper();
+            if (!include.isEmpty()) {
+                sql += orInclude.isEmpty() ? L(" AND instr(upper(a.REG), ?) > 0")
+                                           : L(" AND (instr(upper(a.REG), ?) > 0 OR instr(upper(a.REG), ?) > 0)");
+                params.append(include);
+                if (!orInclude.isEmpty())
+                    params.append(orInclude);
+            }
+        } else if (!exclude.isEmpty()) {
             sql += L(" AND instr(upper(a.REG), ?) = 0");
             params.append(exclude.toUpper());
         }
     }
     sql += L(" ORDER BY e.EID");
+    cache.byEvent.clear();
+    Statement st = src.db->prepare(sql);
+    st.bindAll(params);
+    while (st.step()) {
+        Candidate c;
+        c.relay1 = st.value(0).toString();
+        c.relay2 = st.value(1).toString();
+        c.teamId = st.value(2).toLongLong();
+        c.athId = st.value(3).toLongLong();
+        const QVariant finalTime = st.value(4);
+        const QVariant seedTime = st.value(5);
+        const QVariant prelimTime = st.value(6);
+        c.time = finalTime.isNull() ? QVariant(L(" ")) : QVariant(finalTime.toString());
+        c.relay3 = seedTime.isNull() ? QVariant() : QVariant(seedTime.toString());
+        c.relay4 = prelimTime.isNull() ? QVariant(L(" ")) : QVariant(prelimTime.toString());
+        c.sourceEntry = st.value(7).toLongLong();
+        c.rec = QString::number(c.sourceEntry);
+        c.order = static_cast<int>(m) + 1;
+        c.basisValue = st.value(9).toDouble();
+        cache.byEvent[static_cast<qint16>(st.value(8).toInt())].push_back(std::move(c));
+    }
+    cache.version = version;
+    cache.read = true;
+}
 
+std::vector<Candidate> CombineEngine::gather(qint16 event, bool diving)
+{
     std::vector<Candidate> all;
+    m_candidates.resize(m_sources.size());
     for (std::size_t m = 0; m < m_sources.size(); ++m) {
         SourceMeet& src = m_sources[m];
         std::vector<Candidate> rows;
         {
             MeetPointerGuard pointer;
             setupValue(SetupMeetFolder) = src.folder;
-            for (const QVariantList& r : queryRows(*src.db, sql, params)) {
-                Candidate c;
-                c.relay1 = r[0].toString();
-                c.relay2 = r[1].toString();
-                c.teamId = r[2].toLongLong();
-                c.athId = r[3].toLongLong();
-                c.time = r[4].isNull() ? QVariant(L(" ")) : QVariant(r[4].toString());
-                c.relay3 = r[5].isNull() ? QVariant() : QVariant(r[5].toString());
-                c.relay4 = r[6].isNull() ? QVariant(L(" ")) : QVariant(r[6].toString());
-                c.sourceEntry = r[7].toLongLong();
-                c.rec = QString::number(c.sourceEntry);
-                c.order = static_cast<int>(m) + 1;
-                rows.push_back(std::move(c));
-            }
+            candidateRows(m);
+            const bool resultBasis = !m_run.totalCombine && m_run.basis != 0;
+            for (const Candidate& c : m_candidates[m].byEvent.value(event))
+                if (!resultBasis || (diving ? c.basisValue > 1 : c.basisValue < 9999))
+                    rows.push_back(c);
         }
         if (!m_run.totalCombine) {
             std::stable_sort(rows.begin(), rows.end(), [&](const Candidate& a, const Candidate& b) {
@@ -243,17 +305,22 @@ void CombineEngine::combineEvent(qint16 event)
 
     db.execute(L("DELETE FROM HSTABLE"));
     std::vector<Candidate> rows = gather(event, diving);
-    Statement add = db.prepare(L("INSERT INTO HSTABLE (\"ORDER\", ID, ATHID, \"SEQUENCE\", TIME, RELAY1, RELAY2, "
-                                 "RELAY3, RELAY4, REC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (Candidate& c : rows) {
-        add.execute({c.order, c.teamId, c.athId, c.sequence, c.time, c.relay1, c.relay2, c.relay3, c.relay4, c.rec});
-        c.rowid = db.lastInsertRowId();
-    }
+    // the candidate rows go into HSTABLE in their order once the choice has marked them (the seeding
+    // reads them); nothing reads the table before
+    const auto fillScratch = [&] {
+        Statement& add = m_copy.statements().get(
+            L("INSERT INTO HSTABLE (\"ORDER\", ID, ATHID, \"SEQUENCE\", TIME, RELAY1, RELAY2, RELAY3, RELAY4, REC, "
+              "RELAY5) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (const Candidate& c : rows)
+            if (!c.gone)
+                add.execute({c.order, c.teamId, c.athId, c.sequence, c.time, c.relay1, c.relay2, c.relay3, c.relay4, c.rec,
+                         c.chosenAs});
+    };
 
     // the tie at the start place of "Choose from other range:"
     QString lastChosen;
     const double startPlace = Val(m_run.startPlace);
-    if (!rows.empty() && m_run.fromRange && startPlace > 1 && !m_run.totalCombine) {
+    if (!rows.empty() && m_run.fromRange && startPlace > 1 && !m_run.totalCombine && !m_run.variant.on) {
         const auto text = [&](std::size_t i) {
             const QVariant v = basisValue(rows[i]);
             return v.isNull() ? L(" ") : v.toString();
@@ -316,12 +383,10 @@ void CombineEngine::combineEvent(qint16 event)
                 }
             }
             std::vector<Candidate> kept;
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                if (dropped[i])
-                    db.execute(L("DELETE FROM HSTABLE WHERE rowid = ?"), {rows[i].rowid});
-                else
-                    kept.push_back(rows[i]);
-            }
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                if (!dropped[i])
+                    kept.push_back(rows[i]); // a dropped row leaves the candidate rows
+
             rows = std::move(kept);
         }
     }
@@ -345,45 +410,82 @@ void CombineEngine::combineEvent(qint16 event)
             return rankKey(x.relay3, false) < rankKey(y.relay3, false);
         return rankKey(basisValue(x), diving) < rankKey(basisValue(y), diving);
     });
-    if (choice.empty())
+    if (m_run.variant.on && !choice.empty()) {
+        // the finalists of a prelims-and-finals event: the first (format - 3) x lanes rows of the order
+        const int fmt = ValInt(ev.CurEventFormat);
+        if (m_run.autoPerMeet > 0 && fmt > 3 && fmt != 7) {
+            const std::size_t finalists = static_cast<std::size_t>((fmt - 3) * meetState().LaneCount);
+            for (std::size_t k = 0; k < choice.size(); ++k)
+                rows[choice[k]].sequence = k < finalists ? 0 : 1;
+        }
+        // "Choose from other range:": below the classics meet's slowest real seed of the event
+        if (m_run.fromRange && m_classics) {
+            MeetPointerGuard pointer;
+            setupValue(SetupMeetFolder) = m_classics->folder;
+            const QVariant slowest = m_classics->db->scalar(
+                L("SELECT max(val(SEEDTIME)) FROM entries WHERE EVENT = ? AND val(SCR) <> -1 AND val(BONUS) <> -1 "
+                  "AND val(SEEDTIME) > 0 AND val(SEEDTIME) < 9999"),
+                {event});
+            if (!slowest.isNull()) {
+                const double limit = slowest.toDouble();
+                std::vector<std::size_t> kept;
+                for (std::size_t i : choice) {
+                    if (Val(rows[i].time.toString()) <= limit)
+                        rows[i].gone = true;
+                    else
+                        kept.push_back(i);
+                }
+                choice = std::move(kept);
+            }
+        }
+    }
+    if (choice.empty()) {
+        fillScratch();
         return;
+    }
 
     const int atLarge = cut > 0 ? 9999 : m_run.atLargeTotal;
-    const int limit = static_cast<int>(m_sources.size()) * m_run.autoPerMeet + atLarge;
+    const int limit = static_cast<int>(m_sources.size()) * m_run.autoPerMeet + atLarge +
+                      (m_run.variant.on ? m_run.variant.alternates : 0);
     const int lanes = meetState().LaneCount;
     int qualified = 0;
     int n = 0;
     int tieRun = 0;
     QString previousTime;
     QVariant tieBasis = QString(); // the basis value the heat-boundary notice looked at last
-    Statement markAthlete = db.prepare(L("UPDATE HSTABLE SET RELAY5 = ? WHERE rowid = ?"));
     // the event's entries that may be reused (neither scratched nor bonus), first by EID per athlete
     QHash<qint64, QVariantList> entries;
-    for (const QVariantList& r :
-         queryRows(db, L("SELECT ATHLETEID, EID, SEEDTIME, PRELIMTIME, FINALTIME FROM entries WHERE EVENT = ? AND "
-                         "val(SCR) <> -1 AND val(BONUS) <> -1 ORDER BY EID"),
-                   {target})) {
-        const qint64 athlete = r[0].toLongLong();
-        if (!entries.contains(athlete))
-            entries.insert(athlete, r.mid(1));
+    {
+        Statement& st = m_copy.statements().get(L("SELECT ATHLETEID, EID, SEEDTIME, PRELIMTIME, FINALTIME FROM entries "
+                                                  "WHERE EVENT = ? AND val(SCR) <> -1 AND val(BONUS) <> -1 ORDER BY EID"));
+        st.reset();
+        st.bindAll({target});
+        while (st.step()) {
+            const qint64 athlete = st.value(0).toLongLong();
+            if (!entries.contains(athlete))
+                entries.insert(athlete, {st.value(1), st.value(2), st.value(3), st.value(4)});
+        }
+        st.reset();
     }
-    Statement updateEntry = db.prepare(L("UPDATE entries SET SEEDTIME = ?, PRELIMTIME = ?, FINALTIME = ?, "
+    Statement& updateEntry = m_copy.statements().get(L("UPDATE entries SET SEEDTIME = ?, PRELIMTIME = ?, FINALTIME = ?, "
                                          "FINALSCR = 'N', EXHIBITION = 0, PRELIMPLACE = ?, RI = ? WHERE EID = ?"));
-    Statement updateAll = db.prepare(L("UPDATE entries SET SEEDTIME = ?, PRELIMTIME = ?, FINALTIME = ?, "
+    Statement& updateAll = m_copy.statements().get(L("UPDATE entries SET SEEDTIME = ?, PRELIMTIME = ?, FINALTIME = ?, "
                                        "PRELIMPLACE = ?, RI = ? WHERE EID = ?"));
-    Statement insertEntry = db.prepare(L("INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, PRELIMTIME, FINALTIME, "
+    Statement& insertEntry = m_copy.statements().get(L("INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, PRELIMTIME, FINALTIME, "
                                          "FINALSCR, EXHIBITION, PRELIMPLACE, RI, DBID) VALUES (?, ?, ?, ?, ?, 'N', 0, "
                                          "?, ?, ?)"));
-    Statement insertAll = db.prepare(L("INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, PRELIMTIME, FINALTIME, "
+    Statement& insertAll = m_copy.statements().get(L("INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, PRELIMTIME, FINALTIME, "
                                        "PRELIMPLACE, RI, DBID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     const QVariant relaySex = relay ? QVariant(ev.CurEventSex) : QVariant();
     for (std::size_t i : choice) {
         Candidate& c = rows[i];
-        bool take = m_run.totalCombine || (atLarge == 0 && c.sequence == 0) || (atLarge > 0 && qualified < limit);
+        bool take = m_run.totalCombine || (m_run.variant.on && qualified < limit) ||
+                    (!m_run.variant.on && ((atLarge == 0 && c.sequence == 0) || (atLarge > 0 && qualified < limit)));
         if (!take && !m_run.totalCombine && qualified >= limit) {
             if (trimmedText(basisValue(c)) == lastChosen && lastChosen.trimmed().size() > 3) {
-                m_notices.push_back(
-                    {L(combinemsg::TieLastPlace).arg(lastChosen), vb::OKOnly + vb::Exclamation, L(combinemsg::NoteTitle)});
+                m_notices.push_back({m_run.variant.on ? L(combinemsg::VariantTieLastPlace).arg(lastChosen).arg(event)
+                                                      : L(combinemsg::TieLastPlace).arg(lastChosen),
+                                     vb::OKOnly + vb::Exclamation, L(combinemsg::NoteTitle)});
                 take = true;
             } else {
                 break;
@@ -395,7 +497,7 @@ void CombineEngine::combineEvent(qint16 event)
             setupValue(SetupMeetFolder) = src.folder;
             const qint64 teamId = m_copy.team(src, c.relay1, c.relay2.trimmed(), c.teamId);
             const qint64 athleteId = m_copy.athlete(src, c.athId, teamId, relaySex);
-            markAthlete.execute({QString::number(athleteId), c.rowid});
+            c.chosenAs = QString::number(athleteId);
             ++n;
 
             // the entry: found (neither scratched nor bonus) and updated, or added
@@ -458,13 +560,15 @@ void CombineEngine::combineEvent(qint16 event)
             if (looked) {
                 if ((n == lanes + 1 || n == 2 * lanes + 1) && !v.isNull() && !tieBasis.isNull() &&
                     v.toString() == tieBasis.toString() && Val(tieBasis.toString()) < 9999)
-                    m_notices.push_back({L(combinemsg::TieHeat).arg(n - 1), vb::OKOnly + vb::Exclamation,
-                                         L(combinemsg::NoticeTitle)});
+                    m_notices.push_back({m_run.variant.on ? L(combinemsg::VariantTieHeat).arg(n - 1).arg(event)
+                                                          : L(combinemsg::TieHeat).arg(n - 1),
+                                         vb::OKOnly + vb::Exclamation, L(combinemsg::NoticeTitle)});
                 tieBasis = v;
             }
         }
     }
 
+    fillScratch();
     CombineSeeding s;
     s.event = target;
     s.format = ev.CurEventFormat;
@@ -472,6 +576,11 @@ void CombineEngine::combineEvent(qint16 event)
     s.seedBy = m_run.seedBy;
     s.circle = m_run.circle && !m_run.totalCombine;
     s.autoQualifiers = m_run.autoText > 0;
+    if (m_run.variant.on) {
+        const int fmt = ValInt(ev.CurEventFormat);
+        s.circleHeats = fmt - 3 >= 1 ? fmt - 3 : 3;
+    }
+    s.statements = &m_copy.statements();
     seedCombinedEvent(s);
 }
 
@@ -561,6 +670,9 @@ bool CombineEngine::combine()
     qint16 event = m_run.start;
     try {
         CheckLanes(); // once, before any event's transaction: it may tell the director
+        // the candidate rows are the run's scratch: kept off the meet file's commits
+        useTemporaryScratchTable(meetDatabase(), QStringLiteral("HSTABLE"));
+        RunCommits commits;
         openSources();
         for (; event <= m_run.finish; ++event) {
             runEvent(event, [this](qint16 e) { combineEvent(e); });
@@ -572,8 +684,14 @@ bool CombineEngine::combine()
             m_run.showProgress(false);
         const QString why = dynamic_cast<const DbError*>(&e) ? static_cast<const DbError&>(e).reason()
                                                              : QString::fromStdString(e.what());
-        MsgBox(L(combinemsg::EventNotCombined).arg(event).arg(why), vb::OKOnly + vb::Critical,
-               L(combinemsg::FailedTitle));
+        if (m_run.variant.on) {
+            const DbError* db = dynamic_cast<const DbError*>(&e);
+            MsgBox(L(combinemsg::VariantFailed).arg(db ? db->extendedCode() : 0).arg(event) + QLatin1Char('\r') + why,
+                   vb::OKOnly);
+        } else {
+            MsgBox(L(combinemsg::EventNotCombined).arg(event).arg(why), vb::OKOnly + vb::Critical,
+                   L(combinemsg::FailedTitle));
+        }
         return false;
     }
     finish();
@@ -588,6 +706,7 @@ bool CombineEngine::split()
         m_run.showProgress(true);
     qint16 event = m_run.start;
     try {
+        RunCommits commits;
         openSources();
         for (; event <= m_run.finish; ++event) {
             runEvent(event, [this](qint16 e) { splitEvent(e); });

@@ -39,6 +39,15 @@ struct CombineRun {
     int cutIndex = 0;        // combocuts position (0 "DO NOT USE CUTS")
     bool classic = false;    // ClassicMode "Y"
 
+    // The variant screen's run (frmsTavrin, see stavrinrun.h); off for the qualifier selection screen.
+    struct Variant {
+        bool on = false;
+        QString include;        // TxtExclude "Include REG # Containing:"
+        QString orInclude;      // txtInclude "OR"
+        int alternates = 0;     // AlternateCount (with optfrom(2) only)
+        QString classicsFolder; // the classics meet's folder (with optfrom(2) only), checked
+    } variant;
+
     // How long a read of another meet waits for a file another computer holds.
     int sourceBusyTimeoutMs = 5000;
 
@@ -79,4 +88,8 @@ inline constexpr const char* EventNotCombined =
     "Event %1 was not combined; the events before it are in the meet.\r%2";
 inline constexpr const char* MeetMissing = "The meet %1 cannot be read: it is no meet of this program.";
 inline constexpr const char* FailedTitle = "Combine Meets";
+inline constexpr const char* VariantTieLastPlace = "Tie for last place at %1 in event %2 .";
+inline constexpr const char* VariantTieHeat = "Tie for %1 place in event %2 .";
+inline constexpr const char* VariantFailed =
+    "Unexpected network error %1\rEvent %2 was not combined; the events before it are in the meet.";
 } // namespace combinemsg

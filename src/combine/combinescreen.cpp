@@ -1,4 +1,5 @@
 #include "combine/combinescreen.h"
+#include "combine/stavrinrun.h"
 
 #include "platform/prompts.h"
 #include "platform/resumenext.h"
@@ -163,12 +164,15 @@ void loadCombineScreen(CombineScreenValues& v)
     resumeNext([&] { LoadEventLines(lines, v.eventLineCount, 0); });
 
     v.cuts = QStringList{L(m::NoCuts)};
-    resumeNext([&] {
+    if (v.variant) // this screen loads no cut names: the list stays hidden
+        v.cuts.clear();
+    else
+        resumeNext([&] {
         const QStringList names = cutListNames();
         for (int k = 0; k < names.size() && k < 5; ++k)
             v.cuts.append(names[k].left(20));
     });
-    if (v.cuts.size() == 1) {
+    if (v.cuts.size() <= 1) {
         v.cutsEnabled = false;
         v.cutIndex = 0;
     } else {
@@ -205,6 +209,12 @@ void loadCombineScreen(CombineScreenValues& v)
             }
         }
     }
+    if (v.variant) {
+        v.from = 1;
+        v.startPlace.clear();
+        v.alternates = L("0");
+        return;
+    }
     MsgBox(L(m::LoadReminder), vb::OKOnly + vb::Critical, L(m::ReminderTitle));
 }
 
@@ -213,7 +223,8 @@ bool CheckTransition(const CombineScreenValues& v)
     const auto& b = v.becomes;
     const bool clash = (b[1] == b[2] && b[1] > 0) || (b[0] == b[2] && b[0] > 0) || (b[0] == b[1] && b[0] > 0);
     if (clash)
-        MsgBox(L(m::Inconsistent), vb::OKOnly + vb::Critical, L(m::ReminderTitle));
+        MsgBox(L(v.variant ? m::VariantInconsistent : m::Inconsistent), vb::OKOnly + vb::Critical,
+               L(m::ReminderTitle));
     return clash;
 }
 
@@ -258,8 +269,10 @@ bool combineData(CombineScreenValues& v, CombineRun& run)
         return false;
     if (v.eventLineCount == 0)
         return refuse(m::NoEventList, m::HaltedTitle);
-    if (v.from == 2 && Val(v.startPlace) == 0)
+    if (!v.variant && v.from == 2 && Val(v.startPlace) == 0)
         return refuse(m::StartPlace, m::ReminderTitle);
+    if (v.variant && v.from == 2 && classicsMeetFolder(v.startPlace).isEmpty())
+        return refuse(tavrinmsg::ClassicsNumber, tavrinmsg::ReminderTitle);
     run.start = n[0];
     run.finish = n[1];
     run.autoPerMeet = n[2];
@@ -276,6 +289,15 @@ bool combineData(CombineScreenValues& v, CombineRun& run)
     run.exclude = v.exclude;
     run.cutIndex = v.cutsEnabled ? std::max(v.cutIndex, 0) : 0;
     run.classic = v.classic;
+    if (v.variant) {
+        run.totalCombine = false;
+        run.exclude.clear();
+        run.variant.include = v.exclude;
+        run.variant.orInclude = v.orInclude;
+        run.variant.alternates = v.from == 2 ? ValInt(v.alternates) : 0;
+        TavrinCombineMeets(run);
+        return true;
+    }
     CombineMeets(run);
     return true;
 }
@@ -319,7 +341,8 @@ bool exitCombineScreen(CombineScreenValues& v)
             w.commit();
         }
     }
-    notifier().splitMeetReminder();
+    if (!v.variant)
+        notifier().splitMeetReminder();
     return true;
 }
 

@@ -33,6 +33,12 @@ struct CombineScreenValues {
     bool totalCombine = false; // ChkTotalCombine
     bool classic = false;  // ClassicMode (F4), off at every load
     qint16 eventLineCount = 0; // the current meet's events at load; 0: no event list
+
+    // The variant screen (frmsTavrin): no cut list, TxtExclude includes, txtInclude "OR", the
+    // classics meet's number in txtfrom and TxtAlternates; its own run (stavrinrun.h).
+    bool variant = false;
+    QString orInclude;  // txtInclude
+    QString alternates; // TxtAlternates
 };
 
 // The line of comboallmeets for a GetMeetList text: 1-5 the meet number, 6-90 name and date,
@@ -100,6 +106,8 @@ inline constexpr const char* TwoMeets = "Specify at least two meet to combine.";
 inline constexpr const char* Inconsistent = "You have inconsistent choices as to where the meet times are to\r"
                                             "be placed in the combined meet. Check your choices again.";
 inline constexpr const char* ContinueTitle = "Continue?";
+inline constexpr const char* VariantInconsistent = "You can inconsistent choices as to where the meet times are to\r"
+                                                   "be placed in the combined meet. Check your choices again.";
 inline constexpr const char* SplitQuestion =
     "This choice to COMBINE A SPLIT MEET is to reassemble a meet that was initially\r"
     "entered as a single meet.  Copies were then made of the meet so that, for example,\r"

@@ -9,9 +9,26 @@
 #include "store/currentevent.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
+#include "store/setupelements.h"
 
 namespace
 {
+
+// Psych sheets by time printed with alternates (setup element 69: the at-large number in characters
+// 1-5, the alternates in 6-10; a single blank otherwise): the entry after which the separator row
+// "ALTERNATES ===" follows, or 0 for none. Read afresh for each row, so each build sees the element
+// as it is now.
+int alternatesAfter(const HeatSheetOptions& o)
+{
+    if (o.opt != sheetdoc::PsychSheets || o.OptPsych != 1)
+        return 0;
+    const QString value = setupValue(SetupAlternates).trimmed();
+    if (value.size() <= 5)
+        return 0;
+    const double atLarge = Val(value.left(5));
+    const double alternates = Val(value.mid(5, 5));
+    return atLarge >= 1 && alternates > 0 ? static_cast<int>(atLarge) : 0;
+}
 
 const char* const NotBuilt = "The document was not built.";
 
@@ -425,6 +442,23 @@ private:
             if (s.MarkBlockStart) {
                 s.BlockStart = row;
                 s.MarkBlockStart = false;
+            }
+            if (s.PsychMode && s.PsychCount > 0 && s.PsychCount == alternatesAfter(o)) {
+                // where the alternates begin
+                b.rows.addNew();
+                b.rows.set(QStringLiteral("ORDER"), ++s.RowOrder);
+                b.rows.set(QStringLiteral("POINTS"), QStringLiteral(" "));
+                b.rows.set(QStringLiteral("EVENT"), s.EventTitle.left(35));
+                b.rows.set(QStringLiteral("HEAT"), QString::number(s.PsychHeat));
+                --s.PsychHeat;
+                b.rows.set(QStringLiteral("LANE"), QStringLiteral("==="));
+                b.rows.set(QStringLiteral("PLACE"), QStringLiteral("0"));
+                b.rows.set(QStringLiteral("NAMEE"), QStringLiteral("ALTERNATES ==="));
+                b.rows.set(QStringLiteral("EVNUM"), s.EventNumText);
+                b.rows.set(QStringLiteral("NEXT"), 1);
+                b.rows.set(QStringLiteral("SEQUENCE"), ++s.SequenceNo);
+                b.rows.update();
+                s.BlockLines += 1;
             }
 
             s.FillHeat = s.CurHeat;

@@ -373,3 +373,29 @@ TEST_F(CombineRunTest, TiesAtTheStartPlaceAndAtTheHeatBoundaryAreNoticedAfterThe
                                              "Operation Complete|Event 1 is completed."}));
     EXPECT_EQ(placesOf(1).size(), 8);
 }
+
+TEST_F(CombineRunTest, ASourceChangedBetweenEventsIsReadAgainAndTheMeetKeepsItsJournalAfterTheRun)
+{
+    const qint64 t = addTeam(*a, QStringLiteral("Alpha"), QStringLiteral("ALP"));
+    for (Database* db : {a.get(), &meetDatabase()})
+        addEvent(*db, 2);
+    addEntry(*a, addAthlete(*a, QStringLiteral("First"), QStringLiteral("Swim"), t), 1, QStringLiteral("30.00"),
+             QVariant(), QVariant());
+    b.reset();
+    const QString before = meetDatabase().scalar(QStringLiteral("PRAGMA synchronous")).toString();
+    RecordingPrompts prompts;
+    CombineRun run = runOf(1, 2, {QStringLiteral("DATA2")});
+    run.atLargeTotal = 5;
+    // another computer enters a swimmer in event 2 of the source meet while event 1 is combined
+    run.progress = [&](qint16 event, int, int) {
+        if (event == 2)
+            addEntry(*a, addAthlete(*a, QStringLiteral("Late"), QStringLiteral("Swim"), t), 2,
+                     QStringLiteral("31.00"), QVariant(), QVariant());
+    };
+    ASSERT_TRUE(CombineMeets(run));
+    EXPECT_EQ(placesOf(1), QStringList{QStringLiteral("First|1")});
+    EXPECT_EQ(placesOf(2), QStringList{QStringLiteral("Late|1")});
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("PRAGMA synchronous")).toString(), before);
+    EXPECT_FALSE(QFile::exists(meetFile(QStringLiteral("data1")) + QStringLiteral("-journal")));
+}

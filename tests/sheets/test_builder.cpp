@@ -5,6 +5,8 @@
 #include "platform/prompts.h"
 #include "sheets/sheetoptions.h"
 #include "store/meetstate.h"
+#include "store/setupelements.h"
+#include "store/setupfile.h"
 
 namespace
 {
@@ -488,4 +490,34 @@ TEST_F(BuilderTest, ADocumentOfMoreThan32767Rows)
         meetState().ReportDatabase->scalar(QStringLiteral("SELECT MAX(\"ORDER\") FROM hstable")).toInt(),
         4200);
     EXPECT_EQ(printed, QStringLiteral("zarnhs1"));
+}
+
+TEST_F(BuilderTest, PsychSheetsByTimeMarkWhereTheAlternatesBeginWhileTheirCountIsSet)
+{
+    HeatSheetOptions o = options();
+    o.opt = sheetdoc::PsychSheets;
+    struct Case {
+        const char* element;
+        qint16 order;
+        QStringList rows;
+    };
+    const QStringList plain{"1|Ann Lee", "2|Bea Kim", "2|Eve Ray", "4|Cyd Day", "5|Dee Fox"};
+    const Case cases[] = {
+        {"3    2    ", 1, {"1|Ann Lee", "2|Bea Kim", "2|Eve Ray", "===|ALTERNATES ===", "4|Cyd Day", "5|Dee Fox"}},
+        {" ", 1, plain},
+        {"3    0    ", 1, plain},        // no alternates
+        {"3    2    ", 2, {"Ann Lee", "Eve Ray", "Cyd Day", "Bea Kim", "Dee Fox"}}, // by team: none
+    };
+    for (const Case& c : cases) {
+        setupValue(SetupAlternates) = QString::fromLatin1(c.element);
+        o.OptPsych = c.order;
+        savesetup(meetState().SetupValues); // as the screen that sets it does
+        build(o);
+        if (c.order == 1)
+            EXPECT_EQ(lines({"LANE", "NAMEE"}), c.rows) << c.element;
+        else
+            EXPECT_EQ(column(QStringLiteral("NAMEE")), c.rows) << c.element;
+    }
+    setupValue(SetupAlternates) = QStringLiteral(" ");
+    savesetup(meetState().SetupValues);
 }

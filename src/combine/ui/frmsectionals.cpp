@@ -1,5 +1,7 @@
 #include "combine/ui/frmsectionals.h"
 
+#include "combine/stavrinscreen.h"
+
 #include "platform/prompts.h"
 #include "platform/val.h"
 #include "platform/ui/modalrunner.h"
@@ -65,10 +67,14 @@ void CombineProgressBar::paintEvent(QPaintEvent*)
     p.drawText(all, Qt::AlignCenter, m_text);
 }
 
-frmsectionals::frmsectionals()
+frmsectionals::frmsectionals() : frmsectionals(false) {}
+
+frmsTavrin::frmsTavrin() : frmsectionals(true) {}
+
+frmsectionals::frmsectionals(bool variant) : m_variant(variant)
 {
-    setObjectName(QStringLiteral("frmsectionals"));
-    setWindowTitle(L(m::Caption));
+    setObjectName(variant ? QStringLiteral("frmsTavrin") : QStringLiteral("frmsectionals"));
+    setWindowTitle(L(variant ? tavrinscreenmsg::Caption : m::Caption));
     auto* outer = new QVBoxLayout(this);
 
     // the meets, side by side above the choices
@@ -234,6 +240,46 @@ frmsectionals::frmsectionals()
     buttons->addWidget(CmdSplit);
     buttons->addWidget(Command4);
     buttons->addWidget(cmdcancel);
+    if (m_variant) {
+        // no cut names, no split run, no "all data" choice; the preserve choice follows the setup
+        for (QWidget* w : std::initializer_list<QWidget*>{Label5, combocuts, CmdSplit, ChkTotalCombine})
+            w->setVisible(false);
+        FramePreserve->setVisible(false);
+        FramePreserve->setEnabled(false);
+        Label7->setText(L(tavrinscreenmsg::ClassicsLabel));
+        LbLExclude->setText(QStringLiteral("Include REG # Containing:"));
+        TxtAlternates = ctl::textBox(FrameFrom, QStringLiteral("TxtAlternates"));
+        TxtAlternates->setMaxLength(2);
+        TxtAlternates->setMaximumWidth(60);
+        Label12 = ctl::label(FrameFrom, QStringLiteral("Label12"), L(tavrinscreenmsg::AlternatesLabel), TxtAlternates);
+        Label13 = ctl::label(FrameFrom, QStringLiteral("Label13"),
+                             QStringLiteral("The NUMBER of the CLASSICS meet is visible below at the left of the "
+                                            "Available Meets box."));
+        Label13->setWordWrap(true);
+        auto* fromGrid = static_cast<QGridLayout*>(FrameFrom->layout());
+        fromGrid->addWidget(Label12, 4, 0);
+        fromGrid->addWidget(TxtAlternates, 4, 1);
+        fromGrid->addWidget(Label13, 5, 0, 1, 2);
+        txtInclude = ctl::textBox(this, QStringLiteral("txtInclude"));
+        txtInclude->setMaxLength(15);
+        lblinclude = ctl::label(this, QStringLiteral("lblinclude"), QStringLiteral("OR"), txtInclude);
+        auto* include = new QHBoxLayout;
+        include->addWidget(lblinclude);
+        include->addWidget(txtInclude);
+        right->addLayout(include);
+        Command5 = ctl::button(FrameSeed, QStringLiteral("Command5"), QStringLiteral("Help"));
+        FrameSeed->layout()->addWidget(Command5);
+        Command3->setVisible(false);
+        // this screen's names of the help buttons: 1 basis, 2 transition, 3 range, 5 seed
+        Command3->setObjectName(QStringLiteral("Command3Seed"));
+        Command2->setObjectName(QStringLiteral("Command3"));
+        Command1->setObjectName(QStringLiteral("Command2"));
+        Command11->setObjectName(QStringLiteral("Command1"));
+        Command6 = ctl::button(this, QStringLiteral("Command6"), QStringLiteral("PSYCHE SHEETS W/Alternates"));
+        buttons->insertWidget(1, Command6);
+        connect(Command5, &QPushButton::clicked, this, [] { help(m::SeedHelp, m::SeedHelpTitle); });
+        connect(Command6, &QPushButton::clicked, this, &frmsectionals::Command6_Click);
+    }
     middle->addStretch();
     right->addStretch();
 
@@ -274,7 +320,10 @@ void frmsectionals::load()
 {
     centerForm();
     m_values = CombineScreenValues{};
-    loadCombineScreen(m_values);
+    if (m_variant)
+        loadTavrinScreen(m_values);
+    else
+        loadCombineScreen(m_values);
     toControls(m_values);
 }
 
@@ -308,6 +357,10 @@ void frmsectionals::toControls(const CombineScreenValues& v)
     TxtMaxRelays->setText(v.maxRelays);
     TxtExclude->setText(v.exclude);
     ChkTotalCombine->setChecked(v.totalCombine);
+    if (m_variant) {
+        TxtAlternates->setText(v.alternates);
+        txtInclude->setText(v.orInclude);
+    }
 }
 
 CombineScreenValues frmsectionals::fromControls() const
@@ -345,6 +398,11 @@ CombineScreenValues frmsectionals::fromControls() const
     v.maxRelays = TxtMaxRelays->text();
     v.exclude = TxtExclude->text();
     v.totalCombine = ChkTotalCombine->isChecked();
+    if (m_variant) {
+        v.totalCombine = false;
+        v.alternates = TxtAlternates->text();
+        v.orInclude = txtInclude->text();
+    }
     return v;
 }
 
@@ -425,6 +483,20 @@ void frmsectionals::optfromClicked()
     const bool range = optfrom[2]->isChecked();
     Label7->setEnabled(range);
     txtfrom->setEnabled(range);
+    if (m_variant) {
+        Label12->setEnabled(range);
+        TxtAlternates->setEnabled(range);
+        if (range)
+            TxtAlternates->setText(QStringLiteral("0"));
+    }
+}
+
+void frmsectionals::Command6_Click()
+{
+    m_values = fromControls();
+    tavrinPsychSheets(m_values, [] {
+        WindowRegistry::open(QStringLiteral("frmheatsheets"), QStringLiteral("Heat Sheet, Cards, Labels, Lane Sheets"));
+    });
 }
 
 void frmsectionals::keyDown(int& keyCode, Qt::KeyboardModifiers)
@@ -441,5 +513,7 @@ void registerCombineWindows()
 {
     // Nothing the director sees opens it yet (the menu item stays hidden); the command is ready.
     WindowRegistry::registerFactory(QStringLiteral("frmsectionals"), [] { return new frmsectionals; });
+    // nothing in the program opens the variant screen; it is reached by name only
+    WindowRegistry::registerFactory(QStringLiteral("frmsTavrin"), [] { return new frmsTavrin; });
     WindowRegistry::setCommand(QStringLiteral("mnucombine"), [] { runModal(form<frmsectionals>()); });
 }

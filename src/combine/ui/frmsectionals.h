@@ -80,8 +80,19 @@ public:
     QPushButton* Command2;
     QPushButton* Command1;
     QPushButton* Command3;
+    // the variant screen's own controls (frmsTavrin); null on this screen
+    QLabel* Label12 = nullptr;
+    QLineEdit* TxtAlternates = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* lblinclude = nullptr;
+    QLineEdit* txtInclude = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command6 = nullptr;
 
 protected:
+    // The variant screen: the same controls and commands with its captions, its extra controls and
+    // its own rules (CombineScreenValues::variant).
+    explicit frmsectionals(bool variant);
     void load() override;
     void keyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
 
@@ -99,8 +110,20 @@ private:
     void optfromClicked();
     void prepareRun();
 
+    void Command6_Click();
+
+    bool m_variant = false;
     CombineScreenValues m_values;
     CombineRun m_run;
+};
+
+// "Select Qualifiers from Multiple Meets  ": the variant with the classics meet, alternates and the
+// registration texts. Nothing in the program opens it; it is registered by name.
+class frmsTavrin : public frmsectionals
+{
+    Q_OBJECT
+public:
+    frmsTavrin();
 };
 
 void registerCombineWindows();
