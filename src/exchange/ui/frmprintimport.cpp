@@ -6,17 +6,13 @@
 #include "store/notifier.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 
 namespace
 {
-
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
 
 void colour(QLabel* l, Qt::GlobalColor c)
 {
@@ -33,39 +29,49 @@ FrmPrintimport::FrmPrintimport()
     setWindowTitle(QStringLiteral("Preview or Import?"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPixels(3825), twipsToPixels(3690));
+    // Laid out rather than placed, so that no caption is cut on the desktop's font; the dialog keeps
+    // a fixed size, the one its contents need.
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     Label1 = ctl::label(this, QStringLiteral("Label1"),
                         QStringLiteral("Always PREVIEW a Comma Delimted file first using Excel.      Edit in Excel "
                                        "prior to importing if necessary. Then PREVIEW here."));
     Label1->setWordWrap(true);
+    Label1->setMinimumWidth(twipsToPixels(3135));
     colour(Label1, Qt::red);
-    place(Label1, 720, 120, 2415, 855);
+    grid->addWidget(Label1, 0, 0, 1, 3);
     CmdImport = ctl::button(this, QStringLiteral("CmdImport"), QStringLiteral("&Import"));
-    place(CmdImport, 240, 1200, 855, 375);
+    grid->addWidget(CmdImport, 1, 0);
     CmdPreview = ctl::button(this, QStringLiteral("CmdPreview"), QStringLiteral("&Preview"));
-    place(CmdPreview, 1440, 1200, 735, 375);
+    grid->addWidget(CmdPreview, 1, 1);
     CmdCancel = ctl::button(this, QStringLiteral("CmdCancel"), QStringLiteral("&Cancel"));
-    place(CmdCancel, 2520, 1200, 735, 375);
+    grid->addWidget(CmdCancel, 1, 2);
     setCancelButton(CmdCancel);
     Label2 = ctl::label(this, QStringLiteral("Label2"), QStringLiteral("Multiplier"));
     Label2->setAlignment(Qt::AlignCenter);
-    place(Label2, 2400, 1800, 1215, 255);
+    grid->addWidget(Label2, 2, 2);
     ChkConvert = ctl::checkBox(this, QStringLiteral("ChkConvert"), QStringLiteral("Convert when importing"));
-    place(ChkConvert, 360, 2040, 2175, 255);
+    grid->addWidget(ChkConvert, 3, 0, 1, 2);
     Text1 = ctl::textBox(this, QStringLiteral("Text1"));
     Text1->setMaxLength(4);
-    place(Text1, 2760, 2040, 495, 285);
-    const auto counter = [this](const char* name, int top) {
+    Text1->setFixedWidth(twipsToPixels(495));
+    grid->addWidget(Text1, 3, 2, Qt::AlignHCenter);
+    int row = 4;
+    const auto counter = [this, grid, &row](const char* name) {
         QLabel* l = ctl::label(this, QString::fromLatin1(name), QStringLiteral("x"));
         l->setAlignment(Qt::AlignCenter);
         colour(l, Qt::blue);
-        place(l, 240, top, 3135, 255);
+        // The counters keep their room while hidden, so the dialog does not jump when they appear.
+        QSizePolicy keep = l->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        l->setSizePolicy(keep);
+        grid->addWidget(l, row++, 0, 1, 3);
         l->hide();
         return l;
     };
-    LabelCounter = counter("LabelCounter", 2640);
-    LabelCounter2 = counter("LabelCounter2", 2880);
-    Label3 = counter("Label3", 3240);
+    LabelCounter = counter("LabelCounter");
+    LabelCounter2 = counter("LabelCounter2");
+    Label3 = counter("Label3");
     connect(CmdImport, &QPushButton::clicked, this, &FrmPrintimport::CmdImport_Click);
     connect(CmdPreview, &QPushButton::clicked, this, &FrmPrintimport::CmdPreview_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &FrmPrintimport::CmdCancel_Click);
