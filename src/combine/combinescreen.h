@@ -200,4 +200,50 @@ inline constexpr const char* GeneralHelp2 =
     "\r"
     "You may NOT use AT LARGE qualifying and CUT OFF TIME qualifying simultaneously.\r"
     "Enter 0 (zero) for AT LARGE to activate the CUT TIME feature.";
+// The variant screen's own help texts (frmsTavrin); its basis, seed and circle help are the ones above.
+inline constexpr const char* VariantTransitionHelp =
+    "Choose how to transfer times to the new meet.\r"
+    "\r"
+    "For example, the FINAL TIME from the meet that has been run\r"
+    "might become the PRELIM time for the meet into which\r"
+    "you are combining for the FINALS.\r"
+    "\r"
+    "To bring all the times in and retain their status\r"
+    "just let each time become the SAME time in the combined meet.\r"
+    "i.e. let the seed become the seed, the prelim become the prelim etc.";
+inline constexpr const char* VariantFromHelp =
+    "Choose from TOP of list of qualifiers means to pick the\r"
+    "fastest times from the qualifying meet in order to qualify\r"
+    "for the next meet.\r"
+    "\r"
+    "Choosing from a RANGE allows you to choose the qualifiers\r"
+    "from, for example, the 10th place down so that only those\r"
+    "who were 10th, 11th, 12th.. etc in each qualifying meet will\r"
+    "be chosen for the next round meet.\r"
+    "\r"
+    "This choice allows you to have TWO meets based on the qualifying\r"
+    "meets.  One might choose qualifiers from among the top 10 places\r"
+    "while the other picks from those who finished below 10th place\r"
+    "The second choice also allows for Alternates which will be imported and\r"
+    "marked as scratches so that the SCRATCH PAD may be easily be used.";
+inline constexpr const char* VariantGeneralHelp =
+    "You may combine several meets into one meet for the purpose of  running another round as in Sectional meet "
+    "qualifying athletes for a District.\r"
+    "\r"
+    "Specify which meets are being combined.\r"
+    "\r"
+    "   ALL MEETS BEING COMBINED AND THE ONE INTO WHICH THEY \r"
+    "   ARE COMBINED MUST HAVE IDENTICAL EVENT LISTS!\r"
+    "\r"
+    "AUTOMATIC qualifiers are those who make the next round regardless of their times so they are simply the "
+    "fastest in their meet.\r"
+    "\r"
+    "You may specify the number of AUTOMATIC qualifiers from each qualifying meet\r"
+    "For example, if you specify 3, then the top 3 from each qualifying meet\r"
+    "will be chosen regardless of their times.\r"
+    "\r"
+    "AT LARGE refers to the number chosen, in order of time from all meets based on time.\r"
+    "\r"
+    "If you choose,for example, 2 automatics and 18 at-large qualifiers from 3 qualifying\r"
+    "meets, you will have a total of 24 swimmers chosen here.";
 } // namespace sectionalsmsg

@@ -293,10 +293,16 @@ frmsectionals::frmsectionals(bool variant) : m_variant(variant)
     connect(CmdSplit, &QPushButton::clicked, this, &frmsectionals::CmdSplit_Click);
     connect(cmdcancel, &QPushButton::clicked, this, &frmsectionals::cmdcancel_Click);
     connect(Command11, &QPushButton::clicked, this, [] { help(m::BasisHelp, m::BriefHelp); });
-    connect(Command2, &QPushButton::clicked, this, [] { help(m::FromHelp, m::BriefHelp); });
-    connect(Command1, &QPushButton::clicked, this, [] { help(m::TransitionHelp, m::BriefHelp); });
+    connect(Command2, &QPushButton::clicked, this,
+            [variant = m_variant] { help(variant ? m::VariantFromHelp : m::FromHelp, m::BriefHelp); });
+    connect(Command1, &QPushButton::clicked, this,
+            [variant = m_variant] { help(variant ? m::VariantTransitionHelp : m::TransitionHelp, m::BriefHelp); });
     connect(Command3, &QPushButton::clicked, this, [] { help(m::SeedHelp, m::SeedHelpTitle); });
-    connect(Command4, &QPushButton::clicked, this, [] {
+    connect(Command4, &QPushButton::clicked, this, [variant = m_variant] {
+        if (variant) {
+            help(m::VariantGeneralHelp, m::GeneralHelpTitle);
+            return;
+        }
         help(m::GeneralHelp1, m::GeneralHelpTitle);
         help(m::GeneralHelp2, m::GeneralHelpTitle);
     });

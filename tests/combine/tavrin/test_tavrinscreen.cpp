@@ -163,3 +163,28 @@ TEST_F(TavrinScreenTest, TheWindowOpensByNameWithItsControlsAndKeepsItsOptionsOn
     EXPECT_EQ(setupValue(SetupCombineOptions).left(4), QStringLiteral("Y  3"));
     EXPECT_EQ(setupValue(SetupCombineOptions).mid(9, 1), QStringLiteral("0"));
 }
+
+// The variant's help buttons, by its own names, show its own texts.
+TEST_F(TavrinScreenTest, EachHelpButtonShowsTheVariantsText)
+{
+    BaseWindow* w = WindowRegistry::get(QStringLiteral("frmsTavrin"));
+    ASSERT_NE(w, nullptr);
+    const struct {
+        const char* button;
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {"Command1", m::BriefHelp, m::BasisHelp},
+        {"Command2", m::BriefHelp, m::VariantTransitionHelp},
+        {"Command3", m::BriefHelp, m::VariantFromHelp},
+        {"Command4", m::GeneralHelpTitle, m::VariantGeneralHelp},
+        {"Command5", m::SeedHelpTitle, m::SeedHelp},
+    };
+    for (const auto& c : cases) {
+        RecordingPrompts prompts;
+        w->findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
+        EXPECT_EQ(prompts.messages, QStringList{L(c.title) + QLatin1Char('|') + L(c.text)}) << c.button;
+    }
+    EXPECT_TRUE(QString::fromLatin1(m::VariantGeneralHelp).startsWith(
+        QStringLiteral("You may combine several meets into one meet for the purpose of  running another round")));
+}
