@@ -844,24 +844,30 @@ QString encodeEvent(Database& db, qint64 rowid)
     return enc.event(eventOf(r.front()));
 }
 
-QString encodeEntry(Database& db, qint64 eid)
+namespace
+{
+
+// One entry row encoded by `encode`; empty text when the entry is gone.
+template <typename F> QString encodeOneEntry(Database& db, qint64 eid, F encode)
 {
     const auto r =
         rows(db, QStringLiteral("SELECT %1 FROM entries WHERE EID = ?").arg(QLatin1String(EntryColumns)), {eid});
     if (r.empty())
         return QString();
     SyncEncoder enc(db);
-    return enc.entry(entryOf(r.front()));
+    return encode(enc, entryOf(r.front()));
+}
+
+} // namespace
+
+QString encodeEntry(Database& db, qint64 eid)
+{
+    return encodeOneEntry(db, eid, [](SyncEncoder& enc, const auto& e) { return enc.entry(e); });
 }
 
 QString EncodeRelayEntry(Database& db, qint64 eid)
 {
-    const auto r =
-        rows(db, QStringLiteral("SELECT %1 FROM entries WHERE EID = ?").arg(QLatin1String(EntryColumns)), {eid});
-    if (r.empty())
-        return QString();
-    SyncEncoder enc(db);
-    return enc.relayEntry(entryOf(r.front()));
+    return encodeOneEntry(db, eid, [](SyncEncoder& enc, const auto& e) { return enc.relayEntry(e); });
 }
 
 namespace
