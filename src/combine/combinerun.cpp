@@ -63,6 +63,7 @@ struct Candidate {
     QString rec;
     qint64 sourceEntry = 0;
     double basisValue = 0; // the value of the result time the basis names, as the database reads it
+    double rank = 0;       // the ranking key the run's orders compare, worked out once
 };
 
 QString trimmedText(const QVariant& v)
@@ -92,6 +93,8 @@ private:
     std::vector<Candidate> gather(qint16 event, bool diving);
     void candidateRows(std::size_t meet);
     QVariant basisValue(const Candidate& c) const;
+    void keepCandidates(const std::vector<Candidate>& rows);
+    void writeScratch();
     void finish();
 
     CombineRun& m_run;
@@ -102,9 +105,19 @@ private:
         bool read = false;
         qint64 version = 0;
         QHash<qint16, std::vector<Candidate>> byEvent;
+        std::unique_ptr<Statement> dataVersion; // on the listed meet's connection
     };
     std::vector<CandidateCache> m_candidates; // one per listed meet
     std::unique_ptr<SourceMeet> m_classics;   // the variant's classics meet, with "Choose from other range:"
+    std::array<qint16, 13> m_lanePattern{};   // read once per run
+    // The candidate rows go into HSTABLE once, after the run: the rows of the last event whose
+    // transaction committed, as a fill per event would have left them. The seeding takes the chosen
+    // rows' sequences from memory.
+    std::vector<Candidate> m_eventCandidates; // of the event being written
+    std::vector<Candidate> m_keptCandidates;  // of the last event committed
+    bool m_eventFilled = false;
+    bool m_candidatesKept = false;
+    QHash<qint64, int> m_sequences;
 };
 
 QVariant CombineEngine::basisValue(const Candidate& c) const
@@ -140,26 +153,70 @@ void CombineEngine::finish()
     MsgBox(completionText(m_run.start, m_run.finish), vb::Information, L(combinemsg::CompleteTitle));
 }
 
+// The event's candidate rows in their order once the choice has marked them, and the sequence of each
+// chosen athlete's first row.
+void CombineEngine::keepCandidates(const std::vector<Candidate>& rows)
+{
+    m_eventCandidates.clear();
+    m_sequences.clear();
+    for (const Candidate& c : rows) {
+        if (c.gone)
+            continue;
+        m_eventCandidates.push_back(c);
+        if (!c.chosenAs.isNull() && !m_sequences.contains(c.chosenAs.toLongLong()))
+            m_sequences.insert(c.chosenAs.toLongLong(), c.sequence); // the first row of each counts
+    }
+    m_eventFilled = true;
+}
+
+void CombineEngine::writeScratch()
+{
+    if (!m_candidatesKept)
+        return; // no event was written: HSTABLE keeps what it held
+    try {
+        Database& db = meetDatabase();
+        Transaction txn(db);
+        db.execute(L("DELETE FROM HSTABLE"));
+        Statement add = db.prepare(L("INSERT INTO HSTABLE (\"ORDER\", ID, ATHID, \"SEQUENCE\", TIME, RELAY1, RELAY2, "
+                                     "RELAY3, RELAY4, REC, RELAY5) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (const Candidate& c : m_keptCandidates)
+            add.execute({c.order, c.teamId, c.athId, c.sequence, c.time, c.relay1, c.relay2, c.relay3, c.relay4,
+                         c.rec, c.chosenAs});
+        txn.commit();
+    } catch (const std::exception&) {
+        // only the run's working rows: the combined events are committed already
+    }
+}
+
 void CombineEngine::runEvent(qint16 event, const std::function<void(qint16)>& work)
 {
     if (m_run.progress)
         m_run.progress(event, event - m_run.start + 1, m_run.finish - m_run.start + 1);
-    GetEventData(event);
-    if (currentEvent().CurEventFormat.isEmpty())
-        return; // the current meet has no such event: nothing is touched under it
+    bool written = false;
     retryWhenBusy([&] {
         m_notices.clear();
+        m_eventCandidates.clear();
+        m_eventFilled = false;
         BusyPointer busy;
         try {
             Transaction txn(meetDatabase());
-            m_copy.newEvent();
-            work(event);
+            // the event's own row is read under the event's lock
+            GetEventData(event);
+            written = !currentEvent().CurEventFormat.isEmpty();
+            if (written) { // else the current meet has no such event: nothing is touched under it
+                m_copy.newEvent();
+                work(event);
+            }
             txn.commit();
         } catch (...) {
             m_copy.forget(); // what it knew of this event's rows went with the rollback
             throw;
         }
     });
+    if (written && m_eventFilled) {
+        m_keptCandidates = std::move(m_eventCandidates);
+        m_candidatesKept = true;
+    }
     for (const Notice& n : m_notices)
         MsgBox(n.text, n.style, n.title);
     m_notices.clear();
@@ -181,14 +238,21 @@ void CombineEngine::clearEvent(qint16 event, bool relay, bool keepScratched)
 }
 
 // A listed meet's candidate rows of every event of the run, read in one pass: the sources have no
-// lookup by event, so a read per event went through the whole entries table each time. The rows are
+// lookup by event, so a read per event went through the whole entries table each time. The pass
+// walks the entries in their id order ("+" keeps the event index out of it): the rows come sorted,
+// without a lookup of each row through the index and a sort after. The rows are
 // read again when another connection changed the meet since (its data version moved); asking for the
 // version takes the file's read lock, so a meet that cannot be read fails at the event that needs it.
 void CombineEngine::candidateRows(std::size_t m)
 {
     SourceMeet& src = m_sources[m];
     CandidateCache& cache = m_candidates[m];
-    const qint64 version = src.db->scalar(L("PRAGMA data_version")).toLongLong();
+    if (!cache.dataVersion)
+        cache.dataVersion = std::make_unique<Statement>(src.db->prepare(L("PRAGMA data_version")));
+    Statement& ask = *cache.dataVersion;
+    ask.reset();
+    const qint64 version = ask.step() ? ask.value(0).toLongLong() : 0;
+    ask.reset();
     if (cache.read && cache.version == version)
         return;
     if (cache.read) {
@@ -204,7 +268,7 @@ void CombineEngine::candidateRows(std::size_t m)
     const bool resultBasis = !m_run.totalCombine && m_run.basis != 0;
     QString sql = L("SELECT t.NAMEE, t.INITIALS, t.TEAMID, a.ID, e.FINALTIME, e.SEEDTIME, e.PRELIMTIME, e.EID, e.EVENT, "
                     "%1 FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID JOIN teams t ON a.CLUB = t.TEAMID "
-                    "WHERE e.EVENT BETWEEN ? AND ? AND val(e.SCR) <> -1 AND val(e.BONUS) <> -1")
+                    "WHERE +e.EVENT BETWEEN ? AND ? AND val(e.SCR) <> -1 AND val(e.BONUS) <> -1")
                     .arg(resultBasis ? L("val(%1)").arg(field) : L("0"));
     QVariantList params{m_run.start, m_run.finish};
     if (!m_run.totalCombine) {
@@ -266,14 +330,18 @@ std::vector<Candidate> CombineEngine::gather(qint16 event, bool diving)
             setupValue(SetupMeetFolder) = src.folder;
             candidateRows(m);
             const bool resultBasis = !m_run.totalCombine && m_run.basis != 0;
-            for (const Candidate& c : m_candidates[m].byEvent.value(event))
-                if (!resultBasis || (diving ? c.basisValue > 1 : c.basisValue < 9999))
-                    rows.push_back(c);
+            const auto found = m_candidates[m].byEvent.constFind(event);
+            if (found != m_candidates[m].byEvent.constEnd())
+                for (const Candidate& c : found.value())
+                    if (!resultBasis || (diving ? c.basisValue > 1 : c.basisValue < 9999)) {
+                        rows.push_back(c);
+                        rows.back().rank = m_run.totalCombine ? rankKey(c.relay3, false)
+                                                              : rankKey(basisValue(c), diving);
+                    }
         }
         if (!m_run.totalCombine) {
-            std::stable_sort(rows.begin(), rows.end(), [&](const Candidate& a, const Candidate& b) {
-                return rankKey(basisValue(a), diving) < rankKey(basisValue(b), diving);
-            });
+            std::stable_sort(rows.begin(), rows.end(),
+                             [](const Candidate& a, const Candidate& b) { return a.rank < b.rank; });
         }
         int number = 0;
         for (Candidate& c : rows) {
@@ -303,19 +371,7 @@ void CombineEngine::combineEvent(qint16 event)
     if (m_run.clearFirst)
         clearEvent(target, relay, true);
 
-    db.execute(L("DELETE FROM HSTABLE"));
     std::vector<Candidate> rows = gather(event, diving);
-    // the candidate rows go into HSTABLE in their order once the choice has marked them (the seeding
-    // reads them); nothing reads the table before
-    const auto fillScratch = [&] {
-        Statement& add = m_copy.statements().get(
-            L("INSERT INTO HSTABLE (\"ORDER\", ID, ATHID, \"SEQUENCE\", TIME, RELAY1, RELAY2, RELAY3, RELAY4, REC, "
-              "RELAY5) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        for (const Candidate& c : rows)
-            if (!c.gone)
-                add.execute({c.order, c.teamId, c.athId, c.sequence, c.time, c.relay1, c.relay2, c.relay3, c.relay4, c.rec,
-                         c.chosenAs});
-    };
 
     // the tie at the start place of "Choose from other range:"
     QString lastChosen;
@@ -364,7 +420,7 @@ void CombineEngine::combineEvent(qint16 event)
                     return x.order < y.order;
                 if (x.teamId != y.teamId)
                     return x.teamId < y.teamId;
-                return rankKey(basisValue(x), diving) < rankKey(basisValue(y), diving);
+                return x.rank < y.rank;
             });
             std::vector<bool> dropped(rows.size(), false);
             int group = -1;
@@ -406,9 +462,7 @@ void CombineEngine::combineEvent(qint16 event)
         const Candidate& y = rows[b];
         if (x.sequence != y.sequence)
             return x.sequence < y.sequence;
-        if (m_run.totalCombine)
-            return rankKey(x.relay3, false) < rankKey(y.relay3, false);
-        return rankKey(basisValue(x), diving) < rankKey(basisValue(y), diving);
+        return x.rank < y.rank; // the seed time in "Just Combine ALL DATA", else the basis
     });
     if (m_run.variant.on && !choice.empty()) {
         // the finalists of a prelims-and-finals event: the first (format - 3) x lanes rows of the order
@@ -440,7 +494,7 @@ void CombineEngine::combineEvent(qint16 event)
         }
     }
     if (choice.empty()) {
-        fillScratch();
+        keepCandidates(rows);
         return;
     }
 
@@ -536,7 +590,9 @@ void CombineEngine::combineEvent(qint16 event)
                 (m_run.totalCombine ? insertAll : insertEntry)
                     .execute({athleteId, target, times[0], times[1], times[2], place, ev.CurEventIR,
                               m_copy.nextDbid(QStringLiteral("entries"))});
-                entryId = db.scalar(L("SELECT EID FROM entries WHERE rowid = ?"), {db.lastInsertRowId()}).toLongLong();
+                    entryId = m_copy.statements()
+                              .scalar(L("SELECT EID FROM entries WHERE rowid = ?"), {db.lastInsertRowId()})
+                              .toLongLong();
             }
             entries.insert(athleteId, {entryId, times[0], times[1], times[2]});
             lastChosen = trimmedText(basisValue(c));
@@ -568,7 +624,7 @@ void CombineEngine::combineEvent(qint16 event)
         }
     }
 
-    fillScratch();
+    keepCandidates(rows);
     CombineSeeding s;
     s.event = target;
     s.format = ev.CurEventFormat;
@@ -581,6 +637,8 @@ void CombineEngine::combineEvent(qint16 event)
         s.circleHeats = fmt - 3 >= 1 ? fmt - 3 : 3;
     }
     s.statements = &m_copy.statements();
+    s.lanePattern = &m_lanePattern;
+    s.sequences = &m_sequences;
     seedCombinedEvent(s);
 }
 
@@ -670,6 +728,7 @@ bool CombineEngine::combine()
     qint16 event = m_run.start;
     try {
         CheckLanes(); // once, before any event's transaction: it may tell the director
+        m_lanePattern = combineLanePattern(meetState().LaneCount);
         // the candidate rows are the run's scratch: kept off the meet file's commits
         useTemporaryScratchTable(meetDatabase(), QStringLiteral("HSTABLE"));
         RunCommits commits;
@@ -680,6 +739,7 @@ bool CombineEngine::combine()
                 break; // no overflow past the last number
         }
     } catch (const std::exception& e) {
+        writeScratch();
         if (m_run.showProgress)
             m_run.showProgress(false);
         const QString why = dynamic_cast<const DbError*>(&e) ? static_cast<const DbError&>(e).reason()
@@ -694,6 +754,7 @@ bool CombineEngine::combine()
         }
         return false;
     }
+    writeScratch();
     finish();
     return true;
 }
