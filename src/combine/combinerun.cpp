@@ -508,7 +508,18 @@ void CombineEngine::combineEvent(qint16 event)
     QString previousTime;
     QVariant tieBasis = QString(); // the basis value the heat-boundary notice looked at last
     // the event's entries that may be reused (neither scratched nor bonus), first by EID per athlete
-    QHash<qint64, QVariantList> entries;
+    // Each entry is written once, after the walk, with what the last of its qualifiers left in it (the
+    // same swimmer may qualify from several meets); new ones are added in the order they came. A
+    // relay's entry is added at once: its legs are filed under its id.
+    struct EventEntry {
+        qint64 athleteId = 0;
+        qint64 id = 0; // 0: not added yet
+        QVariant times[3]; // seed, prelim, final
+        int place = 0;
+        bool dirty = false;
+    };
+    std::vector<EventEntry> entries;
+    QHash<qint64, std::size_t> entryOf; // by athlete
     {
         Statement& st = m_copy.statements().get(L("SELECT ATHLETEID, EID, SEEDTIME, PRELIMTIME, FINALTIME FROM entries "
                                                   "WHERE EVENT = ? AND val(SCR) <> -1 AND val(BONUS) <> -1 ORDER BY EID"));
@@ -516,8 +527,10 @@ void CombineEngine::combineEvent(qint16 event)
         st.bindAll({target});
         while (st.step()) {
             const qint64 athlete = st.value(0).toLongLong();
-            if (!entries.contains(athlete))
-                entries.insert(athlete, {st.value(1), st.value(2), st.value(3), st.value(4)});
+            if (entryOf.contains(athlete))
+                continue;
+            entryOf.insert(athlete, entries.size());
+            entries.push_back({athlete, st.value(1).toLongLong(), {st.value(2), st.value(3), st.value(4)}});
         }
         st.reset();
     }
@@ -530,6 +543,20 @@ void CombineEngine::combineEvent(qint16 event)
                                          "?, ?, ?)"));
     Statement& insertAll = m_copy.statements().get(L("INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, PRELIMTIME, FINALTIME, "
                                        "PRELIMPLACE, RI, DBID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    const auto writeEntry = [&](EventEntry& e) {
+        if (e.id != 0) {
+            (m_run.totalCombine ? updateAll : updateEntry)
+                .execute({e.times[0], e.times[1], e.times[2], e.place, ev.CurEventIR, e.id});
+        } else {
+            (m_run.totalCombine ? insertAll : insertEntry)
+                .execute({e.athleteId, target, e.times[0], e.times[1], e.times[2], e.place, ev.CurEventIR,
+                          m_copy.nextDbid(QStringLiteral("entries"))});
+            e.id = m_copy.statements()
+                       .scalar(L("SELECT EID FROM entries WHERE rowid = ?"), {db.lastInsertRowId()})
+                       .toLongLong();
+        }
+        e.dirty = false;
+    };
     const QVariant relaySex = relay ? QVariant(ev.CurEventSex) : QVariant();
     for (std::size_t i : choice) {
         Candidate& c = rows[i];
@@ -555,11 +582,13 @@ void CombineEngine::combineEvent(qint16 event)
             ++n;
 
             // the entry: found (neither scratched nor bonus) and updated, or added
-            const auto found = entries.constFind(athleteId);
-            QVariant times[3]; // seed, prelim, final of the entry
-            if (found != entries.constEnd())
-                for (int k = 0; k < 3; ++k)
-                    times[k] = found.value()[k + 1];
+            auto found = entryOf.constFind(athleteId);
+            if (found == entryOf.constEnd()) {
+                found = entryOf.insert(athleteId, entries.size());
+                entries.emplace_back().athleteId = athleteId;
+            }
+            EventEntry& entry = entries[found.value()];
+            QVariant (&times)[3] = entry.times;
             if (m_run.totalCombine) {
                 times[0] = trimmedOrNull(c.relay3);
                 times[1] = trimmedOrNull(c.relay4);
@@ -580,25 +609,14 @@ void CombineEngine::combineEvent(qint16 event)
             const QString thisTime = trimmedText(c.time);
             tieRun = n == 1 ? 0 : (thisTime == previousTime ? tieRun + 1 : 0);
             previousTime = thisTime;
-            const int place = n - tieRun;
-            qint64 entryId = 0;
-            if (found != entries.constEnd()) {
-                entryId = found.value()[0].toLongLong();
-                (m_run.totalCombine ? updateAll : updateEntry)
-                    .execute({times[0], times[1], times[2], place, ev.CurEventIR, entryId});
-            } else {
-                (m_run.totalCombine ? insertAll : insertEntry)
-                    .execute({athleteId, target, times[0], times[1], times[2], place, ev.CurEventIR,
-                              m_copy.nextDbid(QStringLiteral("entries"))});
-                    entryId = m_copy.statements()
-                              .scalar(L("SELECT EID FROM entries WHERE rowid = ?"), {db.lastInsertRowId()})
-                              .toLongLong();
-            }
-            entries.insert(athleteId, {entryId, times[0], times[1], times[2]});
+            entry.place = n - tieRun;
+            entry.dirty = true;
+            if (relay && entry.id == 0)
+                writeEntry(entry);
             lastChosen = trimmedText(basisValue(c));
             ++qualified;
             if (relay)
-                m_copy.relayLegs(src, c.sourceEntry, m_run.basis == 2 ? L("P") : L("F"), entryId, teamId, target,
+                m_copy.relayLegs(src, c.sourceEntry, m_run.basis == 2 ? L("P") : L("F"), entry.id, teamId, target,
                               m_run.basis == 2 ? L("P") : L("F"));
         }
         // the notice at the heat boundaries
@@ -624,6 +642,9 @@ void CombineEngine::combineEvent(qint16 event)
         }
     }
 
+    for (EventEntry& e : entries)
+        if (e.dirty)
+            writeEntry(e);
     keepCandidates(rows);
     CombineSeeding s;
     s.event = target;
