@@ -143,6 +143,33 @@ TEST_F(CombineRunTest, InAPrelimsAndFinalsEventTheAutomaticQualifiersTakeTheFina
     EXPECT_EQ(seats, (QStringList{"A1 2/3/1/3", "A2 0/0/2/1", "B1 2/4/1/4", "B2 0/0/2/2"}));
 }
 
+TEST_F(CombineRunTest, ASwimmerQualifyingFromTwoMeetsKeepsOneEntryWithWhatTheLaterQualifierLeft)
+{
+    const qint64 ta = addTeam(*a, QStringLiteral("Alpha"), QStringLiteral("ALP"));
+    const qint64 tb = addTeam(*b, QStringLiteral("Alpha"), QStringLiteral("ALP"));
+    addEntry(*a, addAthlete(*a, QStringLiteral("Sam"), QStringLiteral("Same"), ta), 1, QStringLiteral("30.00"),
+             QVariant(), QStringLiteral("25.00"));
+    addEntry(*a, addAthlete(*a, QStringLiteral("A2"), QStringLiteral("Swim"), ta), 1, QStringLiteral("30.00"),
+             QVariant(), QStringLiteral("26.00"));
+    addEntry(*b, addAthlete(*b, QStringLiteral("Sam"), QStringLiteral("Same"), tb), 1, QStringLiteral("30.00"),
+             QVariant(), QStringLiteral("27.00"));
+    addEntry(*b, addAthlete(*b, QStringLiteral("B2"), QStringLiteral("Swim"), tb), 1, QStringLiteral("30.00"),
+             QVariant(), QStringLiteral("25.50"));
+    RecordingPrompts prompts;
+    CombineRun run = finalsRun(0, 4);
+    run.becomes = {0, 0, 3};
+    ASSERT_TRUE(CombineMeets(run));
+    // Sam came first (25.00) and again fourth (27.00): one entry, added first, holding the later one
+    QStringList rows;
+    Recordset rs = meetDatabase().openRecordset(QStringLiteral(
+        "SELECT a.FIRST, e.FINALTIME, e.PRELIMPLACE FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+        "WHERE e.EVENT = 1 ORDER BY e.EID"));
+    for (; !rs.eof(); rs.moveNext())
+        rows << QStringLiteral("%1 %2 %3").arg(rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toString());
+    EXPECT_EQ(rows, (QStringList{"Sam 27.00 4", "B2 25.50 2", "A2 26.00 3"}));
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT count(*) FROM athletes WHERE FIRST = 'Sam'")).toInt(), 1);
+}
+
 TEST_F(CombineRunTest, ExclusionTextIsMatchedInAnyCaseAndTeamsAreFoundByNameAndTrimmedInitials)
 {
     const qint64 src = addTeam(*a, QStringLiteral("Sharks"), QStringLiteral("shk"));
