@@ -817,28 +817,27 @@ void Form1::SYNCNOW()
     callHandler(QStringLiteral("mnuSync"));
 }
 
+void Form1::openOrRefuse(bool ready, const char* handler, const char* refusal)
+{
+    if (ready)
+        callHandler(QString::fromLatin1(handler));
+    else
+        refuse(refusal, kReminder);
+}
+
 void Form1::OpenCutTimesEditor()
 {
-    if (eventNumbersEntered())
-        callHandler(QStringLiteral("frmcut"));
-    else
-        refuse(kEnterEventsFirst, kReminder);
+    openOrRefuse(eventNumbersEntered(), "frmcut", kEnterEventsFirst);
 }
 
 void Form1::OpenEventMessages()
 {
-    if (eventNumbersEntered())
-        callHandler(QStringLiteral("sponsors"));
-    else
-        refuse(kEventListMustBeFirst, kReminder);
+    openOrRefuse(eventNumbersEntered(), "sponsors", kEventListMustBeFirst);
 }
 
 void Form1::OpenRecordsEditor()
 {
-    if (hasEventLines())
-        callHandler(QStringLiteral("Records"));
-    else
-        refuse(kEventListMustBeFirst, kReminder);
+    openOrRefuse(hasEventLines(), "Records", kEventListMustBeFirst);
 }
 
 void Form1::OpenEventsEditor()
