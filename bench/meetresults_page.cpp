@@ -13,13 +13,13 @@
 #include "reports/meetresults.h"
 #include "reports/meetresultsscreen.h"
 #include "store/meetstate.h"
+#include "support/baselines.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 #include "support/synthresults.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -31,23 +31,6 @@ namespace
 {
 
 constexpr quint32 Seed = 29;
-
-class NobodyPrompts : public bench::NobodyPrompts
-{
-public:
-    QStringList messages;
-    int msgBox(const QString& prompt, int, const QString& title) override
-    {
-        messages << title + QLatin1Char('|') + prompt;
-        return vb::OK;
-    }
-};
-
-NobodyPrompts& nobody()
-{
-    static NobodyPrompts p;
-    return p;
-}
 
 struct Meet {
     QTemporaryDir home;
@@ -96,20 +79,7 @@ Meet& meet()
 
 void BM_Baseline(benchmark::State& state)
 {
-    Database& db = *meetState().MeetDatabase;
-    qint64 rows = 0;
-    for (auto _ : state) {
-        rows = 0;
-        Recordset rs = db.openRecordset(QStringLiteral(
-            "SELECT entries.*, athletes.first, athletes.last, athletes.age, athletes.sex, teams.namee, "
-            "teams.initials FROM (entries INNER JOIN athletes ON entries.athleteid = athletes.id) "
-            "INNER JOIN teams ON athletes.club = teams.teamid"));
-        const int fields = rs.fieldCount();
-        for (; !rs.eof(); rs.moveNext(), ++rows)
-            for (int f = 0; f < fields; ++f)
-                benchmark::DoNotOptimize(rs.field(f));
-    }
-    state.SetItemsProcessed(state.iterations() * rows);
+    bench::readEveryEntryWithAthleteAndTeam(state);
 }
 
 void BM_ResultsPage(benchmark::State& state)
@@ -117,12 +87,13 @@ void BM_ResultsPage(benchmark::State& state)
     Meet& m = meet();
     qint64 bytes = 0;
     for (auto _ : state) {
-        nobody().messages.clear();
+        bench::recordingPrompts().messages.clear();
         HTMLReport(m.options, m.state, {});
         state.PauseTiming();
         bytes = QFileInfo(m.state.OutputPath).size();
-        if (bytes == 0 || !nobody().messages.value(0).startsWith(QLatin1String("Saved|"))) {
-            state.SkipWithError(qPrintable(QStringLiteral("No page: ") + nobody().messages.join(' ')));
+        if (bytes == 0 || !bench::recordingPrompts().messages.value(0).startsWith(QLatin1String("Saved|"))) {
+            state.SkipWithError(
+                qPrintable(QStringLiteral("No page: ") + bench::recordingPrompts().messages.join(' ')));
             break;
         }
         state.ResumeTiming();
@@ -151,9 +122,7 @@ BENCHMARK(BM_CompetitorLookup)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::showCriticalMessagesOnly();
-    installPrompts(&nobody());
+    bench::BenchProgram program(argc, argv, bench::recordingPrompts());
     meet();
     return bench::runWithSummary(
         argc, argv,

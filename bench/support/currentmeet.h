@@ -14,4 +14,11 @@ namespace bench
 // prompts, when given, answers from before the opening. Throws when the meet does not open.
 void openAsCurrentMeet(const QString& home, const SynthMeet& meet, Prompts* prompts = nullptr);
 
+// Opens the meet written under home by the program's own start-up (CORVALEN_HOME, fresh shared
+// state, runStartup). Throws when the meet does not open.
+void openByStartup(const QString& home);
+
+// The highest event number of the current meet.
+qint16 lastEventNumber();
+
 } // namespace bench
