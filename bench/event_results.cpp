@@ -17,6 +17,7 @@
 #include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
+#include "support/synthrounds.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -81,17 +82,8 @@ struct Meet {
         meet = bench::writeSynthMeet(home.path(), 1, Seed);
         bench::openAsCurrentMeet(home.path(), meet);
         Database& db = *meetState().MeetDatabase;
-        Recordset big = db.openRecordset(QStringLiteral(
-            "SELECT event, count(*) AS c FROM entries GROUP BY event ORDER BY c DESC LIMIT 1"));
-        largestEvent = big.field(0).toInt();
         // The largest event grows to 400 entries, as the results screen's benchmark loads it.
-        const int missing = 400 - big.field(1).toInt();
-        if (missing > 0)
-            db.execute(
-                QStringLiteral("INSERT INTO entries (athleteid, event, seedtime, scr, bonus) SELECT id, ?1, "
-                               "'70.00', 0, 0 FROM athletes WHERE ir = 'I' AND id NOT IN (SELECT athleteid "
-                               "FROM entries WHERE event = ?1) LIMIT ?2"),
-                {largestEvent, missing});
+        largestEvent = bench::growLargestEvent(db, 400);
         // In a multi-age event the added entries swim in the first age group.
         db.execute(QStringLiteral("UPDATE entries SET multi = 1 WHERE event = ? AND ifnull(multi, 0) = 0"),
                    {largestEvent});

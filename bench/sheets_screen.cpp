@@ -4,7 +4,6 @@
 // sessions. The meet's entries get heats and lanes (eight lanes, in entry order) before the run, as
 // seeding would leave them. Run: build/bench/bench_sheets_screen.
 
-#include "app/startup.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "sheets/heatsheetscreen.h"
@@ -13,6 +12,7 @@
 #include "store/notifier.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
@@ -67,10 +67,7 @@ struct Meet {
     Meet()
     {
         meet = bench::writeSynthMeet(home.path(), 1, Seed);
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
-        StartupHost host;
-        runStartup(host);
+        bench::openByStartup(home.path());
         Database& db = meetDatabase();
         Transaction t(db);
         db.execute(QStringLiteral(
