@@ -14,12 +14,12 @@
 #include "store/eventranges.h"
 #include "store/meetstate.h"
 #include "store/timetext.h"
+#include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -47,12 +47,8 @@ struct Meet {
     Meet()
     {
         written = bench::writeSynthMeet(home.path(), 1, Seed);
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
+        bench::openDatabaseOnly(home.path(), written);
         MeetState& s = meetState();
-        s.MeetDatabase = Database::open(written.databasePath);
-        s.ReportDatabase = s.MeetDatabase;
-        s.LaneCount = 8;
         s.MeetTypeCode = 1;
         Database& db = *s.MeetDatabase;
         if (db.scalar(QStringLiteral("SELECT count(*) FROM points WHERE val(indiv) > 0")).toInt() == 0) {

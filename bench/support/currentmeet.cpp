@@ -32,6 +32,16 @@ void openAsCurrentMeet(const QString& home, const SynthMeet& meet, Prompts* prom
         throw std::runtime_error("the synthetic meet did not open");
 }
 
+void openDatabaseOnly(const QString& home, const SynthMeet& meet)
+{
+    qputenv("CORVALEN_HOME", QFile::encodeName(home));
+    resetSharedState();
+    MeetState& s = meetState();
+    s.MeetDatabase = Database::open(meet.databasePath);
+    s.ReportDatabase = s.MeetDatabase;
+    s.LaneCount = 8;
+}
+
 void openByStartup(const QString& home)
 {
     qputenv("CORVALEN_HOME", QFile::encodeName(home));
