@@ -18,6 +18,7 @@
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/previewlayout.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -248,11 +249,10 @@ BENCHMARK(BM_CommaPreview)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, nobody());
-    meet();
-    return bench::runWithSummary(
-        argc, argv, {{"comma entries import, against a plain insert of its entries", "BM_CommaImport", "BM_PlainInsert", 0}},
-        {{"comma file of all entries imported", "BM_CommaImport", 1.0},
-         {"comma file of all entries previewed", "BM_CommaPreview", 1.0}},
-        3);
+    return bench::runProgram(argc, argv, nobody(), meet,
+                             {{"comma entries import, against a plain insert of its entries",
+                               "BM_CommaImport", "BM_PlainInsert", 0}},
+                             {{"comma file of all entries imported", "BM_CommaImport", 1.0},
+                              {"comma file of all entries previewed", "BM_CommaPreview", 1.0}},
+                             3);
 }

@@ -14,6 +14,7 @@
 #include "store/meetstate.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -171,16 +172,16 @@ BENCHMARK(BM_GridBaseline)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::AlwaysOk);
-    theMeet();
-    return bench::runWithSummary(
-        argc, argv,
+    return bench::runProgram(
+        argc, argv, bench::NobodyPrompts::Answer::AlwaysOk, theMeet,
         {{"events and times with relay legs against the plain INSERT ... SELECT", "BM_EventsAndTimesWithLegs",
           "BM_RosterBaseline", 0},
-         {"exceptions by athlete against the plain INSERT ... SELECT", "BM_ExceptionsByAthlete", "BM_RosterBaseline", 0},
+         {"exceptions by athlete against the plain INSERT ... SELECT", "BM_ExceptionsByAthlete",
+          "BM_RosterBaseline", 0},
          {"names list against the plain INSERT ... SELECT", "BM_NamesList", "BM_RosterBaseline", 0},
          {"entry labels against the plain INSERT ... SELECT", "BM_EntryLabels", "BM_RosterBaseline", 0},
-         {"entry grid against the plain INSERT ... SELECT into hstable", "BM_EntryGrid", "BM_GridBaseline", 0}},
+         {"entry grid against the plain INSERT ... SELECT into hstable", "BM_EntryGrid", "BM_GridBaseline",
+          0}},
         {{"events and times with relay legs, all teams, to the hand-over", "BM_EventsAndTimesWithLegs", 1.0},
          {"exceptions by athlete, all teams, to the hand-over", "BM_ExceptionsByAthlete", 1.0},
          {"names list, all teams, to the hand-over", "BM_NamesList", 1.0},

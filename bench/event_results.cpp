@@ -15,6 +15,7 @@
 #include "store/setupelements.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 #include "support/synthrounds.h"
@@ -183,14 +184,11 @@ BENCHMARK(BM_PageOfLargestRound)->Unit(benchmark::kMillisecond)->Iterations(20)-
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv);
-    synth();
-    return bench::runWithSummary(
-        argc, argv,
-        {{"web page of the largest round beside building its rows", "BM_PageOfLargestRound", "BM_BuildLargestRound",
-          0}},
-        {{"event results rows of the largest round", "BM_BuildLargestRound", 0.050},
-         {"event results rows of every event", "BM_BuildEveryEvent", 1.0},
-         {"web page of the largest round", "BM_PageOfLargestRound", 0.050}},
-        3);
+    return bench::runProgram(argc, argv, bench::NobodyPrompts::Answer::DefaultButton, synth,
+                             {{"web page of the largest round beside building its rows",
+                               "BM_PageOfLargestRound", "BM_BuildLargestRound", 0}},
+                             {{"event results rows of the largest round", "BM_BuildLargestRound", 0.050},
+                              {"event results rows of every event", "BM_BuildEveryEvent", 1.0},
+                              {"web page of the largest round", "BM_PageOfLargestRound", 0.050}},
+                             3);
 }

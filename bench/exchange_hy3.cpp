@@ -11,6 +11,7 @@
 #include "support/currentmeet.h"
 #include "support/hy3writer.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -166,10 +167,8 @@ BENCHMARK(BM_Preview)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::YesToQuestions);
-    meet();
-    return bench::runWithSummary(
-        argc, argv,
+    return bench::runProgram(
+        argc, argv, bench::NobodyPrompts::Answer::YesToQuestions, meet,
         {{"HY3 import by time, per row written", "BM_ImportByTime", "BM_PlainInserts", 0},
          {"HY3 preview, per listing row", "BM_Preview", "BM_PlainInserts", 0}},
         {{"HY3 import by time of the whole file", "BM_ImportByTime", 1.0},

@@ -19,6 +19,7 @@
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/previewlayout.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 #include "support/synthrounds.h"
@@ -124,10 +125,8 @@ BENCHMARK(BM_PsychSheet)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealT
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::recordingPrompts());
-    meet();
-    return bench::runWithSummary(
-        argc, argv, {},
+    return bench::runProgram(
+        argc, argv, bench::recordingPrompts(), meet, {},
         {{"whole-meet heat sheet, built and laid out with zarnhs1", "BM_HeatSheet", 1.0},
          {"whole-meet psych sheet, built and laid out with zarnhs1", "BM_PsychSheet", 1.0}},
         3);

@@ -10,6 +10,7 @@
 #include "store/olderfiles.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -189,12 +190,10 @@ BENCHMARK(BM_DualSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv);
-    meet();
-    return bench::runWithSummary(argc, argv, {},
-                                 {{"legacy results to a text file", "BM_TextFile", 0.5},
-                                  {"legacy results to the web page", "BM_WebPage", 0.5},
-                                  {"legacy results as media text", "BM_MediaText", 0.5},
-                                  {"dual-meet sheet, 40 events, to a text file", "BM_DualSheet", 0.2}},
-                                 3);
+    return bench::runProgram(argc, argv, bench::NobodyPrompts::Answer::DefaultButton, meet, {},
+                             {{"legacy results to a text file", "BM_TextFile", 0.5},
+                              {"legacy results to the web page", "BM_WebPage", 0.5},
+                              {"legacy results as media text", "BM_MediaText", 0.5},
+                              {"dual-meet sheet, 40 events, to a text file", "BM_DualSheet", 0.2}},
+                             3);
 }

@@ -26,6 +26,7 @@
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/previewlayout.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -218,10 +219,8 @@ BENCHMARK(BM_ApText)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::recordingPrompts());
-    meet();
-    return bench::runWithSummary(
-        argc, argv,
+    return bench::runProgram(
+        argc, argv, bench::recordingPrompts(), meet,
         {{"whole-meet results, one column, built and laid out", "BM_MeetResults", "BM_Baseline", 0},
          {"whole-meet results, three columns, built and laid out", "BM_MeetResultsThreeColumns",
           "BM_Baseline", 0},

@@ -16,6 +16,7 @@
 #include "support/baselines.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 #include "support/synthresults.h"
@@ -122,14 +123,12 @@ BENCHMARK(BM_CompetitorLookup)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::recordingPrompts());
-    meet();
-    return bench::runWithSummary(
-        argc, argv,
+    return bench::runProgram(
+        argc, argv, bench::recordingPrompts(), meet,
         {{"results web page of the whole meet", "BM_ResultsPage", "BM_Baseline", 0},
          {"single-competitor lookup of \"a\"", "BM_CompetitorLookup", "BM_Baseline", 0}},
-        {{"results web page of the whole meet's rows (relay names, BOTH splits, messages, cuts)", "BM_ResultsPage",
-          1.0},
+        {{"results web page of the whole meet's rows (relay names, BOTH splits, messages, cuts)",
+          "BM_ResultsPage", 1.0},
          {"single-competitor lookup over the meet's athletes", "BM_CompetitorLookup", 0.05}},
         3);
 }

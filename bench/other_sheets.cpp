@@ -23,6 +23,7 @@
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/previewlayout.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 #include "support/synthrounds.h"
@@ -371,16 +372,15 @@ BENCHMARK(BM_SpreadsheetImport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, nobody());
-    meet();
-    return bench::runWithSummary(
-        argc, argv,
+    return bench::runProgram(
+        argc, argv, nobody(), meet,
         {{"lane sheets, all lanes and events, per row", "BM_LaneSheets", "BM_PlainRead", 0},
          {"relay name sheets, all teams, per row", "BM_RelaySheets", "BM_PlainRead", 0},
          {"entry totals, whole meet, per row", "BM_EntryTotals", "BM_PlainRead", 0},
          {"time line by heat, all sessions, per row", "BM_TimeLine", "BM_PlainRead", 0},
          {"warm-up totals, all sessions, per row", "BM_WarmupTotals", "BM_PlainRead", 0},
-         {"spreadsheet import, against a plain insert of its rows", "BM_SpreadsheetImport", "BM_PlainSheetInsert", 0}},
+         {"spreadsheet import, against a plain insert of its rows", "BM_SpreadsheetImport",
+          "BM_PlainSheetInsert", 0}},
         {{"lane sheets built and laid out", "BM_LaneSheets", 1.0},
          {"relay name sheets built and laid out", "BM_RelaySheets", 1.0},
          {"entry totals built and laid out", "BM_EntryTotals", 1.0},

@@ -17,6 +17,7 @@
 #include "store/meetstate.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 #include "support/synthrounds.h"
@@ -130,11 +131,9 @@ BENCHMARK(BM_StepEveryRound)->Unit(benchmark::kMillisecond)->Iterations(3)->UseR
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv);
-    synth();
-    return bench::runWithSummary(argc, argv, {},
-                                 {{"getevent + Link of the largest round", "BM_LoadLargestRound", 0.050},
-                                  {"SetEvents", "BM_SetEvents", 0.050},
-                                  {"Next Event through every round", "BM_StepEveryRound", 1.0}},
-                                 3);
+    return bench::runProgram(argc, argv, bench::NobodyPrompts::Answer::DefaultButton, synth, {},
+                             {{"getevent + Link of the largest round", "BM_LoadLargestRound", 0.050},
+                              {"SetEvents", "BM_SetEvents", 0.050},
+                              {"Next Event through every round", "BM_StepEveryRound", 1.0}},
+                             3);
 }

@@ -16,6 +16,7 @@
 #include "store/timetext.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -166,10 +167,8 @@ BENCHMARK(BM_SaveEveryRound)->Unit(benchmark::kMillisecond)->Iterations(2)->UseR
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv);
-    meet();
-    return bench::runWithSummary(argc, argv, {},
-                                 {{"one save of the largest round", "BM_SaveLargestRound", 0.05},
-                                  {"every round of the meet saved in turn", "BM_SaveEveryRound", 1.0}},
-                                 3);
+    return bench::runProgram(argc, argv, bench::NobodyPrompts::Answer::DefaultButton, meet, {},
+                             {{"one save of the largest round", "BM_SaveLargestRound", 0.05},
+                              {"every round of the meet saved in turn", "BM_SaveEveryRound", 1.0}},
+                             3);
 }

@@ -11,6 +11,7 @@
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -132,10 +133,8 @@ BENCHMARK(BM_LoadAndStoreBaseline)->Unit(benchmark::kMillisecond)->Iterations(20
 int main(int argc, char** argv)
 {
     // Yes to both Clear Points questions.
-    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::YesToQuestions);
-    theMeet();
-    return bench::runWithSummary(
-        argc, argv,
+    return bench::runProgram(
+        argc, argv, bench::NobodyPrompts::Answer::YesToQuestions, theMeet,
         {{"Clear Points over events 1-200", "BM_ClearPoints", "BM_ClearPointsBaseline", 0},
          {"the load step and setoptions", "BM_LoadAndStore", "BM_LoadAndStoreBaseline", 0}},
         {{"Clear Points over events 1-200", "BM_ClearPoints", 0.1},

@@ -14,6 +14,7 @@
 #include "store/setupfile.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -34,22 +35,12 @@ constexpr int Teams = 300;
 constexpr int Sessions = 50;
 
 // A director who takes every default and names one folder for the scoreboard files.
-class DirectorPrompts : public Prompts
+class DirectorPrompts : public bench::NobodyPrompts
 {
 public:
+    DirectorPrompts() : NobodyPrompts(Answer::YesToQuestions) {}
     QString folder;
-    int msgBox(const QString&, int style, const QString&) override
-    {
-        return (style & 7) == vb::YesNo ? vb::Yes : vb::OK;
-    }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override
-    {
-        return defaultText;
-    }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString folderName(const QString&, const QString&) override { return folder; }
-    void setBusy(bool) override {}
 };
 
 DirectorPrompts& director()
@@ -183,17 +174,16 @@ BENCHMARK(BM_ScreenStartup)->Unit(benchmark::kMillisecond)->Iterations(10)->UseR
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::showCriticalMessagesOnly();
-    installPrompts(&director());
-    // The scoreboard's name and team widths, as the dialog proposes them.
-    notifier().fileCharacteristics.answer([](qint16& name, qint16& team) {
-        name = 20;
-        team = 5;
-    });
-    theMeet();
-    return bench::runWithSummary(
-        argc, argv, {},
+    const auto setUp = [] {
+        // The scoreboard's name and team widths, as the dialog proposes them.
+        notifier().fileCharacteristics.answer([](qint16& name, qint16& team) {
+            name = 20;
+            team = 5;
+        });
+        theMeet();
+    };
+    return bench::runProgram(
+        argc, argv, director(), setUp, {},
         {{"scoreboard files of all events", "BM_ScoreboardFiles", 1.0},
          {"index page of all events", "BM_IndexPage", 1.0},
          {"heat sheet screen start-up, 300 teams, 50 sessions", "BM_ScreenStartup", 0.05}},

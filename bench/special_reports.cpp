@@ -24,6 +24,7 @@
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/previewlayout.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -240,10 +241,8 @@ BENCHMARK(BM_DualMeet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::recordingPrompts());
-    meet();
-    return bench::runWithSummary(
-        argc, argv,
+    return bench::runProgram(
+        argc, argv, bench::recordingPrompts(), meet,
         {{"detailed team summary, all teams, against reading the entries", "BM_DetailedTeamSummary",
           "BM_ReadEntries"},
          {"DQ summary, all teams and events", "BM_DqSummary", "BM_ReadEntries"},

@@ -15,6 +15,7 @@
 #include "store/sessionpick.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 #include "support/synthresults.h"
@@ -216,10 +217,8 @@ BENCHMARK(BM_CheckInByEvent)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::AlwaysOk);
-    theMeet();
-    return bench::runWithSummary(
-        argc, argv,
+    return bench::runProgram(
+        argc, argv, bench::NobodyPrompts::Answer::AlwaysOk, theMeet,
         {{"event limits against the selection read", "BM_EventLimits", "BM_SelectionBaseline", 0},
          {"time standards against the selection read", "BM_TimeStandards", "BM_SelectionBaseline", 0},
          {"registration numbers against the selection read", "BM_USANumbers", "BM_SelectionBaseline", 0},

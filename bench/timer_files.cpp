@@ -16,6 +16,7 @@
 #include "store/setupelements.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 #include "support/synthrounds.h"
@@ -225,15 +226,12 @@ BENCHMARK(BM_TymAllEvents)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRea
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::YesToQuestions);
-    synth();
-    return bench::runWithSummary(
-        argc, argv, {},
-        {{"IST heat: lookup among 5,000 files, read, ProcessTimes", "BM_IstHeat", 0.050},
-         {"Wireless Timing heat: lookup, read, ProcessTimes", "BM_WtsHeat", 0.050},
-         {"CTS Dolphin heat: lookup, read, ProcessTimes", "BM_DolphinHeat", 0.050},
-         {"Take Your Mark heat: read, ProcessTimes", "BM_TymHeat", 0.050},
-         {"STARTLIST.SLX of the whole meet", "BM_IstStartList", 1.0},
-         {"Take Your Mark start lists of every event", "BM_TymAllEvents", 1.0}},
-        3);
+    return bench::runProgram(argc, argv, bench::NobodyPrompts::Answer::YesToQuestions, synth, {},
+                             {{"IST heat: lookup among 5,000 files, read, ProcessTimes", "BM_IstHeat", 0.050},
+                              {"Wireless Timing heat: lookup, read, ProcessTimes", "BM_WtsHeat", 0.050},
+                              {"CTS Dolphin heat: lookup, read, ProcessTimes", "BM_DolphinHeat", 0.050},
+                              {"Take Your Mark heat: read, ProcessTimes", "BM_TymHeat", 0.050},
+                              {"STARTLIST.SLX of the whole meet", "BM_IstStartList", 1.0},
+                              {"Take Your Mark start lists of every event", "BM_TymAllEvents", 1.0}},
+                             3);
 }
