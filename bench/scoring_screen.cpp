@@ -10,6 +10,7 @@
 #include "store/meetstore.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/program.h"
 #include "support/ratioreport.h"
@@ -35,17 +36,7 @@ struct Meet {
     Meet()
     {
         meet = bench::writeSynthMeet(home.path(), 1, Seed);
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
-        MeetState& s = meetState();
-        s.BasePath = home.path();
-        s.ProgramFolder = home.path();
-        setupValue(SetupMeetFolder) = meet.folder;
-        getsetup(s.SetupValues);
-        s.MeetFolder = meet.folder;
-        OpenDB();
-        if (!s.MeetDatabase)
-            throw std::runtime_error("the synthetic meet did not open");
+        bench::openAsCurrentMeet(home.path(), meet);
         setupValue(SetupScoringOptions) = QStringLiteral("100011110000000000000000010A   ");
         entries = meetDatabase().scalar(QStringLiteral("SELECT count(*) FROM entries WHERE event BETWEEN 1 AND 200")).toInt();
         std::printf("Synthetic meet (seed %u): %d events, %d entries in events 1-200.\n", Seed, meet.eventNumbers,
