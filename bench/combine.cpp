@@ -219,14 +219,11 @@ int main(int argc, char** argv)
     meets();
     return bench::runWithSummary(
         argc, argv,
-        {{"Just Combine ALL DATA, three meets, all events", "BM_CombineAllData/iterations:3",
-          "BM_PlainCopy/iterations:3"},
-         {"qualifier run (8 automatic, 16 at large) with seeding", "BM_QualifierRun/iterations:3",
-          "BM_PlainCopy/iterations:3"},
-         {"variant run (4 automatic, 8 at large, four meets, 100 events)", "BM_TavrinRun/iterations:3",
-          "BM_PlainCopy/iterations:3"}},
-        {{"Just Combine ALL DATA", "BM_CombineAllData/iterations:3", 1.0},
-         {"qualifier run", "BM_QualifierRun/iterations:3", 1.0},
-         {"variant run", "BM_TavrinRun/iterations:3", 1.0}},
+        {{"Just Combine ALL DATA, three meets, all events", "BM_CombineAllData", "BM_PlainCopy"},
+         {"qualifier run (8 automatic, 16 at large) with seeding", "BM_QualifierRun", "BM_PlainCopy"},
+         {"variant run (4 automatic, 8 at large, four meets, 100 events)", "BM_TavrinRun", "BM_PlainCopy"}},
+        {{"Just Combine ALL DATA", "BM_CombineAllData", 1.0},
+         {"qualifier run", "BM_QualifierRun", 1.0},
+         {"variant run", "BM_TavrinRun", 1.0}},
         3);
 }
