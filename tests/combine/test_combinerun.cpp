@@ -3,7 +3,6 @@
 #include "combine/combineparts.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
-#include "support/foreignlock.h"
 #include "support/recordingprompts.h"
 
 #include <QCryptographicHash>
@@ -19,33 +18,11 @@ QByteArray fileHash(const QString& path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
-// "first|prelimplace" of event `event` of the current meet, in place order.
-QStringList placesOf(int event)
-{
-    QStringList out;
-    Recordset rs = meetDatabase().openRecordset(
-        QStringLiteral("SELECT a.FIRST, e.PRELIMPLACE FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
-                       "WHERE e.EVENT = ? ORDER BY e.PRELIMPLACE, e.EID"),
-        {event});
-    for (; !rs.eof(); rs.moveNext())
-        out << rs.field(0).toString() + QLatin1Char('|') + rs.field(1).toString();
-    return out;
-}
-
 } // namespace
 
-class CombineRunTest : public CombineTest
+class CombineRunTest : public TwoSourcesTest
 {
 protected:
-    void SetUp() override
-    {
-        CombineTest::SetUp();
-        a = meet(QStringLiteral("data2"));
-        b = meet(QStringLiteral("data3"));
-        for (Database* db : {a.get(), b.get(), &meetDatabase()})
-            addEvent(*db, 1);
-    }
-
     // Finals of meet A: A1 25.00 .. A5 29.00; of meet B: B1 25.50, B2 26.50, B3 27.50, B4 28.00.
     void workedCase()
     {
@@ -60,19 +37,6 @@ protected:
             addEntry(*b, addAthlete(*b, QStringLiteral("B%1").arg(k + 1), QStringLiteral("Swim"), tb), 1,
                      QStringLiteral("30.00"), QVariant(), QString::fromLatin1(bTimes[k]));
     }
-
-    CombineRun finalsRun(int autoPerMeet, int atLarge)
-    {
-        CombineRun run = runOf(1, 1, {QStringLiteral("DATA2"), QStringLiteral("DATA3")});
-        run.basis = 1;
-        run.autoPerMeet = static_cast<qint16>(autoPerMeet);
-        run.autoText = autoPerMeet;
-        run.atLargeTotal = static_cast<qint16>(atLarge);
-        return run;
-    }
-
-    std::shared_ptr<Database> a;
-    std::shared_ptr<Database> b;
 };
 
 TEST_F(CombineRunTest, AutomaticThenAtLargeQualifiersTakeTheirPlacesAndATieForTheLastPlaceComesAlong)
@@ -329,26 +293,14 @@ TEST_F(CombineRunTest, PreserveKeepsTheEventWhileDoNotPreserveClearsAllButScratc
 
 TEST_F(CombineRunTest, ASourceLockedPastTheRetriesStopsTheRunAtThatEventAndChangesNothingElse)
 {
-    const qint64 t = addTeam(*a, QStringLiteral("Alpha"), QStringLiteral("ALP"));
-    for (int event = 2; event <= 5; ++event)
-        for (Database* db : {a.get(), &meetDatabase()})
-            addEvent(*db, event);
-    for (int event = 1; event <= 5; ++event)
-        addEntry(*a, addAthlete(*a, QStringLiteral("S%1").arg(event), QStringLiteral("Swim"), t), event,
-                 QStringLiteral("30.00"), QVariant(), QVariant());
+    oneSwimmerPerEvent(*a, addTeam(*a, QStringLiteral("Alpha"), QStringLiteral("ALP")), 5);
     a.reset();
     b.reset();
     const QByteArray before = fileHash(meetFile(QStringLiteral("data2")));
     RecordingPrompts prompts;
     CombineRun run = runOf(1, 5, {QStringLiteral("DATA2")});
     run.atLargeTotal = 1;
-    std::unique_ptr<ForeignLock> lock;
-    run.progress = [&](qint16 event, int, int) {
-        if (event == 3)
-            lock = std::make_unique<ForeignLock>(meetFile(QStringLiteral("data2")), ForeignLock::Mode::Exclusive);
-    };
-    EXPECT_FALSE(CombineMeets(run));
-    lock.reset();
+    EXPECT_FALSE(runWithSourceLockedAt(run, QStringLiteral("data2"), 3, CombineMeets));
     for (int event = 1; event <= 5; ++event)
         EXPECT_EQ(placesOf(event).size(), event <= 2 ? 1 : 0) << event;
     ASSERT_EQ(prompts.messages.size(), 1);
