@@ -10,6 +10,7 @@
 #include "platform/db/transaction.h"
 #include "platform/prompts.h"
 #include "platform/val.h"
+#include "reports/reportrows.h"
 #include "store/busyretry.h"
 #include "store/currentevent.h"
 #include "store/eventlists.h"
@@ -35,16 +36,8 @@ QString S(const char* text)
     return QString::fromLatin1(text);
 }
 
-QString textOf(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
-Database& reportDb()
-{
-    MeetState& st = meetState();
-    return st.ReportDatabase ? *st.ReportDatabase : meetDatabase();
-}
+using reportrows::reportDb;
+using reportrows::textOf;
 
 QString fixed(const QString& text, int n)
 {

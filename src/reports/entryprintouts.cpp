@@ -10,6 +10,7 @@
 #include "platform/prompts.h"
 #include "platform/resumenext.h"
 #include "platform/val.h"
+#include "reports/reportrows.h"
 #include "store/busyretry.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
@@ -31,16 +32,8 @@ QString S(const char* text)
     return QString::fromLatin1(text);
 }
 
-QString textOf(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
-Database& reportDb()
-{
-    MeetState& st = meetState();
-    return st.ReportDatabase ? *st.ReportDatabase : meetDatabase();
-}
+using reportrows::reportDb;
+using reportrows::textOf;
 
 // Left(text & Space(n), n).
 QString fixed(const QString& text, int n)
