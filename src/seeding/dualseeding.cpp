@@ -203,12 +203,8 @@ void SeedDUAL(SeedRun& run)
                 return;
             }
         }
-        try {
-            flushSeedEvents(run);
-        } catch (const DbError& e) {
-            tellRunFailure(run, e, run.SeedLastEvent);
+        if (!finishSeedEvents(run))
             return;
-        }
         MsgBox(L(m::DualComplete));
         if (run.CollapseHeats == 1) {
             closeMovedLog(run);

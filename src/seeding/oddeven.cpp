@@ -152,12 +152,8 @@ void ODDEVEN(SeedRun& run, const OddEvenTeams& teams)
             return;
         }
     }
-    try {
-        flushSeedEvents(run);
-    } catch (const DbError& e) {
-        tellRunFailure(run, e, run.SeedLastEvent);
+    if (!finishSeedEvents(run))
         return;
-    }
     hideProgress(run);
     MsgBox(L(m::DualComplete));
 }

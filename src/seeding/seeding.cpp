@@ -441,12 +441,8 @@ void seedNow(SeedRun& run)
             return;
         }
     }
-    try {
-        flushSeedEvents(run);
-    } catch (const DbError& e) {
-        tellRunFailure(run, e, run.SeedLastEvent);
+    if (!finishSeedEvents(run))
         return;
-    }
     MsgBox(L(m::Complete).arg(run.Text1, run.Text2));
     endWithSummary(run);
 }

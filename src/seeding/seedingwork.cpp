@@ -464,6 +464,17 @@ void tellRunFailure(SeedRun& run, const DbError& e, qint16 event)
     closeMovedLog(run);
 }
 
+bool finishSeedEvents(SeedRun& run)
+{
+    try {
+        flushSeedEvents(run);
+    } catch (const DbError& e) {
+        tellRunFailure(run, e, run.SeedLastEvent);
+        return false;
+    }
+    return true;
+}
+
 bool askedYes(SeedRun& run, const char* text, int style, const char* title)
 {
     return tell(run, L(text), style, L(title)) == vb::Yes;

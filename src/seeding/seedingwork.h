@@ -78,6 +78,8 @@ QString failureWords(const DbError& e);
 // A failed read or write ends the run: told, the progress bar hidden, the log closed. `event` 0
 // when the failure came before the first event.
 void tellRunFailure(SeedRun& run, const DbError& e, qint16 event);
+// The last flush of a run; false when it failed (told as a failure at the run's last event).
+bool finishSeedEvents(SeedRun& run);
 
 // Asks a Yes/No question (once the events written so far are committed); true for Yes.
 bool askedYes(SeedRun& run, const char* text, int style, const char* title);
