@@ -190,20 +190,14 @@ void SeedDUAL(SeedRun& run)
         }
 
         int reseedAnswers = 0;
-        for (int number = run.SeedFirstEvent; number <= run.SeedLastEvent; ++number) {
-            try {
-                if (seedDualEvent(run, static_cast<qint16>(number), orders, reseedAnswers) ==
-                    DualOutcome::Stop) {
-                    hideProgress(run);
-                    closeMovedLog(run);
-                    return;
-                }
-            } catch (const DbError& e) {
-                tellRunFailure(run, e, static_cast<qint16>(number));
-                return;
-            }
-        }
-        if (!finishSeedEvents(run))
+        const bool seeded = seedEveryEvent(run, [&](qint16 number) {
+            if (seedDualEvent(run, number, orders, reseedAnswers) != DualOutcome::Stop)
+                return true;
+            hideProgress(run);
+            closeMovedLog(run);
+            return false;
+        });
+        if (!seeded)
             return;
         MsgBox(L(m::DualComplete));
         if (run.CollapseHeats == 1) {

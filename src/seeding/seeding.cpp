@@ -421,27 +421,23 @@ void seedNow(SeedRun& run)
     }
 
     std::mt19937 random(run.randomSeed);
-    for (int number = run.SeedFirstEvent; number <= run.SeedLastEvent; ++number) {
-        try {
-            switch (seedEvent(run, static_cast<qint16>(number), random)) {
-            case EventOutcome::Next:
-                break;
-            case EventOutcome::Abort:
-                tell(run, L(m::Aborted), vb::Critical, L(m::AbortTitle));
-                hideProgress(run);
-                closeMovedLog(run);
-                return;
-            case EventOutcome::Clash:
-                hideProgress(run);
-                endWithSummary(run);
-                return;
-            }
-        } catch (const DbError& e) {
-            tellRunFailure(run, e, static_cast<qint16>(number));
-            return;
+    const bool seeded = seedEveryEvent(run, [&](qint16 number) {
+        switch (seedEvent(run, number, random)) {
+        case EventOutcome::Next:
+            break;
+        case EventOutcome::Abort:
+            tell(run, L(m::Aborted), vb::Critical, L(m::AbortTitle));
+            hideProgress(run);
+            closeMovedLog(run);
+            return false;
+        case EventOutcome::Clash:
+            hideProgress(run);
+            endWithSummary(run);
+            return false;
         }
-    }
-    if (!finishSeedEvents(run))
+        return true;
+    });
+    if (!seeded)
         return;
     MsgBox(L(m::Complete).arg(run.Text1, run.Text2));
     endWithSummary(run);

@@ -475,6 +475,20 @@ bool finishSeedEvents(SeedRun& run)
     return true;
 }
 
+bool seedEveryEvent(SeedRun& run, const std::function<bool(qint16)>& seedOne)
+{
+    for (int number = run.SeedFirstEvent; number <= run.SeedLastEvent; ++number) {
+        try {
+            if (!seedOne(static_cast<qint16>(number)))
+                return false;
+        } catch (const DbError& e) {
+            tellRunFailure(run, e, static_cast<qint16>(number));
+            return false;
+        }
+    }
+    return finishSeedEvents(run);
+}
+
 bool askedYes(SeedRun& run, const char* text, int style, const char* title)
 {
     return tell(run, L(text), style, L(title)) == vb::Yes;
