@@ -32,29 +32,15 @@ QString S(const char* text)
     return QString::fromLatin1(text);
 }
 
+using reportrows::fixed;
 using reportrows::reportDb;
+using reportrows::setMid;
 using reportrows::textOf;
-
-// Left(text & Space(n), n).
-QString fixed(const QString& text, int n)
-{
-    return (text + QString(n, QLatin1Char(' '))).left(n);
-}
 
 // VB's Mid(text, start, length) with start counted from 1.
 QString mid(const QString& text, int start, int length)
 {
     return text.mid(start - 1, length);
-}
-
-// VB's Mid statement: replaces characters from `start` by `with`, never past the end of the text.
-void setMid(QString& text, int start, const QString& with)
-{
-    for (int i = 0; i < with.size(); ++i) {
-        const int at = start - 1 + i;
-        if (at < text.size())
-            text[at] = with.at(i);
-    }
 }
 
 void tell(const DbError& e)

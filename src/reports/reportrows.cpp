@@ -17,4 +17,18 @@ QString textOf(const QVariant& v)
 {
     return v.isNull() ? QString() : v.toString();
 }
+
+QString fixed(const QString& text, int n)
+{
+    return (text + QString(n, QLatin1Char(' '))).left(n);
+}
+
+void setMid(QString& text, int start, const QString& with)
+{
+    for (int i = 0; i < with.size(); ++i) {
+        const int at = start - 1 + i;
+        if (at >= 0 && at < text.size())
+            text[at] = with.at(i);
+    }
+}
 } // namespace reportrows

@@ -12,4 +12,8 @@ namespace reportrows
 Database& reportDb();
 // A field's text; empty for Null.
 QString textOf(const QVariant& v);
+// Left(text & Space(n), n): the text padded with blanks or cut to n characters.
+QString fixed(const QString& text, int n);
+// VB's Mid statement: replaces characters from `start` (from 1), never outside the text.
+void setMid(QString& text, int start, const QString& with);
 } // namespace reportrows
