@@ -74,6 +74,10 @@ QStringList highPointFileLines(PrintingState& state, const QStringList& hpLines,
 QStringList groupFileLines(PrintingState& state, const QStringList& groupLines, int eventNumber,
                            const QString& eventLine);
 
+// The title line of a score list (file form): "as of Event #" with the event for the report kind 1.
+QString scoreListTitle(const PrintingState& s, const char* asOf, const char* plain, int eventNumber,
+                       const QString& eventLine);
+
 // Text for the web page: & < > " escaped.
 QString htmlText(const QString& text);
 

@@ -34,15 +34,7 @@ QString countText(int n)
 bool improvementScores(ScoringState& state, ScoringScreenOptions& options, ScoringView& view)
 {
     state.RangeStep = 1;
-    if (options.ChkEvenOnly == 1 || options.ChkOddOnly == 1)
-        state.RangeStep = 2;
-    if (options.ChkEvenOnly == 1) {
-        if (state.RangeStart % 2 != 0)
-            ++state.RangeStart;
-    } else if (options.ChkOddOnly == 1) {
-        if (state.RangeStart % 2 == 0)
-            ++state.RangeStart;
-    }
+    adjustParity(state, options);
     const bool sequence = options.optsequence == 2;
     if (sequence) {
         state.ActiveSequenceId = SequenceItemId(options.ComboSequences);

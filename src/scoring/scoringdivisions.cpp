@@ -137,13 +137,9 @@ void FETCHDIVPOINTS(ScoringState& state)
 {
     if (state.CurScoreDivision < 1)
         return;
-    state.PointPlaceCount = 0;
-    state.IndivPointsSet = false;
-    state.RelayPointsSet = false;
-    const QString ir = currentEvent().CurEventIR;
-    state.CurEventIR = ir;
-    if (ir != QLatin1String("I") && ir != QLatin1String("R"))
+    if (!startPointsFetch(state))
         return;
+    const QString ir = state.CurEventIR;
     const QString column = ir == QLatin1String("I") ? QStringLiteral("INDIV") : QStringLiteral("RELAY");
     const QString key = ir + QLatin1Char('/') + QString::number(state.CurScoreDivision);
     ScoringRunCache* cache = state.RunCache.get();

@@ -27,19 +27,6 @@
 namespace
 {
 
-void adjustParity(ScoringState& state, const ScoringScreenOptions& options)
-{
-    if (options.ChkEvenOnly == 1 || options.ChkOddOnly == 1)
-        state.RangeStep = 2;
-    if (options.ChkEvenOnly == 1) {
-        if (state.RangeStart % 2 != 0)
-            ++state.RangeStart;
-    } else if (options.ChkOddOnly == 1) {
-        if (state.RangeStart % 2 == 0)
-            ++state.RangeStart;
-    }
-}
-
 // Sequencee: the range reloaded from the boxes, or from the active sequence.
 void Sequencee(ScoringState& state, const ScoringScreenOptions& options)
 {
@@ -410,6 +397,19 @@ QVector<float> seedPositionPoints(ScoringState& state, const QVector<SeedEntry>&
 }
 
 } // namespace
+
+void adjustParity(ScoringState& state, const ScoringScreenOptions& options)
+{
+    if (options.ChkEvenOnly == 1 || options.ChkOddOnly == 1)
+        state.RangeStep = 2;
+    if (options.ChkEvenOnly == 1) {
+        if (state.RangeStart % 2 != 0)
+            ++state.RangeStart;
+    } else if (options.ChkOddOnly == 1) {
+        if (state.RangeStart % 2 == 0)
+            ++state.RangeStart;
+    }
+}
 
 qint16 SequenceEventAt(const ScoringState& state, int position)
 {
