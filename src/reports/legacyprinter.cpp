@@ -1,4 +1,5 @@
 #include "reports/legacyprinter.h"
+#include "reports/reportrows.h"
 
 #include "common/lptport.h"
 #include "common/printheaders.h"
@@ -53,17 +54,6 @@ QString titleCase(const QString& s)
     for (qsizetype i = 0; i < out.size(); ++i)
         if (i == 0 || out.at(i - 1) == QLatin1Char(' '))
             out[i] = out.at(i).toUpper();
-    return out;
-}
-
-// Every data text of the web page escaped; the markup around it stays as it is.
-QString esc(const QString& text)
-{
-    QString out = text;
-    out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    out.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    out.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    out.replace(QLatin1Char('"'), QLatin1String("&quot;"));
     return out;
 }
 
@@ -744,12 +734,12 @@ void LegacyResultsPrinter::webHead()
     const QString name = setupValue(SetupMeetName);
     write(QStringLiteral("<HTML>"), true);
     write(QStringLiteral("<HEAD>"), true);
-    write(QStringLiteral("<TITLE>") + esc(name) + QStringLiteral("</TITLE>"), true);
+    write(QStringLiteral("<TITLE>") + reportrows::htmlEscaped(name) + QStringLiteral("</TITLE>"), true);
     write(QStringLiteral("</HEAD>"), true);
     write(QStringLiteral("<BODY BGCOLOR=\"white\"TEXT=\"black\">"), true);
     write(QStringLiteral("<P ALIGN=center>"), true);
-    write(QStringLiteral("<A NAME=\"top\"></A><BIG><BIG><B><FONT COLOR=\"red\">") + esc(name) +
-              QStringLiteral("</FONT></B></BIG></BIG>"),
+    write(QStringLiteral("<A NAME=\"top\"></A><BIG><BIG><B><FONT COLOR=\"red\">") +
+              reportrows::htmlEscaped(name) + QStringLiteral("</FONT></B></BIG></BIG>"),
           true);
     write(QStringLiteral("<P ALIGN=center>"), true);
     static const char* const subtitles[] = {"Meet Results", "Results of PRELIMS", "Results of FINALS"};
@@ -758,7 +748,9 @@ void LegacyResultsPrinter::webHead()
                   QStringLiteral("</BIG></BIG></B></FONT>"),
               true);
     write(QStringLiteral("<P ALIGN=center>"), true);
-    write(QStringLiteral("<FONT COLOR=\"red\"><B>") + esc(setupValue(SetupMeetDate)) + QStringLiteral("</B></FONT>"), true);
+    write(QStringLiteral("<FONT COLOR=\"red\"><B>") + reportrows::htmlEscaped(setupValue(SetupMeetDate)) +
+              QStringLiteral("</B></FONT>"),
+          true);
     write(QStringLiteral("<TEXT=\"black\">"), true);
     write(QStringLiteral("<PRE>"), true);
     write(QStringLiteral("<HR>"), true);
@@ -781,7 +773,8 @@ void LegacyResultsPrinter::webHead()
         }
         const QString e = (QStringLiteral("Ev #") + (QString::number(n) + QStringLiteral("    ")).left(4) + title.trimmed()).left(45);
         // Widths are counted before escaping: 48 visible characters an entry.
-        pair += QStringLiteral("<A href=\"#%1\">").arg(n) + esc(e.left(8)) + QStringLiteral("</A>") + esc(e.mid(8)) +
+        pair += QStringLiteral("<A href=\"#%1\">").arg(n) + reportrows::htmlEscaped(e.left(8)) +
+                QStringLiteral("</A>") + reportrows::htmlEscaped(e.mid(8)) +
                 QString(45 - e.size(), QLatin1Char(' ')) + QStringLiteral("   ");
         if (count % 2 == 0) {
             write(pair, true);
@@ -831,7 +824,7 @@ void LegacyResultsPrinter::webPage()
         }
         l.replace(Bold, QLatin1Char(' '));
         l.replace(QChar(3), QLatin1Char(' '));
-        write(QString(6, QLatin1Char(' ')) + esc(l), true);
+        write(QString(6, QLatin1Char(' ')) + reportrows::htmlEscaped(l), true);
     }
     if (FinalFlush == 1) {
         write(QStringLiteral("<P>"), true);

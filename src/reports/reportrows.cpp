@@ -23,6 +23,16 @@ QString fixed(const QString& text, int n)
     return (text + QString(n, QLatin1Char(' '))).left(n);
 }
 
+QString htmlEscaped(const QString& text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    out.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    out.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    out.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    return out;
+}
+
 void setMid(QString& text, int start, const QString& with)
 {
     for (int i = 0; i < with.size(); ++i) {

@@ -200,14 +200,7 @@ void SeedDUAL(SeedRun& run)
         if (!seeded)
             return;
         MsgBox(L(m::DualComplete));
-        if (run.CollapseHeats == 1) {
-            closeMovedLog(run);
-            if (run.MovedLogWritten == 1)
-                MsgBox(L(m::ChangesSaved).arg(run.MovedLogPath), vb::Information, L(m::ChangesSavedTitle));
-            else
-                MsgBox(L(m::NoChanges), vb::Information, L(m::NoChangesTitle));
-        }
-        hideProgress(run);
+        endWithSummary(run);
     } catch (const DbError& e) {
         tellRunFailure(run, e, 0);
     }

@@ -367,19 +367,6 @@ EventOutcome seedEvent(SeedRun& run, qint16 number, std::mt19937& random)
     return EventOutcome::Next;
 }
 
-// Everything is committed by now.
-void endWithSummary(SeedRun& run)
-{
-    if (run.CollapseHeats == 1) {
-        closeMovedLog(run);
-        if (run.MovedLogWritten == 1)
-            MsgBox(L(m::ChangesSaved).arg(run.MovedLogPath), vb::Information, L(m::ChangesSavedTitle));
-        else
-            MsgBox(L(m::NoChanges), vb::Information, L(m::NoChangesTitle));
-    }
-    hideProgress(run);
-}
-
 void seedNow(SeedRun& run)
 {
     MeetState& s = meetState();

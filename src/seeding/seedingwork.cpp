@@ -475,6 +475,18 @@ bool finishSeedEvents(SeedRun& run)
     return true;
 }
 
+void endWithSummary(SeedRun& run)
+{
+    if (run.CollapseHeats == 1) {
+        closeMovedLog(run);
+        if (run.MovedLogWritten == 1)
+            MsgBox(L(m::ChangesSaved).arg(run.MovedLogPath), vb::Information, L(m::ChangesSavedTitle));
+        else
+            MsgBox(L(m::NoChanges), vb::Information, L(m::NoChangesTitle));
+    }
+    hideProgress(run);
+}
+
 bool seedEveryEvent(SeedRun& run, const std::function<bool(qint16)>& seedOne)
 {
     for (int number = run.SeedFirstEvent; number <= run.SeedLastEvent; ++number) {
