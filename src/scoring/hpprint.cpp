@@ -102,6 +102,14 @@ QVector<int> tiePlaces(const QStringList& pointsTexts)
     return places;
 }
 
+QVector<int> groupPlaces(const QStringList& groupLines)
+{
+    QStringList points;
+    for (const QString& l : groupLines)
+        points << l.mid(20, 10);
+    return tiePlaces(points);
+}
+
 int highPointLineCount(const QStringList& hpLines, int placeLimit)
 {
     const int count = int(hpLines.size());
@@ -185,10 +193,7 @@ QStringList groupFileLines(PrintingState& state, const QStringList& groupLines, 
         << blanks(10) + QStringLiteral("PLACE") + blanks(10) + QStringLiteral("TEAM") + blanks(25) +
                QStringLiteral("POINTS")
         << QString();
-    QStringList points;
-    for (const QString& l : groupLines)
-        points << l.mid(20, 10);
-    const QVector<int> places = tiePlaces(points);
+    const QVector<int> places = groupPlaces(groupLines);
     for (int i = 0; i < groupLines.size(); ++i) {
         const QString& l = groupLines.at(i);
         out << blanks(10) + placeColumn(places.at(i)) + blanks(10) + pageText(state, l.left(20).leftJustified(20)) +

@@ -35,6 +35,8 @@ struct PrintingState {
 // The places of a list whose points texts are given in order: equal texts share the place of the
 // first of them (30, 25, 25, 20 -> 1, 2, 2, 4).
 QVector<int> tiePlaces(const QStringList& pointsTexts);
+// The places of a group list's lines by their points (columns 21-30).
+QVector<int> groupPlaces(const QStringList& groupLines);
 
 // How many high-point lines the list prints: the place limit, then at most five lines that tie with
 // the last place. A limit of 0 (or above the count) prints every line.

@@ -482,10 +482,7 @@ bool printgrouphpOn(PrintingState& state, const QStringList& groupLines, int eve
     list.group = blanks(20) + state.GroupTitle;
     list.heading = blanks(10) + QStringLiteral("PLACE") + blanks(10) + QStringLiteral("TEAM") + blanks(30) +
                    QStringLiteral("POINTS");
-    QStringList points;
-    for (const QString& l : groupLines)
-        points << l.mid(20, 10);
-    const QVector<int> places = tiePlaces(points);
+    const QVector<int> places = groupPlaces(groupLines);
     for (int i = 0; i < groupLines.size(); ++i) {
         const QString& l = groupLines.at(i);
         list.lines << blanks(10) + rightIn(QString::number(places.at(i)), 4) + QLatin1Char(' ') + blanks(10) +
