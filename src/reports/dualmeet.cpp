@@ -325,6 +325,16 @@ void DUALMEETRES(const SpecialReportOptions& options, SpecialReportRun& run, con
 
             // 9. The swim list.
             QVector<DualSwim> chosen, others;
+            // A relay swim takes its legs' names (when the names are printed) as it is chosen.
+            const auto choose = [&](DualSwim& s) {
+                if (rules.relay && rules.relayNames) {
+                    legs.reset();
+                    legs.bindAll({event, s.team == 1 ? t1 : t2, s.first.left(1)});
+                    while (legs.step())
+                        s.relayLegs << legs.value(0).toString();
+                }
+                chosen.append(s);
+            };
             for (Recordset rs = db.openRecordset(
                      QStringLiteral("SELECT entries.EXHIBITION, athletes.LAST, athletes.FIRST, entries.FINALTIME, "
                                     "entries.FINALPLACE, entries.FINALPOINTS, athletes.CLUB, entries.FINALHEAT "
@@ -350,23 +360,10 @@ void DUALMEETRES(const SpecialReportOptions& options, SpecialReportRun& run, con
                         others.append(s);
                     continue;
                 }
-                if (rules.relay && rules.relayNames) {
-                    legs.reset();
-                    legs.bindAll({event, s.team == 1 ? t1 : t2, s.first.left(1)});
-                    while (legs.step())
-                        s.relayLegs << legs.value(0).toString();
-                }
-                chosen.append(s);
+                choose(s);
             }
-            for (DualSwim& s : others) {
-                if (rules.relay && rules.relayNames) {
-                    legs.reset();
-                    legs.bindAll({event, s.team == 1 ? t1 : t2, s.first.left(1)});
-                    while (legs.step())
-                        s.relayLegs << legs.value(0).toString();
-                }
-                chosen.append(s);
-            }
+            for (DualSwim& s : others)
+                choose(s);
 
             // 10. First-only rule.
             if (firstOnlyRule)

@@ -1,4 +1,5 @@
 #include "reports/dualsheet.h"
+#include "reports/reportrows.h"
 
 #include "reports/legacyprinter.h"
 
@@ -28,16 +29,6 @@ constexpr int MarkerColumn = 110;
 const QChar ScoreMark(1);
 const QChar HeadingMark(2);
 const QChar NonScoringMark(1);
-
-QString esc(const QString& text)
-{
-    QString out = text;
-    out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    out.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    out.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    out.replace(QLatin1Char('"'), QLatin1String("&quot;"));
-    return out;
-}
 
 QString trimRight(const QString& s)
 {
@@ -631,7 +622,7 @@ void LegacyResultsPrinter::dual(const DualSheetOptions& o)
     // The finishing step: columns 1-104 of the lines to the output file, or the sheet's own page.
     if (o.html) {
         const QString q = QStringLiteral("\"");
-        const QString name = esc(setupValue(SetupMeetName));
+        const QString name = reportrows::htmlEscaped(setupValue(SetupMeetName));
         write(QStringLiteral("<HTML>"), true);
         write(QStringLiteral("<HEAD>"), true);
         write(QStringLiteral("<TITLE>") + name + QStringLiteral("</TITLE>"), true);
@@ -650,13 +641,14 @@ void LegacyResultsPrinter::dual(const DualSheetOptions& o)
               true);
         write(QStringLiteral("<P ALIGN=center>"), true);
         write(QStringLiteral("<FONT COLOR=") + q + QStringLiteral("red") + q + QStringLiteral("><B>") +
-                  esc(setupValue(SetupMeetDate)) + QStringLiteral("</B></FONT>"),
+                  reportrows::htmlEscaped(setupValue(SetupMeetDate)) + QStringLiteral("</B></FONT>"),
               true);
         write(QStringLiteral("<TEXT=") + q + QStringLiteral("black") + q + QStringLiteral(">"), true);
         write(QStringLiteral("<PRE>"), true);
         write(QStringLiteral("<HR>"), true);
         for (int i = 1; i <= s.lineCount; ++i)
-            write(esc(s.at(i).left(WrittenWidth)), true); // columns counted before escaping
+            write(reportrows::htmlEscaped(s.at(i).left(WrittenWidth)),
+                  true); // columns counted before escaping
         endHTML();
     } else {
         for (int i = 1; i <= s.lineCount; ++i)

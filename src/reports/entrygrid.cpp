@@ -10,6 +10,7 @@
 #include "platform/db/transaction.h"
 #include "platform/prompts.h"
 #include "platform/val.h"
+#include "reports/reportrows.h"
 #include "store/busyretry.h"
 #include "store/currentevent.h"
 #include "store/eventlists.h"
@@ -35,31 +36,10 @@ QString S(const char* text)
     return QString::fromLatin1(text);
 }
 
-QString textOf(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
-Database& reportDb()
-{
-    MeetState& st = meetState();
-    return st.ReportDatabase ? *st.ReportDatabase : meetDatabase();
-}
-
-QString fixed(const QString& text, int n)
-{
-    return (text + QString(n, QLatin1Char(' '))).left(n);
-}
-
-// VB's Mid statement: replaces characters from `start` (from 1), never past the end of the text.
-void setMid(QString& text, int start, const QString& with)
-{
-    for (int i = 0; i < with.size(); ++i) {
-        const int at = start - 1 + i;
-        if (at >= 0 && at < text.size())
-            text[at] = with.at(i);
-    }
-}
+using reportrows::fixed;
+using reportrows::reportDb;
+using reportrows::setMid;
+using reportrows::textOf;
 
 // The key of item `index` (from 0) of `count`: "B", "C" ... "Z"; two characters or more for every
 // key of a run with more than 25 items, so that they sort as text in run order.

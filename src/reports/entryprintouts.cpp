@@ -10,6 +10,7 @@
 #include "platform/prompts.h"
 #include "platform/resumenext.h"
 #include "platform/val.h"
+#include "reports/reportrows.h"
 #include "store/busyretry.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
@@ -31,37 +32,15 @@ QString S(const char* text)
     return QString::fromLatin1(text);
 }
 
-QString textOf(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
-Database& reportDb()
-{
-    MeetState& st = meetState();
-    return st.ReportDatabase ? *st.ReportDatabase : meetDatabase();
-}
-
-// Left(text & Space(n), n).
-QString fixed(const QString& text, int n)
-{
-    return (text + QString(n, QLatin1Char(' '))).left(n);
-}
+using reportrows::fixed;
+using reportrows::reportDb;
+using reportrows::setMid;
+using reportrows::textOf;
 
 // VB's Mid(text, start, length) with start counted from 1.
 QString mid(const QString& text, int start, int length)
 {
     return text.mid(start - 1, length);
-}
-
-// VB's Mid statement: replaces characters from `start` by `with`, never past the end of the text.
-void setMid(QString& text, int start, const QString& with)
-{
-    for (int i = 0; i < with.size(); ++i) {
-        const int at = start - 1 + i;
-        if (at < text.size())
-            text[at] = with.at(i);
-    }
 }
 
 void tell(const DbError& e)

@@ -1,4 +1,5 @@
 #include "reports/legacyprinter.h"
+#include "reports/reportrows.h"
 
 #include "common/lptport.h"
 #include "common/printheaders.h"
@@ -53,17 +54,6 @@ QString titleCase(const QString& s)
     for (qsizetype i = 0; i < out.size(); ++i)
         if (i == 0 || out.at(i - 1) == QLatin1Char(' '))
             out[i] = out.at(i).toUpper();
-    return out;
-}
-
-// Every data text of the web page escaped; the markup around it stays as it is.
-QString esc(const QString& text)
-{
-    QString out = text;
-    out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    out.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    out.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    out.replace(QLatin1Char('"'), QLatin1String("&quot;"));
     return out;
 }
 
@@ -201,16 +191,14 @@ void LegacyResultsPrinter::fileHeading()
         write(l, true);
 }
 
-// A page of columns: its heading on the printer, the port or the file, and the page count. False when
-// the printer failed and the director stopped.
-bool LegacyResultsPrinter::startColumnPage(bool toPrinter)
+// A page's heading on the printer, the port or the file, and the page count. False when the printer
+// failed and the director stopped.
+bool LegacyResultsPrinter::startPage(bool toPrinter, int fontSize, bool toPort)
 {
-    m_toPort = linePrinter();
-    m_port.clear();
     if (toPrinter) {
-        if (!printerHeading(BodyFontSize))
+        if (!printerHeading(fontSize))
             return false;
-    } else if (m_toPort) {
+    } else if (toPort) {
         portHeading();
     } else {
         fileHeading();
@@ -218,6 +206,63 @@ bool LegacyResultsPrinter::startColumnPage(bool toPrinter)
     if (PageNumber > 0)
         ++PageNumber;
     return true;
+}
+
+// A page of columns: it may go to the line printer's port.
+bool LegacyResultsPrinter::startColumnPage(bool toPrinter)
+{
+    m_toPort = linePrinter();
+    m_port.clear();
+    return startPage(toPrinter, BodyFontSize, m_toPort);
+}
+
+// The buffer's lines 1 to `upTo` as one column.
+void LegacyResultsPrinter::printOneColumn(int upTo)
+{
+    for (int i = 1; i <= upTo; ++i)
+        printEntry(i, QString(6, QLatin1Char(' ')) + line(i), true, legacyHeadingLine(line(i)));
+}
+
+// Two columns split at ColumnBreak1; the right one ends at `rightUpTo`.
+void LegacyResultsPrinter::printTwoColumns(int rightUpTo, bool toPrinter)
+{
+    const int w = ColumnWidth;
+    for (int r = 1; r <= LinesPerColumn; ++r) {
+        if (r <= ColumnBreak1)
+            printEntry(r, line(r).left(w - 2) + QStringLiteral("  "), false, legacyHeadingLine(line(r)));
+        else
+            printEntry(0, QString(w, QLatin1Char(' ')), false, false);
+        const int right = ColumnBreak1 + r;
+        if (right <= rightUpTo)
+            printEntry(right, line(right).left(w - 2), true, legacyHeadingLine(line(right)));
+        else
+            printEntry(0, toPrinter ? QStringLiteral(" ") : QString(), true, false);
+    }
+}
+
+// Three columns split at ColumnBreak1 and ColumnBreak2; the right one ends at `rightUpTo`.
+// `separatorsFirst`: the first column's separator lines print bold too.
+void LegacyResultsPrinter::printThreeColumns(int rightUpTo, bool separatorsFirst)
+{
+    const int w = ColumnWidth;
+    for (int r = 1; r <= LinesPerColumn; ++r) {
+        if (r <= ColumnBreak1)
+            printEntry(r, line(r).left(w - 1) + QLatin1Char(' '), false,
+                       legacyHeadingLine(line(r), separatorsFirst));
+        else
+            printEntry(0, QString(w, QLatin1Char(' ')), false, false);
+        const int middle = ColumnBreak1 + r;
+        if (middle <= ColumnBreak2)
+            printEntry(middle, line(middle).left(w - 1) + QLatin1Char(' '), false,
+                       legacyHeadingLine(line(middle)));
+        else
+            printEntry(0, QString(w, QLatin1Char(' ')), false, false);
+        const int right = ColumnBreak2 + r;
+        if (right <= rightUpTo)
+            printEntry(right, line(right).left(w), true, legacyHeadingLine(line(right)));
+        else
+            printEntry(0, QStringLiteral(" "), true, false);
+    }
 }
 
 bool LegacyResultsPrinter::printerHeading(int fontSize)
@@ -280,16 +325,9 @@ void LegacyResultsPrinter::onecolumn()
     }
     ColumnBreak1 = static_cast<qint16>(upTo);
     const bool toPrinter = OutputTarget == QLatin1String("PRINTER");
-    if (toPrinter) {
-        if (!printerHeading(10))
-            return;
-    } else {
-        fileHeading();
-    }
-    if (PageNumber > 0)
-        ++PageNumber;
-    for (int i = 1; i <= upTo; ++i)
-        printEntry(i, QString(6, QLatin1Char(' ')) + line(i), true, legacyHeadingLine(line(i)));
+    if (!startPage(toPrinter, 10))
+        return;
+    printOneColumn(upTo);
     if (toPrinter)
         printer->newPage();
     shift(upTo);
@@ -316,26 +354,9 @@ void LegacyResultsPrinter::twocolumn()
     if (ColumnBreak2 < 1)
         return;
     const bool toPrinter = OutputTarget == QLatin1String("PRINTER");
-    if (toPrinter) {
-        if (!printerHeading(ValInt(setupValue(SetupLegacy5)) == 1 ? BodyFontSize : 7))
-            return;
-    } else {
-        fileHeading();
-    }
-    if (PageNumber > 0)
-        ++PageNumber;
-    const int w = ColumnWidth;
-    for (int r = 1; r <= c; ++r) {
-        if (r <= ColumnBreak1)
-            printEntry(r, line(r).left(w - 2) + QStringLiteral("  "), false, legacyHeadingLine(line(r)));
-        else
-            printEntry(0, QString(w, QLatin1Char(' ')), false, false);
-        const int right = ColumnBreak1 + r;
-        if (right <= ColumnBreak2)
-            printEntry(right, line(right).left(w - 2), true, legacyHeadingLine(line(right)));
-        else
-            printEntry(0, toPrinter ? QStringLiteral(" ") : QString(), true, false);
-    }
+    if (!startPage(toPrinter, ValInt(setupValue(SetupLegacy5)) == 1 ? BodyFontSize : 7))
+        return;
+    printTwoColumns(ColumnBreak2, toPrinter);
     if (toPrinter)
         printer->newPage();
     shift(ColumnBreak2);
@@ -369,23 +390,7 @@ void LegacyResultsPrinter::threecolumn()
     const bool toPrinter = OutputTarget == QLatin1String("PRINTER");
     if (!startColumnPage(toPrinter))
         return;
-    const int w = ColumnWidth;
-    for (int r = 1; r <= c; ++r) {
-        if (r <= ColumnBreak1)
-            printEntry(r, line(r).left(w - 1) + QLatin1Char(' '), false, legacyHeadingLine(line(r), true));
-        else
-            printEntry(0, QString(w, QLatin1Char(' ')), false, false);
-        const int middle = ColumnBreak1 + r;
-        if (middle <= ColumnBreak2)
-            printEntry(middle, line(middle).left(w - 1) + QLatin1Char(' '), false, legacyHeadingLine(line(middle)));
-        else
-            printEntry(0, QString(w, QLatin1Char(' ')), false, false);
-        const int right = ColumnBreak2 + r;
-        if (right <= ColumnBreak3)
-            printEntry(right, line(right).left(w), true, legacyHeadingLine(line(right)));
-        else
-            printEntry(0, QStringLiteral(" "), true, false);
-    }
+    printThreeColumns(ColumnBreak3, true);
     if (toPrinter)
         printer->newPage();
     if (m_toPort) {
@@ -425,42 +430,18 @@ void LegacyResultsPrinter::finishpg()
         emptyBuffer();
         return;
     }
-    const int w = ColumnWidth;
     if (columns <= 1) {
-        if (toPrinter) {
-            if (!printerHeading(10))
-                return;
-        } else {
-            fileHeading();
-        }
-        if (PageNumber > 0)
-            ++PageNumber;
-        for (int i = 1; i <= PageLineCount; ++i)
-            printEntry(i, QString(6, QLatin1Char(' ')) + line(i), true, legacyHeadingLine(line(i)));
+        if (!startPage(toPrinter, 10))
+            return;
+        printOneColumn(PageLineCount);
     } else if (columns == 2) {
         if (ColumnBreak1 == 0) {
             ColumnBreak1 = PageLineCount;
             ColumnBreak2 = 0;
         }
-        if (toPrinter) {
-            if (!printerHeading(BodyFontSize))
-                return;
-        } else {
-            fileHeading();
-        }
-        if (PageNumber > 0)
-            ++PageNumber;
-        for (int r = 1; r <= LinesPerColumn; ++r) {
-            if (r <= ColumnBreak1)
-                printEntry(r, line(r).left(w - 2) + QStringLiteral("  "), false, legacyHeadingLine(line(r)));
-            else
-                printEntry(0, QString(w, QLatin1Char(' ')), false, false);
-            const int right = r + ColumnBreak1;
-            if (right <= PageLineCount)
-                printEntry(right, line(right).left(w - 2), true, legacyHeadingLine(line(right)));
-            else
-                printEntry(0, toPrinter ? QStringLiteral(" ") : QString(), true, false);
-        }
+        if (!startPage(toPrinter, BodyFontSize))
+            return;
+        printTwoColumns(PageLineCount, toPrinter);
     } else {
         if (ColumnBreak1 == 0)
             ColumnBreak1 = PageLineCount;
@@ -468,22 +449,8 @@ void LegacyResultsPrinter::finishpg()
             ColumnBreak2 = PageLineCount;
         if (!startColumnPage(toPrinter))
             return;
-        for (int r = 1; r <= LinesPerColumn; ++r) {
-            if (r <= ColumnBreak1)
-                printEntry(r, line(r).left(w - 1) + QLatin1Char(' '), false, legacyHeadingLine(line(r)));
-            else
-                printEntry(0, QString(w, QLatin1Char(' ')), false, false);
-            const int middle = r + ColumnBreak1;
-            if (middle <= ColumnBreak2)
-                printEntry(middle, line(middle).left(w - 1) + QLatin1Char(' '), false, legacyHeadingLine(line(middle)));
-            else
-                printEntry(0, QString(w, QLatin1Char(' ')), false, false);
-            const int right = r + ColumnBreak2;
-            if (right <= PageLineCount && ColumnBreak2 > 0)
-                printEntry(right, line(right).left(w), true, legacyHeadingLine(line(right)));
-            else
-                printEntry(0, QStringLiteral(" "), true, false);
-        }
+        // Without a second break the right column stays empty.
+        printThreeColumns(ColumnBreak2 > 0 ? PageLineCount : 0, false);
     }
     if (toPrinter && printer)
         printer->endDocument();
@@ -767,12 +734,12 @@ void LegacyResultsPrinter::webHead()
     const QString name = setupValue(SetupMeetName);
     write(QStringLiteral("<HTML>"), true);
     write(QStringLiteral("<HEAD>"), true);
-    write(QStringLiteral("<TITLE>") + esc(name) + QStringLiteral("</TITLE>"), true);
+    write(QStringLiteral("<TITLE>") + reportrows::htmlEscaped(name) + QStringLiteral("</TITLE>"), true);
     write(QStringLiteral("</HEAD>"), true);
     write(QStringLiteral("<BODY BGCOLOR=\"white\"TEXT=\"black\">"), true);
     write(QStringLiteral("<P ALIGN=center>"), true);
-    write(QStringLiteral("<A NAME=\"top\"></A><BIG><BIG><B><FONT COLOR=\"red\">") + esc(name) +
-              QStringLiteral("</FONT></B></BIG></BIG>"),
+    write(QStringLiteral("<A NAME=\"top\"></A><BIG><BIG><B><FONT COLOR=\"red\">") +
+              reportrows::htmlEscaped(name) + QStringLiteral("</FONT></B></BIG></BIG>"),
           true);
     write(QStringLiteral("<P ALIGN=center>"), true);
     static const char* const subtitles[] = {"Meet Results", "Results of PRELIMS", "Results of FINALS"};
@@ -781,7 +748,9 @@ void LegacyResultsPrinter::webHead()
                   QStringLiteral("</BIG></BIG></B></FONT>"),
               true);
     write(QStringLiteral("<P ALIGN=center>"), true);
-    write(QStringLiteral("<FONT COLOR=\"red\"><B>") + esc(setupValue(SetupMeetDate)) + QStringLiteral("</B></FONT>"), true);
+    write(QStringLiteral("<FONT COLOR=\"red\"><B>") + reportrows::htmlEscaped(setupValue(SetupMeetDate)) +
+              QStringLiteral("</B></FONT>"),
+          true);
     write(QStringLiteral("<TEXT=\"black\">"), true);
     write(QStringLiteral("<PRE>"), true);
     write(QStringLiteral("<HR>"), true);
@@ -804,7 +773,8 @@ void LegacyResultsPrinter::webHead()
         }
         const QString e = (QStringLiteral("Ev #") + (QString::number(n) + QStringLiteral("    ")).left(4) + title.trimmed()).left(45);
         // Widths are counted before escaping: 48 visible characters an entry.
-        pair += QStringLiteral("<A href=\"#%1\">").arg(n) + esc(e.left(8)) + QStringLiteral("</A>") + esc(e.mid(8)) +
+        pair += QStringLiteral("<A href=\"#%1\">").arg(n) + reportrows::htmlEscaped(e.left(8)) +
+                QStringLiteral("</A>") + reportrows::htmlEscaped(e.mid(8)) +
                 QString(45 - e.size(), QLatin1Char(' ')) + QStringLiteral("   ");
         if (count % 2 == 0) {
             write(pair, true);
@@ -854,7 +824,7 @@ void LegacyResultsPrinter::webPage()
         }
         l.replace(Bold, QLatin1Char(' '));
         l.replace(QChar(3), QLatin1Char(' '));
-        write(QString(6, QLatin1Char(' ')) + esc(l), true);
+        write(QString(6, QLatin1Char(' ')) + reportrows::htmlEscaped(l), true);
     }
     if (FinalFlush == 1) {
         write(QStringLiteral("<P>"), true);

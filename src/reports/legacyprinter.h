@@ -203,7 +203,11 @@ private:
     void printEntry(int i, const QString& cell, bool endLine, bool boldSet);
     void fileHeading();
     bool printerHeading(int fontSize);
+    bool startPage(bool toPrinter, int fontSize, bool toPort = false);
     bool startColumnPage(bool toPrinter);
+    void printOneColumn(int upTo);
+    void printTwoColumns(int rightUpTo, bool toPrinter);
+    void printThreeColumns(int rightUpTo, bool separatorsFirst);
     void readScores(const QString& path);
     int lastBreak(int from, int upTo) const;
     QString groupLabel(bool firstRow) const;

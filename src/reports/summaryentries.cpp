@@ -83,7 +83,7 @@ QString centsText(qint64 cents)
 
 int meetentries(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* rowsOut)
 {
-    try {
+    return summaryRun(s, [&] {
         const QString ir = c.OptIRB == 1 ? QStringLiteral("R") : c.OptIRB == 2 ? QString() : QStringLiteral("I");
         AthleteSelection sel = Selection(c, s, ir, c.ChkBonus);
         sel.order = QStringLiteral(" ORDER BY teams.namee, athletes.ir, athletes.last, athletes.id, athletes.first, "
@@ -139,8 +139,9 @@ int meetentries(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* r
         while (!rs.eof()) {
             const qint32 athlete = rs.field(10).toInt();
             QList<Line> lines;
-            QString ri, first, last, team;
-            QVariant dob, sex, age, club;
+            QString ri;
+            SummaryAthlete a;
+            QVariant dob, club;
             while (!rs.eof() && rs.field(10).toInt() == athlete) {
                 Line l;
                 l.event = rs.field(6).toInt();
@@ -153,11 +154,7 @@ int meetentries(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* r
                 ri = summaryText(rs.field(0)).trimmed();
                 club = rs.field(7);
                 dob = rs.field(8);
-                age = rs.field(9);
-                sex = rs.field(11);
-                first = summaryText(rs.field(12));
-                last = summaryText(rs.field(13));
-                team = summaryText(rs.field(14));
+                a.read(rs, 9);
                 rs.moveNext();
             }
             // The relay legs of the athlete, each after every line of its event number.
@@ -188,9 +185,9 @@ int meetentries(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* r
             if (lines.isEmpty() || lines.first().event <= 0)
                 continue;
             SummaryRow row;
-            addAthleteColumns(row, c, s, last, first, team, sex, age);
+            addAthleteColumns(row, c, s, a);
             if (c.OptOrder == 0)
-                row[QStringLiteral("MESSAGE1")] = team.trimmed().left(30).toUpper();
+                row[QStringLiteral("MESSAGE1")] = a.team.trimmed().left(30).toUpper();
             row[QStringLiteral("RELAY1")] = ri == QLatin1String("I") ? summaryDateText(dob) : QStringLiteral(" ");
             QString texts[6];
             // The 16 lowest event numbers, stopping at a line without a positive event number.
@@ -209,19 +206,14 @@ int meetentries(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* r
             rows << row;
         }
         return summaryFinish(out, rows, s, rowsOut);
-    } catch (const DbError& e) {
-        if (s.label7)
-            s.label7(false);
-        summaryTell(e);
-        return -1;
-    }
+    });
 }
 
 // ---- Fee totals ----
 
 int Fees(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* rowsOut)
 {
-    try {
+    return summaryRun(s, [&] {
         Database& db = meetDatabase();
         QVariantList teamParams;
         QString teamSql = QStringLiteral("SELECT teamid, namee, initials, lsc FROM teams");
@@ -339,12 +331,7 @@ int Fees(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* rowsOut)
         totals[QStringLiteral("splits8")] = QStringLiteral("$") + centsText(totalDue);
         rows << totals;
         return summaryFinish(out, rows, s, rowsOut);
-    } catch (const DbError& e) {
-        if (s.label7)
-            s.label7(false);
-        summaryTell(e);
-        return -1;
-    }
+    });
 }
 
 // ---- Non-competing athletes, no-shows and scratches ----
@@ -355,7 +342,7 @@ enum class AfterMeet { NonCompeting, NoShow, Scratch };
 
 int afterMeet(AfterMeet kind, const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* rowsOut)
 {
-    try {
+    return summaryRun(s, [&] {
         AthleteSelection sel = Selection(c, s);
         const bool prelims = c.OptPF == 0;
         const double code = kind == AfterMeet::NoShow ? 9999.88 : 9999.77;
@@ -438,12 +425,7 @@ int afterMeet(AfterMeet kind, const SummaryChoices& c, SummaryState& s, QVector<
             rows << row;
         }
         return summaryFinish(out, rows, s, rowsOut);
-    } catch (const DbError& e) {
-        if (s.label7)
-            s.label7(false);
-        summaryTell(e);
-        return -1;
-    }
+    });
 }
 } // namespace
 
@@ -790,7 +772,7 @@ int CheckIn(SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* rowsOut)
         MsgBox(S(summarymsg::CheckInPrintReminder), vb::OKOnly + vb::Information, S(summarymsg::ReminderTitle));
         return -1;
     }
-    try {
+    return summaryRun(s, [&] {
         const qint16 id = SequenceItemId(c.ComboSequences);
         s.CheckInSequenceMissing = loadSummarySequenceOrder(id, s);
         if (s.CheckInSequenceMissing)
@@ -800,10 +782,5 @@ int CheckIn(SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* rowsOut)
         if (c.Structure == 2 || c.Structure == 4)
             return checkInByGroups(c, s, id, rowsOut);
         return -1; // no layout chosen: nothing
-    } catch (const DbError& e) {
-        if (s.label7)
-            s.label7(false);
-        summaryTell(e);
-        return -1;
-    }
+    });
 }

@@ -1,5 +1,6 @@
 #include "reports/summaryreports.h"
 
+#include "reports/reportrows.h"
 #include "reports/summaryentries.h"
 
 #include "common/namesdates.h"
@@ -36,16 +37,8 @@ QString S(const char* text)
     return QString::fromLatin1(text);
 }
 
-QString textOf(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
-Database& reportDb()
-{
-    MeetState& st = meetState();
-    return st.ReportDatabase ? *st.ReportDatabase : meetDatabase();
-}
+using reportrows::reportDb;
+using reportrows::textOf;
 
 // A date in the meet's date format.
 QString meetDateText(const QDate& d)
@@ -236,9 +229,50 @@ int finish(const SummaryOutput& out, const QVector<SummaryRow>& rows, SummarySta
     return writeSummaryReport(out, rows, s) ? int(rows.size()) : -1;
 }
 
-// A database failure ends the report: told, with the "Working" label hidden.
-template <typename Body>
-int reportRun(SummaryState& s, Body&& body)
+// The first rows of a selection; false (told) when it holds none.
+bool anySelected(const Recordset& rs)
+{
+    if (!rs.eof())
+        return true;
+    tellNoSelection();
+    return false;
+}
+
+SummaryOutput titledOutput(const QString& title, const QString& templateName)
+{
+    SummaryOutput out;
+    out.title = title;
+    out.templateName = templateName;
+    return out;
+}
+
+// The gender choice as the start of a WHERE; `all` is what the "All" choice takes in.
+QString genderWhere(int optGender, const QString& all)
+{
+    switch (optGender) {
+    case 0:
+        return QStringLiteral(" WHERE athletes.sex = 'M'");
+    case 1:
+        return QStringLiteral(" WHERE athletes.sex = 'F'");
+    case 2:
+        return QStringLiteral(" WHERE athletes.sex = 'X'");
+    default:
+        return all;
+    }
+}
+
+// The columns of a row that follow the choices: the team heading, the page break and the sequence.
+void addPageColumns(SummaryRow& row, const SummaryChoices& c, const SummaryState& state, const QString& team)
+{
+    row[QStringLiteral("MESSAGE1")] = c.OptOrder == 0 ? team.trimmed().left(30) : QStringLiteral(" ");
+    row[QStringLiteral("NEWPAGE")] = c.ChkTeamPage ? QStringLiteral("Y") : QStringLiteral("N");
+    if (state.SelectedSequenceId > 0)
+        row[QStringLiteral("text1")] = QStringLiteral("Sequence: ") + state.SelectedSequenceName.toUpper();
+}
+
+} // namespace
+
+int summaryRun(SummaryState& s, const std::function<int()>& body)
 {
     try {
         return body();
@@ -248,8 +282,6 @@ int reportRun(SummaryState& s, Body&& body)
         return -1;
     }
 }
-
-} // namespace
 
 QStringList summaryReportProcedures()
 {
@@ -494,20 +526,9 @@ bool printSummary(SummaryChoices& c, SummaryState& state)
 AthleteSelection Selection(const SummaryChoices& c, const SummaryState& state, const QString& ir, bool bonusOnly)
 {
     AthleteSelection sel;
-    switch (c.OptGender) {
-    case 0:
-        sel.where = QStringLiteral(" WHERE athletes.sex = 'M'");
-        break;
-    case 1:
-        sel.where = QStringLiteral(" WHERE athletes.sex = 'F'");
-        break;
-    case 2:
-        sel.where = QStringLiteral(" WHERE athletes.sex = 'X'");
-        break;
-    default:
-        sel.where = QStringLiteral(" WHERE (athletes.sex = 'M' OR athletes.sex = 'F' OR athletes.sex = 'X')");
-        break;
-    }
+    sel.where = genderWhere(
+        c.OptGender,
+        QStringLiteral(" WHERE (athletes.sex = 'M' OR athletes.sex = 'F' OR athletes.sex = 'X')"));
     if (!ir.isEmpty()) {
         sel.where += QStringLiteral(" AND athletes.ir = ?");
         sel.params << ir;
@@ -565,13 +586,25 @@ void addAthleteColumns(SummaryRow& row, const SummaryChoices& c, const SummarySt
                        const QString& first, const QString& team, const QVariant& sex, const QVariant& age)
 {
     row[QStringLiteral("NAMEE")] = (last.trimmed() + QStringLiteral(", ") + first.trimmed()).left(30);
-    row[QStringLiteral("MESSAGE1")] = c.OptOrder == 0 ? team.trimmed().left(30) : QStringLiteral(" ");
     row[QStringLiteral("TEAM")] = team.trimmed().left(30);
     row[QStringLiteral("SEX")] = textOf(sex);
     row[QStringLiteral("AGE")] = textOf(age);
-    row[QStringLiteral("NEWPAGE")] = c.ChkTeamPage ? QStringLiteral("Y") : QStringLiteral("N");
-    if (state.SelectedSequenceId > 0)
-        row[QStringLiteral("text1")] = QStringLiteral("Sequence: ") + state.SelectedSequenceName.toUpper();
+    addPageColumns(row, c, state, team);
+}
+
+void SummaryAthlete::read(const Recordset& rs, int ageColumn)
+{
+    age = rs.field(ageColumn);
+    sex = rs.field(ageColumn + 2);
+    first = textOf(rs.field(ageColumn + 3));
+    last = textOf(rs.field(ageColumn + 4));
+    team = textOf(rs.field(ageColumn + 5));
+}
+
+void addAthleteColumns(SummaryRow& row, const SummaryChoices& c, const SummaryState& state,
+                       const SummaryAthlete& a)
+{
+    addAthleteColumns(row, c, state, a.last, a.first, a.team, a.sex, a.age);
 }
 
 void Moveex1()
@@ -677,7 +710,7 @@ bool writeSummaryReport(const SummaryOutput& out, const QVector<SummaryRow>& row
 
 int EventLimits(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* rowsOut)
 {
-    return reportRun(s, [&] {
+    return summaryRun(s, [&] {
         const AthleteSelection sel = Selection(c, s);
         const auto limit = [](const QString& text, int blank) {
             return text.trimmed().isEmpty() ? blank : ValInt(text);
@@ -709,15 +742,10 @@ int EventLimits(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* r
         while (!rs.eof()) {
             const qint32 athlete = rs.field(2).toInt();
             QList<int> indiv;
-            QVariant age, sex;
-            QString first, last, team;
+            SummaryAthlete a;
             while (!rs.eof() && rs.field(2).toInt() == athlete) {
                 indiv << rs.field(0).toInt();
-                age = rs.field(1);
-                sex = rs.field(3);
-                first = textOf(rs.field(4));
-                last = textOf(rs.field(5));
-                team = textOf(rs.field(6));
+                a.read(rs, 1);
                 rs.moveNext();
             }
             QList<int> relays;
@@ -735,7 +763,7 @@ int EventLimits(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* r
             if (showIndiv.isEmpty() && showRelay.isEmpty())
                 continue;
             SummaryRow row;
-            addAthleteColumns(row, c, s, last, first, team, sex, age);
+            addAthleteColumns(row, c, s, a);
             QString cells[4];
             for (int p = 0; p < showIndiv.size() && p < 16; ++p) {
                 const EventInfo& e = events.get(showIndiv.at(p));
@@ -766,16 +794,14 @@ int EventLimits(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* r
 
 int TimeStandards(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* rowsOut)
 {
-    return reportRun(s, [&] {
+    return summaryRun(s, [&] {
         const AthleteSelection sel = Selection(c, s, c.OptIR == 0 ? QStringLiteral("I") : QStringLiteral("R"));
         Recordset rs = selectRows(QStringLiteral("entries.seedtime, entries.finaltime, entries.event, athletes.age, "
                                                  "entries.athleteid, athletes.sex, athletes.first, athletes.last, "
                                                  "teams.namee"),
                                   sel);
-        if (rs.eof()) {
-            tellNoSelection();
+        if (!anySelected(rs))
             return -1;
-        }
         const QString item = c.ComboTimeStandards;
         SummaryOutput out;
         out.title = ((c.OptCheckTimes == 1 ? QStringLiteral("Meet Times ") : QStringLiteral("Seed Times ")) +
@@ -815,14 +841,9 @@ int TimeStandards(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>*
                 QString cut, seed, final;
             };
             QList<Line> lines;
-            QVariant age, sex;
-            QString first, last, team;
+            SummaryAthlete a;
             while (!rs.eof() && rs.field(4).toInt() == athlete) {
-                age = rs.field(3);
-                sex = rs.field(5);
-                first = textOf(rs.field(6));
-                last = textOf(rs.field(7));
-                team = textOf(rs.field(8));
+                a.read(rs, 3);
                 const int event = rs.field(2).toInt();
                 const QString seed = textOf(rs.field(0));
                 const QString final = textOf(rs.field(1));
@@ -843,7 +864,7 @@ int TimeStandards(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>*
             if (lines.isEmpty())
                 continue;
             SummaryRow row;
-            addAthleteColumns(row, c, s, last, first, team, sex, age);
+            addAthleteColumns(row, c, s, a);
             QString labels[4];
             for (int k = 0; k < lines.size(); ++k) {
                 const Line& l = lines.at(k);
@@ -885,18 +906,15 @@ QString expectedRegistration(const QString& birthDate, const QString& first, con
 
 int USANumbers(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* rowsOut)
 {
-    return reportRun(s, [&] {
+    return summaryRun(s, [&] {
         const AthleteSelection sel = Selection(c, s);
         Recordset rs = selectRows(QStringLiteral("athletes.id, athletes.birthdate, athletes.age, athletes.reg, "
                                                  "athletes.mi, athletes.sex, athletes.first, athletes.last, teams.namee"),
                                   sel);
-        if (rs.eof()) {
-            tellNoSelection();
+        if (!anySelected(rs))
             return -1;
-        }
-        SummaryOutput out;
-        out.title = QStringLiteral("Incorrect USA Registration Numbers");
-        out.templateName = QStringLiteral("exceptionsusa");
+        const SummaryOutput out = titledOutput(QStringLiteral("Incorrect USA Registration Numbers"),
+                                               QStringLiteral("exceptionsusa"));
         QVector<SummaryRow> rows;
         qint64 previous = 0;
         for (; !rs.eof(); rs.moveNext()) {
@@ -925,18 +943,15 @@ int USANumbers(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* ro
 
 int CheckAges(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* rowsOut)
 {
-    return reportRun(s, [&] {
+    return summaryRun(s, [&] {
         const AthleteSelection sel = Selection(c, s);
         Recordset rs = selectRows(QStringLiteral("athletes.id, athletes.birthdate, athletes.age, athletes.dob, "
                                                  "athletes.sex, athletes.first, athletes.last, teams.namee"),
                                   sel);
-        if (rs.eof()) {
-            tellNoSelection();
+        if (!anySelected(rs))
             return -1;
-        }
-        SummaryOutput out;
-        out.title = QStringLiteral("Check entered age against Date of Birth");
-        out.templateName = QStringLiteral("exceptionsage");
+        const SummaryOutput out = titledOutput(QStringLiteral("Check entered age against Date of Birth"),
+                                               QStringLiteral("exceptionsage"));
         QVector<SummaryRow> rows;
         qint64 previous = 0;
         for (; !rs.eof(); rs.moveNext()) {
@@ -964,22 +979,11 @@ int CheckAges(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* row
 
 int CheckRelayAges(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* rowsOut)
 {
-    return reportRun(s, [&] {
+    return summaryRun(s, [&] {
         AthleteSelection sel;
-        switch (c.OptGender) {
-        case 0:
-            sel.where = QStringLiteral(" WHERE athletes.sex = 'M'");
-            break;
-        case 1:
-            sel.where = QStringLiteral(" WHERE athletes.sex = 'F'");
-            break;
-        case 2:
-            sel.where = QStringLiteral(" WHERE athletes.sex = 'X'");
-            break;
-        default: // men's and women's relays; mixed ones only with "Mixed Only"
-            sel.where = QStringLiteral(" WHERE (athletes.sex = 'M' OR athletes.sex = 'F')");
-            break;
-        }
+        // "All": men's and women's relays; mixed ones only with "Mixed Only"
+        sel.where =
+            genderWhere(c.OptGender, QStringLiteral(" WHERE (athletes.sex = 'M' OR athletes.sex = 'F')"));
         sel.where += QStringLiteral(" AND athletes.ir = 'R'");
         if (c.ComboTeamIndex > 0) {
             sel.where += QStringLiteral(" AND teams.teamid = ?");
@@ -991,13 +995,10 @@ int CheckRelayAges(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>
         Recordset rs = selectRows(QStringLiteral("entries.eid, entries.event, athletes.sex, athletes.first, "
                                                  "teams.namee, teams.teamid"),
                                   sel);
-        if (rs.eof()) {
-            tellNoSelection();
+        if (!anySelected(rs))
             return -1;
-        }
-        SummaryOutput out;
-        out.title = QStringLiteral("Check Ages of RELAY ATHLETES");
-        out.templateName = QStringLiteral("exceptionsrelayage");
+        const SummaryOutput out = titledOutput(QStringLiteral("Check Ages of RELAY ATHLETES"),
+                                               QStringLiteral("exceptionsrelayage"));
         // The relay's own swimmers (its entry), in position order.
         Statement legs = meetDatabase().prepare(
             QStringLiteral("SELECT athletes.age, athletes.first, athletes.last, athletes.sex, relaynames.round "
@@ -1053,10 +1054,7 @@ int CheckRelayAges(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>
                                                        QLatin1Char(',') + w.first.trimmed() + QLatin1Char(' ') +
                                                        w.sex.trimmed() + w.age.left(2).trimmed();
             }
-            row[QStringLiteral("MESSAGE1")] = c.OptOrder == 0 ? team.trimmed().left(30) : QStringLiteral(" ");
-            row[QStringLiteral("NEWPAGE")] = c.ChkTeamPage ? QStringLiteral("Y") : QStringLiteral("N");
-            if (s.SelectedSequenceId > 0)
-                row[QStringLiteral("text1")] = QStringLiteral("Sequence: ") + s.SelectedSequenceName.toUpper();
+            addPageColumns(row, c, s, team);
             rows << row;
         }
         return finish(out, rows, s, rowsOut);
@@ -1067,18 +1065,15 @@ int CheckRelayAges(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>
 
 int EventAgeGender(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>* rowsOut)
 {
-    return reportRun(s, [&] {
+    return summaryRun(s, [&] {
         const AthleteSelection sel = Selection(c, s);
         Recordset rs = selectRows(QStringLiteral("entries.event, athletes.age, entries.athleteid, athletes.sex, "
                                                  "athletes.first, athletes.last, teams.namee"),
                                   sel);
-        if (rs.eof()) {
-            tellNoSelection();
+        if (!anySelected(rs))
             return -1;
-        }
-        SummaryOutput out;
-        out.title = QStringLiteral("Check EVENT age/gender vs ATHLETE age/gender");
-        out.templateName = QStringLiteral("exceptionseventageathlete");
+        const SummaryOutput out = titledOutput(QStringLiteral("Check EVENT age/gender vs ATHLETE age/gender"),
+                                               QStringLiteral("exceptionseventageathlete"));
         struct Range {
             bool found = false;
             int bottom = 0, top = 0;
@@ -1113,31 +1108,26 @@ int EventAgeGender(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>
         while (!rs.eof()) {
             const qint32 athlete = rs.field(2).toInt();
             QStringList texts;
-            QVariant age, sex;
-            QString first, last, team;
+            SummaryAthlete a;
             const auto flush = [&] {
                 if (texts.isEmpty())
                     return;
                 SummaryRow row;
-                addAthleteColumns(row, c, s, last, first, team, sex, age);
+                addAthleteColumns(row, c, s, a);
                 for (int f = 0; f * 3 < texts.size(); ++f)
                     row[QStringLiteral("splits%1").arg(f + 1)] = texts.mid(f * 3, 3).join(QString());
                 rows << row;
                 texts.clear();
             };
             while (!rs.eof() && rs.field(2).toInt() == athlete) {
-                age = rs.field(1);
-                sex = rs.field(3);
-                first = textOf(rs.field(4));
-                last = textOf(rs.field(5));
-                team = textOf(rs.field(6));
+                a.read(rs, 1);
                 const Range& r = rangeOf(rs.field(0).toInt());
                 rs.moveNext();
                 if (!r.found)
                     continue;
-                const double a = Val(textOf(age));
-                const bool ageWrong = a < r.bottom || a > r.top;
-                const bool sexWrong = r.sx != QLatin1String("X") && r.sx != textOf(sex).trimmed();
+                const double age = Val(textOf(a.age));
+                const bool ageWrong = age < r.bottom || age > r.top;
+                const bool sexWrong = r.sx != QLatin1String("X") && r.sx != textOf(a.sex).trimmed();
                 if (ageWrong || sexWrong)
                     texts << r.text;
                 if (texts.size() == 16) // a full row; further mismatches go on the next

@@ -142,6 +142,15 @@ AthleteSelection Selection(const SummaryChoices& c, const SummaryState& state, c
 // The common athlete columns of a row.
 void addAthleteColumns(SummaryRow& row, const SummaryChoices& c, const SummaryState& state, const QString& last,
                        const QString& first, const QString& team, const QVariant& sex, const QVariant& age);
+// An athlete's columns of a selection row, read from the age on: age, athlete id, sex, first, last, team.
+class Recordset;
+struct SummaryAthlete {
+    QVariant age, sex;
+    QString first, last, team;
+    void read(const Recordset& rs, int ageColumn);
+};
+void addAthleteColumns(SummaryRow& row, const SummaryChoices& c, const SummaryState& state,
+                       const SummaryAthlete& a);
 
 struct SummaryOutput {
     QString title;            // written into meet.ex1 (not written when writeTitle is false)
@@ -177,6 +186,8 @@ int summaryFinish(const SummaryOutput& out, const QVector<SummaryRow>& rows, Sum
 // Tells a database failure (our own text).
 class DbError;
 void summaryTell(const DbError& e);
+// Runs a report's body; a database failure ends it: told, with the "Working" label hidden (-1).
+int summaryRun(SummaryState& s, const std::function<int()>& body);
 
 // The reports. Each returns the rows it wrote (-1 when it printed nothing because of a message or
 // refusal); `print` false builds the rows and stops before the output (benchmarks, tests of rows).

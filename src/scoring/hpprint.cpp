@@ -26,16 +26,6 @@ QString placeColumn(int place)
     return QString::number(place).rightJustified(4, QLatin1Char(' ')) + QLatin1Char(' ');
 }
 
-// Title line of a list (file form).
-QString titleLine(const PrintingState& s, const char* asOf, const char* plain, int eventNumber,
-                  const QString& eventLine)
-{
-    if (s.ScoreReportKind == 1)
-        return blanks(5) + QString::fromLatin1(asOf) + QString::number(eventNumber) + QLatin1Char(' ') +
-               EventLineTitle(eventLine);
-    return blanks(5) + QString::fromLatin1(plain);
-}
-
 // The web-page part of a list, once per list.
 void webPart(const PrintingState& s, int& done, const char* heading, QStringList& out)
 {
@@ -73,6 +63,15 @@ bool writeOut(PrintingState& s, const QStringList& lines)
 }
 } // namespace
 
+QString scoreListTitle(const PrintingState& s, const char* asOf, const char* plain, int eventNumber,
+                       const QString& eventLine)
+{
+    if (s.ScoreReportKind == 1)
+        return blanks(5) + QString::fromLatin1(asOf) + QString::number(eventNumber) + QLatin1Char(' ') +
+               EventLineTitle(eventLine);
+    return blanks(5) + QString::fromLatin1(plain);
+}
+
 QString htmlText(const QString& text)
 {
     QString out;
@@ -101,6 +100,14 @@ QVector<int> tiePlaces(const QStringList& pointsTexts)
         places << i + 1 - run;
     }
     return places;
+}
+
+QVector<int> groupPlaces(const QStringList& groupLines)
+{
+    QStringList points;
+    for (const QString& l : groupLines)
+        points << l.mid(20, 10);
+    return tiePlaces(points);
 }
 
 int highPointLineCount(const QStringList& hpLines, int placeLimit)
@@ -163,7 +170,8 @@ QStringList highPointFileLines(PrintingState& state, const QStringList& hpLines,
 {
     QStringList out{QString(), QString()};
     webPart(state, state.HpHtmlHeadDone, "HIGH POINT SCORES", out);
-    out << titleLine(state, "HIGH POINT Scores as of Event #", "HIGH POINT Scores", eventNumber, eventLine);
+    out << scoreListTitle(state, "HIGH POINT Scores as of Event #", "HIGH POINT Scores", eventNumber,
+                          eventLine);
     out << blanks(20) + pageText(state, groupName);
     out << QString() << QStringLiteral("PLACE") + blanks(10) + QStringLiteral("NAME") + blanks(21) +
                             QStringLiteral("TEAM") + blanks(25) + QStringLiteral("POINTS")
@@ -178,16 +186,14 @@ QStringList groupFileLines(PrintingState& state, const QStringList& groupLines, 
 {
     QStringList out{QString(), QString()};
     webPart(state, state.GroupHtmlHeadDone, "GROUP HIGH POINT SCORES", out);
-    out << titleLine(state, "GROUP TEAM Scores as of Event #", "GROUP TEAM Scores", eventNumber, eventLine);
+    out << scoreListTitle(state, "GROUP TEAM Scores as of Event #", "GROUP TEAM Scores", eventNumber,
+                          eventLine);
     out << blanks(20) + pageText(state, state.GroupTitle);
     out << QString()
         << blanks(10) + QStringLiteral("PLACE") + blanks(10) + QStringLiteral("TEAM") + blanks(25) +
                QStringLiteral("POINTS")
         << QString();
-    QStringList points;
-    for (const QString& l : groupLines)
-        points << l.mid(20, 10);
-    const QVector<int> places = tiePlaces(points);
+    const QVector<int> places = groupPlaces(groupLines);
     for (int i = 0; i < groupLines.size(); ++i) {
         const QString& l = groupLines.at(i);
         out << blanks(10) + placeColumn(places.at(i)) + blanks(10) + pageText(state, l.left(20).leftJustified(20)) +

@@ -35,6 +35,8 @@ struct PrintingState {
 // The places of a list whose points texts are given in order: equal texts share the place of the
 // first of them (30, 25, 25, 20 -> 1, 2, 2, 4).
 QVector<int> tiePlaces(const QStringList& pointsTexts);
+// The places of a group list's lines by their points (columns 21-30).
+QVector<int> groupPlaces(const QStringList& groupLines);
 
 // How many high-point lines the list prints: the place limit, then at most five lines that tie with
 // the last place. A limit of 0 (or above the count) prints every line.
@@ -73,6 +75,10 @@ QStringList highPointFileLines(PrintingState& state, const QStringList& hpLines,
                                int eventNumber, const QString& eventLine);
 QStringList groupFileLines(PrintingState& state, const QStringList& groupLines, int eventNumber,
                            const QString& eventLine);
+
+// The title line of a score list (file form): "as of Event #" with the event for the report kind 1.
+QString scoreListTitle(const PrintingState& s, const char* asOf, const char* plain, int eventNumber,
+                       const QString& eventLine);
 
 // Text for the web page: & < > " escaped.
 QString htmlText(const QString& text);

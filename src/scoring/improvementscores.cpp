@@ -2,6 +2,7 @@
 // time, and among them those faster than the seed; the teams ranked by the share of improved swims
 // and shown through zarnimprovementScores.
 
+#include "scoring/scoringdb.h"
 #include "scoring/scoringrun.h"
 
 #include "common/printreport.h"
@@ -23,38 +24,17 @@
 namespace
 {
 
-QString fixed(const QString& text, int width)
-{
-    return text.leftJustified(width, QLatin1Char(' '), true);
-}
-
-Database& reportDb()
-{
-    const auto& db = meetState().ReportDatabase;
-    if (!db)
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The report database is not open."));
-    return *db;
-}
-
 // A count column: blank until a swim was added.
 QString countText(int n)
 {
-    return n > 0 ? fixed(QString::number(n), 5) : QString(5, QLatin1Char(' '));
+    return n > 0 ? fitText(QString::number(n), 5) : QString(5, QLatin1Char(' '));
 }
 
 // Returns false when the active sequence has no entries (told by the range service).
 bool improvementScores(ScoringState& state, ScoringScreenOptions& options, ScoringView& view)
 {
     state.RangeStep = 1;
-    if (options.ChkEvenOnly == 1 || options.ChkOddOnly == 1)
-        state.RangeStep = 2;
-    if (options.ChkEvenOnly == 1) {
-        if (state.RangeStart % 2 != 0)
-            ++state.RangeStart;
-    } else if (options.ChkOddOnly == 1) {
-        if (state.RangeStart % 2 == 0)
-            ++state.RangeStart;
-    }
+    adjustParity(state, options);
     const bool sequence = options.optsequence == 2;
     if (sequence) {
         state.ActiveSequenceId = SequenceItemId(options.ComboSequences);
@@ -95,8 +75,8 @@ bool improvementScores(ScoringState& state, ScoringScreenOptions& options, Scori
             if (name.toUpper().contains(QLatin1String("UNATT")) || IsUnattached(initials))
                 continue;
             Team t;
-            t.entry = fixed(name, 30) + fixed(initials, 10) + fixed(rs.field(2).toString(), 10) +
-                      fixed(QString::number(teams.size() + 1), 5);
+            t.entry = fitText(name, 30) + fitText(initials, 10) + fitText(rs.field(2).toString(), 10) +
+                      fitText(QString::number(teams.size() + 1), 5);
             byId.insert(rs.field(2).toLongLong(), int(teams.size()));
             teams.push_back(t);
         }
@@ -137,10 +117,10 @@ bool improvementScores(ScoringState& state, ScoringScreenOptions& options, Scori
 
     state.TeamList.clear();
     for (const Team& t : teams)
-        state.TeamList << t.entry + countText(t.improved) + countText(t.counted) + fixed(t.share, 5);
+        state.TeamList << t.entry + countText(t.improved) + countText(t.counted) + fitText(t.share, 5);
     state.TeamCount = int(state.TeamList.size());
 
-    Database& report = reportDb();
+    Database& report = scoringRunReportDb();
     {
         Transaction t(report);
         report.execute(QStringLiteral("DELETE FROM hstable"));

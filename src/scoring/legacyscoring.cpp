@@ -1,4 +1,5 @@
 #include "scoring/legacyscoring.h"
+#include "scoring/scoringdb.h"
 
 #include "platform/db/database.h"
 #include "platform/prompts.h"
@@ -45,14 +46,6 @@ namespace
 QString S(const char* text)
 {
     return QString::fromLatin1(text);
-}
-
-Database& reportDb()
-{
-    const auto& db = meetState().ReportDatabase;
-    if (!db)
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The report database is not open."));
-    return *db;
 }
 
 // The age group at `position` (1-based), empty outside the list.
@@ -323,7 +316,7 @@ void loadTotals(ScoringState& run, const ScoringScreenOptions& options, const Pr
     const QString group = run.AgeGroupCount < 1 || run.CurAgeGroup > run.AgeGroupCount
                               ? QStringLiteral(" ")
                               : groupEntry(run, run.CurAgeGroup).mid(11, 10).trimmed();
-    Database& report = reportDb();
+    Database& report = scoringRunReportDb();
     Transaction t(report);
     Statement st = report.prepare(QStringLiteral("INSERT INTO hstable (\"NEXT\", \"SEQUENCE\", \"ORDER\", "
                                                  "IR, TEAM, NAMEE, AGE, LANE, POINTS, cut1, cut2, "

@@ -2,6 +2,7 @@
 // masters groups), the events of each group, and the loop that scores them into one report section
 // per group.
 
+#include "scoring/scoringdb.h"
 #include "scoring/scoringrun.h"
 
 #include "scoring/agegroups.h"
@@ -16,11 +17,6 @@
 
 namespace
 {
-
-QString fixed(const QString& text, int width)
-{
-    return text.leftJustified(width, QLatin1Char(' '), true);
-}
 
 QString currentGroup(const ScoringState& state)
 {
@@ -91,7 +87,8 @@ void GetUserAges(ScoringState& state, const ScoringScreenOptions& options)
     Recordset rs = meetDatabase().openRecordset(QStringLiteral(
         "SELECT LOW, HI FROM agegroups WHERE trim(coalesce(IR, '')) = 'I' ORDER BY val(ID), rowid"));
     for (; !rs.eof(); rs.moveNext())
-        bodies.push_back(fixed(rs.field(0).toString().trimmed(), 5) + fixed(rs.field(1).toString().trimmed(), 5));
+        bodies.push_back(fitText(rs.field(0).toString().trimmed(), 5) +
+                         fitText(rs.field(1).toString().trimmed(), 5));
     if (bodies.isEmpty()) {
         state.AgeGroupCount = 0;
         return;
@@ -118,7 +115,7 @@ void GetUserAges(ScoringState& state, const ScoringScreenOptions& options)
         else
             title = lowText + QLatin1Char('-') + highText;
         for (const QString& letter : letters)
-            list << letter + body + fixed(title, 15);
+            list << letter + body + fitText(title, 15);
     }
     state.AgeGroupList = list;
     state.AgeGroupCount = int(list.size());
@@ -159,7 +156,7 @@ void SetUpAgeGroups(ScoringState& state, ScoringScreenOptions& options, ScoringV
         for (int g = 1; g <= count && g < low.size() && g < high.size(); ++g) {
             const QString l = QString::number(low[g]);
             const QString h = QString::number(high[g]);
-            list << sex + fixed(l, 5) + fixed(h, 5) + fixed(l + QLatin1Char('-') + h, 5);
+            list << sex + fitText(l, 5) + fitText(h, 5) + fitText(l + QLatin1Char('-') + h, 5);
         }
         state.AgeGroupList = list;
         state.AgeGroupCount = int(list.size());

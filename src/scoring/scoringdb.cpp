@@ -21,6 +21,14 @@ Database& scoringReportDb()
     return opened(s.ReportDatabase ? s.ReportDatabase : s.MeetDatabase, "report");
 }
 
+Database& scoringRunReportDb()
+{
+    const auto& db = meetState().ReportDatabase;
+    if (!db)
+        throw DbError(DbErrc::NotOpen, QStringLiteral("The report database is not open."));
+    return *db;
+}
+
 void logScoringFailure(const char* where, const std::exception& e)
 {
     qCWarning(lcScoring, "%s: %s", where, e.what());

@@ -2,6 +2,7 @@
 // results of an event with shared points for ties and a per-team limit, added into the division's
 // totals. Nothing is written into `entries`.
 
+#include "scoring/scoringdb.h"
 #include "scoring/scoringrun.h"
 
 #include "scoring/scoringcache.h"
@@ -23,19 +24,6 @@
 namespace
 {
 
-QString fixed(const QString& text, int width)
-{
-    return text.leftJustified(width, QLatin1Char(' '), true);
-}
-
-Database& reportDb()
-{
-    const auto& db = meetState().ReportDatabase;
-    if (!db)
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The report database is not open."));
-    return *db;
-}
-
 using DivResult = DivisionResult;
 
 // The division's teams into TeamList (56 characters: the team entry and a scorer count), once per
@@ -49,7 +37,7 @@ void loadDivisionTeams(ScoringState& state)
             // Most entries hold no scorer count yet: left as they are.
             if (entry.size() == 56 && QStringView(entry).mid(51).trimmed().isEmpty())
                 continue;
-            entry = fixed(entry, 51) + QString(5, QLatin1Char(' '));
+            entry = fitText(entry, 51) + QString(5, QLatin1Char(' '));
         }
         return;
     }
@@ -91,10 +79,10 @@ void loadDivisionTeams(ScoringState& state)
             if (team.eof())
                 continue;
             const int index = int(state.TeamList.size()) + 1;
-            state.TeamList.push_back(fixed(team.field(0).toString().trimmed(), 30) +
-                                     fixed(team.field(1).toString().trimmed(), 6) +
-                                     fixed(team.field(2).toString(), 10) + fixed(QString::number(index), 5) +
-                                     QString(5, QLatin1Char(' ')));
+            state.TeamList.push_back(fitText(team.field(0).toString().trimmed(), 30) +
+                                     fitText(team.field(1).toString().trimmed(), 6) +
+                                     fitText(team.field(2).toString(), 10) +
+                                     fitText(QString::number(index), 5) + QString(5, QLatin1Char(' ')));
             state.TeamTotals.push_back(0.0F);
         }
         state.TeamCount = int(state.TeamList.size());
@@ -135,7 +123,7 @@ void shareTies(ScoringState& state, const QVector<const DivResult*>& ranked)
 
 void writeKeptSwims(const QVector<QStringList>& kept)
 {
-    Database& report = reportDb();
+    Database& report = scoringRunReportDb();
     Transaction t(report);
     report.execute(QStringLiteral("DELETE FROM hstable1"));
     Statement ins = report.prepare(
@@ -149,13 +137,9 @@ void FETCHDIVPOINTS(ScoringState& state)
 {
     if (state.CurScoreDivision < 1)
         return;
-    state.PointPlaceCount = 0;
-    state.IndivPointsSet = false;
-    state.RelayPointsSet = false;
-    const QString ir = currentEvent().CurEventIR;
-    state.CurEventIR = ir;
-    if (ir != QLatin1String("I") && ir != QLatin1String("R"))
+    if (!startPointsFetch(state))
         return;
+    const QString ir = state.CurEventIR;
     const QString column = ir == QLatin1String("I") ? QStringLiteral("INDIV") : QStringLiteral("RELAY");
     const QString key = ir + QLatin1Char('/') + QString::number(state.CurScoreDivision);
     ScoringRunCache* cache = state.RunCache.get();
@@ -403,7 +387,7 @@ void SCOREDIV(ScoringState& state, const ScoringScreenOptions& options)
             continue;
         }
         const QString name = r->last.trimmed().toUpper() + QStringLiteral(", ") + r->first.trimmed().toUpper();
-        state.IndivList.push_back(fixed(name, 30) + fixed(r->teamName.trimmed(), 30));
+        state.IndivList.push_back(fitText(name, 30) + fitText(r->teamName.trimmed(), 30));
         state.IndivTotals.push_back(within ? points : 0.0F);
         state.IndivAthleteIds.push_back(r->athleteId);
         state.IndivCount = int(state.IndivList.size());
@@ -415,7 +399,7 @@ void SCOREDIV(ScoringState& state, const ScoringScreenOptions& options)
         if (scorers[i] < 0)
             continue;
         QString& entry = state.TeamList[i];
-        entry = fixed(entry, 51) + fixed(QString::number(scorers[i]), 5);
+        entry = fitText(entry, 51) + fitText(QString::number(scorers[i]), 5);
     }
 }
 

@@ -336,15 +336,20 @@ void writeEntries(ScoringState& state, const QVector<PlaceEntry>& all, qint16 ev
 
 } // namespace
 
-void FETCHPOINTS(ScoringState& state)
+bool startPointsFetch(ScoringState& state)
 {
     state.PointPlaceCount = 0;
     state.IndivPointsSet = false;
     state.RelayPointsSet = false;
-    const QString ir = currentEvent().CurEventIR;
-    state.CurEventIR = ir;
-    if (ir != QLatin1String("I") && ir != QLatin1String("R"))
+    state.CurEventIR = currentEvent().CurEventIR;
+    return state.CurEventIR == QLatin1String("I") || state.CurEventIR == QLatin1String("R");
+}
+
+void FETCHPOINTS(ScoringState& state)
+{
+    if (!startPointsFetch(state))
         return;
+    const QString ir = state.CurEventIR;
     QVector<PointsRow> read;
     if (ScoringRunCache* cache = state.RunCache.get()) {
         const auto it = cache->pointRows.constFind(ir);

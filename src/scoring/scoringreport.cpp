@@ -1,8 +1,9 @@
 // The score report rows of a run (hstable, NEXT 555), their titles and ranking, and the outputs
 // that read them: scores.slx, the score page, the printed report and the teamscores table.
 
-#include "scoring/scoringrun.h"
+#include "scoring/hpprint.h"
 #include "scoring/scoringdb.h"
+#include "scoring/scoringrun.h"
 
 #include "common/printreport.h"
 #include "common/reportheaders.h"
@@ -23,14 +24,6 @@
 
 namespace
 {
-
-Database& reportDb()
-{
-    const auto& db = meetState().ReportDatabase;
-    if (!db)
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The report database is not open."));
-    return *db;
-}
 
 bool fromResultsEntry()
 {
@@ -90,22 +83,6 @@ Quality qualityCounts(const ScoringState& state, qint64 team)
     return q;
 }
 
-QString esc(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += QStringLiteral("&amp;"); break;
-        case '<': out += QStringLiteral("&lt;"); break;
-        case '>': out += QStringLiteral("&gt;"); break;
-        case '"': out += QStringLiteral("&quot;"); break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 bool isNumber(const QString& text)
 {
     bool ok = false;
@@ -125,9 +102,10 @@ QVector<ReportRow> reportRows(bool byPlaceOnly, bool quality)
                                 : (quality ? QStringLiteral("\"SEQUENCE\", val(PLACE), val(POINTS) DESC")
                                            : QStringLiteral("\"SEQUENCE\", val(PLACE)"));
     QVector<ReportRow> rows;
-    Recordset rs = reportDb().openRecordset(
-        QStringLiteral("SELECT PLACE, NAMEE, TEAM, POINTS, RECORD1, cut1, cut2, cut3, \"SEQUENCE\", IR FROM hstable "
-                       "WHERE \"NEXT\" = 555 ORDER BY ") +
+    Recordset rs = scoringRunReportDb().openRecordset(
+        QStringLiteral(
+            "SELECT PLACE, NAMEE, TEAM, POINTS, RECORD1, cut1, cut2, cut3, \"SEQUENCE\", IR FROM hstable "
+            "WHERE \"NEXT\" = 555 ORDER BY ") +
         order);
     for (; !rs.eof(); rs.moveNext()) {
         ReportRow r;
@@ -194,7 +172,7 @@ void WriteScoreSection(ScoringState& state, const ScoringScreenOptions& options,
         if (!(state.PassGender == 0 && !breakdown))
             qualityTitle += scoreTitleSuffix();
     }
-    Database& report = reportDb();
+    Database& report = scoringRunReportDb();
     Transaction t(report);
     Statement st = report.prepare(QStringLiteral(
         "INSERT INTO hstable (\"NEXT\", \"SEQUENCE\", \"ORDER\", IR, TEAM, NAMEE, AGE, LANE, POINTS, cut1, cut2, "
@@ -241,7 +219,7 @@ void WriteScoreSection(ScoringState& state, const ScoringScreenOptions& options,
 void RankSections(ScoringState& state, const ScoringScreenOptions& options, int first, int last)
 {
     const bool pentathlon = options.chkscoretype[3] == 1;
-    Database& report = reportDb();
+    Database& report = scoringRunReportDb();
     Transaction t(report);
     bool teamKind = state.PassKind == 0;
     for (int s = first; s <= last; ++s) {
@@ -388,17 +366,19 @@ void WriteScorePage(const ScoringState& state, const ScoringScreenOptions& optio
     }
     QStringList lines;
     lines << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>")
-          << QStringLiteral("<TITLE>") + esc(ms.MeetName) + QStringLiteral("</TITLE>") << QStringLiteral("</HEAD>")
-          << QStringLiteral("<BODY BGCOLOR=\"white\"TEXT=\"black\">") << QStringLiteral("<P ALIGN=center>")
-          << QStringLiteral("<A NAME=\"top\"></A><BIG><BIG><B><FONT COLOR=blue>") + esc(ms.MeetName) +
+          << QStringLiteral("<TITLE>") + htmlText(ms.MeetName) + QStringLiteral("</TITLE>")
+          << QStringLiteral("</HEAD>") << QStringLiteral("<BODY BGCOLOR=\"white\"TEXT=\"black\">")
+          << QStringLiteral("<P ALIGN=center>")
+          << QStringLiteral("<A NAME=\"top\"></A><BIG><BIG><B><FONT COLOR=blue>") + htmlText(ms.MeetName) +
                  QStringLiteral("</FONT></B></BIG></BIG>");
     if (!ms.MeetHead1.isEmpty())
-        lines << QStringLiteral("<P ALIGN=center><BIG><B><FONT COLOR=blue>") + esc(ms.MeetHead1) +
+        lines << QStringLiteral("<P ALIGN=center><BIG><B><FONT COLOR=blue>") + htmlText(ms.MeetHead1) +
                      QStringLiteral("</FONT></B></BIG>");
     if (!ms.MeetHead2.isEmpty())
-        lines << QStringLiteral("<P ALIGN=center><BIG><B><FONT COLOR=blue>") + esc(ms.MeetHead2) +
+        lines << QStringLiteral("<P ALIGN=center><BIG><B><FONT COLOR=blue>") + htmlText(ms.MeetHead2) +
                      QStringLiteral("</FONT></B></BIG>");
-    lines << QStringLiteral("<P align=center><FONT COLOR=blue>") + esc(start) + QStringLiteral(" - ") + esc(end);
+    lines << QStringLiteral("<P align=center><FONT COLOR=blue>") + htmlText(start) + QStringLiteral(" - ") +
+                 htmlText(end);
     const QString courseName = course == QLatin1String("Y")   ? QStringLiteral("Short Course Yards")
                                : course == QLatin1String("S") ? QStringLiteral("Short Course Meters")
                                : course == QLatin1String("L") ? QStringLiteral("Long Course Meters")
@@ -413,37 +393,44 @@ void WriteScorePage(const ScoringState& state, const ScoringScreenOptions& optio
                       : QStringLiteral("<TABLE align=center CELLSPACING=10>"));
     QString previous = QStringLiteral(" ");
     for (const ReportRow& r : rows) {
-        const QString place = r.place == QLatin1String("9999") ? QStringLiteral("    ") : esc(r.place);
+        const QString place = r.place == QLatin1String("9999") ? QStringLiteral("    ") : htmlText(r.place);
         if (r.record1 != previous) {
             if (quality) {
-                lines << QStringLiteral("<tr><td align=center colspan=7 BGCOLOR=lightskyblue>") + esc(r.record1) +
-                             QStringLiteral("</td></tr>")
-                      << QStringLiteral("<tr><td align=center colspan=7 BGCOLOR=lightskyblue>QUALITY SCORING</td></tr>")
+                lines << QStringLiteral("<tr><td align=center colspan=7 BGCOLOR=lightskyblue>") +
+                             htmlText(r.record1) + QStringLiteral("</td></tr>")
                       << QStringLiteral(
-                             "<tr><td BGCOLOR=yellow>Place</td><td align=center BGCOLOR=yellow>Initials</td><td "
-                             "align=center BGCOLOR=yellow>Name</td><td BGCOLOR=yellow align=right># Swimmers</td><td "
-                             "BGCOLOR=yellow align=right># Swims</td><td BGCOLOR=yellow align=right>Points</td><td "
-                             "BGCOLOR=yellow align=right>Qual. Points</td></tr>");
-            } else {
-                lines << QStringLiteral("<tr><td align=center colspan=4 BGCOLOR=lightskyblue>") + esc(r.record1) +
-                             QStringLiteral("</td></tr>")
-                      << QStringLiteral("<tr><td BGCOLOR=yellow>Place</td><td align=center BGCOLOR=yellow>Team</td><td "
+                             "<tr><td align=center colspan=7 BGCOLOR=lightskyblue>QUALITY SCORING</td></tr>")
+                      << QStringLiteral("<tr><td BGCOLOR=yellow>Place</td><td align=center "
+                                        "BGCOLOR=yellow>Initials</td><td "
                                         "align=center BGCOLOR=yellow>Name</td><td BGCOLOR=yellow "
-                                        "align=right>Points</td></tr>");
+                                        "align=right># Swimmers</td><td "
+                                        "BGCOLOR=yellow align=right># Swims</td><td BGCOLOR=yellow "
+                                        "align=right>Points</td><td "
+                                        "BGCOLOR=yellow align=right>Qual. Points</td></tr>");
+            } else {
+                lines << QStringLiteral("<tr><td align=center colspan=4 BGCOLOR=lightskyblue>") +
+                             htmlText(r.record1) + QStringLiteral("</td></tr>")
+                      << QStringLiteral(
+                             "<tr><td BGCOLOR=yellow>Place</td><td align=center BGCOLOR=yellow>Team</td><td "
+                             "align=center BGCOLOR=yellow>Name</td><td BGCOLOR=yellow "
+                             "align=right>Points</td></tr>");
             }
             previous = r.record1;
         }
         if (quality) {
             const QString cut3 = isNumber(r.cut3) ? scoreNumberText(Val(r.cut3), 3) : r.cut3;
-            lines << QStringLiteral("<tr><td>") + place + QStringLiteral("</td><td>") + esc(r.namee) +
-                         QStringLiteral("</td><td>") + esc(r.team) + QStringLiteral("</td><td align=center>") +
-                         esc(r.cut1) + QStringLiteral("</td><td align=center>") + esc(r.cut2) +
-                         QStringLiteral("</td><td align=center>") + esc(r.points) +
-                         QStringLiteral("</td><td align=center>") + esc(cut3) + QStringLiteral("</td></tr>");
+            lines << QStringLiteral("<tr><td>") + place + QStringLiteral("</td><td>") + htmlText(r.namee) +
+                         QStringLiteral("</td><td>") + htmlText(r.team) +
+                         QStringLiteral("</td><td align=center>") + htmlText(r.cut1) +
+                         QStringLiteral("</td><td align=center>") + htmlText(r.cut2) +
+                         QStringLiteral("</td><td align=center>") + htmlText(r.points) +
+                         QStringLiteral("</td><td align=center>") + htmlText(cut3) +
+                         QStringLiteral("</td></tr>");
         } else {
-            lines << QStringLiteral("<tr><td>") + place + QStringLiteral("</td><td>") + esc(r.namee) +
-                         QStringLiteral("</td><td>") + esc(r.team) + QStringLiteral("</td><td align=right>") +
-                         esc(r.points) + QStringLiteral("</td></tr>");
+            lines << QStringLiteral("<tr><td>") + place + QStringLiteral("</td><td>") + htmlText(r.namee) +
+                         QStringLiteral("</td><td>") + htmlText(r.team) +
+                         QStringLiteral("</td><td align=right>") + htmlText(r.points) +
+                         QStringLiteral("</td></tr>");
         }
     }
     if (!rows.isEmpty())
@@ -500,7 +487,7 @@ void SaveTeamScores(const ScoringState& state, const ScoringScreenOptions& optio
 
 void PrintScoreOutputs(ScoringState& state, const ScoringScreenOptions& options)
 {
-    Database& report = reportDb();
+    Database& report = scoringRunReportDb();
     if (report.scalar(QStringLiteral("SELECT 1 FROM hstable LIMIT 1")).isNull()) {
         MsgBox(QString::fromLatin1(scoringmsg::NoScoringData));
         return;

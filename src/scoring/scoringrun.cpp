@@ -2,6 +2,7 @@
 // without breakdown, the outputs and the end step.
 
 #include "scoring/scoringrun.h"
+#include "scoring/scoringdb.h"
 
 #include "scoring/scoringcache.h"
 
@@ -25,32 +26,6 @@
 
 namespace
 {
-
-QString fixed(const QString& text, int width)
-{
-    return text.leftJustified(width, QLatin1Char(' '), true);
-}
-
-Database& reportDb()
-{
-    const auto& db = meetState().ReportDatabase;
-    if (!db)
-        throw DbError(DbErrc::NotOpen, QStringLiteral("The report database is not open."));
-    return *db;
-}
-
-void adjustParity(ScoringState& state, const ScoringScreenOptions& options)
-{
-    if (options.ChkEvenOnly == 1 || options.ChkOddOnly == 1)
-        state.RangeStep = 2;
-    if (options.ChkEvenOnly == 1) {
-        if (state.RangeStart % 2 != 0)
-            ++state.RangeStart;
-    } else if (options.ChkOddOnly == 1) {
-        if (state.RangeStart % 2 == 0)
-            ++state.RangeStart;
-    }
-}
 
 // Sequencee: the range reloaded from the boxes, or from the active sequence.
 void Sequencee(ScoringState& state, const ScoringScreenOptions& options)
@@ -124,9 +99,9 @@ bool buildTeamList(ScoringState& state)
         QStringLiteral("SELECT NAMEE, INITIALS, TEAMID FROM teams ORDER BY TEAMID DESC"));
     for (; !rs.eof(); rs.moveNext()) {
         const int index = int(state.TeamList.size()) + 1;
-        state.TeamList.push_back(fixed(rs.field(0).toString().trimmed(), 30) +
-                                 fixed(rs.field(1).toString().trimmed(), 6) +
-                                 fixed(rs.field(2).toString(), 10) + fixed(QString::number(index), 5));
+        state.TeamList.push_back(fitText(rs.field(0).toString().trimmed(), 30) +
+                                 fitText(rs.field(1).toString().trimmed(), 6) +
+                                 fitText(rs.field(2).toString(), 10) + fitText(QString::number(index), 5));
         state.TeamTotals.push_back(0.0F);
     }
     state.TeamCount = int(state.TeamList.size());
@@ -277,7 +252,7 @@ bool run(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, 
     }
     if (ms.ScoreOutputMode == 1)
         state.ScoreHtmlFile = ms.ScoreHtmlPath;
-    reportDb().execute(QStringLiteral("DELETE FROM hstable"));
+    scoringRunReportDb().execute(QStringLiteral("DELETE FROM hstable"));
     state.SectionCount = 0;
     state.FirstPassSection = 1;
     const bool masters = ms.MastersMeet != 0;
@@ -341,7 +316,7 @@ bool run(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, 
             }
             {
                 // The pass's section and its ranking are written together: one commit.
-                Transaction t(reportDb());
+                Transaction t(scoringRunReportDb());
                 if (!breakdown)
                     WriteScoreSection(state, options, false);
                 RankSections(state, options, state.FirstPassSection, state.SectionCount);
@@ -423,6 +398,19 @@ QVector<float> seedPositionPoints(ScoringState& state, const QVector<SeedEntry>&
 
 } // namespace
 
+void adjustParity(ScoringState& state, const ScoringScreenOptions& options)
+{
+    if (options.ChkEvenOnly == 1 || options.ChkOddOnly == 1)
+        state.RangeStep = 2;
+    if (options.ChkEvenOnly == 1) {
+        if (state.RangeStart % 2 != 0)
+            ++state.RangeStart;
+    } else if (options.ChkOddOnly == 1) {
+        if (state.RangeStart % 2 == 0)
+            ++state.RangeStart;
+    }
+}
+
 qint16 SequenceEventAt(const ScoringState& state, int position)
 {
     const qint16 order = position >= 0 && position < state.SequenceOrder.size() ? state.SequenceOrder[position] : 0;
@@ -450,7 +438,7 @@ void SCORESEED(ScoringState& state, const ScoringScreenOptions& options)
     QHash<qint64, int> teamIndex;
     for (int i = state.TeamCount - 1; i >= 0; --i)
         teamIndex.insert(qint64(Val(state.TeamList[i].mid(36, 10))), i);
-    Database& report = reportDb();
+    Database& report = scoringRunReportDb();
     report.execute(QStringLiteral("DELETE FROM hstable"));
     const bool sequence = options.optsequence == 2;
     if (sequence) {

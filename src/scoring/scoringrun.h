@@ -178,8 +178,14 @@ void SCORESEED(ScoringState& state, const ScoringScreenOptions& options);
 // The steps of a run, each on the state the screen hands in (also reached by the age-group
 // breakdown and by tests). A database failure is thrown as DbError.
 
+// "Even events only" / "Odd events only": a step of 2 from the next start of that parity.
+void adjustParity(ScoringState& state, const ScoringScreenOptions& options);
+
 // FETCHPOINTS: the point values of the current event's kind into PointsByPlace.
 void FETCHPOINTS(ScoringState& state);
+// The start of both point fetches: no point values yet and the event's kind taken; false when the
+// event is neither individual nor relay.
+bool startPointsFetch(ScoringState& state);
 
 // AssignPoints: the event's scoring places and points, written in one transaction; EventIncomplete
 // when its results are not complete. Throws ScoringStopped when the write cannot be made.

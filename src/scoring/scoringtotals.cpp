@@ -1,6 +1,7 @@
 // The entries of an event that count for the pass in hand, and their addition into the team and
 // individual totals.
 
+#include "scoring/scoringdb.h"
 #include "scoring/scoringrun.h"
 
 #include "scoring/scoringcache.h"
@@ -15,11 +16,6 @@
 
 namespace
 {
-
-QString fixed(const QString& text, int width)
-{
-    return text.leftJustified(width, QLatin1Char(' '), true);
-}
 
 bool fromResultsEntry()
 {
@@ -267,7 +263,8 @@ void ScoreAnEvent(ScoringState& state, const ScoringScreenOptions& options)
                 const bool nick = meetState().PreferredEntry != 0 && !e.nickname.trimmed().isEmpty();
                 const QString name = e.last.trimmed().toUpper() + QStringLiteral(", ") +
                                      (nick ? e.nickname : e.first).trimmed().toUpper();
-                state.IndivList.push_back(fixed(name, 30) + fixed(e.teamName.trimmed(), 30) + fixed(e.age, 5));
+                state.IndivList.push_back(fitText(name, 30) + fitText(e.teamName.trimmed(), 30) +
+                                          fitText(e.age, 5));
                 state.IndivTotals.push_back(value);
                 state.IndivAthleteIds.push_back(e.athleteId);
                 state.IndivCount = int(state.IndivList.size());

@@ -450,15 +450,6 @@ bool printList(PrintingState& state, const ListPrint& list, LegacyPrintSurface* 
     return true;
 }
 
-QString listTitle(const PrintingState& state, const char* asOf, const char* plain, int eventNumber,
-                  const QString& eventLine)
-{
-    if (state.ScoreReportKind == 1)
-        return blanks(5) + QString::fromLatin1(asOf) + QString::number(eventNumber) + QLatin1Char(' ') +
-               EventLineTitle(eventLine);
-    return blanks(5) + QString::fromLatin1(plain);
-}
-
 } // namespace
 
 bool printhpscoresOn(PrintingState& state, const QStringList& hpLines, const QString& groupName,
@@ -469,8 +460,8 @@ bool printhpscoresOn(PrintingState& state, const QStringList& hpLines, const QSt
     if (isFile(state) || state.PrintDestination == QLatin1String("SCREEN"))
         return printhpscores(state, hpLines, groupName, eventNumber, eventLine);
     ListPrint list;
-    list.title =
-        listTitle(state, "HIGH POINT Scores as of Event #", "HIGH POINT Scores ", eventNumber, eventLine);
+    list.title = scoreListTitle(state, "HIGH POINT Scores as of Event #", "HIGH POINT Scores ", eventNumber,
+                                eventLine);
     list.group = blanks(20) + groupName;
     list.heading = QStringLiteral("PLACE") + blanks(10) + QStringLiteral("NAME") + blanks(21) +
                    QStringLiteral("TEAM") + blanks(25) + QStringLiteral("POINTS");
@@ -486,15 +477,12 @@ bool printgrouphpOn(PrintingState& state, const QStringList& groupLines, int eve
     if (isFile(state) || state.PrintDestination == QLatin1String("SCREEN"))
         return printgrouphp(state, groupLines, eventNumber, eventLine);
     ListPrint list;
-    list.title =
-        listTitle(state, "GROUP TEAM Scores as of Event #", "GROUP TEAM Scores ", eventNumber, eventLine);
+    list.title = scoreListTitle(state, "GROUP TEAM Scores as of Event #", "GROUP TEAM Scores ", eventNumber,
+                                eventLine);
     list.group = blanks(20) + state.GroupTitle;
     list.heading = blanks(10) + QStringLiteral("PLACE") + blanks(10) + QStringLiteral("TEAM") + blanks(30) +
                    QStringLiteral("POINTS");
-    QStringList points;
-    for (const QString& l : groupLines)
-        points << l.mid(20, 10);
-    const QVector<int> places = tiePlaces(points);
+    const QVector<int> places = groupPlaces(groupLines);
     for (int i = 0; i < groupLines.size(); ++i) {
         const QString& l = groupLines.at(i);
         list.lines << blanks(10) + rightIn(QString::number(places.at(i)), 4) + QLatin1Char(' ') + blanks(10) +

@@ -1,4 +1,5 @@
 #include "seeding/duallanes.h"
+#include "seeding/enginewords.h"
 
 #include "platform/db/database.h"
 #include "platform/gridarray.h"
@@ -25,10 +26,7 @@ QString L(const char* s)
 // The engine's words for the director; the statement goes to the log only.
 QString reason(const DbError& e)
 {
-    qWarning("dual lanes: %s", qUtf8Printable(e.message()));
-    const QString text = e.message();
-    const qsizetype statement = text.indexOf(QStringLiteral(" ["));
-    return statement > 0 && text.endsWith(QLatin1Char(']')) ? text.left(statement) : text;
+    return engineWords(e, "dual lanes");
 }
 
 constexpr int kMostLanes = 12;

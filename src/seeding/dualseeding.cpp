@@ -190,34 +190,17 @@ void SeedDUAL(SeedRun& run)
         }
 
         int reseedAnswers = 0;
-        for (int number = run.SeedFirstEvent; number <= run.SeedLastEvent; ++number) {
-            try {
-                if (seedDualEvent(run, static_cast<qint16>(number), orders, reseedAnswers) ==
-                    DualOutcome::Stop) {
-                    hideProgress(run);
-                    closeMovedLog(run);
-                    return;
-                }
-            } catch (const DbError& e) {
-                tellRunFailure(run, e, static_cast<qint16>(number));
-                return;
-            }
-        }
-        try {
-            flushSeedEvents(run);
-        } catch (const DbError& e) {
-            tellRunFailure(run, e, run.SeedLastEvent);
-            return;
-        }
-        MsgBox(L(m::DualComplete));
-        if (run.CollapseHeats == 1) {
+        const bool seeded = seedEveryEvent(run, [&](qint16 number) {
+            if (seedDualEvent(run, number, orders, reseedAnswers) != DualOutcome::Stop)
+                return true;
+            hideProgress(run);
             closeMovedLog(run);
-            if (run.MovedLogWritten == 1)
-                MsgBox(L(m::ChangesSaved).arg(run.MovedLogPath), vb::Information, L(m::ChangesSavedTitle));
-            else
-                MsgBox(L(m::NoChanges), vb::Information, L(m::NoChangesTitle));
-        }
-        hideProgress(run);
+            return false;
+        });
+        if (!seeded)
+            return;
+        MsgBox(L(m::DualComplete));
+        endWithSummary(run);
     } catch (const DbError& e) {
         tellRunFailure(run, e, 0);
     }

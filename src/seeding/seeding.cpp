@@ -367,19 +367,6 @@ EventOutcome seedEvent(SeedRun& run, qint16 number, std::mt19937& random)
     return EventOutcome::Next;
 }
 
-// Everything is committed by now.
-void endWithSummary(SeedRun& run)
-{
-    if (run.CollapseHeats == 1) {
-        closeMovedLog(run);
-        if (run.MovedLogWritten == 1)
-            MsgBox(L(m::ChangesSaved).arg(run.MovedLogPath), vb::Information, L(m::ChangesSavedTitle));
-        else
-            MsgBox(L(m::NoChanges), vb::Information, L(m::NoChangesTitle));
-    }
-    hideProgress(run);
-}
-
 void seedNow(SeedRun& run)
 {
     MeetState& s = meetState();
@@ -421,32 +408,24 @@ void seedNow(SeedRun& run)
     }
 
     std::mt19937 random(run.randomSeed);
-    for (int number = run.SeedFirstEvent; number <= run.SeedLastEvent; ++number) {
-        try {
-            switch (seedEvent(run, static_cast<qint16>(number), random)) {
-            case EventOutcome::Next:
-                break;
-            case EventOutcome::Abort:
-                tell(run, L(m::Aborted), vb::Critical, L(m::AbortTitle));
-                hideProgress(run);
-                closeMovedLog(run);
-                return;
-            case EventOutcome::Clash:
-                hideProgress(run);
-                endWithSummary(run);
-                return;
-            }
-        } catch (const DbError& e) {
-            tellRunFailure(run, e, static_cast<qint16>(number));
-            return;
+    const bool seeded = seedEveryEvent(run, [&](qint16 number) {
+        switch (seedEvent(run, number, random)) {
+        case EventOutcome::Next:
+            break;
+        case EventOutcome::Abort:
+            tell(run, L(m::Aborted), vb::Critical, L(m::AbortTitle));
+            hideProgress(run);
+            closeMovedLog(run);
+            return false;
+        case EventOutcome::Clash:
+            hideProgress(run);
+            endWithSummary(run);
+            return false;
         }
-    }
-    try {
-        flushSeedEvents(run);
-    } catch (const DbError& e) {
-        tellRunFailure(run, e, run.SeedLastEvent);
+        return true;
+    });
+    if (!seeded)
         return;
-    }
     MsgBox(L(m::Complete).arg(run.Text1, run.Text2));
     endWithSummary(run);
 }

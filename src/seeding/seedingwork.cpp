@@ -464,6 +464,43 @@ void tellRunFailure(SeedRun& run, const DbError& e, qint16 event)
     closeMovedLog(run);
 }
 
+bool finishSeedEvents(SeedRun& run)
+{
+    try {
+        flushSeedEvents(run);
+    } catch (const DbError& e) {
+        tellRunFailure(run, e, run.SeedLastEvent);
+        return false;
+    }
+    return true;
+}
+
+void endWithSummary(SeedRun& run)
+{
+    if (run.CollapseHeats == 1) {
+        closeMovedLog(run);
+        if (run.MovedLogWritten == 1)
+            MsgBox(L(m::ChangesSaved).arg(run.MovedLogPath), vb::Information, L(m::ChangesSavedTitle));
+        else
+            MsgBox(L(m::NoChanges), vb::Information, L(m::NoChangesTitle));
+    }
+    hideProgress(run);
+}
+
+bool seedEveryEvent(SeedRun& run, const std::function<bool(qint16)>& seedOne)
+{
+    for (int number = run.SeedFirstEvent; number <= run.SeedLastEvent; ++number) {
+        try {
+            if (!seedOne(static_cast<qint16>(number)))
+                return false;
+        } catch (const DbError& e) {
+            tellRunFailure(run, e, static_cast<qint16>(number));
+            return false;
+        }
+    }
+    return finishSeedEvents(run);
+}
+
 bool askedYes(SeedRun& run, const char* text, int style, const char* title)
 {
     return tell(run, L(text), style, L(title)) == vb::Yes;

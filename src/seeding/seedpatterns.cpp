@@ -1,4 +1,5 @@
 #include "seeding/seedpatterns.h"
+#include "seeding/enginewords.h"
 
 #include "platform/db/database.h"
 #include "platform/gridarray.h"
@@ -23,10 +24,7 @@ QString L(const char* s)
 // The engine's words for the director; the statement goes to the log only.
 QString reason(const DbError& e)
 {
-    qWarning("seeding patterns: %s", qUtf8Printable(e.message()));
-    const QString text = e.message();
-    const qsizetype statement = text.indexOf(QStringLiteral(" ["));
-    return statement > 0 && text.endsWith(QLatin1Char(']')) ? text.left(statement) : text;
+    return engineWords(e, "seeding patterns");
 }
 
 // The table's fields by position (NUM, NUM1 .. NUM12): readers address them by position, so the
