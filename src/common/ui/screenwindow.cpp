@@ -73,6 +73,13 @@ void ScreenWindow::options(QWidget* parent, const QVector<Control>& items, QBoxL
         into->addWidget(radio(parent, c));
 }
 
+QGroupBox* ScreenWindow::optionFrame(QWidget* parent, const Control& frameControl, const QVector<Control>& items)
+{
+    QGroupBox* f = frame(parent, frameControl);
+    options(f, items, new QVBoxLayout(f));
+    return f;
+}
+
 void ScreenWindow::wireLists(ScreenState& s)
 {
     for (auto it = m_lists.cbegin(); it != m_lists.cend(); ++it) {

@@ -3,18 +3,16 @@
 #include "common/screenstate.h"
 #include "platform/ui/basewindow.h"
 
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include <utility>
-
-class QAbstractButton;
-class QBoxLayout;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
 
 // The window of a screen whose logic (ScreenState) keeps every control's value: it builds each
 // control under its system name and caption, keeps it by name, and shows the logic's values in it.
@@ -52,6 +50,9 @@ protected:
     QComboBox* combo(QWidget* parent, const screenstate::List& l);
     // One option button per item, in order.
     void options(QWidget* parent, const QVector<screenstate::Control>& items, QBoxLayout* into);
+    // A frame whose vertical layout holds one option button per item.
+    QGroupBox* optionFrame(QWidget* parent, const screenstate::Control& frame,
+                           const QVector<screenstate::Control>& items);
 
     // Every list hands its new position to the logic.
     void wireLists(ScreenState& s);

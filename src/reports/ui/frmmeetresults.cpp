@@ -101,9 +101,7 @@ void frmmeetresults::buildWindow()
 
     // TYPE: the report types, or the chooser in their place.
     auto* col1 = new QVBoxLayout;
-    QGroupBox* f1 = frame(this, s.Frame1);
-    auto* f1l = new QVBoxLayout(f1);
-    options(f1, s.opttype.items, f1l);
+    QGroupBox* f1 = optionFrame(this, s.Frame1, s.opttype.items);
     col1->addWidget(f1);
 
     QGroupBox* single = frame(this, s.frmsingle);
@@ -187,17 +185,11 @@ void frmmeetresults::buildWindow()
 
     // FORMAT: columns, times, order, sequences, the scoring heat, the media format.
     auto* col3 = new QVBoxLayout;
-    QGroupBox* fc = frame(this, s.framecolumn);
-    auto* fcl = new QVBoxLayout(fc);
-    options(fc, s.optcolumn.items, fcl);
+    QGroupBox* fc = optionFrame(this, s.framecolumn, s.optcolumn.items);
     col3->addWidget(fc);
-    QGroupBox* f6 = frame(this, s.Frame6);
-    auto* f6l = new QVBoxLayout(f6);
-    options(f6, s.optinclude.items, f6l);
+    QGroupBox* f6 = optionFrame(this, s.Frame6, s.optinclude.items);
     col3->addWidget(f6);
-    QGroupBox* f2 = frame(this, s.Frame2);
-    auto* f2l = new QVBoxLayout(f2);
-    options(f2, s.optnumbers.items, f2l);
+    QGroupBox* f2 = optionFrame(this, s.Frame2, s.optnumbers.items);
     col3->addWidget(f2);
     col3->addStretch(1);
     grid->addLayout(col3, 1, 2);
@@ -213,9 +205,7 @@ void frmmeetresults::buildWindow()
     f8l->addWidget(cmdsequence =
                        ctl::button(f8, QStringLiteral("cmdsequence"), QStringLiteral("&Define/Edit a Sequence...")));
     col4->addWidget(f8);
-    QGroupBox* f10 = frame(this, s.Frame10);
-    auto* f10l = new QVBoxLayout(f10);
-    options(f10, s.OptOrderA.items, f10l);
+    QGroupBox* f10 = optionFrame(this, s.Frame10, s.OptOrderA.items);
     col4->addWidget(f10);
     col4->addWidget(check(this, s.ChkAPFormat));
     auto* bottom = new QGridLayout;

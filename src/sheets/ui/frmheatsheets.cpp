@@ -85,13 +85,9 @@ void frmheatsheets::buildWindow()
 
     // Column 2: round, columns, events, teams, psych order, cards and labels.
     auto* col2 = new QVBoxLayout;
-    QGroupBox* f6 = frame(this, s.Frame6);
-    auto* f6l = new QVBoxLayout(f6);
-    options(f6, s.opttimedfinal.items, f6l);
+    QGroupBox* f6 = optionFrame(this, s.Frame6, s.opttimedfinal.items);
     col2->addWidget(f6);
-    QGroupBox* fc = frame(this, s.framecolumn);
-    auto* fcl = new QVBoxLayout(fc);
-    options(fc, s.optcolumn.items, fcl);
+    QGroupBox* fc = optionFrame(this, s.framecolumn, s.optcolumn.items);
     col2->addWidget(fc);
     auto* numbers = new QGroupBox(QStringLiteral("Events"), this);
     numbers->setObjectName(QStringLiteral("FrameNumbers"));
@@ -114,18 +110,14 @@ void frmheatsheets::buildWindow()
     auto* tl = new QVBoxLayout(teams);
     options(teams, s.optteam.items, tl);
     col2->addWidget(teams);
-    QGroupBox* fp = frame(this, s.FrmPsych);
-    auto* fpl = new QVBoxLayout(fp);
-    options(fp, s.OptPsych.items, fpl);
+    QGroupBox* fp = optionFrame(this, s.FrmPsych, s.OptPsych.items);
     col2->addWidget(fp);
-    QGroupBox* fd = frame(this, s.framedesign);
-    auto* fdl = new QVBoxLayout(fd);
-    options(fd, s.optdesign.items, fdl);
+    QGroupBox* fd = optionFrame(this, s.framedesign, s.optdesign.items);
+    auto* fdl = static_cast<QVBoxLayout*>(fd->layout());
     fdl->addWidget(check(fd, s.chkblanks));
     col2->addWidget(fd);
-    QGroupBox* fl = frame(this, s.frmlabels1);
-    auto* fll = new QVBoxLayout(fl);
-    options(fl, s.chklabel.items, fll);
+    QGroupBox* fl = optionFrame(this, s.frmlabels1, s.chklabel.items);
+    auto* fll = static_cast<QVBoxLayout*>(fl->layout());
     QLineEdit* labelRow = text(fl, s.txtLabelRow);
     fll->addWidget(
         ctl::label(fl, QStringLiteral("Label3"), QStringLiteral("Start with Label Row:"), labelRow));
@@ -189,9 +181,8 @@ void frmheatsheets::buildWindow()
     fwl->addWidget(Command1 = ctl::button(fw, QStringLiteral("Command1"), QStringLiteral("Cancel")));
     col4->addWidget(fw);
 
-    QGroupBox* f4 = frame(this, s.Frame4);
-    auto* f4l = new QVBoxLayout(f4);
-    options(f4, s.OptWholeMeet.items, f4l);
+    QGroupBox* f4 = optionFrame(this, s.Frame4, s.OptWholeMeet.items);
+    auto* f4l = static_cast<QVBoxLayout*>(f4->layout());
     f4l->addWidget(CmdCancelEntries =
                        ctl::button(f4, QStringLiteral("CmdCancelEntries"), QStringLiteral("Cancel")));
     col4->addWidget(f4);
