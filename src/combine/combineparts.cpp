@@ -82,13 +82,6 @@ std::vector<SeedRow> seedSelection(const CombineSeeding& s, SeedStatements& stat
     return out;
 }
 
-std::array<qint16, 13> lanePattern(int lanes)
-{
-    SeedRun run;
-    readLanePattern(run, lanes);
-    return run.LanePatternRow;
-}
-
 void writeSeed(Statement& st, qint64 eid, int finalHeat, int finalLane, int prelimHeat, int prelimLane)
 {
     st.execute({finalHeat, finalLane, prelimHeat, prelimLane, eid});
@@ -203,6 +196,17 @@ Statement& RunStatements::get(const QString& sql)
     return *it->second;
 }
 
+QVariant RunStatements::scalar(const QString& sql, const QVariantList& params)
+{
+    Statement& st = get(sql);
+    st.reset();
+    if (!params.isEmpty())
+        st.bindAll(params);
+    const QVariant v = st.step() ? st.value(0) : QVariant();
+    st.reset();
+    return v;
+}
+
 void RunStatements::clear()
 {
     m_statements.clear();
@@ -215,12 +219,14 @@ void CopyState::forget()
     m_teams.clear();
     m_athletes.clear();
     m_dbids.clear();
+    m_athleteCopies.clear();
+    m_teamCopies.clear();
 }
 
 void CopyState::newEvent()
 {
     // inside the event's write transaction: nobody else writes until it ends
-    const qint64 version = meetDatabase().scalar(L("PRAGMA data_version")).toLongLong();
+    const qint64 version = m_statements.scalar(L("PRAGMA data_version")).toLongLong();
     if (m_versioned && version != m_version)
         forget();
     m_version = version;
@@ -261,30 +267,44 @@ qint32 CopyState::nextDbid(const QString& table)
 qint64 CopyState::team(SourceMeet& src, const QString& name, const QString& initials, qint64 sourceTeamId)
 {
     load();
+    const SourceKey copyKey{&src, sourceTeamId, 0, false, QString()};
+    const auto copied = m_teamCopies.constFind(copyKey);
+    if (copied != m_teamCopies.constEnd() && copied.value().name == name && copied.value().initials == initials)
+        return copied.value().id;
     const QString key = teamKey(name, initials);
     const auto found = m_teams.constFind(key);
-    if (found != m_teams.constEnd())
+    if (found != m_teams.constEnd()) {
+        m_teamCopies.insert(copyKey, {name, initials, found.value()});
         return found.value();
+    }
     src.readRows();
     const auto row = src.teams.constFind(sourceTeamId);
     if (row == src.teams.constEnd())
         throw std::runtime_error(
             QStringLiteral("Team %1 is missing from meet %2.").arg(name.trimmed(), src.folder).toStdString());
-    Database& db = meetDatabase();
     QVariantList values = row.value();
     values.append(nextDbid(QStringLiteral("teams")));
-    db.execute(L("INSERT INTO teams (NAMEE, INITIALS, LSC, DIVISION, HEAD, ADDR1, ADDR2, CITY, STATE, ZIP, DPHONE, "
-                 "EPHONE, FAX, EMAIL, DBID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               values);
-    const qint64 id = db.scalar(L("SELECT TEAMID FROM teams WHERE rowid = ?"), {db.lastInsertRowId()}).toLongLong();
+    m_statements
+        .get(L("INSERT INTO teams (NAMEE, INITIALS, LSC, DIVISION, HEAD, ADDR1, ADDR2, CITY, STATE, ZIP, DPHONE, "
+               "EPHONE, FAX, EMAIL, DBID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+        .execute(values);
+    const qint64 id = m_statements.scalar(L("SELECT TEAMID FROM teams WHERE rowid = ?"),
+                                          {meetDatabase().lastInsertRowId()})
+                          .toLongLong();
     if (!values[0].isNull())
         m_teams.insert(teamKey(values[0].toString(), values[1]), id);
+    if (m_teams.value(key) == id)
+        m_teamCopies.insert(copyKey, {name, initials, id});
     return id;
 }
 
 qint64 CopyState::athlete(SourceMeet& src, qint64 sourceAthleteId, qint64 teamId, const QVariant& sex)
 {
     load();
+    const SourceKey copyKey{&src, sourceAthleteId, teamId, !sex.isNull(), sex.isNull() ? QString() : sex.toString()};
+    const auto copied = m_athleteCopies.constFind(copyKey);
+    if (copied != m_athleteCopies.constEnd())
+        return copied.value();
     src.readRows();
     const auto row = src.athletes.constFind(sourceAthleteId);
     if (row == src.athletes.constEnd())
@@ -297,17 +317,24 @@ qint64 CopyState::athlete(SourceMeet& src, qint64 sourceAthleteId, qint64 teamId
         const auto found = m_athletes.constFind(key);
         if (found != m_athletes.constEnd())
             for (const Athlete& known : found.value())
-                if (sex.isNull() || (!known.sex.isNull() && fold(known.sex.toString()) == fold(sex.toString())))
+                if (sex.isNull() || (!known.sex.isNull() && fold(known.sex.toString()) == fold(sex.toString()))) {
+                    m_athleteCopies.insert(copyKey, known.id);
                     return known.id;
+                }
     }
-    Database& db = meetDatabase();
-    db.execute(L("INSERT INTO athletes (FIRST, LAST, AGE, SEX, BIRTHDATE, CLUB, SCHOOLYR, REG, NUM, INACTIVE, IR, MI, "
-                 "DBID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {a[0], a[1], a[2], a[3], a[4], teamId, a[5], a[6], a[7], a[8], a[9], a[10],
-                nextDbid(QStringLiteral("athletes"))});
-    const qint64 id = db.scalar(L("SELECT ID FROM athletes WHERE rowid = ?"), {db.lastInsertRowId()}).toLongLong();
-    if (named)
+    m_statements
+        .get(L("INSERT INTO athletes (FIRST, LAST, AGE, SEX, BIRTHDATE, CLUB, SCHOOLYR, REG, NUM, INACTIVE, IR, MI, "
+               "DBID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+        .execute({a[0], a[1], a[2], a[3], a[4], teamId, a[5], a[6], a[7], a[8], a[9], a[10],
+                  nextDbid(QStringLiteral("athletes"))});
+    const qint64 id = m_statements.scalar(L("SELECT ID FROM athletes WHERE rowid = ?"), {meetDatabase().lastInsertRowId()})
+                          .toLongLong();
+    if (named) {
         m_athletes[key].push_back({id, a[3]});
+        // found again by the lookup only when its own sex passes the lookup's test
+        if (sex.isNull() || (!a[3].isNull() && fold(a[3].toString()) == fold(sex.toString())))
+            m_athleteCopies.insert(copyKey, id);
+    }
     return id;
 }
 
@@ -324,8 +351,8 @@ void CopyState::relayLegs(SourceMeet& src, qint64 sourceEntryId, const QString& 
         legs = all; // the other round's legs when the named round has none
     if (legs.empty())
         return;
-    Database& db = meetDatabase();
-    db.execute(L("DELETE FROM relaynames WHERE RELAYID = ? AND EVENT = ? AND ROUND = ?"), {entryId, event, round});
+    m_statements.get(L("DELETE FROM relaynames WHERE RELAYID = ? AND EVENT = ? AND ROUND = ?"))
+        .execute({entryId, event, round});
     Statement& insert = m_statements.get(L("INSERT INTO relaynames (EVENT, TEAM, LETTER, SEX, AGE, NAMEE, RELAYID, "
                                            "POSITION, ROUND, AGEE, GENDER) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariantList& leg : legs) {
@@ -335,6 +362,13 @@ void CopyState::relayLegs(SourceMeet& src, qint64 sourceEntryId, const QString& 
         const qint64 id = athlete(src, swimmer, teamId);
         insert.execute({event, teamId, leg[1], leg[2], leg[3], id, entryId, leg[4], round, leg[5], leg[6]});
     }
+}
+
+std::array<qint16, 13> combineLanePattern(int lanes)
+{
+    SeedRun run;
+    readLanePattern(run, lanes);
+    return run.LanePatternRow;
 }
 
 void seedCombinedEvent(const CombineSeeding& s)
@@ -351,9 +385,8 @@ void straightSeedEvent(const CombineSeeding& s)
     const std::vector<SeedRow> rows = seedSelection(s, statements);
     if (rows.empty())
         return;
-    Database& db = meetDatabase();
     const int lanes = meetState().LaneCount;
-    const auto pattern = lanePattern(lanes);
+    const auto pattern = s.lanePattern ? *s.lanePattern : combineLanePattern(lanes);
     Statement& seat = statements.get(
         L("UPDATE entries SET FINALHEAT = ?, FINALLANE = ?, PRELIMHEAT = ?, PRELIMLANE = ? WHERE EID = ?"));
     if (s.diving) {
@@ -382,18 +415,25 @@ void straightSeedEvent(const CombineSeeding& s)
         }
         if (!timed && s.autoQualifiers) {
             // at-large qualifiers (and entries without a candidate row) swim the prelims only
-            if (!sequences) {
-                // the first candidate row (in stored order) of each chosen athlete
-                sequences.emplace();
-                Statement& st = statements.get(
-                    L("SELECT val(RELAY5), \"SEQUENCE\" FROM HSTABLE WHERE RELAY5 IS NOT NULL ORDER BY rowid"));
-                st.reset();
-                while (st.step())
-                    sequences->try_emplace(st.value(0).toDouble(), st.value(1));
-                st.reset();
+            bool automatic = false;
+            if (s.sequences) {
+                const auto seq = s.sequences->constFind(r.athleteId);
+                automatic = seq != s.sequences->constEnd() && seq.value() != 1;
+            } else {
+                if (!sequences) {
+                    // the first candidate row (in stored order) of each chosen athlete
+                    sequences.emplace();
+                    Statement& st = statements.get(
+                        L("SELECT val(RELAY5), \"SEQUENCE\" FROM HSTABLE WHERE RELAY5 IS NOT NULL ORDER BY rowid"));
+                    st.reset();
+                    while (st.step())
+                        sequences->try_emplace(st.value(0).toDouble(), st.value(1));
+                    st.reset();
+                }
+                const auto seq = sequences->find(static_cast<double>(r.athleteId));
+                automatic = seq != sequences->end() && !seq->second.isNull() && seq->second.toInt() != 1;
             }
-            const auto seq = sequences->find(static_cast<double>(r.athleteId));
-            if (seq == sequences->end() || seq->second.isNull() || seq->second.toInt() == 1) {
+            if (!automatic) {
                 rest.push_back(&r);
                 continue;
             }
@@ -418,9 +458,10 @@ void straightSeedEvent(const CombineSeeding& s)
             ++heat;
         }
     }
-    db.execute(L("UPDATE entries SET FINALPLACE = 0, FINALHEAT = 0, FINALLANE = 0 WHERE EVENT = ? AND val(SCR) <> -1 "
-                 "AND val(BONUS) <> -1 AND (EXHIBITION = -1 OR FINALSCR = 'Y' OR val(PRELIMTIME) >= 9999)"),
-               {s.event});
+    statements
+        .get(L("UPDATE entries SET FINALPLACE = 0, FINALHEAT = 0, FINALLANE = 0 WHERE EVENT = ? AND val(SCR) <> -1 "
+               "AND val(BONUS) <> -1 AND (EXHIBITION = -1 OR FINALSCR = 'Y' OR val(PRELIMTIME) >= 9999)"))
+        .execute({s.event});
 }
 
 void circleSeedEvent(const CombineSeeding& s)
@@ -430,7 +471,7 @@ void circleSeedEvent(const CombineSeeding& s)
     if (rows.empty())
         return;
     const int lanes = meetState().LaneCount;
-    const auto pattern = lanePattern(lanes);
+    const auto pattern = s.lanePattern ? *s.lanePattern : combineLanePattern(lanes);
     Statement& seat = statements.get(
         L("UPDATE entries SET FINALHEAT = ?, FINALLANE = ?, PRELIMHEAT = ?, PRELIMLANE = ? WHERE EID = ?"));
     const int n = static_cast<int>(rows.size());

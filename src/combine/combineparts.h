@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -67,6 +68,8 @@ public:
     RunStatements(const RunStatements&) = delete;
     RunStatements& operator=(const RunStatements&) = delete;
     Statement& get(const QString& sql);
+    // The first value of the first row of a kept statement, or Null; the statement is reset after.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
     void clear();
 
 private:
@@ -106,6 +109,25 @@ private:
         qint64 id = 0;
         QVariant sex;
     };
+    // What a source row was found or copied as, so the next candidate of the same swimmer or team
+    // skips the lookup by name. Only rows with names are kept: one without always makes a new row.
+    struct SourceKey {
+        const SourceMeet* src = nullptr;
+        qint64 source = 0;
+        qint64 team = 0;      // athletes: the current meet's team they were looked up under
+        bool hasSex = false; // athletes: relay teams are looked up with their sex
+        QString sex;
+        bool operator==(const SourceKey&) const = default;
+        friend size_t qHash(const SourceKey& k, size_t seed = 0) noexcept
+        {
+            return qHashMulti(seed, k.src, k.source, k.team, k.hasSex, k.sex);
+        }
+    };
+    struct TeamCopy {
+        QString name;
+        QString initials;
+        qint64 id = 0;
+    };
     void load();
     bool m_loaded = false;
     bool m_versioned = false;
@@ -114,6 +136,8 @@ private:
     QHash<QString, qint64> m_teams;
     QHash<QString, std::vector<Athlete>> m_athletes;
     QHash<QString, qint32> m_dbids;
+    QHash<SourceKey, qint64> m_athleteCopies;
+    QHash<SourceKey, TeamCopy> m_teamCopies;
 };
 
 // Seeding of one combined event (straight or circle) over its entries that take part.
@@ -126,7 +150,14 @@ struct CombineSeeding {
     bool autoQualifiers = false; // automatic qualifiers per meet above 0: at-large rows wait for prelims
     RunStatements* statements = nullptr; // a run's prepared statements; null: prepared for this event
     int circleHeats = 0; // heats circled past twice the lanes; 0: three
+    // The lane pattern a run read once for its lane count; null: read for this event.
+    const std::array<qint16, 13>* lanePattern = nullptr;
+    // The "SEQUENCE" of the first candidate row of each chosen athlete (by the current meet's id), as
+    // the run holds them; null: read from HSTABLE (its RELAY5 and "SEQUENCE").
+    const QHash<qint64, int>* sequences = nullptr;
 };
+// The lane pattern of `lanes` lanes from the meet's lane patterns.
+std::array<qint16, 13> combineLanePattern(int lanes);
 void seedCombinedEvent(const CombineSeeding& s);
 void straightSeedEvent(const CombineSeeding& s);
 void circleSeedEvent(const CombineSeeding& s);

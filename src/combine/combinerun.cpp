@@ -63,6 +63,7 @@ struct Candidate {
     QString rec;
     qint64 sourceEntry = 0;
     double basisValue = 0; // the value of the result time the basis names, as the database reads it
+    double rank = 0;       // the ranking key the run's orders compare, worked out once
 };
 
 QString trimmedText(const QVariant& v)
@@ -92,6 +93,8 @@ private:
     std::vector<Candidate> gather(qint16 event, bool diving);
     void candidateRows(std::size_t meet);
     QVariant basisValue(const Candidate& c) const;
+    void keepCandidates(const std::vector<Candidate>& rows);
+    void writeScratch();
     void finish();
 
     CombineRun& m_run;
@@ -102,9 +105,19 @@ private:
         bool read = false;
         qint64 version = 0;
         QHash<qint16, std::vector<Candidate>> byEvent;
+        std::unique_ptr<Statement> dataVersion; // on the listed meet's connection
     };
     std::vector<CandidateCache> m_candidates; // one per listed meet
     std::unique_ptr<SourceMeet> m_classics;   // the variant's classics meet, with "Choose from other range:"
+    std::array<qint16, 13> m_lanePattern{};   // read once per run
+    // The candidate rows go into HSTABLE once, after the run: the rows of the last event whose
+    // transaction committed, as a fill per event would have left them. The seeding takes the chosen
+    // rows' sequences from memory.
+    std::vector<Candidate> m_eventCandidates; // of the event being written
+    std::vector<Candidate> m_keptCandidates;  // of the last event committed
+    bool m_eventFilled = false;
+    bool m_candidatesKept = false;
+    QHash<qint64, int> m_sequences;
 };
 
 QVariant CombineEngine::basisValue(const Candidate& c) const
@@ -140,26 +153,70 @@ void CombineEngine::finish()
     MsgBox(completionText(m_run.start, m_run.finish), vb::Information, L(combinemsg::CompleteTitle));
 }
 
+// The event's candidate rows in their order once the choice has marked them, and the sequence of each
+// chosen athlete's first row.
+void CombineEngine::keepCandidates(const std::vector<Candidate>& rows)
+{
+    m_eventCandidates.clear();
+    m_sequences.clear();
+    for (const Candidate& c : rows) {
+        if (c.gone)
+            continue;
+        m_eventCandidates.push_back(c);
+        if (!c.chosenAs.isNull() && !m_sequences.contains(c.chosenAs.toLongLong()))
+            m_sequences.insert(c.chosenAs.toLongLong(), c.sequence); // the first row of each counts
+    }
+    m_eventFilled = true;
+}
+
+void CombineEngine::writeScratch()
+{
+    if (!m_candidatesKept)
+        return; // no event was written: HSTABLE keeps what it held
+    try {
+        Database& db = meetDatabase();
+        Transaction txn(db);
+        db.execute(L("DELETE FROM HSTABLE"));
+        Statement add = db.prepare(L("INSERT INTO HSTABLE (\"ORDER\", ID, ATHID, \"SEQUENCE\", TIME, RELAY1, RELAY2, "
+                                     "RELAY3, RELAY4, REC, RELAY5) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (const Candidate& c : m_keptCandidates)
+            add.execute({c.order, c.teamId, c.athId, c.sequence, c.time, c.relay1, c.relay2, c.relay3, c.relay4,
+                         c.rec, c.chosenAs});
+        txn.commit();
+    } catch (const std::exception&) {
+        // only the run's working rows: the combined events are committed already
+    }
+}
+
 void CombineEngine::runEvent(qint16 event, const std::function<void(qint16)>& work)
 {
     if (m_run.progress)
         m_run.progress(event, event - m_run.start + 1, m_run.finish - m_run.start + 1);
-    GetEventData(event);
-    if (currentEvent().CurEventFormat.isEmpty())
-        return; // the current meet has no such event: nothing is touched under it
+    bool written = false;
     retryWhenBusy([&] {
         m_notices.clear();
+        m_eventCandidates.clear();
+        m_eventFilled = false;
         BusyPointer busy;
         try {
             Transaction txn(meetDatabase());
-            m_copy.newEvent();
-            work(event);
+            // the event's own row is read under the event's lock
+            GetEventData(event);
+            written = !currentEvent().CurEventFormat.isEmpty();
+            if (written) { // else the current meet has no such event: nothing is touched under it
+                m_copy.newEvent();
+                work(event);
+            }
             txn.commit();
         } catch (...) {
             m_copy.forget(); // what it knew of this event's rows went with the rollback
             throw;
         }
     });
+    if (written && m_eventFilled) {
+        m_keptCandidates = std::move(m_eventCandidates);
+        m_candidatesKept = true;
+    }
     for (const Notice& n : m_notices)
         MsgBox(n.text, n.style, n.title);
     m_notices.clear();
@@ -181,14 +238,21 @@ void CombineEngine::clearEvent(qint16 event, bool relay, bool keepScratched)
 }
 
 // A listed meet's candidate rows of every event of the run, read in one pass: the sources have no
-// lookup by event, so a read per event went through the whole entries table each time. The rows are
+// lookup by event, so a read per event went through the whole entries table each time. The pass
+// walks the entries in their id order ("+" keeps the event index out of it): the rows come sorted,
+// without a lookup of each row through the index and a sort after. The rows are
 // read again when another connection changed the meet since (its data version moved); asking for the
 // version takes the file's read lock, so a meet that cannot be read fails at the event that needs it.
 void CombineEngine::candidateRows(std::size_t m)
 {
     SourceMeet& src = m_sources[m];
     CandidateCache& cache = m_candidates[m];
-    const qint64 version = src.db->scalar(L("PRAGMA data_version")).toLongLong();
+    if (!cache.dataVersion)
+        cache.dataVersion = std::make_unique<Statement>(src.db->prepare(L("PRAGMA data_version")));
+    Statement& ask = *cache.dataVersion;
+    ask.reset();
+    const qint64 version = ask.step() ? ask.value(0).toLongLong() : 0;
+    ask.reset();
     if (cache.read && cache.version == version)
         return;
     if (cache.read) {
@@ -204,7 +268,7 @@ void CombineEngine::candidateRows(std::size_t m)
     const bool resultBasis = !m_run.totalCombine && m_run.basis != 0;
     QString sql = L("SELECT t.NAMEE, t.INITIALS, t.TEAMID, a.ID, e.FINALTIME, e.SEEDTIME, e.PRELIMTIME, e.EID, e.EVENT, "
                     "%1 FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID JOIN teams t ON a.CLUB = t.TEAMID "
-                    "WHERE e.EVENT BETWEEN ? AND ? AND val(e.SCR) <> -1 AND val(e.BONUS) <> -1")
+                    "WHERE +e.EVENT BETWEEN ? AND ? AND val(e.SCR) <> -1 AND val(e.BONUS) <> -1")
                     .arg(resultBasis ? L("val(%1)").arg(field) : L("0"));
     QVariantList params{m_run.start, m_run.finish};
     if (!m_run.totalCombine) {
@@ -266,14 +330,18 @@ std::vector<Candidate> CombineEngine::gather(qint16 event, bool diving)
             setupValue(SetupMeetFolder) = src.folder;
             candidateRows(m);
             const bool resultBasis = !m_run.totalCombine && m_run.basis != 0;
-            for (const Candidate& c : m_candidates[m].byEvent.value(event))
-                if (!resultBasis || (diving ? c.basisValue > 1 : c.basisValue < 9999))
-                    rows.push_back(c);
+            const auto found = m_candidates[m].byEvent.constFind(event);
+            if (found != m_candidates[m].byEvent.constEnd())
+                for (const Candidate& c : found.value())
+                    if (!resultBasis || (diving ? c.basisValue > 1 : c.basisValue < 9999)) {
+                        rows.push_back(c);
+                        rows.back().rank = m_run.totalCombine ? rankKey(c.relay3, false)
+                                                              : rankKey(basisValue(c), diving);
+                    }
         }
         if (!m_run.totalCombine) {
-            std::stable_sort(rows.begin(), rows.end(), [&](const Candidate& a, const Candidate& b) {
-                return rankKey(basisValue(a), diving) < rankKey(basisValue(b), diving);
-            });
+            std::stable_sort(rows.begin(), rows.end(),
+                             [](const Candidate& a, const Candidate& b) { return a.rank < b.rank; });
         }
         int number = 0;
         for (Candidate& c : rows) {
@@ -303,19 +371,7 @@ void CombineEngine::combineEvent(qint16 event)
     if (m_run.clearFirst)
         clearEvent(target, relay, true);
 
-    db.execute(L("DELETE FROM HSTABLE"));
     std::vector<Candidate> rows = gather(event, diving);
-    // the candidate rows go into HSTABLE in their order once the choice has marked them (the seeding
-    // reads them); nothing reads the table before
-    const auto fillScratch = [&] {
-        Statement& add = m_copy.statements().get(
-            L("INSERT INTO HSTABLE (\"ORDER\", ID, ATHID, \"SEQUENCE\", TIME, RELAY1, RELAY2, RELAY3, RELAY4, REC, "
-              "RELAY5) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        for (const Candidate& c : rows)
-            if (!c.gone)
-                add.execute({c.order, c.teamId, c.athId, c.sequence, c.time, c.relay1, c.relay2, c.relay3, c.relay4, c.rec,
-                         c.chosenAs});
-    };
 
     // the tie at the start place of "Choose from other range:"
     QString lastChosen;
@@ -364,7 +420,7 @@ void CombineEngine::combineEvent(qint16 event)
                     return x.order < y.order;
                 if (x.teamId != y.teamId)
                     return x.teamId < y.teamId;
-                return rankKey(basisValue(x), diving) < rankKey(basisValue(y), diving);
+                return x.rank < y.rank;
             });
             std::vector<bool> dropped(rows.size(), false);
             int group = -1;
@@ -406,9 +462,7 @@ void CombineEngine::combineEvent(qint16 event)
         const Candidate& y = rows[b];
         if (x.sequence != y.sequence)
             return x.sequence < y.sequence;
-        if (m_run.totalCombine)
-            return rankKey(x.relay3, false) < rankKey(y.relay3, false);
-        return rankKey(basisValue(x), diving) < rankKey(basisValue(y), diving);
+        return x.rank < y.rank; // the seed time in "Just Combine ALL DATA", else the basis
     });
     if (m_run.variant.on && !choice.empty()) {
         // the finalists of a prelims-and-finals event: the first (format - 3) x lanes rows of the order
@@ -440,7 +494,7 @@ void CombineEngine::combineEvent(qint16 event)
         }
     }
     if (choice.empty()) {
-        fillScratch();
+        keepCandidates(rows);
         return;
     }
 
@@ -454,7 +508,18 @@ void CombineEngine::combineEvent(qint16 event)
     QString previousTime;
     QVariant tieBasis = QString(); // the basis value the heat-boundary notice looked at last
     // the event's entries that may be reused (neither scratched nor bonus), first by EID per athlete
-    QHash<qint64, QVariantList> entries;
+    // Each entry is written once, after the walk, with what the last of its qualifiers left in it (the
+    // same swimmer may qualify from several meets); new ones are added in the order they came. A
+    // relay's entry is added at once: its legs are filed under its id.
+    struct EventEntry {
+        qint64 athleteId = 0;
+        qint64 id = 0; // 0: not added yet
+        QVariant times[3]; // seed, prelim, final
+        int place = 0;
+        bool dirty = false;
+    };
+    std::vector<EventEntry> entries;
+    QHash<qint64, std::size_t> entryOf; // by athlete
     {
         Statement& st = m_copy.statements().get(L("SELECT ATHLETEID, EID, SEEDTIME, PRELIMTIME, FINALTIME FROM entries "
                                                   "WHERE EVENT = ? AND val(SCR) <> -1 AND val(BONUS) <> -1 ORDER BY EID"));
@@ -462,8 +527,10 @@ void CombineEngine::combineEvent(qint16 event)
         st.bindAll({target});
         while (st.step()) {
             const qint64 athlete = st.value(0).toLongLong();
-            if (!entries.contains(athlete))
-                entries.insert(athlete, {st.value(1), st.value(2), st.value(3), st.value(4)});
+            if (entryOf.contains(athlete))
+                continue;
+            entryOf.insert(athlete, entries.size());
+            entries.push_back({athlete, st.value(1).toLongLong(), {st.value(2), st.value(3), st.value(4)}});
         }
         st.reset();
     }
@@ -476,6 +543,20 @@ void CombineEngine::combineEvent(qint16 event)
                                          "?, ?, ?)"));
     Statement& insertAll = m_copy.statements().get(L("INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, PRELIMTIME, FINALTIME, "
                                        "PRELIMPLACE, RI, DBID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    const auto writeEntry = [&](EventEntry& e) {
+        if (e.id != 0) {
+            (m_run.totalCombine ? updateAll : updateEntry)
+                .execute({e.times[0], e.times[1], e.times[2], e.place, ev.CurEventIR, e.id});
+        } else {
+            (m_run.totalCombine ? insertAll : insertEntry)
+                .execute({e.athleteId, target, e.times[0], e.times[1], e.times[2], e.place, ev.CurEventIR,
+                          m_copy.nextDbid(QStringLiteral("entries"))});
+            e.id = m_copy.statements()
+                       .scalar(L("SELECT EID FROM entries WHERE rowid = ?"), {db.lastInsertRowId()})
+                       .toLongLong();
+        }
+        e.dirty = false;
+    };
     const QVariant relaySex = relay ? QVariant(ev.CurEventSex) : QVariant();
     for (std::size_t i : choice) {
         Candidate& c = rows[i];
@@ -501,11 +582,13 @@ void CombineEngine::combineEvent(qint16 event)
             ++n;
 
             // the entry: found (neither scratched nor bonus) and updated, or added
-            const auto found = entries.constFind(athleteId);
-            QVariant times[3]; // seed, prelim, final of the entry
-            if (found != entries.constEnd())
-                for (int k = 0; k < 3; ++k)
-                    times[k] = found.value()[k + 1];
+            auto found = entryOf.constFind(athleteId);
+            if (found == entryOf.constEnd()) {
+                found = entryOf.insert(athleteId, entries.size());
+                entries.emplace_back().athleteId = athleteId;
+            }
+            EventEntry& entry = entries[found.value()];
+            QVariant (&times)[3] = entry.times;
             if (m_run.totalCombine) {
                 times[0] = trimmedOrNull(c.relay3);
                 times[1] = trimmedOrNull(c.relay4);
@@ -526,23 +609,14 @@ void CombineEngine::combineEvent(qint16 event)
             const QString thisTime = trimmedText(c.time);
             tieRun = n == 1 ? 0 : (thisTime == previousTime ? tieRun + 1 : 0);
             previousTime = thisTime;
-            const int place = n - tieRun;
-            qint64 entryId = 0;
-            if (found != entries.constEnd()) {
-                entryId = found.value()[0].toLongLong();
-                (m_run.totalCombine ? updateAll : updateEntry)
-                    .execute({times[0], times[1], times[2], place, ev.CurEventIR, entryId});
-            } else {
-                (m_run.totalCombine ? insertAll : insertEntry)
-                    .execute({athleteId, target, times[0], times[1], times[2], place, ev.CurEventIR,
-                              m_copy.nextDbid(QStringLiteral("entries"))});
-                entryId = db.scalar(L("SELECT EID FROM entries WHERE rowid = ?"), {db.lastInsertRowId()}).toLongLong();
-            }
-            entries.insert(athleteId, {entryId, times[0], times[1], times[2]});
+            entry.place = n - tieRun;
+            entry.dirty = true;
+            if (relay && entry.id == 0)
+                writeEntry(entry);
             lastChosen = trimmedText(basisValue(c));
             ++qualified;
             if (relay)
-                m_copy.relayLegs(src, c.sourceEntry, m_run.basis == 2 ? L("P") : L("F"), entryId, teamId, target,
+                m_copy.relayLegs(src, c.sourceEntry, m_run.basis == 2 ? L("P") : L("F"), entry.id, teamId, target,
                               m_run.basis == 2 ? L("P") : L("F"));
         }
         // the notice at the heat boundaries
@@ -568,7 +642,10 @@ void CombineEngine::combineEvent(qint16 event)
         }
     }
 
-    fillScratch();
+    for (EventEntry& e : entries)
+        if (e.dirty)
+            writeEntry(e);
+    keepCandidates(rows);
     CombineSeeding s;
     s.event = target;
     s.format = ev.CurEventFormat;
@@ -581,6 +658,8 @@ void CombineEngine::combineEvent(qint16 event)
         s.circleHeats = fmt - 3 >= 1 ? fmt - 3 : 3;
     }
     s.statements = &m_copy.statements();
+    s.lanePattern = &m_lanePattern;
+    s.sequences = &m_sequences;
     seedCombinedEvent(s);
 }
 
@@ -670,6 +749,7 @@ bool CombineEngine::combine()
     qint16 event = m_run.start;
     try {
         CheckLanes(); // once, before any event's transaction: it may tell the director
+        m_lanePattern = combineLanePattern(meetState().LaneCount);
         // the candidate rows are the run's scratch: kept off the meet file's commits
         useTemporaryScratchTable(meetDatabase(), QStringLiteral("HSTABLE"));
         RunCommits commits;
@@ -680,6 +760,7 @@ bool CombineEngine::combine()
                 break; // no overflow past the last number
         }
     } catch (const std::exception& e) {
+        writeScratch();
         if (m_run.showProgress)
             m_run.showProgress(false);
         const QString why = dynamic_cast<const DbError*>(&e) ? static_cast<const DbError&>(e).reason()
@@ -694,6 +775,7 @@ bool CombineEngine::combine()
         }
         return false;
     }
+    writeScratch();
     finish();
     return true;
 }

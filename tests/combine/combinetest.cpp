@@ -2,6 +2,7 @@
 
 #include "combine/ui/frmsectionals.h"
 #include "store/meetstate.h"
+#include "support/foreignlock.h"
 
 void CombineTest::SetUp()
 {
@@ -61,5 +62,59 @@ CombineRun CombineTest::runOf(int start, int finish, const QStringList& folders)
     run.finish = static_cast<qint16>(finish);
     run.folders = folders;
     run.sourceBusyTimeoutMs = 100;
+    return run;
+}
+
+void CombineTest::oneSwimmerPerEvent(Database& src, qint64 team, int last)
+{
+    for (int event = 2; event <= last; ++event)
+        for (Database* db : {&src, &meetDatabase()})
+            addEvent(*db, event);
+    for (int event = 1; event <= last; ++event)
+        addEntry(src, addAthlete(src, QStringLiteral("S%1").arg(event), QStringLiteral("Swim"), team), event,
+                 QStringLiteral("30.00"), QVariant(), QVariant());
+}
+
+bool CombineTest::runWithSourceLockedAt(CombineRun& run, const QString& folder, int event,
+                                        const std::function<bool(CombineRun&)>& combine)
+{
+    std::unique_ptr<ForeignLock> lock;
+    run.progress = [&](qint16 at, int, int) {
+        if (at == event)
+            lock = std::make_unique<ForeignLock>(meetFile(folder), ForeignLock::Mode::Exclusive);
+    };
+    const bool done = combine(run);
+    run.progress = nullptr;
+    return done;
+}
+
+QStringList CombineTest::placesOf(int event)
+{
+    QStringList out;
+    Recordset rs = meetDatabase().openRecordset(
+        QStringLiteral("SELECT a.FIRST, e.PRELIMPLACE FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+                       "WHERE e.EVENT = ? ORDER BY e.PRELIMPLACE, e.EID"),
+        {event});
+    for (; !rs.eof(); rs.moveNext())
+        out << rs.field(0).toString() + QLatin1Char('|') + rs.field(1).toString();
+    return out;
+}
+
+void TwoSourcesTest::SetUp()
+{
+    CombineTest::SetUp();
+    a = meet(QStringLiteral("data2"));
+    b = meet(QStringLiteral("data3"));
+    for (Database* db : {a.get(), b.get(), &meetDatabase()})
+        addEvent(*db, 1);
+}
+
+CombineRun TwoSourcesTest::finalsRun(int autoPerMeet, int atLarge, const QStringList& folders) const
+{
+    CombineRun run = runOf(1, 1, folders);
+    run.basis = 1;
+    run.autoPerMeet = static_cast<qint16>(autoPerMeet);
+    run.autoText = autoPerMeet;
+    run.atLargeTotal = static_cast<qint16>(atLarge);
     return run;
 }

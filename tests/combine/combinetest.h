@@ -5,8 +5,10 @@
 #include "support/testmeet.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 // The current meet data1 and two earlier meets data2 and data3 of the same program folder, each a
@@ -34,4 +36,29 @@ protected:
     // A run over start..finish of the listed folders with the screen's defaults (seed basis, all
     // transitions NOT USED, seeding by prelim time).
     CombineRun runOf(int start, int finish, const QStringList& folders) const;
+
+    // "first|prelimplace" of event `event` of the current meet, in place order.
+    static QStringList placesOf(int event);
+    // Events 2..last added to `src` and the current meet, and one swimmer of `team` in each of the
+    // events 1..last of `src`.
+    void oneSwimmerPerEvent(Database& src, qint64 team, int last);
+    // `combine(run)` while another process holds the meet file of `folder` from the start of event
+    // `event` on (released when the run ends); what the run returned.
+    bool runWithSourceLockedAt(CombineRun& run, const QString& folder, int event,
+                               const std::function<bool(CombineRun&)>& combine);
+};
+
+// Two earlier meets open beside the current one (a: data2, b: data3), event 1 in all three.
+class TwoSourcesTest : public CombineTest
+{
+protected:
+    void SetUp() override;
+
+    // A run over event 1 that ranks by final time, with `autoPerMeet` automatic qualifiers per meet
+    // and `atLarge` more.
+    CombineRun finalsRun(int autoPerMeet, int atLarge,
+                         const QStringList& folders = {QStringLiteral("DATA2"), QStringLiteral("DATA3")}) const;
+
+    std::shared_ptr<Database> a;
+    std::shared_ptr<Database> b;
 };

@@ -3,7 +3,6 @@
 #include "combine/combineparts.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
-#include "support/foreignlock.h"
 #include "support/recordingprompts.h"
 
 #include <QCryptographicHash>
@@ -19,33 +18,11 @@ QByteArray fileHash(const QString& path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
-// "first|prelimplace" of event `event` of the current meet, in place order.
-QStringList placesOf(int event)
-{
-    QStringList out;
-    Recordset rs = meetDatabase().openRecordset(
-        QStringLiteral("SELECT a.FIRST, e.PRELIMPLACE FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
-                       "WHERE e.EVENT = ? ORDER BY e.PRELIMPLACE, e.EID"),
-        {event});
-    for (; !rs.eof(); rs.moveNext())
-        out << rs.field(0).toString() + QLatin1Char('|') + rs.field(1).toString();
-    return out;
-}
-
 } // namespace
 
-class CombineRunTest : public CombineTest
+class CombineRunTest : public TwoSourcesTest
 {
 protected:
-    void SetUp() override
-    {
-        CombineTest::SetUp();
-        a = meet(QStringLiteral("data2"));
-        b = meet(QStringLiteral("data3"));
-        for (Database* db : {a.get(), b.get(), &meetDatabase()})
-            addEvent(*db, 1);
-    }
-
     // Finals of meet A: A1 25.00 .. A5 29.00; of meet B: B1 25.50, B2 26.50, B3 27.50, B4 28.00.
     void workedCase()
     {
@@ -60,19 +37,6 @@ protected:
             addEntry(*b, addAthlete(*b, QStringLiteral("B%1").arg(k + 1), QStringLiteral("Swim"), tb), 1,
                      QStringLiteral("30.00"), QVariant(), QString::fromLatin1(bTimes[k]));
     }
-
-    CombineRun finalsRun(int autoPerMeet, int atLarge)
-    {
-        CombineRun run = runOf(1, 1, {QStringLiteral("DATA2"), QStringLiteral("DATA3")});
-        run.basis = 1;
-        run.autoPerMeet = static_cast<qint16>(autoPerMeet);
-        run.autoText = autoPerMeet;
-        run.atLargeTotal = static_cast<qint16>(atLarge);
-        return run;
-    }
-
-    std::shared_ptr<Database> a;
-    std::shared_ptr<Database> b;
 };
 
 TEST_F(CombineRunTest, AutomaticThenAtLargeQualifiersTakeTheirPlacesAndATieForTheLastPlaceComesAlong)
@@ -106,6 +70,68 @@ TEST_F(CombineRunTest, AtLargeZeroTakesTheAutomaticQualifiersAloneAndTheTeamMaxi
     capped.clearFirst = true;
     ASSERT_TRUE(CombineMeets(capped));
     EXPECT_EQ(placesOf(1), (QStringList{"A1|1", "B1|2"}));
+}
+
+TEST_F(CombineRunTest, InAPrelimsAndFinalsEventTheAutomaticQualifiersTakeTheFinalHeatsAndTheAtLargeOnesSwimPrelims)
+{
+    for (Database* db : {a.get(), b.get(), &meetDatabase()})
+        addEvent(*db, 2, QStringLiteral("I"), QStringLiteral("5"));
+    const qint64 ta = addTeam(*a, QStringLiteral("Alpha"), QStringLiteral("ALP"));
+    const qint64 tb = addTeam(*b, QStringLiteral("Beta"), QStringLiteral("BET"));
+    for (int k = 1; k <= 3; ++k) {
+        addEntry(*a, addAthlete(*a, QStringLiteral("A%1").arg(k), QStringLiteral("Swim"), ta), 2,
+                 QStringLiteral("30.00"), QVariant(), QStringLiteral("%1.00").arg(24 + k));
+        addEntry(*b, addAthlete(*b, QStringLiteral("B%1").arg(k), QStringLiteral("Swim"), tb), 2,
+                 QStringLiteral("30.00"), QVariant(), QStringLiteral("%1.50").arg(24 + k));
+    }
+    RecordingPrompts prompts;
+    CombineRun run = runOf(2, 2, {QStringLiteral("DATA2"), QStringLiteral("DATA3")});
+    run.basis = 1;
+    run.autoPerMeet = 1;
+    run.autoText = 1;
+    run.atLargeTotal = 2;
+    run.becomes = {0, 0, 2}; // the final time becomes the prelim time, the seeding's basis
+    ASSERT_TRUE(CombineMeets(run));
+    QStringList seats;
+    Recordset rs = meetDatabase().openRecordset(QStringLiteral(
+        "SELECT a.FIRST, e.FINALHEAT, e.FINALLANE, e.PRELIMHEAT, e.PRELIMLANE FROM entries e JOIN athletes a ON "
+        "a.ID = e.ATHLETEID WHERE e.EVENT = 2 ORDER BY a.FIRST"));
+    for (; !rs.eof(); rs.moveNext())
+        seats << QStringLiteral("%1 %2/%3/%4/%5")
+                     .arg(rs.field(0).toString())
+                     .arg(rs.field(1).toInt())
+                     .arg(rs.field(2).toInt())
+                     .arg(rs.field(3).toInt())
+                     .arg(rs.field(4).toInt());
+    // each meet's winner swims the final heats; the two best of the rest swim the prelims only
+    EXPECT_EQ(seats, (QStringList{"A1 2/3/1/3", "A2 0/0/2/1", "B1 2/4/1/4", "B2 0/0/2/2"}));
+}
+
+TEST_F(CombineRunTest, ASwimmerQualifyingFromTwoMeetsKeepsOneEntryWithWhatTheLaterQualifierLeft)
+{
+    const qint64 ta = addTeam(*a, QStringLiteral("Alpha"), QStringLiteral("ALP"));
+    const qint64 tb = addTeam(*b, QStringLiteral("Alpha"), QStringLiteral("ALP"));
+    addEntry(*a, addAthlete(*a, QStringLiteral("Sam"), QStringLiteral("Same"), ta), 1, QStringLiteral("30.00"),
+             QVariant(), QStringLiteral("25.00"));
+    addEntry(*a, addAthlete(*a, QStringLiteral("A2"), QStringLiteral("Swim"), ta), 1, QStringLiteral("30.00"),
+             QVariant(), QStringLiteral("26.00"));
+    addEntry(*b, addAthlete(*b, QStringLiteral("Sam"), QStringLiteral("Same"), tb), 1, QStringLiteral("30.00"),
+             QVariant(), QStringLiteral("27.00"));
+    addEntry(*b, addAthlete(*b, QStringLiteral("B2"), QStringLiteral("Swim"), tb), 1, QStringLiteral("30.00"),
+             QVariant(), QStringLiteral("25.50"));
+    RecordingPrompts prompts;
+    CombineRun run = finalsRun(0, 4);
+    run.becomes = {0, 0, 3};
+    ASSERT_TRUE(CombineMeets(run));
+    // Sam came first (25.00) and again fourth (27.00): one entry, added first, holding the later one
+    QStringList rows;
+    Recordset rs = meetDatabase().openRecordset(QStringLiteral(
+        "SELECT a.FIRST, e.FINALTIME, e.PRELIMPLACE FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+        "WHERE e.EVENT = 1 ORDER BY e.EID"));
+    for (; !rs.eof(); rs.moveNext())
+        rows << QStringLiteral("%1 %2 %3").arg(rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toString());
+    EXPECT_EQ(rows, (QStringList{"Sam 27.00 4", "B2 25.50 2", "A2 26.00 3"}));
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT count(*) FROM athletes WHERE FIRST = 'Sam'")).toInt(), 1);
 }
 
 TEST_F(CombineRunTest, ExclusionTextIsMatchedInAnyCaseAndTeamsAreFoundByNameAndTrimmedInitials)
@@ -267,26 +293,14 @@ TEST_F(CombineRunTest, PreserveKeepsTheEventWhileDoNotPreserveClearsAllButScratc
 
 TEST_F(CombineRunTest, ASourceLockedPastTheRetriesStopsTheRunAtThatEventAndChangesNothingElse)
 {
-    const qint64 t = addTeam(*a, QStringLiteral("Alpha"), QStringLiteral("ALP"));
-    for (int event = 2; event <= 5; ++event)
-        for (Database* db : {a.get(), &meetDatabase()})
-            addEvent(*db, event);
-    for (int event = 1; event <= 5; ++event)
-        addEntry(*a, addAthlete(*a, QStringLiteral("S%1").arg(event), QStringLiteral("Swim"), t), event,
-                 QStringLiteral("30.00"), QVariant(), QVariant());
+    oneSwimmerPerEvent(*a, addTeam(*a, QStringLiteral("Alpha"), QStringLiteral("ALP")), 5);
     a.reset();
     b.reset();
     const QByteArray before = fileHash(meetFile(QStringLiteral("data2")));
     RecordingPrompts prompts;
     CombineRun run = runOf(1, 5, {QStringLiteral("DATA2")});
     run.atLargeTotal = 1;
-    std::unique_ptr<ForeignLock> lock;
-    run.progress = [&](qint16 event, int, int) {
-        if (event == 3)
-            lock = std::make_unique<ForeignLock>(meetFile(QStringLiteral("data2")), ForeignLock::Mode::Exclusive);
-    };
-    EXPECT_FALSE(CombineMeets(run));
-    lock.reset();
+    EXPECT_FALSE(runWithSourceLockedAt(run, QStringLiteral("data2"), 3, CombineMeets));
     for (int event = 1; event <= 5; ++event)
         EXPECT_EQ(placesOf(event).size(), event <= 2 ? 1 : 0) << event;
     ASSERT_EQ(prompts.messages.size(), 1);

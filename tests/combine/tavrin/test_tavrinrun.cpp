@@ -3,24 +3,10 @@
 #include "combine/stavrinrun.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
-#include "support/foreignlock.h"
 #include "support/recordingprompts.h"
 
 namespace
 {
-
-// "first|prelimplace" of an event of the current meet, in place order.
-QStringList placesOf(int event)
-{
-    QStringList out;
-    Recordset rs = meetDatabase().openRecordset(
-        QStringLiteral("SELECT a.FIRST, e.PRELIMPLACE FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
-                       "WHERE e.EVENT = ? ORDER BY e.PRELIMPLACE, e.EID"),
-        {event});
-    for (; !rs.eof(); rs.moveNext())
-        out << rs.field(0).toString() + QLatin1Char('|') + rs.field(1).toString();
-    return out;
-}
 
 QString splitList(const char* text)
 {
@@ -29,16 +15,12 @@ QString splitList(const char* text)
 
 } // namespace
 
-class TavrinRunTest : public CombineTest
+class TavrinRunTest : public TwoSourcesTest
 {
 protected:
     void SetUp() override
     {
-        CombineTest::SetUp();
-        a = meet(QStringLiteral("data2"));
-        b = meet(QStringLiteral("data3"));
-        for (Database* db : {a.get(), b.get(), &meetDatabase()})
-            addEvent(*db, 1);
+        TwoSourcesTest::SetUp();
         ta = addTeam(*a, QStringLiteral("Alpha"), QStringLiteral("ALP"));
         tb = addTeam(*b, QStringLiteral("Beta"), QStringLiteral("BET"));
     }
@@ -58,19 +40,6 @@ protected:
             swim(*b, tb, QStringLiteral("B%1").arg(60 + k), QStringLiteral("%1.00").arg(60 + k));
     }
 
-    CombineRun finalsRun(int autoPerMeet, int atLarge, const QStringList& folders = {QStringLiteral("DATA2"),
-                                                                                     QStringLiteral("DATA3")})
-    {
-        CombineRun run = runOf(1, 1, folders);
-        run.basis = 1;
-        run.autoPerMeet = static_cast<qint16>(autoPerMeet);
-        run.autoText = autoPerMeet;
-        run.atLargeTotal = static_cast<qint16>(atLarge);
-        return run;
-    }
-
-    std::shared_ptr<Database> a;
-    std::shared_ptr<Database> b;
     qint64 ta = 0;
     qint64 tb = 0;
 };
@@ -188,24 +157,13 @@ TEST_F(TavrinRunTest, FinalistsOfAPrelimsAndFinalsEventAreMarkedByTheFormatBefor
 
 TEST_F(TavrinRunTest, ALockedSourceStopsTheRunWithTheNetworkErrorAndKeepsTheEventsBefore)
 {
-    for (int event = 2; event <= 3; ++event)
-        for (Database* db : {a.get(), &meetDatabase()})
-            addEvent(*db, event);
-    for (int event = 1; event <= 3; ++event)
-        addEntry(*a, addAthlete(*a, QStringLiteral("S%1").arg(event), QStringLiteral("Swim"), ta), event,
-                 QStringLiteral("30.00"), QVariant(), QVariant());
+    oneSwimmerPerEvent(*a, ta, 3);
     a.reset();
     b.reset();
     RecordingPrompts prompts;
     CombineRun run = runOf(1, 3, {QStringLiteral("DATA2")});
     run.atLargeTotal = 1;
-    std::unique_ptr<ForeignLock> lock;
-    run.progress = [&](qint16 event, int, int) {
-        if (event == 3)
-            lock = std::make_unique<ForeignLock>(meetFile(QStringLiteral("data2")), ForeignLock::Mode::Exclusive);
-    };
-    EXPECT_FALSE(TavrinCombineMeets(run));
-    lock.reset();
+    EXPECT_FALSE(runWithSourceLockedAt(run, QStringLiteral("data2"), 3, TavrinCombineMeets));
     for (int event = 1; event <= 3; ++event)
         EXPECT_EQ(placesOf(event).size(), event <= 2 ? 1 : 0) << event;
     ASSERT_EQ(prompts.messages.size(), 1);
