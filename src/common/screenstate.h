@@ -49,6 +49,7 @@ public:
 
     // ---- what the window reports, by control name
     void changeCheck(const QString& name, int value); // a check box's new state (not an option button)
+    virtual void chooseOption(const QString& name) = 0; // an option button became chosen
     void mouseUp(const QString& name);                // the director's mouse release, after its change
     void changeText(const QString& name, const QString& text);
     void chooseItem(const QString& name, int index); // a list's new position
@@ -60,7 +61,7 @@ public:
 protected:
     // `hilite` shows the caption colour of the named control now.
     explicit ScreenState(std::function<void(const QString& name)> hilite);
-    ~ScreenState() = default;
+    virtual ~ScreenState() = default;
 
     // Setting controls as the program does: the change rule runs when the state changes.
     void setCheck(screenstate::Control& c, int value);

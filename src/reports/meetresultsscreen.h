@@ -127,7 +127,7 @@ public:
     void LoadSequ();
 
     // ---- what the window reports, by control name (the rest: ScreenState)
-    void chooseOption(const QString& name);
+    void chooseOption(const QString& name) override;
     void leaveBox(const QString& name);
 
     // ---- buttons and keys

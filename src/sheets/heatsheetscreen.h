@@ -209,8 +209,8 @@ public:
     void Form_Load();
 
     // ---- what the window reports, by control name (the rest: ScreenState)
-    void chooseOption(const QString& name); // an option button became chosen
-    void leaveBox(const QString& name);     // a text box lost the focus
+    void chooseOption(const QString& name) override; // an option button became chosen
+    void leaveBox(const QString& name);              // a text box lost the focus
 
     // ---- buttons and keys
     void CmdPrint_Click(); // "&P r i n t/Preview"

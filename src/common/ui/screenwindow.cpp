@@ -80,6 +80,23 @@ QGroupBox* ScreenWindow::optionFrame(QWidget* parent, const Control& frameContro
     return f;
 }
 
+void ScreenWindow::wireButtons(ScreenState& s)
+{
+    for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it) {
+        const QString name = it.key();
+        if (auto* box = qobject_cast<QCheckBox*>(it.value())) {
+            connect(box, &QCheckBox::stateChanged, this, [this, &s, name](int state) {
+                act([&] { s.changeCheck(name, checkValue(state)); });
+            });
+        } else {
+            connect(it.value(), &QAbstractButton::toggled, this, [this, &s, name](bool on) {
+                if (on)
+                    act([&] { s.chooseOption(name); });
+            });
+        }
+    }
+}
+
 void ScreenWindow::wireLists(ScreenState& s)
 {
     for (auto it = m_lists.cbegin(); it != m_lists.cend(); ++it) {

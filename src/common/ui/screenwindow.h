@@ -54,6 +54,8 @@ protected:
     QGroupBox* optionFrame(QWidget* parent, const screenstate::Control& frame,
                            const QVector<screenstate::Control>& items);
 
+    // Every check box hands its new state to the logic, every option button its becoming chosen.
+    void wireButtons(ScreenState& s);
     // Every list hands its new position to the logic.
     void wireLists(ScreenState& s);
 

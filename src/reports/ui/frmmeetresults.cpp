@@ -239,19 +239,10 @@ void frmmeetresults::buildWindow()
 
 void frmmeetresults::wire()
 {
+    wireButtons(*m_screen);
     for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it) {
         QAbstractButton* b = it.value();
         const QString name = it.key();
-        if (auto* box = qobject_cast<QCheckBox*>(b)) {
-            connect(box, &QCheckBox::stateChanged, this, [this, name](int state) {
-                act([&] { m_screen->changeCheck(name, checkValue(state)); });
-            });
-        } else {
-            connect(b, &QAbstractButton::toggled, this, [this, name](bool on) {
-                if (on)
-                    act([&] { m_screen->chooseOption(name); });
-            });
-        }
         onMouseRelease(b, [this, name] { act([&] { m_screen->mouseUp(name); }); });
     }
     for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it) {

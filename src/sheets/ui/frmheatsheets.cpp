@@ -224,20 +224,11 @@ void frmheatsheets::buildWindow()
 
 void frmheatsheets::wire()
 {
+    wireButtons(*m_screen);
     for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it) {
         QAbstractButton* b = it.value();
         const QString name = it.key();
         b->installEventFilter(this);
-        if (auto* box = qobject_cast<QCheckBox*>(b)) {
-            connect(box, &QCheckBox::stateChanged, this, [this, name](int state) {
-                act([&] { m_screen->changeCheck(name, checkValue(state)); });
-            });
-        } else {
-            connect(b, &QAbstractButton::toggled, this, [this, name](bool on) {
-                if (on)
-                    act([&] { m_screen->chooseOption(name); });
-            });
-        }
         // Qt raises `released` for the keyboard too: only a release the filter saw from the mouse
         // runs the mouse-release rule, after the state change of the same click.
         connect(b, &QAbstractButton::released, this, [this, b, name] {
