@@ -57,8 +57,13 @@ TimerPanel::TimerPanel(ResultsScreenState& state, QWidget* parent) : QWidget(par
             [this] { run([this](TimerPanelValues& v) { timercommands::ColoradoGet(m_state, v, 0); }); });
     connect(getHeat, &QPushButton::clicked, this,
             [this] { run([this](TimerPanelValues& v) { timercommands::ColoradoGet(m_state, v, 1); }); });
-    connect(testC, &QPushButton::clicked, this,
-            [this] { openConsoleDetails(QStringLiteral("frmdetails"), QStringLiteral("Colorado Details")); });
+    connect(testC, &QPushButton::clicked, this, [this] {
+        if (m_state.ScreenBusy)
+            return;
+        timercommands::screenFirstSteps(m_state,
+                                        timercommands::EraseWatchesStep | timercommands::CloseInsertStep);
+        WindowRegistry::open(QStringLiteral("frmdetails"), QStringLiteral("Colorado Details"));
+    });
     connect(fileC, &QPushButton::clicked, this, [this] {
         if (!m_state.ScreenBusy)
             openFileNumber();
@@ -76,8 +81,13 @@ TimerPanel::TimerPanel(ResultsScreenState& state, QWidget* parent) : QWidget(par
     m_getButtons << getDak;
     connect(getDak, &QPushButton::clicked, this,
             [this] { run([this](TimerPanelValues& v) { timercommands::DaktronicsGetRace(m_state, v); }); });
-    connect(testDak, &QPushButton::clicked, this,
-            [this] { openConsoleDetails(QStringLiteral("frmdakdetails"), QStringLiteral("Daktronics Details")); });
+    connect(testDak, &QPushButton::clicked, this, [this] {
+        if (m_state.ScreenBusy)
+            return;
+        timercommands::screenFirstSteps(m_state,
+                                        timercommands::EraseWatchesStep | timercommands::CloseInsertStep);
+        WindowRegistry::open(QStringLiteral("frmdakdetails"), QStringLiteral("Daktronics Details"));
+    });
     connect(fileDak, &QPushButton::clicked, this, &TimerPanel::openFileNumber);
 
     f = addFrame(QStringLiteral("frmDak"), QStringLiteral("Daktronics 1000"));
@@ -324,14 +334,6 @@ void TimerPanel::openTymImport(const QString& event, const QString& mode)
     startlists::tymDialogs().importEvent = event;
     startlists::tymDialogs().importMode = mode;
     WindowRegistry::open(QStringLiteral("frmTYMimport"), QStringLiteral("TYM Import"));
-}
-
-void TimerPanel::openConsoleDetails(const QString& name, const QString& caption)
-{
-    if (m_state.ScreenBusy)
-        return;
-    timercommands::screenFirstSteps(m_state, timercommands::EraseWatchesStep | timercommands::CloseInsertStep);
-    WindowRegistry::open(name, caption);
 }
 
 void TimerPanel::openFileNumber()

@@ -51,8 +51,6 @@ private:
     template <typename F> void runFile(F command);
     void showScreenBoxes();
     void openFileNumber();
-    // A console's details window (its test and meet choice), once the screen's first steps ran.
-    void openConsoleDetails(const QString& name, const QString& caption);
     void addFileTimerControls();
     bool showView(const QString& round, const QString& event, const QString& heat, const QString& race,
                   qint16 laneCount, qint16 kind, const QString& session, const QList<qint64>& entryIds,
