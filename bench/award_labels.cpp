@@ -18,6 +18,7 @@
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/previewlayout.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -224,13 +225,14 @@ BENCHMARK(BM_PlainInsert)->Unit(benchmark::kMillisecond)->Arg(3000)->Arg(12000)-
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::YesToQuestions);
-    synth();
-    return bench::runWithSummary(
-        argc, argv,
-        {{"print run, every event, places 8, against a plain insert", "BM_PrintRunEveryEvent", "BM_PlainInsert/3000"},
-         {"blank labels, every event, against a plain insert", "BM_BlankLabelsEveryEvent", "BM_PlainInsert/12000"},
-         {"labels by division, every event, against a plain insert", "BM_ByDivisionEveryEvent", "BM_PlainInsert/12000"},
+    return bench::runProgram(
+        argc, argv, bench::NobodyPrompts::Answer::YesToQuestions, synth,
+        {{"print run, every event, places 8, against a plain insert", "BM_PrintRunEveryEvent",
+          "BM_PlainInsert/3000"},
+         {"blank labels, every event, against a plain insert", "BM_BlankLabelsEveryEvent",
+          "BM_PlainInsert/12000"},
+         {"labels by division, every event, against a plain insert", "BM_ByDivisionEveryEvent",
+          "BM_PlainInsert/12000"},
          {"saving run with 2,000 waiting, against a plain insert", "BM_SavingRun", "BM_PlainInsert/2100"}},
         {{"print run over every event, places 8, template laid out", "BM_PrintRunEveryEvent", 1.0},
          {"blank-labels run over every event, template laid out", "BM_BlankLabelsEveryEvent", 1.0},

@@ -6,7 +6,6 @@
 // beside the plain statements of the same work.
 // Run: build/bench/bench_backup_times. The summary at the end holds the figure against its limit.
 
-#include "app/startup.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
@@ -15,12 +14,14 @@
 #include "results/resultsevents.h"
 #include "results/resultsload.h"
 #include "results/resultsstate.h"
-#include "store/setupelements.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
+#include "store/setupelements.h"
+#include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
+#include "support/synthrounds.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -115,10 +116,6 @@ BENCHMARK(BM_BackupTimesRows)->Unit(benchmark::kMillisecond)->Iterations(30)->Us
 
 constexpr quint32 ScreenSeed = 31;
 
-class Host : public StartupHost
-{
-};
-
 struct ScreenMeet {
     QTemporaryDir home;
     bench::SynthMeet meet;
@@ -134,10 +131,7 @@ struct ScreenMeet {
     // resets the shared state).
     void open()
     {
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
-        Host host;
-        runStartup(host);
+        bench::openByStartup(home.path());
         Database& db = *meetState().MeetDatabase;
         const int laneCount = meetState().LaneCount;
         event = db.scalar(QStringLiteral(
@@ -146,22 +140,10 @@ struct ScreenMeet {
                               "GROUP BY event ORDER BY count(*) DESC, event LIMIT 1"))
                     .toInt();
         // Heats of the meet's lanes in entry order, in both rounds, each lane with a pad time.
-        db.execute(QStringLiteral(
-                       "WITH r AS (SELECT eid, row_number() OVER (PARTITION BY event ORDER BY eid) - 1 AS n "
-                       "FROM entries) UPDATE entries SET prelimheat = (SELECT n / ?1 + 1 FROM r WHERE r.eid = "
-                       "entries.eid), prelimlane = (SELECT n % ?1 + 1 FROM r WHERE r.eid = entries.eid), "
-                       "finalheat = (SELECT n / ?1 + 1 FROM r WHERE r.eid = entries.eid), finallane = (SELECT "
-                       "n % ?1 + 1 FROM r WHERE r.eid = entries.eid), prelimpadtime = '61.20', finalpadtime = "
-                       "'61.20'"),
-                   {laneCount});
+        bench::seedInEntryOrder(db, laneCount,
+                                QStringLiteral("prelimpadtime = '61.20', finalpadtime = '61.20'"));
         s = ResultsScreenState{};
-        SetEvents(s);
-        for (int i = 0; i < s.EventLines.size(); ++i)
-            if (eventOfLine(s.EventLines.at(i)) == event) {
-                s.EventIndex = i;
-                break;
-            }
-        s.EventNumber = static_cast<qint16>(event);
+        bench::chooseEvent(s, event);
         s.RoundOption = 1;
         if (getevent(s) != LoadOutcome::Loaded)
             throw std::runtime_error("the largest round did not load");

@@ -11,6 +11,7 @@
 #include "store/setupelements.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -130,12 +131,8 @@ BENCHMARK(BM_ClassicCombine)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::showCriticalMessagesOnly();
-    static bench::NobodyPrompts nobody(bench::NobodyPrompts::Answer::AlwaysOk);
-    installPrompts(&nobody);
-    folder();
-    return bench::runWithSummary(
-        argc, argv, {},
-        {{"legacy-file combine, 100 events, 10,000 current swimmers, three meets", "BM_ClassicCombine", 1.0}}, 3);
+    return bench::runProgram(
+        argc, argv, bench::NobodyPrompts::Answer::AlwaysOk, folder, {},
+        {{"legacy-file combine, 100 events, 10,000 current swimmers, three meets", "BM_ClassicCombine", 1.0}},
+        3);
 }

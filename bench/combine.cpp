@@ -97,61 +97,56 @@ Meets& meets()
     return m;
 }
 
-void BM_CombineAllData(benchmark::State& state)
+// The measuring loop of a run into the current meet: each pass opens `meet`'s current meet and
+// empties it (not timed), runs `run` (false: the run failed, told as `failure`) and counts the
+// entries it left (not timed).
+template <class Meet, class Run>
+void measureRuns(benchmark::State& state, Meet& meet, const char* failure, Run run)
 {
-    Meets& m = meets();
     int rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        m.use();
-        m.empty();
+        meet.use();
+        meets().empty();
         state.ResumeTiming();
-        CombineRun r = m.run();
-        r.totalCombine = true;
-        if (!CombineMeets(r))
-            state.SkipWithError("The combine run failed.");
+        if (!run())
+            state.SkipWithError(failure);
         state.PauseTiming();
-        rows = m.entries();
+        rows = meets().entries();
         state.ResumeTiming();
     }
     state.counters["entries"] = rows;
     state.SetItemsProcessed(state.iterations() * rows);
+}
+
+void BM_CombineAllData(benchmark::State& state)
+{
+    Meets& m = meets();
+    measureRuns(state, m, "The combine run failed.", [&m] {
+        CombineRun r = m.run();
+        r.totalCombine = true;
+        return CombineMeets(r);
+    });
 }
 BENCHMARK(BM_CombineAllData)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_QualifierRun(benchmark::State& state)
 {
     Meets& m = meets();
-    int rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        m.use();
-        m.empty();
-        state.ResumeTiming();
+    measureRuns(state, m, "The combine run failed.", [&m] {
         CombineRun r = m.run();
         r.autoPerMeet = 8;
         r.autoText = 8;
         r.atLargeTotal = 16;
-        if (!CombineMeets(r))
-            state.SkipWithError("The combine run failed.");
-        state.PauseTiming();
-        rows = m.entries();
-        state.ResumeTiming();
-    }
-    state.counters["entries"] = rows;
-    state.SetItemsProcessed(state.iterations() * rows);
+        return CombineMeets(r);
+    });
 }
 BENCHMARK(BM_QualifierRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PlainCopy(benchmark::State& state)
 {
     Meets& m = meets();
-    int rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        m.use();
-        m.empty();
-        state.ResumeTiming();
+    measureRuns(state, m, "", [&m] {
         Database& db = *meetState().MeetDatabase;
         for (int slot = 2; slot <= 4; ++slot) {
             const QString file = m.home.path() + QStringLiteral("/data%1/data%1.mdb").arg(slot);
@@ -165,12 +160,8 @@ void BM_PlainCopy(benchmark::State& state)
             }
             db.detach(QStringLiteral("src"));
         }
-        state.PauseTiming();
-        rows = m.entries();
-        state.ResumeTiming();
-    }
-    state.counters["entries"] = rows;
-    state.SetItemsProcessed(state.iterations() * rows);
+        return true;
+    });
 }
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -204,12 +195,7 @@ struct SmallMeets {
 void BM_TavrinRun(benchmark::State& state)
 {
     static SmallMeets small;
-    int rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        small.use();
-        meets().empty();
-        state.ResumeTiming();
+    measureRuns(state, small, "The variant run failed.", [] {
         CombineRun r;
         r.start = 1;
         r.finish = 100;
@@ -219,14 +205,8 @@ void BM_TavrinRun(benchmark::State& state)
         r.autoText = 4;
         r.atLargeTotal = 8;
         r.circle = true;
-        if (!TavrinCombineMeets(r))
-            state.SkipWithError("The variant run failed.");
-        state.PauseTiming();
-        rows = meets().entries();
-        state.ResumeTiming();
-    }
-    state.counters["entries"] = rows;
-    state.SetItemsProcessed(state.iterations() * rows);
+        return TavrinCombineMeets(r);
+    });
 }
 BENCHMARK(BM_TavrinRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -239,14 +219,11 @@ int main(int argc, char** argv)
     meets();
     return bench::runWithSummary(
         argc, argv,
-        {{"Just Combine ALL DATA, three meets, all events", "BM_CombineAllData/iterations:3",
-          "BM_PlainCopy/iterations:3"},
-         {"qualifier run (8 automatic, 16 at large) with seeding", "BM_QualifierRun/iterations:3",
-          "BM_PlainCopy/iterations:3"},
-         {"variant run (4 automatic, 8 at large, four meets, 100 events)", "BM_TavrinRun/iterations:3",
-          "BM_PlainCopy/iterations:3"}},
-        {{"Just Combine ALL DATA", "BM_CombineAllData/iterations:3", 1.0},
-         {"qualifier run", "BM_QualifierRun/iterations:3", 1.0},
-         {"variant run", "BM_TavrinRun/iterations:3", 1.0}},
+        {{"Just Combine ALL DATA, three meets, all events", "BM_CombineAllData", "BM_PlainCopy"},
+         {"qualifier run (8 automatic, 16 at large) with seeding", "BM_QualifierRun", "BM_PlainCopy"},
+         {"variant run (4 automatic, 8 at large, four meets, 100 events)", "BM_TavrinRun", "BM_PlainCopy"}},
+        {{"Just Combine ALL DATA", "BM_CombineAllData", 1.0},
+         {"qualifier run", "BM_QualifierRun", 1.0},
+         {"variant run", "BM_TavrinRun", 1.0}},
         3);
 }

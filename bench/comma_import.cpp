@@ -5,7 +5,6 @@
 // it, plain SQLite inserting the same entries and legs in one transaction in the same run. Also the
 // preview of the same file (hstable rows laid out with their template). Run: build/bench/bench_comma_import.
 
-#include "app/startup.h"
 #include "common/printreport.h"
 #include "exchange/commaimport.h"
 #include "exchange/headersheetrun.h"
@@ -16,12 +15,13 @@
 #include "platform/prompts.h"
 #include "store/meetstate.h"
 #include "store/timetext.h"
+#include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/previewlayout.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
@@ -36,13 +36,12 @@ namespace
 
 constexpr quint32 Seed = 31;
 
-class NobodyPrompts : public bench::NobodyPrompts
+class NobodyPrompts : public bench::RecordingPrompts
 {
 public:
-    QStringList messages;
     QString summary;
     int notes = 0;
-    int msgBox(const QString& prompt, int, const QString& title) override
+    int msgBox(const QString& prompt, int style, const QString& title) override
     {
         if (title == QLatin1String(specialsheetmsg::ImportTitle))
             return vb::Yes;
@@ -55,8 +54,7 @@ public:
             summary = prompt;
             return vb::OK;
         }
-        messages << title + QLatin1Char('|') + prompt;
-        return vb::OK;
+        return RecordingPrompts::msgBox(prompt, style, title);
     }
 };
 
@@ -89,12 +87,7 @@ struct Meet {
     Meet()
     {
         meet = bench::writeSynthMeet(home.path(), 1, Seed);
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
-        StartupHost host;
-        runStartup(host);
-        if (!meetState().MeetDatabase)
-            throw std::runtime_error("The synthetic meet did not open.");
+        bench::openByStartup(home.path());
         meetState().HeatLaneEntry = 0;
         writeFile();
         Database& db = *meetState().MeetDatabase;
@@ -244,16 +237,8 @@ void BM_PlainInsert(benchmark::State& state)
 
 void BM_CommaPreview(benchmark::State& state)
 {
-    bench::LaidOutReports laidOut(state);
-    qint64 rows = 0;
-    for (auto _ : state) {
-        const bool shown = PreviewCommaEntries(meet().path);
-        state.PauseTiming();
-        rows = meetState().ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM hstable")).toLongLong();
-        if (!laidOut.passed(rows, nobody().messages, shown))
-            break;
-        state.ResumeTiming();
-    }
+    bench::LaidOutReports(state).measure(QStringLiteral("hstable"), nobody().messages,
+                                         [] { return PreviewCommaEntries(meet().path); });
 }
 
 BENCHMARK(BM_PlainInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -264,13 +249,10 @@ BENCHMARK(BM_CommaPreview)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::showCriticalMessagesOnly();
-    installPrompts(&nobody());
-    meet();
-    return bench::runWithSummary(
-        argc, argv, {{"comma entries import, against a plain insert of its entries", "BM_CommaImport", "BM_PlainInsert", 0}},
-        {{"comma file of all entries imported", "BM_CommaImport", 1.0},
-         {"comma file of all entries previewed", "BM_CommaPreview", 1.0}},
-        3);
+    return bench::runProgram(argc, argv, nobody(), meet,
+                             {{"comma entries import, against a plain insert of its entries",
+                               "BM_CommaImport", "BM_PlainInsert", 0}},
+                             {{"comma file of all entries imported", "BM_CommaImport", 1.0},
+                              {"comma file of all entries previewed", "BM_CommaPreview", 1.0}},
+                             3);
 }

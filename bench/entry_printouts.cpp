@@ -14,6 +14,7 @@
 #include "store/meetstate.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -103,26 +104,37 @@ void BM_EntryLabels(benchmark::State& state)
     run(state, c);
 }
 
-// Every entry's row selected and inserted into ROSTER by one statement, in one transaction.
-void BM_RosterBaseline(benchmark::State& state)
+// A baseline: the report table `table` emptied and filled by one INSERT ... SELECT, in one
+// transaction; the rows it wrote are a counter, the entries of the meet its items.
+void insertSelectBaseline(benchmark::State& state, const char* table, const QString& insert)
 {
     theMeet();
     Database& db = *meetState().ReportDatabase;
+    const QString empty = QStringLiteral("DELETE FROM ") + QLatin1String(table);
     for (auto _ : state) {
         Transaction t(db);
-        db.execute(QStringLiteral("DELETE FROM ROSTER"));
-        const int rows = db.execute(QStringLiteral(
-            "INSERT INTO ROSTER (CODE, EVNUM, ATHLETE, AGE, SEX, REG, TEAM, EVENT, FEE, SEED, IIRR) "
-            "SELECT athletes.id, entries.event, substr(athletes.last || ', ' || athletes.first, 1, 25), athletes.age, "
-            "athletes.sex, substr(athletes.reg, 1, 15), teams.namee, substr(events.strokename, 1, 30), events.fee, "
-            "entries.seedtime, athletes.ir FROM entries INNER JOIN athletes ON entries.athleteid = athletes.id "
-            "INNER JOIN teams ON athletes.club = teams.teamid LEFT JOIN events ON events.eventnum = entries.event AND "
-            "(events.sub = 'A' OR length(trim(COALESCE(events.sub, ''))) = 0) ORDER BY teams.namee, athletes.ir, "
-            "athletes.last, athletes.first, entries.event"));
+        db.execute(empty);
+        const int rows = db.execute(insert);
         t.commit();
         state.counters["rows"] = rows;
     }
     state.SetItemsProcessed(state.iterations() * theMeet().meet.individualEntries);
+}
+
+// Every entry's row selected and inserted into ROSTER by one statement, in one transaction.
+void BM_RosterBaseline(benchmark::State& state)
+{
+    insertSelectBaseline(
+        state, "ROSTER",
+        QStringLiteral(
+            "INSERT INTO ROSTER (CODE, EVNUM, ATHLETE, AGE, SEX, REG, TEAM, EVENT, FEE, SEED, IIRR) SELECT "
+            "athletes.id, entries.event, substr(athletes.last || ', ' || athletes.first, 1, 25), "
+            "athletes.age, athletes.sex, substr(athletes.reg, 1, 15), teams.namee, "
+            "substr(events.strokename, 1, 30), events.fee, entries.seedtime, athletes.ir FROM entries "
+            "INNER JOIN athletes ON entries.athleteid = athletes.id INNER JOIN teams ON athletes.club = "
+            "teams.teamid LEFT JOIN events ON events.eventnum = entries.event AND (events.sub = 'A' OR "
+            "length(trim(COALESCE(events.sub, ''))) = 0) ORDER BY teams.namee, athletes.ir, athletes.last, "
+            "athletes.first, entries.event"));
 }
 
 void BM_EntryGrid(benchmark::State& state)
@@ -137,22 +149,15 @@ void BM_EntryGrid(benchmark::State& state)
 // by one statement in one transaction.
 void BM_GridBaseline(benchmark::State& state)
 {
-    theMeet();
-    Database& db = *meetState().ReportDatabase;
-    for (auto _ : state) {
-        Transaction t(db);
-        db.execute(QStringLiteral("DELETE FROM hstable"));
-        const int rows = db.execute(QStringLiteral(
-            "INSERT INTO hstable (\"ORDER\", record1, Message1, namee, Age, splits1) "
-            "SELECT athletes.id, teams.namee, g.sx, substr(athletes.last || ',' || athletes.first, 1, 20), athletes.age, "
-            "(SELECT group_concat(entries.seedtime, ' ') FROM entries WHERE entries.athleteid = athletes.id) "
-            "FROM athletes INNER JOIN teams ON athletes.club = teams.teamid INNER JOIN "
-            "(SELECT 'F' AS sx UNION ALL SELECT 'M' UNION ALL SELECT 'X') g ON (g.sx = 'X' OR athletes.sex = g.sx) "
-            "ORDER BY teams.namee, g.sx, athletes.ir, athletes.last, athletes.first"));
-        t.commit();
-        state.counters["rows"] = rows;
-    }
-    state.SetItemsProcessed(state.iterations() * theMeet().meet.individualEntries);
+    insertSelectBaseline(
+        state, "hstable",
+        QStringLiteral(
+            "INSERT INTO hstable (\"ORDER\", record1, Message1, namee, Age, splits1) SELECT athletes.id, "
+            "teams.namee, g.sx, substr(athletes.last || ',' || athletes.first, 1, 20), athletes.age, "
+            "(SELECT group_concat(entries.seedtime, ' ') FROM entries WHERE entries.athleteid = "
+            "athletes.id) FROM athletes INNER JOIN teams ON athletes.club = teams.teamid INNER JOIN "
+            "(SELECT 'F' AS sx UNION ALL SELECT 'M' UNION ALL SELECT 'X') g ON (g.sx = 'X' OR athletes.sex "
+            "= g.sx) ORDER BY teams.namee, g.sx, athletes.ir, athletes.last, athletes.first"));
 }
 
 BENCHMARK(BM_EventsAndTimesWithLegs)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -167,16 +172,16 @@ BENCHMARK(BM_GridBaseline)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::AlwaysOk);
-    theMeet();
-    return bench::runWithSummary(
-        argc, argv,
+    return bench::runProgram(
+        argc, argv, bench::NobodyPrompts::Answer::AlwaysOk, theMeet,
         {{"events and times with relay legs against the plain INSERT ... SELECT", "BM_EventsAndTimesWithLegs",
           "BM_RosterBaseline", 0},
-         {"exceptions by athlete against the plain INSERT ... SELECT", "BM_ExceptionsByAthlete", "BM_RosterBaseline", 0},
+         {"exceptions by athlete against the plain INSERT ... SELECT", "BM_ExceptionsByAthlete",
+          "BM_RosterBaseline", 0},
          {"names list against the plain INSERT ... SELECT", "BM_NamesList", "BM_RosterBaseline", 0},
          {"entry labels against the plain INSERT ... SELECT", "BM_EntryLabels", "BM_RosterBaseline", 0},
-         {"entry grid against the plain INSERT ... SELECT into hstable", "BM_EntryGrid", "BM_GridBaseline", 0}},
+         {"entry grid against the plain INSERT ... SELECT into hstable", "BM_EntryGrid", "BM_GridBaseline",
+          0}},
         {{"events and times with relay legs, all teams, to the hand-over", "BM_EventsAndTimesWithLegs", 1.0},
          {"exceptions by athlete, all teams, to the hand-over", "BM_ExceptionsByAthlete", 1.0},
          {"names list, all teams, to the hand-over", "BM_NamesList", 1.0},

@@ -15,8 +15,10 @@
 #include "store/setupelements.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
+#include "support/synthrounds.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -81,17 +83,8 @@ struct Meet {
         meet = bench::writeSynthMeet(home.path(), 1, Seed);
         bench::openAsCurrentMeet(home.path(), meet);
         Database& db = *meetState().MeetDatabase;
-        Recordset big = db.openRecordset(QStringLiteral(
-            "SELECT event, count(*) AS c FROM entries GROUP BY event ORDER BY c DESC LIMIT 1"));
-        largestEvent = big.field(0).toInt();
         // The largest event grows to 400 entries, as the results screen's benchmark loads it.
-        const int missing = 400 - big.field(1).toInt();
-        if (missing > 0)
-            db.execute(
-                QStringLiteral("INSERT INTO entries (athleteid, event, seedtime, scr, bonus) SELECT id, ?1, "
-                               "'70.00', 0, 0 FROM athletes WHERE ir = 'I' AND id NOT IN (SELECT athleteid "
-                               "FROM entries WHERE event = ?1) LIMIT ?2"),
-                {largestEvent, missing});
+        largestEvent = bench::growLargestEvent(db, 400);
         // In a multi-age event the added entries swim in the first age group.
         db.execute(QStringLiteral("UPDATE entries SET multi = 1 WHERE event = ? AND ifnull(multi, 0) = 0"),
                    {largestEvent});
@@ -191,14 +184,11 @@ BENCHMARK(BM_PageOfLargestRound)->Unit(benchmark::kMillisecond)->Iterations(20)-
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv);
-    synth();
-    return bench::runWithSummary(
-        argc, argv,
-        {{"web page of the largest round beside building its rows", "BM_PageOfLargestRound", "BM_BuildLargestRound",
-          0}},
-        {{"event results rows of the largest round", "BM_BuildLargestRound", 0.050},
-         {"event results rows of every event", "BM_BuildEveryEvent", 1.0},
-         {"web page of the largest round", "BM_PageOfLargestRound", 0.050}},
-        3);
+    return bench::runProgram(argc, argv, bench::NobodyPrompts::Answer::DefaultButton, synth,
+                             {{"web page of the largest round beside building its rows",
+                               "BM_PageOfLargestRound", "BM_BuildLargestRound", 0}},
+                             {{"event results rows of the largest round", "BM_BuildLargestRound", 0.050},
+                              {"event results rows of every event", "BM_BuildEveryEvent", 1.0},
+                              {"web page of the largest round", "BM_PageOfLargestRound", 0.050}},
+                             3);
 }

@@ -11,6 +11,7 @@
 #include "store/meetstate.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 #include "support/synthresults.h"
@@ -140,10 +141,8 @@ BENCHMARK(BM_PlainLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::YesToQuestions);
-    theMeet();
-    return bench::runWithSummary(
-        argc, argv,
+    return bench::runProgram(
+        argc, argv, bench::NobodyPrompts::Answer::YesToQuestions, theMeet,
         {{"09 LSC Best Times export against plain lines", "BM_Export09", "BM_PlainLines", 0},
          {"02 Meet Results export with four splits an entry against plain lines", "BM_Export02Splits",
           "BM_PlainLines", 0}},

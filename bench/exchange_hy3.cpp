@@ -1,19 +1,20 @@
 // HY3 import on the large synthetic meet (bench/support/synthmeet.h: 10,000 swims, 1,500 athletes,
 // 200 events, 60 teams) written as an HY3 file by the tests' writer: imported by time into the meet
 // emptied of teams, athletes, entries and legs, and previewed into the filled `hstable`. Beside them
-// the same rows inserted by plain prepared statements in one transaction. Run: build/bench/bench_exchange_hy3.
-#include "app/startup.h"
+// the same rows inserted by plain prepared statements in one transaction. Run:
+// build/bench/bench_exchange_hy3.
 #include "common/printreport.h"
 #include "exchange/hy3import.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "store/meetstate.h"
+#include "support/currentmeet.h"
 #include "support/hy3writer.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -26,12 +27,6 @@ namespace
 
 constexpr quint32 Seed = 31;
 
-bench::NobodyPrompts& nobody()
-{
-    static bench::NobodyPrompts p(bench::NobodyPrompts::Answer::YesToQuestions);
-    return p;
-}
-
 struct Meet {
     QTemporaryDir home;
     bench::SynthMeet meet;
@@ -41,12 +36,7 @@ struct Meet {
     Meet()
     {
         meet = bench::writeSynthMeet(home.path(), 1, Seed);
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
-        StartupHost host;
-        runStartup(host);
-        if (!meetState().MeetDatabase)
-            throw std::runtime_error("The synthetic meet did not open.");
+        bench::openByStartup(home.path());
         Database& db = *meetState().MeetDatabase;
         const QStringList hy3 = hy3write::meetLines(db);
         lines = hy3.size();
@@ -177,12 +167,8 @@ BENCHMARK(BM_Preview)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::showCriticalMessagesOnly();
-    installPrompts(&nobody());
-    meet();
-    return bench::runWithSummary(
-        argc, argv,
+    return bench::runProgram(
+        argc, argv, bench::NobodyPrompts::Answer::YesToQuestions, meet,
         {{"HY3 import by time, per row written", "BM_ImportByTime", "BM_PlainInserts", 0},
          {"HY3 preview, per listing row", "BM_Preview", "BM_PlainInserts", 0}},
         {{"HY3 import by time of the whole file", "BM_ImportByTime", 1.0},

@@ -19,6 +19,7 @@
 #include "store/meetstate.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -359,13 +360,12 @@ BENCHMARK(BM_ImportBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::AlwaysOk);
-    theMeet();
-    return bench::runWithSummary(argc, argv, {{"SDIF reader over the file", "BM_Reader", "BM_ReaderBaseline", 0},
-                                              {"import of the meet's own export against plain inserts",
-                                               "BM_ImportOwnExport", "BM_ImportBaseline", 0}},
-                                 {{"preview of the synthetic meet's file to the filled hstable", "BM_Preview", 1.0},
-                                  {"import of the meet's own 09 export into the emptied meet", "BM_ImportOwnExport",
-                                   1.0}},
-                                 5);
+    return bench::runProgram(
+        argc, argv, bench::NobodyPrompts::Answer::AlwaysOk, theMeet,
+        {{"SDIF reader over the file", "BM_Reader", "BM_ReaderBaseline", 0},
+         {"import of the meet's own export against plain inserts", "BM_ImportOwnExport", "BM_ImportBaseline",
+          0}},
+        {{"preview of the synthetic meet's file to the filled hstable", "BM_Preview", 1.0},
+         {"import of the meet's own 09 export into the emptied meet", "BM_ImportOwnExport", 1.0}},
+        5);
 }

@@ -16,6 +16,7 @@
 #include "store/timetext.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 #include "support/synthresults.h"
@@ -374,12 +375,9 @@ BENCHMARK(BM_Preview)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::showCriticalMessagesOnly();
-    installPrompts(&director());
-    std::fprintf(stderr, "merge file: %d swims and relays\n", meet().records);
-    return bench::runWithSummary(
-        argc, argv,
+    const auto setUp = [] { std::fprintf(stderr, "merge file: %d swims and relays\n", meet().records); };
+    return bench::runProgram(
+        argc, argv, director(), setUp,
         {{"merge of every event's results, against plain prepared updates", "BM_Merge", "BM_PlainUpdates"},
          {"preview of the same file into hstable", "BM_Preview", "BM_PlainUpdates"}},
         {{"merge of the whole meet's results into the main computer's meet", "BM_Merge", 1.0},

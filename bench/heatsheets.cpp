@@ -4,7 +4,6 @@
 // zarnhs1, and the same for the psych sheet. The meet is opened by the program's own start-up.
 // Run: build/bench/bench_heatsheets. The summary at the end holds the figures against their limits.
 
-#include "app/startup.h"
 #include "common/printreport.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -17,68 +16,40 @@
 #include "sheets/sheetoptions.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
+#include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/previewlayout.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
+#include "support/synthrounds.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <stdexcept>
 
 namespace
 {
 
 constexpr quint32 Seed = 23;
 
-class NobodyPrompts : public bench::NobodyPrompts
-{
-public:
-    QStringList messages;
-    int msgBox(const QString& prompt, int, const QString& title) override
-    {
-        messages << title + QLatin1Char('|') + prompt;
-        return vb::OK;
-    }
-};
-
-NobodyPrompts& nobody()
-{
-    static NobodyPrompts p;
-    return p;
-}
-
 // Heats of eight lanes by seed time, the fastest heat last, in the round each document shows: the
 // prelim heat and lane of a prelims-and-finals event, the final heat and lane otherwise. One record
 // line per event.
 void seedMeet(Database& db)
 {
-    static const int pattern[] = {4, 5, 3, 6, 2, 7, 1, 8};
     Transaction tx(db);
     Recordset events = db.openRecordset(QStringLiteral(
         "SELECT DISTINCT EVENTNUM, DESC FROM events WHERE trim(coalesce(SUB, '')) IN ('', 'A')"));
-    Statement finals =
-        db.prepare(QStringLiteral("UPDATE entries SET FINALHEAT = ?, FINALLANE = ? WHERE EID = ?"));
-    Statement prelims =
-        db.prepare(QStringLiteral("UPDATE entries SET PRELIMHEAT = ?, PRELIMLANE = ? WHERE EID = ?"));
+    bench::HeatsOfEight heats(db);
     Statement record = db.prepare(
         QStringLiteral("INSERT INTO records (EVENT, NAMEE, FIRST, LAST, TEAM, TIME, MM, DD, DATE, SUB) "
                        "VALUES (?, 'Pool', 'Mary', 'Smith', 'Dolphins', '1:02.34', '06', '15', '2009', '')"));
     for (; !events.eof(); events.moveNext()) {
         const int event = events.field(0).toInt();
-        const bool pf = isPrelimFinalFormat(events.field(1).toString());
-        Recordset entries = db.openRecordset(
-            QStringLiteral("SELECT EID FROM entries WHERE EVENT = ? AND val(scr) <> -1 AND val(bonus) <> -1 "
-                           "ORDER BY val(SEEDTIME)"),
-            {event});
-        const int n = entries.recordCount();
-        const int heats = (n + 7) / 8;
-        for (int i = 0; !entries.eof(); entries.moveNext(), ++i)
-            (pf ? prelims : finals).execute({heats - i / 8, pattern[i % 8], entries.field(0)});
+        heats.seed(event, isPrelimFinalFormat(events.field(1).toString()));
         record.execute({event});
     }
     tx.commit();
@@ -92,15 +63,9 @@ struct Meet {
     Meet()
     {
         meet = bench::writeSynthMeet(home.path(), 1, Seed);
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
-        StartupHost host;
-        runStartup(host);
-        if (!meetState().MeetDatabase)
-            throw std::runtime_error("The synthetic meet did not open.");
+        bench::openByStartup(home.path());
         seedMeet(*meetState().MeetDatabase);
-        lastEvent = static_cast<qint16>(
-            meetState().MeetDatabase->scalar(QStringLiteral("SELECT MAX(EVENTNUM) FROM events")).toInt());
+        lastEvent = bench::lastEventNumber();
         std::printf(
             "Synthetic meet (seed %u): %d events, %d individual entries, %d relay entries, %d lanes.\n", Seed,
             meet.eventNumbers, meet.individualEntries, meet.relayEntries, meetState().LaneCount);
@@ -135,19 +100,12 @@ HeatSheetOptions wholeMeet(qint16 document)
 void buildAndLayOut(benchmark::State& state, qint16 document)
 {
     const HeatSheetOptions o = wholeMeet(document);
-    bench::LaidOutReports laidOut(state);
-    qint64 rows = 0;
-    for (auto _ : state) {
+    bench::LaidOutReports(state).measure(QStringLiteral("hstable"), bench::recordingPrompts().messages, [&o] {
         HeatSheetBuilder builder;
         Sequence(o, builder);
         PRINTNOW(o, builder);
-        state.PauseTiming();
-        rows =
-            meetState().ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM hstable")).toLongLong();
-        if (!laidOut.passed(rows, nobody().messages))
-            break;
-        state.ResumeTiming();
-    }
+        return true;
+    });
 }
 
 void BM_HeatSheet(benchmark::State& state)
@@ -167,12 +125,8 @@ BENCHMARK(BM_PsychSheet)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealT
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::showCriticalMessagesOnly();
-    installPrompts(&nobody());
-    meet();
-    return bench::runWithSummary(
-        argc, argv, {},
+    return bench::runProgram(
+        argc, argv, bench::recordingPrompts(), meet, {},
         {{"whole-meet heat sheet, built and laid out with zarnhs1", "BM_HeatSheet", 1.0},
          {"whole-meet psych sheet, built and laid out with zarnhs1", "BM_PsychSheet", 1.0}},
         3);

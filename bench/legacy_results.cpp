@@ -2,18 +2,18 @@
 // 1,500 athletes, 200 events): every swim as a legacy result line under its event heading, put out
 // page by page (one column) into a text file, into the web page and into the media text. No
 // baseline exists. Run: build/bench/bench_legacy_results.
-#include "app/startup.h"
 #include "platform/db/database.h"
 #include "reports/dualsheet.h"
 #include "reports/legacyprinter.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
 #include "store/olderfiles.h"
+#include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -39,12 +39,7 @@ struct Meet {
     Meet()
     {
         meet = bench::writeSynthMeet(home.path(), 1, Seed);
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
-        StartupHost host;
-        runStartup(host);
-        if (!meetState().MeetDatabase)
-            throw std::runtime_error("The synthetic meet did not open.");
+        bench::openByStartup(home.path());
         qint16 count = 0;
         LoadEventLines(eventLines, count, 0);
         lastEvent = static_cast<qint16>(eventLines.size() - 1);
@@ -195,15 +190,10 @@ BENCHMARK(BM_DualSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::showCriticalMessagesOnly();
-    static bench::NobodyPrompts nobody;
-    installPrompts(&nobody);
-    meet();
-    return bench::runWithSummary(argc, argv, {},
-                                 {{"legacy results to a text file", "BM_TextFile", 0.5},
-                                  {"legacy results to the web page", "BM_WebPage", 0.5},
-                                  {"legacy results as media text", "BM_MediaText", 0.5},
-                                  {"dual-meet sheet, 40 events, to a text file", "BM_DualSheet", 0.2}},
-                                 3);
+    return bench::runProgram(argc, argv, bench::NobodyPrompts::Answer::DefaultButton, meet, {},
+                             {{"legacy results to a text file", "BM_TextFile", 0.5},
+                              {"legacy results to the web page", "BM_WebPage", 0.5},
+                              {"legacy results as media text", "BM_MediaText", 0.5},
+                              {"dual-meet sheet, 40 events, to a text file", "BM_DualSheet", 0.2}},
+                             3);
 }

@@ -22,13 +22,14 @@
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "store/timetext.h"
+#include "support/baselines.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/previewlayout.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -39,25 +40,6 @@ namespace
 {
 
 constexpr quint32 Seed = 29;
-
-class NobodyPrompts : public bench::NobodyPrompts
-{
-public:
-    QStringList messages;
-    QString saveAs;
-    int msgBox(const QString& prompt, int, const QString& title) override
-    {
-        messages << title + QLatin1Char('|') + prompt;
-        return vb::OK;
-    }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return saveAs; }
-};
-
-NobodyPrompts& nobody()
-{
-    static NobodyPrompts p;
-    return p;
-}
 
 // Results as results entry leaves them: final (and prelim) times from the seed times, places by
 // time, heats of eight; splits for every second swim, one each 50 of the distance, as typed; two
@@ -115,9 +97,8 @@ struct Meet {
         meet = bench::writeSynthMeet(home.path(), 1, Seed);
         bench::openAsCurrentMeet(home.path(), meet);
         resultMeet(*meetState().MeetDatabase);
-        lastEvent = static_cast<qint16>(
-            meetState().MeetDatabase->scalar(QStringLiteral("SELECT MAX(EVENTNUM) FROM events")).toInt());
-        nobody().saveAs = home.filePath(QStringLiteral("APResults.txt"));
+        lastEvent = bench::lastEventNumber();
+        bench::recordingPrompts().saveAs = home.filePath(QStringLiteral("APResults.txt"));
         std::printf("Synthetic meet (seed %u): %d events, %d individual entries, %d relay entries.\n", Seed,
                     meet.eventNumbers, meet.individualEntries, meet.relayEntries);
     }
@@ -160,20 +141,7 @@ MeetResultsOptions threeColumns()
 // The baseline: one read of every entry joined to its athlete and team, every field taken.
 void BM_Baseline(benchmark::State& state)
 {
-    Database& db = *meetState().MeetDatabase;
-    qint64 rows = 0;
-    for (auto _ : state) {
-        rows = 0;
-        Recordset rs = db.openRecordset(QStringLiteral(
-            "SELECT entries.*, athletes.first, athletes.last, athletes.age, athletes.sex, teams.namee, "
-            "teams.initials FROM (entries INNER JOIN athletes ON entries.athleteid = athletes.id) "
-            "INNER JOIN teams ON athletes.club = teams.teamid"));
-        const int fields = rs.fieldCount();
-        for (; !rs.eof(); rs.moveNext(), ++rows)
-            for (int f = 0; f < fields; ++f)
-                benchmark::DoNotOptimize(rs.field(f));
-    }
-    state.SetItemsProcessed(state.iterations() * rows);
+    bench::readEveryEntryWithAthleteAndTeam(state);
 }
 
 // One run of the builder with the template the run chose laid out as pages.
@@ -188,14 +156,15 @@ void runLaidOut(benchmark::State& state, MeetResultsOptions (*options)(), const 
         MeetResultsOptions o = options();
         MeetResultsState s;
         meetResultsOpeningValues(s);
-        nobody().messages.clear();
+        bench::recordingPrompts().messages.clear();
         printMeetResults(o, s);
         state.PauseTiming();
         rows =
             meetState().ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM hstable")).toLongLong();
         if (!failure.isEmpty() || pages == 0 || !shown.contains(QLatin1String(expected))) {
-            state.SkipWithError(qPrintable(
-                QStringLiteral("No pages: %1 %2 %3").arg(shown, failure, nobody().messages.join(' '))));
+            state.SkipWithError(
+                qPrintable(QStringLiteral("No pages: %1 %2 %3")
+                               .arg(shown, failure, bench::recordingPrompts().messages.join(' '))));
             break;
         }
         state.ResumeTiming();
@@ -228,7 +197,7 @@ void BM_ApText(benchmark::State& state)
         meetResultsOpeningValues(s);
         printMeetResults(o, s);
         state.PauseTiming();
-        bytes = QFileInfo(nobody().saveAs).size();
+        bytes = QFileInfo(bench::recordingPrompts().saveAs).size();
         rows =
             meetState().ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM hstable")).toLongLong();
         if (bytes == 0) {
@@ -250,12 +219,8 @@ BENCHMARK(BM_ApText)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::showCriticalMessagesOnly();
-    installPrompts(&nobody());
-    meet();
-    return bench::runWithSummary(
-        argc, argv,
+    return bench::runProgram(
+        argc, argv, bench::recordingPrompts(), meet,
         {{"whole-meet results, one column, built and laid out", "BM_MeetResults", "BM_Baseline", 0},
          {"whole-meet results, three columns, built and laid out", "BM_MeetResultsThreeColumns",
           "BM_Baseline", 0},

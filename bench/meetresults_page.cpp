@@ -13,13 +13,14 @@
 #include "reports/meetresults.h"
 #include "reports/meetresultsscreen.h"
 #include "store/meetstate.h"
+#include "support/baselines.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 #include "support/synthresults.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -31,23 +32,6 @@ namespace
 {
 
 constexpr quint32 Seed = 29;
-
-class NobodyPrompts : public bench::NobodyPrompts
-{
-public:
-    QStringList messages;
-    int msgBox(const QString& prompt, int, const QString& title) override
-    {
-        messages << title + QLatin1Char('|') + prompt;
-        return vb::OK;
-    }
-};
-
-NobodyPrompts& nobody()
-{
-    static NobodyPrompts p;
-    return p;
-}
 
 struct Meet {
     QTemporaryDir home;
@@ -96,20 +80,7 @@ Meet& meet()
 
 void BM_Baseline(benchmark::State& state)
 {
-    Database& db = *meetState().MeetDatabase;
-    qint64 rows = 0;
-    for (auto _ : state) {
-        rows = 0;
-        Recordset rs = db.openRecordset(QStringLiteral(
-            "SELECT entries.*, athletes.first, athletes.last, athletes.age, athletes.sex, teams.namee, "
-            "teams.initials FROM (entries INNER JOIN athletes ON entries.athleteid = athletes.id) "
-            "INNER JOIN teams ON athletes.club = teams.teamid"));
-        const int fields = rs.fieldCount();
-        for (; !rs.eof(); rs.moveNext(), ++rows)
-            for (int f = 0; f < fields; ++f)
-                benchmark::DoNotOptimize(rs.field(f));
-    }
-    state.SetItemsProcessed(state.iterations() * rows);
+    bench::readEveryEntryWithAthleteAndTeam(state);
 }
 
 void BM_ResultsPage(benchmark::State& state)
@@ -117,12 +88,13 @@ void BM_ResultsPage(benchmark::State& state)
     Meet& m = meet();
     qint64 bytes = 0;
     for (auto _ : state) {
-        nobody().messages.clear();
+        bench::recordingPrompts().messages.clear();
         HTMLReport(m.options, m.state, {});
         state.PauseTiming();
         bytes = QFileInfo(m.state.OutputPath).size();
-        if (bytes == 0 || !nobody().messages.value(0).startsWith(QLatin1String("Saved|"))) {
-            state.SkipWithError(qPrintable(QStringLiteral("No page: ") + nobody().messages.join(' ')));
+        if (bytes == 0 || !bench::recordingPrompts().messages.value(0).startsWith(QLatin1String("Saved|"))) {
+            state.SkipWithError(
+                qPrintable(QStringLiteral("No page: ") + bench::recordingPrompts().messages.join(' ')));
             break;
         }
         state.ResumeTiming();
@@ -151,16 +123,12 @@ BENCHMARK(BM_CompetitorLookup)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::showCriticalMessagesOnly();
-    installPrompts(&nobody());
-    meet();
-    return bench::runWithSummary(
-        argc, argv,
+    return bench::runProgram(
+        argc, argv, bench::recordingPrompts(), meet,
         {{"results web page of the whole meet", "BM_ResultsPage", "BM_Baseline", 0},
          {"single-competitor lookup of \"a\"", "BM_CompetitorLookup", "BM_Baseline", 0}},
-        {{"results web page of the whole meet's rows (relay names, BOTH splits, messages, cuts)", "BM_ResultsPage",
-          1.0},
+        {{"results web page of the whole meet's rows (relay names, BOTH splits, messages, cuts)",
+          "BM_ResultsPage", 1.0},
          {"single-competitor lookup over the meet's athletes", "BM_CompetitorLookup", 0.05}},
         3);
 }

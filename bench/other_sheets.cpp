@@ -9,7 +9,6 @@
 // imported into the meet, beside a plain insert of the same swimmers and entries in one
 // transaction. Run: build/bench/bench_other_sheets.
 
-#include "app/startup.h"
 #include "common/printreport.h"
 #include "exchange/headersheetrun.h"
 #include "platform/db/database.h"
@@ -21,12 +20,14 @@
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
+#include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/previewlayout.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
+#include "support/synthrounds.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -41,11 +42,10 @@ namespace
 constexpr quint32 Seed = 29;
 constexpr int Sessions = 4;
 
-class NobodyPrompts : public bench::NobodyPrompts
+class NobodyPrompts : public bench::RecordingPrompts
 {
 public:
-    QStringList messages;
-    int msgBox(const QString& prompt, int, const QString& title) override
+    int msgBox(const QString& prompt, int style, const QString& title) override
     {
         // The spreadsheet import asks before it starts and reports when it ends.
         if (title == QLatin1String(specialsheetmsg::ImportTitle))
@@ -54,8 +54,7 @@ public:
             completed = prompt;
             return vb::OK;
         }
-        messages << title + QLatin1Char('|') + prompt;
-        return vb::OK;
+        return RecordingPrompts::msgBox(prompt, style, title);
     }
     QString completed;
 };
@@ -70,12 +69,10 @@ NobodyPrompts& nobody()
 // four sessions of consecutive events, each event once in its first round.
 void seedMeet(Database& db, qint16 lastEvent)
 {
-    static const int pattern[] = {4, 5, 3, 6, 2, 7, 1, 8};
     Transaction tx(db);
     Recordset events = db.openRecordset(QStringLiteral(
         "SELECT DISTINCT EVENTNUM, DESC FROM events WHERE trim(coalesce(SUB, '')) IN ('', 'A') ORDER BY EVENTNUM"));
-    Statement finals = db.prepare(QStringLiteral("UPDATE entries SET FINALHEAT = ?, FINALLANE = ? WHERE EID = ?"));
-    Statement prelims = db.prepare(QStringLiteral("UPDATE entries SET PRELIMHEAT = ?, PRELIMLANE = ? WHERE EID = ?"));
+    bench::HeatsOfEight heats(db);
     Statement round = db.prepare(QStringLiteral(
         "INSERT INTO allsequences (evnum, PF, FMT, BREAK, \"ORDER\", Sequ) VALUES (?, ?, 'H', 0, ?, ?)"));
     const int perSession = (lastEvent + Sessions - 1) / Sessions;
@@ -83,14 +80,7 @@ void seedMeet(Database& db, qint16 lastEvent)
     for (; !events.eof(); events.moveNext()) {
         const int event = events.field(0).toInt();
         const bool pf = isPrelimFinalFormat(events.field(1).toString());
-        Recordset entries = db.openRecordset(
-            QStringLiteral("SELECT EID FROM entries WHERE EVENT = ? AND val(scr) <> -1 AND val(bonus) <> -1 "
-                           "ORDER BY val(SEEDTIME)"),
-            {event});
-        const int n = entries.recordCount();
-        const int heats = (n + 7) / 8;
-        for (int i = 0; !entries.eof(); entries.moveNext(), ++i)
-            (pf ? prelims : finals).execute({heats - i / 8, pattern[i % 8], entries.field(0)});
+        heats.seed(event, pf);
         const int session = (event - 1) / perSession + 1;
         round.execute({event, pf ? QStringLiteral("P") : QStringLiteral("F"), ++order, session});
     }
@@ -111,14 +101,8 @@ struct Meet {
     Meet()
     {
         meet = bench::writeSynthMeet(home.path(), 1, Seed);
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
-        StartupHost host;
-        runStartup(host);
-        if (!meetState().MeetDatabase)
-            throw std::runtime_error("The synthetic meet did not open.");
-        lastEvent = static_cast<qint16>(
-            meetState().MeetDatabase->scalar(QStringLiteral("SELECT MAX(EVENTNUM) FROM events")).toInt());
+        bench::openByStartup(home.path());
+        lastEvent = bench::lastEventNumber();
         seedMeet(*meetState().MeetDatabase, lastEvent);
         sessionItems << QStringLiteral("NO SEQUENCE USED");
         for (int s = 1; s <= Sessions; ++s)
@@ -174,20 +158,13 @@ void buildAndLayOut(benchmark::State& state, void (*document)(const SheetChoices
 {
     bench::LaidOutReports laidOut(state);
     setupValue(SetupDurationBy) = QStringLiteral("2");
-    qint64 rows = 0;
-    for (auto _ : state) {
+    laidOut.measure(QLatin1String(table), nobody().messages, [&] {
         HeatSheetBuilder builder;
         Sequence(c.options, builder);
         SheetContext context{builder, {}, {}, [] { return true; }};
         document(c, context);
-        state.PauseTiming();
-        rows = meetState()
-                   .ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))
-                   .toLongLong();
-        if (!laidOut.passed(rows, nobody().messages))
-            break;
-        state.ResumeTiming();
-    }
+        return true;
+    });
 }
 
 void BM_LaneSheets(benchmark::State& state)
@@ -314,16 +291,10 @@ void BM_SpreadsheetPreview(benchmark::State& state)
 {
     bench::LaidOutReports laidOut(state);
     const QString path = spreadsheet().path;
-    qint64 rows = 0;
-    for (auto _ : state) {
+    laidOut.measure(QStringLiteral("hstable"), nobody().messages, [&path] {
         SpecialSheetValues v{path, false, QString()};
-        const bool shown = PreviewSpecialSpreadSheet(v);
-        state.PauseTiming();
-        rows = meetState().ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM hstable")).toLongLong();
-        if (!laidOut.passed(rows, nobody().messages, shown))
-            break;
-        state.ResumeTiming();
-    }
+        return PreviewSpecialSpreadSheet(v);
+    });
 }
 
 void BM_SpreadsheetImport(benchmark::State& state)
@@ -401,18 +372,15 @@ BENCHMARK(BM_SpreadsheetImport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::showCriticalMessagesOnly();
-    installPrompts(&nobody());
-    meet();
-    return bench::runWithSummary(
-        argc, argv,
+    return bench::runProgram(
+        argc, argv, nobody(), meet,
         {{"lane sheets, all lanes and events, per row", "BM_LaneSheets", "BM_PlainRead", 0},
          {"relay name sheets, all teams, per row", "BM_RelaySheets", "BM_PlainRead", 0},
          {"entry totals, whole meet, per row", "BM_EntryTotals", "BM_PlainRead", 0},
          {"time line by heat, all sessions, per row", "BM_TimeLine", "BM_PlainRead", 0},
          {"warm-up totals, all sessions, per row", "BM_WarmupTotals", "BM_PlainRead", 0},
-         {"spreadsheet import, against a plain insert of its rows", "BM_SpreadsheetImport", "BM_PlainSheetInsert", 0}},
+         {"spreadsheet import, against a plain insert of its rows", "BM_SpreadsheetImport",
+          "BM_PlainSheetInsert", 0}},
         {{"lane sheets built and laid out", "BM_LaneSheets", 1.0},
          {"relay name sheets built and laid out", "BM_RelaySheets", 1.0},
          {"entry totals built and laid out", "BM_EntryTotals", 1.0},

@@ -8,18 +8,19 @@
 // Run: build/bench/bench_reference. The summary at the end holds the figures against their limits.
 
 #include "platform/db/database.h"
+#include "platform/gridsource.h"
 #include "reference/cutscreen.h"
 #include "reference/eventcuts.h"
-#include "platform/gridsource.h"
 #include "reference/recordsets.h"
 #include "reference/timestandards.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
-#include "support/nobodyprompts.h"
-#include "support/ratioreport.h"
 #include "support/currentmeet.h"
+#include "support/nobodyprompts.h"
+#include "support/program.h"
+#include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
 #include <QCoreApplication>
@@ -215,10 +216,8 @@ BENCHMARK(BM_RecordSetSwitch)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::AlwaysOk);
-    theMeet();
-    return bench::runWithSummary(
-        argc, argv,
+    return bench::runProgram(
+        argc, argv, bench::NobodyPrompts::Answer::AlwaysOk, theMeet,
         {{"SetGrid of the whole grid", "BM_SetGrid", "BM_SetGridBaseline", 0},
          {"SaveCuts of the whole grid", "BM_SaveCuts", "BM_SaveCutsBaseline", 0},
          {"GetABCutOptions and GetEventCuts, every event", "BM_ReadersEveryEvent", "BM_ReadersBaseline", 0}},

@@ -11,6 +11,7 @@
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -156,9 +157,7 @@ BENCHMARK(BM_MoveToAnotherRelay)->Unit(benchmark::kMillisecond)->Iterations(50)-
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::AlwaysOk);
-    meet();
-    return bench::runWithSummary(
-        argc, argv, {},
+    return bench::runProgram(
+        argc, argv, bench::NobodyPrompts::Answer::AlwaysOk, meet, {},
         {{"moving to another relay (40 relays, 150 athletes)", "BM_MoveToAnotherRelay", 0.050}}, 3);
 }

@@ -11,6 +11,7 @@
 #include "results/typedentry.h"
 #include "store/meetstate.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -97,10 +98,8 @@ BENCHMARK(BM_SplitsOpenAndTidy)->Unit(benchmark::kMillisecond)->Iterations(50)->
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::AlwaysOk);
-    meet();
-    return bench::runWithSummary(
-        argc, argv, {},
+    return bench::runProgram(
+        argc, argv, bench::NobodyPrompts::Answer::AlwaysOk, meet, {},
         {{"one typed-time commit with its watch-time write", "BM_TypedTimeCommit", 0.050},
          {"a splits editor's first opening and tidying", "BM_SplitsOpenAndTidy", 0.050}},
         3);

@@ -10,6 +10,7 @@
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -87,8 +88,6 @@ BENCHMARK(BM_BuildInsertList)->Unit(benchmark::kMillisecond)->Iterations(50)->Us
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::AlwaysOk);
-    meet();
-    return bench::runWithSummary(
-        argc, argv, {}, {{"building the insert list (1,500 athletes)", "BM_BuildInsertList", 0.050}}, 3);
+    return bench::runProgram(argc, argv, bench::NobodyPrompts::Answer::AlwaysOk, meet, {},
+                             {{"building the insert list (1,500 athletes)", "BM_BuildInsertList", 0.050}}, 3);
 }

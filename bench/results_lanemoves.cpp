@@ -14,6 +14,7 @@
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -156,10 +157,8 @@ BENCHMARK(BM_BaselineExchange)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::AlwaysOk);
-    meet();
-    return bench::runWithSummary(
-        argc, argv,
+    return bench::runProgram(
+        argc, argv, bench::NobodyPrompts::Answer::AlwaysOk, meet,
         {{"a swimmer exchange on the results grid", "BM_SwimmerExchange", "BM_BaselineExchange", 3.0}},
         {{"a swimmer exchange on the results grid", "BM_SwimmerExchange", 0.050}}, 5);
 }

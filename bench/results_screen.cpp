@@ -7,7 +7,6 @@
 // figure holds one durable commit (the disk's sync) per round besides the processor time.
 // Run: build/bench/bench_results_screen.
 
-#include "app/startup.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/querysource.h"
@@ -16,9 +15,12 @@
 #include "results/resultsgrid.h"
 #include "results/resultsload.h"
 #include "store/meetstate.h"
+#include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
+#include "support/synthrounds.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -32,10 +34,6 @@ namespace
 
 constexpr quint32 Seed = 19;
 
-class Host : public StartupHost
-{
-};
-
 struct Meet {
     QTemporaryDir home;
     bench::SynthMeet meet;
@@ -45,35 +43,17 @@ struct Meet {
     Meet()
     {
         meet = bench::writeSynthMeet(home.path(), 1, Seed);
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
-        Host host;
-        runStartup(host);
+        bench::openByStartup(home.path());
         Database& db = *meetState().MeetDatabase;
         const int lanes = meetState().LaneCount;
         // The largest event grows to 400 entries, so that its round has the size of a large final.
-        Recordset big = db.openRecordset(QStringLiteral(
-            "SELECT event, count(*) AS c FROM entries GROUP BY event ORDER BY c DESC LIMIT 1"));
-        largestEvent = big.field(0).toInt();
-        const int missing = 400 - big.field(1).toInt();
-        if (missing > 0)
-            db.execute(
-                QStringLiteral("INSERT INTO entries (athleteid, event, seedtime, scr, bonus) SELECT id, ?1, "
-                               "'70.00', 0, 0 FROM athletes WHERE ir = 'I' AND id NOT IN (SELECT athleteid "
-                               "FROM entries WHERE event = ?1) LIMIT ?2"),
-                {largestEvent, missing});
+        largestEvent = bench::growLargestEvent(db, 400);
         // Seeding as entry order: heats of `lanes` swimmers in both rounds; every prelim has a result,
         // so that Next Event reaches every finals round.
-        db.execute(
-            QStringLiteral(
-                "WITH r AS (SELECT eid, row_number() OVER (PARTITION BY event ORDER BY eid) - 1 AS n FROM "
-                "entries) UPDATE entries SET prelimheat = (SELECT n / ?1 + 1 FROM r WHERE r.eid = "
-                "entries.eid), prelimlane = (SELECT n % ?1 + 1 FROM r WHERE r.eid = entries.eid), finalheat "
-                "= (SELECT n / ?1 + 1 FROM r WHERE r.eid = entries.eid), finallane = (SELECT n % ?1 + 1 FROM "
-                "r WHERE r.eid = entries.eid), prelimtime = CASE WHEN trim(ifnull(prelimtime, '')) <> '' "
-                "THEN prelimtime WHEN "
-                "trim(ifnull(seedtime, '')) <> '' THEN seedtime ELSE '100.00' END"),
-            {lanes});
+        bench::seedInEntryOrder(
+            db, lanes,
+            QStringLiteral("prelimtime = CASE WHEN trim(ifnull(prelimtime, '')) <> '' THEN prelimtime WHEN "
+                           "trim(ifnull(seedtime, '')) <> '' THEN seedtime ELSE '100.00' END"));
         Recordset rs = db.openRecordset(
             QStringLiteral("SELECT count(*) FROM entries WHERE event = ? AND val(ifnull(scr, 0)) <> -1 AND "
                            "val(ifnull(bonus, 0)) <> -1"),
@@ -95,14 +75,7 @@ Meet& synth()
 void BM_LoadLargestRound(benchmark::State& state)
 {
     ResultsScreenState s;
-    SetEvents(s);
-    for (int i = 0; i < s.EventLines.size(); ++i) {
-        if (eventOfLine(s.EventLines.at(i)) == synth().largestEvent) {
-            s.EventIndex = i;
-            break;
-        }
-    }
-    s.EventNumber = static_cast<qint16>(synth().largestEvent);
+    bench::chooseEvent(s, synth().largestEvent);
     for (auto _ : state) {
         s.RoundOption = 1;
         if (getevent(s) != LoadOutcome::Loaded)
@@ -158,11 +131,9 @@ BENCHMARK(BM_StepEveryRound)->Unit(benchmark::kMillisecond)->Iterations(3)->UseR
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv);
-    synth();
-    return bench::runWithSummary(argc, argv, {},
-                                 {{"getevent + Link of the largest round", "BM_LoadLargestRound", 0.050},
-                                  {"SetEvents", "BM_SetEvents", 0.050},
-                                  {"Next Event through every round", "BM_StepEveryRound", 1.0}},
-                                 3);
+    return bench::runProgram(argc, argv, bench::NobodyPrompts::Answer::DefaultButton, synth, {},
+                             {{"getevent + Link of the largest round", "BM_LoadLargestRound", 0.050},
+                              {"SetEvents", "BM_SetEvents", 0.050},
+                              {"Next Event through every round", "BM_StepEveryRound", 1.0}},
+                             3);
 }

@@ -14,12 +14,13 @@
 #include "store/eventranges.h"
 #include "store/meetstate.h"
 #include "store/timetext.h"
+#include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -47,12 +48,8 @@ struct Meet {
     Meet()
     {
         written = bench::writeSynthMeet(home.path(), 1, Seed);
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
+        bench::openDatabaseOnly(home.path(), written);
         MeetState& s = meetState();
-        s.MeetDatabase = Database::open(written.databasePath);
-        s.ReportDatabase = s.MeetDatabase;
-        s.LaneCount = 8;
         s.MeetTypeCode = 1;
         Database& db = *s.MeetDatabase;
         if (db.scalar(QStringLiteral("SELECT count(*) FROM points WHERE val(indiv) > 0")).toInt() == 0) {
@@ -170,10 +167,8 @@ BENCHMARK(BM_SaveEveryRound)->Unit(benchmark::kMillisecond)->Iterations(2)->UseR
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv);
-    meet();
-    return bench::runWithSummary(argc, argv, {},
-                                 {{"one save of the largest round", "BM_SaveLargestRound", 0.05},
-                                  {"every round of the meet saved in turn", "BM_SaveEveryRound", 1.0}},
-                                 3);
+    return bench::runProgram(argc, argv, bench::NobodyPrompts::Answer::DefaultButton, meet, {},
+                             {{"one save of the largest round", "BM_SaveLargestRound", 0.05},
+                              {"every round of the meet saved in turn", "BM_SaveEveryRound", 1.0}},
+                             3);
 }

@@ -6,13 +6,13 @@
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "store/meetstate.h"
+#include "support/currentmeet.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 #include "timing/scoreboardreplies.h"
 #include "timing/scoreboardrows.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -32,12 +32,8 @@ struct Meet {
     Meet()
     {
         written = bench::writeSynthMeet(home.path(), 1, Seed);
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
+        bench::openDatabaseOnly(home.path(), written);
         MeetState& s = meetState();
-        s.MeetDatabase = Database::open(written.databasePath);
-        s.ReportDatabase = s.MeetDatabase;
-        s.LaneCount = 8;
         Database& db = *s.MeetDatabase;
         event = db.scalar(QStringLiteral(
                               "SELECT event FROM entries GROUP BY event ORDER BY count(*) DESC LIMIT 1"))

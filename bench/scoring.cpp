@@ -11,6 +11,7 @@
 #include "store/meetstate.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -263,14 +264,13 @@ BENCHMARK(BM_ImprovementScores)->Apply(settings);
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv);
-    meet();
-    return bench::runWithSummary(
-        argc, argv,
-        {{"a whole run of teams and individuals over the meet", "BM_ScoreWholeMeet", "BM_BaselineReadEntries", 0},
-         {"the same run writing every event", "BM_ScoreWholeMeetWriting", "BM_BaselineReadEntries", 0},
-         {"the team run before printing an event (one gender)", "BM_ScoreBeforePrinting", "BM_BaselineReadEntries",
+    return bench::runProgram(
+        argc, argv, bench::NobodyPrompts::Answer::DefaultButton, meet,
+        {{"a whole run of teams and individuals over the meet", "BM_ScoreWholeMeet", "BM_BaselineReadEntries",
           0},
+         {"the same run writing every event", "BM_ScoreWholeMeetWriting", "BM_BaselineReadEntries", 0},
+         {"the team run before printing an event (one gender)", "BM_ScoreBeforePrinting",
+          "BM_BaselineReadEntries", 0},
          {"projected team scores from the seed times", "BM_ScoreSeeds", "BM_BaselineReadEntries", 0},
          {"the whole meet by event age groups", "BM_ScoreEventAgeGroups", "BM_BaselineReadEntries", 0},
          {"the whole meet over ten divisions with a limit", "BM_ScoreDivisions", "BM_BaselineReadEntries", 0},

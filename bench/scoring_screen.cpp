@@ -10,7 +10,9 @@
 #include "store/meetstore.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -34,17 +36,7 @@ struct Meet {
     Meet()
     {
         meet = bench::writeSynthMeet(home.path(), 1, Seed);
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
-        MeetState& s = meetState();
-        s.BasePath = home.path();
-        s.ProgramFolder = home.path();
-        setupValue(SetupMeetFolder) = meet.folder;
-        getsetup(s.SetupValues);
-        s.MeetFolder = meet.folder;
-        OpenDB();
-        if (!s.MeetDatabase)
-            throw std::runtime_error("the synthetic meet did not open");
+        bench::openAsCurrentMeet(home.path(), meet);
         setupValue(SetupScoringOptions) = QStringLiteral("100011110000000000000000010A   ");
         entries = meetDatabase().scalar(QStringLiteral("SELECT count(*) FROM entries WHERE event BETWEEN 1 AND 200")).toInt();
         std::printf("Synthetic meet (seed %u): %d events, %d entries in events 1-200.\n", Seed, meet.eventNumbers,
@@ -132,10 +124,8 @@ BENCHMARK(BM_LoadAndStoreBaseline)->Unit(benchmark::kMillisecond)->Iterations(20
 int main(int argc, char** argv)
 {
     // Yes to both Clear Points questions.
-    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::YesToQuestions);
-    theMeet();
-    return bench::runWithSummary(
-        argc, argv,
+    return bench::runProgram(
+        argc, argv, bench::NobodyPrompts::Answer::YesToQuestions, theMeet,
         {{"Clear Points over events 1-200", "BM_ClearPoints", "BM_ClearPointsBaseline", 0},
          {"the load step and setoptions", "BM_LoadAndStore", "BM_LoadAndStoreBaseline", 0}},
         {{"Clear Points over events 1-200", "BM_ClearPoints", 0.1},

@@ -11,9 +11,10 @@
 #include "store/meetstore.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
-#include "support/nobodyprompts.h"
-#include "support/ratioreport.h"
 #include "support/currentmeet.h"
+#include "support/nobodyprompts.h"
+#include "support/program.h"
+#include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
 #include <QCoreApplication>
@@ -110,10 +111,8 @@ BENCHMARK(BM_ByEventSave)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRea
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::AlwaysOk);
-    theMeet();
-    return bench::runWithSummary(
-        argc, argv, {},
+    return bench::runProgram(
+        argc, argv, bench::NobodyPrompts::Answer::AlwaysOk, theMeet, {},
         {{"pad by athlete, every individual entry, filled and bound", "BM_ByAthleteFillAndBind", 1.0},
          {"pad by event, about 100 entries, filled and bound", "BM_ByEventFillAndBind", 0.05},
          {"pad by event, about 100 entries, saved", "BM_ByEventSave", 0.05}},

@@ -19,6 +19,7 @@
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "store/updsql.h"
+#include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -44,31 +45,17 @@ constexpr quint32 Seed = 19;
 constexpr int Events = 200;
 
 // The director: collapsing and keeping the first heat when asked, the default button otherwise.
-class Director : public Prompts
+class Director : public bench::NobodyPrompts
 {
 public:
-    int msgBox(const QString&, int style, const QString& title) override
+    int msgBox(const QString& prompt, int style, const QString& title) override
     {
         if (title == QLatin1String(seedmsg::CollapseTitle))
             return vb::Yes;
         if (title == QLatin1String(seedmsg::PreserveTitle))
             return vb::Yes;
-        const int buttons = style & 7;
-        const bool second = (style & vb::DefaultButton2) != 0;
-        if (buttons == vb::YesNo || buttons == vb::YesNoCancel)
-            return second ? vb::No : vb::Yes;
-        if (buttons == vb::OKCancel)
-            return second ? vb::Cancel : vb::OK;
-        return vb::OK;
+        return NobodyPrompts::msgBox(prompt, style, title);
     }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override
-    {
-        return defaultText;
-    }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString folderName(const QString&, const QString&) override { return {}; }
-    void setBusy(bool) override {}
 };
 
 // The current meet on `file` of the program folder `home`, as the program opens it.

@@ -4,7 +4,6 @@
 // sessions. The meet's entries get heats and lanes (eight lanes, in entry order) before the run, as
 // seeding would leave them. Run: build/bench/bench_sheets_screen.
 
-#include "app/startup.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "sheets/heatsheetscreen.h"
@@ -13,7 +12,9 @@
 #include "store/notifier.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -34,22 +35,12 @@ constexpr int Teams = 300;
 constexpr int Sessions = 50;
 
 // A director who takes every default and names one folder for the scoreboard files.
-class DirectorPrompts : public Prompts
+class DirectorPrompts : public bench::NobodyPrompts
 {
 public:
+    DirectorPrompts() : NobodyPrompts(Answer::YesToQuestions) {}
     QString folder;
-    int msgBox(const QString&, int style, const QString&) override
-    {
-        return (style & 7) == vb::YesNo ? vb::Yes : vb::OK;
-    }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override
-    {
-        return defaultText;
-    }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString folderName(const QString&, const QString&) override { return folder; }
-    void setBusy(bool) override {}
 };
 
 DirectorPrompts& director()
@@ -67,10 +58,7 @@ struct Meet {
     Meet()
     {
         meet = bench::writeSynthMeet(home.path(), 1, Seed);
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
-        StartupHost host;
-        runStartup(host);
+        bench::openByStartup(home.path());
         Database& db = meetDatabase();
         Transaction t(db);
         db.execute(QStringLiteral(
@@ -186,17 +174,16 @@ BENCHMARK(BM_ScreenStartup)->Unit(benchmark::kMillisecond)->Iterations(10)->UseR
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::showCriticalMessagesOnly();
-    installPrompts(&director());
-    // The scoreboard's name and team widths, as the dialog proposes them.
-    notifier().fileCharacteristics.answer([](qint16& name, qint16& team) {
-        name = 20;
-        team = 5;
-    });
-    theMeet();
-    return bench::runWithSummary(
-        argc, argv, {},
+    const auto setUp = [] {
+        // The scoreboard's name and team widths, as the dialog proposes them.
+        notifier().fileCharacteristics.answer([](qint16& name, qint16& team) {
+            name = 20;
+            team = 5;
+        });
+        theMeet();
+    };
+    return bench::runProgram(
+        argc, argv, director(), setUp, {},
         {{"scoreboard files of all events", "BM_ScoreboardFiles", 1.0},
          {"index page of all events", "BM_IndexPage", 1.0},
          {"heat sheet screen start-up, 300 teams, 50 sessions", "BM_ScreenStartup", 0.05}},

@@ -8,7 +8,6 @@
 // same entries joined to their athletes and teams, in the same run.
 // Run: build/bench/bench_special_reports. The summary at the end holds the figures and their rows.
 
-#include "app/startup.h"
 #include "common/printreport.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -22,41 +21,24 @@
 #include "store/currentevent.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
+#include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/previewlayout.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <random>
-#include <stdexcept>
 
 namespace
 {
 
 constexpr quint32 Seed = 29;
-
-class NobodyPrompts : public bench::NobodyPrompts
-{
-public:
-    QStringList messages;
-    int msgBox(const QString& prompt, int, const QString& title) override
-    {
-        messages << title + QLatin1Char('|') + prompt;
-        return vb::OK;
-    }
-};
-
-NobodyPrompts& nobody()
-{
-    static NobodyPrompts p;
-    return p;
-}
 
 // Results for every entry that swims: a final time (and a prelims time in a prelims-and-finals
 // event) a little under or over the seed, one in 25 a DQ with a code, places by final time.
@@ -152,16 +134,10 @@ struct Meet {
             auto db = Database::open(dualPath);
             keepTwoTeams(*db);
         }
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
-        StartupHost host;
-        runStartup(host);
-        if (!meetState().MeetDatabase)
-            throw std::runtime_error("The synthetic meet did not open.");
+        bench::openByStartup(home.path());
         dual = Database::open(dualPath);
         dualEntries = dual->scalar(QStringLiteral("SELECT COUNT(*) FROM entries")).toLongLong();
-        lastEvent = static_cast<qint16>(
-            meetState().MeetDatabase->scalar(QStringLiteral("SELECT MAX(EVENTNUM) FROM events")).toInt());
+        lastEvent = bench::lastEventNumber();
         std::printf("Synthetic meet (seed %u): %d teams, %d athletes, %d events, %d individual and %d relay "
                     "entries; the two-team copy holds %lld entries.\n",
                     Seed, meet.teams, meet.athletes, meet.eventNumbers, meet.individualEntries, meet.relayEntries,
@@ -206,18 +182,11 @@ void buildAndLayOut(benchmark::State& state, const char* report, qint16 type, co
         meetState().ReportDatabase = meet().dual;
     }
     const SpecialReportOptions o = choices(type);
-    bench::LaidOutReports laidOut(state);
-    qint64 rows = 0;
-    for (auto _ : state) {
+    bench::LaidOutReports(state).measure(QString::fromLatin1(table), bench::recordingPrompts().messages, [&] {
         SpecialReportRun r = wholeMeet();
         runSpecialReport(QString::fromLatin1(report), o, r);
-        state.PauseTiming();
-        rows = meetState().ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(table))
-                   .toLongLong();
-        if (!laidOut.passed(rows, nobody().messages))
-            break;
-        state.ResumeTiming();
-    }
+        return true;
+    });
     meetState().MeetDatabase = mainDb;
     meetState().ReportDatabase = reportDb;
 }
@@ -272,12 +241,8 @@ BENCHMARK(BM_DualMeet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    bench::showCriticalMessagesOnly();
-    installPrompts(&nobody());
-    meet();
-    return bench::runWithSummary(
-        argc, argv,
+    return bench::runProgram(
+        argc, argv, bench::recordingPrompts(), meet,
         {{"detailed team summary, all teams, against reading the entries", "BM_DetailedTeamSummary",
           "BM_ReadEntries"},
          {"DQ summary, all teams and events", "BM_DqSummary", "BM_ReadEntries"},

@@ -15,6 +15,7 @@
 #include "store/meetstore.h"
 #include "store/notifier.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
@@ -172,11 +173,9 @@ BENCHMARK(BM_MeetList)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTim
 int main(int argc, char** argv)
 {
     // Start-up reports a timer port that nothing registered, and so on: not the figures' business.
-    bench::BenchProgram program(argc, argv);
-    folders();
-    return bench::runWithSummary(argc, argv, {},
-                                 {{"start-up on the synthetic meet", "BM_Startup", 1.0},
-                                  {"counts of the main window", "BM_Counts", 1.0},
-                                  {"meet list over 50 synthetic meets", "BM_MeetList", 1.0}},
-                                 3);
+    return bench::runProgram(argc, argv, bench::NobodyPrompts::Answer::DefaultButton, folders, {},
+                             {{"start-up on the synthetic meet", "BM_Startup", 1.0},
+                              {"counts of the main window", "BM_Counts", 1.0},
+                              {"meet list over 50 synthetic meets", "BM_MeetList", 1.0}},
+                             3);
 }

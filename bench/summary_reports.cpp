@@ -15,6 +15,7 @@
 #include "store/sessionpick.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 #include "support/synthresults.h"
@@ -85,7 +86,10 @@ SummaryChoices choices()
 
 using Report = int (*)(const SummaryChoices&, SummaryState&, QVector<SummaryRow>*);
 
-void runReport(benchmark::State& state, Report report, SummaryChoices c)
+// The measuring loop of the screen's reports: each pass prints one to the page model (`print` gets
+// the screen's state and returns the report's rows); the counters hold the rows and pages of the
+// last pass. Returns the rows.
+template <class Print> int printEach(benchmark::State& state, Print print)
 {
     theMeet();
     ReportPreviewHandler old = installReportPreview(&layOutPrintedReport);
@@ -95,12 +99,18 @@ void runReport(benchmark::State& state, Report report, SummaryChoices c)
     int rows = 0;
     for (auto _ : state) {
         g_pages = 0;
-        rows = report(c, s, nullptr);
+        rows = print(s);
     }
     installReportPreview(old);
     state.counters["rows"] = rows;
     state.counters["pages"] = g_pages;
     state.SetItemsProcessed(state.iterations() * theMeet().meet.individualEntries);
+    return rows;
+}
+
+void runReport(benchmark::State& state, Report report, SummaryChoices c)
+{
+    printEach(state, [&](SummaryState& s) { return report(c, s, nullptr); });
 }
 
 void BM_EventLimits(benchmark::State& state) { runReport(state, &EventLimits, choices()); }
@@ -124,28 +134,17 @@ void BM_SCRs(benchmark::State& state) { runReport(state, &SCRs, choices()); }
 // Check-in sheets of the synthetic session (`structure` 3 By Event, 4 By Team), a page per team.
 void runCheckIn(benchmark::State& state, int structure)
 {
-    theMeet();
-    ReportPreviewHandler old = installReportPreview(&layOutPrintedReport);
-    SummaryState s;
-    SummaryLoad l;
-    loadSummary(l, s);
-    int rows = 0;
-    for (auto _ : state) {
-        g_pages = 0;
+    const int rows = printEach(state, [structure](SummaryState& s) {
         SummaryChoices c = choices();
         c.ComboSequencesIndex = 1;
         c.ComboSequences = SequenceItemText(QStringLiteral("Synthetic Session"), theMeet().session);
         c.Structure = structure;
         c.ComboTeamIndex = 0;
         c.ChkTeamPage = true;
-        rows = CheckIn(c, s, nullptr);
-    }
-    installReportPreview(old);
+        return CheckIn(c, s, nullptr);
+    });
     if (rows <= 0 || g_pages <= 0)
         state.SkipWithError("The check-in sheets printed nothing.");
-    state.counters["rows"] = rows;
-    state.counters["pages"] = g_pages;
-    state.SetItemsProcessed(state.iterations() * theMeet().meet.individualEntries);
 }
 
 // By Team: every check-in group once per team.
@@ -218,10 +217,8 @@ BENCHMARK(BM_CheckInByEvent)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::AlwaysOk);
-    theMeet();
-    return bench::runWithSummary(
-        argc, argv,
+    return bench::runProgram(
+        argc, argv, bench::NobodyPrompts::Answer::AlwaysOk, theMeet,
         {{"event limits against the selection read", "BM_EventLimits", "BM_SelectionBaseline", 0},
          {"time standards against the selection read", "BM_TimeStandards", "BM_SelectionBaseline", 0},
          {"registration numbers against the selection read", "BM_USANumbers", "BM_SelectionBaseline", 0},

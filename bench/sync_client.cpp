@@ -5,13 +5,14 @@
 // 1,500 athletes, 200 events) beside ZipArchive::create of the same files.
 // Run: build/bench/bench_sync_client. The summary at the end holds the figures against their limits.
 
+#include "../tests/support/localhttpsserver.h"
 #include "platform/http.h"
 #include "platform/zip.h"
 #include "store/meetstate.h"
 #include "support/currentmeet.h"
-#include "../tests/support/localhttpsserver.h"
 #include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
+#include "support/syncpeer.h"
 #include "support/synthmeet.h"
 #include "sync/syncbackup.h"
 #include "sync/syncclient.h"
@@ -68,15 +69,7 @@ struct Channel {
 
     Channel()
     {
-        QString why;
-        if (!peer.start(&why)) {
-            std::fprintf(stderr, "The local peer does not start: %s\n", qPrintable(why));
-            std::exit(1);
-        }
-        Http::setExtraCaCertificates({LocalHttpsServer::caCertificate()});
-        SyncSettings s;
-        s.productionBase = s.regionalBase = s.stagingBase = s.testBase = peer.baseAddress();
-        setSyncSettings(&s);
+        bench::startSyncPeer(peer);
         meetState().BasePath = home.path();
         xml = document(6 << 20);
         answer = reply(5 << 20);
@@ -96,12 +89,18 @@ Channel& channel()
     return c;
 }
 
+// The client as the benchmarks sign in: the account of the baseline's body, against the local peer.
+void signIn(SyncClient& client)
+{
+    client.setCredentials(QStringLiteral("a@b.org"), QStringLiteral("x"), QStringLiteral("A"), 0);
+    client.setTestMode(QStringLiteral("L"));
+}
+
 void BM_SyncClientPost(benchmark::State& state)
 {
     Channel& c = channel();
     SyncClient client;
-    client.setCredentials(QStringLiteral("a@b.org"), QStringLiteral("x"), QStringLiteral("A"), 0);
-    client.setTestMode(QStringLiteral("L"));
+    signIn(client);
     for (auto _ : state) {
         const auto reply = client.readServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), c.xml);
         if (!reply || !syncFlags().ServerReplyOk || reply->count(u"REMAP") < 60000)
@@ -115,8 +114,7 @@ void BM_SyncClientPostDom(benchmark::State& state)
 {
     Channel& c = channel();
     SyncClient client;
-    client.setCredentials(QStringLiteral("a@b.org"), QStringLiteral("x"), QStringLiteral("A"), 0);
-    client.setTestMode(QStringLiteral("L"));
+    signIn(client);
     for (auto _ : state) {
         const auto doc = client.doServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), c.xml);
         if (!doc || !syncFlags().ServerReplyOk || doc->documentElement().isNull())

@@ -7,6 +7,7 @@
 #include "store/meetstate.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 #include "support/synthresults.h"
@@ -89,10 +90,8 @@ BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTi
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::AlwaysOk);
-    current();
-    return bench::runWithSummary(argc, argv,
-                                 {{"encodeMeet of a first sync against reading its rows", "BM_EncodeMeet",
-                                   "BM_PlainRead", 0}},
-                                 {{"encodeMeet of a first sync", "BM_EncodeMeet", 1.0}}, 3);
+    return bench::runProgram(
+        argc, argv, bench::NobodyPrompts::Answer::AlwaysOk, current,
+        {{"encodeMeet of a first sync against reading its rows", "BM_EncodeMeet", "BM_PlainRead", 0}},
+        {{"encodeMeet of a first sync", "BM_EncodeMeet", 1.0}}, 3);
 }

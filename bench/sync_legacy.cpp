@@ -8,6 +8,7 @@
 #include "store/meetstate.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 #include "sync/meetentrysyncer.h"
@@ -141,13 +142,12 @@ BENCHMARK(BM_PlainRemaps)->Unit(benchmark::kMillisecond)->Iterations(5)->UseReal
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::AlwaysOk);
-    meet();
-    return bench::runWithSummary(
-        argc, argv,
-        {{"MeetEntrySyncer::encodeMeet against a plain read of its entry rows", "BM_EncodeMeet", "BM_PlainEntryRead", 0},
-         {"10,000 REMAP elements applied against plain SQLite updates", "BM_ApplyRemaps", "BM_PlainRemaps", 0}},
-        {{"encodeMeet of the synthetic meet", "BM_EncodeMeet", 1.0},
-         {"10,000 REMAP elements applied", "BM_ApplyRemaps", 1.0}},
-        3);
+    return bench::runProgram(argc, argv, bench::NobodyPrompts::Answer::AlwaysOk, meet,
+                             {{"MeetEntrySyncer::encodeMeet against a plain read of its entry rows",
+                               "BM_EncodeMeet", "BM_PlainEntryRead", 0},
+                              {"10,000 REMAP elements applied against plain SQLite updates", "BM_ApplyRemaps",
+                               "BM_PlainRemaps", 0}},
+                             {{"encodeMeet of the synthetic meet", "BM_EncodeMeet", 1.0},
+                              {"10,000 REMAP elements applied", "BM_ApplyRemaps", 1.0}},
+                             3);
 }

@@ -14,6 +14,7 @@
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
 #include "support/ratioreport.h"
+#include "support/syncpeer.h"
 #include "support/synthmeet.h"
 #include "support/synthresults.h"
 #include "sync/meetsyncer.h"
@@ -66,15 +67,7 @@ struct RoundTrip {
         bench::openAsCurrentMeet(home.path(), meet);
         bench::writeSynthResults(db());
         bench::addSynthSession();
-        QString why;
-        if (!peer.start(&why)) {
-            std::fprintf(stderr, "The local peer does not start: %s\n", qPrintable(why));
-            std::exit(1);
-        }
-        Http::setExtraCaCertificates({LocalHttpsServer::caCertificate()});
-        SyncSettings s;
-        s.productionBase = s.regionalBase = s.stagingBase = s.testBase = peer.baseAddress();
-        setSyncSettings(&s);
+        bench::startSyncPeer(peer);
         buildReply();
         save();
         std::printf("Synthetic meet (seed %u): %d entries, %d athletes, %d events; reply %lld bytes with %d REMAPs "

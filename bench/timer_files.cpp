@@ -5,7 +5,6 @@
 // The race files are written by the benchmark itself in the layouts the timing programs write.
 // Run: build/bench/bench_timer_files. The summary at the end holds the figures against their limits.
 
-#include "app/startup.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "results/resultsevents.h"
@@ -15,9 +14,12 @@
 #include "results/timerfileimports.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
+#include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
+#include "support/synthrounds.h"
 #include "timing/timerconsoles.h"
 
 #include <QCoreApplication>
@@ -36,10 +38,6 @@ constexpr quint32 Seed = 31;
 constexpr int Heat = 3;
 constexpr int Race = 4321;
 constexpr int FolderFiles = 5000;
-
-class Host : public StartupHost
-{
-};
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -63,10 +61,7 @@ struct Meet {
     Meet()
     {
         meet = bench::writeSynthMeet(home.path(), 1, Seed);
-        qputenv("CORVALEN_HOME", QFile::encodeName(home.path()));
-        resetSharedState();
-        Host host;
-        runStartup(host);
+        bench::openByStartup(home.path());
         Database& db = *meetState().MeetDatabase;
         lanes = meetState().LaneCount;
         Recordset big = db.openRecordset(QStringLiteral(
@@ -77,21 +72,8 @@ struct Meet {
             throw std::runtime_error("no individual event with entries");
         event = big.field(0).toInt();
         // Seeding as entry order: heats of `lanes` swimmers in both rounds.
-        db.execute(
-            QStringLiteral(
-                "WITH r AS (SELECT eid, row_number() OVER (PARTITION BY event ORDER BY eid) - 1 AS n FROM "
-                "entries) UPDATE entries SET prelimheat = (SELECT n / ?1 + 1 FROM r WHERE r.eid = "
-                "entries.eid), prelimlane = (SELECT n % ?1 + 1 FROM r WHERE r.eid = entries.eid), finalheat "
-                "= (SELECT n / ?1 + 1 FROM r WHERE r.eid = entries.eid), finallane = (SELECT n % ?1 + 1 FROM "
-                "r WHERE r.eid = entries.eid)"),
-            {lanes});
-        SetEvents(s);
-        for (int i = 0; i < s.EventLines.size(); ++i)
-            if (eventOfLine(s.EventLines.at(i)) == event) {
-                s.EventIndex = i;
-                break;
-            }
-        s.EventNumber = static_cast<qint16>(event);
+        bench::seedInEntryOrder(db, lanes);
+        bench::chooseEvent(s, event);
         s.RoundOption = 1;
         if (getevent(s) != LoadOutcome::Loaded)
             throw std::runtime_error("the largest round did not load");
@@ -244,15 +226,12 @@ BENCHMARK(BM_TymAllEvents)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRea
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::YesToQuestions);
-    synth();
-    return bench::runWithSummary(
-        argc, argv, {},
-        {{"IST heat: lookup among 5,000 files, read, ProcessTimes", "BM_IstHeat", 0.050},
-         {"Wireless Timing heat: lookup, read, ProcessTimes", "BM_WtsHeat", 0.050},
-         {"CTS Dolphin heat: lookup, read, ProcessTimes", "BM_DolphinHeat", 0.050},
-         {"Take Your Mark heat: read, ProcessTimes", "BM_TymHeat", 0.050},
-         {"STARTLIST.SLX of the whole meet", "BM_IstStartList", 1.0},
-         {"Take Your Mark start lists of every event", "BM_TymAllEvents", 1.0}},
-        3);
+    return bench::runProgram(argc, argv, bench::NobodyPrompts::Answer::YesToQuestions, synth, {},
+                             {{"IST heat: lookup among 5,000 files, read, ProcessTimes", "BM_IstHeat", 0.050},
+                              {"Wireless Timing heat: lookup, read, ProcessTimes", "BM_WtsHeat", 0.050},
+                              {"CTS Dolphin heat: lookup, read, ProcessTimes", "BM_DolphinHeat", 0.050},
+                              {"Take Your Mark heat: read, ProcessTimes", "BM_TymHeat", 0.050},
+                              {"STARTLIST.SLX of the whole meet", "BM_IstStartList", 1.0},
+                              {"Take Your Mark start lists of every event", "BM_TymAllEvents", 1.0}},
+                             3);
 }

@@ -9,20 +9,21 @@
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "results/resultsstate.h"
+#include "store/eventlists.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
-#include "support/nobodyprompts.h"
-#include "support/ratioreport.h"
 #include "support/currentmeet.h"
+#include "support/nobodyprompts.h"
+#include "support/program.h"
+#include "support/ratioreport.h"
 #include "support/synthmeet.h"
-#include "store/eventlists.h"
 #include "timing/colorado.h"
 #include "timing/daktronics.h"
+#include "timing/dolphinsessions.h"
 #include "timing/processtimes.h"
 #include "timing/racefiles.h"
-#include "timing/dolphinsessions.h"
 #include "timing/timerreceive.h"
 #include "timing/watchview.h"
 
@@ -364,10 +365,8 @@ BENCHMARK(BM_BuildUploadFramesOf500Events)->Unit(benchmark::kMillisecond)->Itera
 
 int main(int argc, char** argv)
 {
-    bench::BenchProgram program(argc, argv, bench::NobodyPrompts::Answer::YesToQuestions);
-    theMeet();
-    return bench::runWithSummary(
-        argc, argv, {},
+    return bench::runProgram(
+        argc, argv, bench::NobodyPrompts::Answer::YesToQuestions, theMeet, {},
         {{"ProcessTimes, one heat of ten lanes with 66 splits each", "BM_ProcessTimesTenLanesOf66Splits",
           0.05},
          {"every race file of the meet read and decoded", "BM_DecodeEveryRaceFile", 1.0},

@@ -1,5 +1,7 @@
 #include "support/currentmeet.h"
 
+#include "app/startup.h"
+#include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
@@ -28,6 +30,32 @@ void openAsCurrentMeet(const QString& home, const SynthMeet& meet, Prompts* prom
     OpenDB();
     if (!s.MeetDatabase)
         throw std::runtime_error("the synthetic meet did not open");
+}
+
+void openDatabaseOnly(const QString& home, const SynthMeet& meet)
+{
+    qputenv("CORVALEN_HOME", QFile::encodeName(home));
+    resetSharedState();
+    MeetState& s = meetState();
+    s.MeetDatabase = Database::open(meet.databasePath);
+    s.ReportDatabase = s.MeetDatabase;
+    s.LaneCount = 8;
+}
+
+void openByStartup(const QString& home)
+{
+    qputenv("CORVALEN_HOME", QFile::encodeName(home));
+    resetSharedState();
+    StartupHost host;
+    runStartup(host);
+    if (!meetState().MeetDatabase)
+        throw std::runtime_error("The synthetic meet did not open.");
+}
+
+qint16 lastEventNumber()
+{
+    return static_cast<qint16>(
+        meetState().MeetDatabase->scalar(QStringLiteral("SELECT MAX(EVENTNUM) FROM events")).toInt());
 }
 
 } // namespace bench

@@ -3,6 +3,7 @@
 #include "platform/prompts.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -54,6 +55,28 @@ private:
     Answer m_answer;
 };
 
+// A director who is not there and whose messages are kept: each message box is answered OK and noted
+// as "title|prompt", in order; a save dialog answers saveAs (none unless set).
+class RecordingPrompts : public NobodyPrompts
+{
+public:
+    QStringList messages;
+    QString saveAs;
+    int msgBox(const QString& prompt, int, const QString& title) override
+    {
+        messages << title + QLatin1Char('|') + prompt;
+        return vb::OK;
+    }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return saveAs; }
+};
+
+// The program's one recording director, for benchmarks that read what was said to the director.
+inline RecordingPrompts& recordingPrompts()
+{
+    static RecordingPrompts p;
+    return p;
+}
+
 // Benchmarks print their tables; of Qt's own messages only the critical ones are shown.
 inline void showCriticalMessagesOnly()
 {
@@ -64,7 +87,8 @@ inline void showCriticalMessagesOnly()
 }
 
 // What a benchmark program sets up first: the application object, Qt's critical messages only, and
-// a director who is not there, answering by `answer`; all of it lasts as long as the object.
+// a director who is not there, answering by `answer` (or the one given); all of it lasts as long as
+// the object.
 class BenchProgram
 {
 public:
@@ -73,6 +97,12 @@ public:
     {
         showCriticalMessagesOnly();
         installPrompts(&m_nobody);
+    }
+    // The same with the benchmark's own director, who answers instead.
+    BenchProgram(int& argc, char** argv, Prompts& prompts) : m_app(argc, argv)
+    {
+        showCriticalMessagesOnly();
+        installPrompts(&prompts);
     }
 
 private:

@@ -1,7 +1,8 @@
 #include "support/previewlayout.h"
 
-#include "platform/report/reportlayout.h"
+#include "platform/db/database.h"
 #include "platform/report/databaserowsource.h"
+#include "platform/report/reportlayout.h"
 #include "platform/report/reporttemplate.h"
 #include "store/meetstate.h"
 
@@ -48,6 +49,20 @@ bool LaidOutReports::passed(qint64 rows, const QStringList& messages, bool ok)
         return true;
     m_state.SkipWithError(qPrintable(QStringLiteral("No pages: %1 %2").arg(failure, messages.join(QLatin1Char(' ')))));
     return false;
+}
+
+void LaidOutReports::measure(const QString& table, const QStringList& messages,
+                             const std::function<bool()>& build)
+{
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM ") + table;
+    for (auto _ : m_state) {
+        const bool ok = build();
+        m_state.PauseTiming();
+        const qint64 rows = meetState().ReportDatabase->scalar(count).toLongLong();
+        if (!passed(rows, messages, ok))
+            break;
+        m_state.ResumeTiming();
+    }
 }
 
 } // namespace bench

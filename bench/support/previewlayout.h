@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 namespace bench
 {
 
@@ -27,6 +29,11 @@ public:
     // After a pass of `rows` rows: false, with the benchmark skipped and told why, when the layout
     // failed, no page came out, `ok` is false or a message was shown to the director.
     bool passed(qint64 rows, const QStringList& messages = {}, bool ok = true);
+
+    // The measuring loop of a report: each pass runs `build` (timed; false when it did not finish),
+    // then, untimed, counts the rows of the report table `table` and checks the pass as passed()
+    // does with `messages`; the first pass that fails ends the loop.
+    void measure(const QString& table, const QStringList& messages, const std::function<bool()>& build);
 
     int pages = 0;
     QString failure;

@@ -118,11 +118,9 @@ void bindMeetToAlias(const QString& alias)
     });
 }
 
-} // namespace
-
-bool KeychainSecretStore::read(const QString& key, QString& secret)
+// Runs the job on `key` until the keychain has answered, without the library's plain-text fallback.
+void runKeychainJob(QKeychain::Job& job, const QString& key)
 {
-    QKeychain::ReadPasswordJob job(KeychainService);
     job.setAutoDelete(false);
     job.setInsecureFallback(false);
     job.setKey(key);
@@ -130,6 +128,14 @@ bool KeychainSecretStore::read(const QString& key, QString& secret)
     QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
     job.start();
     loop.exec();
+}
+
+} // namespace
+
+bool KeychainSecretStore::read(const QString& key, QString& secret)
+{
+    QKeychain::ReadPasswordJob job(KeychainService);
+    runKeychainJob(job, key);
     if (job.error() != QKeychain::NoError)
         return false;
     secret = job.textData();
@@ -139,14 +145,8 @@ bool KeychainSecretStore::read(const QString& key, QString& secret)
 QString KeychainSecretStore::write(const QString& key, const QString& secret)
 {
     QKeychain::WritePasswordJob job(KeychainService);
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    job.setKey(key);
     job.setTextData(secret);
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec();
+    runKeychainJob(job, key);
     if (job.error() == QKeychain::NoError)
         return QString();
     return job.errorString().isEmpty() ? QStringLiteral("no keychain service is available")
@@ -156,13 +156,7 @@ QString KeychainSecretStore::write(const QString& key, const QString& secret)
 void KeychainSecretStore::remove(const QString& key)
 {
     QKeychain::DeletePasswordJob job(KeychainService);
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    job.setKey(key);
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec();
+    runKeychainJob(job, key);
 }
 
 bool InMemorySecretStore::read(const QString& key, QString& secret)

@@ -1,10 +1,9 @@
 #include "common/reportheaders.h"
 
-#include <QDateTime>
-
 #include "common/printreport.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
+#include "store/meetdate.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 
@@ -24,20 +23,6 @@ Database& reportDb()
     return *db;
 }
 
-// A meet date in the meet's DateFormat ("mm/dd/yyyy" or "dd/mm/yyyy"); no value gives "".
-QString meetDate(const QVariant& v)
-{
-    if (v.isNull())
-        return QString();
-    QDateTime when = v.toDateTime();
-    if (!when.isValid())
-        when = QDateTime::fromString(v.toString(), Qt::ISODate);
-    if (!when.isValid())
-        return v.toString();
-    const bool dayFirst = meetState().DateFormat.startsWith(QLatin1String("dd"), Qt::CaseInsensitive);
-    return when.date().toString(dayFirst ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy"));
-}
-
 QVariant field(const Recordset& rs, const char* name)
 {
     return rs.field(QString::fromLatin1(name));
@@ -55,7 +40,8 @@ void SetReportHeader()
     report.execute(QStringLiteral("INSERT INTO generic (LINE1, LINE2, LINE3, LINE4, LINE5, LINE6, LINE7) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                    {field(meet, "NAMEE"), field(meet, "HEAD1"), field(meet, "HEAD2"), field(meet, "COURSE"),
-                    meetDate(field(meet, "START")), meetDate(field(meet, "END")), field(meet, "LOCATION")});
+                    meetDateText(field(meet, "START")), meetDateText(field(meet, "END")),
+                    field(meet, "LOCATION")});
 }
 
 void FindRelayColumn(qint16& position, const QString& source)

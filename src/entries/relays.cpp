@@ -120,6 +120,58 @@ void clearLeg(GridArray& legs, int row, LegSide side, bool blanks)
     setLegCells(legs, row, side, fill, fill, fill);
 }
 
+void clearOtherLeg(GridArray& legs, int legRow, LegSide side, qint32 id)
+{
+    for (int r = 1; r <= 8; ++r) {
+        if (r != legRow && legAthleteId(legs, r, side) == id) {
+            clearLeg(legs, r, side, true);
+            break;
+        }
+    }
+}
+
+void placeFromList(GridArray& legs, GridArray& athletes, int athRow, int legRow, LegSide side, const QString& name,
+                   const QString& letter, qint32 id)
+{
+    athletes.setValue(athRow, AthMarkColumn, letter);
+    if (!legEmpty(legs, legRow, side)) {
+        const int displaced = athleteRowOfCode(athletes, legAthleteId(legs, legRow, side));
+        if (displaced > 0)
+            athletes.setValue(displaced, AthMarkColumn, QString());
+    }
+    setLeg(legs, legRow, side, name, letter, id);
+    clearOtherLeg(legs, legRow, side, id);
+}
+
+void placeOnFinals(GridArray& legs, GridArray& athletes, const QString& name, const QString& letter, qint32 code)
+{
+    for (int r = 1; r <= 8; ++r) {
+        if (legAthleteId(legs, r, LegSide::Finals) == code || legEmpty(legs, r, LegSide::Finals)) {
+            setLeg(legs, r, LegSide::Finals, name, letter, code);
+            const int row = athleteRowOfCode(athletes, code);
+            if (row > 0)
+                athletes.setValue(row, AthMarkColumn, letter);
+            CheckDuplicates(legs);
+            break;
+        }
+    }
+}
+
+bool removeLeg(GridArray& legs, GridArray& athletes, int legRow, int column)
+{
+    if (legRow < 1 || legRow > 8)
+        return false;
+    const LegSide side = legSideOfColumn(column);
+    const qint32 id = legAthleteId(legs, legRow, side);
+    clearLeg(legs, legRow, side, false);
+    if (id > 0) {
+        const int row = athleteRowOfCode(athletes, id);
+        if (row > 0)
+            athletes.setValue(row, AthMarkColumn, QString());
+    }
+    return true;
+}
+
 void CheckDuplicates(GridArray& legs)
 {
     for (LegSide side : {LegSide::Prelims, LegSide::Finals}) {
@@ -272,6 +324,33 @@ QString fillRelayLegs(qint32 entryId, bool prelims, bool nicknames, GridArray& l
 }
 
 // ---- the athletes lists
+
+AthleteListChoice relayAthleteChoice(qint16 event, qint32 teamId, bool showAll, qint16 sortKey, qint16 ageDesc,
+                                     qint16 sexDesc)
+{
+    AthleteListChoice c;
+    c.event = event;
+    c.teamId = teamId;
+    c.eventSex = currentEvent().CurEventSex;
+    c.showAll = showAll;
+    c.sortKey = sortKey;
+    c.ageDescending = ageDesc == 1;
+    c.sexDescending = sexDesc == 1;
+    return c;
+}
+
+void athletesHeadingSort(int column, qint16& sortKey, qint16& ageDesc, qint16& sexDesc)
+{
+    if (column == 0) {
+        sortKey = 1;
+    } else if (column == 1) {
+        sortKey = 2;
+        ageDesc = qint16(1 - ageDesc);
+    } else if (column == 2) {
+        sortKey = 2;
+        sexDesc = qint16(1 - sexDesc);
+    }
+}
 
 int fillRelayAthletes(const AthleteListChoice& c, GridArray& athletes)
 {
@@ -638,15 +717,9 @@ RelayIdentity RelayEntriesScreen::identity() const
 
 void RelayEntriesScreen::SetAthletesGrid()
 {
-    AthleteListChoice c;
-    c.event = RelayEvent;
-    c.teamId = RelayTeamId;
-    c.eventSex = currentEvent().CurEventSex;
-    c.showAll = ShowAll;
-    c.sortKey = AthSortKey;
-    c.ageDescending = AgeSortDesc == 1;
-    c.sexDescending = relayScreenMemory().SexSortDesc == 1;
-    AthCount = fillRelayAthletes(c, AthArray);
+    AthCount = fillRelayAthletes(relayAthleteChoice(RelayEvent, RelayTeamId, ShowAll, AthSortKey, AgeSortDesc,
+                                                    relayScreenMemory().SexSortDesc),
+                                 AthArray);
 }
 
 void RelayEntriesScreen::SetRelayGrid()
@@ -716,16 +789,7 @@ void RelayEntriesScreen::sortEntries(bool byName)
 
 void RelayEntriesScreen::athletesHeadingClicked(int column)
 {
-    RelayScreenMemory& m = relayScreenMemory();
-    if (column == 0) {
-        AthSortKey = 1;
-    } else if (column == 1) {
-        AthSortKey = 2;
-        AgeSortDesc = qint16(1 - AgeSortDesc);
-    } else if (column == 2) {
-        AthSortKey = 2;
-        m.SexSortDesc = qint16(1 - m.SexSortDesc);
-    }
+    athletesHeadingSort(column, AthSortKey, AgeSortDesc, relayScreenMemory().SexSortDesc);
     saverelaynames();
     SetAthletesGrid();
     SetRelayGrid();
@@ -1087,19 +1151,7 @@ bool RelayEntriesScreen::drop(int legRow, int column)
             MsgBox(S(relaymsg::TwoRelays));
             return false;
         }
-        AthArray.setValue(DragBookmark, AthMarkColumn, MoveLetter);
-        if (!legEmpty(legs, legRow, side)) {
-            const int displaced = athleteRowOfCode(AthArray, legAthleteId(legs, legRow, side));
-            if (displaced > 0)
-                AthArray.setValue(displaced, AthMarkColumn, QString());
-        }
-        setLeg(legs, legRow, side, MoveName, MoveLetter, MoveAthId);
-        for (int r = 1; r <= 8; ++r) {
-            if (r != legRow && legAthleteId(legs, r, side) == MoveAthId) {
-                clearLeg(legs, r, side, true);
-                break;
-            }
-        }
+        placeFromList(legs, AthArray, DragBookmark, legRow, side, MoveName, MoveLetter, MoveAthId);
     } else {
         const LegSide from = DragLegCol == 1 ? LegSide::Prelims : LegSide::Finals;
         const int source = DragBookmark;
@@ -1141,17 +1193,8 @@ void RelayEntriesScreen::athleteDoubleClicked(int athRow)
 
 void RelayEntriesScreen::legDoubleClicked(int legRow, int column)
 {
-    if (legRow < 1 || legRow > 8)
-        return;
-    const LegSide side = legSideOfColumn(column);
-    const qint32 id = legAthleteId(LegArray, legRow, side);
-    clearLeg(LegArray, legRow, side, false);
-    if (id > 0) {
-        const int row = athleteRowOfCode(AthArray, id);
-        if (row > 0)
-            AthArray.setValue(row, AthMarkColumn, QString());
-    }
-    saverelaynames();
+    if (removeLeg(LegArray, AthArray, legRow, column))
+        saverelaynames();
 }
 
 RelayEntriesScreen::CodeOutcome RelayEntriesScreen::codeEntered(const QString& text)
@@ -1171,14 +1214,7 @@ RelayEntriesScreen::CodeOutcome RelayEntriesScreen::codeEntered(const QString& t
         return CodeOutcome::EmptiedRefocus;
     }
     MoveName = cellText(AthArray, row, AthNameColumn);
-    for (int r = 1; r <= 8; ++r) {
-        if (legAthleteId(LegArray, r, LegSide::Finals) == code || legEmpty(LegArray, r, LegSide::Finals)) {
-            setLeg(LegArray, r, LegSide::Finals, MoveName, RelayLetter, code);
-            AthArray.setValue(row, AthMarkColumn, RelayLetter);
-            CheckDuplicates(LegArray);
-            break;
-        }
-    }
+    placeOnFinals(LegArray, AthArray, MoveName, RelayLetter, code);
     return CodeOutcome::EmptiedRefocus;
 }
 

@@ -162,6 +162,13 @@ struct AthleteListChoice {
 };
 // Fills the array (the mark column empty); returns the number of rows.
 int fillRelayAthletes(const AthleteListChoice& choice, GridArray& athletes);
+// The choice of a relay's athletes list by either window's sort state (1 = descending); the event's
+// sex is the current event's.
+AthleteListChoice relayAthleteChoice(qint16 event, qint32 teamId, bool showAll, qint16 sortKey, qint16 ageDesc,
+                                     qint16 sexDesc);
+// A click on a heading of the athletes list: the name heading sorts by name, the age and sex headings
+// by age, each turning its own order over.
+void athletesHeadingSort(int column, qint16& sortKey, qint16& ageDesc, qint16& sexDesc);
 
 // Writes into the mark column the letter of every leg of the event and team (any relay, any round) of
 // each listed athlete; the athlete ids that stand on a relay other than `entryId` of the event go into
@@ -183,6 +190,17 @@ void setLegCells(GridArray& legs, int row, LegSide side, const QVariant& name, c
                  const QVariant& id);
 // Clears a leg: a single blank in each cell (the drag paths) or empty text (removal).
 void clearLeg(GridArray& legs, int row, LegSide side, bool blanks);
+// The swimmer `id` leaves the first other leg of the round it stood on (cleared with blanks).
+void clearOtherLeg(GridArray& legs, int legRow, LegSide side, qint32 id);
+// An athlete dragged from the list's row `athRow` onto a leg: marked with `letter`, the swimmer the
+// leg held unmarked, the swimmer placed and taken off any other leg of the round.
+void placeFromList(GridArray& legs, GridArray& athletes, int athRow, int legRow, LegSide side, const QString& name,
+                   const QString& letter, qint32 id);
+// An athlete typed by code: onto the first finals leg that holds him or is empty, marked with
+// `letter` in the list; nothing when all eight hold others.
+void placeOnFinals(GridArray& legs, GridArray& athletes, const QString& name, const QString& letter, qint32 code);
+// A double click on a leg: the leg emptied and its swimmer unmarked; false for a row outside 1-8.
+bool removeLeg(GridArray& legs, GridArray& athletes, int legRow, int column);
 
 // CheckDuplicates: a swimmer on two legs of one round keeps the earliest; the later legs are cleared
 // (a blank in each cell).

@@ -46,14 +46,7 @@ RelayIdentity RelaySwimmerNames::identity() const
 
 void RelaySwimmerNames::SetAthletesGrid()
 {
-    AthleteListChoice c;
-    c.event = RelayEvent;
-    c.teamId = RelayTeamId;
-    c.eventSex = currentEvent().CurEventSex;
-    c.showAll = ShowAll;
-    c.sortKey = AthSortKey;
-    c.ageDescending = AgeSortDesc == 1;
-    c.sexDescending = SexSortDesc == 1;
+    AthleteListChoice c = relayAthleteChoice(RelayEvent, RelayTeamId, ShowAll, AthSortKey, AgeSortDesc, SexSortDesc);
     c.dialogRules = true;
     fillRelayAthletes(c, AthArray);
 }
@@ -89,15 +82,7 @@ void RelaySwimmerNames::showAllChanged(bool on)
 
 void RelaySwimmerNames::headingClicked(int column)
 {
-    if (column == 0) {
-        AthSortKey = 1;
-    } else if (column == 1) {
-        AthSortKey = 2;
-        AgeSortDesc = qint16(1 - AgeSortDesc);
-    } else if (column == 2) {
-        AthSortKey = 2;
-        SexSortDesc = qint16(1 - SexSortDesc);
-    }
+    athletesHeadingSort(column, AthSortKey, AgeSortDesc, SexSortDesc);
     saverelaynames();
     SetAthletesGrid();
     SetRelayGrid();
@@ -177,27 +162,10 @@ bool RelaySwimmerNames::drop(int legRow, int column)
     if (DragFromList == 1) {
         if (refused(MoveAthId))
             return false;
-        AthArray.setValue(DragBookmark, AthMarkColumn, RelayLetter);
-        if (!legEmpty(legs, legRow, side)) {
-            const int displaced = athleteRowOfCode(AthArray, legAthleteId(legs, legRow, side));
-            if (displaced > 0)
-                AthArray.setValue(displaced, AthMarkColumn, QString());
-        }
-        setLeg(legs, legRow, side, MoveName, RelayLetter, MoveAthId);
-        for (int r = 1; r <= 8; ++r) {
-            if (r != legRow && legAthleteId(legs, r, side) == MoveAthId) {
-                clearLeg(legs, r, side, true);
-                break;
-            }
-        }
+        placeFromList(legs, AthArray, DragBookmark, legRow, side, MoveName, RelayLetter, MoveAthId);
     } else if (legEmpty(legs, legRow, side)) {
         setLeg(legs, legRow, side, MoveName, MoveLetter, MoveAthId);
-        for (int r = 1; r <= 8; ++r) {
-            if (r != legRow && legAthleteId(legs, r, side) == MoveAthId) {
-                clearLeg(legs, r, side, true);
-                break;
-            }
-        }
+        clearOtherLeg(legs, legRow, side, MoveAthId);
     } else {
         const QVariant name = legs.value(legRow, LegNameColumn(side));
         const QVariant letter = legs.value(legRow, LegLetterColumn(side));
@@ -213,16 +181,7 @@ bool RelaySwimmerNames::drop(int legRow, int column)
 
 void RelaySwimmerNames::legDoubleClicked(int legRow, int column)
 {
-    if (legRow < 1 || legRow > 8)
-        return;
-    const LegSide side = legSideOfColumn(column);
-    const qint32 id = legAthleteId(LegArray, legRow, side);
-    clearLeg(LegArray, legRow, side, false);
-    if (id > 0) {
-        const int row = athleteRowOfCode(AthArray, id);
-        if (row > 0)
-            AthArray.setValue(row, AthMarkColumn, QString());
-    }
+    removeLeg(LegArray, AthArray, legRow, column);
 }
 
 bool RelaySwimmerNames::codeEntered(const QString& text)
@@ -247,16 +206,7 @@ bool RelaySwimmerNames::codeEntered(const QString& text)
     }
     if (refused(code))
         return true;
-    for (int r = 1; r <= 8; ++r) {
-        if (legAthleteId(LegArray, r, LegSide::Finals) == code || legEmpty(LegArray, r, LegSide::Finals)) {
-            setLeg(LegArray, r, LegSide::Finals, name, RelayLetter, code);
-            const int row = athleteRowOfCode(AthArray, code);
-            if (row > 0)
-                AthArray.setValue(row, AthMarkColumn, RelayLetter);
-            CheckDuplicates(LegArray);
-            break;
-        }
-    }
+    placeOnFinals(LegArray, AthArray, name, RelayLetter, code);
     return true;
 }
 

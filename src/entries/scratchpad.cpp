@@ -180,31 +180,30 @@ int copyIntoEdit(const QString& where, const QVariantList& params, RowRule& rule
 const std::vector<ScratchColumnSpec>& scratchColumns(ScratchPad pad)
 {
     const Qt::Alignment centre = Qt::AlignHCenter;
-    static const std::vector<ScratchColumnSpec> byEvent = {
-        {"swid", "", 10, Qt::AlignLeft, false, false, true},
-        {"num", "#", 400, centre, false, false, true},
-        {"scr", "SCR", 400, centre, true, true, false},
-        {"exh", "EXH", 400, centre, true, true, false},
-        {"ovc", "OVC", 400, centre, true, true, false},
-        {"bonus", "BONUS SWIM", 700, centre, true, true, false},
-        {"bonusentry", "BONUS ENTRY", 700, centre, true, true, false},
-        {"name", "NAME", 2200, Qt::AlignLeft, false, false, false},
+    // Both pads open with the same id, number, mark and name columns.
+    auto withMarks = [centre](std::initializer_list<ScratchColumnSpec> rest) {
+        std::vector<ScratchColumnSpec> columns = {
+            {"swid", "", 10, Qt::AlignLeft, false, false, true},
+            {"num", "#", 400, centre, false, false, true},
+            {"scr", "SCR", 400, centre, true, true, false},
+            {"exh", "EXH", 400, centre, true, true, false},
+            {"ovc", "OVC", 400, centre, true, true, false},
+            {"bonus", "BONUS SWIM", 700, centre, true, true, false},
+            {"bonusentry", "BONUS ENTRY", 700, centre, true, true, false},
+            {"name", "NAME", 2200, Qt::AlignLeft, false, false, false},
+        };
+        columns.insert(columns.end(), rest);
+        return columns;
+    };
+    static const std::vector<ScratchColumnSpec> byEvent = withMarks({
         {"sex", "SEX", 400, centre, false, false, false},
         {"age", "AGE", 400, centre, false, false, false},
         {"grade", "GRADE", 700, centre, false, false, false},
         {"team", "TEAM", 2000, Qt::AlignLeft, false, false, false},
         {"time", "TIME", 1000, Qt::AlignRight, true, false, false},
         {"course", "COURSE", 1000, centre, false, false, false},
-    };
-    static const std::vector<ScratchColumnSpec> byAthlete = {
-        {"swid", "", 10, Qt::AlignLeft, false, false, true},
-        {"num", "#", 400, centre, false, false, true},
-        {"scr", "SCR", 400, centre, true, true, false},
-        {"exh", "EXH", 400, centre, true, true, false},
-        {"ovc", "OVC", 400, centre, true, true, false},
-        {"bonus", "BONUS SWIM", 700, centre, true, true, false},
-        {"bonusentry", "BONUS ENTRY", 700, centre, true, true, false},
-        {"name", "NAME", 2200, Qt::AlignLeft, false, false, false},
+    });
+    static const std::vector<ScratchColumnSpec> byAthlete = withMarks({
         {"event", "EVENT", 2700, Qt::AlignLeft, false, false, false},
         {"sex", "SEX", 400, centre, false, false, false},
         {"age", "AGE", 400, centre, false, false, false},
@@ -213,7 +212,7 @@ const std::vector<ScratchColumnSpec>& scratchColumns(ScratchPad pad)
         {"course", "CRSE", 600, centre, false, false, false},
         {"changed", "", 0, Qt::AlignLeft, false, false, true},
         {"evnum", "", 0, Qt::AlignLeft, false, false, true},
-    };
+    });
     return pad == ScratchPad::ByEvent ? byEvent : byAthlete;
 }
 

@@ -128,12 +128,13 @@ private:
     // import
     void matchTeam();
     void importSwimmer();
-    void importEntriesByTime();
-    void importEntriesHeatLane();
+    void importEntries();
     bool sexRefused(const EventInfo& ev);
-    QVariantMap newEntry(const QString& seed);
+    QVariantMap newEntry(qint32 n, const EventInfo& ev);
+    void placeHeatLane(QVariantMap& fields, const EventInfo& ev, std::initializer_list<Kind> kinds);
     void setResult(QVariantMap& fields, bool final, const hy3::Result& r);
-    QString byTimeSeed(const QString& raw, const EventInfo& ev) const;
+    QString entrySeed(const QString& raw, const EventInfo& ev) const;
+    PlanRelay newRelay(qint32 n, const EventInfo& ev);
     void importRelayByTime();
     void importRelayHeatLane();
     void planLegs(PlanRelay& relay, const QString& line);
@@ -145,6 +146,8 @@ private:
     void previewLoop();
     void previewSwimmer();
     void previewEntries();
+    void previewEvent(qint32 n);
+    bool previewHeatLane(std::initializer_list<Kind> kinds);
     void previewRelay();
     void startRow(const QString& ir);
     void finishRow();
@@ -322,27 +325,53 @@ bool Reader::sexRefused(const EventInfo& ev)
     return true;
 }
 
-QString Reader::byTimeSeed(const QString& raw, const EventInfo& ev) const
+QString Reader::entrySeed(const QString& raw, const EventInfo& ev) const
 {
     QString seed = Val(raw) == 0 ? QStringLiteral("9999.55") : raw;
-    if (m_screen.convert && !ev.diving) {
+    if (!m_heatLane && m_screen.convert && !ev.diving) {
         const QString shown = SecondsToTime(seed, false);
         seed = TimeToSeconds(FactorTime(shown, m_screen.factor), false);
     }
     return seed;
 }
 
-QVariantMap Reader::newEntry(const QString& seed)
+// The fields an entry of event n starts with, its seed from the current E1 or F1 line. By time the
+// final heat, lane and places start at zero; by heat and lane the entry is placed afterwards.
+QVariantMap Reader::newEntry(qint32 n, const EventInfo& ev)
 {
     QVariantMap f;
-    f.insert(QStringLiteral("seedtime"), seed);
+    f.insert(QStringLiteral("seedtime"), entrySeed(hy3::seed(text()), ev));
     f.insert(QStringLiteral("prelimtime"), QStringLiteral(" "));
     f.insert(QStringLiteral("finaltime"), QStringLiteral(" "));
     f.insert(QStringLiteral("PrelimHeat"), 0);
     f.insert(QStringLiteral("PrelimLane"), 0);
     f.insert(QStringLiteral("ri"), QStringLiteral("I"));
     f.insert(QStringLiteral("exhibition"), 0);
+    f.insert(QStringLiteral("event"), n);
+    if (!m_heatLane) {
+        f.insert(QStringLiteral("FinalHeat"), 0);
+        f.insert(QStringLiteral("FinalLane"), 0);
+        f.insert(QStringLiteral("PrelimPlace"), 0);
+        f.insert(QStringLiteral("FinalPlace"), 0);
+    }
     return f;
+}
+
+// Heat and lane reader: the heat and lane of the result line after the entry's line (when one of
+// `kinds` follows), stored for the event's seeded round.
+void Reader::placeHeatLane(QVariantMap& f, const EventInfo& ev, std::initializer_list<Kind> kinds)
+{
+    int heat = 0;
+    int lane = 0;
+    if (isAny(kinds)) {
+        const hy3::Result r = hy3::result(text());
+        heat = r.heat;
+        lane = r.lane;
+        next();
+    }
+    const bool prelimFinal = isPrelimFinalFormat(ev.format);
+    f.insert(prelimFinal ? QStringLiteral("PrelimHeat") : QStringLiteral("FinalHeat"), heat);
+    f.insert(prelimFinal ? QStringLiteral("PrelimLane") : QStringLiteral("FinalLane"), lane);
 }
 
 void Reader::setResult(QVariantMap& f, bool final, const hy3::Result& r)
@@ -359,8 +388,10 @@ void Reader::setResult(QVariantMap& f, bool final, const hy3::Result& r)
         f.insert(lower + QStringLiteral("button%1").arg(k + 1), r.backups[static_cast<size_t>(k)]);
 }
 
-// A swimmer's entry lines: every E1 up to the next D1, F1 or C1; other lines are passed over.
-void Reader::importEntriesByTime()
+// A swimmer's entry lines: every E1 up to the next D1, F1 or C1; other lines are passed over. By
+// time the entry takes every E2F/E2P of its event; by heat and lane the heat and lane of the line
+// after it.
+void Reader::importEntries()
 {
     while (!eof() && m_stop == Stop::None && !isAny({Kind::D1, Kind::F1, Kind::C1})) {
         if (kind() != Kind::E1) {
@@ -372,6 +403,7 @@ void Reader::importEntriesByTime()
         if (!ev.exists) {
             problem(QStringLiteral("event %1 is not in the meet; the entry is passed over").arg(n));
             next();
+            // The loop passes these lines over as well: the entry's result lines are never read.
             while (isAny({Kind::E2F, Kind::E2P, Kind::E2, Kind::G}))
                 next();
             continue;
@@ -390,77 +422,38 @@ void Reader::importEntriesByTime()
         }
         PlanEntry e;
         e.athlete = m_swimmerRef;
-        e.fields = newEntry(byTimeSeed(hy3::seed(text()), ev));
-        e.fields.insert(QStringLiteral("FinalHeat"), 0);
-        e.fields.insert(QStringLiteral("FinalLane"), 0);
-        e.fields.insert(QStringLiteral("PrelimPlace"), 0);
-        e.fields.insert(QStringLiteral("FinalPlace"), 0);
-        e.fields.insert(QStringLiteral("event"), n);
+        e.fields = newEntry(n, ev);
         next();
-        while (!eof()) {
-            if (kind() == Kind::E2F || kind() == Kind::E2P)
-                setResult(e.fields, kind() == Kind::E2F, hy3::result(text()));
-            else if (kind() == Kind::E1 && hy3::eventNumber(text()) == n)
-                ; // the same event again: its results go to this entry
-            else if (kind() != Kind::G)
-                break;
-            next();
+        if (m_heatLane) {
+            placeHeatLane(e.fields, ev, {Kind::E2F, Kind::E2P, Kind::E2});
+        } else {
+            while (!eof()) {
+                if (kind() == Kind::E2F || kind() == Kind::E2P)
+                    setResult(e.fields, kind() == Kind::E2F, hy3::result(text()));
+                else if (kind() == Kind::E1 && hy3::eventNumber(text()) == n)
+                    ; // the same event again: its results go to this entry
+                else if (kind() != Kind::G)
+                    break;
+                next();
+            }
         }
         m_plan.emplace_back(std::move(e));
     }
 }
 
-void Reader::importEntriesHeatLane()
+// The relay of the current F1 line: its team, letter and sex, and its entry.
+PlanRelay Reader::newRelay(qint32 n, const EventInfo& ev)
 {
-    while (!eof() && m_stop == Stop::None && !isAny({Kind::D1, Kind::F1, Kind::C1})) {
-        if (kind() != Kind::E1) {
-            next();
-            continue;
-        }
-        const qint32 n = hy3::eventNumber(text());
-        const EventInfo ev = event(n);
-        if (!ev.exists) {
-            problem(QStringLiteral("event %1 is not in the meet; the entry is passed over").arg(n));
-            next();
-            if (isAny({Kind::E2F, Kind::E2P, Kind::E2}))
-                next();
-            continue;
-        }
-        if (sexRefused(ev)) {
-            const int answer = MsgBox(hy3WrongGender(m_swimmer->first.left(15).trimmed(), m_swimmer->last.trimmed(),
-                                                     hy3::eventText(text())),
-                                      vb::YesNo | vb::Critical | vb::DefaultButton2,
-                                      QString::fromLatin1(hy3msg::IncorrectEvent));
-            if (answer != vb::Yes) {
-                m_stop = Stop::Refused;
-                return;
-            }
-            next();
-            continue;
-        }
-        const QString raw = hy3::seed(text());
-        PlanEntry e;
-        e.athlete = m_swimmerRef;
-        e.fields = newEntry(Val(raw) == 0 ? QStringLiteral("9999.55") : raw);
-        e.fields.insert(QStringLiteral("event"), n);
-        int heat = 0;
-        int lane = 0;
-        next();
-        if (isAny({Kind::E2F, Kind::E2P, Kind::E2})) {
-            const hy3::Result r = hy3::result(text());
-            heat = r.heat;
-            lane = r.lane;
-            next();
-        }
-        if (isPrelimFinalFormat(ev.format)) {
-            e.fields.insert(QStringLiteral("PrelimHeat"), heat);
-            e.fields.insert(QStringLiteral("PrelimLane"), lane);
-        } else {
-            e.fields.insert(QStringLiteral("FinalHeat"), heat);
-            e.fields.insert(QStringLiteral("FinalLane"), lane);
-        }
-        m_plan.emplace_back(std::move(e));
-    }
+    const hy3::RelayHead head = hy3::relay(text());
+    PlanRelay r;
+    r.team = m_teamRef;
+    r.teamName = m_team.name;
+    r.letter = head.letter;
+    r.sex = head.sex;
+    r.event = n;
+    r.entry = newEntry(n, ev);
+    r.entry.insert(QStringLiteral("ri"), QStringLiteral("R"));
+    return r;
 }
 
 void Reader::planLegs(PlanRelay& relay, const QString& line)
@@ -520,20 +513,7 @@ void Reader::importRelayByTime()
                 next();
             continue;
         }
-        const hy3::RelayHead head = hy3::relay(text());
-        PlanRelay r;
-        r.team = m_teamRef;
-        r.teamName = m_team.name;
-        r.letter = head.letter;
-        r.sex = head.sex;
-        r.event = n;
-        r.entry = newEntry(byTimeSeed(hy3::seed(text()), ev));
-        r.entry.insert(QStringLiteral("FinalHeat"), 0);
-        r.entry.insert(QStringLiteral("FinalLane"), 0);
-        r.entry.insert(QStringLiteral("PrelimPlace"), 0);
-        r.entry.insert(QStringLiteral("FinalPlace"), 0);
-        r.entry.insert(QStringLiteral("event"), n);
-        r.entry.insert(QStringLiteral("ri"), QStringLiteral("R"));
+        PlanRelay r = newRelay(n, ev);
         next();
         bool done = false;
         while (!eof() && !done) {
@@ -569,36 +549,16 @@ void Reader::importRelayHeatLane()
         next();
         return;
     }
-    const hy3::RelayHead head = hy3::relay(text());
-    const QString raw = hy3::seed(text());
-    PlanRelay r;
-    r.team = m_teamRef;
-    r.teamName = m_team.name;
-    r.letter = head.letter;
-    r.sex = head.sex;
-    r.event = n;
-    r.entry = newEntry(Val(raw) == 0 ? QStringLiteral("9999.55") : raw);
+    PlanRelay r = newRelay(n, ev);
     r.entry.insert(QStringLiteral("prelimtime"), QString());
     r.entry.insert(QStringLiteral("finaltime"), QString());
-    r.entry.insert(QStringLiteral("event"), n);
-    r.entry.insert(QStringLiteral("ri"), QStringLiteral("R"));
     next();
     if (eof()) {
         r.storeEntry = false; // the relay's F1 ends the file: only its relay team row
         m_plan.emplace_back(std::move(r));
         return;
     }
-    int heat = 0;
-    int lane = 0;
-    if (isAny({Kind::F2F, Kind::F2P, Kind::F2})) {
-        const hy3::Result res = hy3::result(text());
-        heat = res.heat;
-        lane = res.lane;
-        next();
-    }
-    const bool prelimFinal = isPrelimFinalFormat(ev.format);
-    r.entry.insert(prelimFinal ? QStringLiteral("PrelimHeat") : QStringLiteral("FinalHeat"), heat);
-    r.entry.insert(prelimFinal ? QStringLiteral("PrelimLane") : QStringLiteral("FinalLane"), lane);
+    placeHeatLane(r.entry, ev, {Kind::F2F, Kind::F2P, Kind::F2});
     if (isAny({Kind::F3})) {
         planLegs(r, text());
         next();
@@ -616,7 +576,7 @@ void Reader::recordLoopByTime()
                 ++m_counts.athletes;
                 next();
             }
-            importEntriesByTime();
+            importEntries();
         } else if (kind() == Kind::F1) {
             importRelayByTime();
         } else {
@@ -639,7 +599,7 @@ void Reader::recordLoopHeatLane()
                 ++m_counts.athletes;
                 next();
             }
-            importEntriesHeatLane();
+            importEntries();
         } else if (kind() == Kind::F1) {
             // Relays: from the first F1 to the next team, swimmers and entries are passed over.
             while (!eof() && m_stop == Stop::None && kind() != Kind::C1) {
@@ -857,6 +817,28 @@ QString seedShown(const QString& raw)
     return t.contains(QLatin1Char('.')) ? t : QStringLiteral("NT");
 }
 
+// The open row's event: "#n title", both round times blank until a result line gives them.
+void Reader::previewEvent(qint32 n)
+{
+    m_open->insert(QStringLiteral("record5"), QStringLiteral("#%1 %2").arg(n).arg(eventTitle(n)));
+    m_open->insert(QStringLiteral("record2"), QStringLiteral(" "));
+    m_open->insert(QStringLiteral("record3"), QStringLiteral(" "));
+}
+
+// Heat and lane reader: the line after the entry's line, when one of `kinds`, shows as "H h L l";
+// false when none follows.
+bool Reader::previewHeatLane(std::initializer_list<Kind> kinds)
+{
+    next();
+    if (!isAny(kinds))
+        return false;
+    m_open->insert(QStringLiteral("record1"), QStringLiteral("H %1 L %2")
+                                                  .arg(hy3::field(text(), 21, 3).trimmed(),
+                                                       hy3::field(text(), 24, 3).trimmed()));
+    next();
+    return true;
+}
+
 void Reader::previewEntries()
 {
     while (!eof() && kind() == Kind::E1) {
@@ -869,17 +851,9 @@ void Reader::previewEntries()
             next();
             continue;
         }
-        m_open->insert(QStringLiteral("record5"), QStringLiteral("#%1 %2").arg(n).arg(eventTitle(n)));
-        m_open->insert(QStringLiteral("record2"), QStringLiteral(" "));
-        m_open->insert(QStringLiteral("record3"), QStringLiteral(" "));
+        previewEvent(n);
         if (m_heatLane) {
-            next();
-            if (isAny({Kind::E2F, Kind::E2P, Kind::E2})) {
-                m_open->insert(QStringLiteral("record1"), QStringLiteral("H %1 L %2")
-                                                              .arg(hy3::field(text(), 21, 3).trimmed(),
-                                                                   hy3::field(text(), 24, 3).trimmed()));
-                next();
-            }
+            previewHeatLane({Kind::E2F, Kind::E2P, Kind::E2});
             m_open->remove(QStringLiteral("record2"));
             m_open->remove(QStringLiteral("record3"));
             finishRow();
@@ -946,19 +920,10 @@ void Reader::previewRelay()
             next();
             return;
         }
-        m_open->insert(QStringLiteral("record5"), QStringLiteral("#%1 %2").arg(n).arg(eventTitle(n)));
-        m_open->insert(QStringLiteral("record2"), QStringLiteral(" "));
-        m_open->insert(QStringLiteral("record3"), QStringLiteral(" "));
+        previewEvent(n);
         if (m_heatLane) {
-            next();
-            if (isAny({Kind::F2F, Kind::F2P, Kind::F2})) {
-                m_open->insert(QStringLiteral("record1"), QStringLiteral("H %1 L %2")
-                                                              .arg(hy3::field(text(), 21, 3).trimmed(),
-                                                                   hy3::field(text(), 24, 3).trimmed()));
-                next();
-            } else {
+            if (!previewHeatLane({Kind::F2F, Kind::F2P, Kind::F2}))
                 m_open->insert(QStringLiteral("record1"), QStringLiteral("H 0  L 0"));
-            }
             if (isAny({Kind::F3})) {
                 previewLegs(text());
                 next();

@@ -163,6 +163,23 @@ struct SplitRun {
     std::vector<Split> splits;
 };
 
+// Where a D0 or E0 record keeps an entry's course and its round results (first columns).
+struct EntryColumns {
+    int course;
+    int prelim, prelimHeat, prelimLane;
+    int finals, finalHeat, finalLane;
+};
+constexpr EntryColumns IndividualEntry{97, 98, 125, 127, 116, 129, 131};
+constexpr EntryColumns RelayEntry{54, 55, 82, 84, 73, 86, 88};
+
+// The seed as the record gives it; placed by heat and lane, the final keeps that heat and lane.
+struct Seeding {
+    QString seed;
+    bool override = false;
+    int heat = 0;
+    int lane = 0;
+};
+
 // One walk over the file. Without a database it writes nothing and gives planned rows ids of its
 // own; with one it writes every row it settles.
 class MeetImport
@@ -198,6 +215,14 @@ private:
     qint64 addAthlete(const QVariantList& fields, qint64 club, const QString& first, const QString& last,
                       const AthleteRow& row);
     qint64 upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& letter);
+    // A swimmer of the current team by name: one of `dobSex` born on `dob` (when valid), else one of
+    // `sex` of `age` (any age when blank); 0 when none.
+    qint64 findSwimmer(const QString& first, const QString& last, const QDate& dob, const QString& dobSex,
+                       const QString& sex, const QString& age) const;
+    // An entry's values in the statements' order up to its event: course, seed (the finals time with
+    // option 2), round times, heats and lanes; times converted by the factor unless diving.
+    QVariantList entryValues(const SdifRecord& r, const EntryColumns& c, int event, bool diving,
+                             const Seeding& seeding) const;
     // The G0 lines from position i on, added to run; i is left on the last one taken.
     void takeSplits(const std::vector<SdifBlockLine>& lines, size_t& i, SplitRun& run);
     void storeSplits(int event, qint64 athlete, const std::vector<Split>& splits);
@@ -417,6 +442,47 @@ qint64 MeetImport::upsertEntry(qint64 athlete, int event, const QVariantList& va
     return eid;
 }
 
+qint64 MeetImport::findSwimmer(const QString& first, const QString& last, const QDate& dob, const QString& dobSex,
+                               const QString& sex, const QString& age) const
+{
+    const auto candidates = m_athletes.constFind(key(m_teamId, first, last));
+    if (candidates == m_athletes.constEnd())
+        return 0;
+    if (dob.isValid())
+        for (const AthleteRow& a : *candidates)
+            if (a.sex == dobSex && storedDate(a.birthdate) == dob)
+                return a.id;
+    for (const AthleteRow& a : *candidates)
+        if (a.sex == sex && (age.trimmed().isEmpty() || a.age == age.trimmed()))
+            return a.id;
+    return 0;
+}
+
+QVariantList MeetImport::entryValues(const SdifRecord& r, const EntryColumns& c, int event, bool diving,
+                                     const Seeding& seeding) const
+{
+    const bool scoreEvent = divingEvent(event);
+    auto convert = [&](const QString& t) { return m_s.convert && !diving ? FactorTime(t, m_s.factor) : t; };
+    QString seed = convert(seeding.seed);
+    QString prelim, finals;
+    int prelimHeat = 0, prelimLane = 0, finalHeat = 0, finalLane = 0;
+    if (!r.trimmed(c.prelim, c.prelim + 7).isEmpty()) {
+        prelim = convert(NormaliseImportTime(r.field(c.prelim, c.prelim + 7), diving));
+        prelimHeat = num(r, c.prelimHeat, c.prelimHeat + 1);
+        prelimLane = num(r, c.prelimLane, c.prelimLane + 1);
+    }
+    if (!r.trimmed(c.finals, c.finals + 7).isEmpty()) {
+        finals = convert(NormaliseImportTime(r.field(c.finals, c.finals + 7), diving));
+        finalHeat = num(r, c.finalHeat, c.finalHeat + 1);
+        finalLane = num(r, c.finalLane, c.finalLane + 1);
+    }
+    if (m_s.option == 2)
+        seed = finals;
+    return {CourseLetter(r.field(c.course, c.course)), TimeToSeconds(seed, scoreEvent),
+            resultSeconds(prelim, scoreEvent), resultSeconds(finals, scoreEvent), prelimHeat, prelimLane,
+            seeding.override ? seeding.heat : finalHeat, seeding.override ? seeding.lane : finalLane, event};
+}
+
 void MeetImport::takeSplits(const std::vector<SdifBlockLine>& lines, size_t& i, SplitRun& run)
 {
     for (;; ++i) {
@@ -503,23 +569,7 @@ bool MeetImport::individuals(const SdifTeamBlock& b)
             missing.push_back({first.left(15), name.last, ageText, m_teamName, m_teamCode.left(5),
                                reg.trimmed().isEmpty() ? S("No USA#") : reg.trimmed()});
 
-        qint64 found = 0;
-        const auto candidates = m_athletes.constFind(key(m_teamId, first, name.last));
-        if (candidates != m_athletes.constEnd()) {
-            const QString sexUp = upperTrim(sex);
-            if (dob.isValid())
-                for (const AthleteRow& a : *candidates)
-                    if (a.sex == sexUp && storedDate(a.birthdate) == dob) {
-                        found = a.id;
-                        break;
-                    }
-            if (found == 0)
-                for (const AthleteRow& a : *candidates)
-                    if (a.sex == sexUp && (ageText.trimmed().isEmpty() || a.age == ageText.trimmed())) {
-                        found = a.id;
-                        break;
-                    }
-        }
+        const qint64 found = findSwimmer(first, name.last, dob, upperTrim(sex), upperTrim(sex), ageText);
         const bool newSwimmer = swimmerKey != previousKey;
         if (newSwimmer)
             ++counts.athletes;
@@ -570,7 +620,6 @@ bool MeetImport::individuals(const SdifTeamBlock& b)
         }
         ++counts.entries;
         const bool diving = r.field(72, 72) == QLatin1String("H");
-        const bool scoreEvent = divingEvent(event);
         const QString seedField = r.field(89, 96);
         const int prelimHeatField = num(r, 125, 126);
         const int prelimLaneField = num(r, 127, 128);
@@ -609,30 +658,9 @@ bool MeetImport::individuals(const SdifTeamBlock& b)
                 lane = prelimLaneField;
             }
         }
-        auto convert = [&](const QString& t) {
-            return m_s.convert && !diving ? FactorTime(t, m_s.factor) : t;
-        };
-        seed = convert(seed);
-        QString prelim, finals;
-        int prelimHeat = 0, prelimLane = 0, finalHeat = 0, finalLane = 0;
-        if (!r.trimmed(98, 105).isEmpty()) {
-            prelim = convert(NormaliseImportTime(r.field(98, 105), diving));
-            prelimHeat = prelimHeatField;
-            prelimLane = prelimLaneField;
-        }
-        if (!r.trimmed(116, 123).isEmpty()) {
-            finals = convert(NormaliseImportTime(r.field(116, 123), diving));
-            finalHeat = num(r, 129, 130);
-            finalLane = num(r, 131, 132);
-        }
-        if (m_s.option == 2)
-            seed = finals;
-        upsertEntry(athlete, event,
-                    {CourseLetter(r.field(97, 97)), TimeToSeconds(seed, scoreEvent), resultSeconds(prelim, scoreEvent),
-                     resultSeconds(finals, scoreEvent), prelimHeat, prelimLane, override ? heat : finalHeat,
-                     override ? lane : finalLane, event, num(r, 136, 138), num(r, 133, 135), athlete, S("I"),
-                     --m_entryDbid},
-                    q.letter);
+        QVariantList values = entryValues(r, IndividualEntry, event, diving, {seed, override, heat, lane});
+        values << num(r, 136, 138) << num(r, 133, 135) << athlete << S("I") << --m_entryDbid;
+        upsertEntry(athlete, event, values, q.letter);
     }
     return true;
 }
@@ -698,7 +726,6 @@ void MeetImport::relays(const SdifTeamBlock& b)
                 continue;
             }
             const bool diving = r.field(26, 26) == QLatin1String("H");
-            const bool scoreEvent = divingEvent(event);
             const QString seedField = r.field(46, 53);
             QString seed = S("NT");
             bool override = false;
@@ -720,30 +747,9 @@ void MeetImport::relays(const SdifTeamBlock& b)
                 if (seed == QLatin1String("  :00.00"))
                     seed = S("NT");
             }
-            auto convert = [&](const QString& t) {
-                return m_s.convert && !diving ? FactorTime(t, m_s.factor) : t;
-            };
-            seed = convert(seed);
-            QString prelim, finals;
-            int prelimHeat = 0, prelimLane = 0, finalHeat = 0, finalLane = 0;
-            if (!r.trimmed(55, 62).isEmpty()) {
-                prelim = convert(NormaliseImportTime(r.field(55, 62), diving));
-                prelimHeat = num(r, 82, 83);
-                prelimLane = num(r, 84, 85);
-            }
-            if (!r.trimmed(73, 80).isEmpty()) {
-                finals = convert(NormaliseImportTime(r.field(73, 80), diving));
-                finalHeat = num(r, 86, 87);
-                finalLane = num(r, 88, 89);
-            }
-            if (m_s.option == 2)
-                seed = finals;
-            relayEntry = upsertEntry(relayTeam, event,
-                                     {CourseLetter(r.field(54, 54)), TimeToSeconds(seed, scoreEvent),
-                                      resultSeconds(prelim, scoreEvent), resultSeconds(finals, scoreEvent), prelimHeat,
-                                      prelimLane, override ? heat : finalHeat, override ? lane : finalLane, event, 0,
-                                      0, relayTeam, S("R"), --m_entryDbid},
-                                     q.letter);
+            QVariantList values = entryValues(r, RelayEntry, event, diving, {seed, override, heat, lane});
+            values << 0 << 0 << relayTeam << S("R") << --m_entryDbid;
+            relayEntry = upsertEntry(relayTeam, event, values, q.letter);
         } else if (r.is("F0")) {
             if (!exists(event))
                 continue;
@@ -762,22 +768,7 @@ void MeetImport::relays(const SdifTeamBlock& b)
             const QDate dob = fileDate(r.field(66, 73));
             if (!dob.isValid())
                 ++noDob;
-            qint64 swimmer = 0;
-            const auto candidates = m_athletes.constFind(key(m_teamId, name.first, name.last));
-            if (candidates != m_athletes.constEnd()) {
-                if (dob.isValid())
-                    for (const AthleteRow& a : *candidates)
-                        if (a.sex == upperTrim(eventSex) && storedDate(a.birthdate) == dob) {
-                            swimmer = a.id;
-                            break;
-                        }
-                if (swimmer == 0)
-                    for (const AthleteRow& a : *candidates)
-                        if (a.sex == sex && (age.trimmed().isEmpty() || a.age == age.trimmed())) {
-                            swimmer = a.id;
-                            break;
-                        }
-            }
+            qint64 swimmer = findSwimmer(name.first, name.last, dob, upperTrim(eventSex), sex, age);
             if (swimmer == 0) {
                 const QString upAge = age.toUpper();
                 const bool school = holds(upAge, "FR") || holds(upAge, "SO") || holds(upAge, "JR") || holds(upAge, "SR");

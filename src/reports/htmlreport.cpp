@@ -8,9 +8,9 @@
 #include "reports/resultreports.h"
 #include "store/currentevent.h"
 #include "store/eventlists.h"
+#include "store/meetdate.h"
 #include "store/meetstate.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 #include <QVector>
@@ -47,19 +47,6 @@ int number(const QString& text)
     if (!std::isfinite(v) || v > 2147483647.0 || v < -2147483648.0)
         return 0;
     return static_cast<int>(std::lround(v));
-}
-
-QString pageDate(const QVariant& v)
-{
-    if (v.isNull())
-        return QString();
-    QDateTime when = v.toDateTime();
-    if (!when.isValid())
-        when = QDateTime::fromString(v.toString(), Qt::ISODate);
-    if (!when.isValid())
-        return v.toString();
-    const bool dayFirst = meetState().DateFormat.startsWith(QLatin1String("dd"), Qt::CaseInsensitive);
-    return when.date().toString(dayFirst ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy"));
 }
 
 class Page
@@ -106,8 +93,8 @@ private:
                 course = rs.field(2);
             }
         });
-        line(QStringLiteral("<P align=center>") + QStringLiteral("<FONT COLOR=blue>") + pageText(pageDate(start)) +
-             QStringLiteral(" - ") + pageText(pageDate(end)));
+        line(QStringLiteral("<P align=center>") + QStringLiteral("<FONT COLOR=blue>") +
+             pageText(meetDateText(start)) + QStringLiteral(" - ") + pageText(meetDateText(end)));
         const QString c = course.isNull() ? QString() : course.toString();
         const QString lead = QStringLiteral("<P align=center FONT COLOR=blue>");
         if (c == QLatin1String("Y"))

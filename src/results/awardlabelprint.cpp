@@ -11,6 +11,7 @@
 #include "results/awardlabeloptions.h"
 #include "store/busyretry.h"
 #include "store/currentevent.h"
+#include "store/meetdate.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/setupelements.h"
@@ -25,18 +26,9 @@ constexpr double LabelHeightTwips = 1453;
 constexpr double TextLeftTwips = 288;
 constexpr int PrintZoneColumns = 14;
 
-QString meetDateText()
+QString meetStartText()
 {
-    const QVariant start = meetDatabase().scalar(QStringLiteral("SELECT START FROM meet LIMIT 1"));
-    if (start.isNull())
-        return QString();
-    QDateTime when = start.toDateTime();
-    if (!when.isValid())
-        when = QDateTime::fromString(start.toString(), Qt::ISODate);
-    if (!when.isValid())
-        return start.toString();
-    const bool dayFirst = meetState().DateFormat.startsWith(QLatin1String("dd"), Qt::CaseInsensitive);
-    return when.date().toString(dayFirst ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy"));
+    return meetDateText(meetDatabase().scalar(QStringLiteral("SELECT START FROM meet LIMIT 1")));
 }
 
 template <typename F> bool untilPrintedOrGivenUp(F&& step)
@@ -92,7 +84,7 @@ void textOutput(const AwardLabelOutput& out, QChar port)
         try {
             labels.clear();
             relay.clear();
-            date = meetDateText();
+            date = meetStartText();
             Recordset rs = meetState().ReportDatabase->openRecordset(
                 QStringLiteral("SELECT * FROM hstable4 ORDER BY rowid"));
             for (; !rs.eof(); rs.moveNext()) {

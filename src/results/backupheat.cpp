@@ -10,11 +10,10 @@
 #include "platform/val.h"
 #include "store/busyretry.h"
 #include "store/eventlists.h"
+#include "store/meetdate.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/timetext.h"
-
-#include <QDateTime>
 
 namespace
 {
@@ -87,20 +86,6 @@ bool isTicked(const QVariant& v)
     if (v.typeId() == QMetaType::Bool)
         return v.toBool();
     return v.toInt() == -1;
-}
-
-// A meet date in the meet's date format.
-QString meetDate(const QVariant& v)
-{
-    if (v.isNull())
-        return QString();
-    QDateTime when = v.toDateTime();
-    if (!when.isValid())
-        when = QDateTime::fromString(v.toString(), Qt::ISODate);
-    if (!when.isValid())
-        return v.toString();
-    const bool dayFirst = meetState().DateFormat.startsWith(QLatin1String("dd"), Qt::CaseInsensitive);
-    return when.date().toString(dayFirst ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy"));
 }
 
 Database& reportDatabase()
@@ -357,7 +342,7 @@ void fillBackupSheet(const BackupWindowState& s)
     Recordset meet = meetDatabase().openRecordset(QStringLiteral("SELECT NAMEE, START FROM meet"));
     if (!meet.eof()) {
         meetName = text(meet.field(0));
-        start = meetDate(meet.field(1));
+        start = meetDateText(meet.field(1));
     }
     // Of the two texts offered for this line, the event and heat are printed, not the location.
     const QString eventAndHeat = QString::number(s.event) + QStringLiteral("   Heat ") + QString::number(s.heat);

@@ -12,6 +12,7 @@
 #include "store/notallowed.h"
 #include "store/notifier.h"
 #include "store/schema.h"
+#include "store/schemafielddef.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 
@@ -45,32 +46,9 @@ qint16 toInt16(const QVariant& v)
 
 FieldDef toFieldDef(const SchemaField& f, const SchemaTable& t)
 {
-    FieldDef d;
-    d.name = QString::fromLatin1(f.name);
-    switch (f.type) {
-    case JetType::Text:
-        d.type = FieldType::Text;
-        d.size = f.width;
-        d.allowZeroLength =
-            !(t.refusesEmpty && d.name.compare(QLatin1String(t.refusesEmpty), Qt::CaseInsensitive) == 0);
-        break;
-    case JetType::Integer:
-        d.type = FieldType::Integer;
-        break;
-    case JetType::Long:
-        d.type = FieldType::Long;
-        d.autoIncrement = t.autoKey && d.name.compare(QLatin1String(t.autoKey), Qt::CaseInsensitive) == 0;
-        break;
-    case JetType::Double:
-        d.type = FieldType::Double;
-        break;
-    case JetType::Date:
-        d.type = FieldType::Date;
-        break;
-    case JetType::YesNo:
-        d.type = FieldType::Boolean;
-        break;
-    }
+    FieldDef d = fieldDefOf(f, t.refusesEmpty);
+    d.autoIncrement = f.type == JetType::Long && t.autoKey &&
+                      d.name.compare(QLatin1String(t.autoKey), Qt::CaseInsensitive) == 0;
     return d;
 }
 

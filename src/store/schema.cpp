@@ -383,6 +383,8 @@ const SchemaField kHstable[] = {
     {"division", JetType::Text, 30},     {"multiage", JetType::Text, 10},
     {"combineevent", JetType::Text, 10},
 };
+const char* const kScratchTables[] = {"HSTABLE",  "HSTABLE1", "HSTABLE2", "HSTABLE3", "HSTABLE4",
+                                      "HSTABLE5", "HSTABLE6", "HSTABLE7", "HSTABLE8"};
 std::vector<SchemaTable> buildTables()
 {
     std::vector<SchemaTable> t = {
@@ -413,9 +415,7 @@ std::vector<SchemaTable> buildTables()
         {"GENERIC", kGeneric},
         {"LANES", kLanes},
     };
-    static const char* const scratch[] = {"HSTABLE",  "HSTABLE1", "HSTABLE2", "HSTABLE3", "HSTABLE4",
-                                          "HSTABLE5", "HSTABLE6", "HSTABLE7", "HSTABLE8"};
-    for (const char* name : scratch)
+    for (const char* name : kScratchTables)
         t.push_back({name, kHstable});
     return t;
 }
@@ -465,9 +465,11 @@ std::span<const SchemaField> schemaUpdateFields(const QString& table)
 
 const std::vector<QString>& scratchTableNames()
 {
-    static const std::vector<QString> names = {
-        QStringLiteral("HSTABLE"),  QStringLiteral("HSTABLE1"), QStringLiteral("HSTABLE2"),
-        QStringLiteral("HSTABLE3"), QStringLiteral("HSTABLE4"), QStringLiteral("HSTABLE5"),
-        QStringLiteral("HSTABLE6"), QStringLiteral("HSTABLE7"), QStringLiteral("HSTABLE8")};
+    static const std::vector<QString> names = [] {
+        std::vector<QString> out;
+        for (const char* name : kScratchTables)
+            out.push_back(QString::fromLatin1(name));
+        return out;
+    }();
     return names;
 }

@@ -4,6 +4,7 @@
 #include "platform/savefailure.h"
 #include "platform/textfile.h"
 #include "platform/val.h"
+#include "store/currentsetupcopy.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 
@@ -155,7 +156,7 @@ void applyForcedWidths(QStringList& values)
     values[SetupScoreboardOptions] = fixWidth(values[SetupScoreboardOptions], ScoreboardOption::Width);
 }
 
-void getsetup(QStringList& values)
+void readCurrentSetupCopy(QStringList& values)
 {
     ensureSlots(values);
     const MeetState& s = meetState();
@@ -169,6 +170,11 @@ void getsetup(QStringList& values)
     } else {
         readSetupCopy(data0SetupPath(), values);
     }
+}
+
+void getsetup(QStringList& values)
+{
+    readCurrentSetupCopy(values);
     decodePageSettings(values);
     applyForcedWidths(values);
 }

@@ -1,8 +1,8 @@
 #include "store/updateschema.h"
 
 // The field lists below are the stored file format, column for column; do not reorder them. Where
-// the update adds a list exactly as the base schema holds it (GENERIC, PRINTERS, the SPLITS and
-// RECORDS additions, the SUB of ALLSEQUENCES and CUTS), it takes the base schema's own.
+// the update adds fields exactly as the base schema holds them (name, type and width), it takes the
+// base schema's own; the lists here are the tables and fields that only the update knows.
 
 namespace updateschema
 {
@@ -17,13 +17,38 @@ std::span<const SchemaField> baseFields(const char* table)
     return t ? t->fields : std::span<const SchemaField>{};
 }
 
-// One created field of a base table, the very one the update appends to an older table.
-std::span<const SchemaField> baseField(const char* table, const char* field)
+// The fields of a base table from `first` through `last` (`first` alone without one), in the order
+// of its created fields or of those the base schema lists for the update (both ends in one list).
+std::span<const SchemaField> baseRun(const char* table, const char* first, const char* last = nullptr)
 {
     const SchemaTable* t = schemaTable(QLatin1String(table));
-    const int i = t ? t->indexOf(QLatin1String(field)) : -1;
-    Q_ASSERT(i >= 0);
-    return i >= 0 ? t->fields.subspan(static_cast<size_t>(i), 1) : std::span<const SchemaField>{};
+    Q_ASSERT(t);
+    if (!t)
+        return {};
+    for (const std::span<const SchemaField> list : {t->fields, schemaUpdateFields(QLatin1String(table))}) {
+        const auto at = [&](const char* name) {
+            for (size_t i = 0; i < list.size(); ++i) {
+                if (qstricmp(list[i].name, name) == 0)
+                    return static_cast<std::ptrdiff_t>(i);
+            }
+            return std::ptrdiff_t{-1};
+        };
+        const std::ptrdiff_t from = at(first);
+        const std::ptrdiff_t to = last ? at(last) : from;
+        if (from >= 0 && to >= from)
+            return list.subspan(static_cast<size_t>(from), static_cast<size_t>(to - from + 1));
+    }
+    Q_ASSERT(false);
+    return {};
+}
+
+// The parts, in order, as one list.
+std::vector<SchemaField> joined(std::initializer_list<std::span<const SchemaField>> parts)
+{
+    std::vector<SchemaField> fields;
+    for (const std::span<const SchemaField> part : parts)
+        fields.insert(fields.end(), part.begin(), part.end());
+    return fields;
 }
 
 const SchemaField kPowerPoints[] = {
@@ -97,88 +122,18 @@ const SchemaField kLabelTable[] = {
     {"EVNUM", JetType::Text, 6},    {"PLACE", JetType::Text, 10},
 };
 
-const SchemaField kSequences[] = {
-    {"BetweenEvents", JetType::Integer, 0}, {"ExtraBack", JetType::Integer, 0},
-    {"MaxInd", JetType::Integer, 0},        {"MaxRel", JetType::Integer, 0},
-    {"MaxComb", JetType::Integer, 0},       {"DBID", JetType::Long, 0},
-    {"haschanged", JetType::Integer, 0},    {"WarmUpTime", JetType::Text, 10},
-    {"WarmUpAP", JetType::Text, 5},
-};
-const SchemaField kCuts1[] = {
-    {"SeedOrMeet", JetType::Text, 5},
-    {"SUB", JetType::Text, 10},
-};
-const SchemaField kEvents[] = {
-    {"agegroup", JetType::Text, 10},
-    {"rounds", JetType::Text, 5},
-    {"FinalSetup", JetType::Text, 10},
-    {"lanes", JetType::Text, 10},
-    {"type", JetType::Text, 15},
-    {"Prelims", JetType::Text, 15},
-    {"finals", JetType::Text, 15},
-    {"score", JetType::Text, 5},
-    {"multiage", JetType::Text, 5},
-    {"shortstroke", JetType::Text, 10},
-    {"SUB", JetType::Text, 5},
-    {"fullevnum", JetType::Text, 5},
-    {"strokecode", JetType::Text, 5},
-    {"CompleteRes", JetType::Text, 10},
-    {"DBID", JetType::Long, 0},
-    {"strokecodeBW", JetType::Text, 10},
+// An older EVENTS gains its course as Text 10; the base schema's COURSE is Text 1 and stays so.
+const SchemaField kEventsCourse[] = {
     {"course", JetType::Text, 10},
-    {"Separate", JetType::Text, 10},
-    {"HASCHANGED", JetType::YesNo, 0},
-    {"FinalHeats", JetType::Integer, 0},
-    {"SubAgeGroup", JetType::Text, 10},
-    {"Sublow", JetType::Text, 10},
-    {"Subhigh", JetType::Text, 10},
-    {"Subfinalheats", JetType::Text, 10},
-    {"AlternatingEvents", JetType::Text, 10},
-    {"SplitEvent", JetType::Text, 10},
-    {"CEvent", JetType::Text, 10},
-    {"combinedwith", JetType::Text, 20},
 };
-const SchemaField kMeet[] = {
-    {"UseDOB", JetType::Text, 10},
-    {"LOCATION", JetType::Text, 40},
-    {"DIRNAME", JetType::Text, 30},
-    {"ADDRESS", JetType::Text, 30},
-    {"ADDRESS2", JetType::Text, 30},
-    {"CITY", JetType::Text, 30},
-    {"STATE", JetType::Text, 30},
-    {"ZIP", JetType::Text, 10},
-    {"DBID", JetType::Long, 0},
-    {"LASTSYNC", JetType::Double, 0},
-    {"HASCHANGED", JetType::YesNo, 0},
-    {"enforceqtimes", JetType::YesNo, 0},
-    {"relaycourseconversion", JetType::YesNo, 0},
-    {"miniQtimeForNonConform", JetType::YesNo, 0},
-    {"miniAgeForOpen", JetType::Text, 10},
-    {"graded", JetType::YesNo, 0},
-    {"altitude", JetType::Text, 20},
-    {"usesincedate", JetType::Date, 0},
-    {"teamcredentials", JetType::Text, 30},
-    {"checkinDBID", JetType::Long, 0},
-    {"SplitData", JetType::Text, 10},
+// The update's own spelling of the base schema's BETWEENevents.
+const SchemaField kBetweenEvents[] = {
+    {"BetweenEvents", JetType::Integer, 0},
 };
+// Named as the update names them, which the base schema's START and END are not.
 const SchemaField kMeetDates[] = {
     {"start", JetType::Date, 0},
     {"end", JetType::Date, 0},
-};
-const SchemaField kMeetLate[] = {
-    {"VERSION", JetType::Text, 10},    {"dqcode", JetType::Integer, 0}, {"EventLimits", JetType::Text, 10},
-    {"Surcharges", JetType::Text, 20}, {"AgeUp", JetType::Date, 0},     {"CourseOrder", JetType::Text, 5},
-    {"Preferred", JetType::Text, 1},
-};
-const SchemaField kRelayNames[] = {
-    {"AGEE", JetType::Text, 10},
-    {"GENDER", JetType::Text, 1},
-    {"SUB", JetType::Text, 5},
-};
-const SchemaField kDivisions[] = {
-    {"TEAM", JetType::Long, 0},
-    {"TEXT1", JetType::Text, 30},
-    {"TYPE", JetType::Text, 10},
 };
 } // namespace
 
@@ -194,16 +149,79 @@ const Table& multi()         { static const Table t{"MULTI", kMulti, kMultiAdded
 const Table& edit()          { static const Table t{"EDIT", kEdit, kEditAdded}; return t; }
 const Table& printed()       { static const Table t{"PRINTED", kPrinted}; return t; }
 const Table& labelTable()    { static const Table t{"LABELTABLE", kLabelTable}; return t; }
-
-const FieldGroup& sequencesFields()    { static const FieldGroup g{"sequences", kSequences}; return g; }
-const FieldGroup& cuts1Fields()        { static const FieldGroup g{"cuts1", kCuts1}; return g; }
-const FieldGroup& eventsFields()       { static const FieldGroup g{"events", kEvents}; return g; }
-const FieldGroup& meetFields()         { static const FieldGroup g{"meet", kMeet}; return g; }
-const FieldGroup& meetDateFields()     { static const FieldGroup g{"meet", kMeetDates}; return g; }
-const FieldGroup& meetLateFields()     { static const FieldGroup g{"meet", kMeetLate}; return g; }
-const FieldGroup& relayNamesFields()   { static const FieldGroup g{"Relaynames", kRelayNames}; return g; }
-const FieldGroup& divisionsFields()    { static const FieldGroup g{"divisions", kDivisions}; return g; }
 // clang-format on
+
+const FieldGroup& splitsFields()
+{
+    static const FieldGroup g{"splits", joined({baseRun("SPLITS", "dectime")})};
+    return g;
+}
+const FieldGroup& allSequencesFields()
+{
+    static const FieldGroup g{"allsequences", joined({baseRun("ALLSEQUENCES", "SUB")})};
+    return g;
+}
+const FieldGroup& recordsFields()
+{
+    static const FieldGroup g{"records", joined({baseRun("RECORDS", "SUB", "HIGH")})};
+    return g;
+}
+const FieldGroup& cuts1Fields()
+{
+    static const FieldGroup g{"cuts1", joined({baseRun("CUTS1", "SeedOrMeet"), baseRun("CUTS1", "SUB")})};
+    return g;
+}
+const FieldGroup& meetDateFields()
+{
+    static const FieldGroup g{"meet", joined({kMeetDates})};
+    return g;
+}
+const FieldGroup& relayNamesFields()
+{
+    static const FieldGroup g{
+        "Relaynames", joined({baseRun("RELAYNAMES", "AGEE", "GENDER"), baseRun("RELAYNAMES", "SUB")})};
+    return g;
+}
+const FieldGroup& divisionsFields()
+{
+    static const FieldGroup g{"divisions",
+                              joined({baseRun("DIVISIONS", "TEAM", "TEXT1"), baseRun("DIVISIONS", "TYPE")})};
+    return g;
+}
+const FieldGroup& cutsFields()
+{
+    static const FieldGroup g{"cuts", joined({baseRun("CUTS", "Sub")})};
+    return g;
+}
+
+const FieldGroup& sequencesFields()
+{
+    static const FieldGroup g{"sequences",
+                              joined({kBetweenEvents, baseRun("SEQUENCES", "ExtraBack", "WarmUpAP")})};
+    return g;
+}
+
+const FieldGroup& eventsFields()
+{
+    static const FieldGroup g{"events", joined({baseRun("EVENTS", "agegroup", "strokecodeBW"), kEventsCourse,
+                                                baseRun("EVENTS", "Separate", "combinedwith")})};
+    return g;
+}
+
+const FieldGroup& meetFields()
+{
+    static const FieldGroup g{"meet", joined({baseRun("meet", "UseDOB"), baseRun("meet", "LOCATION"),
+                                              baseRun("meet", "DIRNAME", "SplitData")})};
+    return g;
+}
+
+const FieldGroup& meetLateFields()
+{
+    static const FieldGroup g{"meet", joined({baseRun("meet", "VERSION", "EventLimits"),
+                                              baseRun("meet", "Surcharges"), baseRun("meet", "AgeUp"),
+                                              baseRun("meet", "CourseOrder"), baseRun("meet", "Preferred")})};
+    return g;
+}
 
 // PRINTERS as created by the base schema: its first fields make the table, the rest are added.
 const Table& printers()
@@ -211,30 +229,6 @@ const Table& printers()
     static const auto all = baseFields("PRINTERS");
     static const Table t{"PRINTERS", all.first(PrintersCreatedFields), all.subspan(PrintersCreatedFields)};
     return t;
-}
-
-const FieldGroup& splitsFields()
-{
-    static const FieldGroup g{"splits", schemaUpdateFields(QStringLiteral("SPLITS"))};
-    return g;
-}
-
-const FieldGroup& allSequencesFields()
-{
-    static const FieldGroup g{"allsequences", baseField("ALLSEQUENCES", "SUB")};
-    return g;
-}
-
-const FieldGroup& recordsFields()
-{
-    static const FieldGroup g{"records", schemaUpdateFields(QStringLiteral("RECORDS"))};
-    return g;
-}
-
-const FieldGroup& cutsFields()
-{
-    static const FieldGroup g{"cuts", baseField("CUTS", "Sub")};
-    return g;
 }
 
 QStringList eventsFieldsDroppedFirst()

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <span>
+#include <vector>
 
 // What the schema update applies to a meet database, as data in the form of the base schema
 // (store/schema.h): the tables it creates and the fields it adds to or drops from the tables of
@@ -26,7 +27,7 @@ struct Table {
 // Fields appended, when missing, to an existing table of the base schema.
 struct FieldGroup {
     const char* table;
-    std::span<const SchemaField> fields;
+    std::vector<SchemaField> fields;
 };
 
 const Table& powerPoints();   // PowerPoints (+ ir)

@@ -2,32 +2,13 @@
 
 #include "platform/db/database.h"
 #include "store/meetstate.h"
+#include "store/schemafielddef.h"
 
 namespace updsql
 {
 
 namespace
 {
-
-FieldDef toFieldDef(const SchemaField& f, bool allowZeroLength = true)
-{
-    const QString name = QString::fromLatin1(f.name);
-    switch (f.type) {
-    case JetType::Text:
-        return FieldDef::text(name, f.width, allowZeroLength);
-    case JetType::Integer:
-        return FieldDef::of(name, FieldType::Integer);
-    case JetType::Long:
-        return FieldDef::of(name, FieldType::Long);
-    case JetType::Double:
-        return FieldDef::of(name, FieldType::Double);
-    case JetType::Date:
-        return FieldDef::of(name, FieldType::Date);
-    case JetType::YesNo:
-        return FieldDef::of(name, FieldType::Boolean);
-    }
-    return FieldDef::text(name, f.width, allowZeroLength);
-}
 
 Column toColumn(const FieldDef& f)
 {
@@ -131,17 +112,14 @@ bool createTable(Database& db, const QString& name, std::span<const SchemaField>
 {
     TableDef def;
     def.name = name;
-    for (const SchemaField& f : fields) {
-        const bool refuses = refusesEmpty && QLatin1String(f.name).compare(QLatin1String(refusesEmpty),
-                                                                           Qt::CaseInsensitive) == 0;
-        def.fields << toFieldDef(f, !refuses);
-    }
+    for (const SchemaField& f : fields)
+        def.fields << fieldDefOf(f, refusesEmpty);
     return refusable([&] { db.createTable(def); });
 }
 
 bool addField(Database& db, const QString& table, const SchemaField& field)
 {
-    return refusable([&] { db.appendField(table, toFieldDef(field)); });
+    return refusable([&] { db.appendField(table, fieldDefOf(field)); });
 }
 
 bool dropField(Database& db, const QString& table, const QString& field)

@@ -7,14 +7,13 @@
 #include "platform/savefailure.h"
 #include "platform/val.h"
 #include "store/busyretry.h"
+#include "store/meetdate.h"
 #include "store/meetstate.h"
 #include "store/notallowed.h"
 #include "store/timetext.h"
 #include "sync/syncclient.h"
 #include "sync/syncflags.h"
 #include "sync/syncmeet.h"
-
-#include <QDateTime>
 
 #include <limits>
 
@@ -41,20 +40,6 @@ std::optional<qint64> replyId(const QString& text)
     if (!ok || !(v > -9.0e15 && v < 9.0e15))
         return std::nullopt;
     return qRound64(v);
-}
-
-// A meet date in the meet's DateFormat; a value that is no date stays as it is.
-QString meetDate(const QVariant& v)
-{
-    if (v.isNull())
-        return QString();
-    QDateTime when = v.toDateTime();
-    if (!when.isValid())
-        when = QDateTime::fromString(v.toString(), Qt::ISODate);
-    if (!when.isValid())
-        return v.toString();
-    const bool dayFirst = meetState().DateFormat.startsWith(QLatin1String("dd"), Qt::CaseInsensitive);
-    return when.date().toString(dayFirst ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy"));
 }
 
 QString cut(const QString& text)
@@ -139,7 +124,7 @@ void writeRejectedReport(const QList<RejectedRow>& rows)
                            "VALUES (?, ?, ?, ?, ?, ?, ?)"),
             {cut(m.field(QStringLiteral("namee")).toString()), cut(m.field(QStringLiteral("head1")).toString()),
              cut(m.field(QStringLiteral("head2")).toString()), cut(m.field(QStringLiteral("Course")).toString()),
-             meetDate(m.field(QStringLiteral("start"))), meetDate(m.field(QStringLiteral("End"))),
+             meetDateText(m.field(QStringLiteral("start"))), meetDateText(m.field(QStringLiteral("End"))),
              cut(m.field(QStringLiteral("Location")).toString())});
     txn.commit();
 }

@@ -7,9 +7,9 @@
 #include "platform/serial/commport.h"
 #include "platform/val.h"
 #include "results/resultsstate.h"
+#include "store/currentsetupcopy.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
-#include "store/setupfile.h"
 #include "timing/scoreboardreplies.h"
 #include "timing/scoreboardrows.h"
 
@@ -103,19 +103,7 @@ QString scoreboardSettingsNow()
 {
     // A private copy: the shared array keeps the settings that screens hold until they save.
     QStringList values = meetState().SetupValues;
-    while (values.size() < SetupElementCount + 1)
-        values.append(QString());
-    const MeetState& s = meetState();
-    if (s.NetworkUserLevel == 1) {
-        const QString folder = setupMeetFolderName(values);
-        int n = 0;
-        if (!folder.isEmpty())
-            n = readSetupCopy(meetSetupPath(folder), values);
-        if (n == 0)
-            readSetupCopy(rootSetupPath(), values);
-    } else {
-        readSetupCopy(data0SetupPath(), values);
-    }
+    readCurrentSetupCopy(values);
     return fixWidth(values.at(SetupScoreboardOptions), ScoreboardOption::Width);
 }
 

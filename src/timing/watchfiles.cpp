@@ -2,6 +2,7 @@
 
 #include "platform/textrules.h"
 #include "platform/val.h"
+#include "results/timerfiles.h"
 #include "store/timetext.h"
 
 #include <QIODevice>
@@ -16,6 +17,17 @@ namespace
 bool isTime(const QString& text)
 {
     return Val(text) > 0;
+}
+
+// The texts that are times, trimmed, in their order.
+QStringList presentTimes(const QStringList& texts)
+{
+    QStringList present;
+    for (const QString& t : texts) {
+        if (isTime(t))
+            present.append(t.trimmed());
+    }
+    return present;
 }
 
 // A number typed into a box, whole and within 1 to `largest`; 0 when the box holds none.
@@ -77,26 +89,13 @@ int rowsForLanes(int laneCount)
 
 QString displayTime(const QString& seconds)
 {
-    const QString text = seconds.trimmed();
-    if (text.isEmpty())
-        return QString();
-    const double value = Val(text);
-    if (value < 10)
-        return QStringLiteral("  : ") + text.left(4);
-    if (value < 60)
-        return QStringLiteral("  :") + text.left(5);
-    const long long minutes = static_cast<long long>(std::floor(value / 60.0));
-    const float rest = static_cast<float>(value - 60.0 * static_cast<double>(minutes));
-    return PadLeft(QString::number(minutes), 2) + QLatin1Char(':') + FormatHundredths(rest, 2);
+    // The race files' time field, but a blank stays empty.
+    return seconds.trimmed().isEmpty() ? QString() : timerfiles::timeField(seconds);
 }
 
 QString averageLaneTime(const QStringList& times)
 {
-    QStringList present;
-    for (const QString& t : times) {
-        if (isTime(t))
-            present.append(t.trimmed());
-    }
+    QStringList present = presentTimes(times);
     switch (present.size()) {
     case 0:
         return QString();
@@ -116,11 +115,7 @@ QString averageLaneTime(const QStringList& times)
 
 QString dolphinLaneTime(const QString& a, const QString& b, const QString& c)
 {
-    QStringList present;
-    for (const QString& w : {a, b, c}) {
-        if (isTime(w))
-            present.append(w.trimmed());
-    }
+    const QStringList present = presentTimes({a, b, c});
     switch (present.size()) {
     case 0:
         return QString();

@@ -412,6 +412,20 @@ AthleteForm formOf(qint32 id, SaveContext& c)
     return f;
 }
 
+// A new athlete as typed on the empty screen: a girl of Aqua Club (team 1), aged 10, born 02/03/2015.
+AthleteForm newGirl(const QString& first, const QString& last)
+{
+    AthleteForm f;
+    f.first = first;
+    f.last = last;
+    f.age = QStringLiteral("10");
+    f.dob = QStringLiteral("02032015");
+    f.team = 1;
+    f.teamName = QStringLiteral("Aqua Club");
+    f.female = true;
+    return f;
+}
+
 // Types a seed into the grid row of `event`.
 void typeSeed(int event, const QString& seed)
 {
@@ -425,19 +439,9 @@ void typeSeed(int event, const QString& seed)
 
 TEST_F(AthletesTest, ANewAthleteIsStoredWithProvisionalIdsForHimAndHisEntries)
 {
-    AthleteForm f{QStringLiteral("Dee"),
-                  QStringLiteral("Fox"),
-                  QString(),
-                  QStringLiteral("10"),
-                  QStringLiteral("020315DEE*FOX"),
-                  QString(),
-                  QString(),
-                  QStringLiteral("02032015"),
-                  1,
-                  QStringLiteral("Aqua Club"),
-                  false,
-                  true,
-                  true};
+    AthleteForm f = newGirl(QStringLiteral("Dee"), QStringLiteral("Fox"));
+    f.reg = QStringLiteral("020315DEE*FOX");
+    f.unat = true;
     SaveContext c;
     c.meetCourse = QStringLiteral("L");
     SetGrid(0, false, 10);
@@ -1674,19 +1678,8 @@ TEST_F(AthletesTest, FailuresAreToldByTheirReasonWithoutTheStatement)
 TEST_F(AthletesTest, AnOverLongFieldIsNamedAndNothingFollowsTheRefusal)
 {
     meetState().MeetTypeCode = 1; // a registration reminder would follow a save without an id
-    AthleteForm f{QStringLiteral("Maximilianalexandra"), // 19 characters, the field holds 15
-                  QStringLiteral("Fox"),
-                  QString(),
-                  QStringLiteral("10"),
-                  QString(),
-                  QString(),
-                  QString(),
-                  QStringLiteral("02032015"),
-                  1,
-                  QStringLiteral("Aqua Club"),
-                  false,
-                  true,
-                  false};
+    // 19 characters, the field holds 15
+    AthleteForm f = newGirl(QStringLiteral("Maximilianalexandra"), QStringLiteral("Fox"));
     SaveContext c;
     SetGrid(0, false, 10);
     expectMsg(QString(),
@@ -1704,19 +1697,10 @@ TEST_F(AthletesTest, AnOverLongFieldIsNamedAndNothingFollowsTheRefusal)
 TEST_F(AthletesTest, ControlCharactersOfTheTextsAreStoredAsBlanks)
 {
     const QString nul(QChar(0));
-    AthleteForm f{QStringLiteral("Dee\tA"),
-                  QStringLiteral("Fox\x02\x04"),
-                  QStringLiteral("\x1b"),
-                  QStringLiteral("10"),
-                  QStringLiteral("R") + nul + QStringLiteral("1"),
-                  QStringLiteral("D\r\nD"),
-                  QString(),
-                  QStringLiteral("02032015"),
-                  1,
-                  QStringLiteral("Aqua Club"),
-                  false,
-                  true,
-                  false};
+    AthleteForm f = newGirl(QStringLiteral("Dee\tA"), QStringLiteral("Fox\x02\x04"));
+    f.mi = QStringLiteral("\x1b");
+    f.reg = QStringLiteral("R") + nul + QStringLiteral("1");
+    f.preferred = QStringLiteral("D\r\nD");
     SaveContext c;
     SetGrid(0, false, 10);
     bool added = false;

@@ -5,6 +5,7 @@
 #include "platform/db/recordset.h"
 #include "platform/prompts.h"
 #include "store/meetstate.h"
+#include "importfixture.h"
 #include "support/testmeet.h"
 #include "support/testpaths.h"
 
@@ -25,17 +26,15 @@ inline void PrintTo(const QString& s, std::ostream* os)
 namespace
 {
 
-class HeaderSheetRunTest : public MeetTest
+class HeaderSheetRunTest : public ImportFileTest
 {
 protected:
     void SetUp() override
     {
-        MeetTest::SetUp();
-        MeetState& m = meetState();
-        ASSERT_TRUE(m.MeetDatabase && m.ReportDatabase);
-        m.HeatLaneEntry = 0;
-        for (const char* t : {"teams", "athletes", "entries", "events", "relaynames"})
-            exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        ImportFileTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        emptyTables({"teams", "athletes", "entries", "events", "relaynames"});
         // 1-3 girls, 4 boys, 5 a girls' medley relay in prelims and finals, 6 mixed, 7 a girls' relay.
         addEvent(1, "GIRLS", 100, "FREESTYLE", "1", "I");
         addEvent(2, "GIRLS", 200, "FREE RELAY", "1", "R");
@@ -44,16 +43,8 @@ protected:
         addEvent(5, "GIRLS", 200, "MEDLEY RELAY", "4", "R");
         addEvent(6, "MIXED", 100, "IND. MEDLEY", "4", "I");
         addEvent(7, "GIRLS", 400, "FREE RELAY", "1", "R");
-        m_preview = installReportPreview([this](const QString& t, qint16, qint16) { m_reports << t; });
-    }
-    void TearDown() override
-    {
-        installReportPreview(m_preview);
-        MeetTest::TearDown();
     }
 
-    void exec(const QString& sql, const QVariantList& params = {}) { meetDatabase().execute(sql, params); }
-    QVariant value(const QString& sql, const QVariantList& params = {}) { return meetDatabase().scalar(sql, params); }
     void addEvent(int number, const char* sex, int distance, const char* stroke, const char* format, const char* ir)
     {
         exec(QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, AgeGroup, EVENTDIST, STROKENAME, ShortStroke, "
@@ -62,14 +53,7 @@ protected:
              {number, sex, distance, stroke, QString::fromLatin1(stroke).left(4), ir, format});
     }
     // Writes the sheet; its path.
-    QString sheet(const QByteArray& text)
-    {
-        const QString file = path(QStringLiteral("sheet%1.csv").arg(++m_files));
-        QFile f(file);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        return file;
-    }
+    QString sheet(const QByteArray& text) { return writeFile(QStringLiteral("sheet"), text); }
     static QString fixture(const char* name) { return QStringLiteral(CORVALEN_FIXTURES "/exchange/") + QLatin1String(name); }
 
     // The preview's rows: TEAM|EX1|SEX|NAMEE|RECORD2|AGE|TIME|EVNUM|EVENT, Null as "".
@@ -128,10 +112,6 @@ protected:
         SpecialSheetValues v{file, convert, multiplier};
         return ImportSpecialSpreadSheet(v, {}, counts);
     }
-
-    QStringList m_reports;
-    ReportPreviewHandler m_preview;
-    int m_files = 0;
 };
 
 const QByteArray Head = "MEET NAME,Invite\nENTRY BY TIME\nTEAM NAME,,,Sharks,,,,SHK\n";

@@ -84,6 +84,33 @@ void ResultsTest::threeGirls(qint16 event, qint32 team)
     result(athlete("Cyd" + t, "Day", team), event, "32.30", 3, 1, 3);
 }
 
+void ResultsTest::threeEvents(const QString& recordTime)
+{
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    threeGirls(1);
+    exec("INSERT INTO records (EVENT, NAMEE, FIRST, LAST, TEAM, TIME, MM, DD, DATE, SUB) VALUES "
+         "(1, 'Pool', 'Ann', 'Lee', 'Sharks', ?, '06', '15', '11', '')",
+         {recordTime});
+    exec("INSERT INTO messages (EVENT, MESSAGE1, MESSAGE2, MESSAGE3) VALUES (1, 'Warm up in lanes 1-3', '', '')");
+    addEvent(2, "MIXED", 200, "FREE RELAY", "1", "R");
+    const qint32 relay = athlete("A", "Sharks", 1, "10");
+    const qint32 eid = result(relay, 2, "140.00", 1);
+    result(athlete("B", "Dolphins", 2, "10"), 2, "141.00", 2, 1, 2);
+    int position = 0;
+    for (const char* n : {"Jane", "Ann", "Eve", "Bo"}) {
+        const qint32 leg = athlete(QString::fromLatin1(n), "Legg", 1, "12");
+        exec("INSERT INTO relaynames (RELAYID, NAMEE, POSITION, EVENT, ROUND) VALUES (?, ?, ?, 2, 'F')",
+             {eid, leg, ++position});
+    }
+    // Split times as the splits editor keeps them: as typed, a leading colon under a minute.
+    for (int n = 1; n <= 4; ++n)
+        exec("INSERT INTO splits (ATHLETE, EVENT, ROUND, SPLITNUM, TIME) VALUES (?, 2, 'F', ?, ?)",
+             {relay, n, QStringList({":35.00", "1:10.00", "1:45.00", "2:20.00"})[n - 1]});
+    addEvent(3, "GIRLS", 100, "BACKSTROKE", "4");
+    result(athlete("Fay", "Orr"), 3, "70.00", 1, 2, 4, {{"PRELIMTIME", "71.00"}, {"PRELIMPLACE", 1}});
+    result(athlete("Gil", "Poe"), 3, "72.00", 2, 1, 4, {{"PRELIMTIME", "73.00"}, {"PRELIMPLACE", 2}});
+}
+
 MeetResultsOptions ResultsTest::options(int first, int last) const
 {
     MeetResultsOptions o;

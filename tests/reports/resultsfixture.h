@@ -34,6 +34,9 @@ protected:
                   int finalLane = 1, const QVariantMap& more = {});
     // Event n: a timed final of three girls 30.10, 31.20, 32.30 (places 1-3, lanes 1-3).
     void threeGirls(qint16 event, qint32 team = 1);
+    // Events 1-3: a timed final of three girls with a pool record of `recordTime` and a message (1), a
+    // relay timed final with its legs and splits (2), a girls' prelim-final event (3).
+    void threeEvents(const QString& recordTime);
 
     // The options of a Complete Meet Results run of events first..last: all times, one column.
     MeetResultsOptions options(int first, int last) const;

@@ -6,16 +6,13 @@
 #include "reports/htmlreport.h"
 #include "reports/resultreports.h"
 #include "store/meetstate.h"
+#include "support/chromiumdom.h"
 #include "support/testpaths.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -381,40 +378,6 @@ TEST_F(ResultsPageTest, MastersGroupsAreHeadedWhereTheyChange)
     EXPECT_EQ(lines.mid(first - 3, 3), QStringList({"</table>", "</pre>", "<table><align=center >"}));
 }
 
-namespace
-{
-// The DOM headless Chromium built from the page, or empty with a reason; `missing` when there is no
-// Chromium to ask.
-QString domOf(const QString& file, QString& why, bool& missing)
-{
-    missing = false;
-    QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
-    if (chromium.isEmpty() && QFileInfo(QStringLiteral("/usr/bin/chromium")).isExecutable())
-        chromium = QStringLiteral("/usr/bin/chromium");
-    if (chromium.isEmpty()) {
-        why = QStringLiteral("Chromium is not installed (Debian package chromium).");
-        missing = true;
-        return QString();
-    }
-    QTemporaryDir profile;
-    QProcess p;
-    p.start(chromium, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                       QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--dump-dom"),
-                       QUrl::fromLocalFile(file).toString()});
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        why = QStringLiteral("Chromium did not finish loading the page.");
-        return QString();
-    }
-    if (p.exitCode() != 0) {
-        why = QStringLiteral("Chromium failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
-        return QString();
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-} // namespace
-
 TEST_F(ResultsPageTest, NamesFromTheDataStayTextInTheBrowser)
 {
     const QString script = QStringLiteral("<script>alert(1)</script>");
@@ -432,7 +395,7 @@ TEST_F(ResultsPageTest, NamesFromTheDataStayTextInTheBrowser)
 
     QString why;
     bool missing = false;
-    const QString dom = domOf(file, why, missing);
+    const QString dom = chromiumDom(file, why, missing);
     if (missing && !qEnvironmentVariableIsSet("CI"))
         GTEST_SKIP() << why.toStdString();
     ASSERT_FALSE(dom.isEmpty()) << why.toStdString();

@@ -1,5 +1,6 @@
 #include "test_savemeet.h"
 
+#include "insertrow.h"
 #include "platform/db/database.h"
 #include "results/save.h"
 #include "store/currentevent.h"
@@ -68,17 +69,7 @@ void SaveMeet::addEntry(int eid, int event, const QVariantMap& fields)
                   {QStringLiteral("FINALLANE"), 0}};
     for (auto it = fields.begin(); it != fields.end(); ++it)
         f.insert(it.key(), it.value());
-    QStringList names;
-    QStringList marks;
-    QVariantList values;
-    for (auto it = f.begin(); it != f.end(); ++it) {
-        names << QStringLiteral("\"%1\"").arg(it.key());
-        marks << QStringLiteral("?");
-        values << it.value();
-    }
-    exec(QStringLiteral("INSERT INTO entries (%1) VALUES (%2)")
-             .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-         values);
+    insertRow(*meetState().MeetDatabase, QStringLiteral("entries"), f);
 }
 
 void SaveMeet::addLane(const QVariantMap& fields)
@@ -94,17 +85,7 @@ void SaveMeet::addLane(const QVariantMap& fields)
                  time.trimmed().isEmpty() ? QString()
                                           : TimeToSeconds(time, currentEvent().CurDiving != 0).trimmed());
     }
-    QStringList names;
-    QStringList marks;
-    QVariantList values;
-    for (auto it = f.begin(); it != f.end(); ++it) {
-        names << QStringLiteral("\"%1\"").arg(it.key());
-        marks << QStringLiteral("?");
-        values << it.value();
-    }
-    meetState().ReportDatabase->execute(QStringLiteral("INSERT INTO hstable6 (%1) VALUES (%2)")
-                                            .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                                        values);
+    insertRow(*meetState().ReportDatabase, QStringLiteral("hstable6"), f);
 }
 
 void SaveMeet::addSwim(int eid, const QString& time, int heat, int lane, const QVariantMap& more)

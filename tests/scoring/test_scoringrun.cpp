@@ -9,17 +9,13 @@
 #include "store/setupelements.h"
 #include "timing/scoreboardreplies.h"
 #include "timing/scoreboardrows.h"
+#include "support/chromiumdom.h"
 #include "support/scriptedprompts.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QUrl>
 
 #include <functional>
 
@@ -1067,37 +1063,6 @@ TEST_F(SeedScoresTest, WithoutTeamsOrScoresTheDirectorIsTold)
 class ScorePageInBrowserTest : public ScoringRunTest
 {
 protected:
-    // The DOM Chromium built from the file, or empty with a reason in `why`; `missing` when there is
-    // no Chromium to ask.
-    static QString domOf(const QString& file, QString& why, bool& missing)
-    {
-        missing = false;
-        QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
-        if (chromium.isEmpty() && QFileInfo(QStringLiteral("/usr/bin/chromium")).isExecutable())
-            chromium = QStringLiteral("/usr/bin/chromium");
-        if (chromium.isEmpty()) {
-            why = QStringLiteral("Chromium is not installed (Debian package chromium).");
-            missing = true;
-            return QString();
-        }
-        QTemporaryDir profile;
-        QProcess p;
-        p.start(chromium, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                           QStringLiteral("--disable-gpu"), QStringLiteral("--user-data-dir=") + profile.path(),
-                           QStringLiteral("--dump-dom"), QUrl::fromLocalFile(file).toString()});
-        if (!p.waitForFinished(60000)) {
-            // A script of the page that runs (an alert) keeps the page from finishing.
-            p.kill();
-            p.waitForFinished();
-            why = QStringLiteral("Chromium did not finish loading the page.");
-            return QString();
-        }
-        if (p.exitCode() != 0) {
-            why = QStringLiteral("Chromium failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
-            return QString();
-        }
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
     // Every element name of the DOM, in lower case.
     static QSet<QString> elementNames(const QString& dom)
     {
@@ -1160,7 +1125,7 @@ TEST_F(ScorePageInBrowserTest, NamesFromTheDataStayTextAndTheTablesHoldTheRunsRo
 
     QString why;
     bool missing = false;
-    const QString dom = domOf(file, why, missing);
+    const QString dom = chromiumDom(file, why, missing);
     if (missing && !qEnvironmentVariableIsSet("CI"))
         GTEST_SKIP() << why.toStdString();
     ASSERT_FALSE(dom.isEmpty()) << why.toStdString();

@@ -3,6 +3,8 @@
 #include "common/printreport.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/report/databaserowsource.h"
+#include "platform/report/reporttemplate.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/notifier.h"
@@ -211,4 +213,23 @@ QStringList BuilderTest::lines(const QStringList& fields)
         out << cells.join(QLatin1Char('|'));
     }
     return out;
+}
+
+std::optional<ReportPageModel> BuilderTest::layOut(const QString& name, QString& error)
+{
+    ReportTemplate t;
+    if (!loadReportTemplate(name, t, error)) {
+        ADD_FAILURE() << error.toStdString();
+        return std::nullopt;
+    }
+    DatabaseRowSource source(meetState().ReportDatabase);
+    return layoutReport(t, source, {}, error);
+}
+
+QString BuilderTest::textOf(const ReportPageModel& model)
+{
+    QStringList all;
+    for (const ReportPage& page : model.pages)
+        all += page.lines();
+    return all.join(QLatin1Char('\n'));
 }

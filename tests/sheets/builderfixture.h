@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/report/reportlayout.h"
 #include "sheets/sheetoptions.h"
 #include "support/testmeet.h"
 
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -49,6 +51,12 @@ protected:
                    const QString& age = QStringLiteral("10"), const QString& sex = QStringLiteral("F"));
     qint32 entry(qint32 athleteId, qint16 event, const QString& seed, int finalHeat, int finalLane,
                  int prelimHeat = 0, int prelimLane = 0, const QString& prelimTime = QString());
+    // The template `name` laid out over the rows of the report database; a template that does not load
+    // is a failure and gives no pages. `error` says why there are none.
+    std::optional<ReportPageModel> layOut(const QString& name, QString& error);
+    // Every page's lines, joined by line breaks.
+    static QString textOf(const ReportPageModel& model);
+
     void addEvent(qint16 number, const QString& sex, const QString& age, int distance, const QString& stroke,
                   const QString& format, const QString& ir = QStringLiteral("I"),
                   const QString& finals = QStringLiteral("F->S"),

@@ -2,10 +2,8 @@
 
 #include "platform/db/database.h"
 #include "platform/prompts.h"
-#include "platform/report/databaserowsource.h"
 #include "platform/report/reportlayout.h"
 #include "platform/report/reportpaint.h"
-#include "platform/report/reporttemplate.h"
 #include "sheets/sheetbuild.h"
 #include "store/meetstate.h"
 #include "store/notifier.h"
@@ -145,11 +143,8 @@ TEST_F(BuilderTest, BlankCardsAreTheWholeDocument)
     // On paper every card design leaves the event, heat and lane to be written in: the blank-card
     // code 999 is no event number.
     for (const char* name : {"zarncards22", "zarncards24", "zarncards31", "zarncards35"}) {
-        ReportTemplate t;
         QString error;
-        ASSERT_TRUE(loadReportTemplate(QString::fromLatin1(name), t, error)) << error.toStdString();
-        DatabaseRowSource source(meetState().ReportDatabase);
-        const auto model = layoutReport(t, source, {}, error);
+        const auto model = layOut(QString::fromLatin1(name), error);
         ASSERT_TRUE(model.has_value()) << name << error.toStdString();
         const QStringList page = model->pages.value(0).lines();
         EXPECT_EQ(page.filter(QStringLiteral("Event ______")).size(),
@@ -321,11 +316,8 @@ TEST_F(BuilderTest, HeatSheetPagesOfTheOneColumnTemplate)
     o.chkMessages = o.chkrecords = true;
     o.ChkNewPage = true;
     build(o);
-    ReportTemplate t;
     QString error;
-    ASSERT_TRUE(loadReportTemplate(QStringLiteral("zarnhs1"), t, error)) << error.toStdString();
-    DatabaseRowSource source(meetState().ReportDatabase);
-    const auto model = layoutReport(t, source, {}, error);
+    const auto model = layOut(QStringLiteral("zarnhs1"), error);
     ASSERT_TRUE(model.has_value()) << error.toStdString();
     ASSERT_EQ(model->pages.size(), 2);
     // Event 1 in its finals (format 2: heat 1 swims in the finals), then a new page for event 2.
@@ -382,16 +374,10 @@ TEST_F(BuilderTest, EveryTemplatePrintsTheFixture)
         c.set(o);
         build(o);
         ASSERT_EQ(printed, QString::fromLatin1(c.name));
-        ReportTemplate t;
         QString error;
-        ASSERT_TRUE(loadReportTemplate(printed, t, error)) << error.toStdString();
-        DatabaseRowSource source(meetState().ReportDatabase);
-        const auto model = layoutReport(t, source, {}, error);
+        const auto model = layOut(printed, error);
         ASSERT_TRUE(model.has_value()) << c.name << error.toStdString();
-        QStringList all;
-        for (const ReportPage& page : model->pages)
-            all += page.lines();
-        const QString text = all.join(QLatin1Char('\n'));
+        const QString text = textOf(*model);
         EXPECT_TRUE(text.contains(QStringLiteral("Cyd Day"), Qt::CaseInsensitive)) << c.name;
         const QString pdf = path(QStringLiteral("%1.pdf").arg(c.name));
         EXPECT_TRUE(writeReportPdf(*model, pdf, error)) << c.name << error.toStdString();

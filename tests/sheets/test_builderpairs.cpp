@@ -1,8 +1,6 @@
 #include "builderfixture.h"
 
-#include "platform/report/databaserowsource.h"
 #include "platform/report/reportlayout.h"
-#include "platform/report/reporttemplate.h"
 #include "store/meetstate.h"
 
 #include <functional>
@@ -170,16 +168,10 @@ TEST_F(BuilderTest, EveryHeatAndFinishTemplatePrintsEachRowOfTheResultsOfEarlier
         ASSERT_EQ(printed, QString::fromLatin1(c.name));
         // The listing's second row carries HEAT -1001 like the title row of an alternating pair.
         ASSERT_TRUE(column(QStringLiteral("HEAT")).contains(QStringLiteral("-1001"))) << c.name;
-        ReportTemplate t;
         QString error;
-        ASSERT_TRUE(loadReportTemplate(printed, t, error)) << error.toStdString();
-        DatabaseRowSource source(meetState().ReportDatabase);
-        const auto model = layoutReport(t, source, {}, error);
+        const auto model = layOut(printed, error);
         ASSERT_TRUE(model.has_value()) << c.name << error.toStdString();
-        QStringList all;
-        for (const ReportPage& page : model->pages)
-            all += page.lines();
-        const QString text = all.join(QLatin1Char('\n'));
+        const QString text = textOf(*model);
         const int listing = text.indexOf(QLatin1String("Results of Earlier Heats"));
         ASSERT_GE(listing, 0) << c.name << "\n" << text.toStdString();
         int at = listing;

@@ -15,8 +15,7 @@ void SyncTest::SetUp()
     registerAreaWindows();
     installAppServices();
     syncFlags() = SyncFlags();
-    // The meet row a meet of the program has (the test meet is empty).
-    db().execute(QStringLiteral("INSERT INTO meet (namee, dbid, lastSync) VALUES ('Harbor Invitational', -1, 0)"));
+    addMeetRow();
     QString why;
     ASSERT_TRUE(peer.start(&why)) << why.toStdString();
     trustPeer(true);
@@ -32,6 +31,11 @@ void SyncTest::TearDown()
     syncFlags() = SyncFlags();
     MeetTest::TearDown();
     m_unanswered.reset();
+}
+
+void SyncTest::addMeetRow()
+{
+    db().execute(QStringLiteral("INSERT INTO meet (namee, dbid, lastSync) VALUES ('Harbor Invitational', -1, 0)"));
 }
 
 Database& SyncTest::db()

@@ -16,6 +16,9 @@ class SyncTest : public MeetTest
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The meet row a meet of the program has (the test meet is empty); a fixture whose syncs read more
+    // of the row writes its own.
+    virtual void addMeetRow();
 
     Database& db();
     // Stores a set of credentials as an accepted sign-in leaves them.

@@ -14,6 +14,7 @@
 #include "timing/colorado.h"
 #include "timing/daktronics.h"
 #include "timing/scriptedconsole.h"
+#include "timing/timerportfixture.h"
 #include "timing/ui/timingwindows.h"
 
 #include "timing/timemachine.h"
@@ -45,20 +46,15 @@ QByteArray fixture(const QString& name)
 
 // Event 12 (100 in a 25 pool, four heats) on the results screen in finals, heat 2 with Ann in lane
 // 1 and Bea in lane 2; the timer port over a pseudo-terminal with a console on its far end.
-class ConsoleTest : public MeetTest
+class ConsoleTest : public TimerPortTest
 {
 protected:
     void SetUp() override
     {
-        MeetTest::SetUp();
-        m_previousPause = setPauseMilliseconds(0);
-        m_previousWait = TimerCollector::setWaitPercent(100);
-        ASSERT_TRUE(m_peer.start()) << qPrintable(m_peer.error());
-        m_peer.mapPort(7);
-        serialPorts().timerPort = &m_port;
-        serialPorts().TimerPort = 7;
-        timerCollector().attach(&m_port);
-        meetState().TimerRetryDelay = 1;
+        TimerPortTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        attachCollector();
         timerNumbers() = TimerNumbers{};
 
         Database& db = meetDatabase();
@@ -78,18 +74,6 @@ protected:
         state.RoundLanes = 6;
         state.MeetPoolLength = 25;
         state.RoundFlag = QStringLiteral("F");
-    }
-    void TearDown() override
-    {
-        timerCollector().attach(nullptr);
-        meetState().TimerRetryDelay = 2;
-        m_port.setPortOpen(false);
-        serialPorts().timerPort = nullptr;
-        m_peer.stop();
-        clearSerialDeviceOverrides();
-        TimerCollector::setWaitPercent(m_previousWait);
-        setPauseMilliseconds(m_previousPause);
-        MeetTest::TearDown();
     }
 
     void useTimer(const QString& options) { meetState().SetupValues[SetupTimerOptions] = options; }
@@ -116,14 +100,8 @@ protected:
     }
     QString meetFile(const QString& name) const { return QDir(meetFolderPath()).filePath(name); }
 
-    CommPort m_port;
-    ConsolePeer m_peer;
     ResultsScreenState state;
     TimerPanelValues panel;
-
-private:
-    int m_previousPause = 200;
-    int m_previousWait = 100;
 };
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "timing/colorado.h"
 #include "timing/daktronics.h"
 #include "timing/timerconsoles.h"
+#include "timing/timerportfixture.h"
 #include "timing/timerreceive.h"
 #include "timing/ui/timingwindows.h"
 #include "support/testpaths.h"
@@ -37,32 +38,22 @@ const QString kStored5and3 =
     QStringLiteral("Data Received from Timer and stored on disk\r\rEVENT # 5  HEAT # 3");
 
 // The timer port of the main window over a pseudo-terminal, the console on its far end.
-class ReceiveTest : public MeetTest
+class ReceiveTest : public TimerPortTest
 {
 protected:
     void SetUp() override
     {
-        MeetTest::SetUp();
-        m_previousPause = setPauseMilliseconds(0);
-        m_previousWait = TimerCollector::setWaitPercent(100);
-        ASSERT_TRUE(m_peer.start()) << qPrintable(m_peer.error());
-        m_peer.mapPort(7);
-        serialPorts().timerPort = &m_port;
+        TimerPortTest::SetUp();
+        if (HasFatalFailure())
+            return;
         registerTimingWindows(); // the collector on the timer port, the existing-file dialog
         timerCollector().SerialBuffer.clear();
         meetState().PrelimAnswer = 1;
     }
     void TearDown() override
     {
-        timerCollector().attach(nullptr);
         existingFileDialog() = nullptr;
-        m_port.setPortOpen(false);
-        serialPorts().timerPort = nullptr;
-        m_peer.stop();
-        clearSerialDeviceOverrides();
-        TimerCollector::setWaitPercent(m_previousWait);
-        setPauseMilliseconds(m_previousPause);
-        MeetTest::TearDown();
+        TimerPortTest::TearDown();
     }
 
     void useTimer(const char* code)
@@ -115,12 +106,6 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    CommPort m_port;
-    ConsolePeer m_peer;
-
-private:
-    int m_previousPause = 200;
-    int m_previousWait = 100;
 };
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "timing/directtimers.h"
 #include "timing/frameconsole.h"
 #include "timing/timerconsoles.h"
+#include "timing/timerportfixture.h"
 #include "timing/timerreceive.h"
 #include "timing/ui/timingwindows.h"
 
@@ -38,35 +39,19 @@ const QString kProblem =
 
 // The meet's events and a timer port over a pseudo-terminal (port 7) with a console on its far end;
 // the waits shortened to less than a third.
-class UploadTest : public MeetTest
+class UploadTest : public TimerPortTest
 {
 protected:
+    UploadTest() : TimerPortTest(30) {}
     void SetUp() override
     {
-        MeetTest::SetUp();
-        m_previousPause = setPauseMilliseconds(0);
-        m_previousWait = TimerCollector::setWaitPercent(30);
-        ASSERT_TRUE(m_peer.start()) << qPrintable(m_peer.error());
-        m_peer.mapPort(7);
-        serialPorts().timerPort = &m_port;
-        serialPorts().TimerPort = 7;
-        timerCollector().attach(&m_port);
-        meetState().TimerRetryDelay = 1;
+        TimerPortTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        attachCollector();
         meetDatabase().execute(QStringLiteral("DELETE FROM events"));
         meetState().SetupValues[SetupMeetName] = QStringLiteral("Spring Open");
         registerTimingWindows();
-    }
-    void TearDown() override
-    {
-        timerCollector().attach(nullptr);
-        meetState().TimerRetryDelay = 2;
-        m_port.setPortOpen(false);
-        serialPorts().timerPort = nullptr;
-        m_peer.stop();
-        clearSerialDeviceOverrides();
-        TimerCollector::setWaitPercent(m_previousWait);
-        setPauseMilliseconds(m_previousPause);
-        MeetTest::TearDown();
     }
 
     void useTimer(const QString& options)
@@ -91,12 +76,6 @@ protected:
     }
     QString timerOptions() const { return meetState().SetupValues.value(SetupTimerOptions); }
 
-    CommPort m_port;
-    ConsolePeer m_peer;
-
-private:
-    int m_previousPause = 200;
-    int m_previousWait = 100;
 };
 
 QByteArray dakStatus(const char* status)

@@ -151,6 +151,19 @@ protected:
 private:
     std::function<void()> m_action;
 };
+
+// A menu command refused: the reason with an OK button and the critical sign.
+void refuse(const char* text, const char* title)
+{
+    MsgBox(QString::fromLatin1(text), vb::OKOnly + vb::Critical, QString::fromLatin1(title));
+}
+
+bool eventNumbersEntered()
+{
+    qint16 count = 0;
+    CountEventNumbers(count);
+    return count > 0;
+}
 } // namespace
 
 Form1* mainWindow()
@@ -663,8 +676,7 @@ void Form1::athleteEntries()
         return;
     if (!hasEventLines()) {
         bringToFront();
-        MsgBox(QString::fromLatin1(kEventListFirst), vb::OKOnly + vb::Critical,
-               QString::fromLatin1(kWarning));
+        refuse(kEventListFirst, kWarning);
         return;
     }
     callHandler(QStringLiteral("mnuentries"));
@@ -686,8 +698,7 @@ void Form1::meetReports()
 {
     if (!hasEventLines()) {
         bringToFront();
-        MsgBox(QString::fromLatin1(kEventListFirst), vb::OKOnly + vb::Critical,
-               QString::fromLatin1(kWarning));
+        refuse(kEventListFirst, kWarning);
         return;
     }
     callHandler(QStringLiteral("summaryreports"));
@@ -695,18 +706,17 @@ void Form1::meetReports()
 
 void Form1::seed()
 {
-    const QString warning = QString::fromLatin1(kWarning);
     if (!meetholds::events()) {
         bringToFront();
-        MsgBox(QString::fromLatin1(kEventListFirstSeed), vb::OKOnly + vb::Critical, warning);
+        refuse(kEventListFirstSeed, kWarning);
         return;
     }
     if (!meetholds::athletes()) {
-        MsgBox(QString::fromLatin1(kNoAthletes), vb::OKOnly + vb::Critical, warning);
+        refuse(kNoAthletes, kWarning);
         return;
     }
     if (!meetholds::teams()) {
-        MsgBox(QString::fromLatin1(kNoTeams), vb::OKOnly + vb::Critical, warning);
+        refuse(kNoTeams, kWarning);
         return;
     }
     if (!resultsBegunWarning(QStringLiteral("2")))
@@ -717,7 +727,7 @@ void Form1::seed()
 void Form1::heatSheets()
 {
     if (!meetholds::athletes()) {
-        MsgBox(QString::fromLatin1(kNoAthletes), vb::OKOnly + vb::Critical, QString::fromLatin1(kWarning));
+        refuse(kNoAthletes, kWarning);
         return;
     }
     callHandler(QStringLiteral("mnuHeatsheets"));
@@ -745,7 +755,7 @@ void Form1::enterResults()
 {
     MeetState& s = meetState();
     if (!hasEventLines()) {
-        MsgBox(QString::fromLatin1(kNoEventList), vb::OKOnly + vb::Critical, QString::fromLatin1(kWarning));
+        refuse(kNoEventList, kWarning);
         return;
     }
     ++s.ResultsEntryOpenCount;
@@ -766,13 +776,12 @@ void Form1::score()
 
 void Form1::meetResults()
 {
-    const QString warning = QString::fromLatin1(kWarning);
     if (!meetholds::athletes()) {
-        MsgBox(QString::fromLatin1(kNoAthletes), vb::OKOnly + vb::Critical, warning);
+        refuse(kNoAthletes, kWarning);
         return;
     }
     if (!hasEventLines()) {
-        MsgBox(QString::fromLatin1(kNoEventList), vb::OKOnly + vb::Critical, warning);
+        refuse(kNoEventList, kWarning);
         return;
     }
     callHandler(QStringLiteral("mnuMeetResults"));
@@ -808,35 +817,27 @@ void Form1::SYNCNOW()
     callHandler(QStringLiteral("mnuSync"));
 }
 
+void Form1::openOrRefuse(bool ready, const char* handler, const char* refusal)
+{
+    if (ready)
+        callHandler(QString::fromLatin1(handler));
+    else
+        refuse(refusal, kReminder);
+}
+
 void Form1::OpenCutTimesEditor()
 {
-    qint16 count = 0;
-    CountEventNumbers(count);
-    if (count > 0)
-        callHandler(QStringLiteral("frmcut"));
-    else
-        MsgBox(QString::fromLatin1(kEnterEventsFirst), vb::OKOnly + vb::Critical,
-               QString::fromLatin1(kReminder));
+    openOrRefuse(eventNumbersEntered(), "frmcut", kEnterEventsFirst);
 }
 
 void Form1::OpenEventMessages()
 {
-    qint16 count = 0;
-    CountEventNumbers(count);
-    if (count > 0)
-        callHandler(QStringLiteral("sponsors"));
-    else
-        MsgBox(QString::fromLatin1(kEventListMustBeFirst), vb::OKOnly + vb::Critical,
-               QString::fromLatin1(kReminder));
+    openOrRefuse(eventNumbersEntered(), "sponsors", kEventListMustBeFirst);
 }
 
 void Form1::OpenRecordsEditor()
 {
-    if (hasEventLines())
-        callHandler(QStringLiteral("Records"));
-    else
-        MsgBox(QString::fromLatin1(kEventListMustBeFirst), vb::OKOnly + vb::Critical,
-               QString::fromLatin1(kReminder));
+    openOrRefuse(hasEventLines(), "Records", kEventListMustBeFirst);
 }
 
 void Form1::OpenEventsEditor()

@@ -167,6 +167,8 @@ private:
     bool resultsBegunWarning(const QString& mode);
     bool hasEventLines();
     void bringToFront();
+    // An editor that needs the event list: its handler when `ready`, else the refusal (Reminder).
+    void openOrRefuse(bool ready, const char* handler, const char* refusal);
 
     QHash<QString, QAction*> m_actions;
     QHash<QString, std::function<void()>> m_own;

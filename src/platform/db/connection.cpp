@@ -500,6 +500,32 @@ qsizetype utf8Into(const QString& s, std::vector<char>& out, bool* terminated)
 namespace
 {
 
+// The number types of a value, whole or real: binding and the conversion to a field go by them.
+enum class NumberKind { None, Whole, Real };
+
+NumberKind numberKind(int typeId)
+{
+    switch (typeId) {
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return NumberKind::Whole;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return NumberKind::Real;
+    default:
+        return NumberKind::None;
+    }
+}
+
 // SQLite reads a text bound with its length as not NUL-terminated and copies it before its first
 // use as a C string (length(), comparisons); a terminated one, bound with length -1, it does not.
 int bindUtf8(sqlite3_stmt* stmt, int index, const char* utf8, qsizetype size, bool terminated,
@@ -602,22 +628,6 @@ void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVar
         case QMetaType::Int:
             rc = sqlite3_bind_int64(stmt, index, *static_cast<const int*>(value.constData()));
             break;
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Char:
-        case QMetaType::SChar:
-        case QMetaType::UChar:
-        case QMetaType::UInt:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-            rc = sqlite3_bind_int64(stmt, index, value.toLongLong());
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            rc = sqlite3_bind_double(stmt, index, value.toDouble());
-            break;
         case QMetaType::QByteArray: {
             const QByteArray b = value.toByteArray();
             rc = sqlite3_bind_blob64(stmt, index, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
@@ -633,6 +643,15 @@ void bindValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVar
             rc = bindText(stmt, index, dateText(QDateTime(QDate(1899, 12, 30), value.toTime())), buffers);
             break;
         default: {
+            const NumberKind kind = numberKind(type);
+            if (kind == NumberKind::Whole) {
+                rc = sqlite3_bind_int64(stmt, index, value.toLongLong());
+                break;
+            }
+            if (kind == NumberKind::Real) {
+                rc = sqlite3_bind_double(stmt, index, value.toDouble());
+                break;
+            }
             if (!value.canConvert<QString>())
                 throw DbError(DbErrc::TypeMismatch, QStringLiteral("Cannot bind a value of type %1.")
                                                         .arg(QString::fromLatin1(value.typeName())));
@@ -840,35 +859,13 @@ namespace
     refuse(DbErrc::TypeMismatch, QStringLiteral("Data type conversion error in field '%1'.").arg(label));
 }
 
-bool isNumberType(int typeId)
-{
-    switch (typeId) {
-    case QMetaType::Int:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A number from a value: numbers as they are, bool as -1/0, text strictly (blanks around it
 // allowed, nothing else). Anything else is a type mismatch.
 std::optional<double> numberOf(const QVariant& v)
 {
     if (typeOf(v) == QMetaType::Bool)
         return v.toBool() ? -1.0 : 0.0;
-    if (isNumberType(typeOf(v)))
+    if (numberKind(typeOf(v)) != NumberKind::None)
         return v.toDouble();
     if (typeOf(v) == QMetaType::QString || typeOf(v) == QMetaType::QByteArray) {
         bool ok = false;

@@ -876,28 +876,36 @@ EventResultsScreen ENTERINGRESULTS::printSteps()
     return steps;
 }
 
-void ENTERINGRESULTS::printResults()
+void ENTERINGRESULTS::runReport(PrintEnd (*report)(ResultsScreenState&, const EventResultsOptions&,
+                                                     const EventResultsScreen&))
 {
     if (m_state.ScreenBusy)
         return;
     readControls();
-    EventResultsPrint(m_state, eventResultsOptions(m_state.Options), printSteps());
+    report(m_state, eventResultsOptions(m_state.Options), printSteps());
     showState();
+}
+
+void ENTERINGRESULTS::printResults()
+{
+    runReport(EventResultsPrint);
 }
 
 void ENTERINGRESULTS::cmdpreview_Click()
 {
-    if (m_state.ScreenBusy)
-        return;
-    readControls();
-    previewEventResults(m_state, eventResultsOptions(m_state.Options), printSteps());
-    showState();
+    runReport(previewEventResults);
+}
+
+// The timers' backup button takes the caption the options give it, else the screen's own.
+void ENTERINGRESULTS::setBackupButtonCaption()
+{
+    const QString caption = m_state.Options.CmdBackupTimesCaption;
+    Timers->setBackupButtonCaption(caption.isEmpty() ? CmdBackupTimes->text() : caption);
 }
 
 void ENTERINGRESULTS::SETTIMERFRAMES()
 {
-    const QString caption = m_state.Options.CmdBackupTimesCaption;
-    Timers->setBackupButtonCaption(caption.isEmpty() ? CmdBackupTimes->text() : caption);
+    setBackupButtonCaption();
     Timers->SETTIMERFRAMES();
     // The hint on double-clicking a DQ shows with the consoles that fetch DQ flags, and then stays.
     static const QString withDq = QStringLiteral("16A9E");
@@ -908,8 +916,7 @@ void ENTERINGRESULTS::SETTIMERFRAMES()
 
 void ENTERINGRESULTS::SetTimerHeat()
 {
-    const QString caption = m_state.Options.CmdBackupTimesCaption;
-    Timers->setBackupButtonCaption(caption.isEmpty() ? CmdBackupTimes->text() : caption);
+    setBackupButtonCaption();
     Timers->SetTimerHeat();
     m_state.Commands.TXTISTHeat = TXTISTHeat->text();
     m_state.Commands.txtDAKeventer = txtDAKeventer->text();

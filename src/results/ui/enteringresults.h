@@ -213,6 +213,9 @@ private:
     QObject* m_released = nullptr;
     // The screen's own steps the print runs.
     EventResultsScreen printSteps();
+    // The print or the preview on the screen's state, unless the screen is busy.
+    void runReport(PrintEnd (*report)(ResultsScreenState&, const EventResultsOptions&, const EventResultsScreen&));
+    void setBackupButtonCaption();
     void gotoFirstNamedRow();
 
     ResultsScreenState m_state;

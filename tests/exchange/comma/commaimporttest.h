@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "store/meetstate.h"
+#include "../importfixture.h"
 #include "support/testmeet.h"
 #include "support/testpaths.h"
 
@@ -21,34 +22,25 @@ inline void PrintTo(const QString& s, std::ostream* os)
 // The shared test meet with five events and no entries: 1 girls 100 free, 2 girls 200 free relay in
 // prelims and finals, 3 boys 50 free, 4 mixed 200 medley relay, 5 girls 1 metre diving; ages 11-12.
 // Reports are recorded, not shown.
-class CommaImportTest : public MeetTest
+class CommaImportTest : public ImportFileTest
 {
 protected:
     void SetUp() override
     {
-        MeetTest::SetUp();
+        ImportFileTest::SetUp();
+        if (HasFatalFailure())
+            return;
         MeetState& m = meetState();
-        ASSERT_TRUE(m.MeetDatabase && m.ReportDatabase);
-        m.HeatLaneEntry = 0;
         m.MeetTypeCode = 1;
-        for (const char* t : {"teams", "athletes", "entries", "events", "relaynames", "divisions"})
-            exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        emptyTables({"teams", "athletes", "entries", "events", "relaynames", "divisions"});
         m.ReportDatabase->execute(QStringLiteral("DELETE FROM hstable"));
         addEvent(1, "GIRLS", 100, "FREESTYLE", "1", "I");
         addEvent(2, "GIRLS", 200, "FREE RELAY", "4", "R");
         addEvent(3, "BOYS", 50, "FREESTYLE", "1", "I");
         addEvent(4, "MIXED", 200, "MEDLEY RELAY", "1", "R");
         addEvent(5, "GIRLS", 1, "DIVING", "1", "I");
-        m_preview = installReportPreview([this](const QString& t, qint16, qint16) { m_reports << t; });
-    }
-    void TearDown() override
-    {
-        installReportPreview(m_preview);
-        MeetTest::TearDown();
     }
 
-    void exec(const QString& sql, const QVariantList& params = {}) { meetDatabase().execute(sql, params); }
-    QVariant value(const QString& sql, const QVariantList& params = {}) { return meetDatabase().scalar(sql, params); }
     int count(const char* table) { return value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt(); }
     void addEvent(int number, const char* sex, int distance, const char* stroke, const char* format, const char* ir,
                   const char* low = "11", const char* high = "12")
@@ -59,14 +51,7 @@ protected:
              {number, sex, distance, stroke, QString::fromLatin1(stroke).left(4), ir, format, low, high});
     }
     // Writes a comma file of these bytes; its path.
-    QString file(const QByteArray& text)
-    {
-        const QString name = path(QStringLiteral("entries%1.csv").arg(++m_files));
-        QFile f(name);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        return name;
-    }
+    QString file(const QByteArray& text) { return writeFile(QStringLiteral("entries"), text); }
     static QString fixture(const char* name)
     {
         return QStringLiteral(CORVALEN_FIXTURES "/exchange/comma/") + QLatin1String(name);
@@ -114,8 +99,4 @@ protected:
         verifyPrompts();
         return c;
     }
-
-    QStringList m_reports;
-    ReportPreviewHandler m_preview;
-    int m_files = 0;
 };

@@ -113,7 +113,18 @@ TEST(BackupName, TheProposedNameTakesTheNextFreeLetterUpToY)
     EXPECT_EQ(proposedBackupName(day, dir.path()), dated);
 }
 
-using BackupRestoreTest = CatalogueTest;
+class BackupRestoreTest : public CatalogueTest
+{
+protected:
+    // Backs up the current meet, the save box answered with `typed`; the saved message names `archive`.
+    void backUp(const QString& typed, const QString& archive)
+    {
+        answerSaveFile(typed);
+        expectMsg(QString::fromLatin1(FileSavedTitle), savedText(archive), vb::OK);
+        compressLoader();
+        verifyPrompts();
+    }
+};
 
 TEST_F(BackupRestoreTest, ABackupRestoresAsTheNextNewMeetWithTheSameRowsAndSetup)
 {
@@ -131,10 +142,7 @@ TEST_F(BackupRestoreTest, ABackupRestoresAsTheNextNewMeetWithTheSameRowsAndSetup
 
     QTemporaryDir backups;
     const QString archive = backups.path() + QStringLiteral("/CORVALENMYMEET.ZIP");
-    answerSaveFile(backups.path() + QStringLiteral("/mymeet.zip"));
-    expectMsg(QString::fromLatin1(FileSavedTitle), savedText(archive), vb::OK);
-    compressLoader();
-    verifyPrompts();
+    backUp(backups.path() + QStringLiteral("/mymeet.zip"), archive);
     ASSERT_TRUE(QFileInfo(archive).isFile());
     EXPECT_EQ(rootSetup().value(SetupBackupFolder), backups.path());
     EXPECT_EQ(rootSetup().value(SetupBackupName), QStringLiteral("mymeet"));
@@ -384,10 +392,7 @@ TEST_F(BackupRestoreTest, WithNoFreeFolderTheRestoreMakesNothing)
     createMeet(QStringLiteral("Spring Open"), QStringLiteral("3/15/2026"));
     QTemporaryDir backups;
     const QString archive = backups.path() + QStringLiteral("/CORVALENX.ZIP");
-    answerSaveFile(backups.path() + QStringLiteral("/x"));
-    expectMsg(QString::fromLatin1(FileSavedTitle), savedText(archive), vb::OK);
-    compressLoader();
-    verifyPrompts();
+    backUp(backups.path() + QStringLiteral("/x"), archive);
 
     meetState().MaxMeets = 2;
     const QStringList before = baseEntries(home());
@@ -409,10 +414,7 @@ TEST_F(BackupRestoreTest, WithoutAProgramFolderNothingIsRestored)
     createMeet(QStringLiteral("Spring Open"), QStringLiteral("3/15/2026"));
     QTemporaryDir backups;
     const QString archive = backups.path() + QStringLiteral("/CORVALENX.ZIP");
-    answerSaveFile(backups.path() + QStringLiteral("/x"));
-    expectMsg(QString::fromLatin1(FileSavedTitle), savedText(archive), vb::OK);
-    compressLoader();
-    verifyPrompts();
+    backUp(backups.path() + QStringLiteral("/x"), archive);
 
     const QStringList before = baseEntries(home());
     const QString programFolder = meetState().ProgramFolder;

@@ -84,6 +84,15 @@ protected:
     }
     Database& db() { return *meetState().MeetDatabase; }
     QVariant value(const QString& sql) { return db().scalar(sql); }
+    // Opens the set-up screen for a new meet (flag -1 in), `steps` run on it while it is shown; the
+    // flag it hands back.
+    qint16 openSetup(ScriptedPrompts::ModalScript steps)
+    {
+        onModal(QStringLiteral("meetsetup"), std::move(steps));
+        qint16 flag = -1;
+        form<meetsetup>()->Loader(flag);
+        return flag;
+    }
 
     // The fields OK insists on, typed as the director would; the host team last (it has no rule).
     void fillRequired(bool dayFirst = false)
@@ -141,7 +150,7 @@ protected:
 
 TEST_F(MeetSetupTest, NewMeetShowsItsPresetsAndCancelHandsBackMinusOne)
 {
-    onModal(QStringLiteral("meetsetup"), [this](QWidget*) {
+    const qint16 flag = openSetup([this](QWidget*) {
         EXPECT_EQ(textOf(QStringLiteral("meet(0)")), QStringLiteral("My Meet"));
         EXPECT_EQ(textOf(QStringLiteral("meet(3)")), QStringLiteral("6"));
         EXPECT_EQ(textOf(QStringLiteral("TxtCourseOrder")), QStringLiteral("YSL"));
@@ -157,8 +166,6 @@ TEST_F(MeetSetupTest, NewMeetShowsItsPresetsAndCancelHandsBackMinusOne)
         EXPECT_TRUE(hasFocus(QStringLiteral("Text1")));
         click(QStringLiteral("CmdCancelNewMeet"));
     });
-    qint16 flag = -1;
-    form<meetsetup>()->Loader(flag);
     EXPECT_EQ(flag, -1);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM meet")).toInt(), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM lanes")).toInt(), 12);
@@ -166,7 +173,7 @@ TEST_F(MeetSetupTest, NewMeetShowsItsPresetsAndCancelHandsBackMinusOne)
 
 TEST_F(MeetSetupTest, LaneCountOutsideFourToTwelveIsRefusedAndKeepsTheFocus)
 {
-    onModal(QStringLiteral("meetsetup"), [this](QWidget*) {
+    openSetup([this](QWidget*) {
         for (const char* lanes : {"3", "13"}) {
             type(QStringLiteral("meet(3)"), QString::fromLatin1(lanes));
             expectMsg(L(m::ReminderTitle), L(m::LanesRange), vb::OK);
@@ -184,13 +191,11 @@ TEST_F(MeetSetupTest, LaneCountOutsideFourToTwelveIsRefusedAndKeepsTheFocus)
         EXPECT_EQ(textOf(QStringLiteral("meet(3)")), QStringLiteral("8"));
         click(QStringLiteral("CmdCancelNewMeet"));
     });
-    qint16 flag = -1;
-    form<meetsetup>()->Loader(flag);
 }
 
 TEST_F(MeetSetupTest, CourseOrdersAreAcceptedOrRefused)
 {
-    onModal(QStringLiteral("meetsetup"), [this](QWidget*) {
+    openSetup([this](QWidget*) {
         const QString box = QStringLiteral("TxtCourseOrder");
         type(box, QStringLiteral("yo"));
         EXPECT_EQ(textOf(box), QStringLiteral("YO"));
@@ -228,13 +233,11 @@ TEST_F(MeetSetupTest, CourseOrdersAreAcceptedOrRefused)
         promptsSoFar();
         click(QStringLiteral("CmdCancelNewMeet"));
     });
-    qint16 flag = -1;
-    form<meetsetup>()->Loader(flag);
 }
 
 TEST_F(MeetSetupTest, TwoRefusingBoxesDoNotTakeTheFocusFromEachOther)
 {
-    onModal(QStringLiteral("meetsetup"), [this](QWidget*) {
+    openSetup([this](QWidget*) {
         type(QStringLiteral("TxtCourseOrder"), QStringLiteral("SYL"));
         // The course order refuses as the focus goes to the lane box; taking the focus back makes the
         // emptied lane box refuse too, and that refusal gives way instead of taking it back again.
@@ -251,8 +254,6 @@ TEST_F(MeetSetupTest, TwoRefusingBoxesDoNotTakeTheFocusFromEachOther)
         expectMsg(L(m::ReminderTitle), L(m::LanesChanged), vb::OK);
         click(QStringLiteral("CmdCancelNewMeet"));
     });
-    qint16 flag = -1;
-    form<meetsetup>()->Loader(flag);
 }
 
 TEST_F(MeetSetupTest, TabAndEscapePassThroughTheBoxesThatFilterKeys)
@@ -260,7 +261,7 @@ TEST_F(MeetSetupTest, TabAndEscapePassThroughTheBoxesThatFilterKeys)
     const char* boxes[] = {"TxtCourseOrder",     "TxtMax_Indiv", "TxtMax_Relay",     "TxtMax_Total",
                            "TxtMinAge",          "txtshowsize",  "txtTeamSurcharge", "TxtFacilitySurcharge",
                            "TxtAthleteSurcharge"};
-    onModal(QStringLiteral("meetsetup"), [&](QWidget* w) {
+    const qint16 flag = openSetup([&](QWidget* w) {
         type(QStringLiteral("TxtCourseOrder"), QStringLiteral("YSL"));
         for (const char* box : boxes) {
             const QString name = QString::fromLatin1(box);
@@ -277,14 +278,12 @@ TEST_F(MeetSetupTest, TabAndEscapePassThroughTheBoxesThatFilterKeys)
         EXPECT_EQ(textOf(QStringLiteral("TxtCourseOrder")), QStringLiteral("YSL"));
         click(QStringLiteral("CmdCancelNewMeet"));
     });
-    qint16 flag = -1;
-    form<meetsetup>()->Loader(flag);
     EXPECT_EQ(flag, -1);
 }
 
 TEST_F(MeetSetupTest, SurchargesAreFormattedAndASecondPointResetsTheBox)
 {
-    onModal(QStringLiteral("meetsetup"), [this](QWidget*) {
+    openSetup([this](QWidget*) {
         const QString box = QStringLiteral("txtTeamSurcharge");
         const std::pair<const char*, const char*> cases[] = {
             {"2.5", "2.50"}, {"1000", "900.00"}, {"0", "0.00"}, {"12", "12.00"}, {"ab3", "3.00"}};
@@ -300,13 +299,11 @@ TEST_F(MeetSetupTest, SurchargesAreFormattedAndASecondPointResetsTheBox)
         EXPECT_EQ(textOf(QStringLiteral("TxtMax_Indiv")), QStringLiteral("25"));
         click(QStringLiteral("CmdCancelNewMeet"));
     });
-    qint16 flag = -1;
-    form<meetsetup>()->Loader(flag);
 }
 
 TEST_F(MeetSetupTest, OkWritesTheMeetPrintersAndSetupElements)
 {
-    onModal(QStringLiteral("meetsetup"), [this](QWidget*) {
+    const qint16 flag = openSetup([this](QWidget*) {
         // A refusal first: no director data.
         expectMsg(L(m::ReminderTitle), L(m::DirectorData), vb::OK);
         click(QStringLiteral("Command1"));
@@ -316,8 +313,6 @@ TEST_F(MeetSetupTest, OkWritesTheMeetPrintersAndSetupElements)
         expectNoviceReminder();
         press(QStringLiteral("TxtHostTeam"), Qt::Key_Escape); // Escape is OK
     });
-    qint16 flag = -1;
-    form<meetsetup>()->Loader(flag);
     EXPECT_EQ(flag, 0);
 
     Recordset meet = db().openRecordset(QStringLiteral("meet"));
@@ -473,7 +468,7 @@ TEST_F(MeetSetupTest, OkWhileAnotherComputerWritesIsReportedAndKeepsWhatWasTyped
     db().setBusyTimeout(100);
     auto other = std::make_unique<ForeignLock>(db().path());
     ASSERT_TRUE(other->held());
-    onModal(QStringLiteral("meetsetup"), [&, this](QWidget* w) {
+    const qint16 flag = openSetup([&, this](QWidget* w) {
         fillRequired();
         expectCourseQuestion("25 YARDS", vb::Yes);
         expectMsg(L(NotSavedTitle),
@@ -488,8 +483,6 @@ TEST_F(MeetSetupTest, OkWhileAnotherComputerWritesIsReportedAndKeepsWhatWasTyped
         expectNoviceReminder();
         click(QStringLiteral("Command1"));
     });
-    qint16 flag = -1;
-    form<meetsetup>()->Loader(flag);
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(value(QStringLiteral("SELECT CITY FROM meet")).toString(), QStringLiteral("Harbor"));
 }
@@ -499,7 +492,7 @@ TEST_F(MeetSetupTest, OkWhileAnotherProgramOnlyReadsSaysTheFileIsInUse)
     db().setBusyTimeout(100);
     auto reader = std::make_unique<ForeignLock>(db().path(), ForeignLock::Mode::Read);
     ASSERT_TRUE(reader->held());
-    onModal(QStringLiteral("meetsetup"), [&, this](QWidget* w) {
+    openSetup([&, this](QWidget* w) {
         fillRequired();
         expectCourseQuestion("25 YARDS", vb::Yes);
         // A reader writes nothing: the director is told the file is in use, not written to.
@@ -516,8 +509,6 @@ TEST_F(MeetSetupTest, OkWhileAnotherProgramOnlyReadsSaysTheFileIsInUse)
         expectNoviceReminder();
         click(QStringLiteral("Command1"));
     });
-    qint16 flag = -1;
-    form<meetsetup>()->Loader(flag);
     EXPECT_EQ(value(QStringLiteral("SELECT CITY FROM meet")).toString(), QStringLiteral("Harbor"));
 }
 
@@ -540,7 +531,7 @@ TEST_F(MeetSetupTest, ATextTheSetupFileCannotHoldIsRefusedAndTheDirectorStaysToC
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
-        onModal(QStringLiteral("meetsetup"), [&, this](QWidget* w) {
+        const qint16 flag = openSetup([&, this](QWidget* w) {
             fillRequired();
             // Pasted, as such names come (the test keyboard types ASCII only).
             QLineEdit* box = find<QLineEdit>(L(c.box));
@@ -561,8 +552,6 @@ TEST_F(MeetSetupTest, ATextTheSetupFileCannotHoldIsRefusedAndTheDirectorStaysToC
             expectNoviceReminder();
             click(QStringLiteral("Command1"));
         });
-        qint16 flag = -1;
-        form<meetsetup>()->Loader(flag);
         EXPECT_EQ(flag, 0);
         QStringList file(86);
         ASSERT_GT(readSetupCopy(meetSetupPath(QStringLiteral("data1")), file), 80);
@@ -639,14 +628,12 @@ TEST_F(MeetSetupTest, PrintCodesListsTheChosenSetOnThePage)
         if (w.prepare(p, reportPrintSettings(d, c), source))
             model = w.pageModel();
     });
-    onModal(QStringLiteral("meetsetup"), [this](QWidget*) {
+    openSetup([this](QWidget*) {
         expectMsg(L(m::WarningTitle), L(m::DqWarning), vb::OK);
         click(QStringLiteral("optdq1(2)"));
         click(QStringLiteral("CmdPrintDQ"));
         click(QStringLiteral("CmdCancelNewMeet"));
     });
-    qint16 flag = -1;
-    form<meetsetup>()->Loader(flag);
     installReportPreview(old);
 
     QStringList expected;

@@ -55,11 +55,11 @@ const QString Cut70 = QStringLiteral("JR NATIONA") + QStringLiteral("A10:59.99 "
 const QString Relay20 = fit(Name30, width("HSTABLE", "RELAY1"));
 const QString Title40 = fit(Event35 + QStringLiteral(" "), width("HSTABLE", "text1"));
 
-ReportTable tableOf(const QString& schemaName, const QVector<Row>& rows)
+// A table of these fields, a row for each of `rows` (Null where it has no value).
+ReportTable tableOfFields(std::span<const SchemaField> fields, const QVector<Row>& rows)
 {
     ReportTable t;
-    const SchemaTable* s = schemaTable(schemaName);
-    for (const SchemaField& f : s->fields)
+    for (const SchemaField& f : fields)
         t.fields << QString::fromLatin1(f.name);
     for (const Row& r : rows) {
         QVariantList values;
@@ -68,6 +68,24 @@ ReportTable tableOf(const QString& schemaName, const QVector<Row>& rows)
         t.rows << values;
     }
     return t;
+}
+
+ReportTable tableOf(const QString& schemaName, const QVector<Row>& rows)
+{
+    return tableOfFields(schemaTable(schemaName)->fields, rows);
+}
+
+// Adds the rows of `from` to `to`, each field by its name (Null where `from` has none).
+void appendRows(ReportTable& to, const ReportTable& from)
+{
+    for (const QVariantList& v : from.rows) {
+        QVariantList values;
+        for (const QString& f : to.fields) {
+            const int i = from.fields.indexOf(f);
+            values << (i >= 0 ? v.at(i) : QVariant());
+        }
+        to.rows << values;
+    }
 }
 
 // The meet's heading row as SetReportHeader writes it.
@@ -293,16 +311,7 @@ ReportTable resultRows()
 // summaries' entry and team rows, the records broken, the DQ summary and the DQ totals.
 ReportTable stableOf(const QVector<Row>& rows)
 {
-    ReportTable t;
-    for (const SchemaField& f : updateschema::stable().fields)
-        t.fields << QString::fromLatin1(f.name);
-    for (const Row& r : rows) {
-        QVariantList values;
-        for (const QString& f : t.fields)
-            values << r.value(f);
-        t.rows << values;
-    }
-    return t;
+    return tableOfFields(updateschema::stable().fields, rows);
 }
 
 bool specialReportDocument(const QString& name, QString& schema, QVector<Row>& rows)
@@ -771,15 +780,7 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
         m[QStringLiteral("LINE13")] = TeamName20;
         m[QStringLiteral("LINE14")] = QStringLiteral("NWAQX");
         m[QStringLiteral("LINE15")] = QStringLiteral("123456789012AB");
-        const ReportTable list = tableOf(QStringLiteral("GENERIC"), {m, m, m});
-        for (const QVariantList& v : list.rows) {
-            QVariantList values;
-            for (const QString& f : rows.fields) {
-                const int i = list.fields.indexOf(f);
-                values << (i >= 0 ? v.at(i) : QVariant());
-            }
-            rows.rows << values;
-        }
+        appendRows(rows, tableOf(QStringLiteral("GENERIC"), {m, m, m}));
         add(QStringLiteral("missing registrations"), table, rows);
         return out;
     }
@@ -792,16 +793,8 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             r[QStringLiteral("LINE13")] = QStringLiteral("EVENT:  Timed Final Event  9999  10:59.99");
             rows << r;
         }
-        const ReportTable header = genericHeader();
         ReportTable all = tableOf(QStringLiteral("GENERIC"), rows);
-        for (const QVariantList& v : header.rows) {
-            QVariantList values;
-            for (const QString& f : all.fields) {
-                const int i = header.fields.indexOf(f);
-                values << (i >= 0 ? v.at(i) : QVariant());
-            }
-            all.rows << values;
-        }
+        appendRows(all, genericHeader());
         add(QStringLiteral("rejected check-ins"), table, all);
         return out;
     }

@@ -3,12 +3,7 @@
 #include "common/printreport.h"
 #include "platform/db/database.h"
 #include "platform/db/statement.h"
-#include "platform/report/databaserowsource.h"
-#include "platform/report/reportpaint.h"
-#include "platform/report/reporttemplate.h"
 #include "store/meetstate.h"
-
-#include <QProcess>
 
 void EntryPrintTest::SetUp()
 {
@@ -26,18 +21,7 @@ void EntryPrintTest::SetUp()
         s.ReportDatabase->execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
     exec(QStringLiteral("INSERT INTO meet (NAMEE, HEAD1, LOCATION) VALUES ('Harbor Invitational', 'Short course', "
                         "'Harbor Pool')"));
-    m_oldPreview = installReportPreview([this](const QString& path, qint16 destination, qint16 copies) {
-        Printed p;
-        p.path = path;
-        p.destination = destination;
-        p.copies = copies;
-        ReportTemplate t;
-        if (loadReportTemplate(path, t, p.error)) {
-            DatabaseRowSource source(meetState().ReportDatabase);
-            p.model = layoutReport(t, source, {}, p.error);
-        }
-        printed.push_back(p);
-    });
+    m_oldPreview = catchPrintedReports(printed);
 }
 
 void EntryPrintTest::TearDown()
@@ -76,6 +60,17 @@ void EntryPrintTest::swimmer(int id, const QString& first, const QString& last, 
     a.club = club;
     a.sex = sex;
     a.age = age;
+    athlete(a);
+}
+
+void EntryPrintTest::relayTeam(int id, const QString& letter, const QString& teamName, int club)
+{
+    Athlete a;
+    a.id = id;
+    a.first = letter;
+    a.last = teamName;
+    a.club = club;
+    a.ir = QStringLiteral("R");
     athlete(a);
 }
 
@@ -135,15 +130,5 @@ EntryPrintChoices EntryPrintTest::choices(int option1)
 
 QString EntryPrintTest::pdfText()
 {
-    if (printed.empty() || !printed.back().model)
-        return QString();
-    const QString pdf = path(QStringLiteral("report.pdf"));
-    QString error;
-    if (!writeReportPdf(*printed.back().model, pdf, error))
-        return QStringLiteral("PDF failed: ") + error;
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(20000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return lastPrintedPdfText(printed, path(QStringLiteral("report.pdf")));
 }

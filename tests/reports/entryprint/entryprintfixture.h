@@ -2,6 +2,7 @@
 
 #include "platform/report/reportlayout.h"
 #include "reports/entryprintouts.h"
+#include "support/printedreports.h"
 #include "support/testmeet.h"
 
 #include <QString>
@@ -40,6 +41,8 @@ protected:
     void athlete(const Athlete& a);
     void swimmer(int id, const QString& first, const QString& last, int club, const QString& sex = QStringLiteral("F"),
                  const QString& age = QStringLiteral("12"));
+    // A relay team: the athlete row of IR "R" named by its letter and the team's name.
+    void relayTeam(int id, const QString& letter, const QString& teamName, int club);
     // An event: format code `desc`, fee as text; high "109" for "and over".
     void event(int number, const QString& stroke = QStringLiteral("FREESTYLE"), int distance = 100,
                const QString& low = QStringLiteral("11"), const QString& high = QStringLiteral("12"),
@@ -60,13 +63,7 @@ protected:
     static EntryPrintChoices choices(int option1 = 0);
 
 public:
-    struct Printed {
-        QString path;
-        qint16 destination = -1;
-        qint16 copies = -1;
-        std::optional<ReportPageModel> model;
-        QString error;
-    };
+    using Printed = PrintedReport;
 
 protected:
     std::vector<Printed> printed;

@@ -39,13 +39,7 @@ TEST_F(EntryLabelsTest, ALabelShowsTheNameTeamRegistrationAgeAndOneLinePerEvent)
     event(12, QStringLiteral("FREESTYLE"), 100);
     event(14, QStringLiteral("MEDLEY RELAY"), 200, QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("R"));
     entry(1, 12, QStringLiteral("65.3"));
-    Athlete relay;
-    relay.id = 20;
-    relay.first = QStringLiteral("A");
-    relay.last = QStringLiteral("Sharks");
-    relay.club = 3;
-    relay.ir = QStringLiteral("R");
-    athlete(relay);
+    relayTeam(20, QStringLiteral("A"), QStringLiteral("Sharks"), 3);
     const int relayEntry = entry(20, 14, QString(), QStringLiteral("R"));
     leg(relayEntry, 1, 14, QStringLiteral("P"));
     leg(relayEntry, 1, 14, QStringLiteral("F"));

@@ -133,13 +133,7 @@ TEST_F(EntryListsTest, TheSamePersonNextToItselfIsListedOnceAndRelayTeamsByTheir
     swimmer(10, QStringLiteral("John"), QStringLiteral("Smith"), 3, QStringLiteral("M"));
     swimmer(11, QStringLiteral("Al"), QStringLiteral("Adams"), 3, QStringLiteral("M"));
     swimmer(12, QStringLiteral("JOHN"), QStringLiteral("smith"), 7, QStringLiteral("M"));
-    Athlete relay;
-    relay.id = 20;
-    relay.first = QStringLiteral("A");
-    relay.last = QStringLiteral("Sharks");
-    relay.club = 3;
-    relay.ir = QStringLiteral("R");
-    athlete(relay);
+    relayTeam(20, QStringLiteral("A"), QStringLiteral("Sharks"), 3);
 
     EntryPrintChoices byName = choices(0);
     byName.Option2 = 1;
@@ -203,13 +197,7 @@ TEST_F(EntryListsTest, RelayLegsStandAmongTheEntriesInEventOrderForTheirRound)
     team(3, QStringLiteral("Sharks"));
     swimmer(1, QStringLiteral("Ann"), QStringLiteral("Avery"), 3);
     swimmer(2, QStringLiteral("Beth"), QStringLiteral("Brook"), 3);
-    Athlete relay;
-    relay.id = 20;
-    relay.first = QStringLiteral("A");
-    relay.last = QStringLiteral("Sharks");
-    relay.club = 3;
-    relay.ir = QStringLiteral("R");
-    athlete(relay);
+    relayTeam(20, QStringLiteral("A"), QStringLiteral("Sharks"), 3);
     for (int e : {5, 20})
         event(e, QStringLiteral("FREESTYLE"));
     for (int e : {2, 6, 7, 30})
@@ -277,13 +265,7 @@ TEST_F(EntryListsTest, ExceptionsByAthleteListEveryEntryAndLegOfThoseOverALimit)
     for (int e = 11; e <= 15; ++e)
         event(e, QStringLiteral("FREESTYLE RELAY"), 200, QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("R"),
               QStringLiteral("5"), QStringLiteral("8.00"));
-    Athlete holder;
-    holder.id = 90;
-    holder.first = QStringLiteral("A");
-    holder.last = QStringLiteral("Sharks");
-    holder.club = 3;
-    holder.ir = QStringLiteral("R");
-    athlete(holder);
+    relayTeam(90, QStringLiteral("A"), QStringLiteral("Sharks"), 3);
     const auto athleteWith = [&](int id, int entries, int legs) {
         swimmer(id, QStringLiteral("N%1").arg(id), QStringLiteral("Swimmer"), 3);
         for (int e = 1; e <= entries; ++e)
@@ -369,14 +351,9 @@ TEST_F(EntryListsTest, ExceptionsByEventListEveryEntryOfATeamOverItsMaximum)
     swimmer(21, QStringLiteral("Solo"), QStringLiteral("Bay"), 7);
     entry(21, 2, QStringLiteral("70"));
     for (const char* letter : {"A", "B"}) {
-        Athlete relay;
-        relay.id = letter[0] == 'A' ? 31 : 32;
-        relay.first = QString::fromLatin1(letter);
-        relay.last = QStringLiteral("Bays");
-        relay.club = 7;
-        relay.ir = QStringLiteral("R");
-        athlete(relay);
-        entry(relay.id, 6, QStringLiteral("150"), QStringLiteral("R"));
+        const int id = letter[0] == 'A' ? 31 : 32;
+        relayTeam(id, QString::fromLatin1(letter), QStringLiteral("Bays"), 7);
+        entry(id, 6, QStringLiteral("150"), QStringLiteral("R"));
     }
 
     EntryPrintChoices c = choices(-1);

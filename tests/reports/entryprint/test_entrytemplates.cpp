@@ -20,13 +20,7 @@ TEST_F(EntryTemplatesTest, EveryPrintoutPrintsItsRowsThroughItsTemplate)
         event(i, QStringLiteral("FREESTYLE"));
     event(12, QStringLiteral("FREESTYLE RELAY"), 200, QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("R"));
     entry(41, 1, QStringLiteral("65.3"));
-    Athlete relay;
-    relay.id = 50;
-    relay.first = QStringLiteral("A");
-    relay.last = QStringLiteral("Sharks");
-    relay.club = 3;
-    relay.ir = QStringLiteral("R");
-    athlete(relay);
+    relayTeam(50, QStringLiteral("A"), QStringLiteral("Sharks"), 3);
     entry(50, 12, QStringLiteral("150"), QStringLiteral("R"));
     entry(50, 12, QStringLiteral("151"), QStringLiteral("R"));
 

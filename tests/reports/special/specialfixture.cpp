@@ -2,13 +2,8 @@
 
 #include "common/printreport.h"
 #include "platform/db/database.h"
-#include "platform/report/databaserowsource.h"
-#include "platform/report/reportpaint.h"
-#include "platform/report/reporttemplate.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
-
-#include <QProcess>
 
 void SpecialTest::SetUp()
 {
@@ -52,20 +47,7 @@ void SpecialTest::SetUp()
     addAthlete(202, "A", "Westside Waves", 2, QStringLiteral("9-10"), QStringLiteral("R"));
     addAthlete(203, "B", "Aqua Bears", 1, QStringLiteral("9-10"), QStringLiteral("R"));
 
-    m_oldPreview = installReportPreview([this](const QString& path, qint16 destination, qint16 copies) {
-        Printed p;
-        p.path = path;
-        p.destination = destination;
-        p.copies = copies;
-        ReportTemplate t;
-        if (!loadReportTemplate(path, t, p.error)) {
-            printed.push_back(p);
-            return;
-        }
-        DatabaseRowSource source(meetState().ReportDatabase);
-        p.model = layoutReport(t, source, {}, p.error);
-        printed.push_back(p);
-    });
+    m_oldPreview = catchPrintedReports(printed);
 }
 
 void SpecialTest::TearDown()
@@ -154,15 +136,5 @@ QStringList SpecialTest::printedLines() const
 
 QString SpecialTest::pdfText()
 {
-    if (printed.empty() || !printed.back().model)
-        return QString();
-    const QString pdf = path(QStringLiteral("report.pdf"));
-    QString error;
-    if (!writeReportPdf(*printed.back().model, pdf, error))
-        return QStringLiteral("PDF failed: ") + error;
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(20000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return lastPrintedPdfText(printed, path(QStringLiteral("report.pdf")));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/report/reportlayout.h"
 #include "reports/specialreports.h"
+#include "support/printedreports.h"
 #include "support/testmeet.h"
 
 #include <QString>
@@ -48,13 +49,7 @@ protected:
     SpecialReportOptions options(qint16 type);
     SpecialReportRun run(qint16 first = 1, qint16 last = 4);
 
-    struct Printed {
-        QString path;
-        qint16 destination = -1;
-        qint16 copies = -1;
-        std::optional<ReportPageModel> model;
-        QString error;
-    };
+    using Printed = PrintedReport;
     std::vector<Printed> printed;
     // All lines of the last printed report's pages.
     QStringList printedLines() const;

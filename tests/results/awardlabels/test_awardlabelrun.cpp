@@ -1,4 +1,5 @@
 #include "awardlabelstest.h"
+#include "../insertrow.h"
 
 #include "platform/db/database.h"
 #include "platform/prompts.h"
@@ -104,20 +105,7 @@ protected:
             entry(f);
         }
     }
-    void entry(const QVariantMap& f)
-    {
-        QStringList names;
-        QStringList marks;
-        QVariantList values;
-        for (auto it = f.begin(); it != f.end(); ++it) {
-            names << QStringLiteral("\"%1\"").arg(it.key());
-            marks << QStringLiteral("?");
-            values << it.value();
-        }
-        exec(QStringLiteral("INSERT INTO entries (%1) VALUES (%2)")
-                 .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-             values);
-    }
+    void entry(const QVariantMap& f) { insertRow(*meetState().MeetDatabase, QStringLiteral("entries"), f); }
     // The label rows (no fillers) of a table, `fields` joined by "|", in ORDER.
     QStringList rows(const QString& fields = QStringLiteral("PLACE"), const QString& table = QStringLiteral("hstable4"))
     {

@@ -1,50 +1,21 @@
 #include "meetsyncfixture.h"
 
-#include "app/ui/appwindows.h"
-#include "app/ui/areawindows.h"
 #include "platform/db/database.h"
-#include "platform/http.h"
-#include "store/meetstate.h"
 #include "sync/meetsyncer.h"
-#include "sync/synccredentials.h"
-#include "sync/syncflags.h"
-#include "sync/syncsettings.h"
 
 void MeetSyncTest::SetUp()
 {
-    MeetTest::SetUp();
-    m_unanswered = std::make_unique<Unanswered>();
-    m_previousStore = installSecretStore(&keychain);
-    registerAreaWindows();
-    installAppServices();
-    syncFlags() = SyncFlags();
+    SyncTest::SetUp();
+    if (HasFatalFailure())
+        return;
+    storeCredentials(QStringLiteral("DSC"), QStringLiteral("coach@dsc.org"), QStringLiteral("pw"));
+}
+
+void MeetSyncTest::addMeetRow()
+{
     db().execute(QStringLiteral("INSERT INTO meet (namee, dbid, lastSync, City, State, START, \"END\", AgeUp, "
                                 "CourseOrder, MEETTYPE) VALUES ('Harbor Invitational', -1, 0, 'Newport', 'RI', "
                                 "'2026-03-14 00:00:00', '2026-03-15 00:00:00', '2026-03-14 00:00:00', 'YSL', 1)"));
-    QString why;
-    ASSERT_TRUE(peer.start(&why)) << why.toStdString();
-    Http::setExtraCaCertificates({LocalHttpsServer::caCertificate()});
-    SyncSettings s;
-    s.productionBase = s.regionalBase = s.stagingBase = s.testBase = peer.baseAddress();
-    s.makerSite = QStringLiteral("www.example.org");
-    setSyncSettings(&s);
-    ASSERT_TRUE(SaveCredentials(QStringLiteral("DSC"), QStringLiteral("coach@dsc.org"), QStringLiteral("pw")));
-}
-
-void MeetSyncTest::TearDown()
-{
-    setSyncSettings(nullptr);
-    Http::setExtraCaCertificates({});
-    setCredentialChecker(nullptr);
-    installSecretStore(m_previousStore);
-    syncFlags() = SyncFlags();
-    MeetTest::TearDown();
-    m_unanswered.reset();
-}
-
-Database& MeetSyncTest::db()
-{
-    return *meetState().MeetDatabase;
 }
 
 QVariant MeetSyncTest::one(const QString& sql, const QVariantList& params)

@@ -1,27 +1,20 @@
 #pragma once
 
-#include "app/credentialstore.h"
-#include "support/localhttpsserver.h"
-#include "support/seamanswer.h"
-#include "support/testmeet.h"
+#include "../syncfixture.h"
 
 #include <QString>
 #include <QVariant>
 
-#include <memory>
-
 class Database;
 
-// The current meet with its meet row, a local HTTPS peer named by every sync address and trusted
-// through the test certificate authority, stored credentials in a keychain in memory, and helpers that
-// add the rows a meet sync reads.
-class MeetSyncTest : public MeetTest
+// The sync fixture with a fuller meet row and stored credentials, and helpers that add the rows a meet
+// sync reads.
+class MeetSyncTest : public SyncTest
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
+    void addMeetRow() override;
 
-    Database& db();
     QVariant one(const QString& sql, const QVariantList& params = {});
     qint64 insert(const QString& sql, const QVariantList& params = {});
 
@@ -51,13 +44,6 @@ protected:
 
     // The document of the last meet sync post, between the client's opening and closing tags.
     QByteArray postedDocument() const;
-
-    LocalHttpsServer peer;
-    InMemorySecretStore keychain;
-
-private:
-    SecretStore* m_previousStore = nullptr;
-    std::unique_ptr<Unanswered> m_unanswered;
 };
 
 // A meet-sync reply around its body.
