@@ -109,7 +109,7 @@ int Options::chosen() const
 
 // ---------------------------------------------------------------- the controls
 
-MeetResultsScreen::MeetResultsScreen(MeetResultsScreenHooks hooks) : m_hooks(std::move(hooks))
+MeetResultsScreen::MeetResultsScreen(MeetResultsScreenHooks hooks) : ScreenState(hooks.hilite), m_hooks(std::move(hooks))
 {
     buildControls();
     buildRules();
@@ -353,75 +353,18 @@ QList<List*> MeetResultsScreen::lists()
     return m_lists.values();
 }
 
-Control* MeetResultsScreen::control(const QString& name)
-{
-    return m_controls.value(name);
-}
-
-Text* MeetResultsScreen::textBox(const QString& name)
-{
-    return m_texts.value(name);
-}
-
-List* MeetResultsScreen::list(const QString& name)
-{
-    return m_lists.value(name);
-}
-
 // ---------------------------------------------------------------- setting controls
-
-void MeetResultsScreen::runChange(const QString& name)
-{
-    const auto rule = m_change.constFind(name);
-    if (rule != m_change.constEnd())
-        (*rule)();
-}
-
-void MeetResultsScreen::setCheck(Control& c, int value)
-{
-    if (c.value == value)
-        return;
-    c.value = value;
-    runChange(c.name);
-}
 
 void MeetResultsScreen::select(Options& a, int index)
 {
-    if (!a.has(index) || a[index].value == 1)
-        return;
-    for (Control& c : a.items)
-        c.value = 0;
-    a[index].value = 1;
-    runChange(a[index].name);
+    if (a.has(index))
+        choose(a.items, a[index]);
 }
 
 void MeetResultsScreen::unselect(Options& a, int index)
 {
     if (a.has(index))
         a[index].value = 0;
-}
-
-void MeetResultsScreen::setText(Text& t, const QString& text)
-{
-    if (t.text == text)
-        return;
-    t.text = text;
-    runChange(t.name);
-}
-
-void MeetResultsScreen::setListIndex(List& l, int index)
-{
-    if (l.index == index)
-        return;
-    l.index = index;
-    runChange(l.name);
-}
-
-void MeetResultsScreen::colour(Control& c)
-{
-    c.blue = c.value == 1;
-    if (m_hooks.hilite)
-        m_hooks.hilite(c.name);
 }
 
 void MeetResultsScreen::put(int position, const QString& text)
@@ -435,35 +378,10 @@ void MeetResultsScreen::storeCheck(Control& c, int position)
     colour(c);
 }
 
-void MeetResultsScreen::changeCheck(const QString& name, int value)
-{
-    if (Control* c = control(name); c && !m_optionOf.contains(name))
-        setCheck(*c, value);
-}
-
 void MeetResultsScreen::chooseOption(const QString& name)
 {
     if (Options* a = m_optionOf.value(name))
         select(*a, m_optionIndex.value(name));
-}
-
-void MeetResultsScreen::mouseUp(const QString& name)
-{
-    const auto rule = m_mouseUp.constFind(name);
-    if (rule != m_mouseUp.constEnd())
-        (*rule)();
-}
-
-void MeetResultsScreen::changeText(const QString& name, const QString& text)
-{
-    if (Text* t = textBox(name))
-        setText(*t, text);
-}
-
-void MeetResultsScreen::chooseItem(const QString& name, int index)
-{
-    if (List* l = list(name))
-        setListIndex(*l, index);
 }
 
 void MeetResultsScreen::leaveBox(const QString& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/screenstate.h"
 #include "reports/meetresults.h"
 
 #include <QHash>
@@ -24,30 +25,10 @@
 
 namespace resultsscreen
 {
-// One check box, option button, frame or label.
-struct Control {
-    QString name; // the control's system name (objectName)
-    QString caption;
-    int value = 0; // check box: 0 clear, 1 checked, 2 greyed; option button: 1 when chosen
-    bool enabled = true;
-    bool visible = true;
-    bool blue = false; // the caption shows the box as chosen (HiliteChoice)
-};
-
-struct Text {
-    QString name;
-    QString text;
-    bool enabled = true;
-};
-
-// A drop-down list; index -1 when nothing is chosen.
-struct List {
-    QString name;
-    QStringList items;
-    int index = -1;
-    bool visible = true;
-    QString text() const { return index >= 0 && index < items.size() ? items.at(index) : QString(); }
-};
+// One check box, option button, frame or label; one text box; one list (screenstate).
+using Control = screenstate::Control;
+using Text = screenstate::Text;
+using List = screenstate::List;
 
 // An option array; its items carry their own indexes ("opttype" has no 7), named "<name>(<index>)".
 struct Options {
@@ -135,25 +116,19 @@ inline constexpr const char* NoSuchCode = "no such code number";
 inline constexpr const char* NoSuchName = "No such name!";
 } // namespace meetresultsmsg
 
-class MeetResultsScreen
+class MeetResultsScreen : public ScreenState
 {
 public:
     explicit MeetResultsScreen(MeetResultsScreenHooks hooks = {});
-    MeetResultsScreen(const MeetResultsScreen&) = delete;
-    MeetResultsScreen& operator=(const MeetResultsScreen&) = delete;
 
     // The opening, steps 2-27 (the window centres itself first).
     void Form_Load();
     // Fills the sequence list and restores the active sequence (element 12).
     void LoadSequ();
 
-    // ---- what the window reports, by control name
-    void changeCheck(const QString& name, int value);
-    void chooseOption(const QString& name);
-    void mouseUp(const QString& name);
-    void changeText(const QString& name, const QString& text);
+    // ---- what the window reports, by control name (the rest: ScreenState)
+    void chooseOption(const QString& name) override;
     void leaveBox(const QString& name);
-    void chooseItem(const QString& name, int index);
 
     // ---- buttons and keys
     void cmdprint_Click();   // "&Print/Preview": the results run on the choices as they stand
@@ -172,9 +147,6 @@ public:
     QList<resultsscreen::Control*> controls();
     QList<resultsscreen::Text*> texts();
     QList<resultsscreen::List*> lists();
-    resultsscreen::Control* control(const QString& name);
-    resultsscreen::Text* textBox(const QString& name);
-    resultsscreen::List* list(const QString& name);
 
     // ---- the screen state
     qint16 HighestEvent = 0;
@@ -204,13 +176,8 @@ private:
     void buildControls();
     void buildRules();
 
-    void setCheck(resultsscreen::Control& c, int value);
     void select(resultsscreen::Options& a, int index);
     void unselect(resultsscreen::Options& a, int index);
-    void setText(resultsscreen::Text& t, const QString& text);
-    void setListIndex(resultsscreen::List& l, int index);
-    void runChange(const QString& name);
-    void colour(resultsscreen::Control& c);
     void put(int position, const QString& text);
     void storeCheck(resultsscreen::Control& c, int position);
     bool dualMeet() const { return opttype.isChosen(resultstype::DualMeet); }
@@ -230,13 +197,7 @@ private:
     void runBuilder();
 
     MeetResultsScreenHooks m_hooks;
-    QHash<QString, std::function<void()>> m_change;
-    QHash<QString, std::function<void()>> m_mouseUp;
-    QHash<QString, resultsscreen::Control*> m_controls;
     QHash<QString, resultsscreen::Options*> m_optionOf;
-    QHash<QString, int> m_optionIndex;
-    QHash<QString, resultsscreen::Text*> m_texts;
-    QHash<QString, resultsscreen::List*> m_lists;
 };
 
 // The single-competitor lookup on the text of `Text1`: a leading number above 0 finds that athlete

@@ -130,7 +130,7 @@ int OptionArray::chosen() const
 
 // ---------------------------------------------------------------- the controls
 
-HeatSheetScreen::HeatSheetScreen(HeatSheetScreenHooks hooks) : m_hooks(std::move(hooks))
+HeatSheetScreen::HeatSheetScreen(HeatSheetScreenHooks hooks) : ScreenState(hooks.hilite), m_hooks(std::move(hooks))
 {
     buildControls();
     buildRules();
@@ -267,21 +267,6 @@ QList<ScreenList*> HeatSheetScreen::lists()
     return {&ComboSequences, &ComboTeam, &ComboTeams, &ComboWhichTeam, &combowhichlanes};
 }
 
-ScreenControl* HeatSheetScreen::control(const QString& name)
-{
-    return m_controls.value(name);
-}
-
-ScreenText* HeatSheetScreen::textBox(const QString& name)
-{
-    return m_texts.value(name);
-}
-
-ScreenList* HeatSheetScreen::list(const QString& name)
-{
-    return m_lists.value(name);
-}
-
 // ---------------------------------------------------------------- rules by control
 
 void HeatSheetScreen::buildRules()
@@ -412,83 +397,15 @@ void HeatSheetScreen::buildRules()
 
 // ---------------------------------------------------------------- setting controls
 
-void HeatSheetScreen::runChange(const QString& name)
-{
-    const auto rule = m_change.constFind(name);
-    if (rule != m_change.constEnd())
-        (*rule)();
-}
-
-void HeatSheetScreen::setCheck(ScreenControl& c, int value)
-{
-    if (c.value == value)
-        return;
-    c.value = value;
-    runChange(c.name);
-}
-
 void HeatSheetScreen::select(OptionArray& a, int index)
 {
-    if (a[index].value == 1)
-        return;
-    for (ScreenControl& c : a.items)
-        c.value = 0;
-    a[index].value = 1;
-    runChange(a[index].name);
-}
-
-void HeatSheetScreen::setText(ScreenText& t, const QString& text)
-{
-    if (t.text == text)
-        return;
-    t.text = text;
-    runChange(t.name);
-}
-
-void HeatSheetScreen::setListIndex(ScreenList& l, int index)
-{
-    if (l.index == index)
-        return;
-    l.index = index;
-    runChange(l.name);
-}
-
-void HeatSheetScreen::colour(ScreenControl& c)
-{
-    c.blue = c.value == 1;
-    if (m_hooks.hilite)
-        m_hooks.hilite(c.name);
-}
-
-void HeatSheetScreen::changeCheck(const QString& name, int value)
-{
-    if (ScreenControl* c = control(name); c && !m_optionOf.contains(name))
-        setCheck(*c, value);
+    choose(a.items, a[index]);
 }
 
 void HeatSheetScreen::chooseOption(const QString& name)
 {
     if (OptionArray* a = m_optionOf.value(name))
         select(*a, m_optionIndex.value(name));
-}
-
-void HeatSheetScreen::mouseUp(const QString& name)
-{
-    const auto rule = m_mouseUp.constFind(name);
-    if (rule != m_mouseUp.constEnd())
-        (*rule)();
-}
-
-void HeatSheetScreen::changeText(const QString& name, const QString& text)
-{
-    if (ScreenText* t = textBox(name))
-        setText(*t, text);
-}
-
-void HeatSheetScreen::chooseItem(const QString& name, int index)
-{
-    if (ScreenList* l = list(name))
-        setListIndex(*l, index);
 }
 
 void HeatSheetScreen::leaveBox(const QString& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/screenstate.h"
 #include "sheets/sheetbuilders.h"
 #include "sheets/sheetoptions.h"
 
@@ -25,31 +26,10 @@
 // Element 6 (SetupHeatSheetOptions) holds the screen's choices from one visit to the next: 30
 // characters, one per choice and three per event number (heatsheet:: positions below).
 
-// One check box, option button, frame or label of the screen.
-struct ScreenControl {
-    QString name; // the system's control name (objectName)
-    QString caption;
-    int value = 0; // check box: 0 clear, 1 checked, 2 greyed; option button: 1 when chosen
-    bool enabled = true;
-    bool visible = true;
-    bool blue = false; // caption coloured as chosen (HiliteChoice)
-};
-
-// One text box.
-struct ScreenText {
-    QString name;
-    QString text;
-    bool enabled = true;
-};
-
-// One list (drop-down); index -1 when nothing is chosen.
-struct ScreenList {
-    QString name;
-    QStringList items;
-    int index = -1;
-    bool enabled = true;
-    QString text() const { return index >= 0 && index < items.size() ? items.at(index) : QString(); }
-};
+// One check box, option button, frame or label; one text box; one list (screenstate).
+using ScreenControl = screenstate::Control;
+using ScreenText = screenstate::Text;
+using ScreenList = screenstate::List;
 
 // An option array: items from `lower` on, named "<name>(<index>)".
 struct OptionArray {
@@ -220,23 +200,17 @@ inline constexpr const char* ClassicOn = "Classic ON";
 inline constexpr const char* ClassicOff = "Classic OFF";
 } // namespace heatsheetmsg
 
-class HeatSheetScreen
+class HeatSheetScreen : public ScreenState
 {
 public:
     explicit HeatSheetScreen(HeatSheetScreenHooks hooks = {});
-    HeatSheetScreen(const HeatSheetScreen&) = delete;
-    HeatSheetScreen& operator=(const HeatSheetScreen&) = delete;
 
     // Start-up (Form_Load): reads the meet, restores element 6 or stores the screen's default.
     void Form_Load();
 
-    // ---- what the window reports, by control name
-    void changeCheck(const QString& name, int value); // a check box's new state
-    void chooseOption(const QString& name);           // an option button became chosen
-    void mouseUp(const QString& name);                // the director's mouse click, after its change
-    void changeText(const QString& name, const QString& text);
+    // ---- what the window reports, by control name (the rest: ScreenState)
+    void chooseOption(const QString& name) override; // an option button became chosen
     void leaveBox(const QString& name);              // a text box lost the focus
-    void chooseItem(const QString& name, int index); // a list's new position
 
     // ---- buttons and keys
     void CmdPrint_Click(); // "&P r i n t/Preview"
@@ -256,9 +230,6 @@ public:
     QList<ScreenControl*> controls();
     QList<ScreenText*> texts();
     QList<ScreenList*> lists();
-    ScreenControl* control(const QString& name);
-    ScreenText* textBox(const QString& name);
-    ScreenList* list(const QString& name);
 
     // The choices handed to the builders, read from the controls.
     SheetChoices choices() const;
@@ -307,13 +278,8 @@ private:
     void buildControls();
     void buildRules();
 
-    // Setting controls as the program does: the state-change rule runs when the state changes.
-    void setCheck(ScreenControl& c, int value);
+    // Choosing an option as the program does: the change rule runs when the choice changes.
     void select(OptionArray& a, int index);
-    void setText(ScreenText& t, const QString& text);
-    void setListIndex(ScreenList& l, int index);
-    void runChange(const QString& name);
-    void colour(ScreenControl& c);
 
     // Element 6.
     QString& element6();
@@ -345,13 +311,7 @@ private:
 
     HeatSheetScreenHooks m_hooks;
     HeatSheetBuilder m_builder;
-    QHash<QString, std::function<void()>> m_change;
-    QHash<QString, std::function<void()>> m_mouseUp;
-    QHash<QString, ScreenControl*> m_controls;
     QHash<QString, OptionArray*> m_optionOf;
-    QHash<QString, int> m_optionIndex;
-    QHash<QString, ScreenText*> m_texts;
-    QHash<QString, ScreenList*> m_lists;
 };
 
 // The caption of document type 1..13 ("Heat Sheets" ...).

@@ -47,12 +47,6 @@ QString& timerOptions()
     return meetState().SetupValues[SetupTimerOptions];
 }
 
-void refresh(DakDetailsValues& v)
-{
-    if (v.refresh)
-        v.refresh();
-}
-
 void linkError(DakDetailsValues& v)
 {
     v.Text1 = QStringLiteral(" Transmission Error From Timer");
@@ -119,7 +113,7 @@ void meetList(DakDetailsValues& v)
         BusyPointer busy;
         for (int tries = 0; tries < 4; ++tries) {
             hideStatus(v);
-            refresh(v);
+            uploadchoice::refresh(v);
             if (CommPort* p = port()) {
                 p->setRThreshold(1);
                 Pause();
@@ -197,7 +191,7 @@ void upload6000(DakDetailsValues& v)
     // the numbers without an event.
     qint16 last = 0;
     GetLastEvent(last);
-    QVector<int> selection = v.ActiveSequence > 0 ? uploadevents::sequenceEvents(v.ActiveSequence, true)
+    QVector<int> selection = v.sequenceId > 0 ? uploadevents::sequenceEvents(v.sequenceId, true)
                                                   : numbers(1, last);
     if (selection.size() > 150)
         selection.resize(150);
@@ -217,7 +211,7 @@ void upload6000(DakDetailsValues& v)
         if (!v.Text1Visible) {
             v.Text1 = QStringLiteral(" Talking to Timer .... ");
             v.Text1Visible = true;
-            refresh(v);
+            uploadchoice::refresh(v);
         }
         waitFor(
             [&] {
@@ -255,12 +249,12 @@ bool upload2000(DakDetailsValues& v)
     qint16 last = 0;
     GetLastEvent(last);
     QVector<int> selection;
-    if (v.ActiveSequence > 0) {
-        selection = uploadevents::sequenceEvents(v.ActiveSequence, true);
+    if (v.sequenceId > 0) {
+        selection = uploadevents::sequenceEvents(v.sequenceId, true);
     } else {
         if (ValInt(v.TxtFin) > last)
             v.TxtFin = QString::number(last);
-        refresh(v);
+        uploadchoice::refresh(v);
         const int first = ValInt(v.TxtStart);
         const int fin = ValInt(v.TxtFin);
         // The existing events of the range, in number order.
@@ -303,7 +297,7 @@ bool upload2000(DakDetailsValues& v)
         QByteArray records;
         for (int slot = s; slot < qMin(total, s + 50); ++slot) {
             dobar(v, slot + 1, total);
-            refresh(v);
+            uploadchoice::refresh(v);
             const int event = selection.at(slot);
             const QString line = lineOf(lines, event);
             records += daktronics::record2000(event, ValInt(line.mid(50, 1)) > 3 ? round : QLatin1Char('F'), line);
@@ -330,7 +324,7 @@ bool upload2000(DakDetailsValues& v)
         Pause();
     }
     v.progressVisible = false;
-    refresh(v);
+    uploadchoice::refresh(v);
     if (!reply.contains(daktronics::ETB)) {
         TimerCollector& c = timerCollector();
         if (p)
@@ -374,9 +368,7 @@ void load(DakDetailsValues& v)
         MsgBox(kSelectPort);
     else
         OpenTimerPort(1);
-    v.ActiveSequence = 0;
-    FillSequenceCombo(v.sequenceItems, v.sequenceIndex);
-    sequenceChosen(v, v.sequenceIndex);
+    uploadchoice::loadSequences(v);
 }
 
 void portLeft(DakDetailsValues& v)
@@ -434,27 +426,6 @@ void meetLeft(DakDetailsValues& v)
     const QString item = v.meetIndex >= 0 ? v.meetItems.value(v.meetIndex) : QString();
     const QString name = item.size() < 7 ? defaultFile(v.type) : item.mid(30, width).leftJustified(width);
     options.replace(12, width, name);
-}
-
-void sequenceChosen(DakDetailsValues& v, int index)
-{
-    v.sequenceIndex = index;
-    QString& active = meetState().SetupValues[SetupActiveSequenceId];
-    if (index <= 0) {
-        v.ActiveSequence = 0;
-        active = QStringLiteral("0");
-        return;
-    }
-    v.ActiveSequence = SequenceItemId(v.sequenceItems.value(index));
-    active = QString::number(v.ActiveSequence);
-    v.TxtStart.clear();
-    v.TxtFin.clear();
-}
-
-void rangeLeft(DakDetailsValues& v, const QString& text)
-{
-    if (!text.trimmed().isEmpty())
-        sequenceChosen(v, 0);
 }
 
 void exit(DakDetailsValues&)

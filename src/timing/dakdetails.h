@@ -1,15 +1,15 @@
 #pragma once
 
+#include "timing/uploadchoice.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 // The Daktronics console window frmdakdetails ("Daktronic 6000 " / "Daktronic 2000"): the COM port,
 // the link test, the console's meet-file list and the event upload. The console is driven over the
 // timer port while the timer port's receive handler collects its replies.
-struct DakDetailsValues {
+struct DakDetailsValues : UploadChoice {
     QChar type;   // timer type of setup element 14 at load ("6", "A" or another)
     int port = 1; // ComboPort index = COM number, 0 "NONE"
     QString Text1;
@@ -19,17 +19,6 @@ struct DakDetailsValues {
     QStringList meetItems; // combomeets: 30-character display text, then the file name
     int meetIndex = -1;
     bool meetsVisible = false;
-    QStringList sequenceItems; // ComboSequences
-    int sequenceIndex = 0;
-    qint16 ActiveSequence = 0;
-    QString TxtStart;
-    QString TxtFin;
-    bool progressVisible = false; // pb
-    QString progressText;
-    int percent = 0;
-    bool waiting = false; // a command waits for the console: the other commands do nothing
-    // The window shows the values again while a command runs (progress, status lines).
-    std::function<void()> refresh;
 };
 
 namespace dakdetails
@@ -45,9 +34,6 @@ void command(DakDetailsValues& v, int index);
 // Leaving combomeets: the chosen console file into element 14 positions 13-20 (6000) or 13-22
 // (2000).
 void meetLeft(DakDetailsValues& v);
-// ComboSequences' choice, and leaving a range box with text in it.
-void sequenceChosen(DakDetailsValues& v, int index);
-void rangeLeft(DakDetailsValues& v, const QString& text);
 // "E&xit": the setup saved.
 void exit(DakDetailsValues& v);
 // The progress bar.

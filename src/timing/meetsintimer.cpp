@@ -56,12 +56,6 @@ void saveSetup(const MeetsInTimerValues& v)
     setType(QLatin1Char('1'));
 }
 
-void refresh(MeetsInTimerValues& v)
-{
-    if (v.refresh)
-        v.refresh();
-}
-
 // One frame; the receive handler collects the reply frame. `whole` is false (after the wait's
 // message) when the reply is not a whole frame of at least `expected` bytes with its checksum right.
 QByteArray exchange(MeetsInTimerValues& v, const QByteArray& frame, int expected, bool& whole)
@@ -157,9 +151,7 @@ void load(MeetsInTimerValues& v)
     v.port = number;
     serialPorts().TimerPort = static_cast<qint16>(number);
     getnames(v);
-    v.UploadSequenceId = 0;
-    FillSequenceCombo(v.sequenceItems, v.sequenceIndex);
-    sequenceChosen(v, v.sequenceIndex);
+    uploadchoice::loadSequences(v);
 }
 
 void portChosen(MeetsInTimerValues& v, int number)
@@ -184,7 +176,7 @@ void getnames(MeetsInTimerValues& v)
     v.captions = QStringList(9, kInvalid);
     v.captions[0].clear();
     v.replies = QList<QByteArray>(9);
-    refresh(v);
+    uploadchoice::refresh(v);
     OpenTimerPort(1);
     CommPort* p = port();
     if (p) {
@@ -228,7 +220,7 @@ bool upload(MeetsInTimerValues& v)
     }
     const int slot = v.chosenSlot;
     QVector<int> events;
-    if (v.UploadSequenceId < 1) {
+    if (v.sequenceId < 1) {
         const int start = ValInt(v.TxtStart);
         const int finish = ValInt(v.TxtFin);
         if (start <= 0 || finish <= 0) {
@@ -246,7 +238,7 @@ bool upload(MeetsInTimerValues& v)
         for (int e = start; e <= finish; ++e)
             events << e;
     } else {
-        events = uploadevents::sequenceEvents(v.UploadSequenceId, false);
+        events = uploadevents::sequenceEvents(v.sequenceId, false);
     }
     int capacity = slot > 6 ? 500 : 100;
     if (events.size() > 100 && slot < 7) {
@@ -280,10 +272,10 @@ bool upload(MeetsInTimerValues& v)
     v.waiting = true;
     BusyPointer busy;
     v.progressVisible = true;
-    refresh(v);
+    uploadchoice::refresh(v);
     const auto stop = [&v] {
         v.waiting = false;
-        refresh(v);
+        uploadchoice::refresh(v);
         return false;
     };
     bool whole = false;
@@ -297,7 +289,7 @@ bool upload(MeetsInTimerValues& v)
     const QStringList strokes = colorado::strokeTexts();
     for (int k = 1; k <= 39; ++k) {
         dobar(v, k, 160);
-        refresh(v);
+        uploadchoice::refresh(v);
         int table = 0, entry = 0;
         QString text;
         if (k <= 9) {
@@ -320,7 +312,7 @@ bool upload(MeetsInTimerValues& v)
     }
     for (int m = 1; m <= n; ++m) {
         dobar(v, (n - m) * 0.25 + m, n);
-        refresh(v);
+        uploadchoice::refresh(v);
         reply = exchange(v, frames.at(m - 1), 6, whole);
         if ((whole && !notRefused(reply)) || !acknowledged(reply, whole))
             return stop();
@@ -334,31 +326,10 @@ bool upload(MeetsInTimerValues& v)
         p->output(colorado::closingFrame(slot));
     v.progressVisible = false;
     v.waiting = false;
-    refresh(v);
+    uploadchoice::refresh(v);
     MsgBox(QStringLiteral("Events uploaded into the timer..."), vb::OKOnly + vb::Information,
            QStringLiteral("Finished"));
     return true;
-}
-
-void sequenceChosen(MeetsInTimerValues& v, int index)
-{
-    v.sequenceIndex = index;
-    QString& active = meetState().SetupValues[SetupActiveSequenceId];
-    if (index <= 0) {
-        v.UploadSequenceId = 0;
-        active = QStringLiteral("0");
-        return;
-    }
-    v.UploadSequenceId = SequenceItemId(v.sequenceItems.value(index));
-    active = QString::number(v.UploadSequenceId);
-    v.TxtStart.clear();
-    v.TxtFin.clear();
-}
-
-void rangeLeft(MeetsInTimerValues& v, const QString& text)
-{
-    if (!text.trimmed().isEmpty())
-        sequenceChosen(v, 0);
 }
 
 void dobar(MeetsInTimerValues& v, double done, double total)

@@ -1,34 +1,24 @@
 #pragma once
 
+#include "timing/uploadchoice.h"
+
 #include <QByteArray>
 #include <QChar>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 // The Colorado upload dialog frmmeetsintimer ("Meets In Timer"): the port, the names of the
 // console's eight stored meets, and the upload of the meet's events into one of them. Timer type "1"
 // holds while the dialog is open (the receive handler then collects Colorado frames); the previous
 // type is what the dialog saves and what it puts back when it closes.
-struct MeetsInTimerValues {
+struct MeetsInTimerValues : UploadChoice {
     QChar previousType;
     int port = 1;               // COM number 1-99 (ComboPort index + 1)
     QStringList captions;       // optmeet(1)..(8) (index 0 unused)
     int chosenSlot = 8;         // the selected optmeet
     QList<QByteArray> replies;  // SlotReplies of the last read (index 0 unused)
     bool LinkFailed = false;
-    QStringList sequenceItems;  // ComboSequences
-    int sequenceIndex = 0;
-    qint16 UploadSequenceId = 0;
-    QString TxtStart;
-    QString TxtFin;
-    bool progressVisible = false; // pb
-    QString progressText;
-    int percent = 0;
-    bool waiting = false; // a command waits for the console: the other commands do nothing
-    std::function<void()> refresh;
 };
 
 namespace meetsintimer
@@ -41,8 +31,6 @@ void portChosen(MeetsInTimerValues& v, int port);
 void getnames(MeetsInTimerValues& v);
 // "&Upload Events"; true when the upload is done (the dialog then closes).
 bool upload(MeetsInTimerValues& v);
-void sequenceChosen(MeetsInTimerValues& v, int index);
-void rangeLeft(MeetsInTimerValues& v, const QString& text);
 void dobar(MeetsInTimerValues& v, double done, double total);
 // The dialog closes: the previous timer type back.
 void close(MeetsInTimerValues& v);

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QWidget>
 
@@ -54,6 +55,14 @@ void setOption(QAbstractButton* b, bool on)
     b->setAutoExclusive(false);
     b->setChecked(false);
     b->setAutoExclusive(exclusive);
+}
+
+int chosenIndex(const QVector<QRadioButton*>& options, int from, int to)
+{
+    for (int i = from; i <= to; ++i)
+        if (options[i]->isChecked())
+            return i;
+    return -1;
 }
 
 void showCheck(QCheckBox* box, int value)

@@ -6,6 +6,7 @@ class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QRadioButton;
 class QWidget;
 class ProgressStrip;
 
@@ -16,6 +17,9 @@ void HiliteChoice(QAbstractButton* control);
 // Sets an option button; an option of an auto-exclusive group cannot be cleared by itself, and a
 // screen can leave a group with none chosen.
 void setOption(QAbstractButton* b, bool on);
+
+// The index of the first chosen option of options[from..to], or -1 when none of them is chosen.
+int chosenIndex(const QVector<QRadioButton*>& options, int from, int to);
 
 // Shows a check box value: 1 checked, 2 greyed, anything else unchecked.
 void showCheck(QCheckBox* box, int value);

@@ -470,13 +470,8 @@ void EnterRelays::athletesDoubleClick()
 
 void EnterRelays::legsDrop(int row)
 {
-    // The drop row and side are those under the pointer; a drop named by row alone takes the grid's
-    // current column, and a drop below the rows its current row.
-    const int column = RelayGrid->dropColumn() >= 0 ? RelayGrid->dropColumn() : RelayGrid->col();
-    const int target = row >= 0 ? row : RelayGrid->row();
-    if (target >= 0)
-        RelayGrid->setCurrentCell(target, qMax(0, column));
-    m_screen.drop(target + 1, column);
+    const RelayDropCell cell = relayDropCell(RelayGrid, row);
+    m_screen.drop(cell.row + 1, cell.column);
     RelayGrid->setMarquee(Grid::Marquee::HighlightCell, kWhiteStyle);
     showRelay();
 }

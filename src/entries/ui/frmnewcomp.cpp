@@ -1,6 +1,7 @@
 #include "entries/ui/frmnewcomp.h"
 
 #include "entries/relays.h"
+#include "entries/ui/newathleterows.h"
 #include "platform/resumenext.h"
 #include "platform/ui/controls.h"
 #include "store/currentevent.h"
@@ -44,19 +45,10 @@ frmnewcomp::frmnewcomp()
         return Text1[i];
     };
     int row = 0;
-    g->addWidget(ctl::label(Frame1, QStringLiteral("Label1(0)"), QStringLiteral("First Name:")), row, 0);
-    g->addWidget(box(0, 10), row, 1);
-    g->addWidget(ctl::label(Frame1, QStringLiteral("LblInitial"), QStringLiteral("Initial")), row, 2);
-    g->addWidget(txtInitial = ctl::textBox(Frame1, QStringLiteral("txtInitial")), row++, 3);
-    txtInitial->setMaxLength(1);
-    g->addWidget(ctl::label(Frame1, QStringLiteral("Label1(1)"), QStringLiteral("Last Name:")), row, 0);
-    g->addWidget(box(1, 20), row++, 1, 1, 3);
+    txtInitial = addNameRows(Frame1, g, row, box);
     g->addWidget(ctl::label(Frame1, QStringLiteral("LblTeam"), QStringLiteral("Team:")), row, 0);
     g->addWidget(comboTeams = ctl::comboBox(Frame1, QStringLiteral("comboTeams")), row++, 1, 1, 3);
-    auto* sexes = new QHBoxLayout;
-    sexes->addWidget(optSex[0] = ctl::option(Frame1, QStringLiteral("optSex"), 0, QStringLiteral("Male")));
-    sexes->addWidget(optSex[1] = ctl::option(Frame1, QStringLiteral("optSex"), 1, QStringLiteral("Female")));
-    g->addLayout(sexes, row++, 1, 1, 3);
+    addSexRow(Frame1, g, row, optSex);
     g->addWidget(ctl::label(Frame1, QStringLiteral("LblDob"), QStringLiteral("DOB: ")), row, 0);
     g->addWidget(txtdob = ctl::masked(Frame1, QStringLiteral("txtdob"), QStringLiteral("##/##/####")), row++,
                  1);

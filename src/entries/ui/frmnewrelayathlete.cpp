@@ -1,5 +1,6 @@
 #include "entries/ui/frmnewrelayathlete.h"
 
+#include "entries/ui/newathleterows.h"
 #include "platform/ui/controls.h"
 #include "store/meetstate.h"
 
@@ -26,19 +27,10 @@ FrmNewRelayAthlete::FrmNewRelayAthlete()
         return Text1[i];
     };
     int row = 0;
-    g->addWidget(ctl::label(Frame1, QStringLiteral("Label1(0)"), QStringLiteral("First Name:")), row, 0);
-    g->addWidget(box(0, 10), row, 1);
-    g->addWidget(ctl::label(Frame1, QStringLiteral("LblInitial"), QStringLiteral("Initial")), row, 2);
-    g->addWidget(txtInitial = ctl::textBox(Frame1, QStringLiteral("txtInitial")), row++, 3);
-    txtInitial->setMaxLength(1);
-    g->addWidget(ctl::label(Frame1, QStringLiteral("Label1(1)"), QStringLiteral("Last Name:")), row, 0);
-    g->addWidget(box(1, 20), row++, 1, 1, 3);
+    txtInitial = addNameRows(Frame1, g, row, box);
     g->addWidget(ctl::label(Frame1, QStringLiteral("Label1(3)"), QStringLiteral("Age:")), row, 0);
     g->addWidget(box(3, 4), row++, 1);
-    auto* sexes = new QHBoxLayout;
-    sexes->addWidget(optSex[0] = ctl::option(Frame1, QStringLiteral("optSex"), 0, QStringLiteral("Male")));
-    sexes->addWidget(optSex[1] = ctl::option(Frame1, QStringLiteral("optSex"), 1, QStringLiteral("Female")));
-    g->addLayout(sexes, row++, 1, 1, 3);
+    addSexRow(Frame1, g, row, optSex);
     g->addWidget(LblYear = ctl::label(Frame1, QStringLiteral("LblYear"), QStringLiteral("School Year")), row,
                  0);
     g->addWidget(box(2, 2), row++, 1);

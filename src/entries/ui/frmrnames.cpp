@@ -228,11 +228,8 @@ void frmRnames::showLists()
 
 void frmRnames::legsDrop(int row)
 {
-    const int column = RelayGrid->dropColumn() >= 0 ? RelayGrid->dropColumn() : RelayGrid->col();
-    const int target = row >= 0 ? row : RelayGrid->row();
-    if (target >= 0)
-        RelayGrid->setCurrentCell(target, qMax(0, column));
-    m_names.drop(target + 1, column);
+    const RelayDropCell cell = relayDropCell(RelayGrid, row);
+    m_names.drop(cell.row + 1, cell.column);
     showLists();
 }
 

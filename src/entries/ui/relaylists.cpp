@@ -19,3 +19,13 @@ void showRelayAthletesList(Grid* athletes)
         athletes->setCurrentCell(qBound(0, row, athletes->rowCount() - 1), 0);
     athletes->viewport()->update();
 }
+
+RelayDropCell relayDropCell(Grid* legs, int row)
+{
+    RelayDropCell cell;
+    cell.column = legs->dropColumn() >= 0 ? legs->dropColumn() : legs->col();
+    cell.row = row >= 0 ? row : legs->row();
+    if (cell.row >= 0)
+        legs->setCurrentCell(cell.row, qMax(0, cell.column));
+    return cell;
+}

@@ -1,6 +1,7 @@
 #include "exchange/ui/frmconvold.h"
 
 #include "exchange/sdifconvert.h"
+#include "exchange/ui/folderlists.h"
 #include "platform/ui/controls.h"
 
 #include <QComboBox>
@@ -57,17 +58,7 @@ void frmconvold::load()
 
 void frmconvold::showFolder(const QString& folder)
 {
-    QDir dir(folder);
-    if (!dir.exists())
-        return;
-    m_folder = QDir::cleanPath(dir.absolutePath());
-    Dir1->clear();
-    if (!dir.isRoot())
-        Dir1->addItem(QStringLiteral(".."));
-    Dir1->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
-    File1->clear();
-    dir.setNameFilters({QString::fromLatin1(convertmsg::Pattern)}); // QDir matches without regard to case
-    File1->addItems(dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    listFolder(folder, m_folder, Dir1, File1, {QString::fromLatin1(convertmsg::Pattern)});
 }
 
 void frmconvold::cmdconvert_Click()

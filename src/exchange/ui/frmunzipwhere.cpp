@@ -1,5 +1,6 @@
 #include "exchange/ui/frmunzipwhere.h"
 
+#include "exchange/ui/folderlists.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modalrunner.h"
 
@@ -45,17 +46,7 @@ frmunzipwhere::frmunzipwhere()
 
 void frmunzipwhere::showFolder(const QString& folder)
 {
-    QDir dir(folder);
-    if (!dir.exists())
-        return;
-    m_folder = QDir::cleanPath(dir.absolutePath());
-    Dir1->clear();
-    if (!dir.isRoot())
-        Dir1->addItem(QStringLiteral(".."));
-    Dir1->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
-    File1->clear();
-    dir.setNameFilters(m_patterns); // matched without regard to case
-    File1->addItems(dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    listFolder(folder, m_folder, Dir1, File1, m_patterns);
 }
 
 void frmunzipwhere::unziplocation(QString& path, qint16& mode)

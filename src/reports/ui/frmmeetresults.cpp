@@ -18,10 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace resultsscreen;
@@ -46,7 +43,7 @@ frmmeetresults::frmmeetresults()
     setObjectName(QStringLiteral("frmmeetresults"));
     setWindowTitle(QString::fromLatin1(meetresultsmsg::Caption));
     MeetResultsScreenHooks hooks;
-    hooks.hilite = [this](const QString& name) { showHilite(name); };
+    hooks.hilite = [this](const QString& name) { showHilite(m_screen->control(name)); };
     hooks.beep = [this] {
         ++beepCount;
         QApplication::beep();
@@ -90,41 +87,11 @@ LegacyResultsPrinter& frmmeetresults::legacy()
 void frmmeetresults::buildWindow()
 {
     MeetResultsScreen& s = *m_screen;
-    auto frame = [this](QWidget* parent, const Control& c) {
-        QGroupBox* f = ctl::frame(parent, c.name, c.caption);
-        m_frames.insert(c.name, f);
-        return f;
-    };
-    auto radio = [this](QWidget* parent, const Control& c) {
-        auto* b = new QRadioButton(c.caption, parent);
-        b->setObjectName(c.name);
-        m_buttons.insert(c.name, b);
-        return b;
-    };
-    auto check = [this](QWidget* parent, const Control& c) {
-        QCheckBox* b = ctl::checkBox(parent, c.name, c.caption);
-        m_buttons.insert(c.name, b);
-        return b;
-    };
-    auto label = [this](QWidget* parent, const Control& c) {
-        QLabel* l = ctl::label(parent, c.name, c.caption);
+    // These labels wrap their long captions.
+    auto wrapped = [this](QWidget* parent, const Control& c) {
+        QLabel* l = label(parent, c);
         l->setWordWrap(true);
-        m_frames.insert(c.name, l);
         return l;
-    };
-    auto text = [this](QWidget* parent, const Text& t) {
-        QLineEdit* e = ctl::textBox(parent, t.name);
-        m_texts.insert(t.name, e);
-        return e;
-    };
-    auto combo = [this](QWidget* parent, const List& l) {
-        QComboBox* c = ctl::comboBox(parent, l.name);
-        m_lists.insert(l.name, c);
-        return c;
-    };
-    auto options = [&](QWidget* parent, Options& a, QBoxLayout* into) {
-        for (const Control& c : a.items)
-            into->addWidget(radio(parent, c));
     };
 
     auto* grid = new QGridLayout(this);
@@ -134,9 +101,7 @@ void frmmeetresults::buildWindow()
 
     // TYPE: the report types, or the chooser in their place.
     auto* col1 = new QVBoxLayout;
-    QGroupBox* f1 = frame(this, s.Frame1);
-    auto* f1l = new QVBoxLayout(f1);
-    options(f1, s.opttype, f1l);
+    QGroupBox* f1 = optionFrame(this, s.Frame1, s.opttype.items);
     col1->addWidget(f1);
 
     QGroupBox* single = frame(this, s.frmsingle);
@@ -168,8 +133,8 @@ void frmmeetresults::buildWindow()
     narrow(teams, 24);
     tl->addWidget(ctl::label(team, QStringLiteral("Label6"), QStringLiteral("Choose a Team:"), teams));
     tl->addWidget(teams);
-    tl->addWidget(label(team, s.Label11));
-    tl->addWidget(label(team, s.Label12));
+    tl->addWidget(wrapped(team, s.Label11));
+    tl->addWidget(wrapped(team, s.Label12));
     tl->addWidget(cmdcancel = ctl::button(team, QStringLiteral("cmdcancel"), QStringLiteral("&Cancel")));
     col1->addWidget(team);
 
@@ -214,23 +179,17 @@ void frmmeetresults::buildWindow()
     f4l->addWidget(splits, row++, 0, 1, 2);
     QGroupBox* f5 = frame(f4, s.Frame5);
     auto* f5l = new QHBoxLayout(f5);
-    options(f5, s.optteam, f5l);
+    options(f5, s.optteam.items, f5l);
     f4l->addWidget(f5, row, 0, 1, 2);
     grid->addWidget(f4, 1, 1);
 
     // FORMAT: columns, times, order, sequences, the scoring heat, the media format.
     auto* col3 = new QVBoxLayout;
-    QGroupBox* fc = frame(this, s.framecolumn);
-    auto* fcl = new QVBoxLayout(fc);
-    options(fc, s.optcolumn, fcl);
+    QGroupBox* fc = optionFrame(this, s.framecolumn, s.optcolumn.items);
     col3->addWidget(fc);
-    QGroupBox* f6 = frame(this, s.Frame6);
-    auto* f6l = new QVBoxLayout(f6);
-    options(f6, s.optinclude, f6l);
+    QGroupBox* f6 = optionFrame(this, s.Frame6, s.optinclude.items);
     col3->addWidget(f6);
-    QGroupBox* f2 = frame(this, s.Frame2);
-    auto* f2l = new QVBoxLayout(f2);
-    options(f2, s.optnumbers, f2l);
+    QGroupBox* f2 = optionFrame(this, s.Frame2, s.optnumbers.items);
     col3->addWidget(f2);
     col3->addStretch(1);
     grid->addLayout(col3, 1, 2);
@@ -246,14 +205,12 @@ void frmmeetresults::buildWindow()
     f8l->addWidget(cmdsequence =
                        ctl::button(f8, QStringLiteral("cmdsequence"), QStringLiteral("&Define/Edit a Sequence...")));
     col4->addWidget(f8);
-    QGroupBox* f10 = frame(this, s.Frame10);
-    auto* f10l = new QVBoxLayout(f10);
-    options(f10, s.OptOrderA, f10l);
+    QGroupBox* f10 = optionFrame(this, s.Frame10, s.OptOrderA.items);
     col4->addWidget(f10);
     col4->addWidget(check(this, s.ChkAPFormat));
     auto* bottom = new QGridLayout;
     QComboBox* howMany = combo(this, s.combohowmany);
-    bottom->addWidget(label(this, s.lblhowmany), 0, 0);
+    bottom->addWidget(wrapped(this, s.lblhowmany), 0, 0);
     bottom->addWidget(howMany, 0, 1);
     QLineEdit* start = text(this, s.txtstartnum);
     start->setMaxLength(3);
@@ -262,7 +219,7 @@ void frmmeetresults::buildWindow()
     bottom->addWidget(start, 1, 1);
     bottom->addWidget(ctl::label(this, QStringLiteral("Label3"), QStringLiteral("End with EV#:"), end), 2, 0);
     bottom->addWidget(end, 2, 1);
-    bottom->addWidget(label(this, s.Label18), 3, 0, 1, 2);
+    bottom->addWidget(wrapped(this, s.Label18), 3, 0, 1, 2);
     col4->addLayout(bottom);
     col4->addStretch(1);
     grid->addLayout(col4, 1, 3);
@@ -280,29 +237,12 @@ void frmmeetresults::buildWindow()
     setKeyPreview(true);
 }
 
-template <typename F> void frmmeetresults::act(F&& f)
-{
-    if (m_syncing)
-        return;
-    std::forward<F>(f)();
-    sync();
-}
-
 void frmmeetresults::wire()
 {
+    wireButtons(*m_screen);
     for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it) {
         QAbstractButton* b = it.value();
         const QString name = it.key();
-        if (auto* box = qobject_cast<QCheckBox*>(b)) {
-            connect(box, &QCheckBox::stateChanged, this, [this, name](int state) {
-                act([&] { m_screen->changeCheck(name, checkValue(state)); });
-            });
-        } else {
-            connect(b, &QAbstractButton::toggled, this, [this, name](bool on) {
-                if (on)
-                    act([&] { m_screen->chooseOption(name); });
-            });
-        }
         onMouseRelease(b, [this, name] { act([&] { m_screen->mouseUp(name); }); });
     }
     for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it) {
@@ -314,11 +254,7 @@ void frmmeetresults::wire()
     }
     onLeaving(m_texts.value(QStringLiteral("Text1")),
               [this] { act([&] { m_screen->leaveBox(QStringLiteral("Text1")); }); });
-    for (auto it = m_lists.cbegin(); it != m_lists.cend(); ++it) {
-        const QString name = it.key();
-        connect(it.value(), &QComboBox::currentIndexChanged, this,
-                [this, name](int index) { act([&] { m_screen->chooseItem(name, index); }); });
-    }
+    wireLists(*m_screen);
     cmdcancell->installEventFilter(this);
     connect(cmdprint, &QPushButton::clicked, this, [this] { act([&] { m_screen->cmdprint_Click(); }); });
     connect(cmdprintt, &QPushButton::clicked, this, [this] { act([&] { m_screen->cmdprintt_Click(); }); });
@@ -339,20 +275,10 @@ void frmmeetresults::sync()
 {
     const QScopedValueRollback syncing(m_syncing, true);
     MeetResultsScreen& s = *m_screen;
-    for (Control* c : s.controls()) {
-        if (QAbstractButton* b = m_buttons.value(c->name)) {
-            showValue(b, c->value);
-            b->setText(c->caption);
-            b->setEnabled(c->enabled);
-            b->setVisible(c->visible);
+    for (Control* c : s.controls())
+        if (QAbstractButton* b = showControl(*c))
             HiliteChoice(b);
-        } else if (QWidget* w = m_frames.value(c->name)) {
-            showFrame(w, c->caption, c->enabled, c->visible);
-        }
-    }
-    for (Text* t : s.texts()) {
-        showText(m_texts.value(t->name), t->text, t->enabled);
-    }
+    showTexts(s.texts());
     for (List* l : s.lists()) {
         QComboBox* c = m_lists.value(l->name);
         showList(c, l->items, l->index);
@@ -366,16 +292,6 @@ void frmmeetresults::sync()
     }
 }
 
-void frmmeetresults::showHilite(const QString& name)
-{
-    QAbstractButton* b = m_buttons.value(name);
-    const Control* c = m_screen->control(name);
-    if (!b || !c)
-        return;
-    showValue(b, c->value);
-    HiliteChoice(b);
-}
-
 void frmmeetresults::cmdexit_Click()
 {
     if (m_closing)
@@ -383,15 +299,6 @@ void frmmeetresults::cmdexit_Click()
     m_closing = true;
     m_screen->exitScreen();
     unloadWindow();
-}
-
-void frmmeetresults::queryUnload(bool& cancel, int unloadMode)
-{
-    // The close box leaves as Exit does; any other unloading (the main window's exit) runs no exit.
-    if (unloadMode == vb::FormControlMenu && !m_closing) {
-        cancel = true;
-        cmdexit_Click();
-    }
 }
 
 void frmmeetresults::keyDown(int& keyCode, Qt::KeyboardModifiers)
@@ -424,9 +331,7 @@ bool frmmeetresults::eventFilter(QObject* watched, QEvent* event)
         static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason &&
         QApplication::focusWidget() == cmdcancell)
         m_screen->cmdcancell_Press();
-    if (event->type() == QEvent::FocusIn)
-        if (auto* e = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, e, &QLineEdit::selectAll);
+    selectAllOnFocus(watched, event);
     return BaseWindow::eventFilter(watched, event);
 }
 

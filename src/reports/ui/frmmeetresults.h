@@ -1,23 +1,18 @@
 #pragma once
 
-#include "platform/ui/basewindow.h"
-
-#include <QHash>
+#include "common/ui/screenwindow.h"
 
 #include <memory>
 
 class LegacyResultsPrinter;
 class MeetResultsScreen;
 class ProgressStrip;
-class QAbstractButton;
-class QComboBox;
-class QLineEdit;
 
 // "Meet Results": the meet results screen. Modeless and one of a kind: showing it again brings it to
 // the front with its choices. The window holds the controls and shows what the screen's logic
 // (MeetResultsScreen) holds; every change, mouse release, focus loss, key and button goes to the
 // logic by the control's name.
-class frmmeetresults : public BaseWindow
+class frmmeetresults : public ScreenWindow
 {
     Q_OBJECT
 public:
@@ -44,7 +39,7 @@ public:
 
 protected:
     void load() override;
-    void queryUnload(bool& cancel, int unloadMode) override;
+    void exitClicked() override { cmdexit_Click(); }
     void keyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
     void keyPress(int& keyAscii) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,19 +47,10 @@ protected:
 private:
     void buildWindow();
     void wire();
-    // Shows the logic's values in the controls (their own signals held back).
-    void sync();
-    void showHilite(const QString& name);
-    template <typename F> void act(F&& f);
+    void sync() override;
 
     std::unique_ptr<MeetResultsScreen> m_screen;
     std::unique_ptr<LegacyResultsPrinter> m_legacy;
-    QHash<QString, QAbstractButton*> m_buttons;
-    QHash<QString, QWidget*> m_frames; // frames and labels
-    QHash<QString, QLineEdit*> m_texts;
-    QHash<QString, QComboBox*> m_lists;
-    bool m_syncing = false;
-    bool m_closing = false;
     bool m_focusText1 = false;
 };
 

@@ -1,5 +1,6 @@
 #include "reports/ui/frmprintentries.h"
 
+#include "common/ui/windowhelpers.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modalrunner.h"
 #include "store/meetstate.h"
@@ -25,25 +26,6 @@ namespace
 QString S(const char* text)
 {
     return QString::fromLatin1(text);
-}
-
-// An option of an auto-exclusive group cannot be cleared by itself; the screen leaves groups empty.
-void setOption(QRadioButton* b, bool on)
-{
-    if (b->isChecked() == on)
-        return;
-    const bool exclusive = b->autoExclusive();
-    b->setAutoExclusive(false);
-    b->setChecked(on);
-    b->setAutoExclusive(exclusive);
-}
-
-int setIndex(const QVector<QRadioButton*>& options, int from, int to)
-{
-    for (int i = from; i <= to; ++i)
-        if (options[i]->isChecked())
-            return i;
-    return -1;
 }
 
 QLineEdit* limitBox(QWidget* parent, const char* name, int length)
@@ -259,23 +241,23 @@ EntryPrintChoices Frmprintentries::fromControls() const
     c.comboteam = comboteam->currentText();
     c.chkrelays = chkrelays->isChecked();
     c.ChkRelayEvents = ChkRelayEvents->isChecked();
-    c.Option1 = setIndex(Option1, 0, 5);
+    c.Option1 = chosenIndex(Option1, 0, 5);
     c.OptExcByEvent = OptExcByEvent->isChecked();
     c.TXTMAXTOT = TXTMAXTOT->text();
     c.TXTMAXINDIV = TXTMAXINDIV->text();
     c.TXTMAXRELAY = TXTMAXRELAY->text();
     c.TxtMaxTeamPerIndiv = TxtMaxTeamPerIndiv->text();
     c.TxtMaxTeamPerRelay = TxtMaxTeamPerRelay->text();
-    c.Option2 = setIndex(Option2, 0, 3);
+    c.Option2 = chosenIndex(Option2, 0, 3);
     c.ChkSepSex = ChkSepSex->isChecked();
     c.ChkNewPager = ChkNewPager->isChecked();
     c.chkgrid = chkgrid->isChecked();
-    c.optgrid = setIndex(optgrid, 1, 4);
+    c.optgrid = chosenIndex(optgrid, 1, 4);
     c.ChkNewPage = ChkNewPage->isChecked();
-    c.OptTimeorHeat = setIndex(OptTimeorHeat, 1, 2);
+    c.OptTimeorHeat = chosenIndex(OptTimeorHeat, 1, 2);
     c.txtev1 = txtev1->text();
     c.txtev2 = txtev2->text();
-    c.OptOddEven = setIndex(OptOddEven, 1, 3);
+    c.OptOddEven = chosenIndex(OptOddEven, 1, 3);
     return c;
 }
 

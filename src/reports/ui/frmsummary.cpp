@@ -1,5 +1,6 @@
 #include "reports/ui/frmsummary.h"
 
+#include "common/ui/windowhelpers.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modalrunner.h"
 #include "platform/ui/modalwindow.h"
@@ -34,25 +35,6 @@ const char* const kFrameOfReport[] = {"Frame6",  "Frame8",  "Frame12", "Frame13"
 
 const char* const kChoicesAbove = "Make choices above and  below, then click Print/Preview";
 const char* const kChoicesBelow = "Make choices  below, then click Print/Preview";
-
-// An option of an auto-exclusive group cannot be cleared by itself; the screen leaves groups empty.
-void setOption(QRadioButton* b, bool on)
-{
-    if (b->isChecked() == on)
-        return;
-    const bool exclusive = b->autoExclusive();
-    b->setAutoExclusive(false);
-    b->setChecked(on);
-    b->setAutoExclusive(exclusive);
-}
-
-int setIndex(const QVector<QRadioButton*>& options, int from, int to)
-{
-    for (int i = from; i <= to; ++i)
-        if (options[i]->isChecked())
-            return i;
-    return -1;
-}
 
 QLabel* note(QWidget* parent, const QString& text)
 {
@@ -436,15 +418,15 @@ QString FrmSummary::visibleReportFrame() const
 SummaryChoices FrmSummary::fromControls() const
 {
     SummaryChoices c;
-    c.OptGender = setIndex(OptGender, 0, 3);
+    c.OptGender = chosenIndex(OptGender, 0, 3);
     c.TxtLow = TxtLow->text();
     c.TxtHi = TxtHi->text();
     c.ComboTeamIndex = ComboTeam->currentIndex();
     c.ComboTeam = ComboTeam->currentText();
-    c.OptOrder = setIndex(OptOrder, 0, 1);
-    c.Structure = setIndex(OptOrder, 2, 4);
+    c.OptOrder = chosenIndex(OptOrder, 0, 1);
+    c.Structure = chosenIndex(OptOrder, 2, 4);
     c.ChkTeamPage = ChkTeamPage->isChecked();
-    c.OptReport = setIndex(OptReport, 0, 12);
+    c.OptReport = chosenIndex(OptReport, 0, 12);
     c.TxtIndiv = TxtIndiv->text();
     c.TxtRelay = TxtRelay->text();
     c.TxtTotal = TxtTotal->text();
@@ -454,11 +436,11 @@ SummaryChoices FrmSummary::fromControls() const
     const int standard = ComboTimeStandards->currentIndex();
     c.standardName = m_standardNames.value(standard);
     c.standardType = m_standardTypes.value(standard);
-    c.OptCheckTimes = setIndex(OptCheckTimes, 0, 1);
-    c.OptIR = setIndex(OptIR, 0, 1);
+    c.OptCheckTimes = chosenIndex(OptCheckTimes, 0, 1);
+    c.OptIR = chosenIndex(OptIR, 0, 1);
     c.ChkALT = ChkALT->isChecked();
-    c.OptPF = setIndex(OptPF, 0, 1);
-    c.OptIRB = setIndex(OptIRB, 0, 2);
+    c.OptPF = chosenIndex(OptPF, 0, 1);
+    c.OptIRB = chosenIndex(OptIRB, 0, 2);
     c.ChkBonus = ChkBonus->isChecked();
     c.ChkGroupNewPage = ChkGroupNewPage->isChecked();
     c.TxtAlphaStart = TxtAlphaStart->text();

@@ -12,14 +12,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace
@@ -35,7 +30,7 @@ frmheatsheets::frmheatsheets()
     setObjectName(QStringLiteral("frmheatsheets"));
     setWindowTitle(QString::fromLatin1(heatsheetmsg::Caption));
     HeatSheetScreenHooks hooks;
-    hooks.hilite = [this](const QString& name) { showHilite(name); };
+    hooks.hilite = [this](const QString& name) { showHilite(m_screen->control(name)); };
     hooks.beep = [] { QApplication::beep(); };
     hooks.editSequences = [] {
         WindowRegistry::open(QString::fromLatin1(kSequencesName), QString::fromLatin1(kSequencesCaption));
@@ -69,37 +64,6 @@ frmheatsheets::~frmheatsheets() = default;
 void frmheatsheets::buildWindow()
 {
     HeatSheetScreen& s = *m_screen;
-    auto frame = [this](QWidget* parent, ScreenControl& c) {
-        QGroupBox* f = ctl::frame(parent, c.name, c.caption);
-        m_frames.insert(c.name, f);
-        return f;
-    };
-    auto radio = [this](QWidget* parent, const ScreenControl& c) {
-        auto* b = new QRadioButton(c.caption, parent);
-        b->setObjectName(c.name);
-        m_buttons.insert(c.name, b);
-        return b;
-    };
-    auto check = [this](QWidget* parent, const ScreenControl& c) {
-        QCheckBox* b = ctl::checkBox(parent, c.name, c.caption);
-        m_buttons.insert(c.name, b);
-        return b;
-    };
-    auto text = [this](QWidget* parent, const ScreenText& t) {
-        QLineEdit* e = ctl::textBox(parent, t.name);
-        m_texts.insert(t.name, e);
-        return e;
-    };
-    auto combo = [this](QWidget* parent, const ScreenList& l) {
-        QComboBox* c = ctl::comboBox(parent, l.name);
-        m_lists.insert(l.name, c);
-        return c;
-    };
-    auto options = [&](QWidget* parent, OptionArray& a, QBoxLayout* into) {
-        for (ScreenControl& c : a.items)
-            into->addWidget(radio(parent, c));
-    };
-
     auto* grid = new QGridLayout(this);
 
     // Column 1: the document, the sequence.
@@ -107,7 +71,7 @@ void frmheatsheets::buildWindow()
     auto* docs = new QGroupBox(this);
     docs->setObjectName(QStringLiteral("Frame1"));
     auto* dl = new QVBoxLayout(docs);
-    options(docs, s.Opt, dl);
+    options(docs, s.Opt.items, dl);
     col1->addWidget(docs);
     QGroupBox* f7 = frame(this, s.Frame7);
     auto* f7l = new QVBoxLayout(f7);
@@ -121,18 +85,14 @@ void frmheatsheets::buildWindow()
 
     // Column 2: round, columns, events, teams, psych order, cards and labels.
     auto* col2 = new QVBoxLayout;
-    QGroupBox* f6 = frame(this, s.Frame6);
-    auto* f6l = new QVBoxLayout(f6);
-    options(f6, s.opttimedfinal, f6l);
+    QGroupBox* f6 = optionFrame(this, s.Frame6, s.opttimedfinal.items);
     col2->addWidget(f6);
-    QGroupBox* fc = frame(this, s.framecolumn);
-    auto* fcl = new QVBoxLayout(fc);
-    options(fc, s.optcolumn, fcl);
+    QGroupBox* fc = optionFrame(this, s.framecolumn, s.optcolumn.items);
     col2->addWidget(fc);
     auto* numbers = new QGroupBox(QStringLiteral("Events"), this);
     numbers->setObjectName(QStringLiteral("FrameNumbers"));
     auto* nl = new QVBoxLayout(numbers);
-    options(numbers, s.optnumbers, nl);
+    options(numbers, s.optnumbers.items, nl);
     auto* range = new QGridLayout;
     QLineEdit* start = text(numbers, s.txtstartnum);
     QLineEdit* end = text(numbers, s.txtendnum);
@@ -143,27 +103,21 @@ void frmheatsheets::buildWindow()
                      0);
     range->addWidget(end, 1, 1);
     nl->addLayout(range);
-    auto* l14 = ctl::label(numbers, s.Label14.name, s.Label14.caption);
-    m_frames.insert(s.Label14.name, l14);
-    nl->addWidget(l14);
+    nl->addWidget(label(numbers, s.Label14));
     col2->addWidget(numbers);
     auto* teams = new QGroupBox(this);
     teams->setObjectName(QStringLiteral("FrameTeam"));
     auto* tl = new QVBoxLayout(teams);
-    options(teams, s.optteam, tl);
+    options(teams, s.optteam.items, tl);
     col2->addWidget(teams);
-    QGroupBox* fp = frame(this, s.FrmPsych);
-    auto* fpl = new QVBoxLayout(fp);
-    options(fp, s.OptPsych, fpl);
+    QGroupBox* fp = optionFrame(this, s.FrmPsych, s.OptPsych.items);
     col2->addWidget(fp);
-    QGroupBox* fd = frame(this, s.framedesign);
-    auto* fdl = new QVBoxLayout(fd);
-    options(fd, s.optdesign, fdl);
+    QGroupBox* fd = optionFrame(this, s.framedesign, s.optdesign.items);
+    auto* fdl = static_cast<QVBoxLayout*>(fd->layout());
     fdl->addWidget(check(fd, s.chkblanks));
     col2->addWidget(fd);
-    QGroupBox* fl = frame(this, s.frmlabels1);
-    auto* fll = new QVBoxLayout(fl);
-    options(fl, s.chklabel, fll);
+    QGroupBox* fl = optionFrame(this, s.frmlabels1, s.chklabel.items);
+    auto* fll = static_cast<QVBoxLayout*>(fl->layout());
     QLineEdit* labelRow = text(fl, s.txtLabelRow);
     fll->addWidget(
         ctl::label(fl, QStringLiteral("Label3"), QStringLiteral("Start with Label Row:"), labelRow));
@@ -210,18 +164,16 @@ void frmheatsheets::buildWindow()
     auto* spacing = new QWidget(fw);
     auto* spl = new QHBoxLayout(spacing);
     spl->setContentsMargins(0, 0, 0, 0);
-    options(spacing, s.OptSpacing, spl);
+    options(spacing, s.OptSpacing.items, spl);
     fwl->addWidget(spacing);
     auto* heats = new QWidget(fw);
     auto* hl = new QHBoxLayout(heats);
     hl->setContentsMargins(0, 0, 0, 0);
-    options(heats, s.OptHeats, hl);
+    options(heats, s.OptHeats.items, hl);
     fwl->addWidget(heats);
     auto* perPage = new QHBoxLayout;
     QLineEdit* numPerPage = text(fw, s.TxtNumPerPage);
-    auto* l9 = ctl::label(fw, s.Label9.name, s.Label9.caption, numPerPage);
-    m_frames.insert(s.Label9.name, l9);
-    perPage->addWidget(l9);
+    perPage->addWidget(label(fw, s.Label9, numPerPage));
     perPage->addWidget(numPerPage);
     fwl->addLayout(perPage);
     fwl->addWidget(check(fw, s.ChkTwoPerPage));
@@ -229,9 +181,8 @@ void frmheatsheets::buildWindow()
     fwl->addWidget(Command1 = ctl::button(fw, QStringLiteral("Command1"), QStringLiteral("Cancel")));
     col4->addWidget(fw);
 
-    QGroupBox* f4 = frame(this, s.Frame4);
-    auto* f4l = new QVBoxLayout(f4);
-    options(f4, s.OptWholeMeet, f4l);
+    QGroupBox* f4 = optionFrame(this, s.Frame4, s.OptWholeMeet.items);
+    auto* f4l = static_cast<QVBoxLayout*>(f4->layout());
     f4l->addWidget(CmdCancelEntries =
                        ctl::button(f4, QStringLiteral("CmdCancelEntries"), QStringLiteral("Cancel")));
     col4->addWidget(f4);
@@ -250,7 +201,7 @@ void frmheatsheets::buildWindow()
     QComboBox* oneTeam = combo(f9, s.ComboWhichTeam);
     f9l->addWidget(ctl::label(f9, QStringLiteral("Label8"), QStringLiteral("Choose ONE Team"), oneTeam));
     f9l->addWidget(oneTeam);
-    options(f9, s.OptSingleTeam, f9l);
+    options(f9, s.OptSingleTeam.items, f9l);
     col4->addWidget(f9);
     col4->addStretch(1);
     grid->addLayout(col4, 0, 3);
@@ -271,30 +222,13 @@ void frmheatsheets::buildWindow()
     setKeyPreview(true);
 }
 
-template <typename F> void frmheatsheets::act(F&& f)
-{
-    if (m_syncing)
-        return;
-    std::forward<F>(f)();
-    sync();
-}
-
 void frmheatsheets::wire()
 {
+    wireButtons(*m_screen);
     for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it) {
         QAbstractButton* b = it.value();
         const QString name = it.key();
         b->installEventFilter(this);
-        if (auto* box = qobject_cast<QCheckBox*>(b)) {
-            connect(box, &QCheckBox::stateChanged, this, [this, name](int state) {
-                act([&] { m_screen->changeCheck(name, checkValue(state)); });
-            });
-        } else {
-            connect(b, &QAbstractButton::toggled, this, [this, name](bool on) {
-                if (on)
-                    act([&] { m_screen->chooseOption(name); });
-            });
-        }
         // Qt raises `released` for the keyboard too: only a release the filter saw from the mouse
         // runs the mouse-release rule, after the state change of the same click.
         connect(b, &QAbstractButton::released, this, [this, b, name] {
@@ -312,11 +246,7 @@ void frmheatsheets::wire()
                 [this, name](const QString& t) { act([&] { m_screen->changeText(name, t); }); });
         onLeaving(e, [this, name] { act([&] { m_screen->leaveBox(name); }); });
     }
-    for (auto it = m_lists.cbegin(); it != m_lists.cend(); ++it) {
-        const QString name = it.key();
-        connect(it.value(), &QComboBox::currentIndexChanged, this,
-                [this, name](int index) { act([&] { m_screen->chooseItem(name, index); }); });
-    }
+    wireLists(*m_screen);
     connect(CmdPrint, &QPushButton::clicked, this, [this] { act([&] { m_screen->CmdPrint_Click(); }); });
     connect(CmdExit, &QPushButton::clicked, this, &frmheatsheets::CmdExit_Click);
     connect(cmdsequence, &QPushButton::clicked, this,
@@ -337,34 +267,14 @@ void frmheatsheets::sync()
 {
     const QScopedValueRollback syncing(m_syncing, true);
     HeatSheetScreen& s = *m_screen;
-    for (ScreenControl* c : s.controls()) {
-        if (QAbstractButton* b = m_buttons.value(c->name)) {
-            showValue(b, c->value);
-            b->setText(c->caption);
-            b->setEnabled(c->enabled);
-            b->setVisible(c->visible);
-        } else if (QWidget* w = m_frames.value(c->name)) {
-            showFrame(w, c->caption, c->enabled, c->visible);
-        }
-    }
-    for (ScreenText* t : s.texts()) {
-        showText(m_texts.value(t->name), t->text, t->enabled);
-    }
+    for (ScreenControl* c : s.controls())
+        showControl(*c);
+    showTexts(s.texts());
     for (ScreenList* l : s.lists()) {
         QComboBox* c = m_lists.value(l->name);
         showList(c, l->items, l->index);
         c->setEnabled(l->enabled);
     }
-}
-
-void frmheatsheets::showHilite(const QString& name)
-{
-    QAbstractButton* b = m_buttons.value(name);
-    const ScreenControl* c = m_screen->control(name);
-    if (!b || !c)
-        return;
-    showValue(b, c->value);
-    HiliteChoice(b);
 }
 
 void frmheatsheets::CmdExit_Click()
@@ -377,15 +287,6 @@ void frmheatsheets::CmdExit_Click()
     unloadWindow();
     if (remind)
         WindowRegistry::open(QString::fromLatin1(kReminderName), QString::fromLatin1(kReminderCaption));
-}
-
-void frmheatsheets::queryUnload(bool& cancel, int unloadMode)
-{
-    // The title bar leaves as Exit does; Exit itself unloads by code.
-    if (unloadMode == vb::FormControlMenu && !m_closing) {
-        cancel = true;
-        CmdExit_Click();
-    }
 }
 
 void frmheatsheets::keyDown(int& keyCode, Qt::KeyboardModifiers shift)
@@ -421,12 +322,9 @@ bool frmheatsheets::eventFilter(QObject* watched, QEvent* event)
         if (m_buttons.contains(watched->objectName()))
             m_mouseRelease = watched;
         break;
-    case QEvent::FocusIn:
-        if (auto* e = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, e, &QLineEdit::selectAll);
-        break;
     default:
         break;
     }
+    selectAllOnFocus(watched, event);
     return BaseWindow::eventFilter(watched, event);
 }

@@ -65,12 +65,7 @@ frmdakdetails::frmdakdetails()
     const UploadRangeBoxes range = addUploadRangeBoxes(this, grid, 7, QStringLiteral("LabelStart"), QStringLiteral("LabelFin"));
     TxtStart = range.start;
     TxtFin = range.fin;
-    for (QLineEdit* b : {TxtStart, TxtFin})
-        onLeaving(b, [this, b] {
-            fromControls();
-            dakdetails::rangeLeft(m_values, b->text());
-            toControls();
-        });
+    wireUploadChoice(this, ComboSequences, range, m_values, [this] { fromControls(); }, [this] { toControls(); });
     pb = ctl::progress(this, QStringLiteral("pb"));
     grid->addWidget(pb, 9, 0, 1, 3);
     cmdok = ctl::button(this, QStringLiteral("cmdok"), QStringLiteral("E&xit"));
@@ -85,11 +80,6 @@ frmdakdetails::frmdakdetails()
     });
     connect(cmdusb, &QPushButton::clicked, this,
             [] { WindowRegistry::open(QStringLiteral("frmUSB"), QStringLiteral("&Find COM PORT Number")); });
-    connect(ComboSequences, qOverload<int>(&QComboBox::activated), this, [this](int index) {
-        fromControls();
-        dakdetails::sequenceChosen(m_values, index);
-        toControls();
-    });
     onLeaving(ComboPort, [this] {
         if (m_values.waiting)
             return;
@@ -143,23 +133,14 @@ void frmdakdetails::toControls()
         ctl::fillCombo(combomeets, m_values.meetItems);
     combomeets->setCurrentIndex(m_values.meetIndex);
     combomeets->setVisible(m_values.meetsVisible);
-    if (ComboSequences->count() != m_values.sequenceItems.size())
-        ctl::fillCombo(ComboSequences, m_values.sequenceItems);
-    ComboSequences->setCurrentIndex(m_values.sequenceIndex);
-    TxtStart->setText(m_values.TxtStart);
-    TxtFin->setText(m_values.TxtFin);
-    pb->setVisible(m_values.progressVisible);
-    pb->setPercent(m_values.percent);
-    pb->setFormat(m_values.progressText);
+    showUploadChoice(m_values, {ComboSequences, {TxtStart, TxtFin}, pb});
 }
 
 void frmdakdetails::fromControls()
 {
     m_values.port = qMax(0, ComboPort->currentIndex());
     m_values.meetIndex = combomeets->currentIndex();
-    m_values.sequenceIndex = qMax(0, ComboSequences->currentIndex());
-    m_values.TxtStart = TxtStart->text();
-    m_values.TxtFin = TxtFin->text();
+    readUploadChoice(m_values, {ComboSequences, {TxtStart, TxtFin}, pb});
 }
 
 void frmdakdetails::keyDown(int& keyCode, Qt::KeyboardModifiers)

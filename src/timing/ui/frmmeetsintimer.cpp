@@ -64,12 +64,7 @@ frmmeetsintimer::frmmeetsintimer()
     const UploadRangeBoxes range = addUploadRangeBoxes(this, grid, 9, QStringLiteral("Label10"), QStringLiteral("Label11"));
     TxtStart = range.start;
     TxtFin = range.fin;
-    for (QLineEdit* b : {TxtStart, TxtFin})
-        onLeaving(b, [this, b] {
-            fromControls();
-            meetsintimer::rangeLeft(m_values, b->text());
-            toControls();
-        });
+    wireUploadChoice(this, ComboSequences, range, m_values, [this] { fromControls(); }, [this] { toControls(); });
     pb = ctl::progress(this, QStringLiteral("pb"));
     pb->hide();
     grid->addWidget(pb, 11, 0, 1, 3);
@@ -85,11 +80,6 @@ frmmeetsintimer::frmmeetsintimer()
         meetsintimer::portChosen(m_values, index + 1);
         toControls();
         optmeet[8]->setFocus();
-    });
-    connect(ComboSequences, qOverload<int>(&QComboBox::activated), this, [this](int index) {
-        fromControls();
-        meetsintimer::sequenceChosen(m_values, index);
-        toControls();
     });
     connect(cmdusb, &QPushButton::clicked, this,
             [] { WindowRegistry::open(QStringLiteral("frmUSB"), QStringLiteral("&Find COM PORT Number")); });
@@ -145,14 +135,7 @@ void frmmeetsintimer::toControls()
         optmeet[k]->setText(m_values.captions.value(k));
     if (m_values.chosenSlot >= 1 && m_values.chosenSlot <= 8)
         optmeet[m_values.chosenSlot]->setChecked(true);
-    if (ComboSequences->count() != m_values.sequenceItems.size())
-        ctl::fillCombo(ComboSequences, m_values.sequenceItems);
-    ComboSequences->setCurrentIndex(m_values.sequenceIndex);
-    TxtStart->setText(m_values.TxtStart);
-    TxtFin->setText(m_values.TxtFin);
-    pb->setVisible(m_values.progressVisible);
-    pb->setPercent(m_values.percent);
-    pb->setFormat(m_values.progressText);
+    showUploadChoice(m_values, {ComboSequences, {TxtStart, TxtFin}, pb});
     m_loading = was;
 }
 
@@ -161,7 +144,5 @@ void frmmeetsintimer::fromControls()
     for (int k = 1; k <= 8; ++k)
         if (optmeet[k]->isChecked())
             m_values.chosenSlot = k;
-    m_values.sequenceIndex = qMax(0, ComboSequences->currentIndex());
-    m_values.TxtStart = TxtStart->text();
-    m_values.TxtFin = TxtFin->text();
+    readUploadChoice(m_values, {ComboSequences, {TxtStart, TxtFin}, pb});
 }
