@@ -12,11 +12,11 @@
 #include "platform/textfile.h"
 #include "platform/val.h"
 #include "store/busyretry.h"
+#include "store/meetdate.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/timetext.h"
 
-#include <QDateTime>
 #include <QDir>
 
 #include <algorithm>
@@ -347,21 +347,10 @@ void WriteScorePage(const ScoringState& state, const ScoringScreenOptions& optio
     const MeetState& ms = meetState();
     const bool quality = options.ChkQualityPoints == 1;
     Recordset meet = meetDatabase().openRecordset(QStringLiteral("SELECT start, \"End\", Course FROM meet LIMIT 1"));
-    const auto date = [&](const QVariant& v) {
-        if (v.isNull())
-            return QString();
-        QDateTime when = v.toDateTime();
-        if (!when.isValid())
-            when = QDateTime::fromString(v.toString(), Qt::ISODate);
-        if (!when.isValid())
-            return v.toString();
-        const bool dayFirst = ms.DateFormat.startsWith(QLatin1String("dd"), Qt::CaseInsensitive);
-        return when.date().toString(dayFirst ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy"));
-    };
     QString start, end, course;
     if (!meet.eof()) {
-        start = date(meet.field(0));
-        end = date(meet.field(1));
+        start = meetDateText(meet.field(0));
+        end = meetDateText(meet.field(1));
         course = meet.field(2).toString().trimmed();
     }
     QStringList lines;
