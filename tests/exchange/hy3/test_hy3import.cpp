@@ -353,6 +353,20 @@ TEST_F(Hy3Import, SplitLinesBetweenARelaysResultAndItsSwimmersByHeatAndLane)
                            QStringLiteral("4|FOUR")}));
     EXPECT_EQ(rows(QStringLiteral("SELECT FinalHeat, FinalLane FROM entries WHERE ri = 'R'")),
               QStringList{QStringLiteral("1|4")});
+    // The preview lists the same swimmers.
+    screen.previewFlag = -1;
+    lenient.install();
+    ASSERT_TRUE(ImportHY3HEATLANE(screen));
+    lenient.uninstall();
+    QStringList listed;
+    for (Recordset rs = meetState().ReportDatabase->openRecordset(
+             QStringLiteral("SELECT record1, relay1, relay2, relay3, relay4 FROM hstable WHERE IR = 'R'"));
+         !rs.eof(); rs.moveNext())
+        for (int k = 0; k < rs.fieldCount(); ++k)
+            listed << rs.field(k).toString();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("H 1 L 4"), QStringLiteral("A ONE  12 F"),
+                                   QStringLiteral("A TWO  12 F"), QStringLiteral("A THREE  12 F"),
+                                   QStringLiteral("A FOUR  12 F")}));
 }
 
 TEST_F(Hy3Import, DisqualifiedAndScratchedSwimsKeepTheirCodes)
