@@ -501,7 +501,8 @@ TEST_F(Hy3Import, ARefusedFileLeavesTheMeetFileAsItWas)
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
     const QByteArray untouched = meetBytes();
-    QByteArray longFile = bytes({a1(), c1(QStringLiteral("FAR"), QStringLiteral("FAR CLUB")), d1(swimmer("F", 1, "FAR"))});
+    QByteArray longFile =
+        bytes({a1(), c1(QStringLiteral("FAR"), QStringLiteral("FAR CLUB")), d1(swimmer("F", 1, "FAR"))});
     const QByteArray filled = longFile + QByteArray(hy3::MaxLines - 3, '\n');
     longFile += QByteArray(hy3::MaxLines - 2, '\n');
     struct Case {

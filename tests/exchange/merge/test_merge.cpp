@@ -406,9 +406,10 @@ TEST_F(MergeTest, ClassCodesAreNoAgeSoASecondMergeFindsTheSameSwimmers)
 {
     meetState().MeetTypeCode = 2;
     const Fields fr{{56, S("        ")}, {64, S("FR")}};
-    const QString path = writeFile({c1(S("Marlins"), S("MAR")), d0(S("Lee, Ann"), S("   1"), fr),
-                                    e0(S("A"), S("   3")), f0(S("Lee, Ann"), S("1"), {{66, S("        ")}, {74, S("Fr")}}),
-                                    f0(S("Kim, Bea"), S("2"), {{66, S("        ")}, {74, S("SO")}})});
+    const QString path =
+        writeFile({c1(S("Marlins"), S("MAR")), d0(S("Lee, Ann"), S("   1"), fr), e0(S("A"), S("   3")),
+                   f0(S("Lee, Ann"), S("1"), {{66, S("        ")}, {74, S("Fr")}}),
+                   f0(S("Kim, Bea"), S("2"), {{66, S("        ")}, {74, S("SO")}})});
     const QString swimmers = S("SELECT trim(LAST), AGE, SCHOOLYR FROM athletes WHERE IR = 'I' ORDER BY ID");
     const QString entries = S("SELECT EID, ATHLETEID, EVENT FROM entries ORDER BY EID");
     expectComplete(3, 1);
@@ -433,8 +434,9 @@ TEST_F(MergeTest, SameNamedSwimmersAreToldApartOnlyByTheirBirthDatesAndRegistrat
     const Fields second{{56, S("05062010")}};
     // Two swimmers of one name, each with a birth date and registration of their own: two athletes.
     expectComplete(4, 0);
-    merge(writeFile({c1(S("Marlins"), S("MAR")), d0(S("Powell, Amelia"), S("   1"), first), d3(S("REGA0000000001"), S("")),
-                     d0(S("Powell, Amelia"), S("   3"), second), d3(S("REGB0000000002"), S(""))}),
+    merge(writeFile({c1(S("Marlins"), S("MAR")), d0(S("Powell, Amelia"), S("   1"), first),
+                     d3(S("REGA0000000001"), S("")), d0(S("Powell, Amelia"), S("   3"), second),
+                     d3(S("REGB0000000002"), S(""))}),
           vb::Yes);
     verifyPrompts();
     const QString athletes = S("SELECT trim(a.REG), group_concat(e.EVENT) FROM athletes a LEFT JOIN entries e ON "
