@@ -3,6 +3,7 @@
 #include "common/printreport.h"
 #include "common/reportheaders.h"
 #include "exchange/headersheetrun.h"
+#include "exchange/notimported.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
@@ -427,10 +428,6 @@ QVector<Line> planLines(const QStringList& lines, Events& events)
     return out;
 }
 
-struct FailedRow {
-    QString name, initials, team, event;
-};
-
 QString key(const QString& a)
 {
     return a.trimmed().toUpper();
@@ -447,7 +444,7 @@ public:
     }
 
     CommaImportCounts counts;
-    QVector<FailedRow> failed;
+    std::vector<NotImportedRow> failed;
     int line = 0;
 
     void run(const QVector<Line>& lines)
@@ -567,8 +564,13 @@ private:
         if (l.team.trimmed().isEmpty() || !l.complete) {
             if (!l.team.trimmed().isEmpty())
                 team(l);
-            failed << FailedRow{(l.last + QLatin1Char(' ') + l.first).left(20), l.initials.left(30), l.team,
-                                QString::number(l.event >= -32768 && l.event <= 32767 ? l.event : 0)};
+            NotImportedRow row;
+            row.namee = (l.last + QLatin1Char(' ') + l.first).left(20);
+            row.initials = l.initials.left(30);
+            row.team = l.team;
+            row.number = l.event >= -32768 && l.event <= 32767 ? l.event : 0;
+            row.event = m_events.info(l.event).title; // the number is the list's EVNUM
+            failed.push_back(row);
             ++counts.failed;
             return;
         }
@@ -663,20 +665,6 @@ private:
     Statement m_addTeam, m_addAthlete, m_setAge, m_addEntry, m_deleteLegs, m_addLeg;
 };
 
-void writeFailedRows(const QVector<FailedRow>& rows)
-{
-    Database& report = *meetState().ReportDatabase;
-    retryWhenBusy([&] {
-        Transaction t(report);
-        report.execute(QStringLiteral("DELETE FROM hstable"));
-        Statement insert =
-            report.prepare(QStringLiteral("INSERT INTO hstable (NAMEE, EX1, TEAM, EVENT, TIME) VALUES (?, ?, ?, ?, '')"));
-        for (const FailedRow& r : rows)
-            insert.execute({r.name, r.initials, r.team, r.event});
-        t.commit();
-    });
-}
-
 CommaImportOutcome finish(CommaImportOutcome outcome, const CommaImportCounts& c, CommaImportCounts* out)
 {
     if (out)
@@ -699,7 +687,7 @@ CommaImportOutcome ImportCommaEntries(const QString& path, const CommaCounters& 
     Database& db = meetDatabase();
     int line = 0;
     CommaImportCounts done;
-    QVector<FailedRow> failed;
+    std::vector<NotImportedRow> failed;
     try {
         Events events;
         // The notes come first, in line order: no question waits inside the write.
@@ -734,12 +722,12 @@ CommaImportOutcome ImportCommaEntries(const QString& path, const CommaCounters& 
     notifier().announce(&Notifier::countsChanged);
     bool shown = true;
     try {
-        writeFailedRows(failed);
+        writeNotImportedRows(*meetState().ReportDatabase, failed);
     } catch (const DbError&) {
         shown = false;
     }
     MsgBox(commaImportSummary(done), vb::Information, QString::fromLatin1(commaimportmsg::SummaryTitle));
-    if (shown && !failed.isEmpty()) {
+    if (shown && !failed.empty()) {
         MsgBox(QString::fromLatin1(commaimportmsg::FailedShown), vb::Exclamation,
                QString::fromLatin1(commaimportmsg::FailedShownTitle));
         resumeNext([] { SetReportHeader(); });

@@ -32,6 +32,28 @@ QString padLeft8(qint32 n)
     return QString::number(n).leftJustified(8, QLatin1Char(' '));
 }
 
+// The stored code of a result line's status (column 13): "Q" disqualified, "R" scratched; empty for
+// any other status, whose time stands.
+QString resultCode(const QString& status, bool diving)
+{
+    if (status == QLatin1String("Q"))
+        return diving ? QStringLiteral(".96") : QStringLiteral("9999.66");
+    if (status == QLatin1String("R"))
+        return diving ? QStringLiteral(".97") : QStringLiteral("9999.77");
+    return QString();
+}
+
+// What the preview shows of a result line: its code for a disqualified or scratched swim, else `time`.
+QString shownResult(const QString& line, const QString& time)
+{
+    const QString status = hy3::result(line).status;
+    if (status == QLatin1String("Q"))
+        return QStringLiteral("DQ");
+    if (status == QLatin1String("R"))
+        return QStringLiteral("SCR");
+    return time;
+}
+
 // ---- the plan of an import: rows in file order, with references to rows planned before them ----
 
 struct PlanTeam {
@@ -69,6 +91,7 @@ struct PlanRelay {
     QVariantMap entry;
     bool hasLegs = false;
     bool allRounds = false; // heat and lane: the legs replace every round
+    QSet<QChar> rounds;     // by time: the rounds whose legs the F3 replaces
     std::vector<PlanLeg> legs;
 };
 
@@ -132,12 +155,18 @@ private:
     bool sexRefused(const EventInfo& ev);
     QVariantMap newEntry(qint32 n, const EventInfo& ev);
     void placeHeatLane(QVariantMap& fields, const EventInfo& ev, std::initializer_list<Kind> kinds);
-    void setResult(QVariantMap& fields, bool final, const hy3::Result& r);
+    void setResult(QVariantMap& fields, bool final, const hy3::Result& r, const EventInfo& ev);
     QString entrySeed(const QString& raw, const EventInfo& ev) const;
     PlanRelay newRelay(qint32 n, const EventInfo& ev);
     void importRelayByTime();
     void importRelayHeatLane();
     void planLegs(PlanRelay& relay, const QString& line);
+    // Results files put split (G) and reason (H) lines between a relay's result line and its swimmers.
+    void skipSplitLines()
+    {
+        while (!eof() && (kind() == Kind::G || text().startsWith(QLatin1Char('H'))))
+            next();
+    }
     void recordLoopByTime();
     void recordLoopHeatLane();
     bool apply(Hy3Counts& counts);
@@ -363,26 +392,39 @@ void Reader::placeHeatLane(QVariantMap& f, const EventInfo& ev, std::initializer
 {
     int heat = 0;
     int lane = 0;
+    const bool prelimFinal = isPrelimFinalFormat(ev.format);
     if (isAny(kinds)) {
         const hy3::Result r = hy3::result(text());
         heat = r.heat;
         lane = r.lane;
+        // A disqualified or scratched swim keeps its code, in the round the line names (else the
+        // round the heat and lane go to).
+        const QString code = resultCode(r.status, ev.diving);
+        if (!code.isEmpty()) {
+            const bool final = kind() == Kind::E2F || kind() == Kind::F2F ? true
+                               : kind() == Kind::E2P || kind() == Kind::F2P ? false
+                                                                            : !prelimFinal;
+            f.insert(final ? QStringLiteral("finaltime") : QStringLiteral("prelimtime"), code);
+        }
         next();
     }
-    const bool prelimFinal = isPrelimFinalFormat(ev.format);
     f.insert(prelimFinal ? QStringLiteral("PrelimHeat") : QStringLiteral("FinalHeat"), heat);
     f.insert(prelimFinal ? QStringLiteral("PrelimLane") : QStringLiteral("FinalLane"), lane);
 }
 
-void Reader::setResult(QVariantMap& f, bool final, const hy3::Result& r)
+void Reader::setResult(QVariantMap& f, bool final, const hy3::Result& r, const EventInfo& ev)
 {
     const QString round = final ? QStringLiteral("Final") : QStringLiteral("Prelim");
     const QString lower = final ? QStringLiteral("final") : QStringLiteral("prelim");
     f.insert(round + QStringLiteral("Heat"), r.heat);
     f.insert(round + QStringLiteral("Lane"), r.lane);
     f.insert(round + QStringLiteral("Place"), r.place);
-    // A blank time is no result (entries files carry heats and lanes without times); a zero is SCR.
-    if (!r.time.trimmed().isEmpty())
+    // A disqualified or scratched swim keeps its code whatever its time; otherwise a blank time is no
+    // result (entries files carry heats and lanes without times) and a zero is SCR.
+    const QString code = resultCode(r.status, ev.diving);
+    if (!code.isEmpty())
+        f.insert(lower + QStringLiteral("time"), code);
+    else if (!r.time.trimmed().isEmpty())
         f.insert(lower + QStringLiteral("time"), Val(r.time) == 0 ? QStringLiteral("9999.77") : r.time);
     for (int k = 0; k < 3; ++k)
         f.insert(lower + QStringLiteral("button%1").arg(k + 1), r.backups[static_cast<size_t>(k)]);
@@ -429,7 +471,7 @@ void Reader::importEntries()
         } else {
             while (!eof()) {
                 if (kind() == Kind::E2F || kind() == Kind::E2P)
-                    setResult(e.fields, kind() == Kind::E2F, hy3::result(text()));
+                    setResult(e.fields, kind() == Kind::E2F, hy3::result(text()), ev);
                 else if (kind() == Kind::E1 && hy3::eventNumber(text()) == n)
                     ; // the same event again: its results go to this entry
                 else if (kind() != Kind::G)
@@ -465,6 +507,9 @@ void Reader::planLegs(PlanRelay& relay, const QString& line)
         const hy3::Leg& leg = legs[static_cast<size_t>(p - 1)];
         if (leg.number <= 0)
             continue;
+        // The F3 replaces the legs of the rounds it carries only: a relay's final and its prelim may
+        // come as two F1 blocks, in either order.
+        relay.rounds.insert(leg.roundOr(QLatin1Char('F')));
         const ListedSwimmer* found = nullptr;
         for (const ListedSwimmer& s : m_list)
             if (s.number == leg.number) {
@@ -520,7 +565,7 @@ void Reader::importRelayByTime()
             switch (kind()) {
             case Kind::F2F:
             case Kind::F2P:
-                setResult(r.entry, kind() == Kind::F2F, hy3::result(text()));
+                setResult(r.entry, kind() == Kind::F2F, hy3::result(text()), ev);
                 next();
                 break;
             case Kind::G:
@@ -558,7 +603,10 @@ void Reader::importRelayHeatLane()
         m_plan.emplace_back(std::move(r));
         return;
     }
+    const bool result = isAny({Kind::F2F, Kind::F2P, Kind::F2});
     placeHeatLane(r.entry, ev, {Kind::F2F, Kind::F2P, Kind::F2});
+    if (result)
+        skipSplitLines();
     if (isAny({Kind::F3})) {
         planLegs(r, text());
         next();
@@ -716,9 +764,9 @@ bool Reader::apply(Hy3Counts& counts)
                 db.execute(QStringLiteral("DELETE FROM relaynames WHERE event = ? AND Team = ? AND Letter = ?"),
                            {r->event, teamId, r->letter});
             } else {
-                QSet<QChar> rounds{QLatin1Char('F')};
-                for (const PlanLeg& l : r->legs)
-                    rounds.insert(l.round);
+                QSet<QChar> rounds = r->rounds;
+                if (rounds.isEmpty())
+                    rounds.insert(QLatin1Char('F')); // an F3 without swimmers empties the final's legs
                 for (QChar round : rounds)
                     db.execute(QStringLiteral(
                                    "DELETE FROM relaynames WHERE event = ? AND Team = ? AND Letter = ? AND ROUND = ?"),
@@ -867,10 +915,13 @@ void Reader::previewEntries()
         while (!eof()) {
             if (kind() == Kind::E2F) {
                 const QString t = SecondsToTime(hy3::field(text(), 4, 8).trimmed(), false);
-                m_open->insert(QStringLiteral("record3"), t.contains(QLatin1Char('.')) ? t : QStringLiteral(" "));
+                m_open->insert(QStringLiteral("record3"),
+                               shownResult(text(), t.contains(QLatin1Char('.')) ? t : QStringLiteral(" ")));
             } else if (kind() == Kind::E2P) {
-                const QString t = hy3::field(text(), 4, 8);
-                m_open->insert(QStringLiteral("record2"), t.contains(QLatin1Char('.')) ? t : QStringLiteral("SCR"));
+                // The prelim shows as the seed and the final do.
+                const QString t = SecondsToTime(hy3::field(text(), 4, 8).trimmed(), false);
+                m_open->insert(QStringLiteral("record2"),
+                               shownResult(text(), t.contains(QLatin1Char('.')) ? t : QStringLiteral("SCR")));
             } else if (!(kind() == Kind::G || (kind() == Kind::E1 && hy3::eventNumber(text()) == n))) {
                 break;
             }
@@ -924,6 +975,8 @@ void Reader::previewRelay()
         if (m_heatLane) {
             if (!previewHeatLane({Kind::F2F, Kind::F2P, Kind::F2}))
                 m_open->insert(QStringLiteral("record1"), QStringLiteral("H 0  L 0"));
+            else
+                skipSplitLines();
             if (isAny({Kind::F3})) {
                 previewLegs(text());
                 next();
@@ -937,11 +990,13 @@ void Reader::previewRelay()
         while (!eof() && !done) {
             if (kind() == Kind::F2F) {
                 const QString t = hy3::field(text(), 4, 8);
-                m_open->insert(QStringLiteral("record3"), t.contains(QLatin1Char('.')) ? t : QStringLiteral(" "));
+                m_open->insert(QStringLiteral("record3"),
+                               shownResult(text(), t.contains(QLatin1Char('.')) ? t : QStringLiteral(" ")));
                 next();
             } else if (kind() == Kind::F2P) {
                 const QString t = hy3::field(text(), 4, 8);
-                m_open->insert(QStringLiteral("record2"), t.contains(QLatin1Char('.')) ? t : QStringLiteral("SCR"));
+                m_open->insert(QStringLiteral("record2"),
+                               shownResult(text(), t.contains(QLatin1Char('.')) ? t : QStringLiteral("SCR")));
                 next();
             } else if (kind() == Kind::G) {
                 next();
@@ -994,6 +1049,7 @@ bool Reader::writePreview()
     summary.insert(QStringLiteral("Team"), QStringLiteral("ZZZ"));
     m_rows.push_back(summary);
     Transaction t(report);
+    report.execute(QStringLiteral("DELETE FROM hstable"));
     Inserter rows(report);
     qint32 order = 0;
     for (QVariantMap& row : m_rows) {
@@ -1009,8 +1065,6 @@ bool Reader::run()
     m_preview = m_screen.previewFlag != 0;
     m_screen.problems.clear();
     g_lastCounts = Hy3Counts{};
-    Database& report = meetState().ReportDatabase ? *meetState().ReportDatabase : meetDatabase();
-    report.execute(QStringLiteral("DELETE FROM hstable"));
     m_skip = false;
     if (m_screen.fileName.trimmed().isEmpty()) {
         MsgBox(QString::fromLatin1(hy3msg::SelectFile), vb::Information, QString::fromLatin1(hy3msg::SelectFileTitle));
@@ -1031,12 +1085,16 @@ bool Reader::run()
     m_screen.label4Visible = true;
     BusyPointer busy;
     QFile in(path);
-    QByteArray bytes;
+    hy3::FileBytes bytes;
     if (in.open(QIODevice::ReadOnly))
-        bytes = in.readAll();
-    m_file = hy3::read(bytes);
-    if (m_file.lines.isEmpty() || m_file.lines.front().kind != Kind::A1) {
+        bytes = hy3::readFileBytes(in);
+    if (!bytes.hy3) {
         MsgBox(QString::fromLatin1(hy3msg::NotHy3), vb::Information, QString::fromLatin1(hy3msg::NotHy3Title));
+        return false;
+    }
+    m_file = hy3::read(bytes.bytes);
+    if (bytes.tooManyLines || m_file.tooManyLines) {
+        MsgBox(QString::fromLatin1(hy3msg::Improper));
         return false;
     }
     m_lineCounter = 1;
@@ -1083,6 +1141,10 @@ bool Reader::run()
     if (!m_preview) {
         Hy3Counts written;
         try {
+            // The listing table is emptied only by a run that goes on to write: a refused file, or a
+            // No to a question, leaves the meet file as it was.
+            Database& report = meetState().ReportDatabase ? *meetState().ReportDatabase : meetDatabase();
+            report.execute(QStringLiteral("DELETE FROM hstable"));
             apply(written);
         } catch (const DbError& e) {
             MsgBox(QString::fromLatin1(hy3msg::NotSaved) + CR + CR + e.message(), vb::Critical);

@@ -3,6 +3,10 @@
 #include "platform/textfile.h"
 #include "platform/val.h"
 
+#include <QIODevice>
+
+#include <algorithm>
+
 namespace hy3
 {
 
@@ -38,13 +42,17 @@ Kind kindOf(const QString& line)
     return Kind::Other;
 }
 
-File read(const QByteArray& bytes)
+File read(const QByteArray& bytes, int maxLines)
 {
     File file;
     const QStringList lines = splitLines(fromCp1252(bytes));
-    file.lines.reserve(lines.size());
+    file.lines.reserve(std::min<qsizetype>(lines.size(), maxLines));
     int n = 0;
     for (QString text : lines) {
+        if (n >= maxLines) {
+            file.tooManyLines = true;
+            break;
+        }
         ++n;
         if (text.endsWith(QLatin1Char('\r'))) // a lone CR before the LF of a mixed file
             text.chop(1);
@@ -58,6 +66,29 @@ File read(const QByteArray& bytes)
         file.lines.push_back(std::move(line));
     }
     return file;
+}
+
+FileBytes readFileBytes(QIODevice& in, int maxLines)
+{
+    constexpr qint64 Chunk = 1 << 16;
+    FileBytes out;
+    QByteArray chunk = in.read(Chunk);
+    if (!chunk.startsWith("A1"))
+        return out;
+    out.hy3 = true;
+    // Lines end with LF (CR LF) or, in files without any LF, with CR: the larger count bounds them.
+    qsizetype lf = 0, cr = 0;
+    while (!chunk.isEmpty()) {
+        lf += chunk.count('\n');
+        cr += chunk.count('\r');
+        out.bytes += chunk;
+        if (std::max(lf, cr) > maxLines) {
+            out.tooManyLines = true;
+            break;
+        }
+        chunk = in.read(Chunk);
+    }
+    return out;
 }
 
 QString field(const QString& line, int first, int width)
@@ -118,6 +149,7 @@ QString seed(const QString& line)
 Result result(const QString& line)
 {
     Result r;
+    r.status = field(line, 13, 1).toUpper();
     r.time = field(line, 4, 8);
     r.heat = whole(line, 21, 3);
     r.lane = whole(line, 24, 3);

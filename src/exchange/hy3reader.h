@@ -7,6 +7,8 @@
 
 #include <array>
 
+class QIODevice;
+
 // HY3 entry and result files: text lines of fixed-column records whose first characters name the
 // record type. Bytes in, plain records out; no database. Short lines give short or empty fields, a
 // numeric field is read by its leading number (blanks skipped anywhere), the two check characters of
@@ -19,6 +21,8 @@ enum class Kind { A1, C1, D1, E1, E2F, E2P, E2, F1, F2F, F2P, F2, F3, G, Other }
 
 // Lines longer than this are cut and listed as a problem.
 inline constexpr int MaxLineLength = 1000;
+// A file of more lines is refused, as SDIF files are.
+inline constexpr int MaxLines = 500000;
 
 struct Line {
     int number = 0; // 1-based line of the file
@@ -29,10 +33,21 @@ struct Line {
 struct File {
     QVector<Line> lines;
     QStringList problems; // "Line n: ..." for long lines and unknown record types
+    bool tooManyLines = false; // more than the bound: the lines stop there
 };
 
-// Splits the bytes (code page 1252, CR LF or LF) into typed lines.
-File read(const QByteArray& bytes);
+// Splits the bytes (code page 1252, CR LF or LF) into typed lines, at most maxLines of them.
+File read(const QByteArray& bytes, int maxLines = MaxLines);
+
+// A file's bytes as a reader takes them: the first line is tested before anything more is read
+// (`hy3` false when it is not an A1 record), and reading stops once more than maxLines lines have
+// come (`tooManyLines`), so a file that is no HY3 file or far too long is refused at once.
+struct FileBytes {
+    bool hy3 = false;
+    bool tooManyLines = false;
+    QByteArray bytes;
+};
+FileBytes readFileBytes(QIODevice& in, int maxLines = MaxLines);
 // The record type of a line: E2F/E2P and F2F/F2P by their round letter, E2/F2 with any other.
 Kind kindOf(const QString& line);
 
@@ -71,6 +86,7 @@ QString eventText(const QString& line); // columns 39-42 trimmed
 QString seed(const QString& line);      // columns 52-59 as they stand
 
 struct Result {
+    QString status; // column 13: "Q" disqualified, "R" scratched (upper case), else as it stands
     QString time; // columns 4-11 as they stand
     int heat = 0; // 21-23
     int lane = 0; // 24-26

@@ -4,6 +4,8 @@
 #include "common/reportheaders.h"
 #include "common/texthelpers.h"
 #include "exchange/mergefile.h"
+#include "exchange/notimported.h"
+#include "exchange/sdifmatch.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/resumenext.h"
@@ -15,6 +17,7 @@
 #include "store/meetstate.h"
 #include "store/notallowed.h"
 #include "store/notifier.h"
+#include "store/scratchtables.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "store/syncids.h"
@@ -257,10 +260,6 @@ void writePreview(const QVector<PreviewRow>& rows)
 
 // ---- the import (Yes to "Import?")
 
-struct FailedRow {
-    QString name, age, event, team, sex, group, dob;
-};
-
 // What the questions settled for one record, by the line it starts on.
 struct Decision {
     bool merge = false;
@@ -271,7 +270,7 @@ struct Decision {
 
 struct Plan {
     QHash<int, Decision> individual;
-    QVector<FailedRow> failed;
+    std::vector<NotImportedRow> failed;
     bool stopped = false;
 };
 
@@ -298,9 +297,9 @@ Plan planImport(const MergeFileContents& file, const MeetEvents& ev)
                        vb::Critical, S(mergemsg::NoteTitle));
             if (!ev.exists(number)) {
                 if (col(l, 89, 1) != QLatin1String("&") && number != 0)
-                    plan.failed.append({(name.last + QLatin1Char(' ') + name.first).left(20), ageText(l),
-                                        col(l, 68, 4), b.team.code.left(30), col(l, 66, 1), col(l, 77, 4),
-                                        QStringLiteral("DOB: ") + col(l, 56, 8)});
+                    plan.failed.push_back({(name.last + QLatin1Char(' ') + name.first).left(20), ageText(l),
+                                           col(l, 68, 4), number, b.team.code.left(30), QString(), col(l, 66, 1),
+                                           col(l, 77, 4), QStringLiteral("DOB: ") + col(l, 56, 8)});
                 continue;
             }
             Decision d;
@@ -354,6 +353,7 @@ struct AthleteRow {
     QString sex;
     QString age;
     QVariant birthdate;
+    QString reg;
 };
 
 struct TeamRow {
@@ -380,7 +380,10 @@ private:
     void loadAthletes();
     QString athleteKey(qint64 club, const QString& first, const QString& last) const;
     qint64 addAthlete(qint64 club, const QVariantList& fields, const QString& first, const QString& last,
-                      const QString& sex, const QString& age, const QVariant& birthdate);
+                      const QString& sex, const QString& age, const QVariant& birthdate, const QString& reg);
+    // Whether the file's swimmer (birth date, registration) is someone else than every athlete of
+    // these rows of `sex` (sdifAnotherSwimmer).
+    static bool another(const QVector<AthleteRow>& rows, const QString& sex, const QDate& dob, const QString& reg);
     void individuals(const MergeBlock& b, qint64 team);
     void relaysOf(const MergeBlock& b, qint64 team);
     qint64 upsertEntry(qint64 athlete, int event, const QVariantList& values, const QVariant& multi, bool relay);
@@ -479,20 +482,30 @@ QString Importer::athleteKey(qint64 club, const QString& first, const QString& l
 void Importer::loadAthletes()
 {
     Recordset rs = m_db.openRecordset(
-        QStringLiteral("SELECT ID, CLUB, FIRST, LAST, SEX, AGE, BIRTHDATE FROM athletes ORDER BY ID"));
+        QStringLiteral("SELECT ID, CLUB, FIRST, LAST, SEX, AGE, BIRTHDATE, REG FROM athletes ORDER BY ID"));
     for (; !rs.eof(); rs.moveNext())
         m_athletes[athleteKey(rs.field(1).toLongLong(), rs.field(2).toString(), rs.field(3).toString())].append(
             {rs.field(0).toLongLong(), rs.field(4).toString().trimmed().toUpper(), rs.field(5).toString().trimmed(),
-             rs.field(6)});
+             rs.field(6), rs.field(7).toString().trimmed()});
 }
 
 qint64 Importer::addAthlete(qint64 club, const QVariantList& fields, const QString& first, const QString& last,
-                            const QString& sex, const QString& age, const QVariant& birthdate)
+                            const QString& sex, const QString& age, const QVariant& birthdate, const QString& reg)
 {
     m_insertAthlete.execute(fields);
     const qint64 id = m_db.lastInsertRowId();
-    m_athletes[athleteKey(club, first, last)].append({id, sex.trimmed().toUpper(), age.trimmed(), birthdate});
+    m_athletes[athleteKey(club, first, last)].append(
+        {id, sex.trimmed().toUpper(), age.trimmed(), birthdate, reg.trimmed()});
     return id;
+}
+
+bool Importer::another(const QVector<AthleteRow>& rows, const QString& sex, const QDate& dob, const QString& reg)
+{
+    std::vector<SdifKnownSwimmer> named;
+    for (const AthleteRow& r : rows)
+        if (r.sex == sex.toUpper())
+            named.push_back({storedDate(r.birthdate), r.reg});
+    return sdifAnotherSwimmer({dob, reg}, named);
 }
 
 void Importer::storeSplits(const MergeLine& g0, int event, qint64 athlete, int& counter)
@@ -563,8 +576,11 @@ void Importer::individuals(const MergeBlock& b, qint64 team)
         }
         const QString key = athleteKey(team, name.first, name.last);
         const QVector<AthleteRow> rows = m_athletes.value(key);
+        const QString lookupAge = sdifLookupAge(age);
+        // A swimmer told apart from a same-named one is new even right after that one's record.
+        const bool otherSwimmer = another(rows, sex, dob, reg);
         athlete = 0;
-        if (dob.isValid()) {
+        if (dob.isValid() && !otherSwimmer) {
             for (const AthleteRow& r : rows) {
                 if (r.sex != sex.toUpper())
                     continue;
@@ -578,12 +594,12 @@ void Importer::individuals(const MergeBlock& b, qint64 team)
         }
         if (athlete == 0) {
             for (const AthleteRow& r : rows)
-                if (r.sex == sex.toUpper() && (age.trimmed().isEmpty() || r.age == age.trimmed())) {
+                if (!otherSwimmer && r.sex == sex.toUpper() && (lookupAge.isEmpty() || r.age == lookupAge)) {
                     athlete = r.id;
                     break;
                 }
             if (athlete == 0) {
-                if (key != previousKey) {
+                if (key != previousKey || otherSwimmer) {
                     const QString birth = dob.isValid() ? meetDateText(dob) : S("01/01/1990");
                     const QVariant dobValue = dob.isValid() ? QVariant(QDateTime(dob, QTime(0, 0))) : QVariant();
                     if (!dob.isValid())
@@ -594,12 +610,12 @@ void Importer::individuals(const MergeBlock& b, qint64 team)
                                           fixed(name.last, 20), birth, dobValue,
                                           name.initial.isEmpty() ? S(" ") : name.initial, sex, storedAge, schoolYear,
                                           reg, team, S("I"), --m_athleteId},
-                                         name.first, name.last, sex, storedAge, birth);
+                                         name.first, name.last, sex, storedAge, birth, reg);
                 } else {
                     athlete = previousId; // a class code without a date: the same swimmer as before
                 }
             }
-            if (key != previousKey)
+            if (key != previousKey || otherSwimmer)
                 ++swimmers;
         }
         previousKey = key;
@@ -645,7 +661,8 @@ void Importer::relaysOf(const MergeBlock& b, qint64 team)
     qint64 relayEntry = 0;
     int event = 0;
     bool merged = false;
-    int legs = 0;
+    int finalLegs = 0;         // the relay's finals legs so far: the position of a leg without an order
+    bool legsWritten = false; // the relay's stored legs are replaced before its first leg
     int splitCounter = 0;
     QString letter, eventSex;
     for (const MergeLine& l : b.relay) {
@@ -653,7 +670,8 @@ void Importer::relaysOf(const MergeBlock& b, qint64 team)
         const QString type = l.type();
         if (type == QLatin1String("E0")) {
             ++relays;
-            legs = 0;
+            finalLegs = 0;
+            legsWritten = false;
             splitCounter = 0;
             letter = col(l, 12, 1);
             eventSex = col(l, 21, 1);
@@ -709,9 +727,9 @@ void Importer::relaysOf(const MergeBlock& b, qint64 team)
             const MergeName name = splitMergeName(col(l, 23, 28));
             if (name.last.contains(QLatin1String("NO SWIMMER")))
                 continue;
-            const QString order = col(l, 79, 1);
-            if (order == QLatin1String("0") || order == QLatin1String("A"))
-                continue; // not on the relay for this round, or an alternate
+            const SdifLegOrders orders = sdifLegOrders(col(l, 77, 1), col(l, 79, 1));
+            if (orders.prelim == 0 && orders.final == 0 && !orders.finalAtCount)
+                continue; // not on the relay in either round, or an alternate
             QString sex = col(l, 76, 1);
             if (sex != QLatin1String("M") && sex != QLatin1String("F"))
                 sex = S("X");
@@ -721,15 +739,18 @@ void Importer::relaysOf(const MergeBlock& b, qint64 team)
                 ++defaultedDates;
             const QString key = athleteKey(team, name.first, name.last);
             const QVector<AthleteRow> rows = m_athletes.value(key);
+            const QString reg = col(l, 163, 14);
+            const bool otherSwimmer = another(rows, sex, dob, reg);
+            const QString lookupAge = sdifLookupAge(age);
             qint64 swimmer = 0;
             for (const AthleteRow& r : rows)
-                if (r.sex == eventSex.toUpper() && dob.isValid() && storedDate(r.birthdate) == dob) {
+                if (!otherSwimmer && r.sex == eventSex.toUpper() && dob.isValid() && storedDate(r.birthdate) == dob) {
                     swimmer = r.id;
                     break;
                 }
             if (swimmer == 0)
                 for (const AthleteRow& r : rows)
-                    if (r.sex == sex && (age.trimmed().isEmpty() || r.age == age.trimmed())) {
+                    if (!otherSwimmer && r.sex == sex && (lookupAge.isEmpty() || r.age == lookupAge)) {
                         swimmer = r.id;
                         break;
                     }
@@ -740,37 +761,31 @@ void Importer::relaysOf(const MergeBlock& b, qint64 team)
                 swimmer = addAthlete(team,
                                      {QVariant(), fixed(name.first, 15), fixed(name.last, 20), birth,
                                       dob.isValid() ? QVariant(QDateTime(dob, QTime(0, 0))) : QVariant(), S(""), sex,
-                                      storedAge, school ? age : S(" "), col(l, 163, 14), team, S("I"), --m_athleteId},
-                                     name.first, name.last, sex, storedAge, birth);
+                                      storedAge, school ? age : S(" "), reg, team, S("I"), --m_athleteId},
+                                     name.first, name.last, sex, storedAge, birth, reg);
                 ++swimmers;
             }
-            if (legs == 0)
+            // The relay's legs of every round are replaced once, before its first leg.
+            if (!legsWritten)
                 m_db.execute(QStringLiteral("DELETE FROM relaynames WHERE EVENT=? AND TEAM=? AND LETTER=?"),
                              {event, team, letter});
-            ++legs;
-            const int position = int(Val(order)) > 0 ? int(Val(order)) : legs;
-            m_db.execute(QStringLiteral("INSERT INTO relaynames (EVENT, TEAM, LETTER, SEX, AGE, NAMEE, RELAYID, "
-                                        "POSITION, \"ROUND\") VALUES (?,?,?,?,?,?,?,?,'F')"),
-                         {event, team, col(l, 22, 1), sex, age, swimmer, relayEntry, position});
+            legsWritten = true;
+            auto addLeg = [&](int position, const char* round) {
+                m_db.execute(QStringLiteral("INSERT INTO relaynames (EVENT, TEAM, LETTER, SEX, AGE, NAMEE, RELAYID, "
+                                            "POSITION, \"ROUND\") VALUES (?,?,?,?,?,?,?,?,?)"),
+                             {event, team, col(l, 22, 1), sex, age, swimmer, relayEntry, position, S(round)});
+            };
+            if (orders.prelim > 0)
+                addLeg(orders.prelim, "P");
+            if (orders.final > 0 || orders.finalAtCount) {
+                ++finalLegs;
+                addLeg(orders.final > 0 ? orders.final : finalLegs, "F");
+            }
         } else if (type == QLatin1String("G0")) {
             if (merged && relayTeam > 0)
                 storeSplits(l, event, relayTeam, splitCounter);
         }
     }
-}
-
-void writeFailedRows(const QVector<FailedRow>& rows)
-{
-    Database& db = *meetState().ReportDatabase;
-    retryWhenBusy([&] {
-        Transaction t(db);
-        db.execute(QStringLiteral("DELETE FROM hstable"));
-        for (const FailedRow& r : rows)
-            db.execute(QStringLiteral("INSERT INTO hstable (NAMEE, AGE, EVENT, TEAM, SEX, \"GROUP\", RECORD4) "
-                                      "VALUES (?,?,?,?,?,?,?)"),
-                       {r.name, r.age, r.event, r.team, r.sex, r.group, r.dob});
-        t.commit();
-    });
 }
 
 // The busy notice of the main window for the length of a merge.
@@ -842,6 +857,11 @@ MergeOutcome MERGE(const QString& path)
             if (!previewBlock(b, ev, rows))
                 break;
         try {
+            // The listing's rows and heading live in the connection's own tables: a listing leaves
+            // the meet file as it was.
+            Database& report = *meetState().ReportDatabase;
+            useTemporaryScratchTable(report, QStringLiteral("hstable"));
+            useTemporaryScratchTable(report, QStringLiteral("generic"));
             writePreview(rows);
             SetReportHeader();
         } catch (const DbError& e) {
@@ -885,9 +905,9 @@ MergeOutcome MERGE(const QString& path)
     out.kind = MergeOutcome::Merged;
     out.failedEntries = int(plan.failed.size());
     notifier().announce(&Notifier::countsChanged);
-    resumeNext([&] { writeFailedRows(plan.failed); });
+    resumeNext([&] { writeNotImportedRows(*meetState().ReportDatabase, plan.failed); });
     MsgBox(S(mergemsg::Complete).arg(out.swimmers).arg(out.relays), vb::OKOnly, S(mergemsg::CompleteTitle));
-    if (!plan.failed.isEmpty()) {
+    if (!plan.failed.empty()) {
         MsgBox(S(mergemsg::FailedReminder).arg(out.defaultedDates), vb::Critical, S(mergemsg::ReminderTitle));
         resumeNext([] { SetReportHeader(); });
         PrintReport(reportTemplate(mergemsg::FailedTemplate), 0, 0);

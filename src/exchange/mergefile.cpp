@@ -43,16 +43,22 @@ MergeTeam teamOf(const QString& c1, int number)
 }
 
 // A D3 after individual records: its registration id and preferred name go onto the last line and
-// every earlier line of the same swimmer.
+// every earlier line of the same swimmer: the same name (12-39) and, between two D0 records, the same
+// birth date (56-63), so a D3 never reaches the lines of another swimmer of that name.
 void carryOntoIndividual(QVector<MergeLine>& lines, const QString& d3)
 {
     if (lines.isEmpty())
         return;
     const QString reg = mergeColumns(d3, 3, 14);
     const QString preferred = fixed(mergeColumns(d3, 17, 15).trimmed(), 15);
-    const QString name = mergeColumns(lines.last().text, 12, 28);
+    const QString owner = lines.last().text;
+    auto sameSwimmer = [&](const QString& line) {
+        const bool bothD0 = line.startsWith(QLatin1String("D0")) && owner.startsWith(QLatin1String("D0"));
+        return mergeColumns(line, 12, 28) == mergeColumns(owner, 12, 28) &&
+               (!bothD0 || mergeColumns(line, 56, 8) == mergeColumns(owner, 56, 8));
+    };
     for (int i = lines.size() - 1; i >= 0; --i) {
-        if (mergeColumns(lines[i].text, 12, 28) != name)
+        if (!sameSwimmer(lines[i].text))
             continue;
         putAt(lines[i].text, 163, reg);
         putAt(lines[i].text, 178, preferred);

@@ -5,6 +5,8 @@
 #include "common/texthelpers.h"
 #include "exchange/merge.h"
 #include "exchange/mergefile.h"
+#include "exchange/notimported.h"
+#include "exchange/sdifmatch.h"
 #include "exchange/sdifimport.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
@@ -121,10 +123,7 @@ struct AthleteRow {
     QString age; // trimmed
     QString birthdate;
     bool relay = false;
-};
-
-struct NotImportedRow {
-    QString namee, age, event, sex, group, record4;
+    QString reg;
 };
 
 // The answers of the planning walk, replayed by the writing walk in the order they were asked.
@@ -216,9 +215,11 @@ private:
                       const AthleteRow& row);
     qint64 upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& letter);
     // A swimmer of the current team by name: one of `dobSex` born on `dob` (when valid), else one of
-    // `sex` of `age` (any age when blank); 0 when none.
+    // `sex` of `age` (any age when `age` is no age, sdifLookupAge); 0 when none. `another` is set when
+    // the file's birth date and registration tell the swimmer from every athlete of that name and
+    // `sex` (sdifAnotherSwimmer); the swimmer is then new and 0 is returned.
     qint64 findSwimmer(const QString& first, const QString& last, const QDate& dob, const QString& dobSex,
-                       const QString& sex, const QString& age) const;
+                       const QString& sex, const QString& age, const QString& reg, bool& another) const;
     // An entry's values in the statements' order up to its event: course, seed (the finals time with
     // option 2), round times, heats and lanes; times converted by the factor unless diving.
     QVariantList entryValues(const SdifRecord& r, const EntryColumns& c, int event, bool diving,
@@ -278,12 +279,13 @@ void MeetImport::load()
     for (; !deleted.eof(); deleted.moveNext())
         m_deleted.insert(upperTrim(deleted.field(0).toString()));
     Recordset athletes = db.openRecordset(
-        QStringLiteral("SELECT ID, CLUB, FIRST, LAST, SEX, AGE, BIRTHDATE, IR FROM athletes ORDER BY ID"));
+        QStringLiteral("SELECT ID, CLUB, FIRST, LAST, SEX, AGE, BIRTHDATE, IR, REG FROM athletes ORDER BY ID"));
     for (; !athletes.eof(); athletes.moveNext())
         m_athletes[key(athletes.field(1).toLongLong(), athletes.field(2).toString(), athletes.field(3).toString())]
             .push_back({athletes.field(0).toLongLong(), upperTrim(athletes.field(4).toString()),
                         athletes.field(5).toString().trimmed(), athletes.field(6).toString(),
-                        upperTrim(athletes.field(7).toString()) == QLatin1String("R")});
+                        upperTrim(athletes.field(7).toString()) == QLatin1String("R"),
+                        athletes.field(8).toString().trimmed()});
     Recordset entries = db.openRecordset(QStringLiteral("SELECT EID, ATHLETEID, EVENT FROM entries ORDER BY EID"));
     for (; !entries.eof(); entries.moveNext()) {
         const QPair<qint64, int> k(entries.field(1).toLongLong(), entries.field(2).toInt());
@@ -315,7 +317,7 @@ void MeetImport::load()
         "INSERT INTO splits (EVENT, ATHLETE, SPLITNUM, \"TIME\", \"ROUND\", dectime) VALUES (?,?,?,?,?,?)"));
     m_delLegs = m_db->prepare(QStringLiteral("DELETE FROM relaynames WHERE EVENT=? AND TEAM=? AND LETTER=?"));
     m_insLeg = m_db->prepare(QStringLiteral("INSERT INTO relaynames (EVENT, TEAM, LETTER, SEX, AGE, NAMEE, RELAYID, "
-                                            "POSITION, \"ROUND\") VALUES (?,?,?,?,?,?,?,?,'F')"));
+                                            "POSITION, \"ROUND\") VALUES (?,?,?,?,?,?,?,?,?)"));
 }
 
 void MeetImport::progress(size_t done, size_t total, const QString& team)
@@ -443,17 +445,27 @@ qint64 MeetImport::upsertEntry(qint64 athlete, int event, const QVariantList& va
 }
 
 qint64 MeetImport::findSwimmer(const QString& first, const QString& last, const QDate& dob, const QString& dobSex,
-                               const QString& sex, const QString& age) const
+                               const QString& sex, const QString& age, const QString& reg, bool& another) const
 {
+    another = false;
     const auto candidates = m_athletes.constFind(key(m_teamId, first, last));
     if (candidates == m_athletes.constEnd())
         return 0;
+    std::vector<SdifKnownSwimmer> named;
+    for (const AthleteRow& a : *candidates)
+        if (a.sex == sex)
+            named.push_back({storedDate(a.birthdate), a.reg});
+    if (sdifAnotherSwimmer({dob, reg}, named)) {
+        another = true;
+        return 0;
+    }
     if (dob.isValid())
         for (const AthleteRow& a : *candidates)
             if (a.sex == dobSex && storedDate(a.birthdate) == dob)
                 return a.id;
+    const QString lookupAge = sdifLookupAge(age);
     for (const AthleteRow& a : *candidates)
-        if (a.sex == sex && (age.trimmed().isEmpty() || a.age == age.trimmed()))
+        if (a.sex == sex && (lookupAge.isEmpty() || a.age == lookupAge))
             return a.id;
     return 0;
 }
@@ -569,8 +581,11 @@ bool MeetImport::individuals(const SdifTeamBlock& b)
             missing.push_back({first.left(15), name.last, ageText, m_teamName, m_teamCode.left(5),
                                reg.trimmed().isEmpty() ? S("No USA#") : reg.trimmed()});
 
-        const qint64 found = findSwimmer(first, name.last, dob, upperTrim(sex), upperTrim(sex), ageText);
-        const bool newSwimmer = swimmerKey != previousKey;
+        bool another = false;
+        const qint64 found =
+            findSwimmer(first, name.last, dob, upperTrim(sex), upperTrim(sex), ageText, reg, another);
+        // A swimmer told apart from a same-named one is new even right after that one's line.
+        const bool newSwimmer = swimmerKey != previousKey || another;
         if (newSwimmer)
             ++counts.athletes;
         bool addedWithoutDob = false;
@@ -579,12 +594,16 @@ bool MeetImport::individuals(const SdifTeamBlock& b)
         } else if (newSwimmer) {
             const QString birth = dob.isValid() ? meetDateText(dob) : S("01/01/1990");
             const QString age = Val(ageText) > 0 ? ageText : S(" ");
+            // Columns 8-9 carry the school year; without one, a class in the age columns stands in.
+            QString schoolYear = r.field(8, 9);
+            if (schoolYear.trimmed().isEmpty() && sdifIsClassCode(r.field(64, 65)))
+                schoolYear = r.field(64, 65);
             athlete = addAthlete(
                 {preferred.isEmpty() ? S(" ") : preferred, first.leftJustified(10, QLatin1Char(' ')), last20, birth,
                  dob.isValid() ? QVariant(QDateTime(dob, QTime(0, 0))) : QVariant(),
-                 name.initial.isEmpty() ? S(" ") : name.initial, sex, age, r.field(8, 9), reg, m_teamId, S("I"),
+                 name.initial.isEmpty() ? S(" ") : name.initial, sex, age, schoolYear, reg, m_teamId, S("I"),
                  --m_athleteDbid, QVariant()},
-                m_teamId, first, name.last, {0, upperTrim(sex), age.trimmed(), birth, false});
+                m_teamId, first, name.last, {0, upperTrim(sex), age.trimmed(), birth, false, reg.trimmed()});
             addedWithoutDob = !dob.isValid();
         }
         previousKey = swimmerKey;
@@ -614,7 +633,8 @@ bool MeetImport::individuals(const SdifTeamBlock& b)
         if (!accepted) {
             if (!noEntry && m_s.option != 3 && event != 0 && (stroke.isEmpty() || !exists(event)))
                 notImported.push_back({(name.last + QLatin1Char(' ') + first).left(20), ageText,
-                                       (r.field(68, 71) + stroke).left(35), sex, r.field(77, 80),
+                                       (r.field(68, 71) + stroke).left(35), event, m_teamName.trimmed(),
+                                       m_teamCode.trimmed(), sex, r.field(77, 80),
                                        QStringLiteral("DOB: ") + r.field(56, 63)});
             continue;
         }
@@ -673,7 +693,8 @@ void MeetImport::relays(const SdifTeamBlock& b)
     qint64 relayTeam = 0;
     qint64 relayEntry = 0;
     int event = 0;
-    int legs = 0;
+    int finalLegs = 0;         // the relay's finals legs so far: the position of a leg without an order
+    bool legsWritten = false; // the relay's stored legs are replaced before its first leg
     QString letter, eventSex;
     // A relay's splits follow its legs in several G0 groups; they replace the stored ones together.
     SplitRun relaySplits;
@@ -692,7 +713,8 @@ void MeetImport::relays(const SdifTeamBlock& b)
         if (r.is("E0")) {
             flushSplits();
             ++counts.relays;
-            legs = 0;
+            finalLegs = 0;
+            legsWritten = false;
             relayEntry = 0;
             letter = r.field(12, 12);
             eventSex = r.field(21, 21);
@@ -708,7 +730,8 @@ void MeetImport::relays(const SdifTeamBlock& b)
             if (relayTeam == 0)
                 relayTeam = addAthlete({QVariant(), letter, m_teamName, S("01/01/1990"), QVariant(), S(""), eventSex,
                                         S("    "), S(""), S(""), m_teamId, S("R"), --m_athleteDbid, -1},
-                                       m_teamId, letter, m_teamName, {0, upperTrim(eventSex), QString(), S("01/01/1990"), true});
+                                       m_teamId, letter, m_teamName,
+                                       {0, upperTrim(eventSex), QString(), S("01/01/1990"), true, QString()});
             SdifEventQuery q = sdifEventQuery(r, true);
             if (q.number > 0 && !exists(q.number))
                 m_answers.tell(S(sdifimportmsg::NoEvent1) + QString::number(q.number) + QStringLiteral(".\r\r") +
@@ -721,8 +744,9 @@ void MeetImport::relays(const SdifTeamBlock& b)
             if (!usable || m_s.option == 3) {
                 if (m_s.option != 3)
                     notImported.push_back({(m_teamName.trimmed() + QLatin1Char(' ') + letter.trimmed()).left(20),
-                                           S("    "), (r.field(22, 25) + m.strokeName).left(35), eventSex,
-                                           r.field(31, 34), S("DOB: ")});
+                                           S("    "), (r.field(22, 25) + m.strokeName).left(35), event,
+                                           m_teamName.trimmed(), m_teamCode.trimmed(), eventSex, r.field(31, 34),
+                                           S("DOB: ")});
                 continue;
             }
             const bool diving = r.field(26, 26) == QLatin1String("H");
@@ -756,8 +780,8 @@ void MeetImport::relays(const SdifTeamBlock& b)
             const SdifSwimmerName name = sdifSwimmerName(r.field(23, 50));
             if (name.last.contains(QLatin1String("NO SWIMMER")))
                 continue;
-            const QString order = r.field(79, 79);
-            if (order == QLatin1String("0") || order == QLatin1String("A")) {
+            const SdifLegOrders orders = sdifLegOrders(r.field(77, 77), r.field(79, 79));
+            if (orders.prelim == 0 && orders.final == 0 && !orders.finalAtCount) {
                 passedOver.push_back({r.line, r.code(), S(sdifmeetmsg::NotALeg)});
                 continue;
             }
@@ -768,33 +792,42 @@ void MeetImport::relays(const SdifTeamBlock& b)
             const QDate dob = fileDate(r.field(66, 73));
             if (!dob.isValid())
                 ++noDob;
-            qint64 swimmer = findSwimmer(name.first, name.last, dob, upperTrim(eventSex), sex, age);
+            const QString reg = legReg(bl);
+            bool another = false;
+            qint64 swimmer = findSwimmer(name.first, name.last, dob, upperTrim(eventSex), sex, age, reg, another);
             if (swimmer == 0) {
-                const QString upAge = age.toUpper();
-                const bool school = holds(upAge, "FR") || holds(upAge, "SO") || holds(upAge, "JR") || holds(upAge, "SR");
+                const bool school = sdifIsClassCode(age);
                 const QString birth = dob.isValid() ? meetDateText(dob) : S("01/01/1990");
                 swimmer = addAthlete({QVariant(), name.first.leftJustified(10, QLatin1Char(' ')),
                                       name.last.leftJustified(20, QLatin1Char(' ')), birth,
                                       dob.isValid() ? QVariant(QDateTime(dob, QTime(0, 0))) : QVariant(),
-                                      name.initial, sex, school ? S("  ") : age, school ? age : QString(),
-                                      legReg(bl), m_teamId, S("I"), --m_athleteDbid,
-                                      QVariant()},
+                                      name.initial, sex, school ? S("  ") : age, school ? age : QString(), reg,
+                                      m_teamId, S("I"), --m_athleteDbid, QVariant()},
                                      m_teamId, name.first, name.last,
-                                     {0, sex, school ? QString() : age.trimmed(), birth, false});
+                                     {0, sex, school ? QString() : age.trimmed(), birth, false, reg.trimmed()});
                 ++counts.athletes;
             }
             if (relayEntry == 0)
                 continue; // a relay without an entry keeps its swimmers but gets no legs
             const QString legKey = QString::number(event) + QLatin1Char('\t') + QString::number(m_teamId) +
                                    QLatin1Char('\t') + letter;
-            if (legs == 0 && m_db && m_withLegs.contains(legKey))
+            // The relay's legs of every round are replaced once, before its first leg.
+            if (!legsWritten && m_db && m_withLegs.contains(legKey))
                 m_delLegs->execute({event, m_teamId, letter});
             m_withLegs.insert(legKey);
-            ++legs;
-            ++counts.relayNames;
-            const int position = int(Val(order)) > 0 ? int(Val(order)) : legs;
-            if (m_db)
-                m_insLeg->execute({event, m_teamId, r.field(22, 22), sex, age, swimmer, relayEntry, position});
+            legsWritten = true;
+            auto addLeg = [&](int position, const char* round) {
+                ++counts.relayNames;
+                if (m_db)
+                    m_insLeg->execute(
+                        {event, m_teamId, r.field(22, 22), sex, age, swimmer, relayEntry, position, S(round)});
+            };
+            if (orders.prelim > 0)
+                addLeg(orders.prelim, "P");
+            if (orders.final > 0 || orders.finalAtCount) {
+                ++finalLegs;
+                addLeg(orders.final > 0 ? orders.final : finalLegs, "F");
+            }
         } else if (r.is("G0")) {
             takeSplits(lines, i, relaySplits);
         }
@@ -803,20 +836,6 @@ void MeetImport::relays(const SdifTeamBlock& b)
         flushSplits();
 }
 
-void writeNotImported(const std::vector<NotImportedRow>& rows)
-{
-    Database& db = reportDatabase();
-    retryWhenBusy([&] {
-        Transaction t(db);
-        db.execute(QStringLiteral("DELETE FROM hstable"));
-        Statement ins = db.prepare(QStringLiteral(
-            "INSERT INTO hstable (\"ORDER\", NAMEE, AGE, EVENT, SEX, \"GROUP\", RECORD4) VALUES (?,?,?,?,?,?,?)"));
-        int order = 0;
-        for (const NotImportedRow& r : rows)
-            ins.execute({++order, r.namee, r.age, r.event, r.sex, r.group, r.record4});
-        t.commit();
-    });
-}
 } // namespace
 
 SdifSwimmerName sdifSwimmerName(const QString& field28)
@@ -909,7 +928,7 @@ bool importSdifIntoMeet(const SdifFile& file, const SdifImportSettings& s, const
                S(sdifmeetmsg::NoDobTitle));
     if (!notImported.empty()) {
         try {
-            writeNotImported(notImported);
+            writeNotImportedRows(reportDatabase(), notImported);
         } catch (const DbError& e) {
             reportNotSaved(S(sdifimportmsg::NotPrinted), e);
             return true;

@@ -20,6 +20,13 @@ QString swimmerName(const SdifRecord& r)
 {
     return r.field(12, 39);
 }
+
+// Two lines of one swimmer for a D3: the same name and, between two D0 records, the same birth date
+// (56-63), so that a D3 never reaches the lines of another swimmer of that name.
+bool sameSwimmer(const SdifRecord& a, const SdifRecord& b)
+{
+    return swimmerName(a) == swimmerName(b) && (!a.is("D0") || !b.is("D0") || a.field(56, 63) == b.field(56, 63));
+}
 } // namespace
 
 bool isSdifRecordCode(const QString& code)
@@ -183,7 +190,7 @@ private:
     void appendIndividual(const SdifRecord& r)
     {
         SdifBlockLine l{r, QString(), QString()};
-        if (m_hasD3 && swimmerName(r) == m_d3Name) {
+        if (m_hasD3 && sameSwimmer(r, m_d3Owner)) {
             l.reg = m_d3Reg;
             l.preferred = m_d3Preferred;
         }
@@ -207,16 +214,16 @@ private:
             addProblem(m_file.problems, d3, sdifproblem::BeforeTeam);
             return;
         }
-        const QString name = swimmerName(m_block.individual.back().record);
+        const SdifRecord owner = m_block.individual.back().record;
         const QString padded = preferred.leftJustified(15, QLatin1Char(' '));
         for (auto it = m_block.individual.rbegin(); it != m_block.individual.rend(); ++it) {
-            if (swimmerName(it->record) != name)
+            if (!sameSwimmer(it->record, owner))
                 continue;
             it->reg = reg;
             it->preferred = padded;
         }
         m_hasD3 = true;
-        m_d3Name = name;
+        m_d3Owner = owner;
         m_d3Reg = reg;
         m_d3Preferred = padded;
     }
@@ -230,7 +237,7 @@ private:
         m_relaySection = false;
         m_lastSwimRelay = false;
         m_hasD3 = false;
-        m_d3Name.clear();
+        m_d3Owner = SdifRecord();
         m_d3Reg.clear();
         m_d3Preferred.clear();
     }
@@ -242,7 +249,7 @@ private:
     bool m_relaySection = false;
     bool m_lastSwimRelay = false;
     bool m_hasD3 = false;
-    QString m_d3Name;
+    SdifRecord m_d3Owner; // the line the last D3 followed
     QString m_d3Reg;
     QString m_d3Preferred;
 };

@@ -69,6 +69,7 @@ struct Result {
     QString time;
     int heat = 0, lane = 0, place = 0;
     QString b1, b2, b3;
+    QString status; // column 13: "Q" disqualified, "R" scratched
 };
 inline Result timed(const QString& time, int heat, int lane, int place)
 {
@@ -81,8 +82,8 @@ inline Result timed(const QString& time, int heat, int lane, int place)
 }
 inline QString result(const QString& code, const Result& r)
 {
-    return Record(code).right(4, 8, r.time).right(21, 3, r.heat).right(24, 3, r.lane).right(30, 4, r.place)
-        .right(37, 8, r.b1).right(45, 8, r.b2).right(53, 8, r.b3).text();
+    return Record(code).right(4, 8, r.time).put(13, r.status, 1).right(21, 3, r.heat).right(24, 3, r.lane)
+        .right(30, 4, r.place).right(37, 8, r.b1).right(45, 8, r.b2).right(53, 8, r.b3).text();
 }
 inline QString f1(const QString& letter, const QString& sex, int event, const QString& seed)
 {

@@ -2,6 +2,8 @@
 
 #include "platform/savefailure.h"
 #include "support/foreignlock.h"
+#include "support/printedreports.h"
+#include "store/eventlists.h"
 
 #include <QCryptographicHash>
 
@@ -10,6 +12,15 @@ namespace
 QString S(const char* text)
 {
     return QString::fromUtf8(text);
+}
+
+// The event's short title, as the lists show it.
+QString eventTitle(int event)
+{
+    QString text, line;
+    bool found = true;
+    GetEventName(static_cast<qint16>(event), true, text, found, line);
+    return text.left(35);
 }
 } // namespace
 
@@ -45,8 +56,9 @@ TEST_F(CommaImportTest, ASpreadsheetFileAddsItsRowsOnceAndAgainFindsThem)
     EXPECT_EQ(value(S("SELECT COUNT(*) FROM entries WHERE DBID IS NULL OR DBID >= 0")).toInt(), 0);
     EXPECT_EQ(value(S("SELECT COUNT(DISTINCT DBID) FROM athletes")).toInt(), 6);
     // The line without a last name is listed for entry by hand.
-    EXPECT_EQ(report(S("SELECT NAMEE, EX1, TEAM, EVENT, TIME FROM hstable")),
-              QStringList{S(" Bob|DOLP|Dolphins Swim Club|1|")});
+    // Its event number stands where the not-imported lists of the other imports keep it.
+    EXPECT_EQ(report(S("SELECT NAMEE, EX1, TEAM, EVNUM, EVENT, TIME, MESSAGE1 FROM hstable")),
+              QStringList{S(" Bob|DOLP|Dolphins Swim Club|1|") + eventTitle(1) + S("||Entries Not Imported")});
     EXPECT_EQ(m_reports, QStringList{S("zarncomma")});
 
     // The same file again adds nothing and counts what it finds.
@@ -58,6 +70,28 @@ TEST_F(CommaImportTest, ASpreadsheetFileAddsItsRowsOnceAndAgainFindsThem)
     EXPECT_EQ(count("athletes"), 6);
     EXPECT_EQ(count("entries"), 2);
     EXPECT_EQ(count("relaynames"), 8);
+}
+
+TEST_F(CommaImportTest, TheListOfLinesNotImportedAndThePreviewEachPrintTheirOwnTitle)
+{
+    std::vector<PrintedReport> printed;
+    const ReportPreviewHandler before = catchPrintedReports(printed);
+    expectImportQuestion();
+    expectSummary(1, 1, 5, 1);
+    import(fixture("dolphins.csv"));
+    ASSERT_TRUE(PreviewCommaEntries(fixture("dolphins.csv")));
+    installReportPreview(before);
+    ASSERT_EQ(printed.size(), 2u);
+    for (const PrintedReport& p : printed)
+        ASSERT_TRUE(p.model && !p.model->pages.isEmpty()) << p.error.toStdString();
+    EXPECT_EQ(printed[0].model->title, S("Entries Not Imported"));
+    const QString list = printed[0].model->pages.first().lines().join(QLatin1Char('\n'));
+    EXPECT_TRUE(list.contains(S("Entries Not Imported"))) << list.toStdString();
+    EXPECT_FALSE(list.contains(S("Entry File Preview")));
+    EXPECT_EQ(printed[1].model->title, S("Entry File Preview"));
+    const QString preview = printed[1].model->pages.first().lines().join(QLatin1Char('\n'));
+    EXPECT_TRUE(preview.contains(S("Entry File Preview"))) << preview.toStdString();
+    EXPECT_FALSE(preview.contains(S("Entries Not Imported")));
 }
 
 TEST_F(CommaImportTest, AHeaderLineOfTitlesIsADataLine)

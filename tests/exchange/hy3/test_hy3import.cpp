@@ -288,6 +288,130 @@ TEST_F(Hy3Import, RelayLegsTakeTheirOwnLegCodes)
     lenient.uninstall();
 }
 
+TEST_F(Hy3Import, ARelaysFinalAndPrelimBlocksKeepEachOthersLegs)
+{
+    // A results file gives the relay's final (legs F1-F4) and then its prelim (legs P1-P4) as two F1
+    // blocks; the prelim's F3 replaces only the prelim legs.
+    QVector<Leg> finals, prelims;
+    for (int k = 1; k <= 4; ++k) {
+        finals.push_back({QStringLiteral("F"), 10 + k, QStringLiteral("F"), k});
+        prelims.push_back({QStringLiteral("F"), 15 - k, QStringLiteral("P"), k});
+    }
+    const QStringList file{a1(),
+                           c1(QStringLiteral("REL"), QStringLiteral("RELAY CLUB")),
+                           d1(swimmer("F", 11, "ONE")),
+                           d1(swimmer("F", 12, "TWO")),
+                           d1(swimmer("F", 13, "THREE")),
+                           d1(swimmer("F", 14, "FOUR")),
+                           f1(QStringLiteral("A"), QStringLiteral("F"), 4, QStringLiteral("130.00")),
+                           result(QStringLiteral("F2F"), timed(QStringLiteral("128.55"), 1, 4, 1)),
+                           f3(finals),
+                           f1(QStringLiteral("A"), QStringLiteral("F"), 4, QStringLiteral("130.00")),
+                           result(QStringLiteral("F2P"), timed(QStringLiteral("129.10"), 2, 4, 3)),
+                           f3(prelims)};
+    useFile(bytes(file));
+    ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+    script().reset();
+    lenient.install();
+    ASSERT_TRUE(IMPORTHY3BYTIME(screen));
+    lenient.uninstall();
+    EXPECT_EQ(rows(QStringLiteral("SELECT \"ROUND\", position, trim(athletes.Last) FROM relaynames JOIN athletes ON "
+                                  "athletes.ID = relaynames.namee ORDER BY \"ROUND\", position")),
+              (QStringList{QStringLiteral("F|1|ONE"), QStringLiteral("F|2|TWO"), QStringLiteral("F|3|THREE"),
+                           QStringLiteral("F|4|FOUR"), QStringLiteral("P|1|FOUR"), QStringLiteral("P|2|THREE"),
+                           QStringLiteral("P|3|TWO"), QStringLiteral("P|4|ONE")}));
+}
+
+TEST_F(Hy3Import, SplitLinesBetweenARelaysResultAndItsSwimmersByHeatAndLane)
+{
+    meetState().HeatLaneEntry = 1;
+    QVector<Leg> legs;
+    for (int k = 1; k <= 4; ++k)
+        legs.push_back({QStringLiteral("F"), 10 + k});
+    // A results file: the relay's split (G) and reason (H) lines stand between its result and its swimmers.
+    const QStringList file{a1(),
+                           c1(QStringLiteral("REL"), QStringLiteral("RELAY CLUB")),
+                           d1(swimmer("F", 11, "ONE")),
+                           d1(swimmer("F", 12, "TWO")),
+                           d1(swimmer("F", 13, "THREE")),
+                           d1(swimmer("F", 14, "FOUR")),
+                           f1(QStringLiteral("A"), QStringLiteral("F"), 4, QStringLiteral("130.00")),
+                           result(QStringLiteral("F2F"), timed(QStringLiteral("128.55"), 1, 4, 1)),
+                           g(),
+                           g(),
+                           QStringLiteral("H1DQ  CHANGE OF ORDER"),
+                           f3(legs)};
+    useFile(bytes(file));
+    ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+    script().reset();
+    lenient.install();
+    ASSERT_TRUE(ImportHY3HEATLANE(screen));
+    lenient.uninstall();
+    EXPECT_EQ(rows(QStringLiteral("SELECT position, trim(athletes.Last) FROM relaynames JOIN athletes ON "
+                                  "athletes.ID = relaynames.namee ORDER BY position")),
+              (QStringList{QStringLiteral("1|ONE"), QStringLiteral("2|TWO"), QStringLiteral("3|THREE"),
+                           QStringLiteral("4|FOUR")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT FinalHeat, FinalLane FROM entries WHERE ri = 'R'")),
+              QStringList{QStringLiteral("1|4")});
+    // The preview lists the same swimmers.
+    screen.previewFlag = -1;
+    lenient.install();
+    ASSERT_TRUE(ImportHY3HEATLANE(screen));
+    lenient.uninstall();
+    QStringList listed;
+    for (Recordset rs = meetState().ReportDatabase->openRecordset(
+             QStringLiteral("SELECT record1, relay1, relay2, relay3, relay4 FROM hstable WHERE IR = 'R'"));
+         !rs.eof(); rs.moveNext())
+        for (int k = 0; k < rs.fieldCount(); ++k)
+            listed << rs.field(k).toString();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("H 1 L 4"), QStringLiteral("A ONE  12 F"),
+                                   QStringLiteral("A TWO  12 F"), QStringLiteral("A THREE  12 F"),
+                                   QStringLiteral("A FOUR  12 F")}));
+}
+
+TEST_F(Hy3Import, DisqualifiedAndScratchedSwimsKeepTheirCodes)
+{
+    addEvent(8, QStringLiteral("GIRLS"), 1, QStringLiteral("DIVING"), QStringLiteral("I"), QStringLiteral("1"));
+    auto status = [](const char* time, const char* code) {
+        Result r = timed(QLatin1String(time), 1, 3, 0);
+        r.status = QLatin1String(code);
+        return r;
+    };
+    // Column 13: "Q" disqualified (the time stands beside it), "R" scratched; "F" keeps the time's rule.
+    const QStringList file{a1(),
+                           c1(QStringLiteral("DQ"), QStringLiteral("DQ CLUB")),
+                           d1(swimmer("F", 1, "ONE")),
+                           e1(1, QStringLiteral("30.00")),
+                           result(QStringLiteral("E2F"), status("31.50", "Q")),
+                           QStringLiteral("H1DQ  FALSE START"),
+                           e1(3, QStringLiteral("70.00")),
+                           result(QStringLiteral("E2F"), status("72.00", "R")),
+                           e1(5, QStringLiteral("65.00")),
+                           result(QStringLiteral("E2P"), status("0.00", "F")),
+                           e1(8, QStringLiteral("0")),
+                           result(QStringLiteral("E2F"), status("210.50", "Q")),
+                           f1(QStringLiteral("A"), QStringLiteral("F"), 4, QStringLiteral("130.00")),
+                           result(QStringLiteral("F2F"), status("0.00", "Q"))};
+    useFile(bytes(file));
+    ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+    script().reset();
+    lenient.install();
+    ASSERT_TRUE(IMPORTHY3BYTIME(screen));
+    const QString results = QStringLiteral("SELECT event, ri, prelimtime, finaltime FROM entries ORDER BY EID");
+    EXPECT_EQ(rows(results), (QStringList{QStringLiteral("1|I| |9999.66"), QStringLiteral("3|I| |9999.77"),
+                                          QStringLiteral("5|I|9999.77| "), QStringLiteral("8|I| |.96"),
+                                          QStringLiteral("4|R| |9999.66")}));
+    // By heat and lane the code lands in the round the line names.
+    meetDatabase().executeScript(
+        QStringLiteral("DELETE FROM teams; DELETE FROM athletes; DELETE FROM entries; DELETE FROM relaynames"));
+    meetState().HeatLaneEntry = 1;
+    ASSERT_TRUE(ImportHY3HEATLANE(screen));
+    EXPECT_EQ(rows(results), (QStringList{QStringLiteral("1|I| |9999.66"), QStringLiteral("3|I| |9999.77"),
+                                          QStringLiteral("5|I| | "), QStringLiteral("8|I| |.96"),
+                                          QStringLiteral("4|R||9999.66")}));
+    lenient.uninstall();
+}
+
 TEST_F(Hy3Import, WrongGenderQuestion)
 {
     const QStringList file{a1(), c1(QStringLiteral("GEN"), QStringLiteral("GENDER CLUB")),
@@ -367,6 +491,48 @@ TEST_F(Hy3Import, FilesThatAreRefused)
               vb::OK);
     EXPECT_FALSE(ImportHY3HEATLANE(screen));
     EXPECT_EQ(screen.runCounter, 0);
+}
+
+TEST_F(Hy3Import, ARefusedFileLeavesTheMeetFileAsItWas)
+{
+    meetState().ReportDatabase->execute(QStringLiteral("INSERT INTO hstable (namee) VALUES ('an earlier listing')"));
+    auto meetBytes = [] {
+        QFile f(meetState().MeetDatabase->path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray untouched = meetBytes();
+    QByteArray longFile =
+        bytes({a1(), c1(QStringLiteral("FAR"), QStringLiteral("FAR CLUB")), d1(swimmer("F", 1, "FAR"))});
+    const QByteArray filled = longFile + QByteArray(hy3::MaxLines - 3, '\n');
+    longFile += QByteArray(hy3::MaxLines - 2, '\n');
+    struct Case {
+        const char* what;
+        QByteArray file;
+        bool preview;
+        QString title, text;
+    };
+    const Case cases[] = {
+        {"not an HY3 file", bytes({QStringLiteral("B1 SOMETHING"), c1(QStringLiteral("X"), QStringLiteral("X"))}),
+         false, QStringLiteral("Process terminated:"), QString::fromLatin1(hy3msg::NotHy3)},
+        {"not an HY3 file, previewed", bytes({QStringLiteral("D1 SOMETHING")}), true,
+         QStringLiteral("Process terminated:"), QString::fromLatin1(hy3msg::NotHy3)},
+        {"more lines than the bound", longFile, false, QString(), QString::fromLatin1(hy3msg::Improper)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        useFile(c.file);
+        screen.previewFlag = c.preview ? -1 : 0;
+        expectMsg(c.title, c.text, vb::OK);
+        EXPECT_FALSE(IMPORTHY3BYTIME(screen));
+        EXPECT_EQ(meetBytes(), untouched);
+    }
+    // A file of as many lines as the bound is read.
+    useFile(filled);
+    screen.previewFlag = 0;
+    expectFinished(QStringLiteral("Imported   "), counts(1, 0, 0, 0, 1));
+    expectReminder(false);
+    EXPECT_TRUE(IMPORTHY3BYTIME(screen));
+    EXPECT_EQ(count(QStringLiteral("athletes")), 1);
 }
 
 TEST_F(Hy3Import, TheFirstTeamMustStandWithinTheFirst5000Lines)

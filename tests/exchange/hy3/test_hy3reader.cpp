@@ -2,6 +2,7 @@
 #include "support/hy3writer.h"
 #include "support/testpaths.h"
 
+#include <QBuffer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,49 @@ TEST(Hy3Reader, LineEndsAndLongLines)
     EXPECT_EQ(longLine.lines[1].text.size(), hy3::MaxLineLength);
     EXPECT_EQ(longLine.lines[1].kind, hy3::Kind::C1);
     EXPECT_EQ(longLine.problems, QStringList{QStringLiteral("Line 2: longer than 1000 characters, cut")});
+}
+
+TEST(Hy3Reader, AFileIsTestedByItsFirstLineAndBoundedByItsLines)
+{
+    // Not an HY3 file: nothing past the first piece is read.
+    QByteArray other = "B1 SOMETHING\r\n" + QByteArray(4 << 20, 'x');
+    QBuffer otherDevice(&other);
+    ASSERT_TRUE(otherDevice.open(QIODevice::ReadOnly));
+    const hy3::FileBytes refused = hy3::readFileBytes(otherDevice);
+    EXPECT_FALSE(refused.hy3);
+    EXPECT_TRUE(refused.bytes.isEmpty());
+    EXPECT_LE(otherDevice.pos(), 1 << 16);
+
+    // An HY3 file of more lines than the bound: reading stops soon after the bound, whatever the line
+    // ends; as many lines as the bound are read whole.
+    struct Case {
+        const char* end;
+        int lines;
+        bool tooMany;
+    };
+    const Case cases[] = {{"\r\n", 10, false}, {"\r\n", 11, true}, {"\n", 11, true}, {"\r", 11, true},
+                          {"\n", 10, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.end == QByteArray("\r") ? "CR" : c.end == QByteArray("\n") ? "LF" : "CR LF") +
+                     " " + std::to_string(c.lines));
+        QByteArray file;
+        for (int k = 0; k < c.lines; ++k)
+            file += (k == 0 ? QByteArray("A1 HEADER") : QByteArray("B2 LINE")) + c.end;
+        if (c.tooMany)
+            file += QByteArray(c.end).repeated(1 << 20); // far more blank lines after the bound
+        QBuffer device(&file);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        const hy3::FileBytes read = hy3::readFileBytes(device, 10);
+        EXPECT_TRUE(read.hy3);
+        EXPECT_EQ(read.tooManyLines, c.tooMany);
+        EXPECT_LE(read.bytes.size(), c.tooMany ? qsizetype(1 << 16) : file.size());
+        if (!c.tooMany) {
+            EXPECT_EQ(hy3::read(read.bytes, 10).lines.size(), 10);
+        }
+    }
+    const hy3::File cut = hy3::read("A1\r\nB2\r\nB2\r\n", 2);
+    EXPECT_TRUE(cut.tooManyLines);
+    EXPECT_EQ(cut.lines.size(), 2);
 }
 
 TEST(Hy3Reader, RelayLegsWithTheirLegCodes)

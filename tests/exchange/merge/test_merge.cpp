@@ -199,6 +199,8 @@ TEST_F(MergeImportTest, TheModeQuestionChoosesNothingAListingOrTheImport)
     EXPECT_EQ(value(meetTables).toString(), tables);
     EXPECT_EQ(shownTemplates, QStringList({S("zarnsdif1.rpt")}));
     EXPECT_EQ(value(S("SELECT COUNT(*) FROM hstable")).toInt(), 5);
+    // The listing and its heading are kept beside the meet file, which stays byte for byte.
+    EXPECT_EQ(meetBytes(), untouched);
 
     expectComplete(6, 1);
     merge(path, vb::Yes);
@@ -271,9 +273,11 @@ TEST_F(MergeTest, RecordsOfEventsTheMeetLacksAreListedAsFailedEntries)
               vb::OK);
     merge(path, vb::Yes);
     verifyPrompts();
-    EXPECT_EQ(rows(S("SELECT NAMEE, AGE, EVENT, trim(TEAM), SEX, \"GROUP\", RECORD4 FROM hstable ORDER BY rowid")),
-              QStringList({S("Lee Ann|11  | 100|MAR|F|1112|DOB: 03152013"),
-                           S("Ray Dee|11  | 100|MAR|F|1112|DOB:         ")}));
+    // Each names the event number the record carries.
+    EXPECT_EQ(rows(S("SELECT NAMEE, AGE, EVENT, trim(TEAM), SEX, \"GROUP\", RECORD4, EVNUM, MESSAGE1 FROM hstable "
+                     "ORDER BY rowid")),
+              QStringList({S("Lee Ann|11  | 100|MAR|F|1112|DOB: 03152013|9|Entries Not Imported"),
+                           S("Ray Dee|11  | 100|MAR|F|1112|DOB:         |2|Entries Not Imported")}));
     EXPECT_EQ(shownTemplates, QStringList({S("zarncomma.rpt")}));
     EXPECT_EQ(rows(S("SELECT EVENT FROM entries")), QStringList({S("1")}));
     EXPECT_EQ(value(S("SELECT COUNT(*) FROM splits")).toInt(), 0); // the refused swim's splits are not kept
@@ -396,6 +400,74 @@ TEST_F(MergeTest, AClassCodeWithoutABirthDateGivesOneSwimmerForAllTheirSwims)
     EXPECT_EQ(rows(S("SELECT AGE, SCHOOLYR, BIRTHDATE FROM athletes")), QStringList({S(" |  |01/01/1990")}));
     EXPECT_EQ(rows(S("SELECT DISTINCT ATHLETEID FROM entries")),
               QStringList({value(S("SELECT ID FROM athletes")).toString()}));
+}
+
+TEST_F(MergeTest, ClassCodesAreNoAgeSoASecondMergeFindsTheSameSwimmers)
+{
+    meetState().MeetTypeCode = 2;
+    const Fields fr{{56, S("        ")}, {64, S("FR")}};
+    const QString path =
+        writeFile({c1(S("Marlins"), S("MAR")), d0(S("Lee, Ann"), S("   1"), fr), e0(S("A"), S("   3")),
+                   f0(S("Lee, Ann"), S("1"), {{66, S("        ")}, {74, S("Fr")}}),
+                   f0(S("Kim, Bea"), S("2"), {{66, S("        ")}, {74, S("SO")}})});
+    const QString swimmers = S("SELECT trim(LAST), AGE, SCHOOLYR FROM athletes WHERE IR = 'I' ORDER BY ID");
+    const QString entries = S("SELECT EID, ATHLETEID, EVENT FROM entries ORDER BY EID");
+    expectComplete(3, 1);
+    merge(path, vb::Yes);
+    verifyPrompts();
+    const QStringList two = rows(swimmers);
+    EXPECT_EQ(two, QStringList({S("Lee| |  "), S("Kim| |SO")}));
+    const QStringList merged = rows(entries);
+    EXPECT_EQ(merged.size(), 2);
+    // Again: the same swimmers, their entries updated and the legs replaced.
+    expectComplete(2, 1);
+    merge(path, vb::Yes);
+    verifyPrompts();
+    EXPECT_EQ(rows(swimmers), two);
+    EXPECT_EQ(rows(entries), merged);
+    EXPECT_EQ(value(S("SELECT COUNT(*) FROM relaynames")).toInt(), 2);
+}
+
+TEST_F(MergeTest, SameNamedSwimmersAreToldApartOnlyByTheirBirthDatesAndRegistrations)
+{
+    const Fields first{{56, S("03042011")}};
+    const Fields second{{56, S("05062010")}};
+    // Two swimmers of one name, each with a birth date and registration of their own: two athletes.
+    expectComplete(4, 0);
+    merge(writeFile({c1(S("Marlins"), S("MAR")), d0(S("Powell, Amelia"), S("   1"), first),
+                     d3(S("REGA0000000001"), S("")), d0(S("Powell, Amelia"), S("   3"), second),
+                     d3(S("REGB0000000002"), S(""))}),
+          vb::Yes);
+    verifyPrompts();
+    const QString athletes = S("SELECT trim(a.REG), group_concat(e.EVENT) FROM athletes a LEFT JOIN entries e ON "
+                               "e.ATHLETEID = a.ID GROUP BY a.ID ORDER BY a.ID");
+    EXPECT_EQ(rows(athletes), QStringList({S("REGA0000000001|1"), S("REGB0000000002|3")}));
+
+    // The first swimmer with a corrected birth date and the same registration is still the first.
+    exec(S("DELETE FROM entries"));
+    exec(S("DELETE FROM athletes WHERE trim(REG) = 'REGB0000000002'"));
+    expectComplete(1, 0); // found by its first look-up: only the entry counts
+    merge(writeFile({c1(S("Marlins"), S("MAR")), d0(S("Powell, Amelia"), S("   1"), {{56, S("03052011")}}),
+                     d3(S("REGA0000000001"), S(""))}),
+          vb::Yes);
+    verifyPrompts();
+    EXPECT_EQ(rows(athletes), QStringList({S("REGA0000000001|1")}));
+}
+
+TEST_F(MergeTest, RelayLegsFollowTheirPrelimAndFinalsOrders)
+{
+    const Fields prelim1{{77, S("1")}}, prelim2{{77, S("2")}}, prelim3{{77, S("3")}}, prelim4{{77, S("4")}};
+    expectComplete(5, 1);
+    merge(writeFile({c1(S("Marlins"), S("MAR")), e0(S("A"), S("   3")), f0(S("Lee, Ann"), S("1")),
+                     f0(S("Kim, Bea"), S("2")), f0(S("Wu, Fay"), S("3")), f0(S("Ng, Eve"), S("4")),
+                     f0(S("Ross, Liv"), S(""), prelim1), f0(S("Kim, Bea"), S(""), prelim2),
+                     f0(S("Wu, Fay"), S(""), prelim3), f0(S("Ng, Eve"), S(""), prelim4)}),
+          vb::Yes);
+    verifyPrompts();
+    EXPECT_EQ(rows(S("SELECT r.\"ROUND\", r.POSITION, trim(a.LAST) FROM relaynames r JOIN athletes a ON a.ID = r.NAMEE "
+                     "ORDER BY r.\"ROUND\", r.POSITION")),
+              QStringList({S("F|1|Lee"), S("F|2|Kim"), S("F|3|Wu"), S("F|4|Ng"), S("P|1|Ross"), S("P|2|Kim"),
+                           S("P|3|Wu"), S("P|4|Ng")}));
 }
 
 TEST_F(MergeTest, TheMendedTimesHeatsAndSplits)

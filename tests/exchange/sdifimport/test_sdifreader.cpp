@@ -161,6 +161,18 @@ TEST(SdifReader, D3DataIsCarriedOntoEveryLineOfItsSwimmer)
     ASSERT_EQ(back.blocks[0].individual.size(), 2u);
     EXPECT_EQ(back.blocks[0].individual[0].reg, QStringLiteral("REG000000000XY"));
     EXPECT_EQ(back.blocks[0].individual[1].reg, QStringLiteral("REG000000000XY"));
+
+    // Two swimmers of one name and other birth dates, each D0 followed by its D3 as our export writes
+    // them: each keeps its own registration.
+    QByteArray other = d0("Smith, Jane", "  2 ");
+    other.replace(55, 8, "01022011");
+    const SdifFile two = readSdif(sdifLines({a0(), c1(), d0("Smith, Jane", "  1 "), d3("REGA00000000AA", "Jane"),
+                                             other, d3("REGB00000000BB", "Janie"), z0()}));
+    ASSERT_EQ(two.blocks[0].individual.size(), 2u);
+    EXPECT_EQ(two.blocks[0].individual[0].reg, QStringLiteral("REGA00000000AA"));
+    EXPECT_EQ(two.blocks[0].individual[0].preferred, QStringLiteral("Jane           "));
+    EXPECT_EQ(two.blocks[0].individual[1].reg, QStringLiteral("REGB00000000BB"));
+    EXPECT_EQ(two.blocks[0].individual[1].preferred, QStringLiteral("Janie          "));
 }
 
 TEST(SdifReader, TeamBlocksRelaysAndSwimsAfterTheRelays)

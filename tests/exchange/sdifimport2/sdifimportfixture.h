@@ -30,8 +30,8 @@ protected:
             const QString name = QFileInfo(path).completeBaseName();
             reports << name;
             if (name == QLatin1String("zarncomma"))
-                notImported = rows(QStringLiteral("SELECT NAMEE, AGE, EVENT, SEX, \"GROUP\", RECORD4 FROM hstable "
-                                                  "ORDER BY \"ORDER\""),
+                notImported = rows(QStringLiteral("SELECT NAMEE, AGE, EVENT, SEX, \"GROUP\", RECORD4, EVNUM, TEAM, "
+                                                  "EX1 FROM hstable ORDER BY \"ORDER\""),
                                    reportDb());
             if (name == QLatin1String("zarnsdifproblems"))
                 problems = rows(QStringLiteral("SELECT \"ORDER\", EVNUM, RECORD1 FROM hstable7 ORDER BY rowid"),
@@ -163,10 +163,11 @@ struct Swim {
     const char* finalHeatLane = "";   // 129-132
     const char* places = "";          // 133-138
     const char* reg = "";             // the D0's own registration, 40-51
+    const char* year = "";            // school year, 8-9
 };
 inline QByteArray d0(const Swim& s)
 {
-    return sdifRecord("D0", {{3, "1"}, {12, s.name}, {40, s.reg}, {56, s.dob}, {64, s.age}, {66, s.sex},
+    return sdifRecord("D0", {{3, "1"}, {8, s.year}, {12, s.name}, {40, s.reg}, {56, s.dob}, {64, s.age}, {66, s.sex},
                              {67, s.sex}, {68, s.distance}, {72, s.stroke}, {73, s.event}, {77, s.ages},
                              {81, "06182010"}, {89, s.seed}, {97, "Y"}, {98, s.prelim}, {106, "Y"},
                              {116, s.finals}, {124, "Y"}, {125, s.prelimHeatLane}, {129, s.finalHeatLane},
@@ -193,11 +194,12 @@ inline QByteArray e0(const char* letter, const char* event, const char* seed = "
     return sdifRecord("E0", {{3, "1"}, {12, letter}, {13, "ILRAYS"}, {21, sex}, {22, " 200"}, {26, "6"},
                              {27, event}, {31, "0910"}, {46, seed}, {54, "Y"}, {73, finals}, {81, "Y"}});
 }
+// `order` is the finals leg order (column 79), `prelimOrder` the prelim one (column 77).
 inline QByteArray f0(const char* name, const char* order, const char* dob = "06152010", const char* age = "09",
-                     const char* sex = "F")
+                     const char* sex = "F", const char* prelimOrder = "")
 {
     return sdifRecord("F0", {{3, "1"}, {16, "ILRAYS"}, {22, "A"}, {23, name}, {66, dob}, {74, age}, {76, sex},
-                             {79, order}});
+                             {77, prelimOrder}, {79, order}});
 }
 inline QByteArray z0()
 {

@@ -1,7 +1,10 @@
+#include "exchange/hy3import.h"
 #include "exchange/sdifimportmeet.h"
 #include "platform/savefailure.h"
 #include "sdifimportfixture.h"
 #include "support/foreignlock.h"
+#include "support/hy3writer.h"
+#include "support/printedreports.h"
 
 // The import of SD3 files written at the public record columns into the meet: teams, swimmers,
 // entries with times and splits, relays, the questions, the one transaction and the reports.
@@ -226,8 +229,9 @@ TEST_F(SdifImportMeetTest, SwimmersAreFoundByBirthDateThenAgeAndNewOnesAreListed
               QList<QStringList>({{S("12"), S(""), S("0")}, {S("14"), S("A"), S("1")}}));
     EXPECT_EQ(textTitled(S("NOTE!")),
               S("Entry into non existant event # 45.\r\rName: Amy Lee.\r\rWILL NOT BE IMPORTED."));
+    // The list names the event number the line carries and the swimmer's team.
     EXPECT_EQ(notImported, QList<QStringList>({{S("Lee Amy"), S("09  "), S(" 100FREESTYLE"), S("F"), S("0910"),
-                                                S("DOB: 02022011")}}));
+                                                S("DOB: 02022011"), S("45"), S("RIVERSIDE RAYS SWIM"), S("RAYS")}}));
     EXPECT_TRUE(textTitled(S("Reminder")).startsWith(S("Failed or Questionable entries will now be shown.")));
     EXPECT_EQ(reports, QStringList({S("zarncomma"), S("zarnusa"), S("zarnsdifproblems")}));
     // Every line of a swimmer with a short registration: the two characters, or "No USA#" without any.
@@ -373,6 +377,270 @@ TEST_F(SdifImportMeetTest, AFailedWriteLeavesTheMeetAsItWasAndNamesTheLine)
     EXPECT_EQ(titles(), QStringList({QString()}));
     EXPECT_EQ(said.front().text, S("Improper file format"));
     EXPECT_EQ(meetBytes(), untouched);
+}
+
+TEST_F(SdifImportMeetTest, ClassCodesInTheAgeColumnsAreNoAgeSoASecondImportFindsEverySwimmer)
+{
+    // A high-school file: classes where ages stand, no birth dates, one D0 and eight F0 of a relay
+    // (four in the finals order of column 79, four in the prelim order of column 77) for five swimmers.
+    const char* noDob = "        ";
+    Swim powell;
+    powell.name = "Powell, Amelia";
+    powell.dob = noDob;
+    powell.age = "Jr";
+    const QByteArray file = rays({d0(powell), e0("A", "  19"), f0("Powell, Amelia", "1", noDob, "Jr"),
+                                  f0("Kim, Sue", "2", noDob, "So"), f0("Ng, Eve", "3", noDob, "Sr"),
+                                  f0("Diaz, Ana", "4", noDob, "jr"), f0("Powell, Amelia", "", noDob, "Jr", "F", "1"),
+                                  f0("Kim, Sue", "", noDob, "So", "F", "2"), f0("Ng, Eve", "", noDob, "Sr", "F", "3"),
+                                  f0("Ross, Liv", "", noDob, "So", "F", "4")});
+    ASSERT_TRUE(import(file));
+    const QString swimmers = S("SELECT trim(LAST), AGE, SCHOOLYR FROM athletes WHERE IR = 'I' ORDER BY ID");
+    // The D0's class goes to the school year, as an F0's does.
+    const QList<QStringList> five{{S("Powell"), S(" "), S("Jr")}, {S("Kim"), S("  "), S("So")},
+                                  {S("Ng"), S("  "), S("Sr")},    {S("Diaz"), S("  "), S("jr")},
+                                  {S("Ross"), S("  "), S("So")}};
+    EXPECT_EQ(rows(swimmers), five);
+    const QString entries = S("SELECT EID, ATHLETEID, EVENT FROM entries ORDER BY EID");
+    const QList<QStringList> twoEntries = rows(entries);
+    EXPECT_EQ(twoEntries.size(), 2);
+    const QString legs = S("SELECT count(*) FROM relaynames");
+    EXPECT_EQ(one(legs), S("8"));
+
+    // The same file again: the same five swimmers, their entries updated, the legs replaced.
+    ASSERT_TRUE(import(file, 1, {{S("Warning"), vb::Yes}}));
+    EXPECT_EQ(rows(swimmers), five);
+    EXPECT_EQ(rows(entries), twoEntries);
+    EXPECT_EQ(one(legs), S("8"));
+
+    // A file of ours keeps the school year of columns 8-9 beside the class it writes for the age.
+    Swim lane;
+    lane.name = "Lane, Tess";
+    lane.age = "JR";
+    lane.year = "11";
+    ASSERT_TRUE(import(rays({d0(lane)}), 1, {{S("Warning"), vb::Yes}}));
+    EXPECT_EQ(rows(S("SELECT AGE, SCHOOLYR FROM athletes WHERE trim(LAST) = 'Lane'")),
+              QList<QStringList>({{S(" "), S("11")}}));
+}
+
+TEST_F(SdifImportMeetTest, SameNamedSwimmersAreToldApartOnlyByTheirBirthDatesAndRegistrations)
+{
+    struct Case {
+        const char* what;
+        const char* stored; // an athlete of the team before the import: "birth date|registration", or none
+        QByteArray file;
+        QList<QStringList> athletes; // registration and events of each swimmer
+    };
+    Swim first;
+    first.name = "Powell, Amelia";
+    first.dob = "03042011";
+    Swim second = first;
+    second.dob = "05062010";
+    second.event = "   3";
+    const Case cases[] = {
+        // Two swimmers as our own export writes them, each D0 followed by its D3.
+        {"two swimmers of one name, each with a birth date and registration of their own", nullptr,
+         rays({d0(first), d3("REGA0000000001"), d0(second), d3("REGB0000000002")}),
+         {{S("REGA0000000001"), S("1")}, {S("REGB0000000002"), S("3")}}},
+        {"the same swimmer with a corrected birth date and the same registration", "03/05/2011|REGA0000000001",
+         rays({d0(first), d3("REGA0000000001")}), {{S("REGA0000000001"), S("1")}}},
+        {"a swimmer stored with the stand-in birth date", "01/01/1990|REGX0000000009",
+         rays({d0(first), d3("REGA0000000001")}), {{S("REGX0000000009"), S("1")}}},
+        {"a file without a registration", "07/08/2012|REGX0000000009", rays({d0(first)}),
+         {{S("REGX0000000009"), S("1")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* t : {"teams", "athletes", "entries"})
+            db().execute(S("DELETE FROM %1").arg(QLatin1String(t)));
+        if (c.stored) {
+            const QStringList stored = S(c.stored).split(QLatin1Char('|'));
+            db().execute(S("INSERT INTO teams (TEAMID, NAMEE, INITIALS, LSC) VALUES (7, 'Riverside Rays Swim', "
+                           "'RAYS', 'IL')"));
+            db().execute(S("INSERT INTO athletes (FIRST, LAST, SEX, AGE, BIRTHDATE, REG, CLUB, IR) VALUES "
+                           "('Amelia', 'Powell', 'F', '09  ', ?, ?, 7, 'I')"),
+                         {stored[0], stored[1]});
+        }
+        ASSERT_TRUE(import(c.file, 1, {{S("Warning"), vb::Yes}}));
+        EXPECT_EQ(rows(S("SELECT trim(a.REG), group_concat(e.EVENT) FROM athletes a LEFT JOIN entries e ON "
+                         "e.ATHLETEID = a.ID GROUP BY a.ID ORDER BY a.ID")),
+                  c.athletes);
+    }
+}
+
+TEST_F(SdifImportMeetTest, RelayLegsFollowTheirPrelimAndFinalsOrders)
+{
+    struct Case {
+        const char* what;
+        QByteArray file;
+        QList<QStringList> legs; // round, position, swimmer, sex
+    };
+    Swim jane;
+    Swim chris;
+    chris.name = "Brandt, Chris";
+    chris.sex = "M";
+    chris.event = "   2";
+    const Case cases[] = {
+        {"four finals and four prelim-only legs",
+         rays({e0("A", "  19"), f0("Kim, Sue", "1"), f0("Ng, Eve", "2"), f0("Wu, Fay", "3"), f0("Lee, Amy", "4"),
+               f0("Ross, Liv", "", "06152010", "09", "F", "1"), f0("Kim, Sue", "", "06152010", "09", "F", "2"),
+               f0("Day, Joy", "", "06152010", "09", "F", "3"), f0("Lee, Amy", "", "06152010", "09", "F", "4")}),
+         {{S("F"), S("1"), S("Kim"), S("F")},  {S("F"), S("2"), S("Ng"), S("F")},   {S("F"), S("3"), S("Wu"), S("F")},
+          {S("F"), S("4"), S("Lee"), S("F")},  {S("P"), S("1"), S("Ross"), S("F")}, {S("P"), S("2"), S("Kim"), S("F")},
+          {S("P"), S("3"), S("Day"), S("F")},  {S("P"), S("4"), S("Lee"), S("F")}}},
+        {"four prelim-only legs",
+         rays({e0("A", "  19"), f0("Kim, Sue", "", "06152010", "09", "F", "4"),
+               f0("Ng, Eve", "", "06152010", "09", "F", "3"), f0("Wu, Fay", "", "06152010", "09", "F", "2"),
+               f0("Lee, Amy", "", "06152010", "09", "F", "1")}),
+         {{S("P"), S("1"), S("Lee"), S("F")}, {S("P"), S("2"), S("Wu"), S("F")}, {S("P"), S("3"), S("Ng"), S("F")},
+          {S("P"), S("4"), S("Kim"), S("F")}}},
+        {"one swimmer in both orders", rays({e0("A", "  19"), f0("Kim, Sue", "3", "06152010", "09", "F", "2")}),
+         {{S("F"), S("3"), S("Kim"), S("F")}, {S("P"), S("2"), S("Kim"), S("F")}}},
+        {"no order given", rays({e0("A", "  19"), f0("Kim, Sue", ""), f0("Ng, Eve", ""), f0("Wu, Fay", ""),
+                                 f0("Lee, Amy", "")}),
+         {{S("F"), S("1"), S("Kim"), S("F")}, {S("F"), S("2"), S("Ng"), S("F")}, {S("F"), S("3"), S("Wu"), S("F")},
+          {S("F"), S("4"), S("Lee"), S("F")}}},
+        // A mixed relay finds the team's swimmers by their own sex.
+        {"a mixed relay", rays({d0(jane), d0(chris), e0("A", "  20", " 2:20.00", "", "X"),
+                                f0("Smith, Jane", "1"), f0("Brandt, Chris", "2", "06152010", "09", "M")}),
+         {{S("F"), S("1"), S("Smith"), S("F")}, {S("F"), S("2"), S("Brandt"), S("M")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* t : {"teams", "athletes", "entries", "relaynames"})
+            db().execute(S("DELETE FROM %1").arg(QLatin1String(t)));
+        ASSERT_TRUE(import(c.file));
+        EXPECT_EQ(rows(S("SELECT r.\"ROUND\", r.POSITION, trim(a.LAST), r.SEX FROM relaynames r JOIN athletes a ON "
+                         "a.ID = r.NAMEE ORDER BY r.\"ROUND\", r.POSITION")),
+                  c.legs);
+        // Each swimmer once, whatever the legs they swim.
+        EXPECT_EQ(one(S("SELECT count(*) - count(DISTINCT trim(LAST)) FROM athletes WHERE IR = 'I'")), S("0"));
+    }
+    EXPECT_EQ(one(S("SELECT SEX FROM athletes WHERE IR = 'R'")), S("X"));
+}
+
+TEST_F(SdifImportMeetTest, TheNotImportedListPrintsTheEventNumberAndTeamUnderItsOwnTitle)
+{
+    std::vector<PrintedReport> printed;
+    const ReportPreviewHandler before = catchPrintedReports(printed);
+    Swim missing;
+    missing.event = "  45";
+    const bool ok = import(rays({d0(missing)}));
+    installReportPreview(before);
+    ASSERT_TRUE(ok);
+    ASSERT_FALSE(printed.empty());
+    const PrintedReport& list = printed.front();
+    ASSERT_TRUE(list.model) << list.error.toStdString();
+    EXPECT_EQ(list.model->title, S("Entries Not Imported"));
+    ASSERT_FALSE(list.model->pages.isEmpty());
+    const QStringList lines = list.model->pages.first().lines();
+    const std::string page = lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.contains(S("Entries Not Imported Page 1 of 1"))) << page;
+    // The event number under "Ev #", the team on the line below.
+    EXPECT_TRUE(lines.contains(S("Name Yr Age Sex Ev # Event Time"))) << page;
+    EXPECT_TRUE(lines.contains(S("Smith Jane 09 F 45 100FREESTYLE"))) << page;
+    EXPECT_TRUE(lines.contains(S("Team: RIVERSIDE RAYS SWIM  RAYS 0910 DOB: 06152010"))) << page;
+}
+
+TEST_F(SdifImportMeetTest, AMeetGivenAsHy3AndAsSd3ImportsToTheSameRows)
+{
+    using namespace hy3write;
+    // What both formats carry of a meet, names for ids.
+    auto carried = [this] {
+        QList<QStringList> out;
+        for (const char* sql :
+             {"SELECT trim(NAMEE), trim(INITIALS) FROM teams ORDER BY NAMEE",
+              "SELECT trim(a.FIRST), trim(a.LAST), trim(a.MI), a.SEX, trim(a.AGE), trim(a.SCHOOLYR), trim(a.REG), "
+              "trim(a.NICKNAME), trim(t.NAMEE), a.IR FROM athletes a JOIN teams t ON t.TEAMID = a.CLUB "
+              "ORDER BY a.IR, a.LAST",
+              "SELECT trim(a.LAST), e.EVENT, printf('%.2f', val(e.SEEDTIME)), printf('%.2f', val(e.PRELIMTIME)), "
+              "e.PRELIMHEAT, e.PRELIMLANE, e.PRELIMPLACE, printf('%.2f', val(e.FINALTIME)), e.FINALHEAT, "
+              "e.FINALLANE, e.FINALPLACE, e.RI FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+              "ORDER BY a.LAST, e.EVENT",
+              "SELECT r.EVENT, r.LETTER, trim(a.LAST), r.POSITION, r.\"ROUND\", trim(r.SEX), trim(r.AGE), "
+              "r.RELAYID = e.EID FROM relaynames r JOIN athletes a ON a.ID = r.NAMEE JOIN entries e ON "
+              "e.EVENT = r.EVENT AND e.RI = 'R' ORDER BY r.POSITION"})
+            out << rows(S(sql));
+        return out;
+    };
+    // One meet of one team: three swimmers with seeds, prelim and final results, and a relay.
+    auto swimmer = [](const char* sex, int number, const char* last, const char* first, const char* middle,
+                      const char* preferred, const char* reg, const char* age) {
+        D1 d;
+        d.sex = QLatin1String(sex);
+        d.number = number;
+        d.last = QLatin1String(last);
+        d.first = QLatin1String(first);
+        d.middle = QLatin1String(middle);
+        d.preferred = QLatin1String(preferred);
+        d.registration = QLatin1String(reg);
+        d.age = QLatin1String(age);
+        return d1(d);
+    };
+    const QByteArray hy3File = hy3write::bytes(
+        {hy3write::a1(), hy3write::c1(S("NS"), S("NORTH SHORE")),
+         swimmer("F", 1, "DOE", "JANE", "A", "JJ", "REG0000000001", "12"), e1(1, S("32.45")),
+         result(S("E2F"), timed(S("31.90"), 2, 3, 1)), e1(3, S("35.10")), result(S("E2P"), timed(S("34.80"), 1, 4, 2)),
+         result(S("E2F"), timed(S("34.50"), 1, 4, 1)), swimmer("F", 2, "MAJOR", "MARY", "", "", "REG0000000002", "11"),
+         e1(1, S("35.00")), swimmer("M", 3, "THUMB", "TOM", "", "", "REG0000000003", "13"), e1(2, S("29.99")),
+         result(S("E2F"), timed(S("29.50"), 1, 5, 1)), f1(S("A"), S("F"), 19, S("130.00")),
+         result(S("F2F"), timed(S("128.55"), 1, 5, 0)), f3({{S("F"), 1, S("F"), 1}, {S("F"), 2, S("F"), 2}})});
+
+    Swim jane1;
+    jane1.name = "DOE, JANE A";
+    jane1.dob = "04152012";
+    jane1.age = "12";
+    jane1.seed = "   32.45";
+    jane1.finals = "   31.90";
+    jane1.finalHeatLane = " 2 3";
+    jane1.places = "     1";
+    Swim jane3 = jane1;
+    jane3.event = "   3";
+    jane3.distance = "  50";
+    jane3.seed = "   35.10";
+    jane3.prelim = "   34.80";
+    jane3.prelimHeatLane = " 1 4";
+    jane3.finals = "   34.50";
+    jane3.finalHeatLane = " 1 4";
+    jane3.places = "  2  1";
+    Swim mary;
+    mary.name = "MAJOR, MARY";
+    mary.dob = "01022013";
+    mary.age = "11";
+    mary.seed = "   35.00";
+    Swim tom;
+    tom.name = "THUMB, TOM";
+    tom.dob = "03032011";
+    tom.age = "13";
+    tom.sex = "M";
+    tom.event = "   2";
+    tom.seed = "   29.99";
+    tom.finals = "   29.50";
+    tom.finalHeatLane = " 1 5";
+    tom.places = "     1";
+    const QByteArray relay = sdifRecord("E0", {{3, "1"}, {12, "A"}, {21, "F"}, {22, " 200"}, {26, "6"}, {27, "  19"},
+                                               {31, "0910"}, {46, " 2:10.00"}, {54, "Y"}, {73, " 2:08.55"}, {81, "Y"},
+                                               {86, " 1 5"}});
+    const QByteArray sd3File = sdifLines({sdifin::a0(), sdifin::b1(), sdifin::c1("  ", "NS", "NORTH SHORE"), d0(jane1),
+                                          d3("REG0000000001", "JJ"), d0(jane3), d0(mary), d3("REG0000000002"),
+                                          d0(tom), d3("REG0000000003"), relay, f0("DOE, JANE A", "1", "04152012", "12"),
+                                          f0("MAJOR, MARY", "2", "01022013", "11"), sdifin::z0()});
+
+    writeFile(S("meet.hy3"), hy3File);
+    Hy3ScreenState screen;
+    screen.folder = folder();
+    screen.fileName = S("meet.hy3");
+    {
+        ScriptedPrompts lenient{ScriptedPrompts::Mode::Lenient};
+        lenient.install();
+        ASSERT_TRUE(IMPORTHY3BYTIME(screen));
+        lenient.uninstall();
+    }
+    const QList<QStringList> viaHy3 = carried();
+    ASSERT_EQ(viaHy3.size(), 1 + 4 + 5 + 2);
+    for (const char* t : {"teams", "athletes", "entries", "relaynames", "splits"})
+        db().execute(S("DELETE FROM %1").arg(QLatin1String(t)));
+    ASSERT_TRUE(import(sd3File));
+    EXPECT_EQ(carried(), viaHy3);
 }
 
 TEST(SdifSwimmerName, NamesAreSplitAtTheStoredWidths)
