@@ -1,7 +1,8 @@
 // The web sync's channel against a local HTTPS peer (tests/support/localhttpsserver, the peer of the
 // sync's tests, with its test certificate authority trusted): posting a 6 MB meet document and
-// parsing a 5 MB reply through SyncClient (its reply table; the DOM form for comparison), beside a
-// plain QNetworkAccessManager post of the same bytes reading the same reply. And ZipMeetBackup of the synthetic meet's folder (10,000 swims,
+// reading a 5 MB reply through SyncClient::doServerInteraction (the reply reader every exchange,
+// the meet sync's included, uses), beside a plain QNetworkAccessManager post of the same bytes
+// reading the same reply. And ZipMeetBackup of the synthetic meet's folder (10,000 swims,
 // 1,500 athletes, 200 events) beside ZipArchive::create of the same files.
 // Run: build/bench/bench_sync_client. The summary at the end holds the figures against their limits.
 
@@ -96,28 +97,15 @@ void signIn(SyncClient& client)
     client.setTestMode(QStringLiteral("L"));
 }
 
+// The meet sync's post: the client reads the reply as the meet sync applies it.
 void BM_SyncClientPost(benchmark::State& state)
 {
     Channel& c = channel();
     SyncClient client;
     signIn(client);
     for (auto _ : state) {
-        const auto reply = client.readServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), c.xml);
+        const auto reply = client.doServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), c.xml);
         if (!reply || !syncFlags().ServerReplyOk || reply->count(u"REMAP") < 60000)
-            state.SkipWithError("The post got no parsed reply.");
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-
-// The same post with the reply read into a DOM (doServerInteraction), for comparison.
-void BM_SyncClientPostDom(benchmark::State& state)
-{
-    Channel& c = channel();
-    SyncClient client;
-    signIn(client);
-    for (auto _ : state) {
-        const auto doc = client.doServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), c.xml);
-        if (!doc || !syncFlags().ServerReplyOk || doc->documentElement().isNull())
             state.SkipWithError("The post got no parsed reply.");
     }
     state.SetItemsProcessed(state.iterations());
@@ -148,7 +136,6 @@ void BM_PlainPost(benchmark::State& state)
 
 BENCHMARK(BM_SyncClientPost)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_PlainPost)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(BM_SyncClientPostDom)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 // ---- the rolling backup of the synthetic meet
 
@@ -210,11 +197,11 @@ int main(int argc, char** argv)
     backup();
     return bench::runWithSummary(
         argc, argv,
-        {{"SyncClient: post 6 MB, parse a 5 MB reply, against a plain post", "BM_SyncClientPost", "BM_PlainPost", 0},
-         {"SyncClient: the same with the reply read into a DOM", "BM_SyncClientPostDom", "BM_PlainPost", 0},
+        {{"SyncClient (the meet sync's post): post 6 MB, read a 5 MB reply, against a plain post",
+          "BM_SyncClientPost", "BM_PlainPost", 0},
          {"ZipMeetBackup of the synthetic meet against ZipArchive::create", "BM_ZipMeetBackup",
           "BM_ZipArchiveCreate", 0}},
-        {{"SyncClient post and reply", "BM_SyncClientPost", 1.0},
+        {{"SyncClient post and reply (the meet sync's reader)", "BM_SyncClientPost", 1.0},
          {"ZipMeetBackup of the synthetic meet", "BM_ZipMeetBackup", 1.0}},
         3);
 }

@@ -18,11 +18,11 @@
 #include "support/synthmeet.h"
 #include "support/synthresults.h"
 #include "sync/meetsyncer.h"
+#include "sync/replytable.h"
 #include "sync/syncencode.h"
 #include "sync/syncsettings.h"
 #include "sync/synctext.h"
 
-#include <QDomDocument>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -51,7 +51,7 @@ struct RoundTrip {
     bench::SynthMeet meet;
     LocalHttpsServer peer;
     QByteArray reply;
-    QDomDocument replyDoc;
+    ReplyTable replyTable;
     std::vector<Saved> saved;
     // The plain side: (table, key column, rowid, new id) and the entries' new values.
     std::vector<Saved> updates;
@@ -164,7 +164,7 @@ struct RoundTrip {
         if (!lastEvent.isEmpty())
             out += "</Event>\n";
         reply = out + "</Corvalen>";
-        replyDoc = parseSyncReply(reply);
+        replyTable = ReplyTable::parse(reply);
     }
 
     // The ids and flags a reply changes, to put back between runs.
@@ -210,7 +210,7 @@ void BM_ApplyReply(benchmark::State& state)
         t.restore();
         syncer.encodeMeet(); // the rows the reply's flags are cleared for
         state.ResumeTiming();
-        if (!syncer.applyReply(t.replyDoc))
+        if (!syncer.applyReply(t.replyTable))
             state.SkipWithError("The reply was not stored.");
     }
     if (GetLastSync() != 45123.5)

@@ -700,7 +700,7 @@ void CombineEngine::splitEvent(qint16 event)
     for (int k = 0; k < entryColumnCount; ++k)
         marks += L(", ?");
     Statement splitInsert = db.prepare(
-        L("INSERT INTO splits (EVENT, ATHLETE, RELAY, SPLITNUM, TIME, ROUND) VALUES (?, ?, ?, ?, ?, ?)"));
+        L("INSERT INTO splits (EVENT, ATHLETE, RELAY, SPLITNUM, TIME, ROUND, dectime) VALUES (?, ?, ?, ?, ?, ?, ?)"));
     Statement legInsert = db.prepare(L("INSERT INTO relaynames (EVENT, TEAM, LETTER, SEX, AGE, NAMEE, RELAYID, "
                                        "POSITION, ROUND, AGEE, GENDER) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariantList& r : rows) {
@@ -722,10 +722,12 @@ void CombineEngine::splitEvent(qint16 event)
             entryId = db.scalar(L("SELECT EID FROM entries WHERE rowid = ?"), {db.lastInsertRowId()}).toLongLong();
         }
         for (const QVariantList& s :
-             queryRows(*from->db, L("SELECT RELAY, SPLITNUM, TIME, ROUND FROM splits WHERE EVENT = ? AND ATHLETE = ? "
-                                    "ORDER BY rowid"),
+             queryRows(*from->db,
+                       L("SELECT RELAY, SPLITNUM, TIME, ROUND, dectime FROM splits WHERE EVENT = ? AND ATHLETE = ? "
+                         "ORDER BY rowid"),
                        {event, sourceAthlete}))
-            splitInsert.execute({event, athleteId, s[0], s[1], s[2], s[3]});
+            // The seconds too: the results screen writes them and the sync sends them.
+            splitInsert.execute({event, athleteId, s[0], s[1], s[2], s[3], s[4]});
         if (!relay)
             continue;
         for (const QVariantList& leg :

@@ -85,6 +85,7 @@ Http::Response send(Method method, const QUrl& url, const QList<Http::Header>& h
     if (!tooLarge)
         response.body += reply->readAll();
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.tooLarge = tooLarge;
     if (tooLarge) {
         response.error = QStringLiteral("The answer from %1 is too large.").arg(url.host());
     } else if (timedOut) {

@@ -25,6 +25,7 @@ public:
         int status = 0;  // HTTP status, 0 when none arrived
         QByteArray body; // the answer as received (also of an error status)
         QString error;   // why it failed
+        bool tooLarge = false; // the answer passed maxBytes (its body is dropped)
     };
 
     static Response get(const QUrl& url, const Options& options);

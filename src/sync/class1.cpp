@@ -71,7 +71,7 @@ std::optional<QDomDocument> Class1::doServerInteraction(const QString& action, c
     flags.ServerReplyOk = false;
     const QString base = SyncClient::endpointBase(m_mode);
     if (base.isEmpty()) {
-        tell(synctext::NotConfigured);
+        SyncClient::tellNoEndpoint(m_mode);
         return std::nullopt;
     }
     const QString body = SyncClient::multipartBody(tag(false), xml, CloseTag);
@@ -80,8 +80,9 @@ std::optional<QDomDocument> Class1::doServerInteraction(const QString& action, c
         SyncClient::writeLog(upload, SyncClient::multipartBody(tag(true), xml, CloseTag));
 
     const SyncClient::Posted r = SyncClient::postMultipart(base + QStringLiteral("/Corvalen/checkins/") + action, body);
-    if (r.status == 0) {
-        tell(synctext::NoConnection);
+    // A transfer that broke off after its status line failed while reading the reply.
+    if (r.status == 0 || (r.status == 200 && !r.complete)) {
+        SyncClient::tellNoAnswer(r);
         return std::nullopt;
     }
     if (r.status == 200) {

@@ -8,7 +8,6 @@
 #include "sync/synctext.h"
 
 #include <QDate>
-#include <QDomDocument>
 
 namespace
 {
@@ -237,7 +236,7 @@ QString MeetEntrySyncer::syncMeetEntry()
 {
     const QString doc = encodeMeet();
     const std::optional<ReplyTable> reply =
-        m_client.readServerInteraction(QString::fromLatin1(SyncClient::MeetEntrySyncAction), doc);
+        m_client.doServerInteraction(QString::fromLatin1(SyncClient::MeetEntrySyncAction), doc);
     if (!reply)
         return QString();
     const QString result =

@@ -38,9 +38,9 @@ struct ReplyElementError : std::runtime_error {
     throw ReplyElementError(why);
 }
 
-double numAttr(const QDomElement& e, const char* name)
+double numAttr(const ReplyElement& e, const char* name)
 {
-    return Val(NodeAttr(e, QString::fromLatin1(name)));
+    return Val(e.attribute(QString::fromLatin1(name)));
 }
 
 // A whole number written as one (sign and digits only); nothing otherwise.
@@ -71,26 +71,6 @@ bool readsAsNumber(const QString& s)
 
 const char* const CutAttributes[] = {"SCYle", "SCYgt", "SCMle", "SCMgt", "LCMle", "LCMgt"};
 const char* const CutNames[] = {"SCY Less", "SCY Greater", "SCM Less", "SCM Greater", "LCM Less", "LCM Greater"};
-
-QList<QDomElement> elementsNamed(const QDomDocument& doc, const QString& tag)
-{
-    QList<QDomElement> out;
-    const QDomNodeList list = doc.elementsByTagName(tag);
-    out.reserve(list.size());
-    for (int i = 0; i < list.size(); ++i)
-        out << list.at(i).toElement();
-    return out;
-}
-
-QList<QDomElement> childElements(const QDomElement& e)
-{
-    QList<QDomElement> out;
-    for (QDomNode n = e.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (n.isElement())
-            out << n.toElement();
-    }
-    return out;
-}
 
 } // namespace
 
@@ -134,13 +114,13 @@ bool MeetSyncer::syncMeetStructure()
         return false;
     }
 
-    const std::optional<QDomDocument> reply =
+    const std::optional<ReplyTable> reply =
         m_client.doServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), doc.body);
     if (!reply) {
         MsgBox(QString::fromLatin1(synctext::ErrorReceiving), vb::OKOnly, QString());
         return false;
     }
-    if (reply->documentElement().isNull()) {
+    if (reply->isEmpty()) {
         MsgBox(QString::fromLatin1(synctext::NoDataReturned), vb::OKOnly, QString());
         return false;
     }
@@ -152,15 +132,14 @@ bool MeetSyncer::syncMeetStructure()
     return true;
 }
 
-bool MeetSyncer::applyReply(const QDomDocument& reply)
+bool MeetSyncer::applyReply(const ReplyTable& reply)
 {
     m_notices.clear();
-    const bool refused =
-        GetTagAttr(reply, QStringLiteral("Corvalen"), 0, QStringLiteral("success")) == QLatin1String("0");
-    m_errorText = GetErrors(reply);
+    const bool refused = reply.tagAttr(u"Corvalen", 0, u"success") == QLatin1String("0");
+    m_errorText = reply.errors();
     QStringList messages;
-    for (const QDomElement& e : elementsNamed(reply, QStringLiteral("error")))
-        messages << NodeAttr(e, QStringLiteral("message"));
+    for (const ReplyElement& e : reply.named(u"error"))
+        messages << e.attribute(u"message");
     if (!refused && !messages.isEmpty() && messages.first().toUpper().contains(QLatin1String(synctext::NoDataFound)))
         return true;
     return applyReply(reply, messages, refused);
@@ -171,7 +150,7 @@ void MeetSyncer::report(const QString& element, const QString& dbid, const QStri
     m_skipped << QString::fromLatin1(synctext::ElementNotApplied).arg(element, dbid, reason).left(200);
 }
 
-bool MeetSyncer::applyReply(const QDomDocument& reply, const QStringList& messages, bool refused)
+bool MeetSyncer::applyReply(const ReplyTable& reply, const QStringList& messages, bool refused)
 {
     Database& d = db();
     try {
@@ -234,50 +213,50 @@ bool MeetSyncer::applyReply(const QDomDocument& reply, const QStringList& messag
                 return false;
             };
 
-            for (const QDomElement& e : elementsNamed(reply, QStringLiteral("REMAP")))
-                apply(e.tagName(), NodeAttr(e, QStringLiteral("dbid")), [&] { return ProcessRemap(e); });
+            for (const ReplyElement& e : reply.named(u"REMAP"))
+                apply(e.tagName(), e.attribute(u"dbid"), [&] { return ProcessRemap(e); });
 
             if (!stored) {
-                const QString stamp = GetTagAttr(reply, QStringLiteral("Corvalen"), 0, QStringLiteral("lastDownload"));
+                const QString stamp = reply.tagAttr(u"Corvalen", 0, u"lastDownload");
                 ProcessCorvalenData(Val(stamp));
             }
 
-            for (const QDomElement& meet : elementsNamed(reply, QStringLiteral("Meet"))) {
+            for (const ReplyElement& meet : reply.named(u"Meet")) {
                 ProcessMeetData(meet);
-                for (const QDomElement& child : childElements(meet)) {
+                for (const ReplyElement& child : meet.children()) {
                     if (child.tagName().toLower() == QLatin1String("delete"))
-                        apply(child.tagName(), NodeAttr(child, QStringLiteral("dbid")),
+                        apply(child.tagName(), child.attribute(u"dbid"),
                               [&] { return ProcessDeletion(child); });
                 }
             }
 
-            for (const QDomElement& teamNode : elementsNamed(reply, QStringLiteral("Team"))) {
+            for (const ReplyElement& teamNode : reply.named(u"Team")) {
                 qint32 club = 0;
-                const bool ok = apply(teamNode.tagName(), NodeAttr(teamNode, QStringLiteral("dbid")),
+                const bool ok = apply(teamNode.tagName(), teamNode.attribute(u"dbid"),
                                       [&] { return ProcessTeamData(teamNode, club); });
                 if (!ok)
                     continue;
-                for (const QDomElement& child : childElements(teamNode))
-                    apply(child.tagName(), NodeAttr(child, QStringLiteral("dbid")),
+                for (const ReplyElement& child : teamNode.children())
+                    apply(child.tagName(), child.attribute(u"dbid"),
                           [&] { return ProcessSwimmerData(child, club); });
             }
 
-            for (const QDomElement& eventNode : elementsNamed(reply, QStringLiteral("Event"))) {
+            for (const ReplyElement& eventNode : reply.named(u"Event")) {
                 // Each element files its entries under its own event only.
                 qint16 number = 0;
                 QString gender, age;
-                apply(eventNode.tagName(), NodeAttr(eventNode, QStringLiteral("dbid")),
+                apply(eventNode.tagName(), eventNode.attribute(u"dbid"),
                       [&] { return ProcessEventData(eventNode, number, gender, age, EventSubGroup); });
-                for (const QDomElement& child : childElements(eventNode)) {
+                for (const ReplyElement& child : eventNode.children()) {
                     const QString tag = child.tagName().toLower();
                     if (tag != QLatin1String("ientry") && tag != QLatin1String("rentry"))
                         continue;
                     if (number == 0) {
-                        report(child.tagName(), NodeAttr(child, QStringLiteral("dbid")),
+                        report(child.tagName(), child.attribute(u"dbid"),
                                QStringLiteral("its event is not known in this meet."));
                         continue;
                     }
-                    apply(child.tagName(), NodeAttr(child, QStringLiteral("dbid")),
+                    apply(child.tagName(), child.attribute(u"dbid"),
                           [&] { return ProcessEntryData(child, number, gender, age, EventSubGroup); });
                 }
             }
@@ -336,32 +315,21 @@ bool MeetSyncer::ProcessCorvalenData(double stamp)
     }
 }
 
-bool MeetSyncer::ProcessMeetData(const QDomElement& /*meet*/)
+bool MeetSyncer::ProcessMeetData(const ReplyElement& /*meet*/)
 {
     return true;
 }
 
-bool MeetSyncer::ProcessRemap(const QDomElement& remap)
+bool MeetSyncer::ProcessRemap(const ReplyElement& remap)
 {
     ensureIndexes();
-    const QString entity = NodeAttr(remap, QStringLiteral("entity")).toLower();
+    const QString entity = remap.attribute(u"entity").toLower();
     const QString table = getTableNameFromTagName(entity);
-    const std::optional<qint64> tmp = wholeNumber(NodeAttr(remap, QStringLiteral("tmpid")));
-    const std::optional<qint64> id = wholeNumber(NodeAttr(remap, QStringLiteral("dbid")));
+    const std::optional<qint64> tmp = wholeNumber(remap.attribute(u"tmpid"));
+    const std::optional<qint64> id = wholeNumber(remap.attribute(u"dbid"));
     // The service knows only positive ids; a zero provisional id names no row.
     if (!tmp || !id || *id <= 0 || *tmp == 0 || table == QLatin1String("ERROR"))
         return false;
-    Database& d = db();
-    const QVariant tmpid(*tmp), dbid(*id);
-    if (table == QLatin1String("entries"))
-        d.execute(QStringLiteral("UPDATE deletions SET DID = ? WHERE rowid = (SELECT rowid FROM deletions "
-                                 "WHERE Entity IN ('IEntry', 'REntry') AND DID = ? ORDER BY rowid LIMIT 1)"),
-                  {dbid, tmpid});
-    else if (table == QLatin1String("events") && *tmp < 0)
-        d.execute(QStringLiteral("UPDATE deletions SET DID = ? WHERE rowid = (SELECT rowid FROM deletions "
-                                 "WHERE Entity = 'Event' AND DID = ? ORDER BY rowid LIMIT 1)"),
-                  {dbid, tmpid});
-
     // The row by its provisional id; the table name comes from the fixed list above, never from the reply.
     const bool result = entity == QLatin1String("iresult") || entity == QLatin1String("rresult");
     IdIndex& index = result                             ? m_finalResults
@@ -372,6 +340,27 @@ bool MeetSyncer::ProcessRemap(const QDomElement& remap)
                      : table == QLatin1String("sequences") ? m_sessions
                                                            : m_meets;
     const std::optional<qint64> key = index.first(*tmp);
+    // Two rows under one service id would go out as one row at the next sync.
+    if (key) {
+        for (qint64 holder : index.keys.value(*id)) {
+            if (holder != *key)
+                refuse(QStringLiteral("another row of %1 already holds the id %2; the row keeps its provisional id %3.")
+                           .arg(table)
+                           .arg(*id)
+                           .arg(*tmp));
+        }
+    }
+
+    Database& d = db();
+    const QVariant tmpid(*tmp), dbid(*id);
+    if (table == QLatin1String("entries"))
+        d.execute(QStringLiteral("UPDATE deletions SET DID = ? WHERE rowid = (SELECT rowid FROM deletions "
+                                 "WHERE Entity IN ('IEntry', 'REntry') AND DID = ? ORDER BY rowid LIMIT 1)"),
+                  {dbid, tmpid});
+    else if (table == QLatin1String("events") && *tmp < 0)
+        d.execute(QStringLiteral("UPDATE deletions SET DID = ? WHERE rowid = (SELECT rowid FROM deletions "
+                                 "WHERE Entity = 'Event' AND DID = ? ORDER BY rowid LIMIT 1)"),
+                  {dbid, tmpid});
     if (!key)
         return false;
     int changed = 0;
@@ -388,15 +377,15 @@ bool MeetSyncer::ProcessRemap(const QDomElement& remap)
     return changed > 0;
 }
 
-bool MeetSyncer::ProcessDeletion(const QDomElement& deletion)
+bool MeetSyncer::ProcessDeletion(const ReplyElement& deletion)
 {
     ensureIndexes();
-    const QString entity = NodeAttr(deletion, QStringLiteral("entity")).toLower();
+    const QString entity = deletion.attribute(u"entity").toLower();
     if (getTableNameFromTagName(entity) != QLatin1String("entries"))
         return false;
     if (entity != QLatin1String("ientry") && entity != QLatin1String("rentry"))
         return false;
-    const std::optional<qint64> id = wholeNumber(NodeAttr(deletion, QStringLiteral("dbid")));
+    const std::optional<qint64> id = wholeNumber(deletion.attribute(u"dbid"));
     if (!id || *id <= 0)
         return false;
     const QList<qint64> keys = m_entries.keys.value(*id);
@@ -407,7 +396,7 @@ bool MeetSyncer::ProcessDeletion(const QDomElement& deletion)
     return true;
 }
 
-bool MeetSyncer::ProcessEventData(const QDomElement& node, qint16& eventNumber, QString& gender, QString& age,
+bool MeetSyncer::ProcessEventData(const ReplyElement& node, qint16& eventNumber, QString& gender, QString& age,
                                   QString& subGroup)
 {
     ensureIndexes();
@@ -435,33 +424,33 @@ bool MeetSyncer::ProcessEventData(const QDomElement& node, qint16& eventNumber, 
         eventNumber = qint16(r.at(4).toInt());
         gender = text(r.at(5));
     }
-    const QString distance = NodeAttr(node, QStringLiteral("distance"));
+    const QString distance = node.attribute(u"distance");
     if (distance.trimmed().isEmpty())
         return true;
 
-    const QString ageHigh = NodeAttr(node, QStringLiteral("ageHigh"));
+    const QString ageHigh = node.attribute(u"ageHigh");
     if (!readsAsNumber(ageHigh.left(3)))
         refuse(QStringLiteral("its upper age is not a number."));
     QString high = ageHigh.left(10);
     if (high == QLatin1String("0"))
         high = QStringLiteral("109");
-    const QString ageLow = NodeAttr(node, QStringLiteral("ageLow"));
+    const QString ageLow = node.attribute(u"ageLow");
     const QString low = ageLow.left(10);
-    const QString sx = NodeAttr(node, QStringLiteral("gender")).left(1);
-    const qint64 number = RoundHalfEven(Val(NodeAttr(node, QStringLiteral("number")).left(10)));
+    const QString sx = node.attribute(u"gender").left(1);
+    const qint64 number = RoundHalfEven(Val(node.attribute(u"number").left(10)));
     const qint64 dist = RoundHalfEven(Val(distance.left(20)));
-    const QString ir = NodeAttr(node, QStringLiteral("relay")).trimmed() == QLatin1String("1") ? QStringLiteral("R")
+    const QString ir = node.attribute(u"relay").trimmed() == QLatin1String("1") ? QStringLiteral("R")
                                                                                               : QStringLiteral("I");
     const QVariantList values{high,
                               low,
-                              NodeAttr(node, QStringLiteral("course")).left(1),
-                              NodeAttr(node, QStringLiteral("day")).left(10),
+                              node.attribute(u"course").left(1),
+                              node.attribute(u"day").left(10),
                               dist,
-                              NodeAttr(node, QStringLiteral("entryFee")).left(5),
+                              node.attribute(u"entryFee").left(5),
                               sx,
                               number,
                               ir,
-                              NodeAttr(node, QStringLiteral("stroke")).left(10)};
+                              node.attribute(u"stroke").left(10)};
     const QString low3 = ageLow.left(3);
 
     if (number > 0) {
@@ -512,7 +501,7 @@ bool MeetSyncer::ProcessEventData(const QDomElement& node, qint16& eventNumber, 
     return true;
 }
 
-bool MeetSyncer::ProcessTeamData(const QDomElement& node, qint32& club)
+bool MeetSyncer::ProcessTeamData(const ReplyElement& node, qint32& club)
 {
     ensureIndexes();
     const double id = numAttr(node, "dbid");
@@ -523,11 +512,11 @@ bool MeetSyncer::ProcessTeamData(const QDomElement& node, qint32& club)
     if (m_deletedTeams.contains(dbid))
         return false; // deleted in this meet: stays deleted, with its swimmers
     const int width = meetState().CountryVersion == QLatin1String("1") ? 3 : 2;
-    const QVariantList values{NodeAttr(node, QStringLiteral("city")),
-                              NodeAttr(node, QStringLiteral("orgKey2")).toUpper(),
-                              NodeAttr(node, QStringLiteral("name")).left(20),
-                              NodeAttr(node, QStringLiteral("state")).left(width),
-                              NodeAttr(node, QStringLiteral("orgKey1")).left(width),
+    const QVariantList values{node.attribute(u"city"),
+                              node.attribute(u"orgKey2").toUpper(),
+                              node.attribute(u"name").left(20),
+                              node.attribute(u"state").left(width),
+                              node.attribute(u"orgKey1").left(width),
                               dbid};
     const std::optional<qint64> teamId = m_teams.first(dbid);
     if (!teamId) {
@@ -548,7 +537,7 @@ bool MeetSyncer::ProcessTeamData(const QDomElement& node, qint32& club)
     return true;
 }
 
-bool MeetSyncer::ProcessSwimmerData(const QDomElement& node, qint32 club)
+bool MeetSyncer::ProcessSwimmerData(const ReplyElement& node, qint32 club)
 {
     ensureIndexes();
     if (getTableNameFromTagName(node.tagName().toLower()) != QLatin1String("athletes"))
@@ -559,13 +548,13 @@ bool MeetSyncer::ProcessSwimmerData(const QDomElement& node, qint32 club)
     if (!(id > 0))
         refuse(QStringLiteral("it has no id of the service."));
     const qint64 dbid = RoundHalfEven(id);
-    const QString first = NodeAttr(node, QStringLiteral("firstName")).left(15);
-    const QString last = NodeAttr(node, QStringLiteral("lastName")).left(20);
+    const QString first = node.attribute(u"firstName").left(15);
+    const QString last = node.attribute(u"lastName").left(20);
     QVariantList values{first,
                         last,
-                        NodeAttr(node, QStringLiteral("gender")).left(1),
-                        NodeAttr(node, QStringLiteral("middleName")).left(1).toUpper(),
-                        NodeAttr(node, QStringLiteral("orgSwimmerID")).left(20),
+                        node.attribute(u"gender").left(1),
+                        node.attribute(u"middleName").left(1).toUpper(),
+                        node.attribute(u"orgSwimmerID").left(20),
                         dbid,
                         club};
     const std::optional<qint64> athleteId = m_athletes.first(dbid);
@@ -583,7 +572,7 @@ bool MeetSyncer::ProcessSwimmerData(const QDomElement& node, qint32 club)
                                  "dbid = ?, Club = ?, IR = 'I' WHERE ID = ?"),
                   values);
     }
-    const QString dob = NodeAttr(node, QStringLiteral("dob"));
+    const QString dob = node.attribute(u"dob");
     if (dob.size() == 10) {
         const QString year = dob.mid(0, 4), month = dob.mid(5, 2), day = dob.mid(8, 2);
         // In the meet's own date order, so that the athlete screens and IsoDate read it back.
@@ -605,7 +594,7 @@ bool MeetSyncer::ProcessSwimmerData(const QDomElement& node, qint32 club)
     return true;
 }
 
-bool MeetSyncer::ProcessEntryData(const QDomElement& node, qint16 eventNumber, const QString& gender,
+bool MeetSyncer::ProcessEntryData(const ReplyElement& node, qint16 eventNumber, const QString& gender,
                                   const QString& age, const QString& subGroup)
 {
     ensureIndexes();
@@ -621,14 +610,15 @@ bool MeetSyncer::ProcessEntryData(const QDomElement& node, qint16 eventNumber, c
     // Values shared by both kinds.
     const double seedValue = numAttr(node, "seedTime");
     const QString seed = seedValue > 0 ? twoDecimals(seedValue / 100).left(10) : QStringLiteral("9999.55");
-    const QString seedCourse = NodeAttr(node, QStringLiteral("seedCourse"));
+    const QString seedCourse = node.attribute(u"seedCourse");
     QString course = seedCourse;
     if (course != QLatin1String("S") && course != QLatin1String("Y") && course != QLatin1String("L")) {
         const QString order = meetState().MeetCourseOrder;
         course = order.size() >= 2 ? order.left(1) : QStringLiteral("Y");
     }
-    const qint64 exhibition = -RoundHalfEven(numAttr(node, "exhibition"));
-    const qint64 bonus = -RoundHalfEven(numAttr(node, "bonus"));
+    // Negated in 64 bits: the lowest 32-bit value has no 32-bit negation.
+    const qint64 exhibition = -qint64(RoundHalfEven(numAttr(node, "exhibition")));
+    const qint64 bonus = -qint64(RoundHalfEven(numAttr(node, "bonus")));
     const QString sub = subGroup.trimmed().isEmpty() ? QStringLiteral(" ") : subGroup;
     qint64 filedEvent = ev;
     QVariant combineEvent; // null: left as it is
@@ -679,7 +669,7 @@ bool MeetSyncer::ProcessEntryData(const QDomElement& node, qint16 eventNumber, c
         return false;
 
     const qint64 teamDbid = RoundHalfEven(numAttr(node, "teamID"));
-    const QString letter = NodeAttr(node, QStringLiteral("teamName"));
+    const QString letter = node.attribute(u"teamName");
     const qint64 teamId = m_teams.first(teamDbid).value_or(0);
     if (m_deletedTeams.contains(teamDbid))
         return false;
@@ -706,7 +696,7 @@ bool MeetSyncer::ProcessEntryData(const QDomElement& node, qint16 eventNumber, c
     }
     m_stored.entries.insert(eid);
 
-    const QList<QDomElement> legs = childElements(node);
+    const QList<ReplyElement> legs = node.children();
     if (legs.isEmpty())
         return true;
     // The round is known before anything is deleted; only that round's legs are rebuilt.
@@ -719,7 +709,7 @@ bool MeetSyncer::ProcessEntryData(const QDomElement& node, qint16 eventNumber, c
         refuse(QStringLiteral("its event is not known in this meet."));
     const QString round = text(rounds.front().at(0)) == QLatin1String("P/F") ? QStringLiteral("P") : QStringLiteral("F");
     d.execute(QStringLiteral("DELETE FROM relaynames WHERE RELAYID = ? AND ROUND = ?"), {eid, round});
-    for (const QDomElement& leg : legs) {
+    for (const ReplyElement& leg : legs) {
         const std::optional<qint64> legAthlete = m_athletes.first(RoundHalfEven(numAttr(leg, "swimmerID")));
         if (!legAthlete)
             continue;

@@ -4,7 +4,6 @@
 #include "sync/syncencode.h"
 
 #include <QDate>
-#include <QDomElement>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -39,20 +38,20 @@ public:
     // Applies a reply to the document of the last encodeMeet in one write transaction (the error
     // rows, remaps, stamp, server deletions, teams, swimmers, events, entries and flags). False, after
     // its message, when it could not be stored; the notices it left are in notices().
-    bool applyReply(const QDomDocument& reply);
+    bool applyReply(const ReplyTable& reply);
 
     // Reply processing. Each runs inside the caller's write transaction and throws DbError (or
     // ReplyElementError) when the element cannot be applied.
     static QString getTableNameFromTagName(const QString& tag);
     bool ProcessCorvalenData(double stamp);
-    bool ProcessMeetData(const QDomElement& meet);
-    bool ProcessRemap(const QDomElement& remap);
-    bool ProcessDeletion(const QDomElement& deletion);
-    bool ProcessEventData(const QDomElement& node, qint16& eventNumber, QString& gender, QString& age,
+    bool ProcessMeetData(const ReplyElement& meet);
+    bool ProcessRemap(const ReplyElement& remap);
+    bool ProcessDeletion(const ReplyElement& deletion);
+    bool ProcessEventData(const ReplyElement& node, qint16& eventNumber, QString& gender, QString& age,
                           QString& subGroup);
-    bool ProcessTeamData(const QDomElement& node, qint32& club);
-    bool ProcessSwimmerData(const QDomElement& node, qint32 club);
-    bool ProcessEntryData(const QDomElement& node, qint16 eventNumber, const QString& gender, const QString& age,
+    bool ProcessTeamData(const ReplyElement& node, qint32& club);
+    bool ProcessSwimmerData(const ReplyElement& node, qint32 club);
+    bool ProcessEntryData(const ReplyElement& node, qint16 eventNumber, const QString& gender, const QString& age,
                           const QString& subGroup);
     // Clears the change flags of the entries, events and athletes the document carried and the reply stored.
     void ClearHasChanged();
@@ -72,7 +71,7 @@ private:
     void Class_Initialize() { BonusEntryCount = 0; }
     Database& db();
     // Applies the reply in one write transaction; false (after its message) when it could not be stored.
-    bool applyReply(const QDomDocument& reply, const QStringList& messages, bool refused);
+    bool applyReply(const ReplyTable& reply, const QStringList& messages, bool refused);
     void report(const QString& element, const QString& dbid, const QString& reason);
 
     SyncClient m_client;

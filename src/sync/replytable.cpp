@@ -23,48 +23,58 @@ int ReplyTable::intern(QStringView name)
     return added;
 }
 
+ReplyTable ReplyTable::refusal()
+{
+    ReplyTable t;
+    t.m_refused = true;
+    return t;
+}
+
 ReplyTable ReplyTable::parse(const QByteArray& text)
 {
-    // No document type: nothing of a reply may declare entities or point at outside files.
-    if (text.contains("<!DOCTYPE") || text.contains("<!doctype") || text.contains("<!ENTITY"))
-        return ReplyTable();
     ReplyTable t;
     QXmlStreamReader reader(text);
     reader.setNamespaceProcessing(false);
-    int depth = 0;
+    QList<int> open; // the elements not yet closed
     int lastName = -1;
     QStringView lastView;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
+            // Nesting this deep is no reply of the service; refused before it costs anything.
+            if (open.size() >= MaxDepth)
+                return refusal();
             const QStringView name = reader.qualifiedName();
             // Replies are long runs of one element: skip the lookup for a repeat.
             if (lastName < 0 || name != lastView)
                 lastName = t.intern(name);
             lastView = t.m_names.at(lastName);
             const QXmlStreamAttributes attrs = reader.attributes();
-            t.m_elements.append({lastName, depth, static_cast<int>(t.m_attrs.size()),
-                                 static_cast<int>(attrs.size())});
+            open.append(static_cast<int>(t.m_elements.size()));
+            t.m_elements.append({lastName, static_cast<int>(open.size()) - 1, static_cast<int>(t.m_attrs.size()),
+                                 static_cast<int>(attrs.size()), 0});
             for (const QXmlStreamAttribute& a : attrs) {
                 const QStringView value = a.value();
                 t.m_attrs.append({t.intern(a.qualifiedName()), t.m_values.size(), value.size()});
                 t.m_values.append(value);
             }
-            ++depth;
             break;
         }
         case QXmlStreamReader::EndElement:
-            --depth;
+            if (!open.isEmpty())
+                t.m_elements[open.takeLast()].end = static_cast<int>(t.m_elements.size());
             break;
+        // No document type, whatever the text's encoding: nothing of a reply may declare entities or
+        // point at outside files.
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference:
-            return ReplyTable();
+            return refusal();
         default:
             break;
         }
     }
-    if (reader.hasError())
-        return ReplyTable();
+    if (reader.hasError() || t.m_elements.isEmpty())
+        return refusal();
     return t;
 }
 
@@ -77,6 +87,25 @@ QList<int> ReplyTable::elements(QStringView tag) const
     for (int i = 0; i < m_elements.size(); ++i)
         if (m_elements.at(i).name == id)
             out.append(i);
+    return out;
+}
+
+QList<ReplyElement> ReplyTable::named(QStringView tag) const
+{
+    QList<ReplyElement> out;
+    for (int i : elements(tag))
+        out.append(ReplyElement(this, i));
+    return out;
+}
+
+QList<int> ReplyTable::children(int element) const
+{
+    QList<int> out;
+    if (element < 0 || element >= m_elements.size())
+        return out;
+    const int end = m_elements.at(element).end;
+    for (int i = element + 1; i < end; i = m_elements.at(i).end)
+        out.append(i);
     return out;
 }
 
@@ -140,5 +169,30 @@ QString ReplyTable::errors() const
     QString out;
     for (int i : elements(u"error"))
         out += attribute(i, u"message") + QLatin1String("\r\n");
+    return out;
+}
+
+bool ReplyElement::isNull() const
+{
+    return !m_table || m_index < 0 || m_index >= m_table->size();
+}
+
+QString ReplyElement::tagName() const
+{
+    return m_table ? m_table->tagName(m_index) : QString();
+}
+
+QString ReplyElement::attribute(QStringView name) const
+{
+    return m_table ? m_table->attribute(m_index, name) : QString();
+}
+
+QList<ReplyElement> ReplyElement::children() const
+{
+    QList<ReplyElement> out;
+    if (!m_table)
+        return out;
+    for (int i : m_table->children(m_index))
+        out.append(ReplyElement(m_table, i));
     return out;
 }

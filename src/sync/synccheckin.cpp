@@ -147,8 +147,9 @@ QVariant meetField(const char* field)
 bool synccheckin(SyncClient& client)
 {
     const std::optional<ReplyTable> reply =
-        client.readServerInteraction(QString::fromLatin1(SyncClient::CheckinAction), QString());
-    if (!reply)
+        client.doServerInteraction(QString::fromLatin1(SyncClient::CheckinAction), QString());
+    // A reply that cannot be read may hold a period the service opened: never "now active" for it.
+    if (!reply || reply->refused())
         return false;
     const double id = Val(reply->tagAttr(u"Checkin", 0, u"dbid"));
     if (!(id > 0))
@@ -166,8 +167,9 @@ bool synccheckin(SyncClient& client)
 bool syncCheckinEnd(SyncClient& client)
 {
     const std::optional<ReplyTable> reply =
-        client.readServerInteraction(QString::fromLatin1(SyncClient::CheckinEndAction), QString());
-    if (!reply)
+        client.doServerInteraction(QString::fromLatin1(SyncClient::CheckinEndAction), QString());
+    // The service has closed the period: scratches it sent that cannot be read are not collected.
+    if (!reply || reply->refused())
         return false;
     QStringList ids;
     for (int e : reply->elements(u"SCR"))

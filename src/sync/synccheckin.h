@@ -10,12 +10,12 @@ class SyncClient;
 // exchanges below through its client.
 
 // Opens (or extends, CheckinDbid above 0) a period; the reply's first Checkin dbid, when above 0,
-// becomes meet.checkinDBID. False when the post got no reply at all.
+// becomes meet.checkinDBID. False when the post got no reply or one the reader refuses.
 bool synccheckin(SyncClient& client);
 
 // Ends the period and applies the reported scratches after the director accepts them, in one
 // transaction; rejected check-ins (the round already has a time) are printed. False when the post
-// got no reply or the scratches could not be saved.
+// got no reply, one the reader refuses, or the scratches could not be saved.
 bool syncCheckinEnd(SyncClient& client);
 
 // Whether the check-in window may open (the main computer, a synced meet, sessions), with the refusals.

@@ -134,10 +134,10 @@ void SyncClient::setCredentials(const QString& uname, const QString& pword, cons
 
 bool SyncClient::testCredentials()
 {
-    const std::optional<QDomDocument> reply = doServerInteraction(QString::fromLatin1(MeetSyncAction), QString());
+    const std::optional<ReplyTable> reply = doServerInteraction(QString::fromLatin1(MeetSyncAction), QString());
     if (!syncFlags().ServerReplyOk || !reply)
         return false;
-    return GetTagAttr(*reply, QStringLiteral("Corvalen"), 0, QStringLiteral("success")) == QLatin1String("1");
+    return reply->tagAttr(u"Corvalen", 0, u"success") == QLatin1String("1");
 }
 
 QString SyncClient::meetSyncTag(bool forLog)
@@ -193,7 +193,11 @@ QString SyncClient::baseAddress() const
     return endpointBase(m_testMode);
 }
 
-QString SyncClient::endpointBase(const QString& mode)
+namespace
+{
+
+// The base address a server mode letter chooses, as configured.
+QString configuredBase(const QString& mode)
 {
     const SyncSettings s = syncSettings();
     QString base;
@@ -205,7 +209,21 @@ QString SyncClient::endpointBase(const QString& mode)
         base = s.regionalBase;
     else
         base = s.productionBase;
-    base = base.trimmed();
+    return base.trimmed();
+}
+
+} // namespace
+
+void SyncClient::tellNoEndpoint(const QString& mode)
+{
+    const QString base = configuredBase(mode);
+    const bool notHttps = !base.isEmpty() && QUrl(base).scheme().toLower() != QLatin1String("https");
+    MsgBox(QString::fromLatin1(notHttps ? synctext::NotHttps : synctext::NotConfigured), vb::OKOnly, QString());
+}
+
+QString SyncClient::endpointBase(const QString& mode)
+{
+    QString base = configuredBase(mode);
     const QUrl url(base);
     if (base.isEmpty() || !url.isValid() || url.scheme().toLower() != QLatin1String("https") ||
         url.host().isEmpty())
@@ -229,9 +247,16 @@ SyncClient::Posted SyncClient::postMultipart(const QString& url, const QString& 
     Http::Options options;
     options.idleTimeoutMs = 300000;
     options.totalTimeoutMs = 840000;
+    options.maxBytes = MaxReplyBytes;
     const QByteArray contentType = QByteArray("multipart/form-data; boundary=") + Boundary;
     const Http::Response r = Http::post(QUrl(url), {{"Content-Type", contentType}}, body.toUtf8(), options);
-    return {r.status, r.body};
+    return {r.status, r.body, r.ok, r.tooLarge};
+}
+
+void SyncClient::tellNoAnswer(const Posted& posted)
+{
+    MsgBox(QString::fromLatin1(posted.tooLarge ? synctext::ReplyTooLarge : synctext::NoConnection), vb::OKOnly,
+           QString());
 }
 
 void SyncClient::writeLog(const QString& path, const QString& text)
@@ -270,7 +295,7 @@ SyncClient::Outcome SyncClient::exchange(const QString& action, const QString& x
     if (url.isEmpty()) {
         flags.ServerReplyOk = false;
         m_notConfigured = true;
-        MsgBox(QString::fromLatin1(synctext::NotConfigured), vb::OKOnly, QString());
+        tellNoEndpoint(m_testMode);
         return Outcome::Nothing;
     }
 
@@ -279,8 +304,10 @@ SyncClient::Outcome SyncClient::exchange(const QString& action, const QString& x
 
     const Posted r = postMultipart(url, body);
     flags.ServerReplyOk = false;
-    if (r.status == 0) {
-        MsgBox(QString::fromLatin1(synctext::NoConnection), vb::OKOnly, QString());
+    // A transfer that broke off after its status line is no reply: its half text could read as an
+    // empty one and lose what the service has already closed (a check-in period).
+    if (r.status == 0 || (r.status == 200 && !r.complete)) {
+        tellNoAnswer(r);
         return Outcome::Nothing;
     }
     if (r.status == 200) {
@@ -299,21 +326,7 @@ SyncClient::Outcome SyncClient::exchange(const QString& action, const QString& x
     return Outcome::Nothing;
 }
 
-std::optional<QDomDocument> SyncClient::doServerInteraction(const QString& action, const QString& xml)
-{
-    QByteArray reply;
-    switch (exchange(action, xml, reply)) {
-    case Outcome::Nothing:
-        return std::nullopt;
-    case Outcome::Empty:
-        return QDomDocument();
-    case Outcome::Reply:
-        break;
-    }
-    return parseSyncReply(reply);
-}
-
-std::optional<ReplyTable> SyncClient::readServerInteraction(const QString& action, const QString& xml)
+std::optional<ReplyTable> SyncClient::doServerInteraction(const QString& action, const QString& xml)
 {
     QByteArray reply;
     switch (exchange(action, xml, reply)) {

@@ -2,17 +2,17 @@
 
 #include "sync/replytable.h"
 
-#include <QDomDocument>
 #include <QString>
 
 #include <optional>
 
 // The channel to the web service: one XML document per post, wrapped in its opening and closing
-// tags, sent as a multipart HTTPS POST, the reply parsed. Everything runs on the user-interface
-// thread; a post waits for its reply (idle time-out 300 s, 840 s at most). The certificate is always
-// verified, only https addresses are used, and no redirect is followed.
+// tags, sent as a multipart HTTPS POST, the reply read by the one reply reader (ReplyTable).
+// Everything runs on the user-interface thread; a post waits for its reply (idle time-out 300 s,
+// 840 s at most). The certificate is always verified, only https addresses are used, and no
+// redirect is followed.
 //
-// Logs: the request (without the password) goes to "CVUPLOAD.txt", a status-200 reply to
+// Logs: the request (without the password) goes to "CVUPLOAD.txt", a complete status-200 reply to
 // "CVDOWNLOAD.txt", each in the base folder and in the current meet folder, written whole and
 // readable by the user alone.
 class SyncClient
@@ -38,24 +38,31 @@ public:
     QString StartTagCheckinEnd() const;
 
     // Posts `xml` wrapped in the action's tags. Nothing (after its message) for 404, an invalid
-    // response, no connection or no endpoint configured; an empty document for another status whose
-    // text names the product, or a reply that is not well-formed; else the parsed reply.
-    std::optional<QDomDocument> doServerInteraction(const QString& action, const QString& xml);
-    // The same post and reply table, the reply read into a flat table instead of a DOM (several
-    // times faster for a large reply); an empty table where doServerInteraction gives an empty document.
-    std::optional<ReplyTable> readServerInteraction(const QString& action, const QString& xml);
+    // response, no connection, a transfer that broke off, a reply over MaxReplyBytes or no endpoint
+    // configured; an empty table for another status whose text names the product; else the reply as
+    // the reader read it (empty and refused when it is not well-formed, carries a document type or
+    // nests too deep).
+    std::optional<ReplyTable> doServerInteraction(const QString& action, const QString& xml);
 
     // The URL an action posts to, or empty text when this installation names no endpoint.
     QString actionUrl(const QString& action) const;
     // The https base address (no trailing "/") of the endpoint a server mode letter chooses ("T" test,
     // "S" staging, else production, regional when CountryVersion is "1"); empty when not configured.
     static QString endpointBase(const QString& mode);
+    // Tells why an action has no URL: no address set, or one that is not https.
+    static void tellNoEndpoint(const QString& mode);
     // The one HTTP path of the sync: a multipart body posted with its Content-Type, the certificate
     // verified, no redirect followed, idle time-out 300 s, 840 s at most.
     struct Posted {
         int status = 0; // 0: no answer (no connection, a refused certificate, a time-out)
         QByteArray body;
+        bool complete = false; // the whole answer arrived (a 2xx status)
+        bool tooLarge = false; // the answer passed MaxReplyBytes and was not read
     };
+    // The longest reply read; a longer one is dropped unread.
+    static constexpr qint64 MaxReplyBytes = 64ll << 20;
+    // The client's message for an answer that did not come whole: too large, or no connection.
+    static void tellNoAnswer(const Posted& posted);
     static Posted postMultipart(const QString& url, const QString& body);
     // A sync log written whole, readable by the user alone, ending with CR LF; skipped when it cannot be written.
     static void writeLog(const QString& path, const QString& text);
@@ -63,12 +70,12 @@ public:
     static QString multipartBody(const QString& openTag, const QString& xml, const QString& closeTag);
 
     double lastDownload() const { return m_stamp; }
-    // The last doServerInteraction found no endpoint configured.
+    // The last doServerInteraction found no endpoint configured (or one that is not https).
     bool notConfigured() const { return m_notConfigured; }
 
 private:
     enum class Outcome { Nothing, Empty, Reply };
-    // Posts and applies the reply table; `reply` holds the text of a status-200 answer.
+    // Posts and applies the reply table; `reply` holds the text of a complete status-200 answer.
     Outcome exchange(const QString& action, const QString& xml, QByteArray& reply);
     QString meetSyncTag(bool forLog);
     QString checkinTag(bool forLog) const;
@@ -90,6 +97,12 @@ inline constexpr const char* InvalidResponse = "Invalid Response from Server.";
 inline constexpr const char* NoConnection = "No current internet connection";
 inline constexpr const char* NotConfigured =
     "The web sync is not configured in this installation: no address of the Halvorsite service is set.";
+// Ours: an address of the service that is not https is never used.
+inline constexpr const char* NotHttps =
+    "The address of the Halvorsite service set in this installation does not start with https://, so nothing "
+    "was sent. The web sync uses only https addresses.";
+inline constexpr const char* ReplyTooLarge =
+    "The reply of the Halvorsite service is larger than 64 MB, so it was not read. Nothing of it was applied.";
 inline constexpr const char* UploadLog = "CVUPLOAD.txt";
 inline constexpr const char* DownloadLog = "CVDOWNLOAD.txt";
 } // namespace synctext

@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/resumenext.h"
 #include "store/meetstate.h"
+#include "sync/replytable.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -140,10 +141,11 @@ QString IsoDate(const QString& typed)
 
 QDomDocument parseSyncReply(const QByteArray& text)
 {
-    QDomDocument doc;
-    // No document type: nothing of a reply may declare entities or point at outside files.
-    if (text.contains("<!DOCTYPE") || text.contains("<!doctype") || text.contains("<!ENTITY"))
+    // Built only from a text the reply reader passed: no document type in any encoding, and no nesting
+    // deep enough to make the build slow.
+    if (ReplyTable::parse(text).refused())
         return QDomDocument();
+    QDomDocument doc;
     if (!doc.setContent(text))
         return QDomDocument();
     return doc;

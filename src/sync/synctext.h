@@ -25,8 +25,8 @@ QString XmlAttr(const QString& name, const QString& value, bool forced);
 // a text without two "/" gives empty text.
 QString IsoDate(const QString& typed);
 
-// The reply as a document: empty when it is not well-formed XML or declares a document type (no DTD
-// and no entities are ever read).
+// The reply as a document, for the older client: empty when the reply reader (ReplyTable) refuses it
+// (not well-formed, a document type, nested too deep).
 QDomDocument parseSyncReply(const QByteArray& text);
 
 // Lookups on a reply (elements at any depth, document order).

@@ -338,7 +338,8 @@ TEST_F(CombineRunTest, TheSplitMeetTakesEachEventFromTheCopyThatRanItWithSplitsA
     const qint64 ta = addTeam(*a, QStringLiteral("Alpha"), QStringLiteral("ALP"));
     const qint64 girl = addAthlete(*a, QStringLiteral("Gail"), QStringLiteral("O'Hara"), ta);
     addEntry(*a, girl, 1, QStringLiteral("30.00"), QVariant(), QStringLiteral("29.10"));
-    a->execute(QStringLiteral("INSERT INTO splits (EVENT, ATHLETE, SPLITNUM, TIME, ROUND) VALUES (1, ?, 1, '14.00', 'F')"),
+    a->execute(QStringLiteral("INSERT INTO splits (EVENT, ATHLETE, SPLITNUM, TIME, ROUND, dectime) "
+                              "VALUES (1, ?, 1, '14.00', 'F', '14.00')"),
                {girl});
     const qint64 relay = addAthlete(*a, QStringLiteral("Alpha"), QStringLiteral("A"), ta, QStringLiteral("F"), QVariant(),
                                     QStringLiteral("R"));
@@ -364,6 +365,11 @@ TEST_F(CombineRunTest, TheSplitMeetTakesEachEventFromTheCopyThatRanItWithSplitsA
                                        "a.LAST = 'O''Hara'"))
                   .toInt(),
               1);
+    // The split keeps its seconds, which the sync sends.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT s.dectime FROM splits s JOIN athletes a ON a.ID = s.ATHLETE WHERE "
+                                       "a.LAST = 'O''Hara'"))
+                  .toString(),
+              QStringLiteral("14.00"));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM relaynames WHERE EVENT = 3")).toInt(), 1);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM teams WHERE NAMEE = 'Alpha'")).toInt(), 1);
     EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Operation Complete|Events 1 to 4 are completed.")});

@@ -130,9 +130,9 @@ QString LocalHttpsServer::baseAddress() const
     return QStringLiteral("https://127.0.0.1:%1").arg(m_server ? m_server->serverPort() : 0);
 }
 
-void LocalHttpsServer::setAnswer(const QString& path, const QByteArray& body, int status)
+void LocalHttpsServer::setAnswer(const QString& path, const QByteArray& body, int status, Delivery delivery)
 {
-    m_answers.insert(path, Answer{status, body});
+    m_answers.insert(path, Answer{status, body, delivery});
 }
 
 void LocalHttpsServer::removeAnswer(const QString& path)
@@ -140,9 +140,9 @@ void LocalHttpsServer::removeAnswer(const QString& path)
     m_answers.remove(path);
 }
 
-void LocalHttpsServer::queueAnswer(const QString& path, const QByteArray& body, int status)
+void LocalHttpsServer::queueAnswer(const QString& path, const QByteArray& body, int status, Delivery delivery)
 {
-    m_queued[path].append(Answer{status, body});
+    m_queued[path].append(Answer{status, body, delivery});
 }
 
 QByteArray LocalHttpsServer::Request::header(const QByteArray& name) const
@@ -188,16 +188,18 @@ void LocalHttpsServer::serve()
             r.body = request->mid(end + 4, length);
             m_requested.append(r.path);
             m_requests.append(r);
-            Answer answer{404, QByteArray("<html>Not Found</html>")};
+            Answer answer{404, QByteArray("<html>Not Found</html>"), Delivery::Whole};
             QList<Answer>& queued = m_queued[r.path];
             if (!queued.isEmpty())
                 answer = queued.takeFirst();
             else
                 answer = m_answers.value(r.path, answer);
+            const QByteArray sent =
+                answer.delivery == Delivery::CutOff ? answer.body.left(answer.body.size() / 2) : answer.body;
             QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) +
                                " X\r\nContent-Length: " + QByteArray::number(answer.body.size()) +
                                "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" +
-                               answer.body;
+                               sent;
             request->clear();
             socket->write(reply);
             // Pending data is written before the connection closes.

@@ -17,14 +17,21 @@ class QSslServer;
 // test time by a test certificate authority (made with the openssl command once per test process);
 // clients trust it only when they are given caCertificate(). It answers GET requests from a table of
 // paths; any other path gets 404. POST requests are answered the same way, and every request is
-// recorded whole (method, path, headers, body), so a test can check what a client sent. It runs on the test's thread: a client that waits in a local event
-// loop lets it answer.
+// recorded whole (method, path, headers, body), so a test can check what a client sent. An answer can
+// also break off: the status line and the whole body's length are sent, then half the body, then the
+// connection is closed. It runs on the test's thread: a client that waits in a local event loop lets
+// it answer.
 class LocalHttpsServer : public QObject
 {
 public:
+    enum class Delivery {
+        Whole,
+        CutOff, // half the body, then the connection closes
+    };
     struct Answer {
         int status = 200;
         QByteArray body;
+        Delivery delivery = Delivery::Whole;
     };
 
     LocalHttpsServer();
@@ -34,12 +41,14 @@ public:
     bool start(QString* why = nullptr);
 
     QString baseAddress() const; // "https://127.0.0.1:<port>"
-    void setAnswer(const QString& path, const QByteArray& body, int status = 200);
+    void setAnswer(const QString& path, const QByteArray& body, int status = 200,
+                   Delivery delivery = Delivery::Whole);
     void removeAnswer(const QString& path);
     QStringList requestedPaths() const { return m_requested; }
 
     // Answers given once, in order, before the table's answer for that path.
-    void queueAnswer(const QString& path, const QByteArray& body, int status = 200);
+    void queueAnswer(const QString& path, const QByteArray& body, int status = 200,
+                     Delivery delivery = Delivery::Whole);
 
     struct Request {
         QByteArray method;

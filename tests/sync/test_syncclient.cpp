@@ -101,49 +101,51 @@ TEST_F(SyncClientTest, CheckinTagsGoToTheCheckinAddress)
 
 TEST_F(SyncClientTest, EachReplyStatusAsTheTableSays)
 {
+    using Delivery = LocalHttpsServer::Delivery;
     struct Case {
+        const char* what;
         int status;
         QByteArray body;
+        Delivery delivery;
         const char* message; // nullptr: none
-        bool document;       // a document came back
+        bool document;       // a reply table came back
         bool parsed;         // ... with elements
         bool replyOk;
+        bool logged;         // the reply went to CVDOWNLOAD.txt
     };
+    const QByteArray tooLarge = "<Corvalen success=\"1\">" +
+                                QByteArray(SyncClient::MaxReplyBytes, ' ') + "</Corvalen>";
     const Case cases[] = {
-        {200, "<Corvalen success=\"1\"><error message=\"x\"/></Corvalen>", nullptr, true, true, true},
-        {200, "<Corvalen success=\"1\"", nullptr, true, false, true},
-        {404, "<html>gone</html>", "Server currently not available.", false, false, false},
-        {500, "corvalen failed", nullptr, true, false, false},
-        {500, "internal error", "Invalid Response from Server.", false, false, false},
+        {"accepted", 200, "<Corvalen success=\"1\"><error message=\"x\"/></Corvalen>", Delivery::Whole, nullptr, true,
+         true, true, true},
+        {"not well-formed", 200, "<Corvalen success=\"1\"", Delivery::Whole, nullptr, true, false, true, true},
+        // A transfer that breaks off after its status line is no reply, though its half is a whole element.
+        {"cut off", 200, "<Corvalen success=\"1\"/>" + QByteArray(100, ' '), Delivery::CutOff,
+         "No current internet connection", false, false, false, false},
+        {"too large", 200, tooLarge, Delivery::Whole, synctext::ReplyTooLarge, false, false, false, false},
+        {"not found", 404, "<html>gone</html>", Delivery::Whole, "Server currently not available.", false, false,
+         false, false},
+        {"error naming the product", 500, "corvalen failed", Delivery::Whole, nullptr, true, false, false, false},
+        {"error", 500, "internal error", Delivery::Whole, "Invalid Response from Server.", false, false, false, false},
         // A redirect is not followed: the password never goes to another address.
-        {302, "moved", "Invalid Response from Server.", false, false, false},
+        {"redirect", 302, "moved", Delivery::Whole, "Invalid Response from Server.", false, false, false, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         peer.clearRequests();
-        peer.setAnswer(MeetSyncPath, c.body, c.status);
+        QFile::remove(path(QStringLiteral("CVDOWNLOAD.txt")));
+        peer.setAnswer(MeetSyncPath, c.body, c.status, c.delivery);
         if (c.message)
             expectMsg(Product, QString::fromLatin1(c.message), vb::OK);
-        const auto reply = client.doServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), QString());
+        const auto table = client.doServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), QString());
         verifyPrompts();
-        EXPECT_EQ(reply.has_value(), c.document) << c.status;
-        if (reply) {
-            EXPECT_EQ(!reply->documentElement().isNull(), c.parsed) << c.status;
-        }
-        EXPECT_EQ(syncFlags().ServerReplyOk, c.replyOk) << c.status;
-        EXPECT_EQ(peer.requests().size(), 1) << c.status;
-
-        // The reply-table form of the same post follows the same table.
-        peer.clearRequests();
-        if (c.message)
-            expectMsg(Product, QString::fromLatin1(c.message), vb::OK);
-        const auto table = client.readServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), QString());
-        verifyPrompts();
-        EXPECT_EQ(table.has_value(), c.document) << c.status;
+        EXPECT_EQ(table.has_value(), c.document);
         if (table) {
-            EXPECT_EQ(!table->isEmpty(), c.parsed) << c.status;
+            EXPECT_EQ(!table->isEmpty(), c.parsed);
         }
-        EXPECT_EQ(syncFlags().ServerReplyOk, c.replyOk) << c.status;
-        EXPECT_EQ(peer.requests().size(), 1) << c.status;
+        EXPECT_EQ(syncFlags().ServerReplyOk, c.replyOk);
+        EXPECT_EQ(peer.requests().size(), 1);
+        EXPECT_EQ(QFileInfo::exists(path(QStringLiteral("CVDOWNLOAD.txt"))), c.logged);
     }
 }
 
@@ -194,6 +196,11 @@ TEST_F(SyncClientTest, TheServerChoiceAndAnInstallationWithoutAddresses)
     s.productionBase = QStringLiteral("http://prod.example");
     setSyncSettings(&s);
     EXPECT_EQ(client.actionUrl(QString::fromLatin1(SyncClient::MeetSyncAction)), QString());
+    // ... and an address that is not https is said to be one.
+    expectMsg(Product, QString::fromLatin1(synctext::NotHttps), vb::OK);
+    EXPECT_FALSE(client.testCredentials());
+    EXPECT_TRUE(client.notConfigured());
+    verifyPrompts();
     useAddresses(false);
     expectMsg(Product, QString::fromLatin1(synctext::NotConfigured), vb::OK);
     EXPECT_FALSE(client.testCredentials());

@@ -12,6 +12,7 @@
 #include "sync/synccommands.h"
 #include "sync/syncerrors.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 
 namespace
@@ -138,12 +139,22 @@ TEST_F(SyncCommandsTest, TheSyncIssuesWindowListsByDateThenTimeAndWritesTheFile)
                             QStringLiteral("03/05/16  10:01:00 AM  ") + longMessage,
                             QStringLiteral("03/05/16  9:15:00 AM  second")};
     const QString file = path(QString::fromLatin1(synctext::SyncErrorsFile));
-    onModal(QStringLiteral("frmshowerrors"), [&](QWidget*) {
+    onModal(QStringLiteral("frmshowerrors"), [&](QWidget* window) {
         auto* combo = find<QComboBox>(QStringLiteral("Combo1"));
         ASSERT_EQ(combo->count(), 3);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(combo->itemText(i), lines[i]);
+            EXPECT_EQ(combo->itemData(i, Qt::ToolTipRole).toString(), lines[i]);
+        }
         EXPECT_EQ(combo->currentIndex(), 0);
+        // The 200-character row leaves the window and its list at their own widths; the open list is
+        // no wider than the box, its long lines elided.
+        EXPECT_EQ(window->width(), twipsToPixels(13200));
+        EXPECT_EQ(combo->width(), twipsToPixels(12375));
+        combo->showPopup();
+        EXPECT_EQ(combo->view()->window()->width(), combo->width());
+        EXPECT_EQ(combo->view()->textElideMode(), Qt::ElideRight);
+        combo->hidePopup();
         expectMsg(QStringLiteral("Note File Location"), QString::fromLatin1(synctext::FileLocation).arg(file),
                   vb::OK);
         click(QStringLiteral("Command2"));

@@ -119,17 +119,35 @@ TEST_F(SyncTextTest, ReplyLookups)
     EXPECT_EQ(TagCount(QDomDocument(), QStringLiteral("Team")), 0);
 }
 
+// Elements nested `depth` deep.
+QByteArray nested(int depth)
+{
+    return QByteArray("<x>").repeated(depth) + QByteArray("</x>").repeated(depth);
+}
+
+// A reply with a document type and an entity, in UTF-16: its declaration is no run of single bytes.
+QByteArray utf16DoctypeReply()
+{
+    const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE Corvalen [<!ENTITY x "
+                                        "\"INJECTED\">]><Corvalen success=\"1\"><error message=\"&x;\"/></Corvalen>");
+    return QByteArray("\xff\xfe", 2) +
+           QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
+}
+
 TEST_F(SyncTextTest, AReplyThatIsNotPlainXmlIsAnEmptyDocument)
 {
-    const char* refused[] = {
+    const QByteArray refused[] = {
         "<Corvalen success=\"1\"",
         "",
         "<!DOCTYPE Corvalen [<!ENTITY x \"yyyy\">]><Corvalen success=\"&x;\"/>",
         "<!DOCTYPE Corvalen SYSTEM \"file:///etc/passwd\"><Corvalen/>",
         "not xml at all",
+        utf16DoctypeReply(),
+        nested(ReplyTable::MaxDepth + 1),
     };
-    for (const char* text : refused)
-        EXPECT_TRUE(parseSyncReply(text).documentElement().isNull()) << text;
+    for (const QByteArray& text : refused)
+        EXPECT_TRUE(parseSyncReply(text).documentElement().isNull()) << text.left(80).toStdString();
+    EXPECT_FALSE(parseSyncReply(nested(ReplyTable::MaxDepth)).documentElement().isNull());
 }
 
 TEST_F(SyncTextTest, TheReplyTableReadsWhatTheDocumentReads)
@@ -165,11 +183,21 @@ TEST_F(SyncTextTest, TheReplyTableReadsWhatTheDocumentReads)
     EXPECT_EQ(table.depth(3), 2);
     EXPECT_EQ(table.depth(5), 1);
     EXPECT_EQ(table.attribute(99, u"dbid"), QString());
+    // Children: the direct child elements, in document order.
+    EXPECT_EQ(table.children(0), (QList<int>{1, 2, 4, 5, 6}));
+    EXPECT_EQ(table.children(2), (QList<int>{3}));
+    EXPECT_TRUE(table.children(3).isEmpty());
+    EXPECT_TRUE(table.children(99).isEmpty());
+    const QList<ReplyElement> teams = table.named(u"Team");
+    ASSERT_EQ(teams.size(), 2);
+    EXPECT_EQ(teams[1].attribute(u"name"), QStringLiteral("B <C>"));
+    EXPECT_EQ(teams[1].tagName(), QStringLiteral("Team"));
+    EXPECT_EQ(table.element(0).children().size(), 5);
 }
 
 TEST_F(SyncTextTest, AReplyThatIsNotPlainXmlIsAnEmptyTable)
 {
-    const char* refused[] = {
+    const QByteArray refused[] = {
         "<Corvalen success=\"1\"",
         "",
         "<!DOCTYPE Corvalen [<!ENTITY x \"yyyy\">]><Corvalen success=\"&x;\"/>",
@@ -179,9 +207,26 @@ TEST_F(SyncTextTest, AReplyThatIsNotPlainXmlIsAnEmptyTable)
         "<Corvalen><a></b></Corvalen>",
         "<Corvalen/><Corvalen/>",
         "not xml at all",
+        // The document type is refused as the reader reports it, in any encoding.
+        utf16DoctypeReply(),
+        // Nesting deeper than any reply is refused before it is read further.
+        nested(ReplyTable::MaxDepth + 1),
+        nested(40000),
     };
-    for (const char* text : refused)
-        EXPECT_TRUE(ReplyTable::parse(text).isEmpty()) << text;
+    for (const QByteArray& text : refused) {
+        const ReplyTable table = ReplyTable::parse(text);
+        EXPECT_TRUE(table.isEmpty()) << text.left(80).toStdString();
+        EXPECT_TRUE(table.refused()) << text.left(80).toStdString();
+    }
+    EXPECT_EQ(ReplyTable::parse(nested(ReplyTable::MaxDepth)).size(), ReplyTable::MaxDepth);
+    EXPECT_FALSE(ReplyTable::parse(nested(ReplyTable::MaxDepth)).refused());
+    // A table that was never read is empty, not refused.
+    EXPECT_FALSE(ReplyTable().refused());
+    // A comment or a text that names a document type is no document type.
+    const ReplyTable named = ReplyTable::parse("<Corvalen success=\"1\"><!-- <!DOCTYPE x> --><error message=\"&lt;"
+                                               "!DOCTYPE\"/></Corvalen>");
+    EXPECT_FALSE(named.refused());
+    EXPECT_EQ(named.errors(), QStringLiteral("<!DOCTYPE\r\n"));
 }
 
 TEST(SyncNumbers, PlainNumberHasNoGroupingOrExponent)

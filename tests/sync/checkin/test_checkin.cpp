@@ -7,8 +7,10 @@
 #include "store/timetext.h"
 #include "support/foreignlock.h"
 #include "platform/savefailure.h"
+#include "sync/class1.h"
 #include "sync/syncbackup.h"
 #include "sync/syncchecks.h"
+#include "sync/syncclient.h"
 #include "sync/synccheckin.h"
 #include "sync/syncflags.h"
 #include "sync/syncmeet.h"
@@ -393,6 +395,73 @@ TEST_F(CheckinTest, FailuresAreToldAndNothingIsCollected)
         click(QStringLiteral("CmdSetUp"));
     });
     EXPECT_EQ(checkinDbid(), 0);
+
+    // Replies that cannot be read: a transfer that breaks off after its status line (the first half
+    // holds whole elements), or a reply the reader refuses. A start stores nothing and is a failure; an
+    // end collects nothing and says so, though the service has closed the period.
+    addEntries();
+    const QByteArray padding(400, ' ');
+    const QByteArray whole = "<Corvalen><Checkin dbid=\"777\"/><SCR entryID=\"101\"/>" + padding + "</Corvalen>";
+    QByteArray deep = "<Corvalen><Checkin dbid=\"777\"/><SCR entryID=\"101\"/>";
+    for (int i = 0; i < 100; ++i)
+        deep = deep + "<x>";
+    for (int i = 0; i < 100; ++i)
+        deep = deep + "</x>";
+    deep += "</Corvalen>";
+    struct Broken {
+        const char* what;
+        QByteArray body;
+        LocalHttpsServer::Delivery delivery;
+        const char* clientMessage; // nullptr: none
+    };
+    const Broken broken[] = {
+        {"cut off", whole, LocalHttpsServer::Delivery::CutOff, "No current internet connection"},
+        {"not well-formed", "<Corvalen><Checkin dbid=\"777\"/><SCR entryID=\"101\"/>", LocalHttpsServer::Delivery::Whole,
+         nullptr},
+        {"document type", "<!DOCTYPE Corvalen><Corvalen><Checkin dbid=\"777\"/><SCR entryID=\"101\"/></Corvalen>",
+         LocalHttpsServer::Delivery::Whole, nullptr},
+        {"too deep", deep, LocalHttpsServer::Delivery::Whole, nullptr},
+    };
+    for (const Broken& c : broken) {
+        SCOPED_TRACE(c.what);
+        peer.setAnswer(CheckinPath, c.body, 200, c.delivery);
+        db().execute(QStringLiteral("UPDATE meet SET checkinDBID = 0"));
+        inWindow([&] {
+            expectMsg(T(checkintext::StartTitle), T(checkintext::StartQuestion).arg(QStringLiteral("30")), vb::Yes);
+            if (c.clientMessage)
+                expectMsg(Default, T(c.clientMessage), vb::OK);
+            expectMsg(QStringLiteral("Reminder"), T(checkintext::StartFailed), vb::OK);
+            click(QStringLiteral("CmdSetUp"));
+        });
+        EXPECT_EQ(checkinDbid(), 0);
+
+        db().execute(QStringLiteral("UPDATE meet SET checkinDBID = 555"));
+        inWindow([&] {
+            expectMsg(T(checkintext::EndTitle), T(checkintext::EndQuestion), vb::Yes);
+            if (c.clientMessage)
+                expectMsg(Default, T(c.clientMessage), vb::OK);
+            expectMsg(QStringLiteral("Reminder"), T(checkintext::NotCollected), vb::OK);
+            click(QStringLiteral("CmdCollectCheckins"));
+        });
+        EXPECT_EQ(tagAttr(checkinPosts().last().body, "complete"), QStringLiteral("1"));
+        EXPECT_EQ(marks(), QStringLiteral("101:0/0 102:0/0 103:0/0 104:0/0 105:0/0 106:0/0"));
+        EXPECT_EQ(checkinDbid(), 555);
+        // A broken transfer is no reply: the reply log keeps the credentials test's.
+        EXPECT_EQ(fileBytes(path(QStringLiteral("CVDOWNLOAD.txt"))).contains("SCR"),
+                  c.delivery == LocalHttpsServer::Delivery::Whole);
+    }
+    // The older client takes a broken transfer as no reply too.
+    peer.setAnswer(QStringLiteral("/Corvalen/checkins/corvalenMeetSync"), whole, 200,
+                   LocalHttpsServer::Delivery::CutOff);
+    Class1 older;
+    older.setCredentials(QStringLiteral("coach@dsc.org"), QStringLiteral("p&w"), QStringLiteral("DSC"), 0);
+    older.setTestMode(QStringLiteral("L"));
+    expectMsg(Default, QStringLiteral("No current internet connection"), vb::OK);
+    EXPECT_FALSE(older.doServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), QString()).has_value());
+    verifyPrompts();
+    EXPECT_FALSE(syncFlags().ServerReplyOk);
+    db().execute(QStringLiteral("UPDATE meet SET checkinDBID = 0"));
+    peer.setAnswer(CheckinPath, "<Corvalen/>");
 
     // A session check that fails at the end.
     db().execute(QStringLiteral("INSERT INTO events (eventnum, rounds) VALUES (2, 'F')"));

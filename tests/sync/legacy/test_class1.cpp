@@ -69,25 +69,38 @@ TEST_F(Class1Test, EachReplyStatusAsItsTableSays)
         const char* message; // nullptr: none
         bool document;
         bool credentials;
+        bool empty; // the document has no element
     };
+    // Replies the reply reader refuses give an empty document: nested too deep, and a document type
+    // in UTF-16.
+    const QByteArray deep = "<Corvalen success=\"1\">" + QByteArray("<x>").repeated(100) +
+                            QByteArray("</x>").repeated(100) + "</Corvalen>";
+    const QString doctype = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE Corvalen [<!ENTITY x "
+                                           "\"1\">]><Corvalen success=\"&x;\"/>");
+    const QByteArray utf16 =
+        QByteArray("\xff\xfe", 2) +
+        QByteArray(reinterpret_cast<const char*>(doctype.utf16()), doctype.size() * qsizetype(sizeof(char16_t)));
     const Case cases[] = {
-        {200, "<Corvalen success=\"1\"/>", nullptr, true, true},
-        {200, "<Corvalen success=\"0\"/>", nullptr, true, false},
-        {200, "<Other success=\"1\"/>", nullptr, true, false},
-        {404, "gone", "Server currently not available.", false, false},
-        {500, "Corvalen failed", nullptr, true, false},
-        {500, "internal error", "Invalid Response.", false, false},
+        {200, "<Corvalen success=\"1\"/>", nullptr, true, true, false},
+        {200, "<Corvalen success=\"0\"/>", nullptr, true, false, false},
+        {200, "<Other success=\"1\"/>", nullptr, true, false, false},
+        {200, deep, nullptr, true, false, true},
+        {200, utf16, nullptr, true, false, true},
+        {404, "gone", "Server currently not available.", false, false, true},
+        {500, "Corvalen failed", nullptr, true, false, true},
+        {500, "internal error", "Invalid Response.", false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
+        SCOPED_TRACE(c.body.left(40).toStdString());
         answer(c.body, c.status);
         if (c.message)
             expectMsg(Default, QString::fromLatin1(c.message), vb::OK);
         const auto reply = client.doServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), QString());
         verifyPrompts();
         EXPECT_EQ(reply.has_value(), c.document);
-        if (reply && c.status != 200) {
-            EXPECT_TRUE(reply->documentElement().isNull());
+        if (reply) {
+            EXPECT_EQ(reply->documentElement().isNull(), c.empty);
         }
         EXPECT_EQ(syncFlags().ServerReplyOk, c.status == 200);
         if (c.message)

@@ -5,6 +5,8 @@
 #include "sync/meetentrysyncer.h"
 #include "sync/syncflags.h"
 
+#include <QDomDocument>
+
 namespace
 {
 

@@ -197,6 +197,10 @@ TEST_F(InboundTest, IndividualEntries)
          QStringLiteral("60.00|Y|11|11|0|0| |I"), true},
         {"deleted team", 905, "swimmerID=\"901\" teamID=\"950\" seedTime=\"6000\"", QStringLiteral("<null>"), true},
         {"unknown swimmer", 905, "swimmerID=\"999\" seedTime=\"6000\"", QStringLiteral("<null>"), false},
+        // Marks far below zero: clamped to the lowest 32-bit number, negated in 64 bits; they fit no mark
+        // field, so the entry is reported and the rest of the reply applied.
+        {"marks far below zero", 905, "swimmerID=\"901\" bonus=\"-3000000000\" exhibition=\"-3000000000\"",
+         QStringLiteral("<null>"), false},
     };
     int dbid = 2000;
     for (const Case& c : cases) {
@@ -212,7 +216,7 @@ TEST_F(InboundTest, IndividualEntries)
                                      "'|'||exhibition||'|'||BONUS||'|'||Subb||'|'||ri FROM entries WHERE dbid = ?"),
                       {dbid}),
                   c.expected);
-        EXPECT_EQ(reported(QStringLiteral("IEntry"), dbid), !c.applied);
+        EXPECT_EQ(reported(QStringLiteral("IEntry"), dbid), !c.applied) << errorRows().join('|').toStdString();
     }
     meetState().MeetCourseOrder.clear();
     EXPECT_TRUE(sync(reply(event(905, ev5, "<IEntry dbid=\"2002\" swimmerID=\"901\" seedCourse=\"X\"/>"))));

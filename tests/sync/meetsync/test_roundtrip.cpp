@@ -5,11 +5,11 @@
 #include "store/meetstate.h"
 #include "support/foreignlock.h"
 #include "sync/meetsyncer.h"
+#include "sync/replytable.h"
 #include "sync/syncbackup.h"
 #include "sync/syncmeet.h"
 
 #include <QCryptographicHash>
-#include <QDomDocument>
 
 namespace
 {
@@ -177,6 +177,71 @@ TEST_F(RoundTripTest, NoReplyAndAnEmptyReplyChangeNothing)
     EXPECT_EQ(col(QStringLiteral("SELECT haschanged FROM entries")), QStringLiteral("-1"));
 }
 
+TEST_F(RoundTripTest, RepliesTheReaderRefusesChangeNothing)
+{
+    smallMeet();
+    db().execute(QStringLiteral("UPDATE meet SET lastSync = 100"));
+    // Each would remap the team and store a stamp if it were read.
+    const QByteArray applied = "<REMAP entity=\"Team\" tmpid=\"-1\" dbid=\"900\"/>";
+    const auto utf16 = [](const QString& text) {
+        return QByteArray("\xff\xfe", 2) +
+               QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
+    };
+    const QString doctype = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE Corvalen [<!ENTITY x "
+                                           "\"INJECTED\">]><Corvalen success=\"%1\" lastDownload=\"200\">"
+                                           "<error message=\"&x;\"/>%2</Corvalen>");
+    struct Case {
+        const char* what;
+        QByteArray body;
+    };
+    const Case cases[] = {
+        {"not well-formed", "<Corvalen success=\"1\" lastDownload=\"200\">" + applied},
+        {"40,000 deep", "<Corvalen success=\"1\" lastDownload=\"200\">" + applied + QByteArray("<x>").repeated(40000) +
+                            QByteArray("</x>").repeated(40000) + "</Corvalen>"},
+        {"UTF-16 with a document type", utf16(doctype.arg(QStringLiteral("1"), QString::fromLatin1(applied)))},
+        {"UTF-16 with a document type, refused", utf16(doctype.arg(QStringLiteral("0"), QString::fromLatin1(applied)))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectMsg(Default, QString::fromLatin1(synctext::NoDataReturned), vb::OK);
+        EXPECT_FALSE(sync(c.body));
+        EXPECT_TRUE(errorRows().isEmpty());
+        EXPECT_EQ(col(QStringLiteral("SELECT dbid FROM teams")), QStringLiteral("-1"));
+        EXPECT_EQ(col(QStringLiteral("SELECT haschanged FROM entries")), QStringLiteral("-1"));
+        EXPECT_EQ(col(QStringLiteral("SELECT lastSync FROM meet")), QStringLiteral("100"));
+    }
+}
+
+TEST_F(RoundTripTest, TwoRowsOfATableNeverShareAServiceId)
+{
+    const qint64 first = addTeam(QStringLiteral("Harbor Sharks"), -1);
+    const qint64 second = addTeam(QStringLiteral("Bay Seals"), -2);
+    const qint64 swimmer = addSwimmer(second, QStringLiteral("Sean"), QStringLiteral("Lee"), -7);
+    const QString clash = QStringLiteral("REMAP 900 of the reply was not applied: another row of teams already holds "
+                                         "the id 900; the row keeps its provisional id -2.");
+    const auto teamIds = [&] {
+        return col(QStringLiteral("SELECT dbid FROM teams WHERE TeamID = ?"), {first}) + QLatin1Char(' ') +
+               col(QStringLiteral("SELECT dbid FROM teams WHERE TeamID = ?"), {second});
+    };
+    // Two replies: the second remap is not applied and is listed; the rest of its reply is.
+    EXPECT_TRUE(sync(reply("<REMAP entity=\"Team\" tmpid=\"-1\" dbid=\"900\"/>")));
+    EXPECT_TRUE(sync(reply("<REMAP entity=\"Team\" tmpid=\"-2\" dbid=\"900\"/>"
+                           "<REMAP entity=\"Swimmer\" tmpid=\"-7\" dbid=\"901\"/>",
+                           "success=\"1\" lastDownload=\"300\"")));
+    EXPECT_EQ(teamIds(), QStringLiteral("900 -2"));
+    EXPECT_EQ(errorRows(), QStringList{clash});
+    EXPECT_EQ(col(QStringLiteral("SELECT dbid FROM athletes WHERE ID = ?"), {swimmer}), QStringLiteral("901"));
+    EXPECT_EQ(col(QStringLiteral("SELECT lastSync FROM meet")), QStringLiteral("300"));
+
+    // Both in one reply; a remap of a row to the id it already holds is no clash.
+    db().execute(QStringLiteral("UPDATE teams SET dbid = -1 WHERE TeamID = ?"), {first});
+    EXPECT_TRUE(sync(reply("<REMAP entity=\"Team\" tmpid=\"-1\" dbid=\"900\"/>"
+                           "<REMAP entity=\"Team\" tmpid=\"-2\" dbid=\"900\"/>"
+                           "<REMAP entity=\"Team\" tmpid=\"900\" dbid=\"900\"/>")));
+    EXPECT_EQ(teamIds(), QStringLiteral("900 -2"));
+    EXPECT_EQ(errorRows(), QStringList{clash});
+}
+
 TEST_F(RoundTripTest, RemapCases)
 {
     const qint64 team = addTeam(QStringLiteral("Harbor Sharks"), 50);
@@ -224,10 +289,10 @@ TEST_F(RoundTripTest, RemapCases)
         db().execute(QStringLiteral("INSERT INTO deletions (Entity, DID, OK) VALUES ('Event', 33, 'Y'), ('Event', -4, "
                                     "'Y'), ('REntry', -3, 'Y'), ('Swimmer', -7, 'Y')"));
         // Straight to the remap: the document's build would already have dropped the provisional deletions.
-        QDomDocument doc;
-        ASSERT_TRUE(doc.setContent(QByteArray(c.remap)));
+        const ReplyTable table = ReplyTable::parse(QByteArray(c.remap));
+        ASSERT_FALSE(table.isEmpty());
         MeetSyncer syncer;
-        syncer.ProcessRemap(doc.documentElement());
+        syncer.ProcessRemap(table.element(0));
         EXPECT_EQ(col(c.check), c.expected);
     }
     // A swimmer's remap leaves its change flag to the round trip.
