@@ -173,7 +173,8 @@ QVariantList reportRow(const EntryTimes& e, const BackupTimesChoices& v, const Q
             const QString& time = e.backups[size_t(k)][size_t(n)];
             set(splits(kind.label + 2 * n), QString::fromLatin1(kind.letter) + QString::number(n + 1));
             set(splits(kind.label + 2 * n + 1), SecondsToTime(time, diving));
-            if (pad > 0 && Val(time) > 0) {
+            // A result code (9999 and above) is no time to take a difference from.
+            if (pad > 0 && pad < 9999 && Val(time) > 0 && Val(time) < 9999) {
                 set(splits(kind.diffLabel + 2 * n), QStringLiteral("(Diff"));
                 set(splits(kind.diffLabel + 2 * n + 1), backupDifference(Val(time) - pad) + QLatin1Char(')'));
             }

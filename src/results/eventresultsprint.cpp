@@ -588,8 +588,9 @@ PrintEnd EventResultsPrint(ResultsScreenState& s, const EventResultsOptions& o, 
     s.RoundFlag = (isPrelimFinalFormat(currentEvent().CurEventFormat) && s.RoundOption != 2) ? QStringLiteral("P")
                                                                                            : QStringLiteral("F");
     s.FinishOrder = false;
-    // Results are never lost: whatever changed since the last save or load is saved first.
-    if ((s.GridChanged || s.SavedEvent != s.EventNumber) && screen.save) {
+    // Results are never lost: whatever changed since the last save or load is saved first. A round
+    // that did not change is not saved again: a prelims save would seed a final already swum.
+    if (s.GridChanged && screen.save) {
         const SaveOutcome saved = screen.save();
         if (saved != SaveOutcome::Saved || s.SaveRefused != 0) {
             s.SaveRefused = 0;
@@ -674,7 +675,7 @@ PrintEnd previewEventResults(ResultsScreenState& s, const EventResultsOptions& o
         return PrintEnd::Refused;
     if (screen.hideInserter)
         screen.hideInserter();
-    if (screen.save) {
+    if (s.GridChanged && screen.save) {
         const SaveOutcome saved = screen.save();
         if (saved != SaveOutcome::Saved || s.SaveRefused != 0) {
             if (saved != SaveOutcome::Failed && screen.reload)

@@ -1,7 +1,9 @@
 #include "results/finalseed.h"
 
 #include "platform/db/database.h"
+#include "platform/db/transaction.h"
 #include "platform/val.h"
+#include "store/busyretry.h"
 #include "store/meetstate.h"
 
 #include <algorithm>
@@ -181,11 +183,56 @@ QVector<Finalist> restoredLineUp(const QVector<Finalist>& snapshot, const QVecto
     return out;
 }
 
+QVector<FinalLineUp> finalLineUpToKeep(const QVector<SaveEntry>& before, const QVector<SaveEntry>& after)
+{
+    using F = EntryField;
+    QVector<FinalLineUp> moved;
+    bool finalSwum = false;
+    const qsizetype count = std::min(before.size(), after.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const SaveEntry& was = before.at(i);
+        const SaveEntry& now = after.at(i);
+        // A new final result id marks a row this save placed as a final result of its own.
+        if (was.rowid != now.rowid || was.value(F::FinalResultDBID) != now.value(F::FinalResultDBID))
+            continue;
+        if (was.val(F::FINALTIME) > 0)
+            finalSwum = true;
+        if (was.num(F::FINALHEAT) != now.num(F::FINALHEAT) ||
+            was.num(F::FINALLANE) != now.num(F::FINALLANE) ||
+            was.num(F::FINALPLACE) != now.num(F::FINALPLACE))
+            moved.push_back({was.rowid, was.value(F::FINALHEAT), was.value(F::FINALLANE),
+                             was.value(F::FINALPLACE), was.value(F::FINALTIME)});
+    }
+    return finalSwum ? moved : QVector<FinalLineUp>();
+}
+
+void restoreFinalLineUp(const QVector<FinalLineUp>& lineUp)
+{
+    if (lineUp.isEmpty())
+        return;
+    retryWhenBusy([&] {
+        Database& db = meetDatabase();
+        Transaction t(db);
+        Statement up = db.prepare(QStringLiteral("UPDATE entries SET FINALHEAT = ?, FINALLANE = ?, "
+                                                 "FINALPLACE = ?, FINALTIME = ? WHERE rowid = ?"));
+        for (const FinalLineUp& f : lineUp)
+            up.execute({f.heat, f.lane, f.place, f.time, QVariant(f.rowid)});
+        t.commit();
+    });
+}
+
 namespace finalseedmsg
 {
 QString reseedTitle(int event)
 {
     return QStringLiteral("RE SEED EVENT# %1?").arg(event);
+}
+
+QString seedAgainQuestion(int event)
+{
+    return QStringLiteral(
+               "The final of event %1 already has results. Seed the final again from these prelims?")
+        .arg(event);
 }
 
 QString reseedQuestion(int event)

@@ -73,8 +73,26 @@ ReseedCheck reseedCheck(const QVector<Finalist>& snapshot, const QVector<Finalis
 // The line-up that No restores: each finalist's first snapshot element by athlete.
 QVector<Finalist> restoredLineUp(const QVector<Finalist>& snapshot, const QVector<Finalist>& now);
 
+// A final that already has results is seeded again only on the director's word. The line-up of
+// one entry as it stood before a prelims save: its final heat, lane, place and time (stored values,
+// Null kept).
+struct FinalLineUp {
+    qint64 rowid = 0;
+    QVariant heat, lane, place, time;
+};
+// The entries whose final heat, lane or place a prelims save changed (the seeding, the clearing of an
+// incomplete round), as they stood before it, when the event's final already held a final time or
+// code; empty otherwise, and then nothing needs asking. `before` and `after` are the same rows of the
+// event before and after the save's phases. Rows the save wrote as final results themselves (a
+// timed-final pass) are no part of that final.
+QVector<FinalLineUp> finalLineUpToKeep(const QVector<SaveEntry>& before, const QVector<SaveEntry>& after);
+// Writes the line-up back in one transaction, retried while the meet file is busy. Throws DbError.
+void restoreFinalLineUp(const QVector<FinalLineUp>& lineUp);
+
 namespace finalseedmsg
 {
+// The question before a prelims save seeds a final that already has results again.
+QString seedAgainQuestion(int event);
 inline constexpr const char* CorruptTitle = "Cannot Seed Finals";
 inline constexpr const char* Corrupt = "Seed Table corrupt.";
 // The re-seed question and its title for event `event`.

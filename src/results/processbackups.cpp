@@ -194,6 +194,9 @@ void ProcessBackups(ResultsScreenState& s, const QStringList& LaneTimes, qint16 
                     mark = true;
                 }
             }
+            // The director kept the heat's times: the lane is only marked.
+            if (s.TimesKept)
+                put = false;
             const int lane = ValInt(rs.field(0).toString());
             // A lane without a working row of the heat is passed over.
             if (!mark || !rowOfLane.contains(lane))

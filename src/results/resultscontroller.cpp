@@ -653,7 +653,8 @@ void ResultsController::F1Help()
 
 void ResultsController::F10WebPage()
 {
-    const SaveOutcome saved = saveevent();
+    // Only changed rows are saved first, as before a print.
+    const SaveOutcome saved = s.GridChanged ? saveevent() : SaveOutcome::Saved;
     s.SaveRefused = 0;
     if (saved == SaveOutcome::Failed)
         return;

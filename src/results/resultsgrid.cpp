@@ -17,6 +17,12 @@ const std::array<const char*, ResultsCols::ColumnCount>& resultsGridFields()
     return fields;
 }
 
+QStringList widestResultTexts()
+{
+    return {QStringLiteral("99:59.99"), QStringLiteral(" 9999.99"), QStringLiteral("SCR"),
+            QStringLiteral("DQ"),       QStringLiteral("NS"),       QStringLiteral("NT")};
+}
+
 ResultsGridLayout resultsGridLayout(ResultsScreenState& s)
 {
     using namespace ResultsCols;
@@ -74,6 +80,7 @@ ResultsGridLayout resultsGridLayout(ResultsScreenState& s)
         case SeedCol:
             if (finalsChosen)
                 col.caption = QStringLiteral("Prelim");
+            col.widest = widestResultTexts();
             break;
         case HeatCol:
             col.scaled = false;
@@ -86,6 +93,7 @@ ResultsGridLayout resultsGridLayout(ResultsScreenState& s)
             break;
         case TimeCol:
             col.caption = diving ? QStringLiteral("Score") : QStringLiteral("Time");
+            col.widest = widestResultTexts();
             break;
         case DqCol:
             col.shownTwips = 550;

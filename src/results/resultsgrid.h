@@ -27,7 +27,12 @@ struct ResultsGridColumnLayout {
     bool button = false;
     bool bold = false;
     bool coloured = false; // takes the column colour of the event (columns 0 to 13)
+    QStringList widest;    // texts the column must show whole, whatever the font
 };
+
+// The widest texts of a time or score cell: the longest time of the form "mm:ss.hh", a diving score
+// up to 9999.99 as it is shown, and the result codes.
+QStringList widestResultTexts();
 
 struct ResultsGridLayout {
     std::array<ResultsGridColumnLayout, ResultsCols::ColumnCount> columns;

@@ -227,6 +227,9 @@ struct ResultsScreenState {
     bool HeatWritten = false;
     bool MissingAthleteFlag = false;
     bool NoPrimaryTimes = false;
+    // The director answered No to replacing the heat's shown times on this import: the backup pass
+    // marks lanes but puts no button time into a row.
+    bool TimesKept = false;
     bool ShowBackupsNow = false;
     // The heat whose backups were just stored: the grid brings it into view when it next shows the
     // imported times (0 none).

@@ -196,6 +196,7 @@ struct SaveRun {
     QVector<QPair<qint64, QString>> dqRows; // working rows to show "DQ": rowid, dectime
     ScoringOptions scoring;
     PlacePointsTable points;
+    QVector<FinalLineUp> finalKept; // a swum final's line-up this prelims save changed, before it
 };
 
 class SaveTransaction
@@ -457,6 +458,7 @@ SaveRun SaveTransaction::run()
     m_run.scoring = m_plan.scoring;
     m_run.points = m_saved.points;
     m_entries.load(db, m_plan.event);
+    const QVector<SaveEntry> loaded = m_plan.prelimRound ? m_entries.rows() : QVector<SaveEntry>();
 
     // Provisional result ids: below every id of both result pools, counted down in this save.
     // One lookup per pool, so each reads its index's first key rather than the table.
@@ -588,6 +590,8 @@ SaveRun SaveTransaction::run()
     }
     m_run.subGroupIndex = static_cast<qint16>(subIndex);
     m_run.lastFormat = format;
+    if (m_plan.prelimRound)
+        m_run.finalKept = finalLineUpToKeep(loaded, m_entries.rows());
     m_entries.write(db);
     return m_run;
 }
@@ -963,8 +967,17 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
         return refused(st, NOSAVER);
     }
 
+    // A final that already has results keeps its line-up unless the director wants it seeded again.
+    bool finalKept = false;
+    if (!run.finalKept.isEmpty() &&
+        MsgBox(finalseedmsg::seedAgainQuestion(plan.event), vb::YesNo + vb::Question + vb::DefaultButton2,
+               QString()) != vb::Yes) {
+        finalKept = true;
+        savedOrReported(what, [&] { restoreFinalLineUp(run.finalKept); });
+    }
+
     // The re-seed question: the same finalists as before the save, moved by the seeding.
-    if (run.seeded && !saved.FinalsSnapshot.isEmpty()) {
+    if (!finalKept && run.seeded && !saved.FinalsSnapshot.isEmpty()) {
         QVector<Finalist> now;
         resumeNext([&] { now = readFinalists(plan.event); });
         if (reseedCheck(saved.FinalsSnapshot, now) == ReseedCheck::Ask &&

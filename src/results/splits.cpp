@@ -243,9 +243,16 @@ void tidySplitRows(const SplitsKey& key)
 namespace
 {
 
+// The engine's reason for the director; the refused statement goes to the log only.
+QString reasonOf(const DbError& e)
+{
+    qWarning("splits: %s", qUtf8Printable(e.message()));
+    return e.reason();
+}
+
 void tellFailure(const DbError& e)
 {
-    MsgBox(QStringLiteral("The splits could not be stored: ") + e.message(), vb::Exclamation);
+    MsgBox(QStringLiteral("The splits could not be stored: ") + reasonOf(e), vb::Exclamation);
 }
 
 } // namespace
@@ -293,7 +300,7 @@ bool SplitsGridSource::load()
         return true;
     } catch (const DbError& e) {
         m_rows.clear();
-        m_error = e.message();
+        m_error = reasonOf(e);
         return false;
     }
 }
@@ -320,7 +327,7 @@ bool SplitsGridSource::setValue(int row, int col, const QVariant& v)
     try {
         storeSplitTime(m_key, m_rows.at(row).splitNum, time);
     } catch (const DbError& e) {
-        m_error = e.message();
+        m_error = reasonOf(e);
         return false;
     }
     m_rows[row].time = time;

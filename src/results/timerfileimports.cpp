@@ -96,6 +96,18 @@ void refreshGrid(ResultsScreenState& s)
 {
     refreshResultsGridSeam()(s);
 }
+
+// What a view handed back, as the lane list the placing takes: lanes 1 to the round's lane count
+// (at most 12). Lanes past it are neither written nor cleared.
+QStringList viewedLaneTimes(const ResultsScreenState& s, const QStringList& times)
+{
+    const int lanes = qBound(0, s.RoundLanes > 0 ? int(s.RoundLanes) : int(meetState().LaneCount),
+                             int(timerfiles::MaxLanes));
+    QStringList LaneTimes(lanes + 1);
+    for (int lane = 1; lane <= lanes; ++lane)
+        LaneTimes[lane] = times.value(lane);
+    return LaneTimes;
+}
 } // namespace
 
 QString roundLetter(const ResultsScreenState& s)
@@ -130,6 +142,7 @@ void istGetRace(ResultsScreenState& s, TimerPanelValues& panel)
 void IMPORTIST(ResultsScreenState& s, QStringList& LaneTimes, qint16 TimerHeat)
 {
     s.HeatWritten = false;
+    s.TimesKept = false;
     LaneTimes = QStringList(timerfiles::MaxLanes + 1);
     int event = s.EventNumber;
     int heat = TimerHeat;
@@ -341,10 +354,7 @@ void wtsGetRace(ResultsScreenState& s, TimerPanelValues& panel, const Viewer& vi
         QList<bool> use;
         if (!viewFile(s, panel, view, times, use))
             return;
-        QStringList LaneTimes(21);
-        for (int lane = 1; lane <= qMin<int>(s.RoundLanes, timerfiles::MaxLanes); ++lane)
-            LaneTimes[lane] = times.value(lane);
-        if (!placeViewedTimes(s, heat, LaneTimes, use, false))
+        if (!placeViewedTimes(s, heat, viewedLaneTimes(s, times), use, false))
             return;
         const ResultsScreenHooks& hooks = resultsScreenHooks();
         refreshGrid(s);
@@ -463,13 +473,10 @@ void dolphinGetRace(ResultsScreenState& s, TimerPanelValues& panel, const Viewer
             refreshGrid(s);
             return;
         }
-        QStringList LaneTimes(21);
-        for (int lane = 1; lane <= 10; ++lane)
-            LaneTimes[lane] = times.value(lane);
         if (heatHasTimes(s, heat) && MsgBox(QStringLiteral("OK to over write existing times in this heat?"),
                                             vb::YesNo, QStringLiteral("OVER WRITE?")) != vb::Yes)
             return;
-        if (!placeViewedTimes(s, heat, LaneTimes, use, true))
+        if (!placeViewedTimes(s, heat, viewedLaneTimes(s, times), use, true))
             return;
     } else {
         QStringList LaneTimes;
@@ -653,8 +660,9 @@ void tymImportHeat(ResultsScreenState& s, TimerPanelValues& panel,
     const QString folder = setupValue(SetupTymFolder).trimmed();
     if (folder.isEmpty())
         return;
-    const QString path =
-        QDir(QDir::fromNativeSeparators(folder)).filePath(timerfiles::tymName(s.EventNumber, round, boxHeat));
+    // Found without regard to case, as the other timers' files are: EV007P06.TYM serves as well.
+    const QString path = resolveCaseBlind(QDir::fromNativeSeparators(folder),
+                                          timerfiles::tymName(s.EventNumber, round, boxHeat));
     if (!QFile::exists(path)) {
         MsgBox(QStringLiteral("No file for this heat\r\rEvent ") + QString::number(s.EventNumber) +
                QStringLiteral("  Heat ") + panel.TYMHeat +

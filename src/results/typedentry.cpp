@@ -37,6 +37,31 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// A diving score typed or shown with its point ("181.55", "5.5", ".5", " 181.55") to its digits with
+// two decimals, so that its hundreds survive the conversion. Empty when the text is no such score
+// (letters, a second point, more than two decimals): the character check then decides.
+QString divingScoreDigits(const QString& text)
+{
+    const QString trimmed = TrimBlanks(text);
+    const qsizetype point = trimmed.indexOf(QLatin1Char('.'));
+    const QString whole = trimmed.left(point);
+    const QString decimals = trimmed.mid(point + 1);
+    if (decimals.size() > 2 || (whole.isEmpty() && decimals.isEmpty()))
+        return QString();
+    for (const QChar c : whole + decimals) {
+        if (!isDigit(c))
+            return QString();
+    }
+    return whole + decimals.leftJustified(2, QLatin1Char('0'));
+}
+
+// The engine's reason for the director; the refused statement goes to the log only.
+QString reasonOf(const DbError& e)
+{
+    qWarning("results entry: %s", qUtf8Printable(e.message()));
+    return e.reason();
+}
+
 TypedEntry refusal(TypedKind kind)
 {
     TypedEntry r;
@@ -71,9 +96,14 @@ TypedEntry convertTypedEntry(const QString& typed, bool rowHasDqCode, bool divin
 
     // A formatted time goes back to its digits, so a committed time passes again unchanged.
     if (text.contains(QLatin1Char('.'))) {
-        const QString aligned = RightAlign(TrimBlanks(text), 8);
-        cell = TrimBlanks(aligned.mid(0, 2) + aligned.mid(3, 2) + aligned.mid(6, 2));
-        text = cell;
+        if (diving) {
+            if (const QString digits = divingScoreDigits(text); !digits.isEmpty())
+                cell = text = digits;
+        } else {
+            const QString aligned = RightAlign(TrimBlanks(text), 8);
+            cell = TrimBlanks(aligned.mid(0, 2) + aligned.mid(3, 2) + aligned.mid(6, 2));
+            text = cell;
+        }
     }
 
     text = TrimBlanks(text.toUpper());
@@ -265,7 +295,7 @@ void placeByCode(ResultsScreenState& s, TypedEntryRow& row)
         });
         row.setCell(EntryIdCol, QString::number(eid));
     } catch (const DbError& e) {
-        MsgBox(QStringLiteral("The athlete could not be placed: ") + e.message(), vb::Exclamation);
+        MsgBox(QStringLiteral("The athlete could not be placed: ") + reasonOf(e), vb::Exclamation);
         row.setCell(TimeCol, QString());
         s.StayOnRow = true;
         return;
@@ -299,7 +329,7 @@ bool storeWatchTime(qint32 entryId, const QString& round, int count, const QStri
         });
         return true;
     } catch (const DbError& e) {
-        MsgBox(QStringLiteral("The watch time could not be stored: ") + e.message() +
+        MsgBox(QStringLiteral("The watch time could not be stored: ") + reasonOf(e) +
                    QStringLiteral("\rThe time stays in the grid."),
                vb::Exclamation);
         return false;

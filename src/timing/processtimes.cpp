@@ -80,6 +80,7 @@ void ProcessTimes(ResultsScreenState& state, const QStringList& LaneTimes, qint1
     MeetState& meet = meetState();
     state.MissingAthleteFlag = false;
     state.HeatWritten = false;
+    state.TimesKept = false;
     state.NoPrimaryTimes = true;
     const int upper = static_cast<int>(LaneTimes.size()) - 1;
     for (int i = 1; i <= upper; ++i) {
@@ -138,10 +139,12 @@ void ProcessTimes(ResultsScreenState& state, const QStringList& LaneTimes, qint1
         return;
     }
 
-    if (shown &&
-        MsgBox(QStringLiteral("Replace existing times in heat %1?").arg(TimerHeat),
-               vb::YesNo + vb::Critical + vb::DefaultButton2, QStringLiteral("Overwrite Times?")) != vb::Yes)
+    if (shown && MsgBox(QStringLiteral("Replace existing times in heat %1?").arg(TimerHeat),
+                        vb::YesNo + vb::Critical + vb::DefaultButton2,
+                        QStringLiteral("Overwrite Times?")) != vb::Yes) {
+        state.TimesKept = true;
         return;
+    }
 
     Database& reportDb = *meet.ReportDatabase;
     const bool shared = meet.MeetDatabase && reportDb.sharesConnectionWith(*meet.MeetDatabase);

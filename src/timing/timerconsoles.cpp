@@ -39,6 +39,12 @@ Seam<void(ResultsScreenState&, const QStringList&)>& processBackupsSeam()
     return seam;
 }
 
+Seam<void(ResultsScreenState&)>& backupGridSeam()
+{
+    static Seam<void(ResultsScreenState&)> seam("backupGrid");
+    return seam;
+}
+
 Seam<void(ResultsScreenState&)>& refreshResultsGridSeam()
 {
     static Seam<void(ResultsScreenState&)> seam("refreshResultsGrid", true);
@@ -127,6 +133,14 @@ void missingAthleteNote(const ResultsScreenState& s, bool withPlace)
 {
     if (s.MissingAthleteFlag)
         MsgBox(withPlace ? kMissingAthlete + kPlaceAthlete : kMissingAthlete);
+}
+
+// After a console's backups: the missing-athlete note first, then the backup times of a flagged heat.
+void noteThenBackupGrid(ResultsScreenState& s, bool withPlace)
+{
+    missingAthleteNote(s, withPlace);
+    if (s.ShowBackupsNow)
+        backupGridSeam()(s);
 }
 
 void processTimes(ResultsScreenState& s, const QStringList& lanes, qint16 heat)
@@ -224,13 +238,14 @@ void ColoradoGet(ResultsScreenState& s, TimerPanelValues& panel, int index)
         import = MsgBox(text, vb::YesNo + vb::Exclamation + vb::DefaultButton2, QStringLiteral("Caution")) ==
                  vb::Yes;
     }
+    s.TimesKept = false;
     if (import) {
         panel.Label14 = QStringLiteral("Last Race # Fetched: %1").arg(race->race);
         if (race->valueCount > 0) {
             processTimes(s, colorado::primaryLanes(*race, expected), heat);
             processBackupsSeam()(s, colorado::backupLanes(*race, expected));
         }
-        missingAthleteNote(s, true);
+        noteThenBackupGrid(s, true);
         if (s.HeatWritten) {
             const qint16 raceBox = box(panel.txtRCol);
             if (raceBox > 0)
@@ -515,6 +530,8 @@ void DaktronicsGetRace(ResultsScreenState& s, TimerPanelValues& panel)
     DakFetch fetch{s, panel};
     fetch.is2000 = type == QLatin1Char('A');
     s.HeatWritten = false;
+    s.TimesKept = false;
+    s.ShowBackupsNow = false;
     for (int pass = 0; pass < 2; ++pass) {
         fetch.pass = pass;
         const auto lanes = fetch.runPass();
@@ -527,7 +544,7 @@ void DaktronicsGetRace(ResultsScreenState& s, TimerPanelValues& panel)
         else
             processBackupsSeam()(s, *lanes);
     }
-    missingAthleteNote(s, false);
+    noteThenBackupGrid(s, false);
     if (s.HeatWritten) {
         if (n.TimerEvent > 0)
             panel.txtRaceDaktronic6000 = QString::number(n.TimerEvent + 1);

@@ -76,8 +76,10 @@ enum ScreenStep { EraseWatchesStep = 1, HeatOrderStep = 2, CloseInsertStep = 4 }
 void screenFirstSteps(ResultsScreenState& state, int steps);
 } // namespace timercommands
 
-// The backup times of a heat (ProcessBackups, then BACKUPGRID when a lane was flagged), answered by
-// the results area.
+// The backup times of a heat (ProcessBackups), answered by the results area.
 Seam<void(ResultsScreenState& state, const QStringList& backupLanes)>& processBackupsSeam();
+// The backup times view (BACKUPGRID) of the heat whose lanes ProcessBackups flagged, answered by the
+// results area; asked after the missing-athlete note when ShowBackupsNow is set.
+Seam<void(ResultsScreenState& state)>& backupGridSeam();
 // The screen's grid refresh after times came in.
 Seam<void(ResultsScreenState& state)>& refreshResultsGridSeam();

@@ -155,8 +155,12 @@ void WatchView::SetGrid()
     startArray();
     bool opened = false;
     const QVector<WtsRow> lanes = readWtsRows(readLines(m_path, opened));
+    // A lane the heat does not have takes no row, so every real lane keeps one.
+    const int lastLane = m_laneCount > 0 ? m_laneCount : m_rows;
     int row = 1;
     for (const WtsRow& lane : lanes) {
+        if (lane.lane > lastLane)
+            continue;
         if (row > m_rows)
             break; // more lanes than the heat has rows
         m_array.setValue(row, LaneColumn, QString::number(lane.lane));
@@ -164,7 +168,8 @@ void WatchView::SetGrid()
         for (int b = 1; b <= 3; ++b) {
             const QString& time = lane.buttons[b - 1];
             times.append(time);
-            if (time.isEmpty()) {
+            // A button of 0 is no time: nothing shown, nothing in use.
+            if (time.isEmpty() || !(Val(time) > 0)) {
                 m_array.setValue(row, 2 * b - 1, QString());
                 m_array.setValue(row, 2 * b, false);
             } else {

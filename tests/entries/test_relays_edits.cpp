@@ -3,6 +3,10 @@
 #include "platform/db/database.h"
 #include "store/meetstate.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -55,6 +59,25 @@ TEST_F(RelayEditsTest, TypedSeedTimesAndCoursesAreTidiedAndStored)
         EXPECT_FALSE(editCell(QStringLiteral("EntriesGrid"), 0, 5, QStringLiteral("2")));
         exitScreen();
     });
+}
+
+TEST_F(RelayEditsTest, TheTimeColumnShowsTheLongestTimeWholeInTheDesktopFont)
+{
+    const QFont before = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    const int a = addRelay(1, QStringLiteral("A"), 5);
+    exec(QStringLiteral("UPDATE entries SET SEEDTIME = '5999.99' WHERE EID = ?"), {a});
+    openScreen([&] {
+        Grid* g = grid(QStringLiteral("EntriesGrid"));
+        ASSERT_EQ(g->text(0, 2).trimmed(), QStringLiteral("99:59.99"));
+        const int margin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+        for (const char* text : {"99:59.99", "NT"})
+            EXPECT_LE(QFontMetrics(g->font()).horizontalAdvance(QString::fromLatin1(text)),
+                      g->columnWidth(2) - 1 - 2 * margin)
+                << text;
+        exitScreen();
+    });
+    QApplication::setFont(before);
 }
 
 TEST_F(RelayEditsTest, AResultCodeBecomesNtWhenTheRowIsEdited)

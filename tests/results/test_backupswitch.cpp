@@ -215,6 +215,9 @@ TEST_F(BackupSwitchTest, AConsolesFlaggedHeatComesIntoViewAndItsBackupsOpen)
             click(QStringLiteral("CmdNOTUSE"));
         });
         processBackupsSeam()(w->state(), lanes);
+        EXPECT_TRUE(w->state().ShowBackupsNow);
+        EXPECT_TRUE(title.isEmpty()) << "the view waits for the console's notes";
+        backupGridSeam()(w->state());
         verifyPrompts();
         EXPECT_EQ(title, backupCaption(6)) << "the backups of the flagged heat, not of the cursor's";
         EXPECT_EQ(heatShown, 6);

@@ -506,6 +506,45 @@ TEST_F(GridEditingTest, EnterOnTheLastRowCommitsTheTypedTimeAtOnceLikeEveryOther
     EXPECT_EQ(value("SELECT finaltime FROM entries WHERE finallane = 8").toString(), "65.00");
 }
 
+TEST_F(GridEditingTest, DivingScoresOfAHundredAndMoreKeepEveryDigitAndPlaceHighestFirst)
+{
+    addEvent({.number = 9, .stroke = "1M DIVING"});
+    const int cal = seeded(addAthlete("Cal", "High", "12"), 9, 1, 1);
+    const int dot = seeded(addAthlete("Dot", "Low", "12"), 9, 1, 2);
+    const int eli = seeded(addAthlete("Eli", "Top", "12"), 9, 1, 3);
+    runScreen([&](ENTERINGRESULTS* w) {
+        choose("comboevents", w->state().EventLines.at(lineOf(w->state(), 9, "F")));
+        ASSERT_EQ(w->state().EventNumber, 9);
+        const auto rowOf = [&](const QString& name) {
+            for (int r = 0; r < g->rowCount(); ++r)
+                if (g->text(r, NameCol).trimmed() == name)
+                    return r;
+            return -1;
+        };
+        struct Case {
+            const char* diver;
+            const char* typed;
+            const char* shown;
+        } const cases[] = {{"CAL HIGH", "181.55", " 181.55"},
+                           {"DOT LOW", "9500", "  95.00"},
+                           {"ELI TOP", "100000", "1000.00"}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            const int row = rowOf(QString::fromLatin1(c.diver));
+            ASSERT_GE(row, 0);
+            typeTime(row, QString::fromLatin1(c.typed));
+            EXPECT_EQ(g->text(row, TimeCol).trimmed(), QString::fromLatin1(c.shown).trimmed());
+        }
+        click("CMDEXIT");
+    });
+    EXPECT_EQ(entryField(cal, "finaltime"), "181.55");
+    EXPECT_EQ(entryField(dot, "finaltime"), "95.00");
+    EXPECT_EQ(entryField(eli, "finaltime"), "1000.00");
+    EXPECT_EQ(entryField(eli, "finalplace"), "1");
+    EXPECT_EQ(entryField(cal, "finalplace"), "2");
+    EXPECT_EQ(entryField(dot, "finalplace"), "3") << "a 95.00 places below a 181.55";
+}
+
 namespace
 {
 // Times typed for Ann and Bea, then a command that loads the event again.

@@ -196,6 +196,116 @@ TEST_F(PrelimSave, TheReseedQuestionKeepsAHandMadeLineUp)
     EXPECT_EQ(heatLane(3), QStringList({"1/4", "1/5", "1/3"}));
 }
 
+namespace
+{
+// A final that has been swum: its heat, lane, place and time of every entry.
+class SwumFinal : public PrelimSave
+{
+protected:
+    QStringList finalDump()
+    {
+        return column(QStringLiteral("SELECT EID || ':' || ifnull(FINALHEAT, '-') || '/' || "
+                                     "ifnull(FINALLANE, '-') || '/' || ifnull(FINALPLACE, '-') || '/' || "
+                                     "ifnull(FINALTIME, '-') FROM entries ORDER BY EID"));
+    }
+    // The final as its save leaves it: every finalist with a time by heat and lane, places in order.
+    void swimFinal()
+    {
+        exec(QStringLiteral(
+            "UPDATE entries SET FINALTIME = printf('%.2f', 20 + FINALHEAT * 2 + FINALLANE / 10.0), "
+            "FINALPLACE = EID WHERE FINALHEAT > 0"));
+    }
+    void expectSeedAgain(int answer) { expectMsg(QString(), finalseedmsg::seedAgainQuestion(1), answer); }
+};
+} // namespace
+
+TEST_F(SwumFinal, APrelimsSaveAsksBeforeItSeedsAFinalThatHasResultsAndNoKeepsTheFinal)
+{
+    prelims(4, ascending(3));
+    EXPECT_EQ(save(), 0) << "no final time yet: seeded without a question";
+    EXPECT_EQ(heatLane(3), QStringList({"1/4", "1/5", "1/3"}));
+    EXPECT_EQ(save(), 0) << "the same line-up again: nothing to ask";
+    verifyPrompts();
+
+    // The director moves the winner to lane 8 by hand; the final is swum.
+    exec(QStringLiteral("UPDATE entries SET FINALLANE = 8 WHERE EID = 1"));
+    swimFinal();
+    const QStringList swum = finalDump();
+
+    // The unchanged prelims saved again: the seeding would put the winner back in lane 4.
+    expectSeedAgain(vb::No);
+    EXPECT_EQ(save(), 0);
+    verifyPrompts();
+    EXPECT_EQ(finalDump(), swum);
+
+    // A changed prelim time: the question again, and No keeps the final; the prelims are saved.
+    meetState().ReportDatabase->execute(
+        QStringLiteral("UPDATE hstable6 SET TIME = '  :20.50', DECTIME = '20.50' WHERE ID = 3"));
+    expectSeedAgain(vb::No);
+    EXPECT_EQ(save(), 0);
+    verifyPrompts();
+    EXPECT_EQ(finalDump(), swum);
+    EXPECT_EQ(fieldOf(QStringLiteral("PRELIMPLACE"), {3, 1, 2}), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("PRELIMTIME"), {3}), QStringList({"20.50"}));
+
+    // Yes seeds the final again, and then the re-seed check of "Warning 2" has its say.
+    state.Options.ChkWarning2 = true;
+    expectSeedAgain(vb::Yes);
+    expectMsg(finalseedmsg::reseedTitle(1), finalseedmsg::reseedQuestion(1), vb::No);
+    EXPECT_EQ(save(), 0);
+    verifyPrompts();
+    EXPECT_EQ(heatLane(3), QStringList({"1/8", "1/5", "1/3"})) << "the re-seed check put the lanes back";
+    expectSeedAgain(vb::Yes);
+    expectMsg(finalseedmsg::reseedTitle(1), finalseedmsg::reseedQuestion(1), vb::Yes);
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(heatLane(3), QStringList({"1/5", "1/3", "1/4"}));
+}
+
+TEST_F(SwumFinal, NoKeepsAScratchedFinalistAndTheConsolationHeatAsTheyWereSwum)
+{
+    // Two final heats, fast to slow: places 1-8 in heat 1, places 9-16 in heat 2.
+    prelims(5, ascending(17));
+    EXPECT_EQ(save(), 0);
+    ASSERT_EQ(heatLane(9).mid(7), QStringList({"1/8", "2/4"}));
+    // The second finalist is scratched from the final after it was swum; the ninth swam the
+    // consolation heat.
+    exec(QStringLiteral("UPDATE entries SET FINALSCR = 'Y' WHERE EID = 2"));
+    meetState().ReportDatabase->execute(QStringLiteral("UPDATE hstable6 SET SCRFINAL = -1 WHERE ID = 2"));
+    swimFinal();
+    const QStringList swum = finalDump();
+
+    expectSeedAgain(vb::No);
+    EXPECT_EQ(save(), 0);
+    verifyPrompts();
+    EXPECT_EQ(finalDump(), swum);
+    EXPECT_EQ(heatLane(9).mid(1, 1), QStringList({"1/5"})) << "the scratched finalist keeps heat and lane";
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {2}), QStringList({"2"}));
+    EXPECT_EQ(heatLane(9).mid(8), QStringList({"2/4"})) << "the consolation swimmer stays in heat 2";
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALSCR"), {2}), QStringList({"Y"}));
+
+    // Yes: the scratched finalist leaves the final and the ninth moves up into heat 1.
+    expectSeedAgain(vb::Yes);
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(heatLane(9).mid(1, 1), QStringList({"0/0"}));
+    EXPECT_EQ(heatLane(9).mid(8), QStringList({"1/8"}));
+}
+
+TEST_F(SwumFinal, AnIncompletePrelimsSaveAsksBeforeItClearsASwumFinal)
+{
+    prelims(4, ascending(3));
+    EXPECT_EQ(save(), 0);
+    swimFinal();
+    const QStringList swum = finalDump();
+    meetState().ReportDatabase->execute(QStringLiteral("UPDATE hstable6 SET TIME = NULL WHERE ID = 3"));
+    expectSeedAgain(vb::No);
+    EXPECT_EQ(save(), 0);
+    verifyPrompts();
+    EXPECT_EQ(finalDump(), swum);
+    expectSeedAgain(vb::Yes);
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(heatLane(3), QStringList({"0/0", "0/0", "0/0"}));
+}
+
 TEST_F(PrelimSave, WithoutQualifiersTheFinalHeatsStayAsTheyWere)
 {
     prelims(5, ascending(2));

@@ -12,11 +12,13 @@
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -505,6 +507,33 @@ TEST_F(ScreenTest, TheGridColoursItsColumnsByTheEventsSexWithBoldHeatAndLaneAndA
         EXPECT_TRUE(m->index(0, LaneCol).data(Qt::FontRole).value<QFont>().bold());
         click("CMDEXIT");
     });
+}
+
+TEST_F(ScreenTest, TimeAndScoreColumnsShowTheirWidestTextsWholeInTheDesktopFont)
+{
+    threeEvents();
+    const QFont before = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    const QStringList widest{"99:59.99", " 9999.99", "SCR", "DQ", "NS", "NT"};
+    // The cell's text area: its column less the grid line and the style's text margins.
+    const auto showsWhole = [](Grid* g, int col, const QString& text) {
+        const int margin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+        return QFontMetrics(g->font()).horizontalAdvance(text) <= g->columnWidth(col) - 1 - 2 * margin;
+    };
+    runScreen([&](ENTERINGRESULTS* w) {
+        for (const int event : {1, 9}) {
+            type("TxtEVentNum", QString::number(event));
+            press("TxtEVentNum", Qt::Key_Return);
+            ASSERT_EQ(w->state().EventNumber, event);
+            Grid* g = grid("TDBGrid1");
+            EXPECT_EQ(g->font().family(), "DejaVu Sans");
+            for (const int col : {ResultsCols::SeedCol, ResultsCols::TimeCol})
+                for (const QString& text : widest)
+                    EXPECT_TRUE(showsWhole(g, col, text)) << event << " " << col << " " << text.toStdString();
+        }
+        click("CMDEXIT");
+    });
+    QApplication::setFont(before);
 }
 
 TEST_F(ScreenTest, AReportOptionClickStoresPositionsOneToTwelveAndPointsEarnedWarnsWithoutPointValues)

@@ -113,6 +113,45 @@ TEST_F(TimerFileImportTest, IstGetRaceFillsTheHeatAndMovesTheHeatBox)
               QStringLiteral("65.40|65.46| "));
 }
 
+TEST_F(TimerFileImportTest, IstButtonsNeverReplaceTheTimesTheDirectorKept)
+{
+    // IST (timer type 9): the pads are checked against the buttons. Heat 3: lane 1 buttons only.
+    setup(SetupTimerOptions) = QStringLiteral("09");
+    struct Case {
+        const char* name;
+        int answer;          // to "Replace existing times in heat 3?"
+        const char* lane1;   // the file's line of lane 1
+        const char* shown;   // lane 1's time afterwards
+        const char* button1; // lane 1's first stored button
+    } const cases[] = {
+        {"No keeps the typed time", vb::No, ";;28.00;28.02", ":29.99", "28.00"},
+        {"Yes times the lane from its buttons", vb::Yes, ";;25.60;25.62", ":25.61", "25.60"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A time typed into lane 1 and not saved; the file has lane 1 only.
+        exec(QStringLiteral("UPDATE hstable6 SET TIME = '  :29.99', DECTIME = '29.99', text3 = 'N' "
+                            "WHERE val(HEAT) = 3 AND val(LANE) = 1"));
+        write(QStringLiteral("IST-007-03P0001.gen"), QByteArray("7;3;1\r\n") + c.lane1 + "\r\n");
+        expectMsg(QStringLiteral("Overwrite Times?"), QStringLiteral("Replace existing times in heat 3?"),
+                  c.answer);
+        panel.TXTISTHeat = QStringLiteral("3");
+        timerfileimports::istGetRace(s, panel);
+        verifyPrompts();
+        EXPECT_EQ(row(3, 1).section(QLatin1Char('|'), 0, 0), QString::fromLatin1(c.shown));
+        EXPECT_EQ(value(QStringLiteral("SELECT text3 FROM hstable6 WHERE val(HEAT) = 3 AND val(LANE) = 1"))
+                      .toString(),
+                  QStringLiteral("Y"))
+            << "the lane is marked";
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT prelimbutton1 FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+                                 "WHERE a.FIRST = 'A4'"))
+                .toString()
+                .trimmed(),
+            QString::fromLatin1(c.button1));
+    }
+}
+
 TEST_F(TimerFileImportTest, IstHeatBoxStopsAtTheLastHeat)
 {
     write(QStringLiteral("IST-007-04P0001.gen"), QByteArrayLiteral("7;4;1\r\n;31.00\r\n"));
@@ -401,6 +440,62 @@ TEST_F(TimerFileImportTest, DolphinViewedRouteOverwriteNoLeavesTheHeat)
     EXPECT_EQ(panel.TxtRaceDolphin, QStringLiteral("16"));
 }
 
+TEST_F(TimerFileImportTest, DolphinViewedRouteOfATwelveLaneHeatPlacesLanesElevenAndTwelve)
+{
+    meetState().LaneCount = 12;
+    const int eleven = seeded(
+        addAthlete(QStringLiteral("L11"), QStringLiteral("Swimmer"), QStringLiteral("12")), 7, 3, 11, true);
+    const int twelve = seeded(
+        addAthlete(QStringLiteral("L12"), QStringLiteral("Swimmer"), QStringLiteral("12")), 7, 3, 12, true);
+    ASSERT_GT(eleven, 0);
+    ASSERT_GT(twelve, 0);
+    ASSERT_EQ(getevent(s), LoadOutcome::Loaded);
+    ASSERT_EQ(s.RoundLanes, 12);
+    place("002-171226-0015.do3");
+    s.Options.Labelsession = QStringLiteral("2");
+    panel.ChkViewDolphin = true;
+    panel.TxtRaceDolphin = QStringLiteral("15");
+    panel.txtHeatDolphin = QStringLiteral("3");
+    exec(QStringLiteral(
+        "UPDATE hstable6 SET TIME = '  :31.00', DECTIME = '31.00' WHERE val(HEAT) = 3 AND val(LANE) = 12"));
+    // The view hands back lanes 0 to 12: lanes 1, 11 and 12 ticked.
+    const auto viewer = [&](const timerfileimports::ViewRequest& r, QStringList& times, QList<bool>& use) {
+        EXPECT_EQ(r.laneCount, 12);
+        times = QStringList(13);
+        use = QList<bool>(13, false);
+        times[0] = QStringLiteral(" ");
+        times[1] = QStringLiteral("  :25.34");
+        times[11] = QStringLiteral("  :30.02");
+        times[12] = QStringLiteral("  :30.15");
+        use[1] = use[11] = use[12] = true;
+        return true;
+    };
+    expectMsg(QStringLiteral("OVER WRITE?"), QStringLiteral("OK to over write existing times in this heat?"),
+              vb::Yes);
+    timerfileimports::dolphinGetRace(s, panel, viewer);
+    verifyPrompts();
+    EXPECT_EQ(row(3, 1), QStringLiteral(":25.34|25.34"));
+    EXPECT_EQ(row(3, 11), QStringLiteral(":30.02|30.02"));
+    EXPECT_EQ(row(3, 12), QStringLiteral(":30.15|30.15"));
+
+    // Unticked, lane 12's swimmer without a time is scratched; lane 11 keeps its time.
+    exec(QStringLiteral(
+        "UPDATE hstable6 SET TIME = '', DECTIME = ' ' WHERE val(HEAT) = 3 AND val(LANE) = 12"));
+    const auto unticked = [&](const timerfileimports::ViewRequest& r, QStringList& times, QList<bool>& use) {
+        viewer(r, times, use);
+        use[1] = use[11] = use[12] = false;
+        return true;
+    };
+    panel.TxtRaceDolphin = QStringLiteral("15");
+    panel.txtHeatDolphin = QStringLiteral("3");
+    expectMsg(QStringLiteral("OVER WRITE?"), QStringLiteral("OK to over write existing times in this heat?"),
+              vb::Yes);
+    timerfileimports::dolphinGetRace(s, panel, unticked);
+    verifyPrompts();
+    EXPECT_EQ(row(3, 11), QStringLiteral(":30.02|30.02"));
+    EXPECT_EQ(row(3, 12).section(QLatin1Char('|'), 0, 0), QStringLiteral("SCR"));
+}
+
 TEST_F(TimerFileImportTest, StartDolphinProgramWithoutACommandSaysSo)
 {
     expectMsg(QStringLiteral("Ready?"),
@@ -446,6 +541,17 @@ TEST_F(TimerFileImportTest, TakeYourMarkImportHeat)
     timerfileimports::tymImportHeat(s, panel, askFolder);
     EXPECT_EQ(row(2, 1), QStringLiteral(":59.99|59.99")) << "the heat of the file's second line";
     EXPECT_EQ(panel.TYMHeat, QStringLiteral("3"));
+
+    // A heat file named in capitals (as another system writes it) is found all the same.
+    QFile upper(path(QStringLiteral("TYM/EV007P01.TYM")));
+    ASSERT_TRUE(upper.open(QIODevice::WriteOnly));
+    upper.write("7\r\n1\r\n01 00:58.88\r\n");
+    upper.close();
+    panel.TYMHeat = QStringLiteral("1");
+    timerfileimports::tymImportHeat(s, panel, askFolder);
+    verifyPrompts();
+    EXPECT_EQ(row(1, 1), QStringLiteral(":58.88|58.88"));
+    EXPECT_EQ(panel.TYMHeat, QStringLiteral("2"));
 
     panel.TYMHeat = QStringLiteral("4");
     expectMsg(QString(), QStringLiteral("No file for this heat\r\rEvent 7  Heat 4  PRELIMS"), vb::OK);

@@ -76,6 +76,43 @@ TEST(TypedEntryTest, DivingTakesScoresWithoutRangeCheckOrFactor)
     expectCase({"999", TypedKind::Time, "   9.99", "9.99"}, false, true, 1.0F);
 }
 
+TEST(TypedEntryTest, DivingScoresKeepTheirHundredsWithOrWithoutThePoint)
+{
+    // Before the point the whole points, after it one or two decimals; digits alone end in hundredths.
+    const TypedCase cases[] = {
+        {"181.55", TypedKind::Time, " 181.55", "181.55"},
+        {"18155", TypedKind::Time, " 181.55", "181.55"},
+        {"245.50", TypedKind::Time, " 245.50", "245.50"},
+        {"198.25", TypedKind::Time, " 198.25", "198.25"},
+        {"210.10", TypedKind::Time, " 210.10", "210.10"},
+        {"999.99", TypedKind::Time, " 999.99", "999.99"},
+        {"1000.00", TypedKind::Time, "1000.00", "1000.00"},
+        {"9999.99", TypedKind::Time, "9999.99", "9999.99"},
+        {"5.5", TypedKind::Time, "   5.50", "5.50"},
+        {".5", TypedKind::Time, "    .50", ".50"},
+        {"95.", TypedKind::Time, "  95.00", "95.00"},
+        {" 181.55", TypedKind::Time, " 181.55", "181.55"}, // a committed score passes again unchanged
+        {"  45.50", TypedKind::Time, "  45.50", "45.50"},
+        {"1.234", TypedKind::BadCharacters, "", ""},
+        {"1.2.3", TypedKind::BadCharacters, "", ""},
+        {".", TypedKind::BadCharacters, "", ""},
+        {"d.", TypedKind::Code, "DQ", ".96"},
+    };
+    for (const TypedCase& c : cases)
+        expectCase(c, false, true, 1.0F);
+
+    // What the check shows goes through it again unchanged.
+    for (const char* typed : {"181.55", "1000.00", "5.5", ".5"}) {
+        const TypedEntry first = convertTypedEntry(QString::fromLatin1(typed), false, true, 1.0F);
+        const TypedEntry again = convertTypedEntry(first.cellText, false, true, 1.0F);
+        EXPECT_EQ(again.cellText, first.cellText) << typed;
+        EXPECT_EQ(again.seconds, first.seconds) << typed;
+    }
+    // Swimming times keep their rule: minutes, seconds and hundredths of the right-aligned text.
+    expectCase({"1:02.34", TypedKind::Time, " 1:02.34", "62.34"}, false, false, 1.0F);
+    expectCase({"181.55", TypedKind::InvalidTime, "", ""}, false, false, 1.0F);
+}
+
 TEST(TypedEntryTest, CourseFactorConvertsAfterTheRangeCheck)
 {
     expectCase({"10000", TypedKind::Time, " 1:06.00", "66.00"}, false, false, 1.1F);

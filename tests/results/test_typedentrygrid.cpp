@@ -1,10 +1,11 @@
 #include "test_loadmeet.h"
 
 #include "platform/prompts.h"
+#include "reference/eventcuts.h"
+#include "results/splits.h"
 #include "results/typedentry.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
-#include "reference/eventcuts.h"
 
 #include <QMap>
 
@@ -244,6 +245,39 @@ TEST_F(CodePlacingTest, BadCodesAndWrongKindsAreRefusedAndAWrongGenderOnlyWarned
     expectMsg(QString(), QStringLiteral("Athlete of wrong gender"), vb::OK);
     commit(QStringLiteral("+") + QString::number(tom));
     EXPECT_EQ(row.cell(NameCol), QStringLiteral("TOM RAY"));
+}
+
+TEST_F(CodePlacingTest, AFailedWriteTellsTheReasonAndKeepsTheStatementForTheLog)
+{
+    // The meet file refuses every new entry, every change of one and every split.
+    exec(QStringLiteral("CREATE TRIGGER refuse_insert BEFORE INSERT ON entries BEGIN "
+                        "SELECT RAISE(ABORT, 'entries are closed'); END"));
+    exec(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON entries BEGIN "
+                        "SELECT RAISE(ABORT, 'entries are closed'); END"));
+    exec(QStringLiteral("CREATE TRIGGER refuse_split BEFORE INSERT ON splits BEGIN "
+                        "SELECT RAISE(ABORT, 'splits are closed'); END"));
+    expectMsg(QString(), QStringLiteral("The athlete could not be placed: entries are closed"), vb::OK);
+    commit(QStringLiteral("+") + QString::number(bea));
+    verifyPrompts();
+    EXPECT_EQ(row.cell(TimeCol), QString());
+    EXPECT_TRUE(s.StayOnRow);
+
+    row.cells = {{NameCol, QStringLiteral("Ann Lee")}, {EntryIdCol, QString::number(eid)}, {ExhibCol, "0"}};
+    expectMsg(
+        QString(),
+        QStringLiteral("The watch time could not be stored: entries are closed\rThe time stays in the grid."),
+        vb::OK);
+    commit(QStringLiteral("3000"));
+    verifyPrompts();
+
+    expectMsg(QString(), QStringLiteral("The splits could not be stored: splits are closed"), vb::OK);
+    EXPECT_FALSE(openSplitRows({1, 7, QStringLiteral("F")}, QStringLiteral("  :30.00"), 2));
+    verifyPrompts();
+    for (const QString& shown : script().shown()) {
+        EXPECT_FALSE(shown.contains(QLatin1Char('['))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QLatin1String("INSERT"), Qt::CaseInsensitive)) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QLatin1String("UPDATE"), Qt::CaseInsensitive)) << shown.toStdString();
+    }
 }
 
 TEST_F(TypedEntryGridTest, EnterOnTheEmptyCellPlacesTheAverageCutToHundredths)

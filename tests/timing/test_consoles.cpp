@@ -4,6 +4,7 @@
 #include "platform/serial/serialdevices.h"
 #include "platform/serial/serialports.h"
 #include "platform/ui/basewindow.h"
+#include "results/processbackups.h"
 #include "results/resultscontroller.h"
 #include "results/resultsstate.h"
 #include "store/meetstate.h"
@@ -182,6 +183,160 @@ TEST_F(ConsoleTest, ADaktronics6000FetchAcknowledgesAndTakesTheDataFrame)
     const QByteArray captured = capture.readAll();
     EXPECT_TRUE(captured.startsWith("R7   E12  H2   " + block + QByteArray(3, char(127))));
     EXPECT_EQ(captured.count(block), 2);
+}
+
+namespace
+{
+// A Colorado race reply of event 12, heat 2, race 7 in the fixed layout of a 100 in a 25 pool: per
+// lane its status and six values in thousandths (split, final, three buttons, spare).
+QByteArray coloradoRace(const QVector<QPair<quint8, QVector<quint32>>>& lanes)
+{
+    QByteArray data(47, '\0');
+    data[0] = char(12);
+    data[1] = char(2);
+    data[4] = char(7);
+    data[14] = char(lanes.size());
+    data[15] = char(6);
+    for (const auto& [status, values] : lanes) {
+        data += char(status);
+        for (const quint32 v : values)
+            for (int b = 0; b < 4; ++b)
+                data += char((v >> (8 * b)) & 0xFF);
+    }
+    return colorado::frame(data);
+}
+
+// A Daktronics 6000 data block `number` of blocks up to `last`: one record per lane, six lanes (the
+// lanes not given hold no time).
+QByteArray dakBlock(int number, int last, QList<QByteArray> lanes)
+{
+    while (lanes.size() < 6)
+        lanes << QByteArray("00:00.00");
+    QByteArray data = QByteArray::number(last) + QByteArray(17, 'X');
+    for (const QByteArray& time : lanes)
+        data += time + ' ';
+    return daktronics::frame(QByteArray::number(number), data);
+}
+
+// The heat's entries in the finals line-up, as the backup check reads them; Ann typed 29.99 and
+// has not saved it.
+void typedTimeInLaneOne()
+{
+    meetDatabase().execute(
+        QStringLiteral("UPDATE entries SET FINALHEAT = 2, FINALLANE = EID - 100, finalpadtime = NULL, "
+                       "finalbutton1 = NULL"));
+    meetState().ReportDatabase->execute(QStringLiteral(
+        "UPDATE hstable6 SET TIME = '  :29.99', DECTIME = '29.99', text3 = 'N' WHERE ID = 101"));
+}
+} // namespace
+
+TEST_F(ConsoleTest, ButtonsNeverReplaceTheTimesTheDirectorKeptOnTheColoradoAndDaktronicsRoads)
+{
+    // The results area's answer: the buttons stored and checked against the pads.
+    const auto previous = processBackupsSeam().answer([](ResultsScreenState& s, const QStringList& lanes) {
+        ProcessBackups(s, lanes, meetState().TimerHeat);
+    });
+    const QByteArray ack = daktronics::frame("900", "00");
+    const QByteArray next = daktronics::frame("900", "00");
+    struct Case {
+        const char* name;
+        const char* timer;
+        int answer;
+        const char* shown;
+        const char* button1;
+    } const cases[] = {
+        {"Colorado, No keeps the typed time", "017 ", vb::No, "  :29.99", "28.00"},
+        {"Colorado, Yes times the lane from its buttons", "017 ", vb::Yes, "  :25.61", "25.60"},
+        {"Daktronics, No keeps the typed time", "067         CURRFILE", vb::No, "  :29.99", "28.00"},
+        // The 6000 gives a lane without a time "SCR": a pad holding a code is timed from the buttons.
+        {"Daktronics, Yes times the SCR lane from its buttons", "067         CURRFILE", vb::Yes, "  :25.61",
+         "25.60"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useTimer(QString::fromLatin1(c.timer));
+        typedTimeInLaneOne();
+        const bool yes = c.answer == vb::Yes;
+        const quint32 b1 = yes ? 25600 : 28000;
+        const quint32 b2 = yes ? 25620 : 28020;
+        ScriptedConsole console(m_peer);
+        const bool colorado = QByteArray(c.timer).startsWith("01");
+        if (colorado) {
+            // Lane 1: buttons and no pad; lane 2: pad and buttons that agree.
+            console.expect(
+                colorado::raceRequest(7),
+                coloradoRace({{49, {0, 0, b1, b2, 0, 0}}, {49, {15000, 30500, 30490, 30510, 30500, 0}}}));
+        } else {
+            console.expect(daktronics::frame("201", "CURRFILE0007"),
+                           ack + dakBlock(101, 101, {"00:00.00", "00:30.50"}));
+            const auto button = [](quint32 v) {
+                return QByteArray("00:") + QByteArray::number(v / 1000.0, 'f', 2);
+            };
+            console.expect(daktronics::frame("203", "CURRFILE0007"),
+                           ack + dakBlock(101, 104, {"00:25.59", "00:30.50"}));
+            console.expect(next, ack + dakBlock(102, 104, {button(b1), "00:30.49"}));
+            console.expect(next, ack + dakBlock(103, 104, {button(b2), "00:30.51"}));
+            console.expect(next, ack + dakBlock(104, 104, {"00:00.00", "00:30.50"}));
+        }
+        expectMsg(QStringLiteral("Overwrite Times?"), QStringLiteral("Replace existing times in heat 2?"),
+                  c.answer);
+        if (colorado) {
+            panel.txtRCol = QStringLiteral("7");
+            panel.txtHeatCol = QStringLiteral("2");
+            timercommands::ColoradoGet(state, panel, 0);
+        } else {
+            panel.txtRaceDaktronic6000 = QStringLiteral("7");
+            panel.txtHeatDaktronic6000 = QStringLiteral("2");
+            timercommands::DaktronicsGetRace(state, panel);
+        }
+        verifyPrompts();
+        EXPECT_TRUE(console.done());
+        EXPECT_EQ(shown(2, 1), QString::fromLatin1(c.shown));
+        EXPECT_EQ(meetState()
+                      .ReportDatabase->scalar(QStringLiteral("SELECT text3 FROM hstable6 WHERE ID = 101"))
+                      .toString(),
+                  QStringLiteral("Y"))
+            << "the lane is marked";
+        EXPECT_EQ(entry(101, "finalbutton1").trimmed(), QString::fromLatin1(c.button1));
+    }
+    processBackupsSeam().answer(previous);
+}
+
+TEST_F(ConsoleTest, TheMissingAthleteNoteComesBeforeTheBackupTimesOfAFlaggedHeat)
+{
+    useTimer(QStringLiteral("017 "));
+    typedTimeInLaneOne();
+    // Lane 3 has no swimmer: its time makes the note.
+    meetState().ReportDatabase->execute(QStringLiteral(
+        "INSERT INTO hstable6 (HEAT, LANE, NAMEE, ID, ATHID, TIME) VALUES ('2', '3', ' ', 0, 0, '')"));
+    QStringList steps;
+    const auto previousBackups = processBackupsSeam().answer([&](ResultsScreenState& s, const QStringList&) {
+        steps << QStringLiteral("ProcessBackups");
+        s.ShowBackupsNow = true; // a lane was flagged with "Show Backups if Time Flagged" ticked
+    });
+    const auto previousGrid = backupGridSeam().answer([&](ResultsScreenState&) {
+        steps << (script().shown().join(QLatin1Char('\n')).contains(QLatin1String("missing athlete"))
+                      ? QStringLiteral("BACKUPGRID after the note")
+                      : QStringLiteral("BACKUPGRID before the note"));
+    });
+    ScriptedConsole console(m_peer);
+    console.expect(colorado::raceRequest(7), coloradoRace({{49, {15000, 30000, 30010, 30020, 0, 0}},
+                                                           {49, {15000, 30500, 30490, 30510, 30500, 0}},
+                                                           {49, {15000, 31000, 31010, 31020, 0, 0}}}));
+    expectMsg(QStringLiteral("Overwrite Times?"), QStringLiteral("Replace existing times in heat 2?"),
+              vb::Yes);
+    expectMsg(
+        QString(),
+        QStringLiteral("Note a time came in for a missing athlete.\r\rPlace athlete in the correct lane and "
+                       "re-import times."),
+        vb::OK);
+    panel.txtRCol = QStringLiteral("7");
+    panel.txtHeatCol = QStringLiteral("2");
+    timercommands::ColoradoGet(state, panel, 0);
+    verifyPrompts();
+    EXPECT_EQ(steps, QStringList({"ProcessBackups", "BACKUPGRID after the note"}));
+    processBackupsSeam().answer(previousBackups);
+    backupGridSeam().answer(previousGrid);
 }
 
 TEST_F(ConsoleTest, ATimeMachineThatAnswersOnlyTheThirdRequest)

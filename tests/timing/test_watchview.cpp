@@ -206,6 +206,42 @@ TEST_F(WatchViewTest, WirelessLaneWithoutButtonFieldsKeepsItsRowWithoutATime)
     EXPECT_EQ(r.times[3], S("  :32.00"));
 }
 
+TEST_F(WatchViewTest, WirelessLanesAboveTheHeatsLanesAndButtonsOfZeroTakeNothing)
+{
+    // Twelve lanes, a group for a lane 13 the heat does not have, and lane 5's second button at 0.
+    QByteArray text;
+    for (int lane = 1; lane <= 12; ++lane) {
+        if (lane == 5)
+            text += "13;B1;40.00\r\n";
+        text += QByteArray::number(lane) + ";B1;3" + QByteArray::number(lane % 10) + ".10\r\n";
+        if (lane == 5)
+            text += "5;B2;0\r\n";
+    }
+    write("F01203zzzz.WTS", text);
+    onModal(kView, [this](QWidget*) {
+        EXPECT_EQ(grid(kGrid)->rowCount(), 12);
+        for (int lane = 1; lane <= 12; ++lane) {
+            SCOPED_TRACE(lane);
+            EXPECT_EQ(cell(lane - 1, 0), QString::number(lane));
+            EXPECT_EQ(cell(lane - 1, 7), QStringLiteral("  :3%1.10").arg(lane % 10));
+            EXPECT_TRUE(ticked(lane - 1, 8));
+        }
+        EXPECT_EQ(cell(4, 3), QString()) << "a button of 0 shows no time";
+        EXPECT_FALSE(ticked(4, 4)) << "and is not in use";
+        EXPECT_TRUE(ticked(4, 2));
+        click(QStringLiteral("CmdOK"));
+    });
+    Call call;
+    call.round = S("F");
+    call.laneCount = 12;
+    const Result r = load(call);
+    EXPECT_FALSE(r.none);
+    for (int lane = 1; lane <= 12; ++lane) {
+        EXPECT_EQ(r.times[lane], QStringLiteral("  :3%1.10").arg(lane % 10)) << lane;
+        EXPECT_TRUE(r.use[lane]) << lane;
+    }
+}
+
 TEST_F(WatchViewTest, TypedTimesAreCheckedAndTheLaneTimeFollows)
 {
     placeFixture("P0120300A1.WTS");

@@ -335,7 +335,10 @@ void EnterRelays::showEntries()
     std::vector<GridColumn> columns = {
         GridColumn(QStringLiteral("TEAM"), 2000).withReadOnly(),
         GridColumn(QStringLiteral(" "), 300).withReadOnly(),
-        GridColumn(QStringLiteral("TIME"), 800, Qt::AlignRight).withReadOnly(heatLane),
+        // Seed times up to "99:59.99" and "NT" are shown whole in any desktop font.
+        GridColumn(QStringLiteral("TIME"), 800, Qt::AlignRight)
+            .withReadOnly(heatLane)
+            .withWidest({QStringLiteral("99:59.99"), QStringLiteral("NT")}),
         GridColumn(QStringLiteral("SUB"), 400, centre).withHidden(!multiAge),
         GridColumn(QStringLiteral("EXH"), 400, centre).withCheckBox(),
         GridColumn(QStringLiteral("HT"), 300).withReadOnly(!heatLane),

@@ -221,13 +221,30 @@ void Grid::setColumns(const std::vector<GridColumn>& columns)
     applyColumns();
 }
 
+int Grid::cellWidthFor(const QString& text) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    // A row or marquee style may set any cell in bold: the wider of the two.
+    option.font.setBold(true);
+    option.fontMetrics = QFontMetrics(option.font);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    const int gridLine = showGrid() ? 1 : 0;
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width() + gridLine;
+}
+
 void Grid::applyColumn(int c)
 {
     const GridColumn& spec = columnSpec(c);
     setColumnHidden(c, spec.hidden);
-    // never narrower than its heading, whatever font the desktop gives
-    if (spec.widthTwips > 0)
-        setColumnWidth(c, std::max(twipsToPixels(spec.widthTwips), horizontalHeader()->sectionSizeHint(c)));
+    // never narrower than its heading or its widest text, whatever font the desktop gives
+    if (spec.widthTwips > 0) {
+        int width = std::max(twipsToPixels(spec.widthTwips), horizontalHeader()->sectionSizeHint(c));
+        for (const QString& text : spec.widest)
+            width = std::max(width, cellWidthFor(text));
+        setColumnWidth(c, width);
+    }
 }
 
 void Grid::applyColumns()

@@ -31,6 +31,8 @@ public:
     const GridColumn& columnSpec(int c) const { return m_model->column(c); }
     void setCaption(int c, const QString& caption);
     void setWidthTwips(int c, int twips);
+    // The width in pixels a cell needs to show `text` whole (bold) in the grid's font.
+    int cellWidthFor(const QString& text) const;
     void setAlignment(int c, Qt::Alignment alignment);
     void setReadOnly(int c, bool readOnly);
     void setHidden(int c, bool hidden);

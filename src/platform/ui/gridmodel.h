@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHash>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -52,6 +53,12 @@ struct GridColumn {
         bold = on;
         return *this;
     }
+    // The widest texts the column shows (a time "99:59.99", a code): never narrower than they need.
+    GridColumn& withWidest(const QStringList& texts)
+    {
+        widest = texts;
+        return *this;
+    }
 
     QString caption;
     int widthTwips = 0; // 0: the grid's default width
@@ -63,6 +70,7 @@ struct GridColumn {
     QString dataField;     // a query source's field (empty: the query's column of the same position)
     QColor back;           // the heading's colour, and the cells' where no style gives one (invalid: none)
     bool bold = false;     // the cells' text in bold, whatever the style
+    QStringList widest;    // texts shown whole in the grid's font, bold or not
 };
 
 // A named look for rows or cells. An invalid colour leaves the grid's own.

@@ -733,6 +733,7 @@ void ENTERINGRESULTS::layoutGrid(const ResultsGridLayout& layout)
                               .withButton(c.button)
                               .withField(c.field)
                               .withBold(c.bold)
+                              .withWidest(c.widest)
                               .withBack(c.coloured ? QColor(colour.r, colour.g, colour.b) : QColor()));
     }
     TDBGrid1->setSource(resultsGridSource(m_state));
@@ -1130,10 +1131,12 @@ void registerResultsWindows()
         if (ENTERINGRESULTS* w = screenOf(state); w && state.HeatInView > 0)
             w->showBackupHeat(std::exchange(state.HeatInView, qint16(0)));
     });
-    // The consoles' backup buttons: stored and checked; the backup times view of that heat when a
-    // lane was flagged.
-    processBackupsSeam().answer([screenOf](ResultsScreenState& state, const QStringList& lanes) {
+    // The consoles' backup buttons: stored and checked; then, once the console has shown its notes,
+    // the backup times view of that heat when a lane was flagged.
+    processBackupsSeam().answer([](ResultsScreenState& state, const QStringList& lanes) {
         ProcessBackups(state, lanes, meetState().TimerHeat);
+    });
+    backupGridSeam().answer([screenOf](ResultsScreenState& state) {
         if (!state.ShowBackupsNow)
             return;
         if (ENTERINGRESULTS* w = screenOf(state)) {

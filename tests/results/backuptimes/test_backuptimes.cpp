@@ -415,6 +415,31 @@ TEST_F(BackupTimesTest, EachEntryOfTheRoundBecomesOneRowWithItsTimesAndDifferenc
     EXPECT_EQ(column(QStringLiteral("splits42")), QStringList({".10)"}));
 }
 
+TEST_F(BackupTimesTest, ResultCodesAreNoTimesToTakeADifferenceFrom)
+{
+    // Ann: a button stored as NT beside a pad of 10:05.10. Beth: a pad stored as SCR beside a button.
+    db().execute(QStringLiteral("UPDATE entries SET prelimbutton1 = '9999.55', prelimpadtime = '605.10' "
+                                "WHERE EID = 1"));
+    db().execute(QStringLiteral("UPDATE entries SET prelimpadtime = '9999.77', prelimbutton1 = '30.00' "
+                                "WHERE EID = 2"));
+    BackupTimesChoices v;
+    v.event = QStringLiteral("12");
+    v.heatStart = QStringLiteral("1");
+    v.heatEnd = QStringLiteral("1");
+    ASSERT_EQ(fillBackupTimes(v, {}), BackupRun::Filled);
+    const QVariantHash ann = row(1);
+    EXPECT_EQ(ann.value(QStringLiteral("splits7")).toString(), QStringLiteral("B1"));
+    EXPECT_EQ(ann.value(QStringLiteral("splits8")).toString(), QStringLiteral("NT"));
+    EXPECT_EQ(ann.value(QStringLiteral("splits21")).toString(), QString()) << "no difference for a code";
+    EXPECT_EQ(ann.value(QStringLiteral("splits22")).toString(), QString());
+    EXPECT_EQ(ann.value(QStringLiteral("splits41")).toString(), QStringLiteral("(Diff")) << "W1 is a time";
+    const QVariantHash beth = row(2);
+    EXPECT_EQ(beth.value(QStringLiteral("splits19")).toString(), QStringLiteral("SCR"));
+    EXPECT_EQ(beth.value(QStringLiteral("splits8")).toString(), QStringLiteral("  :30.00"));
+    for (const char* none : {"splits21", "splits22", "splits41", "splits42"})
+        EXPECT_EQ(beth.value(QString::fromLatin1(none)).toString(), QString()) << none;
+}
+
 TEST_F(BackupTimesTest, TheDifferenceIsWrittenWithoutALeadingZero)
 {
     const struct {

@@ -1,0 +1,149 @@
+#include "test_lanemoves.h"
+
+#include "common/printreport.h"
+#include "results/finalseed.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// A final that has been swum, seen again from its prelims: the prints of the prelims never save them
+// again, and every road that does save them asks before the final is seeded again.
+
+namespace
+{
+using namespace ResultsCols;
+
+class SwumFinalScreenTest : public InsertingScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        InsertingScreenTest::SetUp();
+        setup(SetupResultsEntryOptions) = QStringLiteral("00000000000000000000");
+        setup(SetupHtmlFolder) = pages.path();
+        savesetup(meetState().SetupValues);
+        addEvent({.number = 1});
+        seeded(addAthlete("Ann", "One", "12"), 1, 1, 4, false, {{"finaltime", "40.00"}, {"finalplace", 1}});
+        // Event 5, one final heat: Cy wins the prelims, Di second, Eve third.
+        addEvent({.number = 5, .format = "4"});
+        cy = seeded(addAthlete("Cy", "Three", "12"), 5, 1, 3, true, {{"prelimtime", "30.00"}});
+        di = seeded(addAthlete("Di", "Four", "12"), 5, 1, 4, true, {{"prelimtime", "31.00"}});
+        eve = seeded(addAthlete("Eve", "Five", "12"), 5, 1, 5, true, {{"prelimtime", "32.00"}});
+        oldPreview = installReportPreview([](const QString&, qint16, qint16) {});
+        oldPrinter =
+            installReportPrinter([](const QString&, qint16, qint16, const QString&, const QString&) {});
+    }
+    void TearDown() override
+    {
+        installReportPreview(oldPreview);
+        installReportPrinter(oldPrinter);
+        InsertingScreenTest::TearDown();
+    }
+
+    QStringList finals()
+    {
+        QStringList out;
+        for (int eid : {cy, di, eve})
+            out << value(QStringLiteral(
+                             "SELECT ifnull(FINALHEAT, '') || '/' || ifnull(FINALLANE, '') || '/' || "
+                             "ifnull(FINALPLACE, '') || '/' || trim(ifnull(FINALTIME, '')) FROM entries "
+                             "WHERE eid = ?"),
+                         {eid})
+                       .toString();
+        return out;
+    }
+    // The director clicks the list (it takes the focus) and picks the line.
+    void show(int event, const char* mark)
+    {
+        QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(find<QWidget>(QStringLiteral("comboevents")), &focus);
+        choose(QStringLiteral("comboevents"),
+               screen->state().EventLines.at(lineOf(screen->state(), event, QString::fromLatin1(mark))));
+        ASSERT_EQ(screen->state().EventNumber, event);
+    }
+    void typeTime(int heat, int lane, const QString& typed)
+    {
+        ASSERT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(heat, lane), TimeCol, typed));
+    }
+    void expectSeedAgain(int answer) { expectMsg(QString(), finalseedmsg::seedAgainQuestion(5), answer); }
+
+    QTemporaryDir pages;
+    ReportPreviewHandler oldPreview;
+    ReportPrinter oldPrinter;
+    int cy = 0;
+    int di = 0;
+    int eve = 0;
+};
+} // namespace
+
+TEST_F(SwumFinalScreenTest, PrintsOfThePrelimsKeepTheSwumFinalAndEveryOtherRoadAsksFirst)
+{
+    QStringList swum;
+    runScreen([&](ENTERINGRESULTS* w) {
+        // The prelims saved on the way to the final seed it: Cy lane 4, Di lane 5, Eve lane 3.
+        show(5, "P");
+        show(5, "F");
+        EXPECT_EQ(finals(), QStringList({"1/4//", "1/5//", "1/3//"}));
+        // Cy is moved to lane 8 by hand and the final is swum; another event is chosen (the final is
+        // saved), then the prelims again.
+        drag(1, 4, NameCol, 1, 8);
+        typeTime(1, 8, QStringLiteral("2950"));
+        typeTime(1, 5, QStringLiteral("3010"));
+        typeTime(1, 3, QStringLiteral("3005"));
+        show(1, "F");
+        show(5, "P");
+        ASSERT_NE(w->state().SavedEvent, 5) << "the prelims shown count as unsaved";
+        swum = finals();
+        EXPECT_EQ(swum, QStringList({"1/8/1/29.50", "1/5/3/30.10", "1/3/2/30.05"}));
+
+        // Preview, print and the web page of the unchanged prelims save nothing.
+        click(QStringLiteral("cmdpreview"));
+        EXPECT_EQ(finals(), swum) << "preview";
+        click(QStringLiteral("cmdprint"));
+        EXPECT_EQ(finals(), swum) << "print";
+        onModal(QStringLiteral("FrmHTML"), [&](QWidget*) { click(QStringLiteral("backup")); });
+        press(QStringLiteral("TDBGrid1"), Qt::Key_F10);
+        EXPECT_TRUE(QFile::exists(pages.filePath(QStringLiteral("ev5p.htm"))));
+        EXPECT_EQ(finals(), swum) << "F10";
+        verifyPrompts();
+
+        // Next Event saves the prelims: the question, and No keeps the final.
+        expectSeedAgain(vb::No);
+        click(QStringLiteral("cmdnext"));
+        verifyPrompts();
+        EXPECT_EQ(finals(), swum) << "Next Event";
+        EXPECT_EQ(w->state().RoundOption, 2);
+
+        // Another event chosen in the list.
+        show(5, "P");
+        expectSeedAgain(vb::No);
+        show(1, "F");
+        verifyPrompts();
+        EXPECT_EQ(finals(), swum) << "the event list";
+
+        // The round switched to Finals.
+        show(5, "P");
+        expectSeedAgain(vb::No);
+        click(QStringLiteral("OptPF(2)"));
+        verifyPrompts();
+        EXPECT_EQ(w->state().RoundOption, 2);
+        EXPECT_EQ(finals(), swum) << "the round switch";
+
+        // A changed prelim time is saved by the print, which asks; the final stays as swum.
+        click(QStringLiteral("OptPF(1)"));
+        ASSERT_EQ(w->state().RoundOption, 1);
+        typeTime(1, 5, QStringLiteral("2900"));
+        expectSeedAgain(vb::No);
+        click(QStringLiteral("cmdprint"));
+        verifyPrompts();
+        EXPECT_EQ(finals(), swum) << "a changed prelim time";
+        EXPECT_EQ(value(QStringLiteral("SELECT PRELIMPLACE FROM entries WHERE eid = ?"), {eve}).toInt(), 1);
+        // Leaving the screen saves the prelims once more.
+        expectSeedAgain(vb::No);
+        click(QStringLiteral("CMDEXIT"));
+    });
+    EXPECT_EQ(finals(), swum) << "leaving the screen";
+}
