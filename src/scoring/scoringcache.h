@@ -28,6 +28,7 @@ struct PlaceEntry {
     QString scoreflag;
     QString finalscr;
     QString sex;
+    QString ir; // the athlete's kind: "I" swimmer, "R" relay team
     qint64 club = 0;
     int oldPlace = 0;
     QString oldPoints;

@@ -411,6 +411,12 @@ void adjustParity(ScoringState& state, const ScoringScreenOptions& options)
     }
 }
 
+bool takesMixedRelays(const ScoringState& state)
+{
+    return state.PassGender == 0 && state.GenderLetter == QLatin1String("F") &&
+           currentEvent().CurEventSex == QLatin1String("X");
+}
+
 qint16 SequenceEventAt(const ScoringState& state, int position)
 {
     const qint16 order = position >= 0 && position < state.SequenceOrder.size() ? state.SequenceOrder[position] : 0;

@@ -198,6 +198,11 @@ bool ScoreChoose(ScoringState& state, const ScoringScreenOptions& options);
 // ScoreAnEvent: ScoredEntries added into the team or individual totals.
 void ScoreAnEvent(ScoringState& state, const ScoringScreenOptions& options);
 
+// The relay teams of a mixed event (athletes of sex "X", kind "R") are of neither sex: they are placed
+// and scored among themselves once per event or sub event, in the first ("F") step of a combined pass,
+// and left out of male and female passes. True for that step of the event in hand.
+bool takesMixedRelays(const ScoringState& state);
+
 // CheckEventResults: the results check shared by ScoreChoose and ChooseGroupEntries; at most one
 // "Alert!" per run (none from results entry). True when the director asked to stop the run.
 bool CheckEventResults(ScoringState& state);
