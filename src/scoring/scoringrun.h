@@ -256,7 +256,8 @@ void FETCHDIVPOINTS(ScoringState& state);
 void ImprovementScores(ScoringState& state, ScoringScreenOptions& options, ScoringView& view);
 
 // WriteScoreSection: the totals of the pass as one report section of hstable; `breakdown` when the
-// pass runs with the age-group breakdown.
+// pass runs with the age-group breakdown. Within a run the rows are kept in its cache and written at
+// its end; RankSections then ranks them there.
 void WriteScoreSection(ScoringState& state, const ScoringScreenOptions& options, bool breakdown);
 
 // RankSections: places, division, sex and the cut of sections first..last.
@@ -337,6 +338,8 @@ inline constexpr const char* NoSequence = "No Event sequence found.  Set an Even
 inline constexpr const char* Restricted = "RESTRICTED Scoring is ACTIVE";
 inline constexpr const char* Quality = "QUALITY POINT SCORING";
 // Our own texts.
+inline constexpr const char* NotStarted =
+    "Scoring could not start: the meet file is in use on another computer. Nothing was changed.";
 inline constexpr const char* WriteFailed =
     "The places and points of event %1 could not be saved: %2\r\rScoring stopped; nothing was printed.";
 inline constexpr const char* PageFailed = "The score page %1 could not be written. Nothing was saved.";
