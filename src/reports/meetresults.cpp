@@ -1034,9 +1034,16 @@ bool Run::selectEntries()
             order = QStringLiteral("entries.abc, val(ifnull(entries.finaltime, ''))");
         } else if (cur.CurMultiAge) {
             add(QStringLiteral("entries.multi = ?"), {m_subGroupIndex});
-            if (cur.CurEventSex == QLatin1String("X"))
-                add(QStringLiteral("athletes.sex = ?"), {m_mixedSexPass});
-            order = QStringLiteral("entries.multi, entries.finalplace");
+            if (cur.CurEventSex == QLatin1String("X") && cur.CurEventIR == QLatin1String("R") &&
+                m_mixedSexPass == QLatin1String("F")) {
+                // The relay teams (sex "X") are listed with the girls' pass of their group, after it.
+                add(QStringLiteral("(athletes.sex = ? OR athletes.sex = 'X')"), {m_mixedSexPass});
+                order = QStringLiteral("entries.multi, athletes.sex, entries.finalplace");
+            } else {
+                if (cur.CurEventSex == QLatin1String("X"))
+                    add(QStringLiteral("athletes.sex = ?"), {m_mixedSexPass});
+                order = QStringLiteral("entries.multi, entries.finalplace");
+            }
         } else if (o.OptOrderA == 2) {
             order = QStringLiteral("entries.timeplacefinal");
         } else if (cur.CurEventSex != QLatin1String("X") && !o.chkheatresults) {

@@ -74,7 +74,7 @@ struct ScoringPass {
     bool combined = false; // the event holds entries of a partner event
     int subGroup = 0;      // SubGroupIndex of the pass
     int curSubEvent = 0;   // the sub event shown in the Finals round
-    QString sexPass;       // "F" or "M" in a mixed multi-age event
+    QString sexPass;       // "F" or "M" in a mixed multi-age event ("X": its relay teams)
 };
 
 // Single scoring heat: only heat `heat` is placed for scoring; the others get final places after it.

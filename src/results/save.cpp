@@ -529,6 +529,17 @@ SaveRun SaveTransaction::run()
             GetThePoints(m_plan.ir, m_run.points);
             rowPhase(ordered, passFormat, subIndex);
         }
+        // The relay teams of a mixed event (sex "X") are of neither sex: placed on their own in the
+        // girls' pass of their group.
+        const bool mixedRelays = subGroupPasses && m_plan.eventSex == QLatin1String("X") &&
+                                 m_plan.ir == QLatin1String("R") && sexPass == QLatin1String("F");
+        if (mixedRelays) {
+            const QVector<const WorkRow*> relays = subGroupRows(subIndex, QStringLiteral("X"));
+            if (!relays.isEmpty()) {
+                GetThePoints(m_plan.ir, m_run.points);
+                rowPhase(relays, passFormat, subIndex);
+            }
+        }
         abcGroups(m_entries.rows(), m_run.scoring.ab, m_plan.diving);
 
         if (m_plan.prelimRound && !timedFinalFormat(passFormat) && !m_plan.missingTime) {
@@ -573,6 +584,12 @@ SaveRun SaveTransaction::run()
             pass.curSubEvent = m_plan.curSubEvent;
             pass.sexPass = sexPass;
             pointsPhase(m_entries.rows(), m_run.points, pass, m_run.scoring, rememberedCombineEvent);
+            if (mixedRelays) {
+                for (TeamCount& t : m_run.scoring.TeamList)
+                    t.count = 0;
+                pass.sexPass = QStringLiteral("X");
+                pointsPhase(m_entries.rows(), m_run.points, pass, m_run.scoring, rememberedCombineEvent);
+            }
         }
         if (m_plan.powerPoints)
             powerPointsPhase(m_entries.rows(), m_plan.event);

@@ -32,9 +32,20 @@ void markGroups(ScoringState& state)
     const auto mark = [](QString& g) { g.replace(0, 1, QLatin1Char('Z')); };
     if (state.PassGender == 1 || state.PassGender == 2) {
         const QChar other = state.PassGender == 1 ? QLatin1Char('F') : QLatin1Char('M');
-        for (QString& g : list)
-            if (g.startsWith(other))
+        // A later group of the same ages and title (a mixed group beside the pass's own) would score
+        // the same events again: one section per age group.
+        QSet<QString> seen;
+        for (QString& g : list) {
+            if (g.startsWith(other)) {
                 mark(g);
+                continue;
+            }
+            const QString agesAndTitle = g.mid(1);
+            if (seen.contains(agesAndTitle))
+                mark(g);
+            else
+                seen.insert(agesAndTitle);
+        }
     } else if (state.PassGender == 0) {
         // A later group of the same ages (the other sex's) is left to the first.
         QSet<QString> seen;

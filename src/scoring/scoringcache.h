@@ -28,6 +28,7 @@ struct PlaceEntry {
     QString scoreflag;
     QString finalscr;
     QString sex;
+    QString ir; // the athlete's kind: "I" swimmer, "R" relay team
     qint64 club = 0;
     int oldPlace = 0;
     QString oldPoints;
@@ -59,6 +60,15 @@ struct DivisionResult {
     QString last;
     QString first;
     qint64 athleteId = 0;
+};
+
+// A row of the score report (hstable, NEXT 555) as a run keeps it until its end.
+struct ScoreReportRow {
+    int sequence = 0;
+    int order = 0;
+    QString ir, team, namee, age, lane, points, cut1, cut2, cut3, record1, record2, record3, group;
+    QVariant place, division, sex; // set by the ranking; Null until then
+    bool cut = false;              // left out by the ranking
 };
 
 // What a scoring run reads once and keeps until its end: tables the run itself never writes (the
@@ -95,6 +105,9 @@ struct ScoringRunCache {
     QVector<DivisionResult> keptSource;
     QVector<int> keptOrder;
     bool keptSwimsPending = false;
+    // The score report rows of the run: nothing reads them before its outputs, so they are written
+    // once (flushScoreReportRows) rather than once per section and pass.
+    QVector<ScoreReportRow> reportRows;
     // The individuals listed so far (IndivAthleteIds) by athlete id, for the first `indivIndexCount`.
     QHash<qint64, int> indivIndex;
     int indivIndexCount = 0;
@@ -109,6 +122,10 @@ QVector<QStringList> pendingKeptSwims(const ScoringRunCache& cache);
 // hstable1 emptied and filled with the kept swims (team name, place text, time text), in one
 // transaction of the report database.
 void writeKeptSwims(const QVector<QStringList>& kept);
+
+// The run's score report rows not cut by the ranking into hstable, in one transaction of the report
+// database (tried again while another computer holds the file); the list is emptied.
+void flushScoreReportRows(ScoringRunCache& cache);
 
 // The rows of the event from the run's cache, or read now when there is no cache.
 QVector<ScoringRunCache::EventRow> scoringEventRows(ScoringRunCache* cache, qint16 event);

@@ -169,7 +169,29 @@ void FETCHDIVPOINTS(ScoringState& state)
             state.PointsByPlace[r.place] = float(Val(r.value));
 }
 
+namespace
+{
+void scoreDivisionStep(ScoringState& state, const ScoringScreenOptions& options, const QString& sex);
+} // namespace
+
 void SCOREDIV(ScoringState& state, const ScoringScreenOptions& options)
+{
+    QString sex = state.GenderLetter;
+    if (state.PassGender == 1)
+        sex = QStringLiteral("M");
+    else if (state.PassGender == 2)
+        sex = QStringLiteral("F");
+    scoreDivisionStep(state, options, sex);
+    // The relay teams of a mixed event are ranked among themselves.
+    if (takesMixedRelays(state))
+        scoreDivisionStep(state, options, QStringLiteral("X"));
+}
+
+namespace
+{
+// The event ranked and scored for the division in hand, over the results of athletes of `sex` ("X":
+// the relay teams of a mixed event).
+void scoreDivisionStep(ScoringState& state, const ScoringScreenOptions& options, const QString& sex)
 {
     const CurrentEvent& ce = currentEvent();
     const double format = Val(ce.CurEventFormat);
@@ -208,12 +230,8 @@ void SCOREDIV(ScoringState& state, const ScoringScreenOptions& options)
         sql += QStringLiteral("AND val(e.FINALHEAT) = ? ");
         params << heat;
     }
-    QString sex = state.GenderLetter;
-    if (state.PassGender == 1)
-        sex = QStringLiteral("M");
-    else if (state.PassGender == 2)
-        sex = QStringLiteral("F");
-    sql += QStringLiteral("AND a.SEX = ? ");
+    sql += sex == QLatin1String("X") ? QStringLiteral("AND a.SEX = ? AND a.IR = 'R' ")
+                                     : QStringLiteral("AND a.SEX = ? ");
     params << sex;
     const bool pentathlon = options.chkscoretype[3] == 1;
     if (ce.CurMultiAge != 0 && !(masters && !team) && !(pentathlon && !team)) {
@@ -402,6 +420,7 @@ void SCOREDIV(ScoringState& state, const ScoringScreenOptions& options)
         entry = fitText(entry, 51) + fitText(QString::number(scorers[i]), 5);
     }
 }
+} // namespace
 
 QVector<QStringList> pendingKeptSwims(const ScoringRunCache& cache)
 {

@@ -41,7 +41,7 @@ QVector<PlaceEntry> loadEntries(ScoringState& state, qint16 event)
         state.RunCache.get(),
         QStringLiteral("SELECT e.EID, e.MULTI, e.scr, e.Bonus, e.EXHIBITION, e.FINALTIME, e.FINALPLACE, "
                        "e.finaljdplace, e.FINALHEAT, e.abc, e.mastersplace, e.scoreflag, e.finalscr, a.SEX, "
-                       "a.CLUB, e.scoreplace, e.FINALPOINTS FROM entries e LEFT JOIN athletes a "
+                       "a.CLUB, e.scoreplace, e.FINALPOINTS, a.IR FROM entries e LEFT JOIN athletes a "
                        "ON a.ID = e.ATHLETEID WHERE e.EVENT = ? ORDER BY e.EID"),
         {event}, [&](const Statement& rs) {
             PlaceEntry p;
@@ -63,6 +63,7 @@ QVector<PlaceEntry> loadEntries(ScoringState& state, qint16 event)
             p.club = rs.value(14).toLongLong();
             p.oldPlace = int(Val(rs.value(15).toString()));
             p.oldPoints = rs.value(16).toString();
+            p.ir = rs.value(17).toString().trimmed();
             p.place = p.oldPlace;
             p.points = p.oldPoints;
             rows.push_back(p);
@@ -70,6 +71,15 @@ QVector<PlaceEntry> loadEntries(ScoringState& state, qint16 event)
     if (cache)
         cache->placeEntries.insert(event, rows);
     return rows;
+}
+
+// An entry of the step's sex; in the step of a mixed event's relay teams ("X"), a relay team.
+bool inStep(const ScoringState& state, const PlaceEntry& e)
+{
+    if (e.sex.compare(state.GenderLetter, Qt::CaseInsensitive) != 0)
+        return false;
+    return state.GenderLetter != QLatin1String("X") ||
+           e.ir.compare(QLatin1String("R"), Qt::CaseInsensitive) == 0;
 }
 
 // Ordering by keys keeps the read order within equal keys.
@@ -133,7 +143,7 @@ QVector<PlaceEntry*> restrictedRows(ScoringState& state, QVector<PlaceEntry>& al
     const bool multiAge = ce.CurMultiAge != 0;
     QVector<PlaceEntry*> rows;
     for (PlaceEntry& e : all) {
-        if (!e.hasResult() || e.sex.compare(state.GenderLetter, Qt::CaseInsensitive) != 0)
+        if (!e.hasResult() || !inStep(state, e))
             continue;
         if (multiAge ? e.multi != state.CurSubIndex : e.finalplace <= 0)
             continue;
@@ -191,8 +201,7 @@ QVector<PlaceEntry*> restrictedRows(ScoringState& state, QVector<PlaceEntry>& al
     // Equal results share the place of the first of them, within the sex of the step.
     QVector<PlaceEntry*> pass;
     for (PlaceEntry& e : all) {
-        if (!e.placed() || (multiAge && e.multi != state.CurSubIndex) ||
-            e.sex.compare(state.GenderLetter, Qt::CaseInsensitive) != 0)
+        if (!e.placed() || (multiAge && e.multi != state.CurSubIndex) || !inStep(state, e))
             continue;
         pass.push_back(&e);
     }
@@ -377,7 +386,7 @@ void FETCHPOINTS(ScoringState& state)
 
 namespace
 {
-void assignPoints(ScoringState& state, const ScoringScreenOptions& options);
+void assignPoints(ScoringState& state, const ScoringScreenOptions& options, bool checkComplete);
 } // namespace
 
 void AssignPoints(ScoringState& state, const ScoringScreenOptions& options)
@@ -385,8 +394,10 @@ void AssignPoints(ScoringState& state, const ScoringScreenOptions& options)
     // Within a run the places of an event, sub event and sex are settled once: the later passes
     // (individuals after teams, every division) would compute and write the same.
     ScoringRunCache* cache = state.RunCache.get();
-    const QString key = QString::number(state.CurScoreEvent) + QLatin1Char('/') + QString::number(state.CurSubIndex) +
-                        QLatin1Char('/') + state.GenderLetter;
+    const bool mixedRelays = takesMixedRelays(state);
+    const QString key = QString::number(state.CurScoreEvent) + QLatin1Char('/') +
+                        QString::number(state.CurSubIndex) + QLatin1Char('/') + state.GenderLetter +
+                        (mixedRelays ? QStringLiteral("+X") : QString());
     if (cache) {
         const auto it = cache->assigned.constFind(key);
         if (it != cache->assigned.constEnd()) {
@@ -394,19 +405,31 @@ void AssignPoints(ScoringState& state, const ScoringScreenOptions& options)
             return;
         }
     }
-    assignPoints(state, options);
+    assignPoints(state, options, true);
+    if (mixedRelays && !state.EventIncomplete) {
+        // The relay teams are placed among themselves, as a step of their own letter.
+        const QString letter = state.GenderLetter;
+        state.GenderLetter = QStringLiteral("X");
+        try {
+            assignPoints(state, options, false);
+        } catch (...) {
+            state.GenderLetter = letter;
+            throw;
+        }
+        state.GenderLetter = letter;
+    }
     if (cache)
         cache->assigned.insert(key, state.EventIncomplete);
 }
 
 namespace
 {
-void assignPoints(ScoringState& state, const ScoringScreenOptions& options)
+void assignPoints(ScoringState& state, const ScoringScreenOptions& options, bool checkComplete)
 {
     const qint16 event = state.CurScoreEvent;
     state.EventIncomplete = false;
     const QVector<ScoringRunCache::EventRow> eventRows = scoringEventRows(state.RunCache.get(), event);
-    if (!eventRows.isEmpty() && eventRows.front().completeres != QLatin1String("Y")) {
+    if (checkComplete && !eventRows.isEmpty() && eventRows.front().completeres != QLatin1String("Y")) {
         if (meetState().NoviceUser == 0) {
             state.EventIncomplete = true;
             return;
@@ -425,9 +448,7 @@ void assignPoints(ScoringState& state, const ScoringScreenOptions& options)
     const bool diving = ce.CurDiving != 0;
     const bool masters = meetState().MastersMeet != 0;
     QVector<PlaceEntry> all = loadEntries(state, event);
-    const auto ofStep = [&](const PlaceEntry& e) {
-        return e.sex.compare(state.GenderLetter, Qt::CaseInsensitive) == 0;
-    };
+    const auto ofStep = [&](const PlaceEntry& e) { return inStep(state, e); };
 
     // Step 2: the entries about to be scored start from nothing.
     for (PlaceEntry& e : all) {

@@ -2,6 +2,7 @@
 // that read them: scores.slx, the score page, the printed report and the teamscores table.
 
 #include "scoring/hpprint.h"
+#include "scoring/scoringcache.h"
 #include "scoring/scoringdb.h"
 #include "scoring/scoringrun.h"
 
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -56,6 +58,22 @@ QString sectionTitle(const ScoringState& state, bool breakdown)
             title += QString(8, QLatin1Char(' ')) + rs.field(0).toString();
     }
     return title.left(80);
+}
+
+// Score report rows into hstable, in one transaction.
+void writeScoreReportRows(const QVector<ScoreReportRow>& rows)
+{
+    Database& report = scoringRunReportDb();
+    Transaction t(report);
+    Statement st =
+        report.prepare(QStringLiteral("INSERT INTO hstable (\"NEXT\", \"SEQUENCE\", \"ORDER\", IR, TEAM, "
+                                      "NAMEE, AGE, LANE, POINTS, cut1, cut2, "
+                                      "cut3, RECORD1, RECORD2, RECORD3, \"GROUP\", PLACE, division, SEX) "
+                                      "VALUES (555, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const ScoreReportRow& r : rows)
+        st.execute({r.sequence, r.order, r.ir, r.team, r.namee, r.age, r.lane, r.points, r.cut1, r.cut2,
+                    r.cut3, r.record1, r.record2, r.record3, r.group, r.place, r.division, r.sex});
+    t.commit();
 }
 
 struct Quality {
@@ -172,11 +190,17 @@ void WriteScoreSection(ScoringState& state, const ScoringScreenOptions& options,
         if (!(state.PassGender == 0 && !breakdown))
             qualityTitle += scoreTitleSuffix();
     }
-    Database& report = scoringRunReportDb();
-    Transaction t(report);
-    Statement st = report.prepare(QStringLiteral(
-        "INSERT INTO hstable (\"NEXT\", \"SEQUENCE\", \"ORDER\", IR, TEAM, NAMEE, AGE, LANE, POINTS, cut1, cut2, "
-        "cut3, RECORD1, RECORD2, RECORD3, \"GROUP\") VALUES (555, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    QVector<ScoreReportRow> rows;
+    const auto add = [&](const QVariantList& v) {
+        ScoreReportRow r;
+        r.sequence = v[0].toInt();
+        r.order = v[1].toInt();
+        QString* texts[] = {&r.ir,   &r.team, &r.namee,   &r.age,     &r.lane,    &r.points, &r.cut1,
+                            &r.cut2, &r.cut3, &r.record1, &r.record2, &r.record3, &r.group};
+        for (int i = 0; i < 13; ++i)
+            *texts[i] = v[i + 2].toString();
+        rows.push_back(r);
+    };
     const int count = team ? state.TeamCount : state.IndivCount;
     for (int i = 0; i < count; ++i) {
         if (team) {
@@ -198,43 +222,62 @@ void WriteScoreSection(ScoringState& state, const ScoringScreenOptions& options,
                 else
                     cut3 = QLatin1Char('<') + QString::number(state.QualityMinTeamSize) + QStringLiteral(" Sw");
             }
-            st.execute({state.SectionCount, 1, QStringLiteral("T"), name, entry.mid(30, 6).toUpper(), QString(),
-                        QString(), scoreNumberText(double(total), 3), cut1, cut2, cut3, title, notice, qualityTitle,
-                        group});
+            add({state.SectionCount, 1, QStringLiteral("T"), name, entry.mid(30, 6).toUpper(), QString(),
+                 QString(), scoreNumberText(double(total), 3), cut1, cut2, cut3, title, notice, qualityTitle,
+                 group});
         } else {
             const float total = state.IndivTotals.value(i);
             if (!(total > 0))
                 continue;
             const QString entry = state.IndivList[i].leftJustified(65, QLatin1Char(' '));
-            st.execute({state.SectionCount, 2, QStringLiteral("I"), entry.mid(0, 30).toUpper(),
-                        entry.mid(30, 30).toUpper(), entry.mid(60, 5),
-                        options.ChkNewPage == 1 ? QStringLiteral("99") : QStringLiteral("0"),
-                        scoreNumberText(double(total), pentathlon ? 2 : 3), QString(), QString(), QString(), title,
-                        notice, QString(), group});
+            add({state.SectionCount, 2, QStringLiteral("I"), entry.mid(0, 30).toUpper(),
+                 entry.mid(30, 30).toUpper(), entry.mid(60, 5),
+                 options.ChkNewPage == 1 ? QStringLiteral("99") : QStringLiteral("0"),
+                 scoreNumberText(double(total), pentathlon ? 2 : 3), QString(), QString(), QString(), title,
+                 notice, QString(), group});
         }
     }
-    t.commit();
+    // Within a run the rows wait for its end (nothing reads them before the outputs).
+    if (ScoringRunCache* cache = state.RunCache.get()) {
+        cache->reportRows += rows;
+        return;
+    }
+    writeScoreReportRows(rows);
 }
 
 void RankSections(ScoringState& state, const ScoringScreenOptions& options, int first, int last)
 {
     const bool pentathlon = options.chkscoretype[3] == 1;
+    // Within a run the rows are the run's own (written at its end); else those of hstable.
+    ScoringRunCache* cache = state.RunCache.get();
     Database& report = scoringRunReportDb();
-    Transaction t(report);
+    std::optional<Transaction> t;
+    if (!cache)
+        t.emplace(report);
     bool teamKind = state.PassKind == 0;
     for (int s = first; s <= last; ++s) {
         struct Row {
-            qint64 id;
+            qint64 id; // rowid, or the index in the run's rows
             QString ir, namee, team, points, cut3, place;
         };
         QVector<Row> rows;
-        Recordset rs = report.openRecordset(
-            QStringLiteral("SELECT rowid, IR, NAMEE, TEAM, POINTS, cut3 FROM hstable WHERE \"NEXT\" = 555 AND "
-                           "\"SEQUENCE\" = ?"),
-            {s});
-        for (; !rs.eof(); rs.moveNext())
-            rows.push_back({rs.field(0).toLongLong(), rs.field(1).toString(), rs.field(2).toString(),
-                            rs.field(3).toString(), rs.field(4).toString(), rs.field(5).toString(), QString()});
+        if (cache) {
+            for (int i = 0; i < cache->reportRows.size(); ++i) {
+                const ScoreReportRow& r = cache->reportRows[i];
+                if (!r.cut && r.sequence == s)
+                    rows.push_back({i, r.ir, r.namee, r.team, r.points, r.cut3, QString()});
+            }
+        } else {
+            Recordset rs = report.openRecordset(
+                QStringLiteral(
+                    "SELECT rowid, IR, NAMEE, TEAM, POINTS, cut3 FROM hstable WHERE \"NEXT\" = 555 AND "
+                    "\"SEQUENCE\" = ?"),
+                {s});
+            for (; !rs.eof(); rs.moveNext())
+                rows.push_back({rs.field(0).toLongLong(), rs.field(1).toString(), rs.field(2).toString(),
+                                rs.field(3).toString(), rs.field(4).toString(), rs.field(5).toString(),
+                                QString()});
+        }
         if (rows.isEmpty())
             continue;
         std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
@@ -272,10 +315,14 @@ void RankSections(ScoringState& state, const ScoringScreenOptions& options, int 
         const int keep = teamKind ? options.combotop : options.comboTopIndiv;
         QVector<Row> kept;
         for (const Row& r : rows) {
-            if (keep > 0 && Val(r.place) > keep)
-                report.execute(QStringLiteral("DELETE FROM hstable WHERE rowid = ?"), {r.id});
-            else
+            if (keep > 0 && Val(r.place) > keep) {
+                if (cache)
+                    cache->reportRows[int(r.id)].cut = true;
+                else
+                    report.execute(QStringLiteral("DELETE FROM hstable WHERE rowid = ?"), {r.id});
+            } else {
                 kept.push_back(r);
+            }
         }
         if (options.ChkQualityPoints == 1 && teamKind) {
             const auto value = [](const Row& r) { return r.cut3.startsWith(QLatin1Char('<')) ? 0.0 : Val(r.cut3); };
@@ -301,16 +348,39 @@ void RankSections(ScoringState& state, const ScoringScreenOptions& options, int 
                 r->place = QString::number(place);
             }
         }
-        const QString sex = state.PassGender == 1 ? QStringLiteral("M")
+        // A combined pass leaves the sex empty (not NULL).
+        const QString sex = state.PassGender == 1   ? QStringLiteral("M")
                             : state.PassGender == 2 ? QStringLiteral("F")
-                                                    : QString();
+                                                    : QStringLiteral("");
+        if (cache) {
+            for (const Row& r : kept) {
+                ScoreReportRow& row = cache->reportRows[int(r.id)];
+                row.place = r.place;
+                row.points = r.points;
+                row.cut3 = r.cut3;
+                row.division = QString::number(state.CurScoreDivision);
+                row.sex = sex;
+            }
+            continue;
+        }
         Statement st = report.prepare(QStringLiteral(
             "UPDATE hstable SET PLACE = ?, POINTS = ?, cut3 = ?, division = ?, SEX = ? WHERE rowid = ?"));
         for (const Row& r : kept)
-            st.execute({r.place, r.points, r.cut3, QString::number(state.CurScoreDivision),
-                        sex.isEmpty() ? QVariant() : QVariant(sex), r.id});
+            st.execute({r.place, r.points, r.cut3, QString::number(state.CurScoreDivision), sex, r.id});
     }
-    t.commit();
+    if (t)
+        t->commit();
+}
+
+void flushScoreReportRows(ScoringRunCache& cache)
+{
+    QVector<ScoreReportRow> rows;
+    for (const ScoreReportRow& r : std::as_const(cache.reportRows))
+        if (!r.cut)
+            rows.push_back(r);
+    cache.reportRows.clear();
+    if (!rows.isEmpty())
+        retryWhenBusy([&] { writeScoreReportRows(rows); });
 }
 
 void WriteScoreFile(const ScoringState& state, const ScoringScreenOptions& options)

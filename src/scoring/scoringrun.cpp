@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/val.h"
+#include "store/busyretry.h"
 #include "store/currentevent.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
@@ -106,6 +107,21 @@ bool buildTeamList(ScoringState& state)
     }
     state.TeamCount = int(state.TeamList.size());
     return state.TeamCount > 0;
+}
+
+// The report rows emptied: the first write of a run. When another computer holds the file past the
+// retries, nothing has been changed yet and the director is told so.
+void clearReportRows()
+{
+    try {
+        retryWhenBusy([] { scoringRunReportDb().execute(QStringLiteral("DELETE FROM hstable")); });
+    } catch (const DbError& e) {
+        if (!e.isBusy())
+            throw;
+        const QString text = QString::fromLatin1(scoringmsg::NotStarted);
+        MsgBox(text, vb::Critical);
+        throw ScoringStopped{text};
+    }
 }
 
 enum class LoopEnd { Done, Stopped };
@@ -252,7 +268,7 @@ bool run(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, 
     }
     if (ms.ScoreOutputMode == 1)
         state.ScoreHtmlFile = ms.ScoreHtmlPath;
-    scoringRunReportDb().execute(QStringLiteral("DELETE FROM hstable"));
+    clearReportRows();
     state.SectionCount = 0;
     state.FirstPassSection = 1;
     const bool masters = ms.MastersMeet != 0;
@@ -314,14 +330,9 @@ bool run(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, 
                 if (scoreEvents(state, options, view, sequenceFlag) == LoopEnd::Stopped)
                     return true;
             }
-            {
-                // The pass's section and its ranking are written together: one commit.
-                Transaction t(scoringRunReportDb());
-                if (!breakdown)
-                    WriteScoreSection(state, options, false);
-                RankSections(state, options, state.FirstPassSection, state.SectionCount);
-                t.commit();
-            }
+            if (!breakdown)
+                WriteScoreSection(state, options, false);
+            RankSections(state, options, state.FirstPassSection, state.SectionCount);
             state.FirstPassSection = state.SectionCount + 1;
         } while (state.MoreGenderPasses);
         if (state.IndivPassFollows)
@@ -346,6 +357,8 @@ bool run(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, 
         }
         break;
     }
+    // The report rows of every pass, in one commit.
+    flushScoreReportRows(*state.RunCache);
     runOutputs(state, options, htmlFlag);
     return true;
 }
@@ -411,6 +424,12 @@ void adjustParity(ScoringState& state, const ScoringScreenOptions& options)
     }
 }
 
+bool takesMixedRelays(const ScoringState& state)
+{
+    return state.PassGender == 0 && state.GenderLetter == QLatin1String("F") &&
+           currentEvent().CurEventSex == QLatin1String("X");
+}
+
 qint16 SequenceEventAt(const ScoringState& state, int position)
 {
     const qint16 order = position >= 0 && position < state.SequenceOrder.size() ? state.SequenceOrder[position] : 0;
@@ -439,7 +458,7 @@ void SCORESEED(ScoringState& state, const ScoringScreenOptions& options)
     for (int i = state.TeamCount - 1; i >= 0; --i)
         teamIndex.insert(qint64(Val(state.TeamList[i].mid(36, 10))), i);
     Database& report = scoringRunReportDb();
-    report.execute(QStringLiteral("DELETE FROM hstable"));
+    clearReportRows();
     const bool sequence = options.optsequence == 2;
     if (sequence) {
         state.RangeMode = 1;
@@ -510,7 +529,7 @@ void SCORESEED(ScoringState& state, const ScoringScreenOptions& options)
     });
     for (int i = 0; i < rows.size(); ++i)
         rows[i].place = i > 0 && rows[i].value == rows[i - 1].value ? rows[i - 1].place : QString::number(i + 1);
-    {
+    retryWhenBusy([&] {
         Transaction t(report);
         Statement ins = report.prepare(QStringLiteral(
             "INSERT INTO hstable (\"NEXT\", NAMEE, TEAM, \"ORDER\", IR, POINTS, RECORD2, PLACE) VALUES (555, ?, ?, 1, "
@@ -518,7 +537,7 @@ void SCORESEED(ScoringState& state, const ScoringScreenOptions& options)
         for (const Row& r : rows)
             ins.execute({r.initials, r.team, r.points, QString::fromLatin1(scoringmsg::SeedPositions), r.place});
         t.commit();
-    }
+    });
     SetReportHeader();
     if (rows.isEmpty())
         MsgBox(QString::fromLatin1(scoringmsg::NoDataFits));
@@ -636,8 +655,12 @@ void SCORETHEM(ScoringState& state, ScoringScreenOptions& options, ScoringView& 
         try {
             ends = run(state, options, view, startEvent, endEvent, sequenceFlag, teamIndivFlag, scoreType, htmlFlag,
                        ageFlag);
-            if (state.RunCache->keptSwimsPending)
-                writeKeptSwims(pendingKeptSwims(*state.RunCache));
+            // A run the director stopped keeps the sections written before the stop.
+            flushScoreReportRows(*state.RunCache);
+            if (state.RunCache->keptSwimsPending) {
+                const QVector<QStringList> kept = pendingKeptSwims(*state.RunCache);
+                retryWhenBusy([&] { writeKeptSwims(kept); });
+            }
         } catch (const ScoringStopped&) {
             ends = true; // told already; no outputs
         } catch (const DbError& e) {

@@ -198,6 +198,11 @@ bool ScoreChoose(ScoringState& state, const ScoringScreenOptions& options);
 // ScoreAnEvent: ScoredEntries added into the team or individual totals.
 void ScoreAnEvent(ScoringState& state, const ScoringScreenOptions& options);
 
+// The relay teams of a mixed event (athletes of sex "X", kind "R") are of neither sex: they are placed
+// and scored among themselves once per event or sub event, in the first ("F") step of a combined pass,
+// and left out of male and female passes. True for that step of the event in hand.
+bool takesMixedRelays(const ScoringState& state);
+
 // CheckEventResults: the results check shared by ScoreChoose and ChooseGroupEntries; at most one
 // "Alert!" per run (none from results entry). True when the director asked to stop the run.
 bool CheckEventResults(ScoringState& state);
@@ -251,7 +256,8 @@ void FETCHDIVPOINTS(ScoringState& state);
 void ImprovementScores(ScoringState& state, ScoringScreenOptions& options, ScoringView& view);
 
 // WriteScoreSection: the totals of the pass as one report section of hstable; `breakdown` when the
-// pass runs with the age-group breakdown.
+// pass runs with the age-group breakdown. Within a run the rows are kept in its cache and written at
+// its end; RankSections then ranks them there.
 void WriteScoreSection(ScoringState& state, const ScoringScreenOptions& options, bool breakdown);
 
 // RankSections: places, division, sex and the cut of sections first..last.
@@ -332,6 +338,8 @@ inline constexpr const char* NoSequence = "No Event sequence found.  Set an Even
 inline constexpr const char* Restricted = "RESTRICTED Scoring is ACTIVE";
 inline constexpr const char* Quality = "QUALITY POINT SCORING";
 // Our own texts.
+inline constexpr const char* NotStarted =
+    "Scoring could not start: the meet file is in use on another computer. Nothing was changed.";
 inline constexpr const char* WriteFailed =
     "The places and points of event %1 could not be saved: %2\r\rScoring stopped; nothing was printed.";
 inline constexpr const char* PageFailed = "The score page %1 could not be written. Nothing was saved.";

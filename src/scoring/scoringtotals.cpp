@@ -66,6 +66,15 @@ void openScoredEntries(ScoringState& state, const QString& where, QVariantList p
     });
 }
 
+// The athlete filter of the step: its sex, with the mixed event's relay teams in their step.
+QString stepSexSql(const ScoringState& state, const QString& sex, QVariantList& params)
+{
+    params << sex;
+    if (takesMixedRelays(state))
+        return QStringLiteral("AND (a.SEX = ? OR (a.SEX = 'X' AND a.IR = 'R')) ");
+    return QStringLiteral("AND a.SEX = ? ");
+}
+
 } // namespace
 
 bool ScoreChoose(ScoringState& state, const ScoringScreenOptions& options)
@@ -103,8 +112,7 @@ bool ScoreChoose(ScoringState& state, const ScoringScreenOptions& options)
             params << low << high;
         }
     }
-    sql += QStringLiteral("AND a.SEX = ? ");
-    params << sex;
+    sql += stepSexSql(state, sex, params);
     if (subEvent) {
         sql += QStringLiteral("AND val(e.MULTI) = ? ");
         params << state.CurSubIndex;
@@ -160,7 +168,7 @@ bool ChooseGroupEntries(ScoringState& state, const ScoringScreenOptions& options
     }
     if (filter) {
         // EntryFilterSql: the step's sex, and the sub event of a multi-age event.
-        sexIs(state.GenderLetter);
+        sql += stepSexSql(state, state.GenderLetter, params);
         if (currentEvent().CurMultiAge != 0) {
             sql += QStringLiteral("AND val(e.MULTI) = ? ");
             params << state.CurSubIndex;

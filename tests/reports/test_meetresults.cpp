@@ -330,6 +330,28 @@ TEST_F(ResultsTest, AMixedEventListsTheGirlsThenTheBoysUnderTheirHeadings)
     EXPECT_EQ(lines({"GROUP", "LANE"}), QStringList({"|1", "|2"}));
 }
 
+TEST_F(ResultsTest, TheRelayTeamsOfAMixedMultiAgeRelayAreListedOnceInTheirGroup)
+{
+    addEvent(1, "MIXED", 200, "FREE RELAY", "1", "R", "9", "12", "A", "YES");
+    addEvent(1, "MIXED", 200, "FREE RELAY", "1", "R", "9", "12", "B", "YES");
+    exec("UPDATE events SET Sublow = '9', Subhigh = '10', SubAgeGroup = '9-10' WHERE SUB = 'A'");
+    exec("UPDATE events SET Sublow = '11', Subhigh = '12', SubAgeGroup = '11-12' WHERE SUB = 'B'");
+    result(athlete("A", "Sharks", 1, "A", "X"), 1, "150.00", 1, 1, 1, {{"MULTI", 1}});
+    result(athlete("A", "Dolphins", 2, "A", "X"), 1, "151.00", 2, 1, 2, {{"MULTI", 1}});
+    result(athlete("B", "Sharks", 1, "B", "X"), 1, "140.00", 1, 1, 3, {{"MULTI", 2}});
+    result(athlete("B", "Dolphins", 2, "B", "X"), 1, "141.00", 2, 1, 4, {{"MULTI", 2}});
+    MeetResultsOptions o = options(1, 1);
+    run(o);
+    // Each relay team once, under its own group and place.
+    QStringList listed;
+    for (const QString& row : lines({"NAMEE", "TIME", "LANE"}))
+        if (!row.section(QLatin1Char('|'), 1, 1).trimmed().isEmpty())
+            listed << row.section(QLatin1Char('|'), 0, 0).trimmed() + QLatin1Char('|') +
+                          row.section(QLatin1Char('|'), 1).trimmed();
+    EXPECT_EQ(listed, QStringList({"Sharks A|2:30.00|1", "Dolphins A|2:31.00|2", "Sharks B|2:20.00|1",
+                                   "Dolphins B|2:21.00|2"}));
+}
+
 TEST_F(ResultsTest, MastersRowsCarryTheirAgeGroupHeadings)
 {
     meetState().MastersMeet = -1;

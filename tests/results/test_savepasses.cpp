@@ -90,6 +90,60 @@ TEST_F(PassSave, AMixedMultiAgeEventPlacesEachSexOfEachGroupAndMakesOneLabelsSte
     EXPECT_EQ(labels, 1);
 }
 
+TEST_F(PassSave, TheRelayTeamsOfAMixedMultiAgeRelayAreSavedAndPlacedInTheGirlsPassOfTheirGroup)
+{
+    // Two sub groups of a mixed relay, two relays each with typed times. A relay team of sex "X" is
+    // saved and placed as a girls' relay of the same group would be.
+    for (const char* sex : {"F", "X"}) {
+        SCOPED_TRACE(sex);
+        exec(QStringLiteral("DELETE FROM events"));
+        exec(QStringLiteral("DELETE FROM entries"));
+        exec(QStringLiteral("DELETE FROM athletes"));
+        clearWorkRows();
+        const char* groups[][3] = {{"A", "9", "10"}, {"B", "11", "12"}};
+        for (const auto& g : groups) {
+            Event e;
+            e.sx = QStringLiteral("X");
+            e.eventsex = QStringLiteral("MIXED");
+            e.ir = QStringLiteral("R");
+            e.stroke = QStringLiteral("FREE RELAY");
+            e.distance = 200;
+            e.multiage = QStringLiteral("YES");
+            e.sub = QString::fromLatin1(g[0]);
+            e.subLow = QString::fromLatin1(g[1]);
+            e.subHigh = QString::fromLatin1(g[2]);
+            addEvent(e);
+        }
+        setPoints({QStringLiteral("10"), QStringLiteral("8"), QStringLiteral("6")});
+        const struct {
+            int eid;
+            const char* letter;
+            const char* time;
+            int club;
+        } relays[] = {{1, "A", " 2:30.00", 1},
+                      {2, "A", " 2:31.00", 2},
+                      {3, "B", " 2:20.00", 1},
+                      {4, "B", " 2:21.00", 2}};
+        for (const auto& r : relays) {
+            addAthlete(r.eid, QString::fromLatin1(sex), 10, r.club);
+            addEntry(r.eid, 1);
+            addSwim(r.eid, QString::fromLatin1(r.time), 1, r.eid,
+                    {{QStringLiteral("AGE"), QString::fromLatin1(r.letter)},
+                     {QStringLiteral("SEX"), QString::fromLatin1(sex)}});
+        }
+        show(1);
+        ASSERT_EQ(state.SubGroupCount, 2);
+        EXPECT_EQ(save(), 0);
+        const QVector<int> all{1, 2, 3, 4};
+        EXPECT_EQ(fieldOf(QStringLiteral("FINALTIME"), all),
+                  QStringList({"150.00", "151.00", "140.00", "141.00"}));
+        EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), all), QStringList({"1", "2", "1", "2"}));
+        EXPECT_EQ(fieldOf(QStringLiteral("MULTI"), all), QStringList({"1", "1", "2", "2"}));
+        EXPECT_EQ(fieldOf(QStringLiteral("scoreplace"), all), QStringList({"1", "2", "1", "2"}));
+        EXPECT_EQ(fieldOf(QStringLiteral("FINALPOINTS"), all), QStringList({"10", "8", "10", "8"}));
+    }
+}
+
 TEST_F(PassSave, RestrictedScoringCountsTheScorersOfEachSubAgeGroupOnItsOwn)
 {
     multiAge(QStringLiteral("F"), QStringLiteral("GIRLS"));

@@ -7,10 +7,11 @@
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
+#include "support/chromiumdom.h"
+#include "support/foreignlock.h"
+#include "support/scriptedprompts.h"
 #include "timing/scoreboardreplies.h"
 #include "timing/scoreboardrows.h"
-#include "support/chromiumdom.h"
-#include "support/scriptedprompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -221,6 +222,13 @@ TEST_F(ScoringRunTest, TheGenderPassesFollowTheScoreTypeAndEachEventCountsForIts
     // Combined: girls 10 + boys 10 + the mixed event for each sex (10 + 10); male 20; female 20.
     EXPECT_EQ(report("POINTS"), QStringList({"40.000", "20.000", "20.000"}));
     EXPECT_EQ(report("SEX"), QStringList({"", "M", "F"}));
+    // A combined pass leaves the sex empty, not unknown.
+    EXPECT_EQ(meetState()
+                  .ReportDatabase
+                  ->scalar(QStringLiteral(
+                      "SELECT count(*) FROM hstable WHERE \"NEXT\" = 555 AND \"SEQUENCE\" = 1 AND SEX = ''"))
+                  .toInt(),
+              1);
     // In the mixed event each sex places on its own.
     EXPECT_EQ(pointsOf(3), QStringList({"10", "10"}));
 }
@@ -391,6 +399,43 @@ TEST_F(ScoringRunTest, AWriteAnotherComputerHoldsStopsTheRunNamingTheEventWithNo
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(column(QStringLiteral("SELECT rank FROM teamscores")), QStringList({"old"}));
     EXPECT_EQ(pointsOf(1), QStringList({"", "", "", ""}));
+}
+
+TEST_F(ScoringRunTest, AMeetFileAnotherComputerHoldsIsNamedAndNothingIsChanged)
+{
+    twoTeamsOneEvent();
+    exec(QStringLiteral("INSERT INTO teamscores (rank) VALUES ('old')"));
+    const QString folder = home();
+    const QString file = QDir(folder).filePath(QStringLiteral("scores.slx"));
+    meetState().SetupValues[SetupTimerOptions] = QStringLiteral("19");
+    meetState().SetupValues[SetupTimerFileFolder] = folder;
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("10;S;X\r\n1;OLD;1.000\r\n");
+    }
+    const QStringList entries =
+        column(QStringLiteral("SELECT scoreplace || '|' || FINALPOINTS FROM entries"));
+    meetState().MeetDatabase->setBusyTimeout(20);
+    meetState().ReportDatabase->setBusyTimeout(20);
+    {
+        ForeignLock lock(meetState().ReportDatabase->path());
+        ASSERT_TRUE(lock.held());
+        expectMsg(QString(), QString::fromLatin1(scoringmsg::NotStarted), vb::OK);
+        run();
+        verifyPrompts();
+    }
+    meetState().MeetDatabase->setBusyTimeout(5000);
+    meetState().ReportDatabase->setBusyTimeout(5000);
+    EXPECT_EQ(QString::fromLatin1(scoringmsg::NotStarted),
+              "Scoring could not start: the meet file is in use on another computer. Nothing was changed.");
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(column(QStringLiteral("SELECT scoreplace || '|' || FINALPOINTS FROM entries")), entries);
+    EXPECT_EQ(column(QStringLiteral("SELECT rank FROM teamscores")), QStringList({"old"}));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("10;S;X\r\n1;OLD;1.000\r\n"));
+    EXPECT_FALSE(state.Running);
 }
 
 // A screen whose progress repaint lets the director press Score again.
