@@ -98,8 +98,10 @@ void Connection::openHandle(bool create, bool readOnly)
 {
     closeHandle();
     sqlite3* handle = nullptr;
+    // A connection serves one thread (see the class): SQLite need not take its lock for each call.
     const int flags =
-        readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
+        SQLITE_OPEN_NOMUTEX |
+        (readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0)));
     // The path is absolute, so it never reads as a "file:" URI.
     const QByteArray native = QFileInfo(m_path).absoluteFilePath().toUtf8();
     int rc = sqlite3_open_v2(native.constData(), &handle, flags, nullptr);
@@ -544,7 +546,6 @@ int bindText(sqlite3_stmt* stmt, int index, const QString& s, BindBuffers* buffe
         if (buffers->texts.size() <= size_t(index)) {
             const size_t need = std::max(size_t(index) + 1, buffers->texts.size() * 2);
             buffers->texts.resize(need);
-            buffers->lengths.resize(need);
         }
         std::vector<char>& utf8 = buffers->texts[size_t(index)];
         // Plain ASCII without a NUL, the usual text, is narrowed here and bound as a C string.
@@ -562,11 +563,9 @@ int bindText(sqlite3_stmt* stmt, int index, const QString& s, BindBuffers* buffe
         }
         if (i == n) {
             to[n] = '\0';
-            buffers->lengths[size_t(index)] = n;
             return sqlite3_bind_text(stmt, index, to, -1, SQLITE_STATIC);
         }
         const qsizetype size = utf8Into(s, utf8, &terminated);
-        buffers->lengths[size_t(index)] = size;
         return bindUtf8(stmt, index, utf8.data(), size, terminated, SQLITE_STATIC);
     }
     std::vector<char> utf8;
@@ -688,6 +687,21 @@ void bindStoredValue(const Connection& conn, sqlite3_stmt* stmt, int index, cons
         conn.throwEngine(rc);
 }
 
+void bindStoredUtf8(const Connection& conn, sqlite3_stmt* stmt, int index, const char* utf8, qsizetype size,
+                    bool terminated)
+{
+    const int rc = bindUtf8(stmt, index, utf8, size, terminated, SQLITE_STATIC);
+    if (rc != SQLITE_OK)
+        conn.throwEngine(rc);
+}
+
+void bindStoredWhole(const Connection& conn, sqlite3_stmt* stmt, int index, qint64 value)
+{
+    const int rc = sqlite3_bind_int64(stmt, index, value);
+    if (rc != SQLITE_OK)
+        conn.throwEngine(rc);
+}
+
 void bindValues(const Connection& conn, sqlite3_stmt* stmt, const QVariantList& values, BindBuffers* buffers)
 {
     const int n = sqlite3_bind_parameter_count(stmt);
@@ -701,26 +715,17 @@ void bindValues(const Connection& conn, sqlite3_stmt* stmt, const QVariantList& 
         bindValue(conn, stmt, i + 1, values[i], buffers);
 }
 
-QVariant textValue(const char* utf8, qsizetype size, ReadKind kind)
+namespace
 {
-    if (kind == ReadKind::Date) {
-        QDateTime dt = storedDateTime(utf8, size);
-        if (dt.isValid())
-            return QVariant(dt);
-        const QString s = QString::fromUtf8(utf8, size);
-        dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (!dt.isValid()) {
-            const QDate d = QDate::fromString(s, QStringLiteral("yyyy-MM-dd"));
-            if (d.isValid())
-                dt = d.startOfDay();
-        }
-        if (dt.isValid())
-            return QVariant(dt);
-        return QVariant(s);
-    }
-    // Built in place, so that no second reference is counted; ASCII widened without the converter.
+// A text as a variant, built in place so that no second reference is counted; ASCII widened without
+// the converter. One variant returned from one place, so it is built where the caller keeps it.
+QVariant plainText(const char* utf8, qsizetype size)
+{
+    static_assert(QVariant::Private::CanUseInternalSpace<QString>);
     QVariant v{QString()};
-    QString& s = *static_cast<QString*>(v.data());
+    // A QString lives inside the variant (never shared storage), so its place is taken directly
+    // rather than through data(), which would look for a copy to detach.
+    QString& s = *const_cast<QString*>(static_cast<const QString*>(v.data_ptr().storage()));
     s = QString(size, Qt::Uninitialized);
     char16_t* to = reinterpret_cast<char16_t*>(s.data());
     for (qsizetype i = 0; i < size; ++i) {
@@ -732,6 +737,29 @@ QVariant textValue(const char* utf8, qsizetype size, ReadKind kind)
         to[i] = c;
     }
     return v;
+}
+
+QVariant dateOrText(const char* utf8, qsizetype size)
+{
+    QDateTime dt = storedDateTime(utf8, size);
+    if (dt.isValid())
+        return QVariant(dt);
+    const QString s = QString::fromUtf8(utf8, size);
+    dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!dt.isValid()) {
+        const QDate d = QDate::fromString(s, QStringLiteral("yyyy-MM-dd"));
+        if (d.isValid())
+            dt = d.startOfDay();
+    }
+    if (dt.isValid())
+        return QVariant(dt);
+    return QVariant(s);
+}
+} // namespace
+
+QVariant textValue(const char* utf8, qsizetype size, ReadKind kind)
+{
+    return kind == ReadKind::Date ? dateOrText(utf8, size) : plainText(utf8, size);
 }
 
 QVariant readColumn(sqlite3_stmt* stmt, int column, ReadKind kind)

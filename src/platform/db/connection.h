@@ -46,13 +46,12 @@ struct TableTraits {
 // is bound again.
 struct BindBuffers {
     std::vector<std::vector<char>> texts; // by parameter index, NUL-terminated
-    std::vector<qsizetype> lengths;       // of the texts, without the NUL
 };
 
 // One SQLite connection on one file, shared by every handle on that file (see Database). Lives
 // as long as a Database, Recordset or Statement holds it. A connection serves one thread (the
-// program's user-interface thread): a Recordset reads the values of a row straight from SQLite's
-// own, without taking the connection's lock for each part of each value.
+// program's user-interface thread), so it is opened without SQLite's per-connection lock, and a
+// Recordset reads the values of a row straight from SQLite's own.
 class Connection
 {
 public:
@@ -164,6 +163,13 @@ void bindValues(const Connection& conn, sqlite3_stmt* stmt, const QVariantList& 
 // The same for a value in the form coerceToField gives (Null, QString, qlonglong, double).
 void bindStoredValue(const Connection& conn, sqlite3_stmt* stmt, int index, const QVariant& stored,
                      BindBuffers* buffers);
+// The same for the two commonest stored forms, held without a QVariant: a whole number, and a text
+// already in UTF-8, bound without a copy (the bytes must stay in place until the statement's run
+// ends or its next binding of that parameter; `terminated`: a NUL follows them and none is among
+// them).
+void bindStoredWhole(const Connection& conn, sqlite3_stmt* stmt, int index, qint64 value);
+void bindStoredUtf8(const Connection& conn, sqlite3_stmt* stmt, int index, const char* utf8, qsizetype size,
+                    bool terminated);
 // The UTF-8 form of a text into `out`, NUL-terminated, reusing its storage (it only grows). Returns
 // the length; `terminated` tells whether it holds no NUL character of its own (reads as a C string).
 qsizetype utf8Into(const QString& s, std::vector<char>& out, bool* terminated);

@@ -240,6 +240,59 @@ QVariant presented(db::ReadKind kind, const QVariant& stored)
     return stored;
 }
 
+// An assigned value in the form it is written (coerceToField's: Null, a text, a whole number, a
+// real). The two commonest kinds are held without a QVariant: a whole number as it is, a text in
+// the UTF-8 that is bound, made at the assignment into storage the column keeps. The caller's
+// QString is only read, never shared: a reference taken on each of thousands of strings spread
+// over memory costs more than narrowing them.
+struct Pending {
+    enum Kind : quint8 { Null, Whole, Text, Other };
+    Kind kind = Null;
+    bool terminated = true; // Text: a NUL follows the bytes and none is among them
+    qint64 whole = 0;
+    qsizetype size = 0;     // Text: the length in bytes, without the NUL
+    std::vector<char> utf8; // Text: the bytes
+    QVariant other;         // any other form (a real)
+
+    void setText(const QString& text)
+    {
+        kind = Text;
+        size = db::utf8Into(text, utf8, &terminated);
+    }
+    void set(const QVariant& stored)
+    {
+        switch (db::typeOf(stored)) {
+        case QMetaType::UnknownType:
+            kind = Null;
+            return;
+        case QMetaType::LongLong:
+            kind = Whole;
+            whole = *static_cast<const qlonglong*>(stored.constData());
+            return;
+        case QMetaType::QString:
+            setText(*static_cast<const QString*>(stored.constData()));
+            return;
+        default:
+            kind = Other;
+            other = stored;
+        }
+    }
+    QVariant variant() const
+    {
+        switch (kind) {
+        case Null:
+            return QVariant();
+        case Whole:
+            return QVariant(qlonglong(whole));
+        case Text:
+            return QVariant(QString::fromUtf8(utf8.data(), size));
+        case Other:
+            break;
+        }
+        return other;
+    }
+};
+
 QString qualifiedTable(const Source& s)
 {
     return quoteIdentifier(s.schema) + QLatin1Char('.') + quoteIdentifier(s.table);
@@ -273,7 +326,7 @@ struct Recordset::Impl {
     int pos = -1;
 
     EditMode mode = EditMode::None;
-    std::vector<QVariant> pending; // assigned values in the form they are written, by column
+    std::vector<Pending> pending; // assigned values in the form they are written, by column
     std::vector<char> dirty;
     std::vector<int> dirtyList;
     int lastModified = -1;
@@ -282,6 +335,7 @@ struct Recordset::Impl {
     std::vector<std::vector<int>> assigned; // of the write in hand, by source
     std::vector<int> targets;
     std::vector<qint64> writeRowids;
+    std::vector<Cell> boundCells; // of the write in hand: the texts bound from the byte store, by index
     std::vector<char> readBack;
 
     int visible() const { return rowCount - deletedCount; }
@@ -383,8 +437,8 @@ Cell Recordset::Impl::keep(const char* data, size_t size, Kind kind)
 
 Cell Recordset::Impl::readCell(sqlite3_stmt* st, int from)
 {
-    // One call under the connection's lock for the value, then its parts read straight away, on
-    // this thread, while the statement stands on the row: the layer's connections serve one thread.
+    // One call for the value, then its parts read straight away while the statement stands on the
+    // row: the layer's connections serve one thread.
     sqlite3_value* v = sqlite3_column_value(st, from);
     switch (sqlite3_value_type(v)) {
     case SQLITE_NULL:
@@ -568,7 +622,7 @@ void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>&
         conn->throwEngine(rc, runSql);
     pos = 0;
     lastModified = -1;
-    pending.assign(size_t(nCols), QVariant());
+    pending.assign(size_t(nCols), Pending());
     dirty.assign(size_t(nCols), 0);
     dirtyList.clear();
     mode = EditMode::None;
@@ -908,9 +962,11 @@ QVariant Recordset::field(int column) const
 {
     const Impl& r = impl();
     r.checkColumn(column);
+    if (r.mode == EditMode::None && r.hasCurrent()) // the common case: a field of the current row
+        return r.value(r.pos, column);
     if (r.mode != EditMode::None) {
         if (r.dirty[size_t(column)])
-            return presented(r.cols[column].kind, r.pending[size_t(column)]);
+            return presented(r.cols[column].kind, r.pending[size_t(column)].variant());
         return r.mode == EditMode::Edit ? r.value(r.pos, column) : QVariant();
     }
     r.requireCurrent();
@@ -960,26 +1016,30 @@ void Recordset::setField(int column, const QVariant& value)
     if (r.mode == EditMode::Edit && (c.def.autoIncrement || r.rowid(r.pos, c.source) == NoRowid))
         throw DbError(DbErrc::NotUpdatable,
                       QStringLiteral("Field '%1' cannot be updated.").arg(r.label(column)));
-    QVariant& pending = r.pending[size_t(column)];
+    Pending& pending = r.pending[size_t(column)];
     // The two commonest assignments, a text that fits a text field and a whole number that fits a
     // whole-number field, are stored as they come; everything else goes through the full rules.
     const int type = db::typeOf(value);
     const FieldDef& f = c.def;
     if (type == QMetaType::QString && !value.data_ptr().is_null && f.isTextual()) {
-        const qsizetype n = static_cast<const QString*>(value.constData())->size();
-        if ((f.type != FieldType::Text || f.size <= 0 || n <= f.size) && (n > 0 || f.allowZeroLength))
-            pending = value;
-        else
-            pending = db::coerceToField(f, value, r.sources[size_t(c.source)].table); // throws
+        const QString& text = *static_cast<const QString*>(value.constData());
+        const qsizetype n = text.size();
+        if ((f.type != FieldType::Text || f.size <= 0 || n <= f.size) && (n > 0 || f.allowZeroLength)) {
+            pending.setText(text);
+        } else {
+            pending.set(db::coerceToField(f, value, r.sources[size_t(c.source)].table)); // throws
+        }
     } else if (type == QMetaType::Int && !value.data_ptr().is_null &&
                (f.type == FieldType::Integer || f.type == FieldType::Long)) {
         const int v = *static_cast<const int*>(value.constData());
-        if (f.type == FieldType::Long || (v >= -32768 && v <= 32767))
-            pending = QVariant(qlonglong(v));
-        else
-            pending = db::coerceToField(f, value, r.sources[size_t(c.source)].table); // throws
+        if (f.type == FieldType::Long || (v >= -32768 && v <= 32767)) {
+            pending.kind = Pending::Whole;
+            pending.whole = v;
+        } else {
+            pending.set(db::coerceToField(f, value, r.sources[size_t(c.source)].table)); // throws
+        }
     } else {
-        pending = db::coerceToField(f, value, r.sources[size_t(c.source)].table);
+        pending.set(db::coerceToField(f, value, r.sources[size_t(c.source)].table));
     }
     if (!r.dirty[size_t(column)]) {
         r.dirty[size_t(column)] = 1;
@@ -1034,9 +1094,38 @@ void Recordset::update()
             const std::vector<int>& cs = columns[size_t(s)];
             const WriteSql& w = r.writeFor(s, adding, cs);
             db::Connection::Lease st(*r.conn, w.key);
+            // A new row of one table keeps its texts as they are bound (see show below).
+            const bool keepBound = adding && targets.size() == 1;
+            if (keepBound)
+                r.boundCells.resize(cs.size() + 1);
             int index = 0;
-            for (int c : cs)
-                db::bindStoredValue(*r.conn, st.get(), ++index, r.pending[size_t(c)], &r.buffers);
+            for (int c : cs) {
+                const Pending& p = r.pending[size_t(c)];
+                ++index;
+                switch (p.kind) {
+                case Pending::Text:
+                    if (keepBound && r.cols[size_t(c)].twins.size() == 1) {
+                        // Copied into the byte store with its NUL, bound from there, and the new
+                        // row's cell from then on.
+                        const Cell cell = r.keep(p.utf8.data(), size_t(p.size) + 1, KText);
+                        r.boundCells[size_t(index)] = cellOf(KText, cell.payload, quint32(p.size));
+                        db::bindStoredUtf8(*r.conn, st.get(), index, r.bytes.at(cell.payload), p.size,
+                                           p.terminated);
+                    } else {
+                        db::bindStoredUtf8(*r.conn, st.get(), index, p.utf8.data(), p.size, p.terminated);
+                    }
+                    break;
+                case Pending::Whole:
+                    db::bindStoredWhole(*r.conn, st.get(), index, p.whole);
+                    break;
+                case Pending::Null:
+                    db::bindStoredValue(*r.conn, st.get(), index, QVariant(), &r.buffers);
+                    break;
+                case Pending::Other:
+                    db::bindStoredValue(*r.conn, st.get(), index, p.other, &r.buffers);
+                    break;
+                }
+            }
             if (!adding)
                 db::bindValue(*r.conn, st.get(), ++index, QVariant(rowids[size_t(s)]));
             const qint64 before = sqlite3_total_changes64(h);
@@ -1076,14 +1165,20 @@ void Recordset::update()
         int index = 0;
         for (int c : columns[size_t(s)]) {
             ++index;
-            QVariant& v = r.pending[size_t(c)];
+            const Pending& p = r.pending[size_t(c)];
             const QList<int>& twins = r.cols[size_t(c)].twins;
-            // A new row of one table: its texts as they were bound, in UTF-8.
-            if (adding && targets.size() == 1 && twins.size() == 1 && db::typeOf(v) == QMetaType::QString) {
-                cells[c] = r.keep(r.buffers.texts[size_t(index)].data(),
-                                  size_t(r.buffers.lengths[size_t(index)]), KText);
+            // A new row of one table: its texts as they were bound, in UTF-8, from the byte store.
+            if (adding && targets.size() == 1 && twins.size() == 1 && p.kind == Pending::Text) {
+                cells[c] = r.boundCells[size_t(index)];
                 continue;
             }
+            if (p.kind == Pending::Whole || p.kind == Pending::Null) {
+                const Cell cell = p.kind == Pending::Whole ? r.wholeCell(p.whole) : cellOf(KNull, 0);
+                for (int k : twins)
+                    cells[k] = cell;
+                continue;
+            }
+            QVariant v = p.variant();
             for (int k : twins)
                 cells[k] = r.storedCell(v, cells[k], false);
         }

@@ -299,6 +299,46 @@ TEST_F(RecordsetTest, EveryKindAndSizeOfValueReadsAsTheFileHoldsIt)
         EXPECT_EQ(rs.field(c), fresh.field(c)) << c;
 }
 
+TEST_F(RecordsetTest, NewRowsKeepEveryKindOfTextAsTheFileHoldsIt)
+{
+    // Texts of new rows are kept as they were bound: short, empty, beyond ASCII, with a NUL inside,
+    // longer than a block of the recordset's store, and enough of them to fill many blocks; a
+    // twin column (the same field shown twice) and a whole number beside them.
+    db->executeScript(u"CREATE TABLE texts (t LONGTEXT, u TEXT(12) COLLATE NOCASE, n INTEGER)"_s);
+    const QString withNul = u"a"_s + QChar(0) + u"b"_s;
+    QList<QVariantList> rows = {{u"plain"_s, u"x"_s, 1},
+                                {u""_s, QVariant(), 2},
+                                {u"Zo\u00eb \u4e2d"_s, u"\u00c5ngstr\u00f6m"_s, 3},
+                                {withNul, withNul, 4},
+                                {QString(70000, u'y'), u"after long"_s, 2000000000},
+                                {QVariant(), u""_s, QVariant()}};
+    for (int i = 0; i < 400; ++i)
+        rows.append({QString(300 + i, QChar(u'a' + i % 26)), QString(i % 12, u'q'), i});
+
+    for (const QString& source : {u"texts"_s, u"SELECT t, u, n, u AS twin FROM texts"_s}) {
+        db->execute(u"DELETE FROM texts"_s);
+        auto rs = db->openRecordset(source);
+        for (const QVariantList& row : rows) {
+            rs.addNew();
+            for (int c = 0; c < row.size(); ++c)
+                rs.setField(c, row[c]);
+            rs.update();
+        }
+        auto fresh = db->openRecordset(source);
+        rs.moveFirst();
+        int n = 0;
+        for (; !fresh.eof(); fresh.moveNext(), rs.moveNext(), ++n) {
+            ASSERT_FALSE(rs.eof());
+            for (int c = 0; c < fresh.fieldCount(); ++c)
+                EXPECT_EQ(rs.field(c), fresh.field(c))
+                    << source.toStdString() << " row " << n << " field " << c;
+        }
+        EXPECT_EQ(n, rows.size()) << source.toStdString();
+        EXPECT_EQ(db->scalar(u"SELECT t FROM texts WHERE n = 4"_s).toString(), withNul);
+        EXPECT_EQ(db->scalar(u"SELECT length(t) FROM texts WHERE n = 2000000000"_s).toInt(), 70000);
+    }
+}
+
 TEST_F(RecordsetTest, ReadsInStoredOrderAndKeepsTiesInStoredOrder)
 {
     db->execute(u"DELETE FROM events"_s);
