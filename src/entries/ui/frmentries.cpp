@@ -519,7 +519,8 @@ void FrmEntries::enterByNumber()
 {
     const double number = Val(txtevnum->text());
     if (number > 0 && m_rows) {
-        const int row = number == std::floor(number) ? m_rows->rowOfEvent(static_cast<int>(number)) : -1;
+        const int row =
+            number == std::floor(number) ? m_rows->rowOfEvent(static_cast<int>(number), AthleteAge) : -1;
         if (row < 0) {
             MsgBox(S(athletemsg::NoSuchEvent));
             txttime->clear();
