@@ -1748,6 +1748,31 @@ TEST_F(AthletesTest, AnOverLongFieldIsNamedAndNothingFollowsTheRefusal)
     EXPECT_EQ(saveAthlete(f, c, added), SaveResult::Refused);
     verifyPrompts();
     EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM athletes")).toInt(), 3);
+
+    // While the screen is shown, the refusal names the box the director typed into by its caption.
+    const auto refusal = [](const char* caption, int width) {
+        return QString::fromLatin1(athletemsg::SaveFailed)
+            .arg(QStringLiteral(
+                     "The meet database refused it: The field '%1' is too small to accept the amount "
+                     "of data you attempted to add (at most %2 characters).")
+                     .arg(QString::fromLatin1(caption))
+                     .arg(width));
+    };
+    openScreen([&] {
+        click(QStringLiteral("cmdnext"));
+        click(QStringLiteral("cmdprevious")); // Ann Lee
+        SaveContext onScreen;
+        expectMsg(QString(), refusal("First Name", 15), vb::OK);
+        EXPECT_EQ(saveAthlete(f, onScreen, added), SaveResult::Refused);
+        verifyPrompts();
+        AthleteForm preferred = newGirl(QStringLiteral("Max"), QStringLiteral("Fox"));
+        preferred.preferred = QStringLiteral("Maximilianalexandra");
+        expectMsg(QString(), refusal("Preferred Name", 15), vb::OK);
+        EXPECT_EQ(saveAthlete(preferred, onScreen, added), SaveResult::Refused);
+        verifyPrompts();
+        exitScreen();
+    });
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM athletes")).toInt(), 3);
 }
 
 TEST_F(AthletesTest, ControlCharactersOfTheTextsAreStoredAsBlanks)

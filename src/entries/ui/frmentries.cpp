@@ -2,6 +2,7 @@
 
 #include "common/namesdates.h"
 #include "common/ui/formresize.h"
+#include "common/ui/storedtext.h"
 #include "entries/athletes.h"
 #include "entries/ui/frmchteam.h"
 #include "platform/ui/controls.h"
@@ -145,6 +146,14 @@ void FrmEntries::buildControls()
     TxtGrade = ctl::textBox(this, QStringLiteral("TxtGrade"));
     TxtGrade->setMaxLength(2);
     addField(QStringLiteral("LblGrade"), QStringLiteral("Grade:"), TxtGrade);
+    const auto athletes = QStringLiteral("athletes");
+    storedText(text1[0], athletes, QStringLiteral("FIRST"));
+    storedText(text1[1], athletes, QStringLiteral("LAST"));
+    storedText(text1[2], athletes, QStringLiteral("MI"));
+    storedText(text1[3], athletes, QStringLiteral("AGE"));
+    storedText(text1[5], athletes, QStringLiteral("REG"));
+    storedText(TxTPreferred, athletes, QStringLiteral("NICKNAME"));
+    storedText(TxtGrade, athletes, QStringLiteral("SCHOOLYR"));
     txtdob = ctl::masked(this, QStringLiteral("txtdob"), QStringLiteral("##/##/####"));
     addField(QStringLiteral("LblDob"), QStringLiteral("Date of Birth:"), txtdob);
     ChkShowDOB = ctl::checkBox(this, QStringLiteral("ChkShowDOB"), QStringLiteral("Show DOB"));

@@ -1,5 +1,6 @@
 #include "events/ui/eventlist.h"
 
+#include "common/ui/storedtext.h"
 #include "events/eventcatalogue.h"
 #include "events/eventgrid.h"
 #include "events/eventlistrules.h"
@@ -369,6 +370,9 @@ void eventlist::buildControls()
     feeScore->addStretch(1);
     txtfee->setMaxLength(5);
     txtfee->setMaximumWidth(60);
+    storedText(txtfee, QStringLiteral("events"), QStringLiteral("FEE"), QStringLiteral("Entry Fee $"));
+    storedText(TxtLo, QStringLiteral("events"), QStringLiteral("LOW"), QStringLiteral("Age Group"));
+    storedText(TxtHi, QStringLiteral("events"), QStringLiteral("HIGH"), QStringLiteral("Age Group"));
     ChkScore->setChecked(true);
     actionColumn->addLayout(feeScore);
     actionColumn->addStretch(1);
