@@ -659,12 +659,32 @@ bool EntryGridSource::storeSeed(int row, const QString& text)
     return m_rows->setValue(row, 9, text.trimmed().isEmpty() ? QVariant() : QVariant(text));
 }
 
-int EntryGridSource::rowOfEvent(int eventNumber) const
+int EntryGridSource::rowOfEvent(int eventNumber, int athleteAge) const
 {
+    QList<int> rows;
     for (int r = 0; r < rowCount(); ++r)
         if (value(r, 0).toInt() == eventNumber)
-            return r;
-    return -1;
+            rows << r;
+    if (rows.isEmpty())
+        return -1;
+    // Every sub group row of a multi-age event carries the whole event's range: the athlete's own
+    // is the one whose sub group holds his age. Sub group k is the row of letter k (A = 1).
+    if (rows.size() > 1 && athleteAge > 0) {
+        QVector<qint16> lows(31), highs(31);
+        qint16 number = static_cast<qint16>(eventNumber);
+        qint16 count = 0;
+        GetSubAgeGroups(lows, highs, number, count);
+        for (int k = 1; k <= count && k < lows.size() && k < highs.size(); ++k) {
+            if (lows.at(k) > athleteAge || athleteAge > highs.at(k))
+                continue;
+            const QString letter(QChar(QLatin1Char('A').unicode() + k - 1));
+            for (int r : rows)
+                if (value(r, 1).toString().trimmed().compare(letter, Qt::CaseInsensitive) == 0)
+                    return r;
+            break;
+        }
+    }
+    return rows.first();
 }
 
 bool EntryGridSource::enterByNumber(int row, const QString& typed, QString& shown)

@@ -168,8 +168,10 @@ public:
     void refresh() override;
     bool hasEntry(int row) const; // the seed cell is not blank
 
-    // Entry by event number: the first row of the event in grid order, -1 when the grid has none.
-    int rowOfEvent(int eventNumber) const;
+    // Entry by event number: the row of the event, -1 when the grid has none. Of the sub group rows
+    // of a multi-age event, the one whose sub group holds the athlete's age (GetSubAgeGroups);
+    // otherwise, and for an athlete without an age, the first in grid order.
+    int rowOfEvent(int eventNumber, int athleteAge = 0) const;
     // The time box's text into the row's seed, tested as a seed typed into the grid is (age, time,
     // lane range and occupancy, one entry per event number): no time ("N" anywhere, or no number)
     // enters "NT" ("NS" in a diving event of a meet entered by times). A refusal is told and leaves the

@@ -463,6 +463,19 @@ std::span<const SchemaField> schemaUpdateFields(const QString& table)
     return {};
 }
 
+int schemaTextWidth(const QString& table, const QString& field)
+{
+    const auto widthIn = [&](std::span<const SchemaField> fields) {
+        for (const SchemaField& f : fields)
+            if (f.type == JetType::Text && field.compare(QLatin1String(f.name), Qt::CaseInsensitive) == 0)
+                return f.width;
+        return 0;
+    };
+    const SchemaTable* t = schemaTable(table);
+    const int created = t ? widthIn(t->fields) : 0;
+    return created > 0 ? created : widthIn(schemaUpdateFields(table));
+}
+
 const std::vector<QString>& scratchTableNames()
 {
     static const std::vector<QString> names = [] {

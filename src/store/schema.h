@@ -43,6 +43,10 @@ const SchemaTable* schemaTable(const QString& name);
 // The fields the schema update appends to `table` after the created ones (empty for most tables).
 std::span<const SchemaField> schemaUpdateFields(const QString& table);
 
+// The width of the Text field `table`.`field` (created or appended by the schema update; names
+// case-blind); 0 when the schema has no such Text field.
+int schemaTextWidth(const QString& table, const QString& field);
+
 // The report scratch tables that every initialize drops and creates anew, in that order.
 const std::vector<QString>& scratchTableNames();
 

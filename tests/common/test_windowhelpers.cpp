@@ -16,7 +16,7 @@ namespace
 
 QRect screenOf(const QWidget& w)
 {
-    return w.screen()->geometry();
+    return w.screen()->availableGeometry();
 }
 
 } // namespace
@@ -36,9 +36,16 @@ TEST(WindowPlacement, CentresAndRightAlignsOnTheScreen)
     CenterForm(&window);
     EXPECT_EQ(window.pos(), screen.topLeft());
 
+    // Larger than the screen: its top-left corner on the screen's.
     window.resize(screen.width() + 40, screen.height() + 20);
     CenterForm(&window);
-    EXPECT_EQ(window.pos(), screen.topLeft() - QPoint(20, 10));
+    EXPECT_EQ(window.pos(), screen.topLeft());
+    window.resize(screen.width() + 40, 200);
+    CenterForm(&window);
+    EXPECT_EQ(window.pos(), QPoint(screen.x(), screen.y() + (screen.height() - 200) / 2));
+    window.resize(screen.width() + 40, 200);
+    RightAlignForm(&window);
+    EXPECT_EQ(window.x(), screen.x());
 
     // 100 twips from the right edge: a window that much narrower than the screen lands at the left.
     const int margin = static_cast<int>(std::lround(100.0 * window.logicalDpiX() / 1440.0));

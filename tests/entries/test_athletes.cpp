@@ -1505,6 +1505,62 @@ TEST_F(AthletesTest, AMultiAgeEventIsOpenOverTheRangeOfItsSubGroups)
     EXPECT_EQ(gridRows(), (QStringList{"7 9-12 ", "7 9-12 ", "1 09-10 1:05.23"}));
 }
 
+// Entered by number, an entry of a multi-age event goes into the athlete's own sub age group.
+TEST_F(AthletesTest, EntryByNumberTakesTheSubGroupThatHoldsTheAthletesAge)
+{
+    meetState().MeetTypeCode = 1;
+    exec(QStringLiteral("DELETE FROM entries"));
+    exec(QStringLiteral(
+        "INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, EVENTDIST, STROKENAME, SUB, "
+        "multiage, Sublow, Subhigh) VALUES "
+        "(7, 'Girls', 'F', 'I', '9', '10', 50, 'Back', 'A', 'YES', '9', '10'), "
+        "(7, 'Girls', 'F', 'I', '11', '12', 50, 'Back', 'B', 'YES', '11', '12'), "
+        "(7, 'Girls', 'F', 'I', '13', '14', 50, 'Back', 'C', 'YES', '13', '14')"));
+    struct Case {
+        const char* age;
+        const char* sub; // the row taken
+        int multi;
+    };
+    const Case cases[] = {{"10", "A", 1}, {"12", "B", 2}, {"13", "C", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.age);
+        exec(QStringLiteral("DELETE FROM entries"));
+        exec(QStringLiteral("UPDATE athletes SET AGE = ? WHERE ID = 1"), {QString::fromLatin1(c.age)});
+        openScreen([this] {
+            click(QStringLiteral("cmdnext"));
+            click(QStringLiteral("cmdprevious")); // Ann Lee
+            press(QStringLiteral("text1(0)"), Qt::Key_F9);
+            type(QStringLiteral("txtevnum"), QStringLiteral("7"));
+            press(QStringLiteral("txtevnum"), Qt::Key_Return);
+            type(QStringLiteral("txttime"), QStringLiteral("3512"));
+            press(QStringLiteral("txttime"), Qt::Key_Return);
+            verifyPrompts();
+            exitScreen();
+        });
+        EXPECT_EQ(
+            meetDatabase()
+                .scalar(QStringLiteral("SELECT group_concat(SUBB || ' ' || MULTI || ' ' || SEEDTIME, '; ') "
+                                       "FROM entries WHERE ATHLETEID = 1 AND EVENT = 7"))
+                .toString(),
+            QStringLiteral("%1 %2 35.12").arg(QString::fromLatin1(c.sub)).arg(c.multi));
+    }
+
+    // The row for each age. Of 15 or 8, ages of no sub group, and without an age (which the save then
+    // refuses in an age-group meet), the first.
+    SetGrid(1, false, 15);
+    EntryGridSource rows;
+    const struct {
+        int age;
+        const char* sub;
+    } picks[] = {{9, "A"}, {10, "A"}, {11, "B"}, {14, "C"}, {15, "A"}, {8, "A"}, {0, "A"}};
+    for (const auto& p : picks)
+        EXPECT_EQ(rows.value(rows.rowOfEvent(7, p.age), 1).toString().trimmed(), QString::fromLatin1(p.sub))
+            << p.age;
+    // An event of one row, and one the grid lacks.
+    EXPECT_EQ(rows.value(rows.rowOfEvent(1, 13), 0).toInt(), 1);
+    EXPECT_EQ(rows.rowOfEvent(5, 13), -1);
+}
+
 TEST_F(AthletesTest, TheResultsWarningCountsPlacedFinalTimesOnly)
 {
     struct Case {
@@ -1691,6 +1747,31 @@ TEST_F(AthletesTest, AnOverLongFieldIsNamedAndNothingFollowsTheRefusal)
     bool added = false;
     EXPECT_EQ(saveAthlete(f, c, added), SaveResult::Refused);
     verifyPrompts();
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM athletes")).toInt(), 3);
+
+    // While the screen is shown, the refusal names the box the director typed into by its caption.
+    const auto refusal = [](const char* caption, int width) {
+        return QString::fromLatin1(athletemsg::SaveFailed)
+            .arg(QStringLiteral(
+                     "The meet database refused it: The field '%1' is too small to accept the amount "
+                     "of data you attempted to add (at most %2 characters).")
+                     .arg(QString::fromLatin1(caption))
+                     .arg(width));
+    };
+    openScreen([&] {
+        click(QStringLiteral("cmdnext"));
+        click(QStringLiteral("cmdprevious")); // Ann Lee
+        SaveContext onScreen;
+        expectMsg(QString(), refusal("First Name", 15), vb::OK);
+        EXPECT_EQ(saveAthlete(f, onScreen, added), SaveResult::Refused);
+        verifyPrompts();
+        AthleteForm preferred = newGirl(QStringLiteral("Max"), QStringLiteral("Fox"));
+        preferred.preferred = QStringLiteral("Maximilianalexandra");
+        expectMsg(QString(), refusal("Preferred Name", 15), vb::OK);
+        EXPECT_EQ(saveAthlete(preferred, onScreen, added), SaveResult::Refused);
+        verifyPrompts();
+        exitScreen();
+    });
     EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM athletes")).toInt(), 3);
 }
 

@@ -4,24 +4,33 @@
 #include "platform/gridarray.h"
 #include "platform/ui/basewindow.h"
 #include "platform/ui/grid.h"
+#include "results/ui/frmchangedata.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
+#include "store/schema.h"
 #include "support/testmeet.h"
 #include "support/testpaths.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -244,6 +253,24 @@ TEST_F(WindowSizeTest, EveryRegisteredWindowFitsTheSmallestScreen)
     }
 }
 
+// Shown as the program shows it (a window that places itself does so while it loads, before its
+// layout has sized it), every window stands wholly on the screen.
+TEST_F(WindowSizeTest, EveryRegisteredWindowOpensOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QString& name : WindowRegistry::registered()) {
+        BaseWindow* w = WindowRegistry::get(name);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        w->show();
+        QCoreApplication::processEvents();
+        const QRect frame = w->frameGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << name.toStdString() << " opens at " << frame.x() << ","
+                                            << frame.y() << " " << frame.width() << " x " << frame.height();
+        w->hide();
+        WindowRegistry::unloadAll();
+    }
+}
+
 // Opened on the desktop's font at the size it opens with, no window cuts a caption.
 TEST_F(WindowSizeTest, NoWindowCutsACaption)
 {
@@ -298,6 +325,138 @@ TEST_F(WindowSizeTest, TheEventEditorsGridShowsSixEvents)
     EXPECT_GE(rows, 6) << "grid " << grid->width() << " x " << grid->height();
     EXPECT_LE(w->height(), kScreenHeight);
     w->hide();
+}
+
+// The event editor shows each grid column's widest stored value whole, and each list its longest
+// item.
+TEST_F(WindowSizeTest, TheEventEditorShowsItsWidestValuesAndListItemsWhole)
+{
+    // An event with the widest value each column of the grid shows.
+    meetDatabase().execute(QStringLiteral("DELETE FROM events"));
+    meetDatabase().execute(QStringLiteral(
+        "INSERT INTO events (EVENTNUM, Sub, EVENTSEX, AgeGroup, subagegroup, EVENTDIST, "
+        "ShortStroke, rounds, lanes, IR, FEE, \"DESC\", prelims, finals, Type, Score, MultiAge, "
+        "alternatingevents, splitevent, LOW, HIGH, SX, STROKENAME) VALUES (999, 'E', 'WOMENS', "
+        "'10&UN', '10&UN', 1650, 'MED.REL.', 'P/F', '10/10', 'R', '99.99', '7', 'S->F', "
+        "'F->S', 'SWIM-OFF Event', 'YES', 'YES', '999', 'YES', '0', '109', 'F', "
+        "'MEDLEY RELAY')"));
+    BaseWindow* w = WindowRegistry::get(QStringLiteral("eventlist"));
+    ASSERT_NE(w, nullptr);
+    showAtOpeningSize(w);
+    auto* grid = w->findChild<Grid*>(QStringLiteral("TDBGrid1"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), 1);
+    const QHeaderView* h = grid->horizontalHeader();
+    // The room a cell's text needs, as the grid's delegate measures it, and the grid line.
+    QStyleOptionViewItem cell;
+    cell.initFrom(grid);
+    cell.widget = grid;
+    cell.font = grid->font();
+    cell.locale = grid->locale(); // as the view shows numbers: without group separators
+    cell.locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto need = [&](int c) {
+        const QModelIndex index = grid->model()->index(0, c);
+        return grid->itemDelegateForIndex(index)->sizeHint(cell, index).width() + (grid->showGrid() ? 1 : 0);
+    };
+    for (int c = 0; c < h->count(); ++c) {
+        if (h->isSectionHidden(c))
+            continue;
+        const QString heading = grid->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_GE(h->sectionSize(c), need(c))
+            << heading.toStdString() << " \"" << grid->text(0, c).toStdString() << "\"";
+        EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c)) << heading.toStdString();
+    }
+    for (QComboBox* box : w->findChildren<QComboBox*>()) {
+        if (!box->isVisibleTo(w))
+            continue;
+        QStyleOptionComboBox o;
+        o.initFrom(box);
+        o.editable = box->isEditable();
+        o.frame = box->hasFrame();
+        const int room =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, box).width() -
+            2;
+        for (int i = 0; i < box->count(); ++i)
+            EXPECT_GE(room, box->fontMetrics().horizontalAdvance(box->itemText(i)))
+                << box->objectName().toStdString() << " \"" << box->itemText(i).toStdString() << "\"";
+    }
+    EXPECT_LE(w->width(), kScreenWidth);
+    w->hide();
+}
+
+// A box whose text is stored in a Text field takes no more characters than the field stores, so the
+// director meets the limit while typing ("Pool Records" is never stored cut without a word).
+TEST_F(WindowSizeTest, EveryBoxOfAStoredTextFieldTakesNoMoreThanTheFieldStores)
+{
+    const struct {
+        const char* window;
+        const char* box;
+        const char* table;
+        const char* field;
+    } boxes[] = {
+        {"FrmEntries", "text1(0)", "athletes", "FIRST"},
+        {"FrmEntries", "text1(1)", "athletes", "LAST"},
+        {"FrmEntries", "text1(2)", "athletes", "MI"},
+        {"FrmEntries", "text1(3)", "athletes", "AGE"},
+        {"FrmEntries", "text1(5)", "athletes", "REG"},
+        {"FrmEntries", "TxTPreferred", "athletes", "NICKNAME"},
+        {"FrmEntries", "TxtGrade", "athletes", "SCHOOLYR"},
+        {"frmnewcomp", "Text1(0)", "athletes", "FIRST"},
+        {"frmnewcomp", "txtInitial", "athletes", "MI"},
+        {"frmnewcomp", "Text1(1)", "athletes", "LAST"},
+        {"frmnewcomp", "Text1(3)", "athletes", "AGE"},
+        {"frmnewcomp", "Text1(5)", "athletes", "REG"},
+        {"frmnewcomp", "TxtGrade", "athletes", "SCHOOLYR"},
+        {"FrmNewRelayAthlete", "Text1(0)", "athletes", "FIRST"},
+        {"FrmNewRelayAthlete", "Text1(1)", "athletes", "LAST"},
+        {"FrmNewRelayAthlete", "Text1(2)", "athletes", "SCHOOLYR"},
+        {"FrmNewRelayAthlete", "Text1(3)", "athletes", "AGE"},
+        {"FrmNewRelayAthlete", "Text1(5)", "athletes", "REG"},
+        {"frmchangedata", "Text1(0)", "athletes", "FIRST"},
+        {"frmchangedata", "Text1(1)", "athletes", "LAST"},
+        {"frmchangedata", "Text1(2)", "athletes", "NICKNAME"},
+        {"frmchangedata", "Text1(4)", "athletes", "SEX"},
+        {"frmchangedata", "TxtInitial", "athletes", "MI"},
+        {"frmchangedata", "TxtGrade", "athletes", "SCHOOLYR"},
+        {"frmchteam", "txtName", "teams", "NAMEE"},
+        {"frmchteam", "txtInitials", "teams", "INITIALS"},
+        {"frmchteam", "txtAddr1", "teams", "ADDR1"},
+        {"frmchteam", "txtCity", "teams", "CITY"},
+        {"frmchteam", "txtEmail", "teams", "EMAIL"},
+        {"meetsetup", "meet(0)", "meet", "NAMEE"},
+        {"meetsetup", "Text1", "meet", "HEAD1"},
+        {"meetsetup", "Text2", "meet", "HEAD2"},
+        {"meetsetup", "TxtName", "meet", "DIRNAME"},
+        {"meetsetup", "TxtAddress2", "meet", "ADDRESS2"},
+        {"meetsetup", "TxtCity", "meet", "CITY"},
+        {"meetsetup", "TxtZip", "meet", "ZIP"},
+        {"eventlist", "txtfee", "events", "FEE"},
+        {"eventlist", "TxtLo", "events", "LOW"},
+        {"eventlist", "TxtHi", "events", "HIGH"},
+        {"FrmAddSequence", "TxTSequenceName", "sequences", "NAMEE"},
+        {"Records", "txtnew", "records", "NAMEE"},
+        {"FrmAddACut", "TxtName", "cuts", "Name"},
+        {"FrmEditCut", "TxtNewName", "cuts", "Name"},
+        {"sponsors", "Text1(1)", "messages", "MESSAGE1"},
+        {"frmdivisions", "Text2(1)", "divisions", "NAMEe"},
+    };
+    for (const auto& b : boxes) {
+        const std::string what = std::string(b.window) + " " + b.box;
+        // The results screen makes its change-data window itself, not through a name of the registry.
+        std::unique_ptr<BaseWindow> own;
+        if (std::string(b.window) == "frmchangedata")
+            own = std::make_unique<frmchangedata>();
+        BaseWindow* w = own ? own.get() : WindowRegistry::get(QString::fromLatin1(b.window));
+        ASSERT_NE(w, nullptr) << what;
+        auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(b.box));
+        ASSERT_NE(box, nullptr) << what;
+        const int width = schemaTextWidth(QString::fromLatin1(b.table), QString::fromLatin1(b.field));
+        ASSERT_GT(width, 0) << what;
+        EXPECT_LE(box->maxLength(), width) << what;
+        box->setText(QString(width + 5, QLatin1Char('W')));
+        EXPECT_LE(box->text().size(), width) << what;
+        WindowRegistry::unloadAll();
+    }
 }
 
 // Not maximised, the results screen fits the smallest screen, shows its right-hand panel whole and

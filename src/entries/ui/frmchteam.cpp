@@ -1,6 +1,7 @@
 #include "entries/ui/frmchteam.h"
 
 #include "common/reportheaders.h"
+#include "common/ui/storedtext.h"
 #include "common/ui/windowhelpers.h"
 #include "platform/textrules.h"
 #include "platform/ui/controls.h"
@@ -94,6 +95,14 @@ frmchteam::frmchteam()
     txtName->setMaxLength(20);
     txtInitials->setMaxLength(5);
     right->addWidget(FrameOptional);
+    const struct {
+        QLineEdit* box;
+        const char* field;
+    } stored[] = {{txtName, "NAMEE"}, {txtInitials, "INITIALS"}, {txtAddr1, "ADDR1"},   {txtAddr2, "ADDR2"},
+                  {txtCity, "CITY"},  {txtZip, "ZIP"},           {txtDPhone, "DPHONE"}, {txtEPhone, "EPHONE"},
+                  {txtFax, "FAX"},    {txtEmail, "EMAIL"}};
+    for (const auto& b : stored)
+        storedText(b.box, QStringLiteral("teams"), L(b.field));
 
     auto* buttons = new QHBoxLayout;
     CmdAdd = ctl::button(this, QStringLiteral("CmdAdd"), QStringLiteral("Add This Team"));

@@ -2,6 +2,7 @@
 
 #include "common/namesdates.h"
 #include "common/ui/formresize.h"
+#include "common/ui/storedtext.h"
 #include "entries/athletes.h"
 #include "entries/ui/frmchteam.h"
 #include "platform/ui/controls.h"
@@ -145,6 +146,14 @@ void FrmEntries::buildControls()
     TxtGrade = ctl::textBox(this, QStringLiteral("TxtGrade"));
     TxtGrade->setMaxLength(2);
     addField(QStringLiteral("LblGrade"), QStringLiteral("Grade:"), TxtGrade);
+    const auto athletes = QStringLiteral("athletes");
+    storedText(text1[0], athletes, QStringLiteral("FIRST"));
+    storedText(text1[1], athletes, QStringLiteral("LAST"));
+    storedText(text1[2], athletes, QStringLiteral("MI"));
+    storedText(text1[3], athletes, QStringLiteral("AGE"));
+    storedText(text1[5], athletes, QStringLiteral("REG"));
+    storedText(TxTPreferred, athletes, QStringLiteral("NICKNAME"));
+    storedText(TxtGrade, athletes, QStringLiteral("SCHOOLYR"));
     txtdob = ctl::masked(this, QStringLiteral("txtdob"), QStringLiteral("##/##/####"));
     addField(QStringLiteral("LblDob"), QStringLiteral("Date of Birth:"), txtdob);
     ChkShowDOB = ctl::checkBox(this, QStringLiteral("ChkShowDOB"), QStringLiteral("Show DOB"));
@@ -519,7 +528,8 @@ void FrmEntries::enterByNumber()
 {
     const double number = Val(txtevnum->text());
     if (number > 0 && m_rows) {
-        const int row = number == std::floor(number) ? m_rows->rowOfEvent(static_cast<int>(number)) : -1;
+        const int row =
+            number == std::floor(number) ? m_rows->rowOfEvent(static_cast<int>(number), AthleteAge) : -1;
         if (row < 0) {
             MsgBox(S(athletemsg::NoSuchEvent));
             txttime->clear();

@@ -1,5 +1,6 @@
 #include "entries/ui/frmnewcomp.h"
 
+#include "common/ui/storedtext.h"
 #include "entries/relays.h"
 #include "entries/ui/newathleterows.h"
 #include "platform/resumenext.h"
@@ -62,6 +63,8 @@ frmnewcomp::frmnewcomp()
     g->addWidget(ctl::label(Frame1, QStringLiteral("Label1(7)"), QStringLiteral("Seed Time:")), row, 0);
     g->addWidget(box(7, 8), row++, 1);
     l->addWidget(Frame1);
+    storedText(Text1[3], QStringLiteral("athletes"), QStringLiteral("AGE"), QStringLiteral("Age"));
+    storedText(Text1[5], QStringLiteral("athletes"), QStringLiteral("REG"), QStringLiteral("USS #"));
     auto* b = new QHBoxLayout;
     b->addWidget(cmdOK = ctl::button(this, QStringLiteral("cmdOK"), QStringLiteral("&OK (finished)")));
     b->addWidget(cmdnextlane = ctl::button(this, QStringLiteral("cmdnextlane"),
@@ -73,6 +76,7 @@ frmnewcomp::frmnewcomp()
     grade->addWidget(ctl::label(this, QStringLiteral("LblGrade"), QStringLiteral("Grade:")));
     grade->addWidget(TxtGrade = ctl::textBox(this, QStringLiteral("TxtGrade")));
     TxtGrade->setMaxLength(2);
+    storedText(TxtGrade, QStringLiteral("athletes"), QStringLiteral("SCHOOLYR"), QStringLiteral("Grade"));
     TxtGrade->installEventFilter(this);
     l->addLayout(grade);
 

@@ -1,5 +1,6 @@
 #include "entries/ui/frmnewrelayathlete.h"
 
+#include "common/ui/storedtext.h"
 #include "entries/ui/newathleterows.h"
 #include "platform/ui/controls.h"
 #include "store/meetstate.h"
@@ -37,6 +38,10 @@ FrmNewRelayAthlete::FrmNewRelayAthlete()
     g->addWidget(ctl::label(Frame1, QStringLiteral("Label1(5)"), QStringLiteral("USS #:")), row, 0);
     g->addWidget(box(5, 14), row++, 1, 1, 3);
     l->addWidget(Frame1);
+    const auto athletes = QStringLiteral("athletes");
+    storedText(Text1[3], athletes, QStringLiteral("AGE"), QStringLiteral("Age"));
+    storedText(Text1[2], athletes, QStringLiteral("SCHOOLYR"), QStringLiteral("School Year"));
+    storedText(Text1[5], athletes, QStringLiteral("REG"), QStringLiteral("USS #"));
     auto* b = new QHBoxLayout;
     b->addWidget(CmdOK = ctl::button(this, QStringLiteral("CmdOK"), QStringLiteral("&OK")));
     b->addWidget(CmdCancel = ctl::button(this, QStringLiteral("CmdCancel"), QStringLiteral("&Cancel")));

@@ -1,5 +1,6 @@
 #include "events/ui/eventlist.h"
 
+#include "common/ui/storedtext.h"
 #include "events/eventcatalogue.h"
 #include "events/eventgrid.h"
 #include "events/eventlistrules.h"
@@ -219,9 +220,8 @@ void eventlist::buildControls()
         lists->addWidget(wrapped(ctl::label(this, S(l.label), S(l.caption)), 115), r, 0);
         QComboBox* c = Combo1[l.index] =
             ctl::comboBox(this, ctl::arrayName(QStringLiteral("Combo1"), l.index));
-        // The box shows the start of a long item; its drop-down shows the whole text.
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        c->setMinimumContentsLength(10);
+        // As wide as its longest item, so a choice shows whole ("SLOW to FAST Seeding").
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         lists->addWidget(c, r, 1);
         if (l.all) {
             QPushButton* b = allButton(l.all);
@@ -369,6 +369,9 @@ void eventlist::buildControls()
     feeScore->addStretch(1);
     txtfee->setMaxLength(5);
     txtfee->setMaximumWidth(60);
+    storedText(txtfee, QStringLiteral("events"), QStringLiteral("FEE"), QStringLiteral("Entry Fee $"));
+    storedText(TxtLo, QStringLiteral("events"), QStringLiteral("LOW"), QStringLiteral("Age Group"));
+    storedText(TxtHi, QStringLiteral("events"), QStringLiteral("HIGH"), QStringLiteral("Age Group"));
     ChkScore->setChecked(true);
     actionColumn->addLayout(feeScore);
     actionColumn->addStretch(1);
@@ -979,6 +982,10 @@ void eventlist::setgrid2()
     }
     TDBGrid1->setColumns(columns);
     TDBGrid1->rebind();
+    // Each column as wide as the wider of its heading and its widest value ("12.00" whole, not "1...").
+    for (int c = 0; c < EventGridColumnCount; ++c)
+        if (!TDBGrid1->isColumnHidden(c))
+            TDBGrid1->resizeColumnToContents(c);
     m_pastEnd = false;
 }
 

@@ -1,5 +1,6 @@
 #include "events/ui/frmaddsequence.h"
 
+#include "common/ui/storedtext.h"
 #include "events/sequences.h"
 #include "platform/savefailure.h"
 #include "platform/ui/controls.h"
@@ -72,13 +73,16 @@ FrmAddSequence::FrmAddSequence()
 
     int r = 0;
     auto row = [&](const QString& caption, QWidget* box, const QString& note = QString()) {
-        g->addWidget(new QLabel(caption, this), r, 0);
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(box);
+        g->addWidget(label, r, 0);
         g->addWidget(box, r, 1);
         if (!note.isEmpty())
             g->addWidget(new QLabel(note, this), r, 2);
         ++r;
     };
     row(QStringLiteral("Sequence Name:"), TxTSequenceName);
+    storedText(TxTSequenceName, QStringLiteral("sequences"), QStringLiteral("NAMEE"));
     row(QStringLiteral("Day of the Meet:"), TxtDayofMeet, QStringLiteral("(i.e. 2 for the Second Day)"));
     row(QStringLiteral("Sequence Starting Time:"), TxtStartTime,
         QStringLiteral("(Used for Time Line calculation)"));

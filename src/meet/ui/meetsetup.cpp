@@ -1,5 +1,6 @@
 #include "meet/ui/meetsetup.h"
 
+#include "common/ui/storedtext.h"
 #include "common/ui/windowhelpers.h"
 #include "meet/dqprint.h"
 #include "meet/meetsetuprules.h"
@@ -126,7 +127,9 @@ void meetsetup::buildControls()
     };
     int row = 0;
     auto labelled = [&](QGridLayout* g, int r, int c, const QString& caption, QWidget* w) {
-        g->addWidget(new QLabel(caption, this), r, c);
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(w);
+        g->addWidget(label, r, c);
         g->addWidget(w, r, c + 1);
     };
 
@@ -153,6 +156,13 @@ void meetsetup::buildControls()
     labelled(grid, row++, 2, QStringLiteral("Zip:"), TxtZip);
     TxtHostTeam = box(this, QStringLiteral("TxtHostTeam"), 40);
     labelled(grid, row++, 0, QStringLiteral("HOST TEAM NAME:"), TxtHostTeam);
+    const struct {
+        QLineEdit* box;
+        const char* field;
+    } stored[] = {{meet0, "NAMEE"},          {Text1, "HEAD1"},  {Text2, "HEAD2"}, {TxtName, "DIRNAME"},
+                  {TxtAddress2, "ADDRESS2"}, {TxtCity, "CITY"}, {TxtZip, "ZIP"}};
+    for (const auto& b : stored)
+        storedText(b.box, QStringLiteral("meet"), L(b.field));
 
     // Dates.
     ComboDateFormat = ctl::comboBox(this, QStringLiteral("ComboDateFormat"));

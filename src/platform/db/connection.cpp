@@ -1,5 +1,6 @@
 #include "platform/db/connection.h"
 
+#include "platform/fieldcaptions.h"
 #include "platform/val.h"
 
 #include <QDate>
@@ -184,12 +185,13 @@ QString namedCheckFailure(const QString& engineText, const QString& sql)
     if (!w.hasMatch() && !z.hasMatch())
         return engineText;
     const QRegularExpressionMatch t = table.match(sql);
-    const QString field = (t.hasMatch() ? t.captured(1) + QLatin1Char('.') : QString()) +
+    const QString tableName = t.hasMatch() ? t.captured(1) : QString();
+    const QString field = (t.hasMatch() ? tableName + QLatin1Char('.') : QString()) +
                           (w.hasMatch() ? w.captured(1) : z.captured(1));
     if (w.hasMatch())
         return QStringLiteral("The field '%1' is too small to accept the amount of data you attempted to add "
                               "(at most %2 characters).")
-            .arg(field, w.captured(2));
+            .arg(fieldcaptions::fieldLabel(tableName, w.captured(1)), w.captured(2));
     return QStringLiteral("Field '%1' cannot be a zero-length string.").arg(field);
 }
 } // namespace
@@ -938,7 +940,7 @@ QVariant coerceToField(const FieldDef& field, const QVariant& value, const QStri
                    QStringLiteral(
                        "The field '%1' is too small to accept the amount of data you attempted to add "
                        "(%2 characters, at most %3).")
-                       .arg(label())
+                       .arg(fieldcaptions::fieldLabel(table, field.name))
                        .arg(s.size())
                        .arg(field.size));
         if (s.isEmpty() && !field.allowZeroLength)

@@ -133,12 +133,26 @@ void BaseWindow::setCancelButton(QPushButton* b)
 
 void BaseWindow::centerForm()
 {
-    CenterForm(this);
+    place(Placement::Centre);
 }
 
 void BaseWindow::rightAlignForm()
 {
-    RightAlignForm(this);
+    place(Placement::RightEdge);
+}
+
+void BaseWindow::place(Placement placement)
+{
+    // A shown window has its size once its layout has settled; a hidden one is placed on the size it
+    // has now and again when it is shown (showEvent), when its layout has sized it.
+    if (isVisible() && layout())
+        layout()->activate();
+    if (placement == Placement::Centre)
+        CenterForm(this);
+    else
+        RightAlignForm(this);
+    m_placement = isVisible() ? Placement::None : placement;
+    m_placedAt = pos();
 }
 
 void BaseWindow::onLeaving(QWidget* box, std::function<void()> rule)
@@ -260,6 +274,13 @@ void BaseWindow::showEvent(QShowEvent* e)
 {
     ensureLoaded();
     QDialog::showEvent(e);
+    // The placement asked for while hidden, on the real size; a window moved since keeps its place.
+    if (m_placement != Placement::None && !e->spontaneous()) {
+        const Placement placement = m_placement;
+        m_placement = Placement::None;
+        if (pos() == m_placedAt && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            place(placement);
+    }
 }
 
 BaseWindow* WindowRegistry::get(const QString& name)

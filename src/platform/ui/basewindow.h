@@ -64,7 +64,10 @@ public:
     void setCancelButton(QPushButton* b);
     QPushButton* cancelButton() const { return m_cancel; }
 
-    // Placement (platform/ui/placement.h): centred on its screen, or against its right edge.
+    // Placement (platform/ui/placement.h): centred on its screen, or against its right edge, within
+    // the screen's available area. Called before the window is shown (as a load() does), the window is
+    // placed again when it is shown, on the size its layout gives it then, unless it was moved
+    // meanwhile.
     void centerForm();
     void rightAlignForm();
 
@@ -106,6 +109,11 @@ private:
     friend class WindowRegistry;
     bool askToUnload(int unloadMode);
     void finishUnload();
+    enum class Placement { None, Centre, RightEdge };
+    void place(Placement placement);
+
+    Placement m_placement = Placement::None; // to be done again when the window is shown
+    QPoint m_placedAt;                       // where it put the window
 
     bool m_loaded = false;
     bool m_loading = false;

@@ -1,5 +1,6 @@
 #include "reference/ui/frmtimestandard.h"
 
+#include "common/ui/storedtext.h"
 #include "platform/gridsource.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -223,6 +224,7 @@ FrmAddACut::FrmAddACut()
     nameRow->addWidget(ctl::label(this, QStringLiteral("Label4"), QStringLiteral("Add a new Time Standard NAMED: ")));
     nameRow->addWidget(TxtName = ctl::textBox(this, QStringLiteral("TxtName")));
     TxtName->setMaxLength(StandardNameLength);
+    storedText(TxtName, QStringLiteral("cuts"), QStringLiteral("Name"), QStringLiteral("Time Standard Name"));
     top->addLayout(nameRow);
     for (const auto& [name, text] :
          {std::pair{"Label1", "Time standards may be used in two ways."},
@@ -296,6 +298,8 @@ FrmEditCut::FrmEditCut()
     names->addWidget(ctl::label(this, QStringLiteral("Label2"), QStringLiteral("Change this name to:")), 1, 0);
     names->addWidget(TxtNewName = ctl::textBox(this, QStringLiteral("TxtNewName")), 1, 1);
     TxtNewName->setMaxLength(StandardNameLength);
+    storedText(TxtNewName, QStringLiteral("cuts"), QStringLiteral("Name"),
+               QStringLiteral("Time Standard Name"));
     top->addLayout(names);
     QLabel* l3 = ctl::label(this, QStringLiteral("Label3"),
                             QStringLiteral("Change the characteristics of this Time Standard by making the choices "

@@ -1,5 +1,6 @@
 #include "reference/ui/records.h"
 
+#include "common/ui/storedtext.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "reference/ui/gridedit.h"
@@ -74,6 +75,7 @@ Records::Records()
     name->addWidget(lblnew = ctl::label(this, QStringLiteral("lblnew"), QStringLiteral("Enter a Name and click CREATE NEW RECORD")));
     name->addWidget(txtnew = ctl::textBox(this, QStringLiteral("txtnew")));
     txtnew->setMaxLength(10);
+    storedText(txtnew, QStringLiteral("records"), QStringLiteral("NAMEE"), QStringLiteral("Record Name"));
     name->addStretch();
     top->addLayout(name);
 

@@ -1,5 +1,6 @@
 #include "reference/ui/sponsors.h"
 
+#include "common/ui/storedtext.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "reference/eventmessages.h"
@@ -42,6 +43,8 @@ sponsors::sponsors()
                       i, 0);
         Text1[i] = ctl::textBox(frame, ctl::arrayName(QStringLiteral("Text1"), i));
         Text1[i]->setMaxLength(messagesmsg::MessageLength);
+        storedText(Text1[i], QStringLiteral("messages"), QStringLiteral("MESSAGE%1").arg(i),
+                   QStringLiteral("Message %1").arg(i));
         Text1[i]->setMinimumWidth(twipsToPixels(4000));
         Text1[i]->installEventFilter(this);
         fl->addWidget(Text1[i], i, 1);

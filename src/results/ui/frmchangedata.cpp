@@ -1,5 +1,6 @@
 #include "results/ui/frmchangedata.h"
 
+#include "common/ui/storedtext.h"
 #include "platform/prompts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modalrunner.h"
@@ -82,6 +83,14 @@ frmchangedata::frmchangedata()
     txtdob = ctl::masked(Frame1, QStringLiteral("txtdob"), QStringLiteral("##/##/####"));
     txtdob->installEventFilter(this);
     line(QStringLiteral("LblDob"), QStringLiteral("Date of Birth:"), txtdob);
+    {
+        const auto athletes = QStringLiteral("athletes");
+        const char* fields[6] = {"FIRST", "LAST", "NICKNAME", "AGE", "SEX", "REG"};
+        for (int i = 0; i < 6; ++i)
+            storedText(Text1[i], athletes, S(fields[i]));
+        storedText(TxtInitial, athletes, QStringLiteral("MI"));
+        storedText(TxtGrade, athletes, QStringLiteral("SCHOOLYR"));
+    }
     TxtSEED = ctl::textBox(Frame1, QStringLiteral("TxtSEED"));
     line(QStringLiteral("LblSeed"), QStringLiteral("SEED TIME:"), TxtSEED);
     g->addWidget(

@@ -1,5 +1,6 @@
 #include "scoring/ui/frmdivisions.h"
 
+#include "common/ui/storedtext.h"
 #include "platform/ui/controls.h"
 
 #include <QComboBox>
@@ -41,6 +42,8 @@ frmdivisions::frmdivisions()
         grid->addWidget(Option1[s] = ctl::option(groups, QStringLiteral("Option1"), s, QString()), s, 1);
         grid->addWidget(Text2[s] = ctl::textBox(groups, ctl::arrayName(QStringLiteral("Text2"), s)), s, 2);
         Text2[s]->setMaxLength(30);
+        storedText(Text2[s], QStringLiteral("divisions"), QStringLiteral("NAMEe"),
+                   QStringLiteral("Division #%1").arg(s));
         grid->addWidget(Text1[s] = ctl::textBox(groups, ctl::arrayName(QStringLiteral("Text1"), s)), s, 3);
         Text1[s]->setReadOnly(true);
         Text1[s]->setMaximumWidth(40);

@@ -1,5 +1,7 @@
 #include "dbtest.h"
 
+#include "platform/fieldcaptions.h"
+
 #include <QDate>
 #include <QDateTime>
 
@@ -66,6 +68,47 @@ TEST_F(RecordsetTest, RefusedAssignmentsLeaveTheRowUnchanged)
         rs.update();
         EXPECT_EQ(storedRow(), before) << c.field;
     }
+}
+
+// A value too long for its field is refused naming the field; while a window gives the caption the
+// director typed it under, by that caption, whichever way it was written.
+TEST_F(RecordsetTest, AnOverLongValueIsNamedByTheCaptionItWasTypedUnder)
+{
+    const auto refusal = [&](const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const DbError& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    const auto byRecordset = [&] {
+        auto rs = db->openRecordset(u"SELECT * FROM events WHERE eventnum = ?"_s, {7});
+        rs.edit();
+        rs.setField(u"ALTNAME"_s, u"ABCDEF"_s);
+    };
+    const auto bySql = [&] {
+        db->execute(u"UPDATE events SET altname = ? WHERE eventnum = 7"_s, {u"ABCDEF"_s});
+    };
+    EXPECT_TRUE(
+        refusal(byRecordset).contains(u"The field 'events.ALTNAME' is too small"_s, Qt::CaseInsensitive))
+        << refusal(byRecordset).toStdString();
+    EXPECT_TRUE(refusal(bySql).contains(u"The field 'events.altname' is too small"_s, Qt::CaseInsensitive))
+        << refusal(bySql).toStdString();
+
+    QString caption = u"Alternate Name"_s;
+    const int id = fieldcaptions::add(u"EVENTS"_s, u"altname"_s, [&] { return caption; });
+    for (const auto& write : {std::function<void()>(byRecordset), std::function<void()>(bySql)})
+        EXPECT_TRUE(refusal(write).contains(u"The field 'Alternate Name' is too small"_s))
+            << refusal(write).toStdString();
+    // A caption given as none (its window hidden) names the field again, as does one removed.
+    caption.clear();
+    EXPECT_TRUE(refusal(byRecordset).contains(u"'events.ALTNAME'"_s, Qt::CaseInsensitive))
+        << refusal(byRecordset).toStdString();
+    caption = u"Alternate Name"_s;
+    fieldcaptions::remove(id);
+    EXPECT_TRUE(refusal(bySql).contains(u"'events.altname'"_s, Qt::CaseInsensitive))
+        << refusal(bySql).toStdString();
 }
 
 TEST_F(RecordsetTest, AssignmentsAreConvertedAsTheFieldHoldsThem)

@@ -6,8 +6,12 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -193,6 +197,77 @@ TEST_F(WindowMechanics, TheRegistryKeepsAWindowUntilItIsUnloaded)
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->loads, 1);
     EXPECT_TRUE(again->modes.isEmpty()); // a fresh window
+}
+
+namespace
+{
+// A window that places itself while it loads, before its layout has given it its size, as the
+// system's windows do.
+class PlacedAtLoad : public BaseWindow
+{
+public:
+    PlacedAtLoad(QSize content, bool rightEdge) : m_rightEdge(rightEdge)
+    {
+        auto* l = new QVBoxLayout(this);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* body = new QWidget(this);
+        body->setFixedSize(content);
+        l->addWidget(body);
+    }
+
+protected:
+    void load() override { m_rightEdge ? rightAlignForm() : centerForm(); }
+
+private:
+    bool m_rightEdge;
+};
+} // namespace
+
+TEST_F(WindowMechanics, AWindowPlacedWhileLoadingStandsOnTheScreenAtTheSizeItIsShownWith)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    enum Where { Centre, RightEdge, MovedAfter };
+    struct Case {
+        QSize content;
+        Where where;
+    };
+    const Case cases[] = {
+        {{500, 300}, Centre},
+        // larger than the screen: against its left or top edge
+        {{area.width() + 300, 200}, Centre},
+        {{300, area.height() + 50}, Centre},
+        {{300, 200}, RightEdge},
+        {{area.width() + 300, 200}, RightEdge},
+        {{300, 200}, MovedAfter}, // the window moves itself once placed: it stays there
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2, %3")
+                         .arg(c.content.width())
+                         .arg(c.content.height())
+                         .arg(c.where)
+                         .toStdString());
+        PlacedAtLoad w(c.content, c.where == RightEdge);
+        w.ensureLoaded(); // as the registry loads a window when it makes it
+        if (c.where == MovedAfter)
+            w.move(12, 34);
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.size(), c.content);
+        const QSize frame = w.frameGeometry().size();
+        const int margin = static_cast<int>(std::lround(100.0 * w.logicalDpiX() / 1440.0));
+        const int top = std::max(area.y(), area.y() + (area.height() - frame.height()) / 2);
+        QPoint at;
+        if (c.where == Centre)
+            at = {std::max(area.x(), area.x() + (area.width() - frame.width()) / 2), top};
+        else if (c.where == RightEdge)
+            at = {std::max(area.x(), area.x() + area.width() - frame.width() - margin), top};
+        else
+            at = {12, 34};
+        EXPECT_EQ(w.pos(), at);
+        const bool larger = frame.width() > area.width() || frame.height() > area.height();
+        EXPECT_TRUE(c.where == MovedAfter || larger || area.contains(w.frameGeometry()));
+        w.hide();
+    }
 }
 
 TEST_F(WindowMechanics, ControlMakersNameCaptionAndStartEmpty)
