@@ -11,7 +11,6 @@
 #include "results/resultsload.h"
 #include "results/resultsstate.h"
 #include "results/startlists.h"
-#include "results/timerfileimports.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "support/currentmeet.h"
@@ -21,6 +20,7 @@
 #include "support/synthmeet.h"
 #include "support/synthrounds.h"
 #include "timing/timerconsoles.h"
+#include "timing/timerfileimports.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "platform/db/database.h"
 #include "platform/val.h"
+#include "results/basetimes.h"
 #include "results/places.h"
-#include "scoring/powerpoints.h"
 #include "store/meetstate.h"
 
 #include <algorithm>

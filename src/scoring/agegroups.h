@@ -5,8 +5,8 @@
 #include <QVector>
 
 // Scoring age groups: the individual groups of FrmAges and the masters groups of frmmastersages,
-// both kept in `agegroups` (rewritten whole by each), their numeric reader LoadAgeGroups, and the
-// age groups of the events themselves (GetScoringAgeGroups).
+// both kept in `agegroups` (rewritten whole by each; their numeric reader LoadAgeGroups is
+// results/agebounds.h), and the age groups of the events themselves (GetScoringAgeGroups).
 
 inline constexpr int ScoringAgeRows = 20;
 
@@ -39,9 +39,6 @@ inline constexpr const char* SplitReminder =
 inline constexpr const char* Failed = "The age groups could not be stored:\r%1";
 } // namespace agesmsg
 
-// The numeric value of an age bound: its leading number as a 16-bit whole number, 0 for none.
-qint16 ageBound(const QString& text);
-
 // One row of FrmAges' grid.
 struct AgeRow {
     QString low;
@@ -52,12 +49,6 @@ QVector<AgeRow> loadScoringAgeRows();
 // OK: replaces the whole table by the rows whose upper age is above 0 (ID 1, 2, ... in grid order,
 // bounds trimmed, IR "I"), in one transaction. False when the database failed (told).
 bool saveScoringAgeRows(const QVector<AgeRow>& rows);
-
-// The masters groups as numbers (only when `load` is non-zero): element k of each array is group k
-// in the order of the lower age, element 0 unused. A kind without rows comes back empty, count 0.
-void LoadAgeGroups(qint16 load, QVector<qint16>& indivLow, QVector<qint16>& indivHigh,
-                   QVector<qint16>& relayLow, QVector<qint16>& relayHigh, qint16& indivCount,
-                   qint16& relayCount);
 
 // The distinct age groups of the events: keys (26 characters: sex, low 5, high 5, title 15) and
 // event lists (3 characters per event), elements 1..count. Without events nothing changes.

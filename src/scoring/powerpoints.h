@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// Power points: the base times of finapoints.txt (program folder) copied into `PowerPoints`, and
-// the lookup of an event's base time.
+// Power points: the base times of finapoints.txt (program folder) copied into `PowerPoints`. The lookup
+// of an event's base time is results/basetimes.h.
 
 namespace powermsg
 {
@@ -21,14 +21,3 @@ bool installFinaPointsFile(const QString& folder);
 // Replaces `PowerPoints` by the file's lines, in one transaction (main computer only). A line that
 // fails keeps the previous table whole and shows the "Error" message.
 void LoadFinaPoints();
-
-// The keys of event `eventNumber`: course, gender, distance and stroke, and its kind in `ir` ("I" or
-// "R"; empty when the event has neither). An unknown event leaves them as they were.
-void GetPointsKey(qint16 eventNumber, QString& course, QString& gender, QString& distance, QString& stroke,
-                  QString& ir);
-void GetPointsKey(qint16 eventNumber, QString& course, QString& gender, QString& distance, QString& stroke);
-
-// The base time filed under the four keys ("" when none); a row of the event's kind `ir` is
-// preferred over one of the other kind.
-QString GetBaseTime(const QString& course, const QString& gender, const QString& distance,
-                    const QString& stroke, const QString& ir = QString());

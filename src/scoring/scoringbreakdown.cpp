@@ -10,6 +10,7 @@
 
 #include "platform/db/database.h"
 #include "platform/val.h"
+#include "results/agebounds.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 

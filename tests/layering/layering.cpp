@@ -103,6 +103,18 @@ int layerOf(const QString& top)
     return 3;
 }
 
+// The place of an area in the areas' order, -1 for a folder the order does not name.
+int areaRank(const QString& top)
+{
+    int rank = 0;
+    for (const char* area : layering::AreaOrder) {
+        if (top == QLatin1String(area))
+            return rank;
+        ++rank;
+    }
+    return -1;
+}
+
 bool inUiFolder(const QString& path)
 {
     return path.split(QLatin1Char('/')).contains(QLatin1String("ui"));
@@ -176,6 +188,9 @@ QList<LayeringFault> layeringFaults(const QString& sourceRoot)
                     fault(layering::CommonIncludesArea);
                 if (layer == 3 && targetTop == QLatin1String("app"))
                     fault(layering::AreaIncludesApp);
+                if (logic && layer == 3 && targetLayer == 3 && targetTop != top &&
+                    (areaRank(top) < 0 || areaRank(targetTop) < 0 || areaRank(targetTop) > areaRank(top)))
+                    fault(layering::AreaIncludesHigherArea);
                 if (logic && inUiFolder(target))
                     fault(layering::LogicIncludesWindow);
                 if (window && target.startsWith(QLatin1String("platform/db/")))

@@ -4,7 +4,11 @@
 #include <QString>
 
 // The layering of the source tree, read from the files themselves. Layers, lowest first:
-// platform/ -> store/ -> common/ -> the areas -> app/; no include runs back up. Windows (files under a
+// platform/ -> store/ -> common/ -> the areas -> app/; no include runs back up. The areas themselves
+// stand in one order, lowest first:
+//   entries, events, legacy, meet, reference, seeding, exchange, sync, combine, sheets, results,
+//   scoring, timing, reports
+// and a logic file (outside ui/) of an area includes only areas below its own. Windows (files under a
 // ui/ folder of a layer above platform) never reach the database; logic (anything outside ui/)
 // includes no window header; only platform/db speaks to SQLite.
 
@@ -26,6 +30,12 @@ inline constexpr const char* SqliteOutsideDb = "code outside platform/db calls s
 inline constexpr const char* StoreIncludesCommon = "store/ includes common/ or above";
 inline constexpr const char* AreaIncludesApp = "an area includes app/";
 inline constexpr const char* CommonIncludesArea = "common/ includes an area or app/";
+inline constexpr const char* AreaIncludesHigherArea = "an area's logic includes an area not below it";
+
+// The areas, lowest first. A new area takes its place here.
+inline constexpr const char* AreaOrder[] = {"entries", "events",   "legacy", "meet",    "reference",
+                                            "seeding", "exchange", "sync",   "combine", "sheets",
+                                            "results", "scoring",  "timing", "reports"};
 } // namespace layering
 
 // Every fault of the tree under `sourceRoot` (the src/ folder), in file and line order.

@@ -55,6 +55,13 @@ TEST(Layering, EachLeakIsCaughtWithItsFileAndLine)
         {"app/a1.cpp", "#include \"meet/catalogue.h\"", nullptr},
         {"common/c1.cpp", "#include \"events/sequences.h\"", layering::CommonIncludesArea},
         {"common/c2.cpp", "#include \"store/meetstate.h\"", nullptr},
+        {"results/r1.cpp", "#include \"timing/processtimes.h\"", layering::AreaIncludesHigherArea},
+        {"results/r2.cpp", "#include \"scoring/agegroups.h\"", layering::AreaIncludesHigherArea},
+        {"timing/t1.cpp", "#include \"results/resultsstate.h\"", nullptr},
+        {"results/ui/r3.cpp", "#include \"timing/timerconsoles.h\"", nullptr},
+        {"entries/n1.h", "#include \"reports/meetresults.h\"", layering::AreaIncludesHigherArea},
+        {"reports/p1.cpp", "#include \"entries/athletes.h\"", nullptr},
+        {"newarea/n2.cpp", "#include \"entries/athletes.h\"", layering::AreaIncludesHigherArea},
     };
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());

@@ -3,11 +3,11 @@
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "results/resultsload.h"
-#include "results/timerfileimports.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "support/testpaths.h"
 #include "timing/timerconsoles.h"
+#include "timing/timerfileimports.h"
 
 #include <QDir>
 #include <QFile>

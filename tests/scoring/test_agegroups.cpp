@@ -1,5 +1,6 @@
 #include "scoringtest.h"
 
+#include "results/agebounds.h"
 #include "scoring/agegroups.h"
 #include "scoring/ui/frmages.h"
 #include "store/meetstate.h"

@@ -1,6 +1,7 @@
 #include "scoringtest.h"
 
 #include "platform/textfile.h"
+#include "results/basetimes.h"
 #include "scoring/powerpoints.h"
 #include "store/meetstate.h"
 

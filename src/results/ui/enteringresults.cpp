@@ -22,7 +22,7 @@
 #include "results/backupgrid.h"
 #include "results/backupswitch.h"
 #include "results/processbackups.h"
-#include "results/timerfileimports.h"
+#include "timing/timerfileimports.h"
 #include "results/ui/frmauto.h"
 #include "results/ui/frmtym.h"
 #include "results/awardlabelrun.h"

@@ -1,4 +1,4 @@
-#include "results/timerfileimports.h"
+#include "timing/timerfileimports.h"
 
 #include "common/timerport.h"
 #include "platform/db/database.h"
