@@ -10,6 +10,7 @@
 #include "store/eventlists.h"
 #include "store/meetstate.h"
 #include "store/notallowed.h"
+#include "store/notifier.h"
 #include "store/setupelements.h"
 #include "store/timetext.h"
 
@@ -185,11 +186,16 @@ bool writeCommaExport(CommaFormat format, const QString& path, qint32 teamId)
         MsgBox(S(commamsg::NoData), vb::OKOnly + vb::Critical, S(commamsg::CancelledTitle));
         return false;
     }
-    BusyPointer busy;
-    if (!written(path, lines))
-        return false;
-    ShowSaved(path);
-    return true;
+    bool saved = false;
+    {
+        BusyPointer busy;
+        notifier().progressNotice(S(commamsg::Exporting));
+        saved = written(path, lines);
+        notifier().closeProgressNotice();
+    }
+    if (saved)
+        ShowSaved(path);
+    return saved;
 }
 
 QStringList athleteDataLines()

@@ -39,6 +39,7 @@ inline constexpr const char* AthleteHeader =
 inline constexpr const char* ChooserCaption = "Comma Delimited File";
 inline constexpr const char* AllTeams = "ALL TEAMS";
 inline constexpr const char* FileName = "ZARNComma.TXT";
+inline constexpr const char* Exporting = "Exporting...";
 } // namespace commamsg
 
 // A field as written: in double quotes with its quotes doubled when it holds a comma, a double quote,
@@ -60,7 +61,8 @@ qint32 commaTeamId(const QString& line);
 // The lines of a format for a team (0: all teams), in their order.
 QStringList commaLines(CommaFormat format, qint32 teamId);
 
-// After the chooser: the overwrite question, the selection, the file, ShowSaved. False when it stopped.
+// After the chooser: the overwrite question, the selection, the file (with the progress notice
+// "Exporting..." shown while it is written), ShowSaved. False when it stopped.
 bool writeCommaExport(CommaFormat format, const QString& path, qint32 teamId);
 
 // "Export Comma Delimited Athlete Data for EXCEL", the whole command.

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QHash>
 #include <QPair>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cmath>
@@ -196,10 +197,7 @@ std::optional<QStringList> readCommaEntryFile(const QString& path)
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return std::nullopt;
-    static const QByteArray bom("\xEF\xBB\xBF");
-    if (bytes.startsWith(bom))
-        return splitLines(QString::fromUtf8(bytes.mid(bom.size())));
-    return splitLines(fromCp1252(bytes));
+    return splitLines(fromUtf8Or1252(bytes));
 }
 
 QString commaImportSummary(const CommaImportCounts& c)
@@ -364,21 +362,52 @@ QString sexLetter(const QString& column, bool& known)
     return QStringLiteral("F");
 }
 
-// The seed time stored for a line in a meet entered by time; text that makes no time enters
-// without a time, as a blank seed does.
+// A seed typed with a point as the time text that TimeToSeconds reads by its positions (" 1:05.32",
+// "  :29.50"), or, in a diving event, the score as typed; empty when the text is no well-formed time:
+// seconds with one or two decimals ("65.32", "29.5"), or at most two minute digits, ":", two second
+// digits, "." and two digits ("1:05.32", ":59.10"); a score is digits with one or two decimals.
+// "1:5.3", "N.T." and "." are none of these.
+QString wellFormedSeed(const QString& typed, bool diving)
+{
+    static const QRegularExpression secondsForm(QStringLiteral("^(\\d{1,4})\\.(\\d{1,2})$"));
+    static const QRegularExpression minutesForm(QStringLiteral("^(\\d{0,2}):(\\d\\d)\\.(\\d\\d)$"));
+    static const QRegularExpression scoreForm(QStringLiteral("^\\d{1,5}\\.\\d{1,2}$"));
+    if (diving)
+        return scoreForm.match(typed).hasMatch() ? typed : QString();
+    const auto number = [](const QRegularExpressionMatch& m, int n) { return m.captured(n).toLongLong(); };
+    qint64 hundredths = 0;
+    if (const QRegularExpressionMatch m = secondsForm.match(typed); m.hasMatch())
+        hundredths = number(m, 1) * 100 + m.captured(2).leftJustified(2, QLatin1Char('0')).toLongLong();
+    else if (const QRegularExpressionMatch t = minutesForm.match(typed); t.hasMatch())
+        hundredths = number(t, 1) * 6000 + number(t, 2) * 100 + number(t, 3);
+    // The 8-character time text holds at most 99:59.99.
+    if (hundredths <= 0 || hundredths >= 100 * 6000)
+        return QString();
+    const qint64 minutes = hundredths / 6000;
+    const qint64 rest = hundredths % 6000;
+    return QStringLiteral("%1:%2.%3")
+        .arg(minutes > 0 ? QString::number(minutes) : QString(), 2)
+        .arg(rest / 100, 2, 10, QLatin1Char('0'))
+        .arg(rest % 100, 2, 10, QLatin1Char('0'));
+}
+
+// The seed time stored for a line in a meet entered by time; text that makes no time (no
+// well-formed time, or none above 0) enters without a time, as a blank seed does.
 QString seedSeconds(const QString& typed, bool diving)
 {
     const QString none = diving ? QStringLiteral(".95") : QStringLiteral("9999.55");
     QString seconds;
     if (typed.contains(QLatin1Char('.'))) {
-        seconds = TimeToSeconds(typed, diving);
+        QString time = wellFormedSeed(typed, diving);
+        if (!time.isEmpty())
+            seconds = TimeToSeconds(time, diving);
     } else if (Val(typed) > 0) {
         const QString time = DigitsToTime(typed, diving);
         if (!time.trimmed().isEmpty())
             seconds = TimeToSeconds(time, diving);
     }
     seconds = seconds.trimmed();
-    return seconds.isEmpty() || seconds.size() > 10 ? none : seconds;
+    return seconds.isEmpty() || seconds.size() > 10 || !(Val(seconds) > 0) ? none : seconds;
 }
 
 // Reads every line and tells the notes in line order; nothing is written here.

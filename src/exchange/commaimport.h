@@ -15,8 +15,9 @@
 // The first `count` columns of a line, trimmed, blank where the line has fewer.
 QStringList commaEntryColumns(const QString& line, int count);
 
-// The file's lines: code page 1252 (UTF-8 when it begins with a UTF-8 byte-order mark, as a
-// spreadsheet's "CSV UTF-8" writes it), CR LF or LF. Nothing when the file cannot be read.
+// The file's lines: UTF-8 when the file is UTF-8 (with or without a byte-order mark, as spreadsheets
+// write it), else code page 1252; lines end with CR LF, LF or a lone CR. Nothing when the file
+// cannot be read.
 std::optional<QStringList> readCommaEntryFile(const QString& path);
 
 // The running counts the dialog shows on LabelCounter and LabelCounter2; empty texts hide them.

@@ -1,5 +1,6 @@
 #include "exchange/headerrowsheet.h"
 
+#include "platform/textfile.h"
 #include "platform/val.h"
 #include "store/timetext.h"
 
@@ -109,13 +110,8 @@ QString Sheet::teamInitials(bool previewRule) const
 
 Sheet read(const QByteArray& bytes)
 {
-    QString text = QString::fromLatin1(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    // A final line break starts no further line.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    // Read as the comma entry files are: UTF-8 when the bytes are UTF-8, else code page 1252.
+    QStringList lines = splitLines(fromUtf8Or1252(bytes));
 
     Sheet sheet;
     int i = 0;

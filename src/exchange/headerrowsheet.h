@@ -62,7 +62,8 @@ struct Sheet {
     QString teamInitials(bool previewRule = false) const;
 };
 
-// Reads the whole file. The last line is read like any other; the line that ends a section is
+// Reads the whole file: UTF-8 when it is UTF-8, else code page 1252 (fromUtf8Or1252); lines end with
+// CR LF, LF or a lone CR. The last line is read like any other; the line that ends a section is
 // looked at again as a possible gender row.
 Sheet read(const QByteArray& bytes);
 

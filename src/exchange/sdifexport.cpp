@@ -91,7 +91,20 @@ struct SelRow {
     qint32 id = 0;
     qint32 club = 0;
     QString mi, first, last, nickname, age, sex, birthdate, reg, ir;
+    bool exhibition = false;
 };
+
+// A 9-character time text that holds a result code ("NT", "DQ", "SCR", "NS") rather than a time.
+bool resultCode(const QString& timeText)
+{
+    return !timeText.trimmed().isEmpty() && !timeText.contains(QLatin1Char('.'));
+}
+
+// A place or points field: "0" for a swim without a place of its own, else the stored value.
+QString placeText(bool none, const QVariant& stored)
+{
+    return none ? QStringLiteral("0") : sdif::numberText(stored);
+}
 
 struct EventInfo {
     bool diving = false;
@@ -180,6 +193,9 @@ private:
     // Per entry.
     QString m_attach, m_eventSex, m_distance, m_swimDate, m_stroke, m_ageCode;
     QString m_seed, m_prelimT, m_finalT;
+    // Places and points are written as 0 for a swim that has no place of its own (set per row).
+    bool m_noPrelimPlace = false;
+    bool m_noFinalPlace = false;
     qint16 m_eventNumber = 0;
     bool m_prelimFinal = false;
 };
@@ -245,7 +261,7 @@ std::vector<SelRow> SdifRun::select(const Block& b)
     QString sql = QStringLiteral(
         "SELECT e.SUBB, e.EVENT, e.SEEDTIME, e.PRELIMTIME, e.PRELIMPLACE, e.FINALTIME, e.PRELIMHEAT, e.PRELIMLANE, "
         "e.FINALHEAT, e.FINALLANE, e.FINALPLACE, e.FINALPOINTS, a.UNAT, a.SCHOOLYR, a.ID, a.CLUB, a.MI, a.FIRST, "
-        "a.LAST, a.NICKNAME, a.AGE, a.SEX, a.BIRTHDATE, a.REG, a.IR "
+        "a.LAST, a.NICKNAME, a.AGE, a.SEX, a.BIRTHDATE, a.REG, a.IR, e.EXHIBITION "
         "FROM athletes AS a INNER JOIN entries AS e ON a.ID = e.ATHLETEID WHERE ");
     QVariantList p;
     const QString notScratched = QStringLiteral(" AND COALESCE(e.scr, 0) <> -1");
@@ -316,6 +332,7 @@ std::vector<SelRow> SdifRun::select(const Block& b)
         r.birthdate = str(st.value(22));
         r.reg = str(st.value(23));
         r.ir = str(st.value(24));
+        r.exhibition = st.value(25).toInt() == -1;
         rows.push_back(std::move(r));
     }
     if (allTeams) {
@@ -391,7 +408,7 @@ bool SdifRun::splits(const SelRow& r, const QString& round)
             ++m_splitRecords;
             slot = 0;
         }
-        g->putRight(64 + 8 * slot, t.trimmed(), 8);
+        g->put(64 + 8 * slot, sdif::splitSlot(t.trimmed()), 8);
         ++slot;
     }
     m_individual << g->text();
@@ -417,10 +434,11 @@ bool SdifRun::individual(const Block& b, const SelRow& r)
         d.put(116, m_finalT.left(8)).put(124, c, 1);
         if (m_prelimFinal) {
             d.putRight(125, sdif::numberText(r.prelimHeat), 2).putRight(127, sdif::numberText(r.prelimLane), 2);
-            d.putRight(133, sdif::numberText(r.prelimPlace), 3);
+            d.putRight(133, placeText(m_noPrelimPlace, r.prelimPlace), 3);
         }
         d.putRight(129, sdif::numberText(r.finalHeat), 2).putRight(131, sdif::numberText(r.finalLane), 2);
-        d.putRight(136, sdif::numberText(r.finalPlace), 3).putRight(139, sdif::numberText(r.finalPoints), 4);
+        d.putRight(136, placeText(m_noFinalPlace, r.finalPlace), 3);
+        d.putRight(139, placeText(m_noFinalPlace, r.finalPoints), 4);
         d.put(143, QStringLiteral("UO"));
     }
     m_individual << d.text();
@@ -443,10 +461,11 @@ void SdifRun::relay(const Block& b, const SelRow& r)
     e.put(73, m_finalT.left(8), 8).put(81, c, 1);
     if (m_prelimFinal) {
         e.putRight(82, sdif::numberText(r.prelimHeat), 2).putRight(84, sdif::numberText(r.prelimLane), 2);
-        e.putRight(90, sdif::numberText(r.prelimPlace), 3);
+        e.putRight(90, placeText(m_noPrelimPlace, r.prelimPlace), 3);
     }
     e.putRight(86, sdif::numberText(r.finalHeat), 2).putRight(88, sdif::numberText(r.finalLane), 2);
-    e.putRight(93, sdif::numberText(r.finalPlace), 3).putRight(96, sdif::numberText(r.finalPoints), 4);
+    e.putRight(93, placeText(m_noFinalPlace, r.finalPlace), 3);
+    e.putRight(96, placeText(m_noFinalPlace, r.finalPoints), 4);
     e.put(100, QStringLiteral("UO"));
 
     QStringList splitTimes;
@@ -517,7 +536,7 @@ void SdifRun::relay(const Block& b, const SelRow& r)
                     ++m_splitRecords;
                     slot = 0;
                 }
-                g->putRight(64 + 8 * slot, splitTimes.at(k - 1), 8);
+                g->put(64 + 8 * slot, sdif::splitSlot(splitTimes.at(k - 1)), 8);
                 ++slot;
             }
             if (g)
@@ -578,6 +597,12 @@ bool SdifRun::walk(const Block& b, const std::vector<SelRow>& rows)
         m_seed = sdif::timeText(r.seed, c);
         m_prelimT = sdif::timeText(r.prelim, c);
         m_finalT = sdif::timeText(r.fin, c);
+        // In the SD3 file a result code or an exhibition swim ranks nowhere: its places and points are
+        // 0 (the columns are mandatory, so never blank). The merge file keeps the stored places, which
+        // the other computer stores as they are.
+        const QString& resultT = m_finalT.trimmed().isEmpty() ? m_prelimT : m_finalT;
+        m_noPrelimPlace = !m_merge && (r.exhibition || resultCode(m_prelimT));
+        m_noFinalPlace = !m_merge && (r.exhibition || resultCode(resultT));
         const bool result = !m_prelimT.trimmed().isEmpty() || !m_finalT.trimmed().isEmpty();
         if (m_fileCode == QLatin1String("02") && !result)
             continue;
@@ -939,6 +964,7 @@ SdifExportOutcome ExportNow(SdifExportSettings& s, const QString& St, const QStr
         QString folder;
         QString suggested;
         QString filter;
+        QString suffix;
         if (ExternalCall) {
             folder = setupValue(SetupMergeFolder).trimmed();
             suggested = QStringLiteral("MERGEev") + St + QLatin1Char('-') + En + QStringLiteral(".CVF");
@@ -951,9 +977,12 @@ SdifExportOutcome ExportNow(SdifExportSettings& s, const QString& St, const QStr
             const int t = s.fileTypeIndex;
             suggested = CleanText(name) + (t >= 0 && t < 6 ? S(NameSuffixes[t]) : QString());
             filter = QStringLiteral("SD3 Files (*.sd3)");
+            // The suggestion has no extension; the dialog adds "SD3" unless the director types one,
+            // so the file shows in the lists of SD3 files (our own import's among them).
+            suffix = QStringLiteral("SD3");
         }
-        const QString path = prompts().saveFileName(
-            QString(), folder.isEmpty() ? suggested : QDir(folder).filePath(suggested), filter);
+        const QString path = prompts().saveFileNameWithSuffix(
+            QString(), folder.isEmpty() ? suggested : QDir(folder).filePath(suggested), filter, suffix);
         if (!path.trimmed().isEmpty() && path.contains(QLatin1Char('/'))) {
             MeetState& m = meetState();
             getsetup(m.SetupValues);

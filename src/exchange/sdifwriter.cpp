@@ -50,6 +50,19 @@ QString timeText(const QString& seconds, const QString& courseLetter)
     return t + courseLetter.left(1);
 }
 
+QString splitSlot(const QString& split)
+{
+    QString t = split.size() > 8 ? split.right(8) : split.rightJustified(8);
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == QLatin1Char(' '))
+            continue;
+        if (t[i] == QLatin1Char(':'))
+            t[i] = QLatin1Char(' ');
+        break;
+    }
+    return t;
+}
+
 QString strokeCode(const QString& strokeName, bool relay)
 {
     const QString name = strokeName.left(20).toUpper();

@@ -42,6 +42,11 @@ QString padCut(const QString& text, int width);
 // and under 10 "    9.87"; the result codes "NT", "DQ", "SCR", "NS" left-aligned; empty or 0 blank.
 QString timeText(const QString& seconds, const QString& courseLetter);
 
+// A split time as its G0 slot holds it: right-aligned in 8 characters (a longer text keeps its last
+// 8), and a leading colon blanked as in the time fields, so ":35.05" reads "   35.05"; readers take
+// a colon only with a minute before it.
+QString splitSlot(const QString& split);
+
 // The stroke code of an event: the stroke name as the event line holds it (its first 20
 // characters), upper-cased and searched in order; empty for an individual event whose name holds
 // none of the words (it is not exported). A relay is never without a code.

@@ -37,6 +37,22 @@ Prompts* g_installed = nullptr;
 
 } // namespace
 
+QString Prompts::saveFileNameWithSuffix(const QString& title, const QString& folder, const QString& filter,
+                                       const QString& defaultSuffix)
+{
+    return withDefaultSuffix(saveFileName(title, folder, filter), defaultSuffix);
+}
+
+QString withDefaultSuffix(const QString& path, const QString& suffix)
+{
+    if (path.isEmpty() || suffix.isEmpty())
+        return path;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (path.indexOf(QLatin1Char('.'), slash + 1) >= 0)
+        return path;
+    return path + QLatin1Char('.') + suffix;
+}
+
 Prompts& prompts()
 {
     return g_installed ? *g_installed : fallback();

@@ -48,11 +48,20 @@ public:
     // File choosers: filter in Qt's form ("Zip files (*.zip);;All files (*)"); empty result = cancelled.
     virtual QString openFileName(const QString& title, const QString& folder, const QString& filter) = 0;
     virtual QString saveFileName(const QString& title, const QString& folder, const QString& filter) = 0;
+    // The save chooser with a default suffix (no dot): a name chosen without an extension gets "."
+    // and the suffix, as the dialog adds it; a name with one keeps it. This default asks
+    // saveFileName and adds the suffix by the same rule (withDefaultSuffix).
+    virtual QString saveFileNameWithSuffix(const QString& title, const QString& folder, const QString& filter,
+                                           const QString& defaultSuffix);
     virtual QString folderName(const QString& title, const QString& folder) = 0;
 
     // The hourglass pointer; calls nest.
     virtual void setBusy(bool busy) = 0;
 };
+
+// `path` with "." and `suffix` added when its file name holds no "." (the rule of the save dialog's
+// default suffix); an empty path (cancelled) stays empty.
+QString withDefaultSuffix(const QString& path, const QString& suffix);
 
 // The installed prompts. Without an installed one, a fallback answers every message with its
 // default button and every chooser with nothing, and warns on stderr.

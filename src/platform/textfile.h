@@ -22,8 +22,14 @@ QString fromCp1252(const QByteArray& bytes);
 QByteArray toCp1252(const QString& text);
 bool isCp1252(const QString& text); // every character has a byte
 
-// Lines of a text: CR LF ends a line, and so does a lone LF; a lone CR stays inside its line. A
-// last line without an end counts; an end at the very end does not start another line.
+// The text of a file that a spreadsheet or another program may have written in either encoding:
+// UTF-8 when it begins with the byte-order mark (dropped) or when its bytes are valid UTF-8, code
+// page 1252 otherwise. A code page 1252 file with accented letters is almost never valid UTF-8;
+// plain ASCII reads the same either way.
+QString fromUtf8Or1252(const QByteArray& bytes);
+
+// Lines of a text: CR LF ends a line, and so do a lone LF and a lone CR (the line end of older Mac
+// programs). A last line without an end counts; an end at the very end does not start another line.
 QStringList splitLines(const QString& text);
 
 // Whole-file reads; nothing when the file cannot be read.

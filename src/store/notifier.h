@@ -147,8 +147,8 @@ public:
     // `answer` in: whether refusals are explained to the director; out: accepted.
     Seam<void(bool& answer)> checkCredentials{"checkCredentials"};
     // The progress notice frmSplash5 with its text (modeless), and its closing.
-    Seam<void(const QString& text)> syncProgress{"syncProgress"};
-    Seam<void()> closeSyncProgress{"closeSyncProgress"};
+    Seam<void(const QString& text)> progressNotice{"progressNotice"};
+    Seam<void()> closeProgressNotice{"closeProgressNotice"};
     // The sync issues window frmshowerrors, modally.
     Seam<void()> showSyncErrors{"showSyncErrors"};
     // The sync's rolling backup of the current meet folder (ZipMeetBackup), made before a clone.

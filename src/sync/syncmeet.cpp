@@ -112,9 +112,9 @@ void SyncMeet(bool& failed)
         if (!syncer.syncCheckinEnd())
             failed = true;
     } else {
-        notifier().syncProgress(QString::fromLatin1(synctext::Syncing));
+        notifier().progressNotice(QString::fromLatin1(synctext::Syncing));
         syncer.syncMeetStructure();
-        notifier().closeSyncProgress();
+        notifier().closeProgressNotice();
         const int errors = syncErrorCount();
         if (errors > 0 &&
             MsgBox(QString::fromLatin1(synctext::SyncErrorsQuestion).arg(errors),

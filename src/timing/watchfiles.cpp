@@ -197,16 +197,21 @@ bool readLine(QIODevice& file, QString& line)
 {
     if (file.atEnd())
         return false;
-    QByteArray bytes = file.readLine(MaxLineLength + 2);
-    if (!bytes.endsWith('\n') && !file.atEnd()) {
-        // Too long: the rest of the line is passed over.
-        char ch = 0;
-        while (file.getChar(&ch) && ch != '\n') {
+    // CR LF, LF or a lone CR ends the line; what passes MaxLineLength is passed over.
+    QByteArray bytes;
+    char ch = 0;
+    while (file.getChar(&ch)) {
+        if (ch == '\n')
+            break;
+        if (ch == '\r') {
+            char next = 0;
+            if (file.peek(&next, 1) == 1 && next == '\n')
+                file.getChar(&next);
+            break;
         }
+        if (bytes.size() < MaxLineLength)
+            bytes.append(ch);
     }
-    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
-        bytes.chop(1);
-    bytes.truncate(MaxLineLength);
     line = QString::fromLatin1(bytes);
     return true;
 }

@@ -53,7 +53,8 @@ bool watchesApart(const QString& a, const QString& b, const QString& c);
 // The number of the watch cells that hold a time.
 int watchCount(const QString& a, const QString& b, const QString& c);
 
-// Reads one line of at most MaxLineLength characters (Latin-1, CR and LF removed); false at the end.
+// Reads one line of at most MaxLineLength characters (Latin-1); CR LF, LF or a lone CR ends it and is
+// removed. False at the end.
 bool readLine(QIODevice& file, QString& line);
 
 // ---- Wireless Timing race files (<P|F><eee><hh>????.WTS or <P|F>?????<rrrr>.WTS).

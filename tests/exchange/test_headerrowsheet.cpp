@@ -1,4 +1,5 @@
 #include "exchange/headerrowsheet.h"
+#include "platform/textfile.h"
 #include "support/testpaths.h"
 
 #include <QFile>
@@ -45,6 +46,32 @@ TEST(HeaderRowSheet, TheTemplateSheetWithAndWithoutAFinalLineBreak)
         EXPECT_EQ(s.teamName(), QStringLiteral("Sharks"));
         EXPECT_EQ(s.teamInitials(), QStringLiteral("SHK"));
         EXPECT_EQ(records(s), QStringList{QStringLiteral("F|Jane|Q|Doe|12|1=10234 3=NT")}) << file;
+    }
+}
+
+TEST(HeaderRowSheet, NamesInTheEncodingTheSheetHasAndCrOnlyLines)
+{
+    const QString sheet = QString::fromUtf8("ENTRY BY TIME\r\n"
+                                            "TEAM NAME,,,Río Blanco Natación,,,,RBN\r\n"
+                                            "GIRLS 9-10\r\n"
+                                            "#,FIRST NAME,LAST NAME,YR,AGE,uss,101\r\n"
+                                            "1,Zoë,Müller,,10,,3000\r\n");
+    QString crOnly = sheet;
+    crOnly.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-8 with its mark", QByteArray("\xEF\xBB\xBF") + sheet.toUtf8()},
+        {"UTF-8 without a mark", sheet.toUtf8()},
+        {"code page 1252", toCp1252(sheet)},
+        {"code page 1252, CR alone", toCp1252(crOnly)},
+    };
+    for (const auto& c : cases) {
+        const Sheet s = read(c.bytes);
+        EXPECT_EQ(s.kind, Kind::Time) << c.what;
+        EXPECT_EQ(s.teamName(), QString::fromUtf8("Río Blanco Natación")) << c.what;
+        EXPECT_EQ(records(s), QStringList{QString::fromUtf8("F|Zoë||Müller|10|101=3000")}) << c.what;
     }
 }
 

@@ -42,7 +42,7 @@ TEST(Cp1252, EveryByteRoundTripsAndTheHighRangeUsesTheWindowsTable)
     EXPECT_FALSE(isCp1252(u"\u0100"_s));
 }
 
-TEST(Cp1252, LinesEndAtCrLfOrALoneLf)
+TEST(Cp1252, LinesEndAtCrLfALoneLfOrALoneCr)
 {
     struct Case {
         QString text;
@@ -51,12 +51,39 @@ TEST(Cp1252, LinesEndAtCrLfOrALoneLf)
         {u"a\r\nb\r\n"_s, {u"a"_s, u"b"_s}},
         {u"a\r\nb"_s, {u"a"_s, u"b"_s}},
         {u"a\nb\r\n\r\nc"_s, {u"a"_s, u"b"_s, u""_s, u"c"_s}},
-        {u"a\rb\r\n"_s, {u"a\rb"_s}},
+        // "CSV (Macintosh)": a lone CR ends each line.
+        {u"a\rb\r\n"_s, {u"a"_s, u"b"_s}},
+        {u"Sharks,1:05.00\rSharks,1:06.00\rSharks,1:07.00\r"_s,
+         {u"Sharks,1:05.00"_s, u"Sharks,1:06.00"_s, u"Sharks,1:07.00"_s}},
+        {u"a\r\rb"_s, {u"a"_s, u""_s, u"b"_s}},
+        {u"\r"_s, {u""_s}},
         {u""_s, {}},
         {u"\r\n"_s, {u""_s}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(splitLines(c.text), c.lines) << c.text.toStdString();
+}
+
+TEST(Cp1252, AFileIsUtf8WhenItsBytesAreUtf8AndCodePage1252Otherwise)
+{
+    const QString names = u"Zo\u00EB M\u00FCller,R\u00EDo Blanco Nataci\u00F3n \u20AC5"_s;
+    const QByteArray utf8 = names.toUtf8();
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"UTF-8 with its mark", QByteArray("\xEF\xBB\xBF") + utf8, names},
+        {"UTF-8 without a mark", utf8, names},
+        {"code page 1252", toCp1252(names), names},
+        {"plain ASCII", QByteArray("Ann,Lee\r\n"), u"Ann,Lee\r\n"_s},
+        // A 1252 letter pair that happens to be valid UTF-8 is taken as UTF-8 ("Ã©" is "é").
+        {"1252 that is valid UTF-8", QByteArray("\xC3\xA9"), u"\u00E9"_s},
+        {"UTF-8 cut inside a letter", QByteArray("Zo\xC3"), u"Zo\u00C3"_s},
+        {"empty", QByteArray(), QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fromUtf8Or1252(c.bytes), c.text) << c.what;
 }
 
 class TextFileTest : public ProgramFolderTest

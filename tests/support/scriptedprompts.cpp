@@ -7,6 +7,9 @@
 namespace
 {
 
+// The answer of a chooser step that takes the program's proposal.
+constexpr int AcceptProposal = 1;
+
 QString kindName(int k)
 {
     static const char* const names[] = {
@@ -81,6 +84,11 @@ void ScriptedPrompts::answerOpenFile(const QString& path)
 void ScriptedPrompts::answerSaveFile(const QString& path)
 {
     m_steps.push_back({Kind::SaveFile, {}, {}, 0, path, {}});
+}
+
+void ScriptedPrompts::acceptSaveFile()
+{
+    m_steps.push_back({Kind::SaveFile, {}, {}, AcceptProposal, {}, {}});
 }
 
 void ScriptedPrompts::answerFolder(const QString& path)
@@ -202,7 +210,7 @@ QString ScriptedPrompts::inputBox(const QString& prompt, const QString& title, c
     return step.answerText;
 }
 
-QString ScriptedPrompts::chooser(Kind k, const QString& what)
+QString ScriptedPrompts::chooser(Kind k, const QString& what, const QString& proposed)
 {
     if (unscripted(k)) {
         m_shown.append(what);
@@ -212,7 +220,7 @@ QString ScriptedPrompts::chooser(Kind k, const QString& what)
     if (!takeNext(
             k, what, [](const Step&) { return true; }, step))
         return QString();
-    return step.answerText;
+    return step.answer == AcceptProposal ? proposed : step.answerText;
 }
 
 QString ScriptedPrompts::openFileName(const QString& title, const QString&, const QString&)
@@ -220,9 +228,9 @@ QString ScriptedPrompts::openFileName(const QString& title, const QString&, cons
     return chooser(Kind::OpenFile, QStringLiteral("open-file chooser [%1]").arg(promptTitle(title)));
 }
 
-QString ScriptedPrompts::saveFileName(const QString& title, const QString&, const QString&)
+QString ScriptedPrompts::saveFileName(const QString& title, const QString& folder, const QString&)
 {
-    return chooser(Kind::SaveFile, QStringLiteral("save-file chooser [%1]").arg(promptTitle(title)));
+    return chooser(Kind::SaveFile, QStringLiteral("save-file chooser [%1]").arg(promptTitle(title)), folder);
 }
 
 QString ScriptedPrompts::folderName(const QString& title, const QString&)

@@ -56,6 +56,9 @@ public:
     // The next file or folder chooser of that kind; an empty path is Cancel.
     void answerOpenFile(const QString& path);
     void answerSaveFile(const QString& path);
+    // The next save chooser is accepted as it opens: its answer is the name the program proposed
+    // (then, as the real dialog does, with the default suffix of saveFileNameWithSuffix added).
+    void acceptSaveFile();
     void answerFolder(const QString& path);
     // The next modal window, by objectName: it is shown (not modally) and script runs against it;
     // the script must end the run by hiding or unloading it, as the window's own buttons do.
@@ -96,7 +99,8 @@ private:
     static QString describe(const Step& s);
     // Takes the next step into out when it is of kind k and matches; else records the problem.
     bool takeNext(Kind k, const QString& what, const std::function<bool(const Step&)>& matches, Step& out);
-    QString chooser(Kind k, const QString& what);
+    // The step's answer; `proposed` is what an accepted proposal answers.
+    QString chooser(Kind k, const QString& what, const QString& proposed = QString());
 
     // Lenient: true (and the step's answer untouched) when nothing scripted is next of kind k.
     bool unscripted(Kind k) const;

@@ -36,7 +36,7 @@ public:
               n.checkForUpgrade, n.manualUpgrade, n.chooseNetworkLevel, n.exitProgram, n.loadFinaPoints,
               n.clearDivisions, n.getLetter, n.qualityScores, n.whichTeams, n.splitMeetReminder,
               n.entriesWarning, n.enterResultsSetup, n.zipMeetBackup, n.checkSequences,
-              n.checkCredentials, n.syncProgress, n.closeSyncProgress, n.showSyncErrors);
+              n.checkCredentials, n.progressNotice, n.closeProgressNotice, n.showSyncErrors);
     }
     template <typename... Seams> explicit Unanswered(Seams&... seams) { clear(seams...); }
     ~Unanswered()

@@ -33,6 +33,7 @@ protected:
     }
     void answerOpenFile(const QString& path) { m_script.answerOpenFile(path); }
     void answerSaveFile(const QString& path) { m_script.answerSaveFile(path); }
+    void acceptSaveFile() { m_script.acceptSaveFile(); }
     void answerFolder(const QString& path) { m_script.answerFolder(path); }
     void onModal(const QString& name, ScriptedPrompts::ModalScript s)
     {

@@ -159,6 +159,29 @@ TEST(WirelessTimingFile, TheFixtureGivesThreeButtonsAndTwoLanes)
     EXPECT_EQ(rows[1].buttons[2], QString());
 }
 
+TEST(TimerFileLines, CrLfALoneLfAndALoneCrEachEndALine)
+{
+    const auto linesOf = [](QByteArray bytes) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QStringList out;
+        QString line;
+        while (readLine(buffer, line))
+            out << line;
+        return out;
+    };
+    const QStringList wts{S("1;B1;30.11"), S("1;B2;30.13"), S("2;B1;31.00")};
+    EXPECT_EQ(linesOf("1;B1;30.11\r\n1;B2;30.13\r\n2;B1;31.00\r\n"), wts);
+    EXPECT_EQ(linesOf("1;B1;30.11\n1;B2;30.13\n2;B1;31.00"), wts);
+    EXPECT_EQ(linesOf("1;B1;30.11\r1;B2;30.13\r2;B1;31.00\r"), wts) << "CR alone, as older Mac programs write";
+    EXPECT_EQ(linesOf("a\r\rb"), (QStringList{S("a"), S(""), S("b")}));
+    // Read through the Dolphin reader: every lane of a CR-only file.
+    const DolphinRead read = dolphinOf("header;1;2\r3;30.11;30.12;\r1;29.00;29.10\r");
+    ASSERT_EQ(read.lines.size(), 2);
+    EXPECT_EQ(read.lines[0].lane, 3);
+    EXPECT_EQ(read.lines[1].watches[1], S("29.10"));
+}
+
 TEST(WirelessTimingFile, EmptyShortAndOddLines)
 {
     EXPECT_TRUE(checkWts({}).empty);

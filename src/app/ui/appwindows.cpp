@@ -98,8 +98,8 @@ void installAppServices()
         CheckCredentials(flag);
         answer = flag != 0;
     });
-    n.syncProgress.answer([](const QString& text) { form<frmSplash5>()->Message(text); });
-    n.closeSyncProgress.answer([] {
+    n.progressNotice.answer([](const QString& text) { form<frmSplash5>()->Message(text); });
+    n.closeProgressNotice.answer([] {
         if (BaseWindow* w = WindowRegistry::find(QStringLiteral("frmSplash5")))
             w->unloadWindow();
     });

@@ -174,6 +174,8 @@ void frmSDIF::build()
     TeamsGrid->addStyle(QStringLiteral("blue"), GridStyle{QColor(Qt::black), QColor(0xe0, 0xff, 0xff), false});
     TeamsGrid->setRowStyleFunction(
         [this](int r) { return r == TeamsGrid->row() ? QStringLiteral("blue") : QStringLiteral("yellow"); });
+    // The current cell is drawn in its row's light cyan, not in the desktop's selection colour.
+    TeamsGrid->setMarquee(Grid::Marquee::None);
     connect(TeamsGrid, &Grid::rowColChange, this, [this](int, int) { TeamsGrid->viewport()->update(); });
     right->addWidget(TeamsGrid, 1);
     auto* splits = new QHBoxLayout;
@@ -256,6 +258,8 @@ void frmSDIF::toControls(const SdifExportSettings& v)
         }
     }
     TeamsGrid->rebind();
+    // At least its own width, and wide enough that all three columns show whole.
+    TeamsGrid->setMinimumWidth(std::max(twipsToPixels(4500), TeamsGrid->widthForColumns()));
     if (!m_teams.isEmpty())
         TeamsGrid->setCurrentCell(qBound(0, v.currentTeam, int(m_teams.size()) - 1), 0);
     chkIncludeSplits->setChecked(v.includeSplits);

@@ -253,6 +253,17 @@ void Grid::applyColumns()
         applyColumn(c);
 }
 
+int Grid::widthForColumns() const
+{
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    if (verticalHeader()->isVisibleTo(this))
+        width += verticalHeader()->sizeHint().width();
+    for (int c = 0; c < colCount(); ++c)
+        if (!isColumnHidden(c))
+            width += columnWidth(c);
+    return width;
+}
+
 namespace
 {
 GridColumn& specAt(GridModel* m, int c)

@@ -38,6 +38,9 @@ public:
     void setHidden(int c, bool hidden);
     void setCheckBox(int c, bool checkBox);
     void setButton(int c, bool button);
+    // The width that shows every visible column whole (frame and row headers included), with room
+    // for a vertical scroll bar, so that no horizontal one is needed.
+    int widthForColumns() const;
 
     // Cells.
     int row() const;

@@ -149,6 +149,21 @@ QString QtPrompts::saveFileName(const QString& title, const QString& folder, con
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), promptTitle(title), folder, filter);
 }
 
+QString QtPrompts::saveFileNameWithSuffix(const QString& title, const QString& folder, const QString& filter,
+                                         const QString& defaultSuffix)
+{
+    ArrowWhileBusy arrow(m_busyDepth > 0);
+    // The static chooser takes no default suffix; the dialog adds it to a name without a ".".
+    QFileDialog dialog(QApplication::activeWindow(), promptTitle(title), folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : withDefaultSuffix(chosen.first(), defaultSuffix);
+}
+
 QString QtPrompts::folderName(const QString& title, const QString& folder)
 {
     ArrowWhileBusy arrow(m_busyDepth > 0);

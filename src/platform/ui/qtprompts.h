@@ -16,6 +16,8 @@ public:
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& title, const QString& folder, const QString& filter) override;
+    QString saveFileNameWithSuffix(const QString& title, const QString& folder, const QString& filter,
+                                   const QString& defaultSuffix) override;
     QString folderName(const QString& title, const QString& folder) override;
     void setBusy(bool busy) override;
     int runModal(QWidget* w) override;

@@ -5,10 +5,12 @@
 #include "store/eventlists.h"
 #include "store/meetstate.h"
 #include "store/notallowed.h"
+#include "support/seamanswer.h"
 #include "support/testmeet.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 
 #include <ostream>
 
@@ -182,6 +184,35 @@ TEST_F(CommaTest, TheCommandsRefuseAndStopWithoutWriting)
     said.messages().clear();
     EXPECT_FALSE(commaExportAsked(CommaFormat::A));
     EXPECT_EQ(said.messages().front().text, QStringLiteral("No entries in this meet yet."));
+    said.uninstall();
+}
+
+TEST_F(CommaTest, FormatsAAndBShowExportingWhileTheFileIsWritten)
+{
+    ScriptedPrompts said(ScriptedPrompts::Mode::Lenient);
+    said.install();
+    QStringList shown; // the notice's texts and closings, with the messages shown so far
+    ScopedAnswer<void(const QString&)> notice(notifier().progressNotice, [&](const QString& text) {
+        shown << text + QStringLiteral(" (messages: %1)").arg(said.messages().size());
+    });
+    ScopedAnswer<void()> closing(notifier().closeProgressNotice, [&] {
+        shown << QStringLiteral("closed, file %1").arg(QFileInfo::exists(path(QStringLiteral("ZARNComma.TXT"))));
+    });
+    for (CommaFormat format : {CommaFormat::A, CommaFormat::B}) {
+        shown.clear();
+        said.messages().clear();
+        QFile::remove(path(QStringLiteral("ZARNComma.TXT")));
+        EXPECT_TRUE(writeCommaExport(format, path(QStringLiteral("ZARNComma.TXT")), 0));
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("Exporting... (messages: 0)"), QStringLiteral("closed, file 1")}));
+        // Closed before the "saved" message.
+        ASSERT_EQ(said.messages().size(), 1u);
+        EXPECT_EQ(said.titles(), QStringList{QStringLiteral("Successful save...")});
+    }
+    // A team without entries stops before the file: no notice.
+    shown.clear();
+    said.answerTitled(QStringLiteral("Overwrite?"), vb::Yes);
+    EXPECT_FALSE(writeCommaExport(CommaFormat::A, path(QStringLiteral("ZARNComma.TXT")), 2));
+    EXPECT_TRUE(shown.isEmpty());
     said.uninstall();
 }
 

@@ -1,6 +1,7 @@
 #include "commaimporttest.h"
 
 #include "platform/savefailure.h"
+#include "platform/textfile.h"
 #include "support/foreignlock.h"
 #include "support/printedreports.h"
 #include "store/eventlists.h"
@@ -126,6 +127,12 @@ TEST_F(CommaImportTest, SeedTimesAsTypedOrAsDigits)
         {"1:05.32", 1, "65.32"}, {"65.32", 1, "65.32"}, {"10532", 1, "65.32"},  {"", 1, "9999.55"},
         {"0", 1, "9999.55"},     {"NT", 1, "9999.55"},  {"7000", 1, "9999.55"}, {"abc", 1, "9999.55"},
         {"987", 1, "9999.55"},   {"", 5, ".95"},
+        // Text with a point that makes no time enters without one, never as the fastest seed.
+        {"N.T.", 1, "9999.55"}, {".", 1, "9999.55"}, {"0.00", 1, "9999.55"}, {"1:5.3", 1, "9999.55"},
+        {"65.325", 1, "9999.55"}, {"N.T.", 5, ".95"}, {"0.00", 5, ".95"},
+        // Well-formed times stay times, a score stays a score.
+        {":59.10", 1, "59.10"}, {"29.5", 1, "29.50"}, {"125.50", 1, "125.50"}, {"01:05.32", 1, "65.32"},
+        {"245.50", 5, "245.50"},
     };
     QByteArray text;
     int n = 0;
@@ -139,6 +146,44 @@ TEST_F(CommaImportTest, SeedTimesAsTypedOrAsDigits)
     ASSERT_EQ(seeds.size(), int(std::size(cases)));
     for (int i = 0; i < int(std::size(cases)); ++i)
         EXPECT_EQ(seeds[i], S(cases[i].stored)) << "seed " << cases[i].seed;
+}
+
+TEST_F(CommaImportTest, ACrOnlyFileImportsEveryLineWithItsSeed)
+{
+    // "CSV (Macintosh)": a lone CR ends each line, the last one included.
+    const QByteArray text = "Sharks,SHK,Ann,Ash,11,,F,,1,1:05.00\r"
+                            "Sharks,SHK,Bea,Bay,12,,F,,1,1:06.10\r"
+                            "Sharks,SHK,Cal,Cod,11,,M,,3,29.95\r";
+    expectImportQuestion();
+    expectSummary(3, 0, 3, 0);
+    const CommaImportCounts c = import(file(text));
+    EXPECT_EQ(c.individual, 3);
+    EXPECT_EQ(rows(S("SELECT a.FIRST, a.LAST, e.EVENT, e.SEEDTIME FROM entries e JOIN athletes a "
+                     "ON a.ID = e.ATHLETEID ORDER BY e.EID")),
+              (QStringList{S("Ann|Ash|1|65.00"), S("Bea|Bay|1|66.10"), S("Cal|Cod|3|29.95")}));
+}
+
+TEST_F(CommaImportTest, NamesAreReadInTheEncodingTheFileHas)
+{
+    const QString line = S("Río Blanco Natación,RBN,Zoë,Müller,11,,F,,1,1:05.00\r\n");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-8 with its mark", QByteArray("\xEF\xBB\xBF") + line.toUtf8()},
+        {"UTF-8 without a mark", line.toUtf8()},
+        {"code page 1252", toCp1252(line)},
+    };
+    for (const auto& c : cases) {
+        emptyTables({"teams", "athletes", "entries"});
+        expectImportQuestion();
+        expectSummary(1, 0, 1, 0);
+        import(file(c.bytes));
+        EXPECT_EQ(rows(S("SELECT t.NAMEE, a.FIRST, a.LAST, e.SEEDTIME FROM entries e JOIN athletes a "
+                         "ON a.ID = e.ATHLETEID JOIN teams t ON t.TEAMID = a.CLUB")),
+                  QStringList{S("Río Blanco Natación|Zoë|Müller|65.00")})
+            << c.what;
+    }
 }
 
 TEST_F(CommaImportTest, EventColumnsNameTheEventsThatExist)

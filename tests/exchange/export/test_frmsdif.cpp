@@ -1,12 +1,16 @@
 #include "exportfixture.h"
 
+#include "exchange/ui/frmimportsdif.h"
 #include "exchange/ui/frmsdif.h"
 #include "platform/db/database.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
 
 // The export screen and the merge dialog headless, opened by name as the program opens them.
 class FrmSdifTest : public ExportTest
@@ -180,4 +184,66 @@ TEST_F(FrmSdifTest, ExportForMergeOpensTheDialogByNameAndRunsTheMerge)
     EXPECT_TRUE(WindowRegistry::open(QStringLiteral("FrmGetExportData"), QStringLiteral("Export for Merge")));
     verifyPrompts();
     EXPECT_EQ(WindowRegistry::find(QStringLiteral("FrmGetExportData")), nullptr);
+}
+
+TEST_F(FrmSdifTest, TheSuggestedNameIsWrittenAsAnSd3FileThatTheImportScreenLists)
+{
+    const QString folder = path(QStringLiteral("exports"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    setupValue(SetupBackupFolder) = folder;
+    const QString file = folder + QStringLiteral("/Spring Splash I-RES.SD3");
+    openScreen([this, file, folder] {
+        type(QStringLiteral("Text(7)"), QStringLiteral("Pat Coach"));
+        acceptSaveFile();
+        expectMsg(QStringLiteral("Export data"),
+                  QStringLiteral("You just exported SD3 (SDIF) data to file: ") + file +
+                      QStringLiteral("\r\r and a ZIP version: ") + folder +
+                      QStringLiteral("/Spring Splash I-RES.ZIP\r\rNumber of swimmers: 1\r\rNumber of entries: 1\r\r"
+                                     "Number of relays: 1\r\r\rIF YOU ARE EMAILING THIS FILE, SENDING THE .ZIP "
+                                     "VERSION IS RECOMMENDED."),
+                  vb::OK);
+        click(QStringLiteral("cmdexport"));
+        click(QStringLiteral("cmdexit"));
+    });
+    EXPECT_TRUE(QFileInfo::exists(file));
+    // The import screen opened on that folder lists the file (and the archive beside it).
+    setupValue(SetupTimeConversion) = QString();
+    setupValue(SetupSdifImportFolder) = folder;
+    registerSdifImportWindows();
+    open<frmimportsdif>();
+    const QListWidget* files = find<QListWidget>(QStringLiteral("File1"));
+    ASSERT_NE(files, nullptr);
+    QStringList listed;
+    for (int i = 0; i < files->count(); ++i)
+        listed << files->item(i)->text();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("Spring Splash I-RES.SD3"), QStringLiteral("Spring Splash I-RES.ZIP")}));
+}
+
+TEST_F(FrmSdifTest, TheTeamGridShowsItsThreeColumnsAndTheCurrentRowInLightCyan)
+{
+    addTeam(QStringLiteral("Aurora"), QStringLiteral("AURAQ"), QStringLiteral("PN"));
+    openScreen([this] {
+        Grid* g = grid(QStringLiteral("TeamsGrid"));
+        ASSERT_NE(g, nullptr);
+        settle();
+        // Name, Initials and LSC whole: each column at least as wide as its heading, all inside the
+        // grid, no horizontal scroll bar.
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_GE(g->columnWidth(c), g->horizontalHeader()->sectionSizeHint(c)) << c;
+            EXPECT_LE(g->columnViewportPosition(c) + g->columnWidth(c), g->viewport()->width()) << c;
+        }
+        EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+        EXPECT_GE(g->width(), twipsToPixels(4500));
+        // The current cell is drawn in its row's light cyan, the other row in light yellow.
+        ASSERT_EQ(g->row(), 0);
+        ASSERT_EQ(g->col(), 0);
+        const QImage shown = g->viewport()->grab().toImage();
+        const auto colourAt = [&](int row) {
+            const QRect cell = g->visualRect(g->model()->index(row, 0));
+            return QColor(shown.pixel(cell.right() - 3, cell.top() + 3));
+        };
+        EXPECT_EQ(colourAt(0), QColor(0xe0, 0xff, 0xff));
+        EXPECT_EQ(colourAt(1), QColor(0xff, 0xff, 0xc0));
+        window(QStringLiteral("frmSDIF"))->hide();
+    });
 }

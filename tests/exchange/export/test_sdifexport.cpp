@@ -311,3 +311,124 @@ TEST_F(ExportTest, AnExistingArchiveIsAskedAboutAndNoKeepsIt)
     EXPECT_FALSE(report.contains(QLatin1String("ZIP version")));
     EXPECT_TRUE(report.contains(QLatin1String("Number of swimmers: 1\r\rNumber of entries: 1\r\rNumber of relays: 1")));
 }
+
+TEST_F(ExportTest, SplitsUnderAMinuteAreWrittenWithoutTheirColon)
+{
+    exec(QStringLiteral("DELETE FROM splits"));
+    // As the splits editor stores them.
+    addSplits(amy, 1, QStringLiteral("F"), {":18.50", ":38.20", "  :58.30", "1:02.10", "1:18.45"});
+    addSplits(relayA, 2, QStringLiteral("F"),
+              {":19.10", ":40.05", ":58.90", "1:15.30", "1:32.00", "1:50.40", "2:08.00", "2:28.20"});
+    SdifExportSettings s = settings();
+    const QString file = path(QStringLiteral("colons.sd3"));
+    ASSERT_TRUE(run(s, file).written);
+    QStringList written;
+    for (const QString& g : recordsStartingWith(file, QStringLiteral("G0"))) {
+        QStringList times;
+        for (int k = 0; k < 10 && !g.mid(63 + 8 * k, 8).trimmed().isEmpty(); ++k)
+            times << g.mid(63 + 8 * k, 8);
+        written << g.mid(15, 8).trimmed() + QLatin1Char('=') + times.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(written, (QStringList{QStringLiteral("Lee, Amy=   18.50|   38.20|   58.30| 1:02.10| 1:18.45"),
+                                  QStringLiteral("Kim, Bea=   19.10|   40.05"),
+                                  QStringLiteral("Lee, Amy=   58.90| 1:15.30"),
+                                  QStringLiteral("Day, Cyd= 1:32.00| 1:50.40"),
+                                  QStringLiteral("Fox, Dee= 2:08.00| 2:28.20")}));
+}
+
+TEST_F(ExportTest, SwimsWithoutAPlaceOfTheirOwnArePlacedZeroInTheSd3FileOnly)
+{
+    const auto idOf = [&](const char* first) {
+        return value(QStringLiteral("SELECT ID FROM athletes WHERE FIRST = ?"), {QString::fromLatin1(first)}).toInt();
+    };
+    // Event 1: Bea disqualified (the save gave her place 6), Cyd an exhibition swim (place 7).
+    addEntry(idOf("Bea"), 1,
+             {{"SEEDTIME", "85.00"}, {"FINALTIME", "9999.66"}, {"FINALHEAT", 2}, {"FINALLANE", 5}, {"FINALPLACE", 6},
+              {"FINALPOINTS", "5"}});
+    addEntry(idOf("Cyd"), 1,
+             {{"SEEDTIME", "86.00"}, {"FINALTIME", "79.10"}, {"FINALHEAT", 2}, {"FINALLANE", 6}, {"FINALPLACE", 7},
+              {"FINALPOINTS", "4"}, {"EXHIBITION", -1}});
+    // Event 3, prelims and finals: Dee disqualified in the prelims; Amy placed 3rd there and a no-show
+    // in the final.
+    addEvent(3, QStringLiteral("GIRLS"), 50, QStringLiteral("FREESTYLE"), QStringLiteral("I"), QStringLiteral("4"));
+    addEntry(idOf("Dee"), 3,
+             {{"SEEDTIME", "36.00"}, {"PRELIMTIME", "9999.66"}, {"PRELIMHEAT", 1}, {"PRELIMLANE", 2},
+              {"PRELIMPLACE", 5}, {"FINALPLACE", 5}});
+    addEntry(amy, 3,
+             {{"SEEDTIME", "35.00"}, {"PRELIMTIME", "34.50"}, {"PRELIMHEAT", 1}, {"PRELIMLANE", 4},
+              {"PRELIMPLACE", 3}, {"FINALTIME", "9999.88"}, {"FINALHEAT", 1}, {"FINALLANE", 4}, {"FINALPLACE", 8},
+              {"FINALPOINTS", "1"}});
+    // Relay B disqualified, with no place stored.
+    const qint32 relayB = addAthlete(QStringLiteral("B"), QStringLiteral("Springfield Sharks"), sharks,
+                                     QStringLiteral("F"), {{"IR", "R"}});
+    addEntry(relayB, 2, {{"SEEDTIME", "155.00"}, {"FINALTIME", "9999.66"}, {"FINALHEAT", 1}, {"FINALLANE", 5}});
+
+    // Per swim: event, name, prelim place (D0 133-135, E0 90-92), final place (136-138, 93-95) and
+    // points (139-142, 96-99).
+    const auto places = [&](const QString& file) {
+        QStringList out;
+        for (const QString& r : records(file)) {
+            if (r.startsWith(QLatin1String("D0")))
+                out << r.mid(72, 4).trimmed() + QLatin1Char(' ') + r.mid(11, 8).trimmed() + QLatin1Char('|') +
+                           r.mid(132, 3) + QLatin1Char('|') + r.mid(135, 3) + QLatin1Char('|') + r.mid(138, 4);
+            else if (r.startsWith(QLatin1String("E0")))
+                out << r.mid(26, 4).trimmed() + QStringLiteral(" relay ") + r.mid(11, 1) + QLatin1Char('|') +
+                           r.mid(89, 3) + QLatin1Char('|') + r.mid(92, 3) + QLatin1Char('|') + r.mid(95, 4);
+        }
+        out.sort();
+        return out;
+    };
+    SdifExportSettings s = settings();
+    const QString file = path(QStringLiteral("places.sd3"));
+    ASSERT_TRUE(run(s, file).written);
+    EXPECT_EQ(places(file), (QStringList{QStringLiteral("1 Day, Cyd|   |  0|   0"),
+                                         QStringLiteral("1 Kim, Bea|   |  0|   0"),
+                                         QStringLiteral("1 Lee, Amy|   |  1|  20"),
+                                         QStringLiteral("2 relay A|   |  2|  16"),
+                                         QStringLiteral("2 relay B|   |  0|   0"),
+                                         QStringLiteral("3 Fox, Dee|  0|  0|   0"),
+                                         QStringLiteral("3 Lee, Amy|  3|  0|   0")}));
+
+    // The merge file keeps the stored places: the other computer stores what it reads.
+    setupValue(SetupMergeFolder) = home() + QStringLiteral("/");
+    said.answerSaveFile(path(QStringLiteral("MERGEev1-3.CVF")));
+    ASSERT_TRUE(mergeExportAsked(QStringLiteral("1"), QStringLiteral("3"), 0));
+    EXPECT_EQ(places(path(QStringLiteral("MERGEev1-3.CVF"))),
+              (QStringList{QStringLiteral("1 Day, Cyd|   |  7|   4"), QStringLiteral("1 Kim, Bea|   |  6|   5"),
+                           QStringLiteral("1 Lee, Amy|   |  1|  20"), QStringLiteral("2 relay A|   |  2|  16"),
+                           QStringLiteral("2 relay B|   |   |    "), QStringLiteral("3 Fox, Dee|  5|  5|    "),
+                           QStringLiteral("3 Lee, Amy|  3|  8|   1")}));
+}
+
+TEST_F(ExportTest, TheSaveDialogAddsTheSd3Extension)
+{
+    const struct {
+        const char* typed; // nullptr: the suggested name accepted
+        const char* written;
+        const char* zip;
+    } cases[] = {
+        {nullptr, "Spring Splash I-RES.SD3", "Spring Splash I-RES.ZIP"},
+        {"Winter", "Winter.SD3", "Winter.ZIP"},
+        {"Winter.sd3", "Winter.sd3", "Winter.ZIP"},
+        {"Winter.txt", "Winter.txt", "Winter.ZIP"}, // a name typed with an extension keeps it
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        // A folder of its own for each case, proposed as the backup folder.
+        const QDir folder(path(QStringLiteral("exports%1").arg(++n)));
+        ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+        setupValue(SetupBackupFolder) = folder.path();
+        if (c.typed)
+            said.answerSaveFile(folder.filePath(QString::fromLatin1(c.typed)));
+        else
+            said.acceptSaveFile();
+        SdifExportSettings s = settings();
+        const SdifExportOutcome out = ExportNow(s, s.txtStart, s.txtEnd, 1, false);
+        ASSERT_TRUE(out.written) << c.written;
+        EXPECT_EQ(out.path, folder.filePath(QString::fromLatin1(c.written)));
+        EXPECT_EQ(out.zipPath, folder.filePath(QString::fromLatin1(c.zip)));
+        EXPECT_EQ(folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
+                  (QStringList{QString::fromLatin1(c.written), QString::fromLatin1(c.zip)}))
+            << c.written;
+    }
+}

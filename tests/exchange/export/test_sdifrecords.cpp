@@ -38,6 +38,19 @@ TEST(SdifRecord, TimeFieldsOfStoredSeconds)
             << c.stored;
 }
 
+TEST(SdifRecord, SplitSlotsBlankTheColonOfATimeUnderAMinute)
+{
+    const struct {
+        const char* stored;
+        const char* slot;
+    } cases[] = {
+        {":18.50", "   18.50"}, {"  :35.05", "   35.05"}, {"35.05", "   35.05"}, {"1:02.10", " 1:02.10"},
+        {" 1:02.10", " 1:02.10"}, {"10:02.10", "10:02.10"}, {"", "        "},     {"  : 9.87", "    9.87"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(splitSlot(QString::fromLatin1(c.stored)), QString::fromLatin1(c.slot)) << c.stored;
+}
+
 TEST(SdifRecord, StrokeCodesFromTheFirstTwentyCharactersOfTheName)
 {
     const struct {

@@ -1,5 +1,6 @@
 #include "exchange/sdifexport.h"
 #include "sdifimportfixture.h"
+#include "store/timetext.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -51,15 +52,21 @@ protected:
         entry(amy, 1, {{"SEEDTIME", "80.12"}, {"PRELIMTIME", "79.50"}, {"PRELIMHEAT", 1}, {"PRELIMLANE", 4},
                        {"PRELIMPLACE", 2}, {"FINALTIME", "78.45"}, {"FINALHEAT", 1}, {"FINALLANE", 5},
                        {"FINALPLACE", 1}});
-        splits(amy, 1, "P", {"18.90", "38.70", "59.10", "1:19.50"});
-        splits(amy, 1, "F", {"18.50", "38.20", "58.30", "1:18.45"});
+        // Under a minute as the splits editor stores them (":18.90") and as other programs write them.
+        splits(amy, 1, "P", {":18.90", ":38.70", ":59.10", "1:19.50"});
+        splits(amy, 1, "F", {"18.50", ":38.20", "58.30", "1:18.45"});
         entry(chris, 2, {{"SEEDTIME", "9999.55"}, {"FINALTIME", "35.20"}, {"FINALHEAT", 2}, {"FINALLANE", 3},
                          {"FINALPLACE", 3}});
         entry(chris, 4, {{"SEEDTIME", "90.00"}, {"FINALTIME", "9999.88"}});
-        entry(bea, 1, {{"SEEDTIME", "85.00"}, {"PRELIMTIME", "9999.66"}, {"PRELIMHEAT", 1}, {"PRELIMLANE", 2}});
+        // Disqualified, with the place the save gave every row of the round.
+        entry(bea, 1, {{"SEEDTIME", "85.00"}, {"PRELIMTIME", "9999.66"}, {"PRELIMHEAT", 1}, {"PRELIMLANE", 2},
+                       {"PRELIMPLACE", 6}});
         entry(cyd, 1, {{"SEEDTIME", "82.00"}, {"PRELIMTIME", "9999.77"}, {"PRELIMHEAT", 1}, {"PRELIMLANE", 3}});
         entry(dee, 1, {{"SEEDTIME", "81.00"}, {"PRELIMTIME", "80.40"}, {"PRELIMHEAT", 1}, {"PRELIMLANE", 5},
                        {"PRELIMPLACE", 3}});
+        // An exhibition swim, placed by the save.
+        entry(eve, 1, {{"SEEDTIME", "83.00"}, {"PRELIMTIME", "80.90"}, {"PRELIMHEAT", 1}, {"PRELIMLANE", 6},
+                       {"PRELIMPLACE", 4}, {"EXHIBITION", -1}});
         const qint64 relay = athlete("A", "O'Hare Otters", "F", otters, QString(), QString(), "R");
         const qint64 relayEntry = entry(relay, 3, {{"SEEDTIME", "150.00"}, {"FINALTIME", "148.20"}, {"FINALHEAT", 1},
                                                    {"FINALLANE", 3}});
@@ -68,7 +75,7 @@ protected:
             exec(S("INSERT INTO relaynames (RELAYID, TEAM, LETTER, SEX, AGE, NAMEE, POSITION, EVENT, ROUND) "
                    "VALUES (?, ?, 'A', 'F', '10', ?, ?, 3, 'F')"),
                  {relayEntry, otters, legs[i], i + 1});
-        splits(relay, 3, "F", {"19.10", "40.05", "58.90", "1:15.30", "1:32.00", "1:50.40", "2:08.00", "2:28.20"});
+        splits(relay, 3, "F", {":19.10", ":40.05", ":58.90", "1:15.30", "1:32.00", "1:50.40", "2:08.00", "2:28.20"});
     }
     void TearDown() override
     {
@@ -150,18 +157,42 @@ protected:
                       "coalesce(trim(a.REG), ''), upper(trim(t.NAMEE)) FROM athletes a JOIN teams t ON t.TEAMID = "
                       "a.CLUB WHERE a.IR = 'I' ORDER BY 2, 1"));
     }
-    QList<QStringList> swimsNow()
+    // The swims that rank nowhere, by name and event: a result code or an exhibition swim. The SD3
+    // file gives them place 0, so their places are among what it does not carry.
+    QStringList unplacedSwims()
     {
-        return rows(S("SELECT upper(trim(a.LAST)), e.EVENT, e.RI, e.SEEDTIME, coalesce(e.PRELIMTIME, ' '), "
-                      "coalesce(e.FINALTIME, ' '), coalesce(e.PRELIMHEAT, 0), coalesce(e.PRELIMLANE, 0), "
-                      "coalesce(e.FINALHEAT, 0), coalesce(e.FINALLANE, 0), coalesce(e.PRELIMPLACE, 0), "
-                      "coalesce(e.FINALPLACE, 0) FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
-                      "ORDER BY 2, 1"));
+        QStringList out;
+        for (const QStringList& r :
+             rows(S("SELECT upper(trim(a.LAST)), e.EVENT FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+                    "WHERE e.EXHIBITION = -1 OR val(coalesce(e.PRELIMTIME, '')) >= 9999 OR "
+                    "val(coalesce(e.FINALTIME, '')) >= 9999 ORDER BY e.EID")))
+            out << r.join(QLatin1Char('|'));
+        return out;
     }
+    // The swims; the places of `unplaced` show "-".
+    QList<QStringList> swimsNow(const QStringList& unplaced)
+    {
+        QList<QStringList> out =
+            rows(S("SELECT upper(trim(a.LAST)), e.EVENT, e.RI, e.SEEDTIME, coalesce(e.PRELIMTIME, ' '), "
+                   "coalesce(e.FINALTIME, ' '), coalesce(e.PRELIMHEAT, 0), coalesce(e.PRELIMLANE, 0), "
+                   "coalesce(e.FINALHEAT, 0), coalesce(e.FINALLANE, 0), coalesce(e.PRELIMPLACE, 0), "
+                   "coalesce(e.FINALPLACE, 0) FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+                   "ORDER BY 2, 1"));
+        for (QStringList& r : out)
+            if (unplaced.contains(r.at(0) + QLatin1Char('|') + r.at(1)))
+                r[10] = r[11] = S("-");
+        return out;
+    }
+    // Split times by value: "   35.05" as read back is ":35.05" as typed.
     QList<QStringList> splitsNow()
     {
-        return rows(S("SELECT upper(trim(a.LAST)), s.EVENT, s.\"ROUND\", s.SPLITNUM, trim(s.\"TIME\") FROM splits s "
-                      "JOIN athletes a ON a.ID = s.ATHLETE ORDER BY 2, 1, 3, 4"));
+        QList<QStringList> out = rows(S("SELECT upper(trim(a.LAST)), s.EVENT, s.\"ROUND\", s.SPLITNUM, s.\"TIME\" "
+                                        "FROM splits s JOIN athletes a ON a.ID = s.ATHLETE ORDER BY 2, 1, 3, 4"));
+        for (QStringList& r : out) {
+            QString time = r.last();
+            r.last() = TimeToSeconds(time, false);
+        }
+        return out;
     }
     QList<QStringList> legsNow()
     {
@@ -180,22 +211,25 @@ TEST_F(SdifRoundTripTest, TheProgramsOwnExportComesBackWhole)
     exportMeet(1, S("results.sd3"));
     const auto teams = teamsNow();
     const auto swimmers = swimmersNow();
-    const auto swims = swimsNow();
+    const QStringList unplaced = unplacedSwims();
+    EXPECT_EQ(unplaced, (QStringList{S("SMITH|4"), S("O'NEIL|1"), S("DAY|1"), S("NG|1")}));
+    const auto swims = swimsNow(unplaced);
     const auto splitRows = splitsNow();
     const auto legs = legsNow();
-    ASSERT_EQ(swims.size(), 7);
+    ASSERT_EQ(swims.size(), 8);
     ASSERT_EQ(legs.size(), 4);
 
     emptyMeet();
     ASSERT_TRUE(import(fileBytes(S("results.sd3"))));
-    // Not carried by the format: ages, nicknames, addresses, points, the ids of rows; team names
-    // (and so the relay team rows' names) come back in capitals.
+    // Not carried by the format: ages, nicknames, addresses, points, the exhibition mark, the places
+    // of swims that rank nowhere, the ids of rows; team names (and so the relay team rows' names) come
+    // back in capitals; split times come back by value.
     EXPECT_EQ(teamsNow(), teams);
     EXPECT_EQ(swimmersNow(), swimmers);
-    EXPECT_EQ(swimsNow(), swims);
+    EXPECT_EQ(swimsNow(unplaced), swims);
     EXPECT_EQ(splitsNow(), splitRows);
     EXPECT_EQ(legsNow(), legs);
-    EXPECT_EQ(totals, (std::vector<qint32>{7, 6, 1, 4, 3}));
+    EXPECT_EQ(totals, (std::vector<qint32>{7, 7, 1, 4, 3}));
     // Every added row holds a provisional id.
     for (const char* t : {"teams", "athletes", "entries"})
         EXPECT_EQ(one(S("SELECT COUNT(*) FROM %1 WHERE DBID >= 0 OR DBID IS NULL").arg(QLatin1String(t))), S("0")) << t;
@@ -212,7 +246,7 @@ TEST_F(SdifRoundTripTest, TheProgramsOwnExportComesBackWhole)
     EXPECT_EQ(meetTables(), afterFirst);
     ASSERT_TRUE(import(fileBytes(S("results.sd3")), 1, {{S("Warning"), vb::Yes}}));
     EXPECT_EQ(swimmersNow(), swimmers);
-    EXPECT_EQ(swimsNow(), swims);
+    EXPECT_EQ(swimsNow(unplaced), swims);
     EXPECT_EQ(splitsNow(), splitRows);
     EXPECT_EQ(legsNow(), legs);
     EXPECT_EQ(one(S("SELECT COUNT(*) FROM athletes")), S("8"));

@@ -4,7 +4,9 @@
 #include "support/windowtest.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -359,4 +361,48 @@ TEST(QtPromptsTest, TheProgramsRunnerReturnsWhenTheDialogHides)
     installModalRunner(previous);
     EXPECT_TRUE(ok);
     EXPECT_EQ(name, QStringLiteral("Jones"));
+}
+
+TEST(QtPromptsTest, TheSaveChooserAddsItsDefaultSuffixToANameWithoutOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* proposed;
+        const char* chosen;
+    } cases[] = {
+        {"Winter Invitati-RES", "Winter Invitati-RES.SD3"},
+        {"Winter.sd3", "Winter.sd3"},
+        {"Winter.txt", "Winter.txt"},
+    };
+    QtPrompts real;
+    for (const auto& c : cases) {
+        // The dialog accepted as it opens, with the proposed name.
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                    QMetaObject::invokeMethod(d, "accept"); // as the Save button does
+        });
+        const QString chosen = real.saveFileNameWithSuffix(QString(), dir.filePath(QLatin1String(c.proposed)),
+                                                           QStringLiteral("SD3 Files (*.sd3)"), QStringLiteral("SD3"));
+        EXPECT_EQ(chosen, dir.filePath(QLatin1String(c.chosen))) << c.proposed;
+    }
+}
+
+TEST(QtPromptsTest, TheDefaultSuffixRuleOfTheOtherPrompts)
+{
+    const struct {
+        const char* path;
+        const char* suffix;
+        const char* result;
+    } cases[] = {
+        {"/m/Winter Invitati-RES", "SD3", "/m/Winter Invitati-RES.SD3"},
+        {"/m/Winter.sd3", "SD3", "/m/Winter.sd3"},
+        {"/m/Winter.txt", "SD3", "/m/Winter.txt"},
+        {"/m.d/Winter", "SD3", "/m.d/Winter.SD3"}, // a dot in the folder is no extension
+        {"", "SD3", ""},                           // cancelled
+        {"/m/Winter", "", "/m/Winter"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withDefaultSuffix(QLatin1String(c.path), QLatin1String(c.suffix)), QLatin1String(c.result)) << c.path;
 }
