@@ -36,6 +36,9 @@ public:
     void setHidden(int c, bool hidden);
     void setCheckBox(int c, bool checkBox);
     void setButton(int c, bool button);
+    // The width column c needs to show its widest text whole in the grid's font (heading apart); a
+    // column made withFitText() is never narrower.
+    int textWidth(int c) const;
 
     // Cells.
     int row() const;
@@ -152,6 +155,8 @@ private:
     void trackDragOver(const QPoint& global);
     void applyColumn(int c);
     void applyColumns();
+    // Widens the columns made withFitText() that their texts have outgrown.
+    void fitTextColumns();
 
     GridModel* m_model;
     QPoint m_pressPos;

@@ -52,6 +52,12 @@ struct GridColumn {
         bold = on;
         return *this;
     }
+    // Never narrower than its widest text in the grid's font, as the cells change too.
+    GridColumn& withFitText(bool on = true)
+    {
+        fitText = on;
+        return *this;
+    }
 
     QString caption;
     int widthTwips = 0; // 0: the grid's default width
@@ -63,6 +69,7 @@ struct GridColumn {
     QString dataField;     // a query source's field (empty: the query's column of the same position)
     QColor back;           // the heading's colour, and the cells' where no style gives one (invalid: none)
     bool bold = false;     // the cells' text in bold, whatever the style
+    bool fitText = false;  // widened to the column's widest text (Grid::textWidth)
 };
 
 // A named look for rows or cells. An invalid colour leaves the grid's own.
