@@ -342,8 +342,10 @@ bool runClassicCombine(const ClassicRun& run)
         ClassicEventLists lists = parseClassicEventFile(oldEvent);
         lists.lists[1] = numbers;
         lists.lists[0] = numbers;
+        // The event's list is journalled with the swimmers: a stop between the two writes, or after
+        // both, puts both back together at the next run.
         ClassicSwDataUpdate update;
-        if (!update.apply(swdataPath, target, next, changed)) {
+        if (!update.apply(swdataPath, target, next, changed, eventPath)) {
             MsgBox(S(classicmsg::WriteFailed).arg(e).arg(QStringLiteral("swdata.qv")), vb::Critical);
             return true; // the run ends here: nothing after this event is written
         }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace
 {
@@ -23,6 +24,18 @@ QByteArray padded(QByteArray b, int length)
     if (b.size() < length)
         b.append(QByteArray(length - b.size(), ' '));
     return b.left(length);
+}
+
+ClassicWriteFault& writeFault()
+{
+    static ClassicWriteFault fault;
+    return fault;
+}
+
+// Whether the test fault fails this change of `path` (a fault may also throw: the program stops).
+bool faulted(const QString& path)
+{
+    return writeFault() && writeFault()(path);
 }
 } // namespace
 
@@ -127,6 +140,8 @@ bool readClassicFile(const QString& path, QByteArray& bytes)
 
 bool writeClassicFile(const QString& path, const QByteArray& bytes)
 {
+    if (faulted(path))
+        return false;
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isWritable())
         return false; // a file marked read-only stays as it is
@@ -152,7 +167,8 @@ bool writeClassicFile(const QString& path, const QByteArray& bytes)
 
 namespace
 {
-constexpr const char* JournalMagic = "CLASSIC-JOURNAL 1 ";
+constexpr const char* JournalMagic1 = "CLASSIC-JOURNAL 1 ";
+constexpr const char* JournalMagic2 = "CLASSIC-JOURNAL 2";
 
 QString journalPath(const QString& path)
 {
@@ -164,20 +180,38 @@ struct JournalChunk {
     QByteArray bytes;
 };
 
-struct Journal {
-    qint64 size = 0; // the file's size before the update
+// One file of the change as it was: its size (-1: it did not exist) and the bytes the change
+// overwrites.
+struct JournalFile {
+    QString name; // the file's name in the journal's folder
+    qint64 size = 0;
     QVector<JournalChunk> chunks;
+};
+
+struct Journal {
+    QVector<JournalFile> files;
 };
 
 QByteArray journalBytes(const Journal& j)
 {
-    QByteArray out = QByteArray(JournalMagic) + QByteArray::number(j.size) + '\n';
-    for (const JournalChunk& c : j.chunks)
-        out += QByteArray::number(c.offset) + ' ' + QByteArray::number(qsizetype(c.bytes.size())) + '\n' + c.bytes;
+    QByteArray out = QByteArray(JournalMagic2) + '\n';
+    for (const JournalFile& f : j.files) {
+        out += "FILE " + QByteArray::number(f.size) + ' ' + f.name.toUtf8() + '\n';
+        for (const JournalChunk& c : f.chunks)
+            out += QByteArray::number(c.offset) + ' ' + QByteArray::number(qsizetype(c.bytes.size())) + '\n' + c.bytes;
+    }
     return out + "END\n";
 }
 
-bool parseJournal(const QByteArray& bytes, Journal& j)
+// A name the journal may name: a plain file of its own folder.
+bool plainName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+// `mainName` names the file of a journal of the first layout, which held that file alone.
+bool parseJournal(const QByteArray& bytes, const QString& mainName, Journal& j)
 {
     qsizetype pos = 0;
     auto line = [&](QByteArray& out) {
@@ -189,20 +223,37 @@ bool parseJournal(const QByteArray& bytes, Journal& j)
         return true;
     };
     QByteArray head;
-    if (!line(head) || !head.startsWith(JournalMagic))
+    if (!line(head))
         return false;
     bool ok = false;
-    j.size = head.mid(qsizetype(qstrlen(JournalMagic))).toLongLong(&ok);
-    if (!ok || j.size < 0)
+    if (head.startsWith(JournalMagic1)) {
+        JournalFile f;
+        f.name = mainName;
+        f.size = head.mid(qsizetype(qstrlen(JournalMagic1))).toLongLong(&ok);
+        if (!ok || f.size < 0)
+            return false;
+        j.files.append(f);
+    } else if (head != JournalMagic2) {
         return false;
+    }
     for (;;) {
         QByteArray l;
         if (!line(l))
             return false;
         if (l == "END")
             return pos == bytes.size();
+        if (l.startsWith("FILE ")) {
+            const qsizetype blank = l.indexOf(' ', 5);
+            JournalFile f;
+            f.size = l.mid(5, blank - 5).toLongLong(&ok);
+            f.name = blank < 0 ? QString() : QString::fromUtf8(l.mid(blank + 1));
+            if (!ok || f.size < -1 || !plainName(f.name))
+                return false;
+            j.files.append(f);
+            continue;
+        }
         const QList<QByteArray> parts = l.split(' ');
-        if (parts.size() != 2)
+        if (parts.size() != 2 || j.files.isEmpty())
             return false;
         bool okOffset = false;
         bool okLength = false;
@@ -210,22 +261,50 @@ bool parseJournal(const QByteArray& bytes, Journal& j)
         const qint64 length = parts.at(1).toLongLong(&okLength);
         if (!okOffset || !okLength || offset < 0 || length < 0 || pos + length > bytes.size())
             return false;
-        j.chunks.append({offset, bytes.mid(pos, length)});
+        j.files.last().chunks.append({offset, bytes.mid(pos, length)});
         pos += length;
     }
 }
 
-// Puts the journal's bytes back where they stood and the file back to its size.
-bool putBack(const QString& path, const Journal& j)
+// Puts each file of the journal back as it was: its bytes where they stood and its size, or no
+// file where there was none.
+bool putBack(const QString& folder, const Journal& j)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite))
-        return false;
-    for (const JournalChunk& c : j.chunks) {
-        if (!f.seek(c.offset) || f.write(c.bytes) != c.bytes.size())
+    for (const JournalFile& jf : j.files) {
+        const QString path = QDir(folder).filePath(jf.name);
+        if (jf.size < 0) {
+            if (QFileInfo::exists(path) && !QFile::remove(path))
+                return false;
+            continue;
+        }
+        QFile f(path);
+        if (!f.open(QIODevice::ReadWrite))
+            return false;
+        for (const JournalChunk& c : jf.chunks) {
+            if (!f.seek(c.offset) || f.write(c.bytes) != c.bytes.size())
+                return false;
+        }
+        if (!f.resize(jf.size) || !f.flush())
             return false;
     }
-    return f.resize(j.size) && f.flush();
+    return true;
+}
+
+// A file kept whole: all its bytes, or its absence.
+bool keepWhole(const QString& path, JournalFile& out)
+{
+    out.name = QFileInfo(path).fileName();
+    out.chunks.clear();
+    if (!QFileInfo::exists(path)) {
+        out.size = -1;
+        return true;
+    }
+    QByteArray bytes;
+    if (!readClassicFile(path, bytes))
+        return false;
+    out.size = bytes.size();
+    out.chunks.append({0, bytes});
+    return true;
 }
 
 QByteArray headerRecord(const ClassicSwData& data)
@@ -236,8 +315,13 @@ QByteArray headerRecord(const ClassicSwData& data)
 }
 } // namespace
 
+ClassicWriteFault setClassicWriteFault(ClassicWriteFault fault)
+{
+    return std::exchange(writeFault(), std::move(fault));
+}
+
 bool ClassicSwDataUpdate::apply(const QString& path, const ClassicSwData& before, const ClassicSwData& next,
-                                const QVector<int>& changed)
+                                const QVector<int>& changed, const QString& companion)
 {
     m_path = path;
     m_journal.clear();
@@ -245,12 +329,41 @@ bool ClassicSwDataUpdate::apply(const QString& path, const ClassicSwData& before
     const QFileInfo info(path);
     if (info.exists() && !info.isWritable())
         return false; // a file marked read-only stays as it is
+    Journal journal;
+    // A companion that is no file (a folder of that name) cannot be written either: its write fails
+    // and the change is rolled back, so there is nothing of it to keep.
+    if (!companion.isEmpty() && !QFileInfo(companion).isDir()) {
+        JournalFile kept;
+        if (!keepWhole(companion, kept))
+            return false;
+        journal.files.append(kept);
+    }
     const qint64 held = qint64(before.swimmers.size() + 1) * ClassicRecordLength;
     if (!info.exists() || info.size() < held) {
         // Nothing in place to update (no file, or not the records read): written whole.
         m_whole = true;
         m_wholeBefore = classicSwDataBytes(before);
-        return writeClassicFile(path, classicSwDataBytes(next));
+        if (!journal.files.isEmpty()) {
+            // Journalled whole, so that the other file and this one go back together.
+            JournalFile kept;
+            if (!keepWhole(path, kept))
+                return false;
+            journal.files.prepend(kept);
+            m_journal = journalBytes(journal);
+            if (!writeClassicFile(journalPath(path), m_journal)) {
+                m_journal.clear();
+                m_whole = false;
+                return false;
+            }
+        }
+        if (writeClassicFile(path, classicSwDataBytes(next)))
+            return true;
+        // Not written: the file is as it was.
+        if (!m_journal.isEmpty())
+            QFile::remove(journalPath(path));
+        m_journal.clear();
+        m_whole = false;
+        return false;
     }
 
     // What goes where: the header, the changed records, the new records after the old ones.
@@ -273,10 +386,11 @@ bool ClassicSwDataUpdate::apply(const QString& path, const ClassicSwData& before
     QFile f(path);
     if (!f.open(QIODevice::ReadWrite))
         return false;
-    Journal journal;
-    journal.size = f.size();
+    JournalFile own;
+    own.name = info.fileName();
+    own.size = f.size();
     auto keep = [&](qint64 offset, qint64 length) {
-        const qint64 end = std::min(offset + length, journal.size);
+        const qint64 end = std::min(offset + length, own.size);
         if (end <= offset)
             return true;
         if (!f.seek(offset))
@@ -284,24 +398,25 @@ bool ClassicSwDataUpdate::apply(const QString& path, const ClassicSwData& before
         const QByteArray old = f.read(end - offset);
         if (old.size() != end - offset)
             return false;
-        journal.chunks.append({offset, old});
+        own.chunks.append({offset, old});
         return true;
     };
     for (const JournalChunk& w : std::as_const(writes)) {
         if (!keep(w.offset, w.bytes.size()))
             return false;
     }
-    if (journal.size > newSize && !keep(newSize, journal.size - newSize))
+    if (own.size > newSize && !keep(newSize, own.size - newSize))
         return false;
+    journal.files.prepend(own);
     m_journal = journalBytes(journal);
     // The journal is whole before the first byte of the file changes.
     if (!writeClassicFile(journalPath(path), m_journal)) {
         m_journal.clear();
         return false;
     }
-    bool ok = true;
+    bool ok = !faulted(path);
     for (const JournalChunk& w : std::as_const(writes)) {
-        if (!f.seek(w.offset) || f.write(w.bytes) != w.bytes.size()) {
+        if (!ok || !f.seek(w.offset) || f.write(w.bytes) != w.bytes.size()) {
             ok = false;
             break;
         }
@@ -317,7 +432,7 @@ bool ClassicSwDataUpdate::apply(const QString& path, const ClassicSwData& before
 
 void ClassicSwDataUpdate::commit()
 {
-    if (!m_journal.isEmpty())
+    if (!m_journal.isEmpty() && !faulted(journalPath(m_path)))
         QFile::remove(journalPath(m_path));
     m_journal.clear();
     m_whole = false;
@@ -325,17 +440,18 @@ void ClassicSwDataUpdate::commit()
 
 bool ClassicSwDataUpdate::rollback()
 {
-    if (m_whole) {
+    if (m_journal.isEmpty()) {
+        if (!m_whole)
+            return true;
         m_whole = false;
         return writeClassicFile(m_path, m_wholeBefore);
     }
-    if (m_journal.isEmpty())
-        return true;
     Journal j;
-    if (!parseJournal(m_journal, j) || !putBack(m_path, j))
+    if (!parseJournal(m_journal, QFileInfo(m_path).fileName(), j) || !putBack(QFileInfo(m_path).absolutePath(), j))
         return false;
     QFile::remove(journalPath(m_path));
     m_journal.clear();
+    m_whole = false;
     return true;
 }
 
@@ -349,7 +465,7 @@ bool recoverClassicSwData(const QString& path)
         return false;
     Journal j;
     // A journal is renamed into place whole, so one that does not read is none of ours: passed over.
-    if (parseJournal(bytes, j) && !putBack(path, j))
+    if (parseJournal(bytes, QFileInfo(path).fileName(), j) && !putBack(QFileInfo(path).absolutePath(), j))
         return false;
     QFile::remove(journal);
     return true;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 // The older per-meet files the legacy qualifier combine reads and writes, held in memory: the
 // swimmer file swdata.qv (790-byte records, record 1 the header "790" + count) and the event lists
 // E<n> (5-byte records, three lists interleaved). Bytes in, records out: no database.
@@ -37,6 +39,12 @@ bool readClassicFile(const QString& path, QByteArray& bytes);
 // Whole file through a temporary file, then replaced; false when it could not be written.
 bool writeClassicFile(const QString& path, const QByteArray& bytes);
 
+// For tests: while set, a change of these files to a path for which `fault` returns true (a whole
+// write, a write in place, the removal of a journal) fails where a full disk fails it; a fault that
+// throws stops the change where it stands, as when the program is stopped. Returns the one replaced.
+using ClassicWriteFault = std::function<bool(const QString& path)>;
+ClassicWriteFault setClassicWriteFault(ClassicWriteFault fault);
+
 // An update of swdata.qv in place: only the header and the changed swimmer records are written where
 // they stand, new records are appended. The bytes it overwrites (and the file's size) are first kept
 // whole in a journal beside the file (swdata.qv.journal, itself written through a temporary file), so
@@ -48,8 +56,10 @@ public:
     // Writes `next` over the file that holds `before` (as parseClassicSwData read it); `changed` are
     // the swimmer numbers of `before` whose records differ. False, with the file as it was, when it
     // could not be written. A file that does not hold `before` as records is written whole instead.
+    // `companion`, a file of the same folder that the same change replaces after this one (an
+    // event's list E<n>), is kept in the journal as it is now: rollback and recovery put both back.
     bool apply(const QString& path, const ClassicSwData& before, const ClassicSwData& next,
-               const QVector<int>& changed);
+               const QVector<int>& changed, const QString& companion = QString());
     // The change stands: the journal is removed.
     void commit();
     // Puts back what apply() wrote; false when the file could not be put back (the journal stays).
@@ -62,6 +72,6 @@ private:
     bool m_whole = false;
 };
 
-// Puts back an update of swdata.qv that was cut short (its journal is left beside it); true when
-// there was none or it was put back.
+// Puts back an update of swdata.qv that was cut short (its journal is left beside it), with the
+// companion file the journal keeps; true when there was none or it was put back.
 bool recoverClassicSwData(const QString& path);

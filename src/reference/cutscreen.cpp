@@ -720,8 +720,11 @@ void CutScreen::CmdExport(CutScreenValues& v)
             const QVariant version = meetDatabase().scalar(QStringLiteral("SELECT VERSION FROM meet LIMIT 1"));
             lines << L(cutmsg::FileVersionPrefix) + version.toString();
             Recordset rs = meetDatabase().openRecordset(
-                QStringLiteral("SELECT EVENT, CUT, Name FROM cuts1 WHERE upper(trim(Name)) = upper(trim(?)) "
-                               "ORDER BY rowid"),
+                QStringLiteral("SELECT EVENT, CUT, Name FROM cuts1 AS c WHERE upper(trim(Name)) = upper(trim(?)) "
+                               // The events in stored order, each event's sub events in SUB order: the
+                               // file has no sub field, the import gives the k-th line the k-th sub.
+                               "ORDER BY (SELECT MIN(rowid) FROM cuts1 WHERE EVENT = c.EVENT AND "
+                               "upper(trim(Name)) = upper(trim(c.Name))), coalesce(SUB, ''), rowid"),
                 {caption});
             QHash<int, QString> descriptions;
             for (; !rs.eof(); rs.moveNext()) {
@@ -771,14 +774,19 @@ void CutScreen::CmdImport(CutScreenValues& v)
     const bool imported = savedOrReported(L(cutmsg::NotSaved), [&] {
         inTransaction([&] {
             Database& db = meetDatabase();
+            // The k-th line of an event and list (in file order) goes to its k-th row in SUB order, as
+            // the export wrote them; lines past the event's rows are passed over.
+            QHash<QString, int> taken;
             for (int i = 1; i < lines->size(); ++i) {
                 const QStringList fields = lines->at(i).split(QLatin1Char('\t'));
                 if (fields.size() < 3)
                     continue;
                 const int event = ValInt(fields.at(0));
+                int& k = taken[QString::number(event) + QLatin1Char('\t') + fields.at(2)];
                 const QVariant row = db.scalar(
-                    QStringLiteral("SELECT rowid FROM cuts1 WHERE EVENT = ? AND Name = ? ORDER BY rowid LIMIT 1"),
-                    {event, fields.at(2)});
+                    QStringLiteral("SELECT rowid FROM cuts1 WHERE EVENT = ? AND Name = ? "
+                                   "ORDER BY coalesce(SUB, ''), rowid LIMIT 1 OFFSET ?"),
+                    {event, fields.at(2), k++});
                 if (row.isNull())
                     continue;
                 db.execute(QStringLiteral("UPDATE cuts1 SET EVENT = ?, CUT = ?, Name = ? WHERE rowid = ?"),

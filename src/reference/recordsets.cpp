@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+
 namespace
 {
 QString S(const char* text)
@@ -110,17 +112,25 @@ bool lineChecked(const FileLine& l, bool first)
                   S(recordsmsg::CorrectTitle)) == vb::Yes;
 }
 
-bool isRelayEvent(QHash<int, bool>& cache, int event)
+struct EventKind {
+    bool relay = false;
+    bool diving = false;
+};
+
+EventKind eventKind(QHash<int, EventKind>& cache, int event)
 {
     auto it = cache.constFind(event);
     if (it != cache.constEnd())
         return *it;
-    const bool relay = textOf(meetDatabase().scalar(
-                                  QStringLiteral("SELECT IR FROM events WHERE eventnum = ? ORDER BY rowid"), {event}))
-                           .trimmed()
-                           .compare(QLatin1String("R"), Qt::CaseInsensitive) == 0;
-    cache.insert(event, relay);
-    return relay;
+    EventKind kind;
+    Recordset rs = meetDatabase().openRecordset(
+        QStringLiteral("SELECT IR, STROKENAME FROM events WHERE eventnum = ? ORDER BY rowid LIMIT 1"), {event});
+    if (!rs.eof()) {
+        kind.relay = textOf(rs.field(0)).trimmed().compare(QLatin1String("R"), Qt::CaseInsensitive) == 0;
+        kind.diving = isDivingStroke(textOf(rs.field(1)));
+    }
+    cache.insert(event, kind);
+    return kind;
 }
 
 QString divingScore(const QString& typed)
@@ -135,10 +145,13 @@ QString divingScore(const QString& typed)
 }
 } // namespace
 
-QString importedRecordTime(const QString& field)
+QString importedRecordTime(const QString& field, bool diving)
 {
     if (Val(field) <= 0)
         return QString();
+    // A diving record is a score: its digits end in the hundredths, as the grid stores a typed score.
+    if (diving)
+        return divingScore(field);
     return timeFromDigits(field).trimmed();
 }
 
@@ -414,11 +427,12 @@ bool importRecordSet(RecordsScreen& s, int setCount)
     QList<FileLine> lines;
     for (const QString& l : *read)
         lines << FileLine{l.split(QLatin1Char('\t'))};
-    if (lines.size() < 2) {
-        MsgBox(S(recordsmsg::TooShort).arg(path), vb::Information, S(recordsmsg::ReminderTitle));
+    // A set of one event is one line (as the export writes it): only the first line is shown.
+    if (std::none_of(lines.cbegin(), lines.cend(), [](const FileLine& l) { return l.complete(); })) {
+        MsgBox(S(recordsmsg::NothingToImport).arg(path), vb::Information, S(recordsmsg::ReminderTitle));
         return false;
     }
-    if (!lineChecked(lines.at(0), true) || !lineChecked(lines.at(1), false))
+    if (!lineChecked(lines.at(0), true) || (lines.size() > 1 && !lineChecked(lines.at(1), false)))
         return false;
     const QString fileName = lines.at(0).field(1);
     const QString stored = fileName.left(10);
@@ -435,7 +449,7 @@ bool importRecordSet(RecordsScreen& s, int setCount)
     }
     const bool done = written([&] {
         Transaction t(db);
-        QHash<int, bool> relays;
+        QHash<int, EventKind> kinds;
         QHash<QString, bool> taken;
         const QString insert = QStringLiteral(
             "INSERT INTO records (namee, event, sub, first, last, team, time, mm, dd, date, relay1, relay2, "
@@ -444,6 +458,7 @@ bool importRecordSet(RecordsScreen& s, int setCount)
             if (!l.complete())
                 continue;
             const int event = ValInt(l.field(2));
+            const EventKind kind = eventKind(kinds, event);
             const QString sub = l.field(3).trimmed().left(1);
             const QString key = QString::number(event) + QLatin1Char('|') + sub.toUpper();
             if (taken.value(key))
@@ -455,13 +470,12 @@ bool importRecordSet(RecordsScreen& s, int setCount)
                            l.field(4).left(15),
                            l.field(5).left(20),
                            l.field(6).left(20),
-                           importedRecordTime(l.field(7)),
+                           importedRecordTime(l.field(7), kind.diving),
                            l.field(8).trimmed().left(2),
                            l.field(9).trimmed().left(2),
                            l.field(10).trimmed().left(2)};
-            const bool relay = isRelayEvent(relays, event);
             for (int n = 11; n <= 14; ++n)
-                v << (relay ? QVariant(l.field(n).left(15)) : QVariant());
+                v << (kind.relay ? QVariant(l.field(n).left(15)) : QVariant());
             db.execute(insert, v);
         }
         t.commit();

@@ -31,7 +31,7 @@ inline constexpr const char* CorrectTitle = "CORRECT?";
 inline constexpr const char* CancelledTitle = "Camcelled";
 inline constexpr const char* NameInUse = "There is already a set of records under the name: %1.\rImport has been stopped.";
 inline constexpr const char* Imported = " %1  Records have been imported. Check them carefully and edit as needed.";
-inline constexpr const char* TooShort = "The file %1 holds fewer than two lines: there is nothing to import.";
+inline constexpr const char* NothingToImport = "The file %1 holds no record: there is nothing to import.";
 inline constexpr const char* NoRecords = "No Records entered yet";
 inline constexpr const char* BadMonth = "Please enter correct Month.";
 inline constexpr const char* BadDay = "Please enter correct Day.";
@@ -103,7 +103,8 @@ bool exportRecordSet(RecordsScreen& s, const QString& name);
 bool importRecordSet(RecordsScreen& s, int setCount);
 bool printRecordSet(const QString& name);
 
-// The file's time field (digits, last two hundredths) as the stored time text; empty for no time.
-QString importedRecordTime(const QString& field);
+// The file's time field (digits, last two hundredths) as the stored time text, or for a diving
+// event as the score with two decimals; empty for no time.
+QString importedRecordTime(const QString& field, bool diving = false);
 // The stored time text as the file's digits.
 QString exportedRecordTime(const QString& time);

@@ -403,9 +403,10 @@ void DUALMEETRES(const SpecialReportOptions& options, SpecialReportRun& run, con
             QString text, line;
             bool found = false;
             GetEventName(event, true, text, found, line);
-            const QString head =
-                cell(QLatin1Char('#') + QString::number(event) + QLatin1Char(' ') + line.left(10).trimmed(), 10);
-            rows.set(QStringLiteral("record6"), (head + line.mid(10)).left(80));
+            // The whole column text after the number: cut to its first ten columns, as the sheet once
+            // was, the heading lost the age group ("#1 GIRLS  12").
+            rows.set(QStringLiteral("record6"),
+                     (QLatin1Char('#') + QString::number(event) + QLatin1Char(' ') + line.trimmed()).left(80));
             rows.set(QStringLiteral("evnum"), QString::number(event).left(6));
             rows.set(QStringLiteral("message1"), teams[0].name.left(35));
             rows.set(QStringLiteral("message2"), teams[1].name.left(35));

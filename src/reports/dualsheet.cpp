@@ -655,11 +655,12 @@ void LegacyResultsPrinter::dual(const DualSheetOptions& o)
             write(s.at(i).left(WrittenWidth), true);
     }
     busy.reset();
-    if (!OutputTarget.contains(QLatin1String("PRINTER")) && OutputTarget != QLatin1String("SCREEN")) {
-        if (commitText(OutputTarget))
-            ShowSaved(OutputTarget);
-        else
+    // Every file is written; one whose name holds "PRINTER" only goes without the saved message.
+    if (!toPrinter && OutputTarget != QLatin1String("SCREEN")) {
+        if (!commitText(OutputTarget))
             reportNotSaved(QString::fromLatin1(dualmsg::SheetNotSaved),
                            QString::fromLatin1(FileNotWrittenReason).arg(OutputTarget));
+        else if (!OutputTarget.contains(QLatin1String("PRINTER")))
+            ShowSaved(OutputTarget);
     }
 }

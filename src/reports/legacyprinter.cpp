@@ -11,7 +11,6 @@
 #include "store/olderfiles.h"
 #include "store/setupelements.h"
 
-#include <QFile>
 
 #include <algorithm>
 
@@ -160,10 +159,8 @@ bool LegacyResultsPrinter::commitText(const QString& path)
     QStringList all = textLines;
     if (!textPartial.isEmpty())
         all << textPartial;
-    if (writeLines1252(path, all))
-        return true;
-    QFile::remove(path);
-    return false;
+    // A failed write leaves an earlier file of that name as it was: it is not removed.
+    return writeLines1252(path, all);
 }
 
 void LegacyResultsPrinter::emptyBuffer()

@@ -1002,7 +1002,10 @@ bool Run::selectEntries()
         // Each result listed once, under its own group.
         if (meet.MastersMeet && o.chkUSMS)
             usmsCondition();
-        order = cur.CurMultiAge ? QStringLiteral("entries.multi, entries.finalplace") : QStringLiteral("entries.finalplace");
+        // Heat by heat, the top (highest) final first, each in place order: a swimmer placed out of
+        // his heat's range (a finals scratch) stays under his own heat's heading.
+        order = cur.CurMultiAge ? QStringLiteral("entries.multi, entries.finalheat DESC, entries.finalplace")
+                                : QStringLiteral("entries.finalheat DESC, entries.finalplace");
     } else if (prelimFinal()) {
         if (!o.chkDQ)
             add(QStringLiteral("trim(ifnull(entries.prelimtime, '')) <> '9999.66'"));
@@ -1182,8 +1185,6 @@ void Run::row()
         qint16 ev = s.CurEvent;
         m_eventTitle.clear();
         EventHeader(ev, m_eventTitle);
-        if (cur.CurMultiAge)
-            m_eventTitle = AgeGroupText(m_subLow.value(m_subGroupIndex), m_subHigh.value(m_subGroupIndex), m_eventTitle);
         if (m_eventTitle.length() > 25 && o.optcolumn == 3) {
             QString shortTitle;
             QString line;
@@ -1196,6 +1197,10 @@ void Run::row()
             const int blank = m_eventTitle.indexOf(QLatin1Char(' '));
             m_eventTitle = (blank < 0 ? m_eventTitle : m_eventTitle.mid(blank + 1)).trimmed();
         }
+        // The sub group's ages take the place of the age word once the number is gone: put in
+        // before, they would take the place of the number's padding.
+        if (cur.CurMultiAge)
+            m_eventTitle = AgeGroupText(m_subLow.value(m_subGroupIndex), m_subHigh.value(m_subGroupIndex), m_eventTitle);
         m_eventTitleKey = titleKey;
     }
     m_rows->set(QStringLiteral("EVENT"), m_eventTitle.left(35));
@@ -1689,14 +1694,17 @@ void Run::completeRow()
 
 bool Run::continueEvent()
 {
-    if (o.ChkAPFormat)
-        return false;
     const CurrentEvent& cur = currentEvent();
-    const bool allTimes = o.optinclude == 1;
-    const bool prelimsOnly = o.optinclude == 2;
-    const bool finalsOnly = o.optinclude == 3;
     const bool twoRounds = prelimFinal();
     const bool multi = cur.CurMultiAge != 0;
+    // The media text takes each event once, except the sub groups of a timed-final multi-age event,
+    // each under its own title: all its swimmers are in it.
+    const bool apSubGroups = o.ChkAPFormat && multi && !twoRounds;
+    if (o.ChkAPFormat && !apSubGroups)
+        return false;
+    const bool allTimes = o.optinclude == 1 || apSubGroups;
+    const bool prelimsOnly = o.optinclude == 2;
+    const bool finalsOnly = o.optinclude == 3;
     const auto nextSub = [&](bool prelims) {
         if (m_subGroupIndex < s.SubGroupCount) {
             ++m_subGroupIndex;

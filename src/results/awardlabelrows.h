@@ -43,7 +43,7 @@ struct LabelPassState {
 // The state of the run the row reads.
 struct LabelRunState {
     qint16 event = 0;
-    QString description;     // the event's readable description (short form)
+    QString description;     // the event's readable description, with the whole stroke name
     QString options;         // the options record (element 17)
     qint32 team1 = 0;        // one team only, 0 all
     bool EXX = false;        // exhibition labels

@@ -246,7 +246,15 @@ EventEnd Run::event(qint16 ev)
     }
 
     labels.event = ev;
-    labels.description = line;
+    // The label names the whole stroke ("FREESTYLE", not the column text's "FREESTYL"): the
+    // readable description with the stroke as stored.
+    {
+        QString column;
+        QString readable;
+        bool same = false;
+        GetEventName(ev, false, column, same, readable);
+        labels.description = readable;
+    }
     labels.options = record;
     labels.relay = relay;
     labels.diving = ce.CurDiving != 0;

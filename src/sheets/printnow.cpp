@@ -94,7 +94,7 @@ private:
         for (qint32 i = 0; i < n; ++i) {
             b.rows.addNew();
             b.rows.set(QStringLiteral("EVENT"), QStringLiteral(" "));
-            b.rows.set(QStringLiteral("EVNUM"), QStringLiteral("999"));
+            b.rows.set(QStringLiteral("EVNUM"), QString::fromLatin1(BlankCardEvent));
             b.rows.set(QStringLiteral("HEAT"), QStringLiteral("0"));
             b.rows.set(QStringLiteral("LANE"), QStringLiteral("0"));
             b.rows.set(QStringLiteral("NAMEE"),

@@ -11,6 +11,9 @@
 #include <QList>
 #include <QString>
 
+// The event number a blank lane card carries in place of an event (its EVENT is a single blank).
+inline constexpr const char* BlankCardEvent = "999";
+
 // One document being built: the options it was asked for, the screen's builder state, and the rows
 // of its scratch table. The procedures below are the builder's steps; each reads and leaves its
 // values in the state, as the screen's procedures do.

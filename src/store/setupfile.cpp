@@ -204,9 +204,25 @@ void savesetup(QStringList& values)
     writeCopyReported(data0SetupPath(), values, &kept);
 }
 
+namespace
+{
+// Element 20 as a new meet starts it: events 1 on, the rest of the string as it stands. Its first
+// position stays blank, so the Meet Results screen opens on its default choices.
+void setNewMeetResultsOptions(QStringList& values)
+{
+    QString& e20 = values[SetupResultsOptions];
+    if (e20.size() < 20)
+        e20 = fixWidth(e20, 20);
+    e20.replace(8, 3, QStringLiteral("  1"));
+    e20.replace(11, 3, QStringLiteral("   "));
+}
+} // namespace
+
 void setFirstRunDefaults(QStringList& values)
 {
     ensureSlots(values);
+    // The first run's meet is a new meet too: its results options are the new meet's.
+    setNewMeetResultsOptions(values);
     values[SetupMeetName] = QStringLiteral("YOUR MEET");
     values[SetupMeetDate] = QStringLiteral("YOUR DATE");
     values[SetupCourseText] = QStringLiteral("25 YARDS");
@@ -254,11 +270,7 @@ void setNewMeetDefaults(QStringList& values, const QString& meetFolder)
     values[SetupScoringOptions] = QStringLiteral("100011110000000000000000010A   ");
     values[SetupSaveAwardLabels] = QStringLiteral("0");
     values[SetupHeaderMarker] = QStringLiteral("YY");
-    QString& e20 = values[SetupResultsOptions];
-    if (e20.size() < 20)
-        e20 = fixWidth(e20, 20);
-    e20.replace(8, 3, QStringLiteral("  1"));
-    e20.replace(11, 3, QStringLiteral("   "));
+    setNewMeetResultsOptions(values);
     QString& e14 = values[SetupTimerOptions];
     e14 = fixWidth(e14, 30);
     e14.replace(0, 2, QStringLiteral("00"));

@@ -3,6 +3,8 @@
 #include "app/startup.h"
 #include "app/ui/notices.h"
 #include "meet/ui/meetsetup.h"
+#include "meet/meetsetupvalues.h"
+#include "meet/newmeet.h"
 #include "meet/ui/meetwindows.h"
 #include "platform/db/recordset.h"
 #include "platform/savefailure.h"
@@ -14,8 +16,11 @@
 #include "support/dbdamage.h"
 #include "support/foreignlock.h"
 #include "support/recordingprompts.h"
+#include "support/printedreports.h"
 #include "support/seamanswer.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -511,4 +516,111 @@ TEST_F(StartupTest, AScoreboardPortLeftOpenIsRemindedWithBareCarriageReturns)
         prompts.messages.filter(QStringLiteral("Display Link")),
         QStringList{QStringLiteral("Reminder|You may have been using Display Link. \r\r"
                                    "Reactivate the COM port on the Main Screen under Activate Scoreboard")});
+}
+
+namespace
+{
+// What the Meet Results screen shows of its choices: the checked options and boxes, the splits and
+// the event range.
+QStringList meetResultsChoices(QWidget* w)
+{
+    QStringList checked;
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->isCheckable() && b->isChecked())
+            checked << b->objectName();
+    checked.sort();
+    const auto text = [w](const char* name) {
+        if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(name)))
+            return e->text();
+        if (auto* c = w->findChild<QComboBox*>(QString::fromLatin1(name)))
+            return c->currentText();
+        return QStringLiteral("<none>");
+    };
+    checked << QStringLiteral("splits: ") + text("combosplits") << QStringLiteral("from: ") + text("txtstartnum")
+            << QStringLiteral("to: ") + text("txtendnum");
+    return checked;
+}
+} // namespace
+
+// The meet of the program's first start, once Meet Setup is answered OK, and a meet that "Start New
+// Meet" makes: Meet Results opens on its default choices, and its first Print/Preview prints.
+TEST_F(StartupTest, AFirstMeetAndANewMeetOpenMeetResultsOnItsDefaultsAndPrint)
+{
+    const ScopedAnswer signIn(notifier().signIn, [](bool) {});
+    registerMeetWindows(); // the real Meet Setup answers the start-up (put back by the fixture)
+    const auto answerMeetSetup = [this] {
+        onModal(QStringLiteral("meetsetup"), [this](QWidget*) {
+            const QString date = QDate::currentDate().addDays(30).toString(QStringLiteral("MMddyy"));
+            type(QStringLiteral("TxtName"), QStringLiteral("Pat Director"));
+            type(QStringLiteral("TxtAddress2"), QStringLiteral("1 Pool Road"));
+            type(QStringLiteral("TxtCity"), QStringLiteral("Harbor"));
+            type(QStringLiteral("TxtZip"), QStringLiteral("12345"));
+            type(QStringLiteral("meetstart"), date);
+            type(QStringLiteral("meetend"), date);
+            type(QStringLiteral("AgeUpDate"), date);
+            type(QStringLiteral("TxtHostTeam"), QStringLiteral("Harbor Swim Club"));
+            expectMsg(QString::fromLatin1(meetsetupmsg::CourseTitle),
+                      QString::fromLatin1(meetsetupmsg::CourseQuestion).arg(QStringLiteral("25 YARDS")), vb::Yes);
+            expectMsg(QString::fromLatin1(meetsetupmsg::ReminderTitle),
+                      QString::fromLatin1(meetsetupmsg::NoviceScoring), vb::OK);
+            click(QStringLiteral("Command1"));
+        });
+    };
+    answerMeetSetup();
+    start();
+    verifyPrompts();
+    ASSERT_TRUE(meetState().MeetDatabase);
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM meet")).toInt(), 1);
+
+    // The default choices: Complete Meet Results, subtracted splits, one column, even and odd, all
+    // times, capitalised names, relay names, team scores, events 1 to 1, team names.
+    // (The scoring-heat order keeps its created choice, "Print in SCORING ORDER".)
+    const QStringList defaults{"OptOrderA(1)", "chkcapitalize", "chkrelaynames", "chkteamscores",
+                               "optcolumn(1)", "optinclude(1)", "optnumbers(1)",  "optteam(2)",
+                               "opttype(1)",   "splits: Subtracted Splits",       "from: 1",
+                               "to: 1"};
+    const auto openMeetResults = [&] {
+        Database& d = db();
+        d.execute(QStringLiteral("INSERT INTO teams (TEAMID, NAMEE, INITIALS) VALUES (1, 'Sharks', 'SHK')"));
+        d.execute(QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, AgeGroup, EVENTDIST, STROKENAME, "
+                                 "ShortStroke, COURSE, IR, DESC, SX, LOW, HIGH, SUB, multiage, strokecode) VALUES "
+                                 "(1, 'GIRLS', '9-10', 50, 'FREESTYLE', 'FREE', 'Y', 'I', '1', 'F', '9', '10', '', "
+                                 "'NO', 'F')"));
+        d.execute(QStringLiteral("INSERT INTO athletes (FIRST, LAST, AGE, SEX, CLUB, unat) "
+                                 "VALUES ('Ann', 'Lee', '10', 'F', 1, 0)"));
+        d.execute(QStringLiteral("INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, FINALTIME, FINALPLACE, FINALHEAT, "
+                                 "FINALLANE, scr, Bonus, exhibition, ovc, MULTI) "
+                                 "SELECT MAX(ID), 1, '', '30.10', 1, 1, 1, 0, 0, 0, 0, 0 FROM athletes"));
+        pick(QStringLiteral("mnuMeetResults"));
+        return WindowRegistry::find(QStringLiteral("frmmeetresults"));
+    };
+    std::vector<PrintedReport> printed;
+    const ReportPreviewHandler previous = catchPrintedReports(printed);
+    QWidget* w = openMeetResults();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(meetResultsChoices(w), defaults);
+    click(QStringLiteral("cmdprint"));
+    verifyPrompts();
+    ASSERT_EQ(printed.size(), 1u);
+    ASSERT_TRUE(printed.back().model) << printed.back().error.toStdString();
+    EXPECT_GE(printed.back().model->pages.size(), 1);
+    WindowRegistry::unloadAll();
+
+    // "Start New Meet": the new meet's screen opens the same way.
+    expectMsg(QString::fromLatin1(NewMeetQuestionTitle), QString::fromLatin1(NewMeetQuestion), vb::Yes);
+    expectMsg(QString(), QString::fromLatin1(DataBaseCreatedText), vb::OK);
+    answerMeetSetup();
+    mnuNewMeet_Click();
+    verifyPrompts();
+    ASSERT_EQ(meetState().MeetFolder, QStringLiteral("data2"));
+    printed.clear();
+    w = openMeetResults();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(meetResultsChoices(w), defaults);
+    click(QStringLiteral("cmdprint"));
+    verifyPrompts();
+    ASSERT_EQ(printed.size(), 1u);
+    ASSERT_TRUE(printed.back().model) << printed.back().error.toStdString();
+    EXPECT_GE(printed.back().model->pages.size(), 1);
+    installReportPreview(previous);
 }

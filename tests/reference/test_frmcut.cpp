@@ -294,6 +294,51 @@ TEST_F(CutScreenTest, AListIsExportedAndImportedBack)
     EXPECT_EQ(cutOf(6, QStringLiteral("STATE")), QStringLiteral("31.20"));
 }
 
+// An event in sub events keeps each sub's time through the file, which has no sub field: the lines
+// of an event go out and come back in sub order.
+TEST_F(CutScreenTest, SubEventsKeepTheirTimesThroughExportAndImport)
+{
+    db().execute(QStringLiteral("DELETE FROM events WHERE eventnum = 2"));
+    addEvent(2, QStringLiteral("A"));
+    addEvent(2, QStringLiteral("B"));
+    // Stored B before A: the order of the rows is not the order of the subs.
+    const QString insert = QStringLiteral("INSERT INTO cuts1 (EVENT, SUB, CUT, Name, TYPE, SeedOrMeet) "
+                                          "VALUES (?, ?, ?, 'STATE', '1', 'M')");
+    db().execute(insert, {1, QString(), QStringLiteral(" ")});
+    db().execute(insert, {2, QStringLiteral("B"), QStringLiteral("65.10")});
+    db().execute(insert, {2, QStringLiteral("A"), QStringLiteral("62.33")});
+    db().execute(insert, {3, QString(), QStringLiteral("40.00")});
+    const QString path = home() + QStringLiteral("/state.txt");
+    openScreen();
+    clickCell(QStringLiteral("TDBGrid1"), 0, 2);
+    expectMsg(QStringLiteral("Confirm Export"), cutmsg::sureExport(QStringLiteral("STATE")), vb::Yes);
+    expectMsg(QStringLiteral("Reminders"), cutmsg::exportReminders(), vb::Yes);
+    answerSaveFile(path);
+    expectMsg(Reminder, cutmsg::exported(path), vb::OK);
+    click(QStringLiteral("CmdExport"));
+    WindowRegistry::unloadAll();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_TRUE(lines[2].startsWith("2\t 10233\tSTATE\t")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith("2\t 10510\tSTATE\t")) << lines[3].toStdString();
+
+    db().execute(QStringLiteral("UPDATE cuts1 SET CUT = ' '"));
+    openScreen();
+    expectMsg(Reminder, cutmsg::importReminder(), vb::OK);
+    answerOpenFile(path);
+    click(QStringLiteral("CmdImport"));
+    WindowRegistry::unloadAll();
+    const auto cut = [this](const char* sub) {
+        return db().scalar(QStringLiteral("SELECT CUT FROM cuts1 WHERE EVENT = 2 AND SUB = ?"),
+                           {QString::fromLatin1(sub)}).toString();
+    };
+    EXPECT_EQ(cut("A"), QStringLiteral("62.33"));
+    EXPECT_EQ(cut("B"), QStringLiteral("65.10"));
+    EXPECT_EQ(cutOf(3, QStringLiteral("STATE")), QStringLiteral("40.00"));
+}
+
 TEST_F(CutScreenTest, ImportWorksInAMeetWithFiveLists)
 {
     for (const char* name : {"A1", "B2", "C3", "D4", "E5"})

@@ -818,3 +818,85 @@ TEST_F(ResultsTest, TheCutLettersAndLinesOfAnEventWithARecord)
     EXPECT_EQ(column("cut2").first(), QStringLiteral("BBB           1:10.00 b"));
     EXPECT_EQ(column("NEXT").first(), QStringLiteral("6")); // 2 + a record + two cuts + the row
 }
+
+namespace
+{
+// Event 1, girls 8-12 50 breaststroke in three sub groups: 8 & under, 9-10 and 11-12.
+class SubGroupResultsTest : public ResultsTest
+{
+protected:
+    void SetUp() override
+    {
+        ResultsTest::SetUp();
+        for (const char* sub : {"A", "B", "C"})
+            addEvent(1, "GIRLS", 50, "BREAST", "1", "I", "8", "12", QString::fromLatin1(sub), "YES");
+        exec(QStringLiteral("UPDATE events SET ShortStroke = 'BREAST', "
+                            "subLow = CASE SUB WHEN 'A' THEN '0' WHEN 'B' THEN '9' ELSE '11' END, "
+                            "subHigh = CASE SUB WHEN 'A' THEN '8' WHEN 'B' THEN '10' ELSE '12' END"));
+    }
+};
+} // namespace
+
+// Each sub group's rows carry the event's title with the sub group's ages in the place of the age group.
+TEST_F(SubGroupResultsTest, ASubGroupsTitleNamesItsAgesInPlaceOfTheEventsAgeGroup)
+{
+    result(athlete("Ann", "Lee", 1, "8"), 1, "40.00", 1, 1, 1, {{"MULTI", 1}});
+    result(athlete("Bea", "Kim", 1, "10"), 1, "38.00", 1, 1, 2, {{"MULTI", 2}});
+    MeetResultsOptions o = options(1, 1);
+    run(o);
+    EXPECT_EQ(lines({"NAMEE", "EVENT"}),
+              QStringList({"Ann Lee|GIRLS 8&UN 50Y BREAST", "Bea Kim|GIRLS 9-10 50Y BREAST"}));
+}
+
+// The media text of a timed-final event in sub groups lists every sub group under its own title.
+TEST_F(SubGroupResultsTest, TheApTextOfAnEventInSubGroupsHoldsAllItsSwimmers)
+{
+    result(athlete("Ann", "Lee", 1, "8"), 1, "40.00", 1, 1, 1, {{"MULTI", 1}});
+    result(athlete("Bea", "Kim", 1, "10"), 1, "38.00", 1, 1, 2, {{"MULTI", 2}});
+    result(athlete("Cyd", "Day", 1, "9"), 1, "39.00", 2, 1, 3, {{"MULTI", 2}});
+    result(athlete("Dot", "Orr", 1, "12"), 1, "36.00", 1, 1, 4, {{"MULTI", 3}});
+    result(athlete("Eve", "Fox", 1, "11"), 1, "37.00", 2, 1, 5, {{"MULTI", 3}});
+    MeetResultsOptions o = options(1, 1);
+    o.ChkAPFormat = true;
+    o.chkteamscores = false;
+    const QString file = path("APResults.txt");
+    answerSaveFile(file);
+    expectMsg("AP Results", "File saved as " + file, vb::OK);
+    run(o);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("GIRLS 8&UN 50Y BREAST:\r\n 1. Ann Lee, SHK 40.00; \r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("GIRLS 9-10 50Y BREAST:\r\n 1. Bea Kim, SHK 38.00;  2. Cyd Day, SHK 39.00; \r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("GIRLS 11-12 50Y BREAST:\r\n 1. Dot Orr, SHK 36.00;  2. Eve Fox, SHK 37.00; \r\n")))
+        << text.toStdString();
+}
+
+// A final's rows go heat by heat, so a swimmer whose place lies past his heat (a finals scratch kept
+// at place 10 in the top final) stands under that final's heading, and the other final has its own.
+TEST_F(ResultsTest, AFinalsRowsGoHeatByHeatUnderOneHeadingEach)
+{
+    addEvent(1, "GIRLS", 50, "FREESTYLE", "4");
+    const struct {
+        const char* first;
+        int place;
+        int heat;
+    } swims[] = {{"Ann", 1, 2}, {"Bea", 2, 2}, {"Sam", 10, 2}, {"Cyd", 3, 1}, {"Dot", 4, 1}, {"Eve", 11, 1}};
+    int lane = 0;
+    for (const auto& s : swims)
+        result(athlete(QString::fromLatin1(s.first), "Fin"), 1, QString::number(30 + s.place) + ".00", s.place,
+               s.heat, ++lane % 3 + 1, {{"PRELIMTIME", "40.00"}, {"PRELIMPLACE", s.place}});
+    for (qint16 include : {1, 3}) {
+        MeetResultsOptions o = options(1, 1);
+        o.optinclude = include;
+        run(o);
+        // The finals rows come first (with all times, the prelims follow).
+        const QStringList rows = lines({"HEAT", "NAMEE"}).mid(0, 6);
+        QStringList headed;
+        for (const QString& r : rows)
+            headed << (r.startsWith(QLatin1String("555|")) ? QStringLiteral("Final: ") : QString()) + r.section('|', 1);
+        EXPECT_EQ(headed, QStringList({"Final: Ann Fin", "Bea Fin", "Sam Fin", "Final: Cyd Fin", "Dot Fin", "Eve Fin"}))
+            << include;
+    }
+}

@@ -156,6 +156,19 @@ TEST_F(BuilderTest, BlankCardsAreTheWholeDocument)
                   page.filter(QStringLiteral("Event ______")).size())
             << name;
     }
+
+    // On the line printer too: the third line of a continuous blank card is "EVENT # " alone.
+    o.optdesign = 2;
+    o.txtblanks = QStringLiteral("2");
+    {
+        PortAnswer port(QStringLiteral("LPT1"));
+        build(o);
+    }
+    const QList<QByteArray> l = lpt.split('\n');
+    ASSERT_EQ(l.size(), 2 * 18 + 1);
+    EXPECT_EQ(l.at(2), QByteArray("EVENT # \r"));
+    EXPECT_EQ(l.at(18 + 2), QByteArray("EVENT # \r"));
+    EXPECT_FALSE(lpt.contains("999"));
 }
 
 TEST_F(BuilderTest, ContinuousLabelsGoToThePortAsSixLinesEach)
@@ -322,7 +335,7 @@ TEST_F(BuilderTest, HeatSheetPagesOfTheOneColumnTemplate)
     ASSERT_EQ(model->pages.size(), 2);
     // Event 1 in its finals (format 2: heat 1 swims in the finals), then a new page for event 2.
     EXPECT_EQ(model->pages[0].lines(),
-              QStringList({"Harbor Invitational", "03/07/2026 -", "Heat Sheet Page 1 of 2",
+              QStringList({"Harbor Invitational", "03/07/2026", "Heat Sheet Page 1 of 2",
                            "Event 1   GIRLS 9-10 100Y FREE", "Warm up in lanes 1-3",
                            "POOL      Mary Smith                    Dolphins               1:02.3406/15/09",
                            "Heat 1 of 1", "3 Cyd Day  BRS 1:08.10", "4 Dee Fox  UNAT 1:10.00"}));

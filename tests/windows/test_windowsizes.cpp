@@ -481,3 +481,49 @@ TEST_F(WindowSizeTest, TheResultsScreenShowsNameToTimeAndItsPanelWhenNotMaximise
     EXPECT_GE(grid->viewport()->width(), twipsToPixels(350 + 350 + 2200 + 400 + 350 + 1500 + 750 + 300 + 300 + 750));
     w->hide();
 }
+
+// On the desktop's font the cut-off times grid and the records grid show each column's widest text
+// whole: an event number with its sub letter, a record of ten minutes and more.
+TEST_F(WindowSizeTest, TheCutAndRecordGridsShowEveryTextWhole)
+{
+    Database& db = *meetState().MeetDatabase;
+    for (const char* sub : {"A", "B"})
+        db.execute(QStringLiteral("INSERT INTO events (eventnum, eventsex, sx, eventdist, strokename, ShortStroke, "
+                                  "strokecode, IR, AgeGroup, Low, High, DESC, MultiAge, Sub, subagegroup, Course) "
+                                  "VALUES (998, 'WOMEN', 'F', 1650, 'FREESTYLE', 'FREE', 'A', 'I', '13&OVER', '13', "
+                                  "'109', '1', 'YES', ?, '13-14', 'Y')"),
+                   {QString::fromLatin1(sub)});
+    for (const char* sub : {"A", "B"})
+        db.execute(QStringLiteral("INSERT INTO cuts1 (EVENT, SUB, CUT, Name, TYPE, SeedOrMeet) "
+                                  "VALUES (998, ?, '1079.99', 'STATE', '1', 'M')"),
+                   {QString::fromLatin1(sub)});
+    db.execute(QStringLiteral("DELETE FROM records"));
+    db.execute(QStringLiteral("INSERT INTO records (namee, event, sub, first, last, team, time, mm, dd, date) "
+                              "VALUES ('POOL', 998, 'A', 'Alexandrina', 'Montgomery-Westbro', 'NORTHWESTERN AQUATIC', "
+                              "'17:59.99', '12', '31', '26')"));
+    for (const char* name : {"frmcut", "Records"}) {
+        SCOPED_TRACE(name);
+        BaseWindow* w = WindowRegistry::get(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr);
+        showAtOpeningSize(w);
+        auto* grid = w->findChild<Grid*>(QStringLiteral("TDBGrid1"));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_GT(grid->rowCount(), 0);
+        QStringList texts;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->colCount(); ++c)
+                texts << grid->text(r, c);
+        EXPECT_TRUE(texts.contains(QStringLiteral("17:59.99")) || std::any_of(texts.cbegin(), texts.cend(), [](const QString& t) {
+                        return t.contains(QLatin1String("998")) && t.contains(QLatin1Char('A'));
+                    }))
+            << texts.join(QLatin1Char('|')).toStdString();
+        for (int c = 0; c < grid->colCount(); ++c) {
+            if (grid->isColumnHidden(c))
+                continue;
+            EXPECT_GE(grid->columnWidth(c), grid->textWidth(c))
+                << "column " << c << " " << grid->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+        }
+        w->hide();
+        WindowRegistry::unloadAll();
+    }
+}

@@ -3,6 +3,9 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLineF>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <map>
@@ -48,7 +51,55 @@ public:
         return QSizeF(r.width() / m_scale, r.height() / m_scale);
     }
 
+    // Where each printed line of a text puts ink inside its box (cut to the box, as the paint cuts).
+    QVector<QRectF> lines(const PageText& t)
+    {
+        QVector<QRectF> out;
+        const QRectF box = t.rect;
+        const auto place = [&](double width, double top, double height) {
+            width = std::min(width, box.width());
+            double left = box.left();
+            if (t.align & Qt::AlignRight)
+                left = box.right() - width;
+            else if (t.align & Qt::AlignHCenter)
+                left = box.left() + (box.width() - width) / 2;
+            const double bottom = std::min(box.top() + top + height, box.bottom());
+            if (box.top() + top < bottom)
+                out.append(QRectF(left, box.top() + top, width, bottom - box.top() - top));
+        };
+        if (!t.wrap) {
+            const QSizeF size = line(t.font, t.text);
+            place(size.width(), 0, size.height());
+            return out;
+        }
+        QTextLayout layout(t.text, font(t.font), &m_device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        double y = 0;
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(box.width() * m_scale);
+            l.setPosition(QPointF(0, y));
+            place(l.naturalTextWidth() / m_scale, y / m_scale, l.height() / m_scale);
+            y += l.height();
+        }
+        layout.endLayout();
+        return out;
+    }
+
 private:
+    QFont font(const ReportFontSpec& spec) const
+    {
+        QFont font(reportFontFamily(spec.family));
+        if (spec.isMono())
+            font.setStyleHint(QFont::Monospace);
+        font.setPointSizeF(spec.size);
+        font.setBold(spec.bold);
+        font.setItalic(spec.italic);
+        return font;
+    }
+
     const QFontMetricsF& metrics(const ReportFontSpec& spec)
     {
         const QString key = QStringLiteral("%1/%2/%3/%4")
@@ -57,15 +108,8 @@ private:
                                 .arg(int(spec.bold))
                                 .arg(int(spec.italic));
         auto it = m_metrics.find(key);
-        if (it == m_metrics.end()) {
-            QFont font(reportFontFamily(spec.family));
-            if (spec.isMono())
-                font.setStyleHint(QFont::Monospace);
-            font.setPointSizeF(spec.size);
-            font.setBold(spec.bold);
-            font.setItalic(spec.italic);
-            it = m_metrics.try_emplace(key, font, &m_device).first;
-        }
+        if (it == m_metrics.end())
+            it = m_metrics.try_emplace(key, font(spec), &m_device).first;
         return it->second;
     }
 
@@ -157,6 +201,24 @@ QVector<ReportLayoutFinding> checkReportLayout(const ReportPageModel& model)
                 left = box.left() + (box.width() - w) / 2;
             const QRectF r(left, box.top(), w, h);
             ink.append(r);
+            // On a round label every line keeps inside the circle.
+            for (const QRectF& cell : page.roundCells) {
+                if (!cell.contains(box.center()))
+                    continue;
+                const QPointF centre = cell.center();
+                const double radius = std::min(cell.width(), cell.height()) / 2;
+                double reach = 0;
+                for (const QRectF& l : measure.lines(t))
+                    for (const QPointF& corner : {l.topLeft(), l.topRight(), l.bottomLeft(), l.bottomRight()})
+                        reach = std::max(reach, QLineF(centre, corner).length());
+                if (reach > radius + Tolerance) {
+                    f.kind = ReportLayoutFinding::OutOfBox;
+                    f.detail = QStringLiteral("a line reaches %1 pt from the centre of a round label of radius %2 pt")
+                                   .arg(number(reach), number(radius));
+                    out.append(f);
+                }
+                break;
+            }
             if (!sheet.adjusted(-Tolerance, -Tolerance, Tolerance, Tolerance).contains(r)) {
                 f.kind = ReportLayoutFinding::OffPage;
                 f.detail = QStringLiteral("at %1, %2 to %3, %4 pt on paper of %5 x %6 pt")

@@ -215,7 +215,7 @@ private:
             return false;
         if (c->always)
             return true;
-        const QString v = m_dataRows->text(row, c->field).trimmed();
+        const QString v = (c->header ? m_header.text(m_headerRow, c->field) : m_dataRows->text(row, c->field)).trimmed();
         const auto number = [&] { return Val(v); };
         switch (c->op) {
         case ReportCondition::Less:
@@ -237,6 +237,9 @@ private:
         }
         return false;
     }
+
+    // Whether an item prints for the row (an item without a condition always does).
+    bool shown(const ReportItem& it, const QVariantList* row) const { return !it.when || test(it.when, row); }
 
     // The first variant whose condition the row meets; nullptr when none does.
     const ReportBand* choose(const QVector<ReportBand>& variants, const QVariantList* row) const
@@ -310,7 +313,7 @@ private:
         for (int k = 0; k < sh.tops.size(); ++k) {
             bool blank = true;
             for (int i : sh.texts[k])
-                if (!blankText(b.items[i].text, row)) {
+                if (shown(b.items[i], row) && !blankText(b.items[i].text, row)) {
                     blank = false;
                     break;
                 }
@@ -457,7 +460,7 @@ private:
         const bool moved = !p.hidden.isEmpty();
         for (int i = 0; i < b.items.size(); ++i) {
             const ReportItem& it = b.items[i];
-            if (moved && p.hidden[i])
+            if ((moved && p.hidden[i]) || !shown(it, row))
                 continue;
             const double y = moved ? it.y - p.lift[i] : it.y;
             const double w = it.w < 0 ? width - it.x : it.w;
@@ -645,6 +648,9 @@ private:
             const int col = l.downFirst ? m_cell / l.down : m_cell % l.across;
             const int line = l.downFirst ? m_cell % l.down : m_cell / l.across;
             emitBand(*b, l.originX + col * l.pitchX, l.originY + line * l.pitchY, l.width, l.height, row);
+            if (l.round)
+                m_model.pages.last().roundCells.append(
+                    QRectF(l.originX + col * l.pitchX, l.originY + line * l.pitchY, l.width, l.height));
             ++m_cell;
             m_lastRow = row;
             if (test(b->newPageAfter, row))

@@ -33,6 +33,8 @@ struct PageRule {
 struct ReportPage {
     QVector<PageText> texts;
     QVector<PageRule> rules;
+    // Circular labels: the square round each label's circle, for the layout check.
+    QVector<QRectF> roundCells;
 
     // The page's texts as lines, read top to bottom and left to right (items whose tops are within
     // two points share a line, joined by one blank). For tests and diagnostics.

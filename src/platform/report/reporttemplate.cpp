@@ -181,6 +181,12 @@ std::optional<ReportCondition> parseCondition(const QJsonValue& v, const QString
     }
     if (c.field.isEmpty() || c.field.contains(QLatin1Char(' ')))
         fault(where, QStringLiteral("cannot read the condition \"%1\"").arg(s));
+    if (c.field.startsWith(QLatin1String("header."))) {
+        c.header = true;
+        c.field = c.field.mid(7);
+        if (c.field.isEmpty())
+            fault(where, QStringLiteral("cannot read the condition \"%1\"").arg(s));
+    }
     return c;
 }
 
@@ -469,8 +475,9 @@ private:
     {
         allowOnly(o, where,
                   {"text", "field", "line", "x", "y", "w", "h", "col", "chars", "align", "font", "width",
-                   "wrap", "collapse"});
+                   "wrap", "collapse", "when"});
         ReportItem it;
+        it.when = parseCondition(o.value(QLatin1String("when")), where + QStringLiteral(".when"));
         it.font = fontFrom(o.value(QLatin1String("font")), where, m_default);
         if (o.value(QLatin1String("line")).toBool(false)) {
             it.kind = ReportItem::Line;
@@ -527,7 +534,7 @@ private:
         if (v.isUndefined())
             return;
         const QJsonObject o = v.toObject();
-        allowOnly(o, where, {"across", "down", "cell", "pitch", "origin", "order"});
+        allowOnly(o, where, {"across", "down", "cell", "pitch", "origin", "order", "round"});
         ReportLabels l;
         l.across = int(number(o.value(QLatin1String("across")), where, 1));
         l.down = int(number(o.value(QLatin1String("down")), where, 1));
@@ -544,6 +551,7 @@ private:
                                    : QPointF(t.margins.left(), t.margins.top());
         l.originX = origin.x();
         l.originY = origin.y();
+        l.round = o.value(QLatin1String("round")).toBool(false);
         const QString order = text(o.value(QLatin1String("order")), where, QStringLiteral("across"));
         if (order == QLatin1String("down"))
             l.downFirst = true;
@@ -555,22 +563,23 @@ private:
     }
 };
 
-void addCondition(QStringList& out, const std::optional<ReportCondition>& c)
+void addCondition(QStringList& data, QStringList& header, const std::optional<ReportCondition>& c)
 {
     if (c && !c->always)
-        out.append(c->field);
+        (c->header ? header : data).append(c->field);
 }
 
 void addBands(QStringList& data, QStringList& header, const QVector<ReportBand>& bands,
               QStringList* lookup = nullptr)
 {
     for (const ReportBand& b : bands) {
-        addCondition(data, b.when);
-        addCondition(data, b.newPageBefore);
-        addCondition(data, b.newPageAfter);
+        addCondition(data, header, b.when);
+        addCondition(data, header, b.newPageBefore);
+        addCondition(data, header, b.newPageAfter);
         if (!b.keepWithNextField.isEmpty())
             data.append(b.keepWithNextField);
         for (const ReportItem& i : b.items) {
+            addCondition(data, header, i.when);
             for (const ReportTextPart& p : i.text) {
                 if (p.kind == ReportTextPart::Field)
                     data.append(p.text);
@@ -590,7 +599,7 @@ void collectFields(const ReportTemplate& t, QStringList& data, QStringList& head
     if (t.lookup)
         data.append(t.lookup->by);
     for (const ReportTitle& title : t.title) {
-        addCondition(data, title.when);
+        addCondition(data, header, title.when);
         for (const ReportTextPart& p : title.text) {
             if (p.kind == ReportTextPart::Field)
                 data.append(p.text);

@@ -46,6 +46,7 @@ struct ReportCondition {
     Op op = NotBlank;
     QString value;
     bool always = false; // `true` in the template
+    bool header = false; // "header.FIELD": the field of the header row
 };
 
 struct ReportItem {
@@ -63,6 +64,7 @@ struct ReportItem {
     bool collapse = false;
     ReportFontSpec font;
     double lineWidth = 0.5; // Line items: a rule from (x, y) to (x + w, y + h)
+    std::optional<ReportCondition> when; // printed only for rows that meet it (a blank line where not)
     QString source;         // the field, or the text as written: names the item in layout findings
 };
 
@@ -94,6 +96,7 @@ struct ReportLabels {
     double originX = 0; // the first cell's corner, from the paper's top-left corner
     double originY = 0;
     bool downFirst = false; // fill each column of cells before the next
+    bool round = false;     // circular labels: each cell is the square round its circle
 };
 
 struct ReportSortKey {

@@ -170,6 +170,9 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableView(parent), m_model(n
     connect(this, &QAbstractItemView::clicked, this, [this] { emit click(); });
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit dblClick(); });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { emit headClick(c); });
+    // A text that grows (typed, or set by code) widens its column where the column fits its text.
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { fitTextColumns(); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { fitTextColumns(); });
 }
 
 void Grid::setMarquee(Marquee marquee, const GridStyle& colours)
@@ -239,11 +242,29 @@ void Grid::applyColumn(int c)
     const GridColumn& spec = columnSpec(c);
     setColumnHidden(c, spec.hidden);
     // never narrower than its heading or its widest text, whatever font the desktop gives
-    if (spec.widthTwips > 0) {
-        int width = std::max(twipsToPixels(spec.widthTwips), horizontalHeader()->sectionSizeHint(c));
+    int width = spec.widthTwips > 0
+                    ? std::max(twipsToPixels(spec.widthTwips), horizontalHeader()->sectionSizeHint(c))
+                    : columnWidth(c);
+    if (spec.widthTwips > 0)
         for (const QString& text : spec.widest)
             width = std::max(width, cellWidthFor(text));
+    if (spec.fitText && !spec.hidden)
+        width = std::max(width, textWidth(c));
+    if (spec.widthTwips > 0 || spec.fitText)
         setColumnWidth(c, width);
+}
+
+int Grid::textWidth(int c) const
+{
+    return QTableView::sizeHintForColumn(c);
+}
+
+void Grid::fitTextColumns()
+{
+    for (int c = 0; c < colCount(); ++c) {
+        const GridColumn& spec = columnSpec(c);
+        if (spec.fitText && !spec.hidden && columnWidth(c) < textWidth(c))
+            setColumnWidth(c, textWidth(c));
     }
 }
 

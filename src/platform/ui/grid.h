@@ -41,6 +41,9 @@ public:
     // The width that shows every visible column whole (frame and row headers included), with room
     // for a vertical scroll bar, so that no horizontal one is needed.
     int widthForColumns() const;
+    // The width column c needs to show its widest text whole in the grid's font (heading apart); a
+    // column made withFitText() is never narrower.
+    int textWidth(int c) const;
 
     // Cells.
     int row() const;
@@ -157,6 +160,8 @@ private:
     void trackDragOver(const QPoint& global);
     void applyColumn(int c);
     void applyColumns();
+    // Widens the columns made withFitText() that their texts have outgrown.
+    void fitTextColumns();
 
     GridModel* m_model;
     QPoint m_pressPos;

@@ -59,6 +59,12 @@ struct GridColumn {
         widest = texts;
         return *this;
     }
+    // Never narrower than its widest text in the grid's font, as the cells change too.
+    GridColumn& withFitText(bool on = true)
+    {
+        fitText = on;
+        return *this;
+    }
 
     QString caption;
     int widthTwips = 0; // 0: the grid's default width
@@ -71,6 +77,7 @@ struct GridColumn {
     QColor back;           // the heading's colour, and the cells' where no style gives one (invalid: none)
     bool bold = false;     // the cells' text in bold, whatever the style
     QStringList widest;    // texts shown whole in the grid's font, bold or not
+    bool fitText = false;  // widened to the column's widest text (Grid::textWidth)
 };
 
 // A named look for rows or cells. An invalid colour leaves the grid's own.

@@ -309,13 +309,16 @@ void frmcut::showGrid()
     TDBGrid1->setSource(m_logic.gridSource());
     const QStringList& names = m_logic.layout().columns;
     std::vector<GridColumn> columns;
-    columns.push_back(GridColumn(QStringLiteral("EV#"), 500, Qt::AlignCenter).withReadOnly().withBack(CutColour));
-    columns.push_back(GridColumn(QStringLiteral("Event"), 3000).withReadOnly().withBack(CutColour));
+    // Every column shows its text whole ("2  A" keeps its sub letter) in the font in use.
+    columns.push_back(
+        GridColumn(QStringLiteral("EV#"), 500, Qt::AlignCenter).withReadOnly().withBack(CutColour).withFitText());
+    columns.push_back(GridColumn(QStringLiteral("Event"), 3000).withReadOnly().withBack(CutColour).withFitText());
     for (int k = 0; k < ListColumns; ++k) {
         const bool shown = k < names.size();
         columns.push_back(GridColumn(shown ? names.at(k).trimmed() : QString(), 1000, Qt::AlignRight)
                               .withHidden(!shown)
-                              .withBack(CutColour));
+                              .withBack(CutColour)
+                              .withFitText());
     }
     for (int k = 0; k < ListColumns; ++k)
         columns.push_back(GridColumn(QString()).withHidden());

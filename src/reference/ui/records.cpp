@@ -41,8 +41,9 @@ std::vector<GridColumn> recordColumns()
         c.push_back(GridColumn(QStringLiteral("RELAY NAME %1").arg(i), 1500, centre));
     c.push_back(GridColumn(QStringLiteral("LOW")).withHidden());
     c.push_back(GridColumn(QStringLiteral("HIGH")).withHidden());
+    // Every column shows its text whole in the font in use (a time of ten minutes and more too).
     for (GridColumn& g : c)
-        g.withBack(cell);
+        g.withBack(cell).withFitText();
     return c;
 }
 } // namespace

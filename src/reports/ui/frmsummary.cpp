@@ -35,6 +35,10 @@ const char* const kFrameOfReport[] = {"Frame6",  "Frame8",  "Frame12", "Frame13"
 
 const char* const kChoicesAbove = "Make choices above and  below, then click Print/Preview";
 const char* const kChoicesBelow = "Make choices  below, then click Print/Preview";
+const char* const kFeeTotalsNote =
+    "Generate Fee Totals based on the fee structure below.\n\nTo modify the SURCHARGE  fee structure, return to "
+    "the MEET SETUP.\n\nEntry fees for Relays and Individual events are specified on the EVENTS screen so that "
+    "you may have different fees for different events.\n\nThis report is based on the fees specified there.";
 
 QLabel* note(QWidget* parent, const QString& text)
 {
@@ -306,10 +310,7 @@ void FrmSummary::build()
     {
         QGroupBox* f = reportFrame(
             "Frame22", "Fee Totals",
-            QStringLiteral("Generate Fee Totals based on the fee structure below.\n\nTo modify the SURCHARGE  fee "
-                           "structure, return to the MEET SETUP.\n\nThe entry fees of relay and individual events "
-                           "come from the events screen, where they may differ from event to event; this report is "
-                           "based on them."));
+            S(kFeeTotalsNote));
         auto* g = new QGridLayout;
         const char* names[] = {"Team Surcharge", "Facility Surcharge", "Athlete Surcharge"};
         for (int i = 0; i < 3; ++i) {

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 
 namespace
@@ -304,6 +305,65 @@ TEST_F(ClassicTest, AnUpdateAnEarlierRunLeftHalfWayIsPutBackBeforeTheRun)
     EXPECT_EQ(d.swimmers.at(0), before.swimmers.at(0));
     EXPECT_EQ(d.swimmers.at(1).mid(2, 30).trimmed(), QByteArray("One"));
     EXPECT_EQ(slotOf(d.swimmers.at(1)), S("  5   50.00    1 1   50.00    1 1"));
+}
+
+// The swimmer file and the event's list change together: a run stopped at any of its changes to
+// them (the journal, the swimmers, the list, the journal's removal) leaves both as they were once
+// the next run has put them back, and that run ends as a run never stopped does, byte for byte.
+TEST_F(ClassicTest, ARunStoppedBetweenTheSwimmersAndTheEventListPutsBothBack)
+{
+    sourceMeet(S("data2"),
+               {swimmer(S("One"), 'F', {slot(5, "   55.00", "   50.00")}),
+                swimmer(S("Two"), 'F', {slot(5, "   56.00", "   51.00")})},
+               5, {1, 2}, {1, 2});
+    const QString swdata = current + S("/swdata.qv");
+    const QString e5 = current + S("/E5");
+    ClassicSwData before = parseClassicSwData({});
+    before.swimmers = {swimmer(S("Kept"), 'M', {slot(3, "   40.00")})};
+    ClassicEventLists old;
+    old.lists[0] = {1};
+    old.lists[1] = {1};
+    old.lists[2] = {1};
+    const auto reset = [&] {
+        write(swdata, classicSwDataBytes(before));
+        write(e5, classicEventFileBytes(old));
+        QFile::remove(swdata + S(".journal"));
+    };
+    reset();
+    const QByteArray swdataBefore = bytes(swdata);
+    const QByteArray e5Before = bytes(e5);
+    ASSERT_TRUE(combine({S("data2")}, 5, 5, 18, false));
+    const QByteArray swdataClean = bytes(swdata);
+    const QByteArray e5Clean = bytes(e5);
+    ASSERT_NE(swdataClean, swdataBefore);
+    ASSERT_NE(e5Clean, e5Before);
+
+    struct Stopped {};
+    for (int stopAt = 1; stopAt <= 4; ++stopAt) {
+        SCOPED_TRACE(stopAt);
+        reset();
+        QStringList changes;
+        const ClassicWriteFault previous = setClassicWriteFault([&](const QString& path) -> bool {
+            changes << QFileInfo(path).fileName();
+            if (changes.size() == stopAt)
+                throw Stopped{};
+            return false;
+        });
+        EXPECT_THROW(combine({S("data2")}, 5, 5, 18, false), Stopped);
+        setClassicWriteFault(previous);
+        EXPECT_EQ(changes.last(), QStringList({S("swdata.qv.journal"), S("swdata.qv"), S("E5"),
+                                               S("swdata.qv.journal")})
+                                      .at(stopAt - 1));
+        // The next run's first step: both files as before the stopped run.
+        ASSERT_TRUE(recoverClassicSwData(swdata));
+        EXPECT_EQ(bytes(swdata), swdataBefore);
+        EXPECT_EQ(bytes(e5), e5Before);
+        EXPECT_FALSE(QFile::exists(swdata + S(".journal")));
+        // And the run ends as a clean one.
+        ASSERT_TRUE(combine({S("data2")}, 5, 5, 18, false));
+        EXPECT_EQ(bytes(swdata), swdataClean);
+        EXPECT_EQ(bytes(e5), e5Clean);
+    }
 }
 
 TEST_F(ClassicTest, TheWindowRemembersTheChosenMeets)

@@ -37,14 +37,22 @@ int width(const char* table, const char* field)
     return i >= 0 ? t->fields[size_t(i)].width : 0;
 }
 
-// Longest values of the texts the builders write, as wide as the stored fields they come from.
-const QString Name30 = fit(QStringLiteral("Maximiliana Quartermaine-Wolfe "), width("HSTABLE", "NAMEE"));
-const QString TeamName20 = fit(QStringLiteral("Northwestern Aquatic "), width("TEAMS", "NAMEE"));
+// Longest values of the texts the builders write, as wide as the stored fields they come from, in
+// letters that occur in real names: a name in mixed case and one in capitals of 30 characters, a
+// team name of 20 capitals.
+const QString Name30 = fit(QStringLiteral("Alexandrina Montgomery-Westbro"), width("HSTABLE", "NAMEE"));
+const QString NameCaps30 = fit(QStringLiteral("ADAMS-WORTHINGTONSHI, ANNABCDE"), width("HSTABLE", "NAMEE"));
+const QString TeamName20 = fit(QStringLiteral("NORTHWESTERN AQUATIC"), width("TEAMS", "NAMEE"));
+// A name shortened where a layout is narrow (an initial and the last name of 20), in capitals.
+const QString NarrowCaps23 = QStringLiteral("A. ADAMS-WORTHINGTONSHI");
 const QString Initials6 = fit(QStringLiteral("NWAQUA"), width("TEAMS", "INITIALS"));
 // An 8-character time with the exhibition mark before it and the course letter after it.
 const QString Time10 = QStringLiteral("X10:59.99Y");
+// An event's text as the event lines give it, its number first.
 const QString Event35 =
-    fit(QStringLiteral("MIXED 13 & OVER 1650 YARD FREESTYLE "), width("HSTABLE", "EVENT"));
+    fit(QStringLiteral("999 A WOMEN 13&OVER 1650Y BREASTSTROKE"), width("HSTABLE", "EVENT"));
+// Tied points keep three decimals.
+const QString Points = QStringLiteral("999.500");
 const QString Message35 =
     fit(QStringLiteral("Warm-up in lanes 1-4, no diving ok. "), width("HSTABLE", "MESSAGE1"));
 // A record line: set 10, holder 30, team 20, time 10, date 8 = 78 characters.
@@ -108,7 +116,8 @@ ReportTable genericHeader()
 enum class TeamText { Initials, Name, FinishPlace };
 
 // The rows of a heat-sheet document with every kind the builder writes, each at its longest.
-QVector<Row> sheetRows(TeamText team, bool psych)
+// `name`: the widest name the document's layout prints (names may be capitalised).
+QVector<Row> sheetRows(TeamText team, bool psych, const QString& name = NameCaps30)
 {
     QVector<Row> rows;
     int sequence = 0;
@@ -150,7 +159,7 @@ QVector<Row> sheetRows(TeamText team, bool psych)
         r[QStringLiteral("TEAM")] = teamText(lane);
         r[QStringLiteral("TIME")] = team == TeamText::FinishPlace ? QStringLiteral(" ") : Time10;
         if (swimmer) {
-            r[QStringLiteral("NAMEE")] = Name30;
+            r[QStringLiteral("NAMEE")] = name;
             r[QStringLiteral("AGE")] = QStringLiteral("18  F");
             if (team != TeamText::FinishPlace)
                 r[QStringLiteral("TIME")] = Time10;
@@ -258,7 +267,9 @@ QVector<Row> cardRows()
 }
 
 // The rows of a meet results document with every kind the results builder writes, each at its longest.
-ReportTable resultRows()
+// `name` and `team`: the widest the template's layout prints (capitalised names; a narrow layout
+// shortens them; the two-column layout of initials shows initials).
+ReportTable resultRows(const QString& name, const QString& team, const QString& relay)
 {
     QVector<Row> rows;
     int sequence = 0;
@@ -271,12 +282,12 @@ ReportTable resultRows()
         r[QStringLiteral("EVENT")] = Event35;
         r[QStringLiteral("HEAT")] = heat;
         r[QStringLiteral("LANE")] = QStringLiteral("SF");
-        r[QStringLiteral("NAMEE")] = Name30;
+        r[QStringLiteral("NAMEE")] = name;
         r[QStringLiteral("AGE")] = QStringLiteral("JR  F");
-        r[QStringLiteral("TEAM")] = QStringLiteral("UN-") + TeamName20;
+        r[QStringLiteral("TEAM")] = team;
         r[QStringLiteral("TIME")] = QStringLiteral("J10:59.99");
         r[QStringLiteral("REC")] = QStringLiteral("*j");
-        r[QStringLiteral("POINTS")] = QStringLiteral("100.5");
+        r[QStringLiteral("POINTS")] = Points;
         r[QStringLiteral("SEED")] = QStringLiteral("10:59.99");
         for (const char* m : {"MESSAGE1", "MESSAGE2", "MESSAGE3"})
             r[QString::fromLatin1(m)] = Message35;
@@ -294,9 +305,9 @@ ReportTable resultRows()
     Row& label = add(3, QStringLiteral("1007"));
     label[QStringLiteral("text3")] = QStringLiteral("PRELIMS 15&OV");
     add(4, QStringLiteral("12"));
-    Row& relay = add(4, QStringLiteral("12"));
+    Row& relayRow = add(4, QStringLiteral("12"));
     for (int i = 1; i <= 8; ++i)
-        relay[QStringLiteral("RELAY%1").arg(i)] = Relay20;
+        relayRow[QStringLiteral("RELAY%1").arg(i)] = relay;
     Row& splits = add(5, QStringLiteral("-3"));
     for (int i = 1; i <= 66; ++i)
         splits[QStringLiteral("splits%1").arg(i)] = i % 8 == 1 ? QStringLiteral("Splits: ") : QStringLiteral("[1:02.34]");
@@ -329,7 +340,7 @@ bool specialReportDocument(const QString& name, QString& schema, QVector<Row>& r
         r[QStringLiteral("PL1")] = r[QStringLiteral("PL2")] = QStringLiteral("EX").repeated(24);
         r[QStringLiteral("PT1")] = r[QStringLiteral("PT2")] = QStringLiteral("9999.5").repeated(24);
         r[QStringLiteral("record6")] = QStringLiteral("#9999 ") + fit(Event35 + QStringLiteral(" "), 74);
-        r[QStringLiteral("message1")] = r[QStringLiteral("message2")] = fit(TeamName20 + QStringLiteral(" "), 25);
+        r[QStringLiteral("message1")] = r[QStringLiteral("message2")] = TeamName20;
         r[QStringLiteral("message3")] = fit(QStringLiteral("INDIV: 99.5,"), 35);
         r[QStringLiteral("ex1")] = fit(QStringLiteral("RELAY: 99.5,"), 30);
         r[QStringLiteral("evnum")] = QStringLiteral("9999");
@@ -339,7 +350,7 @@ bool specialReportDocument(const QString& name, QString& schema, QVector<Row>& r
     const auto teamRow = [&] {
         Row r;
         r[QStringLiteral("ORDER")] = 999;
-        r[QStringLiteral("TEAM")] = fit(TeamName20 + QStringLiteral(" "), 30);
+        r[QStringLiteral("TEAM")] = TeamName20;
         for (int i = 1; i <= 8; ++i)
             r[QStringLiteral("RELAY%1").arg(i)] = count;
         r[QStringLiteral("splits1")] = r[QStringLiteral("splits2")] = QStringLiteral("100.00%");
@@ -353,7 +364,7 @@ bool specialReportDocument(const QString& name, QString& schema, QVector<Row>& r
         if (name == QLatin1String("zarnsummary1")) {
             Row e;
             e[QStringLiteral("ORDER")] = 999;
-            e[QStringLiteral("TEAM")] = fit(TeamName20 + QStringLiteral(" "), 30);
+            e[QStringLiteral("TEAM")] = TeamName20;
             e[QStringLiteral("NAMEE")] = Name30;
             e[QStringLiteral("EVNUM")] = QStringLiteral("9999");
             e[QStringLiteral("EVENT")] = Event35;
@@ -370,7 +381,7 @@ bool specialReportDocument(const QString& name, QString& schema, QVector<Row>& r
         Row record;
         record[QStringLiteral("LINE1")] = fit(QStringLiteral("EV# 9999 ") + Event35, 30);
         record[QStringLiteral("LINE2")] = Name30;
-        record[QStringLiteral("LINE3")] = fit(TeamName20 + QStringLiteral(" "), 30);
+        record[QStringLiteral("LINE3")] = TeamName20;
         record[QStringLiteral("LINE4")] = QStringLiteral(" 10:59.99 ");
         record[QStringLiteral("LINE5")] = QStringLiteral("12/31/2026");
         record[QStringLiteral("LINE6")] = fit(QStringLiteral("NATIONAL AGE GROUP "), 20);
@@ -387,7 +398,7 @@ bool specialReportDocument(const QString& name, QString& schema, QVector<Row>& r
     if (name == QLatin1String("zarnDQSUMMARY")) {
         schema = QStringLiteral("HSTABLE");
         Row r;
-        r[QStringLiteral("TEAM")] = fit(TeamName20 + QStringLiteral(" "), 30);
+        r[QStringLiteral("TEAM")] = TeamName20;
         r[QStringLiteral("NAMEE")] = Name30;
         r[QStringLiteral("AGE")] = QStringLiteral("99-99");
         r[QStringLiteral("SEX")] = QStringLiteral("M");
@@ -411,7 +422,7 @@ bool specialReportDocument(const QString& name, QString& schema, QVector<Row>& r
         schema = QStringLiteral("HSTABLE");
         Row r;
         r[QStringLiteral("ORDER")] = 999;
-        r[QStringLiteral("TEAM")] = fit(TeamName20 + QStringLiteral(" "), 30);
+        r[QStringLiteral("TEAM")] = TeamName20;
         r[QStringLiteral("MESSAGE1")] = r[QStringLiteral("MESSAGE2")] = r[QStringLiteral("MESSAGE3")] =
             QStringLiteral("99999   (100.0%)");
         r[QStringLiteral("RELAY1")] = QStringLiteral("ONLY  PRELIM TIMES");
@@ -440,8 +451,8 @@ QVector<Row> summaryReportRows(const QString& name)
 {
     Row r;
     r[QStringLiteral("NAMEE")] = Name30;
-    r[QStringLiteral("MESSAGE1")] = fit(TeamName20 + QStringLiteral(" "), 30);
-    r[QStringLiteral("TEAM")] = fit(TeamName20 + QStringLiteral(" "), 30);
+    r[QStringLiteral("MESSAGE1")] = TeamName20;
+    r[QStringLiteral("TEAM")] = TeamName20;
     r[QStringLiteral("SEX")] = QStringLiteral("X");
     r[QStringLiteral("AGE")] = QStringLiteral("99999");
     r[QStringLiteral("NEWPAGE")] = QStringLiteral("Y");
@@ -510,13 +521,13 @@ QVector<Row> summaryReportRows(const QString& name)
         for (int block = 1; block <= 2; ++block)
             for (int i = 1; i <= 3; ++i) {
                 Row c;
-                c[QStringLiteral("NAMEE")] = Name30.toUpper();
+                c[QStringLiteral("NAMEE")] = NameCaps30;
                 c[QStringLiteral("ID")] = 9999;
                 c[QStringLiteral("ORDER")] = block;
                 c[QStringLiteral("EX1")] = QString::number(block);
                 c[QStringLiteral("NEWPAGE")] = QStringLiteral("Y");
                 c[QStringLiteral("RECORD1")] = QStringLiteral("EV # 1234WOMEN 15&OVER 1650 BREASTSTROKE -PRELIM");
-                c[QStringLiteral("TEAM")] = fit(TeamName20 + QStringLiteral(" "), 30).toUpper();
+                c[QStringLiteral("TEAM")] = TeamName20;
                 c[QStringLiteral("AGE")] = QStringLiteral("99999");
                 c[QStringLiteral("splits1")] = QStringLiteral("H32767L10");
                 c[QStringLiteral("text1")] = r[QStringLiteral("text1")];
@@ -542,7 +553,7 @@ bool otherSheetDocument(const QString& name, QVector<Row>& rows)
     if (name.startsWith(QLatin1String("zarnlanesheets"))) {
         for (int order = 1; order <= 2; ++order) {
             for (int h = 1; h <= 12; ++h) {
-                Row r = row({{"NAMEE", Name30}, {"AGE", QStringLiteral("SR  F")}, {"TEAM", Initials6},
+                Row r = row({{"NAMEE", NameCaps30}, {"AGE", QStringLiteral("SR  F")}, {"TEAM", Initials6},
                              {"TIME", QStringLiteral("10:59.99")}, {"EVENT", Event35}, {"EVNUM", QStringLiteral("1234")},
                              {"HEAT", QString::number(h + 87)}, {"SEQUENCE", h}, {"LANE", QStringLiteral("10")},
                              {"NEWPAGE", h == 12 ? QStringLiteral("Y") : QStringLiteral("N")}, {"ORDER", order}});
@@ -558,7 +569,7 @@ bool otherSheetDocument(const QString& name, QVector<Row>& rows)
     if (name == QLatin1String("zarnrelaysheet")) {
         for (int line = 1; line <= 5; ++line)
             rows << row({{"EVENT", Event35}, {"EVNUM", QStringLiteral("1234")}, {"TEAM", TeamName20},
-                         {"IR", QStringLiteral("W")}, {"RELAY1", Name30.toUpper().left(20)},
+                         {"IR", QStringLiteral("W")}, {"RELAY1", NameCaps30.left(20)},
                          {"RELAY2", QStringLiteral("BREASTSTROKE")}, {"RELAY3", QStringLiteral("2147483647")},
                          {"ORDER", 32767}, {"HEAT", QStringLiteral("99")}, {"LANE", QStringLiteral("10")},
                          {"SEQUENCE", line}, {"NEWPAGE", line == 5 ? QStringLiteral("Y") : QString()}});
@@ -580,7 +591,7 @@ bool otherSheetDocument(const QString& name, QVector<Row>& rows)
     }
     if (name == QLatin1String("zarnhsbyathlete")) {
         for (int i = 1; i <= 4; ++i)
-            rows << row({{"ATHID", 2147483647 - i / 3}, {"NAMEE", Name30.toUpper()}, {"EVNUM", QStringLiteral("1234")},
+            rows << row({{"ATHID", 2147483647 - i / 3}, {"NAMEE", NameCaps30}, {"EVNUM", QStringLiteral("1234")},
                          {"EVENT", Event35}, {"HEAT", QStringLiteral("99")}, {"LANE", QStringLiteral("10")},
                          {"SEX", QStringLiteral("M")}, {"ORDER", 1234}, {"RELAY1", i == 2 ? QStringLiteral("4") : QString()}});
         return true;
@@ -819,12 +830,12 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
                 Row a;
                 a[QStringLiteral("ORDER")] = g;
                 a[QStringLiteral("ID")] = 9999;
-                a[QStringLiteral("NAMEE")] = Name30.toUpper();
+                a[QStringLiteral("NAMEE")] = NameCaps30;
                 a[QStringLiteral("TEAM")] = QStringLiteral("WWWWWW");
                 a[QStringLiteral("AGE")] = QStringLiteral("99999");
                 a[QStringLiteral("MESSAGE1")] = QStringLiteral("WOMEN 100-109 WWWWWW");
                 a[QStringLiteral("RECORD2")] = QStringLiteral("PRELIM");
-                a[QStringLiteral("text1")] = QStringLiteral("Sequence: ") + Name30.toUpper();
+                a[QStringLiteral("text1")] = QStringLiteral("Sequence: ") + NameCaps30;
                 a[QStringLiteral("NEWPAGE")] = QStringLiteral("Y");
                 a[QStringLiteral("HEAT")] = QStringLiteral("Y");
                 for (int k = 1; k <= columns; ++k) {
@@ -873,7 +884,14 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             return out;
         }
         if (name.startsWith(QLatin1String("zarnmeetres"))) {
-            add(QStringLiteral("meet results"), table, resultRows());
+            const bool narrow = name == QLatin1String("zarnmeetres2full") || name == QLatin1String("zarnmeetres3");
+            // A relay swimmer: the name cut to leave room for the age (in three columns an initial
+            // and the last name), in capitals.
+            add(QStringLiteral("meet results"), table,
+                resultRows(narrow ? NarrowCaps23 : NameCaps30,
+                           name == QLatin1String("zarnmeetres2") ? Initials6 : QStringLiteral("UN-") + TeamName20,
+                           name == QLatin1String("zarnmeetres3") ? QStringLiteral("A. ADAMS-WORTHIN 12")
+                                                                  : QStringLiteral("ADAMS-WORTHINGTON 12")));
             return out;
         }
         if (name.startsWith(QLatin1String("zarnscore")) || name.startsWith(QLatin1String("zarnhplabels"))) {
@@ -902,7 +920,7 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             Row indiv = team;
             indiv[QStringLiteral("SEQUENCE")] = 2;
             indiv[QStringLiteral("IR")] = QStringLiteral("I");
-            indiv[QStringLiteral("TEAM")] = Name30.toUpper();
+            indiv[QStringLiteral("TEAM")] = NameCaps30;
             indiv[QStringLiteral("NAMEE")] = fit(QStringLiteral("NORTHWESTERN AQUATIC CLUB "), 30);
             indiv[QStringLiteral("AGE")] = QStringLiteral("99   ");
             indiv[QStringLiteral("LANE")] = QStringLiteral("99");
@@ -954,8 +972,11 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             team = TeamText::FinishPlace;
         else if (name == QLatin1String("zarnhs2") || name == QLatin1String("zarnhs3"))
             team = TeamText::Initials;
-        add(QStringLiteral("heat sheet"), table, tableOf(QStringLiteral("HSTABLE"), sheetRows(team, false)));
-        add(QStringLiteral("psych sheet"), table, tableOf(QStringLiteral("HSTABLE"), sheetRows(team, true)));
+        // Two columns of team names and three columns shorten the names.
+        const QString shown =
+            name == QLatin1String("zarnhs2full") || name == QLatin1String("zarnhs3") ? NarrowCaps23 : NameCaps30;
+        add(QStringLiteral("heat sheet"), table, tableOf(QStringLiteral("HSTABLE"), sheetRows(team, false, shown)));
+        add(QStringLiteral("psych sheet"), table, tableOf(QStringLiteral("HSTABLE"), sheetRows(team, true, shown)));
         return out;
     }
     if (name == QLatin1String("zarnbackup")) { // backup times of a heat: one generic row per lane
@@ -996,7 +1017,7 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             e[QStringLiteral("GROUP")] = fit(QStringLiteral("GIRLS 13&OV 1650 YARD FREE "), 30);
             e[QStringLiteral("text2")] = QStringLiteral("CHAMPIONSHIP FINALISTS");
             e[QStringLiteral("PLACE")] = QStringLiteral("EXH");
-            e[QStringLiteral("NAMEE")] = Name30;
+            e[QStringLiteral("NAMEE")] = NameCaps30; // "Capitalize" is an option of the results
             e[QStringLiteral("AGE")] = QStringLiteral("12345");
             e[QStringLiteral("TEAM")] = twoColumns ? Initials6 : QStringLiteral("UN-") + TeamName20;
             e[QStringLiteral("HEAT")] = i == 0 ? QStringLiteral("99") : QStringLiteral("0");
@@ -1004,7 +1025,7 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             e[QStringLiteral("SEED")] = QStringLiteral("10:59.99");
             e[QStringLiteral("TIME")] = QStringLiteral("J 10:59.99");
             e[QStringLiteral("REC")] = QStringLiteral("*a");
-            e[QStringLiteral("POINTS")] = QStringLiteral("99.50");
+            e[QStringLiteral("POINTS")] = Points;
             e[QStringLiteral("text3")] = fit(QStringLiteral("Did not touch the wall with both hands. "), 40);
             for (int k = 1; k <= 8; ++k)
                 e[QStringLiteral("RELAY%1").arg(k)] = Relay20;
@@ -1045,9 +1066,9 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             label[QStringLiteral("ORDER")] = i;
             label[QStringLiteral("EVENT")] = Event35;
             label[QStringLiteral("MESSAGE1")] = Message35;
-            label[QStringLiteral("NAMEE")] = Name30.toUpper();
+            label[QStringLiteral("NAMEE")] = NameCaps30;
             label[QStringLiteral("AGE")] = fit(QStringLiteral("SR 18"), width("HSTABLE", "AGE"));
-            label[QStringLiteral("TEAM")] = fit(TeamName20 + QStringLiteral(" "), width("HSTABLE", "TEAM"));
+            label[QStringLiteral("TEAM")] = TeamName20 + QStringLiteral("  A"); // a relay: the team and its letter
             label[QStringLiteral("TIME")] = Time10;
             label[QStringLiteral("RELAY1")] = Relay20.toUpper();
             label[QStringLiteral("HEAT")] = fit(QStringLiteral("99999"), width("HSTABLE", "HEAT"));
@@ -1124,6 +1145,8 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
 TEST(TemplateLayout, EveryTemplateLaysOutItsLongestValuesWithoutAFinding)
 {
     ASSERT_EQ(Name30.size(), 30);
+    ASSERT_EQ(NameCaps30.size(), 30);
+    ASSERT_EQ(Event35.size(), 35);
     ASSERT_EQ(TeamName20.size(), 20);
     ASSERT_EQ(Record78.size(), 78);
     const QStringList files =
@@ -1206,4 +1229,33 @@ TEST(TemplateLayout, TheCheckNamesTextOverTextCutTextTextOffThePageAndTinyText)
     EXPECT_TRUE(all[1].describe(t.name).contains(QLatin1String("runs off the page")));
     EXPECT_TRUE(
         all[4].describe(t.name).contains(QLatin1String("prints over detail[0], item \"B\" (\"and there\")")));
+}
+
+// On a round label a line may fit its box and still reach past the circle.
+TEST(TemplateLayout, TheCheckKeepsTheLinesOfARoundLabelInsideItsCircle)
+{
+    ReportTemplate t;
+    QString error;
+    ASSERT_TRUE(parseReportTemplate(QByteArray(R"({
+        "data": { "table": "t" },
+        "page": { "size": [200, 200], "margins": 0 },
+        "fonts": { "default": { "family": "sans", "size": 8 } },
+        "labels": { "across": 1, "down": 1, "cell": [100, 100], "origin": [10, 10], "round": true },
+        "detail": { "items": [
+            { "field": "A", "x": 5, "y": 5, "w": 90, "h": 10, "align": "center" },
+            { "field": "B", "x": 5, "y": 45, "w": 90, "h": 10, "align": "center" }
+        ] } })"),
+                                    QStringLiteral("round"), t, error))
+        << error.toStdString();
+    MemoryRowSource rows;
+    rows.setTable(QStringLiteral("t"), {QStringLiteral("A"), QStringLiteral("B")},
+                  {{QStringLiteral("WWWWWWWWWW"), QStringLiteral("WWWWWWWWWW")}});
+    const auto model = layoutReport(t, rows, {}, error);
+    ASSERT_TRUE(model.has_value()) << error.toStdString();
+    const QVector<ReportLayoutFinding> found = checkReportLayout(*model);
+    // Near the top the circle is narrow: the line of A leaves it; across the middle B fits.
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].item, QStringLiteral("A"));
+    EXPECT_TRUE(found[0].describe(t.name).contains(QLatin1String("from the centre of a round label of radius 50.0 pt")))
+        << found[0].describe(t.name).toStdString();
 }

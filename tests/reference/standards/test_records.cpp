@@ -284,12 +284,52 @@ TEST_F(RecordsTest, ImportFormsTimesKeepsRelayNamesOnRelayEventsAndRefusesANameI
               QStringLiteral("There is already a set of records under the name: NEW SET.\rImport has been stopped."));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM records")).toInt(), 7);
 
-    // A file of one line changes nothing and ends nothing.
+    // A file of one line without a whole record changes nothing and ends nothing.
     ASSERT_TRUE(writeLines1252(path, {QStringLiteral("OTHER\t1\t\tAnn")}));
     lenient.messages().clear();
     lenient.answerOpenFile(path);
     EXPECT_FALSE(importRecordSet(s, 1));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM records")).toInt(), 7);
+}
+
+// A set of one event goes out as one line and comes back whole, with one question; a diving record
+// comes back as the score it was, not as a time.
+TEST_F(RecordsTest, AOneEventSetAndADivingScoreComeBackAsTheyWereExported)
+{
+    addEvent(1);
+    addEvent(2, QString(), QStringLiteral("I"), QStringLiteral("DIVING"));
+    const struct {
+        int event;
+        const char* stored;
+    } cases[] = {{1, "1:23.45"}, {2, "312.45"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        exec(QStringLiteral("DELETE FROM records"));
+        exec(QStringLiteral("INSERT INTO records (event, sub, first, last, team, time, mm, dd, date, namee) "
+                            "VALUES (?, '', 'Ann', 'Lee', 'LAKE', ?, '7', '4', '19', 'POOL')"),
+             {c.event, S(c.stored)});
+        const QString path = home() + QStringLiteral("/one.txt");
+        ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+        lenient.install();
+        lenient.answerTitled(QStringLiteral("Reminders"), vb::Yes);
+        lenient.answerTitled(QStringLiteral("CORRECT?"), vb::Yes);
+        lenient.answerSaveFile(path);
+        RecordsScreen s;
+        ASSERT_TRUE(exportRecordSet(s, QStringLiteral("POOL")));
+        ASSERT_EQ(readLines1252(path).value_or(QStringList()).size(), 1);
+
+        // Into a meet that does not hold the set.
+        exec(QStringLiteral("DELETE FROM records"));
+        lenient.messages().clear();
+        lenient.answerOpenFile(path);
+        ASSERT_TRUE(importRecordSet(s, 0));
+        EXPECT_EQ(rows(QStringLiteral("SELECT namee, event, first, last, team, time, mm, dd, date FROM records")),
+                  QStringList{QStringLiteral("POOL|%1|Ann|Lee|LAKE|%2|7|4|19").arg(c.event).arg(S(c.stored))});
+        int questions = 0;
+        for (const auto& m : lenient.messages())
+            questions += m.title == QLatin1String("CORRECT?");
+        EXPECT_EQ(questions, 1);
+    }
 }
 
 TEST_F(RecordsTest, BothRemindersShowWhereTheyBelong)

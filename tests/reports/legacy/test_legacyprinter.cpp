@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include "platform/prompts.h"
+#include "platform/textfile.h"
 #include "support/programfoldertest.h"
 #include "support/scriptedprompts.h"
 #include "support/qtprint.h"
@@ -332,16 +333,30 @@ TEST_F(LegacyPrinter, ThreeColumnsOnALinePrinterPort)
     prompts.uninstall();
 }
 
-TEST_F(LegacyPrinter, TheBoldMarkerNeverReachesATextFileAndAFailedFileIsRemoved)
+TEST_F(LegacyPrinter, TheBoldMarkerNeverReachesATextFileAndAFailedWriteKeepsTheEarlierFile)
 {
     p.OutputTarget = QStringLiteral("results.txt");
     p.addLine(QStringLiteral("  MASTERS ") + QChar(2));
     p.finishpg();
     EXPECT_FALSE(p.textLines.join(QString()).contains(QChar(2)));
     EXPECT_TRUE(p.textLines.last().startsWith(QStringLiteral("        MASTERS  ")));
-    EXPECT_TRUE(p.commitText(path(QStringLiteral("results.txt"))));
+    const QString file = path(QStringLiteral("results.txt"));
+    EXPECT_TRUE(p.commitText(file));
     EXPECT_FALSE(p.commitText(path(QStringLiteral("no/such/folder/results.txt"))));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("no/such/folder/results.txt"))));
+
+    // A write that fails where a full disk fails it leaves yesterday's file byte for byte.
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray earlier = f.readAll();
+    f.close();
+    p.addLine(QStringLiteral("  A LATER LINE"));
+    p.finishpg();
+    const TextWriteFault previous = setTextWriteFault([&](const QString& to) { return to == file; });
+    EXPECT_FALSE(p.commitText(file));
+    setTextWriteFault(previous);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), earlier);
 }
 
 } // namespace

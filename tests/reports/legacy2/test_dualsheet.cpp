@@ -4,8 +4,10 @@
 
 #include "platform/prompts.h"
 #include "platform/report/directprinter.h"
+#include "platform/textfile.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
+#include "support/chromiumdom.h"
 #include "support/programfoldertest.h"
 #include "support/qtprint.h"
 #include "support/scriptedprompts.h"
@@ -447,12 +449,12 @@ TEST_F(DualSheetTest, TheWebPageEscapesEveryText)
     EXPECT_EQ(unescaped.size(), 104);
     EXPECT_EQ(unescaped.at(34), QLatin1Char('|'));
 
+    SKIP_OR_FAIL_WITHOUT_CHROMIUM();
     QProcess chromium;
-    chromium.start(QStringLiteral("chromium"), {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                                                QStringLiteral("--disable-gpu"), QStringLiteral("--dump-dom"),
-                                                QStringLiteral("file://") + p.OutputTarget});
-    if (!chromium.waitForStarted(20000))
-        GTEST_SKIP() << "chromium is not installed";
+    chromium.start(chromiumPath(), {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                                    QStringLiteral("--disable-gpu"), QStringLiteral("--dump-dom"),
+                                    QStringLiteral("file://") + p.OutputTarget});
+    ASSERT_TRUE(chromium.waitForStarted(20000));
     ASSERT_TRUE(chromium.waitForFinished(60000));
     const QString dom = QString::fromUtf8(chromium.readAllStandardOutput());
     EXPECT_FALSE(dom.contains(QStringLiteral("<script>"))) << dom.toStdString();
@@ -606,6 +608,39 @@ TEST_F(DualSheetTest, ALongSheetGrowsAndAFailedFileIsReported)
     p.OutputTarget = path(QStringLiteral("no such folder/dual.txt"));
     p.dual(o);
     EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Not Saved")});
+}
+
+// A write that fails (a full disk) keeps the sheet written before, byte for byte, and says the new
+// one was not saved; a file whose name holds PRINTER is written, only without the saved message.
+TEST_F(DualSheetTest, AFailedWriteKeepsTheEarlierSheetAndAPrinterNamedFileIsWritten)
+{
+    results[1] << result(QStringLiteral("ANN"), QStringLiteral("ASH"), Team1, QStringLiteral("1:05.00"));
+    p.dual(o);
+    QFile f(p.OutputTarget);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray good = f.readAll();
+    f.close();
+    ASSERT_FALSE(good.isEmpty());
+
+    results[1] << result(QStringLiteral("BEA"), QStringLiteral("BELL"), Team2, QStringLiteral("1:06.00"));
+    prompts.messages().clear();
+    p.textLines.clear();
+    const QString target = p.OutputTarget;
+    const TextWriteFault previous = setTextWriteFault([&](const QString& file) { return file == target; });
+    p.dual(o);
+    setTextWriteFault(previous);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), good);
+    f.close();
+    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Not Saved")});
+    EXPECT_TRUE(prompts.messages().back().text.startsWith(QStringLiteral("The dual meet sheet was not saved.")));
+
+    prompts.messages().clear();
+    p.textLines.clear();
+    p.OutputTarget = path(QStringLiteral("PRINTER-COPY.txt"));
+    p.dual(o);
+    EXPECT_TRUE(sheetFile().join(QLatin1Char('\n')).contains(QStringLiteral("BELL"))) << "the sheet is written";
+    EXPECT_TRUE(prompts.messages().empty()) << "no saved message";
 }
 
 } // namespace

@@ -220,6 +220,20 @@ TEST_F(DualSheet, WritesOneStableRowPerEventWithItsFixedCellsAndPrintsTheSheet)
     EXPECT_LT(text.indexOf(QLatin1String("Avery,Ann")), text.indexOf(QLatin1String("Cole,Cara")));
 }
 
+// The event heading names the whole event: number, sex, age group, distance and stroke.
+TEST_F(DualSheet, TheEventHeadingKeepsItsAgeGroup)
+{
+    exec(QStringLiteral("UPDATE events SET LOW = '11', HIGH = '12', agegroup = '11-12' WHERE EVENTNUM = 1"));
+    exec(QStringLiteral("UPDATE events SET LOW = '0', HIGH = '10', agegroup = '10&U' WHERE EVENTNUM = 2"));
+    addEntry({.athlete = 101, .event = 1, .final = "25.00", .finalPlace = 1});
+    addEntry({.athlete = 101, .event = 2, .final = "30.00", .finalPlace = 1});
+    SpecialReportOptions o = options(6);
+    SpecialReportRun r = run(1, 2);
+    ASSERT_TRUE(runSpecialReport(QString::fromLatin1(specialreport::DUALMEETRES), o, r, {}));
+    EXPECT_EQ(column(QStringLiteral("SELECT record6 FROM stable ORDER BY rowid")),
+              QStringList({"#1 GIRLS  11-12     100Y      FREESTYLE", "#2 GIRLS  10&U      100Y      BACKSTROKE"}));
+}
+
 TEST_F(DualSheet, AMissingFinalTimeStopsTheRunAndPrintsNothing)
 {
     addEntry({.athlete = 101, .event = 1, .final = "25.00", .finalPlace = 1});

@@ -216,10 +216,10 @@ TEST_F(AwardLabelRunTest, FinishOrderLabelsThePlacesAwardedWithTheirTies)
               (QStringList{QStringLiteral("1|  :25.10|MARY SMITH|||1|Dolphins|12"),
                            QStringLiteral("2|  :25.31|ANN LEE|||1|Dolphins|12"),
                            QStringLiteral("2|  :25.31|SUE PARK|||1|Dolphins|12")}));
+    // The event with its whole stroke name, not cut to eight characters ("FREESTYL").
     const QStringList events = rows(QStringLiteral("EVENT"));
     ASSERT_FALSE(events.isEmpty());
-    EXPECT_EQ(events[0].size(), 35);
-    EXPECT_TRUE(events[0].startsWith(QStringLiteral("GIRLS  11-12"))) << events[0].toStdString();
+    EXPECT_EQ(events[0], QStringLiteral("GIRLS 11-12 100Y FREESTYLE"));
     EXPECT_EQ(m_now, QStringList{QStringLiteral("zarnawards.rpt")});
     EXPECT_FALSE(st.ScreenBusy);
     EXPECT_EQ(reloads, 1);
@@ -543,8 +543,8 @@ TEST_F(AwardLabelRunTest, AMultiAgeEventIsLabelledAgeGroupByAgeGroup)
     ASSERT_EQ(got.size(), 2);
     EXPECT_TRUE(got[0].startsWith(QStringLiteral("A ONE|"))) << got[0].toStdString();
     EXPECT_TRUE(got[1].startsWith(QStringLiteral("C THREE|"))) << got[1].toStdString();
-    EXPECT_NE(got[0].section(QLatin1Char('|'), 1), got[1].section(QLatin1Char('|'), 1));
-    EXPECT_LE(got[0].section(QLatin1Char('|'), 1).size(), 35);
+    EXPECT_EQ(got[0].section(QLatin1Char('|'), 1), QStringLiteral("GIRLS 9-10 100Y FREESTYLE"));
+    EXPECT_EQ(got[1].section(QLatin1Char('|'), 1), QStringLiteral("GIRLS 11-12 100Y FREESTYLE"));
 }
 
 // Blank labels of a multi-age event: each age group labels its own entries, so every entry has one
