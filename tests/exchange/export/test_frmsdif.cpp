@@ -240,10 +240,10 @@ TEST_F(FrmSdifTest, TheTeamGridShowsItsThreeColumnsAndTheCurrentRowInLightCyan)
         const QImage shown = g->viewport()->grab().toImage();
         const auto colourAt = [&](int row) {
             const QRect cell = g->visualRect(g->model()->index(row, 0));
-            return QColor(shown.pixel(cell.right() - 3, cell.top() + 3));
+            return QColor(shown.pixel(cell.right() - 3, cell.top() + 3)).name();
         };
-        EXPECT_EQ(colourAt(0), QColor(0xe0, 0xff, 0xff));
-        EXPECT_EQ(colourAt(1), QColor(0xff, 0xff, 0xc0));
+        EXPECT_EQ(colourAt(0), QStringLiteral("#e0ffff"));
+        EXPECT_EQ(colourAt(1), QStringLiteral("#ffffc0"));
         window(QStringLiteral("frmSDIF"))->hide();
     });
 }
