@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace
@@ -393,11 +394,10 @@ TEST_F(ResultsPageTest, NamesFromTheDataStayTextInTheBrowser)
     const QString file = path(QStringLiteral("Browser.htm"));
     page(o, QStringLiteral("Browser.htm"));
 
+    SKIP_OR_FAIL_WITHOUT_CHROMIUM();
     QString why;
     bool missing = false;
     const QString dom = chromiumDom(file, why, missing);
-    if (missing && !qEnvironmentVariableIsSet("CI"))
-        GTEST_SKIP() << why.toStdString();
     ASSERT_FALSE(dom.isEmpty()) << why.toStdString();
     // Only the page's own elements (the page's "<align=...>" tags are elements of that odd name).
     static const QRegularExpression tag(QStringLiteral("<([A-Za-z][A-Za-z0-9]*)"));
@@ -423,4 +423,44 @@ TEST_F(ResultsPageTest, NamesFromTheDataStayTextInTheBrowser)
     EXPECT_TRUE(results.contains(QStringLiteral("A &amp; B"))) << results.toStdString();
     // The event's table holds its title and the message as text.
     EXPECT_TRUE(dom.contains(QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt;</font>")));
+}
+
+namespace
+{
+void needsChromium()
+{
+    SKIP_OR_FAIL_WITHOUT_CHROMIUM();
+}
+
+// Puts an environment variable back as it was.
+struct KeptVariable {
+    explicit KeptVariable(const char* name) : name(name), was(qEnvironmentVariableIsSet(name)), value(qgetenv(name)) {}
+    ~KeptVariable()
+    {
+        if (was)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+    const char* name;
+    bool was;
+    QByteArray value;
+};
+} // namespace
+
+// In CI (CI=true), where ./run test installs Chromium, a browser test without it fails; elsewhere
+// it is skipped.
+TEST(BrowserTests, InCiAMissingChromiumIsAFailureNotASkip)
+{
+    const KeptVariable ci("CI");
+    const KeptVariable browser("CORVALEN_TEST_CHROMIUM");
+    qputenv("CORVALEN_TEST_CHROMIUM", "/nonexistent/chromium");
+    EXPECT_TRUE(chromiumPath().isEmpty());
+    qputenv("CI", "true");
+    EXPECT_TRUE(chromiumRequired());
+    EXPECT_FATAL_FAILURE(needsChromium(), "headless Chromium (Debian package chromium) is missing");
+    qputenv("CI", "false");
+    EXPECT_FALSE(chromiumRequired());
+    qunsetenv("CI");
+    EXPECT_FALSE(chromiumRequired());
 }

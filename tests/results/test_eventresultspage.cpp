@@ -6,7 +6,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
+#include "support/chromiumdom.h"
+
 #include <QTemporaryDir>
 
 #include "platform/textfile.h"
@@ -163,8 +164,8 @@ TEST(EventResultsPage, SplitLines)
 
 TEST(EventResultsPage, DataTextsStayTextInABrowser)
 {
-    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
-    ASSERT_FALSE(chromium.isEmpty()) << "headless Chromium (Debian package chromium) is needed";
+    SKIP_OR_FAIL_WITHOUT_CHROMIUM();
+    const QString chromium = chromiumPath();
     const QString evil = QStringLiteral("<script>alert(1)</script></pre>");
     PageRow r = row("1", "Ann", "12", evil, "30.00");
     r.text2 = evil;

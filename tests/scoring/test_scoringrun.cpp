@@ -1168,11 +1168,10 @@ TEST_F(ScorePageInBrowserTest, NamesFromTheDataStayTextAndTheTablesHoldTheRunsRo
     run(2, 1);
     verifyPrompts();
 
+    SKIP_OR_FAIL_WITHOUT_CHROMIUM();
     QString why;
     bool missing = false;
     const QString dom = chromiumDom(file, why, missing);
-    if (missing && !qEnvironmentVariableIsSet("CI"))
-        GTEST_SKIP() << why.toStdString();
     ASSERT_FALSE(dom.isEmpty()) << why.toStdString();
     // No element came from the data: only the page's own tags (and those the parser adds).
     const QSet<QString> own = {QStringLiteral("html"),  QStringLiteral("head"),  QStringLiteral("title"),

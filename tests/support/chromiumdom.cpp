@@ -6,12 +6,31 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+QString chromiumPath()
+{
+    if (qEnvironmentVariableIsSet("CORVALEN_TEST_CHROMIUM")) {
+        const QString named = qEnvironmentVariable("CORVALEN_TEST_CHROMIUM");
+        return QFileInfo(named).isExecutable() ? named : QString();
+    }
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    if (!found.isEmpty())
+        return found;
+    return QFileInfo(QStringLiteral("/usr/bin/chromium")).isExecutable() ? QStringLiteral("/usr/bin/chromium")
+                                                                          : QString();
+}
+
+bool chromiumRequired()
+{
+    if (!qEnvironmentVariableIsSet("CI"))
+        return false;
+    const QString ci = qEnvironmentVariable("CI").trimmed().toLower();
+    return ci != QLatin1String("false") && ci != QLatin1String("0");
+}
+
 QString chromiumDom(const QString& file, QString& why, bool& missing)
 {
     missing = false;
-    QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
-    if (chromium.isEmpty() && QFileInfo(QStringLiteral("/usr/bin/chromium")).isExecutable())
-        chromium = QStringLiteral("/usr/bin/chromium");
+    const QString chromium = chromiumPath();
     if (chromium.isEmpty()) {
         why = QStringLiteral("Chromium is not installed (Debian package chromium).");
         missing = true;

@@ -5,6 +5,7 @@
 #include "reports/ui/legacydirectprinter.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
+#include "support/chromiumdom.h"
 #include "support/qtprint.h"
 #include "support/testmeet.h"
 
@@ -146,12 +147,12 @@ TEST_F(LegacyWebPage, DataTextsAreEscapedAndNoScriptRuns)
          QStringLiteral("<script>document.body.innerHTML='HACKED'</script>&"));
     const QString file = home() + QStringLiteral("/results.htm");
     ASSERT_TRUE(p.commitText(file));
+    SKIP_OR_FAIL_WITHOUT_CHROMIUM();
     QProcess chromium;
-    chromium.start(QStringLiteral("chromium"), {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                                                QStringLiteral("--disable-gpu"), QStringLiteral("--dump-dom"),
-                                                QStringLiteral("file://") + file});
-    if (!chromium.waitForStarted(20000))
-        GTEST_SKIP() << "chromium is not installed";
+    chromium.start(chromiumPath(), {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                                    QStringLiteral("--disable-gpu"), QStringLiteral("--dump-dom"),
+                                    QStringLiteral("file://") + file});
+    ASSERT_TRUE(chromium.waitForStarted(20000));
     ASSERT_TRUE(chromium.waitForFinished(60000));
     const QString dom = QString::fromUtf8(chromium.readAllStandardOutput());
     EXPECT_FALSE(dom.contains(QStringLiteral("HACKED</title>")));

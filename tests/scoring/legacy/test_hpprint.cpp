@@ -2,6 +2,7 @@
 #include "platform/textfile.h"
 #include "scoring/hpprint.h"
 #include "store/meetstate.h"
+#include "support/chromiumdom.h"
 #include "support/testmeet.h"
 
 #include <QFile>
@@ -110,10 +111,9 @@ TEST_F(HighPointPage, TheWebPageEscapesNamesAndEndsWithTheLocation)
     EXPECT_TRUE(page->endsWith(QStringLiteral("<P ALIGN=center>\r\n<I><FONT COLOR=\"red\">Harbor &amp; &lt;Bay&gt;"
                                               "</FONT></I>\r\n</PRE></BODY></HTML>\r\n")));
 
-    if (!QFileInfo::exists(QStringLiteral("/usr/bin/chromium")))
-        GTEST_SKIP() << "headless Chromium is not installed";
+    SKIP_OR_FAIL_WITHOUT_CHROMIUM();
     QProcess chromium;
-    chromium.start(QStringLiteral("/usr/bin/chromium"),
+    chromium.start(chromiumPath(),
                    {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
                     QStringLiteral("--dump-dom"), QUrl::fromLocalFile(s.PrintDestination).toString()});
     ASSERT_TRUE(chromium.waitForFinished(60000));

@@ -9,6 +9,7 @@
 #include "scoring/teamprint.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
+#include "support/chromiumdom.h"
 #include "support/seamanswer.h"
 #include "support/testmeet.h"
 
@@ -354,13 +355,9 @@ TEST_F(TeamPrintTest, AWebPageOfTeamAndHighPointScoresKeepsNamesAsText)
     EXPECT_TRUE(page.contains(QStringLiteral("   1 &lt;script&gt;alert(1)&lt;/sc ")))
         << "the name cut to 20 before the escape";
 
-    if (!QFileInfo::exists(QStringLiteral("/usr/bin/chromium"))) {
-        if (qEnvironmentVariableIsSet("CI"))
-            FAIL() << "headless Chromium is needed";
-        GTEST_SKIP() << "headless Chromium is not installed";
-    }
+    SKIP_OR_FAIL_WITHOUT_CHROMIUM();
     QProcess chromium;
-    chromium.start(QStringLiteral("/usr/bin/chromium"),
+    chromium.start(chromiumPath(),
                    {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
                     QStringLiteral("--disable-gpu"), QStringLiteral("--dump-dom"),
                     QUrl::fromLocalFile(state.PrintDestination).toString()});
