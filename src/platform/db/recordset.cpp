@@ -250,9 +250,9 @@ struct Pending {
     Kind kind = Null;
     bool terminated = true; // Text: a NUL follows the bytes and none is among them
     qint64 whole = 0;
-    qsizetype size = 0;     // Text: the length in bytes, without the NUL
-    std::vector<char> utf8; // Text: the bytes
-    QVariant other;         // any other form (a real)
+    qsizetype size = 0;              // Text: the length in bytes, without the NUL
+    std::vector<char> utf8;          // Text: the bytes
+    std::unique_ptr<QVariant> other; // any other form (a real), kept apart to keep this small
 
     void setText(const QString& text)
     {
@@ -274,7 +274,10 @@ struct Pending {
             return;
         default:
             kind = Other;
-            other = stored;
+            if (other)
+                *other = stored;
+            else
+                other = std::make_unique<QVariant>(stored);
         }
     }
     QVariant variant() const
@@ -289,8 +292,20 @@ struct Pending {
         case Other:
             break;
         }
-        return other;
+        return *other;
     }
+};
+
+// What an assignment and a write need of a column, side by side for all the columns: a row's
+// assignments and its write go through every column, and the full Column is several cache lines.
+struct Assignable {
+    qint32 size = 0;    // the field's width (Text)
+    qint16 source = -1; // -1: not updatable
+    FieldType type = FieldType::Memo;
+    bool allowZeroLength = true;
+    bool autoIncrement = false;
+    bool single = true;     // no twin: the field is shown once
+    bool keepsForm = false; // see Column
 };
 
 QString qualifiedTable(const Source& s)
@@ -308,6 +323,7 @@ struct Recordset::Impl {
     bool updatable = false;    // the SQL was rewritten to carry the rowids
     bool anyUpdatable = false; // some field can be changed
     std::vector<Column> cols;
+    std::vector<Assignable> assignable; // by column
     std::vector<Source> sources;
     QHash<BlindName, int> byName; // -2 when a join holds the name twice
     int nCols = 0;
@@ -594,6 +610,18 @@ void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>&
             if (cols[k].origin == c.origin)
                 c.twins << k;
     }
+    assignable.assign(size_t(nCols), Assignable());
+    for (int i = 0; i < nCols; ++i) {
+        const Column& c = cols[size_t(i)];
+        Assignable& a = assignable[size_t(i)];
+        a.size = c.def.size;
+        a.source = qint16(c.source);
+        a.type = c.def.type;
+        a.allowZeroLength = c.def.allowZeroLength;
+        a.autoIncrement = c.def.autoIncrement;
+        a.single = c.twins.size() <= 1;
+        a.keepsForm = c.keepsForm;
+    }
 
     rowCount = 0;
     cells.reset(nCols);
@@ -622,7 +650,8 @@ void Recordset::Impl::load(bool plannedUpdatable, const QList<db::SelectSource>&
         conn->throwEngine(rc, runSql);
     pos = 0;
     lastModified = -1;
-    pending.assign(size_t(nCols), Pending());
+    pending.clear();
+    pending.resize(size_t(nCols));
     dirty.assign(size_t(nCols), 0);
     dirtyList.clear();
     mode = EditMode::None;
@@ -1010,36 +1039,42 @@ void Recordset::setField(int column, const QVariant& value)
     if (r.mode == EditMode::None)
         throw DbError(DbErrc::NotInEditMode,
                       QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
-    const Column& c = r.cols[column];
-    if (c.source < 0)
-        throw DbError(DbErrc::NotUpdatable, QStringLiteral("Field '%1' is not updatable.").arg(c.name));
-    if (r.mode == EditMode::Edit && (c.def.autoIncrement || r.rowid(r.pos, c.source) == NoRowid))
+    const Assignable& a = r.assignable[size_t(column)];
+    if (a.source < 0)
+        throw DbError(DbErrc::NotUpdatable,
+                      QStringLiteral("Field '%1' is not updatable.").arg(r.cols[column].name));
+    if (r.mode == EditMode::Edit && (a.autoIncrement || r.rowid(r.pos, a.source) == NoRowid))
         throw DbError(DbErrc::NotUpdatable,
                       QStringLiteral("Field '%1' cannot be updated.").arg(r.label(column)));
     Pending& pending = r.pending[size_t(column)];
-    // The two commonest assignments, a text that fits a text field and a whole number that fits a
-    // whole-number field, are stored as they come; everything else goes through the full rules.
+    // Everything but the two commonest assignments goes through the full rules (which throw
+    // without changing the pending row).
+    const auto coerced = [&] {
+        const Column& c = r.cols[column];
+        return db::coerceToField(c.def, value, r.sources[size_t(c.source)].table);
+    };
+    // A text that fits a text field and a whole number that fits a whole-number field are stored
+    // as they come.
     const int type = db::typeOf(value);
-    const FieldDef& f = c.def;
-    if (type == QMetaType::QString && !value.data_ptr().is_null && f.isTextual()) {
+    if (type == QMetaType::QString && !value.data_ptr().is_null &&
+        (a.type == FieldType::Text || a.type == FieldType::Memo)) {
         const QString& text = *static_cast<const QString*>(value.constData());
         const qsizetype n = text.size();
-        if ((f.type != FieldType::Text || f.size <= 0 || n <= f.size) && (n > 0 || f.allowZeroLength)) {
+        if ((a.type != FieldType::Text || a.size <= 0 || n <= a.size) && (n > 0 || a.allowZeroLength))
             pending.setText(text);
-        } else {
-            pending.set(db::coerceToField(f, value, r.sources[size_t(c.source)].table)); // throws
-        }
+        else
+            pending.set(coerced());
     } else if (type == QMetaType::Int && !value.data_ptr().is_null &&
-               (f.type == FieldType::Integer || f.type == FieldType::Long)) {
+               (a.type == FieldType::Integer || a.type == FieldType::Long)) {
         const int v = *static_cast<const int*>(value.constData());
-        if (f.type == FieldType::Long || (v >= -32768 && v <= 32767)) {
+        if (a.type == FieldType::Long || (v >= -32768 && v <= 32767)) {
             pending.kind = Pending::Whole;
             pending.whole = v;
         } else {
-            pending.set(db::coerceToField(f, value, r.sources[size_t(c.source)].table)); // throws
+            pending.set(coerced());
         }
     } else {
-        pending.set(db::coerceToField(f, value, r.sources[size_t(c.source)].table));
+        pending.set(coerced());
     }
     if (!r.dirty[size_t(column)]) {
         r.dirty[size_t(column)] = 1;
@@ -1104,7 +1139,7 @@ void Recordset::update()
                 ++index;
                 switch (p.kind) {
                 case Pending::Text:
-                    if (keepBound && r.cols[size_t(c)].twins.size() == 1) {
+                    if (keepBound && r.assignable[size_t(c)].single) {
                         // Copied into the byte store with its NUL, bound from there, and the new
                         // row's cell from then on.
                         const Cell cell = r.keep(p.utf8.data(), size_t(p.size) + 1, KText);
@@ -1122,7 +1157,7 @@ void Recordset::update()
                     db::bindStoredValue(*r.conn, st.get(), index, QVariant(), &r.buffers);
                     break;
                 case Pending::Other:
-                    db::bindStoredValue(*r.conn, st.get(), index, p.other, &r.buffers);
+                    db::bindStoredValue(*r.conn, st.get(), index, *p.other, &r.buffers);
                     break;
                 }
             }
@@ -1142,7 +1177,7 @@ void Recordset::update()
             rowids[size_t(s)] = sqlite3_last_insert_rowid(h);
             bool plain = !r.sources[s].defaults && sqlite3_total_changes64(h) - before == 1;
             for (int c : cs)
-                plain = plain && r.cols[c].keepsForm;
+                plain = plain && r.assignable[size_t(c)].keepsForm;
             readBack[size_t(s)] = plain ? 0 : 1;
         }
         if (savepoint)
@@ -1166,20 +1201,24 @@ void Recordset::update()
         for (int c : columns[size_t(s)]) {
             ++index;
             const Pending& p = r.pending[size_t(c)];
-            const QList<int>& twins = r.cols[size_t(c)].twins;
+            const bool single = r.assignable[size_t(c)].single;
             // A new row of one table: its texts as they were bound, in UTF-8, from the byte store.
-            if (adding && targets.size() == 1 && twins.size() == 1 && p.kind == Pending::Text) {
+            if (adding && targets.size() == 1 && single && p.kind == Pending::Text) {
                 cells[c] = r.boundCells[size_t(index)];
                 continue;
             }
             if (p.kind == Pending::Whole || p.kind == Pending::Null) {
                 const Cell cell = p.kind == Pending::Whole ? r.wholeCell(p.whole) : cellOf(KNull, 0);
-                for (int k : twins)
+                if (single) {
+                    cells[c] = cell;
+                    continue;
+                }
+                for (int k : std::as_const(r.cols[size_t(c)].twins))
                     cells[k] = cell;
                 continue;
             }
             QVariant v = p.variant();
-            for (int k : twins)
+            for (int k : std::as_const(r.cols[size_t(c)].twins))
                 cells[k] = r.storedCell(v, cells[k], false);
         }
     };
