@@ -527,3 +527,23 @@ TEST_F(WindowSizeTest, TheCutAndRecordGridsShowEveryTextWhole)
         WindowRegistry::unloadAll();
     }
 }
+
+// The classics qualifier screen keeps the two lines of its note on the classics meet's number
+// whole, at the size it opens with and at the least size it allows.
+TEST_F(WindowSizeTest, TheClassicsScreenShowsItsNoteWhole)
+{
+    BaseWindow* w = WindowRegistry::get(QStringLiteral("frmsTavrin"));
+    ASSERT_NE(w, nullptr);
+    showAtOpeningSize(w);
+    auto* note = w->findChild<QLabel*>(QStringLiteral("Label13"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "at " << w->width() << " x " << w->height();
+    EXPECT_TRUE(cutCaptions(w).filter(QStringLiteral("Label13")).isEmpty());
+    w->resize(w->minimumSizeHint().expandedTo(w->minimumSize()));
+    QCoreApplication::processEvents();
+    w->layout()->activate();
+    EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "at " << w->width() << " x " << w->height();
+    EXPECT_TRUE(cutCaptions(w).filter(QStringLiteral("Label13")).isEmpty())
+        << cutCaptions(w).join(QLatin1Char('\n')).toStdString();
+    w->hide();
+}

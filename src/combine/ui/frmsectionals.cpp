@@ -255,7 +255,7 @@ frmsectionals::frmsectionals(bool variant) : m_variant(variant)
         Label13 = ctl::label(FrameFrom, QStringLiteral("Label13"),
                              QStringLiteral("The NUMBER of the CLASSICS meet is visible below at the left of the "
                                             "Available Meets box."));
-        Label13->setWordWrap(true);
+        ctl::keepLinesWhole(Label13); // its two lines, at whatever width the frame has
         auto* fromGrid = static_cast<QGridLayout*>(FrameFrom->layout());
         fromGrid->addWidget(Label12, 4, 0);
         fromGrid->addWidget(TxtAlternates, 4, 1);

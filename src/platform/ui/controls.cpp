@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -41,6 +42,25 @@ protected:
             }
         }
         QLabel::showEvent(e);
+    }
+};
+
+// Sets a wrapped label's least height to its lines' height at its width, as the width changes.
+class LinesHeight final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::FontChange) {
+            auto* l = static_cast<QLabel*>(watched);
+            const int needed = l->heightForWidth(l->width());
+            if (needed > 0 && l->minimumHeight() != needed)
+                l->setMinimumHeight(needed);
+        }
+        return false;
     }
 };
 
@@ -143,6 +163,12 @@ QLabel* label(QWidget* parent, const QString& name, const QString& caption, QWid
     if (buddy)
         l->setBuddy(buddy);
     return l;
+}
+
+void keepLinesWhole(QLabel* label)
+{
+    label->setWordWrap(true);
+    label->installEventFilter(new LinesHeight(label));
 }
 
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, const QString& tip)

@@ -62,6 +62,10 @@ QPlainTextEdit* textArea(QWidget* parent, const QString& name, const QString& te
 // order.
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy = nullptr,
               const QString& tip = {});
+// Wraps the label's caption and keeps the height of its lines at whatever width its layout gives
+// it: the window's least size then holds them too (a layout sizes a window without the height a
+// wrapped caption needs at its width).
+void keepLinesWhole(QLabel* label);
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, const QString& tip = {});
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, const QString& tip = {});
 // Element index of the control array `name`: objectName "name(index)". Option buttons with the
