@@ -198,7 +198,8 @@ QByteArray journalBytes(const Journal& j)
     for (const JournalFile& f : j.files) {
         out += "FILE " + QByteArray::number(f.size) + ' ' + f.name.toUtf8() + '\n';
         for (const JournalChunk& c : f.chunks)
-            out += QByteArray::number(c.offset) + ' ' + QByteArray::number(qsizetype(c.bytes.size())) + '\n' + c.bytes;
+            out += QByteArray::number(c.offset) + ' ' + QByteArray::number(qsizetype(c.bytes.size())) + '\n' +
+                   c.bytes;
     }
     return out + "END\n";
 }
@@ -447,7 +448,8 @@ bool ClassicSwDataUpdate::rollback()
         return writeClassicFile(m_path, m_wholeBefore);
     }
     Journal j;
-    if (!parseJournal(m_journal, QFileInfo(m_path).fileName(), j) || !putBack(QFileInfo(m_path).absolutePath(), j))
+    if (!parseJournal(m_journal, QFileInfo(m_path).fileName(), j) ||
+        !putBack(QFileInfo(m_path).absolutePath(), j))
         return false;
     QFile::remove(journalPath(m_path));
     m_journal.clear();

@@ -720,11 +720,12 @@ void CutScreen::CmdExport(CutScreenValues& v)
             const QVariant version = meetDatabase().scalar(QStringLiteral("SELECT VERSION FROM meet LIMIT 1"));
             lines << L(cutmsg::FileVersionPrefix) + version.toString();
             Recordset rs = meetDatabase().openRecordset(
-                QStringLiteral("SELECT EVENT, CUT, Name FROM cuts1 AS c WHERE upper(trim(Name)) = upper(trim(?)) "
-                               // The events in stored order, each event's sub events in SUB order: the
-                               // file has no sub field, the import gives the k-th line the k-th sub.
-                               "ORDER BY (SELECT MIN(rowid) FROM cuts1 WHERE EVENT = c.EVENT AND "
-                               "upper(trim(Name)) = upper(trim(c.Name))), coalesce(SUB, ''), rowid"),
+                QStringLiteral(
+                    "SELECT EVENT, CUT, Name FROM cuts1 AS c WHERE upper(trim(Name)) = upper(trim(?)) "
+                    // The events in stored order, each event's sub events in SUB order: the
+                    // file has no sub field, the import gives the k-th line the k-th sub.
+                    "ORDER BY (SELECT MIN(rowid) FROM cuts1 WHERE EVENT = c.EVENT AND "
+                    "upper(trim(Name)) = upper(trim(c.Name))), coalesce(SUB, ''), rowid"),
                 {caption});
             QHash<int, QString> descriptions;
             for (; !rs.eof(); rs.moveNext()) {
@@ -783,10 +784,10 @@ void CutScreen::CmdImport(CutScreenValues& v)
                     continue;
                 const int event = ValInt(fields.at(0));
                 int& k = taken[QString::number(event) + QLatin1Char('\t') + fields.at(2)];
-                const QVariant row = db.scalar(
-                    QStringLiteral("SELECT rowid FROM cuts1 WHERE EVENT = ? AND Name = ? "
-                                   "ORDER BY coalesce(SUB, ''), rowid LIMIT 1 OFFSET ?"),
-                    {event, fields.at(2), k++});
+                const QVariant row =
+                    db.scalar(QStringLiteral("SELECT rowid FROM cuts1 WHERE EVENT = ? AND Name = ? "
+                                             "ORDER BY coalesce(SUB, ''), rowid LIMIT 1 OFFSET ?"),
+                              {event, fields.at(2), k++});
                 if (row.isNull())
                     continue;
                 db.execute(QStringLiteral("UPDATE cuts1 SET EVENT = ?, CUT = ?, Name = ? WHERE rowid = ?"),

@@ -124,7 +124,8 @@ EventKind eventKind(QHash<int, EventKind>& cache, int event)
         return *it;
     EventKind kind;
     Recordset rs = meetDatabase().openRecordset(
-        QStringLiteral("SELECT IR, STROKENAME FROM events WHERE eventnum = ? ORDER BY rowid LIMIT 1"), {event});
+        QStringLiteral("SELECT IR, STROKENAME FROM events WHERE eventnum = ? ORDER BY rowid LIMIT 1"),
+        {event});
     if (!rs.eof()) {
         kind.relay = textOf(rs.field(0)).trimmed().compare(QLatin1String("R"), Qt::CaseInsensitive) == 0;
         kind.diving = isDivingStroke(textOf(rs.field(1)));

@@ -405,8 +405,9 @@ void DUALMEETRES(const SpecialReportOptions& options, SpecialReportRun& run, con
             GetEventName(event, true, text, found, line);
             // The whole column text after the number: cut to its first ten columns, as the sheet once
             // was, the heading lost the age group ("#1 GIRLS  12").
-            rows.set(QStringLiteral("record6"),
-                     (QLatin1Char('#') + QString::number(event) + QLatin1Char(' ') + line.trimmed()).left(80));
+            rows.set(
+                QStringLiteral("record6"),
+                (QLatin1Char('#') + QString::number(event) + QLatin1Char(' ') + line.trimmed()).left(80));
             rows.set(QStringLiteral("evnum"), QString::number(event).left(6));
             rows.set(QStringLiteral("message1"), teams[0].name.left(35));
             rows.set(QStringLiteral("message2"), teams[1].name.left(35));

@@ -11,7 +11,6 @@
 #include "store/olderfiles.h"
 #include "store/setupelements.h"
 
-
 #include <algorithm>
 
 namespace

@@ -1200,7 +1200,8 @@ void Run::row()
         // The sub group's ages take the place of the age word once the number is gone: put in
         // before, they would take the place of the number's padding.
         if (cur.CurMultiAge)
-            m_eventTitle = AgeGroupText(m_subLow.value(m_subGroupIndex), m_subHigh.value(m_subGroupIndex), m_eventTitle);
+            m_eventTitle =
+                AgeGroupText(m_subLow.value(m_subGroupIndex), m_subHigh.value(m_subGroupIndex), m_eventTitle);
         m_eventTitleKey = titleKey;
     }
     m_rows->set(QStringLiteral("EVENT"), m_eventTitle.left(35));

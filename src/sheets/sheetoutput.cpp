@@ -299,11 +299,13 @@ void PRINTCONTCARDS(const HeatSheetOptions& o, const HeatSheetBuilder& s)
             const bool relayCard = o.chkrelaynames && relayEvent.value(evnum);
 
             // A blank card names no event: its code is not an event number.
-            const bool blankCard = evnum == QLatin1String(BlankCardEvent) && r.text("EVENT").trimmed().isEmpty();
+            const bool blankCard =
+                evnum == QLatin1String(BlankCardEvent) && r.text("EVENT").trimmed().isEmpty();
             QStringList lines;
             lines << QStringLiteral(" ") << head
-                  << (blankCard ? QStringLiteral("EVENT # ")
-                                : QStringLiteral("EVENT # ") + r.text("EVNUM") + QLatin1Char(' ') + r.text("EVENT"))
+                  << (blankCard
+                          ? QStringLiteral("EVENT # ")
+                          : QStringLiteral("EVENT # ") + r.text("EVNUM") + QLatin1Char(' ') + r.text("EVENT"))
                   << stars << heatLane << stars
                   << r.text("NAMEE").toUpper() + QLatin1Char(' ') + r.text("TEAM").trimmed() +
                          QLatin1Char(' ') + r.text("AGE")

@@ -2,9 +2,9 @@
 
 #include "app/startup.h"
 #include "app/ui/notices.h"
-#include "meet/ui/meetsetup.h"
 #include "meet/meetsetupvalues.h"
 #include "meet/newmeet.h"
+#include "meet/ui/meetsetup.h"
 #include "meet/ui/meetwindows.h"
 #include "platform/db/recordset.h"
 #include "platform/savefailure.h"
@@ -15,8 +15,8 @@
 #include "store/setupfile.h"
 #include "support/dbdamage.h"
 #include "support/foreignlock.h"
-#include "support/recordingprompts.h"
 #include "support/printedreports.h"
+#include "support/recordingprompts.h"
 #include "support/seamanswer.h"
 
 #include <QAbstractButton>
@@ -536,8 +536,8 @@ QStringList meetResultsChoices(QWidget* w)
             return c->currentText();
         return QStringLiteral("<none>");
     };
-    checked << QStringLiteral("splits: ") + text("combosplits") << QStringLiteral("from: ") + text("txtstartnum")
-            << QStringLiteral("to: ") + text("txtendnum");
+    checked << QStringLiteral("splits: ") + text("combosplits")
+            << QStringLiteral("from: ") + text("txtstartnum") << QStringLiteral("to: ") + text("txtendnum");
     return checked;
 }
 } // namespace
@@ -560,7 +560,8 @@ TEST_F(StartupTest, AFirstMeetAndANewMeetOpenMeetResultsOnItsDefaultsAndPrint)
             type(QStringLiteral("AgeUpDate"), date);
             type(QStringLiteral("TxtHostTeam"), QStringLiteral("Harbor Swim Club"));
             expectMsg(QString::fromLatin1(meetsetupmsg::CourseTitle),
-                      QString::fromLatin1(meetsetupmsg::CourseQuestion).arg(QStringLiteral("25 YARDS")), vb::Yes);
+                      QString::fromLatin1(meetsetupmsg::CourseQuestion).arg(QStringLiteral("25 YARDS")),
+                      vb::Yes);
             expectMsg(QString::fromLatin1(meetsetupmsg::ReminderTitle),
                       QString::fromLatin1(meetsetupmsg::NoviceScoring), vb::OK);
             click(QStringLiteral("Command1"));
@@ -575,22 +576,24 @@ TEST_F(StartupTest, AFirstMeetAndANewMeetOpenMeetResultsOnItsDefaultsAndPrint)
     // The default choices: Complete Meet Results, subtracted splits, one column, even and odd, all
     // times, capitalised names, relay names, team scores, events 1 to 1, team names.
     // (The scoring-heat order keeps its created choice, "Print in SCORING ORDER".)
-    const QStringList defaults{"OptOrderA(1)", "chkcapitalize", "chkrelaynames", "chkteamscores",
-                               "optcolumn(1)", "optinclude(1)", "optnumbers(1)",  "optteam(2)",
-                               "opttype(1)",   "splits: Subtracted Splits",       "from: 1",
-                               "to: 1"};
+    const QStringList defaults{
+        "OptOrderA(1)",  "chkcapitalize", "chkrelaynames", "chkteamscores", "optcolumn(1)",
+        "optinclude(1)", "optnumbers(1)", "optteam(2)",    "opttype(1)",    "splits: Subtracted Splits",
+        "from: 1",       "to: 1"};
     const auto openMeetResults = [&] {
         Database& d = db();
         d.execute(QStringLiteral("INSERT INTO teams (TEAMID, NAMEE, INITIALS) VALUES (1, 'Sharks', 'SHK')"));
-        d.execute(QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, AgeGroup, EVENTDIST, STROKENAME, "
-                                 "ShortStroke, COURSE, IR, DESC, SX, LOW, HIGH, SUB, multiage, strokecode) VALUES "
-                                 "(1, 'GIRLS', '9-10', 50, 'FREESTYLE', 'FREE', 'Y', 'I', '1', 'F', '9', '10', '', "
-                                 "'NO', 'F')"));
+        d.execute(
+            QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, AgeGroup, EVENTDIST, STROKENAME, "
+                           "ShortStroke, COURSE, IR, DESC, SX, LOW, HIGH, SUB, multiage, strokecode) VALUES "
+                           "(1, 'GIRLS', '9-10', 50, 'FREESTYLE', 'FREE', 'Y', 'I', '1', 'F', '9', '10', '', "
+                           "'NO', 'F')"));
         d.execute(QStringLiteral("INSERT INTO athletes (FIRST, LAST, AGE, SEX, CLUB, unat) "
                                  "VALUES ('Ann', 'Lee', '10', 'F', 1, 0)"));
-        d.execute(QStringLiteral("INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, FINALTIME, FINALPLACE, FINALHEAT, "
-                                 "FINALLANE, scr, Bonus, exhibition, ovc, MULTI) "
-                                 "SELECT MAX(ID), 1, '', '30.10', 1, 1, 1, 0, 0, 0, 0, 0 FROM athletes"));
+        d.execute(QStringLiteral(
+            "INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, FINALTIME, FINALPLACE, FINALHEAT, "
+            "FINALLANE, scr, Bonus, exhibition, ovc, MULTI) "
+            "SELECT MAX(ID), 1, '', '30.10', 1, 1, 1, 0, 0, 0, 0, 0 FROM athletes"));
         pick(QStringLiteral("mnuMeetResults"));
         return WindowRegistry::find(QStringLiteral("frmmeetresults"));
     };

@@ -331,8 +331,10 @@ TEST_F(CutScreenTest, SubEventsKeepTheirTimesThroughExportAndImport)
     click(QStringLiteral("CmdImport"));
     WindowRegistry::unloadAll();
     const auto cut = [this](const char* sub) {
-        return db().scalar(QStringLiteral("SELECT CUT FROM cuts1 WHERE EVENT = 2 AND SUB = ?"),
-                           {QString::fromLatin1(sub)}).toString();
+        return db()
+            .scalar(QStringLiteral("SELECT CUT FROM cuts1 WHERE EVENT = 2 AND SUB = ?"),
+                    {QString::fromLatin1(sub)})
+            .toString();
     };
     EXPECT_EQ(cut("A"), QStringLiteral("62.33"));
     EXPECT_EQ(cut("B"), QStringLiteral("65.10"));

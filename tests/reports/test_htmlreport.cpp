@@ -434,7 +434,10 @@ void needsChromium()
 
 // Puts an environment variable back as it was.
 struct KeptVariable {
-    explicit KeptVariable(const char* name) : name(name), was(qEnvironmentVariableIsSet(name)), value(qgetenv(name)) {}
+    explicit KeptVariable(const char* name)
+        : name(name), was(qEnvironmentVariableIsSet(name)), value(qgetenv(name))
+    {
+    }
     ~KeptVariable()
     {
         if (was)

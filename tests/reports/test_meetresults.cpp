@@ -866,10 +866,13 @@ TEST_F(SubGroupResultsTest, TheApTextOfAnEventInSubGroupsHoldsAllItsSwimmers)
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(f.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("GIRLS 8&UN 50Y BREAST:\r\n 1. Ann Lee, SHK 40.00; \r\n"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("GIRLS 9-10 50Y BREAST:\r\n 1. Bea Kim, SHK 38.00;  2. Cyd Day, SHK 39.00; \r\n")))
+    EXPECT_TRUE(text.contains(QStringLiteral("GIRLS 8&UN 50Y BREAST:\r\n 1. Ann Lee, SHK 40.00; \r\n")))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("GIRLS 11-12 50Y BREAST:\r\n 1. Dot Orr, SHK 36.00;  2. Eve Fox, SHK 37.00; \r\n")))
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("GIRLS 9-10 50Y BREAST:\r\n 1. Bea Kim, SHK 38.00;  2. Cyd Day, SHK 39.00; \r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("GIRLS 11-12 50Y BREAST:\r\n 1. Dot Orr, SHK 36.00;  2. Eve Fox, SHK 37.00; \r\n")))
         << text.toStdString();
 }
 
@@ -885,8 +888,8 @@ TEST_F(ResultsTest, AFinalsRowsGoHeatByHeatUnderOneHeadingEach)
     } swims[] = {{"Ann", 1, 2}, {"Bea", 2, 2}, {"Sam", 10, 2}, {"Cyd", 3, 1}, {"Dot", 4, 1}, {"Eve", 11, 1}};
     int lane = 0;
     for (const auto& s : swims)
-        result(athlete(QString::fromLatin1(s.first), "Fin"), 1, QString::number(30 + s.place) + ".00", s.place,
-               s.heat, ++lane % 3 + 1, {{"PRELIMTIME", "40.00"}, {"PRELIMPLACE", s.place}});
+        result(athlete(QString::fromLatin1(s.first), "Fin"), 1, QString::number(30 + s.place) + ".00",
+               s.place, s.heat, ++lane % 3 + 1, {{"PRELIMTIME", "40.00"}, {"PRELIMPLACE", s.place}});
     for (qint16 include : {1, 3}) {
         MeetResultsOptions o = options(1, 1);
         o.optinclude = include;
@@ -895,8 +898,10 @@ TEST_F(ResultsTest, AFinalsRowsGoHeatByHeatUnderOneHeadingEach)
         const QStringList rows = lines({"HEAT", "NAMEE"}).mid(0, 6);
         QStringList headed;
         for (const QString& r : rows)
-            headed << (r.startsWith(QLatin1String("555|")) ? QStringLiteral("Final: ") : QString()) + r.section('|', 1);
-        EXPECT_EQ(headed, QStringList({"Final: Ann Fin", "Bea Fin", "Sam Fin", "Final: Cyd Fin", "Dot Fin", "Eve Fin"}))
+            headed << (r.startsWith(QLatin1String("555|")) ? QStringLiteral("Final: ") : QString()) +
+                          r.section('|', 1);
+        EXPECT_EQ(headed, QStringList({"Final: Ann Fin", "Bea Fin", "Sam Fin", "Final: Cyd Fin", "Dot Fin",
+                                       "Eve Fin"}))
             << include;
     }
 }

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/chromiumdom.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include "support/chromiumdom.h"
 
 #include <QTemporaryDir>
 

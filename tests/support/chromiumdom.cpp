@@ -16,7 +16,7 @@ QString chromiumPath()
     if (!found.isEmpty())
         return found;
     return QFileInfo(QStringLiteral("/usr/bin/chromium")).isExecutable() ? QStringLiteral("/usr/bin/chromium")
-                                                                          : QString();
+                                                                         : QString();
 }
 
 bool chromiumRequired()

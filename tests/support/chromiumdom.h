@@ -18,11 +18,11 @@ bool chromiumRequired();
 QString chromiumDom(const QString& file, QString& why, bool& missing);
 
 // Ends a test that needs headless Chromium when there is none: a failure in CI, a skip elsewhere.
-#define SKIP_OR_FAIL_WITHOUT_CHROMIUM()                                                                     \
-    do {                                                                                                    \
-        if (chromiumPath().isEmpty()) {                                                                     \
-            if (chromiumRequired())                                                                         \
-                FAIL() << "headless Chromium (Debian package chromium) is missing; ./run test installs it"; \
-            GTEST_SKIP() << "headless Chromium (Debian package chromium) is not installed";                 \
-        }                                                                                                   \
+#define SKIP_OR_FAIL_WITHOUT_CHROMIUM()                                                                      \
+    do {                                                                                                     \
+        if (chromiumPath().isEmpty()) {                                                                      \
+            if (chromiumRequired())                                                                          \
+                FAIL() << "headless Chromium (Debian package chromium) is missing; ./run test installs it";  \
+            GTEST_SKIP() << "headless Chromium (Debian package chromium) is not installed";                  \
+        }                                                                                                    \
     } while (false)

@@ -488,19 +488,21 @@ TEST_F(WindowSizeTest, TheCutAndRecordGridsShowEveryTextWhole)
 {
     Database& db = *meetState().MeetDatabase;
     for (const char* sub : {"A", "B"})
-        db.execute(QStringLiteral("INSERT INTO events (eventnum, eventsex, sx, eventdist, strokename, ShortStroke, "
-                                  "strokecode, IR, AgeGroup, Low, High, DESC, MultiAge, Sub, subagegroup, Course) "
-                                  "VALUES (998, 'WOMEN', 'F', 1650, 'FREESTYLE', 'FREE', 'A', 'I', '13&OVER', '13', "
-                                  "'109', '1', 'YES', ?, '13-14', 'Y')"),
-                   {QString::fromLatin1(sub)});
+        db.execute(
+            QStringLiteral("INSERT INTO events (eventnum, eventsex, sx, eventdist, strokename, ShortStroke, "
+                           "strokecode, IR, AgeGroup, Low, High, DESC, MultiAge, Sub, subagegroup, Course) "
+                           "VALUES (998, 'WOMEN', 'F', 1650, 'FREESTYLE', 'FREE', 'A', 'I', '13&OVER', '13', "
+                           "'109', '1', 'YES', ?, '13-14', 'Y')"),
+            {QString::fromLatin1(sub)});
     for (const char* sub : {"A", "B"})
         db.execute(QStringLiteral("INSERT INTO cuts1 (EVENT, SUB, CUT, Name, TYPE, SeedOrMeet) "
                                   "VALUES (998, ?, '1079.99', 'STATE', '1', 'M')"),
                    {QString::fromLatin1(sub)});
     db.execute(QStringLiteral("DELETE FROM records"));
-    db.execute(QStringLiteral("INSERT INTO records (namee, event, sub, first, last, team, time, mm, dd, date) "
-                              "VALUES ('POOL', 998, 'A', 'Alexandrina', 'Montgomery-Westbro', 'NORTHWESTERN AQUATIC', "
-                              "'17:59.99', '12', '31', '26')"));
+    db.execute(QStringLiteral(
+        "INSERT INTO records (namee, event, sub, first, last, team, time, mm, dd, date) "
+        "VALUES ('POOL', 998, 'A', 'Alexandrina', 'Montgomery-Westbro', 'NORTHWESTERN AQUATIC', "
+        "'17:59.99', '12', '31', '26')"));
     for (const char* name : {"frmcut", "Records"}) {
         SCOPED_TRACE(name);
         BaseWindow* w = WindowRegistry::get(QString::fromLatin1(name));
@@ -513,15 +515,18 @@ TEST_F(WindowSizeTest, TheCutAndRecordGridsShowEveryTextWhole)
         for (int r = 0; r < grid->rowCount(); ++r)
             for (int c = 0; c < grid->colCount(); ++c)
                 texts << grid->text(r, c);
-        EXPECT_TRUE(texts.contains(QStringLiteral("17:59.99")) || std::any_of(texts.cbegin(), texts.cend(), [](const QString& t) {
-                        return t.contains(QLatin1String("998")) && t.contains(QLatin1Char('A'));
-                    }))
+        EXPECT_TRUE(texts.contains(QStringLiteral("17:59.99")) ||
+                    std::any_of(texts.cbegin(), texts.cend(),
+                                [](const QString& t) {
+                                    return t.contains(QLatin1String("998")) && t.contains(QLatin1Char('A'));
+                                }))
             << texts.join(QLatin1Char('|')).toStdString();
         for (int c = 0; c < grid->colCount(); ++c) {
             if (grid->isColumnHidden(c))
                 continue;
             EXPECT_GE(grid->columnWidth(c), grid->textWidth(c))
-                << "column " << c << " " << grid->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+                << "column " << c << " "
+                << grid->model()->headerData(c, Qt::Horizontal).toString().toStdString();
         }
         w->hide();
         WindowRegistry::unloadAll();
@@ -537,12 +542,14 @@ TEST_F(WindowSizeTest, TheClassicsScreenShowsItsNoteWhole)
     showAtOpeningSize(w);
     auto* note = w->findChild<QLabel*>(QStringLiteral("Label13"));
     ASSERT_NE(note, nullptr);
-    EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "at " << w->width() << " x " << w->height();
+    EXPECT_GE(note->height(), note->heightForWidth(note->width()))
+        << "at " << w->width() << " x " << w->height();
     EXPECT_TRUE(cutCaptions(w).filter(QStringLiteral("Label13")).isEmpty());
     w->resize(w->minimumSizeHint().expandedTo(w->minimumSize()));
     QCoreApplication::processEvents();
     w->layout()->activate();
-    EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "at " << w->width() << " x " << w->height();
+    EXPECT_GE(note->height(), note->heightForWidth(note->width()))
+        << "at " << w->width() << " x " << w->height();
     EXPECT_TRUE(cutCaptions(w).filter(QStringLiteral("Label13")).isEmpty())
         << cutCaptions(w).join(QLatin1Char('\n')).toStdString();
     w->hide();

@@ -213,7 +213,8 @@ QVector<ReportLayoutFinding> checkReportLayout(const ReportPageModel& model)
                         reach = std::max(reach, QLineF(centre, corner).length());
                 if (reach > radius + Tolerance) {
                     f.kind = ReportLayoutFinding::OutOfBox;
-                    f.detail = QStringLiteral("a line reaches %1 pt from the centre of a round label of radius %2 pt")
+                    f.detail = QStringLiteral(
+                                   "a line reaches %1 pt from the centre of a round label of radius %2 pt")
                                    .arg(number(reach), number(radius));
                     out.append(f);
                 }

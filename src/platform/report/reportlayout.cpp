@@ -215,7 +215,8 @@ private:
             return false;
         if (c->always)
             return true;
-        const QString v = (c->header ? m_header.text(m_headerRow, c->field) : m_dataRows->text(row, c->field)).trimmed();
+        const QString v =
+            (c->header ? m_header.text(m_headerRow, c->field) : m_dataRows->text(row, c->field)).trimmed();
         const auto number = [&] { return Val(v); };
         switch (c->op) {
         case ReportCondition::Less:

@@ -310,9 +310,12 @@ void frmcut::showGrid()
     const QStringList& names = m_logic.layout().columns;
     std::vector<GridColumn> columns;
     // Every column shows its text whole ("2  A" keeps its sub letter) in the font in use.
+    columns.push_back(GridColumn(QStringLiteral("EV#"), 500, Qt::AlignCenter)
+                          .withReadOnly()
+                          .withBack(CutColour)
+                          .withFitText());
     columns.push_back(
-        GridColumn(QStringLiteral("EV#"), 500, Qt::AlignCenter).withReadOnly().withBack(CutColour).withFitText());
-    columns.push_back(GridColumn(QStringLiteral("Event"), 3000).withReadOnly().withBack(CutColour).withFitText());
+        GridColumn(QStringLiteral("Event"), 3000).withReadOnly().withBack(CutColour).withFitText());
     for (int k = 0; k < ListColumns; ++k) {
         const bool shown = k < names.size();
         columns.push_back(GridColumn(shown ? names.at(k).trimmed() : QString(), 1000, Qt::AlignRight)

@@ -36,8 +36,10 @@ const char* const kFrameOfReport[] = {"Frame6",  "Frame8",  "Frame12", "Frame13"
 const char* const kChoicesAbove = "Make choices above and  below, then click Print/Preview";
 const char* const kChoicesBelow = "Make choices  below, then click Print/Preview";
 const char* const kFeeTotalsNote =
-    "Generate Fee Totals based on the fee structure below.\n\nTo modify the SURCHARGE  fee structure, return to "
-    "the MEET SETUP.\n\nEntry fees for Relays and Individual events are specified on the EVENTS screen so that "
+    "Generate Fee Totals based on the fee structure below.\n\nTo modify the SURCHARGE  fee structure, return "
+    "to "
+    "the MEET SETUP.\n\nEntry fees for Relays and Individual events are specified on the EVENTS screen so "
+    "that "
     "you may have different fees for different events.\n\nThis report is based on the fees specified there.";
 
 QLabel* note(QWidget* parent, const QString& text)
@@ -308,9 +310,7 @@ void FrmSummary::build()
         right->addWidget(f);
     }
     {
-        QGroupBox* f = reportFrame(
-            "Frame22", "Fee Totals",
-            S(kFeeTotalsNote));
+        QGroupBox* f = reportFrame("Frame22", "Fee Totals", S(kFeeTotalsNote));
         auto* g = new QGridLayout;
         const char* names[] = {"Team Surcharge", "Facility Surcharge", "Athlete Surcharge"};
         for (int i = 0; i < 3; ++i) {

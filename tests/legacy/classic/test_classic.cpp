@@ -338,7 +338,8 @@ TEST_F(ClassicTest, ARunStoppedBetweenTheSwimmersAndTheEventListPutsBothBack)
     ASSERT_NE(swdataClean, swdataBefore);
     ASSERT_NE(e5Clean, e5Before);
 
-    struct Stopped {};
+    struct Stopped {
+    };
     for (int stopAt = 1; stopAt <= 4; ++stopAt) {
         SCOPED_TRACE(stopAt);
         reset();
@@ -351,9 +352,9 @@ TEST_F(ClassicTest, ARunStoppedBetweenTheSwimmersAndTheEventListPutsBothBack)
         });
         EXPECT_THROW(combine({S("data2")}, 5, 5, 18, false), Stopped);
         setClassicWriteFault(previous);
-        EXPECT_EQ(changes.last(), QStringList({S("swdata.qv.journal"), S("swdata.qv"), S("E5"),
-                                               S("swdata.qv.journal")})
-                                      .at(stopAt - 1));
+        EXPECT_EQ(changes.last(),
+                  QStringList({S("swdata.qv.journal"), S("swdata.qv"), S("E5"), S("swdata.qv.journal")})
+                      .at(stopAt - 1));
         // The next run's first step: both files as before the stopped run.
         ASSERT_TRUE(recoverClassicSwData(swdata));
         EXPECT_EQ(bytes(swdata), swdataBefore);

@@ -414,8 +414,9 @@ TEST(ReportTemplateGuide, TheSharedHeadingExampleOfTheGuideIsAWorkingTemplate)
         const char* line;
     } dates[] = {{"", "", "Harbor Pool"}, {"03/01/2026", "", "03/01/2026   Harbor Pool"}};
     for (const auto& d : dates) {
-        src.setTable(QStringLiteral("generic"), fields,
-                     {{"Spring Open", "Age Group Meet", "Hosted by the Club", "Y", d.start, d.end, "Harbor Pool"}});
+        src.setTable(
+            QStringLiteral("generic"), fields,
+            {{"Spring Open", "Age Group Meet", "Hosted by the Club", "Y", d.start, d.end, "Harbor Pool"}});
         const QStringList lines = layout(t, src).pages[0].lines();
         EXPECT_EQ(lines.value(3), QString::fromLatin1(d.line)) << lines.join(QLatin1Char('|')).toStdString();
         EXPECT_FALSE(lines.join(QLatin1Char('|')).contains(QLatin1Char('-'))) << d.start;

@@ -553,10 +553,17 @@ bool otherSheetDocument(const QString& name, QVector<Row>& rows)
     if (name.startsWith(QLatin1String("zarnlanesheets"))) {
         for (int order = 1; order <= 2; ++order) {
             for (int h = 1; h <= 12; ++h) {
-                Row r = row({{"NAMEE", NameCaps30}, {"AGE", QStringLiteral("SR  F")}, {"TEAM", Initials6},
-                             {"TIME", QStringLiteral("10:59.99")}, {"EVENT", Event35}, {"EVNUM", QStringLiteral("1234")},
-                             {"HEAT", QString::number(h + 87)}, {"SEQUENCE", h}, {"LANE", QStringLiteral("10")},
-                             {"NEWPAGE", h == 12 ? QStringLiteral("Y") : QStringLiteral("N")}, {"ORDER", order}});
+                Row r = row({{"NAMEE", NameCaps30},
+                             {"AGE", QStringLiteral("SR  F")},
+                             {"TEAM", Initials6},
+                             {"TIME", QStringLiteral("10:59.99")},
+                             {"EVENT", Event35},
+                             {"EVNUM", QStringLiteral("1234")},
+                             {"HEAT", QString::number(h + 87)},
+                             {"SEQUENCE", h},
+                             {"LANE", QStringLiteral("10")},
+                             {"NEWPAGE", h == 12 ? QStringLiteral("Y") : QStringLiteral("N")},
+                             {"ORDER", order}});
                 if (h % 3 == 0)
                     for (int k = 1; k <= 8; ++k)
                         r[QStringLiteral("RELAY%1").arg(k)] = Relay20;
@@ -568,11 +575,18 @@ bool otherSheetDocument(const QString& name, QVector<Row>& rows)
     }
     if (name == QLatin1String("zarnrelaysheet")) {
         for (int line = 1; line <= 5; ++line)
-            rows << row({{"EVENT", Event35}, {"EVNUM", QStringLiteral("1234")}, {"TEAM", TeamName20},
-                         {"IR", QStringLiteral("W")}, {"RELAY1", NameCaps30.left(20)},
-                         {"RELAY2", QStringLiteral("BREASTSTROKE")}, {"RELAY3", QStringLiteral("2147483647")},
-                         {"ORDER", 32767}, {"HEAT", QStringLiteral("99")}, {"LANE", QStringLiteral("10")},
-                         {"SEQUENCE", line}, {"NEWPAGE", line == 5 ? QStringLiteral("Y") : QString()}});
+            rows << row({{"EVENT", Event35},
+                         {"EVNUM", QStringLiteral("1234")},
+                         {"TEAM", TeamName20},
+                         {"IR", QStringLiteral("W")},
+                         {"RELAY1", NameCaps30.left(20)},
+                         {"RELAY2", QStringLiteral("BREASTSTROKE")},
+                         {"RELAY3", QStringLiteral("2147483647")},
+                         {"ORDER", 32767},
+                         {"HEAT", QStringLiteral("99")},
+                         {"LANE", QStringLiteral("10")},
+                         {"SEQUENCE", line},
+                         {"NEWPAGE", line == 5 ? QStringLiteral("Y") : QString()}});
         return true;
     }
     if (name == QLatin1String("zarnentriescount")) {
@@ -591,9 +605,15 @@ bool otherSheetDocument(const QString& name, QVector<Row>& rows)
     }
     if (name == QLatin1String("zarnhsbyathlete")) {
         for (int i = 1; i <= 4; ++i)
-            rows << row({{"ATHID", 2147483647 - i / 3}, {"NAMEE", NameCaps30}, {"EVNUM", QStringLiteral("1234")},
-                         {"EVENT", Event35}, {"HEAT", QStringLiteral("99")}, {"LANE", QStringLiteral("10")},
-                         {"SEX", QStringLiteral("M")}, {"ORDER", 1234}, {"RELAY1", i == 2 ? QStringLiteral("4") : QString()}});
+            rows << row({{"ATHID", 2147483647 - i / 3},
+                         {"NAMEE", NameCaps30},
+                         {"EVNUM", QStringLiteral("1234")},
+                         {"EVENT", Event35},
+                         {"HEAT", QStringLiteral("99")},
+                         {"LANE", QStringLiteral("10")},
+                         {"SEX", QStringLiteral("M")},
+                         {"ORDER", 1234},
+                         {"RELAY1", i == 2 ? QStringLiteral("4") : QString()}});
         return true;
     }
     if (name == QLatin1String("zarnschedule")) {
@@ -884,14 +904,16 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             return out;
         }
         if (name.startsWith(QLatin1String("zarnmeetres"))) {
-            const bool narrow = name == QLatin1String("zarnmeetres2full") || name == QLatin1String("zarnmeetres3");
+            const bool narrow =
+                name == QLatin1String("zarnmeetres2full") || name == QLatin1String("zarnmeetres3");
             // A relay swimmer: the name cut to leave room for the age (in three columns an initial
             // and the last name), in capitals.
             add(QStringLiteral("meet results"), table,
                 resultRows(narrow ? NarrowCaps23 : NameCaps30,
-                           name == QLatin1String("zarnmeetres2") ? Initials6 : QStringLiteral("UN-") + TeamName20,
+                           name == QLatin1String("zarnmeetres2") ? Initials6
+                                                                 : QStringLiteral("UN-") + TeamName20,
                            name == QLatin1String("zarnmeetres3") ? QStringLiteral("A. ADAMS-WORTHIN 12")
-                                                                  : QStringLiteral("ADAMS-WORTHINGTON 12")));
+                                                                 : QStringLiteral("ADAMS-WORTHINGTON 12")));
             return out;
         }
         if (name.startsWith(QLatin1String("zarnscore")) || name.startsWith(QLatin1String("zarnhplabels"))) {
@@ -973,10 +995,13 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
         else if (name == QLatin1String("zarnhs2") || name == QLatin1String("zarnhs3"))
             team = TeamText::Initials;
         // Two columns of team names and three columns shorten the names.
-        const QString shown =
-            name == QLatin1String("zarnhs2full") || name == QLatin1String("zarnhs3") ? NarrowCaps23 : NameCaps30;
-        add(QStringLiteral("heat sheet"), table, tableOf(QStringLiteral("HSTABLE"), sheetRows(team, false, shown)));
-        add(QStringLiteral("psych sheet"), table, tableOf(QStringLiteral("HSTABLE"), sheetRows(team, true, shown)));
+        const QString shown = name == QLatin1String("zarnhs2full") || name == QLatin1String("zarnhs3")
+                                  ? NarrowCaps23
+                                  : NameCaps30;
+        add(QStringLiteral("heat sheet"), table,
+            tableOf(QStringLiteral("HSTABLE"), sheetRows(team, false, shown)));
+        add(QStringLiteral("psych sheet"), table,
+            tableOf(QStringLiteral("HSTABLE"), sheetRows(team, true, shown)));
         return out;
     }
     if (name == QLatin1String("zarnbackup")) { // backup times of a heat: one generic row per lane
@@ -1068,7 +1093,8 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             label[QStringLiteral("MESSAGE1")] = Message35;
             label[QStringLiteral("NAMEE")] = NameCaps30;
             label[QStringLiteral("AGE")] = fit(QStringLiteral("SR 18"), width("HSTABLE", "AGE"));
-            label[QStringLiteral("TEAM")] = TeamName20 + QStringLiteral("  A"); // a relay: the team and its letter
+            label[QStringLiteral("TEAM")] =
+                TeamName20 + QStringLiteral("  A"); // a relay: the team and its letter
             label[QStringLiteral("TIME")] = Time10;
             label[QStringLiteral("RELAY1")] = Relay20.toUpper();
             label[QStringLiteral("HEAT")] = fit(QStringLiteral("99999"), width("HSTABLE", "HEAT"));
@@ -1256,6 +1282,7 @@ TEST(TemplateLayout, TheCheckKeepsTheLinesOfARoundLabelInsideItsCircle)
     // Near the top the circle is narrow: the line of A leaves it; across the middle B fits.
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0].item, QStringLiteral("A"));
-    EXPECT_TRUE(found[0].describe(t.name).contains(QLatin1String("from the centre of a round label of radius 50.0 pt")))
+    EXPECT_TRUE(found[0].describe(t.name).contains(
+        QLatin1String("from the centre of a round label of radius 50.0 pt")))
         << found[0].describe(t.name).toStdString();
 }

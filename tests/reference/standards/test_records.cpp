@@ -323,8 +323,9 @@ TEST_F(RecordsTest, AOneEventSetAndADivingScoreComeBackAsTheyWereExported)
         lenient.messages().clear();
         lenient.answerOpenFile(path);
         ASSERT_TRUE(importRecordSet(s, 0));
-        EXPECT_EQ(rows(QStringLiteral("SELECT namee, event, first, last, team, time, mm, dd, date FROM records")),
-                  QStringList{QStringLiteral("POOL|%1|Ann|Lee|LAKE|%2|7|4|19").arg(c.event).arg(S(c.stored))});
+        EXPECT_EQ(
+            rows(QStringLiteral("SELECT namee, event, first, last, team, time, mm, dd, date FROM records")),
+            QStringList{QStringLiteral("POOL|%1|Ann|Lee|LAKE|%2|7|4|19").arg(c.event).arg(S(c.stored))});
         int questions = 0;
         for (const auto& m : lenient.messages())
             questions += m.title == QLatin1String("CORRECT?");

@@ -2,13 +2,13 @@
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 
-#include <QDir>
-#include <QFile>
 #include "platform/prompts.h"
 #include "platform/textfile.h"
 #include "support/programfoldertest.h"
-#include "support/scriptedprompts.h"
 #include "support/qtprint.h"
+#include "support/scriptedprompts.h"
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 

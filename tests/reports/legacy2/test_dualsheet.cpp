@@ -633,13 +633,15 @@ TEST_F(DualSheetTest, AFailedWriteKeepsTheEarlierSheetAndAPrinterNamedFileIsWrit
     EXPECT_EQ(f.readAll(), good);
     f.close();
     ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Not Saved")});
-    EXPECT_TRUE(prompts.messages().back().text.startsWith(QStringLiteral("The dual meet sheet was not saved.")));
+    EXPECT_TRUE(
+        prompts.messages().back().text.startsWith(QStringLiteral("The dual meet sheet was not saved.")));
 
     prompts.messages().clear();
     p.textLines.clear();
     p.OutputTarget = path(QStringLiteral("PRINTER-COPY.txt"));
     p.dual(o);
-    EXPECT_TRUE(sheetFile().join(QLatin1Char('\n')).contains(QStringLiteral("BELL"))) << "the sheet is written";
+    EXPECT_TRUE(sheetFile().join(QLatin1Char('\n')).contains(QStringLiteral("BELL")))
+        << "the sheet is written";
     EXPECT_TRUE(prompts.messages().empty()) << "no saved message";
 }
 

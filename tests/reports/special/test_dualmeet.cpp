@@ -230,8 +230,9 @@ TEST_F(DualSheet, TheEventHeadingKeepsItsAgeGroup)
     SpecialReportOptions o = options(6);
     SpecialReportRun r = run(1, 2);
     ASSERT_TRUE(runSpecialReport(QString::fromLatin1(specialreport::DUALMEETRES), o, r, {}));
-    EXPECT_EQ(column(QStringLiteral("SELECT record6 FROM stable ORDER BY rowid")),
-              QStringList({"#1 GIRLS  11-12     100Y      FREESTYLE", "#2 GIRLS  10&U      100Y      BACKSTROKE"}));
+    EXPECT_EQ(
+        column(QStringLiteral("SELECT record6 FROM stable ORDER BY rowid")),
+        QStringList({"#1 GIRLS  11-12     100Y      FREESTYLE", "#2 GIRLS  10&U      100Y      BACKSTROKE"}));
 }
 
 TEST_F(DualSheet, AMissingFinalTimeStopsTheRunAndPrintsNothing)

@@ -281,11 +281,11 @@ TEST_F(FrmSummaryTest, TheFeeTotalsNoteSaysWhereTheFeesAreSpecified)
     for (const QLabel* l : find<QWidget>(QStringLiteral("Frame22"))->findChildren<QLabel*>())
         texts << l->text();
     const QString shown = texts.join(QLatin1Char('\n'));
-    for (const char* sentence :
-         {"Generate Fee Totals based on the fee structure below.",
-          "To modify the SURCHARGE  fee structure, return to the MEET SETUP.",
-          "Entry fees for Relays and Individual events are specified on the EVENTS screen so that you may have "
-          "different fees for different events.",
-          "This report is based on the fees specified there."})
+    for (const char* sentence : {"Generate Fee Totals based on the fee structure below.",
+                                 "To modify the SURCHARGE  fee structure, return to the MEET SETUP.",
+                                 "Entry fees for Relays and Individual events are specified on the EVENTS "
+                                 "screen so that you may have "
+                                 "different fees for different events.",
+                                 "This report is based on the fees specified there."})
         EXPECT_TRUE(shown.contains(QString::fromLatin1(sentence))) << sentence << "\n" << shown.toStdString();
 }

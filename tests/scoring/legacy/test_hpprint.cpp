@@ -113,9 +113,9 @@ TEST_F(HighPointPage, TheWebPageEscapesNamesAndEndsWithTheLocation)
 
     SKIP_OR_FAIL_WITHOUT_CHROMIUM();
     QProcess chromium;
-    chromium.start(chromiumPath(),
-                   {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                    QStringLiteral("--dump-dom"), QUrl::fromLocalFile(s.PrintDestination).toString()});
+    chromium.start(chromiumPath(), {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                                    QStringLiteral("--disable-gpu"), QStringLiteral("--dump-dom"),
+                                    QUrl::fromLocalFile(s.PrintDestination).toString()});
     ASSERT_TRUE(chromium.waitForFinished(60000));
     const QString dom = QString::fromUtf8(chromium.readAllStandardOutput());
     ASSERT_TRUE(dom.contains(QStringLiteral("HIGH POINT SCORES"))) << dom.toStdString();
