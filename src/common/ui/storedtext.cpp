@@ -1,6 +1,7 @@
 #include "common/ui/storedtext.h"
 
 #include "platform/fieldcaptions.h"
+#include "platform/ui/basewindow.h"
 #include "store/schema.h"
 
 #include <QLabel>
@@ -8,17 +9,6 @@
 #include <QPointer>
 
 #include <algorithm>
-
-QString plainCaption(QString caption)
-{
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    caption = caption.trimmed();
-    if (caption.endsWith(QLatin1Char(':')))
-        caption.chop(1);
-    return caption.trimmed();
-}
 
 int storedText(QLineEdit* box, const QString& table, const QString& field, const QString& caption)
 {

@@ -14,6 +14,3 @@ class QLineEdit;
 // Returns the field's width (0 when the schema has no such Text field: the box is left as it is).
 int storedText(QLineEdit* box, const QString& table, const QString& field, const QString& caption = {});
 
-// The caption a label shows, as the director reads it: "&&" is one ampersand, a single "&" marks an
-// access key, a closing colon goes.
-QString plainCaption(QString caption);

@@ -24,6 +24,14 @@ struct Registry {
     QHash<QString, WindowRegistry::Command> commands; // by lower-case name
 };
 
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+
+} // namespace
+
 // A caption as the director reads it: "&&" is one ampersand, a single "&" marks an access key.
 QString plainCaption(QString caption)
 {
@@ -35,14 +43,6 @@ QString plainCaption(QString caption)
         caption.chop(1);
     return caption.trimmed();
 }
-
-Registry& registry()
-{
-    static Registry r;
-    return r;
-}
-
-} // namespace
 
 BaseWindow::BaseWindow(QWidget* parent) : QDialog(parent)
 {

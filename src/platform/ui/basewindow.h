@@ -12,6 +12,10 @@
 
 #include <functional>
 
+// A caption as the director reads it: "&&" is one ampersand, a single "&" marks an access key, a
+// closing colon goes.
+QString plainCaption(QString caption);
+
 #include <QPushButton>
 
 namespace vb
