@@ -59,6 +59,9 @@ TEST(OpeningOnA1280Screen, TheWindowIsWideEnoughForEveryMenuItem)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
     env.insert(QString::fromLatin1(WideScreenVariable), QStringLiteral("1"));
+    // The one case runs whatever shard of the executable started it.
+    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     run.setProcessEnvironment(env);
     run.start(
         QCoreApplication::applicationFilePath(),
