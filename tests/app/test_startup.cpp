@@ -599,14 +599,19 @@ TEST_F(StartupTest, AFirstMeetAndANewMeetOpenMeetResultsOnItsDefaultsAndPrint)
     };
     std::vector<PrintedReport> printed;
     const ReportPreviewHandler previous = catchPrintedReports(printed);
-    QWidget* w = openMeetResults();
-    ASSERT_TRUE(w);
-    EXPECT_EQ(meetResultsChoices(w), defaults);
-    click(QStringLiteral("cmdprint"));
-    verifyPrompts();
-    ASSERT_EQ(printed.size(), 1u);
-    ASSERT_TRUE(printed.back().model) << printed.back().error.toStdString();
-    EXPECT_GE(printed.back().model->pages.size(), 1);
+    // The screen opens on its defaults and its first Print/Preview builds pages.
+    const auto opensOnItsDefaultsAndPrints = [&] {
+        printed.clear();
+        QWidget* w = openMeetResults();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(meetResultsChoices(w), defaults);
+        click(QStringLiteral("cmdprint"));
+        verifyPrompts();
+        ASSERT_EQ(printed.size(), 1u);
+        ASSERT_TRUE(printed.back().model) << printed.back().error.toStdString();
+        EXPECT_GE(printed.back().model->pages.size(), 1);
+    };
+    opensOnItsDefaultsAndPrints();
     WindowRegistry::unloadAll();
 
     // "Start New Meet": the new meet's screen opens the same way.
@@ -616,14 +621,6 @@ TEST_F(StartupTest, AFirstMeetAndANewMeetOpenMeetResultsOnItsDefaultsAndPrint)
     mnuNewMeet_Click();
     verifyPrompts();
     ASSERT_EQ(meetState().MeetFolder, QStringLiteral("data2"));
-    printed.clear();
-    w = openMeetResults();
-    ASSERT_TRUE(w);
-    EXPECT_EQ(meetResultsChoices(w), defaults);
-    click(QStringLiteral("cmdprint"));
-    verifyPrompts();
-    ASSERT_EQ(printed.size(), 1u);
-    ASSERT_TRUE(printed.back().model) << printed.back().error.toStdString();
-    EXPECT_GE(printed.back().model->pages.size(), 1);
+    opensOnItsDefaultsAndPrints();
     installReportPreview(previous);
 }
