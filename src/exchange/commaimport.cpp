@@ -363,14 +363,18 @@ QString sexLetter(const QString& column, bool& known)
 }
 
 // A seed typed with a point as the time text that TimeToSeconds reads by its positions (" 1:05.32",
-// "  :29.50"), or, in a diving event, the score as typed; empty when the text is no well-formed time:
-// seconds with one or two decimals ("65.32", "29.5"), or at most two minute digits, ":", two second
-// digits, "." and two digits ("1:05.32", ":59.10"); a score is digits with one or two decimals.
-// "1:5.3", "N.T." and "." are none of these.
+// "  :29.50"), or, in a diving event, the score as typed; empty when the text is no well-formed time.
+// Well-formed: seconds with one or two decimals ("65.32", "29.5") or with a bare point ("65."); at
+// most two minute digits, ":", two second digits, "." and two digits ("1:05.32", ":59.10"); either of
+// the first two with the course letter Y, L or S after it, as results lists print times
+// ("1:05.32Y"); the minutes form after hours of 0 or 00, as a spreadsheet's time cell writes it
+// ("0:01:05.32"). A score is digits with one or two decimals. "1:5.3", "65.325", "N.T." and "." are
+// none of these.
 QString wellFormedSeed(const QString& typed, bool diving)
 {
-    static const QRegularExpression secondsForm(QStringLiteral("^(\\d{1,4})\\.(\\d{1,2})$"));
-    static const QRegularExpression minutesForm(QStringLiteral("^(\\d{0,2}):(\\d\\d)\\.(\\d\\d)$"));
+    static const QRegularExpression secondsForm(QStringLiteral("^(\\d{1,4})\\.(?:(\\d{1,2})[YLS]?)?$"));
+    static const QRegularExpression minutesForm(QStringLiteral("^(\\d{0,2}):(\\d\\d)\\.(\\d\\d)[YLS]?$"));
+    static const QRegularExpression hoursForm(QStringLiteral("^00?:(\\d\\d):(\\d\\d)\\.(\\d\\d)$"));
     static const QRegularExpression scoreForm(QStringLiteral("^\\d{1,5}\\.\\d{1,2}$"));
     if (diving)
         return scoreForm.match(typed).hasMatch() ? typed : QString();
@@ -380,6 +384,8 @@ QString wellFormedSeed(const QString& typed, bool diving)
         hundredths = number(m, 1) * 100 + m.captured(2).leftJustified(2, QLatin1Char('0')).toLongLong();
     else if (const QRegularExpressionMatch t = minutesForm.match(typed); t.hasMatch())
         hundredths = number(t, 1) * 6000 + number(t, 2) * 100 + number(t, 3);
+    else if (const QRegularExpressionMatch h = hoursForm.match(typed); h.hasMatch())
+        hundredths = number(h, 1) * 6000 + number(h, 2) * 100 + number(h, 3);
     // The 8-character time text holds at most 99:59.99.
     if (hundredths <= 0 || hundredths >= 100 * 6000)
         return QString();
@@ -391,11 +397,15 @@ QString wellFormedSeed(const QString& typed, bool diving)
         .arg(rest % 100, 2, 10, QLatin1Char('0'));
 }
 
+QString noSeed(bool diving)
+{
+    return diving ? QStringLiteral(".95") : QStringLiteral("9999.55");
+}
+
 // The seed time stored for a line in a meet entered by time; text that makes no time (no
 // well-formed time, or none above 0) enters without a time, as a blank seed does.
 QString seedSeconds(const QString& typed, bool diving)
 {
-    const QString none = diving ? QStringLiteral(".95") : QStringLiteral("9999.55");
     QString seconds;
     if (typed.contains(QLatin1Char('.'))) {
         QString time = wellFormedSeed(typed, diving);
@@ -407,7 +417,26 @@ QString seedSeconds(const QString& typed, bool diving)
             seconds = TimeToSeconds(time, diving);
     }
     seconds = seconds.trimmed();
-    return seconds.isEmpty() || seconds.size() > 10 || !(Val(seconds) > 0) ? none : seconds;
+    return seconds.isEmpty() || seconds.size() > 10 || !(Val(seconds) > 0) ? noSeed(diving) : seconds;
+}
+
+// A seed text the director meant as a time: a point or a colon, and a digit above 0. When such a
+// text makes no time, the note names it; a blank, "NT", "0.00" or "." need no word.
+bool meantAsTime(const QString& typed)
+{
+    static const QRegularExpression digit(QStringLiteral("[1-9]"));
+    return (typed.contains(QLatin1Char('.')) || typed.contains(QLatin1Char(':'))) && typed.contains(digit);
+}
+
+// One note for the file naming each line whose seed was meant as a time and made none.
+void seedNote(const QStringList& named)
+{
+    if (named.isEmpty())
+        return;
+    QStringList shown = named.mid(0, commaimportmsg::SeedNoteMostNamed);
+    if (named.size() > shown.size())
+        shown << QString::fromLatin1(commaimportmsg::SeedNoteMore).arg(named.size() - shown.size());
+    MsgBox(QString::fromLatin1(commaimportmsg::SeedNote).arg(shown.join(QLatin1Char('\r'))));
 }
 
 // Reads every line and tells the notes in line order; nothing is written here.
@@ -416,6 +445,7 @@ QVector<Line> planLines(const QStringList& lines, Events& events)
     const bool byHeat = meetState().HeatLaneEntry != 0;
     QVector<Line> out;
     out.reserve(lines.size());
+    QStringList unread; // seeds meant as times that make none
     int number = 0;
     for (const QString& text : lines) {
         const QStringList c = commaEntryColumns(text, ColumnCount);
@@ -448,12 +478,15 @@ QVector<Line> planLines(const QStringList& lines, Events& events)
                 l.seed = QStringLiteral("9999.55");
             } else {
                 l.seed = seedSeconds(c[ColSeed], ev.diving);
+                if (l.seed == noSeed(ev.diving) && meantAsTime(c[ColSeed]))
+                    unread << QString::fromLatin1(commaimportmsg::SeedNoteLine).arg(l.first, l.last, c[ColSeed]);
             }
             if (l.kind == QLatin1String("R"))
                 l.legs = c.mid(ColLegs, 24);
         }
         out << l;
     }
+    seedNote(unread);
     return out;
 }
 

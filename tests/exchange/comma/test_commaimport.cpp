@@ -123,29 +123,61 @@ TEST_F(CommaImportTest, SeedTimesAsTypedOrAsDigits)
         const char* seed;
         int event;
         const char* stored;
+        bool named = false; // in the note of seeds that make no time
     } cases[] = {
         {"1:05.32", 1, "65.32"}, {"65.32", 1, "65.32"}, {"10532", 1, "65.32"},  {"", 1, "9999.55"},
         {"0", 1, "9999.55"},     {"NT", 1, "9999.55"},  {"7000", 1, "9999.55"}, {"abc", 1, "9999.55"},
         {"987", 1, "9999.55"},   {"", 5, ".95"},
-        // Text with a point that makes no time enters without one, never as the fastest seed.
-        {"N.T.", 1, "9999.55"}, {".", 1, "9999.55"}, {"0.00", 1, "9999.55"}, {"1:5.3", 1, "9999.55"},
-        {"65.325", 1, "9999.55"}, {"N.T.", 5, ".95"}, {"0.00", 5, ".95"},
+        // Text with a point that makes no time enters without one, never as the fastest seed; when a
+        // digit above 0 shows it was meant as a time, the note names it.
+        {"N.T.", 1, "9999.55"}, {".", 1, "9999.55"}, {"0.00", 1, "9999.55"}, {"1:5.3", 1, "9999.55", true},
+        {"65.325", 1, "9999.55", true}, {"N.T.", 5, ".95"}, {"0.00", 5, ".95"}, {"0:00:00.00", 1, "9999.55"},
+        {"1:05.32X", 1, "9999.55", true}, {"00::05.32", 1, "9999.55", true}, {"1:05", 1, "9999.55", true},
+        {"1:05.32Y", 5, ".95", true},
         // Well-formed times stay times, a score stays a score.
         {":59.10", 1, "59.10"}, {"29.5", 1, "29.50"}, {"125.50", 1, "125.50"}, {"01:05.32", 1, "65.32"},
         {"245.50", 5, "245.50"},
+        // As results lists print them (a course letter), as a spreadsheet's time cell holds them.
+        {"1:05.32Y", 1, "65.32"}, {"1:05.32L", 1, "65.32"}, {"29.50S", 1, "29.50"}, {"0:01:05.32", 1, "65.32"},
+        {"00:01:05.32", 1, "65.32"}, {"65.", 1, "65.00"},
     };
     QByteArray text;
+    QStringList named;
     int n = 0;
-    for (const Case& c : cases)
-        text += "Sharks,SHK,Swimmer" + QByteArray::number(++n) + ",Roe,11,,F,," + QByteArray::number(c.event) + "," +
-                c.seed + "\r\n";
+    for (const Case& c : cases) {
+        const QByteArray first = "Swimmer" + QByteArray::number(++n);
+        text += "Sharks,SHK," + first + ",Roe,11,,F,," + QByteArray::number(c.event) + "," + c.seed + "\r\n";
+        if (c.named)
+            named << QString::fromLatin1(commaimportmsg::SeedNoteLine)
+                         .arg(QString::fromLatin1(first), S("Roe"), QString::fromLatin1(c.seed));
+    }
     expectImportQuestion();
+    expectMsg(QString(), QString::fromLatin1(commaimportmsg::SeedNote).arg(named.join(QLatin1Char('\r'))), vb::OK);
     expectSummary(int(std::size(cases)), 0, int(std::size(cases)), 0);
     import(file(text));
     const QStringList seeds = rows(S("SELECT SEEDTIME FROM entries ORDER BY EID"));
     ASSERT_EQ(seeds.size(), int(std::size(cases)));
     for (int i = 0; i < int(std::size(cases)); ++i)
-        EXPECT_EQ(seeds[i], S(cases[i].stored)) << "seed " << cases[i].seed;
+        EXPECT_EQ(seeds[i], S(cases[i].stored)) << "seed " << cases[i].seed << " event " << cases[i].event;
+}
+
+TEST_F(CommaImportTest, TheSeedNoteNamesTwentyLinesAndCountsTheRest)
+{
+    QByteArray text;
+    QStringList named;
+    for (int n = 1; n <= 22; ++n) {
+        const QByteArray first = "Swimmer" + QByteArray::number(n);
+        text += "Sharks,SHK," + first + ",Roe,11,,F,,1,1:5." + QByteArray::number(n) + "\r";
+        if (n <= 20)
+            named << QString::fromLatin1(commaimportmsg::SeedNoteLine)
+                         .arg(QString::fromLatin1(first), S("Roe"), S("1:5.") + QString::number(n));
+    }
+    named << QString::fromLatin1(commaimportmsg::SeedNoteMore).arg(2);
+    expectImportQuestion();
+    expectMsg(QString(), QString::fromLatin1(commaimportmsg::SeedNote).arg(named.join(QLatin1Char('\r'))), vb::OK);
+    expectSummary(22, 0, 22, 0);
+    import(file(text));
+    EXPECT_EQ(value(S("SELECT COUNT(*) FROM entries WHERE SEEDTIME = '9999.55'")).toInt(), 22);
 }
 
 TEST_F(CommaImportTest, ACrOnlyFileImportsEveryLineWithItsSeed)
@@ -249,7 +281,8 @@ TEST_F(CommaImportTest, HeatsAndLanesInAMeetByHeatAndLane)
 {
     meetState().HeatLaneEntry = 1;
     const QByteArray text = "Sharks,SHK,Ann,Ash,11,,F,,1,65.32,2.7,4\r\n"
-                            "Sharks,SHK,Bea,Bay,11,,F,,1,,3,\r\n"
+                            // a seed that makes no time is ignored here: no seed note
+                            "Sharks,SHK,Bea,Bay,11,,F,,1,1:5.3,3,\r\n"
                             "Sharks,SHK,Cal,Cod,11,,F,,1,,120,2\r\n"
                             "Sharks,SHK,Dee,Dow,11,,F,,1,,0,3\r\n";
     expectImportQuestion();
