@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <vector>
+
 namespace
 {
 QString S(const char* text)
@@ -134,68 +136,115 @@ qint32 commaTeamId(const QString& line)
     return line == QLatin1String(commamsg::AllTeams) ? 0 : ValInt(line.mid(25, 10));
 }
 
-QStringList commaLines(CommaFormat format, qint32 teamId)
+namespace
+{
+// The rows a format selects, read whole before any line is built: format A one per entry, format B
+// one per swimmer with at least one seed time (its count last).
+std::vector<QVariantList> commaSelection(CommaFormat format, qint32 teamId)
 {
     Database& db = meetDatabase();
-    QStringList out;
     const QString team = teamId != 0 ? QStringLiteral(" AND a.CLUB = ?") : QString();
     const QVariantList p = teamId != 0 ? QVariantList{teamId} : QVariantList{};
-    if (format == CommaFormat::A) {
-        Recordset rs = db.openRecordset(
-            QStringLiteral("SELECT a.LAST, a.FIRST, a.AGE, a.SEX, t.NAMEE, a.REG, e.EVENT, e.SEEDTIME, e.FINALHEAT, "
-                           "e.FINALLANE, e.FINALTIME, e.EXHIBITION, e.FINALPLACE FROM entries AS e INNER JOIN athletes "
-                           "AS a ON e.ATHLETEID = a.ID INNER JOIN teams AS t ON a.CLUB = t.TEAMID WHERE 1 = 1") +
-                team + QStringLiteral(" ORDER BY t.NAMEE, a.IR, a.LAST, a.FIRST"),
-            p);
-        for (; !rs.eof(); rs.moveNext()) {
-            const EventText ev = eventText(qint16(rs.field(6).toInt()));
-            out << joined({str(rs.field(0)).trimmed(), str(rs.field(1)).trimmed(), str(rs.field(2)), str(rs.field(3)),
-                           str(rs.field(4)).trimmed(), str(rs.field(5)).trimmed(), number(rs.field(6)), ev.description,
-                           SecondsToTime(str(rs.field(7)), ev.diving), number(rs.field(8)), number(rs.field(9)),
-                           SecondsToTime(str(rs.field(10)), ev.diving),
-                           rs.field(11).toInt() == -1 ? QStringLiteral("X") : QStringLiteral(" "),
-                           number(rs.field(12))});
-        }
-        return out;
+    const QString sql =
+        format == CommaFormat::A
+            ? QStringLiteral("SELECT a.LAST, a.FIRST, a.AGE, a.SEX, t.NAMEE, a.REG, e.EVENT, e.SEEDTIME, e.FINALHEAT, "
+                             "e.FINALLANE, e.FINALTIME, e.EXHIBITION, e.FINALPLACE FROM entries AS e INNER JOIN "
+                             "athletes AS a ON e.ATHLETEID = a.ID INNER JOIN teams AS t ON a.CLUB = t.TEAMID WHERE "
+                             "1 = 1") +
+                  team + QStringLiteral(" ORDER BY t.NAMEE, a.IR, a.LAST, a.FIRST")
+            : QStringLiteral("SELECT a.LAST, a.FIRST, a.AGE, a.SEX, t.NAMEE, a.REG, (SELECT COUNT(*) FROM entries AS e "
+                             "WHERE e.ATHLETEID = a.ID AND length(COALESCE(e.SEEDTIME, '')) > 0) FROM athletes AS a "
+                             "INNER JOIN teams AS t ON a.CLUB = t.TEAMID WHERE a.IR = 'I'") +
+                  team + QStringLiteral(" ORDER BY t.NAMEE, a.LAST, a.FIRST");
+    std::vector<QVariantList> rows;
+    Recordset rs = db.openRecordset(sql, p);
+    for (; !rs.eof(); rs.moveNext()) {
+        if (format == CommaFormat::B && rs.field(6).toInt() < 1)
+            continue;
+        QVariantList row;
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            row << rs.field(i);
+        rows.push_back(std::move(row));
     }
-    Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT a.LAST, a.FIRST, a.AGE, a.SEX, t.NAMEE, a.REG, (SELECT COUNT(*) FROM entries AS e "
-                       "WHERE e.ATHLETEID = a.ID AND length(COALESCE(e.SEEDTIME, '')) > 0) FROM athletes AS a INNER "
-                       "JOIN teams AS t ON a.CLUB = t.TEAMID WHERE a.IR = 'I'") +
-            team + QStringLiteral(" ORDER BY t.NAMEE, a.LAST, a.FIRST"),
-        p);
-    for (; !rs.eof(); rs.moveNext())
-        if (rs.field(6).toInt() >= 1)
-            out << joined({str(rs.field(0)).trimmed(), str(rs.field(1)).trimmed(), str(rs.field(2)), str(rs.field(3)),
-                           str(rs.field(4)).trimmed(), str(rs.field(5)).trimmed(), QString::number(rs.field(6).toInt())});
+    return rows;
+}
+
+// The line of one selected row. Format A reads the entry's event here (its description, and whether
+// its times are diving scores).
+QString commaLine(CommaFormat format, const QVariantList& r)
+{
+    if (format == CommaFormat::A) {
+        const EventText ev = eventText(qint16(r.at(6).toInt()));
+        return joined({str(r.at(0)).trimmed(), str(r.at(1)).trimmed(), str(r.at(2)), str(r.at(3)),
+                       str(r.at(4)).trimmed(), str(r.at(5)).trimmed(), number(r.at(6)), ev.description,
+                       SecondsToTime(str(r.at(7)), ev.diving), number(r.at(8)), number(r.at(9)),
+                       SecondsToTime(str(r.at(10)), ev.diving),
+                       r.at(11).toInt() == -1 ? QStringLiteral("X") : QStringLiteral(" "), number(r.at(12))});
+    }
+    return joined({str(r.at(0)).trimmed(), str(r.at(1)).trimmed(), str(r.at(2)), str(r.at(3)), str(r.at(4)).trimmed(),
+                   str(r.at(5)).trimmed(), QString::number(r.at(6).toInt())});
+}
+
+QStringList linesOf(CommaFormat format, const std::vector<QVariantList>& rows)
+{
+    QStringList out;
+    out.reserve(qsizetype(rows.size()));
+    for (const QVariantList& r : rows)
+        out << commaLine(format, r);
     return out;
+}
+
+// Why an export stopped: the message and its title; no text when the file was written.
+struct Stopped {
+    QString text;
+    QString title;
+};
+
+// The lines built and written under the busy pointer and "Exporting..."; both are gone before any
+// message is shown.
+Stopped exported(CommaFormat format, const QString& path, const std::vector<QVariantList>& rows)
+{
+    BusyPointer busy;
+    notifier().progressNotice(S(commamsg::Exporting));
+    Stopped stopped;
+    try {
+        if (!writeLines1252(path, linesOf(format, rows)))
+            stopped = {QString::fromLatin1(FileNotWrittenReason).arg(path), S(NotSavedTitle)};
+    } catch (const DbError& e) {
+        stopped = {notSavedReason(e), S(commamsg::CancelledTitle)};
+    }
+    notifier().closeProgressNotice();
+    return stopped;
+}
+} // namespace
+
+QStringList commaLines(CommaFormat format, qint32 teamId)
+{
+    return linesOf(format, commaSelection(format, teamId));
 }
 
 bool writeCommaExport(CommaFormat format, const QString& path, qint32 teamId)
 {
     if (path.trimmed().isEmpty() || overwriteRefused(path))
         return false;
-    QStringList lines;
+    std::vector<QVariantList> rows;
     try {
-        lines = commaLines(format, teamId);
+        rows = commaSelection(format, teamId);
     } catch (const DbError& e) {
         MsgBox(notSavedReason(e), vb::OKOnly + vb::Critical, S(commamsg::CancelledTitle));
         return false;
     }
-    if (lines.isEmpty()) {
+    if (rows.empty()) {
         MsgBox(S(commamsg::NoData), vb::OKOnly + vb::Critical, S(commamsg::CancelledTitle));
         return false;
     }
-    bool saved = false;
-    {
-        BusyPointer busy;
-        notifier().progressNotice(S(commamsg::Exporting));
-        saved = written(path, lines);
-        notifier().closeProgressNotice();
+    const Stopped stopped = exported(format, path, rows);
+    if (!stopped.text.isEmpty()) {
+        MsgBox(stopped.text, vb::OKOnly + vb::Critical, stopped.title);
+        return false;
     }
-    if (saved)
-        ShowSaved(path);
-    return saved;
+    ShowSaved(path);
+    return true;
 }
 
 QStringList athleteDataLines()

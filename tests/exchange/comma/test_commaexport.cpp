@@ -191,28 +191,57 @@ TEST_F(CommaTest, FormatsAAndBShowExportingWhileTheFileIsWritten)
 {
     ScriptedPrompts said(ScriptedPrompts::Mode::Lenient);
     said.install();
+    const QString file = path(QStringLiteral("ZARNComma.TXT"));
     QStringList shown; // the notice's texts and closings, with the messages shown so far
     ScopedAnswer<void(const QString&)> notice(notifier().progressNotice, [&](const QString& text) {
         shown << text + QStringLiteral(" (messages: %1)").arg(said.messages().size());
+        // An event renamed while the notice shows: its lines, built after, carry the new name.
+        exec("UPDATE events SET STROKENAME = 'BACKSTROKE' WHERE EVENTNUM = 3");
     });
     ScopedAnswer<void()> closing(notifier().closeProgressNotice, [&] {
-        shown << QStringLiteral("closed, file %1").arg(QFileInfo::exists(path(QStringLiteral("ZARNComma.TXT"))));
+        shown << QStringLiteral("closed, file %1, messages %2").arg(QFileInfo::exists(file)).arg(said.messages().size());
     });
-    for (CommaFormat format : {CommaFormat::A, CommaFormat::B}) {
+    const struct {
+        CommaFormat format;
+        qint32 team;
+        bool fault;                 // the write fails
+        const char* notice;         // nullptr: no notice
+        const char* closed;
+        const char* title;          // the one message
+        bool backstroke;            // event 3's lines name the renamed event
+    } cases[] = {
+        {CommaFormat::A, 0, false, "Exporting... (messages: 0)", "closed, file 1, messages 0", "Successful save...", true},
+        {CommaFormat::B, 0, false, "Exporting... (messages: 0)", "closed, file 1, messages 0", "Successful save...", false},
+        {CommaFormat::A, 0, true, "Exporting... (messages: 0)", "closed, file 0, messages 0", "Not Saved", false},
+        {CommaFormat::B, 0, true, "Exporting... (messages: 0)", "closed, file 0, messages 0", "Not Saved", false},
+        // A team without rows stops before the notice and the file.
+        {CommaFormat::A, 2, false, nullptr, nullptr, "Cancelled", false},
+        {CommaFormat::B, 2, false, nullptr, nullptr, "Cancelled", false},
+    };
+    for (const auto& c : cases) {
+        const std::string what = (c.format == CommaFormat::A ? "A " : "B ") + std::to_string(c.team) +
+                                 (c.fault ? " failing" : "");
+        exec("UPDATE events SET STROKENAME = 'FREESTYLE' WHERE EVENTNUM = 3");
         shown.clear();
         said.messages().clear();
-        QFile::remove(path(QStringLiteral("ZARNComma.TXT")));
-        EXPECT_TRUE(writeCommaExport(format, path(QStringLiteral("ZARNComma.TXT")), 0));
-        EXPECT_EQ(shown, (QStringList{QStringLiteral("Exporting... (messages: 0)"), QStringLiteral("closed, file 1")}));
-        // Closed before the "saved" message.
-        ASSERT_EQ(said.messages().size(), 1u);
-        EXPECT_EQ(said.titles(), QStringList{QStringLiteral("Successful save...")});
+        QFile::remove(file);
+        const TextWriteFault previous = setTextWriteFault(c.fault ? TextWriteFault([](const QString&) { return true; })
+                                                                  : TextWriteFault());
+        const bool saved = writeCommaExport(c.format, file, c.team);
+        setTextWriteFault(previous);
+        EXPECT_EQ(saved, !c.fault && c.notice) << what;
+        const QStringList expected =
+            c.notice ? QStringList{QString::fromLatin1(c.notice), QString::fromLatin1(c.closed)} : QStringList();
+        EXPECT_EQ(shown, expected) << what;
+        EXPECT_EQ(said.titles(), QStringList{QString::fromLatin1(c.title)}) << what;
+        if (c.title == std::string("Cancelled")) {
+            EXPECT_EQ(said.messages().front().text, QStringLiteral("No data entered yet.")) << what;
+        }
+        EXPECT_EQ(QFileInfo::exists(file), saved) << what;
+        if (saved && c.format == CommaFormat::A) {
+            EXPECT_EQ(QString::fromLatin1(bytes(file)).contains(QLatin1String("BACKSTROKE")), c.backstroke) << what;
+        }
     }
-    // A team without entries stops before the file: no notice.
-    shown.clear();
-    said.answerTitled(QStringLiteral("Overwrite?"), vb::Yes);
-    EXPECT_FALSE(writeCommaExport(CommaFormat::A, path(QStringLiteral("ZARNComma.TXT")), 2));
-    EXPECT_TRUE(shown.isEmpty());
     said.uninstall();
 }
 
