@@ -477,7 +477,7 @@ void SdifRun::relay(const Block& b, const SelRow& r)
         st.reset();
         st.bindAll({m_eventNumber, r.id, QStringLiteral("F")});
         while (st.step())
-            splitTimes << str(st.value(0));
+            splitTimes << str(st.value(0)).trimmed(); // placed right-aligned, as the swimmers' are
         st.reset();
         while (splitTimes.size() % 4 != 0)
             splitTimes << QString(8, QLatin1Char(' '));
@@ -774,13 +774,14 @@ bool SdifRun::teams(QStringList& out)
     return true;
 }
 
+// The archive beside the file: its whole name with ".ZIP" in place of its extension. A period
+// followed by a blank ("St. Mary's") is part of the name, not an extension.
 QString zipPathOf(const QString& path)
 {
-    const QFileInfo fi(path);
-    const QString suffix = fi.suffix();
-    if (fi.fileName().contains(QLatin1Char('.')))
-        return path.left(path.size() - suffix.size()) + QStringLiteral("ZIP");
-    return path + QStringLiteral(".ZIP");
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const bool extension = dot > slash && !path.mid(dot + 1).contains(QLatin1Char(' '));
+    return (extension ? path.left(dot) : path) + QStringLiteral(".ZIP");
 }
 
 bool blank(const QString& s)
@@ -975,10 +976,11 @@ SdifExportOutcome ExportNow(SdifExportSettings& s, const QString& St, const QStr
             const QString name =
                 meetDatabase().scalar(QStringLiteral("SELECT NAMEE FROM meet")).toString().left(15);
             const int t = s.fileTypeIndex;
-            suggested = CleanText(name) + (t >= 0 && t < 6 ? S(NameSuffixes[t]) : QString());
-            filter = QStringLiteral("SD3 Files (*.sd3)");
-            // The suggestion has no extension; the dialog adds "SD3" unless the director types one,
+            // The suggestion carries its extension: a period in the meet's name is none, so the dialog
+            // would add nothing to "St. Mary's Invi-RES". A name typed without one still gets "SD3",
             // so the file shows in the lists of SD3 files (our own import's among them).
+            suggested = CleanText(name) + (t >= 0 && t < 6 ? S(NameSuffixes[t]) : QString()) + QStringLiteral(".SD3");
+            filter = QStringLiteral("SD3 Files (*.sd3)");
             suffix = QStringLiteral("SD3");
         }
         const QString path = prompts().saveFileNameWithSuffix(

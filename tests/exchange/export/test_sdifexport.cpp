@@ -314,26 +314,42 @@ TEST_F(ExportTest, AnExistingArchiveIsAskedAboutAndNoKeepsIt)
 
 TEST_F(ExportTest, SplitsUnderAMinuteAreWrittenWithoutTheirColon)
 {
-    exec(QStringLiteral("DELETE FROM splits"));
-    // As the splits editor stores them.
-    addSplits(amy, 1, QStringLiteral("F"), {":18.50", ":38.20", "  :58.30", "1:02.10", "1:18.45"});
-    addSplits(relayA, 2, QStringLiteral("F"),
-              {":19.10", ":40.05", ":58.90", "1:15.30", "1:32.00", "1:50.40", "2:08.00", "2:28.20"});
-    SdifExportSettings s = settings();
-    const QString file = path(QStringLiteral("colons.sd3"));
-    ASSERT_TRUE(run(s, file).written);
-    QStringList written;
-    for (const QString& g : recordsStartingWith(file, QStringLiteral("G0"))) {
-        QStringList times;
-        for (int k = 0; k < 10 && !g.mid(63 + 8 * k, 8).trimmed().isEmpty(); ++k)
-            times << g.mid(63 + 8 * k, 8);
-        written << g.mid(15, 8).trimmed() + QLatin1Char('=') + times.join(QLatin1Char('|'));
+    const struct {
+        const char* what;
+        QStringList individual;
+        QStringList relay;
+    } cases[] = {
+        {"as the splits editor stores them",
+         {":18.50", ":38.20", "  :58.30", "1:02.10", "1:18.45"},
+         {":19.10", ":40.05", ":58.90", "1:15.30", "1:32.00", "1:50.40", "2:08.00", "2:28.20"}},
+        // A trailing blank would shift the time out of its slot.
+        {"with trailing blanks",
+         {"18.50 ", ":38.20 ", "58.30", "1:02.10 ", "1:18.45"},
+         {"19.10 ", "40.05  ", ":58.90 ", "1:15.30 ", "1:32.00", "1:50.40 ", "2:08.00", "2:28.20 "}},
+    };
+    for (const auto& c : cases) {
+        exec(QStringLiteral("DELETE FROM splits"));
+        addSplits(amy, 1, QStringLiteral("F"), c.individual);
+        addSplits(relayA, 2, QStringLiteral("F"), c.relay);
+        SdifExportSettings s = settings();
+        const QString file = path(QStringLiteral("colons.sd3"));
+        QFile::remove(file);
+        QFile::remove(path(QStringLiteral("colons.ZIP")));
+        ASSERT_TRUE(run(s, file).written) << c.what;
+        QStringList written;
+        for (const QString& g : recordsStartingWith(file, QStringLiteral("G0"))) {
+            QStringList times;
+            for (int k = 0; k < 10 && !g.mid(63 + 8 * k, 8).trimmed().isEmpty(); ++k)
+                times << g.mid(63 + 8 * k, 8);
+            written << g.mid(15, 8).trimmed() + QLatin1Char('=') + times.join(QLatin1Char('|'));
+        }
+        EXPECT_EQ(written, (QStringList{QStringLiteral("Lee, Amy=   18.50|   38.20|   58.30| 1:02.10| 1:18.45"),
+                                      QStringLiteral("Kim, Bea=   19.10|   40.05"),
+                                      QStringLiteral("Lee, Amy=   58.90| 1:15.30"),
+                                      QStringLiteral("Day, Cyd= 1:32.00| 1:50.40"),
+                                      QStringLiteral("Fox, Dee= 2:08.00| 2:28.20")}))
+            << c.what;
     }
-    EXPECT_EQ(written, (QStringList{QStringLiteral("Lee, Amy=   18.50|   38.20|   58.30| 1:02.10| 1:18.45"),
-                                  QStringLiteral("Kim, Bea=   19.10|   40.05"),
-                                  QStringLiteral("Lee, Amy=   58.90| 1:15.30"),
-                                  QStringLiteral("Day, Cyd= 1:32.00| 1:50.40"),
-                                  QStringLiteral("Fox, Dee= 2:08.00| 2:28.20")}));
 }
 
 TEST_F(ExportTest, SwimsWithoutAPlaceOfTheirOwnArePlacedZeroInTheSd3FileOnly)
@@ -403,27 +419,36 @@ TEST_F(ExportTest, SwimsWithoutAPlaceOfTheirOwnArePlacedZeroInTheSd3FileOnly)
 TEST_F(ExportTest, TheSaveDialogAddsTheSd3Extension)
 {
     const struct {
+        const char* meet;
+        bool merge;
         const char* typed; // nullptr: the suggested name accepted
         const char* written;
         const char* zip;
     } cases[] = {
-        {nullptr, "Spring Splash I-RES.SD3", "Spring Splash I-RES.ZIP"},
-        {"Winter", "Winter.SD3", "Winter.ZIP"},
-        {"Winter.sd3", "Winter.sd3", "Winter.ZIP"},
-        {"Winter.txt", "Winter.txt", "Winter.ZIP"}, // a name typed with an extension keeps it
+        {"Spring Splash Invitational", false, nullptr, "Spring Splash I-RES.SD3", "Spring Splash I-RES.ZIP"},
+        // A period in the meet's name is no extension.
+        {"St. Mary's Invitational", false, nullptr, "St. Mary's Invi-RES.SD3", "St. Mary's Invi-RES.ZIP"},
+        {"U.S. Open", false, nullptr, "U.S. Open-RES.SD3", "U.S. Open-RES.ZIP"},
+        {"St. Mary's Invitational", false, "Winter", "Winter.SD3", "Winter.ZIP"},
+        {"St. Mary's Invitational", false, "Winter.sd3", "Winter.sd3", "Winter.ZIP"},
+        // a name typed with an extension keeps it
+        {"St. Mary's Invitational", false, "Winter.txt", "Winter.txt", "Winter.ZIP"},
+        {"St. Mary's Invitational", true, nullptr, "MERGEev1-2.CVF", "MERGEev1-2.ZIP"},
     };
     int n = 0;
     for (const auto& c : cases) {
-        // A folder of its own for each case, proposed as the backup folder.
+        exec(QStringLiteral("UPDATE meet SET NAMEE = ?"), {QString::fromLatin1(c.meet)});
+        // A folder of its own for each case, proposed as the backup folder (the merge folder for the merge).
         const QDir folder(path(QStringLiteral("exports%1").arg(++n)));
         ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
-        setupValue(SetupBackupFolder) = folder.path();
+        setupValue(c.merge ? SetupMergeFolder : SetupBackupFolder) = folder.path();
         if (c.typed)
             said.answerSaveFile(folder.filePath(QString::fromLatin1(c.typed)));
         else
             said.acceptSaveFile();
         SdifExportSettings s = settings();
-        const SdifExportOutcome out = ExportNow(s, s.txtStart, s.txtEnd, 1, false);
+        const SdifExportOutcome out =
+            c.merge ? ExportNow(s, QStringLiteral("1"), QStringLiteral("2"), 1, true) : ExportNow(s, s.txtStart, s.txtEnd, 1, false);
         ASSERT_TRUE(out.written) << c.written;
         EXPECT_EQ(out.path, folder.filePath(QString::fromLatin1(c.written)));
         EXPECT_EQ(out.zipPath, folder.filePath(QString::fromLatin1(c.zip)));
