@@ -194,52 +194,56 @@ TEST_F(CommaTest, FormatsAAndBShowExportingWhileTheFileIsWritten)
     const QString file = path(QStringLiteral("ZARNComma.TXT"));
     QStringList shown; // the notice's texts and closings, with the messages shown so far
     ScopedAnswer<void(const QString&)> notice(notifier().progressNotice, [&](const QString& text) {
-        shown << text + QStringLiteral(" (messages: %1)").arg(said.messages().size());
+        shown << text + QStringLiteral(" (messages: %1, busy %2)").arg(said.messages().size()).arg(said.busyDepth());
         // An event renamed while the notice shows: its lines, built after, carry the new name.
         exec("UPDATE events SET STROKENAME = 'BACKSTROKE' WHERE EVENTNUM = 3");
     });
     ScopedAnswer<void()> closing(notifier().closeProgressNotice, [&] {
-        shown << QStringLiteral("closed, file %1, messages %2").arg(QFileInfo::exists(file)).arg(said.messages().size());
+        shown << QStringLiteral("closed, file %1, messages %2")
+                     .arg(int(QFileInfo::exists(file)))
+                     .arg(said.messages().size());
     });
     const struct {
         CommaFormat format;
         qint32 team;
-        bool fault;                 // the write fails
-        const char* notice;         // nullptr: no notice
-        const char* closed;
-        const char* title;          // the one message
-        bool backstroke;            // event 3's lines name the renamed event
+        bool fault;        // the write fails
+        const char* title; // the one message
     } cases[] = {
-        {CommaFormat::A, 0, false, "Exporting... (messages: 0)", "closed, file 1, messages 0", "Successful save...", true},
-        {CommaFormat::B, 0, false, "Exporting... (messages: 0)", "closed, file 1, messages 0", "Successful save...", false},
-        {CommaFormat::A, 0, true, "Exporting... (messages: 0)", "closed, file 0, messages 0", "Not Saved", false},
-        {CommaFormat::B, 0, true, "Exporting... (messages: 0)", "closed, file 0, messages 0", "Not Saved", false},
+        {CommaFormat::A, 0, false, "Successful save..."},
+        {CommaFormat::B, 0, false, "Successful save..."},
+        {CommaFormat::A, 0, true, "Not Saved"},
+        {CommaFormat::B, 0, true, "Not Saved"},
         // A team without rows stops before the notice and the file.
-        {CommaFormat::A, 2, false, nullptr, nullptr, "Cancelled", false},
-        {CommaFormat::B, 2, false, nullptr, nullptr, "Cancelled", false},
+        {CommaFormat::A, 2, false, "Cancelled"},
+        {CommaFormat::B, 2, false, "Cancelled"},
     };
     for (const auto& c : cases) {
         const std::string what = (c.format == CommaFormat::A ? "A " : "B ") + std::to_string(c.team) +
                                  (c.fault ? " failing" : "");
+        const bool selected = c.team == 0;
         exec("UPDATE events SET STROKENAME = 'FREESTYLE' WHERE EVENTNUM = 3");
         shown.clear();
         said.messages().clear();
         QFile::remove(file);
-        const TextWriteFault previous = setTextWriteFault(c.fault ? TextWriteFault([](const QString&) { return true; })
-                                                                  : TextWriteFault());
+        const TextWriteFault previous =
+            setTextWriteFault(c.fault ? TextWriteFault([](const QString&) { return true; }) : TextWriteFault());
         const bool saved = writeCommaExport(c.format, file, c.team);
         setTextWriteFault(previous);
-        EXPECT_EQ(saved, !c.fault && c.notice) << what;
+        EXPECT_EQ(saved, selected && !c.fault) << what;
+        // The notice opens before any message and closes, the file written or not, before the first.
         const QStringList expected =
-            c.notice ? QStringList{QString::fromLatin1(c.notice), QString::fromLatin1(c.closed)} : QStringList();
+            selected ? QStringList{QStringLiteral("Exporting... (messages: 0, busy 1)"),
+                                   QStringLiteral("closed, file %1, messages 0").arg(int(saved))}
+                     : QStringList();
         EXPECT_EQ(shown, expected) << what;
+        EXPECT_EQ(said.busyDepth(), 0) << what;
         EXPECT_EQ(said.titles(), QStringList{QString::fromLatin1(c.title)}) << what;
-        if (c.title == std::string("Cancelled")) {
+        if (!selected) {
             EXPECT_EQ(said.messages().front().text, QStringLiteral("No data entered yet.")) << what;
         }
         EXPECT_EQ(QFileInfo::exists(file), saved) << what;
         if (saved && c.format == CommaFormat::A) {
-            EXPECT_EQ(QString::fromLatin1(bytes(file)).contains(QLatin1String("BACKSTROKE")), c.backstroke) << what;
+            EXPECT_TRUE(QString::fromLatin1(bytes(file)).contains(QLatin1String("BACKSTROKE"))) << what;
         }
     }
     said.uninstall();

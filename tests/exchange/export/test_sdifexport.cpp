@@ -433,6 +433,8 @@ TEST_F(ExportTest, TheSaveDialogAddsTheSd3Extension)
         {"St. Mary's Invitational", false, "Winter.sd3", "Winter.sd3", "Winter.ZIP"},
         // a name typed with an extension keeps it
         {"St. Mary's Invitational", false, "Winter.txt", "Winter.txt", "Winter.ZIP"},
+        // a name typed without one: the archive takes the whole name
+        {"St. Mary's Invitational", false, "St. Mary's", "St. Mary's", "St. Mary's.ZIP"},
         {"St. Mary's Invitational", true, nullptr, "MERGEev1-2.CVF", "MERGEev1-2.ZIP"},
     };
     int n = 0;
@@ -447,8 +449,8 @@ TEST_F(ExportTest, TheSaveDialogAddsTheSd3Extension)
         else
             said.acceptSaveFile();
         SdifExportSettings s = settings();
-        const SdifExportOutcome out =
-            c.merge ? ExportNow(s, QStringLiteral("1"), QStringLiteral("2"), 1, true) : ExportNow(s, s.txtStart, s.txtEnd, 1, false);
+        const SdifExportOutcome out = c.merge ? ExportNow(s, QStringLiteral("1"), QStringLiteral("2"), 1, true)
+                                              : ExportNow(s, s.txtStart, s.txtEnd, 1, false);
         ASSERT_TRUE(out.written) << c.written;
         EXPECT_EQ(out.path, folder.filePath(QString::fromLatin1(c.written)));
         EXPECT_EQ(out.zipPath, folder.filePath(QString::fromLatin1(c.zip)));
