@@ -61,8 +61,9 @@ qint32 commaTeamId(const QString& line);
 // The lines of a format for a team (0: all teams), in their order.
 QStringList commaLines(CommaFormat format, qint32 teamId);
 
-// After the chooser: the overwrite question, the selection, the file (with the progress notice
-// "Exporting..." shown while it is written), ShowSaved. False when it stopped.
+// After the chooser: the overwrite question, the selection ("No data entered yet." when empty), then
+// under the busy pointer and the progress notice "Exporting..." the lines and the file; the notice
+// closes before ShowSaved or a failure's message. False when it stopped.
 bool writeCommaExport(CommaFormat format, const QString& path, qint32 teamId);
 
 // "Export Comma Delimited Athlete Data for EXCEL", the whole command.
