@@ -158,9 +158,9 @@ protected:
             const bool head = at < m_first.size();
             const QByteArray& from = head ? m_first : m_fill;
             const qint64 offset = head ? at : (at - m_first.size()) % m_fill.size();
-            const qint64 piece = std::min(n - k, qint64(from.size()) - offset);
-            memcpy(data + k, from.constData() + offset, size_t(piece));
-            k += piece;
+            const qint64 span = std::min(n - k, qint64(from.size()) - offset);
+            memcpy(data + k, from.constData() + offset, size_t(span));
+            k += span;
         }
         m_at += n;
         return n;
