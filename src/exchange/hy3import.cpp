@@ -90,8 +90,7 @@ struct PlanRelay {
     bool storeEntry = true;
     QVariantMap entry;
     bool hasLegs = false;
-    bool allRounds = false; // heat and lane: the legs replace every round
-    QSet<QChar> rounds;     // by time: the rounds whose legs the F3 replaces
+    QSet<QChar> rounds; // the rounds whose legs the F3 replaces
     std::vector<PlanLeg> legs;
 };
 
@@ -161,10 +160,11 @@ private:
     void importRelayByTime();
     void importRelayHeatLane();
     void planLegs(PlanRelay& relay, const QString& line);
+    bool isReason() const { return !eof() && text().startsWith(QLatin1Char('H')); }
     // Results files put split (G) and reason (H) lines between a relay's result line and its swimmers.
     void skipSplitLines()
     {
-        while (!eof() && (kind() == Kind::G || text().startsWith(QLatin1Char('H'))))
+        while (!eof() && (kind() == Kind::G || isReason()))
             next();
     }
     void recordLoopByTime();
@@ -501,7 +501,6 @@ PlanRelay Reader::newRelay(qint32 n, const EventInfo& ev)
 void Reader::planLegs(PlanRelay& relay, const QString& line)
 {
     relay.hasLegs = true;
-    relay.allRounds = m_heatLane;
     const auto legs = hy3::legs(line);
     for (int p = 1; p <= 8; ++p) {
         const hy3::Leg& leg = legs[static_cast<size_t>(p - 1)];
@@ -577,7 +576,11 @@ void Reader::importRelayByTime()
                 done = true;
                 break;
             default:
-                done = true;
+                // A reason (H) line may stand between the relay's results and its swimmers.
+                if (isReason())
+                    next();
+                else
+                    done = true;
             }
         }
         m_plan.emplace_back(std::move(r));
@@ -760,21 +763,19 @@ bool Reader::apply(Hy3Counts& counts)
             ++counts.relays;
             if (!r->hasLegs)
                 continue;
-            if (r->allRounds) {
-                db.execute(QStringLiteral("DELETE FROM relaynames WHERE event = ? AND Team = ? AND Letter = ?"),
-                           {r->event, teamId, r->letter});
-            } else {
-                QSet<QChar> rounds = r->rounds;
-                if (rounds.isEmpty())
-                    rounds.insert(QLatin1Char('F')); // an F3 without swimmers empties the final's legs
-                for (QChar round : rounds)
-                    db.execute(QStringLiteral(
-                                   "DELETE FROM relaynames WHERE event = ? AND Team = ? AND Letter = ? AND ROUND = ?"),
-                               {r->event, teamId, r->letter, QString(round)});
-            }
+            // Both readers: an F3 replaces the legs of the rounds it carries only, so a relay's prelim
+            // and final blocks keep each other's legs.
+            QSet<QChar> rounds = r->rounds;
+            if (rounds.isEmpty())
+                rounds.insert(QLatin1Char('F')); // an F3 without swimmers empties the final's legs
+            for (QChar round : rounds)
+                db.execute(
+                    QStringLiteral(
+                        "DELETE FROM relaynames WHERE event = ? AND Team = ? AND Letter = ? AND ROUND = ?"),
+                    {r->event, teamId, r->letter, QString(round)});
             for (const PlanLeg& l : r->legs) {
                 qint64 swimmer = 0;
-                if (r->allRounds) {
+                if (m_heatLane) {
                     legSwimmer.bindAll({l.swimmer.value(QStringLiteral("First")), l.swimmer.value(QStringLiteral("Last")),
                                         teamId});
                     swimmer = legSwimmer.step() ? legSwimmer.value(0).toLongLong() : 0;
@@ -989,16 +990,17 @@ void Reader::previewRelay()
         bool done = false;
         while (!eof() && !done) {
             if (kind() == Kind::F2F) {
-                const QString t = hy3::field(text(), 4, 8);
+                // The relay's results show as the seed and the swimmers' results do.
+                const QString t = SecondsToTime(hy3::field(text(), 4, 8).trimmed(), false);
                 m_open->insert(QStringLiteral("record3"),
                                shownResult(text(), t.contains(QLatin1Char('.')) ? t : QStringLiteral(" ")));
                 next();
             } else if (kind() == Kind::F2P) {
-                const QString t = hy3::field(text(), 4, 8);
+                const QString t = SecondsToTime(hy3::field(text(), 4, 8).trimmed(), false);
                 m_open->insert(QStringLiteral("record2"),
                                shownResult(text(), t.contains(QLatin1Char('.')) ? t : QStringLiteral("SCR")));
                 next();
-            } else if (kind() == Kind::G) {
+            } else if (kind() == Kind::G || isReason()) {
                 next();
             } else if (kind() == Kind::F3) {
                 previewLegs(text());
@@ -1092,8 +1094,9 @@ bool Reader::run()
         MsgBox(QString::fromLatin1(hy3msg::NotHy3), vb::Information, QString::fromLatin1(hy3msg::NotHy3Title));
         return false;
     }
-    m_file = hy3::read(bytes.bytes);
-    if (bytes.tooManyLines || m_file.tooManyLines) {
+    if (!bytes.tooManyLines && !bytes.tooLarge)
+        m_file = hy3::read(bytes.bytes);
+    if (bytes.tooManyLines || bytes.tooLarge || m_file.tooManyLines) {
         MsgBox(QString::fromLatin1(hy3msg::Improper));
         return false;
     }

@@ -68,7 +68,7 @@ File read(const QByteArray& bytes, int maxLines)
     return file;
 }
 
-FileBytes readFileBytes(QIODevice& in, int maxLines)
+FileBytes readFileBytes(QIODevice& in, int maxLines, qint64 maxBytes)
 {
     constexpr qint64 Chunk = 1 << 16;
     FileBytes out;
@@ -76,9 +76,20 @@ FileBytes readFileBytes(QIODevice& in, int maxLines)
     if (!chunk.startsWith("A1"))
         return out;
     out.hy3 = true;
+    if (!in.isSequential()) {
+        if (in.size() > maxBytes) {
+            out.tooLarge = true;
+            return out;
+        }
+        out.bytes.reserve(in.size());
+    }
     // Lines end with LF (CR LF) or, in files without any LF, with CR: the larger count bounds them.
     qsizetype lf = 0, cr = 0;
     while (!chunk.isEmpty()) {
+        if (out.bytes.size() + chunk.size() > maxBytes) {
+            out.tooLarge = true;
+            break;
+        }
         lf += chunk.count('\n');
         cr += chunk.count('\r');
         out.bytes += chunk;

@@ -23,6 +23,9 @@ enum class Kind { A1, C1, D1, E1, E2F, E2P, E2, F1, F2F, F2P, F2, F3, G, Other }
 inline constexpr int MaxLineLength = 1000;
 // A file of more lines is refused, as SDIF files are.
 inline constexpr int MaxLines = 500000;
+// A file of more bytes is refused too, whatever its line ends: room for MaxLines lines of twice the
+// 130 characters of a record with their line ends, so a file that fits the line bound fits this one.
+inline constexpr qint64 MaxBytes = qint64(MaxLines) * 256;
 
 struct Line {
     int number = 0; // 1-based line of the file
@@ -41,13 +44,16 @@ File read(const QByteArray& bytes, int maxLines = MaxLines);
 
 // A file's bytes as a reader takes them: the first line is tested before anything more is read
 // (`hy3` false when it is not an A1 record), and reading stops once more than maxLines lines have
-// come (`tooManyLines`), so a file that is no HY3 file or far too long is refused at once.
+// come (`tooManyLines`) or more than maxBytes bytes (`tooLarge`: known from the file's size before
+// anything more is read, else as the bytes come), so a file that is no HY3 file or far too long is
+// refused at once.
 struct FileBytes {
     bool hy3 = false;
     bool tooManyLines = false;
+    bool tooLarge = false;
     QByteArray bytes;
 };
-FileBytes readFileBytes(QIODevice& in, int maxLines = MaxLines);
+FileBytes readFileBytes(QIODevice& in, int maxLines = MaxLines, qint64 maxBytes = MaxBytes);
 // The record type of a line: E2F/E2P and F2F/F2P by their round letter, E2/F2 with any other.
 Kind kindOf(const QString& line);
 

@@ -354,7 +354,18 @@ struct AthleteRow {
     QString age;
     QVariant birthdate;
     QString reg;
+    QString schoolYear;
 };
+
+// Whether a stored swimmer is of the file's age (`lookupAge`, empty for none). A high-school meet
+// keeps a relay-only swimmer's age columns in SCHOOLYR beside a blank AGE, so there a blank AGE
+// compares the school year; it never stands for any age.
+bool ofAge(const AthleteRow& r, const QString& lookupAge, bool highSchool)
+{
+    if (lookupAge.isEmpty() || r.age == lookupAge)
+        return true;
+    return highSchool && r.age.isEmpty() && r.schoolYear == lookupAge;
+}
 
 struct TeamRow {
     qint64 id = 0;
@@ -380,7 +391,7 @@ private:
     void loadAthletes();
     QString athleteKey(qint64 club, const QString& first, const QString& last) const;
     qint64 addAthlete(qint64 club, const QVariantList& fields, const QString& first, const QString& last,
-                      const QString& sex, const QString& age, const QVariant& birthdate, const QString& reg);
+                      const AthleteRow& row);
     // Whether the file's swimmer (birth date, registration) is someone else than every athlete of
     // these rows of `sex` (sdifAnotherSwimmer).
     static bool another(const QVector<AthleteRow>& rows, const QString& sex, const QDate& dob, const QString& reg);
@@ -481,21 +492,23 @@ QString Importer::athleteKey(qint64 club, const QString& first, const QString& l
 
 void Importer::loadAthletes()
 {
-    Recordset rs = m_db.openRecordset(
-        QStringLiteral("SELECT ID, CLUB, FIRST, LAST, SEX, AGE, BIRTHDATE, REG FROM athletes ORDER BY ID"));
+    Recordset rs = m_db.openRecordset(QStringLiteral(
+        "SELECT ID, CLUB, FIRST, LAST, SEX, AGE, BIRTHDATE, REG, SCHOOLYR FROM athletes ORDER BY ID"));
     for (; !rs.eof(); rs.moveNext())
-        m_athletes[athleteKey(rs.field(1).toLongLong(), rs.field(2).toString(), rs.field(3).toString())].append(
-            {rs.field(0).toLongLong(), rs.field(4).toString().trimmed().toUpper(), rs.field(5).toString().trimmed(),
-             rs.field(6), rs.field(7).toString().trimmed()});
+        m_athletes[athleteKey(rs.field(1).toLongLong(), rs.field(2).toString(), rs.field(3).toString())]
+            .append({rs.field(0).toLongLong(), rs.field(4).toString().trimmed().toUpper(),
+                     rs.field(5).toString().trimmed(), rs.field(6), rs.field(7).toString().trimmed(),
+                     rs.field(8).toString().trimmed()});
 }
 
-qint64 Importer::addAthlete(qint64 club, const QVariantList& fields, const QString& first, const QString& last,
-                            const QString& sex, const QString& age, const QVariant& birthdate, const QString& reg)
+qint64 Importer::addAthlete(qint64 club, const QVariantList& fields, const QString& first,
+                            const QString& last, const AthleteRow& row)
 {
     m_insertAthlete.execute(fields);
     const qint64 id = m_db.lastInsertRowId();
-    m_athletes[athleteKey(club, first, last)].append(
-        {id, sex.trimmed().toUpper(), age.trimmed(), birthdate, reg.trimmed()});
+    m_athletes[athleteKey(club, first, last)].append({id, row.sex.trimmed().toUpper(), row.age.trimmed(),
+                                                      row.birthdate, row.reg.trimmed(),
+                                                      row.schoolYear.trimmed()});
     return id;
 }
 
@@ -545,6 +558,7 @@ qint64 Importer::upsertEntry(qint64 athlete, int event, const QVariantList& valu
 void Importer::individuals(const MergeBlock& b, qint64 team)
 {
     const MeetState& ms = meetState();
+    const bool highSchool = ms.MeetTypeCode == 2;
     QString previousKey;
     qint64 previousId = 0;
     qint64 athlete = 0;
@@ -563,7 +577,7 @@ void Importer::individuals(const MergeBlock& b, qint64 team)
         const QString preferred = col(l, 178, 15).trimmed();
         const QString age = ageText(l);
         const QString sex = col(l, 66, 1);
-        const QString reg = col(l, 163, 14);
+        const QString reg = sdifSwimmerReg(col(l, 163, 14), col(l, 40, 12));
         const QDate dob = fileDate(col(l, 56, 8));
         QString schoolYear = S("  ");
         if (ms.MeetTypeCode == 1) {
@@ -594,7 +608,7 @@ void Importer::individuals(const MergeBlock& b, qint64 team)
         }
         if (athlete == 0) {
             for (const AthleteRow& r : rows)
-                if (!otherSwimmer && r.sex == sex.toUpper() && (lookupAge.isEmpty() || r.age == lookupAge)) {
+                if (!otherSwimmer && r.sex == sex.toUpper() && ofAge(r, lookupAge, highSchool)) {
                     athlete = r.id;
                     break;
                 }
@@ -606,11 +620,11 @@ void Importer::individuals(const MergeBlock& b, qint64 team)
                         ++defaultedDates;
                     const QString storedAge = Val(age) > 0 ? age : S(" ");
                     athlete = addAthlete(team,
-                                         {preferred.isEmpty() ? S(" ") : preferred.left(15), fixed(name.first, 15),
-                                          fixed(name.last, 20), birth, dobValue,
-                                          name.initial.isEmpty() ? S(" ") : name.initial, sex, storedAge, schoolYear,
-                                          reg, team, S("I"), --m_athleteId},
-                                         name.first, name.last, sex, storedAge, birth, reg);
+                                         {preferred.isEmpty() ? S(" ") : preferred.left(15),
+                                          fixed(name.first, 15), fixed(name.last, 20), birth, dobValue,
+                                          name.initial.isEmpty() ? S(" ") : name.initial, sex, storedAge,
+                                          schoolYear, reg, team, S("I"), --m_athleteId},
+                                         name.first, name.last, {0, sex, storedAge, birth, reg, schoolYear});
                 } else {
                     athlete = previousId; // a class code without a date: the same swimmer as before
                 }
@@ -739,18 +753,19 @@ void Importer::relaysOf(const MergeBlock& b, qint64 team)
                 ++defaultedDates;
             const QString key = athleteKey(team, name.first, name.last);
             const QVector<AthleteRow> rows = m_athletes.value(key);
-            const QString reg = col(l, 163, 14);
+            const QString reg = sdifLegReg(col(l, 163, 14), col(l, 93, 14), col(l, 51, 12));
             const bool otherSwimmer = another(rows, sex, dob, reg);
             const QString lookupAge = sdifLookupAge(age);
+            const QString dobSex = sdifLegDobSex(eventSex, sex);
             qint64 swimmer = 0;
             for (const AthleteRow& r : rows)
-                if (!otherSwimmer && r.sex == eventSex.toUpper() && dob.isValid() && storedDate(r.birthdate) == dob) {
+                if (!otherSwimmer && r.sex == dobSex && dob.isValid() && storedDate(r.birthdate) == dob) {
                     swimmer = r.id;
                     break;
                 }
             if (swimmer == 0)
                 for (const AthleteRow& r : rows)
-                    if (!otherSwimmer && r.sex == sex && (lookupAge.isEmpty() || r.age == lookupAge)) {
+                    if (!otherSwimmer && r.sex == sex && ofAge(r, lookupAge, ms.MeetTypeCode == 2)) {
                         swimmer = r.id;
                         break;
                     }
@@ -758,11 +773,12 @@ void Importer::relaysOf(const MergeBlock& b, qint64 team)
                 const bool school = ms.MeetTypeCode == 2;
                 const QString birth = dob.isValid() ? meetDateText(dob) : S("01/01/1990");
                 const QString storedAge = school ? S(" ") : age;
+                const QString schoolYear = school ? age : S(" ");
                 swimmer = addAthlete(team,
                                      {QVariant(), fixed(name.first, 15), fixed(name.last, 20), birth,
-                                      dob.isValid() ? QVariant(QDateTime(dob, QTime(0, 0))) : QVariant(), S(""), sex,
-                                      storedAge, school ? age : S(" "), reg, team, S("I"), --m_athleteId},
-                                     name.first, name.last, sex, storedAge, birth, reg);
+                                      dob.isValid() ? QVariant(QDateTime(dob, QTime(0, 0))) : QVariant(),
+                                      S(""), sex, storedAge, schoolYear, reg, team, S("I"), --m_athleteId},
+                                     name.first, name.last, {0, sex, storedAge, birth, reg, schoolYear});
                 ++swimmers;
             }
             // The relay's legs of every round are replaced once, before its first leg.

@@ -97,13 +97,9 @@ QString reportPath(const char* name)
     return folder.isEmpty() ? file : folder + QLatin1Char('/') + file;
 }
 
-// A leg swimmer's registration: the D3's, else the F0's own (93-106, else 51-62).
 QString legReg(const SdifBlockLine& l)
 {
-    if (!l.reg.trimmed().isEmpty())
-        return l.reg;
-    const QString own = l.record.trimmed(93, 106);
-    return own.isEmpty() ? l.record.trimmed(51, 62) : own;
+    return sdifLegReg(l.reg, l.record.field(93, 106), l.record.field(51, 62));
 }
 
 QString upperTrim(const QString& s)
@@ -179,6 +175,17 @@ struct Seeding {
     int lane = 0;
 };
 
+// The relay being read: set by its E0, used by the F0 and G0 records after it.
+struct RelayState {
+    qint64 team = 0;  // the relay team row
+    qint64 entry = 0; // the relay's entry; 0 when none was written
+    int event = 0;
+    int finalLegs = 0;        // the relay's finals legs so far: the position of a leg without an order
+    bool legsWritten = false; // the relay's stored legs are replaced before its first leg
+    QString letter, eventSex;
+    SplitRun splits;
+};
+
 // One walk over the file. Without a database it writes nothing and gives planned rows ids of its
 // own; with one it writes every row it settles.
 class MeetImport
@@ -204,7 +211,10 @@ private:
     void load();
     Team matchTeam(const SdifTeamBlock& b);
     bool individuals(const SdifTeamBlock& b);
+    // A team block's relays: each E0 (relayHead) with its F0 legs (relayLeg) and G0 splits.
     void relays(const SdifTeamBlock& b);
+    void relayHead(const SdifRecord& r, RelayState& relay);
+    void relayLeg(const SdifBlockLine& bl, RelayState& relay);
     bool exists(int e) const { return e >= 1 && e < m_events.size() && !m_events.at(e).trimmed().isEmpty(); }
     bool divingEvent(int e) const { return exists(e) && m_events.at(e).mid(20, 20).contains(QLatin1String("DIVING")); }
     QString key(qint64 club, const QString& first, const QString& last) const
@@ -574,8 +584,7 @@ bool MeetImport::individuals(const SdifTeamBlock& b)
         const QString preferred = bl.preferred.trimmed().left(15);
         const QString ageText = r.field(64, 65) + QStringLiteral("  ");
         const QString sex = r.field(66, 66);
-        // Without a D3 the swimmer's own registration of columns 40-51 stands in.
-        const QString reg = bl.reg.trimmed().isEmpty() ? r.trimmed(40, 51) : bl.reg;
+        const QString reg = sdifSwimmerReg(bl.reg, r.field(40, 51));
         const QDate dob = fileDate(r.field(56, 63));
         if (reg.trimmed().size() < 3)
             missing.push_back({first.left(15), name.last, ageText, m_teamName, m_teamCode.left(5),
@@ -687,21 +696,14 @@ bool MeetImport::individuals(const SdifTeamBlock& b)
 
 void MeetImport::relays(const SdifTeamBlock& b)
 {
-    const bool heatLane = meetState().HeatLaneEntry != 0;
     const auto& lines = b.relay;
     const size_t total = b.individual.size() + b.relay.size();
-    qint64 relayTeam = 0;
-    qint64 relayEntry = 0;
-    int event = 0;
-    int finalLegs = 0;         // the relay's finals legs so far: the position of a leg without an order
-    bool legsWritten = false; // the relay's stored legs are replaced before its first leg
-    QString letter, eventSex;
+    RelayState relay;
     // A relay's splits follow its legs in several G0 groups; they replace the stored ones together.
-    SplitRun relaySplits;
     auto flushSplits = [&] {
-        if (exists(event) && relayTeam != 0)
-            storeSplits(event, relayTeam, relaySplits.splits);
-        relaySplits = SplitRun();
+        if (exists(relay.event) && relay.team != 0)
+            storeSplits(relay.event, relay.team, relay.splits.splits);
+        relay.splits = SplitRun();
     };
     for (size_t i = 0; i < lines.size(); ++i) {
         if (m_skip)
@@ -712,128 +714,142 @@ void MeetImport::relays(const SdifTeamBlock& b)
         progress(b.individual.size() + i + 1, total, m_teamName);
         if (r.is("E0")) {
             flushSplits();
-            ++counts.relays;
-            finalLegs = 0;
-            legsWritten = false;
-            relayEntry = 0;
-            letter = r.field(12, 12);
-            eventSex = r.field(21, 21);
-            // The relay team row: its letter, team name, event sex and team.
-            relayTeam = 0;
-            const auto candidates = m_athletes.constFind(key(m_teamId, letter, m_teamName));
-            if (candidates != m_athletes.constEnd())
-                for (const AthleteRow& a : *candidates)
-                    if (a.relay && a.sex == upperTrim(eventSex)) {
-                        relayTeam = a.id;
-                        break;
-                    }
-            if (relayTeam == 0)
-                relayTeam = addAthlete({QVariant(), letter, m_teamName, S("01/01/1990"), QVariant(), S(""), eventSex,
-                                        S("    "), S(""), S(""), m_teamId, S("R"), --m_athleteDbid, -1},
-                                       m_teamId, letter, m_teamName,
-                                       {0, upperTrim(eventSex), QString(), S("01/01/1990"), true, QString()});
-            SdifEventQuery q = sdifEventQuery(r, true);
-            if (q.number > 0 && !exists(q.number))
-                m_answers.tell(S(sdifimportmsg::NoEvent1) + QString::number(q.number) + QStringLiteral(".\r\r") +
-                                   S(sdifimportmsg::NoEvent2) + letter.trimmed() + QLatin1Char(' ') +
-                                   m_teamName.trimmed() + QStringLiteral(".\r\r") + S(sdifimportmsg::NoEvent3),
-                               vb::Critical, S(sdifimportmsg::NoteTitle));
-            const SdifEventMatch m = matchSdifEvent(q, m_events);
-            event = m.number;
-            const bool usable = !m.strokeName.isEmpty() && exists(event);
-            if (!usable || m_s.option == 3) {
-                if (m_s.option != 3)
-                    notImported.push_back({(m_teamName.trimmed() + QLatin1Char(' ') + letter.trimmed()).left(20),
-                                           S("    "), (r.field(22, 25) + m.strokeName).left(35), event,
-                                           m_teamName.trimmed(), m_teamCode.trimmed(), eventSex, r.field(31, 34),
-                                           S("DOB: ")});
-                continue;
-            }
-            const bool diving = r.field(26, 26) == QLatin1String("H");
-            const QString seedField = r.field(46, 53);
-            QString seed = S("NT");
-            bool override = false;
-            int heat = 0, lane = 0;
-            if (heatLane && !diving) {
-                override = true;
-                if (seedField.contains(QLatin1Char('H'))) {
-                    heat = num(r, 48, 50);
-                    lane = num(r, 52, 53);
-                } else if (num(r, 82, 83) == 0 || num(r, 84, 85) == 0) {
-                    heat = 1;
-                    lane = 1;
-                } else {
-                    heat = num(r, 82, 83);
-                    lane = num(r, 84, 85);
-                }
-            } else if (seedField.contains(QLatin1Char('.'))) {
-                seed = NormaliseImportTime(seedField, diving);
-                if (seed == QLatin1String("  :00.00"))
-                    seed = S("NT");
-            }
-            QVariantList values = entryValues(r, RelayEntry, event, diving, {seed, override, heat, lane});
-            values << 0 << 0 << relayTeam << S("R") << --m_entryDbid;
-            relayEntry = upsertEntry(relayTeam, event, values, q.letter);
+            relayHead(r, relay);
         } else if (r.is("F0")) {
-            if (!exists(event))
-                continue;
-            const SdifSwimmerName name = sdifSwimmerName(r.field(23, 50));
-            if (name.last.contains(QLatin1String("NO SWIMMER")))
-                continue;
-            const SdifLegOrders orders = sdifLegOrders(r.field(77, 77), r.field(79, 79));
-            if (orders.prelim == 0 && orders.final == 0 && !orders.finalAtCount) {
-                passedOver.push_back({r.line, r.code(), S(sdifmeetmsg::NotALeg)});
-                continue;
-            }
-            QString sex = r.field(76, 76);
-            if (sex != QLatin1String("M") && sex != QLatin1String("F"))
-                sex = S("X");
-            const QString age = r.field(74, 75);
-            const QDate dob = fileDate(r.field(66, 73));
-            if (!dob.isValid())
-                ++noDob;
-            const QString reg = legReg(bl);
-            bool another = false;
-            qint64 swimmer = findSwimmer(name.first, name.last, dob, upperTrim(eventSex), sex, age, reg, another);
-            if (swimmer == 0) {
-                const bool school = sdifIsClassCode(age);
-                const QString birth = dob.isValid() ? meetDateText(dob) : S("01/01/1990");
-                swimmer = addAthlete({QVariant(), name.first.leftJustified(10, QLatin1Char(' ')),
-                                      name.last.leftJustified(20, QLatin1Char(' ')), birth,
-                                      dob.isValid() ? QVariant(QDateTime(dob, QTime(0, 0))) : QVariant(),
-                                      name.initial, sex, school ? S("  ") : age, school ? age : QString(), reg,
-                                      m_teamId, S("I"), --m_athleteDbid, QVariant()},
-                                     m_teamId, name.first, name.last,
-                                     {0, sex, school ? QString() : age.trimmed(), birth, false, reg.trimmed()});
-                ++counts.athletes;
-            }
-            if (relayEntry == 0)
-                continue; // a relay without an entry keeps its swimmers but gets no legs
-            const QString legKey = QString::number(event) + QLatin1Char('\t') + QString::number(m_teamId) +
-                                   QLatin1Char('\t') + letter;
-            // The relay's legs of every round are replaced once, before its first leg.
-            if (!legsWritten && m_db && m_withLegs.contains(legKey))
-                m_delLegs->execute({event, m_teamId, letter});
-            m_withLegs.insert(legKey);
-            legsWritten = true;
-            auto addLeg = [&](int position, const char* round) {
-                ++counts.relayNames;
-                if (m_db)
-                    m_insLeg->execute(
-                        {event, m_teamId, r.field(22, 22), sex, age, swimmer, relayEntry, position, S(round)});
-            };
-            if (orders.prelim > 0)
-                addLeg(orders.prelim, "P");
-            if (orders.final > 0 || orders.finalAtCount) {
-                ++finalLegs;
-                addLeg(orders.final > 0 ? orders.final : finalLegs, "F");
-            }
+            relayLeg(bl, relay);
         } else if (r.is("G0")) {
-            takeSplits(lines, i, relaySplits);
+            takeSplits(lines, i, relay.splits);
         }
     }
     if (!m_skip)
         flushSplits();
+}
+
+void MeetImport::relayHead(const SdifRecord& r, RelayState& relay)
+{
+    const bool heatLane = meetState().HeatLaneEntry != 0;
+    ++counts.relays;
+    relay.finalLegs = 0;
+    relay.legsWritten = false;
+    relay.entry = 0;
+    const QString letter = relay.letter = r.field(12, 12);
+    const QString eventSex = relay.eventSex = r.field(21, 21);
+    // The relay team row: its letter, team name, event sex and team.
+    relay.team = 0;
+    const auto candidates = m_athletes.constFind(key(m_teamId, letter, m_teamName));
+    if (candidates != m_athletes.constEnd())
+        for (const AthleteRow& a : *candidates)
+            if (a.relay && a.sex == upperTrim(eventSex)) {
+                relay.team = a.id;
+                break;
+            }
+    if (relay.team == 0)
+        relay.team = addAthlete({QVariant(), letter, m_teamName, S("01/01/1990"), QVariant(), S(""), eventSex,
+                                 S("    "), S(""), S(""), m_teamId, S("R"), --m_athleteDbid, -1},
+                                m_teamId, letter, m_teamName,
+                                {0, upperTrim(eventSex), QString(), S("01/01/1990"), true, QString()});
+    SdifEventQuery q = sdifEventQuery(r, true);
+    if (q.number > 0 && !exists(q.number))
+        m_answers.tell(S(sdifimportmsg::NoEvent1) + QString::number(q.number) + QStringLiteral(".\r\r") +
+                           S(sdifimportmsg::NoEvent2) + letter.trimmed() + QLatin1Char(' ') +
+                           m_teamName.trimmed() + QStringLiteral(".\r\r") + S(sdifimportmsg::NoEvent3),
+                       vb::Critical, S(sdifimportmsg::NoteTitle));
+    const SdifEventMatch m = matchSdifEvent(q, m_events);
+    const int event = relay.event = m.number;
+    const bool usable = !m.strokeName.isEmpty() && exists(event);
+    if (!usable || m_s.option == 3) {
+        if (m_s.option != 3)
+            notImported.push_back({(m_teamName.trimmed() + QLatin1Char(' ') + letter.trimmed()).left(20),
+                                   S("    "), (r.field(22, 25) + m.strokeName).left(35), event,
+                                   m_teamName.trimmed(), m_teamCode.trimmed(), eventSex, r.field(31, 34),
+                                   S("DOB: ")});
+        return;
+    }
+    const bool diving = r.field(26, 26) == QLatin1String("H");
+    const QString seedField = r.field(46, 53);
+    QString seed = S("NT");
+    bool override = false;
+    int heat = 0, lane = 0;
+    if (heatLane && !diving) {
+        override = true;
+        if (seedField.contains(QLatin1Char('H'))) {
+            heat = num(r, 48, 50);
+            lane = num(r, 52, 53);
+        } else if (num(r, 82, 83) == 0 || num(r, 84, 85) == 0) {
+            heat = 1;
+            lane = 1;
+        } else {
+            heat = num(r, 82, 83);
+            lane = num(r, 84, 85);
+        }
+    } else if (seedField.contains(QLatin1Char('.'))) {
+        seed = NormaliseImportTime(seedField, diving);
+        if (seed == QLatin1String("  :00.00"))
+            seed = S("NT");
+    }
+    QVariantList values = entryValues(r, RelayEntry, event, diving, {seed, override, heat, lane});
+    values << 0 << 0 << relay.team << S("R") << --m_entryDbid;
+    relay.entry = upsertEntry(relay.team, event, values, q.letter);
+}
+
+void MeetImport::relayLeg(const SdifBlockLine& bl, RelayState& relay)
+{
+    const SdifRecord& r = bl.record;
+    const int event = relay.event;
+    if (!exists(event))
+        return;
+    const SdifSwimmerName name = sdifSwimmerName(r.field(23, 50));
+    if (name.last.contains(QLatin1String("NO SWIMMER")))
+        return;
+    const SdifLegOrders orders = sdifLegOrders(r.field(77, 77), r.field(79, 79));
+    if (orders.prelim == 0 && orders.final == 0 && !orders.finalAtCount) {
+        passedOver.push_back({r.line, r.code(), S(sdifmeetmsg::NotALeg)});
+        return;
+    }
+    QString sex = r.field(76, 76);
+    if (sex != QLatin1String("M") && sex != QLatin1String("F"))
+        sex = S("X");
+    const QString age = r.field(74, 75);
+    const QDate dob = fileDate(r.field(66, 73));
+    if (!dob.isValid())
+        ++noDob;
+    const QString reg = legReg(bl);
+    bool another = false;
+    qint64 swimmer =
+        findSwimmer(name.first, name.last, dob, sdifLegDobSex(relay.eventSex, sex), sex, age, reg, another);
+    if (swimmer == 0) {
+        const bool school = sdifIsClassCode(age);
+        const QString birth = dob.isValid() ? meetDateText(dob) : S("01/01/1990");
+        swimmer = addAthlete({QVariant(), name.first.leftJustified(10, QLatin1Char(' ')),
+                              name.last.leftJustified(20, QLatin1Char(' ')), birth,
+                              dob.isValid() ? QVariant(QDateTime(dob, QTime(0, 0))) : QVariant(),
+                              name.initial, sex, school ? S("  ") : age, school ? age : QString(), reg,
+                              m_teamId, S("I"), --m_athleteDbid, QVariant()},
+                             m_teamId, name.first, name.last,
+                             {0, sex, school ? QString() : age.trimmed(), birth, false, reg.trimmed()});
+        ++counts.athletes;
+    }
+    if (relay.entry == 0)
+        return; // a relay without an entry keeps its swimmers but gets no legs
+    const QString legKey = QString::number(event) + QLatin1Char('\t') + QString::number(m_teamId) +
+                           QLatin1Char('\t') + relay.letter;
+    // The relay's legs of every round are replaced once, before its first leg.
+    if (!relay.legsWritten && m_db && m_withLegs.contains(legKey))
+        m_delLegs->execute({event, m_teamId, relay.letter});
+    m_withLegs.insert(legKey);
+    relay.legsWritten = true;
+    auto addLeg = [&](int position, const char* round) {
+        ++counts.relayNames;
+        if (m_db)
+            m_insLeg->execute(
+                {event, m_teamId, r.field(22, 22), sex, age, swimmer, relay.entry, position, S(round)});
+    };
+    if (orders.prelim > 0)
+        addLeg(orders.prelim, "P");
+    if (orders.final > 0 || orders.finalAtCount) {
+        ++relay.finalLegs;
+        addLeg(orders.final > 0 ? orders.final : relay.finalLegs, "F");
+    }
 }
 
 } // namespace

@@ -53,10 +53,30 @@ SdifLegOrders sdifLegOrders(const QString& prelimColumn, const QString& finalCol
     else if (f == QLatin1String("0") || f == QLatin1String("A"))
         ; // not on the finals team, or an alternate
     else if (f.isEmpty())
-        o.finalAtCount = o.prelim == 0; // a prelim-only leg gives no finals leg
+        // A prelim-only leg gives no finals leg, nor does an alternate of the prelims.
+        o.finalAtCount = o.prelim == 0 && prelimColumn.trimmed() != QLatin1String("A");
     else if (ValInt(f) > 0)
         o.final = ValInt(f);
     else
         o.finalAtCount = true;
     return o;
+}
+
+QString sdifSwimmerReg(const QString& d3, const QString& d0Columns40to51)
+{
+    return d3.trimmed().isEmpty() ? d0Columns40to51.trimmed() : d3;
+}
+
+QString sdifLegReg(const QString& d3, const QString& f0Columns93to106, const QString& f0Columns51to62)
+{
+    if (!d3.trimmed().isEmpty())
+        return d3;
+    const QString own = f0Columns93to106.trimmed();
+    return own.isEmpty() ? f0Columns51to62.trimmed() : own;
+}
+
+QString sdifLegDobSex(const QString& eventSex, const QString& legSex)
+{
+    const QString event = eventSex.trimmed().toUpper();
+    return event == QLatin1String("X") ? legSex.trimmed().toUpper() : event;
 }

@@ -30,10 +30,22 @@ struct SdifKnownSwimmer {
 bool sdifAnotherSwimmer(const SdifKnownSwimmer& file, const std::vector<SdifKnownSwimmer>& named);
 
 // The legs of an F0 record by its order columns: 77 the prelim order, 79 the finals order, each an
-// ORDER code ("1" to "4" a leg, "0" not on the team for this swim, "A" alternate).
+// ORDER code ("1" to "4" a leg, "0" not on the team for this swim, "A" alternate). Both columns blank
+// give a finals leg at the relay's count; an alternate of the prelims with no finals order gives none.
 struct SdifLegOrders {
     int prelim = 0;            // 1-4: a prelim leg at that position
     int final = 0;             // above 0: a finals leg at that position
     bool finalAtCount = false; // a finals leg at the relay's count of finals legs
 };
 SdifLegOrders sdifLegOrders(const QString& prelimColumn, const QString& finalColumn);
+
+// A swimmer's registration number: the one a D3 record after the D0 carried (`d3`), else the D0's
+// own of columns 40-51.
+QString sdifSwimmerReg(const QString& d3, const QString& d0Columns40to51);
+// A relay leg swimmer's registration number: the D3's after the F0, else the F0's own of columns
+// 93-106, else that of columns 51-62.
+QString sdifLegReg(const QString& d3, const QString& f0Columns93to106, const QString& f0Columns51to62);
+
+// The sex a relay leg's swimmer is looked up by with the leg's birth date: the relay's event sex, or
+// for a mixed relay ("X") the leg's own, so same-named swimmers are still told apart by birth date.
+QString sdifLegDobSex(const QString& eventSex, const QString& legSex);

@@ -288,38 +288,77 @@ TEST_F(Hy3Import, RelayLegsTakeTheirOwnLegCodes)
     lenient.uninstall();
 }
 
-TEST_F(Hy3Import, ARelaysFinalAndPrelimBlocksKeepEachOthersLegs)
+TEST_F(Hy3Import, ARelaysPrelimAndFinalBlocksKeepEachOthersLegsInBothReaders)
 {
-    // A results file gives the relay's final (legs F1-F4) and then its prelim (legs P1-P4) as two F1
-    // blocks; the prelim's F3 replaces only the prelim legs.
-    QVector<Leg> finals, prelims;
+    // A results file gives a relay's final (legs F1-F4) and its prelim (legs P1-P4) as two F1 blocks, in
+    // either order, with split (G) and reason (H) lines before or after the swimmers (F3); each F3
+    // replaces only the legs of the rounds it carries, in both readers and on a second import.
+    QVector<Leg> finals, prelims, uncoded;
     for (int k = 1; k <= 4; ++k) {
         finals.push_back({QStringLiteral("F"), 10 + k, QStringLiteral("F"), k});
         prelims.push_back({QStringLiteral("F"), 15 - k, QStringLiteral("P"), k});
+        uncoded.push_back({QStringLiteral("F"), 10 + k});
     }
-    const QStringList file{a1(),
-                           c1(QStringLiteral("REL"), QStringLiteral("RELAY CLUB")),
-                           d1(swimmer("F", 11, "ONE")),
-                           d1(swimmer("F", 12, "TWO")),
-                           d1(swimmer("F", 13, "THREE")),
-                           d1(swimmer("F", 14, "FOUR")),
-                           f1(QStringLiteral("A"), QStringLiteral("F"), 4, QStringLiteral("130.00")),
-                           result(QStringLiteral("F2F"), timed(QStringLiteral("128.55"), 1, 4, 1)),
-                           f3(finals),
-                           f1(QStringLiteral("A"), QStringLiteral("F"), 4, QStringLiteral("130.00")),
-                           result(QStringLiteral("F2P"), timed(QStringLiteral("129.10"), 2, 4, 3)),
-                           f3(prelims)};
-    useFile(bytes(file));
-    ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
-    script().reset();
-    lenient.install();
-    ASSERT_TRUE(IMPORTHY3BYTIME(screen));
-    lenient.uninstall();
-    EXPECT_EQ(rows(QStringLiteral("SELECT \"ROUND\", position, trim(athletes.Last) FROM relaynames JOIN athletes ON "
-                                  "athletes.ID = relaynames.namee ORDER BY \"ROUND\", position")),
-              (QStringList{QStringLiteral("F|1|ONE"), QStringLiteral("F|2|TWO"), QStringLiteral("F|3|THREE"),
-                           QStringLiteral("F|4|FOUR"), QStringLiteral("P|1|FOUR"), QStringLiteral("P|2|THREE"),
-                           QStringLiteral("P|3|TWO"), QStringLiteral("P|4|ONE")}));
+    const QString head = f1(QStringLiteral("A"), QStringLiteral("F"), 4, QStringLiteral("130.00"));
+    const QString final = result(QStringLiteral("F2F"), timed(QStringLiteral("128.55"), 1, 4, 1));
+    const QString prelim = result(QStringLiteral("F2P"), timed(QStringLiteral("129.10"), 2, 4, 3));
+    const QString reason = QStringLiteral("H1DQ  CHANGE OF ORDER");
+    const QStringList finalFirst{head, final, f3(finals), head, prelim, f3(prelims)};
+    const QStringList prelimFirstReasonBefore{head, prelim, g(), reason, f3(prelims),
+                                              head, final,  g(), reason, f3(finals)};
+    const QStringList prelimFirstReasonAfter{head, prelim, g(), f3(prelims), reason,
+                                             head, final,  g(), f3(finals),  reason};
+    const QStringList both{QStringLiteral("F|1|ONE"),   QStringLiteral("F|2|TWO"),
+                           QStringLiteral("F|3|THREE"), QStringLiteral("F|4|FOUR"),
+                           QStringLiteral("P|1|FOUR"),  QStringLiteral("P|2|THREE"),
+                           QStringLiteral("P|3|TWO"),   QStringLiteral("P|4|ONE")};
+    const QStringList finalOnly{QStringLiteral("F|1|ONE"), QStringLiteral("F|2|TWO"),
+                                QStringLiteral("F|3|THREE"), QStringLiteral("F|4|FOUR")};
+    struct Case {
+        const char* what;
+        bool heatLane;
+        QStringList relay;
+        QStringList legs; // round|position|swimmer
+    };
+    const Case cases[] = {
+        {"by time, final then prelim", false, finalFirst, both},
+        {"by time, prelim then final, H before F3", false, prelimFirstReasonBefore, both},
+        {"by time, prelim then final, H after F3", false, prelimFirstReasonAfter, both},
+        {"by time, one block without leg codes", false, {head, final, f3(uncoded)}, finalOnly},
+        {"by heat and lane, final then prelim", true, finalFirst, both},
+        {"by heat and lane, prelim then final, H before F3", true, prelimFirstReasonBefore, both},
+        {"by heat and lane, prelim then final, H after F3", true, prelimFirstReasonAfter, both},
+        {"by heat and lane, one block without leg codes", true, {head, final, f3(uncoded)}, finalOnly},
+    };
+    const QString legs =
+        QStringLiteral("SELECT \"ROUND\", position, trim(athletes.Last) FROM relaynames JOIN athletes "
+                       "ON athletes.ID = relaynames.namee ORDER BY \"ROUND\", position");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        meetDatabase().executeScript(QStringLiteral(
+            "DELETE FROM teams; DELETE FROM athletes; DELETE FROM entries; DELETE FROM relaynames"));
+        meetState().HeatLaneEntry = c.heatLane ? 1 : 0;
+        useFile(bytes(QStringList{a1(), c1(QStringLiteral("REL"), QStringLiteral("RELAY CLUB")),
+                                  d1(swimmer("F", 11, "ONE")), d1(swimmer("F", 12, "TWO")),
+                                  d1(swimmer("F", 13, "THREE")), d1(swimmer("F", 14, "FOUR"))} +
+                      c.relay));
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run == 1 ? "first import" : "second import");
+            ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+            script().reset();
+            lenient.answerTitled(QString::fromLatin1(hy3msg::Warning), vb::Yes); // add to the team again
+            lenient.install();
+            ASSERT_TRUE(c.heatLane ? ImportHY3HEATLANE(screen) : IMPORTHY3BYTIME(screen));
+            lenient.uninstall();
+            EXPECT_EQ(rows(legs), c.legs);
+            // Each leg belongs to a relay entry of this run's.
+            EXPECT_EQ(
+                rows(QStringLiteral("SELECT count(*) FROM relaynames WHERE RelayID NOT IN (SELECT EID FROM "
+                                    "entries WHERE ri = 'R' ORDER BY EID DESC LIMIT ?)"),
+                     {int(c.relay.count(head))}),
+                QStringList{QStringLiteral("0")});
+        }
+    }
 }
 
 TEST_F(Hy3Import, SplitLinesBetweenARelaysResultAndItsSwimmersByHeatAndLane)
@@ -526,6 +565,18 @@ TEST_F(Hy3Import, ARefusedFileLeavesTheMeetFileAsItWas)
         EXPECT_FALSE(IMPORTHY3BYTIME(screen));
         EXPECT_EQ(meetBytes(), untouched);
     }
+    // A file that reads well, and then more bytes than the bound without a line end: refused by either
+    // reader before the file is read.
+    useFile(bytes({a1(), c1(QStringLiteral("FAR"), QStringLiteral("FAR CLUB")), d1(swimmer("F", 1, "FAR"))}));
+    ASSERT_TRUE(QFile::resize(screen.folder + screen.fileName, hy3::MaxBytes + 1));
+    screen.previewFlag = 0;
+    for (bool heatLane : {false, true}) {
+        SCOPED_TRACE(heatLane ? "by heat and lane" : "by time");
+        expectMsg(QString(), QString::fromLatin1(hy3msg::Improper), vb::OK);
+        EXPECT_FALSE(heatLane ? ImportHY3HEATLANE(screen) : IMPORTHY3BYTIME(screen));
+        EXPECT_EQ(meetBytes(), untouched);
+    }
+    QFile::remove(screen.folder + screen.fileName);
     // A file of as many lines as the bound is read.
     useFile(filled);
     screen.previewFlag = 0;

@@ -70,9 +70,10 @@ TEST_F(Hy3Preview, TheWorkedFileByTime)
                            team + QStringLiteral("|JONES,ROBERT| 13|M| |I|M9876543210   |") + title(2) +
                                QStringLiteral("| 1:05.23| 1:04.50| "),
                            team + QStringLiteral("|TEST AQUATICS        A|    |F| |R| |") + title(4) +
-                               QStringLiteral("| 2:10.00| |  128.55|A.SMITH  12 F|K.O'BRIEN  11 F"),
-                           QStringLiteral("ZZZ|~|SUMMARY|~|~|~|~|~|~|~|~|~|Athletes|3|Entries|3|Relays|1|Relay Names|2|"
-                                          "Teams:   |1")}));
+                               QStringLiteral("| 2:10.00| | 2:08.55|A.SMITH  12 F|K.O'BRIEN  11 F"),
+                           QStringLiteral(
+                               "ZZZ|~|SUMMARY|~|~|~|~|~|~|~|~|~|Athletes|3|Entries|3|Relays|1|Relay Names|2|"
+                               "Teams:   |1")}));
     EXPECT_EQ(tableCounts(), 0);
     EXPECT_EQ(previews, QStringList{QStringLiteral("zarnsdif1.rpt")});
     EXPECT_EQ(screen.runCounter, 1);
@@ -129,26 +130,31 @@ TEST_F(Hy3Preview, ResultsShowInOneTimeFormAndDisqualifiedSwimsAsTheirCode)
     dq.status = QStringLiteral("Q");
     Result scratched = timed(QStringLiteral("0.00"), 1, 2, 0);
     scratched.status = QStringLiteral("R");
-    const QStringList file{a1(),
-                           c1(QStringLiteral("TIM"), QStringLiteral("TIME CLUB")),
-                           d1(person(1, "FORM", "FAY")),
-                           e1(1, QStringLiteral("116.04")),
-                           result(QStringLiteral("E2P"), prelim),
-                           result(QStringLiteral("E2F"), dq),
-                           e1(5, QStringLiteral("70.00")),
-                           result(QStringLiteral("E2P"), timed(QStringLiteral("NS"), 0, 0, 0)),
-                           f1(QStringLiteral("A"), QStringLiteral("F"), 4, QStringLiteral("130.00")),
-                           result(QStringLiteral("F2F"), scratched)};
+    const QStringList file{
+        a1(), c1(QStringLiteral("TIM"), QStringLiteral("TIME CLUB")), d1(person(1, "FORM", "FAY")),
+        e1(1, QStringLiteral("116.04")), result(QStringLiteral("E2P"), prelim),
+        result(QStringLiteral("E2F"), dq), e1(5, QStringLiteral("70.00")),
+        result(QStringLiteral("E2P"), timed(QStringLiteral("NS"), 0, 0, 0)),
+        f1(QStringLiteral("A"), QStringLiteral("F"), 4, QStringLiteral("130.00")),
+        result(QStringLiteral("F2F"), scratched),
+        // A relay's results, split and reason lines, then its swimmers.
+        f1(QStringLiteral("B"), QStringLiteral("F"), 4, QStringLiteral("130.00")),
+        result(QStringLiteral("F2P"), timed(QStringLiteral("129.10"), 2, 4, 3)),
+        result(QStringLiteral("F2F"), timed(QStringLiteral("128.55"), 1, 4, 1)), g(),
+        QStringLiteral("H1DQ  CHANGE OF ORDER"), f3({{QStringLiteral("F"), 1, QStringLiteral("F"), 1}})};
     useFile(bytes(file));
     screen.previewFlag = -1;
-    expectFinished(QStringLiteral("Previewed   "), {1, 2, 1, 0, 1});
+    expectFinished(QStringLiteral("Previewed   "), {1, 2, 2, 1, 1});
     ASSERT_TRUE(IMPORTHY3BYTIME(screen));
     const QStringList rows = listing();
-    ASSERT_EQ(rows.size(), 4);
+    ASSERT_EQ(rows.size(), 5);
     // The prelim as SecondsToTime gives it, as the seed and final are; a text without "." stays SCR.
     EXPECT_TRUE(rows[0].endsWith(title(1) + QStringLiteral("| 1:56.04| 1:57.38|DQ"))) << rows[0].toStdString();
     EXPECT_TRUE(rows[1].endsWith(title(5) + QStringLiteral("| 1:10.00|SCR| "))) << rows[1].toStdString();
     EXPECT_TRUE(rows[2].endsWith(title(4) + QStringLiteral("| 2:10.00| |SCR"))) << rows[2].toStdString();
+    // A relay's prelim and final as its seed, its swimmer read past the reason line.
+    EXPECT_TRUE(rows[3].contains(title(4) + QStringLiteral("| 2:10.00| 2:09.10| 2:08.55|F.FORM")))
+        << rows[3].toStdString();
 }
 
 // A meet with teams, swimmers, entries with seeds and results, and relays with legs.

@@ -135,6 +135,87 @@ TEST(Hy3Reader, AFileIsTestedByItsFirstLineAndBoundedByItsLines)
     EXPECT_EQ(cut.lines.size(), 2);
 }
 
+// A device that gives `first` and then `fill` repeated up to `size` bytes without holding them: a
+// file (its size known) or, sequential, a pipe (its size not known before it ends).
+class Source : public QIODevice
+{
+public:
+    Source(QByteArray first, QByteArray fill, qint64 size, bool sequential)
+        : m_first(std::move(first)), m_fill(std::move(fill)), m_size(size), m_sequential(sequential)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return m_sequential; }
+    qint64 size() const override { return m_sequential ? 0 : m_size; }
+    qint64 given() const { return m_at; }
+
+protected:
+    qint64 readData(char* data, qint64 max) override
+    {
+        const qint64 n = std::min(max, m_size - m_at);
+        for (qint64 k = 0; k < n;) {
+            const qint64 at = m_at + k;
+            const bool head = at < m_first.size();
+            const QByteArray& from = head ? m_first : m_fill;
+            const qint64 offset = head ? at : (at - m_first.size()) % m_fill.size();
+            const qint64 span = std::min(n - k, qint64(from.size()) - offset);
+            memcpy(data + k, from.constData() + offset, size_t(span));
+            k += span;
+        }
+        m_at += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_first, m_fill;
+    qint64 m_size;
+    bool m_sequential;
+    qint64 m_at = 0;
+};
+
+TEST(Hy3Reader, AFileIsBoundedByItsBytesWhateverItsLineEnds)
+{
+    // A file over the byte bound without a line end is refused: from its size before more is read
+    // when the size is known, else as soon as the bound is passed.
+    const QByteArray a1 = hy3write::a1().toLatin1();
+    constexpr qint64 Bound = 1 << 20;
+    constexpr qint64 Chunk = 1 << 16;
+    struct Case {
+        const char* what;
+        qint64 size;
+        bool sequential;
+        bool tooLarge;
+    };
+    const Case cases[] = {{"a file of the bound", Bound, false, false},
+                          {"a file past the bound", Bound + 1, false, true},
+                          {"a stream of the bound", Bound, true, false},
+                          {"a stream past the bound", Bound + 1, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Source in(a1, "x", c.size, c.sequential);
+        const hy3::FileBytes read = hy3::readFileBytes(in, hy3::MaxLines, Bound);
+        EXPECT_TRUE(read.hy3);
+        EXPECT_EQ(read.tooLarge, c.tooLarge);
+        EXPECT_FALSE(read.tooManyLines);
+        if (c.tooLarge)
+            EXPECT_LE(in.given(), c.sequential ? Bound + Chunk : Chunk);
+        else
+            EXPECT_EQ(read.bytes.size(), c.size);
+    }
+
+    // With the program's bounds, a file of as many real lines as the line bound (130 characters and
+    // CR LF each) is read whole.
+    const QByteArray line = hy3write::Record(QStringLiteral("G1")).text().toLatin1() + "\r\n";
+    Source real(a1 + "\r\n", line, qint64(a1.size() + 2) + qint64(hy3::MaxLines - 1) * line.size(), false);
+    const hy3::FileBytes read = hy3::readFileBytes(real);
+    EXPECT_TRUE(read.hy3);
+    EXPECT_FALSE(read.tooLarge);
+    EXPECT_FALSE(read.tooManyLines);
+    EXPECT_EQ(read.bytes.size(), real.given());
+    EXPECT_EQ(read.bytes.count('\n'), hy3::MaxLines);
+}
+
 TEST(Hy3Reader, RelayLegsWithTheirLegCodes)
 {
     const hy3::File f = hy3::read(fixture("tsta.hy3"));

@@ -9,6 +9,7 @@
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "support/foreignlock.h"
+#include "support/scriptedprompts.h"
 
 #include <QFile>
 
@@ -468,6 +469,172 @@ TEST_F(MergeTest, RelayLegsFollowTheirPrelimAndFinalsOrders)
                      "ORDER BY r.\"ROUND\", r.POSITION")),
               QStringList({S("F|1|Lee"), S("F|2|Kim"), S("F|3|Wu"), S("F|4|Ng"), S("P|1|Ross"), S("P|2|Kim"),
                            S("P|3|Wu"), S("P|4|Ng")}));
+}
+
+// Merges the file answering Yes to "Import?" and every other message with its default button; the
+// test's own script steps aside.
+void mergeQuietly(ScriptedPrompts& script, const QString& path)
+{
+    ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+    script.reset();
+    lenient.answerTitled(S(mergemsg::ImportTitle), vb::Yes);
+    lenient.install();
+    MERGE(path);
+    lenient.uninstall();
+}
+
+TEST_F(MergeTest, RelayOnlySwimmersAreFoundAgainByTheirAgeAtEveryMeetType)
+{
+    // A high-school meet keeps a relay-only swimmer's age in SCHOOLYR beside a blank AGE; the next
+    // F0 or D0 of that age finds it there. Swimmers without birth dates, found by name and age.
+    const Fields noDob{{66, S("        ")}, {74, S("15")}};
+    const QString relays =
+        writeFile({c1(S("Marlins"), S("MAR")), e0(S("A"), S("   3")), f0(S("Lee, Ann"), S("1"), noDob),
+                   e0(S("B"), S("   3")), f0(S("Lee, Ann"), S("1"), noDob)});
+    const QString entry = writeFile(
+        {c1(S("Marlins"), S("MAR")), d0(S("Lee, Ann"), S("   1"), {{56, S("        ")}, {64, S("15")}})});
+    const QString withEntry = writeFile({c1(S("Marlins"), S("MAR")),
+                                         d0(S("Lee, Ann"), S("   1"), {{56, S("        ")}, {64, S("15")}}),
+                                         e0(S("A"), S("   3")), f0(S("Lee, Ann"), S("1"), noDob)});
+    const QString twoAges =
+        writeFile({c1(S("Marlins"), S("MAR")), e0(S("A"), S("   3")), f0(S("Lee, Ann"), S("1"), noDob),
+                   e0(S("B"), S("   3")), f0(S("Lee, Ann"), S("1"), {{66, S("        ")}, {74, S("17")}})});
+    struct Case {
+        const char* what;
+        int meetType;
+        QStringList files;    // merged in turn
+        QStringList athletes; // AGE|SCHOOLYR of each swimmer
+    };
+    const Case cases[] = {
+        {"high school: on two relays, merged twice", 2, {relays, relays}, {S(" |15")}},
+        {"age group: on two relays, merged twice", 1, {relays, relays}, {S("15| ")}},
+        {"masters: on two relays, merged twice", 3, {relays, relays}, {S("15| ")}},
+        {"high school: a swim and a relay leg", 2, {withEntry, withEntry}, {S("15  |  ")}},
+        {"high school: on relays, then a swim", 2, {relays, entry}, {S(" |15")}},
+        {"high school: two relay-only swimmers of one name aged 15 and 17",
+         2,
+         {twoAges, twoAges},
+         {S(" |15"), S(" |17")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* t : {"athletes", "entries", "relaynames"})
+            exec(S("DELETE FROM %1").arg(S(t)));
+        meetState().MeetTypeCode = c.meetType;
+        for (const QString& path : c.files)
+            mergeQuietly(script(), path);
+        EXPECT_EQ(rows(S("SELECT AGE, SCHOOLYR FROM athletes WHERE IR = 'I' ORDER BY ID")), c.athletes);
+        // Every swimmer swims: no one is left without an entry or a leg.
+        EXPECT_EQ(
+            value(S("SELECT count(*) FROM athletes a WHERE IR = 'I' AND NOT EXISTS (SELECT 1 FROM entries "
+                    "WHERE ATHLETEID = a.ID) AND NOT EXISTS (SELECT 1 FROM relaynames WHERE NAMEE = a.ID)"))
+                .toInt(),
+            0);
+    }
+}
+
+TEST_F(MergeTest, SameNamedSwimmersAreToldApartByTheRegistrationTheyCarry)
+{
+    // Without a D3 the swimmer's own registration stands in: a D0's of columns 40-51, an F0's of
+    // columns 93-106, else 51-62.
+    const Fields first{{56, S("03042011")}, {40, S("REGA00000001")}};
+    const Fields second{{56, S("05062010")}, {40, S("REGB00000002")}};
+    struct Case {
+        const char* what;
+        bool stored; // Amelia Powell born 03/05/2011 with REGA00000001 in the meet before the merge
+        QStringList file;
+        QStringList athletes; // REG|events|leg positions of each swimmer
+    };
+    const Case cases[] = {
+        {"two swimmers with their own registrations",
+         false,
+         {c1(S("Marlins"), S("MAR")), d0(S("Powell, Amelia"), S("   1"), first),
+          d0(S("Powell, Amelia"), S("   3"), second)},
+         {S("REGA00000001|1|null"), S("REGB00000002|3|null")}},
+        {"the pair on relays only",
+         false,
+         {c1(S("Marlins"), S("MAR")), e0(S("A"), S("   3")),
+          f0(S("Powell, Amelia"), S("1"), {{66, S("03042011")}, {93, S("REGA00000001")}}),
+          f0(S("Powell, Amelia"), S("2"), {{66, S("05062010")}, {51, S("REGB00000002")}})},
+         {S("REGA00000001|null|1"), S("REGB00000002|null|2")}},
+        {"one swimmer with a corrected birth date",
+         true,
+         {c1(S("Marlins"), S("MAR")), d0(S("Powell, Amelia"), S("   1"), first)},
+         {S("REGA00000001|1|null")}},
+        {"a D3 wins over columns 40-51",
+         false,
+         {c1(S("Marlins"), S("MAR")), d0(S("Powell, Amelia"), S("   1"), first),
+          d3(S("REGD0000000004"), S(""))},
+         {S("REGD0000000004|1|null")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* t : {"athletes", "entries", "relaynames"})
+            exec(S("DELETE FROM %1").arg(S(t)));
+        if (c.stored)
+            exec(S("INSERT INTO athletes (FIRST, LAST, SEX, AGE, BIRTHDATE, REG, CLUB, IR) VALUES "
+                   "('Amelia', 'Powell', 'F', '11', '03/05/2011', 'REGA00000001', 1, 'I')"));
+        mergeQuietly(script(), writeFile(c.file));
+        EXPECT_EQ(
+            rows(S("SELECT trim(a.REG), (SELECT group_concat(EVENT) FROM entries WHERE ATHLETEID = a.ID), "
+                   "(SELECT group_concat(POSITION) FROM relaynames WHERE NAMEE = a.ID) FROM athletes a "
+                   "WHERE IR = 'I' ORDER BY ID")),
+            c.athletes);
+    }
+}
+
+TEST_F(MergeTest, RelayOrderCodesGiveTheirLegs)
+{
+    struct Case {
+        const char* what;
+        QStringList legs;   // F0 records after the relay's E0
+        QStringList stored; // round|position|swimmer
+    };
+    const Fields alternate{{77, S("A")}};
+    const Case cases[] = {
+        {"four finals legs and a prelim alternate",
+         {f0(S("Lee, Ann"), S("1")), f0(S("Kim, Bea"), S("2")), f0(S("Wu, Fay"), S("3")),
+          f0(S("Ng, Eve"), S("4")), f0(S("Day, Joy"), S(""), alternate)},
+         {S("F|1|Lee"), S("F|2|Kim"), S("F|3|Wu"), S("F|4|Ng")}},
+        {"a prelim leg who is the finals alternate",
+         {f0(S("Lee, Ann"), S("A"), {{77, S("1")}})},
+         {S("P|1|Lee")}},
+        {"no order given",
+         {f0(S("Lee, Ann"), S("")), f0(S("Kim, Bea"), S(""))},
+         {S("F|1|Lee"), S("F|2|Kim")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* t : {"athletes", "entries", "relaynames"})
+            exec(S("DELETE FROM %1").arg(S(t)));
+        mergeQuietly(script(), writeFile(QStringList{c1(S("Marlins"), S("MAR")), e0(S("A"), S("   3"))} + c.legs));
+        EXPECT_EQ(rows(S("SELECT r.\"ROUND\", r.POSITION, trim(a.LAST) FROM relaynames r JOIN athletes a ON "
+                         "a.ID = r.NAMEE ORDER BY r.\"ROUND\", r.POSITION")),
+                  c.stored);
+    }
+}
+
+TEST_F(MergeTest, ARelayLegGoesToTheSameNamedSwimmerOfItsBirthDate)
+{
+    addEvent(5, S("MIXED"), 200, S("FREESTYLE RELAY"), S("R"));
+    addAthlete(S("Amelia"), S("Powell"), S("F"), S("11"), S("03/04/2011"));
+    addAthlete(S("Amelia"), S("Powell"), S("F"), S("11"), S("05/06/2010"));
+    struct Case {
+        const char* what;
+        const char* sex;
+        const char* event;
+    };
+    for (const Case& c : {Case{"a mixed relay", "X", "   5"}, Case{"a girls' relay", "F", "   3"}}) {
+        SCOPED_TRACE(c.what);
+        exec(S("DELETE FROM relaynames"));
+        mergeQuietly(script(), writeFile({c1(S("Marlins"), S("MAR")), e0(S("A"), S(c.event), {{21, S(c.sex)}}),
+                                f0(S("Powell, Amelia"), S("1"), {{66, S("05062010")}})}));
+        EXPECT_EQ(
+            rows(S(
+                "SELECT a.BIRTHDATE, r.POSITION, r.SEX FROM relaynames r JOIN athletes a ON a.ID = r.NAMEE")),
+            QStringList({S("05/06/2010|1|F")}));
+        EXPECT_EQ(value(S("SELECT count(*) FROM athletes WHERE IR = 'I'")).toInt(), 2);
+    }
 }
 
 TEST_F(MergeTest, TheMendedTimesHeatsAndSplits)

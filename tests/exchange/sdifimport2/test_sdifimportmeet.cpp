@@ -481,27 +481,51 @@ TEST_F(SdifImportMeetTest, RelayLegsFollowTheirPrelimAndFinalsOrders)
     chris.event = "   2";
     const Case cases[] = {
         {"four finals and four prelim-only legs",
-         rays({e0("A", "  19"), f0("Kim, Sue", "1"), f0("Ng, Eve", "2"), f0("Wu, Fay", "3"), f0("Lee, Amy", "4"),
-               f0("Ross, Liv", "", "06152010", "09", "F", "1"), f0("Kim, Sue", "", "06152010", "09", "F", "2"),
-               f0("Day, Joy", "", "06152010", "09", "F", "3"), f0("Lee, Amy", "", "06152010", "09", "F", "4")}),
-         {{S("F"), S("1"), S("Kim"), S("F")},  {S("F"), S("2"), S("Ng"), S("F")},   {S("F"), S("3"), S("Wu"), S("F")},
-          {S("F"), S("4"), S("Lee"), S("F")},  {S("P"), S("1"), S("Ross"), S("F")}, {S("P"), S("2"), S("Kim"), S("F")},
-          {S("P"), S("3"), S("Day"), S("F")},  {S("P"), S("4"), S("Lee"), S("F")}}},
+         rays({e0("A", "  19"), f0("Kim, Sue", "1"), f0("Ng, Eve", "2"), f0("Wu, Fay", "3"),
+               f0("Lee, Amy", "4"), f0("Ross, Liv", "", "06152010", "09", "F", "1"),
+               f0("Kim, Sue", "", "06152010", "09", "F", "2"), f0("Day, Joy", "", "06152010", "09", "F", "3"),
+               f0("Lee, Amy", "", "06152010", "09", "F", "4")}),
+         {{S("F"), S("1"), S("Kim"), S("F")},
+          {S("F"), S("2"), S("Ng"), S("F")},
+          {S("F"), S("3"), S("Wu"), S("F")},
+          {S("F"), S("4"), S("Lee"), S("F")},
+          {S("P"), S("1"), S("Ross"), S("F")},
+          {S("P"), S("2"), S("Kim"), S("F")},
+          {S("P"), S("3"), S("Day"), S("F")},
+          {S("P"), S("4"), S("Lee"), S("F")}}},
         {"four prelim-only legs",
          rays({e0("A", "  19"), f0("Kim, Sue", "", "06152010", "09", "F", "4"),
                f0("Ng, Eve", "", "06152010", "09", "F", "3"), f0("Wu, Fay", "", "06152010", "09", "F", "2"),
                f0("Lee, Amy", "", "06152010", "09", "F", "1")}),
-         {{S("P"), S("1"), S("Lee"), S("F")}, {S("P"), S("2"), S("Wu"), S("F")}, {S("P"), S("3"), S("Ng"), S("F")},
+         {{S("P"), S("1"), S("Lee"), S("F")},
+          {S("P"), S("2"), S("Wu"), S("F")},
+          {S("P"), S("3"), S("Ng"), S("F")},
           {S("P"), S("4"), S("Kim"), S("F")}}},
-        {"one swimmer in both orders", rays({e0("A", "  19"), f0("Kim, Sue", "3", "06152010", "09", "F", "2")}),
+        {"one swimmer in both orders",
+         rays({e0("A", "  19"), f0("Kim, Sue", "3", "06152010", "09", "F", "2")}),
          {{S("F"), S("3"), S("Kim"), S("F")}, {S("P"), S("2"), S("Kim"), S("F")}}},
-        {"no order given", rays({e0("A", "  19"), f0("Kim, Sue", ""), f0("Ng, Eve", ""), f0("Wu, Fay", ""),
-                                 f0("Lee, Amy", "")}),
-         {{S("F"), S("1"), S("Kim"), S("F")}, {S("F"), S("2"), S("Ng"), S("F")}, {S("F"), S("3"), S("Wu"), S("F")},
+        {"no order given",
+         rays(
+             {e0("A", "  19"), f0("Kim, Sue", ""), f0("Ng, Eve", ""), f0("Wu, Fay", ""), f0("Lee, Amy", "")}),
+         {{S("F"), S("1"), S("Kim"), S("F")},
+          {S("F"), S("2"), S("Ng"), S("F")},
+          {S("F"), S("3"), S("Wu"), S("F")},
           {S("F"), S("4"), S("Lee"), S("F")}}},
+        // An alternate of the prelims without a finals order swims no leg.
+        {"four finals legs and a prelim alternate",
+         rays({e0("A", "  19"), f0("Kim, Sue", "1"), f0("Ng, Eve", "2"), f0("Wu, Fay", "3"),
+               f0("Lee, Amy", "4"), f0("Day, Joy", "", "06152010", "09", "F", "A")}),
+         {{S("F"), S("1"), S("Kim"), S("F")},
+          {S("F"), S("2"), S("Ng"), S("F")},
+          {S("F"), S("3"), S("Wu"), S("F")},
+          {S("F"), S("4"), S("Lee"), S("F")}}},
+        {"a prelim leg who is the finals alternate",
+         rays({e0("A", "  19"), f0("Kim, Sue", "A", "06152010", "09", "F", "1")}),
+         {{S("P"), S("1"), S("Kim"), S("F")}}},
         // A mixed relay finds the team's swimmers by their own sex.
-        {"a mixed relay", rays({d0(jane), d0(chris), e0("A", "  20", " 2:20.00", "", "X"),
-                                f0("Smith, Jane", "1"), f0("Brandt, Chris", "2", "06152010", "09", "M")}),
+        {"a mixed relay",
+         rays({d0(jane), d0(chris), e0("A", "  20", " 2:20.00", "", "X"), f0("Smith, Jane", "1"),
+               f0("Brandt, Chris", "2", "06152010", "09", "M")}),
          {{S("F"), S("1"), S("Smith"), S("F")}, {S("F"), S("2"), S("Brandt"), S("M")}}},
     };
     for (const Case& c : cases) {
@@ -516,6 +540,36 @@ TEST_F(SdifImportMeetTest, RelayLegsFollowTheirPrelimAndFinalsOrders)
         EXPECT_EQ(one(S("SELECT count(*) - count(DISTINCT trim(LAST)) FROM athletes WHERE IR = 'I'")), S("0"));
     }
     EXPECT_EQ(one(S("SELECT SEX FROM athletes WHERE IR = 'R'")), S("X"));
+}
+
+TEST_F(SdifImportMeetTest, ARelayLegGoesToTheSameNamedSwimmerOfItsBirthDate)
+{
+    // Two swimmers of one name, told apart by their birth dates and registrations; the relay's F0
+    // carries the second one's birth date, on a mixed relay as on a girls' one.
+    Swim first;
+    first.name = "Powell, Amelia";
+    first.dob = "03042011";
+    Swim second = first;
+    second.dob = "05062010";
+    second.event = "   3";
+    struct Case {
+        const char* what;
+        const char* sex;
+        const char* event;
+    };
+    for (const Case& c : {Case{"a mixed relay", "X", "  20"}, Case{"a girls' relay", "F", "  19"}}) {
+        SCOPED_TRACE(c.what);
+        for (const char* t : {"teams", "athletes", "entries", "relaynames"})
+            db().execute(S("DELETE FROM %1").arg(QLatin1String(t)));
+        ASSERT_TRUE(
+            import(rays({d0(first), d3("REGA0000000001"), d0(second), d3("REGB0000000002"),
+                         e0("A", c.event, " 2:20.00", "", c.sex), f0("Powell, Amelia", "1", "05062010")})));
+        EXPECT_EQ(
+            rows(S(
+                "SELECT trim(a.REG), r.POSITION, r.SEX FROM relaynames r JOIN athletes a ON a.ID = r.NAMEE")),
+            QList<QStringList>({{S("REGB0000000002"), S("1"), S("F")}}));
+        EXPECT_EQ(one(S("SELECT count(*) FROM athletes WHERE IR = 'I'")), S("2"));
+    }
 }
 
 TEST_F(SdifImportMeetTest, TheNotImportedListPrintsTheEventNumberAndTeamUnderItsOwnTitle)
