@@ -504,7 +504,7 @@ TEST_F(ExportTest, ADualMeetTieArrivesWithItsPoints)
                          QLatin1Char('|') + r.mid(95, 4);
     }
     swims.sort();
-    EXPECT_EQ(swims, (QStringList{QStringLiteral("Kim, Bea|  3| 2.5"), QStringLiteral("Lee, Amy|  1|   5"),
-                                  QStringLiteral("Ortiz, Ri|  1|   5"), QStringLiteral("Park, Una|  3| 2.5"),
-                                  QStringLiteral("ILRIVR A|  1|   6"), QStringLiteral("ILSPSH A|  1|   6")}));
+    EXPECT_EQ(swims, (QStringList{QStringLiteral("ILRIVR A|  1|   6"), QStringLiteral("ILSPSH A|  1|   6"),
+                                  QStringLiteral("Kim, Bea|  3| 2.5"), QStringLiteral("Lee, Amy|  1|   5"),
+                                  QStringLiteral("Ortiz, Ri|  1|   5"), QStringLiteral("Park, Una|  3| 2.5")}));
 }
