@@ -252,7 +252,8 @@ struct SheetSettings {
 QVector<DualTeam> dualTeams(Database& db)
 {
     QVector<DualTeam> teams;
-    for (Recordset rs = db.openRecordset(QStringLiteral("SELECT TEAMID, NAMEE, INITIALS FROM teams ORDER BY NAMEE"));
+    for (Recordset rs =
+             db.openRecordset(QStringLiteral("SELECT TEAMID, NAMEE, INITIALS FROM teams ORDER BY NAMEE"));
          !rs.eof(); rs.moveNext()) {
         if (IsUnattached(rs.field(2).toString()))
             continue;
@@ -313,17 +314,18 @@ bool resultsMissing(Database& db, qint16 event, const QVariant& t1, const QVaria
 int scoredHeat(Database& db, qint16 event, const SheetSettings& settings)
 {
     if (settings.lastHeat)
-        return db.scalar(QStringLiteral("SELECT max(FINALHEAT) FROM entries WHERE EVENT = ? AND "
-                                        "ifnull(scr, 0) <> -1 AND ifnull(Bonus, 0) <> -1"),
-                         {event})
+        return db
+            .scalar(QStringLiteral("SELECT max(FINALHEAT) FROM entries WHERE EVENT = ? AND "
+                                   "ifnull(scr, 0) <> -1 AND ifnull(Bonus, 0) <> -1"),
+                    {event})
             .toInt();
     return settings.firstHeat ? 1 : 0;
 }
 
 // The event's swims of the two teams in sheet order; a relay takes its legs' names when they are
 // printed.
-QVector<DualSwim> swimList(Database& db, Statement& legs, qint16 event, const QVector<DualTeam>& teams, int heat,
-                           const DualRules& rules, const SpecialReportOptions& options)
+QVector<DualSwim> swimList(Database& db, Statement& legs, qint16 event, const QVector<DualTeam>& teams,
+                           int heat, const DualRules& rules, const SpecialReportOptions& options)
 {
     const QVariant t1 = teams[0].id, t2 = teams[1].id;
     QVector<DualSwim> chosen, others;
@@ -400,7 +402,8 @@ void setTeamCells(ScratchRows& rows, int t, const DualRow (&team)[24], bool divi
 }
 
 // The event heading, the team names and the points lines of an event's row.
-void setEventTexts(ScratchRows& rows, qint16 event, const QVector<DualTeam>& teams, const SheetSettings& settings)
+void setEventTexts(ScratchRows& rows, qint16 event, const QVector<DualTeam>& teams,
+                   const SheetSettings& settings)
 {
     QString text, line;
     bool found = false;
@@ -439,8 +442,9 @@ void ensureScoreColumns(Database& db)
 }
 
 // One event of the range: its row of `stable`. False when the event still lacks results (told).
-bool writeEvent(Database& db, ScratchRows& rows, Statement& legs, qint16 event, const QVector<DualTeam>& teams,
-                const SheetSettings& settings, const SpecialReportOptions& options, DualScore& score)
+bool writeEvent(Database& db, ScratchRows& rows, Statement& legs, qint16 event,
+                const QVector<DualTeam>& teams, const SheetSettings& settings,
+                const SpecialReportOptions& options, DualScore& score)
 {
     GetEventData(event);
     const CurrentEvent cur = currentEvent();
@@ -449,7 +453,8 @@ bool writeEvent(Database& db, ScratchRows& rows, Statement& legs, qint16 event, 
     if (resultsMissing(db, event, t1, t2))
         return false;
     const int heat = scoredHeat(db, event, settings);
-    const QVector<DualSwim> chosen = swimList(db, legs, event, teams, cur.CurDiving ? 0 : heat, rules, options);
+    const QVector<DualSwim> chosen =
+        swimList(db, legs, event, teams, cur.CurDiving ? 0 : heat, rules, options);
     if (settings.firstOnlyRule)
         rules.firstOnly = oneTeamOnly(db, event, t1, t2);
     const DualPlaces places = dualPlaces(chosen, rules);
@@ -467,16 +472,17 @@ bool writeEvent(Database& db, ScratchRows& rows, Statement& legs, qint16 event, 
 
 const QStringList& stableFields()
 {
-    static const QStringList fields{"record1", "record2", "record3", "record4", "NAME1",    "NAME2",    "NAME3",
-                                    "NAME4",   "NAME5",   "NAME6",   "NAME7",   "NAME8",    "record6",  "TM1",
-                                    "TM2",     "PL1",     "PL2",     "PT1",     "PT2",      "message1", "message2",
-                                    "message3", "ex1",    "evnum",   "EVPT1",   "EVPT2",    "RUN1",     "RUN2"};
+    static const QStringList fields{
+        "record1",  "record2",  "record3", "record4", "NAME1", "NAME2", "NAME3", "NAME4", "NAME5", "NAME6",
+        "NAME7",    "NAME8",    "record6", "TM1",     "TM2",   "PL1",   "PL2",   "PT1",   "PT2",   "message1",
+        "message2", "message3", "ex1",     "evnum",   "EVPT1", "EVPT2", "RUN1",  "RUN2"};
     return fields;
 }
 
 } // namespace
 
-void DUALMEETRES(const SpecialReportOptions& options, SpecialReportRun& run, const SpecialReportContext& context)
+void DUALMEETRES(const SpecialReportOptions& options, SpecialReportRun& run,
+                 const SpecialReportContext& context)
 {
     const auto hide = [&] {
         if (context.hideBar)
@@ -494,7 +500,8 @@ void DUALMEETRES(const SpecialReportOptions& options, SpecialReportRun& run, con
         const SheetSettings settings = sheetSettings(db);
         Statement legs = db.prepare(QStringLiteral(
             "SELECT athletes.LAST FROM relaynames INNER JOIN athletes ON athletes.ID = relaynames.NAMEE "
-            "WHERE relaynames.EVENT = ? AND relaynames.TEAM = ? AND relaynames.LETTER = ? ORDER BY relaynames.rowid"));
+            "WHERE relaynames.EVENT = ? AND relaynames.TEAM = ? AND relaynames.LETTER = ? ORDER BY "
+            "relaynames.rowid"));
 
         ensureScoreColumns(report);
         Transaction tx(report);
@@ -503,7 +510,8 @@ void DUALMEETRES(const SpecialReportOptions& options, SpecialReportRun& run, con
         DualScore score;
         const qint16 step = run.IndexStep == 0 ? 1 : run.IndexStep;
         const qint16 last = run.LastIndex;
-        for (int position = run.FirstIndex; step > 0 ? position <= last : position >= last; position += step) {
+        for (int position = run.FirstIndex; step > 0 ? position <= last : position >= last;
+             position += step) {
             if (context.dobar)
                 context.dobar(position, last);
             const qint16 event = specialReportEvent(options, run, qint16(position));

@@ -508,8 +508,8 @@ WorkRow workRowOf(ResultsScreenState& s, const QVariantList& r, const LoadFacts&
 {
     const QString roundTime = text(r.at(QRoundTime));
     WorkRow w(FieldCount);
-    w[FNamee] = entryName(text(r.at(QFirst)), text(r.at(QLast)), text(r.at(QNickname)), text(r.at(QTeam)), f.relay,
-                          meetState().PreferredEntry != 0);
+    w[FNamee] = entryName(text(r.at(QFirst)), text(r.at(QLast)), text(r.at(QNickname)), text(r.at(QTeam)),
+                          f.relay, meetState().PreferredEntry != 0);
     w[FHeat] = text(r.at(QHeat));
     w[FLane] = text(f.round == Round::Prelims && f.diving ? r.at(QFinalLane) : r.at(QLane));
     w[FDectime] = roundTime;
@@ -679,7 +679,8 @@ void finishLoad(ResultsScreenState& s, bool diving)
     bool found = false;
     GetEventName(s.EventNumber, true, title, found, line);
     s.EventTitle = title;
-    s.Commands.WindowCaption = summaryCaption(s.EventNumber, s.EventTitle, s.AthleteCount, s.HeatCount, diving);
+    s.Commands.WindowCaption =
+        summaryCaption(s.EventNumber, s.EventTitle, s.AthleteCount, s.HeatCount, diving);
     if (s.SavedEvent != s.EventNumber)
         s.SavedEvent = 0;
     s.GridChanged = false;

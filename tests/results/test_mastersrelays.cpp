@@ -57,8 +57,8 @@ protected:
         const RelayLetterChoices choices = relayLetterChoices(1, currentEvent().CurMultiAge);
         QVector<int> eids;
         for (const Relay& r : relays) {
-            ScopedAnswer getLetter(notifier().getLetter, [&](QString& letter, QString& age, QString& sex, qint16&,
-                                                             qint16&, QString& sub) {
+            ScopedAnswer getLetter(notifier().getLetter, [&](QString& letter, QString& age, QString& sex,
+                                                             qint16&, qint16&, QString& sub) {
                 letter = QString::fromLatin1(r.letter);
                 if (choices.masters) {
                     age = relayAgeOfItem(choices.ageItems.value(r.ageItem));
@@ -71,7 +71,8 @@ protected:
             eids << value(QStringLiteral("SELECT MAX(EID) FROM entries")).toInt();
         }
         for (int i = 0; i < eids.size(); ++i)
-            exec(QStringLiteral("UPDATE entries SET FINALHEAT = 1, FINALLANE = ? WHERE EID = ?"), {i + 1, eids[i]});
+            exec(QStringLiteral("UPDATE entries SET FINALHEAT = 1, FINALLANE = ? WHERE EID = ?"),
+                 {i + 1, eids[i]});
         return eids;
     }
 
@@ -89,7 +90,8 @@ protected:
             const QString time = QString::fromLatin1(relays[i].time);
             report.execute(QStringLiteral("UPDATE hstable6 SET TIME = ?, DECTIME = ? WHERE ID = ?"),
                            {time, TimeToSeconds(time, false).trimmed(), eids[i]});
-            ages << report.scalar(QStringLiteral("SELECT AGE FROM hstable6 WHERE ID = ?"), {eids[i]}).toString();
+            ages << report.scalar(QStringLiteral("SELECT AGE FROM hstable6 WHERE ID = ?"), {eids[i]})
+                        .toString();
         }
         click(QStringLiteral("cmdnext"));
         EXPECT_EQ(screen->logic().state().EventNumber, 2);
@@ -119,7 +121,8 @@ void mastersMeet(const char* pool)
 {
     meetState().MastersMeet = -1;
     meetState().MeetTypeCode = 3;
-    meetState().MeetDatabase->execute(QStringLiteral("UPDATE meet SET POOLLENGTH = ?"), {QString::fromLatin1(pool)});
+    meetState().MeetDatabase->execute(QStringLiteral("UPDATE meet SET POOLLENGTH = ?"),
+                                      {QString::fromLatin1(pool)});
 }
 
 TEST_F(MastersRelays, AMastersRelayIsPlacedAndScoredInItsCombinedAgeGroup)
@@ -167,12 +170,12 @@ TEST_F(MastersRelays, AMastersRelayIsPlacedAndScoredInItsCombinedAgeGroup)
         exec(QStringLiteral("DELETE FROM agegroups"));
         for (size_t i = 0; i < c.groups.size(); ++i)
             exec(QStringLiteral("INSERT INTO agegroups (ID, IR, LOW, HI) VALUES (?, 'R', ?, ?)"),
-                 {int(i) + 1, QString::fromLatin1(c.groups[i].first), QString::fromLatin1(c.groups[i].second)});
+                 {int(i) + 1, QString::fromLatin1(c.groups[i].first),
+                  QString::fromLatin1(c.groups[i].second)});
         mastersMeet(c.pool);
         relayEvent(QString::fromLatin1(c.multiAge));
         const QVector<int> eids = enterRelays(c.relays);
-        EXPECT_EQ(fieldOf(QStringLiteral("SUBB"), eids), QStringList(eids.size(), QString()))
-            << c.what;
+        EXPECT_EQ(fieldOf(QStringLiteral("SUBB"), eids), QStringList(eids.size(), QString())) << c.what;
         EXPECT_EQ(swim(eids, c.relays), c.ages) << c.what;
         EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), eids), c.places) << c.what;
         EXPECT_EQ(fieldOf(QStringLiteral("FINALPOINTS"), eids), c.points) << c.what;
@@ -184,8 +187,8 @@ TEST_F(MastersRelays, AMastersRelayIsPlacedAndScoredInItsCombinedAgeGroup)
 // listing, whatever its relay team row's age.
 TEST_F(MastersRelays, RelaysOfOtherMeetsKeepOneListing)
 {
-    const QVector<Relay> relays{{1, "A", 0, " 2:00.00"}, {1, "B", 0, " 2:05.00"}, {2, "A", 0, " 2:01.00"},
-                                {2, "B", 0, " 2:10.00"}};
+    const QVector<Relay> relays{
+        {1, "A", 0, " 2:00.00"}, {1, "B", 0, " 2:05.00"}, {2, "A", 0, " 2:01.00"}, {2, "B", 0, " 2:10.00"}};
     for (const qint16 meetType : {1, 2}) {
         exec(QStringLiteral("DELETE FROM events"));
         exec(QStringLiteral("DELETE FROM entries"));
@@ -196,7 +199,8 @@ TEST_F(MastersRelays, RelaysOfOtherMeetsKeepOneListing)
         const QVector<int> eids = enterRelays(relays);
         EXPECT_EQ(swim(eids, relays), QStringList({"", "", "", ""})) << meetType;
         EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), eids), QStringList({"1", "3", "2", "4"})) << meetType;
-        EXPECT_EQ(fieldOf(QStringLiteral("FINALPOINTS"), eids), QStringList({"18", "12", "14", "10"})) << meetType;
+        EXPECT_EQ(fieldOf(QStringLiteral("FINALPOINTS"), eids), QStringList({"18", "12", "14", "10"}))
+            << meetType;
         EXPECT_EQ(fieldOf(QStringLiteral("MASTERSPLACE"), eids), QStringList({"", "", "", ""})) << meetType;
     }
 }
