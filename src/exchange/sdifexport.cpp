@@ -438,7 +438,7 @@ bool SdifRun::individual(const Block& b, const SelRow& r)
         }
         d.putRight(129, sdif::numberText(r.finalHeat), 2).putRight(131, sdif::numberText(r.finalLane), 2);
         d.putRight(136, placeText(m_noFinalPlace, r.finalPlace), 3);
-        d.putRight(139, placeText(m_noFinalPlace, r.finalPoints), 4);
+        d.putRight(139, sdif::pointsField(placeText(m_noFinalPlace, r.finalPoints)), 4);
         d.put(143, QStringLiteral("UO"));
     }
     m_individual << d.text();
@@ -465,7 +465,7 @@ void SdifRun::relay(const Block& b, const SelRow& r)
     }
     e.putRight(86, sdif::numberText(r.finalHeat), 2).putRight(88, sdif::numberText(r.finalLane), 2);
     e.putRight(93, placeText(m_noFinalPlace, r.finalPlace), 3);
-    e.putRight(96, placeText(m_noFinalPlace, r.finalPoints), 4);
+    e.putRight(96, sdif::pointsField(placeText(m_noFinalPlace, r.finalPoints)), 4);
     e.put(100, QStringLiteral("UO"));
 
     QStringList splitTimes;

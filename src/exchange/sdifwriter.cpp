@@ -5,6 +5,8 @@
 
 #include <QVariant>
 
+#include <cmath>
+
 namespace sdif
 {
 
@@ -144,6 +146,30 @@ QString swimmerName(const QString& last, const QString& first, const QString& mi
 QString numberText(const QVariant& value)
 {
     return value.isNull() ? QString() : value.toString().trimmed();
+}
+
+QString pointsField(const QString& stored)
+{
+    constexpr int width = 4;
+    const QString t = stored.trimmed();
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return stored;
+    for (int decimals = 3; decimals >= 0; --decimals) {
+        QString n = QString::number(v, 'f', decimals);
+        if (n.contains(QLatin1Char('.'))) {
+            while (n.endsWith(QLatin1Char('0')))
+                n.chop(1);
+            if (n.endsWith(QLatin1Char('.')))
+                n.chop(1);
+        }
+        if (n == QLatin1String("-0"))
+            n = QStringLiteral("0");
+        if (n.size() <= width)
+            return n;
+    }
+    return stored; // a whole number wider than the field: kept as stored
 }
 
 QString legAgeOrClass(const QString& age, const QString& schoolYear, qint16 meetTypeCode)

@@ -81,6 +81,12 @@ QString swimmerName(const QString& last, const QString& first, const QString& mi
 // A value of a number field as written: the text trimmed ("" for an empty value).
 QString numberText(const QVariant& value);
 
+// The 4-column points field of a stored points text: a number in its shortest decimal form that fits
+// the 4 columns, rounded to the decimals that fit ("5.000" "5", "2.500" "2.5", "7.333" "7.33",
+// "16.667" "16.7", ".500" "0.5"), so a tie's average keeps its value; any other text as stored (the
+// field then keeps its last characters, as every right-aligned field does).
+QString pointsField(const QString& stored);
+
 // The two-character age or class of a relay leg: the age's first two characters in an age-group or
 // masters meet, else the school year as FR/SO/JR/SR for 9-12 or as stored, cut or padded to 2.
 QString legAgeOrClass(const QString& age, const QString& schoolYear, qint16 meetTypeCode);

@@ -14,6 +14,8 @@
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/timetext.h"
+#include "store/updateschema.h"
+#include "store/updsql.h"
 
 #include <algorithm>
 
@@ -222,9 +224,265 @@ struct DualTeam {
 const char* const kNameFields[2][6] = {{"record1", "record2", "NAME1", "NAME2", "NAME3", "NAME4"},
                                        {"record3", "record4", "NAME5", "NAME6", "NAME7", "NAME8"}};
 
+// The two teams' running scores over a run of the sheet, in thousandths of a point (index 0 team 1).
+struct DualScore {
+    qint64 running[2] = {0, 0};
+};
+
+// A team score as the sheet prints it, in the old sheet's "##0.0" form (60.5, 0.0); stored points
+// of more decimals round to it.
+QString dualScoreText(qint64 thousandths)
+{
+    return specialtext::oneDecimal(double(thousandths) / 1000.0, 1);
+}
+
+// What a run reads once, before its events.
+struct SheetSettings {
+    int indivLimit = 999;
+    int relayLimit = 999;
+    bool firstOnlyRule = false;
+    bool firstHeat = false;
+    bool lastHeat = false;
+    bool storedResults = false;
+    QString indivLine;
+    QString relayLine;
+};
+
+// The two teams other than the unattached one, by name.
+QVector<DualTeam> dualTeams(Database& db)
+{
+    QVector<DualTeam> teams;
+    for (Recordset rs =
+             db.openRecordset(QStringLiteral("SELECT TEAMID, NAMEE, INITIALS FROM teams ORDER BY NAMEE"));
+         !rs.eof(); rs.moveNext()) {
+        if (IsUnattached(rs.field(2).toString()))
+            continue;
+        teams.append({rs.field(0).toInt(), rs.field(1).toString().trimmed().left(25)});
+    }
+    return teams;
+}
+
+// Scorer limits, the first-only and heat rules, stored results and the two points lines.
+SheetSettings sheetSettings(Database& db)
+{
+    SheetSettings s;
+    const QString scoring = setupValue(SetupScoringOptions);
+    const bool restrict = Mid(scoring, 6, 1) == QLatin1String("2");
+    s.indivLimit = restrict ? ValInt(Mid(scoring, 9, 3)) : 999;
+    s.relayLimit = restrict ? ValInt(Mid(scoring, 12, 3)) : 999;
+    s.firstOnlyRule = restrict && Mid(scoring, 15, 1) == QLatin1String("1");
+    s.firstHeat = Mid(scoring, 19, 1) == QLatin1String("1");
+    s.lastHeat = Mid(scoring, 20, 1) == QLatin1String("1");
+    s.storedResults = setupValue(SetupFeatureFlagT).trimmed() == QLatin1String("Y") ||
+                      setupValue(SetupFeatureFlagP).trimmed() == QLatin1String("Y");
+    QVector<float> points;
+    int length = 0;
+    getpoints(db, QStringLiteral("I"), points, length);
+    s.indivLine = dualPointsLine(QStringLiteral("INDIV: "), points, length).left(35);
+    getpoints(db, QStringLiteral("R"), points, length);
+    s.relayLine = dualPointsLine(QStringLiteral("RELAY: "), points, length).left(30);
+    return s;
+}
+
+DualRules eventRules(Database& db, const CurrentEvent& cur, const SheetSettings& settings,
+                     const SpecialReportOptions& options)
+{
+    DualRules rules;
+    getpoints(db, cur.CurEventIR, rules.points, rules.pointsLength);
+    rules.relay = cur.CurEventIR == QLatin1String("R");
+    rules.individual = cur.CurEventIR == QLatin1String("I");
+    rules.indivLimit = settings.indivLimit;
+    rules.relayLimit = settings.relayLimit;
+    rules.howMany = options.combohowmany <= 0 ? 24 : options.combohowmany;
+    rules.relayNames = options.chkrelaynames;
+    rules.storedResults = settings.storedResults;
+    return rules;
+}
+
+// Whether a swim of either team that counts has no final time yet.
+bool resultsMissing(Database& db, qint16 event, const QVariant& t1, const QVariant& t2)
+{
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM entries INNER JOIN athletes ON athletes.ID = "
+                                    "entries.ATHLETEID WHERE entries.EVENT = ? AND athletes.CLUB IN (?, ?) "
+                                    "AND ifnull(entries.scr, 0) <> -1 AND ifnull(entries.Bonus, 0) <> -1 "
+                                    "AND entries.FINALTIME IS NULL"),
+                     {event, t1, t2})
+               .toInt() > 0;
+}
+
+// The heat that alone scores (0: every heat).
+int scoredHeat(Database& db, qint16 event, const SheetSettings& settings)
+{
+    if (settings.lastHeat)
+        return db
+            .scalar(QStringLiteral("SELECT max(FINALHEAT) FROM entries WHERE EVENT = ? AND "
+                                   "ifnull(scr, 0) <> -1 AND ifnull(Bonus, 0) <> -1"),
+                    {event})
+            .toInt();
+    return settings.firstHeat ? 1 : 0;
+}
+
+// The event's swims of the two teams in sheet order; a relay takes its legs' names when they are
+// printed.
+QVector<DualSwim> swimList(Database& db, Statement& legs, qint16 event, const QVector<DualTeam>& teams,
+                           int heat, const DualRules& rules, const SpecialReportOptions& options)
+{
+    const QVariant t1 = teams[0].id, t2 = teams[1].id;
+    QVector<DualSwim> chosen, others;
+    const auto choose = [&](DualSwim& s) {
+        if (rules.relay && rules.relayNames) {
+            legs.reset();
+            legs.bindAll({event, s.team == 1 ? t1 : t2, s.first.left(1)});
+            while (legs.step())
+                s.relayLegs << legs.value(0).toString();
+        }
+        chosen.append(s);
+    };
+    for (Recordset rs = db.openRecordset(
+             QStringLiteral("SELECT entries.EXHIBITION, athletes.LAST, athletes.FIRST, entries.FINALTIME, "
+                            "entries.FINALPLACE, entries.FINALPOINTS, athletes.CLUB, entries.FINALHEAT "
+                            "FROM entries INNER JOIN athletes ON athletes.ID = entries.ATHLETEID "
+                            "WHERE entries.EVENT = ? AND athletes.CLUB IN (?, ?) AND ifnull(entries.scr, 0) "
+                            "<> -1 AND ifnull(entries.Bonus, 0) <> -1 AND val(entries.FINALTIME) > 0 "
+                            "ORDER BY ifnull(entries.FINALPLACE, 0), entries.rowid"),
+             {event, t1, t2});
+         !rs.eof(); rs.moveNext()) {
+        DualSwim s;
+        s.exhibition = rs.field(0).toInt() == -1;
+        if (s.exhibition && !options.chkEXH)
+            continue;
+        s.last = rs.field(1).toString();
+        s.first = rs.field(2).toString();
+        s.finalTime = rs.field(3).toString();
+        s.storedPlace = rs.field(4).toString();
+        s.storedPoints = rs.field(5).toString();
+        s.team = rs.field(6).toInt() == teams[0].id ? 1 : 2;
+        if (heat > 0 && rs.field(7).toInt() != heat) {
+            if (options.chkEXH)
+                others.append(s);
+            continue;
+        }
+        choose(s);
+    }
+    for (DualSwim& s : others)
+        choose(s);
+    return chosen;
+}
+
+// Whether only one of the two teams has a swim that counts in the event.
+bool oneTeamOnly(Database& db, qint16 event, const QVariant& t1, const QVariant& t2)
+{
+    return db.scalar(QStringLiteral("SELECT COUNT(DISTINCT athletes.CLUB) FROM entries INNER JOIN athletes "
+                                    "ON athletes.ID = entries.ATHLETEID WHERE entries.EVENT = ? AND "
+                                    "athletes.CLUB IN (?, ?) AND ifnull(entries.scr, 0) <> -1 AND "
+                                    "ifnull(entries.Bonus, 0) <> -1 AND ifnull(entries.EXHIBITION, 0) <> -1"),
+                     {event, t1, t2})
+               .toInt() == 1;
+}
+
+// The fields of one team's rows: names, times, places and points.
+void setTeamCells(ScratchRows& rows, int t, const DualRow (&team)[24], bool diving)
+{
+    QString tm, pl, pt;
+    for (const DualRow& row : team) {
+        const QString shown = row.time.isEmpty() ? QString() : SecondsToTime(row.time, diving);
+        tm += cell(shown.trimmed(), 8);
+        pl += cell(row.place.trimmed(), 2);
+        pt += cell(row.points.trimmed(), 6);
+    }
+    for (int f = 0; f < 6; ++f) {
+        QString names;
+        for (int i = f * 4; i < f * 4 + 4; ++i)
+            names += cell(team[i].name, 20);
+        rows.set(QString::fromLatin1(kNameFields[t][f]), names);
+    }
+    rows.set(t == 0 ? QStringLiteral("TM1") : QStringLiteral("TM2"), tm);
+    rows.set(t == 0 ? QStringLiteral("PL1") : QStringLiteral("PL2"), pl);
+    rows.set(t == 0 ? QStringLiteral("PT1") : QStringLiteral("PT2"), pt);
+}
+
+// The event heading, the team names and the points lines of an event's row.
+void setEventTexts(ScratchRows& rows, qint16 event, const QVector<DualTeam>& teams,
+                   const SheetSettings& settings)
+{
+    QString text, line;
+    bool found = false;
+    GetEventName(event, true, text, found, line);
+    // The whole column text after the number: cut to its first ten columns, as the sheet once
+    // was, the heading lost the age group ("#1 GIRLS  12").
+    rows.set(QStringLiteral("record6"),
+             (QLatin1Char('#') + QString::number(event) + QLatin1Char(' ') + line.trimmed()).left(80));
+    rows.set(QStringLiteral("evnum"), QString::number(event).left(6));
+    rows.set(QStringLiteral("message1"), teams[0].name.left(35));
+    rows.set(QStringLiteral("message2"), teams[1].name.left(35));
+    rows.set(QStringLiteral("message3"), settings.indivLine);
+    rows.set(QStringLiteral("ex1"), settings.relayLine);
+}
+
+// The team's points of the event and its running score. The event's points are the sum of the
+// points cells printed for it, so the sheet adds up as the director reads it; they are counted in
+// thousandths, so that stored points of three decimals add up without drift.
+void setTeamScore(ScratchRows& rows, int t, const DualRow (&team)[24], DualScore& score)
+{
+    qint64 event = 0;
+    for (const DualRow& row : team)
+        event += qRound64(Val(cell(row.points.trimmed(), 6)) * 1000.0);
+    score.running[t] += event;
+    rows.set(QString::fromLatin1(t == 0 ? "EVPT1" : "EVPT2"), dualScoreText(event));
+    rows.set(QString::fromLatin1(t == 0 ? "RUN1" : "RUN2"), dualScoreText(score.running[t]));
+}
+
+// The columns the sheet adds to `stable`, for a table made before them.
+void ensureScoreColumns(Database& db)
+{
+    const updateschema::Table& table = updateschema::stable();
+    for (const SchemaField& f : table.added)
+        if (!updsql::hasColumn(db, QString::fromLatin1(table.name), QString::fromLatin1(f.name)))
+            updsql::addField(db, QString::fromLatin1(table.name), f);
+}
+
+// One event of the range: its row of `stable`. False when the event still lacks results (told).
+bool writeEvent(Database& db, ScratchRows& rows, Statement& legs, qint16 event,
+                const QVector<DualTeam>& teams, const SheetSettings& settings,
+                const SpecialReportOptions& options, DualScore& score)
+{
+    GetEventData(event);
+    const CurrentEvent cur = currentEvent();
+    DualRules rules = eventRules(db, cur, settings, options);
+    const QVariant t1 = teams[0].id, t2 = teams[1].id;
+    if (resultsMissing(db, event, t1, t2))
+        return false;
+    const int heat = scoredHeat(db, event, settings);
+    const QVector<DualSwim> chosen =
+        swimList(db, legs, event, teams, cur.CurDiving ? 0 : heat, rules, options);
+    if (settings.firstOnlyRule)
+        rules.firstOnly = oneTeamOnly(db, event, t1, t2);
+    const DualPlaces places = dualPlaces(chosen, rules);
+    const DualRows laid = dualRows(chosen, rules, places);
+
+    rows.clear();
+    setTeamCells(rows, 0, laid.team1, cur.CurDiving != 0);
+    setTeamCells(rows, 1, laid.team2, cur.CurDiving != 0);
+    setTeamScore(rows, 0, laid.team1, score);
+    setTeamScore(rows, 1, laid.team2, score);
+    setEventTexts(rows, event, teams, settings);
+    rows.write();
+    return true;
+}
+
+const QStringList& stableFields()
+{
+    static const QStringList fields{
+        "record1",  "record2",  "record3", "record4", "NAME1", "NAME2", "NAME3", "NAME4", "NAME5", "NAME6",
+        "NAME7",    "NAME8",    "record6", "TM1",     "TM2",   "PL1",   "PL2",   "PT1",   "PT2",   "message1",
+        "message2", "message3", "ex1",     "evnum",   "EVPT1", "EVPT2", "RUN1",  "RUN2"};
+    return fields;
+}
+
 } // namespace
 
-void DUALMEETRES(const SpecialReportOptions& options, SpecialReportRun& run, const SpecialReportContext& context)
+void DUALMEETRES(const SpecialReportOptions& options, SpecialReportRun& run,
+                 const SpecialReportContext& context)
 {
     const auto hide = [&] {
         if (context.hideBar)
@@ -232,188 +490,37 @@ void DUALMEETRES(const SpecialReportOptions& options, SpecialReportRun& run, con
     };
     try {
         Database& db = meetDatabase();
-        // 1. The two teams other than the unattached one, by name.
-        QVector<DualTeam> teams;
-        for (Recordset rs = db.openRecordset(
-                 QStringLiteral("SELECT TEAMID, NAMEE, INITIALS FROM teams ORDER BY NAMEE"));
-             !rs.eof(); rs.moveNext()) {
-            if (IsUnattached(rs.field(2).toString()))
-                continue;
-            teams.append({rs.field(0).toInt(), rs.field(1).toString().trimmed().left(25)});
-        }
+        const QVector<DualTeam> teams = dualTeams(db);
         if (teams.size() != 2) {
             hide();
             MsgBox(QString::fromLatin1(specialmsg::NotDualMeet), vb::OKOnly, QStringLiteral("Reminder"));
             return;
         }
         Database& report = meetState().ReportDatabase ? *meetState().ReportDatabase : db;
-
-        // 3. Scorer limits and the first-only rule.
-        const QString scoring = setupValue(SetupScoringOptions);
-        const bool restrict = Mid(scoring, 6, 1) == QLatin1String("2");
-        const int indivLimit = restrict ? ValInt(Mid(scoring, 9, 3)) : 999;
-        const int relayLimit = restrict ? ValInt(Mid(scoring, 12, 3)) : 999;
-        const bool firstOnlyRule = restrict && Mid(scoring, 15, 1) == QLatin1String("1");
-        const bool firstHeat = Mid(scoring, 19, 1) == QLatin1String("1");
-        const bool lastHeat = Mid(scoring, 20, 1) == QLatin1String("1");
-        const bool storedResults = setupValue(SetupFeatureFlagT).trimmed() == QLatin1String("Y") ||
-                                   setupValue(SetupFeatureFlagP).trimmed() == QLatin1String("Y");
-
-        // 4. The points lines.
-        QVector<float> points;
-        int length = 0;
-        getpoints(db, QStringLiteral("I"), points, length);
-        const QString indivLine = dualPointsLine(QStringLiteral("INDIV: "), points, length).left(35);
-        getpoints(db, QStringLiteral("R"), points, length);
-        const QString relayLine = dualPointsLine(QStringLiteral("RELAY: "), points, length).left(30);
-
-        const QVariant t1 = teams[0].id, t2 = teams[1].id;
+        const SheetSettings settings = sheetSettings(db);
         Statement legs = db.prepare(QStringLiteral(
             "SELECT athletes.LAST FROM relaynames INNER JOIN athletes ON athletes.ID = relaynames.NAMEE "
-            "WHERE relaynames.EVENT = ? AND relaynames.TEAM = ? AND relaynames.LETTER = ? ORDER BY relaynames.rowid"));
+            "WHERE relaynames.EVENT = ? AND relaynames.TEAM = ? AND relaynames.LETTER = ? ORDER BY "
+            "relaynames.rowid"));
 
+        ensureScoreColumns(report);
         Transaction tx(report);
         report.execute(QStringLiteral("DELETE FROM stable"));
-        QStringList fields{"record1", "record2", "record3", "record4", "NAME1", "NAME2", "NAME3",
-                           "NAME4",   "NAME5",   "NAME6",   "NAME7",   "NAME8", "record6", "TM1",
-                           "TM2",     "PL1",     "PL2",     "PT1",     "PT2",   "message1", "message2",
-                           "message3", "ex1",    "evnum"};
-        ScratchRows rows(report, QStringLiteral("stable"), fields);
-
+        ScratchRows rows(report, QStringLiteral("stable"), stableFields());
+        DualScore score;
         const qint16 step = run.IndexStep == 0 ? 1 : run.IndexStep;
         const qint16 last = run.LastIndex;
-        for (int position = run.FirstIndex; step > 0 ? position <= last : position >= last; position += step) {
+        for (int position = run.FirstIndex; step > 0 ? position <= last : position >= last;
+             position += step) {
             if (context.dobar)
                 context.dobar(position, last);
             const qint16 event = specialReportEvent(options, run, qint16(position));
-            GetEventData(event);
-            const CurrentEvent cur = currentEvent();
-            DualRules rules;
-            getpoints(db, cur.CurEventIR, rules.points, rules.pointsLength);
-            rules.relay = cur.CurEventIR == QLatin1String("R");
-            rules.individual = cur.CurEventIR == QLatin1String("I");
-            rules.indivLimit = indivLimit;
-            rules.relayLimit = relayLimit;
-            rules.howMany = options.combohowmany <= 0 ? 24 : options.combohowmany;
-            rules.relayNames = options.chkrelaynames;
-            rules.storedResults = storedResults;
-
-            // 7. Every swim of the two teams needs its final time.
-            const int missing =
-                db.scalar(QStringLiteral("SELECT COUNT(*) FROM entries INNER JOIN athletes ON athletes.ID = "
-                                         "entries.ATHLETEID WHERE entries.EVENT = ? AND athletes.CLUB IN (?, ?) "
-                                         "AND ifnull(entries.scr, 0) <> -1 AND ifnull(entries.Bonus, 0) <> -1 "
-                                         "AND entries.FINALTIME IS NULL"),
-                          {event, t1, t2})
-                    .toInt();
-            if (missing > 0) {
+            if (!writeEvent(db, rows, legs, event, teams, settings, options, score)) {
                 tx.commit(); // the rows of the earlier events stay until the next run
                 hide();
                 MsgBox(QString::fromLatin1(specialmsg::EnterResults).arg(event), vb::OKOnly, QString());
                 return;
             }
-            // 8. Heat choice.
-            int heat = 0;
-            if (lastHeat)
-                heat = db.scalar(QStringLiteral("SELECT max(FINALHEAT) FROM entries WHERE EVENT = ? AND "
-                                                "ifnull(scr, 0) <> -1 AND ifnull(Bonus, 0) <> -1"),
-                                 {event})
-                           .toInt();
-            else if (firstHeat)
-                heat = 1;
-            const bool heatApplies = heat > 0 && !cur.CurDiving;
-
-            // 9. The swim list.
-            QVector<DualSwim> chosen, others;
-            // A relay swim takes its legs' names (when the names are printed) as it is chosen.
-            const auto choose = [&](DualSwim& s) {
-                if (rules.relay && rules.relayNames) {
-                    legs.reset();
-                    legs.bindAll({event, s.team == 1 ? t1 : t2, s.first.left(1)});
-                    while (legs.step())
-                        s.relayLegs << legs.value(0).toString();
-                }
-                chosen.append(s);
-            };
-            for (Recordset rs = db.openRecordset(
-                     QStringLiteral("SELECT entries.EXHIBITION, athletes.LAST, athletes.FIRST, entries.FINALTIME, "
-                                    "entries.FINALPLACE, entries.FINALPOINTS, athletes.CLUB, entries.FINALHEAT "
-                                    "FROM entries INNER JOIN athletes ON athletes.ID = entries.ATHLETEID "
-                                    "WHERE entries.EVENT = ? AND athletes.CLUB IN (?, ?) AND ifnull(entries.scr, 0) "
-                                    "<> -1 AND ifnull(entries.Bonus, 0) <> -1 AND val(entries.FINALTIME) > 0 "
-                                    "ORDER BY ifnull(entries.FINALPLACE, 0), entries.rowid"),
-                     {event, t1, t2});
-                 !rs.eof(); rs.moveNext()) {
-                DualSwim s;
-                s.exhibition = rs.field(0).toInt() == -1;
-                if (s.exhibition && !options.chkEXH)
-                    continue;
-                s.last = rs.field(1).toString();
-                s.first = rs.field(2).toString();
-                s.finalTime = rs.field(3).toString();
-                s.storedPlace = rs.field(4).toString();
-                s.storedPoints = rs.field(5).toString();
-                s.team = rs.field(6).toInt() == teams[0].id ? 1 : 2;
-                const bool inHeat = rs.field(7).toInt() == heat;
-                if (heatApplies && !inHeat) {
-                    if (options.chkEXH)
-                        others.append(s);
-                    continue;
-                }
-                choose(s);
-            }
-            for (DualSwim& s : others)
-                choose(s);
-
-            // 10. First-only rule.
-            if (firstOnlyRule)
-                rules.firstOnly =
-                    db.scalar(QStringLiteral("SELECT COUNT(DISTINCT athletes.CLUB) FROM entries INNER JOIN athletes "
-                                             "ON athletes.ID = entries.ATHLETEID WHERE entries.EVENT = ? AND "
-                                             "athletes.CLUB IN (?, ?) AND ifnull(entries.scr, 0) <> -1 AND "
-                                             "ifnull(entries.Bonus, 0) <> -1 AND ifnull(entries.EXHIBITION, 0) <> -1"),
-                              {event, t1, t2})
-                        .toInt() == 1;
-
-            const DualPlaces places = dualPlaces(chosen, rules);
-            const DualRows laid = dualRows(chosen, rules, places);
-
-            // 13. The event's row.
-            rows.clear();
-            const DualRow* team[2] = {laid.team1, laid.team2};
-            for (int t = 0; t < 2; ++t) {
-                QString tm, pl, pt;
-                for (int i = 0; i < 24; ++i) {
-                    const DualRow& row = team[t][i];
-                    const QString shown = row.time.isEmpty() ? QString() : SecondsToTime(row.time, cur.CurDiving != 0);
-                    tm += cell(shown.trimmed(), 8);
-                    pl += cell(row.place.trimmed(), 2);
-                    pt += cell(row.points.trimmed(), 6);
-                }
-                for (int f = 0; f < 6; ++f) {
-                    QString names;
-                    for (int i = f * 4; i < f * 4 + 4; ++i)
-                        names += cell(team[t][i].name, 20);
-                    rows.set(QString::fromLatin1(kNameFields[t][f]), names);
-                }
-                rows.set(t == 0 ? QStringLiteral("TM1") : QStringLiteral("TM2"), tm);
-                rows.set(t == 0 ? QStringLiteral("PL1") : QStringLiteral("PL2"), pl);
-                rows.set(t == 0 ? QStringLiteral("PT1") : QStringLiteral("PT2"), pt);
-            }
-            QString text, line;
-            bool found = false;
-            GetEventName(event, true, text, found, line);
-            // The whole column text after the number: cut to its first ten columns, as the sheet once
-            // was, the heading lost the age group ("#1 GIRLS  12").
-            rows.set(
-                QStringLiteral("record6"),
-                (QLatin1Char('#') + QString::number(event) + QLatin1Char(' ') + line.trimmed()).left(80));
-            rows.set(QStringLiteral("evnum"), QString::number(event).left(6));
-            rows.set(QStringLiteral("message1"), teams[0].name.left(35));
-            rows.set(QStringLiteral("message2"), teams[1].name.left(35));
-            rows.set(QStringLiteral("message3"), indivLine);
-            rows.set(QStringLiteral("ex1"), relayLine);
-            rows.write();
         }
         tx.commit();
         hide();

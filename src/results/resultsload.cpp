@@ -384,39 +384,44 @@ void fillListdq(ResultsScreenState& s)
         s.ListdqIndex = 0;
 }
 
-LoadOutcome getevent(ResultsScreenState& s)
+namespace
+{
+
+// What every step of one load reads about the event and its round.
+struct LoadFacts {
+    bool diving = false;
+    bool relay = false;
+    bool finals = false;
+    bool masters = false;
+    Round round = Round::TimedFinal;
+    QVector<int> roundLanes;
+};
+
+// The sub age groups of a multi-age event, and the rule for entries outside them.
+SubGroupFix prepareSubGroups(ResultsScreenState& s)
 {
     MeetState& meet = meetState();
-    resetForLoad(s);
-    s.RoundLanes = meet.LaneCount;
-    GetEventData(s.EventNumber);
     const CurrentEvent& cur = currentEvent();
-    const bool diving = cur.CurDiving != 0;
-    const bool relay = cur.CurEventIR == QLatin1String("R");
-    const bool finals = eventHasFinals();
-    fillListdq(s);
-
-    // Sub age groups of a multi-age event.
     s.SubGroupCount = 0;
     SubGroupFix fix;
-    if (cur.CurMultiAge) {
-        qint16 ev = s.EventNumber;
-        GetSubAgeGroups(s.SubGroupLow, s.SubGroupHigh, ev, s.SubGroupCount);
-        const QString line = s.EventIndex >= 0 && s.EventIndex < s.EventLines.size()
-                                 ? s.EventLines.at(s.EventIndex)
-                                 : QString();
-        meet.CurSubEvent = static_cast<qint16>(subLetterOf(line).at(0).unicode() - 64);
-        for (int i = 1; i <= s.SubGroupCount; ++i) {
-            fix.lowest = std::min<double>(fix.lowest, s.SubGroupLow.value(i));
-            fix.highest = std::max<double>(fix.highest, s.SubGroupHigh.value(i));
-        }
-        fix.active = s.SubGroupCount > 0 && fix.highest > 0;
+    if (!cur.CurMultiAge)
+        return fix;
+    qint16 ev = s.EventNumber;
+    GetSubAgeGroups(s.SubGroupLow, s.SubGroupHigh, ev, s.SubGroupCount);
+    const QString line =
+        s.EventIndex >= 0 && s.EventIndex < s.EventLines.size() ? s.EventLines.at(s.EventIndex) : QString();
+    meet.CurSubEvent = static_cast<qint16>(subLetterOf(line).at(0).unicode() - 64);
+    for (int i = 1; i <= s.SubGroupCount; ++i) {
+        fix.lowest = std::min<double>(fix.lowest, s.SubGroupLow.value(i));
+        fix.highest = std::max<double>(fix.highest, s.SubGroupHigh.value(i));
     }
+    fix.active = s.SubGroupCount > 0 && fix.highest > 0;
+    return fix;
+}
 
-    setLoadCommands(s);
-    SETROUND(s);
-
-    // Record times: the first ten record rows with a time.
+// Record times: the first ten record rows with a time; then the event's cuts when they are shown.
+void loadRecordsAndCuts(ResultsScreenState& s, bool diving)
+{
     for (QString& r : s.RecordTimes)
         r.clear();
     {
@@ -430,159 +435,181 @@ LoadOutcome getevent(ResultsScreenState& s)
                 s.RecordTimes[slot++] = TimeToSeconds(t, diving);
         }
     }
-
     s.CutCount = 0;
     for (QString& c : s.CutList)
         c.clear();
     if (s.Options.chkCuts)
         GetEventCuts(s.CutCount, s.CutList, s.EventNumber);
+}
 
-    // The round, its query and its lanes.
-    if (s.RoundOption == 2 && !finals) {
-        MsgBox(QString::fromLatin1(loadmsg::NoFinal), vb::OKOnly);
-        s.RoundOption = 1;
-        return LoadOutcome::Refused;
-    }
-    const Round round = s.RoundOption == 2 ? Round::Finals : finals ? Round::Prelims : Round::TimedFinal;
-    s.RoundLanes = round == Round::Prelims ? cur.CurPrelimLanes : cur.CurFinalLanes;
-    const QVector<int> roundLanes = laneNumbers(s.RoundLanes);
-
-    const bool masters = meet.MastersMeet != 0;
+// The entries of the round, in the round's order, and the combined event's partner.
+struct RoundRows {
     std::vector<QVariantList> rows;
     QString combined;
+};
+
+RoundRows readRoundRows(const ResultsScreenState& s, const LoadFacts& f)
+{
+    const CurrentEvent& cur = currentEvent();
+    RoundRows out;
     qint64 combinedEid = -1;
-    {
-        Statement st = meetDatabase().prepare(entriesQuery(round, diving, s.FinishOrder, masters));
-        st.bindAll({s.EventNumber});
-        while (st.step()) {
-            QVariantList r;
-            r.reserve(QColumns);
-            for (int c = 0; c < QColumns; ++c)
-                r << st.value(c);
-            // The partner of a combined event: the first entry, in stored order, naming another event.
-            const QString partner = text(r.at(QCombine));
-            const qint64 eid = r.at(QEid).toLongLong();
-            if (Val(partner) > 0 && Val(partner) != s.EventNumber && (combinedEid < 0 || eid < combinedEid)) {
-                combined = partner;
-                combinedEid = eid;
-            }
-            if (roundRow(r, round, diving, cur.CurMultiAge != 0, meet.CurSubEvent))
-                rows.push_back(std::move(r));
+    Statement st = meetDatabase().prepare(entriesQuery(f.round, f.diving, s.FinishOrder, f.masters));
+    st.bindAll({s.EventNumber});
+    while (st.step()) {
+        QVariantList r;
+        r.reserve(QColumns);
+        for (int c = 0; c < QColumns; ++c)
+            r << st.value(c);
+        // The partner of a combined event: the first entry, in stored order, naming another event.
+        const QString partner = text(r.at(QCombine));
+        const qint64 eid = r.at(QEid).toLongLong();
+        if (Val(partner) > 0 && Val(partner) != s.EventNumber && (combinedEid < 0 || eid < combinedEid)) {
+            out.combined = partner;
+            combinedEid = eid;
         }
+        if (roundRow(r, f.round, f.diving, cur.CurMultiAge != 0, meetState().CurSubEvent))
+            out.rows.push_back(std::move(r));
+    }
+    return out;
+}
+
+// The age a row shows and groups by: a swimmer's age; a relay's sub letter, or in a masters meet,
+// where the relay screen keeps the combined-age group on the relay team row and SUBB only in a
+// multi-age event, that group when SUBB is empty; the school year in a high-school meet.
+QString workAge(const QVariantList& r, const LoadFacts& f)
+{
+    QString age = f.relay ? text(r.at(QSubb)) : text(r.at(QAge));
+    if (f.relay && f.masters && age.trimmed().isEmpty())
+        age = text(r.at(QAge));
+    if (meetState().MeetTypeCode == 2)
+        age = text(r.at(QSchoolyr)).trimmed();
+    return age;
+}
+
+// An entry outside every sub group is written into the event's highest sub letter.
+void applySubGroupFix(const QVariantList& r, const SubGroupFix& fix)
+{
+    if (!fix.active || fix.letter.isEmpty())
+        return;
+    const double a = Val(text(r.at(QAge)));
+    if (a >= fix.lowest && a <= fix.highest)
+        return;
+    const QVariant eid = r.at(QEid);
+    const int multi = fix.letter.at(0).unicode() - 64;
+    const QString letter = fix.letter;
+    retryWhenBusy([&] {
+        meetDatabase().execute(QStringLiteral("UPDATE entries SET multi = ?, subb = ? WHERE eid = ?"),
+                               {multi, letter, eid});
+    });
+}
+
+// The working row of one entry of the round.
+WorkRow workRowOf(ResultsScreenState& s, const QVariantList& r, const LoadFacts& f, bool copyCombined)
+{
+    const QString roundTime = text(r.at(QRoundTime));
+    WorkRow w(FieldCount);
+    w[FNamee] = entryName(text(r.at(QFirst)), text(r.at(QLast)), text(r.at(QNickname)), text(r.at(QTeam)),
+                          f.relay, meetState().PreferredEntry != 0);
+    w[FHeat] = text(r.at(QHeat));
+    w[FLane] = text(f.round == Round::Prelims && f.diving ? r.at(QFinalLane) : r.at(QLane));
+    w[FDectime] = roundTime;
+    w[FTime] = SecondsToTime(roundTime, f.diving);
+    w[FDq] = text(f.round == Round::Prelims ? r.at(QDqPrelims) : r.at(QDq));
+    w[FPoints] = text(r.at(QPoints));
+    w[FPlace] = placeText(r.at(QPlace));
+    w[FJdplace] = Val(text(r.at(QJdPlace))) > 0 ? placeText(r.at(QJdPlace)) : QString();
+    s.EditText = SecondsToTime(roundTime, f.diving);
+    CheckRecord(s);
+    const int exhibition = ValInt(text(r.at(QExhibition)));
+    w[FRec] = exhibition == -1 ? QStringLiteral(" ") : s.RecordMark;
+    w[FCombineevent] = copyCombined ? QVariant(text(r.at(QCombine))) : QVariant();
+    w[FText3] = f.round == Round::TimedFinal && Val(text(r.at(QFinalsTimeFlag))) == 1
+                    ? QVariant(QStringLiteral("Y"))
+                    : QVariant();
+    const QString mastersPlace = text(r.at(QMastersplace));
+    w[FNominalage] = f.round == Round::TimedFinal && f.masters && !mastersPlace.isEmpty()
+                         ? QVariant(ValInt(mastersPlace.mid(1, 6).trimmed()))
+                         : QVariant();
+    w[FExhib] = exhibition;
+    w[FScrfinal] = f.finals && text(r.at(QFinalscr)) == QLatin1String("Y") ? -1 : 0;
+    w[FTeam] = text(r.at(QTeam));
+    w[FAge] = workAge(r, f);
+    w[FSex] = text(r.at(QSex));
+    w[FSeed] = SecondsToTime(text(f.round == Round::Finals ? r.at(QPrelimtime) : r.at(QSeedtime)), f.diving);
+    w[FId] = r.at(QEid).isNull() ? QVariant(0) : r.at(QEid);
+    w[FAthid] = r.at(QAthId).isNull() ? QVariant(0) : r.at(QAthId);
+    return w;
+}
+
+// The working rows of a round that has entries, with the empty lanes that complete its heats;
+// false (told) when its last entry has no heat yet.
+bool buildWorkRows(ResultsScreenState& s, const RoundRows& read, const LoadFacts& f, SubGroupFix& fix,
+                   std::vector<WorkRow>& work)
+{
+    const std::vector<QVariantList>& rows = read.rows;
+    const QVariantList& lastRow = rows.back();
+    const bool heatChecked = !(f.round == Round::TimedFinal && f.diving);
+    if (heatChecked && lastRow.at(QHeat).isNull()) {
+        showReseed(s.EventNumber, text(lastRow.at(QFirst)), text(lastRow.at(QLast)));
+        duplicateEntryCheck(s.EventNumber);
+        s.AthleteCount = 0;
+        return false;
+    }
+    s.AthleteCount = static_cast<qint16>(rows.size());
+    double highest = 0;
+    for (const QVariantList& r : rows)
+        highest = std::max(highest, Val(text(r.at(QHeat))));
+    s.HeatCount = static_cast<qint16>(highest);
+
+    s.CombinedWith = read.combined;
+    const bool copyCombined = f.round == Round::TimedFinal && Val(s.CombinedWith) > 0;
+
+    // The sub letter an entry outside every sub group is written into.
+    if (fix.active) {
+        Recordset rs = meetDatabase().openRecordset(
+            QStringLiteral("SELECT sub FROM events WHERE eventnum = ? AND length(trim(ifnull(sub, ''))) > 0 "
+                           "ORDER BY sub DESC"),
+            {s.EventNumber});
+        if (!rs.eof())
+            fix.letter = text(rs.field(0)).trimmed().left(1).toUpper();
     }
 
-    std::vector<WorkRow> work;
-    bool emptyEvent = rows.empty();
-    if (!emptyEvent) {
-        const QVariantList& lastRow = rows.back();
-        const bool heatChecked = !(round == Round::TimedFinal && diving);
-        if (heatChecked && lastRow.at(QHeat).isNull()) {
-            showReseed(s.EventNumber, text(lastRow.at(QFirst)), text(lastRow.at(QLast)));
-            duplicateEntryCheck(s.EventNumber);
-            s.AthleteCount = 0;
-            return LoadOutcome::Refused;
-        }
-        s.AthleteCount = static_cast<qint16>(rows.size());
-        double highest = 0;
-        for (const QVariantList& r : rows)
-            highest = std::max(highest, Val(text(r.at(QHeat))));
-        s.HeatCount = static_cast<qint16>(highest);
-
-        s.CombinedWith = combined;
-        const bool copyCombined = round == Round::TimedFinal && Val(s.CombinedWith) > 0;
-
-        // The sub letter an entry outside every sub group is written into.
-        if (fix.active) {
-            Recordset rs = meetDatabase().openRecordset(
-                QStringLiteral(
-                    "SELECT sub FROM events WHERE eventnum = ? AND length(trim(ifnull(sub, ''))) > 0 "
-                    "ORDER BY sub DESC"),
-                {s.EventNumber});
-            if (!rs.eof())
-                fix.letter = text(rs.field(0)).trimmed().left(1).toUpper();
-        }
-
-        bool reseedShown = false;
-        work.reserve(rows.size() + 16);
-        for (const QVariantList& r : rows) {
-            const QString name = entryName(text(r.at(QFirst)), text(r.at(QLast)), text(r.at(QNickname)),
-                                           text(r.at(QTeam)), relay, meet.PreferredEntry != 0);
-            const QString roundTime = text(r.at(QRoundTime));
-            if (s.FinishOrder && roundTime.trimmed().isEmpty())
-                s.FinishOrder = false;
-            if (round != Round::Finals && !diving && Val(text(r.at(QHeat))) == 0) {
-                if (!reseedShown) {
-                    reseedShown = true;
-                    showReseed(s.EventNumber, text(r.at(QFirst)), text(r.at(QLast)));
-                    duplicateEntryCheck(s.EventNumber);
-                }
-                continue;
+    bool reseedShown = false;
+    work.reserve(rows.size() + 16);
+    for (const QVariantList& r : rows) {
+        if (s.FinishOrder && text(r.at(QRoundTime)).trimmed().isEmpty())
+            s.FinishOrder = false;
+        if (f.round != Round::Finals && !f.diving && Val(text(r.at(QHeat))) == 0) {
+            if (!reseedShown) {
+                reseedShown = true;
+                showReseed(s.EventNumber, text(r.at(QFirst)), text(r.at(QLast)));
+                duplicateEntryCheck(s.EventNumber);
             }
-            WorkRow w(FieldCount);
-            w[FNamee] = name;
-            w[FHeat] = text(r.at(QHeat));
-            w[FLane] = text(round == Round::Prelims && diving ? r.at(QFinalLane) : r.at(QLane));
-            w[FDectime] = roundTime;
-            w[FTime] = SecondsToTime(roundTime, diving);
-            w[FDq] = text(round == Round::Prelims ? r.at(QDqPrelims) : r.at(QDq));
-            w[FPoints] = text(r.at(QPoints));
-            w[FPlace] = placeText(r.at(QPlace));
-            w[FJdplace] = Val(text(r.at(QJdPlace))) > 0 ? placeText(r.at(QJdPlace)) : QString();
-            s.EditText = SecondsToTime(roundTime, diving);
-            CheckRecord(s);
-            const int exhibition = ValInt(text(r.at(QExhibition)));
-            w[FRec] = exhibition == -1 ? QStringLiteral(" ") : s.RecordMark;
-            w[FCombineevent] = copyCombined ? QVariant(text(r.at(QCombine))) : QVariant();
-            w[FText3] = round == Round::TimedFinal && Val(text(r.at(QFinalsTimeFlag))) == 1
-                            ? QVariant(QStringLiteral("Y"))
-                            : QVariant();
-            const QString mastersPlace = text(r.at(QMastersplace));
-            w[FNominalage] = round == Round::TimedFinal && masters && !mastersPlace.isEmpty()
-                                 ? QVariant(ValInt(mastersPlace.mid(1, 6).trimmed()))
-                                 : QVariant();
-            w[FExhib] = exhibition;
-            w[FScrfinal] = finals && text(r.at(QFinalscr)) == QLatin1String("Y") ? -1 : 0;
-            w[FTeam] = text(r.at(QTeam));
-            QString age = relay ? text(r.at(QSubb)) : text(r.at(QAge));
-            if (meet.MeetTypeCode == 2)
-                age = text(r.at(QSchoolyr)).trimmed();
-            w[FAge] = age;
-            if (fix.active && !fix.letter.isEmpty()) {
-                const double a = Val(text(r.at(QAge)));
-                if (a < fix.lowest || a > fix.highest) {
-                    const QVariant eid = r.at(QEid);
-                    const int multi = fix.letter.at(0).unicode() - 64;
-                    const QString letter = fix.letter;
-                    retryWhenBusy([&] {
-                        meetDatabase().execute(
-                            QStringLiteral("UPDATE entries SET multi = ?, subb = ? WHERE eid = ?"),
-                            {multi, letter, eid});
-                    });
-                }
-            }
-            w[FSex] = text(r.at(QSex));
-            w[FSeed] =
-                SecondsToTime(text(round == Round::Finals ? r.at(QPrelimtime) : r.at(QSeedtime)), diving);
-            w[FId] = r.at(QEid).isNull() ? QVariant(0) : r.at(QEid);
-            w[FAthid] = r.at(QAthId).isNull() ? QVariant(0) : r.at(QAthId);
-            work.push_back(std::move(w));
+            continue;
         }
+        work.push_back(workRowOf(s, r, f, copyCombined));
+        applySubGroupFix(r, fix);
+    }
 
-        // Empty lanes complete every heat in heat order.
-        if (!s.FinishOrder && !diving && !work.empty()) {
-            QSet<qint64> taken;
-            for (const WorkRow& w : work)
-                taken.insert(qint64(Val(w.at(FHeat).toString())) * 100000 +
-                             qint64(Val(w.at(FLane).toString())));
-            for (int h = 1; h <= s.HeatCount; ++h) {
-                for (int i = 1; i <= s.RoundLanes && i < roundLanes.size(); ++i) {
-                    if (!taken.contains(qint64(h) * 100000 + roundLanes.at(i)))
-                        work.push_back(blankRow(h, roundLanes.at(i)));
-                }
+    // Empty lanes complete every heat in heat order.
+    if (!s.FinishOrder && !f.diving && !work.empty()) {
+        QSet<qint64> taken;
+        for (const WorkRow& w : work)
+            taken.insert(qint64(Val(w.at(FHeat).toString())) * 100000 + qint64(Val(w.at(FLane).toString())));
+        for (int h = 1; h <= s.HeatCount; ++h) {
+            for (int i = 1; i <= s.RoundLanes && i < f.roundLanes.size(); ++i) {
+                if (!taken.contains(qint64(h) * 100000 + f.roundLanes.at(i)))
+                    work.push_back(blankRow(h, f.roundLanes.at(i)));
             }
         }
     }
+    return true;
+}
 
+// The blank rows of an event without entries, and the lanes of a heat the director asked to add.
+void addBlankRows(ResultsScreenState& s, bool emptyEvent, bool diving, std::vector<WorkRow>& work)
+{
+    const MeetState& meet = meetState();
     QVector<int> poolLanes;
     if (emptyEvent || (s.AddHeatPending && !s.FinishOrder && !diving))
         poolLanes = laneNumbers(meet.LaneCount);
@@ -620,9 +647,12 @@ LoadOutcome getevent(ResultsScreenState& s)
     }
     if (!poolLanes.isEmpty())
         laneNumbers(s.RoundLanes); // the round's lanes stay in LaneOrder for the code that follows
+}
 
-    // The working table: emptied and filled in one transaction, so it never holds half a round.
-    Database& report = *meet.ReportDatabase;
+// The working table: emptied and filled in one transaction, so it never holds half a round.
+void writeWorkTable(const ResultsScreenState& s, const std::vector<WorkRow>& work)
+{
+    Database& report = *meetState().ReportDatabase;
     const QString table = s.WorkTableName;
     QString columns;
     QString marks;
@@ -639,7 +669,11 @@ LoadOutcome getevent(ResultsScreenState& s)
             insert.execute(w);
         t.commit();
     });
+}
 
+// The event's title and the window caption with its summary.
+void finishLoad(ResultsScreenState& s, bool diving)
+{
     QString title;
     QString line;
     bool found = false;
@@ -650,5 +684,45 @@ LoadOutcome getevent(ResultsScreenState& s)
     if (s.SavedEvent != s.EventNumber)
         s.SavedEvent = 0;
     s.GridChanged = false;
+}
+
+} // namespace
+
+LoadOutcome getevent(ResultsScreenState& s)
+{
+    MeetState& meet = meetState();
+    resetForLoad(s);
+    s.RoundLanes = meet.LaneCount;
+    GetEventData(s.EventNumber);
+    const CurrentEvent& cur = currentEvent();
+    LoadFacts f;
+    f.diving = cur.CurDiving != 0;
+    f.relay = cur.CurEventIR == QLatin1String("R");
+    f.finals = eventHasFinals();
+    fillListdq(s);
+    SubGroupFix fix = prepareSubGroups(s);
+    setLoadCommands(s);
+    SETROUND(s);
+    loadRecordsAndCuts(s, f.diving);
+
+    // The round, its query and its lanes.
+    if (s.RoundOption == 2 && !f.finals) {
+        MsgBox(QString::fromLatin1(loadmsg::NoFinal), vb::OKOnly);
+        s.RoundOption = 1;
+        return LoadOutcome::Refused;
+    }
+    f.round = s.RoundOption == 2 ? Round::Finals : f.finals ? Round::Prelims : Round::TimedFinal;
+    s.RoundLanes = f.round == Round::Prelims ? cur.CurPrelimLanes : cur.CurFinalLanes;
+    f.roundLanes = laneNumbers(s.RoundLanes);
+    f.masters = meet.MastersMeet != 0;
+
+    const RoundRows read = readRoundRows(s, f);
+    std::vector<WorkRow> work;
+    const bool emptyEvent = read.rows.empty();
+    if (!emptyEvent && !buildWorkRows(s, read, f, fix, work))
+        return LoadOutcome::Refused;
+    addBlankRows(s, emptyEvent, f.diving, work);
+    writeWorkTable(s, work);
+    finishLoad(s, f.diving);
     return LoadOutcome::Loaded;
 }

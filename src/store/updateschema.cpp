@@ -90,6 +90,13 @@ const SchemaField kStable[] = {
     {"message3", JetType::Text, 35}, {"ex1", JetType::Text, 35},      {"evnum", JetType::Text, 6},
     {"DATE", JetType::Date, 0},
 };
+// The dual-meet sheet's team scores: each team's points of the event and its running score.
+const SchemaField kStableAdded[] = {
+    {"EVPT1", JetType::Text, 10},
+    {"EVPT2", JetType::Text, 10},
+    {"RUN1", JetType::Text, 10},
+    {"RUN2", JetType::Text, 10},
+};
 const SchemaField kMulti[] = {
     {"EV", JetType::Integer, 0},
     {"LO", JetType::Integer, 0},
@@ -144,7 +151,7 @@ const Table& deletions()     { static const Table t{"DELETIONS", kDeletions}; re
 const Table& dual()          { static const Table t{"DUAL", kDual}; return t; }
 const Table& generic()       { static const Table t{"GENERIC", baseFields("GENERIC")}; return t; }
 const Table& teamScores()    { static const Table t{"TEAMSCORES", kTeamScores}; return t; }
-const Table& stable()        { static const Table t{"STABLE", kStable}; return t; }
+const Table& stable()        { static const Table t{"STABLE", kStable, kStableAdded}; return t; }
 const Table& multi()         { static const Table t{"MULTI", kMulti, kMultiAdded}; return t; }
 const Table& edit()          { static const Table t{"EDIT", kEdit, kEditAdded}; return t; }
 const Table& printed()       { static const Table t{"PRINTED", kPrinted}; return t; }

@@ -37,7 +37,7 @@ const Table& dual();          // DUAL
 const Table& generic();       // GENERIC, made anew only when its lines are too narrow
 const Table& printers();      // PRINTERS (+ email, password, alias)
 const Table& teamScores();    // TEAMSCORES
-const Table& stable();        // STABLE
+const Table& stable();        // STABLE (+ EVPT1, EVPT2, RUN1, RUN2)
 const Table& multi();         // MULTI (+ LETTER, FHEATS)
 const Table& edit();          // EDIT (13 + 8 fields)
 const Table& printed();       // PRINTED

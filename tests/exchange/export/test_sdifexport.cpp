@@ -1,6 +1,7 @@
 #include "exportfixture.h"
 
 #include "platform/textfile.h"
+#include "results/points.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "support/testpaths.h"
@@ -458,4 +459,79 @@ TEST_F(ExportTest, TheSaveDialogAddsTheSd3Extension)
                   (QStringList{QString::fromLatin1(c.written), QString::fromLatin1(c.zip)}))
             << c.written;
     }
+}
+
+TEST_F(ExportTest, PointsKeepTheirValueInTheirFourColumns)
+{
+    const struct {
+        const char* stored;
+        const char* field; // D0 139-142 and E0 96-99
+    } cases[] = {
+        {"5.000", "   5"},  {"2.500", " 2.5"}, {"16.500", "16.5"}, {"7.333", "7.33"}, {"18", "  18"},
+        {"7.5", " 7.5"},    {"16.667", "16.7"}, {".500", " 0.5"},  {"0", "   0"},     {"99.996", " 100"},
+        {"PTS-X", "TS-X"},  {"", "    "},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString stored = QString::fromLatin1(c.stored);
+        exec(QStringLiteral("UPDATE entries SET FINALPOINTS = ?"), {stored});
+        SdifExportSettings s = settings();
+        const QString file = path(QStringLiteral("points%1.sd3").arg(++n));
+        ASSERT_TRUE(run(s, file).written) << c.stored;
+        EXPECT_EQ(recordsStartingWith(file, QStringLiteral("D0")).value(0).mid(138, 4), QString::fromLatin1(c.field))
+            << c.stored;
+        EXPECT_EQ(recordsStartingWith(file, QStringLiteral("E0")).value(0).mid(95, 4), QString::fromLatin1(c.field))
+            << c.stored;
+    }
+}
+
+// A high-school dual meet: the save stores a tie's average points with three decimals, and the
+// other team's program totals the 4 columns, so the tie must arrive whole.
+TEST_F(ExportTest, ADualMeetTieArrivesWithItsPoints)
+{
+    meetState().MeetTypeCode = 2;
+    exec(QStringLiteral("UPDATE athletes SET SCHOOLYR = '10'"));
+    const qint32 rays = addTeam(QStringLiteral("Riverton Rays"), QStringLiteral("RIVR"), QStringLiteral("IL"));
+    const qint32 ria = addAthlete(QStringLiteral("Ria"), QStringLiteral("Ortiz"), rays, QStringLiteral("F"),
+                                  {{"REG", "020214RIAXORT"}, {"SCHOOLYR", "11"}});
+    const qint32 una = addAthlete(QStringLiteral("Una"), QStringLiteral("Park"), rays, QStringLiteral("F"),
+                                  {{"REG", "040414UNAXPAR"}, {"SCHOOLYR", "12"}});
+    const qint32 bea = value(QStringLiteral("SELECT ID FROM athletes WHERE FIRST = 'Bea'")).toInt();
+    // Event 1 (6-4-3-2-1): Amy and Ria tie for first, (6 + 4) / 2 each; Bea and Una tie for third,
+    // (3 + 2) / 2 each.
+    exec(QStringLiteral("UPDATE entries SET FINALTIME = '78.45', FINALPLACE = 1, FINALPOINTS = ? WHERE ATHLETEID = ?"),
+         {tieAverageText((6 + 4) / 2.0f), amy});
+    addEntry(ria, 1,
+             {{"SEEDTIME", "80.50"}, {"FINALTIME", "78.45"}, {"FINALHEAT", 2}, {"FINALLANE", 5}, {"FINALPLACE", 1},
+              {"FINALPOINTS", tieAverageText((6 + 4) / 2.0f)}});
+    addEntry(bea, 1,
+             {{"SEEDTIME", "82.00"}, {"FINALTIME", "81.00"}, {"FINALHEAT", 2}, {"FINALLANE", 3}, {"FINALPLACE", 3},
+              {"FINALPOINTS", tieAverageText((3 + 2) / 2.0f)}});
+    addEntry(una, 1,
+             {{"SEEDTIME", "82.10"}, {"FINALTIME", "81.00"}, {"FINALHEAT", 2}, {"FINALLANE", 6}, {"FINALPLACE", 3},
+              {"FINALPOINTS", tieAverageText((3 + 2) / 2.0f)}});
+    // Event 2 (8-4-2): the two A relays tie for first, (8 + 4) / 2 each.
+    exec(QStringLiteral("UPDATE entries SET FINALPLACE = 1, FINALPOINTS = ? WHERE ATHLETEID = ?"),
+         {tieAverageText((8 + 4) / 2.0f), relayA});
+    const qint32 raysA = addAthlete(QStringLiteral("A"), QStringLiteral("Riverton Rays"), rays, QStringLiteral("F"),
+                                    {{"IR", "R"}});
+    addEntry(raysA, 2,
+             {{"SEEDTIME", "151.00"}, {"FINALTIME", "148.20"}, {"FINALHEAT", 1}, {"FINALLANE", 4},
+              {"FINALPLACE", 1}, {"FINALPOINTS", tieAverageText((8 + 4) / 2.0f)}});
+
+    SdifExportSettings s = settings();
+    const QString file = path(QStringLiteral("dual.sd3"));
+    ASSERT_TRUE(run(s, file).written) << texts().join('\n').toStdString();
+    QStringList swims;
+    for (const QString& r : records(file)) {
+        if (r.startsWith(QLatin1String("D0")))
+            swims << r.mid(11, 9).trimmed() + QLatin1Char('|') + r.mid(135, 3) + QLatin1Char('|') + r.mid(138, 4);
+        else if (r.startsWith(QLatin1String("E0")))
+            swims << r.mid(12, 6).trimmed() + QLatin1Char(' ') + r.mid(11, 1) + QLatin1Char('|') + r.mid(92, 3) +
+                         QLatin1Char('|') + r.mid(95, 4);
+    }
+    swims.sort();
+    EXPECT_EQ(swims, (QStringList{QStringLiteral("ILRIVR A|  1|   6"), QStringLiteral("ILSPSH A|  1|   6"),
+                                  QStringLiteral("Kim, Bea|  3| 2.5"), QStringLiteral("Lee, Amy|  1|   5"),
+                                  QStringLiteral("Ortiz, Ri|  1|   5"), QStringLiteral("Park, Una|  3| 2.5")}));
 }

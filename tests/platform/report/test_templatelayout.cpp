@@ -322,7 +322,9 @@ ReportTable resultRows(const QString& name, const QString& team, const QString& 
 // summaries' entry and team rows, the records broken, the DQ summary and the DQ totals.
 ReportTable stableOf(const QVector<Row>& rows)
 {
-    return tableOfFields(updateschema::stable().fields, rows);
+    std::vector<SchemaField> fields(updateschema::stable().fields.begin(), updateschema::stable().fields.end());
+    fields.insert(fields.end(), updateschema::stable().added.begin(), updateschema::stable().added.end());
+    return tableOfFields(fields, rows);
 }
 
 bool specialReportDocument(const QString& name, QString& schema, QVector<Row>& rows)
@@ -341,6 +343,8 @@ bool specialReportDocument(const QString& name, QString& schema, QVector<Row>& r
         r[QStringLiteral("PT1")] = r[QStringLiteral("PT2")] = QStringLiteral("9999.5").repeated(24);
         r[QStringLiteral("record6")] = QStringLiteral("#9999 ") + fit(Event35 + QStringLiteral(" "), 74);
         r[QStringLiteral("message1")] = r[QStringLiteral("message2")] = TeamName20;
+        r[QStringLiteral("EVPT1")] = r[QStringLiteral("EVPT2")] = QStringLiteral("99999999.5");
+        r[QStringLiteral("RUN1")] = r[QStringLiteral("RUN2")] = QStringLiteral("99999999.5");
         r[QStringLiteral("message3")] = fit(QStringLiteral("INDIV: 99.5,"), 35);
         r[QStringLiteral("ex1")] = fit(QStringLiteral("RELAY: 99.5,"), 30);
         r[QStringLiteral("evnum")] = QStringLiteral("9999");

@@ -1,6 +1,7 @@
 #include "specialfixture.h"
 
 #include "platform/db/database.h"
+#include "platform/report/reportcheck.h"
 #include "reports/dualmeet.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
@@ -307,4 +308,130 @@ TEST_F(DualSheet, ADatabaseFailureRollsBackTellsAndPrintsNothing)
     EXPECT_TRUE(printed.empty());
     // The emptying of stable was rolled back with the rest.
     EXPECT_EQ(column(QStringLiteral("SELECT evnum FROM stable")), QStringList({"99"}));
+}
+
+// The whole dual meet as the director reads it off the sheet: each team's points of every event,
+// its running total and the final score. Events 1-7: a tie for first across the teams with an
+// exhibition swim, a DQ and an NS (1), an event neither team swims (2), relays with and without
+// named swimmers (3, 7), diving (4), a tie for second across the teams (5), four scorers (6).
+class DualSheetScores : public DualSheet
+{
+protected:
+    void SetUp() override
+    {
+        DualSheet::SetUp();
+        const auto event = [&](int n, const char* ir, const char* stroke, int distance) {
+            exec(QStringLiteral("INSERT INTO events (EVENTNUM, SX, EVENTSEX, IR, LOW, HIGH, agegroup, EVENTDIST, "
+                                "STROKENAME, shortstroke, COURSE, \"DESC\") VALUES (?, 'F', 'GIRLS', ?, '9', '10', "
+                                "'9-10', ?, ?, 'S', 'Y', '1')"),
+                 {n, QString::fromLatin1(ir), distance, QString::fromLatin1(stroke)});
+        };
+        event(5, "I", "BREASTSTROKE", 50);
+        event(6, "I", "BUTTERFLY", 50);
+        event(7, "R", "MEDLEY RELAY", 200);
+        addAthlete(109, QStringLiteral("Gwen"), QStringLiteral("Gray"), 2);
+        addAthlete(204, QStringLiteral("B"), QStringLiteral("Westside Waves"), 2, QStringLiteral("9-10"),
+                   QStringLiteral("R"));
+        const struct {
+            int athlete, event;
+            const char* time;
+            int place;
+            bool exhibition;
+        } swims[] = {
+            {101, 1, "25.00", 1, false},  {102, 1, "25.00", 1, false},   {108, 1, "25.50", 2, true},
+            {103, 1, "26.00", 3, false},  {105, 1, "27.00", 4, false},   {104, 1, "28.00", 5, false},
+            {106, 1, "9999.66", 6, false}, {109, 1, "9999.88", 7, false}, // DQ and NS
+            {201, 3, "120.00", 1, false}, {202, 3, "121.00", 2, false},  {203, 3, "122.00", 3, false},
+            {105, 4, "250.00", 1, false}, {101, 4, "240.00", 2, false},  {102, 4, "230.00", 3, false},
+            {103, 4, "220.00", 4, false}, {108, 4, "210.00", 5, false},
+            {102, 5, "30.00", 1, false},  {101, 5, "31.00", 2, false},   {105, 5, "31.00", 2, false},
+            {103, 5, "32.00", 4, false},  {108, 5, "33.00", 5, false},
+            {101, 6, "30.00", 1, false},  {102, 6, "31.00", 2, false},   {105, 6, "32.00", 3, false},
+            {103, 6, "33.00", 4, false},
+            {202, 7, "130.00", 1, false}, {201, 7, "131.00", 2, false},  {203, 7, "132.00", 3, false},
+            {204, 7, "133.00", 4, false},
+        };
+        for (const auto& s : swims)
+            addEntry({.athlete = s.athlete,
+                      .event = s.event,
+                      .final = QString::fromLatin1(s.time),
+                      .finalPlace = s.place,
+                      .exhibition = s.exhibition,
+                      .ri = s.athlete > 200 ? QStringLiteral("R") : QStringLiteral("I")});
+        const int aquaA[] = {101, 103, 104, 106};
+        for (int leg = 1; leg <= 4; ++leg)
+            addLeg(1, QStringLiteral("A"), QStringLiteral("F"), leg, aquaA[leg - 1]);
+        const int wavesA[] = {102, 105, 108}; // three named: the relay keeps one row
+        for (int leg = 1; leg <= 3; ++leg)
+            addLeg(2, QStringLiteral("A"), QStringLiteral("F"), leg, wavesA[leg - 1]);
+    }
+
+    // Per event "event: event points 1/2 running 1/2"; each event total is also checked against the
+    // points cells written for it, and each running total against the event totals above it.
+    QStringList scores()
+    {
+        QStringList out;
+        double running[2] = {0, 0};
+        for (Recordset rs = meetState().ReportDatabase->openRecordset(
+                 QStringLiteral("SELECT evnum, PT1, PT2, EVPT1, EVPT2, RUN1, RUN2 FROM stable ORDER BY rowid"));
+             !rs.eof(); rs.moveNext()) {
+            const QString event = rs.field(0).toString();
+            for (int t = 0; t < 2; ++t) {
+                const QString cells = rs.field(1 + t).toString();
+                double sum = 0;
+                for (int i = 0; i < cells.size(); i += 6)
+                    sum += cells.mid(i, 6).trimmed().toDouble();
+                running[t] += sum;
+                EXPECT_EQ(rs.field(3 + t).toString(), QString::number(sum, 'f', 1)) << "event " << event.toStdString();
+                EXPECT_EQ(rs.field(5 + t).toString(), QString::number(running[t], 'f', 1))
+                    << "event " << event.toStdString();
+            }
+            out << event + QStringLiteral(": ") + rs.field(3).toString() + QLatin1Char('/') + rs.field(4).toString() +
+                       QLatin1Char(' ') + rs.field(5).toString() + QLatin1Char('/') + rs.field(6).toString();
+        }
+        return out;
+    }
+};
+
+TEST_F(DualSheetScores, EachEventRunningTotalsAndTheFinalScoreAddUpThePrintedPoints)
+{
+    const QStringList whole{"1: 9.0/7.0 9.0/7.0",       "2: 0.0/0.0 9.0/7.0",    "3: 18.0/8.0 27.0/15.0",
+                            "4: 6.0/10.0 33.0/25.0",    "5: 5.5/10.5 38.5/35.5", "6: 8.0/7.0 46.5/42.5",
+                            "7: 14.0/16.0 60.5/58.5"};
+    const struct {
+        const char* what;
+        qint16 first, last;
+        bool exhibitions, relayNames;
+        QStringList expected;
+    } cases[] = {
+        {"the whole meet, exhibition swims shown", 1, 7, true, false, whole},
+        {"exhibition swims left out", 1, 7, false, false, whole},
+        {"relay swimmers named: two rows, the same totals", 1, 7, true, true, whole},
+        {"events 3-5 only", 3, 5, true, false, {"3: 18.0/8.0 18.0/8.0", "4: 6.0/10.0 24.0/18.0", "5: 5.5/10.5 29.5/28.5"}},
+    };
+    for (const auto& c : cases) {
+        printed.clear();
+        SpecialReportOptions o = options(6);
+        o.chkEXH = c.exhibitions;
+        o.chkrelaynames = c.relayNames;
+        SpecialReportRun r = run(c.first, c.last);
+        ASSERT_TRUE(runSpecialReport(QString::fromLatin1(specialreport::DUALMEETRES), o, r, {})) << c.what;
+        EXPECT_EQ(scores(), c.expected) << c.what;
+        ASSERT_EQ(printed.size(), 1u) << c.what;
+        ASSERT_TRUE(printed[0].model) << printed[0].error.toStdString();
+        EXPECT_TRUE(checkReportLayout(*printed[0].model).isEmpty()) << c.what;
+        const QStringList lines = printedLines();
+        const QString last = c.expected.last();
+        const QString final = last.mid(last.lastIndexOf(QLatin1Char(' ')) + 1);
+        EXPECT_TRUE(lines.contains(QStringLiteral("Final Score"))) << c.what;
+        EXPECT_TRUE(lines.contains(QStringLiteral("Aqua Bears %1 Westside Waves %2")
+                                       .arg(final.section(QLatin1Char('/'), 0, 0), final.section(QLatin1Char('/'), 1))))
+            << c.what << "\n" << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("Event points 18.0 Event points 8.0"))) << c.what;
+        // With the relay swimmers named, Aqua Bears A takes two rows in event 3.
+        EXPECT_EQ(column(QStringLiteral("SELECT substr(record1, 1, 40) FROM stable WHERE evnum = '3'")).value(0),
+                  c.relayNames ? QStringLiteral("Avery,Cole          Dunn,roe            ")
+                               : QStringLiteral("Aqua Bears A        Aqua Bears B        "))
+            << c.what;
+    }
 }
