@@ -1421,7 +1421,7 @@ void Run::codesNamesTeams()
             code = true;
         else if (s.TopFinalHeat == 1)
             // Seeded fast to slow the best final is heat 1 and the others follow it, each headed.
-            code = heat >= 1 && heat <= 3;
+            code = true;
         else if (s.TopFinalHeat == 2)
             code = heat == 1 || heat == 2;
         else if (s.TopFinalHeat == 3)

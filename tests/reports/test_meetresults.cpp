@@ -68,6 +68,14 @@ TEST_F(ResultsTest, FinalsOnlyMarksTheFirstRowOfTheTopThreeFinalHeats)
     heats = column("HEAT");
     EXPECT_FALSE(heats.contains(QStringLiteral("555")));
     EXPECT_EQ(heats.count(QStringLiteral("-1")), 12);
+
+    // Four final heats seeded fast to slow: the top heat is 1, and every heat opens under its code.
+    exec("UPDATE entries SET FINALHEAT = (FINALPLACE - 1) / 4 + 1");
+    run(o);
+    heats = column("HEAT");
+    ASSERT_EQ(heats.size(), 16);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(heats[i], i % 4 == 0 ? QStringLiteral("555") : QStringLiteral("-1")) << i;
 }
 
 TEST_F(ResultsTest, AllTimesListsTheFinalsThenThePrelimsUnderTheirOwnCode)
