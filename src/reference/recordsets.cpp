@@ -3,6 +3,7 @@
 #include "common/printreport.h"
 #include "common/reportheaders.h"
 #include "platform/db/database.h"
+#include "platform/db/dberror.h"
 #include "platform/prompts.h"
 #include "platform/savefailure.h"
 #include "platform/textfile.h"
@@ -93,7 +94,15 @@ QString timeFromDigits(const QString& field)
     return six.left(2) + QLatin1Char(':') + six.mid(2, 2) + QLatin1Char('.') + six.mid(4, 2);
 }
 
-bool lineChecked(const FileLine& l, bool first)
+// The score rule of the import (the last two digits the hundredths), with the blanks the time rule
+// keeps, so the checking question shows a diving record as the score it is stored as.
+QString scoreFromDigits(const QString& field)
+{
+    const QString six = field.right(6).rightJustified(6, QLatin1Char(' '));
+    return six.left(4) + QLatin1Char('.') + six.mid(4, 2);
+}
+
+bool lineChecked(const FileLine& l, bool first, bool diving)
 {
     QStringList m;
     m << (first ? QStringLiteral("This is the FIRST line of data from the specified file.")
@@ -105,7 +114,9 @@ bool lineChecked(const FileLine& l, bool first)
       << QStringLiteral("First Name: ") + l.field(4) + QStringLiteral("    Last Name: ") + l.field(5)
       << QStringLiteral("Team Name: ") + l.field(6) + QStringLiteral("     Record Date: ") + l.field(8) +
              QLatin1Char('/') + l.field(9) + QLatin1Char('/') + l.field(10)
-      << QStringLiteral("Time: ") + timeFromDigits(l.field(7)) + QLatin1Char('.') << QString()
+      << QStringLiteral("Time: ") + (diving ? scoreFromDigits(l.field(7)) : timeFromDigits(l.field(7))) +
+             QLatin1Char('.')
+      << QString()
       << (first ? QStringLiteral("    IS THIS DATA EXACTLY CORRECT?")
                 : QStringLiteral("    IF EXACTLY CORRECT, ARE YOU READY TO IMPORT?"));
     return MsgBox(m.join(QLatin1Char('\r')), vb::YesNo + vb::Information + vb::DefaultButton2,
@@ -433,7 +444,18 @@ bool importRecordSet(RecordsScreen& s, int setCount)
         MsgBox(S(recordsmsg::NothingToImport).arg(path), vb::Information, S(recordsmsg::ReminderTitle));
         return false;
     }
-    if (!lineChecked(lines.at(0), true) || (lines.size() > 1 && !lineChecked(lines.at(1), false)))
+    // A line of a diving event of the meet shows its score; an event the meet lacks, a time.
+    QHash<int, EventKind> kinds;
+    const auto checked = [&](const FileLine& l, bool first) {
+        bool diving = false;
+        try {
+            diving = eventKind(kinds, ValInt(l.field(2))).diving;
+        } catch (const DbError&) {
+            // Unread events show the time form; the import's own write then tells the failure.
+        }
+        return lineChecked(l, first, diving);
+    };
+    if (!checked(lines.at(0), true) || (lines.size() > 1 && !checked(lines.at(1), false)))
         return false;
     const QString fileName = lines.at(0).field(1);
     const QString stored = fileName.left(10);
@@ -450,7 +472,6 @@ bool importRecordSet(RecordsScreen& s, int setCount)
     }
     const bool done = written([&] {
         Transaction t(db);
-        QHash<int, EventKind> kinds;
         QHash<QString, bool> taken;
         const QString insert = QStringLiteral(
             "INSERT INTO records (namee, event, sub, first, last, team, time, mm, dd, date, relay1, relay2, "

@@ -346,6 +346,32 @@ struct RecordRow {
     QString namee, first, last, team, time, mm, dd, year;
 };
 
+// The conditions, values and order of a pass's entry selection.
+struct EntrySelection {
+    QStringList where;
+    QVariantList params;
+    QString order;
+    bool abc = false; // ordered by A, B and C sections
+    void add(const QString& cond, const QVariantList& values = {})
+    {
+        where << cond;
+        params << values;
+    }
+};
+
+// A final's rows heat by heat, the heat that holds the best place first (heat 2 or 3 seeded slow to
+// fast, heat 1 fast to slow), each in place order: a swimmer placed out of his heat's range (a finals
+// scratch) stays under his own heat's heading. A multi-age final goes sub group by sub group.
+QString finalsOrder(bool multiAge)
+{
+    const QString heatRank =
+        QStringLiteral("ifnull((SELECT MIN(placed.finalplace) FROM entries AS placed WHERE placed.event = "
+                       "entries.event AND placed.finalheat = entries.finalheat AND placed.finalplace > 0%1), 32767)")
+            .arg(multiAge ? QStringLiteral(" AND placed.multi = entries.multi") : QString());
+    return (multiAge ? QStringLiteral("entries.multi, ") : QString()) + heatRank +
+           QStringLiteral(", entries.finalheat DESC, entries.finalplace");
+}
+
 class Run
 {
 public:
@@ -363,6 +389,9 @@ private:
     void eventPass(int loopValue);
     bool headOfPass();
     bool selectEntries();
+    void selectionFilters(EntrySelection& sel);
+    void roundSelection(EntrySelection& sel);
+    bool openEntries(const EntrySelection& sel);
     void entryLoop();
     void row();
     bool continueEvent();
@@ -952,14 +981,17 @@ bool Run::headOfPass()
 
 bool Run::selectEntries()
 {
-    const CurrentEvent& cur = currentEvent();
-    const MeetState& meet = meetState();
-    QStringList where;
-    QVariantList params;
-    const auto add = [&](const QString& cond, const QVariantList& values = {}) {
-        where << cond;
-        params << values;
-    };
+    EntrySelection sel;
+    selectionFilters(sel);
+    roundSelection(sel);
+    return openEntries(sel);
+}
+
+// The filters of every round: the event, scratches and bonus swims, the options' exhibition swims and
+// the team, competitor or division chosen.
+void Run::selectionFilters(EntrySelection& sel)
+{
+    const auto add = [&](const QString& cond, const QVariantList& values = {}) { sel.add(cond, values); };
     add(QStringLiteral("entries.event = ?"), {s.CurEvent});
     add(QStringLiteral("val(ifnull(entries.scr, '')) <> -1"));
     add(QStringLiteral("val(ifnull(entries.bonus, '')) <> -1"));
@@ -977,16 +1009,23 @@ bool Run::selectEntries()
         QStringList alts;
         for (int i = 1; i <= s.DivisionTeamCount; ++i) {
             alts << QStringLiteral("teams.teamid = ?");
-            params << s.DivisionTeams[i];
+            sel.params << s.DivisionTeams[i];
         }
-        where << QLatin1Char('(') + alts.join(QStringLiteral(" or ")) + QLatin1Char(')');
+        sel.where << QLatin1Char('(') + alts.join(QStringLiteral(" or ")) + QLatin1Char(')');
     }
+}
+
+// The round's conditions and the order of its rows.
+void Run::roundSelection(EntrySelection& sel)
+{
+    const CurrentEvent& cur = currentEvent();
+    const MeetState& meet = meetState();
+    const auto add = [&](const QString& cond, const QVariantList& values = {}) { sel.add(cond, values); };
     const int howMany = o.combohowmany;
     const QString cutTypeText = ::cutType();
     const bool abcMeet = cutTypeText.startsWith(QLatin1Char('2')) || cutTypeText.startsWith(QLatin1Char('3'));
-    QString order;
+    QString& order = sel.order;
     m_selectedFinals = false;
-    bool abcSelection = false;
     const auto usmsCondition = [&] {
         add(QStringLiteral("substr(ifnull(entries.mastersplace, ''), 1, 1) = ?"), {s.MastersSex});
         add(QStringLiteral("val(substr(ifnull(entries.mastersplace, ''), 2, 6)) = ?"), {s.CurrentAgeGroup});
@@ -1002,10 +1041,7 @@ bool Run::selectEntries()
         // Each result listed once, under its own group.
         if (meet.MastersMeet && o.chkUSMS)
             usmsCondition();
-        // Heat by heat, the top (highest) final first, each in place order: a swimmer placed out of
-        // his heat's range (a finals scratch) stays under his own heat's heading.
-        order = cur.CurMultiAge ? QStringLiteral("entries.multi, entries.finalheat DESC, entries.finalplace")
-                                : QStringLiteral("entries.finalheat DESC, entries.finalplace");
+        order = finalsOrder(cur.CurMultiAge != 0);
     } else if (prelimFinal()) {
         if (!o.chkDQ)
             add(QStringLiteral("trim(ifnull(entries.prelimtime, '')) <> '9999.66'"));
@@ -1033,7 +1069,7 @@ bool Run::selectEntries()
             usmsCondition();
             order = QStringLiteral("entries.mastersplace");
         } else if (abcMeet) {
-            abcSelection = true;
+            sel.abc = true;
             order = QStringLiteral("entries.abc, val(ifnull(entries.finaltime, ''))");
         } else if (cur.CurMultiAge) {
             add(QStringLiteral("entries.multi = ?"), {m_subGroupIndex});
@@ -1057,6 +1093,12 @@ bool Run::selectEntries()
             order = QStringLiteral("athletes.sex, entries.finalplace");
         }
     }
+}
+
+// The selection's entries; an event without any asks whether the run goes on.
+bool Run::openEntries(const EntrySelection& sel)
+{
+    const CurrentEvent& cur = currentEvent();
     const QString sql = QStringLiteral(
         "SELECT entries.finalpoints, entries.eid, athletes.unat, entries.abc, entries.timeplacefinal, entries.multi, "
         "athletes.nickname, entries.finalscr, athletes.schoolyr, entries.mastersplace, entries.prelimjdplace, "
@@ -1065,13 +1107,13 @@ bool Run::selectEntries()
         "entries.prelimtime, entries.finalheat, entries.finallane, teams.namee, teams.initials, entries.exhibition "
         "FROM (entries INNER JOIN athletes ON entries.athleteid = athletes.id) "
         "INNER JOIN teams ON athletes.club = teams.teamid WHERE ") +
-                        where.join(QStringLiteral(" and ")) + QStringLiteral(" ORDER BY ") + order;
-    m_entries = m_meet->openRecordset(sql, params);
+                        sel.where.join(QStringLiteral(" and ")) + QStringLiteral(" ORDER BY ") + sel.order;
+    m_entries = m_meet->openRecordset(sql, sel.params);
     m_entryColumns.clear();
     if (!m_entries.eof()) {
         if (m_selectedFinals)
             s.TopFinalHeat = static_cast<qint16>(ValInt(et("finalheat")));
-        if (abcSelection) {
+        if (sel.abc) {
             const QString abc = et("abc");
             s.SectionLetter = (abc == QLatin1String("A") || abc == QLatin1String("B") || abc == QLatin1String("C"))
                                   ? abc
@@ -1378,7 +1420,8 @@ void Run::codesNamesTeams()
         if (cur.CurMultiAge)
             code = true;
         else if (s.TopFinalHeat == 1)
-            code = heat == 1;
+            // Seeded fast to slow the best final is heat 1 and the others follow it, each headed.
+            code = true;
         else if (s.TopFinalHeat == 2)
             code = heat == 1 || heat == 2;
         else if (s.TopFinalHeat == 3)

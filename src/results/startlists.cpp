@@ -19,14 +19,24 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QMap>
 
 #include <cmath>
+
+Q_LOGGING_CATEGORY(lcStartLists, "corvalen.results.startlists")
 
 namespace startlists
 {
 namespace
 {
+// The engine's reason for the director; the refused statement goes to the log only.
+QString reasonOf(const DbError& e)
+{
+    qCWarning(lcStartLists, "%s", qUtf8Printable(e.message()));
+    return e.reason();
+}
+
 QString text(const Recordset& rs, const char* field)
 {
     return rs.field(QString::fromLatin1(field)).toString();
@@ -209,7 +219,7 @@ void saveIstStartList(const ResultsScreenState& s)
         try {
             lines = istStartListLines(s.RoundLanes > 0 ? s.RoundLanes : meetState().LaneCount, problem);
         } catch (const DbError& e) {
-            problem = QStringLiteral("The start list could not be read from the meet: ") + e.message();
+            problem = QStringLiteral("The start list could not be read from the meet: ") + reasonOf(e);
         }
         // The section of divers loaded other events; the screen's event comes back.
         try {
@@ -285,7 +295,7 @@ void saveIstEventList(const ResultsScreenState& s)
             prelims = prelims || isPrelimFinalFormat(text(rs, "DESC"));
         }
     } catch (const DbError& e) {
-        MsgBox(QStringLiteral("The events could not be read: ") + e.message(), vb::Exclamation + vb::OKOnly);
+        MsgBox(QStringLiteral("The events could not be read: ") + reasonOf(e), vb::Exclamation + vb::OKOnly);
         return;
     }
     if (!anyEvent) {
@@ -305,7 +315,7 @@ void saveIstEventList(const ResultsScreenState& s)
         try {
             lines = istEventListLines(round);
         } catch (const DbError& e) {
-            MsgBox(QStringLiteral("The events could not be read: ") + e.message(),
+            MsgBox(QStringLiteral("The events could not be read: ") + reasonOf(e),
                    vb::Exclamation + vb::OKOnly);
             return;
         }
@@ -485,7 +495,7 @@ void takeyourmark(ResultsScreenState& s, const QString& choice)
         else
             saveAllEvents(s);
     } catch (const DbError& e) {
-        MsgBox(QStringLiteral("The start lists could not be read from the meet: ") + e.message(),
+        MsgBox(QStringLiteral("The start lists could not be read from the meet: ") + reasonOf(e),
                vb::Exclamation + vb::OKOnly, QStringLiteral("Not Saved"));
     }
 }

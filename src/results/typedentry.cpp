@@ -141,7 +141,8 @@ TypedEntry convertTypedEntry(const QString& typed, bool rowHasDqCode, bool divin
     const QString field = blankLeadingZeros(RightAlign(TrimBlanks(cell), 6).right(6));
     QString shown;
     if (diving) {
-        shown = field.mid(0, 4) + QLatin1Char('.') + field.mid(4, 2);
+        // Right-aligned in 8 as a loaded score is shown, so equal scores are equal texts (ties).
+        shown = RightAlign(field.mid(0, 4) + QLatin1Char('.') + field.mid(4, 2), 8);
     } else {
         shown = field.mid(0, 2) + QLatin1Char(':') + field.mid(2, 2) + QLatin1Char('.') + field.mid(4, 2);
         const double minutes = Val(shown.mid(0, 2));

@@ -6,6 +6,9 @@
 #include "store/meetstate.h"
 
 #include <QFile>
+#include <QRegularExpression>
+
+#include <vector>
 
 // The results run driven as the screen drives it, read back from hstable field by field.
 
@@ -65,6 +68,14 @@ TEST_F(ResultsTest, FinalsOnlyMarksTheFirstRowOfTheTopThreeFinalHeats)
     heats = column("HEAT");
     EXPECT_FALSE(heats.contains(QStringLiteral("555")));
     EXPECT_EQ(heats.count(QStringLiteral("-1")), 12);
+
+    // Four final heats seeded fast to slow: the top heat is 1, and every heat opens under its code.
+    exec("UPDATE entries SET FINALHEAT = (FINALPLACE - 1) / 4 + 1");
+    run(o);
+    heats = column("HEAT");
+    ASSERT_EQ(heats.size(), 16);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(heats[i], i % 4 == 0 ? QStringLiteral("555") : QStringLiteral("-1")) << i;
 }
 
 TEST_F(ResultsTest, AllTimesListsTheFinalsThenThePrelimsUnderTheirOwnCode)
@@ -876,32 +887,112 @@ TEST_F(SubGroupResultsTest, TheApTextOfAnEventInSubGroupsHoldsAllItsSwimmers)
         << text.toStdString();
 }
 
-// A final's rows go heat by heat, so a swimmer whose place lies past his heat (a finals scratch kept
-// at place 10 in the top final) stands under that final's heading, and the other final has its own.
+namespace
+{
+struct FinalSwim {
+    const char* first;
+    int place;
+    int heat;
+    int multi; // 0: not a multi-age event
+};
+
+// A final's swimmers as rows: the heat code "555" of a heading shown as "Final: " before the name.
+QStringList headedRows(const QStringList& heatAndName)
+{
+    QStringList headed;
+    for (const QString& r : heatAndName)
+        headed << (r.startsWith(QLatin1String("555|")) ? QStringLiteral("Final: ") : QString()) + r.section('|', 1);
+    return headed;
+}
+
+// The places and names of the media text in their order ("1. Ann", ...); its lines may break a name.
+QStringList apPlaces(const QString& text)
+{
+    QStringList out;
+    static const QRegularExpression swim(QStringLiteral("(\\d+)\\. (\\w+)\\s+Fin"));
+    for (auto m = swim.globalMatch(text); m.hasNext();) {
+        const auto match = m.next();
+        out << match.captured(1) + QStringLiteral(". ") + match.captured(2);
+    }
+    return out;
+}
+} // namespace
+
+// A final's rows go heat by heat, the heat that holds place 1 first whichever way the finals were
+// seeded, each heat under its own heading: a swimmer whose place lies past his heat (a finals scratch
+// kept at place 10 or 16) stands under his own final's heading. The media text keeps that order.
 TEST_F(ResultsTest, AFinalsRowsGoHeatByHeatUnderOneHeadingEach)
 {
-    addEvent(1, "GIRLS", 50, "FREESTYLE", "4");
     const struct {
-        const char* first;
-        int place;
-        int heat;
-    } swims[] = {{"Ann", 1, 2}, {"Bea", 2, 2}, {"Sam", 10, 2}, {"Cyd", 3, 1}, {"Dot", 4, 1}, {"Eve", 11, 1}};
-    int lane = 0;
-    for (const auto& s : swims)
-        result(athlete(QString::fromLatin1(s.first), "Fin"), 1, QString::number(30 + s.place) + ".00",
-               s.place, s.heat, ++lane % 3 + 1, {{"PRELIMTIME", "40.00"}, {"PRELIMPLACE", s.place}});
-    for (qint16 include : {1, 3}) {
-        MeetResultsOptions o = options(1, 1);
-        o.optinclude = include;
-        run(o);
-        // The finals rows come first (with all times, the prelims follow).
-        const QStringList rows = lines({"HEAT", "NAMEE"}).mid(0, 6);
+        const char* seeding;
+        std::vector<FinalSwim> swims;
         QStringList headed;
-        for (const QString& r : rows)
-            headed << (r.startsWith(QLatin1String("555|")) ? QStringLiteral("Final: ") : QString()) +
-                          r.section('|', 1);
-        EXPECT_EQ(headed, QStringList({"Final: Ann Fin", "Bea Fin", "Sam Fin", "Final: Cyd Fin", "Dot Fin",
-                                       "Eve Fin"}))
-            << include;
+        QStringList ap;
+    } cases[] = {
+        // Slow to fast: the top final is the last heat.
+        {"S->F",
+         {{"Ann", 1, 2, 0}, {"Bea", 2, 2, 0}, {"Sam", 10, 2, 0}, {"Cyd", 3, 1, 0}, {"Dot", 4, 1, 0}, {"Eve", 11, 1, 0}},
+         {"Final: Ann Fin", "Bea Fin", "Sam Fin", "Final: Cyd Fin", "Dot Fin", "Eve Fin"},
+         {"1. Ann", "2. Bea", "10. Sam", "3. Cyd", "4. Dot", "11. Eve"}},
+        // Fast to slow: the top final is heat 1, the consolation heat 2 follows with its own heading.
+        {"F->S",
+         {{"Ann", 1, 1, 0}, {"Bea", 2, 1, 0}, {"Sam", 16, 1, 0}, {"Cyd", 9, 2, 0}, {"Dot", 10, 2, 0}, {"Eve", 11, 2, 0}},
+         {"Final: Ann Fin", "Bea Fin", "Sam Fin", "Final: Cyd Fin", "Dot Fin", "Eve Fin"},
+         {"1. Ann", "2. Bea", "16. Sam", "9. Cyd", "10. Dot", "11. Eve"}},
+        // Fast to slow with three finals, entered out of order.
+        {"F->S three finals",
+         {{"Gus", 17, 3, 0}, {"Cyd", 9, 2, 0}, {"Ann", 1, 1, 0}, {"Hal", 18, 3, 0}, {"Bea", 2, 1, 0}, {"Dot", 10, 2, 0}},
+         {"Final: Ann Fin", "Bea Fin", "Final: Cyd Fin", "Dot Fin", "Final: Gus Fin", "Hal Fin"},
+         {"1. Ann", "2. Bea", "9. Cyd", "10. Dot", "17. Gus", "18. Hal"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seeding);
+        exec("DELETE FROM entries");
+        exec("DELETE FROM events");
+        addEvent(1, "GIRLS", 50, "FREESTYLE", "4");
+        int lane = 0;
+        for (const FinalSwim& s : c.swims)
+            result(athlete(QString::fromLatin1(s.first), "Fin"), 1, QString::number(30 + s.place) + ".00", s.place,
+                   s.heat, ++lane % 3 + 1, {{"PRELIMTIME", "40.00"}, {"PRELIMPLACE", s.place}});
+        for (qint16 include : {1, 3}) {
+            MeetResultsOptions o = options(1, 1);
+            o.optinclude = include;
+            run(o);
+            // The finals rows come first (with all times, the prelims follow).
+            EXPECT_EQ(headedRows(lines({"HEAT", "NAMEE"}).mid(0, 6)), c.headed) << include;
+        }
+        MeetResultsOptions o = options(1, 1);
+        o.ChkAPFormat = true;
+        o.chkteamscores = false;
+        const QString file = path("APResults.txt");
+        answerSaveFile(file);
+        expectMsg("AP Results", "File saved as " + file, vb::OK);
+        run(o);
+        verifyPrompts();
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString apText = QString::fromLatin1(f.readAll());
+        EXPECT_EQ(apPlaces(apText), c.ap) << apText.toStdString();
     }
+}
+
+// A multi-age final lists each sub group's final under its own heading, as before, whichever heat
+// number each sub group's final has.
+TEST_F(ResultsTest, AMultiAgeFinalHeadsTheFinalOfEachSubGroup)
+{
+    for (const char* sub : {"A", "B"})
+        addEvent(1, "GIRLS", 50, "FREESTYLE", "4", "I", "9", "12", QString::fromLatin1(sub), "YES");
+    exec(QStringLiteral("UPDATE events SET subLow = CASE SUB WHEN 'A' THEN '9' ELSE '11' END, "
+                        "subHigh = CASE SUB WHEN 'A' THEN '10' ELSE '12' END"));
+    const FinalSwim swims[] = {{"Ann", 1, 2, 1}, {"Bea", 2, 2, 1}, {"Cyd", 1, 1, 2}, {"Dot", 2, 1, 2}, {"Eve", 3, 1, 2}};
+    int lane = 0;
+    for (const FinalSwim& s : swims)
+        result(athlete(QString::fromLatin1(s.first), "Fin", 1, s.multi == 1 ? "10" : "12"), 1,
+               QString::number(30 + s.place) + ".00", s.place, s.heat, ++lane,
+               {{"PRELIMTIME", "40.00"}, {"PRELIMPLACE", s.place}, {"MULTI", s.multi}});
+    MeetResultsOptions o = options(1, 1);
+    o.optinclude = 3;
+    run(o);
+    EXPECT_EQ(headedRows(lines({"HEAT", "NAMEE"})),
+              QStringList({"Final: Ann Fin", "Bea Fin", "Final: Cyd Fin", "Dot Fin", "Eve Fin"}));
 }

@@ -545,6 +545,50 @@ TEST_F(GridEditingTest, DivingScoresOfAHundredAndMoreKeepEveryDigitAndPlaceHighe
     EXPECT_EQ(entryField(dot, "finalplace"), "3") << "a 95.00 places below a 181.55";
 }
 
+// A score saved in one sitting (loaded again from the meet) and the same score typed in the next are
+// one tie: places 1, 1, 3 and the points of the first two places shared.
+TEST_F(GridEditingTest, ADivingScoreSavedInOneSittingTiesTheSameScoreTypedInTheNext)
+{
+    exec("DELETE FROM points");
+    for (const auto& [place, points] : {std::pair{1, "20"}, {2, "17"}, {3, "16"}})
+        exec("INSERT INTO points (PLACE, INDIV, RELAY, DIVISION) VALUES (?, ?, ?, 0)",
+             {place, QString::fromLatin1(points), QString::fromLatin1(points)});
+    addEvent({.number = 9, .stroke = "1M DIVING"});
+    const int a = seeded(addAthlete("Ada", "First", "12"), 9, 1, 1);
+    const int b = seeded(addAthlete("Bo", "Second", "12"), 9, 1, 2);
+    const int c = seeded(addAthlete("Cy", "Third", "12"), 9, 1, 3);
+    runScreen([&](ENTERINGRESULTS* w) {
+        const auto rowOf = [&](const QString& name) {
+            for (int r = 0; r < g->rowCount(); ++r)
+                if (g->text(r, NameCol).trimmed() == name)
+                    return r;
+            return -1;
+        };
+        const auto chooseEvent = [&](int event) {
+            choose("comboevents", w->state().EventLines.at(lineOf(w->state(), event, "F")));
+            ASSERT_EQ(w->state().EventNumber, event);
+        };
+        chooseEvent(9);
+        typeTime(rowOf(QStringLiteral("ADA FIRST")), QStringLiteral("181.55"));
+        // Leaving the event saves it; choosing it again loads the saved score.
+        chooseEvent(1);
+        chooseEvent(9);
+        const int ada = rowOf(QStringLiteral("ADA FIRST"));
+        ASSERT_GE(ada, 0);
+        EXPECT_EQ(g->text(ada, TimeCol), QStringLiteral("  181.55"));
+        typeTime(rowOf(QStringLiteral("BO SECOND")), QStringLiteral("181.55"));
+        EXPECT_EQ(g->text(rowOf(QStringLiteral("BO SECOND")), TimeCol), g->text(ada, TimeCol));
+        typeTime(rowOf(QStringLiteral("CY THIRD")), QStringLiteral("9500"));
+        click("CMDEXIT");
+    });
+    EXPECT_EQ(entryField(a, "finalplace"), "1");
+    EXPECT_EQ(entryField(b, "finalplace"), "1");
+    EXPECT_EQ(entryField(c, "finalplace"), "3");
+    EXPECT_EQ(entryField(a, "finalpoints"), "18.500");
+    EXPECT_EQ(entryField(b, "finalpoints"), "18.500");
+    EXPECT_EQ(entryField(c, "finalpoints"), "16");
+}
+
 namespace
 {
 // Times typed for Ann and Bea, then a command that loads the event again.

@@ -1,5 +1,7 @@
 #include "test_loadmeet.h"
 
+#include "support/logcapture.h"
+
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/savefailure.h"
@@ -11,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -226,4 +230,49 @@ TEST_F(StartListTest, TakeYourMarkUnwritableFolderKeepsTheEarlierFile)
     startlists::takeyourmark(s, QStringLiteral("2"));
     setTextWriteFault(previous);
     EXPECT_EQ(bytesOf(tymFile("EV001F.QV")), QByteArray("earlier\r\n"));
+}
+
+// A meet file that cannot be read: each box of the timer panel's start lists gives the engine's
+// reason without the statement, which goes to the log.
+TEST_F(StartListTest, AnUnreadableMeetIsToldWithoutTheStatementWhichGoesToTheLog)
+{
+    addEvent({.number = 1});
+    seeded(addAthlete(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("12")), 1, 1, 1);
+    ResultsScreenState s = stateFor(1);
+    ASSERT_EQ(getevent(s), LoadOutcome::Loaded);
+    const QString notWritten = QStringLiteral("\rCorrect it and save the start list again; nothing was written.");
+    struct Case {
+        const char* box;
+        const char* table; // renamed for the case, then back
+        std::function<void()> run;
+        const char* title;
+        QString text;
+    } const cases[] = {
+        {"one start list", "events", [&] { startlists::saveIstStartList(s); }, "Not Saved",
+         QStringLiteral("The start list could not be read from the meet: no such table: events") + notWritten},
+        {"Save Event List", "events", [&] { startlists::saveIstEventList(s); }, "",
+         QStringLiteral("The events could not be read: no such table: events")},
+        {"the round's event list", "meet", [&] { startlists::saveIstEventList(s); }, "",
+         QStringLiteral("The events could not be read: no such table: meet")},
+        {"all start lists", "events", [&] { startlists::takeyourmark(s, QStringLiteral("2")); }, "Not Saved",
+         QStringLiteral("The start lists could not be read from the meet: no such table: events")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        const QString table = QString::fromLatin1(c.table);
+        exec(QStringLiteral("ALTER TABLE %1 RENAME TO %1_away").arg(table));
+        expectMsg(QString::fromLatin1(c.title), c.text, vb::OK);
+        LogCapture log;
+        c.run();
+        verifyPrompts();
+        const QStringList logged = log.lines("corvalen.results.startlists");
+        EXPECT_EQ(logged.size(), 1) << logged.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(logged.join(QLatin1Char('\n')).contains(QLatin1String("[SELECT")))
+            << logged.join(QLatin1Char('\n')).toStdString();
+        exec(QStringLiteral("ALTER TABLE %1_away RENAME TO %1").arg(table));
+    }
+    for (const QString& shown : script().shown())
+        EXPECT_FALSE(shown.contains(QLatin1String("SELECT"), Qt::CaseInsensitive)) << shown.toStdString();
+    EXPECT_FALSE(QFile::exists(timerFile("STARTLIST.SLX")));
+    EXPECT_FALSE(QFile::exists(timerFile("generic.sch")));
 }

@@ -1,4 +1,5 @@
 #include "results/typedentry.h"
+#include "store/timetext.h"
 
 #include <gtest/gtest.h>
 
@@ -71,28 +72,29 @@ TEST(TypedEntryTest, LetterKeysGiveTheResultCodesWithTheirSeconds)
 
 TEST(TypedEntryTest, DivingTakesScoresWithoutRangeCheckOrFactor)
 {
-    expectCase({"4550", TypedKind::Time, "  45.50", "45.50"}, false, true, 1.1F);
-    expectCase({"123456", TypedKind::Time, "1234.56", "1234.56"}, false, true, 1.0F);
-    expectCase({"999", TypedKind::Time, "   9.99", "9.99"}, false, true, 1.0F);
+    expectCase({"4550", TypedKind::Time, "   45.50", "45.50"}, false, true, 1.1F);
+    expectCase({"123456", TypedKind::Time, " 1234.56", "1234.56"}, false, true, 1.0F);
+    expectCase({"999", TypedKind::Time, "    9.99", "9.99"}, false, true, 1.0F);
 }
 
 TEST(TypedEntryTest, DivingScoresKeepTheirHundredsWithOrWithoutThePoint)
 {
     // Before the point the whole points, after it one or two decimals; digits alone end in hundredths.
     const TypedCase cases[] = {
-        {"181.55", TypedKind::Time, " 181.55", "181.55"},
-        {"18155", TypedKind::Time, " 181.55", "181.55"},
-        {"245.50", TypedKind::Time, " 245.50", "245.50"},
-        {"198.25", TypedKind::Time, " 198.25", "198.25"},
-        {"210.10", TypedKind::Time, " 210.10", "210.10"},
-        {"999.99", TypedKind::Time, " 999.99", "999.99"},
-        {"1000.00", TypedKind::Time, "1000.00", "1000.00"},
-        {"9999.99", TypedKind::Time, "9999.99", "9999.99"},
-        {"5.5", TypedKind::Time, "   5.50", "5.50"},
-        {".5", TypedKind::Time, "    .50", ".50"},
-        {"95.", TypedKind::Time, "  95.00", "95.00"},
-        {" 181.55", TypedKind::Time, " 181.55", "181.55"}, // a committed score passes again unchanged
-        {"  45.50", TypedKind::Time, "  45.50", "45.50"},
+        {"181.55", TypedKind::Time, "  181.55", "181.55"},
+        {"18155", TypedKind::Time, "  181.55", "181.55"},
+        {"245.50", TypedKind::Time, "  245.50", "245.50"},
+        {"198.25", TypedKind::Time, "  198.25", "198.25"},
+        {"210.10", TypedKind::Time, "  210.10", "210.10"},
+        {"999.99", TypedKind::Time, "  999.99", "999.99"},
+        {"1000.00", TypedKind::Time, " 1000.00", "1000.00"},
+        {"9999.99", TypedKind::Time, " 9999.99", "9999.99"},
+        {"5.5", TypedKind::Time, "    5.50", "5.50"},
+        {".5", TypedKind::Time, "     .50", ".50"},
+        {"95.", TypedKind::Time, "   95.00", "95.00"},
+        {"  181.55", TypedKind::Time, "  181.55", "181.55"}, // a committed score passes again unchanged
+        {" 181.55", TypedKind::Time, "  181.55", "181.55"},  // as the check showed it before
+        {"   45.50", TypedKind::Time, "   45.50", "45.50"},
         {"1.234", TypedKind::BadCharacters, "", ""},
         {"1.2.3", TypedKind::BadCharacters, "", ""},
         {".", TypedKind::BadCharacters, "", ""},
@@ -111,6 +113,36 @@ TEST(TypedEntryTest, DivingScoresKeepTheirHundredsWithOrWithoutThePoint)
     // Swimming times keep their rule: minutes, seconds and hundredths of the right-aligned text.
     expectCase({"1:02.34", TypedKind::Time, " 1:02.34", "62.34"}, false, false, 1.0F);
     expectCase({"181.55", TypedKind::InvalidTime, "", ""}, false, false, 1.0F);
+}
+
+// A typed score leaves the check in the text a loaded one has (the stored seconds shown right-aligned
+// in 8), so the place rule, which compares texts, ties them; a loaded score committed again keeps it.
+TEST(TypedEntryTest, ATypedDivingScoreHasTheTextOfTheSameScoreLoaded)
+{
+    struct Case {
+        const char* typed;
+        const char* stored;
+    } const cases[] = {{"18155", "181.55"}, {"181.55", "181.55"}, {"51235", "512.35"}, {"4550", "45.50"},
+                       {"100000", "1000.00"}, {"999999", "9999.99"}, {"999", "9.99"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString loaded = SecondsToTime(QString::fromLatin1(c.stored), true);
+        ASSERT_EQ(loaded.size(), 8);
+        const TypedEntry typed = convertTypedEntry(QString::fromLatin1(c.typed), false, true, 1.0F);
+        EXPECT_EQ(typed.cellText, loaded);
+        EXPECT_EQ(typed.seconds, QString::fromLatin1(c.stored));
+        const TypedEntry again = convertTypedEntry(loaded, false, true, 1.0F);
+        EXPECT_EQ(again.cellText, loaded);
+        EXPECT_EQ(again.seconds, QString::fromLatin1(c.stored));
+    }
+    // Codes and swimming times keep their texts and seconds.
+    expectCase({"d", TypedKind::Code, "DQ", ".96"}, false, true, 1.0F);
+    expectCase({"DQ", TypedKind::Code, "DQ", ".96"}, false, true, 1.0F);
+    expectCase({"s", TypedKind::Code, "SCR", ".97"}, false, true, 1.0F);
+    expectCase({"12345", TypedKind::Time, " 1:23.45", "83.45"}, false, false, 1.0F);
+    expectCase({"5912", TypedKind::Time, "  :59.12", "59.12"}, false, false, 1.0F);
+    EXPECT_EQ(convertTypedEntry(QStringLiteral("5912"), false, false, 1.0F).cellText,
+              SecondsToTime(QStringLiteral("59.12"), false));
 }
 
 TEST(TypedEntryTest, CourseFactorConvertsAfterTheRangeCheck)

@@ -41,7 +41,12 @@ int width(const char* table, const char* field)
 // letters that occur in real names: a name in mixed case and one in capitals of 30 characters, a
 // team name of 20 capitals.
 const QString Name30 = fit(QStringLiteral("Alexandrina Montgomery-Westbro"), width("HSTABLE", "NAMEE"));
-const QString NameCaps30 = fit(QStringLiteral("ADAMS-WORTHINGTONSHI, ANNABCDE"), width("HSTABLE", "NAMEE"));
+// A wide real name in capitals (names print capitalised by default), as "FIRST LAST" and as
+// "LAST, FIRST", each cut to the stored width; the check lays every template out with each.
+const QString CapsFirstLast = fit(QStringLiteral("BARTHOLOMEW WORTHINGTON-MAXWEL"), width("HSTABLE", "NAMEE"));
+const QString CapsLastFirst = fit(QStringLiteral("WORTHINGTON-MAXWEL, BARTHOLOMEW"), width("HSTABLE", "NAMEE"));
+// The capital name of the current pass of the check.
+QString NameCaps30 = CapsFirstLast;
 const QString TeamName20 = fit(QStringLiteral("NORTHWESTERN AQUATIC"), width("TEAMS", "NAMEE"));
 // A name shortened where a layout is narrow (an initial and the last name of 20), in capitals.
 const QString NarrowCaps23 = QStringLiteral("A. ADAMS-WORTHINGTONSHI");
@@ -1175,7 +1180,8 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
 TEST(TemplateLayout, EveryTemplateLaysOutItsLongestValuesWithoutAFinding)
 {
     ASSERT_EQ(Name30.size(), 30);
-    ASSERT_EQ(NameCaps30.size(), 30);
+    ASSERT_EQ(CapsFirstLast.size(), 30);
+    ASSERT_EQ(CapsLastFirst, QStringLiteral("WORTHINGTON-MAXWEL, BARTHOLOME"));
     ASSERT_EQ(Event35.size(), 35);
     ASSERT_EQ(TeamName20.size(), 20);
     ASSERT_EQ(Record78.size(), 78);
@@ -1193,16 +1199,21 @@ TEST(TemplateLayout, EveryTemplateLaysOutItsLongestValuesWithoutAFinding)
         ReportTemplate t;
         QString error;
         ASSERT_TRUE(loadReportTemplate(name, t, error)) << error.toStdString();
-        for (const auto& doc : documentsFor(t)) {
-            const auto model = layoutReport(t, doc->source, {}, error);
-            ASSERT_TRUE(model.has_value()) << name.toStdString() << ": " << error.toStdString();
-            int texts = 0;
-            for (const ReportPage& p : model->pages)
-                texts += p.texts.size();
-            EXPECT_GT(texts, 0) << name.toStdString();
-            for (const ReportLayoutFinding& finding : checkReportLayout(*model))
-                ADD_FAILURE() << doc->what.toStdString() << ": " << finding.describe(name).toStdString();
+        for (const QString& caps : {CapsFirstLast, CapsLastFirst}) {
+            NameCaps30 = caps;
+            for (const auto& doc : documentsFor(t)) {
+                const auto model = layoutReport(t, doc->source, {}, error);
+                ASSERT_TRUE(model.has_value()) << name.toStdString() << ": " << error.toStdString();
+                int texts = 0;
+                for (const ReportPage& p : model->pages)
+                    texts += p.texts.size();
+                EXPECT_GT(texts, 0) << name.toStdString();
+                for (const ReportLayoutFinding& finding : checkReportLayout(*model))
+                    ADD_FAILURE() << doc->what.toStdString() << " (" << caps.toStdString()
+                                  << "): " << finding.describe(name).toStdString();
+            }
         }
+        NameCaps30 = CapsFirstLast;
         ++checked;
     }
     EXPECT_GT(checked, 0);

@@ -293,7 +293,8 @@ TEST_F(RecordsTest, ImportFormsTimesKeepsRelayNamesOnRelayEventsAndRefusesANameI
 }
 
 // A set of one event goes out as one line and comes back whole, with one question; a diving record
-// comes back as the score it was, not as a time.
+// comes back as the score it was, not as a time, and the question shows it so. A record of an event
+// the meet does not hold is shown as a time.
 TEST_F(RecordsTest, AOneEventSetAndADivingScoreComeBackAsTheyWereExported)
 {
     addEvent(1);
@@ -301,7 +302,12 @@ TEST_F(RecordsTest, AOneEventSetAndADivingScoreComeBackAsTheyWereExported)
     const struct {
         int event;
         const char* stored;
-    } cases[] = {{1, "1:23.45"}, {2, "312.45"}};
+        const char* shown;
+    } cases[] = {{1, "1:23.45", "Time:  1:23.45."},
+                 {2, "312.45", "Time:  312.45."},
+                 {2, "412.05", "Time:  412.05."},
+                 {2, "1000.00", "Time: 1000.00."},
+                 {9, "4:12.05", "Time:  4:12.05."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         exec(QStringLiteral("DELETE FROM records"));
@@ -327,8 +333,13 @@ TEST_F(RecordsTest, AOneEventSetAndADivingScoreComeBackAsTheyWereExported)
             rows(QStringLiteral("SELECT namee, event, first, last, team, time, mm, dd, date FROM records")),
             QStringList{QStringLiteral("POOL|%1|Ann|Lee|LAKE|%2|7|4|19").arg(c.event).arg(S(c.stored))});
         int questions = 0;
-        for (const auto& m : lenient.messages())
-            questions += m.title == QLatin1String("CORRECT?");
+        for (const auto& m : lenient.messages()) {
+            if (m.title != QLatin1String("CORRECT?"))
+                continue;
+            ++questions;
+            EXPECT_TRUE(m.text.contains(QStringLiteral("\r") + S(c.shown) + QStringLiteral("\r")))
+                << m.text.toStdString();
+        }
         EXPECT_EQ(questions, 1);
     }
 }
