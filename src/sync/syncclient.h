@@ -40,8 +40,9 @@ public:
     // Posts `xml` wrapped in the action's tags. Nothing (after its message) for 404, an invalid
     // response, no connection, a transfer that broke off, a reply over MaxReplyBytes or no endpoint
     // configured; an empty table for another status whose text names the product; else the reply as
-    // the reader read it (empty and refused when it is not well-formed, carries a document type or
-    // nests too deep).
+    // the reader read it (empty and refused when it is not well-formed, carries a document type, nests
+    // too deep or has an element of too many attributes). A connection closed before the answer's
+    // headers end is no connection; the post is never sent a second time.
     std::optional<ReplyTable> doServerInteraction(const QString& action, const QString& xml);
 
     // The URL an action posts to, or empty text when this installation names no endpoint.
