@@ -44,7 +44,10 @@ enum class Method { Get, Post };
 class BodyReadOnce : public QIODevice
 {
 public:
-    explicit BodyReadOnce(const QByteArray& bytes) : m_bytes(bytes) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    explicit BodyReadOnce(const QByteArray& bytes) : m_bytes(bytes)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
 
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return m_bytes.size() - m_read + QIODevice::bytesAvailable(); }
@@ -126,8 +129,8 @@ void checkAnnouncedLength(QNetworkReply* reply, Taken& taken, qint64 bound)
     }
 }
 
-QNetworkRequest makeRequest(Method method, const QUrl& url, const QList<Http::Header>& headers, qint64 bodySize,
-                            const Http::Options& options)
+QNetworkRequest makeRequest(Method method, const QUrl& url, const QList<Http::Header>& headers,
+                            qint64 bodySize, const Http::Options& options)
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(options.idleTimeoutMs);
@@ -151,8 +154,8 @@ QNetworkRequest makeRequest(Method method, const QUrl& url, const QList<Http::He
     return request;
 }
 
-Http::Response send(Method method, const QUrl& url, const QList<Http::Header>& headers, const QByteArray& body,
-                    const Http::Options& options)
+Http::Response send(Method method, const QUrl& url, const QList<Http::Header>& headers,
+                    const QByteArray& body, const Http::Options& options)
 {
     Http::Response response;
     const QString scheme = url.scheme().toLower();

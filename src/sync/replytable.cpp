@@ -31,8 +31,7 @@ int ReplyTable::intern(QStringView name)
 namespace
 {
 
-template <typename Unit>
-bool startsWith(const Unit* at, const Unit* end, const char* text)
+template <typename Unit> bool startsWith(const Unit* at, const Unit* end, const char* text)
 {
     for (; *text; ++text, ++at)
         if (at == end || *at != Unit(*text))
@@ -41,8 +40,7 @@ bool startsWith(const Unit* at, const Unit* end, const char* text)
 }
 
 // The position after the first `text` from `at`, or `end`.
-template <typename Unit>
-const Unit* after(const Unit* at, const Unit* end, const char* text)
+template <typename Unit> const Unit* after(const Unit* at, const Unit* end, const char* text)
 {
     const size_t length = std::strlen(text);
     for (; at != end; ++at)
@@ -54,8 +52,7 @@ const Unit* after(const Unit* at, const Unit* end, const char* text)
 // Whether every start tag carries at most `bound` attributes, each counted by its "=" outside quoted
 // values. Comments, character data and processing instructions are passed over as the reader passes
 // them; the XML declaration counts like a tag. A document type (which the reader refuses) fails.
-template <typename Unit>
-bool attributesWithin(const Unit* at, const Unit* end, int bound)
+template <typename Unit> bool attributesWithin(const Unit* at, const Unit* end, int bound)
 {
     while ((at = std::find(at, end, Unit('<'))) != end) {
         ++at;

@@ -218,7 +218,8 @@ void SyncClient::tellNoEndpoint(const QString& mode)
 {
     // An address that is set but cannot be used is told as such, whatever is wrong with it.
     const bool set = !configuredBase(mode).isEmpty();
-    MsgBox(QString::fromLatin1(set && endpointBase(mode).isEmpty() ? synctext::NotHttps : synctext::NotConfigured),
+    MsgBox(QString::fromLatin1(set && endpointBase(mode).isEmpty() ? synctext::NotHttps
+                                                                   : synctext::NotConfigured),
            vb::OKOnly, QString());
 }
 

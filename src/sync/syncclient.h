@@ -100,8 +100,8 @@ inline constexpr const char* NotConfigured =
     "The web sync is not configured in this installation: no address of the Halvorsite service is set.";
 // Ours: an address of the service that is not https, or names no server, is never used.
 inline constexpr const char* NotHttps =
-    "The address of the Halvorsite service set in this installation does not start with https:// followed by a "
-    "server name, so nothing was sent. The web sync uses only https addresses.";
+    "The address of the Halvorsite service set in this installation does not start with https:// "
+    "followed by a server name, so nothing was sent. The web sync uses only https addresses.";
 inline constexpr const char* ReplyTooLarge =
     "The reply of the Halvorsite service is larger than 64 MB, so it was not read. Nothing of it was applied.";
 inline constexpr const char* UploadLog = "CVUPLOAD.txt";

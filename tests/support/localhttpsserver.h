@@ -37,8 +37,8 @@ public:
         int status = 200;
         QByteArray body;
         Delivery delivery = Delivery::Whole;
-        int headBytes = 0;               // for HeadCut
-        qint64 announced = BodyLength;   // the Content-Length sent, or one of the two above
+        int headBytes = 0;             // for HeadCut
+        qint64 announced = BodyLength; // the Content-Length sent, or one of the two above
     };
 
     LocalHttpsServer();

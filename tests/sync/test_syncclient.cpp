@@ -180,7 +180,8 @@ TEST_F(SyncClientTest, AConnectionClosedBeforeTheHeadersEndIsNoAnswerAndThePostG
         peer.setAnswer(MeetSyncPath, "<Corvalen success=\"1\"><error message=\"again\"/></Corvalen>");
         if (!c.reply)
             expectMsg(Product, QString::fromLatin1(synctext::NoConnection), vb::OK);
-        const auto table = client.doServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), QString());
+        const auto table =
+            client.doServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), QString());
         verifyPrompts();
         EXPECT_EQ(peer.posts(), 1);
         EXPECT_EQ(syncFlags().ServerReplyOk, c.reply);
@@ -215,7 +216,8 @@ TEST_F(SyncClientTest, AReplyAnnouncingMoreThanTheBoundIsRefusedUnread)
         answer.announced = c.announced;
         peer.setAnswer(MeetSyncPath, answer);
         expectMsg(Product, QString::fromLatin1(c.message), vb::OK);
-        EXPECT_FALSE(client.doServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), QString()).has_value());
+        EXPECT_FALSE(client.doServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), QString())
+                         .has_value());
         verifyPrompts();
         EXPECT_FALSE(syncFlags().ServerReplyOk);
         EXPECT_EQ(peer.posts(), 1);

@@ -256,7 +256,8 @@ TEST_F(SyncTextTest, AnElementWithMoreAttributesThanTheBoundIsRefusedUnread)
         asUtf16(wideElement(100000)),
         asUtf16(wideElement(bound + 1)),
         // Deeper down, after a comment, a text and a value that hold quotes of either kind.
-        wideElement(bound + 1, "<Corvalen success=\"1\"><!-- \" --><x y='\"'>don't \"<z/></x>", "</Corvalen>"),
+        wideElement(bound + 1, "<Corvalen success=\"1\"><!-- \" --><x y='\"'>don't \"<z/></x>",
+                    "</Corvalen>"),
         // Single quotes, and blanks around the "=".
         QByteArray(wideElement(bound + 1)).replace('"', '\'').replace("=", " = "),
     };
@@ -273,8 +274,10 @@ TEST_F(SyncTextTest, AnElementWithMoreAttributesThanTheBoundIsRefusedUnread)
         const ReplyTable table = ReplyTable::parse(text);
         ASSERT_FALSE(table.refused());
         EXPECT_EQ(table.tagAttr(u"Team", 0, u"a0"), QStringLiteral("0"));
-        EXPECT_EQ(table.tagAttr(u"Team", 0, QString(QStringLiteral("a%1").arg(bound - 1))), QString::number(bound - 1));
-        EXPECT_EQ(GetTagAttr(parseSyncReply(text), QStringLiteral("Team"), 0, QStringLiteral("a0")), QStringLiteral("0"));
+        EXPECT_EQ(table.tagAttr(u"Team", 0, QString(QStringLiteral("a%1").arg(bound - 1))),
+                  QString::number(bound - 1));
+        EXPECT_EQ(GetTagAttr(parseSyncReply(text), QStringLiteral("Team"), 0, QStringLiteral("a0")),
+                  QStringLiteral("0"));
     }
 
     // Values holding "=", ">" and the other quote are no attributes; nor is markup in a comment or in
@@ -282,11 +285,11 @@ TEST_F(SyncTextTest, AnElementWithMoreAttributesThanTheBoundIsRefusedUnread)
     QByteArray manyInValues = "<Corvalen success=\"1\"><Team";
     for (int i = 0; i < bound; ++i)
         manyInValues += " a" + QByteArray::number(i) + "='x=\"1\" y=>'";
-    manyInValues += "/><!-- " + wideElement(bound + 1, "", "") + " --><![CDATA[" + wideElement(bound + 1, "", "") +
-                    "]]></Corvalen>";
+    manyInValues += "/><!-- " + wideElement(bound + 1, "", "") + " --><![CDATA[" +
+                    wideElement(bound + 1, "", "") + "]]></Corvalen>";
     const QByteArray longValue(1 << 20, '=');
-    const QByteArray bigValue = "<Corvalen success=\"1\"><Team name=\"" + longValue + "\" alias='" + longValue +
-                                "'/></Corvalen>";
+    const QByteArray bigValue =
+        "<Corvalen success=\"1\"><Team name=\"" + longValue + "\" alias='" + longValue + "'/></Corvalen>";
     const ReplyTable inValues = ReplyTable::parse(manyInValues);
     ASSERT_FALSE(inValues.refused());
     EXPECT_EQ(inValues.tagAttr(u"Team", 0, u"a7"), QStringLiteral("x=\"1\" y=>"));

@@ -106,8 +106,8 @@ TEST_F(HttpTest, APostGoesOutOnceWhereverTheConnectionBreaks)
         answer.delivery = c.delivery;
         answer.headBytes = c.headBytes;
         m_server.setAnswer(QStringLiteral("/post"), answer);
-        const Http::Response r =
-            Http::post(url(QStringLiteral("/post")), {{"Content-Type", "text/plain"}}, posted, Http::Options());
+        const Http::Response r = Http::post(url(QStringLiteral("/post")), {{"Content-Type", "text/plain"}},
+                                            posted, Http::Options());
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.ok, c.ok);
         EXPECT_EQ(r.body, c.ok ? body : r.body);

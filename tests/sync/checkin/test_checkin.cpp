@@ -509,7 +509,8 @@ TEST_F(CheckinTest, AConnectionClosedBeforeTheHeadersEndPostsOnceAndCollectsNoth
         peer.queueAnswer(CheckinPath, broken(c, "<Corvalen><Checkin dbid=\"777\"/></Corvalen>"));
         peer.setAnswer(CheckinPath, "<Corvalen><Checkin dbid=\"778\"/></Corvalen>");
         inWindow([&] {
-            expectMsg(T(checkintext::StartTitle), T(checkintext::StartQuestion).arg(QStringLiteral("30")), vb::Yes);
+            expectMsg(T(checkintext::StartTitle), T(checkintext::StartQuestion).arg(QStringLiteral("30")),
+                      vb::Yes);
             expectMsg(Default, QStringLiteral("No current internet connection"), vb::OK);
             expectMsg(QStringLiteral("Reminder"), T(checkintext::StartFailed), vb::OK);
             click(QStringLiteral("CmdSetUp"));
@@ -580,7 +581,8 @@ TEST_F(CheckinTest, AnEndAnsweredWithAnErrorStatusIsNotCollectedAndCanBeEndedAga
         EXPECT_EQ(marks(), QStringLiteral("101:0/0 102:0/0 103:0/0 104:0/0 105:0/0 106:0/0"));
         // The period stays open in the meet, and nothing of the end ran.
         EXPECT_EQ(checkinDbid(), 555);
-        EXPECT_GT(meetState().ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM generic")).toInt(), 0);
+        EXPECT_GT(meetState().ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM generic")).toInt(),
+                  0);
     }
 
     // Ended again, the service answers: collected.

@@ -149,13 +149,15 @@ TEST_F(Class1Test, AConnectionClosedBeforeTheHeadersEndIsNoAnswerAndThePostGoesO
         answer("<Corvalen success=\"0\"/>");
         if (!c.reply)
             expectMsg(Default, QStringLiteral("No current internet connection"), vb::OK);
-        const auto reply = client.doServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), QString());
+        const auto reply =
+            client.doServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), QString());
         verifyPrompts();
         EXPECT_EQ(peer.posts(), 1);
         EXPECT_EQ(syncFlags().ServerReplyOk, c.reply);
         ASSERT_EQ(reply.has_value(), c.reply);
         if (reply) {
-            EXPECT_EQ(GetTagAttr(*reply, QStringLiteral("Corvalen"), 0, QStringLiteral("success")), QStringLiteral("1"));
+            EXPECT_EQ(GetTagAttr(*reply, QStringLiteral("Corvalen"), 0, QStringLiteral("success")),
+                      QStringLiteral("1"));
         }
     }
 }

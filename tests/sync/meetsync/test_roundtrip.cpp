@@ -200,16 +200,19 @@ TEST_F(RoundTripTest, RepliesTheReaderRefusesChangeNothing)
     };
     const Case cases[] = {
         {"not well-formed", "<Corvalen success=\"1\" lastDownload=\"200\">" + applied},
-        {"40,000 deep", "<Corvalen success=\"1\" lastDownload=\"200\">" + applied + QByteArray("<x>").repeated(40000) +
-                            QByteArray("</x>").repeated(40000) + "</Corvalen>"},
-        {"UTF-16 with a document type", utf16(doctype.arg(QStringLiteral("1"), QString::fromLatin1(applied)))},
-        {"UTF-16 with a document type, refused", utf16(doctype.arg(QStringLiteral("0"), QString::fromLatin1(applied)))},
+        {"40,000 deep", "<Corvalen success=\"1\" lastDownload=\"200\">" + applied +
+                            QByteArray("<x>").repeated(40000) + QByteArray("</x>").repeated(40000) +
+                            "</Corvalen>"},
+        {"UTF-16 with a document type",
+         utf16(doctype.arg(QStringLiteral("1"), QString::fromLatin1(applied)))},
+        {"UTF-16 with a document type, refused",
+         utf16(doctype.arg(QStringLiteral("0"), QString::fromLatin1(applied)))},
         // An element with very many attributes is refused before the reader spends minutes on it.
-        {"100,000 attributes on one element", "<Corvalen success=\"1\" lastDownload=\"200\">" + applied + wide +
-                                                  "</Corvalen>"},
+        {"100,000 attributes on one element",
+         "<Corvalen success=\"1\" lastDownload=\"200\">" + applied + wide + "</Corvalen>"},
         {"100,000 attributes in UTF-16",
-         utf16(QStringLiteral("<Corvalen success=\"1\" lastDownload=\"200\">") + QString::fromLatin1(applied + wide) +
-               QStringLiteral("</Corvalen>"))},
+         utf16(QStringLiteral("<Corvalen success=\"1\" lastDownload=\"200\">") +
+               QString::fromLatin1(applied + wide) + QStringLiteral("</Corvalen>"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -228,8 +231,8 @@ TEST_F(RoundTripTest, AConnectionClosedBeforeTheHeadersEndAppliesNothingAndPosts
     smallMeet();
     db().execute(QStringLiteral("UPDATE meet SET lastSync = 100"));
     const QString path = QStringLiteral("/Corvalen/corvalenMeetSync");
-    const QByteArray applied = reply("<REMAP entity=\"Team\" tmpid=\"-1\" dbid=\"900\"/>",
-                                     "success=\"1\" lastDownload=\"200\"");
+    const QByteArray applied =
+        reply("<REMAP entity=\"Team\" tmpid=\"-1\" dbid=\"900\"/>", "success=\"1\" lastDownload=\"200\"");
     struct Case {
         const char* what;
         Delivery delivery;
@@ -253,7 +256,8 @@ TEST_F(RoundTripTest, AConnectionClosedBeforeTheHeadersEndAppliesNothingAndPosts
         // A post sent again would get a whole answer and apply it.
         peer.setAnswer(path, applied);
         MeetSyncer syncer;
-        syncer.doSetup(QStringLiteral("coach@dsc.org"), QStringLiteral("pw"), QStringLiteral("DSC"), QString(), 0);
+        syncer.doSetup(QStringLiteral("coach@dsc.org"), QStringLiteral("pw"), QStringLiteral("DSC"),
+                       QString(), 0);
         expectMsg(Default, QString::fromLatin1(synctext::NoConnection), vb::OK);
         expectMsg(Default, QString::fromLatin1(synctext::ErrorReceiving), vb::OK);
         EXPECT_FALSE(syncer.syncMeetStructure());
