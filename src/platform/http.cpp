@@ -58,9 +58,11 @@ public:
 protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
+        if (m_read >= m_bytes.size())
+            return -1; // the end
         const qint64 n = std::min<qint64>(maxSize, m_bytes.size() - m_read);
         if (n <= 0)
-            return -1;
+            return 0;
         std::memcpy(data, m_bytes.constData() + m_read, static_cast<size_t>(n));
         m_read += n;
         return n;
