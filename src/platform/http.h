@@ -17,7 +17,7 @@ public:
     struct Options {
         int idleTimeoutMs = 60000;    // no data for this long ends the request
         int totalTimeoutMs = 600000;  // the whole request may not take longer
-        qint64 maxBytes = 64ll << 20; // a longer answer is cut off and fails
+        qint64 maxBytes = 64ll << 20; // a longer answer (or one announcing more) is cut off and fails
     };
 
     struct Response {
@@ -34,7 +34,8 @@ public:
     // A POST of `body` with the given headers. Unlike get it follows no redirect: a 3xx answer comes
     // back as it is (status and body), so the body never goes to another address. `ok` and `error`
     // as for get; `status` is 0 only when no answer arrived (no connection, a refused certificate, a
-    // time-out).
+    // time-out, a connection that closed before the answer's headers ended). The request goes out at
+    // most once: a connection that breaks is never answered by sending the post again.
     struct Header {
         QByteArray name;
         QByteArray value;

@@ -1,7 +1,12 @@
 #include "sync/replytable.h"
 
 #include <QHashFunctions>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
 
 int ReplyTable::nameId(QStringView name) const
 {
@@ -23,6 +28,88 @@ int ReplyTable::intern(QStringView name)
     return added;
 }
 
+namespace
+{
+
+template <typename Unit> bool startsWith(const Unit* at, const Unit* end, const char* text)
+{
+    for (; *text; ++text, ++at)
+        if (at == end || *at != Unit(*text))
+            return false;
+    return true;
+}
+
+// The position after the first `text` from `at`, or `end`.
+template <typename Unit> const Unit* after(const Unit* at, const Unit* end, const char* text)
+{
+    const size_t length = std::strlen(text);
+    for (; at != end; ++at)
+        if (Unit(*at) == Unit(text[0]) && startsWith(at, end, text))
+            return at + length;
+    return end;
+}
+
+// Whether every start tag carries at most `bound` attributes, each counted by its "=" outside quoted
+// values. Comments, character data and processing instructions are passed over as the reader passes
+// them; the XML declaration counts like a tag. A document type (which the reader refuses) fails.
+template <typename Unit> bool attributesWithin(const Unit* at, const Unit* end, int bound)
+{
+    while ((at = std::find(at, end, Unit('<'))) != end) {
+        ++at;
+        if (startsWith(at, end, "!--")) {
+            at = after(at + 3, end, "-->");
+        } else if (startsWith(at, end, "![CDATA[")) {
+            at = after(at + 8, end, "]]>");
+        } else if (startsWith(at, end, "!")) {
+            return false;
+        } else if (startsWith(at, end, "?")) {
+            const Unit* close = after(at, end, "?>");
+            if (startsWith(at, end, "?xml") && std::count(at, close, Unit('=')) > bound)
+                return false;
+            at = close;
+        } else {
+            int count = 0;
+            Unit quote = 0;
+            for (; at != end; ++at) {
+                const Unit c = *at;
+                if (quote) {
+                    if (c == quote)
+                        quote = 0;
+                } else if (c == Unit('"') || c == Unit('\'')) {
+                    quote = c;
+                } else if (c == Unit('=')) {
+                    if (++count > bound)
+                        return false;
+                } else if (c == Unit('>')) {
+                    break;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// The attribute bound checked in the code units the reader will read: a text marked as UTF-16 or
+// UTF-32 (a byte order mark, or "<" in that form) is decoded first; any other is read byte by byte,
+// as its encodings keep the markup characters single bytes. Such a text never holds a zero byte,
+// except one that declares a wider encoding after its first bytes, which is refused.
+bool attributesWithinBound(const QByteArray& text, int bound)
+{
+    const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(text, u'<');
+    if (encoding && *encoding != QStringConverter::Utf8 && *encoding != QStringConverter::Latin1 &&
+        *encoding != QStringConverter::System) {
+        QStringDecoder decode(*encoding);
+        const QString decoded = decode(text);
+        const auto* units = reinterpret_cast<const char16_t*>(decoded.utf16());
+        return attributesWithin(units, units + decoded.size(), bound);
+    }
+    if (text.contains('\0'))
+        return false;
+    return attributesWithin(text.constData(), text.constData() + text.size(), bound);
+}
+
+} // namespace
+
 ReplyTable ReplyTable::refusal()
 {
     ReplyTable t;
@@ -32,6 +119,10 @@ ReplyTable ReplyTable::refusal()
 
 ReplyTable ReplyTable::parse(const QByteArray& text)
 {
+    // The reader compares each attribute of an element with every other before it reports the
+    // element, so an element with very many of them takes minutes: refused before the reader runs.
+    if (!attributesWithinBound(text, MaxAttributes))
+        return refusal();
     ReplyTable t;
     QXmlStreamReader reader(text);
     reader.setNamespaceProcessing(false);

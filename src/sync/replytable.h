@@ -34,12 +34,16 @@ private:
 // in document order (any depth) with their attributes. Large replies (tens of thousands of REMAP or
 // entry elements) are read several times faster than into a DOM and held in a few flat arrays. Element
 // and attribute names are exact. A reply that is not well-formed, that carries a document type (no DTD
-// and no entity beyond the predefined ones is ever read) or that nests deeper than MaxDepth is refused.
+// and no entity beyond the predefined ones is ever read), that nests deeper than MaxDepth or that has an
+// element with more than MaxAttributes attributes is refused.
 class ReplyTable
 {
 public:
     // Elements open at once; a deeper reply is taken as not well-formed (the replies nest four deep).
     static constexpr int MaxDepth = 64;
+    // Attributes of one element; a reply with an element carrying more is refused unread (no reply
+    // element has more than a few dozen).
+    static constexpr int MaxAttributes = 200;
 
     // The table of a reply; an empty, refused table when the reader refuses the text.
     static ReplyTable parse(const QByteArray& text);

@@ -168,8 +168,9 @@ bool syncCheckinEnd(SyncClient& client)
 {
     const std::optional<ReplyTable> reply =
         client.doServerInteraction(QString::fromLatin1(SyncClient::CheckinEndAction), QString());
-    // The service has closed the period: scratches it sent that cannot be read are not collected.
-    if (!reply || reply->refused())
+    // The service may have closed the period: scratches it sent that cannot be read are not collected,
+    // and an error answer (another status than 200) is no reply that could carry them either.
+    if (!reply || reply->refused() || !syncFlags().ServerReplyOk)
         return false;
     QStringList ids;
     for (int e : reply->elements(u"SCR"))

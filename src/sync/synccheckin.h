@@ -15,7 +15,8 @@ bool synccheckin(SyncClient& client);
 
 // Ends the period and applies the reported scratches after the director accepts them, in one
 // transaction; rejected check-ins (the round already has a time) are printed. False when the post
-// got no reply, one the reader refuses, or the scratches could not be saved.
+// got no reply, an answer with another status than 200, a reply the reader refuses, or the scratches
+// could not be saved; the period then stays open in the meet, to be ended again.
 bool syncCheckinEnd(SyncClient& client);
 
 // Whether the check-in window may open (the main computer, a synced meet, sessions), with the refusals.

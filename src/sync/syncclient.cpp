@@ -216,9 +216,11 @@ QString configuredBase(const QString& mode)
 
 void SyncClient::tellNoEndpoint(const QString& mode)
 {
-    const QString base = configuredBase(mode);
-    const bool notHttps = !base.isEmpty() && QUrl(base).scheme().toLower() != QLatin1String("https");
-    MsgBox(QString::fromLatin1(notHttps ? synctext::NotHttps : synctext::NotConfigured), vb::OKOnly, QString());
+    // An address that is set but cannot be used is told as such, whatever is wrong with it.
+    const bool set = !configuredBase(mode).isEmpty();
+    MsgBox(QString::fromLatin1(set && endpointBase(mode).isEmpty() ? synctext::NotHttps
+                                                                   : synctext::NotConfigured),
+           vb::OKOnly, QString());
 }
 
 QString SyncClient::endpointBase(const QString& mode)

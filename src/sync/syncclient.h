@@ -40,8 +40,9 @@ public:
     // Posts `xml` wrapped in the action's tags. Nothing (after its message) for 404, an invalid
     // response, no connection, a transfer that broke off, a reply over MaxReplyBytes or no endpoint
     // configured; an empty table for another status whose text names the product; else the reply as
-    // the reader read it (empty and refused when it is not well-formed, carries a document type or
-    // nests too deep).
+    // the reader read it (empty and refused when it is not well-formed, carries a document type, nests
+    // too deep or has an element of too many attributes). A connection closed before the answer's
+    // headers end is no connection; the post is never sent a second time.
     std::optional<ReplyTable> doServerInteraction(const QString& action, const QString& xml);
 
     // The URL an action posts to, or empty text when this installation names no endpoint.
@@ -49,7 +50,7 @@ public:
     // The https base address (no trailing "/") of the endpoint a server mode letter chooses ("T" test,
     // "S" staging, else production, regional when CountryVersion is "1"); empty when not configured.
     static QString endpointBase(const QString& mode);
-    // Tells why an action has no URL: no address set, or one that is not https.
+    // Tells why an action has no URL: no address set, or one set that is not https or names no server.
     static void tellNoEndpoint(const QString& mode);
     // The one HTTP path of the sync: a multipart body posted with its Content-Type, the certificate
     // verified, no redirect followed, idle time-out 300 s, 840 s at most.
@@ -97,10 +98,10 @@ inline constexpr const char* InvalidResponse = "Invalid Response from Server.";
 inline constexpr const char* NoConnection = "No current internet connection";
 inline constexpr const char* NotConfigured =
     "The web sync is not configured in this installation: no address of the Halvorsite service is set.";
-// Ours: an address of the service that is not https is never used.
+// Ours: an address of the service that is not https, or names no server, is never used.
 inline constexpr const char* NotHttps =
-    "The address of the Halvorsite service set in this installation does not start with https://, so nothing "
-    "was sent. The web sync uses only https addresses.";
+    "The address of the Halvorsite service set in this installation does not start with https:// "
+    "followed by a server name, so nothing was sent. The web sync uses only https addresses.";
 inline constexpr const char* ReplyTooLarge =
     "The reply of the Halvorsite service is larger than 64 MB, so it was not read. Nothing of it was applied.";
 inline constexpr const char* UploadLog = "CVUPLOAD.txt";

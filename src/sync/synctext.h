@@ -26,7 +26,7 @@ QString XmlAttr(const QString& name, const QString& value, bool forced);
 QString IsoDate(const QString& typed);
 
 // The reply as a document, for the older client: empty when the reply reader (ReplyTable) refuses it
-// (not well-formed, a document type, nested too deep).
+// (not well-formed, a document type, nested too deep, an element of too many attributes).
 QDomDocument parseSyncReply(const QByteArray& text);
 
 // Lookups on a reply (elements at any depth, document order).

@@ -132,7 +132,12 @@ QString LocalHttpsServer::baseAddress() const
 
 void LocalHttpsServer::setAnswer(const QString& path, const QByteArray& body, int status, Delivery delivery)
 {
-    m_answers.insert(path, Answer{status, body, delivery});
+    m_answers.insert(path, Answer{status, body, delivery, 0, BodyLength});
+}
+
+void LocalHttpsServer::setAnswer(const QString& path, const Answer& answer)
+{
+    m_answers.insert(path, answer);
 }
 
 void LocalHttpsServer::removeAnswer(const QString& path)
@@ -142,8 +147,51 @@ void LocalHttpsServer::removeAnswer(const QString& path)
 
 void LocalHttpsServer::queueAnswer(const QString& path, const QByteArray& body, int status, Delivery delivery)
 {
-    m_queued[path].append(Answer{status, body, delivery});
+    m_queued[path].append(Answer{status, body, delivery, 0, BodyLength});
 }
+
+void LocalHttpsServer::queueAnswer(const QString& path, const Answer& answer)
+{
+    m_queued[path].append(answer);
+}
+
+int LocalHttpsServer::posts() const
+{
+    int n = 0;
+    for (const Request& r : m_requests)
+        n += r.method == "POST" ? 1 : 0;
+    return n;
+}
+
+namespace
+{
+
+// The bytes an answer puts on the wire before the connection closes.
+QByteArray wireBytes(const LocalHttpsServer::Answer& answer)
+{
+    using Delivery = LocalHttpsServer::Delivery;
+    const QByteArray statusLine = "HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\n";
+    QByteArray head = statusLine;
+    if (answer.announced != LocalHttpsServer::NoLength)
+        head += "Content-Length: " +
+                QByteArray::number(answer.announced == LocalHttpsServer::BodyLength ? answer.body.size()
+                                                                                    : answer.announced) +
+                "\r\n";
+    head += "Content-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
+    switch (answer.delivery) {
+    case Delivery::Whole:
+        return head + answer.body;
+    case Delivery::CutOff:
+        return head + answer.body.left(answer.body.size() / 2);
+    case Delivery::StatusLine:
+        return statusLine;
+    case Delivery::HeadCut:
+        return head.left(answer.headBytes >= 0 ? answer.headBytes : head.size() + answer.headBytes);
+    }
+    return head;
+}
+
+} // namespace
 
 QByteArray LocalHttpsServer::Request::header(const QByteArray& name) const
 {
@@ -188,20 +236,14 @@ void LocalHttpsServer::serve()
             r.body = request->mid(end + 4, length);
             m_requested.append(r.path);
             m_requests.append(r);
-            Answer answer{404, QByteArray("<html>Not Found</html>"), Delivery::Whole};
+            Answer answer{404, QByteArray("<html>Not Found</html>"), Delivery::Whole, 0, BodyLength};
             QList<Answer>& queued = m_queued[r.path];
             if (!queued.isEmpty())
                 answer = queued.takeFirst();
             else
                 answer = m_answers.value(r.path, answer);
-            const QByteArray sent =
-                answer.delivery == Delivery::CutOff ? answer.body.left(answer.body.size() / 2) : answer.body;
-            QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) +
-                               " X\r\nContent-Length: " + QByteArray::number(answer.body.size()) +
-                               "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" +
-                               sent;
             request->clear();
-            socket->write(reply);
+            socket->write(wireBytes(answer));
             // Pending data is written before the connection closes.
             socket->disconnectFromHost();
         });

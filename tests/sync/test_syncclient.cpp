@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "store/meetstate.h"
+#include "sync/class1.h"
 #include "sync/syncclient.h"
 #include "sync/syncflags.h"
 
@@ -149,6 +150,81 @@ TEST_F(SyncClientTest, EachReplyStatusAsTheTableSays)
     }
 }
 
+TEST_F(SyncClientTest, AConnectionClosedBeforeTheHeadersEndIsNoAnswerAndThePostGoesOutOnce)
+{
+    using Delivery = LocalHttpsServer::Delivery;
+    struct Case {
+        const char* what;
+        Delivery delivery;
+        int headBytes;
+        bool reply; // a whole answer
+    };
+    const Case cases[] = {
+        {"no answer at all", Delivery::HeadCut, 0, false},
+        {"after the status line", Delivery::StatusLine, 0, false},
+        {"30 bytes into the head", Delivery::HeadCut, 30, false},
+        {"one byte before the head ends", Delivery::HeadCut, -1, false},
+        {"inside the body", Delivery::CutOff, 0, false},
+        {"whole", Delivery::Whole, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        peer.clearRequests();
+        QFile::remove(path(QStringLiteral("CVDOWNLOAD.txt")));
+        // The first answer breaks; a post sent again would get the second, an accepted one.
+        LocalHttpsServer::Answer broken;
+        broken.body = "<Corvalen success=\"1\"><error message=\"first\"/></Corvalen>" + QByteArray(100, ' ');
+        broken.delivery = c.delivery;
+        broken.headBytes = c.headBytes;
+        peer.queueAnswer(MeetSyncPath, broken);
+        peer.setAnswer(MeetSyncPath, "<Corvalen success=\"1\"><error message=\"again\"/></Corvalen>");
+        if (!c.reply)
+            expectMsg(Product, QString::fromLatin1(synctext::NoConnection), vb::OK);
+        const auto table =
+            client.doServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), QString());
+        verifyPrompts();
+        EXPECT_EQ(peer.posts(), 1);
+        EXPECT_EQ(syncFlags().ServerReplyOk, c.reply);
+        ASSERT_EQ(table.has_value(), c.reply);
+        if (table) {
+            EXPECT_EQ(table->errors(), QStringLiteral("first\r\n"));
+        }
+        EXPECT_EQ(QFileInfo::exists(path(QStringLiteral("CVDOWNLOAD.txt"))), c.reply);
+        peer.removeAnswer(MeetSyncPath);
+    }
+}
+
+TEST_F(SyncClientTest, AReplyAnnouncingMoreThanTheBoundIsRefusedUnread)
+{
+    struct Case {
+        const char* what;
+        qint64 announced;
+        const char* message;
+    };
+    // The peer sends the short body only: a reader that waited for the announced length would find the
+    // connection closed.
+    const Case cases[] = {
+        {"one byte over", SyncClient::MaxReplyBytes + 1, synctext::ReplyTooLarge},
+        {"far over", qint64(1) << 40, synctext::ReplyTooLarge},
+        {"at the bound, cut short", SyncClient::MaxReplyBytes, synctext::NoConnection},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        peer.clearRequests();
+        LocalHttpsServer::Answer answer;
+        answer.body = "<Corvalen success=\"1\"/>";
+        answer.announced = c.announced;
+        peer.setAnswer(MeetSyncPath, answer);
+        expectMsg(Product, QString::fromLatin1(c.message), vb::OK);
+        EXPECT_FALSE(client.doServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), QString())
+                         .has_value());
+        verifyPrompts();
+        EXPECT_FALSE(syncFlags().ServerReplyOk);
+        EXPECT_EQ(peer.posts(), 1);
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("CVDOWNLOAD.txt"))));
+    }
+}
+
 TEST_F(SyncClientTest, AServerWhoseCertificateIsNotTrustedIsNoConnection)
 {
     answerCredentials("1");
@@ -201,6 +277,22 @@ TEST_F(SyncClientTest, TheServerChoiceAndAnInstallationWithoutAddresses)
     EXPECT_FALSE(client.testCredentials());
     EXPECT_TRUE(client.notConfigured());
     verifyPrompts();
+    // So is an https address that names no server, the sync's own and the older client's.
+    for (const char* malformed : {"https:///Corvalen", "https://", "HTTPS:///"}) {
+        SCOPED_TRACE(malformed);
+        s.productionBase = QString::fromLatin1(malformed);
+        setSyncSettings(&s);
+        EXPECT_EQ(client.actionUrl(QString::fromLatin1(SyncClient::MeetSyncAction)), QString());
+        expectMsg(Product, QString::fromLatin1(synctext::NotHttps), vb::OK);
+        EXPECT_FALSE(client.testCredentials());
+        EXPECT_TRUE(client.notConfigured());
+        verifyPrompts();
+        Class1 older;
+        older.setTestMode(QStringLiteral("L"));
+        expectMsg(Product, QString::fromLatin1(synctext::NotHttps), vb::OK);
+        EXPECT_FALSE(older.testCredentials());
+        verifyPrompts();
+    }
     useAddresses(false);
     expectMsg(Product, QString::fromLatin1(synctext::NotConfigured), vb::OK);
     EXPECT_FALSE(client.testCredentials());

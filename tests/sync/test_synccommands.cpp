@@ -14,6 +14,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 
 namespace
 {
@@ -154,6 +158,23 @@ TEST_F(SyncCommandsTest, TheSyncIssuesWindowListsByDateThenTimeAndWritesTheFile)
         combo->showPopup();
         EXPECT_EQ(combo->view()->window()->width(), combo->width());
         EXPECT_EQ(combo->view()->textElideMode(), Qt::ElideRight);
+        // The open list paints the long row cut at its right end, as a list does, never in the middle.
+        QAbstractItemView* view = combo->view();
+        const QModelIndex longRow = view->model()->index(1, 0);
+        const auto painted = [&](QAbstractItemDelegate* delegate, Qt::TextElideMode mode) {
+            QStyleOptionViewItem option;
+            option.initFrom(view->viewport());
+            option.rect = QRect(QPoint(0, 0), QSize(view->viewport()->width(), view->sizeHintForRow(1)));
+            option.textElideMode = mode;
+            QImage image(option.rect.size(), QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            delegate->paint(&painter, option, longRow);
+            return image;
+        };
+        QStyledItemDelegate list;
+        EXPECT_EQ(painted(view->itemDelegate(), view->textElideMode()), painted(&list, Qt::ElideRight));
+        EXPECT_NE(painted(&list, Qt::ElideRight), painted(&list, Qt::ElideMiddle));
         combo->hidePopup();
         expectMsg(QStringLiteral("Note File Location"), QString::fromLatin1(synctext::FileLocation).arg(file),
                   vb::OK);

@@ -229,6 +229,77 @@ TEST_F(SyncTextTest, AReplyThatIsNotPlainXmlIsAnEmptyTable)
     EXPECT_EQ(named.errors(), QStringLiteral("<!DOCTYPE\r\n"));
 }
 
+// One element with `count` attributes a0="0" a1="1" ..., between `before` and `after`.
+QByteArray wideElement(int count, const QByteArray& before = "<Corvalen success=\"1\">",
+                       const QByteArray& after = "</Corvalen>")
+{
+    QByteArray text = before + "<Team";
+    for (int i = 0; i < count; ++i)
+        text += " a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+    return text + "/>" + after;
+}
+
+QByteArray asUtf16(const QByteArray& latin1)
+{
+    const QString text = QString::fromLatin1(latin1);
+    return QByteArray("\xff\xfe", 2) +
+           QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
+}
+
+TEST_F(SyncTextTest, AnElementWithMoreAttributesThanTheBoundIsRefusedUnread)
+{
+    const int bound = ReplyTable::MaxAttributes;
+    // Each is well-formed, with attributes of distinct names: only the bound refuses them.
+    const QByteArray refused[] = {
+        wideElement(100000),
+        wideElement(bound + 1),
+        asUtf16(wideElement(100000)),
+        asUtf16(wideElement(bound + 1)),
+        // Deeper down, after a comment, a text and a value that hold quotes of either kind.
+        wideElement(bound + 1, "<Corvalen success=\"1\"><!-- \" --><x y='\"'>don't \"<z/></x>",
+                    "</Corvalen>"),
+        // Single quotes, and blanks around the "=".
+        QByteArray(wideElement(bound + 1)).replace('"', '\'').replace("=", " = "),
+    };
+    for (const QByteArray& text : refused) {
+        SCOPED_TRACE(text.left(60).toStdString());
+        const ReplyTable table = ReplyTable::parse(text);
+        EXPECT_TRUE(table.refused());
+        EXPECT_TRUE(table.isEmpty());
+        EXPECT_TRUE(parseSyncReply(text).documentElement().isNull());
+    }
+
+    // At the bound the element is read whole, also in UTF-16.
+    for (const QByteArray& text : {wideElement(bound), asUtf16(wideElement(bound))}) {
+        const ReplyTable table = ReplyTable::parse(text);
+        ASSERT_FALSE(table.refused());
+        EXPECT_EQ(table.tagAttr(u"Team", 0, u"a0"), QStringLiteral("0"));
+        EXPECT_EQ(table.tagAttr(u"Team", 0, QString(QStringLiteral("a%1").arg(bound - 1))),
+                  QString::number(bound - 1));
+        EXPECT_EQ(GetTagAttr(parseSyncReply(text), QStringLiteral("Team"), 0, QStringLiteral("a0")),
+                  QStringLiteral("0"));
+    }
+
+    // Values holding "=", ">" and the other quote are no attributes; nor is markup in a comment or in
+    // character data; a 1 MB value of "=" is one attribute.
+    QByteArray manyInValues = "<Corvalen success=\"1\"><Team";
+    for (int i = 0; i < bound; ++i)
+        manyInValues += " a" + QByteArray::number(i) + "='x=\"1\" y=>'";
+    manyInValues += "/><!-- " + wideElement(bound + 1, "", "") + " --><![CDATA[" +
+                    wideElement(bound + 1, "", "") + "]]></Corvalen>";
+    const QByteArray longValue(1 << 20, '=');
+    const QByteArray bigValue =
+        "<Corvalen success=\"1\"><Team name=\"" + longValue + "\" alias='" + longValue + "'/></Corvalen>";
+    const ReplyTable inValues = ReplyTable::parse(manyInValues);
+    ASSERT_FALSE(inValues.refused());
+    EXPECT_EQ(inValues.tagAttr(u"Team", 0, u"a7"), QStringLiteral("x=\"1\" y=>"));
+    const ReplyTable big = ReplyTable::parse(bigValue);
+    ASSERT_FALSE(big.refused());
+    EXPECT_EQ(big.tagAttr(u"Team", 0, u"name"), QString::fromLatin1(longValue));
+    EXPECT_EQ(big.tagAttr(u"Team", 0, u"alias").size(), longValue.size());
+    EXPECT_FALSE(parseSyncReply(bigValue).documentElement().isNull());
+}
+
 TEST(SyncNumbers, PlainNumberHasNoGroupingOrExponent)
 {
     EXPECT_EQ(plainNumber(0), QStringLiteral("0"));

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 namespace
 {
@@ -72,6 +73,9 @@ frmshowerrors::frmshowerrors()
     Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Combo1->setMinimumContentsLength(1);
     Combo1->setFixedWidth(twipsToPixels(ListWidth));
+    // The open list draws its rows as a list does, cut at the right end like the box (the style's
+    // menu rows of a combo box cut long lines in the middle).
+    Combo1->setItemDelegate(new QStyledItemDelegate(Combo1));
     Combo1->view()->setTextElideMode(Qt::ElideRight);
     layout->addWidget(Combo1, 1, 0, 1, 2, Qt::AlignHCenter);
     Command2 = ctl::button(this, QStringLiteral("Command2"), QStringLiteral("&Create File Containing these errors"));

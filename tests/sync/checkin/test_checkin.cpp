@@ -477,6 +477,143 @@ TEST_F(CheckinTest, FailuresAreToldAndNothingIsCollected)
     EXPECT_TRUE(checkinPosts().isEmpty());
 }
 
+TEST_F(CheckinTest, AConnectionClosedBeforeTheHeadersEndPostsOnceAndCollectsNothing)
+{
+    using Delivery = LocalHttpsServer::Delivery;
+    addEntries();
+    struct Cut {
+        const char* what;
+        Delivery delivery;
+        int headBytes;
+    };
+    const Cut cuts[] = {
+        {"after the status line", Delivery::StatusLine, 0},
+        {"30 bytes into the head", Delivery::HeadCut, 30},
+        {"one byte before the head ends", Delivery::HeadCut, -1},
+        // The cuts after the head stay failures with one post.
+        {"inside the body", Delivery::CutOff, 0},
+    };
+    const auto broken = [](const Cut& c, const QByteArray& body) {
+        LocalHttpsServer::Answer a;
+        a.body = body + QByteArray(200, ' ');
+        a.delivery = c.delivery;
+        a.headBytes = c.headBytes;
+        return a;
+    };
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE(c.what);
+        // A start whose answer breaks: the service may have opened the period, so no "now active"; a post
+        // sent again would be answered with another period.
+        db().execute(QStringLiteral("UPDATE meet SET checkinDBID = 0"));
+        peer.clearRequests();
+        peer.queueAnswer(CheckinPath, broken(c, "<Corvalen><Checkin dbid=\"777\"/></Corvalen>"));
+        peer.setAnswer(CheckinPath, "<Corvalen><Checkin dbid=\"778\"/></Corvalen>");
+        inWindow([&] {
+            expectMsg(T(checkintext::StartTitle), T(checkintext::StartQuestion).arg(QStringLiteral("30")),
+                      vb::Yes);
+            expectMsg(Default, QStringLiteral("No current internet connection"), vb::OK);
+            expectMsg(QStringLiteral("Reminder"), T(checkintext::StartFailed), vb::OK);
+            click(QStringLiteral("CmdSetUp"));
+        });
+        EXPECT_EQ(checkinPosts().size(), 1);
+        EXPECT_EQ(checkinDbid(), 0);
+
+        // An end whose answer, carrying a scratch, breaks: the repeat's answer would carry none.
+        db().execute(QStringLiteral("UPDATE meet SET checkinDBID = 555"));
+        peer.clearRequests();
+        peer.queueAnswer(CheckinPath, broken(c, "<Corvalen><SCR entryID=\"101\"/></Corvalen>"));
+        peer.setAnswer(CheckinPath, "<Corvalen/>");
+        inWindow([&] {
+            expectMsg(T(checkintext::EndTitle), T(checkintext::EndQuestion), vb::Yes);
+            expectMsg(Default, QStringLiteral("No current internet connection"), vb::OK);
+            expectMsg(QStringLiteral("Reminder"), T(checkintext::NotCollected), vb::OK);
+            click(QStringLiteral("CmdCollectCheckins"));
+        });
+        const auto posts = checkinPosts();
+        ASSERT_EQ(posts.size(), 1);
+        EXPECT_EQ(tagAttr(posts[0].body, "complete"), QStringLiteral("1"));
+        EXPECT_EQ(marks(), QStringLiteral("101:0/0 102:0/0 103:0/0 104:0/0 105:0/0 106:0/0"));
+        EXPECT_EQ(checkinDbid(), 555);
+    }
+
+    // A whole answer: one post for each exchange, and the period ended again collects.
+    peer.clearRequests();
+    peer.setAnswer(CheckinPath, "<Corvalen><SCR entryID=\"101\"/></Corvalen>");
+    inWindow([this] {
+        expectMsg(T(checkintext::EndTitle), T(checkintext::EndQuestion), vb::Yes);
+        expectMsg(T(checkintext::AcceptTitle), T(checkintext::AcceptQuestion).arg(1), vb::Yes);
+        expectMsg(QStringLiteral("Sync Complete"), T(checkintext::Received).arg(1), vb::OK);
+        expectMsg(QStringLiteral("Reminder"), T(checkintext::Collected), vb::OK);
+        click(QStringLiteral("CmdCollectCheckins"));
+    });
+    EXPECT_EQ(checkinPosts().size(), 1);
+    EXPECT_EQ(marks(), QStringLiteral("101:-1/-1 102:0/0 103:0/0 104:0/0 105:0/0 106:0/0"));
+    // The sync run's two credentials tests and the end: one post each.
+    EXPECT_EQ(peer.posts(), 3);
+}
+
+TEST_F(CheckinTest, AnEndAnsweredWithAnErrorStatusIsNotCollectedAndCanBeEndedAgain)
+{
+    addEntries();
+    db().execute(QStringLiteral("UPDATE meet SET checkinDBID = 555"));
+    struct Case {
+        const char* what;
+        int status;
+        QByteArray body;
+    };
+    // The product word makes the client hand back an empty reply without a message.
+    const Case cases[] = {
+        {"500 naming the product", 500, "<Corvalen><SCR entryID=\"101\"/></Corvalen>"},
+        {"503 naming the product", 503, "corvalen is down"},
+        {"a redirect naming the product", 302, "<a href=\"/Corvalen\">moved</a>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        peer.clearRequests();
+        meetState().ReportDatabase->execute(QStringLiteral("INSERT INTO generic (Line1) VALUES ('kept')"));
+        peer.setAnswer(CheckinPath, c.body, c.status);
+        inWindow([this] {
+            expectMsg(T(checkintext::EndTitle), T(checkintext::EndQuestion), vb::Yes);
+            expectMsg(QStringLiteral("Reminder"), T(checkintext::NotCollected), vb::OK);
+            click(QStringLiteral("CmdCollectCheckins"));
+        });
+        EXPECT_EQ(checkinPosts().size(), 1);
+        EXPECT_EQ(marks(), QStringLiteral("101:0/0 102:0/0 103:0/0 104:0/0 105:0/0 106:0/0"));
+        // The period stays open in the meet, and nothing of the end ran.
+        EXPECT_EQ(checkinDbid(), 555);
+        EXPECT_GT(meetState().ReportDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM generic")).toInt(),
+                  0);
+    }
+
+    // Ended again, the service answers: collected.
+    peer.setAnswer(CheckinPath, "<Corvalen><SCR entryID=\"101\"/></Corvalen>");
+    inWindow([this] {
+        expectMsg(T(checkintext::EndTitle), T(checkintext::EndQuestion), vb::Yes);
+        expectMsg(T(checkintext::AcceptTitle), T(checkintext::AcceptQuestion).arg(1), vb::Yes);
+        expectMsg(QStringLiteral("Sync Complete"), T(checkintext::Received).arg(1), vb::OK);
+        expectMsg(QStringLiteral("Reminder"), T(checkintext::Collected), vb::OK);
+        click(QStringLiteral("CmdCollectCheckins"));
+    });
+    EXPECT_EQ(marks(), QStringLiteral("101:-1/-1 102:0/0 103:0/0 104:0/0 105:0/0 106:0/0"));
+
+    // A well-formed 200 reply without scratches is collected: there were none.
+    peer.setAnswer(CheckinPath, "<Corvalen/>");
+    inWindow([this] {
+        expectMsg(T(checkintext::EndTitle), T(checkintext::EndQuestion), vb::Yes);
+        expectMsg(QStringLiteral("Reminder"), T(checkintext::Collected), vb::OK);
+        click(QStringLiteral("CmdCollectCheckins"));
+    });
+
+    // A start answered 500 with the product word stores no id but is no failure of the exchange.
+    db().execute(QStringLiteral("UPDATE meet SET checkinDBID = 0"));
+    peer.setAnswer(CheckinPath, "<Corvalen><Checkin dbid=\"777\"/></Corvalen>", 500);
+    inWindow([this] {
+        expectAcceptedStart(QStringLiteral("30"));
+        click(QStringLiteral("CmdSetUp"));
+    });
+    EXPECT_EQ(checkinDbid(), 0);
+}
+
 TEST_F(CheckinTest, ScratchesWhileAnotherConnectionHoldsTheMeetAreNotMarked)
 {
     addEntries();

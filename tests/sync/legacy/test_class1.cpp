@@ -6,6 +6,7 @@
 #include "sync/syncclient.h"
 #include "sync/syncflags.h"
 #include "sync/syncsettings.h"
+#include "sync/synctext.h"
 
 namespace
 {
@@ -117,6 +118,61 @@ TEST_F(Class1Test, EachReplyStatusAsItsTableSays)
     verifyPrompts();
     EXPECT_TRUE(peer.requests().isEmpty());
     EXPECT_FALSE(syncFlags().ServerReplyOk);
+}
+
+TEST_F(Class1Test, AConnectionClosedBeforeTheHeadersEndIsNoAnswerAndThePostGoesOutOnce)
+{
+    using Delivery = LocalHttpsServer::Delivery;
+    struct Case {
+        const char* what;
+        Delivery delivery;
+        int headBytes;
+        bool reply;
+    };
+    const Case cases[] = {
+        {"no answer at all", Delivery::HeadCut, 0, false},
+        {"after the status line", Delivery::StatusLine, 0, false},
+        {"30 bytes into the head", Delivery::HeadCut, 30, false},
+        {"one byte before the head ends", Delivery::HeadCut, -1, false},
+        {"inside the body", Delivery::CutOff, 0, false},
+        {"whole", Delivery::Whole, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        peer.clearRequests();
+        LocalHttpsServer::Answer first;
+        first.body = "<Corvalen success=\"1\"/>" + QByteArray(100, ' ');
+        first.delivery = c.delivery;
+        first.headBytes = c.headBytes;
+        peer.queueAnswer(CheckinsMeetSync, first);
+        // A post sent again would be answered with this one.
+        answer("<Corvalen success=\"0\"/>");
+        if (!c.reply)
+            expectMsg(Default, QStringLiteral("No current internet connection"), vb::OK);
+        const auto reply =
+            client.doServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), QString());
+        verifyPrompts();
+        EXPECT_EQ(peer.posts(), 1);
+        EXPECT_EQ(syncFlags().ServerReplyOk, c.reply);
+        ASSERT_EQ(reply.has_value(), c.reply);
+        if (reply) {
+            EXPECT_EQ(GetTagAttr(*reply, QStringLiteral("Corvalen"), 0, QStringLiteral("success")),
+                      QStringLiteral("1"));
+        }
+    }
+}
+
+TEST_F(Class1Test, AReplyWithAnElementOfVeryManyAttributesIsAnEmptyDocument)
+{
+    QByteArray wide = "<Corvalen success=\"1\"><Team";
+    for (int i = 0; i < 100000; ++i)
+        wide += " a" + QByteArray::number(i) + "=\"\"";
+    wide += "/></Corvalen>";
+    answer(wide);
+    const auto reply = client.doServerInteraction(QString::fromLatin1(SyncClient::MeetSyncAction), QString());
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_TRUE(reply->documentElement().isNull());
+    EXPECT_FALSE(client.testCredentials());
 }
 
 TEST_F(Class1Test, TheModeLetterChoosesTheEndpoint)

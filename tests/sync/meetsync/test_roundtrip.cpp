@@ -190,16 +190,29 @@ TEST_F(RoundTripTest, RepliesTheReaderRefusesChangeNothing)
     const QString doctype = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE Corvalen [<!ENTITY x "
                                            "\"INJECTED\">]><Corvalen success=\"%1\" lastDownload=\"200\">"
                                            "<error message=\"&x;\"/>%2</Corvalen>");
+    QByteArray wide = "<Team";
+    for (int i = 0; i < 100000; ++i)
+        wide += " a" + QByteArray::number(i) + "=\"" + QByteArray::number(i % 10) + "\"";
+    wide += "/>";
     struct Case {
         const char* what;
         QByteArray body;
     };
     const Case cases[] = {
         {"not well-formed", "<Corvalen success=\"1\" lastDownload=\"200\">" + applied},
-        {"40,000 deep", "<Corvalen success=\"1\" lastDownload=\"200\">" + applied + QByteArray("<x>").repeated(40000) +
-                            QByteArray("</x>").repeated(40000) + "</Corvalen>"},
-        {"UTF-16 with a document type", utf16(doctype.arg(QStringLiteral("1"), QString::fromLatin1(applied)))},
-        {"UTF-16 with a document type, refused", utf16(doctype.arg(QStringLiteral("0"), QString::fromLatin1(applied)))},
+        {"40,000 deep", "<Corvalen success=\"1\" lastDownload=\"200\">" + applied +
+                            QByteArray("<x>").repeated(40000) + QByteArray("</x>").repeated(40000) +
+                            "</Corvalen>"},
+        {"UTF-16 with a document type",
+         utf16(doctype.arg(QStringLiteral("1"), QString::fromLatin1(applied)))},
+        {"UTF-16 with a document type, refused",
+         utf16(doctype.arg(QStringLiteral("0"), QString::fromLatin1(applied)))},
+        // An element with very many attributes is refused before the reader spends minutes on it.
+        {"100,000 attributes on one element",
+         "<Corvalen success=\"1\" lastDownload=\"200\">" + applied + wide + "</Corvalen>"},
+        {"100,000 attributes in UTF-16",
+         utf16(QStringLiteral("<Corvalen success=\"1\" lastDownload=\"200\">") +
+               QString::fromLatin1(applied + wide) + QStringLiteral("</Corvalen>"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -210,6 +223,63 @@ TEST_F(RoundTripTest, RepliesTheReaderRefusesChangeNothing)
         EXPECT_EQ(col(QStringLiteral("SELECT haschanged FROM entries")), QStringLiteral("-1"));
         EXPECT_EQ(col(QStringLiteral("SELECT lastSync FROM meet")), QStringLiteral("100"));
     }
+}
+
+TEST_F(RoundTripTest, AConnectionClosedBeforeTheHeadersEndAppliesNothingAndPostsTheMeetOnce)
+{
+    using Delivery = LocalHttpsServer::Delivery;
+    smallMeet();
+    db().execute(QStringLiteral("UPDATE meet SET lastSync = 100"));
+    const QString path = QStringLiteral("/Corvalen/corvalenMeetSync");
+    const QByteArray applied =
+        reply("<REMAP entity=\"Team\" tmpid=\"-1\" dbid=\"900\"/>", "success=\"1\" lastDownload=\"200\"");
+    struct Case {
+        const char* what;
+        Delivery delivery;
+        int headBytes;
+    };
+    const Case cases[] = {
+        {"closed with no answer at all", Delivery::HeadCut, 0},
+        {"after the status line", Delivery::StatusLine, 0},
+        {"30 bytes into the head", Delivery::HeadCut, 30},
+        {"one byte before the head ends", Delivery::HeadCut, -1},
+        {"inside the body", Delivery::CutOff, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        peer.clearRequests();
+        LocalHttpsServer::Answer broken;
+        broken.body = applied + QByteArray(200, ' ');
+        broken.delivery = c.delivery;
+        broken.headBytes = c.headBytes;
+        peer.queueAnswer(path, broken);
+        // A post sent again would get a whole answer and apply it.
+        peer.setAnswer(path, applied);
+        MeetSyncer syncer;
+        syncer.doSetup(QStringLiteral("coach@dsc.org"), QStringLiteral("pw"), QStringLiteral("DSC"),
+                       QString(), 0);
+        expectMsg(Default, QString::fromLatin1(synctext::NoConnection), vb::OK);
+        expectMsg(Default, QString::fromLatin1(synctext::ErrorReceiving), vb::OK);
+        EXPECT_FALSE(syncer.syncMeetStructure());
+        verifyPrompts();
+        // The service received the provisional ids once.
+        EXPECT_EQ(peer.posts(), 1);
+        EXPECT_EQ(col(QStringLiteral("SELECT dbid FROM teams")), QStringLiteral("-1"));
+        EXPECT_EQ(col(QStringLiteral("SELECT haschanged FROM entries")), QStringLiteral("-1"));
+        EXPECT_EQ(col(QStringLiteral("SELECT lastSync FROM meet")), QStringLiteral("100"));
+    }
+    peer.removeAnswer(path);
+
+    // A whole answer through the driver: the two credentials tests and the meet, one post each.
+    peer.clearRequests();
+    answerSync(applied);
+    bool failed = true;
+    SyncMeet(failed);
+    verifyPrompts();
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(peer.posts(), 3);
+    EXPECT_EQ(col(QStringLiteral("SELECT dbid FROM teams")), QStringLiteral("900"));
+    EXPECT_EQ(col(QStringLiteral("SELECT lastSync FROM meet")), QStringLiteral("200"));
 }
 
 TEST_F(RoundTripTest, TwoRowsOfATableNeverShareAServiceId)
