@@ -381,8 +381,9 @@ void writeRunPoints(ScoringRunCache& cache)
             t.commit();
         });
     } catch (const DbError& e) {
-        const QString text = e.isBusy() ? QString::fromLatin1(scoringmsg::PointsNotSaved)
-                                        : QString::fromLatin1(scoringmsg::WriteFailed).arg(event).arg(e.reason());
+        const QString text = e.isBusy()
+                                 ? QString::fromLatin1(scoringmsg::PointsNotSaved)
+                                 : QString::fromLatin1(scoringmsg::WriteFailed).arg(event).arg(e.reason());
         MsgBox(text, vb::Critical);
         throw ScoringStopped{text};
     }

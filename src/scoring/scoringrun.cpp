@@ -668,8 +668,8 @@ void SCORETHEM(ScoringState& state, ScoringScreenOptions& options, ScoringView& 
         try {
             // A run the director stopped (at "Alert!") writes none of its places, points or report rows:
             // they are written only when a run reaches its outputs.
-            ends = run(state, options, view, startEvent, endEvent, sequenceFlag, teamIndivFlag, scoreType, htmlFlag,
-                       ageFlag);
+            ends = run(state, options, view, startEvent, endEvent, sequenceFlag, teamIndivFlag, scoreType,
+                       htmlFlag, ageFlag);
             if (state.RunCache->keptSwimsPending) {
                 const QVector<QStringList> kept = pendingKeptSwims(*state.RunCache);
                 retryWhenBusy([&] { writeKeptSwims(kept); });

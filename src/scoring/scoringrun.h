@@ -351,8 +351,8 @@ inline constexpr const char* ReportNotWritten =
     "Scoring stopped: the meet file is in use on another computer. The places and points are saved, but the "
     "score report was not written and nothing was printed. Run Score again when the other computer is done.";
 inline constexpr const char* OutputsNotDone =
-    "Scoring stopped: the meet file is in use on another computer. The places and points and the score report "
-    "are saved, but the printing did not finish. Run Score again when the other computer is done.";
+    "Scoring stopped: the meet file is in use on another computer. The places and points and the score "
+    "report are saved, but the printing did not finish. Run Score again when the other computer is done.";
 inline constexpr const char* InUse = "the meet file is in use on another computer.";
 inline constexpr const char* PageFailed = "The score page %1 could not be written. Nothing was saved.";
 inline constexpr const char* TeamScoresFailed = "The team scores table could not be updated: %1";

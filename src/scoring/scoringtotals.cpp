@@ -45,11 +45,13 @@ bool groupAges(const ScoringState& state, double& low, double& high)
 void openScoredEntries(ScoringState& state, const QString& where, QVariantList params, bool withPoints)
 {
     const QString sql =
-        QStringLiteral("SELECT a.ID, t.TEAMID, a.LAST, a.FIRST, a.NICKNAME, a.AGE, t.NAMEE, t.INITIALS, "
-                       "e.FINALPOINTS, e.FINALTIME, e.EID FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID JOIN teams "
-                       "t ON t.TEAMID = a.CLUB WHERE e.EVENT = ? AND val(e.EXHIBITION) <> -1 AND val(e.scr) <> -1 "
-                       "AND val(e.Bonus) <> -1 ") +
-        where + (state.PassKind == 0 ? QStringLiteral("ORDER BY t.NAMEE") : QStringLiteral("ORDER BY a.LAST"));
+        QStringLiteral(
+            "SELECT a.ID, t.TEAMID, a.LAST, a.FIRST, a.NICKNAME, a.AGE, t.NAMEE, t.INITIALS, "
+            "e.FINALPOINTS, e.FINALTIME, e.EID FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+            "JOIN teams t ON t.TEAMID = a.CLUB WHERE e.EVENT = ? AND val(e.EXHIBITION) <> -1 AND "
+            "val(e.scr) <> -1 AND val(e.Bonus) <> -1 ") +
+        where +
+        (state.PassKind == 0 ? QStringLiteral("ORDER BY t.NAMEE") : QStringLiteral("ORDER BY a.LAST"));
     params.prepend(state.CurScoreEvent);
     state.ScoredEntries.clear();
     const ScoringRunCache* cache = state.RunCache.get();

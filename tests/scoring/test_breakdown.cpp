@@ -493,7 +493,8 @@ TEST_F(BreakdownRunTest, AGroupAndAMixedGroupOfTheSameAgesGiveOneSectionWhatever
         options.chkscoretype = {c.scoreType == 1, c.scoreType == 2, c.scoreType == 4, 0};
         run(c.teamIndiv, c.scoreType, 1, 3);
         EXPECT_EQ(sectionsOf(), c.sections);
-        EXPECT_EQ(column(QStringLiteral("SELECT trim(teaminitials) || ' ' || teamscore FROM teamscores ORDER BY rowid")),
+        EXPECT_EQ(column(QStringLiteral(
+                      "SELECT trim(teaminitials) || ' ' || teamscore FROM teamscores ORDER BY rowid")),
                   c.teamScores);
     }
     meetState().MastersMeet = 0;

@@ -79,8 +79,9 @@ protected:
             exec(QStringLiteral("UPDATE entries SET MULTI = ? WHERE ATHLETEID IN (?, ?)"),
                  {k + 1, 2 * k + 1, 2 * k + 2});
         }
-        exec(QStringLiteral("UPDATE events SET multiage = 'YES', completeres = 'Y', score = 'YES', \"DESC\" = '1' "
-                            "WHERE eventnum = 1"));
+        exec(QStringLiteral(
+            "UPDATE events SET multiage = 'YES', completeres = 'Y', score = 'YES', \"DESC\" = '1' "
+            "WHERE eventnum = 1"));
     }
     // Girls' 9-10 event 2, swum by athletes 1 and 2 without results yet.
     void eventWithoutResults()
@@ -88,7 +89,8 @@ protected:
         Event e;
         e.number = 2;
         addEvent(e);
-        exec(QStringLiteral("UPDATE events SET completeres = 'Y', score = 'YES', \"DESC\" = '1' WHERE eventnum = 2"));
+        exec(QStringLiteral(
+            "UPDATE events SET completeres = 'Y', score = 'YES', \"DESC\" = '1' WHERE eventnum = 2"));
         result(1, 2, "", 0);
         result(2, 2, "", 0);
     }
@@ -105,8 +107,8 @@ protected:
     // Every entry as "event:sub event:place:points", by id.
     QStringList entries()
     {
-        return column(QStringLiteral(
-            "SELECT EVENT || ':' || MULTI || ':' || scoreplace || ':' || FINALPOINTS FROM entries ORDER BY EID"));
+        return column(QStringLiteral("SELECT EVENT || ':' || MULTI || ':' || scoreplace || ':' || "
+                                     "FINALPOINTS FROM entries ORDER BY EID"));
     }
     QString scoreFile() const { return QDir(folder).filePath(QStringLiteral("scores.slx")); }
     QByteArray scoreFileNow() const
@@ -140,10 +142,10 @@ TEST_F(RunWritesTest, ARunStoppedOnTheWayLeavesEveryEntryAsItWas)
     const QStringList before = entries();
     struct Case {
         const char* name;
-        int ages;             // 0 no breakdown, 1 event age groups
-        int end;              // the range 1..end
-        const char* refusal;  // a write the file refuses, or none
-        QString message;      // the one message shown (its start)
+        int ages;            // 0 no breakdown, 1 event age groups
+        int end;             // the range 1..end
+        const char* refusal; // a write the file refuses, or none
+        QString message;     // the one message shown (its start)
     };
     const QString alert = QString::fromLatin1(scoringmsg::NoResults).arg(2);
     const QString refused = QStringLiteral("The places and points of event 1 could not be saved: ");
@@ -178,8 +180,9 @@ TEST_F(RunWritesTest, ARunStoppedOnTheWayLeavesEveryEntryAsItWas)
         EXPECT_FALSE(state.Running);
     }
     EXPECT_EQ(QString::fromLatin1(scoringmsg::WriteFailed).arg(1).arg(QStringLiteral("refused")),
-              refused + QStringLiteral("refused\r\rScoring stopped; no places or points were changed and nothing "
-                                       "was printed."));
+              refused +
+                  QStringLiteral("refused\r\rScoring stopped; no places or points were changed and nothing "
+                                 "was printed."));
 
     // Without the refusal the run writes every sub event, and totals the points it has just settled
     // rather than the earlier run's; another computer saves results while it runs.
@@ -216,14 +219,16 @@ TEST_F(RunWritesTest, AFileTakenAfterTheEventsArePlacedIsNamedWithWhatWasSaved)
     ASSERT_TRUE(ownReport);
     struct Case {
         const char* name;
-        bool ownReportFile;    // the run's report rows go to a file of their own, and that is taken
+        bool ownReportFile; // the run's report rows go to a file of their own, and that is taken
         ForeignLock::Mode mode;
         const char* message;
         bool pointsSaved;
     };
     const Case cases[] = {
-        {"the meet file held for writing", false, ForeignLock::Mode::Reserved, scoringmsg::PointsNotSaved, false},
-        {"the meet file held exclusively", false, ForeignLock::Mode::Exclusive, scoringmsg::PointsNotSaved, false},
+        {"the meet file held for writing", false, ForeignLock::Mode::Reserved, scoringmsg::PointsNotSaved,
+         false},
+        {"the meet file held exclusively", false, ForeignLock::Mode::Exclusive, scoringmsg::PointsNotSaved,
+         false},
         {"the report file held for writing", true, ForeignLock::Mode::Reserved, scoringmsg::ReportNotWritten,
          true},
     };
@@ -248,10 +253,11 @@ TEST_F(RunWritesTest, AFileTakenAfterTheEventsArePlacedIsNamedWithWhatWasSaved)
     }
     meetState().ReportDatabase = meetFileReport;
     meetState().MeetDatabase->setBusyTimeout(5000);
-    EXPECT_EQ(QString::fromLatin1(scoringmsg::ReportNotWritten),
-              "Scoring stopped: the meet file is in use on another computer. The places and points are saved, but "
-              "the score report was not written and nothing was printed. Run Score again when the other computer "
-              "is done.");
+    EXPECT_EQ(
+        QString::fromLatin1(scoringmsg::ReportNotWritten),
+        "Scoring stopped: the meet file is in use on another computer. The places and points are saved, but "
+        "the score report was not written and nothing was printed. Run Score again when the other computer "
+        "is done.");
 }
 
 } // namespace
