@@ -6,6 +6,7 @@
 #include "store/currentevent.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -117,6 +118,7 @@ struct ScoringRunCache {
         QString points;
     };
     std::map<qint64, SettledPoints> settledPoints;
+    QSet<qint16> settledEvents; // the events with settled points
     // How far the run's writes got: the places and points, then the score report rows.
     bool pointsSaved = false;
     bool reportWritten = false;

@@ -332,6 +332,7 @@ void settleEntries(ScoringRunCache& cache, const QVector<PlaceEntry>& all,
 {
     for (const PlaceEntry* e : changed)
         cache.settledPoints[e->eid] = {event, e->place, e->points};
+    cache.settledEvents.insert(event);
     QVector<PlaceEntry> kept = all;
     for (PlaceEntry& e : kept) {
         if (e.cleared) {
@@ -388,6 +389,7 @@ void writeRunPoints(ScoringRunCache& cache)
         throw ScoringStopped{text};
     }
     cache.settledPoints.clear();
+    cache.settledEvents.clear();
     cache.pointsSaved = true;
 }
 

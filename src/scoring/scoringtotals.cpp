@@ -44,17 +44,20 @@ bool groupAges(const ScoringState& state, double& low, double& high)
 // the file only at the run's end.
 void openScoredEntries(ScoringState& state, const QString& where, QVariantList params, bool withPoints)
 {
+    const ScoringRunCache* cache = state.RunCache.get();
+    // Where the run settled none of the event's points, those of the file are the run's: the query
+    // itself leaves out the entries without points (most of an event's).
+    const bool settled = cache && cache->settledEvents.contains(state.CurScoreEvent);
     const QString sql =
         QStringLiteral(
             "SELECT a.ID, t.TEAMID, a.LAST, a.FIRST, a.NICKNAME, a.AGE, t.NAMEE, t.INITIALS, "
             "e.FINALPOINTS, e.FINALTIME, e.EID FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
             "JOIN teams t ON t.TEAMID = a.CLUB WHERE e.EVENT = ? AND val(e.EXHIBITION) <> -1 AND "
             "val(e.scr) <> -1 AND val(e.Bonus) <> -1 ") +
-        where +
+        (withPoints && !settled ? QStringLiteral("AND val(e.FINALPOINTS) > 0 ") : QString()) + where +
         (state.PassKind == 0 ? QStringLiteral("ORDER BY t.NAMEE") : QStringLiteral("ORDER BY a.LAST"));
     params.prepend(state.CurScoreEvent);
     state.ScoredEntries.clear();
-    const ScoringRunCache* cache = state.RunCache.get();
     scoringQuery(state.RunCache.get(), sql, params, [&](const Statement& rs) {
         const QString points = runPoints(cache, rs.value(10).toLongLong(), rs.value(8).toString());
         if (withPoints && !(Val(points) > 0))
