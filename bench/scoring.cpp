@@ -275,9 +275,10 @@ int main(int argc, char** argv)
          {"the whole meet by event age groups", "BM_ScoreEventAgeGroups", "BM_BaselineReadEntries", 0},
          {"the whole meet over ten divisions with a limit", "BM_ScoreDivisions", "BM_BaselineReadEntries", 0},
          {"improvement scores over the whole meet", "BM_ImprovementScores", "BM_BaselineReadEntries", 0}},
-        // The writing run has no limit of its own: one commit per event and sex, which the disk bounds
-        // (after the save, whose points agree with the run's, the run writes nothing).
+        // The writing run writes the places and points of the whole run in one commit at its end (after
+        // the save, whose points agree with the run's, it writes nothing).
         {{"a whole run of teams and individuals over the meet", "BM_ScoreWholeMeet", 1.0},
+         {"the same run writing every event", "BM_ScoreWholeMeetWriting", 1.0},
          {"the team run before printing an event (one gender)", "BM_ScoreBeforePrinting", 0.5},
          {"projected team scores from the seed times", "BM_ScoreSeeds", 1.0},
          {"the whole meet by event age groups", "BM_ScoreEventAgeGroups", 1.0},

@@ -11,6 +11,7 @@
 #include "platform/db/statement.h"
 #include "platform/prompts.h"
 #include "platform/val.h"
+#include "store/busyretry.h"
 #include "store/currentevent.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
@@ -120,8 +121,9 @@ bool improvementScores(ScoringState& state, ScoringScreenOptions& options, Scori
         state.TeamList << t.entry + countText(t.improved) + countText(t.counted) + fitText(t.share, 5);
     state.TeamCount = int(state.TeamList.size());
 
-    Database& report = scoringRunReportDb();
-    {
+    // The report rows in one transaction, tried again while another computer holds the file.
+    retryWhenBusy([&] {
+        Database& report = scoringRunReportDb();
         Transaction t(report);
         report.execute(QStringLiteral("DELETE FROM hstable"));
         Statement ins = report.prepare(QStringLiteral(
@@ -131,7 +133,7 @@ bool improvementScores(ScoringState& state, ScoringScreenOptions& options, Scori
             ins.execute({i + 1, e.mid(0, 30), e.mid(30, 10), e.mid(55, 5), e.mid(60, 5), e.mid(65, 5)});
         }
         t.commit();
-    }
+    });
     return true;
 }
 
@@ -145,7 +147,8 @@ void ImprovementScores(ScoringState& state, ScoringScreenOptions& options, Scori
         try {
             print = improvementScores(state, options, view);
         } catch (const DbError& e) {
-            MsgBox(e.reason(), vb::Critical);
+            // The rows are the run's only write: a file another computer holds changed nothing.
+            MsgBox(e.isBusy() ? QString::fromLatin1(scoringmsg::NotStarted) : e.reason(), vb::Critical);
         }
         view.hideProgress();
     }

@@ -33,19 +33,20 @@ void markGroups(ScoringState& state)
     const auto mark = [](QString& g) { g.replace(0, 1, QLatin1Char('Z')); };
     if (state.PassGender == 1 || state.PassGender == 2) {
         const QChar other = state.PassGender == 1 ? QLatin1Char('F') : QLatin1Char('M');
-        // A later group of the same ages and title (a mixed group beside the pass's own) would score
-        // the same events again: one section per age group.
+        // A later group of the same ages (a mixed group beside the pass's own, whatever its title)
+        // is given the same events of those ages and would score them again: one section per age
+        // group, as in the combined pass.
         QSet<QString> seen;
         for (QString& g : list) {
             if (g.startsWith(other)) {
                 mark(g);
                 continue;
             }
-            const QString agesAndTitle = g.mid(1);
-            if (seen.contains(agesAndTitle))
+            const QString ages = g.mid(1, 10);
+            if (seen.contains(ages))
                 mark(g);
             else
-                seen.insert(agesAndTitle);
+                seen.insert(ages);
         }
     } else if (state.PassGender == 0) {
         // A later group of the same ages (the other sex's) is left to the first.

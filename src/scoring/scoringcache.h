@@ -6,6 +6,7 @@
 #include "store/currentevent.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -108,6 +109,19 @@ struct ScoringRunCache {
     // The score report rows of the run: nothing reads them before its outputs, so they are written
     // once (flushScoreReportRows) rather than once per section and pass.
     QVector<ScoreReportRow> reportRows;
+    // The places and points the run has settled, by entry id: written into `entries` in one
+    // transaction when the run reaches its outputs (writeRunPoints), so that a run's places and points
+    // are saved whole or not at all. Until then the run reads an entry's points from here.
+    struct SettledPoints {
+        qint16 event = 0;
+        int place = 0;
+        QString points;
+    };
+    std::map<qint64, SettledPoints> settledPoints;
+    QSet<qint16> settledEvents; // the events with settled points
+    // How far the run's writes got: the places and points, then the score report rows.
+    bool pointsSaved = false;
+    bool reportWritten = false;
     // The individuals listed so far (IndivAthleteIds) by athlete id, for the first `indivIndexCount`.
     QHash<qint64, int> indivIndex;
     int indivIndexCount = 0;
@@ -122,6 +136,15 @@ QVector<QStringList> pendingKeptSwims(const ScoringRunCache& cache);
 // hstable1 emptied and filled with the kept swims (team name, place text, time text), in one
 // transaction of the report database.
 void writeKeptSwims(const QVector<QStringList>& kept);
+
+// The run's settled places and points written into `entries` in one transaction of the meet
+// database, its write lock taken at the start (tried again while another computer holds the file);
+// the list is emptied. When the write cannot be made no entry has changed: the director is told and
+// ScoringStopped is thrown.
+void writeRunPoints(ScoringRunCache& cache);
+
+// An entry's points as the run has them: settled in this run, else `stored` (read from the file).
+QString runPoints(const ScoringRunCache* cache, qint64 eid, const QString& stored);
 
 // The run's score report rows not cut by the ranking into hstable, in one transaction of the report
 // database (tried again while another computer holds the file); the list is emptied.

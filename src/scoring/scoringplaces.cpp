@@ -1,6 +1,7 @@
 // The places and points of one event of a scoring run: the point values by place, the placing
 // rules, restricted scoring, power points and the place points with tie groups. The entries are read
-// once, placed in memory and written back in one transaction, only where a value changed.
+// once and placed in memory; only the values that changed are written: within a run, all of the run's
+// in one transaction at its end.
 
 #include "scoring/scoringrun.h"
 
@@ -304,6 +305,47 @@ void powerPoints(QVector<PlaceEntry>& all, qint16 event)
     }
 }
 
+// Outside a run (no cache) the changed entries are written at once, in one transaction.
+void writeEntriesNow(const QVector<const PlaceEntry*>& changed, qint16 event)
+{
+    try {
+        retryWhenBusy([&] {
+            Database& db = meetDatabase();
+            Transaction t(db);
+            Statement st = db.prepare(
+                QStringLiteral("UPDATE entries SET scoreplace = ?, FINALPOINTS = ? WHERE EID = ?"));
+            for (const PlaceEntry* e : changed)
+                st.execute({e->place, e->points, e->eid});
+            t.commit();
+        });
+    } catch (const DbError& e) {
+        const QString text = QString::fromLatin1(scoringmsg::WriteFailed).arg(event).arg(e.reason());
+        MsgBox(text, vb::Critical);
+        throw ScoringStopped{text};
+    }
+}
+
+// Within a run the changed entries are settled in the run's cache and written at its end; the
+// cached copy of the event keeps them as its values.
+void settleEntries(ScoringRunCache& cache, const QVector<PlaceEntry>& all,
+                   const QVector<const PlaceEntry*>& changed, qint16 event)
+{
+    for (const PlaceEntry* e : changed)
+        cache.settledPoints[e->eid] = {event, e->place, e->points};
+    cache.settledEvents.insert(event);
+    QVector<PlaceEntry> kept = all;
+    for (PlaceEntry& e : kept) {
+        if (e.cleared) {
+            e.oldPlace = e.place;
+            e.oldPoints = e.points;
+        }
+        e.place = e.oldPlace;
+        e.points = e.oldPoints;
+        e.cleared = false;
+    }
+    cache.placeEntries.insert(event, kept);
+}
+
 void writeEntries(ScoringState& state, const QVector<PlaceEntry>& all, qint16 event)
 {
     QVector<const PlaceEntry*> changed;
@@ -312,38 +354,52 @@ void writeEntries(ScoringState& state, const QVector<PlaceEntry>& all, qint16 ev
             changed.push_back(&e);
     if (changed.isEmpty())
         return;
+    if (ScoringRunCache* cache = state.RunCache.get())
+        settleEntries(*cache, all, changed, event);
+    else
+        writeEntriesNow(changed, event);
+}
+
+} // namespace
+
+void writeRunPoints(ScoringRunCache& cache)
+{
+    if (cache.settledPoints.empty()) {
+        cache.pointsSaved = true;
+        return;
+    }
+    qint16 event = 0; // the event of the row in hand, named when the write fails
     try {
         retryWhenBusy([&] {
             Database& db = meetDatabase();
             Transaction t(db);
             Statement st = db.prepare(
                 QStringLiteral("UPDATE entries SET scoreplace = ?, FINALPOINTS = ? WHERE EID = ?"));
-            for (const PlaceEntry* e : changed) {
-                st.execute({e->place, e->points, e->eid});
+            for (const auto& [eid, settled] : cache.settledPoints) {
+                event = settled.event;
+                st.execute({settled.place, settled.points, eid});
             }
             t.commit();
         });
-        if (ScoringRunCache* cache = state.RunCache.get()) {
-            QVector<PlaceEntry> kept = all;
-            for (PlaceEntry& e : kept) {
-                if (e.cleared) {
-                    e.oldPlace = e.place;
-                    e.oldPoints = e.points;
-                }
-                e.place = e.oldPlace;
-                e.points = e.oldPoints;
-                e.cleared = false;
-            }
-            cache->placeEntries.insert(event, kept);
-        }
     } catch (const DbError& e) {
-        const QString text = QString::fromLatin1(scoringmsg::WriteFailed).arg(event).arg(e.reason());
+        const QString text = e.isBusy()
+                                 ? QString::fromLatin1(scoringmsg::PointsNotSaved)
+                                 : QString::fromLatin1(scoringmsg::WriteFailed).arg(event).arg(e.reason());
         MsgBox(text, vb::Critical);
         throw ScoringStopped{text};
     }
+    cache.settledPoints.clear();
+    cache.settledEvents.clear();
+    cache.pointsSaved = true;
 }
 
-} // namespace
+QString runPoints(const ScoringRunCache* cache, qint64 eid, const QString& stored)
+{
+    if (!cache)
+        return stored;
+    const auto it = cache->settledPoints.find(eid);
+    return it == cache->settledPoints.end() ? stored : it->second.points;
+}
 
 bool startPointsFetch(ScoringState& state)
 {

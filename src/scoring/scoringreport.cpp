@@ -568,7 +568,8 @@ void PrintScoreOutputs(ScoringState& state, const ScoringScreenOptions& options)
     try {
         SaveTeamScores(state, options);
     } catch (const DbError& e) {
-        MsgBox(QString::fromLatin1(scoringmsg::TeamScoresFailed).arg(e.reason()), vb::Critical);
+        const QString reason = e.isBusy() ? QString::fromLatin1(scoringmsg::InUse) : e.reason();
+        MsgBox(QString::fromLatin1(scoringmsg::TeamScoresFailed).arg(reason), vb::Critical);
     }
     SetReportHeader();
     if (!fromResultsEntry())

@@ -124,6 +124,16 @@ void clearReportRows()
     }
 }
 
+// A run given up because another computer holds the meet file: what was saved and what was not.
+QString busyStopText(const ScoringRunCache& cache)
+{
+    if (!cache.pointsSaved)
+        return QString::fromLatin1(scoringmsg::PointsNotSaved);
+    if (!cache.reportWritten)
+        return QString::fromLatin1(scoringmsg::ReportNotWritten);
+    return QString::fromLatin1(scoringmsg::OutputsNotDone);
+}
+
 enum class LoopEnd { Done, Stopped };
 
 // The `score` flag of the event in hand, of its sub event when `multi`.
@@ -357,8 +367,11 @@ bool run(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, 
         }
         break;
     }
-    // The report rows of every pass, in one commit.
+    // The places and points of the whole run in one commit, then the report rows of every pass in one
+    // of their own (a second handle on the file: one transaction across both would wait on itself).
+    writeRunPoints(*state.RunCache);
     flushScoreReportRows(*state.RunCache);
+    state.RunCache->reportWritten = true;
     runOutputs(state, options, htmlFlag);
     return true;
 }
@@ -653,10 +666,10 @@ void SCORETHEM(ScoringState& state, ScoringScreenOptions& options, ScoringView& 
     {
         BusyPointer busy;
         try {
-            ends = run(state, options, view, startEvent, endEvent, sequenceFlag, teamIndivFlag, scoreType, htmlFlag,
-                       ageFlag);
-            // A run the director stopped keeps the sections written before the stop.
-            flushScoreReportRows(*state.RunCache);
+            // A run the director stopped (at "Alert!") writes none of its places, points or report rows:
+            // they are written only when a run reaches its outputs.
+            ends = run(state, options, view, startEvent, endEvent, sequenceFlag, teamIndivFlag, scoreType,
+                       htmlFlag, ageFlag);
             if (state.RunCache->keptSwimsPending) {
                 const QVector<QStringList> kept = pendingKeptSwims(*state.RunCache);
                 retryWhenBusy([&] { writeKeptSwims(kept); });
@@ -664,7 +677,7 @@ void SCORETHEM(ScoringState& state, ScoringScreenOptions& options, ScoringView& 
         } catch (const ScoringStopped&) {
             ends = true; // told already; no outputs
         } catch (const DbError& e) {
-            MsgBox(e.reason(), vb::Critical);
+            MsgBox(e.isBusy() ? busyStopText(*state.RunCache) : e.reason(), vb::Critical);
         }
     }
     state.RunCache.reset();

@@ -341,7 +341,19 @@ inline constexpr const char* Quality = "QUALITY POINT SCORING";
 inline constexpr const char* NotStarted =
     "Scoring could not start: the meet file is in use on another computer. Nothing was changed.";
 inline constexpr const char* WriteFailed =
-    "The places and points of event %1 could not be saved: %2\r\rScoring stopped; nothing was printed.";
+    "The places and points of event %1 could not be saved: %2\r\rScoring stopped; no places or points were "
+    "changed and nothing was printed.";
+// A give-up later in a run, when another computer holds the meet file: what was saved and what was not.
+inline constexpr const char* PointsNotSaved =
+    "Scoring stopped: the meet file is in use on another computer. No places or points were saved, the score "
+    "report was not written and nothing was printed. Run Score again when the other computer is done.";
+inline constexpr const char* ReportNotWritten =
+    "Scoring stopped: the meet file is in use on another computer. The places and points are saved, but the "
+    "score report was not written and nothing was printed. Run Score again when the other computer is done.";
+inline constexpr const char* OutputsNotDone =
+    "Scoring stopped: the meet file is in use on another computer. The places and points and the score "
+    "report are saved, but the printing did not finish. Run Score again when the other computer is done.";
+inline constexpr const char* InUse = "the meet file is in use on another computer.";
 inline constexpr const char* PageFailed = "The score page %1 could not be written. Nothing was saved.";
 inline constexpr const char* TeamScoresFailed = "The team scores table could not be updated: %1";
 inline constexpr const char* DivisionSetup = "Please double check your Scoring Division setup'";

@@ -690,7 +690,9 @@ bool ScoringScreen::CmdScore_Click(ScoringScreenValues& v, ScoringView& view, bo
         m.HasRelayPoints =
             !db.scalar(QStringLiteral("SELECT place FROM points WHERE val(relay) > 0 ORDER BY place LIMIT 1")).isNull();
     } catch (const DbError& e) {
-        MsgBox(e.reason(), vb::Critical);
+        // Another computer holding the file past the busy time-out is named, as when the run's first
+        // write gives up.
+        MsgBox(e.isBusy() ? QString::fromLatin1(scoringmsg::NotStarted) : e.reason(), vb::Critical);
         return false;
     }
     const bool pentathlon = v.chkscoretype[3];

@@ -39,18 +39,29 @@ bool groupAges(const ScoringState& state, double& low, double& high)
 }
 
 // Opens ScoredEntries: the entries of the event in hand, not exhibition, scratched or bonus, whose
-// athlete and team exist, under `where`; by team name in a team pass, else by last name.
-void openScoredEntries(ScoringState& state, const QString& where, QVariantList params)
+// athlete and team exist, under `where`, and with `withPoints` only those with points; by team name
+// in a team pass, else by last name. The points are the run's own where it settled them: they reach
+// the file only at the run's end.
+void openScoredEntries(ScoringState& state, const QString& where, QVariantList params, bool withPoints)
 {
+    const ScoringRunCache* cache = state.RunCache.get();
+    // Where the run settled none of the event's points, those of the file are the run's: the query
+    // itself leaves out the entries without points (most of an event's).
+    const bool settled = cache && cache->settledEvents.contains(state.CurScoreEvent);
     const QString sql =
-        QStringLiteral("SELECT a.ID, t.TEAMID, a.LAST, a.FIRST, a.NICKNAME, a.AGE, t.NAMEE, t.INITIALS, "
-                       "e.FINALPOINTS, e.FINALTIME FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID JOIN teams "
-                       "t ON t.TEAMID = a.CLUB WHERE e.EVENT = ? AND val(e.EXHIBITION) <> -1 AND val(e.scr) <> -1 "
-                       "AND val(e.Bonus) <> -1 ") +
-        where + (state.PassKind == 0 ? QStringLiteral("ORDER BY t.NAMEE") : QStringLiteral("ORDER BY a.LAST"));
+        QStringLiteral(
+            "SELECT a.ID, t.TEAMID, a.LAST, a.FIRST, a.NICKNAME, a.AGE, t.NAMEE, t.INITIALS, "
+            "e.FINALPOINTS, e.FINALTIME, e.EID FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+            "JOIN teams t ON t.TEAMID = a.CLUB WHERE e.EVENT = ? AND val(e.EXHIBITION) <> -1 AND "
+            "val(e.scr) <> -1 AND val(e.Bonus) <> -1 ") +
+        (withPoints && !settled ? QStringLiteral("AND val(e.FINALPOINTS) > 0 ") : QString()) + where +
+        (state.PassKind == 0 ? QStringLiteral("ORDER BY t.NAMEE") : QStringLiteral("ORDER BY a.LAST"));
     params.prepend(state.CurScoreEvent);
     state.ScoredEntries.clear();
     scoringQuery(state.RunCache.get(), sql, params, [&](const Statement& rs) {
+        const QString points = runPoints(cache, rs.value(10).toLongLong(), rs.value(8).toString());
+        if (withPoints && !(Val(points) > 0))
+            return;
         ScoredEntry e;
         e.athleteId = rs.value(0).toLongLong();
         e.teamId = rs.value(1).toLongLong();
@@ -60,7 +71,7 @@ void openScoredEntries(ScoringState& state, const QString& where, QVariantList p
         e.age = rs.value(5).toString();
         e.teamName = rs.value(6).toString();
         e.teamInitials = rs.value(7).toString();
-        e.finalpoints = rs.value(8).toString();
+        e.finalpoints = points;
         e.finaltime = rs.value(9).toString();
         state.ScoredEntries.push_back(e);
     });
@@ -92,13 +103,15 @@ bool ScoreChoose(ScoringState& state, const ScoringScreenOptions& options)
     QString sex = state.GenderLetter;
     bool subEvent = multiAge;
     double low = 0, high = 0;
-    if (state.PassKind == 0) {
-        sql += QStringLiteral("AND val(e.FINALPOINTS) > 0 ");
-    } else if (pentathlon) {
+    // A team pass takes every entry with points; an individual pass the swimmers (with points, or
+    // with a time for pentathlon scores).
+    bool withPoints = true;
+    if (state.PassKind != 0 && pentathlon) {
         sql += QStringLiteral("AND a.IR = 'I' AND val(e.FINALTIME) > 0 AND val(e.FINALTIME) < 9999 ");
         subEvent = false;
-    } else {
-        sql += QStringLiteral("AND a.IR = 'I' AND val(e.FINALPOINTS) > 0 ");
+        withPoints = false;
+    } else if (state.PassKind != 0) {
+        sql += QStringLiteral("AND a.IR = 'I' ");
         if (masters) {
             subEvent = false;
             if (state.PassGender == 1)
@@ -117,7 +130,7 @@ bool ScoreChoose(ScoringState& state, const ScoringScreenOptions& options)
         sql += QStringLiteral("AND val(e.MULTI) = ? ");
         params << state.CurSubIndex;
     }
-    openScoredEntries(state, sql, params);
+    openScoredEntries(state, sql, params, withPoints);
     return CheckEventResults(state);
 }
 
@@ -136,17 +149,17 @@ bool ChooseGroupEntries(ScoringState& state, const ScoringScreenOptions& options
     QVariantList params;
     bool filter = true;
     bool ages = false;
+    bool withPoints = true;
     const auto sexIs = [&](const QString& letter) {
         sql += QStringLiteral("AND a.SEX = ? ");
         params << letter;
     };
     const QString passSex = state.PassGender == 1 ? QStringLiteral("M") : QStringLiteral("F");
     if (state.PassKind == 0) {
-        sql += QStringLiteral("AND val(e.FINALPOINTS) > 0 ");
         if (state.PassGender != 0)
             sexIs(passSex);
     } else if (state.PassGender == 0) {
-        sql += QStringLiteral("AND a.IR = 'I' AND val(e.FINALPOINTS) > 0 ");
+        sql += QStringLiteral("AND a.IR = 'I' ");
         if (masters) {
             sexIs(state.GenderLetter);
             ages = true;
@@ -156,8 +169,9 @@ bool ChooseGroupEntries(ScoringState& state, const ScoringScreenOptions& options
         sql += QStringLiteral("AND a.IR = 'I' AND val(e.FINALTIME) > 0 AND val(e.FINALTIME) < 9999 ");
         sexIs(passSex);
         filter = false;
+        withPoints = false;
     } else {
-        sql += QStringLiteral("AND a.IR = 'I' AND val(e.FINALPOINTS) > 0 ");
+        sql += QStringLiteral("AND a.IR = 'I' ");
         sexIs(passSex);
         ages = masters || userGroups;
         filter = !masters;
@@ -174,7 +188,7 @@ bool ChooseGroupEntries(ScoringState& state, const ScoringScreenOptions& options
             params << state.CurSubIndex;
         }
     }
-    openScoredEntries(state, sql, params);
+    openScoredEntries(state, sql, params, withPoints);
     return CheckEventResults(state);
 }
 

@@ -99,7 +99,7 @@ protected:
         qint16 s = qint16(start), e = qint16(end), seq = qint16(options.optsequence), ti = qint16(teamIndiv),
                st = qint16(scoreType), html = qint16(options.chkhtml), age = qint16(options.optages != 0);
         QString name = options.ComboSequences;
-        SCORETHEM(state, options, view, s, e, seq, ti, st, html, age, name);
+        SCORETHEM(state, options, runView ? *runView : view, s, e, seq, ti, st, html, age, name);
     }
     // Two teams, two girls each, in a girls' event with places 1 to 4.
     void twoTeamsOneEvent()
@@ -121,6 +121,7 @@ protected:
     ScoringState state;
     ScoringScreenOptions options;
     HeadlessScoringView view;
+    ScoringView* runView = nullptr; // the screen run() hands to the run, when not `view`
     QStringList shown;
     ReportPreviewHandler previous;
 };

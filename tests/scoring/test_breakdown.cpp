@@ -399,4 +399,105 @@ TEST_F(BreakdownRunTest, InSequenceOrderTheSelectionFollowsItsTableAndAsksOnceFo
     EXPECT_FALSE(sectionsOf().isEmpty());
 }
 
+TEST_F(BreakdownRunTest, AGroupAndAMixedGroupOfTheSameAgesGiveOneSectionWhateverTheirTitles)
+{
+    teams();
+    pointValues({10, 8, 6});
+    swimmer(1, 1, "F", 9);
+    swimmer(2, 2, "F", 10);
+    swimmer(3, 1, "M", 10);
+    swimmer(4, 2, "M", 9);
+    // Girls' event 1 and boys' event 2 of 9-10, and mixed event 3 whose ages and title each case sets.
+    ageEvent(1, "F", "9", "10");
+    ageEvent(2, "M", "9", "10");
+    result(1, 1, "30.00", 1);
+    result(2, 1, "31.00", 2);
+    result(4, 2, "30.00", 1);
+    result(3, 2, "31.00", 2);
+    result(1, 3, "30.00", 1);
+    result(2, 3, "31.00", 2);
+    result(4, 3, "30.00", 1);
+    result(3, 3, "31.00", 2);
+    exec(QStringLiteral("UPDATE entries SET mastersplace = '9-10   ' || FINALPLACE"));
+    exec(QStringLiteral("INSERT INTO agegroups (ID, LOW, HI, IR) VALUES (1, '9', '10', 'I')"));
+    struct Case {
+        const char* name;
+        const char* mixed[3]; // low, high, title of event 3
+        int ages;             // 1 event age groups, 2 user-defined
+        bool masters;
+        int teamIndiv;
+        int scoreType; // 1 combined, 2 male, 4 female
+        QStringList sections;
+        QStringList teamScores;
+    };
+    const Case cases[] = {
+        {"a female pass: the girls' 9-10 and the mixed 9 & 10",
+         {"9", "10", "9 & 10"},
+         1,
+         false,
+         0,
+         4,
+         {"[FEMALE TEAM Age Group 9-10 |9-10]", "LAKE 20.000 (1)", "RIVS 16.000 (2)"},
+         {"LAKE 20.0", "RIVS 16.0"}},
+        {"a male pass: the boys' 9-10 and the mixed 9 & 10",
+         {"9", "10", "9 & 10"},
+         1,
+         false,
+         0,
+         2,
+         {"[MALE TEAM Age Group 9-10 |9-10]", "RIVS 20.000 (1)", "LAKE 16.000 (2)"},
+         {"RIVS 20.0", "LAKE 16.0"}},
+        {"a combined pass keeps the first group of the ages",
+         {"9", "10", "9 & 10"},
+         1,
+         false,
+         0,
+         1,
+         {"[COMBINED TEAM Age Group 9-10 |9-10]", "LAKE 36.000 (1)", "RIVS 36.000 (1)"},
+         {"RIVS 36.0", "LAKE 36.0"}},
+        {"a female pass: 9-10 beside a mixed 9-11 stay apart",
+         {"9", "11", "9-11"},
+         1,
+         false,
+         0,
+         4,
+         {"[FEMALE TEAM Age Group 9-10 |9-10]", "LAKE 10.000 (1)", "RIVS 8.000 (2)",
+          "[FEMALE TEAM Age Group 9-11 |9-11]", "LAKE 10.000 (1)", "RIVS 8.000 (2)"},
+         {"LAKE 10.0", "RIVS 8.0", "LAKE 10.0", "RIVS 8.0"}},
+        {"user-defined groups: female individuals",
+         {"9", "10", "9 & 10"},
+         2,
+         false,
+         1,
+         4,
+         {"[FEMALE INDIVIDUAL Age Group 9-10 |9-10]", "S001, ANN 20.000 (1)", "S002, ANN 16.000 (2)"},
+         {}},
+        {"a masters meet: female individuals by the masters groups",
+         {"9", "10", "9 & 10"},
+         1,
+         true,
+         1,
+         4,
+         {"[FEMALE INDIVIDUAL Age Group 9-10 |9-10]", "S001, ANN 19.000 (1)", "S002, ANN 15.000 (2)"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM events WHERE eventnum = 3"));
+        ageEvent(3, "X", c.mixed[0], c.mixed[1], c.mixed[2]);
+        exec(QStringLiteral("UPDATE entries SET scoreplace = 0, FINALPOINTS = ''"));
+        exec(QStringLiteral("DELETE FROM teamscores"));
+        meetState().MastersMeet = c.masters ? -1 : 0;
+        options = ScoringScreenOptions{};
+        options.optages = c.ages;
+        options.chkscoretype = {c.scoreType == 1, c.scoreType == 2, c.scoreType == 4, 0};
+        run(c.teamIndiv, c.scoreType, 1, 3);
+        EXPECT_EQ(sectionsOf(), c.sections);
+        EXPECT_EQ(column(QStringLiteral(
+                      "SELECT trim(teaminitials) || ' ' || teamscore FROM teamscores ORDER BY rowid")),
+                  c.teamScores);
+    }
+    meetState().MastersMeet = 0;
+}
+
 } // namespace

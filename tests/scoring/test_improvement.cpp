@@ -10,6 +10,7 @@
 #include "platform/report/reporttemplate.h"
 #include "scoring/scoringscreen.h"
 #include "store/meetstate.h"
+#include "support/foreignlock.h"
 
 #include <QFileInfo>
 
@@ -164,6 +165,35 @@ TEST_F(ImprovementTest, TheReportLaysOutItsLongestRowsOnPaper)
     EXPECT_TRUE(texts.contains(QStringLiteral("0.667")));
     for (const ReportLayoutFinding& finding : checkReportLayout(*model))
         ADD_FAILURE() << finding.describe(QStringLiteral("zarnimprovementScores")).toStdString();
+}
+
+TEST_F(ImprovementTest, AFileAnotherComputerHoldsIsNamedAndTheListingStaysAsItWas)
+{
+    event(1);
+    swim(1, 1, "30.00", "29.00");
+    improvement(1, 1);
+    const QStringList before = rows();
+    ASSERT_EQ(before.size(), 3);
+    shown.clear();
+    swim(2, 1, "30.00", "29.00"); // a listing made now would differ
+    meetState().MeetDatabase->setBusyTimeout(20);
+    meetState().ReportDatabase->setBusyTimeout(20);
+    // Held for writing, the reads go through and the listing's write gives up; held exclusively, the
+    // first read gives up.
+    for (const ForeignLock::Mode mode : {ForeignLock::Mode::Reserved, ForeignLock::Mode::Exclusive}) {
+        SCOPED_TRACE(int(mode));
+        {
+            ForeignLock other(meetState().ReportDatabase->path(), mode);
+            ASSERT_TRUE(other.held());
+            expectMsg(QString(), QString::fromLatin1(scoringmsg::NotStarted), vb::OK);
+            improvement(1, 1);
+            verifyPrompts();
+        }
+        EXPECT_EQ(rows(), before);
+        EXPECT_TRUE(shown.isEmpty());
+    }
+    meetState().MeetDatabase->setBusyTimeout(5000);
+    meetState().ReportDatabase->setBusyTimeout(5000);
 }
 
 } // namespace

@@ -639,6 +639,38 @@ TEST_F(ScoringScreenTest, TheAutomaticRunScoresOnACopyAndStoresNothing)
     EXPECT_TRUE(checked(QStringLiteral("optrestricted(2)")));
 }
 
+TEST_F(ScoringScreenTest, AMeetFileHeldExclusivelyIsNamedAtTheFirstReadAndNothingStarts)
+{
+    entry(1, 2);
+    points("10", "20");
+    db().setBusyTimeout(20);
+    // Held for writing, the file can be read: the run starts (and its own first write names the file).
+    const struct Case {
+        ForeignLock::Mode mode;
+        bool runs;
+    } cases[] = {{ForeignLock::Mode::Exclusive, false}, {ForeignLock::Mode::Reserved, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        runs.clear();
+        setElement18(NewMeet);
+        screen();
+        type(QStringLiteral("txtendnum"), QStringLiteral("9"));
+        check(QStringLiteral("chkscoretype(2)"));
+        {
+            ForeignLock other(db().path(), c.mode);
+            ASSERT_TRUE(other.held());
+            if (!c.runs)
+                expectMsg(QString(), S(scoringmsg::NotStarted), vb::OK);
+            click(QStringLiteral("cmdscore"));
+            verifyPrompts();
+        }
+        EXPECT_EQ(!runs.empty(), c.runs);
+        // The choices are stored only when the run starts.
+        EXPECT_EQ(element18().left(3), c.runs ? QStringLiteral("101") : NewMeet.left(3));
+        click(QStringLiteral("cmdexit"));
+    }
+}
+
 // ---- Clear Points
 
 TEST_F(ScoringScreenTest, ClearPointsClearsTheRangesFinalPointsAfterTwoQuestions)
