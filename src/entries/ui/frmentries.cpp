@@ -827,7 +827,7 @@ void FrmEntries::getrec()
         QString last;
         QString code;
         newAthleteState(last, code);
-        lblLast->setText(last);
+        ctl::showStored(lblLast, last);
         txtcode->setText(code);
         LoadedTeamId = 0;
     }
