@@ -432,6 +432,7 @@ TEST_F(RealDisplayTest, TheResultsScreenFillsTheScreenAndRestoresToItsOwnSize)
         showOnServer(w);
         const QRect filled = settledArea(w, [&](const QRect& a) { return a == screen; });
         EXPECT_EQ(filled, screen) << describe(filled);
+        EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
         expectWholeOnScreen(w, "ENTERINGRESULTS");
         k.restore(w);
         const QRect back = settledArea(w, [&](const QRect& a) { return a == restored; });

@@ -293,6 +293,8 @@ void BaseWindow::changeEvent(QEvent* e)
     QDialog::changeEvent(e);
     if (e->type() != QEvent::WindowStateChange)
         return;
+    if (m_fillingScreen)
+        return;
     const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(e)->oldState();
     const Qt::WindowStates now = windowState();
     if ((now & Qt::WindowMaximized) && !(was & Qt::WindowMaximized) && isVisible() && !e->spontaneous())
@@ -313,7 +315,12 @@ void BaseWindow::fillScreen()
         const QRect normal = normalGeometry();
         m_restoreSize = normal.isValid() ? normal.size() : size();
     }
+    // Qt takes a geometry set from outside for the end of the maximised state: the state is set again.
+    const QScopedValueRollback filling(m_fillingScreen, true);
+    const Qt::WindowStates states = windowState();
     setGeometry(where->availableGeometry());
+    if (windowState() != states)
+        setWindowState(states);
 }
 
 // Restored, by the program or by a window manager, the window takes its own size again, centred.

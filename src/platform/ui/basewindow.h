@@ -122,6 +122,7 @@ private:
     Placement m_placement = Placement::None; // to be done again when the window is shown
     QPoint m_placedAt;                       // where it put the window
     QSize m_restoreSize; // a window the program maximised goes back to this size, centred
+    bool m_fillingScreen = false;
 
     bool m_loaded = false;
     bool m_loading = false;
