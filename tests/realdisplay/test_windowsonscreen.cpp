@@ -116,7 +116,8 @@ private:
         }
         setenv("DISPLAY", (":" + number).c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
-        for (const char* v : {"QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+        for (const char* v :
+             {"QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
             unsetenv(v);
     }
 
@@ -210,7 +211,12 @@ xcb_atom_t atom(const char* name)
 
 std::string describe(const QRect& r)
 {
-    return QStringLiteral("%1 x %2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
+    return QStringLiteral("%1 x %2 at %3,%4")
+        .arg(r.width())
+        .arg(r.height())
+        .arg(r.x())
+        .arg(r.y())
+        .toStdString();
 }
 
 // Runs the events until the X server has the window's area as `wanted` says, or a few seconds pass.
@@ -256,8 +262,9 @@ QList<Part> reachableParts(QWidget* window)
             seen &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
         if (seen.isEmpty())
             continue;
-        const QString name = part == b ? b->objectName() + QStringLiteral(" \"") + b->text() + QLatin1Char('"')
-                                       : part->objectName() + QStringLiteral(" (panel)");
+        const QString name = part == b
+                                 ? b->objectName() + QStringLiteral(" \"") + b->text() + QLatin1Char('"')
+                                 : part->objectName() + QStringLiteral(" (panel)");
         parts.append({name, rect, seen != rect});
     }
     return parts;
@@ -268,7 +275,8 @@ QList<Part> reachableParts(QWidget* window)
 void fillWithLongestNames(Database& db)
 {
     const auto widest = [](const char* table, const char* field) {
-        return QString(schemaTextWidth(QString::fromLatin1(table), QString::fromLatin1(field)), QLatin1Char('W'));
+        return QString(schemaTextWidth(QString::fromLatin1(table), QString::fromLatin1(field)),
+                       QLatin1Char('W'));
     };
     for (int team = 1; team <= 3; ++team)
         db.execute(QStringLiteral("INSERT INTO teams (TEAMID, NAMEE, INITIALS, LSC) VALUES (?, ?, ?, ?)"),
@@ -277,19 +285,22 @@ void fillWithLongestNames(Database& db)
     for (int athlete = 1; athlete <= 6; ++athlete)
         db.execute(QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, AGE, SEX, CLUB, SCHOOLYR, IR, MI, "
                                   "NICKNAME) VALUES (?, ?, ?, '99', ?, ?, 'SR', 'I', 'W', ?)"),
-                   {9000 + athlete, widest("athletes", "FIRST"), widest("athletes", "LAST").left(19) + QString::number(athlete),
+                   {9000 + athlete, widest("athletes", "FIRST"),
+                    widest("athletes", "LAST").left(19) + QString::number(athlete),
                     athlete % 2 ? QStringLiteral("F") : QStringLiteral("M"), 901 + athlete % 3,
                     widest("athletes", "NICKNAME")});
     for (const auto& [number, ir, stroke] :
          {std::tuple{997, "I", "INDIVIDUAL MEDLEY"}, std::tuple{998, "R", "MEDLEY RELAY"}})
-        db.execute(QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, SX, EVENTDIST, STROKENAME, ShortStroke, "
-                                  "IR, AgeGroup, LOW, HIGH, \"DESC\", MultiAge, Sub, Course) VALUES (?, 'WOMENS', "
-                                  "'F', 1650, ?, 'MED.REL.', ?, '13&OVER', '13', '109', '1', 'NO', '', 'Y')"),
-                   {number, QString::fromLatin1(stroke), QString::fromLatin1(ir)});
+        db.execute(
+            QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, SX, EVENTDIST, STROKENAME, ShortStroke, "
+                           "IR, AgeGroup, LOW, HIGH, \"DESC\", MultiAge, Sub, Course) VALUES (?, 'WOMENS', "
+                           "'F', 1650, ?, 'MED.REL.', ?, '13&OVER', '13', '109', '1', 'NO', '', 'Y')"),
+            {number, QString::fromLatin1(stroke), QString::fromLatin1(ir)});
     for (int athlete = 1; athlete <= 6; ++athlete)
-        db.execute(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, SEEDTIME, FINALHEAT, FINALLANE) "
-                                  "VALUES (?, ?, 997, '1079.99', 1, ?)"),
-                   {90000 + athlete, 9000 + athlete, athlete});
+        db.execute(
+            QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, SEEDTIME, FINALHEAT, FINALLANE) "
+                           "VALUES (?, ?, 997, '1079.99', 1, ?)"),
+            {90000 + athlete, 9000 + athlete, athlete});
 }
 
 class RealDisplayTest : public WindowTest
@@ -420,8 +431,8 @@ TEST_F(RealDisplayTest, TheResultsScreenFillsTheScreenAndRestoresToItsOwnSize)
                                   XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
                                       XCB_CONFIG_WINDOW_HEIGHT,
                                   whole);
-             xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 0,
-                                 nullptr);
+             xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                                 0, nullptr);
              xcb_flush(c);
          }},
     };

@@ -59,22 +59,27 @@ protected:
         registerAreaWindows();
         for (const char* table : {"teams", "athletes", "entries", "events", "relaynames"})
             exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
-        exec(QStringLiteral("INSERT INTO teams (TEAMID, NAMEE, INITIALS, LSC) VALUES (1, 'Smith & Sons SC', 'S&S', "
-                            "'AD')"));
-        exec(QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, SCHOOLYR, CLUB, IR, BIRTHDATE, DOB, "
-                            "REG) VALUES (1, 'Ivy', 'Irwin', 'F', '10', '', 1, 'I', '03/04/2015', "
-                            "'2015-03-04 00:00:00', '030415IVYIRW')"));
+        exec(QStringLiteral(
+            "INSERT INTO teams (TEAMID, NAMEE, INITIALS, LSC) VALUES (1, 'Smith & Sons SC', 'S&S', "
+            "'AD')"));
+        exec(QStringLiteral(
+            "INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, SCHOOLYR, CLUB, IR, BIRTHDATE, DOB, "
+            "REG) VALUES (1, 'Ivy', 'Irwin', 'F', '10', '', 1, 'I', '03/04/2015', "
+            "'2015-03-04 00:00:00', '030415IVYIRW')"));
         // The relay team's own row: its letter, the team's name, the age of its event.
         exec(QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, CLUB, IR) VALUES (2, 'A', "
                             "'Smith & Sons SC', 'F', '0', 1, 'R')"));
-        const QString event = QStringLiteral(
-            "INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, AGEGROUP, EVENTDIST, STROKENAME, SHORTSTROKE, "
-            "SUB, \"DESC\", LANES, MULTIAGE) VALUES (?, 'GIRLS', 'F', ?, '0', '14', '14&UN', ?, ?, ?, '', '1', '6', "
-            "'NO')");
+        const QString event = QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, "
+                                             "AGEGROUP, EVENTDIST, STROKENAME, SHORTSTROKE, "
+                                             "SUB, \"DESC\", LANES, MULTIAGE) VALUES (?, 'GIRLS', 'F', ?, "
+                                             "'0', '14', '14&UN', ?, ?, ?, '', '1', '6', "
+                                             "'NO')");
         exec(event, {1, QStringLiteral("I"), 100, QStringLiteral("FREESTYLE"), QStringLiteral("FREE")});
-        exec(event, {2, QStringLiteral("R"), 200, QStringLiteral("FREESTYLE RELAY"), QStringLiteral("FREE R")});
-        const QString entry = QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, FINALHEAT, "
-                                             "FINALLANE) VALUES (?, ?, ?, ?, '70.00', 1, ?)");
+        exec(event,
+             {2, QStringLiteral("R"), 200, QStringLiteral("FREESTYLE RELAY"), QStringLiteral("FREE R")});
+        const QString entry =
+            QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, FINALHEAT, "
+                           "FINALLANE) VALUES (?, ?, ?, ?, '70.00', 1, ?)");
         exec(entry, {11, 1, 1, QStringLiteral("I"), 3});
         exec(entry, {12, 2, 2, QStringLiteral("R"), 4});
     }
@@ -131,7 +136,9 @@ TEST_F(StoredCaptionTest, EventDescriptionsAndNamesShowTheirAmpersands)
         std::function<void()> open;
         std::function<void()> before;
     } cases[] = {
-        {"FrmMultiEvent", "Label1", "# 1 GIRLS 14&UN 100 FREESTYLE",
+        {"FrmMultiEvent",
+         "Label1",
+         "# 1 GIRLS 14&UN 100 FREESTYLE",
          [] {
              qint16 event = 1;
              qint16 low = 0;

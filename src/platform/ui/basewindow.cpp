@@ -9,8 +9,8 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 

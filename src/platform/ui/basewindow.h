@@ -121,7 +121,8 @@ private:
 
     Placement m_placement = Placement::None; // to be done again when the window is shown
     QPoint m_placedAt;                       // where it put the window
-    QSize m_restoreSize; // a window the program maximised goes back to this size, centred
+    // A window the program maximised goes back to this size, centred, when it is restored.
+    QSize m_restoreSize;
     bool m_fillingScreen = false;
 
     bool m_loaded = false;

@@ -423,8 +423,8 @@ TEST_F(AwardLabelRunTest, ARelaysFourLabelsPrintItsSwimmersAndItsAgeAsItsMeetSho
         {"high school", 2, false, "0", "SR"},
     };
     std::vector<ReportPageModel> printed;
-    const ReportPrinter recorder = installReportPrinter(
-        [&printed](const QString& path, qint16, qint16, const QString&, const QString&) {
+    const ReportPrinter recorder =
+        installReportPrinter([&printed](const QString& path, qint16, qint16, const QString&, const QString&) {
             ReportTemplate t;
             QString error;
             ASSERT_TRUE(loadReportTemplate(path, t, error)) << error.toStdString();
@@ -441,9 +441,10 @@ TEST_F(AwardLabelRunTest, ARelaysFourLabelsPrintItsSwimmersAndItsAgeAsItsMeetSho
         meetState().MastersMeet = c.type == 3 ? -1 : 0;
         if (c.multiAge) {
             for (const auto& [sub, low, high] : {std::tuple{"A", "9", "10"}, std::tuple{"B", "11", "12"}})
-                exec(QStringLiteral("INSERT INTO events (eventnum, \"DESC\", IR, eventsex, agegroup, eventdist, "
-                                    "strokename, multiage, SUB, Sublow, Subhigh) VALUES (1, '1', 'R', 'GIRLS', "
-                                    "'9-12', 200, 'FREESTYLE', 'YES', ?, ?, ?)"),
+                exec(QStringLiteral(
+                         "INSERT INTO events (eventnum, \"DESC\", IR, eventsex, agegroup, eventdist, "
+                         "strokename, multiage, SUB, Sublow, Subhigh) VALUES (1, '1', 'R', 'GIRLS', "
+                         "'9-12', 200, 'FREESTYLE', 'YES', ?, ?, ?)"),
                      {QString::fromLatin1(sub), QString::fromLatin1(low), QString::fromLatin1(high)});
         } else {
             event(1, "1", "R");
@@ -458,13 +459,16 @@ TEST_F(AwardLabelRunTest, ARelaysFourLabelsPrintItsSwimmersAndItsAgeAsItsMeetSho
             const char* last;
             const char* age;
             int position;
-        } legs[] = {{11, "Ivy", "Irwin", "10", 1}, {12, "Jo", "Jones", "12", 2}, {13, "Kim", "King", "13", 3},
-                    {14, "Lia", "Long", "11", 4}};
+        } legs[] = {{13, "Kim", "King", "13", 3},
+                    {11, "Ivy", "Irwin", "10", 1},
+                    {14, "Lia", "Long", "11", 4},
+                    {12, "Jo", "Jones", "12", 2}};
         for (const auto& l : legs) {
             exec(QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, AGE, SEX, CLUB, SCHOOLYR, IR) VALUES "
                                 "(?, ?, ?, ?, 'F', 1, 'SO', 'I')"),
-                 {l.id, QString::fromLatin1(l.first), QString::fromLatin1(l.last), QString::fromLatin1(l.age)});
-            // Stored in another order than the legs: the labels follow the positions.
+                 {l.id, QString::fromLatin1(l.first), QString::fromLatin1(l.last),
+                  QString::fromLatin1(l.age)});
+            // Stored out of leg order: the labels follow the positions.
             exec(QStringLiteral("INSERT INTO relaynames (RELAYID, NAMEE, POSITION, ROUND, EVENT) VALUES "
                                 "(100, ?, ?, 'F', 1)"),
                  {l.id, l.position});
@@ -482,10 +486,13 @@ TEST_F(AwardLabelRunTest, ARelaysFourLabelsPrintItsSwimmersAndItsAgeAsItsMeetSho
                     ages << text.text.trimmed();
             }
         const bool school = c.type == 2;
-        EXPECT_EQ(swimmers, (QStringList{school ? QStringLiteral("IRWIN,IVY       F SO") : QStringLiteral("IRWIN,IVY     F 10"),
-                                         school ? QStringLiteral("JONES,JO        F SO") : QStringLiteral("JONES,JO      F 12"),
-                                         school ? QStringLiteral("KING,KIM        F SO") : QStringLiteral("KING,KIM      F 13"),
-                                         school ? QStringLiteral("LONG,LIA        F SO") : QStringLiteral("LONG,LIA      F 11")}));
+        EXPECT_EQ(
+            swimmers,
+            (QStringList{
+                school ? QStringLiteral("IRWIN,IVY       F SO") : QStringLiteral("IRWIN,IVY     F 10"),
+                school ? QStringLiteral("JONES,JO        F SO") : QStringLiteral("JONES,JO      F 12"),
+                school ? QStringLiteral("KING,KIM        F SO") : QStringLiteral("KING,KIM      F 13"),
+                school ? QStringLiteral("LONG,LIA        F SO") : QStringLiteral("LONG,LIA      F 11")}));
         const QStringList expected =
             *c.printed ? QStringList(4, QString::fromLatin1(c.printed)) : QStringList();
         EXPECT_EQ(ages, expected);
