@@ -21,6 +21,7 @@
 
 #include <QtGui/qguiapplication_platform.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -453,4 +454,30 @@ TEST_F(RealDisplayTest, TheResultsScreenFillsTheScreenAndRestoresToItsOwnSize)
         w->hide();
         WindowRegistry::unloadAll();
     }
+}
+
+// A window the program maximises while it is shown takes the screen too, and restored goes back to
+// the size it had, centred.
+TEST_F(RealDisplayTest, AWindowMaximisedWhileShownFillsTheScreenAndRestores)
+{
+    const QRect screen(0, 0, kScreenWidth, kScreenHeight);
+    BaseWindow* w = WindowRegistry::get(QStringLiteral("eventlist"));
+    ASSERT_NE(w, nullptr);
+    showOnServer(w);
+    const QRect own = serverArea(w);
+    ASSERT_NE(own, screen);
+    w->setWindowState(w->windowState() | Qt::WindowMaximized);
+    const QRect filled = settledArea(w, [&](const QRect& a) { return a == screen; });
+    EXPECT_EQ(filled, screen) << describe(filled);
+    EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+    w->setWindowState(w->windowState() & ~Qt::WindowMaximized);
+    QRect centred(QPoint(0, 0), own.size());
+    centred.moveCenter(screen.center());
+    centred.moveTopLeft(QPoint(std::max(0, centred.x()), std::max(0, centred.y())));
+    const QRect back = settledArea(w, [&](const QRect& a) { return a.size() == own.size(); });
+    EXPECT_EQ(back.size(), own.size()) << describe(back);
+    EXPECT_LE(std::abs(back.x() - centred.x()), 1) << describe(back);
+    EXPECT_LE(std::abs(back.y() - centred.y()), 1) << describe(back);
+    expectWholeOnScreen(w, "eventlist restored");
+    w->hide();
 }
