@@ -303,9 +303,6 @@ ScratchFill fillEventPad(const EventPadChoice& choice)
         QString line;
         bool found = false;
         GetEventName(event, false, description, found, line);
-        const qsizetype amp = description.indexOf(QLatin1Char('&'));
-        if (amp >= 0)
-            description.insert(amp, QLatin1Char('&'));
         fill.eventNumber = event;
         fill.diving = cur.CurDiving != 0;
         fill.labelEvent = QStringLiteral("Event # %1 ").arg(event) + description;

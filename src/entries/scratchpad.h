@@ -88,7 +88,7 @@ struct ScratchFill {
     bool filled = false;    // false: the database failed (told); `edit` is as it was
     qint16 eventNumber = 0; // by event: PadEventNumber
     bool diving = false;    // by event: the event is a diving event (CurDiving)
-    QString labelEvent;     // by event: "Event # n " and the event's line, its first "&" doubled
+    QString labelEvent;     // by event: "Event # n " and the event's line, as stored
     int count = 0;          // rows written; 0 when nothing was selected (Label9 keeps its text)
 };
 

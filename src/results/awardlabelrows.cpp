@@ -18,6 +18,15 @@ QString number(int n)
     return QString::number(n);
 }
 
+// A relay of an age-group meet stores the low age of its event, "0" for an age group from 0: its
+// labels show no age, as its heat sheet lines do. A masters relay keeps its age group, a school meet
+// prints the school year, a multi-age relay its sub-group text.
+bool relayWithoutAge(const LabelCandidate& c, const LabelRunState& run)
+{
+    const bool ageGroupMeet = run.meetType != 2 && run.meetType != 3;
+    return run.relay && ageGroupMeet && c.AGE.toString().trimmed() == QLatin1String("0");
+}
+
 } // namespace
 
 bool realResult(const QString& seconds)
@@ -112,7 +121,7 @@ LabelRowResult buildLabelRow(const LabelCandidate& c, const LabelPassState& pass
         row.TIME = cut(row.TIME, 10);
     }
     const QVariant age = run.meetType == 2 ? c.SCHOOLYR : c.AGE;
-    row.AGE = age.isNull() ? QStringLiteral(" ") : age.toString().left(5);
+    row.AGE = age.isNull() || relayWithoutAge(c, run) ? QStringLiteral(" ") : age.toString().left(5);
     QString event = run.description.left(35);
     if (run.multiAge)
         event = AgeGroupText(run.subLow, run.subHigh, event);

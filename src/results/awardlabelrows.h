@@ -55,7 +55,7 @@ struct LabelRunState {
     bool multiAge = false;   // CurMultiAge
     qint16 subLow = 0;
     qint16 subHigh = 0;
-    qint16 meetType = 1;     // MeetTypeCode: 2 a high-school or college meet
+    qint16 meetType = 1;     // MeetTypeCode: 1 age group, 2 a high-school or college meet, 3 masters
     qint32 counter = 0;      // the saved-label counter, advanced for every row begun
 };
 

@@ -216,7 +216,9 @@ TEST_F(ScratchPadTest, ByEventCopiesEveryEntryOfTheEventWithItsMarksInSeedOrder)
         EXPECT_EQ(textOf(QStringLiteral("Label9")), QStringLiteral("2 ENTRIES"));
         const QString label = textOf(QStringLiteral("LabelEvent"));
         EXPECT_TRUE(label.startsWith(QStringLiteral("Event # 30 Women"))) << label.toStdString();
-        EXPECT_EQ(label.count(QStringLiteral("15&&OV")), 1);
+        // Shown as stored: one ampersand, no access key.
+        EXPECT_EQ(label.count(QStringLiteral("15&OV")), 1);
+        EXPECT_FALSE(label.contains(QStringLiteral("&&")));
         leave();
     });
 }

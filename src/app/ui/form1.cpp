@@ -527,7 +527,7 @@ void Form1::numentries()
     QString meetLine;
     if (readCurrentMeetCounts(c, meetLine)) {
         if (!meetLine.isEmpty())
-            LabelName->setText(meetLine);
+            ctl::showStored(LabelName, meetLine);
         const int values[] = {c.missingSyncData,   c.athletes,     c.athletesInEvents,
                               c.individualEntries, c.relayEntries, c.teams};
         for (int i = 0; i < 6; ++i)

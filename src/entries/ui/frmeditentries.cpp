@@ -209,7 +209,7 @@ void FrmEditEntries::SetGrid()
     if (fill.filled) {
         PadEventNumber = fill.eventNumber;
         m_diving = fill.diving;
-        LabelEvent->setText(fill.labelEvent);
+        ctl::showStored(LabelEvent, fill.labelEvent);
         if (fill.count > 0)
             Label9->setText(scratchCountText(fill.count));
         m_shownEvent = ComboEvents->currentIndex();

@@ -156,7 +156,7 @@ void frmEditEntriesbyAthlete::SetGrid()
     c.teamLine = ComboTeam->currentText();
     c.sex = OptSex[1]->isChecked() ? 1 : (OptSex[2]->isChecked() ? 2 : 0);
     c.sequenceId = SequenceFilterId;
-    LabelTeam->setText(scratchTeamLabel(c.teamLine));
+    ctl::showStored(LabelTeam, scratchTeamLabel(c.teamLine));
     const ScratchFill fill = fillAthletePad(c);
     if (fill.filled && fill.count > 0)
         Label9->setText(scratchCountText(fill.count));

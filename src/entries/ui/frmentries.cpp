@@ -10,6 +10,7 @@
 #include "platform/val.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
+#include "store/schema.h"
 #include "store/notifier.h"
 
 #include <QApplication>
@@ -34,6 +35,10 @@
 
 namespace
 {
+// What the athlete list shows of a line: the name (20), the age (4), a blank and the longest team
+// name the meet stores (20).
+constexpr int kPickListShown = 20 + 4 + 1 + 20;
+
 QString S(const char* text)
 {
     return QString::fromLatin1(text);
@@ -211,6 +216,10 @@ void FrmEntries::buildControls()
     OptSex[3]->setChecked(true);
     f5->addWidget(frame6);
     ComboTeams = ctl::comboBox(Frame5, QStringLiteral("ComboTeams"));
+    // Its items carry the team's id after blanks (read back from the text): the box is as wide as
+    // the longest team name, not as the padded items.
+    ComboTeams->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboTeams->setMinimumContentsLength(schemaTextWidth(QStringLiteral("teams"), QStringLiteral("NAMEE")));
     f5->addWidget(
         ctl::label(Frame5, QStringLiteral("LblShowTeam"), QStringLiteral("Show only Team:"), ComboTeams));
     f5->addWidget(ComboTeams);
@@ -224,7 +233,9 @@ void FrmEntries::buildControls()
     f5->addWidget(frame3);
     comboname = ctl::comboBox(Frame5, QStringLiteral("comboname"));
     comboname->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    comboname->setMinimumContentsLength(30);
+    // Likewise: the name, age and team of a line, without the id that follows them.
+    comboname->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    comboname->setMinimumContentsLength(kPickListShown);
     f5->addWidget(comboname);
     right->addWidget(Frame5);
 
@@ -816,7 +827,7 @@ void FrmEntries::getrec()
         QString last;
         QString code;
         newAthleteState(last, code);
-        lblLast->setText(last);
+        ctl::showStored(lblLast, last);
         txtcode->setText(code);
         LoadedTeamId = 0;
     }

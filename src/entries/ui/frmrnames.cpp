@@ -273,8 +273,8 @@ void frmRnames::relays(qint32& Teamnum, qint16& evvv, QString& Letter, QString& 
     (void)ROUND;
     // The entry looked up is the key of the legs shown and stored.
     m_names.start(Teamnum, evvv, Letter, SEX, EIDD > 0 ? EIDD : ID, Mastersage, masterssex);
-    Label3->setText(descrip);
-    Label4->setText(Team.toString() + QLatin1Char(' ') + Letter);
+    ctl::showStored(Label3, descrip);
+    ctl::showStored(Label4, Team.toString() + QLatin1Char(' ') + Letter);
     Label5->setText(QStringLiteral("HEAT: %1  LANE: %2").arg(HHH).arg(LLL));
     m_names.SetAthletesGrid();
     m_names.SetRelayGrid();

@@ -103,7 +103,7 @@ void FrmMultiEvent::Loader(qint16& EVV, qint16& LO, qint16& HI)
 
     QString title;
     openSubGroups(m_evv, title);
-    Label1->setText(title);
+    ctl::showStored(Label1, title);
     SetGrid();
     Label7->setText(
         QStringLiteral("Age groups must fall between %1 and %2. The first age group must start with %1 "

@@ -106,6 +106,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
     // Runs the leaving rules (onLeaving); a window that filters events of its own calls it last.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -115,9 +116,14 @@ private:
     void finishUnload();
     enum class Placement { None, Centre, RightEdge };
     void place(Placement placement);
+    void fillScreen();
+    void restoreFromFilled();
 
     Placement m_placement = Placement::None; // to be done again when the window is shown
     QPoint m_placedAt;                       // where it put the window
+    // A window the program maximised goes back to this size, centred, when it is restored.
+    QSize m_restoreSize;
+    bool m_fillingScreen = false;
 
     bool m_loaded = false;
     bool m_loading = false;

@@ -22,6 +22,9 @@ template <class T> T* named(T* w, const QString& name, const QString& tip)
     return w;
 }
 
+// Marks a label that shows stored text: it takes no access key.
+const char* const kStoredText = "storedText";
+
 // A label whose access key moves the focus to the next control in the tab order when it was given
 // no buddy. The buddy is found when it is first shown, once the
 // window's controls exist.
@@ -33,7 +36,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override
     {
-        if (!buddy() && text().contains(QLatin1Char('&'))) {
+        if (!buddy() && !property(kStoredText).toBool() && text().contains(QLatin1Char('&'))) {
             for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
                 if (w->window() == window() && (w->focusPolicy() & Qt::TabFocus)) {
                     setBuddy(w);
@@ -163,6 +166,29 @@ QLabel* label(QWidget* parent, const QString& name, const QString& caption, QWid
     if (buddy)
         l->setBuddy(buddy);
     return l;
+}
+
+QString literalCaption(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+void showStored(QLabel* label, const QString& text)
+{
+    // Only a label with a buddy reads access keys; one without shows its text as it is.
+    label->setProperty(kStoredText, true);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(label->buddy() ? literalCaption(text) : text);
+}
+
+void showStored(QAbstractButton* button, const QString& text)
+{
+    button->setText(literalCaption(text));
+}
+
+void showStoredTitle(QGroupBox* frame, const QString& text)
+{
+    frame->setTitle(literalCaption(text));
 }
 
 void keepLinesWhole(QLabel* label)

@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <QString>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -67,6 +68,13 @@ QLabel* label(QWidget* parent, const QString& name, const QString& caption, QWid
 // wrapped caption needs at its width).
 void keepLinesWhole(QLabel* label);
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, const QString& tip = {});
+// Stored text (event descriptions, team, athlete and meet names) on a label, a button or a frame's
+// title, shown as it is stored: an "&" in it is no access key, and a label shows it as plain text.
+void showStored(QLabel* label, const QString& text);
+void showStored(QAbstractButton* button, const QString& text);
+void showStoredTitle(QGroupBox* frame, const QString& text);
+// The text as a caption that reads "&" as an access key writes it: every "&" doubled.
+QString literalCaption(QString text);
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, const QString& tip = {});
 // Element index of the control array `name`: objectName "name(index)". Option buttons with the
 // same parent are exclusive.

@@ -339,7 +339,7 @@ void FrmEditCut::Loader(QString& name)
         return;
     ChkTimeStandard->setChecked(CurrentType == 0);
     OptStandardType[CurrentType >= 1 && CurrentType <= 6 ? CurrentType : 1]->setChecked(true);
-    LblCurrentName->setText(CurrentName);
+    ctl::showStored(LblCurrentName, CurrentName);
     TxtNewName->setText(CurrentName);
     ChkShow->setChecked(false);
     runModal(this);

@@ -124,7 +124,7 @@ void sponsors::setmessages()
     const int event = eventOfRow(TDBGrid2->row());
     if (event <= 0)
         return;
-    lblevent->setText(messageHeading(event));
+    ctl::showStored(lblevent, messageHeading(event));
     getmessages();
 }
 

@@ -546,7 +546,6 @@ void ENTERINGRESULTS::wire()
 
 void ENTERINGRESULTS::load()
 {
-    centerForm();
     try {
         m_logic.startUp();
     } catch (const std::exception& e) {
@@ -560,6 +559,8 @@ void ENTERINGRESULTS::load()
     installResultsScreenView(m_relayView.get());
     // Restored from maximised it keeps a size that shows the grid's Name to Time beside the panel.
     resize(QSize(1280, 800 - 60).boundedTo(screen() ? screen()->availableGeometry().size() : QSize(1280, 740)));
+    // Centred on that size; maximised, it takes the screen's area when shown (BaseWindow).
+    centerForm();
     m_resize.SaveSizes(this);
     m_sized = true;
     setWindowState(windowState() | Qt::WindowMaximized);

@@ -88,8 +88,8 @@ void FRMSPLITT::Loader(qint32& athlete, QString& round, qint16& event, QString& 
 {
     m_key = SplitsKey{event, athlete, round};
     SplitChoice = 0;
-    lblTitle->setText(TrimBlanks(title.left(30)));
-    lbltitle1->setText(TrimBlanks(title.mid(30, 30)));
+    ctl::showStored(lblTitle, TrimBlanks(title.left(30)));
+    ctl::showStored(lbltitle1, TrimBlanks(title.mid(30, 30)));
 
     if (openSplitRows(m_key, resultTime, totalSplit)) {
         auto rows = std::make_unique<SplitsGridSource>(m_key);

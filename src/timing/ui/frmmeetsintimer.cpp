@@ -132,7 +132,7 @@ void frmmeetsintimer::toControls()
     m_loading = true;
     ComboPort->setCurrentIndex(m_values.port - 1);
     for (int k = 1; k <= 8; ++k)
-        optmeet[k]->setText(m_values.captions.value(k));
+        ctl::showStored(optmeet[k], m_values.captions.value(k));
     if (m_values.chosenSlot >= 1 && m_values.chosenSlot <= 8)
         optmeet[m_values.chosenSlot]->setChecked(true);
     showUploadChoice(m_values, {ComboSequences, {TxtStart, TxtFin}, pb});

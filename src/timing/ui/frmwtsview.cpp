@@ -188,7 +188,7 @@ void FrmWTSView::CheckFile()
 void FrmWTSView::SetGrid()
 {
     m_view.SetGrid();
-    Label2->setText(m_view.label2());
+    ctl::showStored(Label2, m_view.label2());
     layOut();
     Grid1->setCurrentCell(0, 0);
     place();
@@ -197,7 +197,7 @@ void FrmWTSView::SetGrid()
 void FrmWTSView::SetGridDolphin()
 {
     m_view.SetGridDolphin();
-    Label2->setText(m_view.label2());
+    ctl::showStored(Label2, m_view.label2());
     if (m_view.path().isEmpty())
         return;
     layOut();

@@ -2,6 +2,10 @@
 #include "../insertrow.h"
 
 #include "platform/db/database.h"
+#include "platform/report/databaserowsource.h"
+#include "platform/report/reportcheck.h"
+#include "platform/report/reportlayout.h"
+#include "platform/report/reporttemplate.h"
 #include "platform/prompts.h"
 #include "platform/ui/basewindow.h"
 #include "results/awardlabeloptions.h"
@@ -398,6 +402,104 @@ TEST_F(AwardLabelRunTest, AWinningRelayGetsFourLabelsWithItsSwimmers)
     info.team1 = 2;
     printRun(info);
     EXPECT_TRUE(rows().isEmpty());
+}
+
+// A winning relay through the run to the printed page: four labels, one swimmer each in leg order,
+// and the relay's age as its meet prints it: none for a relay of an age-group meet stored with age "0"
+// (an age group from 0), the sub-group text of a multi-age relay, a masters relay's age group, the
+// school year at a school meet.
+TEST_F(AwardLabelRunTest, ARelaysFourLabelsPrintItsSwimmersAndItsAgeAsItsMeetShowsIt)
+{
+    const struct {
+        const char* meet;
+        qint16 type;
+        bool multiAge;
+        const char* age;     // the relay row's AGE
+        const char* printed; // the age each label prints, "" none
+    } cases[] = {
+        {"age group", 1, false, "0", ""},
+        {"age group, multi-age", 1, true, "11-12", "11-12"},
+        {"masters", 3, false, "200", "200"},
+        {"high school", 2, false, "0", "SR"},
+    };
+    std::vector<ReportPageModel> printed;
+    const ReportPrinter recorder =
+        installReportPrinter([&printed](const QString& path, qint16, qint16, const QString&, const QString&) {
+            ReportTemplate t;
+            QString error;
+            ASSERT_TRUE(loadReportTemplate(path, t, error)) << error.toStdString();
+            DatabaseRowSource source(meetState().ReportDatabase);
+            const std::optional<ReportPageModel> model = layoutReport(t, source, {}, error);
+            ASSERT_TRUE(model.has_value()) << error.toStdString();
+            printed.push_back(*model);
+        });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.meet);
+        for (const char* t : {"events", "entries", "athletes", "relaynames"})
+            exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        meetState().MeetTypeCode = c.type;
+        meetState().MastersMeet = c.type == 3 ? -1 : 0;
+        if (c.multiAge) {
+            for (const auto& [sub, low, high] : {std::tuple{"A", "9", "10"}, std::tuple{"B", "11", "12"}})
+                exec(QStringLiteral(
+                         "INSERT INTO events (eventnum, \"DESC\", IR, eventsex, agegroup, eventdist, "
+                         "strokename, multiage, SUB, Sublow, Subhigh) VALUES (1, '1', 'R', 'GIRLS', "
+                         "'9-12', 200, 'FREESTYLE', 'YES', ?, ?, ?)"),
+                     {QString::fromLatin1(sub), QString::fromLatin1(low), QString::fromLatin1(high)});
+        } else {
+            event(1, "1", "R");
+        }
+        // The relay's own athlete row: the letter, the team name, the relay's age.
+        swims(1, {{100, "A", "Dolphins", "125.00", 1, 1, 1, 1}}, {{QStringLiteral("MULTI"), 2}});
+        exec(QStringLiteral("UPDATE athletes SET AGE = ?, SCHOOLYR = 'SR', IR = 'R' WHERE ID = 100"),
+             {QString::fromLatin1(c.age)});
+        const struct {
+            int id;
+            const char* first;
+            const char* last;
+            const char* age;
+            int position;
+        } legs[] = {{13, "Kim", "King", "13", 3},
+                    {11, "Ivy", "Irwin", "10", 1},
+                    {14, "Lia", "Long", "11", 4},
+                    {12, "Jo", "Jones", "12", 2}};
+        for (const auto& l : legs) {
+            exec(QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, AGE, SEX, CLUB, SCHOOLYR, IR) VALUES "
+                                "(?, ?, ?, ?, 'F', 1, 'SO', 'I')"),
+                 {l.id, QString::fromLatin1(l.first), QString::fromLatin1(l.last),
+                  QString::fromLatin1(l.age)});
+            // Stored out of leg order: the labels follow the positions.
+            exec(QStringLiteral("INSERT INTO relaynames (RELAYID, NAMEE, POSITION, ROUND, EVENT) VALUES "
+                                "(100, ?, ?, 'F', 1)"),
+                 {l.id, l.position});
+        }
+        printed.clear();
+        automatic(0, 3);
+        ASSERT_EQ(printed.size(), 1U);
+        QStringList swimmers;
+        QStringList ages;
+        for (const ReportPage& page : printed.front().pages)
+            for (const PageText& text : page.texts) {
+                if (text.item == QLatin1String("RELAY1"))
+                    swimmers << text.text.trimmed();
+                else if (text.item == QLatin1String("AGE") && !text.text.trimmed().isEmpty())
+                    ages << text.text.trimmed();
+            }
+        const bool school = c.type == 2;
+        EXPECT_EQ(
+            swimmers,
+            (QStringList{
+                school ? QStringLiteral("IRWIN,IVY       F SO") : QStringLiteral("IRWIN,IVY     F 10"),
+                school ? QStringLiteral("JONES,JO        F SO") : QStringLiteral("JONES,JO      F 12"),
+                school ? QStringLiteral("KING,KIM        F SO") : QStringLiteral("KING,KIM      F 13"),
+                school ? QStringLiteral("LONG,LIA        F SO") : QStringLiteral("LONG,LIA      F 11")}));
+        const QStringList expected =
+            *c.printed ? QStringList(4, QString::fromLatin1(c.printed)) : QStringList();
+        EXPECT_EQ(ages, expected);
+        for (const ReportLayoutFinding& f : checkReportLayout(printed.front()))
+            ADD_FAILURE() << f.describe(printed.front().name).toStdString();
+    }
+    installReportPrinter(recorder);
 }
 
 TEST_F(AwardLabelRunTest, MissingResultsAskForBlankLabels)

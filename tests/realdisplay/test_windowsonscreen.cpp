@@ -1,0 +1,483 @@
+#include "app/ui/areawindows.h"
+#include "platform/db/database.h"
+#include "platform/ui/basewindow.h"
+#include "store/meetstate.h"
+#include "store/schema.h"
+#include "support/safestanswers.h"
+#include "support/testmeet.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QFont>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <QtGui/qguiapplication_platform.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+// The windows on a real X server without a window manager, as a director's bare display shows them:
+// nothing there applies a maximised state or moves a window back onto the screen. The offscreen
+// platform does both, so only here does a window that relies on them show where it really stands.
+
+namespace
+{
+
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 800;
+
+// Xvfb on a display number it chooses itself (-displayfd), started before the application connects
+// and stopped when the tests end (or with this process, should it die first).
+class VirtualScreen
+{
+public:
+    VirtualScreen() { start(); }
+    ~VirtualScreen() { stop(); }
+    VirtualScreen(const VirtualScreen&) = delete;
+    VirtualScreen& operator=(const VirtualScreen&) = delete;
+
+    bool running() const { return m_pid > 0; }
+    const std::string& failure() const { return m_failure; }
+
+private:
+    void start()
+    {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            m_failure = "no pipe for Xvfb's display number";
+            return;
+        }
+        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+        const pid_t parent = getpid();
+        const pid_t pid = fork();
+        if (pid < 0) {
+            m_failure = "Xvfb could not be started (fork failed)";
+            close(fds[0]);
+            close(fds[1]);
+            return;
+        }
+        if (pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent)
+                _exit(1);
+            const int quiet = open("/dev/null", O_WRONLY);
+            if (quiet >= 0) {
+                dup2(quiet, STDOUT_FILENO);
+                dup2(quiet, STDERR_FILENO);
+            }
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-dpi", "96",
+                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        m_pid = pid;
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        while (poll(&p, 1, 20000) > 0) {
+            char c = 0;
+            if (read(fds[0], &c, 1) != 1 || c == '\n')
+                break;
+            number += c;
+        }
+        close(fds[0]);
+        if (number.empty()) {
+            int status = 0;
+            const bool ended = waitpid(m_pid, &status, WNOHANG) == m_pid;
+            if (!ended) {
+                kill(m_pid, SIGTERM);
+                waitpid(m_pid, &status, 0);
+            }
+            m_pid = -1;
+            m_failure = ended && WIFEXITED(status) && WEXITSTATUS(status) == 127
+                            ? "Xvfb is not installed"
+                            : "Xvfb did not start (no display number within 20 s)";
+            return;
+        }
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        for (const char* v :
+             {"QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+            unsetenv(v);
+    }
+
+    void stop()
+    {
+        if (m_pid <= 0)
+            return;
+        kill(m_pid, SIGTERM);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = -1;
+    }
+
+    pid_t m_pid = -1;
+    std::string m_failure;
+};
+
+VirtualScreen& virtualScreen()
+{
+    static VirtualScreen screen;
+    return screen;
+}
+
+// Before main() makes the application, which connects to the display it finds then.
+const bool kScreenStarted = [] {
+    if (!virtualScreen().running())
+        setenv("QT_QPA_PLATFORM", "offscreen", 1); // the tests then fail (CI) or are skipped
+    return virtualScreen().running();
+}();
+
+xcb_connection_t* xConnection()
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Where the X server has a top-level window, frame included: the ancestor just below the root
+// window, with its border.
+QRect serverFrame(xcb_window_t window)
+{
+    xcb_connection_t* c = xConnection();
+    xcb_window_t top = window;
+    for (;;) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr);
+        if (!tree)
+            return QRect();
+        const bool atRoot = tree->parent == tree->root || tree->parent == xcb_window_t(XCB_WINDOW_NONE);
+        const xcb_window_t parent = tree->parent;
+        free(tree);
+        if (atRoot)
+            break;
+        top = parent;
+    }
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr);
+    if (!g)
+        return QRect();
+    const QRect r(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+    free(g);
+    return r;
+}
+
+// Where the X server has the window's own area (its top-left corner on the screen, its size).
+QRect serverArea(QWidget* w)
+{
+    xcb_connection_t* c = xConnection();
+    const auto window = static_cast<xcb_window_t>(w->winId());
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    if (!g)
+        return QRect();
+    const xcb_window_t root = g->root;
+    const QSize size(g->width, g->height);
+    free(g);
+    xcb_translate_coordinates_reply_t* t =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr);
+    if (!t)
+        return QRect();
+    const QRect r(QPoint(t->dst_x, t->dst_y), size);
+    free(t);
+    return r;
+}
+
+xcb_atom_t atom(const char* name)
+{
+    xcb_connection_t* c = xConnection();
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(r);
+    return a;
+}
+
+std::string describe(const QRect& r)
+{
+    return QStringLiteral("%1 x %2 at %3,%4")
+        .arg(r.width())
+        .arg(r.height())
+        .arg(r.x())
+        .arg(r.y())
+        .toStdString();
+}
+
+// Runs the events until the X server has the window's area as `wanted` says, or a few seconds pass.
+QRect settledArea(QWidget* w, const std::function<bool(const QRect&)>& wanted)
+{
+    QRect area = serverArea(w);
+    for (int i = 0; i < 100 && !wanted(area); ++i) {
+        QTest::qWait(20);
+        area = serverArea(w);
+    }
+    return area;
+}
+
+// A part of the window a director must reach: a visible button, or the scrolling panel that holds
+// it (a button scrolled out of view is reached by scrolling). `cut` when the window or a control
+// holding it shows only some of it.
+struct Part {
+    QString name;
+    QRect rect; // in the window
+    bool cut = false;
+};
+
+// The parts as the window shows them. A part that the controls holding it keep wholly out of sight
+// (placed beyond their edge, as some windows keep controls they show only at times) is no part.
+QList<Part> reachableParts(QWidget* window)
+{
+    QList<Part> parts;
+    QSet<QWidget*> panels;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(window) || b->window() != window)
+            continue;
+        QWidget* part = b;
+        for (QWidget* p = b->parentWidget(); p && p != window; p = p->parentWidget())
+            if (qobject_cast<QAbstractScrollArea*>(p))
+                part = p;
+        if (panels.contains(part))
+            continue;
+        if (part != b)
+            panels.insert(part);
+        const QRect rect(part->mapTo(window, QPoint(0, 0)), part->size());
+        QRect seen = rect & window->rect();
+        for (QWidget* p = part->parentWidget(); p && p != window; p = p->parentWidget())
+            seen &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+        if (seen.isEmpty())
+            continue;
+        const QString name = part == b
+                                 ? b->objectName() + QStringLiteral(" \"") + b->text() + QLatin1Char('"')
+                                 : part->objectName() + QStringLiteral(" (panel)");
+        parts.append({name, rect, seen != rect});
+    }
+    return parts;
+}
+
+// A meet whose teams, athletes and events carry the longest names the program stores, in the
+// widest letters.
+void fillWithLongestNames(Database& db)
+{
+    const auto widest = [](const char* table, const char* field) {
+        return QString(schemaTextWidth(QString::fromLatin1(table), QString::fromLatin1(field)),
+                       QLatin1Char('W'));
+    };
+    for (int team = 1; team <= 3; ++team)
+        db.execute(QStringLiteral("INSERT INTO teams (TEAMID, NAMEE, INITIALS, LSC) VALUES (?, ?, ?, ?)"),
+                   {900 + team, widest("teams", "NAMEE").left(19) + QString::number(team),
+                    widest("teams", "INITIALS").left(5) + QString::number(team), widest("teams", "LSC")});
+    for (int athlete = 1; athlete <= 6; ++athlete)
+        db.execute(QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, AGE, SEX, CLUB, SCHOOLYR, IR, MI, "
+                                  "NICKNAME) VALUES (?, ?, ?, '99', ?, ?, 'SR', 'I', 'W', ?)"),
+                   {9000 + athlete, widest("athletes", "FIRST"),
+                    widest("athletes", "LAST").left(19) + QString::number(athlete),
+                    athlete % 2 ? QStringLiteral("F") : QStringLiteral("M"), 901 + athlete % 3,
+                    widest("athletes", "NICKNAME")});
+    for (const auto& [number, ir, stroke] :
+         {std::tuple{997, "I", "INDIVIDUAL MEDLEY"}, std::tuple{998, "R", "MEDLEY RELAY"}})
+        db.execute(
+            QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, SX, EVENTDIST, STROKENAME, ShortStroke, "
+                           "IR, AgeGroup, LOW, HIGH, \"DESC\", MultiAge, Sub, Course) VALUES (?, 'WOMENS', "
+                           "'F', 1650, ?, 'MED.REL.', ?, '13&OVER', '13', '109', '1', 'NO', '', 'Y')"),
+            {number, QString::fromLatin1(stroke), QString::fromLatin1(ir)});
+    for (int athlete = 1; athlete <= 6; ++athlete)
+        db.execute(
+            QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, SEEDTIME, FINALHEAT, FINALLANE) "
+                           "VALUES (?, ?, 997, '1079.99', 1, ?)"),
+            {90000 + athlete, 9000 + athlete, athlete});
+}
+
+class RealDisplayTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        const bool onX = virtualScreen().running() && QGuiApplication::platformName() == QLatin1String("xcb");
+        if (!onX) {
+            const std::string why = virtualScreen().failure().empty()
+                                        ? "the application does not run on the X server"
+                                        : virtualScreen().failure();
+            // In CI the X server is part of the set-up: its absence is a failure there, not a skip.
+            if (qEnvironmentVariableIsSet("CI"))
+                FAIL() << why;
+            GTEST_SKIP() << why;
+        }
+        ASSERT_TRUE(kScreenStarted);
+        ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, kScreenWidth, kScreenHeight));
+        m_font = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+        ASSERT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("DejaVu Sans"));
+        m_prompts = installPrompts(&m_answers);
+        m_runner = installModalRunner(&m_answers);
+        m_installed = true;
+        copyTestMeet(home());
+        openTestMeet(home());
+        ASSERT_TRUE(meetState().MeetDatabase && meetState().MeetDatabase->isOpen());
+        fillWithLongestNames(*meetState().MeetDatabase);
+        registerAreaWindows();
+    }
+    void TearDown() override
+    {
+        WindowRegistry::unloadAll();
+        if (m_installed) {
+            installPrompts(m_prompts);
+            installModalRunner(m_runner);
+            QApplication::setFont(m_font);
+        }
+        WindowTest::TearDown();
+    }
+
+    // The window shown as the program shows it, once the X server has mapped it.
+    static void showOnServer(BaseWindow* w)
+    {
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, 5000)) << w->objectName().toStdString();
+        QCoreApplication::processEvents();
+    }
+
+    // The window's frame and each part a director must reach, on the screen.
+    static void expectWholeOnScreen(BaseWindow* w, const std::string& name)
+    {
+        const QRect screen(0, 0, kScreenWidth, kScreenHeight);
+        const QRect frame = serverFrame(static_cast<xcb_window_t>(w->winId()));
+        EXPECT_TRUE(screen.contains(frame)) << name << " stands at " << describe(frame);
+        const QRect area = serverArea(w);
+        for (const Part& part : reachableParts(w)) {
+            const QRect onScreen = part.rect.translated(area.topLeft());
+            EXPECT_TRUE(screen.contains(onScreen) && !part.cut &&
+                        QRect(QPoint(0, 0), area.size()).contains(part.rect))
+                << name << ": " << part.name.toStdString() << (part.cut ? " (cut)" : "") << " at "
+                << describe(onScreen) << " in a window of " << describe(area);
+        }
+    }
+
+    SafestAnswers m_answers;
+    Prompts* m_prompts = nullptr;
+    ModalRunner* m_runner = nullptr;
+    QFont m_font;
+    bool m_installed = false;
+};
+
+} // namespace
+
+// Every window of the registry, opened on a meet of the longest names, stands wholly on the screen
+// with every button in reach.
+TEST_F(RealDisplayTest, EveryRegisteredWindowLiesWithinTheScreen)
+{
+    const QStringList names = WindowRegistry::registered();
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        BaseWindow* w = WindowRegistry::get(name);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        showOnServer(w);
+        expectWholeOnScreen(w, name.toStdString());
+        w->hide();
+        WindowRegistry::unloadAll();
+    }
+}
+
+// The athlete screen in each kind of meet (its lists show an age, or a grade at a school meet).
+TEST_F(RealDisplayTest, TheAthleteScreenLiesWithinTheScreenInEveryKindOfMeet)
+{
+    for (const auto& [type, masters] : {std::pair{1, 0}, std::pair{2, 0}, std::pair{3, -1}}) {
+        meetState().MeetTypeCode = qint16(type);
+        meetState().MastersMeet = qint16(masters);
+        BaseWindow* w = WindowRegistry::get(QStringLiteral("FrmEntries"));
+        ASSERT_NE(w, nullptr);
+        showOnServer(w);
+        expectWholeOnScreen(w, "FrmEntries in a meet of type " + std::to_string(type));
+        w->hide();
+        WindowRegistry::unloadAll();
+    }
+}
+
+// The results screen asks to be maximised: with nothing to act on that, it takes the screen itself,
+// and restored, whether by the program or by a window manager, it goes back to its own 1280 x 740,
+// centred, not to the screen it filled.
+TEST_F(RealDisplayTest, TheResultsScreenFillsTheScreenAndRestoresToItsOwnSize)
+{
+    const QRect screen(0, 0, kScreenWidth, kScreenHeight);
+    const QRect restored(0, (kScreenHeight - 740) / 2, kScreenWidth, 740);
+    const struct {
+        const char* how;
+        std::function<void(BaseWindow*)> restore;
+    } cases[] = {
+        {"by the program", [](BaseWindow* w) { w->setWindowState(w->windowState() & ~Qt::WindowMaximized); }},
+        // A window manager puts the window back where it was mapped (the whole screen here) and then
+        // takes the maximised state off it.
+        {"by a window manager",
+         [](BaseWindow* w) {
+             xcb_connection_t* c = xConnection();
+             const auto window = static_cast<xcb_window_t>(w->winId());
+             const uint32_t whole[] = {0, 0, kScreenWidth, kScreenHeight};
+             xcb_configure_window(c, window,
+                                  XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                      XCB_CONFIG_WINDOW_HEIGHT,
+                                  whole);
+             xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                                 0, nullptr);
+             xcb_flush(c);
+         }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.how);
+        BaseWindow* w = WindowRegistry::get(QStringLiteral("ENTERINGRESULTS"));
+        ASSERT_NE(w, nullptr);
+        showOnServer(w);
+        const QRect filled = settledArea(w, [&](const QRect& a) { return a == screen; });
+        EXPECT_EQ(filled, screen) << describe(filled);
+        EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+        expectWholeOnScreen(w, "ENTERINGRESULTS");
+        k.restore(w);
+        const QRect back = settledArea(w, [&](const QRect& a) { return a == restored; });
+        EXPECT_EQ(back, restored) << describe(back);
+        EXPECT_FALSE(w->windowState() & Qt::WindowMaximized);
+        expectWholeOnScreen(w, "ENTERINGRESULTS restored");
+        w->hide();
+        WindowRegistry::unloadAll();
+    }
+}
+
+// A window the program maximises while it is shown takes the screen too, and restored goes back to
+// the size it had, centred.
+TEST_F(RealDisplayTest, AWindowMaximisedWhileShownFillsTheScreenAndRestores)
+{
+    const QRect screen(0, 0, kScreenWidth, kScreenHeight);
+    BaseWindow* w = WindowRegistry::get(QStringLiteral("eventlist"));
+    ASSERT_NE(w, nullptr);
+    showOnServer(w);
+    const QRect own = serverArea(w);
+    ASSERT_NE(own, screen);
+    w->setWindowState(w->windowState() | Qt::WindowMaximized);
+    const QRect filled = settledArea(w, [&](const QRect& a) { return a == screen; });
+    EXPECT_EQ(filled, screen) << describe(filled);
+    EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+    w->setWindowState(w->windowState() & ~Qt::WindowMaximized);
+    QRect centred(QPoint(0, 0), own.size());
+    centred.moveCenter(screen.center());
+    centred.moveTopLeft(QPoint(std::max(0, centred.x()), std::max(0, centred.y())));
+    const QRect back = settledArea(w, [&](const QRect& a) { return a.size() == own.size(); });
+    EXPECT_EQ(back.size(), own.size()) << describe(back);
+    EXPECT_LE(std::abs(back.x() - centred.x()), 1) << describe(back);
+    EXPECT_LE(std::abs(back.y() - centred.y()), 1) << describe(back);
+    expectWholeOnScreen(w, "eventlist restored");
+    w->hide();
+}
