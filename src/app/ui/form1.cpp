@@ -483,6 +483,10 @@ void Form1::showMainWindow()
     // Room for the window's own frame.
     constexpr int frameAllowance = 16;
     if (m_openMaximized || needed + frameAllowance > available) {
+        // Without a window manager nothing acts on the maximised state: the window takes the screen's
+        // area itself, so its menu bar is not cut at its starting size.
+        if (where)
+            setGeometry(where->availableGeometry());
         showMaximized();
         return;
     }
