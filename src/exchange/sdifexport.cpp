@@ -778,10 +778,11 @@ bool SdifRun::teams(QStringList& out)
 // followed by a blank ("St. Mary's") is part of the name, not an extension.
 QString zipPathOf(const QString& path)
 {
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    const bool extension = dot > slash && !path.mid(dot + 1).contains(QLatin1Char(' '));
-    return (extension ? path.left(dot) : path) + QStringLiteral(".ZIP");
+    const qsizetype dot = fileExtensionDot(path);
+    QString base = dot >= 0 ? path.left(dot) : path;
+    if (base.endsWith(QLatin1Char('.')))
+        base.chop(1);
+    return base + QStringLiteral(".ZIP");
 }
 
 bool blank(const QString& s)

@@ -43,14 +43,21 @@ QString Prompts::saveFileNameWithSuffix(const QString& title, const QString& fol
     return withDefaultSuffix(saveFileName(title, folder, filter), defaultSuffix);
 }
 
+qsizetype fileExtensionDot(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= slash || dot + 1 == path.size())
+        return -1;
+    // "St. Mary's": a period followed by a blank belongs to the name.
+    return path.indexOf(QLatin1Char(' '), dot + 1) >= 0 ? -1 : dot;
+}
+
 QString withDefaultSuffix(const QString& path, const QString& suffix)
 {
-    if (path.isEmpty() || suffix.isEmpty())
+    if (path.isEmpty() || suffix.isEmpty() || fileExtensionDot(path) >= 0)
         return path;
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    if (path.indexOf(QLatin1Char('.'), slash + 1) >= 0)
-        return path;
-    return path + QLatin1Char('.') + suffix;
+    return path + (path.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + suffix;
 }
 
 Prompts& prompts()

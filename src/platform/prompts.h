@@ -59,8 +59,12 @@ public:
     virtual void setBusy(bool busy) = 0;
 };
 
-// `path` with "." and `suffix` added when its file name holds no "." (the rule of the save dialog's
-// default suffix); an empty path (cancelled) stays empty.
+// Where the extension of `path`'s file name starts (its last "."), or -1 when it has none: nothing
+// after the last ".", or a blank after it ("St. Mary's"), is a name, not an extension.
+qsizetype fileExtensionDot(const QString& path);
+
+// `path` with "." and `suffix` added when its file name has no extension (fileExtensionDot); an empty
+// path (cancelled) stays empty.
 QString withDefaultSuffix(const QString& path, const QString& suffix);
 
 // The installed prompts. Without an installed one, a fallback answers every message with its

@@ -434,8 +434,9 @@ TEST_F(ExportTest, TheSaveDialogAddsTheSd3Extension)
         {"St. Mary's Invitational", false, "Winter.sd3", "Winter.sd3", "Winter.ZIP"},
         // a name typed with an extension keeps it
         {"St. Mary's Invitational", false, "Winter.txt", "Winter.txt", "Winter.ZIP"},
-        // a name typed without one: the archive takes the whole name
-        {"St. Mary's Invitational", false, "St. Mary's", "St. Mary's", "St. Mary's.ZIP"},
+        // a name typed without one gets the extension, and the archive takes the whole name
+        {"St. Mary's Invitational", false, "St. Mary's", "St. Mary's.SD3", "St. Mary's.ZIP"},
+        {"St. Mary's Invitational", false, "Smith Jr.", "Smith Jr.SD3", "Smith Jr.ZIP"},
         {"St. Mary's Invitational", true, nullptr, "MERGEev1-2.CVF", "MERGEev1-2.ZIP"},
     };
     int n = 0;

@@ -374,6 +374,7 @@ TEST(QtPromptsTest, TheSaveChooserAddsItsDefaultSuffixToANameWithoutOne)
         {"Winter Invitati-RES", "Winter Invitati-RES.SD3"},
         {"Winter.sd3", "Winter.sd3"},
         {"Winter.txt", "Winter.txt"},
+        {"St. Mary's", "St. Mary's.SD3"}, // a period followed by a blank is part of the name
     };
     QtPrompts real;
     for (const auto& c : cases) {
@@ -399,8 +400,11 @@ TEST(QtPromptsTest, TheDefaultSuffixRuleOfTheOtherPrompts)
         {"/m/Winter Invitati-RES", "SD3", "/m/Winter Invitati-RES.SD3"},
         {"/m/Winter.sd3", "SD3", "/m/Winter.sd3"},
         {"/m/Winter.txt", "SD3", "/m/Winter.txt"},
-        {"/m.d/Winter", "SD3", "/m.d/Winter.SD3"}, // a dot in the folder is no extension
-        {"", "SD3", ""},                           // cancelled
+        {"/m.d/Winter", "SD3", "/m.d/Winter.SD3"},     // a dot in the folder is no extension
+        {"/m/St. Mary's", "SD3", "/m/St. Mary's.SD3"}, // nor a period followed by a blank
+        {"/m/Smith Jr.", "SD3", "/m/Smith Jr.SD3"},    // nor a period that ends the name
+        {"/m/Meet.v2.sd3", "SD3", "/m/Meet.v2.sd3"},
+        {"", "SD3", ""}, // cancelled
         {"/m/Winter", "", "/m/Winter"},
     };
     for (const auto& c : cases)
