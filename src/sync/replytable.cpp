@@ -89,22 +89,57 @@ template <typename Unit> bool attributesWithin(const Unit* at, const Unit* end, 
     return true;
 }
 
+// The encoding an XML declaration at the start of `text` names, or empty: the declaration itself is
+// plain ASCII in every encoding the reader takes from it.
+QByteArray declaredEncoding(const QByteArray& text)
+{
+    const qsizetype from = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (text.mid(from, 5) != "<?xml")
+        return {};
+    const qsizetype close = text.indexOf("?>", from);
+    if (close < 0)
+        return {};
+    const QByteArray decl = text.mid(from, close - from);
+    qsizetype at = decl.indexOf("encoding");
+    if (at < 0)
+        return {};
+    at += 8;
+    while (at < decl.size() && (decl.at(at) == ' ' || decl.at(at) == '=' || decl.at(at) == '\t'))
+        ++at;
+    if (at >= decl.size() || (decl.at(at) != '"' && decl.at(at) != '\''))
+        return {};
+    const qsizetype end = decl.indexOf(decl.at(at), at + 1);
+    return end < 0 ? QByteArray() : decl.mid(at + 1, end - at - 1).trimmed();
+}
+
+bool decodedWithin(QStringDecoder& decode, const QByteArray& text, int bound)
+{
+    const QString decoded = decode(text);
+    const auto* units = reinterpret_cast<const char16_t*>(decoded.utf16());
+    return attributesWithin(units, units + decoded.size(), bound);
+}
+
 // The attribute bound checked in the code units the reader will read: a text marked as UTF-16 or
-// UTF-32 (a byte order mark, or "<" in that form) is decoded first; any other is read byte by byte,
-// as its encodings keep the markup characters single bytes. Such a text never holds a zero byte,
-// except one that declares a wider encoding after its first bytes, which is refused.
+// UTF-32 (a byte order mark, or "<" in that form) is decoded first, and so is one whose declaration
+// names an encoding other than UTF-8 (in UTF-7 an "=" need not be a byte "="); an encoding the
+// decoder does not know is refused, as the reader would refuse it. Any other text is read byte by
+// byte, as UTF-8 keeps the markup characters single bytes; it never holds a zero byte, except one
+// that declares a wider encoding after its first bytes, which is refused.
 bool attributesWithinBound(const QByteArray& text, int bound)
 {
     const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(text, u'<');
     if (encoding && *encoding != QStringConverter::Utf8 && *encoding != QStringConverter::Latin1 &&
         *encoding != QStringConverter::System) {
         QStringDecoder decode(*encoding);
-        const QString decoded = decode(text);
-        const auto* units = reinterpret_cast<const char16_t*>(decoded.utf16());
-        return attributesWithin(units, units + decoded.size(), bound);
+        return decodedWithin(decode, text, bound);
     }
     if (text.contains('\0'))
         return false;
+    const QByteArray declared = declaredEncoding(text);
+    if (!declared.isEmpty() && declared.compare("UTF-8", Qt::CaseInsensitive) != 0) {
+        QStringDecoder decode(declared.constData());
+        return decode.isValid() && decodedWithin(decode, text, bound);
+    }
     return attributesWithin(text.constData(), text.constData() + text.size(), bound);
 }
 

@@ -239,6 +239,13 @@ QByteArray wideElement(int count, const QByteArray& before = "<Corvalen success=
     return text + "/>" + after;
 }
 
+// Declared UTF-7, with every "=" and '"' written in its encoded form (the text holds no "+").
+QByteArray asUtf7(const QByteArray& ascii)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-7\"?>" +
+           QByteArray(ascii).replace("=", "+AD0-").replace("\"", "+ACI-");
+}
+
 QByteArray asUtf16(const QByteArray& latin1)
 {
     const QString text = QString::fromLatin1(latin1);
@@ -260,6 +267,11 @@ TEST_F(SyncTextTest, AnElementWithMoreAttributesThanTheBoundIsRefusedUnread)
                     "</Corvalen>"),
         // Single quotes, and blanks around the "=".
         QByteArray(wideElement(bound + 1)).replace('"', '\'').replace("=", " = "),
+        // Declared UTF-7, where "=" and '"' may be written "+AD0-" and "+ACI-": no byte "=" at all.
+        asUtf7(wideElement(bound + 1)),
+        asUtf7(wideElement(100000)),
+        // An encoding the reader does not know.
+        "<?xml version=\"1.0\" encoding=\"X-NONE-SUCH\"?>" + wideElement(1),
     };
     for (const QByteArray& text : refused) {
         SCOPED_TRACE(text.left(60).toStdString());
@@ -269,8 +281,11 @@ TEST_F(SyncTextTest, AnElementWithMoreAttributesThanTheBoundIsRefusedUnread)
         EXPECT_TRUE(parseSyncReply(text).documentElement().isNull());
     }
 
-    // At the bound the element is read whole, also in UTF-16.
-    for (const QByteArray& text : {wideElement(bound), asUtf16(wideElement(bound))}) {
+    // At the bound the element is read whole, also in UTF-16, in declared UTF-7 and in a declared
+    // single-byte encoding.
+    for (const QByteArray& text :
+         {wideElement(bound), asUtf16(wideElement(bound)), asUtf7(wideElement(bound)),
+          "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + wideElement(bound)}) {
         const ReplyTable table = ReplyTable::parse(text);
         ASSERT_FALSE(table.refused());
         EXPECT_EQ(table.tagAttr(u"Team", 0, u"a0"), QStringLiteral("0"));
