@@ -23,9 +23,9 @@ enum class Kind { A1, C1, D1, E1, E2F, E2P, E2, F1, F2F, F2P, F2, F3, G, Other }
 inline constexpr int MaxLineLength = 1000;
 // A file of more lines is refused, as SDIF files are.
 inline constexpr int MaxLines = 500000;
-// A file of more bytes is refused too, whatever its line ends: room for MaxLines lines of twice the
-// 130 characters of a record with their line ends, so a file that fits the line bound fits this one.
-inline constexpr qint64 MaxBytes = qint64(MaxLines) * 256;
+// A file of more bytes is refused too, whatever its line ends: room for MaxLines lines of twice a
+// record's 130 characters and its CR LF, so a file of real records within the line bound is read.
+inline constexpr qint64 MaxBytes = qint64(MaxLines) * 2 * (130 + 2);
 
 struct Line {
     int number = 0; // 1-based line of the file
