@@ -1,4 +1,5 @@
 #include "app/ui/areawindows.h"
+#include "app/ui/form1.h"
 #include "platform/db/database.h"
 #include "platform/ui/basewindow.h"
 #include "store/meetstate.h"
@@ -12,6 +13,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
@@ -409,6 +411,34 @@ TEST_F(RealDisplayTest, TheAthleteScreenLiesWithinTheScreenInEveryKindOfMeet)
     }
 }
 
+namespace
+{
+
+// The two ways a maximised window is restored: by the program, or by a window manager, which puts
+// the window back where it was mapped (the whole screen here) and then takes the state off it.
+struct RestoreCase {
+    const char* how;
+    std::function<void(QWidget*)> restore;
+};
+const RestoreCase kRestoreCases[] = {
+    {"by the program", [](QWidget* w) { w->setWindowState(w->windowState() & ~Qt::WindowMaximized); }},
+    {"by a window manager",
+     [](QWidget* w) {
+         xcb_connection_t* c = xConnection();
+         const auto window = static_cast<xcb_window_t>(w->winId());
+         const uint32_t whole[] = {0, 0, kScreenWidth, kScreenHeight};
+         xcb_configure_window(c, window,
+                              XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                  XCB_CONFIG_WINDOW_HEIGHT,
+                              whole);
+         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 0,
+                             nullptr);
+         xcb_flush(c);
+     }},
+};
+
+} // namespace
+
 // The results screen asks to be maximised: with nothing to act on that, it takes the screen itself,
 // and restored, whether by the program or by a window manager, it goes back to its own 1280 x 740,
 // centred, not to the screen it filled.
@@ -416,28 +446,7 @@ TEST_F(RealDisplayTest, TheResultsScreenFillsTheScreenAndRestoresToItsOwnSize)
 {
     const QRect screen(0, 0, kScreenWidth, kScreenHeight);
     const QRect restored(0, (kScreenHeight - 740) / 2, kScreenWidth, 740);
-    const struct {
-        const char* how;
-        std::function<void(BaseWindow*)> restore;
-    } cases[] = {
-        {"by the program", [](BaseWindow* w) { w->setWindowState(w->windowState() & ~Qt::WindowMaximized); }},
-        // A window manager puts the window back where it was mapped (the whole screen here) and then
-        // takes the maximised state off it.
-        {"by a window manager",
-         [](BaseWindow* w) {
-             xcb_connection_t* c = xConnection();
-             const auto window = static_cast<xcb_window_t>(w->winId());
-             const uint32_t whole[] = {0, 0, kScreenWidth, kScreenHeight};
-             xcb_configure_window(c, window,
-                                  XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                                      XCB_CONFIG_WINDOW_HEIGHT,
-                                  whole);
-             xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
-                                 0, nullptr);
-             xcb_flush(c);
-         }},
-    };
-    for (const auto& k : cases) {
+    for (const RestoreCase& k : kRestoreCases) {
         SCOPED_TRACE(k.how);
         BaseWindow* w = WindowRegistry::get(QStringLiteral("ENTERINGRESULTS"));
         ASSERT_NE(w, nullptr);
@@ -453,6 +462,32 @@ TEST_F(RealDisplayTest, TheResultsScreenFillsTheScreenAndRestoresToItsOwnSize)
         expectWholeOnScreen(w, "ENTERINGRESULTS restored");
         w->hide();
         WindowRegistry::unloadAll();
+    }
+}
+
+// The main window started maximised (as the upgrade program restarts it) fills the screen, its whole
+// menu bar in view, and restored goes back to the size it had before, centred, not to the screen.
+TEST_F(RealDisplayTest, TheMainWindowStartedMaximisedFillsTheScreenAndRestoresToItsOwnSize)
+{
+    const QRect screen(0, 0, kScreenWidth, kScreenHeight);
+    for (const RestoreCase& k : kRestoreCases) {
+        SCOPED_TRACE(k.how);
+        Form1 main;
+        main.setArguments({QString::fromLatin1(MaximizedArgument)});
+        const QSize own = main.size();
+        ASSERT_NE(own, screen.size());
+        main.showMainWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&main, 5000));
+        const QRect filled = settledArea(&main, [&](const QRect& a) { return a == screen; });
+        EXPECT_EQ(filled, screen) << describe(filled);
+        EXPECT_TRUE(main.windowState() & Qt::WindowMaximized);
+        EXPECT_LE(main.menuBar()->sizeHint().width(), main.menuBar()->width());
+        k.restore(&main);
+        const QRect back = settledArea(&main, [&](const QRect& a) { return a.size() == own; });
+        EXPECT_EQ(back.size(), own) << describe(back);
+        EXPECT_FALSE(main.windowState() & Qt::WindowMaximized);
+        EXPECT_TRUE(screen.contains(back)) << describe(back);
+        main.hide();
     }
 }
 

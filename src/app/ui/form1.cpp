@@ -15,6 +15,7 @@
 #include "platform/serial/serialports.h"
 #include "platform/ui/basewindow.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/placement.h"
 #include "store/combinedevents.h"
 #include "store/databasecheck.h"
 #include "store/eventlists.h"
@@ -39,6 +40,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QUrl>
+#include <QWindowStateChangeEvent>
 
 namespace
 {
@@ -484,14 +486,21 @@ void Form1::showMainWindow()
     constexpr int frameAllowance = 16;
     if (m_openMaximized || needed + frameAllowance > available) {
         // Without a window manager nothing acts on the maximised state: the window takes the screen's
-        // area itself, so its menu bar is not cut at its starting size.
-        if (where)
-            setGeometry(where->availableGeometry());
+        // area itself, so its menu bar is not cut at its starting size; restored, it has that size.
         showMaximized();
+        m_screenFill.fill(this);
         return;
     }
     resize(std::max(width(), needed), height());
     show();
+}
+
+void Form1::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange &&
+        m_screenFill.stateChanged(this, static_cast<QWindowStateChangeEvent*>(e)))
+        CenterForm(this);
 }
 
 void Form1::setSyncSwitchCaption(bool syncOn)

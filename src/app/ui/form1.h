@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "app/upgradecheck.h"
 #include "platform/ui/keyrouter.h"
+#include "platform/ui/placement.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -126,6 +127,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void buildMenu();
@@ -181,6 +183,7 @@ private:
     bool m_exited = false;
     bool m_closing = false;
     bool m_openMaximized = false;
+    ScreenFill m_screenFill; // maximised on a display without a window manager
 };
 
 // The argument that opens the main window maximised.

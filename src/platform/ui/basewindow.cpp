@@ -285,7 +285,7 @@ void BaseWindow::showEvent(QShowEvent* e)
             place(placement);
     }
     if (!e->spontaneous() && (windowState() & Qt::WindowMaximized))
-        fillScreen();
+        m_screenFill.fill(this);
 }
 
 void BaseWindow::changeEvent(QEvent* e)
@@ -293,46 +293,11 @@ void BaseWindow::changeEvent(QEvent* e)
     QDialog::changeEvent(e);
     if (e->type() != QEvent::WindowStateChange)
         return;
-    if (m_fillingScreen)
-        return;
-    const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(e)->oldState();
-    const Qt::WindowStates now = windowState();
-    if ((now & Qt::WindowMaximized) && !(was & Qt::WindowMaximized) && isVisible() && !e->spontaneous())
-        fillScreen();
-    else if ((was & Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowMinimized)))
-        restoreFromFilled();
-}
-
-// Without a window manager nothing acts on the maximised state, so a window the program maximises
-// takes the screen's available area itself. Its size before that is kept for the restore: a window
-// manager would restore it to the area it was mapped with.
-void BaseWindow::fillScreen()
-{
-    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!where)
-        return;
-    if (!m_restoreSize.isValid()) {
-        const QRect normal = normalGeometry();
-        m_restoreSize = normal.isValid() ? normal.size() : size();
+    // Restored from the screen it filled, the window takes its own size again, centred.
+    if (m_screenFill.stateChanged(this, static_cast<QWindowStateChangeEvent*>(e))) {
+        CenterForm(this);
+        m_placedAt = pos();
     }
-    // Qt takes a geometry set from outside for the end of the maximised state: the state is set again.
-    const QScopedValueRollback filling(m_fillingScreen, true);
-    const Qt::WindowStates states = windowState();
-    setGeometry(where->availableGeometry());
-    if (windowState() != states)
-        setWindowState(states);
-}
-
-// Restored, by the program or by a window manager, the window takes its own size again, centred.
-void BaseWindow::restoreFromFilled()
-{
-    if (!m_restoreSize.isValid())
-        return;
-    const QSize size = m_restoreSize;
-    m_restoreSize = QSize();
-    resize(size);
-    CenterForm(this);
-    m_placedAt = pos();
 }
 
 BaseWindow* WindowRegistry::get(const QString& name)

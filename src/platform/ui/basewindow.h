@@ -3,6 +3,7 @@
 #include "platform/prompts.h"
 #include "platform/ui/keyrouter.h"
 #include "platform/ui/modalrunner.h"
+#include "platform/ui/placement.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -116,14 +117,11 @@ private:
     void finishUnload();
     enum class Placement { None, Centre, RightEdge };
     void place(Placement placement);
-    void fillScreen();
-    void restoreFromFilled();
 
     Placement m_placement = Placement::None; // to be done again when the window is shown
     QPoint m_placedAt;                       // where it put the window
-    // A window the program maximised goes back to this size, centred, when it is restored.
-    QSize m_restoreSize;
-    bool m_fillingScreen = false;
+    // A window the program maximises fills the screen, and restored goes back to its own size.
+    ScreenFill m_screenFill;
 
     bool m_loaded = false;
     bool m_loading = false;

@@ -1,8 +1,10 @@
 #include "platform/ui/placement.h"
 
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -50,4 +52,41 @@ void RightAlignForm(QWidget* window)
     window->move(
         within(area.x() + area.width() - size.width() - margin, size.width(), area.x(), area.width()),
         within(area.y() + (area.height() - size.height()) / 2, size.height(), area.y(), area.height()));
+}
+
+void ScreenFill::fill(QWidget* window)
+{
+    const QRect area = availableArea(window);
+    if (!area.isValid())
+        return;
+    if (!m_restoreSize.isValid()) {
+        const QRect normal = window->normalGeometry();
+        m_restoreSize = normal.isValid() ? normal.size() : window->size();
+    }
+    // Qt takes a geometry set from outside for the end of the maximised state: the state is set again.
+    const QScopedValueRollback filling(m_filling, true);
+    const Qt::WindowStates states = window->windowState();
+    window->setGeometry(area);
+    if (window->windowState() != states)
+        window->setWindowState(states);
+}
+
+bool ScreenFill::stateChanged(QWidget* window, const QWindowStateChangeEvent* e)
+{
+    if (m_filling)
+        return false;
+    const Qt::WindowStates was = e->oldState();
+    const Qt::WindowStates now = window->windowState();
+    if ((now & Qt::WindowMaximized) && !(was & Qt::WindowMaximized) && window->isVisible() &&
+        !e->spontaneous()) {
+        fill(window);
+        return false;
+    }
+    if (!(was & Qt::WindowMaximized) || (now & (Qt::WindowMaximized | Qt::WindowMinimized)) ||
+        !m_restoreSize.isValid())
+        return false;
+    const QSize size = m_restoreSize;
+    m_restoreSize = QSize();
+    window->resize(size);
+    return true;
 }
