@@ -3,11 +3,22 @@
 #include "events/ui/sessionwindows.h"
 #include "platform/db/database.h"
 #include "platform/ui/controls.h"
+#include "reference/ui/frmtimestandard.h"
+#include "results/splits.h"
+#include "results/ui/frmsplitt.h"
 #include "store/meetstate.h"
+#include "store/setupelements.h"
 #include "support/testmeet.h"
+#include "support/testpaths.h"
+#include "timing/colorado.h"
+#include "timing/frameconsole.h"
+#include "timing/timerportfixture.h"
+#include "timing/ui/frmwtsview.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,8 +29,8 @@
 
 #include <gtest/gtest.h>
 
-// Stored text on captions: an "&" of an event's age group or of a team's name is shown as it is
-// stored, never taken for an access key; the program's own captions keep theirs.
+// Stored text on captions: an "&" of an event's age group, of a team's, meet's or time standard's name
+// is shown as it is stored, never taken for an access key; the program's own captions keep theirs.
 
 namespace
 {
@@ -50,12 +61,15 @@ QString shownText(const QWidget* w)
     return shown;
 }
 
-class StoredCaptionTest : public MeetTest
+// The timer's port is there for the Colorado dialog, whose meet names come from the console.
+class StoredCaptionTest : public TimerPortTest
 {
 protected:
     void SetUp() override
     {
-        MeetTest::SetUp();
+        TimerPortTest::SetUp();
+        if (HasFatalFailure())
+            return;
         registerAreaWindows();
         for (const char* table : {"teams", "athletes", "entries", "events", "relaynames"})
             exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
@@ -94,8 +108,13 @@ protected:
         onModal(window, [&](QWidget* w) {
             if (before)
                 before();
-            if (auto* c = find<QWidget>(control))
+            if (auto* c = find<QWidget>(control)) {
+                // Shown again, as when its window is restored: a label given its text after the window
+                // showed takes its access key only then.
+                c->hide();
+                c->show();
                 shown = shownText(c);
+            }
             w->hide();
         });
         open();
@@ -129,6 +148,44 @@ TEST_F(StoredCaptionTest, EventDescriptionsAndNamesShowTheirAmpersands)
         form<frmRnames>()->relays(team, event, letter, sex, description, teamName, id, round, prevNext, age,
                                   mastersSex, heat, lane, eid, fl);
     };
+    // The splits of the relay, as the results screen opens them: its name cell, age, sex and team.
+    const auto splits = [] {
+        qint32 athlete = 2;
+        QString round = QStringLiteral("F");
+        qint16 event = 2;
+        QString title = splitsTitle(QStringLiteral("A Smith & Sons SC"), QStringLiteral("0"),
+                                    QStringLiteral("F"), QStringLiteral("Smith & Sons SC"), true);
+        QString resultTime;
+        qint16 totalSplit = 4;
+        qint16 choice = 0;
+        form<FRMSPLITT>()->Loader(athlete, round, event, title, resultTime, totalSplit, choice);
+    };
+    const auto editStandard = [this] {
+        exec(QStringLiteral(
+            "INSERT INTO cuts (EVENT, CUT, TYPE, Name) VALUES (1, '65.23', '1', 'JO & SECTION')"));
+        QString name = QStringLiteral("JO & SECTION");
+        form<FrmEditCut>()->Loader(name);
+    };
+    // A Wireless Timing race file viewed before its import; the race box takes any three characters.
+    const auto watchFile = [this] {
+        ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Timer"))));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(CORVALEN_FIXTURES "/timing/F005030012.WTS"),
+                                path(QStringLiteral("Timer/F005030012.WTS"))));
+        setupValue(SetupTimerFileFolder) = path(QStringLiteral("Timer"));
+        QString round = QStringLiteral("F");
+        QString event = QStringLiteral("5");
+        QString heat = QStringLiteral("3");
+        QString race = QStringLiteral("12&");
+        qint16 lanes = 10;
+        QStringList times;
+        bool none = false;
+        qint16 kind = 1;
+        QString session = QStringLiteral("1");
+        QList<bool> use;
+        QList<qint64> entryIds;
+        form<FrmWTSView>()->Loader(round, event, heat, race, lanes, times, none, kind, session, use,
+                                   entryIds);
+    };
     const struct {
         const char* window;
         const char* control;
@@ -158,6 +215,11 @@ TEST_F(StoredCaptionTest, EventDescriptionsAndNamesShowTheirAmpersands)
         {"frmRnames", "Label4", "Smith & Sons SC A", relayNames, {}},
         {"FrmEntries", "lblLast", "SMITH & SONS SC", openByName("mnuentries"),
          [this] { click(QStringLiteral("cmdNew")); }},
+        {"sponsors", "lblevent", "GIRLS 14&UN 100Y FREE", openByName("sponsors"), {}},
+        {"FRMSPLITT", "lblTitle", "Smith & Sons SC A", splits, {}},
+        {"FRMSPLITT", "lbltitle1", "Smith & Sons SC", splits, {}},
+        {"FrmEditCut", "LblCurrentName", "JO & SECTION", editStandard, {}},
+        {"FrmWTSView", "Label2", "Race 12&", watchFile, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.control);
@@ -167,6 +229,25 @@ TEST_F(StoredCaptionTest, EventDescriptionsAndNamesShowTheirAmpersands)
         WindowRegistry::unloadAll();
         verifyPrompts();
     }
+
+    // The Colorado dialog tells its reminder before it shows; the console names the meet of each of its
+    // eight slots (twenty characters at most).
+    attachCollector();
+    setupValue(SetupTimerOptions) = QStringLiteral("067 ").leftJustified(30, QLatin1Char(' '));
+    const QByteArray meet = "Smith & Sons Classic";
+    FrameConsole console(m_peer, FrameConsole::lengthFrame, [&](const QByteArray&, int) {
+        return colorado::frame("X" + meet + QByteArray(21 - meet.size(), '\0'));
+    });
+    expectMsg(QStringLiteral("Reminder"),
+              QStringLiteral("Before continuing, be sure that the timer is NOT in SETUP mode.\r\r"
+                             "Be sure you have REMOTE SETUPS ENABLED (under SETUP/HARDWARE on timer).\r\r"
+                             "Be sure that the timer has been RESET.\r\r"
+                             "And, be sure you have a Colorado System 5 or 6 Timer."),
+              vb::OK);
+    const QString slot = shownWhileOpen(QStringLiteral("frmmeetsintimer"), QStringLiteral("optmeet(8)"), [] {
+        WindowRegistry::open(QStringLiteral("frmmeetsintimer"), QStringLiteral("To COLORADO TIMER"));
+    });
+    EXPECT_EQ(slot.toStdString(), meet.toStdString());
 }
 
 // The program's own captions written with "&&" still show one "&".
