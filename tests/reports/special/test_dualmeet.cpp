@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 // The dual-meet score sheet: the two passes as tables over plain swim lists, then the sheet through
 // the database and its template.
 
@@ -313,7 +316,8 @@ TEST_F(DualSheet, ADatabaseFailureRollsBackTellsAndPrintsNothing)
 // The whole dual meet as the director reads it off the sheet: each team's points of every event,
 // its running total and the final score. Events 1-7: a tie for first across the teams with an
 // exhibition swim, a DQ and an NS (1), an event neither team swims (2), relays with and without
-// named swimmers (3, 7), diving (4), a tie for second across the teams (5), four scorers (6).
+// named swimmers (3, 7), diving (4), a tie for second across the teams (5), a three-way tie for
+// first across the teams (6).
 class DualSheetScores : public DualSheet
 {
 protected:
@@ -332,32 +336,43 @@ protected:
         addAthlete(109, QStringLiteral("Gwen"), QStringLiteral("Gray"), 2);
         addAthlete(204, QStringLiteral("B"), QStringLiteral("Westside Waves"), 2, QStringLiteral("9-10"),
                    QStringLiteral("R"));
+        // Stored places and points as the meet's scoring wrote them, ties in three decimals. The DQ
+        // and the NS of event 1 keep the places and points they had before their codes were entered,
+        // so on the sheet they take paying places (3 and 5): neither those points nor their stored
+        // ones may count.
         const struct {
             int athlete, event;
             const char* time;
             int place;
+            const char* points;
             bool exhibition;
         } swims[] = {
-            {101, 1, "25.00", 1, false},  {102, 1, "25.00", 1, false},   {108, 1, "25.50", 2, true},
-            {103, 1, "26.00", 3, false},  {105, 1, "27.00", 4, false},   {104, 1, "28.00", 5, false},
-            {106, 1, "9999.66", 6, false}, {109, 1, "9999.88", 7, false}, // DQ and NS
-            {201, 3, "120.00", 1, false}, {202, 3, "121.00", 2, false},  {203, 3, "122.00", 3, false},
-            {105, 4, "250.00", 1, false}, {101, 4, "240.00", 2, false},  {102, 4, "230.00", 3, false},
-            {103, 4, "220.00", 4, false}, {108, 4, "210.00", 5, false},
-            {102, 5, "30.00", 1, false},  {101, 5, "31.00", 2, false},   {105, 5, "31.00", 2, false},
-            {103, 5, "32.00", 4, false},  {108, 5, "33.00", 5, false},
-            {101, 6, "30.00", 1, false},  {102, 6, "31.00", 2, false},   {105, 6, "32.00", 3, false},
-            {103, 6, "33.00", 4, false},
-            {202, 7, "130.00", 1, false}, {201, 7, "131.00", 2, false},  {203, 7, "132.00", 3, false},
-            {204, 7, "133.00", 4, false},
+            {101, 1, "25.00", 1, "5.000", false}, {102, 1, "25.00", 1, "5.000", false},
+            {108, 1, "25.50", 2, "0", true},      {106, 1, "9999.66", 3, "3", false},
+            {103, 1, "26.00", 4, "2", false},     {109, 1, "9999.88", 5, "1", false},
+            {105, 1, "27.00", 6, "0", false},     {104, 1, "28.00", 7, "0", false},
+            {201, 3, "120.00", 1, "12", false},   {202, 3, "121.00", 2, "8", false},
+            {203, 3, "122.00", 3, "6", false},    {105, 4, "250.00", 1, "6", false},
+            {101, 4, "240.00", 2, "4", false},    {102, 4, "230.00", 3, "3", false},
+            {103, 4, "220.00", 4, "2", false},    {108, 4, "210.00", 5, "1", false},
+            {102, 5, "30.00", 1, "6", false},     {101, 5, "31.00", 2, "3.500", false},
+            {105, 5, "31.00", 2, "3.500", false}, {103, 5, "32.00", 4, "2", false},
+            {108, 5, "33.00", 5, "1", false},     {101, 6, "30.00", 1, "4.333", false},
+            {102, 6, "30.00", 1, "4.333", false}, {105, 6, "30.00", 1, "4.333", false},
+            {103, 6, "33.00", 4, "2", false},     {202, 7, "130.00", 1, "12", false},
+            {201, 7, "131.00", 2, "8", false},    {203, 7, "132.00", 3, "6", false},
+            {204, 7, "133.00", 4, "4", false},
         };
-        for (const auto& s : swims)
+        for (const auto& s : swims) {
             addEntry({.athlete = s.athlete,
                       .event = s.event,
                       .final = QString::fromLatin1(s.time),
                       .finalPlace = s.place,
                       .exhibition = s.exhibition,
                       .ri = s.athlete > 200 ? QStringLiteral("R") : QStringLiteral("I")});
+            exec(QStringLiteral("UPDATE entries SET FINALPOINTS = ? WHERE ATHLETEID = ? AND EVENT = ?"),
+                 {QString::fromLatin1(s.points), s.athlete, s.event});
+        }
         const int aquaA[] = {101, 103, 104, 106};
         for (int leg = 1; leg <= 4; ++leg)
             addLeg(1, QStringLiteral("A"), QStringLiteral("F"), leg, aquaA[leg - 1]);
@@ -366,68 +381,122 @@ protected:
             addLeg(2, QStringLiteral("A"), QStringLiteral("F"), leg, wavesA[leg - 1]);
     }
 
-    // Per event "event: event points 1/2 running 1/2"; each event total is also checked against the
-    // points cells written for it, and each running total against the event totals above it.
-    QStringList scores()
+    // A page's texts by lines, top to bottom and left to right, as the reader takes them.
+    static QVector<QVector<const PageText*>> pageLines(const ReportPage& page)
+    {
+        QVector<const PageText*> sorted;
+        for (const PageText& t : page.texts)
+            if (!t.text.trimmed().isEmpty())
+                sorted.append(&t);
+        std::stable_sort(sorted.begin(), sorted.end(), [](const PageText* a, const PageText* b) {
+            if (std::abs(a->rect.top() - b->rect.top()) > 2)
+                return a->rect.top() < b->rect.top();
+            return a->rect.left() < b->rect.left();
+        });
+        QVector<QVector<const PageText*>> lines;
+        for (const PageText* t : sorted) {
+            if (lines.isEmpty() || std::abs(t->rect.top() - lines.last().first()->rect.top()) > 2)
+                lines.append(QVector<const PageText*>());
+            lines.last().append(t);
+        }
+        return lines;
+    }
+
+    // Per event "event: event points 1/2 running 1/2" as printed. Each team's event points must be
+    // the sum of the cells printed in its Pts column above them, its running total the sum of all
+    // its Pts cells so far.
+    QStringList printedScores()
     {
         QStringList out;
-        double running[2] = {0, 0};
-        for (Recordset rs = meetState().ReportDatabase->openRecordset(
-                 QStringLiteral("SELECT evnum, PT1, PT2, EVPT1, EVPT2, RUN1, RUN2 FROM stable ORDER BY rowid"));
-             !rs.eof(); rs.moveNext()) {
-            const QString event = rs.field(0).toString();
-            for (int t = 0; t < 2; ++t) {
-                const QString cells = rs.field(1 + t).toString();
-                double sum = 0;
-                for (int i = 0; i < cells.size(); i += 6)
-                    sum += cells.mid(i, 6).trimmed().toDouble();
-                running[t] += sum;
-                EXPECT_EQ(rs.field(3 + t).toString(), QString::number(sum, 'f', 1)) << "event " << event.toStdString();
-                EXPECT_EQ(rs.field(5 + t).toString(), QString::number(running[t], 'f', 1))
-                    << "event " << event.toStdString();
+        QString event, points[2];
+        double column[2] = {-1, -1}; // left edges of the two Pts columns
+        double cells[2] = {0, 0}, running[2] = {0, 0};
+        for (const ReportPage& page : printed.back().model->pages)
+            for (const QVector<const PageText*>& line : pageLines(page)) {
+                const QString head = line.first()->text.trimmed();
+                if (head.startsWith(QLatin1Char('#'))) {
+                    event = head.mid(1).section(QLatin1Char(' '), 0, 0);
+                    cells[0] = cells[1] = 0;
+                    continue;
+                }
+                QString at[2];
+                int headings = 0;
+                for (const PageText* t : line) {
+                    if (t->text.trimmed() == QLatin1String("Pts") && headings < 2)
+                        column[headings++] = t->rect.left();
+                    for (int team = 0; team < 2; ++team)
+                        if (std::abs(t->rect.left() - column[team]) < 1)
+                            at[team] = t->text.trimmed();
+                }
+                if (headings > 0)
+                    continue;
+                for (int team = 0; team < 2; ++team) {
+                    const std::string where =
+                        "event " + event.toStdString() + " team " + std::to_string(team + 1);
+                    if (head == QLatin1String("Event points")) {
+                        EXPECT_EQ(at[team], QString::number(cells[team], 'f', 1)) << where;
+                        points[team] = at[team];
+                    } else if (head == QLatin1String("Running total")) {
+                        running[team] += cells[team];
+                        EXPECT_EQ(at[team], QString::number(running[team], 'f', 1)) << where;
+                    } else if (!at[team].isEmpty()) {
+                        bool number = false;
+                        cells[team] += at[team].toDouble(&number);
+                        EXPECT_TRUE(number) << where << ": " << at[team].toStdString();
+                    }
+                }
+                if (head == QLatin1String("Running total"))
+                    out << event + QStringLiteral(": ") + points[0] + QLatin1Char('/') + points[1] +
+                               QLatin1Char(' ') + at[0] + QLatin1Char('/') + at[1];
             }
-            out << event + QStringLiteral(": ") + rs.field(3).toString() + QLatin1Char('/') + rs.field(4).toString() +
-                       QLatin1Char(' ') + rs.field(5).toString() + QLatin1Char('/') + rs.field(6).toString();
-        }
         return out;
     }
 };
 
 TEST_F(DualSheetScores, EachEventRunningTotalsAndTheFinalScoreAddUpThePrintedPoints)
 {
-    const QStringList whole{"1: 9.0/7.0 9.0/7.0",       "2: 0.0/0.0 9.0/7.0",    "3: 18.0/8.0 27.0/15.0",
-                            "4: 6.0/10.0 33.0/25.0",    "5: 5.5/10.5 38.5/35.5", "6: 8.0/7.0 46.5/42.5",
-                            "7: 14.0/16.0 60.5/58.5"};
+    const QStringList whole{"1: 7.0/5.0 7.0/5.0",    "2: 0.0/0.0 7.0/5.0",    "3: 18.0/8.0 25.0/13.0",
+                            "4: 6.0/10.0 31.0/23.0", "5: 5.5/10.5 36.5/33.5", "6: 6.3/8.6 42.8/42.1",
+                            "7: 14.0/16.0 56.8/58.1"};
+    // The stored 4.333 of the three-way tie add up to 8.666 before the total rounds, where the
+    // sheet's own cells show 4.3.
+    QStringList stored = whole;
+    stored[5] = QStringLiteral("6: 6.3/8.7 42.8/42.2");
+    stored[6] = QStringLiteral("7: 14.0/16.0 56.8/58.2");
+    const QStringList threeToFive{"3: 18.0/8.0 18.0/8.0", "4: 6.0/10.0 24.0/18.0", "5: 5.5/10.5 29.5/28.5"};
     const struct {
         const char* what;
         qint16 first, last;
-        bool exhibitions, relayNames;
+        bool exhibitions, relayNames, stored;
         QStringList expected;
     } cases[] = {
-        {"the whole meet, exhibition swims shown", 1, 7, true, false, whole},
-        {"exhibition swims left out", 1, 7, false, false, whole},
-        {"relay swimmers named: two rows, the same totals", 1, 7, true, true, whole},
-        {"events 3-5 only", 3, 5, true, false, {"3: 18.0/8.0 18.0/8.0", "4: 6.0/10.0 24.0/18.0", "5: 5.5/10.5 29.5/28.5"}},
+        {"the whole meet, exhibition swims shown", 1, 7, true, false, false, whole},
+        {"exhibition swims left out", 1, 7, false, false, false, whole},
+        {"relay swimmers named: two rows, the same totals", 1, 7, true, true, false, whole},
+        {"events 3-5 only", 3, 5, true, false, false, threeToFive},
+        {"stored places and points shown", 1, 7, true, false, true, stored},
     };
     for (const auto& c : cases) {
         printed.clear();
+        setupValue(SetupFeatureFlagT) = c.stored ? QStringLiteral("Y") : QStringLiteral("N");
         SpecialReportOptions o = options(6);
         o.chkEXH = c.exhibitions;
         o.chkrelaynames = c.relayNames;
         SpecialReportRun r = run(c.first, c.last);
         ASSERT_TRUE(runSpecialReport(QString::fromLatin1(specialreport::DUALMEETRES), o, r, {})) << c.what;
-        EXPECT_EQ(scores(), c.expected) << c.what;
         ASSERT_EQ(printed.size(), 1u) << c.what;
         ASSERT_TRUE(printed[0].model) << printed[0].error.toStdString();
         EXPECT_TRUE(checkReportLayout(*printed[0].model).isEmpty()) << c.what;
         const QStringList lines = printedLines();
+        EXPECT_EQ(printedScores(), c.expected) << c.what << "\n" << lines.join('\n').toStdString();
         const QString last = c.expected.last();
         const QString final = last.mid(last.lastIndexOf(QLatin1Char(' ')) + 1);
         EXPECT_TRUE(lines.contains(QStringLiteral("Final Score"))) << c.what;
-        EXPECT_TRUE(lines.contains(QStringLiteral("Aqua Bears %1 Westside Waves %2")
-                                       .arg(final.section(QLatin1Char('/'), 0, 0), final.section(QLatin1Char('/'), 1))))
-            << c.what << "\n" << lines.join('\n').toStdString();
-        EXPECT_TRUE(lines.contains(QStringLiteral("Event points 18.0 Event points 8.0"))) << c.what;
+        EXPECT_TRUE(lines.contains(
+            QStringLiteral("Aqua Bears %1 Westside Waves %2")
+                .arg(final.section(QLatin1Char('/'), 0, 0), final.section(QLatin1Char('/'), 1))))
+            << c.what << "\n"
+            << lines.join('\n').toStdString();
         // With the relay swimmers named, Aqua Bears A takes two rows in event 3.
         EXPECT_EQ(column(QStringLiteral("SELECT substr(record1, 1, 40) FROM stable WHERE evnum = '3'")).value(0),
                   c.relayNames ? QStringLiteral("Avery,Cole          Dunn,roe            ")
