@@ -314,6 +314,10 @@ TEST_F(Hy3Import, ARelaysPrelimAndFinalBlocksKeepEachOthersLegsInBothReaders)
                            QStringLiteral("P|3|TWO"),   QStringLiteral("P|4|ONE")};
     const QStringList finalOnly{QStringLiteral("F|1|ONE"), QStringLiteral("F|2|TWO"),
                                 QStringLiteral("F|3|THREE"), QStringLiteral("F|4|FOUR")};
+    // A later final block whose F3 names no swimmer empties the final's legs and keeps the prelim's.
+    const QStringList emptyFinalLast{head, final, f3(finals), head, prelim, f3(prelims), head, final, f3({})};
+    const QStringList prelimOnly{QStringLiteral("P|1|FOUR"), QStringLiteral("P|2|THREE"),
+                                 QStringLiteral("P|3|TWO"), QStringLiteral("P|4|ONE")};
     struct Case {
         const char* what;
         bool heatLane;
@@ -325,10 +329,12 @@ TEST_F(Hy3Import, ARelaysPrelimAndFinalBlocksKeepEachOthersLegsInBothReaders)
         {"by time, prelim then final, H before F3", false, prelimFirstReasonBefore, both},
         {"by time, prelim then final, H after F3", false, prelimFirstReasonAfter, both},
         {"by time, one block without leg codes", false, {head, final, f3(uncoded)}, finalOnly},
+        {"by time, a final F3 without swimmers", false, emptyFinalLast, prelimOnly},
         {"by heat and lane, final then prelim", true, finalFirst, both},
         {"by heat and lane, prelim then final, H before F3", true, prelimFirstReasonBefore, both},
         {"by heat and lane, prelim then final, H after F3", true, prelimFirstReasonAfter, both},
         {"by heat and lane, one block without leg codes", true, {head, final, f3(uncoded)}, finalOnly},
+        {"by heat and lane, a final F3 without swimmers", true, emptyFinalLast, prelimOnly},
     };
     const QString legs =
         QStringLiteral("SELECT \"ROUND\", position, trim(athletes.Last) FROM relaynames JOIN athletes "

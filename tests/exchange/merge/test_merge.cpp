@@ -617,23 +617,33 @@ TEST_F(MergeTest, RelayOrderCodesGiveTheirLegs)
 TEST_F(MergeTest, ARelayLegGoesToTheSameNamedSwimmerOfItsBirthDate)
 {
     addEvent(5, S("MIXED"), 200, S("FREESTYLE RELAY"), S("R"));
-    addAthlete(S("Amelia"), S("Powell"), S("F"), S("11"), S("03/04/2011"));
-    addAthlete(S("Amelia"), S("Powell"), S("F"), S("11"), S("05/06/2010"));
+    const qint64 first = addAthlete(S("Amelia"), S("Powell"), S("F"), S("11"), S("03/04/2011"));
+    const qint64 second = addAthlete(S("Amelia"), S("Powell"), S("F"), S("11"), S("05/06/2010"));
+    // A boy's F0 of her name and birth date on a mixed relay is someone else: a new swimmer of his own.
     struct Case {
         const char* what;
         const char* sex;
         const char* event;
+        const char* legSex;
+        const char* leg; // the swimmer's birth date and sex, the leg's position and sex
+        int swimmers;
     };
-    for (const Case& c : {Case{"a mixed relay", "X", "   5"}, Case{"a girls' relay", "F", "   3"}}) {
+    const Case cases[] = {
+        {"a mixed relay", "X", "   5", "F", "05/06/2010|F|1|F", 2},
+        {"a girls' relay", "F", "   3", "F", "05/06/2010|F|1|F", 2},
+        {"a boy of her name and birth date on a mixed relay", "X", "   5", "M", "05/06/2010|M|1|M", 3},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         exec(S("DELETE FROM relaynames"));
-        mergeQuietly(script(), writeFile({c1(S("Marlins"), S("MAR")), e0(S("A"), S(c.event), {{21, S(c.sex)}}),
-                                f0(S("Powell, Amelia"), S("1"), {{66, S("05062010")}})}));
-        EXPECT_EQ(
-            rows(S(
-                "SELECT a.BIRTHDATE, r.POSITION, r.SEX FROM relaynames r JOIN athletes a ON a.ID = r.NAMEE")),
-            QStringList({S("05/06/2010|1|F")}));
-        EXPECT_EQ(value(S("SELECT count(*) FROM athletes WHERE IR = 'I'")).toInt(), 2);
+        exec(S("DELETE FROM athletes WHERE IR = 'I' AND ID NOT IN (?, ?)"), {first, second});
+        mergeQuietly(script(),
+                     writeFile({c1(S("Marlins"), S("MAR")), e0(S("A"), S(c.event), {{21, S(c.sex)}}),
+                                f0(S("Powell, Amelia"), S("1"), {{66, S("05062010")}, {76, S(c.legSex)}})}));
+        EXPECT_EQ(rows(S("SELECT a.BIRTHDATE, a.SEX, r.POSITION, r.SEX FROM relaynames r JOIN athletes a ON "
+                         "a.ID = r.NAMEE")),
+                  QStringList({S(c.leg)}));
+        EXPECT_EQ(value(S("SELECT count(*) FROM athletes WHERE IR = 'I'")).toInt(), c.swimmers);
     }
 }
 

@@ -545,7 +545,8 @@ TEST_F(SdifImportMeetTest, RelayLegsFollowTheirPrelimAndFinalsOrders)
 TEST_F(SdifImportMeetTest, ARelayLegGoesToTheSameNamedSwimmerOfItsBirthDate)
 {
     // Two swimmers of one name, told apart by their birth dates and registrations; the relay's F0
-    // carries the second one's birth date, on a mixed relay as on a girls' one.
+    // carries the second one's birth date, on a mixed relay as on a girls' one. A boy's F0 of her name
+    // and birth date on a mixed relay is someone else: a new swimmer of his own.
     Swim first;
     first.name = "Powell, Amelia";
     first.dob = "03042011";
@@ -556,19 +557,28 @@ TEST_F(SdifImportMeetTest, ARelayLegGoesToTheSameNamedSwimmerOfItsBirthDate)
         const char* what;
         const char* sex;
         const char* event;
+        const char* legSex;
+        QStringList leg; // the swimmer's registration and sex, the leg's position and sex
+        const char* swimmers;
     };
-    for (const Case& c : {Case{"a mixed relay", "X", "  20"}, Case{"a girls' relay", "F", "  19"}}) {
+    const QStringList her{S("REGB0000000002"), S("F"), S("1"), S("F")};
+    const QStringList him{S(""), S("M"), S("1"), S("M")};
+    const Case cases[] = {
+        {"a mixed relay", "X", "  20", "F", her, "2"},
+        {"a girls' relay", "F", "  19", "F", her, "2"},
+        {"a boy of her name and birth date on a mixed relay", "X", "  20", "M", him, "3"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const char* t : {"teams", "athletes", "entries", "relaynames"})
             db().execute(S("DELETE FROM %1").arg(QLatin1String(t)));
-        ASSERT_TRUE(
-            import(rays({d0(first), d3("REGA0000000001"), d0(second), d3("REGB0000000002"),
-                         e0("A", c.event, " 2:20.00", "", c.sex), f0("Powell, Amelia", "1", "05062010")})));
-        EXPECT_EQ(
-            rows(S(
-                "SELECT trim(a.REG), r.POSITION, r.SEX FROM relaynames r JOIN athletes a ON a.ID = r.NAMEE")),
-            QList<QStringList>({{S("REGB0000000002"), S("1"), S("F")}}));
-        EXPECT_EQ(one(S("SELECT count(*) FROM athletes WHERE IR = 'I'")), S("2"));
+        ASSERT_TRUE(import(rays({d0(first), d3("REGA0000000001"), d0(second), d3("REGB0000000002"),
+                                 e0("A", c.event, " 2:20.00", "", c.sex),
+                                 f0("Powell, Amelia", "1", "05062010", "09", c.legSex)})));
+        EXPECT_EQ(rows(S("SELECT trim(a.REG), a.SEX, r.POSITION, r.SEX FROM relaynames r JOIN athletes a ON "
+                         "a.ID = r.NAMEE")),
+                  QList<QStringList>({c.leg}));
+        EXPECT_EQ(one(S("SELECT count(*) FROM athletes WHERE IR = 'I'")), S(c.swimmers));
     }
 }
 
