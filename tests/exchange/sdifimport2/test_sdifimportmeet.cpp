@@ -135,6 +135,40 @@ TEST_F(SdifImportMeetTest, TheImportOptionsDecideWhatAnEntryHolds)
     }
 }
 
+// No swim is under 10 seconds: such a seed is no time, as a swimmer's, a relay's and a finals time
+// made the seed; a result stays as swum and a diving score under 10 stays a score.
+TEST_F(SdifImportMeetTest, ASwimmingSeedUnderTenSecondsIsNoTime)
+{
+    addEvent(31, S("GIRLS"), S("9"), S("10"), 1, S("DIVING"));
+    Swim fast;
+    fast.seed = "    9.32";
+    Swim ten = fast;
+    ten.event = "   3";
+    ten.seed = "   10.00";
+    Swim swum = fast;
+    swum.event = "   5";
+    swum.seed = " 1:02.00";
+    swum.finals = "    9.87";
+    Swim dive = fast;
+    dive.event = "  31";
+    dive.distance = "   1";
+    dive.stroke = "H";
+    dive.seed = "    9.50";
+    const QByteArray file = rays({d0(fast), d0(ten), d0(swum), d0(dive), e0("A", " 19", "    9.32")});
+    const QString swims = S("SELECT EVENT, SEEDTIME, FINALTIME FROM entries ORDER BY EVENT");
+    ASSERT_TRUE(import(file));
+    EXPECT_EQ(rows(swims), QList<QStringList>({{S("1"), S("9999.55"), S(" ")},
+                                               {S("3"), S("10.00"), S(" ")},
+                                               {S("5"), S("62.00"), S("9.87")},
+                                               {S("19"), S("9999.55"), S(" ")},
+                                               {S("31"), S("9.50"), S(" ")}}));
+    // "Make Meet Time a Seed Time".
+    for (const char* t : {"teams", "athletes", "entries"})
+        db().execute(S("DELETE FROM %1").arg(QLatin1String(t)));
+    ASSERT_TRUE(import(file, 2));
+    EXPECT_EQ(one(S("SELECT SEEDTIME || '|' || FINALTIME FROM entries WHERE EVENT = 5")), S("9999.55|9.87"));
+}
+
 TEST_F(SdifImportMeetTest, ResultCodesKeepTheirMeaning)
 {
     struct Case {
