@@ -172,8 +172,9 @@ std::vector<QVariantList> commaSelection(CommaFormat format, qint32 teamId)
 std::vector<QVariantList> seededOnly(std::vector<QVariantList> swimmers)
 {
     QHash<qint64, qint64> seeded;
-    Recordset rs = meetDatabase().openRecordset(QStringLiteral(
-        "SELECT ATHLETEID, COUNT(*) FROM entries WHERE length(COALESCE(SEEDTIME, '')) > 0 GROUP BY ATHLETEID"));
+    Recordset rs =
+        meetDatabase().openRecordset(QStringLiteral("SELECT ATHLETEID, COUNT(*) FROM entries WHERE "
+                                                    "length(COALESCE(SEEDTIME, '')) > 0 GROUP BY ATHLETEID"));
     for (; !rs.eof(); rs.moveNext())
         seeded.insert(rs.field(0).toLongLong(), rs.field(1).toLongLong());
     std::vector<QVariantList> out;

@@ -2,9 +2,9 @@
 
 #include "platform/savefailure.h"
 #include "platform/textfile.h"
+#include "seeding/seeding.h"
 #include "support/foreignlock.h"
 #include "support/printedreports.h"
-#include "seeding/seeding.h"
 #include "store/eventlists.h"
 
 #include <QCryptographicHash>
@@ -203,7 +203,8 @@ TEST_F(CommaImportTest, TheSeedNoteNamesTwentyLinesAndCountsTheRest)
     const QByteArray huge(1 << 20, '7');
     const QString quoted = QString::fromLatin1(huge.left(40));
     QByteArray text = "Sharks,SHK,Long,Seed,11,,F,,1,1:5." + huge + "\r";
-    QStringList named{QString::fromLatin1(commaimportmsg::SeedNoteLine).arg(S("Long"), S("Seed"), S("1:5.") + quoted.left(36))};
+    QStringList named{
+        QString::fromLatin1(commaimportmsg::SeedNoteLine).arg(S("Long"), S("Seed"), S("1:5.") + quoted.left(36))};
     for (int n = 1; n <= 22; ++n) {
         const QByteArray first = "Swimmer" + QByteArray::number(n);
         text += "Sharks,SHK," + first + ",Roe,11,,F,,1,1:5." + QByteArray::number(n) + "\r";
