@@ -35,6 +35,13 @@ protected:
             out += r + "\r\n";
         return out + z0() + "\r\n";
     }
+
+    // An entry of the girls' 1 metre diving, event 31, added to the program.
+    Swim dive(const char* score)
+    {
+        addEvent(31, S("GIRLS"), S("9"), S("10"), 1, S("DIVING"));
+        return Swim{.event = "  31", .distance = "   1", .stroke = "H", .seed = score};
+    }
 };
 
 TEST_F(SdifImportMeetTest, AFileFromAnotherProgramBringsItsTeamSwimmersEntriesAndSplits)
@@ -93,20 +100,13 @@ TEST_F(SdifImportMeetTest, AFileFromAnotherProgramBringsItsTeamSwimmersEntriesAn
 
 TEST_F(SdifImportMeetTest, TheImportOptionsDecideWhatAnEntryHolds)
 {
-    addEvent(31, S("GIRLS"), S("9"), S("10"), 1, S("DIVING"));
     Swim free;
     free.seed = "   30.00";
     free.finals = " 1:02.34";
     Swim noFinals = free;
     noFinals.event = "   3";
     noFinals.finals = "";
-    Swim dive = free;
-    dive.event = "  31";
-    dive.distance = "   1";
-    dive.stroke = "H";
-    dive.seed = "  250.50";
-    dive.finals = "";
-    const QByteArray file = rays({d0(free), g0("Smith, Jane", {"30.10", "1:02.34"}), d0(noFinals), d0(dive),
+    const QByteArray file = rays({d0(free), g0("Smith, Jane", {"30.10", "1:02.34"}), d0(noFinals), d0(dive("  250.50")),
                                   d0(Swim{"Day, Cyd", "06152010", "09", "F", "  45"})});
     const QString swims = S("SELECT EVENT, SEEDTIME, FINALTIME FROM entries ORDER BY EVENT");
     struct Case {
@@ -139,22 +139,11 @@ TEST_F(SdifImportMeetTest, TheImportOptionsDecideWhatAnEntryHolds)
 // made the seed; a result stays as swum and a diving score under 10 stays a score.
 TEST_F(SdifImportMeetTest, ASwimmingSeedUnderTenSecondsIsNoTime)
 {
-    addEvent(31, S("GIRLS"), S("9"), S("10"), 1, S("DIVING"));
-    Swim fast;
-    fast.seed = "    9.32";
-    Swim ten = fast;
-    ten.event = "   3";
-    ten.seed = "   10.00";
-    Swim swum = fast;
-    swum.event = "   5";
-    swum.seed = " 1:02.00";
-    swum.finals = "    9.87";
-    Swim dive = fast;
-    dive.event = "  31";
-    dive.distance = "   1";
-    dive.stroke = "H";
-    dive.seed = "    9.50";
-    const QByteArray file = rays({d0(fast), d0(ten), d0(swum), d0(dive), e0("A", " 19", "    9.32")});
+    const Swim fast{.seed = "    9.32"};
+    const Swim ten{.event = "   3", .seed = "   10.00"};
+    const Swim swum{.event = "   5", .seed = " 1:02.00", .finals = "    9.87"};
+    const QByteArray file =
+        rays({d0(fast), d0(ten), d0(swum), d0(dive("    9.50")), e0("A", " 19", "    9.32")});
     const QString swims = S("SELECT EVENT, SEEDTIME, FINALTIME FROM entries ORDER BY EVENT");
     ASSERT_TRUE(import(file));
     EXPECT_EQ(rows(swims), QList<QStringList>({{S("1"), S("9999.55"), S(" ")},
