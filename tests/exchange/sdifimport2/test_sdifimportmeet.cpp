@@ -106,8 +106,8 @@ TEST_F(SdifImportMeetTest, TheImportOptionsDecideWhatAnEntryHolds)
     Swim noFinals = free;
     noFinals.event = "   3";
     noFinals.finals = "";
-    const QByteArray file = rays({d0(free), g0("Smith, Jane", {"30.10", "1:02.34"}), d0(noFinals), d0(dive("  250.50")),
-                                  d0(Swim{"Day, Cyd", "06152010", "09", "F", "  45"})});
+    const QByteArray file = rays({d0(free), g0("Smith, Jane", {"30.10", "1:02.34"}), d0(noFinals),
+                                  d0(dive("  250.50")), d0(Swim{"Day, Cyd", "06152010", "09", "F", "  45"})});
     const QString swims = S("SELECT EVENT, SEEDTIME, FINALTIME FROM entries ORDER BY EVENT");
     struct Case {
         int option;
