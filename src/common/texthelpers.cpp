@@ -137,6 +137,14 @@ QString CleanText(const QString& text)
     return clean;
 }
 
+QString FileNameText(const QString& text)
+{
+    QString name = CleanText(text);
+    for (const QChar c : {QLatin1Char(':'), QLatin1Char('*'), QLatin1Char('?'), QLatin1Char('|')})
+        name.replace(c, QLatin1Char('-'));
+    return name;
+}
+
 void EventLimitMessage(const QString& limit)
 {
     if (Val(limit) <= 0)

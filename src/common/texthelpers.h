@@ -30,6 +30,9 @@ QString SqlQuote(const QString& text);
 // Replaces the characters that export files must not carry: '"' -> "'", '<' and '>' -> blank,
 // '&', '/' and '\' -> '-'.
 QString CleanText(const QString& text);
+// A name to suggest for a file: CleanText, and the other characters a Windows file name may not
+// hold (":", "*", "?", "|") made hyphens, as "/" is.
+QString FileNameText(const QString& text);
 
 // Warns that an athlete has more entries than the meet's event limit; nothing for a limit of 0 or less.
 void EventLimitMessage(const QString& limit);

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <vector>
 
@@ -139,7 +140,7 @@ qint32 commaTeamId(const QString& line)
 namespace
 {
 // The rows a format selects, read whole before any line is built: format A one per entry, format B
-// one per swimmer with at least one seed time (its count last).
+// one per individual swimmer (its count of seeded entries is made under the notice, seededOnly).
 std::vector<QVariantList> commaSelection(CommaFormat format, qint32 teamId)
 {
     Database& db = meetDatabase();
@@ -152,21 +153,39 @@ std::vector<QVariantList> commaSelection(CommaFormat format, qint32 teamId)
                              "athletes AS a ON e.ATHLETEID = a.ID INNER JOIN teams AS t ON a.CLUB = t.TEAMID WHERE "
                              "1 = 1") +
                   team + QStringLiteral(" ORDER BY t.NAMEE, a.IR, a.LAST, a.FIRST")
-            : QStringLiteral("SELECT a.LAST, a.FIRST, a.AGE, a.SEX, t.NAMEE, a.REG, (SELECT COUNT(*) FROM entries AS e "
-                             "WHERE e.ATHLETEID = a.ID AND length(COALESCE(e.SEEDTIME, '')) > 0) FROM athletes AS a "
+            : QStringLiteral("SELECT a.LAST, a.FIRST, a.AGE, a.SEX, t.NAMEE, a.REG, a.ID FROM athletes AS a "
                              "INNER JOIN teams AS t ON a.CLUB = t.TEAMID WHERE a.IR = 'I'") +
                   team + QStringLiteral(" ORDER BY t.NAMEE, a.LAST, a.FIRST");
     std::vector<QVariantList> rows;
     Recordset rs = db.openRecordset(sql, p);
     for (; !rs.eof(); rs.moveNext()) {
-        if (format == CommaFormat::B && rs.field(6).toInt() < 1)
-            continue;
         QVariantList row;
         for (int i = 0; i < rs.fieldCount(); ++i)
             row << rs.field(i);
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+// Format B's swimmers with at least one entry whose seed time is not empty (a code such as 9999.55
+// counts), each with that count in place of its id.
+std::vector<QVariantList> seededOnly(std::vector<QVariantList> swimmers)
+{
+    QHash<qint64, qint64> seeded;
+    Recordset rs =
+        meetDatabase().openRecordset(QStringLiteral("SELECT ATHLETEID, COUNT(*) FROM entries WHERE "
+                                                    "length(COALESCE(SEEDTIME, '')) > 0 GROUP BY ATHLETEID"));
+    for (; !rs.eof(); rs.moveNext())
+        seeded.insert(rs.field(0).toLongLong(), rs.field(1).toLongLong());
+    std::vector<QVariantList> out;
+    for (QVariantList& r : swimmers) {
+        const qint64 count = seeded.value(r.at(6).toLongLong(), 0);
+        if (count < 1)
+            continue;
+        r[6] = count;
+        out.push_back(std::move(r));
+    }
+    return out;
 }
 
 // The line of one selected row. Format A reads the entry's event here (its description, and whether
@@ -200,15 +219,19 @@ struct Stopped {
     QString title;
 };
 
-// The lines built and written under the busy pointer and "Exporting..."; both are gone before any
-// message is shown.
-Stopped exported(CommaFormat format, const QString& path, const std::vector<QVariantList>& rows)
+// The lines built (format B's counts made) and written under the busy pointer and "Exporting...";
+// both are gone before any message is shown. Format B without a seeded swimmer writes no file.
+Stopped exported(CommaFormat format, const QString& path, std::vector<QVariantList> rows)
 {
     BusyPointer busy;
     notifier().progressNotice(S(commamsg::Exporting));
     Stopped stopped;
     try {
-        if (!writeLines1252(path, linesOf(format, rows)))
+        if (format == CommaFormat::B)
+            rows = seededOnly(std::move(rows));
+        if (rows.empty())
+            stopped = {S(commamsg::NoData), S(commamsg::CancelledTitle)};
+        else if (!writeLines1252(path, linesOf(format, rows)))
             stopped = {QString::fromLatin1(FileNotWrittenReason).arg(path), S(NotSavedTitle)};
     } catch (const DbError& e) {
         stopped = {notSavedReason(e), S(commamsg::CancelledTitle)};
@@ -220,7 +243,8 @@ Stopped exported(CommaFormat format, const QString& path, const std::vector<QVar
 
 QStringList commaLines(CommaFormat format, qint32 teamId)
 {
-    return linesOf(format, commaSelection(format, teamId));
+    std::vector<QVariantList> rows = commaSelection(format, teamId);
+    return linesOf(format, format == CommaFormat::B ? seededOnly(std::move(rows)) : rows);
 }
 
 bool writeCommaExport(CommaFormat format, const QString& path, qint32 teamId)
@@ -238,7 +262,7 @@ bool writeCommaExport(CommaFormat format, const QString& path, qint32 teamId)
         MsgBox(S(commamsg::NoData), vb::OKOnly + vb::Critical, S(commamsg::CancelledTitle));
         return false;
     }
-    const Stopped stopped = exported(format, path, rows);
+    const Stopped stopped = exported(format, path, std::move(rows));
     if (!stopped.text.isEmpty()) {
         MsgBox(stopped.text, vb::OKOnly + vb::Critical, stopped.title);
         return false;

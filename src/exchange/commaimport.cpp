@@ -2,6 +2,7 @@
 
 #include "common/printreport.h"
 #include "common/reportheaders.h"
+#include "exchange/fileseed.h"
 #include "exchange/headersheetrun.h"
 #include "exchange/notimported.h"
 #include "platform/db/database.h"
@@ -168,9 +169,16 @@ bool heatLane(const QString& k, const QString& l, QString& heat, QString& lane)
     return true;
 }
 
+// A name or text as a note quotes it: its first characters only, so a cell of any length makes a
+// box of a few lines.
+QString quoted(const QString& text)
+{
+    return text.left(commaimportmsg::NoteMostQuoted);
+}
+
 void heatLaneNote(const QString& first, const QString& last)
 {
-    MsgBox(QString::fromLatin1(commaimportmsg::HeatLaneNote).arg(first, last));
+    MsgBox(QString::fromLatin1(commaimportmsg::HeatLaneNote).arg(quoted(first), quoted(last)));
 }
 
 } // namespace
@@ -403,7 +411,8 @@ QString noSeed(bool diving)
 }
 
 // The seed time stored for a line in a meet entered by time; text that makes no time (no
-// well-formed time, or none above 0) enters without a time, as a blank seed does.
+// well-formed time, none above 0, or a swim under 10 seconds) enters without a time, as a blank
+// seed does.
 QString seedSeconds(const QString& typed, bool diving)
 {
     QString seconds;
@@ -417,15 +426,21 @@ QString seedSeconds(const QString& typed, bool diving)
             seconds = TimeToSeconds(time, diving);
     }
     seconds = seconds.trimmed();
+    if (!diving)
+        seconds = swimSeedFromFile(seconds);
     return seconds.isEmpty() || seconds.size() > 10 || !(Val(seconds) > 0) ? noSeed(diving) : seconds;
 }
 
-// A seed text the director meant as a time: a point or a colon, and a digit above 0. When such a
-// text makes no time, the note names it; a blank, "NT", "0.00" or "." need no word.
-bool meantAsTime(const QString& typed)
+// A seed text the director meant as a time: a point or a colon, and a digit above 0; in a swimming
+// event also digits alone that stand for under 10 seconds ("0932", "999"). When such a text makes
+// no time, the note names it; a blank, "NT", "0.00" or "." need no word.
+bool meantAsTime(const QString& typed, bool diving)
 {
     static const QRegularExpression digit(QStringLiteral("[1-9]"));
-    return (typed.contains(QLatin1Char('.')) || typed.contains(QLatin1Char(':'))) && typed.contains(digit);
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    if ((typed.contains(QLatin1Char('.')) || typed.contains(QLatin1Char(':'))) && typed.contains(digit))
+        return true;
+    return !diving && digits.match(typed).hasMatch() && Val(typed) > 0 && Val(typed) < 1000;
 }
 
 // One note for the file naming each line whose seed was meant as a time and made none.
@@ -462,7 +477,7 @@ QVector<Line> planLines(const QStringList& lines, Events& events)
         bool known = true;
         l.sex = sexLetter(c[ColSex], known);
         if (!known)
-            MsgBox(QString::fromLatin1(commaimportmsg::GenderNote).arg(l.first, l.last));
+            MsgBox(QString::fromLatin1(commaimportmsg::GenderNote).arg(quoted(l.first), quoted(l.last)));
         l.event = eventNumber(c[ColEvent]);
         l.complete = !l.team.trimmed().isEmpty() && !l.initials.isEmpty() && !l.first.isEmpty() && !l.last.isEmpty();
         l.valid = l.complete && events.valid(l.event);
@@ -478,8 +493,9 @@ QVector<Line> planLines(const QStringList& lines, Events& events)
                 l.seed = QStringLiteral("9999.55");
             } else {
                 l.seed = seedSeconds(c[ColSeed], ev.diving);
-                if (l.seed == noSeed(ev.diving) && meantAsTime(c[ColSeed]))
-                    unread << QString::fromLatin1(commaimportmsg::SeedNoteLine).arg(l.first, l.last, c[ColSeed]);
+                if (l.seed == noSeed(ev.diving) && meantAsTime(c[ColSeed], ev.diving))
+                    unread << QString::fromLatin1(commaimportmsg::SeedNoteLine)
+                                  .arg(quoted(l.first), quoted(l.last), quoted(c[ColSeed]));
             }
             if (l.kind == QLatin1String("R"))
                 l.legs = c.mid(ColLegs, 24);

@@ -55,13 +55,16 @@ inline constexpr const char* GenderNote =
     "MAKE A NOTE:  Gender missing on %1 %2. Defaulted to FEMALE, edit if necessary under ENTRIES.";
 inline constexpr const char* HeatLaneNote =
     "MAKE A NOTE:  Heat/Lane not correct on %1 %2. Defaulted to Heat 1 Lane 1, edit under ENTRIES.";
-// One note for the file: each line whose seed has a point or a colon and a digit above 0 and still
-// makes no time, "first last  "text"" a line, the first 20 of them.
+// One note for the file: each line whose seed has a point or a colon and a digit above 0, or is
+// digits standing for under 10 seconds, and still makes no time, "first last  "text"" a line, the
+// first 20 of them.
 inline constexpr const char* SeedNote =
     "MAKE A NOTE:  Seed time not read on:\r%1\rDefaulted to NO TIME, edit if necessary under ENTRIES.";
 inline constexpr const char* SeedNoteLine = "%1 %2  \"%3\"";
 inline constexpr const char* SeedNoteMore = "and %1 more";
 inline constexpr int SeedNoteMostNamed = 20;
+// Each name and text a note quotes: at most this many of its characters.
+inline constexpr int NoteMostQuoted = 40;
 inline constexpr const char* Summary = "Imported %1 individual entries.\r\rImported %2 relays.\r\r"
                                        "Imported %3 individual athletes.\r\rFAILED to import %4 entries.";
 inline constexpr const char* SummaryTitle = "Import Finished";

@@ -1,5 +1,6 @@
 #include "exchange/hy3import.h"
 
+#include "exchange/fileseed.h"
 #include "exchange/hy3reader.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
@@ -357,9 +358,14 @@ bool Reader::sexRefused(const EventInfo& ev)
 QString Reader::entrySeed(const QString& raw, const EventInfo& ev) const
 {
     QString seed = Val(raw) == 0 ? QStringLiteral("9999.55") : raw;
-    if (!m_heatLane && m_screen.convert && !ev.diving) {
+    // By time no swim is under 10 seconds, as read or as converted (a time under 10 shows as no text,
+    // which the conversion would turn into a blank seed).
+    const bool swim = !m_heatLane && !ev.diving;
+    if (swim)
+        seed = swimSeedFromFile(seed);
+    if (swim && m_screen.convert) {
         const QString shown = SecondsToTime(seed, false);
-        seed = TimeToSeconds(FactorTime(shown, m_screen.factor), false);
+        seed = swimSeedFromFile(TimeToSeconds(FactorTime(shown, m_screen.factor), false));
     }
     return seed;
 }

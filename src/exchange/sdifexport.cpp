@@ -785,6 +785,17 @@ QString zipPathOf(const QString& path)
     return base + QStringLiteral(".ZIP");
 }
 
+// A name typed ending ".ZIP", in any case, names the archive: the file takes its own extension, so
+// the two never share a name (on Windows "Winter.zip" is "Winter.ZIP").
+QString apartFromZip(const QString& path, const QString& extension)
+{
+    if (!path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+        return path;
+    const QString base = path.chopped(4);
+    const QString own = QLatin1Char('.') + extension;
+    return base.endsWith(own, Qt::CaseInsensitive) ? base : base + own;
+}
+
 bool blank(const QString& s)
 {
     return s.trimmed().isEmpty();
@@ -980,12 +991,15 @@ SdifExportOutcome ExportNow(SdifExportSettings& s, const QString& St, const QStr
             // The suggestion carries its extension: a period in the meet's name is none, so the dialog
             // would add nothing to "St. Mary's Invi-RES". A name typed without one still gets "SD3",
             // so the file shows in the lists of SD3 files (our own import's among them).
-            suggested = CleanText(name) + (t >= 0 && t < 6 ? S(NameSuffixes[t]) : QString()) + QStringLiteral(".SD3");
+            suggested = FileNameText(name) + (t >= 0 && t < 6 ? S(NameSuffixes[t]) : QString()) +
+                        QStringLiteral(".SD3");
             filter = QStringLiteral("SD3 Files (*.sd3)");
             suffix = QStringLiteral("SD3");
         }
-        const QString path = prompts().saveFileNameWithSuffix(
-            QString(), folder.isEmpty() ? suggested : QDir(folder).filePath(suggested), filter, suffix);
+        const QString path = apartFromZip(
+            prompts().saveFileNameWithSuffix(
+                QString(), folder.isEmpty() ? suggested : QDir(folder).filePath(suggested), filter, suffix),
+            ExternalCall ? QStringLiteral("CVF") : QStringLiteral("SD3"));
         if (!path.trimmed().isEmpty() && path.contains(QLatin1Char('/'))) {
             MeetState& m = meetState();
             getsetup(m.SetupValues);

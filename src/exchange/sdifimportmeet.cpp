@@ -3,6 +3,7 @@
 #include "common/printreport.h"
 #include "common/reportheaders.h"
 #include "common/texthelpers.h"
+#include "exchange/fileseed.h"
 #include "exchange/merge.h"
 #include "exchange/mergefile.h"
 #include "exchange/notimported.h"
@@ -231,7 +232,8 @@ private:
     qint64 findSwimmer(const QString& first, const QString& last, const QDate& dob, const QString& dobSex,
                        const QString& sex, const QString& age, const QString& reg, bool& another) const;
     // An entry's values in the statements' order up to its event: course, seed (the finals time with
-    // option 2), round times, heats and lanes; times converted by the factor unless diving.
+    // option 2; a swim under 10 seconds is no time), round times, heats and lanes; times converted
+    // by the factor unless diving.
     QVariantList entryValues(const SdifRecord& r, const EntryColumns& c, int event, bool diving,
                              const Seeding& seeding) const;
     // The G0 lines from position i on, added to run; i is left on the last one taken.
@@ -500,7 +502,10 @@ QVariantList MeetImport::entryValues(const SdifRecord& r, const EntryColumns& c,
     }
     if (m_s.option == 2)
         seed = finals;
-    return {CourseLetter(r.field(c.course, c.course)), TimeToSeconds(seed, scoreEvent),
+    QString seedSeconds = TimeToSeconds(seed, scoreEvent);
+    if (!scoreEvent && !seeding.override)
+        seedSeconds = swimSeedFromFile(seedSeconds);
+    return {CourseLetter(r.field(c.course, c.course)), seedSeconds,
             resultSeconds(prelim, scoreEvent), resultSeconds(finals, scoreEvent), prelimHeat, prelimLane,
             seeding.override ? seeding.heat : finalHeat, seeding.override ? seeding.lane : finalLane, event};
 }

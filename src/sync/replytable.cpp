@@ -89,27 +89,59 @@ template <typename Unit> bool attributesWithin(const Unit* at, const Unit* end, 
     return true;
 }
 
-// The encoding an XML declaration at the start of `text` names, or empty: the declaration itself is
-// plain ASCII in every encoding the reader takes from it.
-QByteArray declaredEncoding(const QByteArray& text)
+bool xmlBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// What the XML declaration at the start of a text says of its encoding: nothing (no declaration, or
+// one without "encoding"), a name, or a name this scan cannot read (the declaration itself is plain
+// ASCII in every encoding the reader takes from it).
+struct Declared {
+    QByteArray name;
+    bool unreadable = false;
+};
+
+Declared declaredEncoding(const QByteArray& text)
 {
     const qsizetype from = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    if (text.mid(from, 5) != "<?xml")
+    if (text.mid(from, 5) != "<?xml" || text.size() <= from + 5 || !xmlBlank(text.at(from + 5)))
         return {};
     const qsizetype close = text.indexOf("?>", from);
     if (close < 0)
         return {};
     const QByteArray decl = text.mid(from, close - from);
-    qsizetype at = decl.indexOf("encoding");
-    if (at < 0)
+    const qsizetype found = decl.indexOf("encoding");
+    if (found < 0)
         return {};
-    at += 8;
-    while (at < decl.size() && (decl.at(at) == ' ' || decl.at(at) == '=' || decl.at(at) == '\t'))
-        ++at;
+    const Declared unreadable{{}, true};
+    if (decl.indexOf("encoding", found + 8) >= 0)
+        return unreadable;
+    // "encoding", blanks, "=", blanks and the quoted name, the blanks any of XML's four.
+    qsizetype at = found + 8;
+    const auto blanks = [&] {
+        while (at < decl.size() && xmlBlank(decl.at(at)))
+            ++at;
+    };
+    blanks();
+    if (at >= decl.size() || decl.at(at) != '=')
+        return unreadable;
+    ++at;
+    blanks();
     if (at >= decl.size() || (decl.at(at) != '"' && decl.at(at) != '\''))
-        return {};
+        return unreadable;
     const qsizetype end = decl.indexOf(decl.at(at), at + 1);
-    return end < 0 ? QByteArray() : decl.mid(at + 1, end - at - 1).trimmed();
+    if (end < 0)
+        return unreadable;
+    // A name as XML writes one: a letter, then letters, digits, ".", "_" and "-".
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto inName = [&](char c) {
+        return letter(c) || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+    };
+    const QByteArray name = decl.mid(at + 1, end - at - 1);
+    if (name.isEmpty() || !letter(name.front()) || !std::all_of(name.begin(), name.end(), inName))
+        return unreadable;
+    return {name, false};
 }
 
 bool decodedWithin(QStringDecoder& decode, const QByteArray& text, int bound)
@@ -121,10 +153,11 @@ bool decodedWithin(QStringDecoder& decode, const QByteArray& text, int bound)
 
 // The attribute bound checked in the code units the reader will read: a text marked as UTF-16 or
 // UTF-32 (a byte order mark, or "<" in that form) is decoded first, and so is one whose declaration
-// names an encoding other than UTF-8 (in UTF-7 an "=" need not be a byte "="); an encoding the
-// decoder does not know is refused, as the reader would refuse it. Any other text is read byte by
-// byte, as UTF-8 keeps the markup characters single bytes; it never holds a zero byte, except one
-// that declares a wider encoding after its first bytes, which is refused.
+// names an encoding other than UTF-8 (in UTF-7 or EBCDIC an "=" need not be a byte "="); an
+// encoding the decoder does not know is refused, as the reader would refuse it, and so is a
+// declaration whose encoding this scan cannot read. Any other text is read byte by byte, as UTF-8
+// keeps the markup characters single bytes; it never holds a zero byte, except one that declares a
+// wider encoding after its first bytes, which is refused.
 bool attributesWithinBound(const QByteArray& text, int bound)
 {
     const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(text, u'<');
@@ -135,9 +168,11 @@ bool attributesWithinBound(const QByteArray& text, int bound)
     }
     if (text.contains('\0'))
         return false;
-    const QByteArray declared = declaredEncoding(text);
-    if (!declared.isEmpty() && declared.compare("UTF-8", Qt::CaseInsensitive) != 0) {
-        QStringDecoder decode(declared.constData());
+    const Declared declared = declaredEncoding(text);
+    if (declared.unreadable)
+        return false;
+    if (!declared.name.isEmpty() && declared.name.compare("UTF-8", Qt::CaseInsensitive) != 0) {
+        QStringDecoder decode(declared.name.constData());
         return decode.isValid() && decodedWithin(decode, text, bound);
     }
     return attributesWithin(text.constData(), text.constData() + text.size(), bound);

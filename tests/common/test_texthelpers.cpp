@@ -128,6 +128,10 @@ TEST(SqlQuoteAndCleanText, ReplaceTheirCharacters)
     EXPECT_EQ(CleanText(QStringLiteral("1/2\\3")), QLatin1String("1-2-3"));
     EXPECT_EQ(CleanText(QStringLiteral("say \"hi\"")), QLatin1String("say 'hi'"));
     EXPECT_EQ(CleanText(QString()), QString());
+    // A file name suggested from a text holds none of the characters Windows refuses in one.
+    EXPECT_EQ(CleanText(QStringLiteral("Meet: A*B? C|D")), QLatin1String("Meet: A*B? C|D"));
+    EXPECT_EQ(FileNameText(QStringLiteral("Meet: A*B? C|D")), QLatin1String("Meet- A-B- C-D"));
+    EXPECT_EQ(FileNameText(QStringLiteral("A&B <C>/\\\"x\"")), QLatin1String("A-B  C --'x'"));
 }
 
 TEST(Messages, EventLimitAndNotAllowed)

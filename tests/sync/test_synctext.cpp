@@ -4,6 +4,8 @@
 #include "sync/replytable.h"
 #include "sync/synctext.h"
 
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -239,11 +241,20 @@ QByteArray wideElement(int count, const QByteArray& before = "<Corvalen success=
     return text + "/>" + after;
 }
 
-// Declared UTF-7, with every "=" and '"' written in its encoded form (the text holds no "+").
-QByteArray asUtf7(const QByteArray& ascii)
+// Declared UTF-7, with every "=" and '"' written in its encoded form (the text holds no "+"); `eq`
+// stands between "encoding" and the name in the declaration.
+QByteArray asUtf7(const QByteArray& ascii, const QByteArray& eq = "=")
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-7\"?>" +
+    return "<?xml version=\"1.0\" encoding" + eq + "\"UTF-7\"?>" +
            QByteArray(ascii).replace("=", "+AD0-").replace("\"", "+ACI-");
+}
+
+// Declared in the EBCDIC code page 037, where "=" is the byte 0x7E and '"' 0x7F: the declaration in
+// ASCII as the reader reads it first, the document after it in that code page.
+QByteArray asIbm037(const QByteArray& ascii, const QByteArray& eq = "=")
+{
+    QStringEncoder encode("IBM037");
+    return "<?xml version=\"1.0\" encoding" + eq + "\"IBM037\"?>" + QByteArray(encode(QString::fromLatin1(ascii)));
 }
 
 QByteArray asUtf16(const QByteArray& latin1)
@@ -270,8 +281,24 @@ TEST_F(SyncTextTest, AnElementWithMoreAttributesThanTheBoundIsRefusedUnread)
         // Declared UTF-7, where "=" and '"' may be written "+AD0-" and "+ACI-": no byte "=" at all.
         asUtf7(wideElement(bound + 1)),
         asUtf7(wideElement(100000)),
+        // Any of XML's blanks around the declaration's "=", line ends among them.
+        asUtf7(wideElement(bound + 1), "\n="),
+        asUtf7(wideElement(bound + 1), "=\n"),
+        asUtf7(wideElement(bound + 1), "\r="),
+        asUtf7(wideElement(bound + 1), "=\r"),
+        asUtf7(wideElement(bound + 1), "\r\n="),
+        asUtf7(wideElement(bound + 1), "=\r\n"),
+        asUtf7(wideElement(bound + 1), " \t\r\n=\r\n\t "),
+        asIbm037(wideElement(bound + 1)),
+        asIbm037(wideElement(bound + 1), "\n=\n"),
         // An encoding the reader does not know.
         "<?xml version=\"1.0\" encoding=\"X-NONE-SUCH\"?>" + wideElement(1),
+        // A declaration naming an encoding this scan cannot read.
+        "<?xml version=\"1.0\" encoding\f=\"UTF-7\"?>" + wideElement(1),
+        "<?xml version=\"1.0\" encoding=UTF-7?>" + wideElement(1),
+        "<?xml version=\"1.0\" encoding=\"UTF-7?>" + wideElement(1),
+        "<?xml version=\"1.0\" encoding=\" UTF-7\"?>" + wideElement(1),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" encoding=\"UTF-7\"?>" + wideElement(1),
     };
     for (const QByteArray& text : refused) {
         SCOPED_TRACE(text.left(60).toStdString());
@@ -285,7 +312,9 @@ TEST_F(SyncTextTest, AnElementWithMoreAttributesThanTheBoundIsRefusedUnread)
     // single-byte encoding.
     for (const QByteArray& text :
          {wideElement(bound), asUtf16(wideElement(bound)), asUtf7(wideElement(bound)),
-          "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + wideElement(bound)}) {
+          asUtf7(wideElement(bound), "\n="), asUtf7(wideElement(bound), "\r\n=\r\n"), asIbm037(wideElement(bound)),
+          "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + wideElement(bound),
+          "<?xml version=\"1.0\"\r\nencoding\r\n=\r\n'UTF-8'?>\r\n" + wideElement(bound)}) {
         const ReplyTable table = ReplyTable::parse(text);
         ASSERT_FALSE(table.refused());
         EXPECT_EQ(table.tagAttr(u"Team", 0, u"a0"), QStringLiteral("0"));

@@ -193,10 +193,15 @@ TEST_F(CommaTest, FormatsAAndBShowExportingWhileTheFileIsWritten)
     said.install();
     const QString file = path(QStringLiteral("ZARNComma.TXT"));
     QStringList shown; // the notice's texts and closings, with the messages shown so far
+    // A team whose one swimmer has no seeded entry.
+    exec("INSERT INTO teams (TEAMID, NAMEE, INITIALS, LSC) VALUES (3, 'YAK SWIM', 'YAK', 'IL')");
+    exec("INSERT INTO athletes (FIRST, LAST, IR, AGE, SEX, CLUB) VALUES ('Yul', 'Yoon', 'I', '10', 'M', 3)");
     ScopedAnswer<void(const QString&)> notice(notifier().progressNotice, [&](const QString& text) {
         shown << text + QStringLiteral(" (messages: %1, busy %2)").arg(said.messages().size()).arg(said.busyDepth());
-        // An event renamed while the notice shows: its lines, built after, carry the new name.
+        // An event renamed and a seed given while the notice shows: the lines and counts, made
+        // after, carry them.
         exec("UPDATE events SET STROKENAME = 'BACKSTROKE' WHERE EVENTNUM = 3");
+        exec("UPDATE entries SET SEEDTIME = '31.00' WHERE ATHLETEID = ?", {bea});
     });
     ScopedAnswer<void()> closing(notifier().closeProgressNotice, [&] {
         shown << QStringLiteral("closed, file %1, messages %2")
@@ -208,20 +213,23 @@ TEST_F(CommaTest, FormatsAAndBShowExportingWhileTheFileIsWritten)
         qint32 team;
         bool fault;        // the write fails
         const char* title; // the one message
+        bool noticed = true;
     } cases[] = {
         {CommaFormat::A, 0, false, "Successful save..."},
         {CommaFormat::B, 0, false, "Successful save..."},
         {CommaFormat::A, 0, true, "Not Saved"},
         {CommaFormat::B, 0, true, "Not Saved"},
         // A team without rows stops before the notice and the file.
-        {CommaFormat::A, 2, false, "Cancelled"},
-        {CommaFormat::B, 2, false, "Cancelled"},
+        {CommaFormat::A, 2, false, "Cancelled", false},
+        {CommaFormat::B, 2, false, "Cancelled", false},
+        // Format B counts under the notice: a team of swimmers without a seeded entry writes no file.
+        {CommaFormat::B, 3, false, "Cancelled"},
     };
     for (const auto& c : cases) {
         const std::string what = (c.format == CommaFormat::A ? "A " : "B ") + std::to_string(c.team) +
                                  (c.fault ? " failing" : "");
-        const bool selected = c.team == 0;
         exec("UPDATE events SET STROKENAME = 'FREESTYLE' WHERE EVENTNUM = 3");
+        exec("UPDATE entries SET SEEDTIME = '' WHERE ATHLETEID = ?", {bea});
         shown.clear();
         said.messages().clear();
         QFile::remove(file);
@@ -229,21 +237,27 @@ TEST_F(CommaTest, FormatsAAndBShowExportingWhileTheFileIsWritten)
             setTextWriteFault(c.fault ? TextWriteFault([](const QString&) { return true; }) : TextWriteFault());
         const bool saved = writeCommaExport(c.format, file, c.team);
         setTextWriteFault(previous);
-        EXPECT_EQ(saved, selected && !c.fault) << what;
+        EXPECT_EQ(saved, c.team == 0 && !c.fault) << what;
         // The notice opens before any message and closes, the file written or not, before the first.
         const QStringList expected =
-            selected ? QStringList{QStringLiteral("Exporting... (messages: 0, busy 1)"),
-                                   QStringLiteral("closed, file %1, messages 0").arg(int(saved))}
-                     : QStringList();
+            c.noticed ? QStringList{QStringLiteral("Exporting... (messages: 0, busy 1)"),
+                                    QStringLiteral("closed, file %1, messages 0").arg(int(saved))}
+                      : QStringList();
         EXPECT_EQ(shown, expected) << what;
         EXPECT_EQ(said.busyDepth(), 0) << what;
         EXPECT_EQ(said.titles(), QStringList{QString::fromLatin1(c.title)}) << what;
-        if (!selected) {
+        if (c.team != 0) {
             EXPECT_EQ(said.messages().front().text, QStringLiteral("No data entered yet.")) << what;
         }
         EXPECT_EQ(QFileInfo::exists(file), saved) << what;
         if (saved && c.format == CommaFormat::A) {
             EXPECT_TRUE(QString::fromLatin1(bytes(file)).contains(QLatin1String("BACKSTROKE"))) << what;
+        }
+        if (saved && c.format == CommaFormat::B) {
+            EXPECT_EQ(QString::fromLatin1(bytes(file)),
+                      QStringLiteral("Cole,Bea,9,F,TEST AQUATICS CLUB,654321BEACOL,1\r\n"
+                                     "\"Smith, Jr\",Ann,10,F,TEST AQUATICS CLUB,123456ANNSMI,2\r\n"))
+                << what;
         }
     }
     said.uninstall();

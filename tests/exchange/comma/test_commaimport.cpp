@@ -2,6 +2,7 @@
 
 #include "platform/savefailure.h"
 #include "platform/textfile.h"
+#include "seeding/seeding.h"
 #include "support/foreignlock.h"
 #include "support/printedreports.h"
 #include "store/eventlists.h"
@@ -127,7 +128,7 @@ TEST_F(CommaImportTest, SeedTimesAsTypedOrAsDigits)
     } cases[] = {
         {"1:05.32", 1, "65.32"}, {"65.32", 1, "65.32"}, {"10532", 1, "65.32"},  {"", 1, "9999.55"},
         {"0", 1, "9999.55"},     {"NT", 1, "9999.55"},  {"7000", 1, "9999.55"}, {"abc", 1, "9999.55"},
-        {"987", 1, "9999.55"},   {"", 5, ".95"},
+        {"987", 1, "9999.55", true}, {"", 5, ".95"},
         // Text with a point that makes no time enters without one, never as the fastest seed; when a
         // digit above 0 shows it was meant as a time, the note names it.
         {"N.T.", 1, "9999.55"}, {".", 1, "9999.55"}, {"0.00", 1, "9999.55"}, {"1:5.3", 1, "9999.55", true},
@@ -140,6 +141,11 @@ TEST_F(CommaImportTest, SeedTimesAsTypedOrAsDigits)
         // As results lists print them (a course letter), as a spreadsheet's time cell holds them.
         {"1:05.32Y", 1, "65.32"}, {"1:05.32L", 1, "65.32"}, {"29.50S", 1, "29.50"}, {"0:01:05.32", 1, "65.32"},
         {"00:01:05.32", 1, "65.32"}, {"65.", 1, "65.00"},
+        // No swim is under 10 seconds: a typo ("9.32" for "59.32") enters without a time, named, in
+        // every shape; a diving score under 10 is a score.
+        {"9.32", 1, "9999.55", true}, {"0:09.32", 1, "9999.55", true}, {"0:00:09.32", 1, "9999.55", true},
+        {"9.99", 1, "9999.55", true}, {"0932", 1, "9999.55", true}, {"999", 1, "9999.55", true},
+        {"10.00", 1, "10.00"}, {"1000", 1, "10.00"}, {"9.50", 5, "9.50"}, {"0950", 5, "9.50"},
     };
     QByteArray text;
     QStringList named;
@@ -161,23 +167,59 @@ TEST_F(CommaImportTest, SeedTimesAsTypedOrAsDigits)
         EXPECT_EQ(seeds[i], S(cases[i].stored)) << "seed " << cases[i].seed << " event " << cases[i].event;
 }
 
+// A typo of "9.32" for "59.32" seeds among the swimmers without a time, never in the fastest lane.
+TEST_F(CommaImportTest, ASeedUnderTenSecondsIsSeededWithTheNoTimes)
+{
+    const QByteArray text = "Sharks,SHK,Ann,Ash,11,,F,,1,59.00\r\n"
+                            "Sharks,SHK,Bea,Bay,11,,F,,1,9.32\r\n"
+                            "Sharks,SHK,Cal,Cod,11,,F,,1,1:05.00\r\n"
+                            "Sharks,SHK,Dee,Dow,11,,F,,1,NT\r\n"
+                            "Sharks,SHK,Eve,Eck,11,,F,,1,0932\r\n";
+    expectImportQuestion();
+    expectMsg(QString(),
+              QString::fromLatin1(commaimportmsg::SeedNote)
+                  .arg(QString::fromLatin1(commaimportmsg::SeedNoteLine).arg(S("Bea"), S("Bay"), S("9.32")) +
+                       QLatin1Char('\r') +
+                       QString::fromLatin1(commaimportmsg::SeedNoteLine).arg(S("Eve"), S("Eck"), S("0932"))),
+              vb::OK);
+    expectSummary(5, 0, 5, 0);
+    import(file(text));
+    SeedRun run;
+    run.Text1 = run.Text2 = S("1");
+    expectMsg(QString(), QString::fromLatin1(seedmsg::Complete).arg(S("1"), S("1")), vb::OK);
+    SEEDNOW(run);
+    verifyPrompts();
+    // Six lanes, fastest in 3, then 4, 2, 5: the two times first, then the three without one by name.
+    EXPECT_EQ(rows(S("SELECT a.FIRST, e.SEEDTIME, e.FINALHEAT, e.FINALLANE FROM entries e JOIN athletes a "
+                     "ON a.ID = e.ATHLETEID ORDER BY e.FINALLANE")),
+              (QStringList{S("Eve|9999.55|1|1"), S("Bea|9999.55|1|2"), S("Ann|59.00|1|3"), S("Cal|65.00|1|4"),
+                           S("Dee|9999.55|1|5")}));
+}
+
 TEST_F(CommaImportTest, TheSeedNoteNamesTwentyLinesAndCountsTheRest)
 {
-    QByteArray text;
-    QStringList named;
+    // A seed cell of 1 MB and a first name of 1 MB (with no sex letter): each note quotes the first 40
+    // characters of them.
+    const QByteArray huge(1 << 20, '7');
+    const QString quoted = QString::fromLatin1(huge.left(40));
+    QByteArray text = "Sharks,SHK,Long,Seed,11,,F,,1,1:5." + huge + "\r";
+    QStringList named{
+        QString::fromLatin1(commaimportmsg::SeedNoteLine).arg(S("Long"), S("Seed"), S("1:5.") + quoted.left(36))};
     for (int n = 1; n <= 22; ++n) {
         const QByteArray first = "Swimmer" + QByteArray::number(n);
         text += "Sharks,SHK," + first + ",Roe,11,,F,,1,1:5." + QByteArray::number(n) + "\r";
-        if (n <= 20)
+        if (n <= 19)
             named << QString::fromLatin1(commaimportmsg::SeedNoteLine)
                          .arg(QString::fromLatin1(first), S("Roe"), S("1:5.") + QString::number(n));
     }
-    named << QString::fromLatin1(commaimportmsg::SeedNoteMore).arg(2);
+    text += "Sharks,SHK," + huge + ",Roe,11,,,,0\r";
+    named << QString::fromLatin1(commaimportmsg::SeedNoteMore).arg(3);
     expectImportQuestion();
+    expectMsg(QString(), QString::fromLatin1(commaimportmsg::GenderNote).arg(quoted, S("Roe")), vb::OK);
     expectMsg(QString(), QString::fromLatin1(commaimportmsg::SeedNote).arg(named.join(QLatin1Char('\r'))), vb::OK);
-    expectSummary(22, 0, 22, 0);
+    expectSummary(23, 0, 24, 0);
     import(file(text));
-    EXPECT_EQ(value(S("SELECT COUNT(*) FROM entries WHERE SEEDTIME = '9999.55'")).toInt(), 22);
+    EXPECT_EQ(value(S("SELECT COUNT(*) FROM entries WHERE SEEDTIME = '9999.55'")).toInt(), 23);
 }
 
 TEST_F(CommaImportTest, ACrOnlyFileImportsEveryLineWithItsSeed)
@@ -284,15 +326,18 @@ TEST_F(CommaImportTest, HeatsAndLanesInAMeetByHeatAndLane)
                             // a seed that makes no time is ignored here: no seed note
                             "Sharks,SHK,Bea,Bay,11,,F,,1,1:5.3,3,\r\n"
                             "Sharks,SHK,Cal,Cod,11,,F,,1,,120,2\r\n"
-                            "Sharks,SHK,Dee,Dow,11,,F,,1,,0,3\r\n";
+                            "Sharks,SHK,Dee,Dow,11,,F,,1,,0,3\r\n"
+                            // nor does a seed under 10 seconds
+                            "Sharks,SHK,Eve,Eck,11,,F,,1,9.32,2,5\r\n";
     expectImportQuestion();
     expectHeatLaneNote("Bea", "Bay");
     expectHeatLaneNote("Cal", "Cod");
     expectHeatLaneNote("Dee", "Dow");
-    expectSummary(4, 0, 4, 0);
+    expectSummary(5, 0, 5, 0);
     import(file(text));
     EXPECT_EQ(rows(S("SELECT SEEDTIME, FINALHEAT, FINALLANE FROM entries ORDER BY EID")),
-              (QStringList{S("9999.55|2|4"), S("9999.55|1|1"), S("9999.55|1|1"), S("9999.55|1|1")}));
+              (QStringList{S("9999.55|2|4"), S("9999.55|1|1"), S("9999.55|1|1"), S("9999.55|1|1"),
+                           S("9999.55|2|5")}));
 }
 
 TEST_F(CommaImportTest, AgesOfNewAndFoundAthletes)

@@ -438,6 +438,15 @@ TEST_F(ExportTest, TheSaveDialogAddsTheSd3Extension)
         {"St. Mary's Invitational", false, "St. Mary's", "St. Mary's.SD3", "St. Mary's.ZIP"},
         {"St. Mary's Invitational", false, "Smith Jr.", "Smith Jr.SD3", "Smith Jr.ZIP"},
         {"St. Mary's Invitational", true, nullptr, "MERGEev1-2.CVF", "MERGEev1-2.ZIP"},
+        // A name typed as the archive's gives the file its own extension: the two never share a name.
+        {"St. Mary's Invitational", false, "Winter.ZIP", "Winter.SD3", "Winter.ZIP"},
+        {"St. Mary's Invitational", false, "Winter.zip", "Winter.SD3", "Winter.ZIP"},
+        {"St. Mary's Invitational", false, "Results.SD3.ZIP", "Results.SD3", "Results.ZIP"},
+        {"St. Mary's Invitational", true, "Merge.zip", "Merge.CVF", "Merge.ZIP"},
+        // A meet's name suggests no character a Windows file name may not hold.
+        {"Spring/Summer Splash", false, nullptr, "Spring-Summer S-RES.SD3", "Spring-Summer S-RES.ZIP"},
+        {"Meet: Finals Day", false, nullptr, "Meet- Finals Da-RES.SD3", "Meet- Finals Da-RES.ZIP"},
+        {"Who*? Swim|Meet", false, nullptr, "Who-- Swim-Meet-RES.SD3", "Who-- Swim-Meet-RES.ZIP"},
     };
     int n = 0;
     for (const auto& c : cases) {

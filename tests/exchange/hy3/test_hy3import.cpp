@@ -155,7 +155,9 @@ TEST_F(Hy3Import, SeedConversionByTime)
         const char* stored;
     };
     const Case cases[] = {{"32.45", 1.1F, "35.70"}, {"65.23", 1.1F, "71.75"}, {"", 1.1F, "9999.55"},
-                          {"0.00", 1.1F, "9999.55"}, {"32.45", 1.0F, "32.45"}};
+                          {"0.00", 1.1F, "9999.55"}, {"32.45", 1.0F, "32.45"},
+                          // converted under 10 seconds, or so in the file: no time
+                          {"10.50", 0.9F, "9999.55"}, {"9.32", 1.0F, "9999.55"}};
     for (const Case& c : cases) {
         meetDatabase().execute(QStringLiteral("DELETE FROM entries"));
         useFile(bytes({a1(), c1(QStringLiteral("CONV"), QStringLiteral("CONVERT CLUB")), d1(swimmer("F", 1, "A")),
@@ -172,6 +174,29 @@ TEST_F(Hy3Import, SeedConversionByTime)
                   QLatin1String(c.stored))
             << c.seed << " x " << c.factor;
     }
+}
+
+// No swim is under 10 seconds: by time such a seed, a swimmer's or a relay's, is no time; a diving
+// score under 10 stays a score. By heat and lane the seed seeds nothing and is kept as it stands.
+TEST_F(Hy3Import, ASwimmingSeedUnderTenSecondsIsNoTime)
+{
+    addEvent(9, QStringLiteral("GIRLS"), 1, QStringLiteral("DIVING"), QStringLiteral("I"), QStringLiteral("1"));
+    useFile(bytes({a1(), c1(QStringLiteral("FAST"), QStringLiteral("FAST CLUB")), d1(swimmer("F", 1, "QUICK")),
+                   e1(1, QStringLiteral("9.32")), e1(5, QStringLiteral("10.00")), e1(9, QStringLiteral("9.50")),
+                   f1(QStringLiteral("A"), QStringLiteral("F"), 4, QStringLiteral("9.32"))}));
+    const QString seeds = QStringLiteral("SELECT event, trim(seedtime) FROM entries ORDER BY EID");
+    ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+    script().reset();
+    lenient.install();
+    ASSERT_TRUE(IMPORTHY3BYTIME(screen));
+    EXPECT_EQ(rows(seeds), (QStringList{QStringLiteral("1|9999.55"), QStringLiteral("5|10.00"),
+                                        QStringLiteral("9|9.50"), QStringLiteral("4|9999.55")}));
+    meetDatabase().executeScript(QStringLiteral("DELETE FROM entries; DELETE FROM athletes; DELETE FROM relaynames"));
+    meetState().HeatLaneEntry = 1;
+    ASSERT_TRUE(ImportHY3HEATLANE(screen));
+    EXPECT_EQ(rows(QStringLiteral("SELECT trim(seedtime) FROM entries WHERE event = 1")),
+              QStringList{QStringLiteral("9.32")});
+    lenient.uninstall();
 }
 
 TEST_F(Hy3Import, TheFactorIsCheckedOnlyWhenConverting)

@@ -35,6 +35,13 @@ protected:
             out += r + "\r\n";
         return out + z0() + "\r\n";
     }
+
+    // An entry of the girls' 1 metre diving, event 31, added to the program.
+    Swim dive(const char* score)
+    {
+        addEvent(31, S("GIRLS"), S("9"), S("10"), 1, S("DIVING"));
+        return Swim{.event = "  31", .distance = "   1", .stroke = "H", .seed = score};
+    }
 };
 
 TEST_F(SdifImportMeetTest, AFileFromAnotherProgramBringsItsTeamSwimmersEntriesAndSplits)
@@ -93,21 +100,14 @@ TEST_F(SdifImportMeetTest, AFileFromAnotherProgramBringsItsTeamSwimmersEntriesAn
 
 TEST_F(SdifImportMeetTest, TheImportOptionsDecideWhatAnEntryHolds)
 {
-    addEvent(31, S("GIRLS"), S("9"), S("10"), 1, S("DIVING"));
     Swim free;
     free.seed = "   30.00";
     free.finals = " 1:02.34";
     Swim noFinals = free;
     noFinals.event = "   3";
     noFinals.finals = "";
-    Swim dive = free;
-    dive.event = "  31";
-    dive.distance = "   1";
-    dive.stroke = "H";
-    dive.seed = "  250.50";
-    dive.finals = "";
-    const QByteArray file = rays({d0(free), g0("Smith, Jane", {"30.10", "1:02.34"}), d0(noFinals), d0(dive),
-                                  d0(Swim{"Day, Cyd", "06152010", "09", "F", "  45"})});
+    const QByteArray file = rays({d0(free), g0("Smith, Jane", {"30.10", "1:02.34"}), d0(noFinals),
+                                  d0(dive("  250.50")), d0(Swim{"Day, Cyd", "06152010", "09", "F", "  45"})});
     const QString swims = S("SELECT EVENT, SEEDTIME, FINALTIME FROM entries ORDER BY EVENT");
     struct Case {
         int option;
@@ -133,6 +133,29 @@ TEST_F(SdifImportMeetTest, TheImportOptionsDecideWhatAnEntryHolds)
         EXPECT_EQ(one(S("SELECT COUNT(*) FROM athletes")), S("2")) << c.option;
         EXPECT_EQ(one(S("SELECT COUNT(*) FROM splits")), S("2")) << c.option;
     }
+}
+
+// No swim is under 10 seconds: such a seed is no time, as a swimmer's, a relay's and a finals time
+// made the seed; a result stays as swum and a diving score under 10 stays a score.
+TEST_F(SdifImportMeetTest, ASwimmingSeedUnderTenSecondsIsNoTime)
+{
+    const Swim fast{.seed = "    9.32"};
+    const Swim ten{.event = "   3", .seed = "   10.00"};
+    const Swim swum{.event = "   5", .seed = " 1:02.00", .finals = "    9.87"};
+    const QByteArray file =
+        rays({d0(fast), d0(ten), d0(swum), d0(dive("    9.50")), e0("A", " 19", "    9.32")});
+    const QString swims = S("SELECT EVENT, SEEDTIME, FINALTIME FROM entries ORDER BY EVENT");
+    ASSERT_TRUE(import(file));
+    EXPECT_EQ(rows(swims), QList<QStringList>({{S("1"), S("9999.55"), S(" ")},
+                                               {S("3"), S("10.00"), S(" ")},
+                                               {S("5"), S("62.00"), S("9.87")},
+                                               {S("19"), S("9999.55"), S(" ")},
+                                               {S("31"), S("9.50"), S(" ")}}));
+    // "Make Meet Time a Seed Time".
+    for (const char* t : {"teams", "athletes", "entries"})
+        db().execute(S("DELETE FROM %1").arg(QLatin1String(t)));
+    ASSERT_TRUE(import(file, 2));
+    EXPECT_EQ(one(S("SELECT SEEDTIME || '|' || FINALTIME FROM entries WHERE EVENT = 5")), S("9999.55|9.87"));
 }
 
 TEST_F(SdifImportMeetTest, ResultCodesKeepTheirMeaning)
