@@ -516,8 +516,6 @@ TEST_F(RealDisplayTest, TheAthleteScreenLiesWithinTheScreenInEveryKindOfMeet)
         view->scrollTo(index);
         const QPoint at = view->visualRect(index).center();
         QTest::mouseMove(view->viewport(), at);
-        // The list takes no click within a double click's time of opening.
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
         settle();
         EXPECT_EQ(textOf(QStringLiteral("txtcode")), QString::number(id));
