@@ -10,8 +10,8 @@
 #include "platform/val.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
-#include "store/notifier.h"
 #include "store/schema.h"
+#include "store/notifier.h"
 
 #include <QApplication>
 #include <QCheckBox>

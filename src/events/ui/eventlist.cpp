@@ -16,6 +16,8 @@
 #include "store/notifier.h"
 #include "store/setupelements.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -24,13 +26,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -453,8 +453,7 @@ void eventlist::buildControls()
     // It shows at least six events at once (a row more for a heading taller on the shown font).
     TDBGrid1->setMinimumHeight(TDBGrid1->horizontalHeader()->sizeHint().height() +
                                7 * TDBGrid1->verticalHeader()->defaultSectionSize() +
-                               TDBGrid1->horizontalScrollBar()->sizeHint().height() +
-                               2 * TDBGrid1->frameWidth());
+                               TDBGrid1->horizontalScrollBar()->sizeHint().height() + 2 * TDBGrid1->frameWidth());
     auto rows = std::make_unique<EventGridSource>();
     m_rows = rows.get();
     TDBGrid1->setSource(std::move(rows));
