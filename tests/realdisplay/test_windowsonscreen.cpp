@@ -87,20 +87,23 @@ QRect screenRect()
 // without a style of its own.
 std::string writeDesktopSettings(const Desktop& d)
 {
-    char folder[] = "/tmp/corvalen-desktop-XXXXXX";
-    if (!mkdtemp(folder))
+    std::error_code error;
+    std::string folder = (std::filesystem::temp_directory_path(error) / "corvalen-desktop-XXXXXX").string();
+    if (error || !mkdtemp(folder.data()))
         return std::string();
-    const std::string path = std::string(folder) + "/kdeglobals";
+    const std::string path = folder + "/kdeglobals";
     FILE* f = std::fopen(path.c_str(), "w");
-    if (!f)
+    if (!f) {
+        std::filesystem::remove_all(folder, error);
         return std::string();
+    }
     const std::string font = "DejaVu Sans," + std::to_string(d.fontPoints) + ",-1,5,50,0,0,0,0,0";
     const std::string fixed = "DejaVu Sans Mono," + std::to_string(d.fixedFontPoints) + ",-1,5,50,0,0,0,0,0";
     std::fprintf(f, "[General]\nfont=%s\nfixed=%s\nmenuFont=%s\ntoolBarFont=%s\nwidgetStyle=Fusion\n",
                  font.c_str(), fixed.c_str(), font.c_str(), font.c_str());
     std::fclose(f);
-    setenv("XDG_CONFIG_HOME", folder, 1);
-    setenv("XDG_CONFIG_DIRS", folder, 1);
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    setenv("XDG_CONFIG_DIRS", folder.c_str(), 1);
     setenv("XDG_CURRENT_DESKTOP", "KDE", 1);
     setenv("KDE_SESSION_VERSION", "5", 1);
     return folder;
