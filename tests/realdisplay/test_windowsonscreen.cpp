@@ -1,5 +1,6 @@
 #include "app/ui/areawindows.h"
 #include "app/ui/form1.h"
+#include "entries/athletes.h"
 #include "platform/db/database.h"
 #include "platform/ui/basewindow.h"
 #include "store/meetstate.h"
@@ -8,15 +9,20 @@
 #include "support/testmeet.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -24,8 +30,10 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -42,12 +50,64 @@
 // The windows on a real X server without a window manager, as a director's bare display shows them:
 // nothing there applies a maximised state or moves a window back onto the screen. The offscreen
 // platform does both, so only here does a window that relies on them show where it really stands.
+//
+// One process runs one desktop: the screen's size and the desktop's fonts, which Qt reads once, when
+// the application starts. REALDISPLAY_DESKTOP names it as "<width>x<height>,<font pt>,<fixed font pt>"
+// (CTest runs each desktop of tests/CMakeLists.txt); without it, 1280x800 with both fonts at 10 pt.
 
 namespace
 {
 
-constexpr int kScreenWidth = 1280;
-constexpr int kScreenHeight = 800;
+struct Desktop {
+    int width = 1280;
+    int height = 800;
+    int fontPoints = 10;      // the desktop's font, which the windows' text takes
+    int fixedFontPoints = 10; // its fixed-width font
+};
+
+Desktop desktopFromEnvironment()
+{
+    Desktop d;
+    const char* named = std::getenv("REALDISPLAY_DESKTOP");
+    if (named && *named)
+        std::sscanf(named, "%dx%d,%d,%d", &d.width, &d.height, &d.fontPoints, &d.fixedFontPoints);
+    return d;
+}
+
+const Desktop kDesktop = desktopFromEnvironment();
+
+QRect screenRect()
+{
+    return QRect(0, 0, kDesktop.width, kDesktop.height);
+}
+
+// The desktop's fonts as a KDE Plasma session hands them to every Qt program: its settings file
+// kdeglobals in the user's configuration folder, read by Qt's own platform theme of that desktop
+// (built into Qt, no plug-in). The style stays Qt's Fusion, which the program shows on any desktop
+// without a style of its own.
+std::string writeDesktopSettings(const Desktop& d)
+{
+    std::error_code error;
+    std::string folder = (std::filesystem::temp_directory_path(error) / "corvalen-desktop-XXXXXX").string();
+    if (error || !mkdtemp(folder.data()))
+        return std::string();
+    const std::string path = folder + "/kdeglobals";
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) {
+        std::filesystem::remove_all(folder, error);
+        return std::string();
+    }
+    const std::string font = "DejaVu Sans," + std::to_string(d.fontPoints) + ",-1,5,50,0,0,0,0,0";
+    const std::string fixed = "DejaVu Sans Mono," + std::to_string(d.fixedFontPoints) + ",-1,5,50,0,0,0,0,0";
+    std::fprintf(f, "[General]\nfont=%s\nfixed=%s\nmenuFont=%s\ntoolBarFont=%s\nwidgetStyle=Fusion\n",
+                 font.c_str(), fixed.c_str(), font.c_str(), font.c_str());
+    std::fclose(f);
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    setenv("XDG_CONFIG_DIRS", folder.c_str(), 1);
+    setenv("XDG_CURRENT_DESKTOP", "KDE", 1);
+    setenv("KDE_SESSION_VERSION", "5", 1);
+    return folder;
+}
 
 // Xvfb on a display number it chooses itself (-displayfd), started before the application connects
 // and stopped when the tests end (or with this process, should it die first).
@@ -55,7 +115,12 @@ class VirtualScreen
 {
 public:
     VirtualScreen() { start(); }
-    ~VirtualScreen() { stop(); }
+    ~VirtualScreen()
+    {
+        stop();
+        if (!m_settings.empty())
+            std::filesystem::remove_all(m_settings);
+    }
     VirtualScreen(const VirtualScreen&) = delete;
     VirtualScreen& operator=(const VirtualScreen&) = delete;
 
@@ -89,7 +154,9 @@ private:
                 dup2(quiet, STDERR_FILENO);
             }
             const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-dpi", "96",
+            const std::string size =
+                std::to_string(kDesktop.width) + "x" + std::to_string(kDesktop.height) + "x24";
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size.c_str(), "-dpi", "96",
                    "-nolisten", "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -119,9 +186,12 @@ private:
         }
         setenv("DISPLAY", (":" + number).c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
-        for (const char* v :
-             {"QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+        for (const char* v : {"QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                              "QT_FONT_DPI", "KDEHOME", "KDEDIRS"})
             unsetenv(v);
+        m_settings = writeDesktopSettings(kDesktop);
+        if (m_settings.empty())
+            m_failure = "the desktop's settings could not be written";
     }
 
     void stop()
@@ -136,6 +206,7 @@ private:
 
     pid_t m_pid = -1;
     std::string m_failure;
+    std::string m_settings; // the desktop's configuration folder
 };
 
 VirtualScreen& virtualScreen()
@@ -287,7 +358,8 @@ void fillWithLongestNames(Database& db)
                     widest("teams", "INITIALS").left(5) + QString::number(team), widest("teams", "LSC")});
     for (int athlete = 1; athlete <= 6; ++athlete)
         db.execute(QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, AGE, SEX, CLUB, SCHOOLYR, IR, MI, "
-                                  "NICKNAME) VALUES (?, ?, ?, '99', ?, ?, 'SR', 'I', 'W', ?)"),
+                                  "NICKNAME, BIRTHDATE, DOB) VALUES (?, ?, ?, '99', ?, ?, 'SR', 'I', 'W', ?, "
+                                  "'12/28/1926', '1926-12-28 00:00:00')"),
                    {9000 + athlete, widest("athletes", "FIRST"),
                     widest("athletes", "LAST").left(19) + QString::number(athlete),
                     athlete % 2 ? QStringLiteral("F") : QStringLiteral("M"), 901 + athlete % 3,
@@ -304,6 +376,21 @@ void fillWithLongestNames(Database& db)
             QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, SEEDTIME, FINALHEAT, FINALLANE) "
                            "VALUES (?, ?, 997, '1079.99', 1, ?)"),
             {90000 + athlete, 9000 + athlete, athlete});
+}
+
+// A screen on which every window must fit: 1280 wide or more. On a narrower one (1024 x 768) a wider
+// window is no fault; there only the main window is checked.
+bool windowsMustFit()
+{
+    return kDesktop.width >= 1280;
+}
+
+// Where CenterForm puts a window of `size` on the screen (no panels here).
+QRect centredOnScreen(const QSize& size)
+{
+    return QRect(QPoint(std::max(0, (kDesktop.width - size.width()) / 2),
+                        std::max(0, (kDesktop.height - size.height()) / 2)),
+                 size);
 }
 
 class RealDisplayTest : public WindowTest
@@ -323,10 +410,15 @@ protected:
             GTEST_SKIP() << why;
         }
         ASSERT_TRUE(kScreenStarted);
-        ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, kScreenWidth, kScreenHeight));
-        m_font = QApplication::font();
-        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-        ASSERT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("DejaVu Sans"));
+        ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), screenRect());
+        // The desktop's fonts reached the program through the desktop's platform theme.
+        ASSERT_EQ(virtualScreen().failure(), std::string());
+        const QFontInfo font(QApplication::font());
+        ASSERT_EQ(font.family(), QStringLiteral("DejaVu Sans"));
+        ASSERT_EQ(font.pointSize(), kDesktop.fontPoints);
+        const QFontInfo fixed(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        ASSERT_EQ(fixed.family(), QStringLiteral("DejaVu Sans Mono"));
+        ASSERT_EQ(fixed.pointSize(), kDesktop.fixedFontPoints);
         m_prompts = installPrompts(&m_answers);
         m_runner = installModalRunner(&m_answers);
         m_installed = true;
@@ -342,7 +434,6 @@ protected:
         if (m_installed) {
             installPrompts(m_prompts);
             installModalRunner(m_runner);
-            QApplication::setFont(m_font);
         }
         WindowTest::TearDown();
     }
@@ -358,7 +449,7 @@ protected:
     // The window's frame and each part a director must reach, on the screen.
     static void expectWholeOnScreen(BaseWindow* w, const std::string& name)
     {
-        const QRect screen(0, 0, kScreenWidth, kScreenHeight);
+        const QRect screen = screenRect();
         const QRect frame = serverFrame(static_cast<xcb_window_t>(w->winId()));
         EXPECT_TRUE(screen.contains(frame)) << name << " stands at " << describe(frame);
         const QRect area = serverArea(w);
@@ -374,7 +465,6 @@ protected:
     SafestAnswers m_answers;
     Prompts* m_prompts = nullptr;
     ModalRunner* m_runner = nullptr;
-    QFont m_font;
     bool m_installed = false;
 };
 
@@ -384,6 +474,8 @@ protected:
 // with every button in reach.
 TEST_F(RealDisplayTest, EveryRegisteredWindowLiesWithinTheScreen)
 {
+    if (!windowsMustFit())
+        GTEST_SKIP() << "a window wider than this screen is no fault";
     const QStringList names = WindowRegistry::registered();
     ASSERT_FALSE(names.isEmpty());
     for (const QString& name : names) {
@@ -396,16 +488,45 @@ TEST_F(RealDisplayTest, EveryRegisteredWindowLiesWithinTheScreen)
     }
 }
 
-// The athlete screen in each kind of meet (its lists show an age, or a grade at a school meet).
+// The athlete screen in each kind of meet (its lists show an age, or a grade at a school meet), and
+// a line picked from its athlete list, as the director picks it, loads that athlete.
 TEST_F(RealDisplayTest, TheAthleteScreenLiesWithinTheScreenInEveryKindOfMeet)
 {
+    if (!windowsMustFit())
+        GTEST_SKIP() << "a window wider than this screen is no fault";
     for (const auto& [type, masters] : {std::pair{1, 0}, std::pair{2, 0}, std::pair{3, -1}}) {
+        SCOPED_TRACE(type);
         meetState().MeetTypeCode = qint16(type);
         meetState().MastersMeet = qint16(masters);
         BaseWindow* w = WindowRegistry::get(QStringLiteral("FrmEntries"));
         ASSERT_NE(w, nullptr);
         showOnServer(w);
         expectWholeOnScreen(w, "FrmEntries in a meet of type " + std::to_string(type));
+
+        auto* names = find<QComboBox>(QStringLiteral("comboname"));
+        ASSERT_NE(names, nullptr);
+        ASSERT_GT(names->count(), 1);
+        const QString shown = textOf(QStringLiteral("txtcode"));
+        int line = 0;
+        while (line < names->count() && QString::number(pickListId(names->itemText(line))) == shown)
+            ++line;
+        ASSERT_LT(line, names->count());
+        const qint32 id = pickListId(names->itemText(line));
+        names->showPopup();
+        QAbstractItemView* view = names->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window(), 5000));
+        const QModelIndex index = view->model()->index(line, names->modelColumn());
+        view->scrollTo(index);
+        const QPoint at = view->visualRect(index).center();
+        QTest::mouseMove(view->viewport(), at);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        settle();
+        EXPECT_EQ(textOf(QStringLiteral("txtcode")), QString::number(id));
+        const QString last =
+            meetState()
+                .MeetDatabase->scalar(QStringLiteral("SELECT LAST FROM athletes WHERE ID = ?"), {id})
+                .toString();
+        EXPECT_EQ(textOf(QStringLiteral("text1(1)")), last);
         w->hide();
         WindowRegistry::unloadAll();
     }
@@ -426,7 +547,7 @@ const RestoreCase kRestoreCases[] = {
      [](QWidget* w) {
          xcb_connection_t* c = xConnection();
          const auto window = static_cast<xcb_window_t>(w->winId());
-         const uint32_t whole[] = {0, 0, kScreenWidth, kScreenHeight};
+         const uint32_t whole[] = {0, 0, uint32_t(kDesktop.width), uint32_t(kDesktop.height)};
          xcb_configure_window(c, window,
                               XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
                                   XCB_CONFIG_WINDOW_HEIGHT,
@@ -437,6 +558,22 @@ const RestoreCase kRestoreCases[] = {
      }},
 };
 
+// Every item of the main window's menu bar on the bar itself, none behind its extension button.
+void expectWholeMenuBar(QMainWindow& main, const std::string& when)
+{
+    QMenuBar* bar = main.menuBar();
+    QCoreApplication::processEvents();
+    const auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    EXPECT_TRUE(extension && !extension->isVisible()) << when << ": the menu bar shows its extension";
+    for (QAction* a : bar->actions()) {
+        if (!a->isVisible())
+            continue;
+        EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(a)))
+            << when << ": \"" << a->text().toStdString() << "\" is past the menu bar's " << bar->width()
+            << " px";
+    }
+}
+
 } // namespace
 
 // The results screen asks to be maximised: with nothing to act on that, it takes the screen itself,
@@ -444,8 +581,10 @@ const RestoreCase kRestoreCases[] = {
 // centred, not to the screen it filled.
 TEST_F(RealDisplayTest, TheResultsScreenFillsTheScreenAndRestoresToItsOwnSize)
 {
-    const QRect screen(0, 0, kScreenWidth, kScreenHeight);
-    const QRect restored(0, (kScreenHeight - 740) / 2, kScreenWidth, 740);
+    if (!windowsMustFit())
+        GTEST_SKIP() << "a window wider than this screen is no fault";
+    const QRect screen = screenRect();
+    const QRect restored = centredOnScreen(QSize(1280, 740).boundedTo(screen.size()));
     for (const RestoreCase& k : kRestoreCases) {
         SCOPED_TRACE(k.how);
         BaseWindow* w = WindowRegistry::get(QStringLiteral("ENTERINGRESULTS"));
@@ -465,29 +604,48 @@ TEST_F(RealDisplayTest, TheResultsScreenFillsTheScreenAndRestoresToItsOwnSize)
     }
 }
 
-// The main window started maximised (as the upgrade program restarts it) fills the screen, its whole
-// menu bar in view, and restored goes back to the size it had before, centred, not to the screen.
-TEST_F(RealDisplayTest, TheMainWindowStartedMaximisedFillsTheScreenAndRestoresToItsOwnSize)
+// The main window's own size has the room of its whole menu bar, as far as the screen is wide. Started
+// maximised (as the upgrade program restarts it, or started on a screen narrower than its menu bar
+// and frame), it fills the screen with the whole menu bar; restored, by the program or by a window
+// manager, it takes that size, centred, not the screen's and not a smaller one that cuts the menu. A
+// normal start on a screen with the room opens at that size.
+TEST_F(RealDisplayTest, TheMainWindowHasTheRoomOfItsWholeMenuBarStartedMaximisedOrNot)
 {
-    const QRect screen(0, 0, kScreenWidth, kScreenHeight);
-    for (const RestoreCase& k : kRestoreCases) {
-        SCOPED_TRACE(k.how);
-        Form1 main;
-        main.setArguments({QString::fromLatin1(MaximizedArgument)});
-        const QSize own = main.size();
-        ASSERT_NE(own, screen.size());
-        main.showMainWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&main, 5000));
-        const QRect filled = settledArea(&main, [&](const QRect& a) { return a == screen; });
-        EXPECT_EQ(filled, screen) << describe(filled);
-        EXPECT_TRUE(main.windowState() & Qt::WindowMaximized);
-        EXPECT_LE(main.menuBar()->sizeHint().width(), main.menuBar()->width());
-        k.restore(&main);
-        const QRect back = settledArea(&main, [&](const QRect& a) { return a.size() == own; });
-        EXPECT_EQ(back.size(), own) << describe(back);
-        EXPECT_FALSE(main.windowState() & Qt::WindowMaximized);
-        EXPECT_TRUE(screen.contains(back)) << describe(back);
-        main.hide();
+    const QRect screen = screenRect();
+    for (const bool maximised : {true, false}) {
+        for (const RestoreCase& k : kRestoreCases) {
+            SCOPED_TRACE(std::string(maximised ? "started maximised, restored " : "started, restored ") +
+                         k.how);
+            Form1 main;
+            if (maximised)
+                main.setArguments({QString::fromLatin1(MaximizedArgument)});
+            main.showMainWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&main, 5000));
+            const int need = main.menuBar()->sizeHint().width();
+            if (!maximised && windowsMustFit()) {
+                // The normal start on a screen with the room: its own size, the whole menu bar.
+                EXPECT_FALSE(main.windowState() & Qt::WindowMaximized);
+                const QRect own = settledArea(&main, [&](const QRect& a) { return a.width() >= need; });
+                EXPECT_EQ(own.size(), QSize(std::max(800, need), 560)) << describe(own);
+                EXPECT_TRUE(screen.contains(own)) << describe(own);
+                expectWholeMenuBar(main, "started");
+                main.hide();
+                break;
+            }
+            const QRect filled = settledArea(&main, [&](const QRect& a) { return a == screen; });
+            EXPECT_EQ(filled, screen) << describe(filled);
+            EXPECT_TRUE(main.windowState() & Qt::WindowMaximized);
+            expectWholeMenuBar(main, "filling the screen");
+            k.restore(&main);
+            const int width = std::min(need, screen.width());
+            const QRect back = settledArea(&main, [&](const QRect& a) { return a.width() == width; });
+            EXPECT_EQ(back.size(), QSize(width, 560)) << describe(back);
+            EXPECT_FALSE(main.windowState() & Qt::WindowMaximized);
+            EXPECT_TRUE(screen.contains(back)) << describe(back);
+            if (need <= screen.width())
+                expectWholeMenuBar(main, "restored");
+            main.hide();
+        }
     }
 }
 
@@ -495,7 +653,9 @@ TEST_F(RealDisplayTest, TheMainWindowStartedMaximisedFillsTheScreenAndRestoresTo
 // the size it had, centred.
 TEST_F(RealDisplayTest, AWindowMaximisedWhileShownFillsTheScreenAndRestores)
 {
-    const QRect screen(0, 0, kScreenWidth, kScreenHeight);
+    if (!windowsMustFit())
+        GTEST_SKIP() << "a window wider than this screen is no fault";
+    const QRect screen = screenRect();
     BaseWindow* w = WindowRegistry::get(QStringLiteral("eventlist"));
     ASSERT_NE(w, nullptr);
     showOnServer(w);
@@ -506,9 +666,7 @@ TEST_F(RealDisplayTest, AWindowMaximisedWhileShownFillsTheScreenAndRestores)
     EXPECT_EQ(filled, screen) << describe(filled);
     EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
     w->setWindowState(w->windowState() & ~Qt::WindowMaximized);
-    QRect centred(QPoint(0, 0), own.size());
-    centred.moveCenter(screen.center());
-    centred.moveTopLeft(QPoint(std::max(0, centred.x()), std::max(0, centred.y())));
+    const QRect centred = centredOnScreen(own.size());
     const QRect back = settledArea(w, [&](const QRect& a) { return a.size() == own.size(); });
     EXPECT_EQ(back.size(), own.size()) << describe(back);
     EXPECT_LE(std::abs(back.x() - centred.x()), 1) << describe(back);

@@ -484,14 +484,16 @@ void Form1::showMainWindow()
     const int available = where ? where->availableGeometry().width() : needed;
     // Room for the window's own frame.
     constexpr int frameAllowance = 16;
+    // Its own size, which a restore from the maximised state goes back to, has that room too, as far
+    // as the screen has it.
+    resize(std::min(std::max(width(), needed), available), height());
     if (m_openMaximized || needed + frameAllowance > available) {
         // Without a window manager nothing acts on the maximised state: the window takes the screen's
-        // area itself, so its menu bar is not cut at its starting size; restored, it has that size.
+        // area itself, so its menu bar is not cut at its starting size.
         showMaximized();
         m_screenFill.fill(this);
         return;
     }
-    resize(std::max(width(), needed), height());
     show();
 }
 

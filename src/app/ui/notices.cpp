@@ -7,10 +7,12 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -235,9 +237,24 @@ void NoticeWindow::fitText()
 {
     ensurePolished(); // the texts' own fonts count
     m_layout->invalidate();
-    const int width = std::max(this->width(), m_layout->totalMinimumSize().width());
+    const int designed = height();
+    fitTextAt(std::max(width(), m_layout->totalMinimumSize().width()), designed);
+    // Taller than the screen leaves (with a window manager's title bar), the window widens so that
+    // its texts wrap into fewer lines, as far as the screen's width allows.
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    const int room = area.height() - 40;
+    const int widest = area.width() - 16;
+    while (height() > room && width() < widest)
+        fitTextAt(std::min(widest, width() + std::max(20, width() / 20)), designed);
+}
+
+void NoticeWindow::fitTextAt(int width, int designedHeight)
+{
     const int wrapped = m_layout->hasHeightForWidth() ? m_layout->totalHeightForWidth(width) : 0;
-    setFixedSize(width, std::max({height(), wrapped, m_layout->totalMinimumSize().height()}));
+    setFixedSize(width, std::max({designedHeight, wrapped, m_layout->totalMinimumSize().height()}));
     // then by what the laid-out texts still lack
     for (int round = 0; round < 3; ++round) {
         m_layout->activate();

@@ -29,6 +29,8 @@ protected:
     // Grows the window to the height its texts need at its width (and the width of any unwrapped
     // line), as the desktop's font may be larger than the one the size was chosen for.
     void fitText();
+    // The size its texts need at that width, never below the designed height.
+    void fitTextAt(int width, int designedHeight);
     void load() override { centerForm(); }
 
     QVBoxLayout* m_layout;

@@ -207,11 +207,12 @@ void FrmEntries::buildControls()
         ctl::frame(this, QStringLiteral("Frame5"), QStringLiteral("----------------------Select Athletes"));
     auto* f5 = new QVBoxLayout(Frame5);
     auto* frame6 = ctl::frame(Frame5, QStringLiteral("Frame6"), QString());
-    auto* f6 = new QHBoxLayout(frame6);
+    // Two to a row: a row of three would set the window's width with the desktop's larger fonts.
+    auto* f6 = new QGridLayout(frame6);
     const char* sexCaptions[] = {nullptr, "Show Female", "Show Male", "Show BOTH"};
     for (int i : {3, 2, 1}) {
         OptSex[i] = ctl::option(frame6, QStringLiteral("OptSex"), i, S(sexCaptions[i]));
-        f6->addWidget(OptSex[i]);
+        f6->addWidget(OptSex[i], (3 - i) / 2, (3 - i) % 2);
     }
     OptSex[3]->setChecked(true);
     f5->addWidget(frame6);
@@ -233,9 +234,12 @@ void FrmEntries::buildControls()
     f5->addWidget(frame3);
     comboname = ctl::comboBox(Frame5, QStringLiteral("comboname"));
     comboname->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    // Likewise: the name, age and team of a line, without the id that follows them.
+    // Likewise: the name, age and team of a line, without the id that follows them, where the window
+    // has the room (load()); the fixed font sets no minimum of the window's width, as its lines may
+    // be cut short.
     comboname->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     comboname->setMinimumContentsLength(kPickListShown);
+    comboname->setMinimumWidth(1);
     f5->addWidget(comboname);
     right->addWidget(Frame5);
 
@@ -450,8 +454,12 @@ void FrmEntries::load()
     EventLimit = settings.eventLimit;
     MeetCourseLetter = settings.courseLetter;
     AgeUpDate = settings.ageUpDate;
-    // Opened tall enough for the grid's 40 rows, as far as the screen allows.
+    // Opened tall enough for the grid's 40 rows, and wide enough for the athlete list's whole lines, as
+    // far as the screen allows (with the frame a window manager adds).
     adjustSize();
+    if (screen())
+        resize(std::max(width(), std::min(sizeHint().width(), screen()->availableGeometry().width() - 16)),
+               height());
     const int forty = TDBGrid1->verticalHeader()->defaultSectionSize() * 40 +
                       TDBGrid1->horizontalHeader()->sizeHint().height() + 2 * TDBGrid1->frameWidth();
     // never taller than a 1280 x 800 desktop leaves (title bar and panel), whatever the screen

@@ -167,12 +167,16 @@ void eventlist::buildControls()
     auto* left = new QVBoxLayout;
     left->setSpacing(3);
     editor->addLayout(left);
+    // The column's captions wrap at the width of its button, on the font shown: fewer lines, so the
+    // window's height fits a 768 screen with the desktop's larger fonts.
+    const int leftWidth =
+        std::max(190, QPushButton(QStringLiteral("&ADD/CHANGE Active Event")).sizeHint().width());
     auto* frame8 = ctl::frame(this, QStringLiteral("Frame8"), QString());
     frameLayout(new QVBoxLayout(frame8))
         ->addWidget(wrapped(
             ctl::label(frame8, QStringLiteral("Label11"),
                        QStringLiteral("Specify the EVENT NUMBER of the event with which you are working.")),
-            180));
+            leftWidth - 14));
     left->addWidget(frame8);
     left->addWidget(Label12 = ctl::label(this, QStringLiteral("Label12"), QStringLiteral("Events in Meet")));
     auto* active = new QHBoxLayout;
@@ -186,17 +190,20 @@ void eventlist::buildControls()
         wrapped(ctl::label(this, QStringLiteral("Label9"),
                            QStringLiteral("Click ADD/CHANGE to commit choices made for each event. Enter new "
                                           "number in ACTIVE EVENT box for new event.")),
-                190));
+                leftWidth));
     left->addWidget(
         cmdAdd = ctl::button(this, QStringLiteral("cmdAdd"), QStringLiteral("&ADD/CHANGE Active Event")));
     left->addStretch(1);
-    // multi-age events
-    left->addWidget(
+    // multi-age events: placed beside the split settings (below), where the row has the height
+    auto* multi = new QVBoxLayout;
+    multi->setSpacing(3);
+    multi->addWidget(
         wrapped(ctl::label(this, QStringLiteral("Label19"),
                            QStringLiteral("Add an Event then click below to set up the Muli Event:")),
-                190));
-    left->addWidget(CmdMulti = ctl::button(this, QStringLiteral("CmdMulti"),
-                                           QStringLiteral("Create/Edit Multi Age Events")));
+                leftWidth));
+    multi->addWidget(CmdMulti = ctl::button(this, QStringLiteral("CmdMulti"),
+                                            QStringLiteral("Create/Edit Multi Age Events")));
+    multi->addStretch(1);
 
     auto* lists = new QGridLayout;
     lists->setVerticalSpacing(3);
@@ -215,9 +222,14 @@ void eventlist::buildControls()
                     {7, "Label5", "Seed ORDER PRELIMS:", "CmdAll2"},
                     {8, "Label13", "Seed ORDER FINALS:", "CmdAll4"},
                     {1, "Label1", "Event TYPE:", "CmdAll3"}};
+    // The captions wrap at the width of the longest that fits one line on the font shown.
+    int labelWidth = 115;
+    for (const char* caption :
+         {"Seed ORDER PRELIMS:", "Seed ORDER FINALS:", "Prelim Num. of Lanes:", "Final Num. of Lanes:"})
+        labelWidth = std::max(labelWidth, fontMetrics().horizontalAdvance(S(caption)) + 2);
     int r = 1;
     for (const auto& l : listRows) {
-        lists->addWidget(wrapped(ctl::label(this, S(l.label), S(l.caption)), 115), r, 0);
+        lists->addWidget(wrapped(ctl::label(this, S(l.label), S(l.caption)), labelWidth), r, 0);
         QComboBox* c = Combo1[l.index] =
             ctl::comboBox(this, ctl::arrayName(QStringLiteral("Combo1"), l.index));
         // As wide as its longest item, so a choice shows whole ("SLOW to FAST Seeding").
@@ -232,13 +244,15 @@ void eventlist::buildControls()
     }
     connect(Combo1[6], &QComboBox::activated, this, &eventlist::rounds_Click);
     lists->addWidget(
-        wrapped(ctl::label(this, QStringLiteral("Label7"), QStringLiteral("Prelim Num. of Lanes:")), 115), r,
-        0);
+        wrapped(ctl::label(this, QStringLiteral("Label7"), QStringLiteral("Prelim Num. of Lanes:")),
+                labelWidth),
+        r, 0);
     lists->addWidget(TxtPrelimLanes = ctl::textBox(this, QStringLiteral("TxtPrelimLanes")), r++, 1,
                      Qt::AlignLeft);
     lists->addWidget(
-        wrapped(ctl::label(this, QStringLiteral("Label8"), QStringLiteral("Final Num. of Lanes:")), 115), r,
-        0);
+        wrapped(ctl::label(this, QStringLiteral("Label8"), QStringLiteral("Final Num. of Lanes:")),
+                labelWidth),
+        r, 0);
     auto* finalLanes = new QHBoxLayout;
     finalLanes->addWidget(TxtFinalLanes = ctl::textBox(this, QStringLiteral("TxtFinalLanes")));
     finalLanes->addWidget(ctl::label(this, QStringLiteral("Label10"), QStringLiteral("(3-12)")));
@@ -423,6 +437,7 @@ void eventlist::buildControls()
     ChkExclude->setChecked(true);
     split->addWidget(Frame2, 0, 0);
     Frame2->setVisible(false);
+    actions->addLayout(multi);
 
     // --- the grid, and the buttons below it
     auto* gridHead = new QHBoxLayout;

@@ -132,6 +132,11 @@ frmcombineevents::frmcombineevents()
     l->addWidget(frame);
     for (QLineEdit* e : {TxtFrom, TxtTo, Text1, Text2})
         e->setMaxLength(3);
+    // Tall enough for its wrapped texts at its width: Qt's own first size stops at two thirds of the
+    // screen's height, which cuts them on a 768 screen with the desktop's larger fonts.
+    ensurePolished();
+    const int width = sizeHint().width();
+    resize(width, l->totalHeightForWidth(width));
     setCancelButton(cancel);
     setKeyPreview(true);
     connect(cancel, &QPushButton::clicked, this, [this] {

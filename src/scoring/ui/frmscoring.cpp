@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace
 {
 QString S(const char* text)
@@ -220,11 +222,15 @@ frmscoring::frmscoring()
     row2->addLayout(report);
     combotop = ctl::comboBox(this, QStringLiteral("combotop"));
     comboTopIndiv = ctl::comboBox(this, QStringLiteral("comboTopIndiv"));
-    report->addWidget(ctl::label(this, QStringLiteral("Label8"), QStringLiteral("Show How Many TEAMS on report?"), combotop));
-    report->addWidget(combotop);
-    report->addWidget(
-        ctl::label(this, QStringLiteral("Label9"), QStringLiteral("Show How Many INDIVS on report?"), comboTopIndiv));
-    report->addWidget(comboTopIndiv);
+    // The questions wrap: on one line each they set the window's width with the desktop's larger fonts.
+    for (const auto& [name, question, box] :
+         {std::tuple{"Label8", "Show How Many TEAMS on report?", combotop},
+          std::tuple{"Label9", "Show How Many INDIVS on report?", comboTopIndiv}}) {
+        QLabel* l = ctl::label(this, S(name), S(question), box);
+        l->setWordWrap(true);
+        report->addWidget(l);
+        report->addWidget(box);
+    }
     report->addStretch(1);
 
     // The run.
