@@ -167,12 +167,8 @@ void ResultsMeetTest::openResultsScreen(const std::function<void(ENTERINGRESULTS
     settle();
 }
 
-bool ResultsMeetTest::typeLeavingCellOpen(Grid* grid, int row, int col, const QString& text)
+void ResultsMeetTest::typeKeys(Grid* grid, const QString& text)
 {
-    grid->setFocus();
-    settle();
-    grid->setCurrentCell(row, col);
-    settle();
     for (const QChar c : text) {
         QWidget* target = QApplication::focusWidget();
         if (!target || !(target == grid || grid->isAncestorOf(target)))
@@ -180,6 +176,15 @@ bool ResultsMeetTest::typeLeavingCellOpen(Grid* grid, int row, int col, const QS
         QTest::keyClicks(target, QString(c));
     }
     settle();
+}
+
+bool ResultsMeetTest::typeLeavingCellOpen(Grid* grid, int row, int col, const QString& text)
+{
+    grid->setFocus();
+    settle();
+    grid->setCurrentCell(row, col);
+    settle();
+    typeKeys(grid, text);
     return grid->editing();
 }
 

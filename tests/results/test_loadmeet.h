@@ -67,6 +67,8 @@ protected:
     // Opens the results screen through the main window's command and runs `script` on it; the script
     // ends by leaving the screen.
     void openResultsScreen(const std::function<void(ENTERINGRESULTS*)>& script);
+    // Types key by key into whatever of `grid` has the focus (the grid or its cell's editor).
+    void typeKeys(Grid* grid, const QString& text);
     // Types into a cell of `grid` key by key, as the director does, and leaves its editor open.
     // False when no editor is open afterwards.
     bool typeLeavingCellOpen(Grid* grid, int row, int col, const QString& text);

@@ -1,23 +1,20 @@
 #include "test_loadmeet.h"
+#include "consoleonport.h"
 
-#include "common/timerport.h"
 #include "platform/prompts.h"
-#include "platform/serial/commport.h"
-#include "platform/serial/serialdevices.h"
-#include "platform/serial/serialports.h"
 #include "results/processbackups.h"
 #include "results/resultsload.h"
 #include "results/save.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
-#include "support/consolepeer.h"
 #include "timing/colorado.h"
 #include "timing/scriptedconsole.h"
 #include "timing/timerconsoles.h"
-#include "timing/timerreceive.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 // A touchpad that gave no time: the buttons' official time becomes the swim's time and, for a swim
 // with splits, its closing split, so the last split the pad did give keeps its own time.
@@ -64,25 +61,15 @@ protected:
     void SetUp() override
     {
         ResultsMeetTest::SetUp();
-        previousPause = setPauseMilliseconds(0);
-        previousWait = TimerCollector::setWaitPercent(100);
-        ASSERT_TRUE(peer.start()) << qPrintable(peer.error());
-        peer.mapPort(7);
-        serialPorts().timerPort = &port;
-        timerCollector().attach(&port);
+        link.emplace();
+        ASSERT_TRUE(link->started) << qPrintable(link->peer.error());
         setup(SetupTimerOptions) = QStringLiteral("017 ").leftJustified(30, QLatin1Char('0'));
         savesetup(meetState().SetupValues);
         registerResultsSave();
     }
     void TearDown() override
     {
-        timerCollector().attach(nullptr);
-        port.setPortOpen(false);
-        serialPorts().timerPort = nullptr;
-        peer.stop();
-        clearSerialDeviceOverrides();
-        TimerCollector::setWaitPercent(previousWait);
-        setPauseMilliseconds(previousPause);
+        link.reset();
         ResultsMeetTest::TearDown();
     }
 
@@ -98,7 +85,7 @@ protected:
     // "Get Race #" for heat 1 answered with `reply`.
     void getRace(ResultsScreenState& s, const QByteArray& reply)
     {
-        ScriptedConsole console(peer);
+        ScriptedConsole console(link->peer);
         console.expect(colorado::raceRequest(kRace), reply);
         TimerPanelValues panel;
         panel.txtRCol = QString::number(kRace);
@@ -119,10 +106,7 @@ protected:
         EXPECT_EQ(saveevent(s, refused), SaveOutcome::Saved);
     }
 
-    ConsolePeer peer;
-    CommPort port;
-    int previousPause = 0;
-    int previousWait = 0;
+    std::optional<ConsoleOnTimerPort> link;
 };
 
 // The splits of a swim every 50 yards, `each` seconds apart, numbers from..to.

@@ -1,4 +1,5 @@
 #include "test_loadmeet.h"
+#include "consoleonport.h"
 #include "common/printers.h"
 
 #include "platform/serial/commport.h"
@@ -54,6 +55,14 @@ protected:
     {
         setup(SetupTimerOptions).replace(1, 1, QString::fromLatin1(code));
         savesetup(meetState().SetupValues);
+    }
+
+    // The Colorado console on timer port 7, and the real save.
+    void useColoradoOnPort7()
+    {
+        setup(SetupTimerOptions) = QStringLiteral("017 ").leftJustified(30, QLatin1Char('0'));
+        savesetup(meetState().SetupValues);
+        registerResultsSave();
     }
 
     void runScreen(const std::function<void(ENTERINGRESULTS*)>& script) { openResultsScreen(script); }
@@ -113,17 +122,10 @@ TEST_F(ScreenTimerTest, TheScreenShowsThePanelFrameOfTheTimer)
 
 TEST_F(ScreenTimerTest, AColoradoGetRaceLandsInTheLoadedHeatsGrid)
 {
-    const int previousPause = setPauseMilliseconds(0);
-    const int previousWait = TimerCollector::setWaitPercent(100);
-    ConsolePeer peer;
-    ASSERT_TRUE(peer.start()) << qPrintable(peer.error());
-    peer.mapPort(7);
-    CommPort port;
-    serialPorts().timerPort = &port;
-    timerCollector().attach(&port);
-    setup(SetupTimerOptions) = QStringLiteral("017 ").leftJustified(30, QLatin1Char('0'));
-    savesetup(meetState().SetupValues);
-    registerResultsSave();
+    ConsoleOnTimerPort link;
+    ASSERT_TRUE(link.started) << qPrintable(link.peer.error());
+    ConsolePeer& peer = link.peer;
+    useColoradoOnPort7();
 
     runScreen([&](ENTERINGRESULTS* w) {
         EXPECT_EQ(meetState().TimerRetryDelay, 2) << "set as the screen loads";
@@ -143,29 +145,14 @@ TEST_F(ScreenTimerTest, AColoradoGetRaceLandsInTheLoadedHeatsGrid)
     });
     EXPECT_EQ(column("SELECT finaltime FROM entries WHERE event = 12 ORDER BY finallane"),
               (QStringList{"61.25", "9999.66"}));
-
-    timerCollector().attach(nullptr);
-    port.setPortOpen(false);
-    serialPorts().timerPort = nullptr;
-    peer.stop();
-    clearSerialDeviceOverrides();
-    TimerCollector::setWaitPercent(previousWait);
-    setPauseMilliseconds(previousPause);
 }
 
 TEST_F(ScreenTimerTest, AColoradoGetEventHeatReachedByItsAccessKeyAsksBeforeReplacingATimeStillBeingTyped)
 {
-    const int previousPause = setPauseMilliseconds(0);
-    const int previousWait = TimerCollector::setWaitPercent(100);
-    ConsolePeer peer;
-    ASSERT_TRUE(peer.start()) << qPrintable(peer.error());
-    peer.mapPort(7);
-    CommPort port;
-    serialPorts().timerPort = &port;
-    timerCollector().attach(&port);
-    setup(SetupTimerOptions) = QStringLiteral("017 ").leftJustified(30, QLatin1Char('0'));
-    savesetup(meetState().SetupValues);
-    registerResultsSave();
+    ConsoleOnTimerPort link;
+    ASSERT_TRUE(link.started) << qPrintable(link.peer.error());
+    ConsolePeer& peer = link.peer;
+    useColoradoOnPort7();
 
     runScreen([&](ENTERINGRESULTS* w) {
         Grid* g = grid("TDBGrid1");
@@ -197,13 +184,6 @@ TEST_F(ScreenTimerTest, AColoradoGetEventHeatReachedByItsAccessKeyAsksBeforeRepl
         click("CMDEXIT");
     });
 
-    timerCollector().attach(nullptr);
-    port.setPortOpen(false);
-    serialPorts().timerPort = nullptr;
-    peer.stop();
-    clearSerialDeviceOverrides();
-    TimerCollector::setWaitPercent(previousWait);
-    setPauseMilliseconds(previousPause);
 }
 
 TEST_F(ScreenTimerTest, SetWhichTimerRebuildsThePanelAndRereadsTheTimerOptions)
