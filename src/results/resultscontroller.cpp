@@ -169,6 +169,8 @@ bool ResultsController::CMDEXIT_Click(int left, int top, int width, int height)
 {
     if (s.ScreenBusy)
         return false;
+    // The close box takes no focus from the cell being typed in.
+    v.commitTypedCell();
     v.readControls();
     storeExitOptions(s);
     {

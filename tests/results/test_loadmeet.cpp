@@ -180,6 +180,8 @@ void ResultsMeetTest::typeKeys(Grid* grid, const QString& text)
 
 bool ResultsMeetTest::typeLeavingCellOpen(Grid* grid, int row, int col, const QString& text)
 {
+    // The director's keys reach the screen again once a dialog over it has closed.
+    grid->activateWindow();
     grid->setFocus();
     settle();
     grid->setCurrentCell(row, col);

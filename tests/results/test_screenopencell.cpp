@@ -127,7 +127,7 @@ TEST_F(ScreenOpenCellTest, AFileTimerGetRaceAsksBeforeReplacingATimeStillBeingTy
     }
 }
 
-TEST_F(ScreenOpenCellTest, NextEventAndF12SaveTheTimeStillBeingTyped)
+TEST_F(ScreenOpenCellTest, NextEventF12AndTheCloseBoxSaveTheTimeStillBeingTyped)
 {
     addEvent({.number = 2});
     openResultsScreen([&](ENTERINGRESULTS* w) {
@@ -149,6 +149,11 @@ TEST_F(ScreenOpenCellTest, NextEventAndF12SaveTheTimeStillBeingTyped)
         verifyPrompts();
         EXPECT_EQ(savedTime(bea), QStringLiteral("31.10"));
         EXPECT_EQ(timeIn(1, 2), QStringLiteral(":31.10"));
-        click(QStringLiteral("CMDEXIT"));
+
+        // The close box saves what is being typed as it leaves.
+        typeOpen(1, 2, QStringLiteral("3120"));
+        w->close();
+        settle();
     });
+    EXPECT_EQ(savedTime(bea), QStringLiteral("31.20"));
 }
