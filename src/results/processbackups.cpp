@@ -61,6 +61,78 @@ QList<HeatRow> heatRows(const ResultsScreenState& s, qint16 heat)
     return rows;
 }
 
+// What the check of one lane decides: marked, given the buttons' official time, and whether that
+// time stands in for a pad that gave none (exactly 0 or a code).
+struct LaneCheck {
+    bool mark = false;
+    bool put = false;
+    bool padMissed = false;
+    QString official;
+};
+
+LaneCheck checkLane(const ResultsScreenState& s, const QString& b1, const QString& b2, const QString& b3,
+                    const QString& padText)
+{
+    const double v1 = buttonValue(b1), v2 = buttonValue(b2), v3 = buttonValue(b3);
+    const bool buttons = v1 > 0 || v2 > 0 || v3 > 0;
+    const bool noButtons = v1 == 0 && v2 == 0 && v3 == 0;
+    const double pad = Val(padText);
+    // Codes are no times: only real button times reach the official time.
+    const auto official = [&] {
+        const auto real = [](const QString& t) { return Val(t) >= CodeFloor ? QStringLiteral("0") : t; };
+        return OfficialTime(real(b1), real(b2), real(b3));
+    };
+    const bool codePad = isCode(pad, timecode::SCR) || isCode(pad, timecode::NS) || isCode(pad, timecode::NT);
+    LaneCheck c;
+    if (finals(s)) {
+        if (buttons && pad > 0 && pad < CodeFloor) {
+            c.official = official();
+            c.mark = !padText.contains(QLatin1Char('.')) || std::fabs(Val(c.official) - pad) > 0.3 + 1e-9;
+            c.put = c.mark && Val(c.official) > 0 && s.NoPrimaryTimes;
+        } else if (buttons && (pad == 0 || codePad)) {
+            c.official = official();
+            c.mark = c.put = c.padMissed = true;
+        } else if (noButtons && pad > 0 && pad < CodeFloor) {
+            c.mark = true;
+        }
+    } else {
+        if (buttons && pad < CodeFloor) {
+            c.official = official();
+            c.mark = std::fabs(Val(c.official) - pad) > 0.3 + 1e-9;
+            c.put = c.padMissed = c.mark && pad == 0 && Val(c.official) > 0;
+        } else if (buttons && codePad) {
+            // As the finals treat it: the buttons stand in for a pad that holds a code.
+            c.official = official();
+            c.mark = c.put = c.padMissed = true;
+        } else if (noButtons && pad > 0) {
+            c.mark = true;
+        }
+    }
+    // The director kept the heat's times: the lane is only marked.
+    if (s.TimesKept)
+        c.put = c.padMissed = false;
+    return c;
+}
+
+// A pad that gave no time gave no closing split either: a swim with splits takes the official time
+// as its next split, so the last split before it keeps its own time through the save.
+void addClosingSplit(Database& meet, const ResultsScreenState& s, qint64 athlete, const QString& time,
+                     const QString& seconds)
+{
+    if (athlete <= 0)
+        return;
+    const QString round = finals(s) ? QStringLiteral("F") : QStringLiteral("P");
+    Recordset last = meet.openRecordset(
+        QStringLiteral("SELECT SPLITNUM, TIME FROM splits WHERE EVENT = ? AND ATHLETE = ? AND ROUND = ? "
+                       "ORDER BY SPLITNUM DESC LIMIT 1"),
+        {s.EventNumber, athlete, round});
+    if (last.eof() || last.field(1).toString().trimmed() == time.trimmed())
+        return;
+    meet.execute(QStringLiteral("INSERT INTO splits (EVENT, ATHLETE, ROUND, SPLITNUM, TIME, dectime) "
+                                "VALUES (?, ?, ?, ?, ?, ?)"),
+                 {s.EventNumber, athlete, round, last.field(0).toInt() + 1, time, seconds});
+}
+
 // Runs the writes of both databases in one transaction when they share a connection (a single
 // user), else the meet's first, then the workstation's.
 template <typename F> bool writeHeat(qint16 heat, F write)
@@ -138,10 +210,11 @@ void ProcessBackups(ResultsScreenState& s, const QStringList& LaneTimes, qint16 
             if (!rowOfLane.contains(r.lane))
                 rowOfLane.insert(r.lane, r.rowid);
         Recordset rs = meet.openRecordset(
-            QStringLiteral(
-                "SELECT %1 AS L, %2 AS B1, %3 AS B2, %4 AS B3, %5 AS PAD FROM entries WHERE EVENT = ? AND "
-                "ifnull(%6, 0) = ? AND ifnull(scr, 0) <> -1 AND ifnull(Bonus, 0) <> -1 ORDER BY "
-                "ifnull(%1, 0)")
+            QStringLiteral("SELECT %1 AS L, %2 AS B1, %3 AS B2, %4 AS B3, %5 AS PAD, ATHLETEID FROM entries "
+                           "WHERE EVENT = ? "
+                           "AND "
+                           "ifnull(%6, 0) = ? AND ifnull(scr, 0) <> -1 AND ifnull(Bonus, 0) <> -1 ORDER BY "
+                           "ifnull(%1, 0)")
                 .arg(field(s, "lane"), field(s, "button1"), field(s, "button2"), field(s, "button3"),
                      field(s, "padtime"), field(s, "heat")),
             {s.EventNumber, TimerHeat});
@@ -151,60 +224,20 @@ void ProcessBackups(ResultsScreenState& s, const QStringList& LaneTimes, qint16 
             QStringLiteral("UPDATE \"%1\" SET text3 = 'Y', TIME = ?, DECTIME = ? WHERE rowid = ?")
                 .arg(s.WorkTableName);
         for (; !rs.eof(); rs.moveNext()) {
-            const QString b1 = rs.field(1).toString(), b2 = rs.field(2).toString(),
-                          b3 = rs.field(3).toString();
-            const double v1 = buttonValue(b1), v2 = buttonValue(b2), v3 = buttonValue(b3);
-            const bool buttons = v1 > 0 || v2 > 0 || v3 > 0;
-            const bool noButtons = v1 == 0 && v2 == 0 && v3 == 0;
-            const QString padText = rs.field(4).toString();
-            const double pad = Val(padText);
-            // Codes are no times: only real button times reach the official time.
-            const auto official = [&] {
-                const auto real = [](const QString& t) {
-                    return Val(t) >= CodeFloor ? QStringLiteral("0") : t;
-                };
-                return OfficialTime(real(b1), real(b2), real(b3));
-            };
-            const bool codePad =
-                isCode(pad, timecode::SCR) || isCode(pad, timecode::NS) || isCode(pad, timecode::NT);
-            bool mark = false;
-            bool put = false;
-            QString off;
-            if (finals(s)) {
-                if (buttons && pad > 0 && pad < CodeFloor) {
-                    off = official();
-                    mark = !padText.contains(QLatin1Char('.')) || std::fabs(Val(off) - pad) > 0.3 + 1e-9;
-                    put = mark && Val(off) > 0 && s.NoPrimaryTimes;
-                } else if (buttons && (pad == 0 || codePad)) {
-                    off = official();
-                    mark = put = true;
-                } else if (noButtons && pad > 0 && pad < CodeFloor) {
-                    mark = true;
-                }
-            } else {
-                if (buttons && pad < CodeFloor) {
-                    off = official();
-                    mark = std::fabs(Val(off) - pad) > 0.3 + 1e-9;
-                    put = mark && pad == 0 && Val(off) > 0;
-                } else if (buttons && codePad) {
-                    // As the finals treat it: the buttons stand in for a pad that holds a code.
-                    off = official();
-                    mark = put = true;
-                } else if (noButtons && pad > 0) {
-                    mark = true;
-                }
-            }
-            // The director kept the heat's times: the lane is only marked.
-            if (s.TimesKept)
-                put = false;
+            const LaneCheck c = checkLane(s, rs.field(1).toString(), rs.field(2).toString(),
+                                          rs.field(3).toString(), rs.field(4).toString());
             const int lane = ValInt(rs.field(0).toString());
             // A lane without a working row of the heat is passed over.
-            if (!mark || !rowOfLane.contains(lane))
+            if (!c.mark || !rowOfLane.contains(lane))
                 continue;
-            if (put)
-                work.execute(replace, {SecondsToTime(off, diving), off, rowOfLane.value(lane)});
-            else
+            if (c.put) {
+                const QString shown = SecondsToTime(c.official, diving);
+                work.execute(replace, {shown, c.official, rowOfLane.value(lane)});
+                if (c.padMissed && !diving)
+                    addClosingSplit(meet, s, rs.field(5).toLongLong(), shown, c.official);
+            } else {
                 work.execute(flag, {rowOfLane.value(lane)});
+            }
             flagged = true;
         }
     });

@@ -169,6 +169,8 @@ bool ResultsController::CMDEXIT_Click(int left, int top, int width, int height)
 {
     if (s.ScreenBusy)
         return false;
+    // The close box takes no focus from the cell being typed in.
+    v.commitTypedCell();
     v.readControls();
     storeExitOptions(s);
     {
@@ -614,8 +616,31 @@ void ResultsController::CmdHeatSheet_Click()
 
 // ---- keys
 
+namespace
+{
+bool isKeyCommand(int keyCode, int shift)
+{
+    switch (keyCode) {
+    case Qt::Key_F1:
+    case Qt::Key_F8:
+    case Qt::Key_F10:
+    case Qt::Key_F12:
+        return true;
+    case Qt::Key_F2:
+        return shift == 2;
+    case Qt::Key_A:
+        return shift == 6;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 bool ResultsController::keyCommand(int keyCode, int shift)
 {
+    if (!isKeyCommand(keyCode, shift))
+        return false;
+    v.commitTypedCell();
     switch (keyCode) {
     case Qt::Key_F1:
         F1Help();

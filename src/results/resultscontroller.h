@@ -28,6 +28,9 @@ public:
     virtual void positionOnGrid() = 0;
     // The time column becomes the grid's current column.
     virtual void timeColumnCurrent() = 0;
+    // The cell the director is still typing in goes into the working table, as a focus change puts
+    // it there: a command started from the keyboard reads what was typed.
+    virtual void commitTypedCell() = 0;
     virtual void EraseWatches() = 0;
     virtual void hideInserter() = 0;
     virtual void CloseInsert() = 0;
@@ -63,6 +66,7 @@ public:
     void bindGrid() override {}
     void positionOnGrid() override {}
     void timeColumnCurrent() override {}
+    void commitTypedCell() override {}
     void EraseWatches() override {}
     void hideInserter() override {}
     void CloseInsert() override {}
@@ -156,8 +160,9 @@ public:
     void CmdLaneOrder_Click();
     void CmdHeatSheet_Click();
 
-    // Keys: the commands of the key table (F1, F8, F10, F12, Ctrl+F2, Ctrl+Alt+A). keyCode is Qt's;
-    // shift 1 Shift, 2 Ctrl, 4 Alt added. Returns true when the key is consumed (F1).
+    // Keys: the commands of the key table (F1, F8, F10, F12, Ctrl+F2, Ctrl+Alt+A), each after the
+    // typed cell was committed. keyCode is Qt's; shift 1 Shift, 2 Ctrl, 4 Alt added. Returns true
+    // when the key is consumed (F1).
     bool keyCommand(int keyCode, int shift);
     void F1Help();
     void F10WebPage();

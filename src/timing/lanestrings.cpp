@@ -25,6 +25,12 @@ LaneValues readLane(const QString& lane, const QString& name, bool diving)
     v.recordTime = last;
     const bool scratch = lane.contains(QLatin1String("SCR"));
     const bool noSwim = lane.contains(QLatin1String("NS"));
+    // A no-swim whose string ends without a time (a console's result field followed by empty time
+    // fields) is shown as the no-swim it is; a row without a swimmer stays blank.
+    if (noSwim && !v.dq && name.size() >= 2 && Val(v.dectime) <= 0) {
+        v.time = QStringLiteral("    NS  ");
+        v.dectime = TimeToSeconds(v.time, diving);
+    }
     const QString trimmedName = name.trimmed();
     v.missingAthlete = trimmedName.isEmpty() && !scratch && !noSwim && !lane.trimmed().isEmpty();
     if (name.size() < 2 && scratch) {

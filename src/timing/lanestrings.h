@@ -16,7 +16,8 @@ struct LaneValues {
     QString recordTime;          // the text the record check reads (the last 8 characters)
     bool missingAthlete = false; // data for a row without a swimmer
 };
-// `name` is the row's name (a single blank for a placeholder row).
+// `name` is the row's name (a single blank for a placeholder row). A string holding "NS" whose last
+// field holds no time shows the no-swim in a swimmer's row.
 LaneValues readLane(const QString& lane, const QString& name, bool diving);
 
 // The split fields of a lane string (from the ninth character, 8 each, the last may be shorter).

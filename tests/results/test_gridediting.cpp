@@ -62,16 +62,7 @@ protected:
         QTest::keyClick(target, Qt::Key(k), m);
         settle();
     }
-    void typeText(const QString& text)
-    {
-        for (const QChar c : text) {
-            QWidget* target = QApplication::focusWidget();
-            if (!target || !(target == g || g->isAncestorOf(target)))
-                target = g;
-            QTest::keyClicks(target, QString(c));
-        }
-        settle();
-    }
+    void typeText(const QString& text) { typeKeys(g, text); }
     // Goes to the row's Time cell, types, and presses Enter.
     void typeTime(int row, const QString& text, int finishKey = Qt::Key_Return)
     {

@@ -2,12 +2,17 @@
 
 #include "app/ui/notices.h"
 #include "platform/db/database.h"
+#include "platform/ui/grid.h"
 #include "results/resultsevents.h"
 #include "results/resultsload.h"
 #include "results/ui/enteringresults.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/updsql.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
 
 void ResultsMeetTest::SetUp()
 {
@@ -159,5 +164,38 @@ void ResultsMeetTest::openResultsScreen(const std::function<void(ENTERINGRESULTS
     WindowRegistry::Command open = WindowRegistry::command(QStringLiteral("mnuEnterResults"));
     ASSERT_TRUE(open);
     open();
+    settle();
+}
+
+void ResultsMeetTest::typeKeys(Grid* grid, const QString& text)
+{
+    for (const QChar c : text) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || !(target == grid || grid->isAncestorOf(target)))
+            target = grid;
+        QTest::keyClicks(target, QString(c));
+    }
+    settle();
+}
+
+bool ResultsMeetTest::typeLeavingCellOpen(Grid* grid, int row, int col, const QString& text)
+{
+    // The director's keys reach the screen again once a dialog over it has closed.
+    grid->activateWindow();
+    grid->setFocus();
+    settle();
+    grid->setCurrentCell(row, col);
+    settle();
+    typeKeys(grid, text);
+    return grid->editing();
+}
+
+void ResultsMeetTest::keyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& button)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    if (!button.isEmpty()) {
+        auto* b = find<QAbstractButton>(button);
+        EXPECT_TRUE(b && QTest::qWaitFor([b] { return !b->isDown(); }, 5000)) << button.toStdString();
+    }
     settle();
 }

@@ -16,6 +16,7 @@
 // the results windows registered, an experienced user (no F1 notice), and helpers that write events,
 // athletes and entries as seeding leaves them.
 class ENTERINGRESULTS;
+class Grid;
 
 class ResultsMeetTest : public MeetTest
 {
@@ -66,6 +67,15 @@ protected:
     // Opens the results screen through the main window's command and runs `script` on it; the script
     // ends by leaving the screen.
     void openResultsScreen(const std::function<void(ENTERINGRESULTS*)>& script);
+    // Types key by key into whatever of `grid` has the focus (the grid or its cell's editor).
+    void typeKeys(Grid* grid, const QString& text);
+    // Types into a cell of `grid` key by key, as the director does, and leaves its editor open.
+    // False when no editor is open afterwards.
+    bool typeLeavingCellOpen(Grid* grid, int row, int col, const QString& text);
+    // A key to the widget with the focus (the open cell's editor). A button reached by its access key
+    // stays pressed for a moment before its command runs: with `button` the key waits for it.
+    void keyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                    const QString& button = QString());
 };
 
 inline void PrintTo(const QString& s, std::ostream* os)

@@ -1,4 +1,5 @@
 #include "test_loadmeet.h"
+#include "consoleonport.h"
 #include "common/printers.h"
 
 #include "platform/serial/commport.h"
@@ -21,6 +22,7 @@
 #include "common/timerport.h"
 #include "support/testpaths.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -53,6 +55,14 @@ protected:
     {
         setup(SetupTimerOptions).replace(1, 1, QString::fromLatin1(code));
         savesetup(meetState().SetupValues);
+    }
+
+    // The Colorado console on timer port 7, and the real save.
+    void useColoradoOnPort7()
+    {
+        setup(SetupTimerOptions) = QStringLiteral("017 ").leftJustified(30, QLatin1Char('0'));
+        savesetup(meetState().SetupValues);
+        registerResultsSave();
     }
 
     void runScreen(const std::function<void(ENTERINGRESULTS*)>& script) { openResultsScreen(script); }
@@ -112,17 +122,10 @@ TEST_F(ScreenTimerTest, TheScreenShowsThePanelFrameOfTheTimer)
 
 TEST_F(ScreenTimerTest, AColoradoGetRaceLandsInTheLoadedHeatsGrid)
 {
-    const int previousPause = setPauseMilliseconds(0);
-    const int previousWait = TimerCollector::setWaitPercent(100);
-    ConsolePeer peer;
-    ASSERT_TRUE(peer.start()) << qPrintable(peer.error());
-    peer.mapPort(7);
-    CommPort port;
-    serialPorts().timerPort = &port;
-    timerCollector().attach(&port);
-    setup(SetupTimerOptions) = QStringLiteral("017 ").leftJustified(30, QLatin1Char('0'));
-    savesetup(meetState().SetupValues);
-    registerResultsSave();
+    ConsoleOnTimerPort link;
+    ASSERT_TRUE(link.started) << qPrintable(link.peer.error());
+    ConsolePeer& peer = link.peer;
+    useColoradoOnPort7();
 
     runScreen([&](ENTERINGRESULTS* w) {
         EXPECT_EQ(meetState().TimerRetryDelay, 2) << "set as the screen loads";
@@ -142,14 +145,45 @@ TEST_F(ScreenTimerTest, AColoradoGetRaceLandsInTheLoadedHeatsGrid)
     });
     EXPECT_EQ(column("SELECT finaltime FROM entries WHERE event = 12 ORDER BY finallane"),
               (QStringList{"61.25", "9999.66"}));
+}
 
-    timerCollector().attach(nullptr);
-    port.setPortOpen(false);
-    serialPorts().timerPort = nullptr;
-    peer.stop();
-    clearSerialDeviceOverrides();
-    TimerCollector::setWaitPercent(previousWait);
-    setPauseMilliseconds(previousPause);
+TEST_F(ScreenTimerTest, AColoradoGetEventHeatReachedByItsAccessKeyAsksBeforeReplacingATimeStillBeingTyped)
+{
+    ConsoleOnTimerPort link;
+    ASSERT_TRUE(link.started) << qPrintable(link.peer.error());
+    ConsolePeer& peer = link.peer;
+    useColoradoOnPort7();
+
+    runScreen([&](ENTERINGRESULTS* w) {
+        Grid* g = grid("TDBGrid1");
+        EXPECT_EQ(textOf("cmdGetC(1)"), QStringLiteral("&Get Event / Heat"));
+        type("txtHeatCol", "2");
+        int bea = -1;
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->text(r, ResultsCols::HeatCol).trimmed() == QLatin1String("2") &&
+                g->text(r, ResultsCols::LaneCol).trimmed() == QLatin1String("2"))
+                bea = r;
+        ASSERT_TRUE(typeLeavingCellOpen(g, bea, ResultsCols::TimeCol, QStringLiteral("3050")));
+        ScriptedConsole console(peer);
+        console.expect(colorado::eventHeatRequest(2, 12), fixture(QStringLiteral("colorado_race7.bin")));
+        expectMsg(QStringLiteral("Overwrite Times?"), QStringLiteral("Replace existing times in heat 2?"),
+                  vb::No);
+        // "Export for Mer&ge" shares the access key: each Alt+G moves the focus to the next of the
+        // two buttons, and Space presses the one reached.
+        auto* getHeat = find<QAbstractButton>(QStringLiteral("cmdGetC(1)"));
+        for (int presses = 0; presses < 2 && !getHeat->hasFocus(); ++presses)
+            keyToFocus(Qt::Key_G, Qt::AltModifier);
+        ASSERT_TRUE(getHeat->hasFocus());
+        keyToFocus(Qt::Key_Space);
+        verifyPrompts();
+        EXPECT_TRUE(console.done());
+        EXPECT_EQ(timeInLane(g, 2).trimmed(), QStringLiteral(":30.50"));
+        EXPECT_EQ(timeInLane(g, 1).trimmed(), QString()) << "nothing of the console's heat was written";
+        EXPECT_EQ(textOf("txtHeatCol"), "2") << "the heat was not taken: the boxes stay";
+        EXPECT_FALSE(w->state().ScreenBusy);
+        click("CMDEXIT");
+    });
+
 }
 
 TEST_F(ScreenTimerTest, SetWhichTimerRebuildsThePanelAndRereadsTheTimerOptions)

@@ -302,6 +302,27 @@ TEST_F(ConsoleTest, ButtonsNeverReplaceTheTimesTheDirectorKeptOnTheColoradoAndDa
     processBackupsSeam().answer(previous);
 }
 
+TEST_F(ConsoleTest, AColoradoNoSwimLaneShowsNs)
+{
+    useTimer(QStringLiteral("017 "));
+    ScriptedConsole console(m_peer);
+    // Lane 2: the no-swim status, every value 0.
+    console.expect(colorado::raceRequest(7),
+                   coloradoRace({{49, {15000, 30500, 30490, 30510, 30500, 0}}, {48, {0, 0, 0, 0, 0, 0}}}));
+    panel.txtRCol = QStringLiteral("7");
+    panel.txtHeatCol = QStringLiteral("2");
+    timercommands::ColoradoGet(state, panel, 0);
+    EXPECT_TRUE(console.done());
+    EXPECT_EQ(shown(2, 1), QStringLiteral("  :30.50"));
+    EXPECT_EQ(shown(2, 2), QStringLiteral("    NS  "));
+    EXPECT_EQ(meetState()
+                  .ReportDatabase
+                  ->scalar(QStringLiteral("SELECT DECTIME FROM hstable6 WHERE HEAT = '2' AND LANE = '2'"))
+                  .toString(),
+              QStringLiteral("9999.88"));
+    EXPECT_EQ(splitCount(2), 0);
+}
+
 TEST_F(ConsoleTest, TheMissingAthleteNoteComesBeforeTheBackupTimesOfAFlaggedHeat)
 {
     useTimer(QStringLiteral("017 "));

@@ -27,6 +27,10 @@ TEST(LaneStrings, ReadAsTheHeatTakesThem)
         {QStringLiteral(" 1:02.34"), placeholder, " 1:02.34", "62.34", "62.34", false, true},
         {QStringLiteral(" 1:02.34"), QString(), " 1:02.34", "62.34", "62.34", false, true},
         {QStringLiteral("1         :30.01 1:01.25"), swimmer, " 1:01.25", "61.25", "61.25", false, false},
+        // A console's no-swim lane: its result field, then empty time fields.
+        {QStringLiteral("    NS                  "), swimmer, "    NS  ", "9999.88", " ", false, false},
+        {QStringLiteral("    NS                  "), placeholder, "        ", " ", " ", false, false},
+        {QStringLiteral("    NS    :30.01 1:01.25"), swimmer, " 1:01.25", "61.25", "61.25", false, false},
     };
     for (const Case& c : cases) {
         const auto v = lanestrings::readLane(c.lane, c.name, false);

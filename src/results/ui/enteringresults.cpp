@@ -1060,6 +1060,8 @@ bool ENTERINGRESULTS::eventFilter(QObject* watched, QEvent* event)
     if (watched == cmdAwardLabels && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress))
         cmdAwardLabels_Pressed(m_state);
     if (watched == LabelBackupKey && event->type() == QEvent::MouseButtonRelease) {
+        // The label takes no focus: the cell being typed in is committed as a focus change would.
+        commitTypedCell();
         BACKUPGRID();
         return true;
     }

@@ -54,6 +54,7 @@ public:
     void bindGrid() override;
     void positionOnGrid() override;
     void timeColumnCurrent() override;
+    void commitTypedCell() override;
     void EraseWatches() override;
     void hideInserter() override;
     void CloseInsert() override;

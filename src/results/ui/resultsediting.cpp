@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -72,6 +73,30 @@ int lastRow(const Grid* g)
     return g->rowCount() - 1;
 }
 
+// An access key acts on its button without taking the focus from the cell being typed in: the
+// screen commits the cell before the button's command starts. Sees the access keys of the whole
+// application and acts on those of its own screen.
+class AccessKeyCommit final : public QObject
+{
+public:
+    explicit AccessKeyCommit(ENTERINGRESULTS* screen) : QObject(screen), m_screen(screen)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Shortcut && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == m_screen)
+            m_screen->commitTypedCell();
+        return false;
+    }
+
+private:
+    ENTERINGRESULTS* m_screen;
+};
+
 } // namespace
 
 void ENTERINGRESULTS::wireEditing()
@@ -96,6 +121,7 @@ void ENTERINGRESULTS::wireEditing()
     connect(TDBGrid1, &Grid::keyPress, this, &ENTERINGRESULTS::BlankDqKeystroke);
     connect(TDBGrid1, &Grid::rowColChange, this, &ENTERINGRESULTS::PadTimeOnCellMove);
     connect(Listdq, &QListWidget::itemClicked, this, [this] { ChooseDqCode(); });
+    new AccessKeyCommit(this);
     Listdq->resize(twipsToPixels(5000), twipsToPixels(3000));
     ChkAverageWatches->installEventFilter(this);
     // Averaging follows the mouse only: a key could not tick the box without switching it.
@@ -190,6 +216,21 @@ void ENTERINGRESULTS::RecheckCommittedCell(int row, int colIndex)
     }
     TDBGrid1->setCellByCode(row, RecCol, s.RecordMark);
     m_logic.PositionOnGrid();
+}
+
+void ENTERINGRESULTS::commitTypedCell()
+{
+    if (!TDBGrid1->editing())
+        return;
+    for (QLineEdit* editor : TDBGrid1->viewport()->findChildren<QLineEdit*>()) {
+        if (!editor->isVisible())
+            continue;
+        // What the cell's delegate does when its editor loses the focus.
+        QAbstractItemDelegate* delegate = TDBGrid1->itemDelegateForIndex(TDBGrid1->currentIndex());
+        emit delegate->commitData(editor);
+        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return;
+    }
 }
 
 void ENTERINGRESULTS::ReturnToTimeColumn()
