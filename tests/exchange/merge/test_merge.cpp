@@ -378,7 +378,7 @@ TEST_F(MergeTest, SwimmersAreFoundAsTheMeetHoldsThem)
 
 TEST_F(MergeTest, TeamsOfOneNameAreToldApartByTheirCode)
 {
-    exec(S("INSERT INTO teams (TEAMID, NAMEE, INITIALS) VALUES (2, 'Marlins', 'MARN')"));
+    exec(S("INSERT INTO teams (TEAMID, NAMEE, INITIALS, LSC) VALUES (2, 'Marlins', 'MARN', 'OH')"));
     // A relay team row of the same name and letter in the other club is not this club's relay.
     exec(S("INSERT INTO athletes (FIRST, LAST, SEX, CLUB, IR) VALUES ('A', 'MARLINS', 'F', 1, 'R')"));
     expectComplete(2, 1);
