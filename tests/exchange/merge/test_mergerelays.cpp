@@ -1,0 +1,285 @@
+#include "mergefixture.h"
+
+#include "app/ui/areawindows.h"
+#include "entries/relays.h"
+#include "exchange/merge.h"
+#include "exchange/sdifexport.h"
+#include "exchange/sdifimport.h"
+#include "platform/db/database.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/basewindow.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+#include "support/scriptedprompts.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <string>
+
+// Rows as one text a line, so a failure shows them.
+std::string lines(const QStringList& rows)
+{
+    return rows.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace
+{
+QString S(const char* t)
+{
+    return QString::fromLatin1(t);
+}
+
+// The results-entry screen as the relay entries screen reads it: which round a double click fills.
+struct ResultsRound final : ResultsScreenView {
+    bool finals = true;
+    bool OptPF(int index) const override { return index == 2 ? finals : !finals; }
+    int Width() const override { return 15000; }
+};
+
+// The meet both computers of a meet hold: teams typed as the director typed them, relays entered
+// through the relay entries screen, then swum. Event 3 is a timed-final relay, event 5 a prelims and
+// finals relay, event 1 a prelims and finals swim.
+class MergeRelaysTest : public MergeTest
+{
+protected:
+    void SetUp() override
+    {
+        MergeTest::SetUp();
+        registerAreaWindows();
+        m_previousView = installResultsScreenView(&m_round);
+        relayScreenMemory() = RelayScreenMemory();
+        exec(S("DELETE FROM meet"));
+        exec(S("INSERT INTO meet (NAMEE, COURSE, MEETTYPE, TIMEHEAT, AGEUP, START, ADDRESS, CITY, STATE, ZIP) "
+               "VALUES ('Relays', 'Y', 1, '1', '2024-12-31 00:00:00', '2024-06-01 00:00:00', '1 Pool Road', "
+               "'Springfield', 'OR', '97477')"));
+        addEvent(5, S("GIRLS"), 200, S("MEDLEY RELAY"), S("R"));
+        exec(S("UPDATE events SET \"DESC\" = '4' WHERE EVENTNUM IN (1, 5)"));
+        exec(S("UPDATE teams SET LSC = 'OH' WHERE TEAMID = 1"));
+        exec(S("INSERT INTO teams (TEAMID, NAMEE, INITIALS, LSC, DBID) VALUES (2, 'Hudson Penguins', 'HUDP', 'OH', 6)"));
+        const char* hudson[] = {"Ada Ames", "Bea Bond", "Cam Cruz", "Dee Diaz", "Eve Eng", "Flo Fox", "Gia Gray",
+                                "Hal Hunt"};
+        for (int k = 0; k < 8; ++k) {
+            const QStringList name = S(hudson[k]).split(QLatin1Char(' '));
+            addAthlete(name.at(0), name.at(1), S("F"), k % 2 ? S("12") : S("11"),
+                       QStringLiteral("0%1/1%2/2012").arg(k + 1).arg(k), 2);
+        }
+        for (const char* n : {"Ivy Ito", "Jo Jones", "Kay Kent", "Liz Long"}) {
+            const QStringList name = S(n).split(QLatin1Char(' '));
+            addAthlete(name.at(0), name.at(1), S("F"), S("12"), S("03/03/2012"), 1);
+        }
+    }
+    void TearDown() override
+    {
+        installResultsScreenView(m_previousView);
+        MergeTest::TearDown();
+    }
+
+    int rowOf(const QString& gridName, int column, const QString& text)
+    {
+        Grid* g = grid(gridName);
+        for (int r = 0; g && r < g->rowCount(); ++r)
+            if (g->text(r, column).trimmed() == text)
+                return r;
+        ADD_FAILURE() << "no " << text.toStdString() << " in " << gridName.toStdString();
+        return 0;
+    }
+
+    // On the relay entries screen: the event's relay of the team, added with the letter proposed.
+    void addRelay(const QString& event, const QString& team)
+    {
+        clickCell(S("EventsGrid"), rowOf(S("EventsGrid"), 0, event), 0);
+        clickCell(S("TeamsGrid"), rowOf(S("TeamsGrid"), 0, team), 0);
+        onModal(S("frmGetLetter"), [this](QWidget*) { click(S("cmdOK")); });
+        click(S("cmdAddEntry"));
+    }
+    // The legs of the current relay in one round: the athletes of those rows of the list.
+    void placeLegs(bool finals, const QStringList& names)
+    {
+        m_round.finals = finals;
+        for (const QString& n : names)
+            doubleClickCell(S("AthletesGrid"), rowOf(S("AthletesGrid"), 0, n), 0);
+    }
+
+    // The relays of both computers' meet, entered on the screen.
+    void enterRelays()
+    {
+        onModal(S("EnterRelays"), [this](QWidget*) {
+            addRelay(S("3"), S("Hudson Penguins"));
+            placeLegs(true, {S("Ames, Ada"), S("Bond, Bea"), S("Cruz, Cam"), S("Diaz, Dee")});
+            addRelay(S("3"), S("Marlins"));
+            placeLegs(true, {S("Ito, Ivy"), S("Jones, Jo"), S("Kent, Kay"), S("Long, Liz")});
+            addRelay(S("5"), S("Hudson Penguins"));
+            placeLegs(false, {S("Eng, Eve"), S("Fox, Flo"), S("Gray, Gia"), S("Hunt, Hal")});
+            placeLegs(true, {S("Ames, Ada"), S("Bond, Bea"), S("Cruz, Cam"), S("Diaz, Dee")});
+            addRelay(S("5"), S("Marlins"));
+            placeLegs(false, {S("Ito, Ivy"), S("Jones, Jo"), S("Kent, Kay"), S("Long, Liz")});
+            click(S("cmdExit"));
+        });
+        ASSERT_TRUE(WindowRegistry::open(S("mnurelayentries"), S("Rela&y Entries")));
+        verifyPrompts();
+        ASSERT_EQ(value(S("SELECT COUNT(*) FROM entries WHERE RI = 'R'")).toInt(), 4);
+        ASSERT_EQ(value(S("SELECT COUNT(*) FROM relaynames")).toInt(), 20);
+    }
+
+    qint64 relayOf(int event, int team)
+    {
+        return value(S("SELECT e.EID FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID WHERE e.EVENT = ? AND "
+                       "a.CLUB = ? AND a.IR = 'R'"),
+                     {event, team})
+            .toLongLong();
+    }
+    qint64 relayTeamOf(qint64 eid) { return value(S("SELECT ATHLETEID FROM entries WHERE EID = ?"), {eid}).toLongLong(); }
+
+    // The swims as the results screen stores them: times, places and the relays' splits.
+    void swim()
+    {
+        auto result = [this](qint64 eid, const char* prelim, int prelimPlace, const char* finals, int finalPlace) {
+            exec(S("UPDATE entries SET PRELIMTIME = ?, PRELIMPLACE = ?, FINALTIME = ?, FINALPLACE = ?, "
+                   "PRELIMHEAT = 1, PRELIMLANE = ?, FINALHEAT = 1, FINALLANE = ? WHERE EID = ?"),
+                 {S(prelim), prelimPlace, S(finals), finalPlace, int(eid % 6) + 1, int(eid % 6) + 1, eid});
+        };
+        auto splits = [this](int event, qint64 eid, const char* round, double first) {
+            for (int n = 1; n <= 4; ++n)
+                exec(S("INSERT INTO splits (EVENT, ATHLETE, SPLITNUM, \"TIME\", \"ROUND\", dectime) "
+                       "VALUES (?, ?, ?, ?, ?, ?)"),
+                     {event, relayTeamOf(eid), n, splitText(first * n), S(round), QString::number(first * n, 'f', 2)});
+        };
+        result(relayOf(3, 2), "", 0, "115.20", 1);
+        result(relayOf(3, 1), "", 0, "118.40", 2);
+        splits(3, relayOf(3, 2), "F", 28.80);
+        result(relayOf(5, 2), "130.10", 1, "128.55", 1);
+        result(relayOf(5, 1), "131.00", 2, " ", 0);
+        splits(5, relayOf(5, 2), "P", 32.52);
+        splits(5, relayOf(5, 2), "F", 32.13);
+        splits(5, relayOf(5, 1), "P", 32.75);
+        // A prelims and finals swim of every Hudson girl.
+        exec(S("INSERT INTO entries (ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, PRELIMTIME, PRELIMPLACE, "
+               "FINALTIME, FINALPLACE, EXHIBITION, OVC, DBID) SELECT ID, 1, 'I', '70.00', 'Y', "
+               "printf('%.2f', 60 + ID % 10), 1 + ID % 10, printf('%.2f', 59 + ID % 10), 1 + ID % 10, 0, 0, 0 "
+               "FROM athletes WHERE CLUB = 2 AND IR = 'I'"));
+    }
+
+    static QString splitText(double seconds)
+    {
+        const int minutes = int(seconds / 60);
+        return (minutes ? QString::number(minutes) : QString()).rightJustified(2) + QLatin1Char(':') +
+               QStringLiteral("%1").arg(seconds - minutes * 60, 5, 'f', 2, QLatin1Char('0'));
+    }
+
+    // The meet as the merge must leave it; the SD3 import gives relays no places.
+    QStringList relayEntries(bool places = true)
+    {
+        return rows(S("SELECT e.EID, e.ATHLETEID, e.EVENT, e.SEEDTIME, trim(coalesce(e.PRELIMTIME, '')), "
+                      "trim(coalesce(e.FINALTIME, '')), %1 FROM entries e ORDER BY e.EID")
+                        .arg(places ? S("coalesce(e.PRELIMPLACE, 0), coalesce(e.FINALPLACE, 0)")
+                                    : S("CASE WHEN e.RI = 'R' THEN 0 ELSE e.PRELIMPLACE || e.FINALPLACE END")));
+    }
+    QStringList relayTeams() { return rows(S("SELECT ID, FIRST, CLUB, SEX, AGE FROM athletes WHERE IR = 'R' ORDER BY ID")); }
+    QStringList legs()
+    {
+        return rows(S("SELECT RELAYID, \"ROUND\", POSITION, NAMEE, EVENT, TEAM, LETTER FROM relaynames "
+                      "ORDER BY RELAYID, \"ROUND\", POSITION"));
+    }
+    QStringList splitRows()
+    {
+        return rows(S("SELECT EVENT, ATHLETE, \"ROUND\", SPLITNUM, dectime FROM splits ORDER BY EVENT, ATHLETE, "
+                      "\"ROUND\", SPLITNUM"));
+    }
+    int athletes() { return value(S("SELECT COUNT(*) FROM athletes")).toInt(); }
+
+    // Computer B's "Export for Merge" of events 1-5.
+    QString mergeFileOfB()
+    {
+        const QString file = folder + QStringLiteral("/MERGE%1.CVF").arg(++m_files);
+        ScriptedPrompts said{ScriptedPrompts::Mode::Lenient};
+        script().reset();
+        said.install();
+        setupValue(SetupMergeFolder) = folder + QLatin1Char('/');
+        said.answerSaveFile(file);
+        said.answerTitled(S("Verify"), vb::Yes);
+        EXPECT_TRUE(mergeExportAsked(S("1"), S("5"), 0));
+        said.uninstall();
+        EXPECT_TRUE(QFile::exists(file));
+        return file;
+    }
+    // Computer A merges it, every message answered by its default.
+    void mergeIntoA(const QString& path)
+    {
+        ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+        script().reset();
+        lenient.answerTitled(S(mergemsg::ImportTitle), vb::Yes);
+        lenient.install();
+        MERGE(path);
+        lenient.uninstall();
+    }
+    // Computer A imports it as an SD3 file, Yes to every team it already holds.
+    void importIntoA(const QString& path)
+    {
+        ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+        script().reset();
+        lenient.answerTitled(S("Warning"), vb::Yes);
+        lenient.install();
+        auto totals = importTotals().answer([](const SdifImportCounts&) {});
+        ImportRunCount() = 5;
+        SdifImportSettings s;
+        s.folder = QFileInfo(path).absolutePath();
+        s.file = QFileInfo(path).fileName();
+        EXPECT_TRUE(importer(s));
+        importTotals().answer(totals);
+        lenient.uninstall();
+    }
+
+    ResultsRound m_round;
+    ResultsScreenView* m_previousView = nullptr;
+    int m_files = 0;
+};
+
+// The two computers of one meet: B's merge file, merged into A once and again (and imported as an
+// SD3 file), leaves every relay entry, relay team row, leg of both rounds and split as it was.
+TEST_F(MergeRelaysTest, TheOtherComputersFileLeavesEveryRelayLegAndSplitAsItWas)
+{
+    enterRelays();
+    swim();
+    const QStringList entries = relayEntries(), teams = relayTeams(), before = legs(), splits = splitRows();
+    const QStringList placeless = relayEntries(false);
+    const int people = athletes();
+    const QString file = mergeFileOfB();
+    for (const char* reader : {"merge", "merge again", "SD3 import"}) {
+        SCOPED_TRACE(reader);
+        const bool merging = QString::fromLatin1(reader).startsWith(QLatin1String("merge"));
+        if (merging)
+            mergeIntoA(file);
+        else
+            importIntoA(file);
+        EXPECT_EQ(lines(relayEntries(merging)), lines(merging ? entries : placeless));
+        EXPECT_EQ(lines(relayTeams()), lines(teams));
+        EXPECT_EQ(lines(legs()), lines(before));
+        EXPECT_EQ(lines(splitRows()), lines(splits));
+        EXPECT_EQ(athletes(), people);
+    }
+}
+
+// B swam the prelims of events 1 and 5 only; A swam their finals too. A's finals stand.
+TEST_F(MergeRelaysTest, FinalsSwumOnlyHereStandWhenThePrelimsComeFromTheOtherComputer)
+{
+    enterRelays();
+    swim();
+    const QStringList entries = relayEntries();
+    const QString finalsOf = S("SELECT EID, FINALTIME, FINALPLACE FROM entries WHERE EVENT = ? ORDER BY EID");
+    const QStringList relayFinals = rows(finalsOf, {5}), swimFinals = rows(finalsOf, {1});
+    exec(S("CREATE TEMP TABLE heldfinals AS SELECT EID, FINALTIME, FINALPLACE FROM entries"));
+    exec(S("UPDATE entries SET FINALTIME = ' ', FINALPLACE = 0 WHERE EVENT IN (1, 5)"));
+    const QString file = mergeFileOfB();
+    exec(S("UPDATE entries SET FINALTIME = (SELECT FINALTIME FROM heldfinals h WHERE h.EID = entries.EID), "
+           "FINALPLACE = (SELECT FINALPLACE FROM heldfinals h WHERE h.EID = entries.EID)"));
+    mergeIntoA(file);
+    EXPECT_EQ(lines(rows(finalsOf, {5})), lines(relayFinals));
+    EXPECT_EQ(lines(rows(finalsOf, {1})), lines(swimFinals));
+    EXPECT_EQ(lines(relayEntries()), lines(entries));
+    // The SD3 import's relays too.
+    importIntoA(file);
+    EXPECT_EQ(lines(rows(finalsOf, {5})), lines(relayFinals));
+}
+
+} // namespace
