@@ -6,6 +6,7 @@
 #include "exchange/sdifexport.h"
 #include "exchange/sdifimport.h"
 #include "platform/db/database.h"
+#include "platform/gridarray.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/basewindow.h"
 #include "store/meetstate.h"
@@ -230,6 +231,57 @@ protected:
         lenient.uninstall();
     }
 
+    // A relay as the relay entries screen adds it (one relay team row and its entry) and its final
+    // legs as the screen saves them; returns the entry's EID.
+    qint64 screenRelay(int event, int team, const QString& letter, const QString& age, const QString& sub,
+                       const QList<qint64>& swimmers, const char* finals)
+    {
+        const bool masters = meetState().MastersMeet != 0;
+        exec(S("INSERT INTO athletes (FIRST, LAST, SEX, CLUB, IR, HASCHANGED, DBID, AGE, SUB) "
+               "VALUES (?, (SELECT NAMEE FROM teams WHERE TEAMID = ?), 'F', ?, 'R', -1, 0, ?, ?)"),
+             {letter, team, team, age.isEmpty() ? QVariant() : QVariant(age), sub.isEmpty() ? QVariant() : QVariant(sub)});
+        const qint64 relayTeam = meetState().MeetDatabase->lastInsertRowId();
+        exec(S("INSERT INTO entries (ATHLETEID, SEEDTIME, RI, EXHIBITION, EVENT, SUBB, MULTI, HASCHANGED, OVC, "
+               "SEEDCOURSE, SCR, DBID, FINALTIME, FINALPLACE) VALUES (?, '9999.55', 'R', 0, ?, ?, ?, -1, 0, 'Y', 0, 0, ?, 1)"),
+             {relayTeam, event, sub.isEmpty() ? QVariant() : QVariant(sub),
+              sub.isEmpty() ? QVariant() : QVariant(sub.at(0).unicode() - 64), S(finals)});
+        const qint64 eid = meetState().MeetDatabase->lastInsertRowId();
+        GridArray grid;
+        grid.redim(1, 8, 0, 6);
+        for (int k = 0; k < swimmers.size(); ++k)
+            setLeg(grid, k + 1, LegSide::Finals, QString(), letter, qint32(swimmers.at(k)));
+        RelayIdentity relay{qint16(event), qint32(team), letter, sub, qint32(eid), masters ? age : QString(),
+                            masters ? S("F") : QString()};
+        EXPECT_TRUE(saveRelayLegs(relay, grid, LegSaver::Screen));
+        return eid;
+    }
+    QList<qint64> swimmersOf(int team, int first, int count)
+    {
+        QList<qint64> ids;
+        for (const QString& id : rows(S("SELECT ID FROM athletes WHERE CLUB = ? AND IR = 'I' ORDER BY ID LIMIT ? OFFSET ?"),
+                                      {team, count, first}))
+            ids << id.toLongLong();
+        return ids;
+    }
+    // The records of a file by their type, in file order: "E0 F0 F0 ..." as one text.
+    static QString recordTypes(const QString& path, const QStringList& types)
+    {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList out;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (types.contains(QString::fromLatin1(line.left(2))))
+                out << QString::fromLatin1(line.left(2));
+        return out.join(QLatin1Char(' '));
+    }
+    // Each relay entry's final legs: "EID:count AGEE GENDER SUB".
+    QStringList legsByEntry()
+    {
+        return rows(S("SELECT e.EID, e.FINALTIME, count(r.NAMEE), group_concat(DISTINCT coalesce(r.AGEE, '') || '/' || "
+                      "coalesce(r.GENDER, '') || '/' || coalesce(r.SUB, '')) FROM entries e LEFT JOIN relaynames r "
+                      "ON r.RELAYID = e.EID AND r.\"ROUND\" = 'F' WHERE e.RI = 'R' GROUP BY e.EID ORDER BY e.EID"));
+    }
+
     ResultsRound m_round;
     ResultsScreenView* m_previousView = nullptr;
     int m_files = 0;
@@ -280,6 +332,49 @@ TEST_F(MergeRelaysTest, FinalsSwumOnlyHereStandWhenThePrelimsComeFromTheOtherCom
     // The SD3 import's relays too.
     importIntoA(file);
     EXPECT_EQ(lines(rows(finalsOf, {5})), lines(relayFinals));
+}
+
+// A masters meet: one team's "A" relay in two age groups of one event, each with its own legs.
+TEST_F(MergeRelaysTest, MastersRelaysOfOneLetterInTwoAgeGroupsKeepTheirOwnLegs)
+{
+    meetState().MastersMeet = -1;
+    meetState().MeetTypeCode = 3;
+    exec(S("UPDATE meet SET MEETTYPE = 3"));
+    screenRelay(3, 2, S("A"), S("72"), QString(), swimmersOf(2, 0, 4), "150.00");
+    screenRelay(3, 2, S("A"), S("100"), QString(), swimmersOf(2, 4, 4), "160.00");
+    const QStringList before = legsByEntry(), teams = relayTeams(), all = legs();
+    ASSERT_EQ(lines(before), "1|150.00|4|72/F/\n2|160.00|4|100/F/");
+    const QString file = mergeFileOfB();
+    EXPECT_EQ(recordTypes(file, {S("E0"), S("F0")}), S("E0 F0 F0 F0 F0 E0 F0 F0 F0 F0"));
+    mergeIntoA(file);
+    mergeIntoA(file);
+    EXPECT_EQ(lines(legsByEntry()), lines(before));
+    EXPECT_EQ(lines(relayTeams()), lines(teams));
+    EXPECT_EQ(lines(legs()), lines(all));
+    // A's own export finds each relay's legs again.
+    EXPECT_EQ(recordTypes(mergeFileOfB(), {S("E0"), S("F0")}), S("E0 F0 F0 F0 F0 E0 F0 F0 F0 F0"));
+}
+
+// A multi-age event: one team's "A" relay in the 9-10 and in the 11-12 sub-event.
+TEST_F(MergeRelaysTest, MultiAgeRelaysOfOneLetterKeepTheirOwnTimesAndLegs)
+{
+    exec(S("UPDATE events SET SUB = 'A', multiage = 'YES', SubAgeGroup = '9-10', Sublow = '9', Subhigh = '10' "
+           "WHERE EVENTNUM = 3"));
+    exec(S("INSERT INTO events (EVENTNUM, EVENTSEX, AgeGroup, EVENTDIST, STROKENAME, COURSE, IR, DESC, SX, LOW, HIGH, "
+           "SUB, multiage, SubAgeGroup, Sublow, Subhigh) SELECT EVENTNUM, EVENTSEX, AgeGroup, EVENTDIST, STROKENAME, "
+           "COURSE, IR, DESC, SX, LOW, HIGH, 'B', 'YES', '11-12', '11', '12' FROM events WHERE EVENTNUM = 3"));
+    screenRelay(3, 2, S("A"), QString(), S("A"), swimmersOf(2, 0, 4), "199.23");
+    screenRelay(3, 2, S("A"), QString(), S("B"), swimmersOf(2, 4, 4), "150.00");
+    const QStringList before = legsByEntry(), all = legs();
+    ASSERT_EQ(lines(before), "1|199.23|4|//A\n2|150.00|4|//B");
+    const QString file = mergeFileOfB();
+    // Each E0 carries its own four legs.
+    EXPECT_EQ(recordTypes(file, {S("E0"), S("F0")}), S("E0 F0 F0 F0 F0 E0 F0 F0 F0 F0"));
+    mergeIntoA(file);
+    mergeIntoA(file);
+    EXPECT_EQ(lines(legsByEntry()), lines(before));
+    EXPECT_EQ(lines(legs()), lines(all));
+    EXPECT_EQ(value(S("SELECT COUNT(*) FROM athletes WHERE IR = 'R'")).toInt(), 2);
 }
 
 } // namespace
