@@ -204,33 +204,6 @@ protected:
         EXPECT_TRUE(QFile::exists(file));
         return file;
     }
-    // Computer A merges it, every message answered by its default.
-    void mergeIntoA(const QString& path)
-    {
-        ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
-        script().reset();
-        lenient.answerTitled(S(mergemsg::ImportTitle), vb::Yes);
-        lenient.install();
-        MERGE(path);
-        lenient.uninstall();
-    }
-    // Computer A imports it as an SD3 file, Yes to every team it already holds.
-    void importIntoA(const QString& path)
-    {
-        ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
-        script().reset();
-        lenient.answerTitled(S("Warning"), vb::Yes);
-        lenient.install();
-        auto totals = importTotals().answer([](const SdifImportCounts&) {});
-        ImportRunCount() = 5;
-        SdifImportSettings s;
-        s.folder = QFileInfo(path).absolutePath();
-        s.file = QFileInfo(path).fileName();
-        EXPECT_TRUE(importer(s));
-        importTotals().answer(totals);
-        lenient.uninstall();
-    }
-
     // A relay as the relay entries screen adds it (one relay team row and its entry) and its final
     // legs as the screen saves them; returns the entry's EID.
     qint64 screenRelay(int event, int team, const QString& letter, const QString& age, const QString& sub,
@@ -301,9 +274,9 @@ TEST_F(MergeRelaysTest, TheOtherComputersFileLeavesEveryRelayLegAndSplitAsItWas)
         SCOPED_TRACE(reader);
         const bool merging = QString::fromLatin1(reader).startsWith(QLatin1String("merge"));
         if (merging)
-            mergeIntoA(file);
+            mergeQuietly(file);
         else
-            importIntoA(file);
+            importQuietly(file);
         EXPECT_EQ(lines(relayEntries(merging)), lines(merging ? entries : placeless));
         EXPECT_EQ(lines(relayTeams()), lines(teams));
         EXPECT_EQ(lines(legs()), lines(before));
@@ -325,12 +298,12 @@ TEST_F(MergeRelaysTest, FinalsSwumOnlyHereStandWhenThePrelimsComeFromTheOtherCom
     const QString file = mergeFileOfB();
     exec(S("UPDATE entries SET FINALTIME = (SELECT FINALTIME FROM heldfinals h WHERE h.EID = entries.EID), "
            "FINALPLACE = (SELECT FINALPLACE FROM heldfinals h WHERE h.EID = entries.EID)"));
-    mergeIntoA(file);
+    mergeQuietly(file);
     EXPECT_EQ(lines(rows(finalsOf, {5})), lines(relayFinals));
     EXPECT_EQ(lines(rows(finalsOf, {1})), lines(swimFinals));
     EXPECT_EQ(lines(relayEntries()), lines(entries));
     // The SD3 import's relays too.
-    importIntoA(file);
+    importQuietly(file);
     EXPECT_EQ(lines(rows(finalsOf, {5})), lines(relayFinals));
 }
 
@@ -346,8 +319,8 @@ TEST_F(MergeRelaysTest, MastersRelaysOfOneLetterInTwoAgeGroupsKeepTheirOwnLegs)
     ASSERT_EQ(lines(before), "1|150.00|4|72/F/\n2|160.00|4|100/F/");
     const QString file = mergeFileOfB();
     EXPECT_EQ(recordTypes(file, {S("E0"), S("F0")}), S("E0 F0 F0 F0 F0 E0 F0 F0 F0 F0"));
-    mergeIntoA(file);
-    mergeIntoA(file);
+    mergeQuietly(file);
+    mergeQuietly(file);
     EXPECT_EQ(lines(legsByEntry()), lines(before));
     EXPECT_EQ(lines(relayTeams()), lines(teams));
     EXPECT_EQ(lines(legs()), lines(all));
@@ -370,8 +343,8 @@ TEST_F(MergeRelaysTest, MultiAgeRelaysOfOneLetterKeepTheirOwnTimesAndLegs)
     const QString file = mergeFileOfB();
     // Each E0 carries its own four legs.
     EXPECT_EQ(recordTypes(file, {S("E0"), S("F0")}), S("E0 F0 F0 F0 F0 E0 F0 F0 F0 F0"));
-    mergeIntoA(file);
-    mergeIntoA(file);
+    mergeQuietly(file);
+    mergeQuietly(file);
     EXPECT_EQ(lines(legsByEntry()), lines(before));
     EXPECT_EQ(lines(legs()), lines(all));
     EXPECT_EQ(value(S("SELECT COUNT(*) FROM athletes WHERE IR = 'R'")).toInt(), 2);
