@@ -285,6 +285,26 @@ TEST_F(MergeRelaysTest, TheOtherComputersFileLeavesEveryRelayLegAndSplitAsItWas)
     }
 }
 
+// Two teams of one name, told apart by their codes: each keeps its swimmers and relays, and no
+// team is added.
+TEST_F(MergeRelaysTest, TwoTeamsOfOneNameKeepTheirSwimmersAndRelays)
+{
+    enterRelays();
+    swim();
+    exec(S("UPDATE teams SET NAMEE = 'Hudson Penguins' WHERE TEAMID = 1"));
+    const QString byTeam = S("SELECT CLUB, IR, count(*) FROM athletes GROUP BY CLUB, IR ORDER BY CLUB, IR");
+    const QStringList teams = rows(byTeam), entries = relayEntries(), before = legs();
+    const QString file = mergeFileOfB();
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        mergeQuietly(file);
+        EXPECT_EQ(lines(rows(byTeam)), lines(teams));
+        EXPECT_EQ(lines(relayEntries()), lines(entries));
+        EXPECT_EQ(lines(legs()), lines(before));
+        EXPECT_EQ(value(S("SELECT COUNT(*) FROM teams")).toInt(), 2);
+    }
+}
+
 // B swam the prelims of events 1 and 5 only; A swam their finals too. A's finals stand.
 TEST_F(MergeRelaysTest, FinalsSwumOnlyHereStandWhenThePrelimsComeFromTheOtherComputer)
 {
