@@ -16,6 +16,12 @@
 bool sdifOfAge(const QString& storedAge, const QString& storedSchoolYear, const QString& lookupAge,
                bool highSchool);
 
+// An update of a stored entry from the values the readers write (SEEDCOURSE, SEEDTIME, PRELIMTIME,
+// FINALTIME, PRELIMHEAT, PRELIMLANE, FINALHEAT, FINALLANE, EVENT, FINALPLACE, PRELIMPLACE, ...): a round
+// the record leaves blank keeps its stored time and place, so their values turn null for an update
+// that keeps a column given null.
+void sdifKeepBlankRounds(QVariantList& values);
+
 // The team a team block of the file takes. A block takes the stored team of its name unless a block
 // of another code took that team earlier in the same file; of two or more teams of the name it takes
 // the one of its code. Names and codes (LSC and team code) compare trimmed, in capitals.

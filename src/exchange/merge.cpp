@@ -365,11 +365,6 @@ bool ofAge(const AthleteRow& r, const QString& lookupAge, bool highSchool)
     return sdifOfAge(r.age, r.schoolYear, lookupAge, highSchool);
 }
 
-// A result field that leaves its round blank: the stored time and place of that round stay.
-bool blankResult(const QVariant& seconds)
-{
-    return seconds.toString().trimmed().isEmpty();
-}
 
 // One import attempt: everything it reads and writes lives here, so a retry starts afresh.
 class Importer
@@ -553,14 +548,9 @@ qint64 Importer::upsertEntry(qint64 athlete, int event, const QVariantList& valu
 qint64 Importer::writeEntry(qint64 existing, const QVariantList& values, const QVariant& multi, const QVariant& subb,
                             bool relay)
 {
-    enum { PrelimTime = 2, FinalTime = 3, FinalPlace = 9, PrelimPlace = 10 };
     if (existing > 0) {
         QVariantList v = values;
-        // The other computer may not have swum a round this one did: a blank round keeps what is stored.
-        if (blankResult(v.at(PrelimTime)))
-            v[PrelimTime] = v[PrelimPlace] = QVariant();
-        if (blankResult(v.at(FinalTime)))
-            v[FinalTime] = v[FinalPlace] = QVariant();
+        sdifKeepBlankRounds(v);
         const QVariant mark = relay ? QVariant(0) : QVariant();
         m_updateEntry.execute(v << multi << subb << mark << mark << existing);
         return existing;

@@ -794,12 +794,7 @@ void MeetImport::relayHead(const SdifRecord& r, RelayState& relay)
     const QVariant multi = stored.sub.isEmpty() ? multiOfLetter(q.letter) : stored.multi();
     const QVariant subb = stored.sub.isEmpty() ? subOfLetter(q.letter) : QVariant(stored.sub);
     if (stored.entry != 0) {
-        // A round the record leaves blank keeps its stored time and place.
-        enum { PrelimTime = 2, FinalTime = 3, FinalPlace = 9, PrelimPlace = 10 };
-        if (values.at(PrelimTime).toString().trimmed().isEmpty())
-            values[PrelimTime] = values[PrelimPlace] = QVariant();
-        if (values.at(FinalTime).toString().trimmed().isEmpty())
-            values[FinalTime] = values[FinalPlace] = QVariant();
+        sdifKeepBlankRounds(values);
         if (m_db)
             m_updEntry->execute(values << multi << subb << stored.entry);
         relay.entry = stored.entry;
