@@ -125,7 +125,6 @@ struct AthleteRow {
     QString sex; // trimmed, upper case
     QString age; // trimmed
     QString birthdate;
-    bool relay = false;
     QString reg;
     QString schoolYear; // trimmed
 };
@@ -301,13 +300,12 @@ void MeetImport::load()
     for (; !deleted.eof(); deleted.moveNext())
         m_deleted.insert(upperTrim(deleted.field(0).toString()));
     Recordset athletes = db.openRecordset(
-        QStringLiteral("SELECT ID, CLUB, FIRST, LAST, SEX, AGE, BIRTHDATE, IR, REG, SCHOOLYR FROM athletes ORDER BY ID"));
+        QStringLiteral("SELECT ID, CLUB, FIRST, LAST, SEX, AGE, BIRTHDATE, REG, SCHOOLYR FROM athletes ORDER BY ID"));
     for (; !athletes.eof(); athletes.moveNext())
         m_athletes[key(athletes.field(1).toLongLong(), athletes.field(2).toString(), athletes.field(3).toString())]
             .push_back({athletes.field(0).toLongLong(), upperTrim(athletes.field(4).toString()),
                         athletes.field(5).toString().trimmed(), athletes.field(6).toString(),
-                        upperTrim(athletes.field(7).toString()) == QLatin1String("R"),
-                        athletes.field(8).toString().trimmed(), athletes.field(9).toString().trimmed()});
+                        athletes.field(7).toString().trimmed(), athletes.field(8).toString().trimmed()});
     Recordset entries = db.openRecordset(QStringLiteral("SELECT EID, ATHLETEID, EVENT FROM entries ORDER BY EID"));
     for (; !entries.eof(); entries.moveNext()) {
         const QPair<qint64, int> k(entries.field(1).toLongLong(), entries.field(2).toInt());
@@ -610,7 +608,7 @@ bool MeetImport::individuals(const SdifTeamBlock& b)
                  dob.isValid() ? QVariant(QDateTime(dob, QTime(0, 0))) : QVariant(),
                  name.initial.isEmpty() ? S(" ") : name.initial, sex, age, schoolYear, reg, m_teamId, S("I"),
                  --m_athleteDbid, QVariant()},
-                m_teamId, first, name.last, {0, upperTrim(sex), age.trimmed(), birth, false, reg.trimmed(), schoolYear.trimmed()});
+                m_teamId, first, name.last, {0, upperTrim(sex), age.trimmed(), birth, reg.trimmed(), schoolYear.trimmed()});
             addedWithoutDob = !dob.isValid();
         }
         previousKey = swimmerKey;
@@ -841,7 +839,7 @@ void MeetImport::relayLeg(const SdifBlockLine& bl, RelayState& relay)
                               name.initial, sex, school ? S("  ") : age, school ? age : QString(), reg,
                               m_teamId, S("I"), --m_athleteDbid, QVariant()},
                              m_teamId, name.first, name.last,
-                             {0, sex, school ? QString() : age.trimmed(), birth, false, reg.trimmed(),
+                             {0, sex, school ? QString() : age.trimmed(), birth, reg.trimmed(),
                               school ? age.trimmed() : QString()});
         ++counts.athletes;
     }
