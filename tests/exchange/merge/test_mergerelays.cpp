@@ -9,6 +9,7 @@
 #include "platform/gridarray.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/basewindow.h"
+#include "reports/meetresults.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "support/scriptedprompts.h"
@@ -255,6 +256,34 @@ protected:
                       "ON r.RELAYID = e.EID AND r.\"ROUND\" = 'F' WHERE e.RI = 'R' GROUP BY e.EID ORDER BY e.EID"));
     }
 
+    // Complete Meet Results of event 3 with the relays' swimmers: the last names each relay row lists.
+    QStringList meetResultsLegs()
+    {
+        MeetResultsOptions o;
+        o.opttype = resultstype::Complete;
+        o.optinclude = 1;
+        o.txtstartnum = S("3");
+        o.txtendnum = S("3");
+        o.chkrelaynames = true;
+        o.ComboSequences = S("NO SEQUENCE USED").leftJustified(40) + S("0");
+        MeetResultsState state;
+        meetResultsOpeningValues(state);
+        printMeetResults(o, state);
+        QStringList out;
+        Recordset rs = meetState().ReportDatabase->openRecordset(S("SELECT * FROM hstable ORDER BY rowid"));
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList names;
+            for (int c = 0; c < rs.fieldCount(); ++c)
+                for (const QString& last : {S("Ames"), S("Bond"), S("Cruz"), S("Diaz"), S("Eng"), S("Fox"), S("Gray"),
+                                            S("Hunt")})
+                    if (rs.field(c).toString().contains(last))
+                        names << last;
+            if (!names.isEmpty())
+                out << names.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+
     ResultsRound m_round;
     ResultsScreenView* m_previousView = nullptr;
     int m_files = 0;
@@ -344,8 +373,9 @@ TEST_F(MergeRelaysTest, MastersRelaysOfOneLetterInTwoAgeGroupsKeepTheirOwnLegs)
     EXPECT_EQ(lines(legsByEntry()), lines(before));
     EXPECT_EQ(lines(relayTeams()), lines(teams));
     EXPECT_EQ(lines(legs()), lines(all));
-    // A's own export finds each relay's legs again.
+    // A's own export finds each relay's legs again, and so do its Meet Results.
     EXPECT_EQ(recordTypes(mergeFileOfB(), {S("E0"), S("F0")}), S("E0 F0 F0 F0 F0 E0 F0 F0 F0 F0"));
+    EXPECT_EQ(lines(meetResultsLegs()), "Ames|Bond|Cruz|Diaz\nEng|Fox|Gray|Hunt");
 }
 
 // A multi-age event: one team's "A" relay in the 9-10 and in the 11-12 sub-event.
