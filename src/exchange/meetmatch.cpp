@@ -39,7 +39,8 @@ QString subEventOfCode(Database& db, int event, const QString& code)
 }
 } // namespace
 
-bool sdifOfAge(const QString& storedAge, const QString& storedSchoolYear, const QString& lookupAge, bool highSchool)
+bool sdifOfAge(const QString& storedAge, const QString& storedSchoolYear, const QString& lookupAge,
+               bool highSchool)
 {
     const QString age = storedAge.trimmed();
     if (lookupAge.isEmpty() || age == lookupAge)
@@ -167,13 +168,14 @@ void SdifLegRounds::add(const QString& prelimOrder, const QString& finalOrder, c
     sexes << (sex == QLatin1String("M") || sex == QLatin1String("F") ? sex : QStringLiteral("X"));
 }
 
-qint64 addSdifRelayTeam(Database& db, const SdifStoredRelay& relay, const QString& letter, const QString& teamName,
-                        qint64 team, qint32 dbid)
+qint64 addSdifRelayTeam(Database& db, const SdifStoredRelay& relay, const QString& letter,
+                        const QString& teamName, qint64 team, qint32 dbid)
 {
-    db.execute(QStringLiteral("INSERT INTO athletes (FIRST, LAST, MI, SEX, AGE, SCHOOLYR, REG, CLUB, IR, BIRTHDATE, "
-                              "DBID, HASCHANGED, SUB) VALUES (?,?,'',?,?,'','',?,'R','01/01/1990',?,-1,?)"),
-               {letter, teamName, relay.sex, relay.age, team, dbid,
-                relay.sub.isEmpty() ? QVariant() : QVariant(relay.sub)});
+    db.execute(
+        QStringLiteral("INSERT INTO athletes (FIRST, LAST, MI, SEX, AGE, SCHOOLYR, REG, CLUB, IR, BIRTHDATE, "
+                       "DBID, HASCHANGED, SUB) VALUES (?,?,'',?,?,'','',?,'R','01/01/1990',?,-1,?)"),
+        {letter, teamName, relay.sex, relay.age, team, dbid,
+         relay.sub.isEmpty() ? QVariant() : QVariant(relay.sub)});
     return db.lastInsertRowId();
 }
 
@@ -194,10 +196,12 @@ void SdifRelayLegs::clear(qint64 entry, const SdifLegRounds& rounds)
 }
 
 void SdifRelayLegs::add(const SdifStoredRelay& relay, int event, qint64 team, const QString& letter,
-                        const QString& sex, const QString& age, qint64 swimmer, int position, const QString& round)
+                        const QString& sex, const QString& age, qint64 swimmer, int position,
+                        const QString& round)
 {
     const QVariant sub = relay.sub.isEmpty() ? QVariant() : QVariant(relay.sub);
     const QVariant agee = relay.masters ? QVariant(relay.age.trimmed().left(5)) : QVariant();
     const QVariant gender = relay.masters ? QVariant(relay.sex.trimmed()) : QVariant();
-    m_insert.execute({event, team, letter, sub, sex, age, swimmer, relay.entry, position, round, agee, gender});
+    m_insert.execute(
+        {event, team, letter, sub, sex, age, swimmer, relay.entry, position, round, agee, gender});
 }

@@ -86,8 +86,8 @@ struct SdifLegRounds {
 
 // A new relay team row for a relay the team has none of in the event, as the relay entries screen
 // writes it: the letter, the team, the relay's age, sex and sub-event. Returns its ID.
-qint64 addSdifRelayTeam(Database& db, const SdifStoredRelay& relay, const QString& letter, const QString& teamName,
-                        qint64 team, qint32 dbid);
+qint64 addSdifRelayTeam(Database& db, const SdifStoredRelay& relay, const QString& letter,
+                        const QString& teamName, qint64 team, qint32 dbid);
 
 // Writes a relay entry's legs as the relay entries screen writes them: by its entry (RELAYID), with
 // its sub-event, in a masters meet with its age group and gender.

@@ -677,7 +677,8 @@ SdifLegRounds legRoundsOf(const QVector<MergeLine>& lines, int head)
     SdifLegRounds rounds;
     for (int i = head + 1; i < lines.size() && lines.at(i).type() != QLatin1String("E0"); ++i) {
         const MergeLine& l = lines.at(i);
-        if (l.type() == QLatin1String("F0") && !splitMergeName(col(l, 23, 28)).last.contains(QLatin1String("NO SWIMMER")))
+        if (l.type() == QLatin1String("F0") &&
+            !splitMergeName(col(l, 23, 28)).last.contains(QLatin1String("NO SWIMMER")))
             rounds.add(col(l, 77, 1), col(l, 79, 1), col(l, 76, 1));
     }
     return rounds;

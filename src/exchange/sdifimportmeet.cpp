@@ -608,7 +608,8 @@ bool MeetImport::individuals(const SdifTeamBlock& b)
                  dob.isValid() ? QVariant(QDateTime(dob, QTime(0, 0))) : QVariant(),
                  name.initial.isEmpty() ? S(" ") : name.initial, sex, age, schoolYear, reg, m_teamId, S("I"),
                  --m_athleteDbid, QVariant()},
-                m_teamId, first, name.last, {0, upperTrim(sex), age.trimmed(), birth, reg.trimmed(), schoolYear.trimmed()});
+                m_teamId, first, name.last,
+                {0, upperTrim(sex), age.trimmed(), birth, reg.trimmed(), schoolYear.trimmed()});
             addedWithoutDob = !dob.isValid();
         }
         previousKey = swimmerKey;

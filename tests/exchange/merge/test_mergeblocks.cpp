@@ -44,11 +44,12 @@ protected:
     // Each relay: its team's code, prelim and final times and its legs of each round.
     QStringList relays()
     {
-        return rows(S("SELECT t.INITIALS, trim(coalesce(e.PRELIMTIME, '')), trim(coalesce(e.FINALTIME, '')), "
-                      "(SELECT count(*) FROM relaynames r WHERE r.RELAYID = e.EID AND r.\"ROUND\" = 'P'), "
-                      "(SELECT count(*) FROM relaynames r WHERE r.RELAYID = e.EID AND r.\"ROUND\" = 'F') "
-                      "FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID JOIN teams t ON t.TEAMID = a.CLUB "
-                      "WHERE e.RI = 'R' ORDER BY e.EID"));
+        return rows(
+            S("SELECT t.INITIALS, trim(coalesce(e.PRELIMTIME, '')), trim(coalesce(e.FINALTIME, '')), "
+              "(SELECT count(*) FROM relaynames r WHERE r.RELAYID = e.EID AND r.\"ROUND\" = 'P'), "
+              "(SELECT count(*) FROM relaynames r WHERE r.RELAYID = e.EID AND r.\"ROUND\" = 'F') "
+              "FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID JOIN teams t ON t.TEAMID = a.CLUB "
+              "WHERE e.RI = 'R' ORDER BY e.EID"));
     }
     int count(const char* table) { return value(S("SELECT COUNT(*) FROM %1").arg(S(table))).toInt(); }
 };
@@ -134,9 +135,9 @@ TEST_F(MergeBlocksTest, ARelayInTwoRecordsOfOneBlockIsOneRelayWithBothRounds)
 TEST_F(MergeBlocksTest, ARelayOnlySwimmerIsOneAthleteForBothReaders)
 {
     const Fields noDob{{66, S("        ")}, {74, S("15")}};
-    const QString path = writeFile({c1(S("Marlins"), S("MAR")), e0(S("A"), S("   3")),
-                                    f0(S("Kim, Sue"), S("1"), noDob), e0(S("B"), S("   3")),
-                                    f0(S("Kim, Sue"), S("1"), noDob)});
+    const QString path =
+        writeFile({c1(S("Marlins"), S("MAR")), e0(S("A"), S("   3")), f0(S("Kim, Sue"), S("1"), noDob),
+                   e0(S("B"), S("   3")), f0(S("Kim, Sue"), S("1"), noDob)});
     for (int type : {1, 2, 3})
         for (const auto& order : {std::pair{"merge", "SD3 import"}, std::pair{"SD3 import", "merge"}}) {
             SCOPED_TRACE(std::string(order.first) + " then " + order.second + " at meet type " +
@@ -146,11 +147,12 @@ TEST_F(MergeBlocksTest, ARelayOnlySwimmerIsOneAthleteForBothReaders)
             readBy(order.first, path);
             readBy(order.second, path);
             EXPECT_EQ(value(S("SELECT COUNT(*) FROM athletes WHERE IR = 'I'")).toInt(), 1);
-            EXPECT_EQ(value(S("SELECT COUNT(*) FROM athletes a WHERE IR = 'I' AND NOT EXISTS (SELECT 1 FROM "
-                              "entries WHERE ATHLETEID = a.ID) AND NOT EXISTS (SELECT 1 FROM relaynames WHERE "
-                              "NAMEE = a.ID)"))
-                          .toInt(),
-                      0);
+            EXPECT_EQ(
+                value(S("SELECT COUNT(*) FROM athletes a WHERE IR = 'I' AND NOT EXISTS (SELECT 1 FROM "
+                        "entries WHERE ATHLETEID = a.ID) AND NOT EXISTS (SELECT 1 FROM relaynames WHERE "
+                        "NAMEE = a.ID)"))
+                    .toInt(),
+                0);
         }
 }
 
@@ -168,7 +170,8 @@ TEST_F(MergeBlocksTest, LegsOfAnotherLetterThanTheirRelayAreReplacedOnEveryRead)
         clearMeet();
         readBy(reader, path);
         readBy(reader, path);
-        EXPECT_EQ(rows(S("SELECT LETTER, count(*) FROM relaynames GROUP BY LETTER")), QStringList({S("A|4")}));
+        EXPECT_EQ(rows(S("SELECT LETTER, count(*) FROM relaynames GROUP BY LETTER")),
+                  QStringList({S("A|4")}));
     }
 }
 

@@ -7,8 +7,8 @@
 #include "exchange/sdifimport.h"
 #include "platform/db/database.h"
 #include "platform/gridarray.h"
-#include "platform/ui/grid.h"
 #include "platform/ui/basewindow.h"
+#include "platform/ui/grid.h"
 #include "reports/meetresults.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
@@ -52,15 +52,17 @@ protected:
         m_previousView = installResultsScreenView(&m_round);
         relayScreenMemory() = RelayScreenMemory();
         exec(S("DELETE FROM meet"));
-        exec(S("INSERT INTO meet (NAMEE, COURSE, MEETTYPE, TIMEHEAT, AGEUP, START, ADDRESS, CITY, STATE, ZIP) "
-               "VALUES ('Relays', 'Y', 1, '1', '2024-12-31 00:00:00', '2024-06-01 00:00:00', '1 Pool Road', "
-               "'Springfield', 'OR', '97477')"));
+        exec(
+            S("INSERT INTO meet (NAMEE, COURSE, MEETTYPE, TIMEHEAT, AGEUP, START, ADDRESS, CITY, STATE, ZIP) "
+              "VALUES ('Relays', 'Y', 1, '1', '2024-12-31 00:00:00', '2024-06-01 00:00:00', '1 Pool Road', "
+              "'Springfield', 'OR', '97477')"));
         addEvent(5, S("GIRLS"), 200, S("MEDLEY RELAY"), S("R"));
         exec(S("UPDATE events SET \"DESC\" = '4' WHERE EVENTNUM IN (1, 5)"));
         exec(S("UPDATE teams SET LSC = 'OH' WHERE TEAMID = 1"));
-        exec(S("INSERT INTO teams (TEAMID, NAMEE, INITIALS, LSC, DBID) VALUES (2, 'Hudson Penguins', 'HUDP', 'OH', 6)"));
-        const char* hudson[] = {"Ada Ames", "Bea Bond", "Cam Cruz", "Dee Diaz", "Eve Eng", "Flo Fox", "Gia Gray",
-                                "Hal Hunt"};
+        exec(S("INSERT INTO teams (TEAMID, NAMEE, INITIALS, LSC, DBID) VALUES (2, 'Hudson Penguins', 'HUDP', "
+               "'OH', 6)"));
+        const char* hudson[] = {"Ada Ames", "Bea Bond", "Cam Cruz", "Dee Diaz",
+                                "Eve Eng",  "Flo Fox",  "Gia Gray", "Hal Hunt"};
         for (int k = 0; k < 8; ++k) {
             const QStringList name = S(hudson[k]).split(QLatin1Char(' '));
             addAthlete(name.at(0), name.at(1), S("F"), k % 2 ? S("12") : S("11"),
@@ -126,17 +128,22 @@ protected:
 
     qint64 relayOf(int event, int team)
     {
-        return value(S("SELECT e.EID FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID WHERE e.EVENT = ? AND "
+        return value(S("SELECT e.EID FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID WHERE e.EVENT = ? "
+                       "AND "
                        "a.CLUB = ? AND a.IR = 'R'"),
                      {event, team})
             .toLongLong();
     }
-    qint64 relayTeamOf(qint64 eid) { return value(S("SELECT ATHLETEID FROM entries WHERE EID = ?"), {eid}).toLongLong(); }
+    qint64 relayTeamOf(qint64 eid)
+    {
+        return value(S("SELECT ATHLETEID FROM entries WHERE EID = ?"), {eid}).toLongLong();
+    }
 
     // The swims as the results screen stores them: times, places and the relays' splits.
     void swim()
     {
-        auto result = [this](qint64 eid, const char* prelim, int prelimPlace, const char* finals, int finalPlace) {
+        auto result = [this](qint64 eid, const char* prelim, int prelimPlace, const char* finals,
+                             int finalPlace) {
             exec(S("UPDATE entries SET PRELIMTIME = ?, PRELIMPLACE = ?, FINALTIME = ?, FINALPLACE = ?, "
                    "PRELIMHEAT = 1, PRELIMLANE = ?, FINALHEAT = 1, FINALLANE = ? WHERE EID = ?"),
                  {S(prelim), prelimPlace, S(finals), finalPlace, int(eid % 6) + 1, int(eid % 6) + 1, eid});
@@ -145,7 +152,8 @@ protected:
             for (int n = 1; n <= 4; ++n)
                 exec(S("INSERT INTO splits (EVENT, ATHLETE, SPLITNUM, \"TIME\", \"ROUND\", dectime) "
                        "VALUES (?, ?, ?, ?, ?, ?)"),
-                     {event, relayTeamOf(eid), n, splitText(first * n), S(round), QString::number(first * n, 'f', 2)});
+                     {event, relayTeamOf(eid), n, splitText(first * n), S(round),
+                      QString::number(first * n, 'f', 2)});
         };
         result(relayOf(3, 2), "", 0, "115.20", 1);
         result(relayOf(3, 1), "", 0, "118.40", 2);
@@ -156,10 +164,11 @@ protected:
         splits(5, relayOf(5, 2), "F", 32.13);
         splits(5, relayOf(5, 1), "P", 32.75);
         // A prelims and finals swim of every Hudson girl.
-        exec(S("INSERT INTO entries (ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, PRELIMTIME, PRELIMPLACE, "
-               "FINALTIME, FINALPLACE, EXHIBITION, OVC, DBID) SELECT ID, 1, 'I', '70.00', 'Y', "
-               "printf('%.2f', 60 + ID % 10), 1 + ID % 10, printf('%.2f', 59 + ID % 10), 1 + ID % 10, 0, 0, 0 "
-               "FROM athletes WHERE CLUB = 2 AND IR = 'I'"));
+        exec(
+            S("INSERT INTO entries (ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, PRELIMTIME, PRELIMPLACE, "
+              "FINALTIME, FINALPLACE, EXHIBITION, OVC, DBID) SELECT ID, 1, 'I', '70.00', 'Y', "
+              "printf('%.2f', 60 + ID % 10), 1 + ID % 10, printf('%.2f', 59 + ID % 10), 1 + ID % 10, 0, 0, 0 "
+              "FROM athletes WHERE CLUB = 2 AND IR = 'I'"));
     }
 
     static QString splitText(double seconds)
@@ -174,10 +183,14 @@ protected:
     {
         return rows(S("SELECT e.EID, e.ATHLETEID, e.EVENT, e.SEEDTIME, trim(coalesce(e.PRELIMTIME, '')), "
                       "trim(coalesce(e.FINALTIME, '')), %1 FROM entries e ORDER BY e.EID")
-                        .arg(places ? S("coalesce(e.PRELIMPLACE, 0), coalesce(e.FINALPLACE, 0)")
-                                    : S("CASE WHEN e.RI = 'R' THEN 0 ELSE e.PRELIMPLACE || e.FINALPLACE END")));
+                        .arg(places
+                                 ? S("coalesce(e.PRELIMPLACE, 0), coalesce(e.FINALPLACE, 0)")
+                                 : S("CASE WHEN e.RI = 'R' THEN 0 ELSE e.PRELIMPLACE || e.FINALPLACE END")));
     }
-    QStringList relayTeams() { return rows(S("SELECT ID, FIRST, CLUB, SEX, AGE FROM athletes WHERE IR = 'R' ORDER BY ID")); }
+    QStringList relayTeams()
+    {
+        return rows(S("SELECT ID, FIRST, CLUB, SEX, AGE FROM athletes WHERE IR = 'R' ORDER BY ID"));
+    }
     QStringList legs()
     {
         return rows(S("SELECT RELAYID, \"ROUND\", POSITION, NAMEE, EVENT, TEAM, LETTER FROM relaynames "
@@ -185,8 +198,9 @@ protected:
     }
     QStringList splitRows()
     {
-        return rows(S("SELECT EVENT, ATHLETE, \"ROUND\", SPLITNUM, dectime FROM splits ORDER BY EVENT, ATHLETE, "
-                      "\"ROUND\", SPLITNUM"));
+        return rows(
+            S("SELECT EVENT, ATHLETE, \"ROUND\", SPLITNUM, dectime FROM splits ORDER BY EVENT, ATHLETE, "
+              "\"ROUND\", SPLITNUM"));
     }
     int athletes() { return value(S("SELECT COUNT(*) FROM athletes")).toInt(); }
 
@@ -213,10 +227,13 @@ protected:
         const bool masters = meetState().MastersMeet != 0;
         exec(S("INSERT INTO athletes (FIRST, LAST, SEX, CLUB, IR, HASCHANGED, DBID, AGE, SUB) "
                "VALUES (?, (SELECT NAMEE FROM teams WHERE TEAMID = ?), 'F', ?, 'R', -1, 0, ?, ?)"),
-             {letter, team, team, age.isEmpty() ? QVariant() : QVariant(age), sub.isEmpty() ? QVariant() : QVariant(sub)});
+             {letter, team, team, age.isEmpty() ? QVariant() : QVariant(age),
+              sub.isEmpty() ? QVariant() : QVariant(sub)});
         const qint64 relayTeam = meetState().MeetDatabase->lastInsertRowId();
-        exec(S("INSERT INTO entries (ATHLETEID, SEEDTIME, RI, EXHIBITION, EVENT, SUBB, MULTI, HASCHANGED, OVC, "
-               "SEEDCOURSE, SCR, DBID, FINALTIME, FINALPLACE) VALUES (?, '9999.55', 'R', 0, ?, ?, ?, -1, 0, 'Y', 0, 0, ?, 1)"),
+        exec(S("INSERT INTO entries (ATHLETEID, SEEDTIME, RI, EXHIBITION, EVENT, SUBB, MULTI, HASCHANGED, "
+               "OVC, "
+               "SEEDCOURSE, SCR, DBID, FINALTIME, FINALPLACE) VALUES (?, '9999.55', 'R', 0, ?, ?, ?, -1, 0, "
+               "'Y', 0, 0, ?, 1)"),
              {relayTeam, event, sub.isEmpty() ? QVariant() : QVariant(sub),
               sub.isEmpty() ? QVariant() : QVariant(sub.at(0).unicode() - 64), S(finals)});
         const qint64 eid = meetState().MeetDatabase->lastInsertRowId();
@@ -224,7 +241,12 @@ protected:
         grid.redim(1, 8, 0, 6);
         for (int k = 0; k < swimmers.size(); ++k)
             setLeg(grid, k + 1, LegSide::Finals, QString(), letter, qint32(swimmers.at(k)));
-        RelayIdentity relay{qint16(event), qint32(team), letter, sub, qint32(eid), masters ? age : QString(),
+        RelayIdentity relay{qint16(event),
+                            qint32(team),
+                            letter,
+                            sub,
+                            qint32(eid),
+                            masters ? age : QString(),
                             masters ? S("F") : QString()};
         EXPECT_TRUE(saveRelayLegs(relay, grid, LegSaver::Screen));
         return eid;
@@ -232,8 +254,9 @@ protected:
     QList<qint64> swimmersOf(int team, int first, int count)
     {
         QList<qint64> ids;
-        for (const QString& id : rows(S("SELECT ID FROM athletes WHERE CLUB = ? AND IR = 'I' ORDER BY ID LIMIT ? OFFSET ?"),
-                                      {team, count, first}))
+        for (const QString& id :
+             rows(S("SELECT ID FROM athletes WHERE CLUB = ? AND IR = 'I' ORDER BY ID LIMIT ? OFFSET ?"),
+                  {team, count, first}))
             ids << id.toLongLong();
         return ids;
     }
@@ -251,9 +274,10 @@ protected:
     // Each relay entry's final legs: "EID:count AGEE GENDER SUB".
     QStringList legsByEntry()
     {
-        return rows(S("SELECT e.EID, e.FINALTIME, count(r.NAMEE), group_concat(DISTINCT coalesce(r.AGEE, '') || '/' || "
-                      "coalesce(r.GENDER, '') || '/' || coalesce(r.SUB, '')) FROM entries e LEFT JOIN relaynames r "
-                      "ON r.RELAYID = e.EID AND r.\"ROUND\" = 'F' WHERE e.RI = 'R' GROUP BY e.EID ORDER BY e.EID"));
+        return rows(S(
+            "SELECT e.EID, e.FINALTIME, count(r.NAMEE), group_concat(DISTINCT coalesce(r.AGEE, '') || '/' || "
+            "coalesce(r.GENDER, '') || '/' || coalesce(r.SUB, '')) FROM entries e LEFT JOIN relaynames r "
+            "ON r.RELAYID = e.EID AND r.\"ROUND\" = 'F' WHERE e.RI = 'R' GROUP BY e.EID ORDER BY e.EID"));
     }
 
     // Complete Meet Results of event 3 with the relays' swimmers: the last names each relay row lists.
@@ -274,8 +298,8 @@ protected:
         for (; !rs.eof(); rs.moveNext()) {
             QStringList names;
             for (int c = 0; c < rs.fieldCount(); ++c)
-                for (const QString& last : {S("Ames"), S("Bond"), S("Cruz"), S("Diaz"), S("Eng"), S("Fox"), S("Gray"),
-                                            S("Hunt")})
+                for (const QString& last :
+                     {S("Ames"), S("Bond"), S("Cruz"), S("Diaz"), S("Eng"), S("Fox"), S("Gray"), S("Hunt")})
                     if (rs.field(c).toString().contains(last))
                         names << last;
             if (!names.isEmpty())
@@ -381,11 +405,15 @@ TEST_F(MergeRelaysTest, MastersRelaysOfOneLetterInTwoAgeGroupsKeepTheirOwnLegs)
 // A multi-age event: one team's "A" relay in the 9-10 and in the 11-12 sub-event.
 TEST_F(MergeRelaysTest, MultiAgeRelaysOfOneLetterKeepTheirOwnTimesAndLegs)
 {
-    exec(S("UPDATE events SET SUB = 'A', multiage = 'YES', SubAgeGroup = '9-10', Sublow = '9', Subhigh = '10' "
-           "WHERE EVENTNUM = 3"));
-    exec(S("INSERT INTO events (EVENTNUM, EVENTSEX, AgeGroup, EVENTDIST, STROKENAME, COURSE, IR, DESC, SX, LOW, HIGH, "
-           "SUB, multiage, SubAgeGroup, Sublow, Subhigh) SELECT EVENTNUM, EVENTSEX, AgeGroup, EVENTDIST, STROKENAME, "
-           "COURSE, IR, DESC, SX, LOW, HIGH, 'B', 'YES', '11-12', '11', '12' FROM events WHERE EVENTNUM = 3"));
+    exec(
+        S("UPDATE events SET SUB = 'A', multiage = 'YES', SubAgeGroup = '9-10', Sublow = '9', Subhigh = '10' "
+          "WHERE EVENTNUM = 3"));
+    exec(
+        S("INSERT INTO events (EVENTNUM, EVENTSEX, AgeGroup, EVENTDIST, STROKENAME, COURSE, IR, DESC, SX, "
+          "LOW, HIGH, "
+          "SUB, multiage, SubAgeGroup, Sublow, Subhigh) SELECT EVENTNUM, EVENTSEX, AgeGroup, EVENTDIST, "
+          "STROKENAME, "
+          "COURSE, IR, DESC, SX, LOW, HIGH, 'B', 'YES', '11-12', '11', '12' FROM events WHERE EVENTNUM = 3"));
     screenRelay(3, 2, S("A"), QString(), S("A"), swimmersOf(2, 0, 4), "199.23");
     screenRelay(3, 2, S("A"), QString(), S("B"), swimmersOf(2, 4, 4), "150.00");
     const QStringList before = legsByEntry(), all = legs();
