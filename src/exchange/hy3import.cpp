@@ -2,6 +2,7 @@
 
 #include "exchange/fileseed.h"
 #include "exchange/hy3reader.h"
+#include "exchange/meetmatch.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/val.h"
@@ -718,8 +719,6 @@ bool Reader::apply(Hy3Counts& counts)
     std::vector<qint64> ids(m_plan.size(), 0);
     Transaction t(db);
     Inserter rows(db);
-    Statement relayTeam = db.prepare(QStringLiteral(
-        "SELECT ID FROM athletes WHERE First = ? AND trim(Last) = ? AND SEX = ? AND IR = 'R' ORDER BY ID LIMIT 1"));
     Statement legSwimmer = db.prepare(QStringLiteral(
         "SELECT ID FROM athletes WHERE upper(trim(First)) = upper(?) AND upper(trim(Last)) = upper(?) AND Club = ? "
         "ORDER BY ID LIMIT 1"));
@@ -745,9 +744,13 @@ bool Reader::apply(Hy3Counts& counts)
             ++counts.entries;
         } else if (auto* r = std::get_if<PlanRelay>(&step)) {
             const qint64 teamId = teamIds[static_cast<size_t>(r->team)];
-            relayTeam.bindAll({r->letter, r->teamName.trimmed(), r->sex});
-            qint64 relayId = relayTeam.step() ? relayTeam.value(0).toLongLong() : 0;
-            relayTeam.reset();
+            // The team's relay of that letter in the event, as the relay entries screen names it.
+            QStringList legSexes;
+            for (const PlanLeg& l : r->legs)
+                legSexes << l.sex;
+            qint64 relayId =
+                findSdifRelay(db, {r->event, teamId, r->letter, r->sex, QString(), QString(), sdifLegsGender(legSexes)})
+                    .relayTeam;
             if (relayId == 0) {
                 QVariantMap f;
                 f.insert(QStringLiteral("First"), r->letter);

@@ -3,6 +3,7 @@
 #include "common/printreport.h"
 #include "common/reportheaders.h"
 #include "common/texthelpers.h"
+#include "exchange/meetmatch.h"
 #include "exchange/mergefile.h"
 #include "exchange/notimported.h"
 #include "exchange/sdifmatch.h"
@@ -26,6 +27,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+
+#include <optional>
 
 namespace
 {
@@ -357,21 +360,11 @@ struct AthleteRow {
     QString schoolYear;
 };
 
-// Whether a stored swimmer is of the file's age (`lookupAge`, empty for none). A high-school meet
-// keeps a relay-only swimmer's age columns in SCHOOLYR beside a blank AGE, so there a blank AGE
-// compares the school year; it never stands for any age.
 bool ofAge(const AthleteRow& r, const QString& lookupAge, bool highSchool)
 {
-    if (lookupAge.isEmpty() || r.age == lookupAge)
-        return true;
-    return highSchool && r.age.isEmpty() && r.schoolYear == lookupAge;
+    return sdifOfAge(r.age, r.schoolYear, lookupAge, highSchool);
 }
 
-struct TeamRow {
-    qint64 id = 0;
-    QString name;     // trimmed, upper case
-    QString initials; // trimmed, upper case
-};
 
 // One import attempt: everything it reads and writes lives here, so a retry starts afresh.
 class Importer
@@ -397,19 +390,24 @@ private:
     static bool another(const QVector<AthleteRow>& rows, const QString& sex, const QDate& dob, const QString& reg);
     void individuals(const MergeBlock& b, qint64 team);
     void relaysOf(const MergeBlock& b, qint64 team);
-    qint64 upsertEntry(qint64 athlete, int event, const QVariantList& values, const QVariant& multi, bool relay);
+    qint64 upsertEntry(qint64 athlete, int event, const QVariantList& values, const QVariant& multi);
+    // Updates the entry `existing` (a round the record leaves blank keeps its time and place), or
+    // adds one when it is 0; returns its EID.
+    qint64 writeEntry(qint64 existing, const QVariantList& values, const QVariant& multi, const QVariant& subb,
+                      bool relay);
     // Split slots of one G0 line: blank slots between splits keep their numbers; a stored split
-    // is replaced only by a new one of the same number.
-    void storeSplits(const MergeLine& g0, int event, qint64 athlete, int& counter);
+    // is replaced only by a new one of the same number and round. Numbers run on per round.
+    void storeSplits(const MergeLine& g0, int event, qint64 athlete, QHash<QString, int>& counters);
 
     Database& m_db;
     const MeetEvents& m_ev;
     const Plan& m_plan;
     qint32 m_athleteId = 0, m_entryId = 0, m_teamId = 0;
-    QVector<TeamRow> m_teams;
+    SdifTeamChoice m_teams;
     QHash<QString, QVector<AthleteRow>> m_athletes;
     QHash<QPair<qint64, int>, qint64> m_entries;
     Statement m_insertAthlete, m_deleteSplit, m_insertSplit, m_insertEntry, m_updateEntry;
+    std::optional<SdifRelayLegs> m_legs;
 };
 
 void Importer::run(const MergeFileContents& file)
@@ -420,10 +418,11 @@ void Importer::run(const MergeFileContents& file)
         NewDbid(name, id);
         (name == QLatin1String("athletes") ? m_athleteId : name == QLatin1String("entries") ? m_entryId : m_teamId) = id;
     }
-    Recordset teams = m_db.openRecordset(QStringLiteral("SELECT TEAMID, NAMEE, INITIALS FROM teams ORDER BY TEAMID"));
+    Recordset teams =
+        m_db.openRecordset(QStringLiteral("SELECT TEAMID, NAMEE, LSC, INITIALS FROM teams ORDER BY TEAMID"));
     for (; !teams.eof(); teams.moveNext())
-        m_teams.append({teams.field(0).toLongLong(), teams.field(1).toString().trimmed().toUpper(),
-                        teams.field(2).toString().trimmed().toUpper()});
+        m_teams.add(teams.field(0).toLongLong(), teams.field(1).toString(),
+                    teams.field(2).toString().trimmed() + teams.field(3).toString().trimmed());
     loadAthletes();
     Recordset entries = m_db.openRecordset(QStringLiteral("SELECT EID, ATHLETEID, EVENT FROM entries ORDER BY EID"));
     for (; !entries.eof(); entries.moveNext()) {
@@ -435,52 +434,49 @@ void Importer::run(const MergeFileContents& file)
         "INSERT INTO athletes (NICKNAME, FIRST, LAST, BIRTHDATE, DOB, MI, SEX, AGE, SCHOOLYR, REG, CLUB, IR, DBID) "
         "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
     m_deleteSplit = m_db.prepare(
-        QStringLiteral("DELETE FROM splits WHERE EVENT=? AND ATHLETE=? AND SPLITNUM=?"));
+        QStringLiteral("DELETE FROM splits WHERE EVENT=? AND ATHLETE=? AND SPLITNUM=? AND \"ROUND\"=?"));
     m_insertSplit = m_db.prepare(
         QStringLiteral("INSERT INTO splits (EVENT, ATHLETE, SPLITNUM, \"TIME\", \"ROUND\", dectime) VALUES (?,?,?,?,?,?)"));
     const QString fields = QStringLiteral(
         "SEEDCOURSE, SEEDTIME, PRELIMTIME, FINALTIME, PRELIMHEAT, PRELIMLANE, FINALHEAT, FINALLANE, EVENT, "
         "FINALPLACE, PRELIMPLACE, ATHLETEID, RI, DBID");
-    m_insertEntry = m_db.prepare(QStringLiteral("INSERT INTO entries (%1, MULTI, HASCHANGED, OVC, EXHIBITION) "
-                                                "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,-1,?,?)")
+    m_insertEntry = m_db.prepare(QStringLiteral("INSERT INTO entries (%1, MULTI, SUBB, HASCHANGED, OVC, EXHIBITION) "
+                                                "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,-1,?,?)")
                                      .arg(fields));
     m_updateEntry = m_db.prepare(QStringLiteral(
-        "UPDATE entries SET SEEDCOURSE=?, SEEDTIME=?, PRELIMTIME=?, FINALTIME=?, PRELIMHEAT=?, PRELIMLANE=?, "
-        "FINALHEAT=?, FINALLANE=?, EVENT=?, FINALPLACE=?, PRELIMPLACE=?, ATHLETEID=?, RI=?, DBID=?, "
-        "MULTI=coalesce(?, MULTI), HASCHANGED=-1, OVC=coalesce(?, OVC, 0), EXHIBITION=coalesce(?, EXHIBITION, 0) "
-        "WHERE EID=?"));
+        "UPDATE entries SET SEEDCOURSE=?, SEEDTIME=?, PRELIMTIME=coalesce(?, PRELIMTIME, ' '), "
+        "FINALTIME=coalesce(?, FINALTIME, ' '), PRELIMHEAT=?, PRELIMLANE=?, FINALHEAT=?, FINALLANE=?, EVENT=?, "
+        "FINALPLACE=coalesce(?, FINALPLACE, 0), PRELIMPLACE=coalesce(?, PRELIMPLACE, 0), ATHLETEID=?, RI=?, "
+        "DBID=?, "
+        "MULTI=coalesce(?, MULTI), SUBB=coalesce(?, SUBB), HASCHANGED=-1, OVC=coalesce(?, OVC, 0), "
+        "EXHIBITION=coalesce(?, EXHIBITION, 0) WHERE EID=?"));
+    m_legs.emplace(m_db);
 
     for (const MergeBlock& b : file.blocks) {
         line = b.team.line;
+        if (b.individual.isEmpty() && b.relay.isEmpty())
+            continue;
+        const qint64 team = matchTeam(b.team);
         if (!b.individual.isEmpty())
-            individuals(b, matchTeam(b.team));
+            individuals(b, team);
         if (!b.relay.isEmpty()) {
             line = b.team.line;
-            relaysOf(b, matchTeam(b.team));
+            relaysOf(b, team);
         }
     }
 }
 
 qint64 Importer::matchTeam(const MergeTeam& t)
 {
-    const QString name = t.name.trimmed().toUpper();
-    const QString code = t.code.trimmed().toUpper();
-    const TeamRow* byName = nullptr;
-    for (const TeamRow& r : std::as_const(m_teams)) {
-        if (r.name != name)
-            continue;
-        if (r.initials == code)
-            return r.id; // two teams of one name are told apart by the code
-        if (!byName)
-            byName = &r;
-    }
-    if (byName)
-        return byName->id;
+    // Two blocks of one name are told apart as the SD3 import tells them apart (its LSC and code).
+    const QString code = t.lsc.trimmed() + t.code.trimmed();
+    if (const qint64 id = m_teams.choose(t.name, code))
+        return id;
     m_db.execute(QStringLiteral("INSERT INTO teams (NAMEE, INITIALS, LSC, ADDR1, ADDR2, CITY, STATE, ZIP, DBID) "
                                 "VALUES (?,?,?,?,?,?,?,?,?)"),
                  {t.name, t.code.trimmed(), t.lsc, t.addr1, t.addr2, t.city, t.state, t.zip, --m_teamId});
     const qint64 id = m_db.lastInsertRowId();
-    m_teams.append({id, name, code});
+    m_teams.add(id, t.name, code, true);
     return id;
 }
 
@@ -521,7 +517,7 @@ bool Importer::another(const QVector<AthleteRow>& rows, const QString& sex, cons
     return sdifAnotherSwimmer({dob, reg}, named);
 }
 
-void Importer::storeSplits(const MergeLine& g0, int event, qint64 athlete, int& counter)
+void Importer::storeSplits(const MergeLine& g0, int event, qint64 athlete, QHash<QString, int>& counters)
 {
     int lastSlot = -1;
     for (int k = 0; k < 10; ++k)
@@ -529,30 +525,38 @@ void Importer::storeSplits(const MergeLine& g0, int event, qint64 athlete, int& 
             lastSlot = k;
     const QString round =
         col(g0, 144, 1) == QLatin1String("P") || col(g0, 144, 1) == QLatin1String("F") ? col(g0, 144, 1) : S("F");
+    int& counter = counters[round];
     for (int k = 0; k <= lastSlot; ++k) {
         const QString time = col(g0, 64 + 8 * k, 8);
         if (!time.contains(QLatin1Char('.')))
             continue;
         const int number = counter + k + 1;
-        m_deleteSplit.execute({event, athlete, number});
+        m_deleteSplit.execute({event, athlete, number, round});
         m_insertSplit.execute({event, athlete, number, time, round, TimeToSeconds(time, false)});
     }
     counter += lastSlot + 1;
 }
 
-qint64 Importer::upsertEntry(qint64 athlete, int event, const QVariantList& values, const QVariant& multi, bool relay)
+qint64 Importer::upsertEntry(qint64 athlete, int event, const QVariantList& values, const QVariant& multi)
 {
     const QPair<qint64, int> key(athlete, event);
-    const auto found = m_entries.constFind(key);
-    const QVariant mark = relay ? QVariant(0) : QVariant();
-    if (found != m_entries.constEnd()) {
-        m_updateEntry.execute(QVariantList(values) << multi << mark << mark << *found);
-        return *found;
-    }
-    m_insertEntry.execute(QVariantList(values) << multi << 0 << 0);
-    const qint64 eid = m_db.lastInsertRowId();
+    const qint64 eid = writeEntry(m_entries.value(key), values, multi, QVariant(), false);
     m_entries.insert(key, eid);
     return eid;
+}
+
+qint64 Importer::writeEntry(qint64 existing, const QVariantList& values, const QVariant& multi, const QVariant& subb,
+                            bool relay)
+{
+    if (existing > 0) {
+        QVariantList v = values;
+        sdifKeepBlankRounds(v);
+        const QVariant mark = relay ? QVariant(0) : QVariant();
+        m_updateEntry.execute(v << multi << subb << mark << mark << existing);
+        return existing;
+    }
+    m_insertEntry.execute(QVariantList(values) << multi << subb << 0 << 0);
+    return m_db.lastInsertRowId();
 }
 
 void Importer::individuals(const MergeBlock& b, qint64 team)
@@ -564,7 +568,7 @@ void Importer::individuals(const MergeBlock& b, qint64 team)
     qint64 athlete = 0;
     int event = 0;
     bool merged = false;
-    int splitCounter = 0;
+    QHash<QString, int> splitCounter;
     for (const MergeLine& l : b.individual) {
         line = l.number;
         if (l.type() == QLatin1String("G0")) {
@@ -638,7 +642,7 @@ void Importer::individuals(const MergeBlock& b, qint64 team)
         // The entry.
         const Decision d = m_plan.individual.value(l.number);
         merged = d.merge;
-        splitCounter = 0;
+        splitCounter.clear();
         if (!merged)
             continue;
         const QString numberField = col(l, 73, 4);
@@ -663,50 +667,58 @@ void Importer::individuals(const MergeBlock& b, qint64 team)
                      resultSeconds(finals, diving), num(l, 125, 2), num(l, 127, 2),
                      d.override ? d.heat : num(l, 129, 2), d.override ? d.lane : num(l, 131, 2), event,
                      num(l, 136, 3), num(l, 133, 3), athlete, S("I"), --m_entryId},
-                    multiOf(mergeEventLetter(numberField)), false);
+                    multiOf(mergeEventLetter(numberField)));
     }
+}
+
+// The rounds and sexes of the legs that follow the relay's E0 at `head`.
+SdifLegRounds legRoundsOf(const QVector<MergeLine>& lines, int head)
+{
+    SdifLegRounds rounds;
+    for (int i = head + 1; i < lines.size() && lines.at(i).type() != QLatin1String("E0"); ++i) {
+        const MergeLine& l = lines.at(i);
+        if (l.type() == QLatin1String("F0") &&
+            !splitMergeName(col(l, 23, 28)).last.contains(QLatin1String("NO SWIMMER")))
+            rounds.add(col(l, 77, 1), col(l, 79, 1), col(l, 76, 1));
+    }
+    return rounds;
 }
 
 void Importer::relaysOf(const MergeBlock& b, qint64 team)
 {
     const MeetState& ms = meetState();
     const bool heatLane = ms.HeatLaneEntry != 0;
-    qint64 relayTeam = 0;
-    qint64 relayEntry = 0;
+    SdifStoredRelay relay;
+    SdifLegRounds rounds;
     int event = 0;
     bool merged = false;
     int finalLegs = 0;         // the relay's finals legs so far: the position of a leg without an order
-    bool legsWritten = false; // the relay's stored legs are replaced before its first leg
-    int splitCounter = 0;
+    bool legsWritten = false; // the relay's stored legs of the rounds the file carries go before its first leg
+    QHash<QString, int> splitCounter;
     QString letter, eventSex;
-    for (const MergeLine& l : b.relay) {
+    const QVector<MergeLine>& lines = b.relay;
+    for (int i = 0; i < lines.size(); ++i) {
+        const MergeLine& l = lines.at(i);
         line = l.number;
         const QString type = l.type();
         if (type == QLatin1String("E0")) {
             ++relays;
             finalLegs = 0;
             legsWritten = false;
-            splitCounter = 0;
+            splitCounter.clear();
+            relay = SdifStoredRelay();
             letter = col(l, 12, 1);
             eventSex = col(l, 21, 1);
-            const QVariant found = m_db.scalar(
-                QStringLiteral("SELECT ID FROM athletes WHERE FIRST=? AND trim(LAST)=? AND SEX=? AND IR='R' AND "
-                               "CLUB=? ORDER BY ID LIMIT 1"),
-                {letter, b.team.name.trimmed(), eventSex, team});
-            if (!found.isNull()) {
-                relayTeam = found.toLongLong();
-            } else {
-                m_db.execute(QStringLiteral("INSERT INTO athletes (FIRST, LAST, MI, SEX, AGE, SCHOOLYR, REG, CLUB, IR, "
-                                            "BIRTHDATE, DBID, HASCHANGED) VALUES (?,?,'',?,'    ','','',?,'R',"
-                                            "'01/01/1990',?,-1)"),
-                             {letter, b.team.name, eventSex, team, --m_athleteId});
-                relayTeam = m_db.lastInsertRowId();
-            }
             const QString numberField = col(l, 27, 4);
             event = mergeEventNumber(numberField);
             merged = m_ev.exists(event);
             if (!merged)
                 continue;
+            rounds = legRoundsOf(lines, i);
+            relay = findSdifRelay(m_db, {event, team, letter, eventSex, col(l, 35, 3), col(l, 31, 4),
+                                         sdifLegsGender(rounds.sexes)});
+            if (relay.relayTeam == 0)
+                relay.relayTeam = addSdifRelayTeam(m_db, relay, letter, b.team.name, team, --m_athleteId);
             const bool divingRecord = col(l, 26, 1) == QLatin1String("H");
             const bool diving = m_ev.diving(event);
             int heat = num(l, 86, 2);
@@ -728,13 +740,14 @@ void Importer::relaysOf(const MergeBlock& b, qint64 team)
                 if (seed == QLatin1String("  :00.00"))
                     seed = S("NT"); // a zero seed is no time, as for individuals
             }
-            relayEntry = upsertEntry(
-                relayTeam, event,
+            const QVariant multi = relay.sub.isEmpty() ? multiOf(mergeEventLetter(numberField)) : relay.multi();
+            relay.entry = writeEntry(
+                relay.entry,
                 {CourseLetter(col(l, 54, 1)), TimeToSeconds(seed, diving),
                  resultSeconds(normaliseMergeTime(col(l, 55, 8), divingRecord), diving),
                  resultSeconds(normaliseMergeTime(col(l, 73, 8), divingRecord), diving), num(l, 82, 2), num(l, 84, 2),
-                 heat, lane, event, num(l, 93, 3), num(l, 90, 3), relayTeam, S("R"), --m_entryId},
-                multiOf(mergeEventLetter(numberField)), true);
+                 heat, lane, event, num(l, 93, 3), num(l, 90, 3), relay.relayTeam, S("R"), --m_entryId},
+                multi, relay.sub.isEmpty() ? QVariant() : QVariant(relay.sub), true);
         } else if (type == QLatin1String("F0")) {
             if (!merged)
                 continue;
@@ -781,15 +794,12 @@ void Importer::relaysOf(const MergeBlock& b, qint64 team)
                                      name.first, name.last, {0, sex, storedAge, birth, reg, schoolYear});
                 ++swimmers;
             }
-            // The relay's legs of every round are replaced once, before its first leg.
             if (!legsWritten)
-                m_db.execute(QStringLiteral("DELETE FROM relaynames WHERE EVENT=? AND TEAM=? AND LETTER=?"),
-                             {event, team, letter});
+                m_legs->clear(relay.entry, rounds);
             legsWritten = true;
+            // Written by the E0's letter, the one the relay is found and exported by.
             auto addLeg = [&](int position, const char* round) {
-                m_db.execute(QStringLiteral("INSERT INTO relaynames (EVENT, TEAM, LETTER, SEX, AGE, NAMEE, RELAYID, "
-                                            "POSITION, \"ROUND\") VALUES (?,?,?,?,?,?,?,?,?)"),
-                             {event, team, col(l, 22, 1), sex, age, swimmer, relayEntry, position, S(round)});
+                m_legs->add(relay, event, team, letter, sex, age, swimmer, position, S(round));
             };
             if (orders.prelim > 0)
                 addLeg(orders.prelim, "P");
@@ -798,8 +808,8 @@ void Importer::relaysOf(const MergeBlock& b, qint64 team)
                 addLeg(orders.final > 0 ? orders.final : finalLegs, "F");
             }
         } else if (type == QLatin1String("G0")) {
-            if (merged && relayTeam > 0)
-                storeSplits(l, event, relayTeam, splitCounter);
+            if (merged && relay.relayTeam > 0)
+                storeSplits(l, event, relay.relayTeam, splitCounter);
         }
     }
 }

@@ -487,7 +487,9 @@ void SdifRun::relay(const Block& b, const SelRow& r)
         QString sql = QStringLiteral(
             "SELECT r.LETTER, r.POSITION, a.FIRST, a.LAST, a.MI, a.SEX, a.AGE, a.SCHOOLYR, a.REG, a.BIRTHDATE "
             "FROM relaynames AS r INNER JOIN athletes AS a ON r.NAMEE = a.ID "
-            "WHERE r.EVENT = ? AND r.TEAM = ? AND r.LETTER = ? AND r.ROUND = 'F'");
+            "WHERE r.EVENT = ? AND r.TEAM = ? AND r.LETTER = ? AND r.ROUND = 'F' "
+            // In a multi-age event one team's relays of a letter swim in several sub-events: each its own.
+            "AND (? = 0 OR r.RELAYID IN (SELECT EID FROM entries WHERE ATHLETEID = ? AND EVENT = r.EVENT))");
         if (masters)
             sql += QStringLiteral(" AND r.AGEE = ? AND r.GENDER = ?");
         sql += QStringLiteral(" ORDER BY r.POSITION");
@@ -495,7 +497,7 @@ void SdifRun::relay(const Block& b, const SelRow& r)
     }
     Statement& legs = *m_legs;
     legs.reset();
-    QVariantList p{m_eventNumber, b.teamId, r.first.trimmed()};
+    QVariantList p{m_eventNumber, b.teamId, r.first.trimmed(), eventInfo(m_eventNumber).multiAge ? 1 : 0, r.id};
     if (masters)
         p << r.age << r.sex;
     legs.bindAll(p);

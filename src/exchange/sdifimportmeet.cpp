@@ -4,6 +4,7 @@
 #include "common/reportheaders.h"
 #include "common/texthelpers.h"
 #include "exchange/fileseed.h"
+#include "exchange/meetmatch.h"
 #include "exchange/merge.h"
 #include "exchange/mergefile.h"
 #include "exchange/notimported.h"
@@ -108,19 +109,24 @@ QString upperTrim(const QString& s)
     return s.trimmed().toUpper();
 }
 
-struct TeamRow {
-    qint64 id = 0;
-    QString name;     // trimmed, upper case
-    QString code;     // LSC and initials, trimmed, upper case
-};
+// An entry's MULTI and SUBB from the sub-event letter of the record's event number.
+QVariant multiOfLetter(const QString& letter)
+{
+    return letter.isEmpty() ? QVariant() : QVariant(letter.at(0).unicode() - 'A' + 1);
+}
+
+QVariant subOfLetter(const QString& letter)
+{
+    return letter.isEmpty() ? QVariant() : QVariant(letter);
+}
 
 struct AthleteRow {
     qint64 id = 0;
     QString sex; // trimmed, upper case
     QString age; // trimmed
     QString birthdate;
-    bool relay = false;
     QString reg;
+    QString schoolYear; // trimmed
 };
 
 // The answers of the planning walk, replayed by the writing walk in the order they were asked.
@@ -182,8 +188,10 @@ struct RelayState {
     qint64 entry = 0; // the relay's entry; 0 when none was written
     int event = 0;
     int finalLegs = 0;        // the relay's finals legs so far: the position of a leg without an order
-    bool legsWritten = false; // the relay's stored legs are replaced before its first leg
+    bool legsWritten = false; // the relay's stored legs of the rounds its legs carry go before its first leg
     QString letter, eventSex;
+    SdifLegRounds rounds; // what the relay's legs in the file carry
+    SdifStoredRelay stored;
     SplitRun splits;
 };
 
@@ -238,7 +246,9 @@ private:
                              const Seeding& seeding) const;
     // The G0 lines from position i on, added to run; i is left on the last one taken.
     void takeSplits(const std::vector<SdifBlockLine>& lines, size_t& i, SplitRun& run);
-    void storeSplits(int event, qint64 athlete, const std::vector<Split>& splits);
+    // A swim's splits replace its stored ones; a relay's (`byNumber`) replace only those of their
+    // number and round.
+    void storeSplits(int event, qint64 athlete, const std::vector<Split>& splits, bool byNumber = false);
     void progress(size_t done, size_t total, const QString& team);
 
     const SdifFile& m_file;
@@ -250,13 +260,11 @@ private:
 
     qint32 m_athleteDbid = 0, m_entryDbid = 0, m_teamDbid = 0;
     qint64 m_plannedId = 0; // ids of rows a planning walk adds
-    std::vector<TeamRow> m_teams;
-    QHash<qint64, QString> m_claimed; // team id -> the code of the first block that took it in this run
+    SdifTeamChoice m_teams;
     QSet<QString> m_deleted;
     QHash<QString, std::vector<AthleteRow>> m_athletes;
     QHash<QPair<qint64, int>, qint64> m_entries;
     QSet<QPair<qint64, int>> m_withSplits;       // (athlete, event) with stored splits
-    QSet<QString> m_withLegs;                    // event, team, letter with stored legs
     QString m_lastMatched;
     qint64 m_lastMatchedId = 0; // two teams may share the name's 20 characters
     qint64 m_teamId = 0;
@@ -266,7 +274,8 @@ private:
     // The current block's team values.
     QString m_teamName, m_teamCode, m_lsc;
 
-    std::optional<Statement> m_insAthlete, m_insEntry, m_updEntry, m_delSplits, m_insSplit, m_delLegs, m_insLeg;
+    std::optional<Statement> m_insAthlete, m_insEntry, m_updEntry, m_delSplits, m_delSplit, m_insSplit;
+    std::optional<SdifRelayLegs> m_legs;
 };
 
 void MeetImport::load()
@@ -285,19 +294,18 @@ void MeetImport::load()
     Recordset teams =
         db.openRecordset(QStringLiteral("SELECT TEAMID, NAMEE, LSC, INITIALS FROM teams ORDER BY TEAMID"));
     for (; !teams.eof(); teams.moveNext())
-        m_teams.push_back({teams.field(0).toLongLong(), upperTrim(teams.field(1).toString()),
-                           upperTrim(teams.field(2).toString()) + upperTrim(teams.field(3).toString())});
+        m_teams.add(teams.field(0).toLongLong(), teams.field(1).toString(),
+                    upperTrim(teams.field(2).toString()) + upperTrim(teams.field(3).toString()));
     Recordset deleted = db.openRecordset(QStringLiteral("SELECT NAMEE FROM deletedteams"));
     for (; !deleted.eof(); deleted.moveNext())
         m_deleted.insert(upperTrim(deleted.field(0).toString()));
     Recordset athletes = db.openRecordset(
-        QStringLiteral("SELECT ID, CLUB, FIRST, LAST, SEX, AGE, BIRTHDATE, IR, REG FROM athletes ORDER BY ID"));
+        QStringLiteral("SELECT ID, CLUB, FIRST, LAST, SEX, AGE, BIRTHDATE, REG, SCHOOLYR FROM athletes ORDER BY ID"));
     for (; !athletes.eof(); athletes.moveNext())
         m_athletes[key(athletes.field(1).toLongLong(), athletes.field(2).toString(), athletes.field(3).toString())]
             .push_back({athletes.field(0).toLongLong(), upperTrim(athletes.field(4).toString()),
                         athletes.field(5).toString().trimmed(), athletes.field(6).toString(),
-                        upperTrim(athletes.field(7).toString()) == QLatin1String("R"),
-                        athletes.field(8).toString().trimmed()});
+                        athletes.field(7).toString().trimmed(), athletes.field(8).toString().trimmed()});
     Recordset entries = db.openRecordset(QStringLiteral("SELECT EID, ATHLETEID, EVENT FROM entries ORDER BY EID"));
     for (; !entries.eof(); entries.moveNext()) {
         const QPair<qint64, int> k(entries.field(1).toLongLong(), entries.field(2).toInt());
@@ -307,10 +315,6 @@ void MeetImport::load()
     Recordset splits = db.openRecordset(QStringLiteral("SELECT DISTINCT ATHLETE, EVENT FROM splits"));
     for (; !splits.eof(); splits.moveNext())
         m_withSplits.insert({splits.field(0).toLongLong(), splits.field(1).toInt()});
-    Recordset legs = db.openRecordset(QStringLiteral("SELECT DISTINCT EVENT, TEAM, LETTER FROM relaynames"));
-    for (; !legs.eof(); legs.moveNext())
-        m_withLegs.insert(legs.field(0).toString() + QLatin1Char('\t') + legs.field(1).toString() +
-                          QLatin1Char('\t') + legs.field(2).toString());
     if (!m_db)
         return;
     m_insAthlete = m_db->prepare(QStringLiteral(
@@ -321,15 +325,16 @@ void MeetImport::load()
         "FINALLANE, EVENT, FINALPLACE, PRELIMPLACE, ATHLETEID, RI, DBID, MULTI, SUBB, HASCHANGED, ovc, EXHIBITION) "
         "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,-1,0,0)"));
     m_updEntry = m_db->prepare(QStringLiteral(
-        "UPDATE entries SET SEEDCOURSE=?, SEEDTIME=?, PRELIMTIME=?, FINALTIME=?, PRELIMHEAT=?, PRELIMLANE=?, "
-        "FINALHEAT=?, FINALLANE=?, EVENT=?, FINALPLACE=?, PRELIMPLACE=?, ATHLETEID=?, RI=?, DBID=?, "
-        "MULTI=coalesce(?, MULTI), SUBB=coalesce(?, SUBB), HASCHANGED=-1, ovc=0, EXHIBITION=0 WHERE EID=?"));
+        "UPDATE entries SET SEEDCOURSE=?, SEEDTIME=?, PRELIMTIME=coalesce(?, PRELIMTIME, ' '), "
+        "FINALTIME=coalesce(?, FINALTIME, ' '), PRELIMHEAT=?, PRELIMLANE=?, FINALHEAT=?, FINALLANE=?, EVENT=?, "
+        "FINALPLACE=coalesce(?, FINALPLACE, 0), PRELIMPLACE=coalesce(?, PRELIMPLACE, 0), ATHLETEID=?, RI=?, "
+        "DBID=?, MULTI=coalesce(?, MULTI), SUBB=coalesce(?, SUBB), HASCHANGED=-1, ovc=0, EXHIBITION=0 WHERE EID=?"));
     m_delSplits = m_db->prepare(QStringLiteral("DELETE FROM splits WHERE EVENT=? AND ATHLETE=?"));
+    m_delSplit = m_db->prepare(
+        QStringLiteral("DELETE FROM splits WHERE EVENT=? AND ATHLETE=? AND SPLITNUM=? AND \"ROUND\"=?"));
     m_insSplit = m_db->prepare(QStringLiteral(
         "INSERT INTO splits (EVENT, ATHLETE, SPLITNUM, \"TIME\", \"ROUND\", dectime) VALUES (?,?,?,?,?,?)"));
-    m_delLegs = m_db->prepare(QStringLiteral("DELETE FROM relaynames WHERE EVENT=? AND TEAM=? AND LETTER=?"));
-    m_insLeg = m_db->prepare(QStringLiteral("INSERT INTO relaynames (EVENT, TEAM, LETTER, SEX, AGE, NAMEE, RELAYID, "
-                                            "POSITION, \"ROUND\") VALUES (?,?,?,?,?,?,?,?,?)"));
+    m_legs.emplace(*m_db);
 }
 
 void MeetImport::progress(size_t done, size_t total, const QString& team)
@@ -372,25 +377,8 @@ MeetImport::Team MeetImport::matchTeam(const SdifTeamBlock& b)
         return Team::Deleted;
     }
     const QString code = m_lsc.trimmed() + m_teamCode.trimmed();
-    // A block takes the meet team of its name; two teams of that name, or one another code took
-    // earlier in this run, are told apart by the code.
-    std::vector<const TeamRow*> named;
-    for (const TeamRow& r : m_teams)
-        if (r.name == name)
-            named.push_back(&r);
-    const TeamRow* found = nullptr;
-    if (named.size() == 1 && m_claimed.value(named.front()->id, code) == code) {
-        found = named.front();
-    } else {
-        for (const TeamRow* r : named)
-            if (r->code == code && m_claimed.value(r->id, code) == code) {
-                found = r;
-                break;
-            }
-    }
-    if (found) {
-        m_teamId = found->id;
-        m_claimed.insert(found->id, code);
+    if (const qint64 found = m_teams.choose(name, code)) {
+        m_teamId = found;
         if (m_teamName != m_lastMatched || m_teamId != m_lastMatchedId)
             m_skip = m_answers.ask(S(sdifmeetmsg::TeamTwice1) + m_teamName.trimmed() + S(sdifmeetmsg::TeamTwice2),
                                    vb::YesNo | vb::Critical | vb::DefaultButton2, S(sdifmeetmsg::WarningTitle),
@@ -409,8 +397,7 @@ MeetImport::Team MeetImport::matchTeam(const SdifTeamBlock& b)
     } else {
         m_teamId = --m_plannedId;
     }
-    m_teams.push_back({m_teamId, name, code});
-    m_claimed.insert(m_teamId, code);
+    m_teams.add(m_teamId, name, code, true);
     m_lastMatched = m_teamName;
     m_lastMatchedId = m_teamId;
     ++counts.teams;
@@ -436,8 +423,8 @@ qint64 MeetImport::addAthlete(const QVariantList& fields, qint64 club, const QSt
 
 qint64 MeetImport::upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& letter)
 {
-    const QVariant multi = letter.isEmpty() ? QVariant() : QVariant(letter.at(0).unicode() - 'A' + 1);
-    const QVariant subb = letter.isEmpty() ? QVariant() : QVariant(letter);
+    const QVariant multi = multiOfLetter(letter);
+    const QVariant subb = subOfLetter(letter);
     const QPair<qint64, int> k(athlete, event);
     const auto found = m_entries.constFind(k);
     if (found != m_entries.constEnd()) {
@@ -476,8 +463,9 @@ qint64 MeetImport::findSwimmer(const QString& first, const QString& last, const 
             if (a.sex == dobSex && storedDate(a.birthdate) == dob)
                 return a.id;
     const QString lookupAge = sdifLookupAge(age);
+    const bool highSchool = meetState().MeetTypeCode == 2;
     for (const AthleteRow& a : *candidates)
-        if (a.sex == sex && (lookupAge.isEmpty() || a.age == lookupAge))
+        if (a.sex == sex && sdifOfAge(a.age, a.schoolYear, lookupAge, highSchool))
             return a.id;
     return 0;
 }
@@ -539,16 +527,19 @@ void MeetImport::takeSplits(const std::vector<SdifBlockLine>& lines, size_t& i, 
     }
 }
 
-void MeetImport::storeSplits(int event, qint64 athlete, const std::vector<Split>& splits)
+void MeetImport::storeSplits(int event, qint64 athlete, const std::vector<Split>& splits, bool byNumber)
 {
     if (splits.empty())
         return; // stored splits are replaced only by new ones
     const QPair<qint64, int> k(athlete, event);
     if (m_db) {
-        if (m_withSplits.contains(k))
+        if (m_withSplits.contains(k) && !byNumber)
             m_delSplits->execute({event, athlete});
-        for (const Split& s : splits)
+        for (const Split& s : splits) {
+            if (m_withSplits.contains(k) && byNumber)
+                m_delSplit->execute({event, athlete, s.number, s.round});
             m_insSplit->execute({event, athlete, s.number, s.time, s.round, TimeToSeconds(s.time, false)});
+        }
     }
     m_withSplits.insert(k);
 }
@@ -617,7 +608,8 @@ bool MeetImport::individuals(const SdifTeamBlock& b)
                  dob.isValid() ? QVariant(QDateTime(dob, QTime(0, 0))) : QVariant(),
                  name.initial.isEmpty() ? S(" ") : name.initial, sex, age, schoolYear, reg, m_teamId, S("I"),
                  --m_athleteDbid, QVariant()},
-                m_teamId, first, name.last, {0, upperTrim(sex), age.trimmed(), birth, false, reg.trimmed()});
+                m_teamId, first, name.last,
+                {0, upperTrim(sex), age.trimmed(), birth, reg.trimmed(), schoolYear.trimmed()});
             addedWithoutDob = !dob.isValid();
         }
         previousKey = swimmerKey;
@@ -707,7 +699,7 @@ void MeetImport::relays(const SdifTeamBlock& b)
     // A relay's splits follow its legs in several G0 groups; they replace the stored ones together.
     auto flushSplits = [&] {
         if (exists(relay.event) && relay.team != 0)
-            storeSplits(relay.event, relay.team, relay.splits.splits);
+            storeSplits(relay.event, relay.team, relay.splits.splits, true);
         relay.splits = SplitRun();
     };
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -719,6 +711,12 @@ void MeetImport::relays(const SdifTeamBlock& b)
         progress(b.individual.size() + i + 1, total, m_teamName);
         if (r.is("E0")) {
             flushSplits();
+            relay.rounds = SdifLegRounds();
+            for (size_t j = i + 1; j < lines.size() && !lines[j].record.is("E0"); ++j) {
+                const SdifRecord& f0 = lines[j].record;
+                if (f0.is("F0") && !sdifSwimmerName(f0.field(23, 50)).last.contains(QLatin1String("NO SWIMMER")))
+                    relay.rounds.add(f0.field(77, 77), f0.field(79, 79), f0.field(76, 76));
+            }
             relayHead(r, relay);
         } else if (r.is("F0")) {
             relayLeg(bl, relay);
@@ -739,20 +737,8 @@ void MeetImport::relayHead(const SdifRecord& r, RelayState& relay)
     relay.entry = 0;
     const QString letter = relay.letter = r.field(12, 12);
     const QString eventSex = relay.eventSex = r.field(21, 21);
-    // The relay team row: its letter, team name, event sex and team.
     relay.team = 0;
-    const auto candidates = m_athletes.constFind(key(m_teamId, letter, m_teamName));
-    if (candidates != m_athletes.constEnd())
-        for (const AthleteRow& a : *candidates)
-            if (a.relay && a.sex == upperTrim(eventSex)) {
-                relay.team = a.id;
-                break;
-            }
-    if (relay.team == 0)
-        relay.team = addAthlete({QVariant(), letter, m_teamName, S("01/01/1990"), QVariant(), S(""), eventSex,
-                                 S("    "), S(""), S(""), m_teamId, S("R"), --m_athleteDbid, -1},
-                                m_teamId, letter, m_teamName,
-                                {0, upperTrim(eventSex), QString(), S("01/01/1990"), true, QString()});
+    relay.stored = SdifStoredRelay();
     SdifEventQuery q = sdifEventQuery(r, true);
     if (q.number > 0 && !exists(q.number))
         m_answers.tell(S(sdifimportmsg::NoEvent1) + QString::number(q.number) + QStringLiteral(".\r\r") +
@@ -770,6 +756,15 @@ void MeetImport::relayHead(const SdifRecord& r, RelayState& relay)
                                    S("DOB: ")});
         return;
     }
+    // The relay of the meet the relay entries screen would name; a new relay team row only without one.
+    relay.stored = findSdifRelay(m_db ? *m_db : meetDatabase(),
+                                 {event, m_teamId, letter, eventSex, r.field(35, 37), r.field(31, 34),
+                                  sdifLegsGender(relay.rounds.sexes)});
+    relay.team = relay.stored.relayTeam;
+    if (relay.team == 0)
+        relay.team = relay.stored.relayTeam =
+            m_db ? addSdifRelayTeam(*m_db, relay.stored, letter, m_teamName, m_teamId, --m_athleteDbid)
+                 : --m_plannedId;
     const bool diving = r.field(26, 26) == QLatin1String("H");
     const QString seedField = r.field(46, 53);
     QString seed = S("NT");
@@ -794,7 +789,21 @@ void MeetImport::relayHead(const SdifRecord& r, RelayState& relay)
     }
     QVariantList values = entryValues(r, RelayEntry, event, diving, {seed, override, heat, lane});
     values << 0 << 0 << relay.team << S("R") << --m_entryDbid;
-    relay.entry = upsertEntry(relay.team, event, values, q.letter);
+    const SdifStoredRelay& stored = relay.stored;
+    const QVariant multi = stored.sub.isEmpty() ? multiOfLetter(q.letter) : stored.multi();
+    const QVariant subb = stored.sub.isEmpty() ? subOfLetter(q.letter) : QVariant(stored.sub);
+    if (stored.entry != 0) {
+        sdifKeepBlankRounds(values);
+        if (m_db)
+            m_updEntry->execute(values << multi << subb << stored.entry);
+        relay.entry = stored.entry;
+    } else if (m_db) {
+        m_insEntry->execute(values << multi << subb);
+        relay.entry = m_db->lastInsertRowId();
+    } else {
+        relay.entry = --m_plannedId;
+    }
+    relay.stored.entry = relay.entry;
 }
 
 void MeetImport::relayLeg(const SdifBlockLine& bl, RelayState& relay)
@@ -831,23 +840,20 @@ void MeetImport::relayLeg(const SdifBlockLine& bl, RelayState& relay)
                               name.initial, sex, school ? S("  ") : age, school ? age : QString(), reg,
                               m_teamId, S("I"), --m_athleteDbid, QVariant()},
                              m_teamId, name.first, name.last,
-                             {0, sex, school ? QString() : age.trimmed(), birth, false, reg.trimmed()});
+                             {0, sex, school ? QString() : age.trimmed(), birth, reg.trimmed(),
+                              school ? age.trimmed() : QString()});
         ++counts.athletes;
     }
     if (relay.entry == 0)
         return; // a relay without an entry keeps its swimmers but gets no legs
-    const QString legKey = QString::number(event) + QLatin1Char('\t') + QString::number(m_teamId) +
-                           QLatin1Char('\t') + relay.letter;
-    // The relay's legs of every round are replaced once, before its first leg.
-    if (!relay.legsWritten && m_db && m_withLegs.contains(legKey))
-        m_delLegs->execute({event, m_teamId, relay.letter});
-    m_withLegs.insert(legKey);
+    if (!relay.legsWritten && m_db)
+        m_legs->clear(relay.entry, relay.rounds);
     relay.legsWritten = true;
+    // Written by the E0's letter, the one the relay is found and exported by.
     auto addLeg = [&](int position, const char* round) {
         ++counts.relayNames;
         if (m_db)
-            m_insLeg->execute(
-                {event, m_teamId, r.field(22, 22), sex, age, swimmer, relay.entry, position, S(round)});
+            m_legs->add(relay.stored, event, m_teamId, relay.letter, sex, age, swimmer, position, S(round));
     };
     if (orders.prelim > 0)
         addLeg(orders.prelim, "P");

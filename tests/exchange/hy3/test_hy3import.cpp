@@ -392,6 +392,39 @@ TEST_F(Hy3Import, ARelaysPrelimAndFinalBlocksKeepEachOthersLegsInBothReaders)
     }
 }
 
+TEST_F(Hy3Import, ARelayJoinsItsTeamsStoredRelayNotAnotherClubsOfTheSameName)
+{
+    // The meet holds Relay Club as the director typed it, with its "A" relay of event 4 entered on the
+    // relay entries screen, and another club with a relay team row named like it.
+    Database& db = meetDatabase();
+    db.executeScript(QStringLiteral(
+        "INSERT INTO teams (TEAMID, namee, INITIALS) VALUES (1, 'Other Club', 'OTH'), (2, 'Relay Club', 'REL');"
+        "INSERT INTO athletes (ID, First, Last, SEX, Club, IR) VALUES (50, 'A', 'RELAY CLUB', 'F', 1, 'R'), "
+        "(51, 'A', 'Relay Club', 'F', 2, 'R');"
+        "INSERT INTO entries (AthleteID, event, ri, seedtime) VALUES (50, 4, 'R', '9999.55'), "
+        "(51, 4, 'R', '9999.55')"));
+    const QStringList file{a1(),
+                           c1(QStringLiteral("REL"), QStringLiteral("RELAY CLUB")),
+                           d1(swimmer("F", 11, "ONE")),
+                           f1(QStringLiteral("A"), QStringLiteral("F"), 4, QStringLiteral("0")),
+                           f3({{QStringLiteral("F"), 11, QStringLiteral("F"), 1}})};
+    for (bool heatLane : {false, true}) {
+        SCOPED_TRACE(heatLane ? "by heat and lane" : "by time");
+        meetState().HeatLaneEntry = heatLane ? 1 : 0;
+        db.execute(QStringLiteral("DELETE FROM entries WHERE EID > 2"));
+        useFile(bytes(file));
+        ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+        script().reset();
+        lenient.answerTitled(QString::fromLatin1(hy3msg::Warning), vb::Yes);
+        lenient.install();
+        ASSERT_TRUE(heatLane ? ImportHY3HEATLANE(screen) : IMPORTHY3BYTIME(screen));
+        lenient.uninstall();
+        EXPECT_EQ(rows(QStringLiteral("SELECT AthleteID FROM entries WHERE ri = 'R' AND EID > 2")),
+                  QStringList{QStringLiteral("51")});
+        EXPECT_EQ(count(QStringLiteral("athletes WHERE IR = 'R'")), 2);
+    }
+}
+
 TEST_F(Hy3Import, SplitLinesBetweenARelaysResultAndItsSwimmersByHeatAndLane)
 {
     meetState().HeatLaneEntry = 1;

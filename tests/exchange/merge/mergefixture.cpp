@@ -2,11 +2,22 @@
 
 #include "common/printreport.h"
 #include "exchange/merge.h"
+#include "exchange/sdifimport.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "store/meetstate.h"
+#include "support/scriptedprompts.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+QString S(const char* t)
+{
+    return QString::fromLatin1(t);
+}
+} // namespace
 
 QString sdifRecord(const char* type, const Fields& fields)
 {
@@ -14,6 +25,50 @@ QString sdifRecord(const char* type, const Fields& fields)
     for (const auto& f : fields)
         line.replace(f.first - 1, f.second.size(), f.second);
     return line;
+}
+
+QString c1(const QString& name, const QString& code, const Fields& more)
+{
+    Fields f{{12, S("OH")},     {14, code.left(4)},     {18, name},        {64, S("12 Pool Road")},
+             {86, S("Box 4")}, {108, S("Dayton")}, {128, S("OH")}, {130, S("45402")}};
+    if (code.size() > 4)
+        f.append({150, code.mid(4, 1)});
+    return sdifRecord("C1", f + more);
+}
+
+// An individual record of a girls' 100 freestyle unless `more` says otherwise.
+QString d0(const QString& name, const QString& event, const Fields& more)
+{
+    const Fields f{{12, name},  {56, S("03152013")}, {64, S("11")},  {66, S("F")},       {67, S("F")},
+                   {68, S(" 100")}, {72, S("1")},     {73, event},    {77, S("1112")},    {89, S("   31.50")},
+                   {97, S("Y")},    {116, S("   30.10")}, {124, S("Y")}};
+    return sdifRecord("D0", f + more);
+}
+
+QString d3(const QString& reg, const QString& preferred)
+{
+    return sdifRecord("D3", {{3, reg}, {17, preferred}});
+}
+
+QString e0(const QString& letter, const QString& event, const Fields& more)
+{
+    const Fields f{{12, letter}, {21, S("F")}, {22, S(" 200")}, {26, S("6")}, {27, event}, {31, S("1112")},
+                   {46, S(" 1:58.00")}, {54, S("Y")}, {73, S(" 1:55.20")}, {81, S("Y")}};
+    return sdifRecord("E0", f + more);
+}
+
+QString f0(const QString& name, const QString& order, const Fields& more)
+{
+    const Fields f{{22, S("A")}, {23, name}, {66, S("03152013")}, {74, S("11")}, {76, S("F")}, {79, order}};
+    return sdifRecord("F0", f + more);
+}
+
+QString g0(const QStringList& splits, const QString& round)
+{
+    Fields f{{144, round}};
+    for (int k = 0; k < splits.size(); ++k)
+        f.append({64 + 8 * k, splits.at(k)});
+    return sdifRecord("G0", f);
 }
 
 void MergeTest::SetUp()
@@ -120,4 +175,32 @@ void MergeTest::expectComplete(int swimmers, int relays)
 {
     queueMsg(QStringLiteral("Merge Complete"),
               QStringLiteral("Merged %1 Swimmers and %2 Relays.").arg(swimmers).arg(relays), vb::OK);
+}
+
+void MergeTest::mergeQuietly(const QString& path)
+{
+    ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+    script().reset();
+    lenient.answerTitled(QString::fromLatin1(mergemsg::ImportTitle), vb::Yes);
+    lenient.install();
+    MERGE(path);
+    lenient.uninstall();
+}
+
+void MergeTest::importQuietly(const QString& path)
+{
+    ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+    script().reset();
+    lenient.answerTitled(QStringLiteral("Warning"), vb::Yes);
+    lenient.install();
+    auto totals = importTotals().answer([](const SdifImportCounts&) {});
+    const qint32 runs = ImportRunCount();
+    ImportRunCount() = 5; // past the first run: no seeding reminder
+    SdifImportSettings s;
+    s.folder = QFileInfo(path).absolutePath();
+    s.file = QFileInfo(path).fileName();
+    EXPECT_TRUE(importer(s));
+    ImportRunCount() = runs;
+    importTotals().answer(totals);
+    lenient.uninstall();
 }

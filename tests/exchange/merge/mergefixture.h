@@ -15,6 +15,18 @@ using Fields = QList<QPair<int, QString>>;
 // out by their public column positions, one a line, CR LF.
 QString sdifRecord(const char* type, const Fields& fields);
 
+// The records the merge tests build files of; `more` overrides or adds columns.
+// The team record of a team block (LSC "OH"; a fifth code character goes to column 150).
+QString c1(const QString& name, const QString& code, const Fields& more = {});
+// An individual record of a girls' 11-12 100 freestyle.
+QString d0(const QString& name, const QString& event, const Fields& more = {});
+QString d3(const QString& reg, const QString& preferred);
+// A girls' 11-12 200 freestyle relay, seeded 1:58.00, finals 1:55.20.
+QString e0(const QString& letter, const QString& event, const Fields& more = {});
+// A leg of relay letter A, born 03/15/2013, aged 11, with its finals order.
+QString f0(const QString& name, const QString& order, const Fields& more = {});
+QString g0(const QStringList& splits, const QString& round = QStringLiteral("F"));
+
 // The meet of the merge tests: every meet table emptied, then four events (1 girls 11-12 100 free,
 // 2 boys 11-12 100 free, 3 girls 11-12 200 free relay, 4 mixed 11-12 1 m diving) and the team
 // Marlins (MAR) with swimmers of its own.
@@ -39,6 +51,12 @@ protected:
     // A message the next merge shows after "Import?" (in the order queued).
     void queueMsg(const QString& title, const QString& text, int answer);
     void expectComplete(int swimmers, int relays);
+    // Merges the file answering Yes to "Import?" and every other message with its default button;
+    // the test's own script steps aside.
+    void mergeQuietly(const QString& path);
+    // Imports the file as an SD3 file (entries), answering Yes to "Entries for this team" and every
+    // other message with its default button.
+    void importQuietly(const QString& path);
 
     QString printed;     // the template the last report showed
     QStringList shownTemplates;

@@ -20,50 +20,6 @@ QString S(const char* t)
     return QString::fromLatin1(t);
 }
 
-QString c1(const QString& name, const QString& code, const Fields& more = {})
-{
-    Fields f{{12, S("OH")},     {14, code.left(4)},     {18, name},        {64, S("12 Pool Road")},
-             {86, S("Box 4")}, {108, S("Dayton")}, {128, S("OH")}, {130, S("45402")}};
-    if (code.size() > 4)
-        f.append({150, code.mid(4, 1)});
-    return sdifRecord("C1", f + more);
-}
-
-// An individual record of a girls' 100 freestyle unless `more` says otherwise.
-QString d0(const QString& name, const QString& event, const Fields& more = {})
-{
-    const Fields f{{12, name},  {56, S("03152013")}, {64, S("11")},  {66, S("F")},       {67, S("F")},
-                   {68, S(" 100")}, {72, S("1")},     {73, event},    {77, S("1112")},    {89, S("   31.50")},
-                   {97, S("Y")},    {116, S("   30.10")}, {124, S("Y")}};
-    return sdifRecord("D0", f + more);
-}
-
-QString d3(const QString& reg, const QString& preferred)
-{
-    return sdifRecord("D3", {{3, reg}, {17, preferred}});
-}
-
-QString e0(const QString& letter, const QString& event, const Fields& more = {})
-{
-    const Fields f{{12, letter}, {21, S("F")}, {22, S(" 200")}, {26, S("6")}, {27, event}, {31, S("1112")},
-                   {46, S(" 1:58.00")}, {54, S("Y")}, {73, S(" 1:55.20")}, {81, S("Y")}};
-    return sdifRecord("E0", f + more);
-}
-
-QString f0(const QString& name, const QString& order, const Fields& more = {})
-{
-    const Fields f{{22, S("A")}, {23, name}, {66, S("03152013")}, {74, S("11")}, {76, S("F")}, {79, order}};
-    return sdifRecord("F0", f + more);
-}
-
-QString g0(const QStringList& splits, const QString& round = S("F"))
-{
-    Fields f{{144, round}};
-    for (int k = 0; k < splits.size(); ++k)
-        f.append({64 + 8 * k, splits.at(k)});
-    return sdifRecord("G0", f);
-}
-
 // The file another computer of the meet writes after events 1-3 were swum there.
 QStringList swumFile()
 {
@@ -378,7 +334,7 @@ TEST_F(MergeTest, SwimmersAreFoundAsTheMeetHoldsThem)
 
 TEST_F(MergeTest, TeamsOfOneNameAreToldApartByTheirCode)
 {
-    exec(S("INSERT INTO teams (TEAMID, NAMEE, INITIALS) VALUES (2, 'Marlins', 'MARN')"));
+    exec(S("INSERT INTO teams (TEAMID, NAMEE, INITIALS, LSC) VALUES (2, 'Marlins', 'MARN', 'OH')"));
     // A relay team row of the same name and letter in the other club is not this club's relay.
     exec(S("INSERT INTO athletes (FIRST, LAST, SEX, CLUB, IR) VALUES ('A', 'MARLINS', 'F', 1, 'R')"));
     expectComplete(2, 1);
@@ -471,18 +427,6 @@ TEST_F(MergeTest, RelayLegsFollowTheirPrelimAndFinalsOrders)
                            S("P|3|Wu"), S("P|4|Ng")}));
 }
 
-// Merges the file answering Yes to "Import?" and every other message with its default button; the
-// test's own script steps aside.
-void mergeQuietly(ScriptedPrompts& script, const QString& path)
-{
-    ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
-    script.reset();
-    lenient.answerTitled(S(mergemsg::ImportTitle), vb::Yes);
-    lenient.install();
-    MERGE(path);
-    lenient.uninstall();
-}
-
 TEST_F(MergeTest, RelayOnlySwimmersAreFoundAgainByTheirAgeAtEveryMeetType)
 {
     // A high-school meet keeps a relay-only swimmer's age in SCHOOLYR beside a blank AGE; the next
@@ -522,7 +466,7 @@ TEST_F(MergeTest, RelayOnlySwimmersAreFoundAgainByTheirAgeAtEveryMeetType)
             exec(S("DELETE FROM %1").arg(S(t)));
         meetState().MeetTypeCode = c.meetType;
         for (const QString& path : c.files)
-            mergeQuietly(script(), path);
+            mergeQuietly(path);
         EXPECT_EQ(rows(S("SELECT AGE, SCHOOLYR FROM athletes WHERE IR = 'I' ORDER BY ID")), c.athletes);
         // Every swimmer swims: no one is left without an entry or a leg.
         EXPECT_EQ(
@@ -574,7 +518,7 @@ TEST_F(MergeTest, SameNamedSwimmersAreToldApartByTheRegistrationTheyCarry)
         if (c.stored)
             exec(S("INSERT INTO athletes (FIRST, LAST, SEX, AGE, BIRTHDATE, REG, CLUB, IR) VALUES "
                    "('Amelia', 'Powell', 'F', '11', '03/05/2011', 'REGA00000001', 1, 'I')"));
-        mergeQuietly(script(), writeFile(c.file));
+        mergeQuietly(writeFile(c.file));
         EXPECT_EQ(
             rows(S("SELECT trim(a.REG), (SELECT group_concat(EVENT) FROM entries WHERE ATHLETEID = a.ID), "
                    "(SELECT group_concat(POSITION) FROM relaynames WHERE NAMEE = a.ID) FROM athletes a "
@@ -607,7 +551,7 @@ TEST_F(MergeTest, RelayOrderCodesGiveTheirLegs)
         SCOPED_TRACE(c.what);
         for (const char* t : {"athletes", "entries", "relaynames"})
             exec(S("DELETE FROM %1").arg(S(t)));
-        mergeQuietly(script(), writeFile(QStringList{c1(S("Marlins"), S("MAR")), e0(S("A"), S("   3"))} + c.legs));
+        mergeQuietly(writeFile(QStringList{c1(S("Marlins"), S("MAR")), e0(S("A"), S("   3"))} + c.legs));
         EXPECT_EQ(rows(S("SELECT r.\"ROUND\", r.POSITION, trim(a.LAST) FROM relaynames r JOIN athletes a ON "
                          "a.ID = r.NAMEE ORDER BY r.\"ROUND\", r.POSITION")),
                   c.stored);
@@ -637,7 +581,7 @@ TEST_F(MergeTest, ARelayLegGoesToTheSameNamedSwimmerOfItsBirthDate)
         SCOPED_TRACE(c.what);
         exec(S("DELETE FROM relaynames"));
         exec(S("DELETE FROM athletes WHERE IR = 'I' AND ID NOT IN (?, ?)"), {first, second});
-        mergeQuietly(script(),
+        mergeQuietly(
                      writeFile({c1(S("Marlins"), S("MAR")), e0(S("A"), S(c.event), {{21, S(c.sex)}}),
                                 f0(S("Powell, Amelia"), S("1"), {{66, S("05062010")}, {76, S(c.legSex)}})}));
         EXPECT_EQ(rows(S("SELECT a.BIRTHDATE, a.SEX, r.POSITION, r.SEX FROM relaynames r JOIN athletes a ON "

@@ -349,7 +349,7 @@ TEST_F(SdifImportMeetTest, RelaysBringTheirTeamRowEntryLegsAndSplits)
     EXPECT_EQ(problems, QList<QStringList>({{S("8"), S("F0"), S(sdifmeetmsg::NotALeg)},
                                             {S("9"), S("F0"), S(sdifmeetmsg::NotALeg)}}));
 
-    // Again, with other legs: the same team row and entry, the legs and splits replaced.
+    // Again, with other legs: the same team row and entry, the legs replaced.
     ASSERT_TRUE(import(rays({e0("A", " 19B", " 2:19.00"), f0("Kim, Sue", "2"), f0("Ng, Eve", "1"),
                              g0("Kim, Sue", {"34.00"})}),
                        1, {{S("Warning"), vb::Yes}}));
@@ -357,7 +357,10 @@ TEST_F(SdifImportMeetTest, RelaysBringTheirTeamRowEntryLegsAndSplits)
     EXPECT_EQ(one(S("SELECT COUNT(*) FROM entries")), S("1"));
     EXPECT_EQ(rows(legs), QList<QStringList>({{S("1"), S("Ng"), S("A"), S("F"), S("09")},
                                               {S("2"), S("Kim"), S("A"), S("F"), S("09")}}));
-    EXPECT_EQ(one(S("SELECT group_concat(trim(\"TIME\")) FROM splits")), S("34.00"));
+    // A split replaces only the stored one of its number and round.
+    EXPECT_EQ(rows(S("SELECT SPLITNUM, trim(\"TIME\") FROM splits ORDER BY SPLITNUM")),
+              QList<QStringList>({{S("1"), S("34.00")}, {S("2"), S("1:09.00")}, {S("3"), S("1:45.00")},
+                                  {S("4"), S("2:18.44")}}));
 }
 
 TEST_F(SdifImportMeetTest, SplitsAsRealFilesWriteThem)
