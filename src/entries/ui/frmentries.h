@@ -186,6 +186,10 @@ private:
     void ChgSex(bool wasMale);
     bool exitSteps();
     void nameBoxLeft(int i, bool moveFocus);
+    // The grid rebuilt for a new age, the director's cells kept where the age allows them.
+    void rebuildForAge();
+    // What the grid's cell tests need of the screen.
+    EntryTyping typing() const;
     void dobLeft();
     void findInList(qint32 code);
     void jumpToCode();
