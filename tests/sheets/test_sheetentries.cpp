@@ -4,8 +4,11 @@
 
 #include "app/ui/areawindows.h"
 #include "entries/athletes.h"
+#include "entries/teams.h"
+#include "entries/ui/frmchteam.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
+#include "seeding/seeding.h"
 #include "store/meetstate.h"
 
 #include <QCheckBox>
@@ -250,6 +253,76 @@ TEST_F(SheetEntriesTest, ARelayPrintsTheSwimmersOfTheDocumentsRound)
     build(o);
     EXPECT_EQ(lines({"RELAY1", "RELAY4", "RELAY5", "RELAY8"}),
               QStringList({"Lee,Ann        |Day,Cyd        |Fox,Dee        |Roe,Hal        "}));
+}
+
+
+// Two teams with an "A" relay in one event, combined: the moved relay is re-lettered, each relay keeps
+// its own four swimmers on the heat sheet, and seeding places both.
+TEST_F(SheetEntriesTest, CombinedTeamsKeepOneRelayPerLetterWithItsOwnSwimmers)
+{
+    exec(QStringLiteral("UPDATE relaynames SET TEAM = 1, LETTER = 'A'"));
+    exec(QStringLiteral("UPDATE athletes SET IR = 'R' WHERE FIRST = 'A'"));
+    exec(QStringLiteral("UPDATE entries SET FINALHEAT = 0, FINALLANE = 0 WHERE EVENT = 3"));
+    const qint32 bears = athlete(QStringLiteral("A"), QStringLiteral("Bears Swim"), 2, "10", "F");
+    exec(QStringLiteral("UPDATE athletes SET IR = 'R' WHERE ID = ?"), {bears});
+    const qint32 bearsEntry = entry(bears, 3, "139.00", 0, 0);
+    int position = 0;
+    for (const char* last : {"Orr", "Poe", "Roe", "Sue"}) {
+        const QVariant swimmer = value(QStringLiteral("SELECT ID FROM athletes WHERE LAST = ?"), {QString::fromLatin1(last)});
+        exec(QStringLiteral("INSERT INTO relaynames (RELAYID, NAMEE, POSITION, EVENT, TEAM, LETTER) "
+                            "VALUES (?, ?, ?, 3, 2, 'A')"),
+             {bearsEntry, swimmer, ++position});
+    }
+
+    onModal(QStringLiteral("frmchteam"), [&](QWidget*) {
+        type(QStringLiteral("txtFromTeam"), QStringLiteral("1"));
+        type(QStringLiteral("txtToTeam"), QStringLiteral("2"));
+        expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(teammsg::CombineExplained), vb::OK);
+        for (const char* line : {teammsg::CombineFirstLine, teammsg::CombineSecondLine})
+            expectMsg(QStringLiteral("COMBINE TEAMS?"),
+                      QString::fromLatin1(teammsg::CombineQuestion)
+                          .arg(QString::fromLatin1(line), QStringLiteral("Aqua Club"), QStringLiteral("Bears Swim")),
+                      vb::Yes);
+        expectMsg(QStringLiteral("Combined"),
+                  QString::fromLatin1(teammsg::CombineRelettered)
+                      .arg(QStringLiteral("Bears Swim"), QString::fromLatin1(teammsg::CombineReletteredLine)
+                                                             .arg(3)
+                                                             .arg(QStringLiteral("A"), QStringLiteral("B"))),
+                  vb::OK);
+        click(QStringLiteral("CmdCombine"));
+        verifyPrompts();
+        click(QStringLiteral("CmdOK"));
+    });
+    QString name = QStringLiteral(" ");
+    QString initial;
+    qint32 team = 0;
+    qint16 mode = 3;
+    teamdata(name, initial, team, mode);
+    settle();
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(LETTER || TEAM, ' ') FROM (SELECT DISTINCT LETTER, TEAM "
+                                   "FROM relaynames ORDER BY LETTER)"))
+                  .toString(),
+              QStringLiteral("A2 B2"));
+
+    SeedRun run;
+    run.Text1 = run.Text2 = QStringLiteral("3");
+    expectMsg(QString(), QString::fromLatin1(seedmsg::Complete).arg(run.Text1, run.Text2), vb::OK);
+    SEEDNOW(run);
+    verifyPrompts();
+
+    HeatSheetOptions o = options();
+    o.txtstartnum = o.txtendnum = QStringLiteral("3");
+    o.chkrelaynames = true;
+    build(o);
+    QStringList rows;
+    for (const QString& l : lines({"HEAT", "LANE", "NAMEE", "RELAY1", "RELAY4"})) {
+        QStringList cells = l.split(QLatin1Char('|'));
+        for (QString& c : cells)
+            c = c.trimmed();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    rows.sort();
+    EXPECT_EQ(rows, QStringList({"1|3|BRS A|Orr,Fay|Sue,Ivy", "1|4|BRS B|Lee,Ann|Day,Cyd"}));
 }
 
 } // namespace
