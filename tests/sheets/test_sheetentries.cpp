@@ -299,10 +299,11 @@ TEST_F(SheetEntriesTest, CombinedTeamsKeepOneRelayPerLetterWithItsOwnSwimmers)
     qint16 mode = 3;
     teamdata(name, initial, team, mode);
     settle();
-    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(LETTER || TEAM, ' ') FROM (SELECT DISTINCT LETTER, TEAM "
-                                   "FROM relaynames ORDER BY LETTER)"))
+    // The legs as an export reads them, by event, team and letter: four to each relay.
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(k, ' ') FROM (SELECT LETTER || TEAM || ':' || COUNT(*) "
+                                   "AS k FROM relaynames WHERE EVENT = 3 GROUP BY LETTER, TEAM ORDER BY LETTER)"))
                   .toString(),
-              QStringLiteral("A2 B2"));
+              QStringLiteral("A2:4 B2:4"));
 
     SeedRun run;
     run.Text1 = run.Text2 = QStringLiteral("3");
