@@ -13,6 +13,7 @@
 #include "store/setupfile.h"
 #include "support/testmeet.h"
 #include "sync/syncchecks.h"
+#include "support/entryscreens.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,11 +90,7 @@ protected:
     // The pick list's line of the athlete whose last name this is, chosen as the director does.
     void showAthlete(const QString& last)
     {
-        auto* names = find<QComboBox>(QStringLiteral("comboname"));
-        for (int i = 0; i < names->count(); ++i)
-            if (names->itemText(i).startsWith(last.toUpper() + QLatin1Char(',')))
-                return choose(QStringLiteral("comboname"), names->itemText(i));
-        ADD_FAILURE() << "no athlete " << last.toStdString();
+        choose(QStringLiteral("comboname"), pickListLineOf(find<QComboBox>(QStringLiteral("comboname")), last));
     }
 
     // The exit command with its re-seed reminder.

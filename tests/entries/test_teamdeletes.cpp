@@ -7,6 +7,7 @@
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "support/seamanswer.h"
+#include "support/entryscreens.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -282,12 +283,7 @@ protected:
         runTeamdata(3, [&] {
             type(QStringLiteral("txtFromTeam"), QStringLiteral("2"));
             type(QStringLiteral("txtToTeam"), QStringLiteral("1"));
-            expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(teammsg::CombineExplained), vb::OK);
-            for (const char* line : {teammsg::CombineFirstLine, teammsg::CombineSecondLine})
-                expectMsg(QStringLiteral("COMBINE TEAMS?"),
-                          QString::fromLatin1(teammsg::CombineQuestion)
-                              .arg(QString::fromLatin1(line), QStringLiteral("Sharks"), QStringLiteral("Aqua Club")),
-                          vb::Yes);
+            expectCombineAsked(script(), QStringLiteral("Sharks"), QStringLiteral("Aqua Club"));
             if (!told.isEmpty())
                 expectMsg(QStringLiteral("Combined"), told, vb::OK);
             click(QStringLiteral("CmdCombine"));

@@ -10,6 +10,7 @@
 #include "platform/ui/grid.h"
 #include "seeding/seeding.h"
 #include "store/meetstate.h"
+#include "support/entryscreens.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,11 +49,7 @@ protected:
     // The pick list's line of the athlete of this last name, chosen as the director does.
     void showAthlete(const QString& last)
     {
-        auto* names = find<QComboBox>(QStringLiteral("comboname"));
-        for (int i = 0; i < names->count(); ++i)
-            if (names->itemText(i).startsWith(last.toUpper() + QLatin1Char(',')))
-                return choose(QStringLiteral("comboname"), names->itemText(i));
-        ADD_FAILURE() << "no athlete " << last.toStdString();
+        choose(QStringLiteral("comboname"), pickListLineOf(find<QComboBox>(QStringLiteral("comboname")), last));
     }
 
     QString rounds(const QString& last, int event)
@@ -277,12 +274,7 @@ TEST_F(SheetEntriesTest, CombinedTeamsKeepOneRelayPerLetterWithItsOwnSwimmers)
     onModal(QStringLiteral("frmchteam"), [&](QWidget*) {
         type(QStringLiteral("txtFromTeam"), QStringLiteral("1"));
         type(QStringLiteral("txtToTeam"), QStringLiteral("2"));
-        expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(teammsg::CombineExplained), vb::OK);
-        for (const char* line : {teammsg::CombineFirstLine, teammsg::CombineSecondLine})
-            expectMsg(QStringLiteral("COMBINE TEAMS?"),
-                      QString::fromLatin1(teammsg::CombineQuestion)
-                          .arg(QString::fromLatin1(line), QStringLiteral("Aqua Club"), QStringLiteral("Bears Swim")),
-                      vb::Yes);
+        expectCombineAsked(script(), QStringLiteral("Aqua Club"), QStringLiteral("Bears Swim"));
         expectMsg(QStringLiteral("Combined"),
                   QString::fromLatin1(teammsg::CombineRelettered)
                       .arg(QStringLiteral("Bears Swim"), QString::fromLatin1(teammsg::CombineReletteredLine)
