@@ -123,6 +123,11 @@ TEST_F(SheetEntriesTest, ALateEntryTypedIntoAnOpenLanePrintsThereOnTheHeatSheet)
             verifyPrompts();
             EXPECT_EQ(g->text(rowOf(g, c.event), c.col), QString::fromLatin1(c.shown));
         }
+        // Clearing the box saves the cells it then hides.
+        click(QStringLiteral("chkheatlane"));
+        EXPECT_EQ(rounds(QStringLiteral("Vo"), 1), QStringLiteral("0/0 2/6"));
+        expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::LateHeatLane), vb::OK);
+        click(QStringLiteral("chkheatlane"));
         // Ann, shown with the box ticked and left untyped, keeps her heats and lanes.
         showAthlete(QStringLiteral("Lee"));
         EXPECT_EQ(g->text(rowOf(g, 1), 12), QStringLiteral("2"));

@@ -971,6 +971,7 @@ void FrmEntries::SetGrid()
 {
     ::SetGrid(CurrentAthleteId, ChkMale->isChecked(), AthleteAge);
     const bool lateCells = lateCellsOpen(chkheatlane->isChecked());
+    m_lateCellsShown = lateCells;
     auto rows = std::make_unique<EntryGridSource>();
     rows->setTyping(typing());
     m_rows = rows.get();
@@ -1044,7 +1045,8 @@ void FrmEntries::saverec()
     c.loadedTeamId = LoadedTeamId;
     c.entryLines = EntryLines;
     c.meetCourse = MeetCourseLetter;
-    c.lateHeatLane = chkheatlane->isChecked();
+    // The cells the grid shows are saved, also by the click that hides them.
+    c.lateHeatLane = m_lateCellsShown;
     c.eventLimit = EventLimit;
     c.ageUpDate = AgeUpDate;
     c.sexChange = m_sexChange;

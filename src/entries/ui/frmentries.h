@@ -155,6 +155,8 @@ private:
     EntryGridSource* m_rows = nullptr;
     bool m_exitDone = false;
     bool m_sexChange = false;
+    // The grid shows (and the save writes) the late-entry heat and lane cells.
+    bool m_lateCellsShown = false;
     QStyledItemDelegate* m_columnBack[14] = {};
 
     void gridFocus(bool gained);
