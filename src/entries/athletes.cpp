@@ -303,9 +303,10 @@ QString entryGridSql()
     // The second SEQUENCE is aliased so that both columns can be read by position; rows come in
     // the order SetGrid added them. splits5, after the shown columns, marks late heat and lane cells
     // the director typed.
-    return QStringLiteral("SELECT SEQUENCE, RELAY6, RELAY1, RELAY2, RELAY3, RELAY4, RELAY5, ovc, NEXT, "
-                          "TIME, splits4, SEQUENCE AS SEQUENCE2, splits1, splits2, splits3, splits5 FROM hstable "
-                          "ORDER BY rowid");
+    return QStringLiteral(
+        "SELECT SEQUENCE, RELAY6, RELAY1, RELAY2, RELAY3, RELAY4, RELAY5, ovc, NEXT, "
+        "TIME, splits4, SEQUENCE AS SEQUENCE2, splits1, splits2, splits3, splits5 FROM hstable "
+        "ORDER BY rowid");
 }
 
 namespace
@@ -468,11 +469,14 @@ QString SetGrid(qint32 athleteId, bool maleTicked, int athleteAge)
 QList<GridCells> gridCells()
 {
     QList<GridCells> cells;
-    Recordset rs = reportDatabase().openRecordset(QStringLiteral(
-        "SELECT SEQUENCE, RELAY6, TIME, splits4, ovc, NEXT, splits1, splits2, splits5 FROM hstable ORDER BY rowid"));
+    Recordset rs = reportDatabase().openRecordset(
+        QStringLiteral("SELECT SEQUENCE, RELAY6, TIME, splits4, ovc, NEXT, splits1, splits2, splits5 FROM "
+                       "hstable ORDER BY rowid"));
     for (; !rs.eof(); rs.moveNext())
-        cells << GridCells{rs.field(0).toInt(), textOf(rs.field(1)).trimmed(), rs.field(2), rs.field(3),
-                           rs.field(4),         rs.field(5),                   rs.field(6), rs.field(7),
+        cells << GridCells{rs.field(0).toInt(), textOf(rs.field(1)).trimmed(),
+                           rs.field(2),         rs.field(3),
+                           rs.field(4),         rs.field(5),
+                           rs.field(6),         rs.field(7),
                            rs.field(8)};
     return cells;
 }
@@ -501,21 +505,22 @@ QStringList keepGridCells(const QList<GridCells>& cells, const QString& ageText)
             if (row.eof())
                 continue;
             const QString typed = textOf(c.seed);
-            if (!typed.trimmed().isEmpty() && outsideAgeRange(textOf(row.field(1)), textOf(row.field(2)), ageText)) {
+            if (!typed.trimmed().isEmpty() &&
+                outsideAgeRange(textOf(row.field(1)), textOf(row.field(2)), ageText)) {
                 // The row keeps what the rebuild gave it (a stored entry, or nothing).
                 if (textOf(row.field(3)).trimmed() != typed.trimmed())
                     dropped << QString::number(c.event) + c.sub;
                 continue;
             }
-            report.execute(QStringLiteral("UPDATE hstable SET TIME = ?, splits4 = ?, ovc = ?, NEXT = ?, "
-                                          "splits1 = ?, splits2 = ?, splits5 = ? WHERE rowid = ?"),
-                           {c.seed, c.course, c.ovc, c.exhibition, c.heat, c.lane, c.lateTyped, row.field(0)});
+            report.execute(
+                QStringLiteral("UPDATE hstable SET TIME = ?, splits4 = ?, ovc = ?, NEXT = ?, "
+                               "splits1 = ?, splits2 = ?, splits5 = ? WHERE rowid = ?"),
+                {c.seed, c.course, c.ovc, c.exhibition, c.heat, c.lane, c.lateTyped, row.field(0)});
         }
         t.commit();
     }
     if (!dropped.isEmpty())
-        MsgBox(QString::fromLatin1(athletemsg::AgeDropped)
-                   .arg(dropped.join(QStringLiteral("\rEvent "))));
+        MsgBox(QString::fromLatin1(athletemsg::AgeDropped).arg(dropped.join(QStringLiteral("\rEvent "))));
     return dropped;
 }
 
@@ -932,16 +937,19 @@ QHash<qint32, QVariant> markShownEntries(Database& db, const SaveContext& c, qin
     QSet<QString> shown;
     Recordset grid = reportDatabase().openRecordset(QStringLiteral("SELECT SEQUENCE, RELAY6 FROM hstable"));
     for (; !grid.eof(); grid.moveNext())
-        shown.insert(QString::number(grid.field(0).toInt()) + QLatin1Char('/') + textOf(grid.field(1)).trimmed());
+        shown.insert(QString::number(grid.field(0).toInt()) + QLatin1Char('/') +
+                     textOf(grid.field(1)).trimmed());
 
     const bool teamMoved = c.loadedTeamId >= 1 && chosenTeam != c.loadedTeamId;
     QHash<qint32, QVariant> storedSeeds;
     Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT EID, DBID, SEEDTIME, EVENT, SUBB FROM entries WHERE ATHLETEID = ?"), {c.currentId});
+        QStringLiteral("SELECT EID, DBID, SEEDTIME, EVENT, SUBB FROM entries WHERE ATHLETEID = ?"),
+        {c.currentId});
     for (; !rs.eof(); rs.moveNext()) {
         const qint32 eid = rs.field(0).toInt();
         if (teamMoved && rs.field(1).toInt() > 0)
-            db.execute(QStringLiteral("UPDATE entries SET DBID = ? WHERE EID = ?"), {nextDbid("entries"), eid});
+            db.execute(QStringLiteral("UPDATE entries SET DBID = ? WHERE EID = ?"),
+                       {nextDbid("entries"), eid});
         if (!shown.contains(QString::number(rs.field(3).toInt()) + QLatin1Char('/') +
                             textOf(rs.field(4)).trimmed()))
             continue;
@@ -968,7 +976,8 @@ QVariant seedOf(const SeedRow& row, const QVariant& found, const QHash<qint32, Q
 // shows (the finals of a timed final, the prelims of a prelims-and-finals event); an existing
 // prelims-and-finals entry keeps its final. Cells not typed leave an existing entry's heats and lanes
 // alone; a new entry starts at 0.
-void lateHeatAndLane(const SeedRow& row, bool newEntry, bool finals, QStringList& fields, QVariantList& values)
+void lateHeatAndLane(const SeedRow& row, bool newEntry, bool finals, QStringList& fields,
+                     QVariantList& values)
 {
     const int heat = row.lateTyped ? row.heat : 0;
     const int lane = row.lateTyped ? row.lane : 0;
@@ -1021,7 +1030,8 @@ void writeSeedRow(Database& db, const SaveContext& c, const SeedRow& row,
         const QString& course = row.course;
         fields << QStringLiteral("SEEDTIME") << QStringLiteral("SEEDCOURSE");
         values << seedOf(row, found, storedSeeds, diving)
-               << (course == QLatin1String("Y") || course == QLatin1String("S") || course == QLatin1String("L")
+               << (course == QLatin1String("Y") || course == QLatin1String("S") ||
+                           course == QLatin1String("L")
                        ? course
                        : c.meetCourse);
     }
@@ -1058,7 +1068,8 @@ void removeMarked(Database& db, qint32 athlete)
         {athlete});
     for (; !marked.eof(); marked.moveNext()) {
         const qint32 eid = marked.field(0).toInt();
-        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM relaynames WHERE RELAYID = ?"), {eid}).toInt() == 1)
+        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM relaynames WHERE RELAYID = ?"), {eid}).toInt() ==
+            1)
             db.execute(QStringLiteral("DELETE FROM relaynames WHERE RELAYID = ?"), {eid});
         db.execute(QStringLiteral("DELETE FROM relaynames WHERE NAMEE = ? AND EVENT = ?"),
                    {athlete, marked.field(1)});

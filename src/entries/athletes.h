@@ -137,10 +137,10 @@ const QStringList& entryGridFields();
 
 // What the cell tests of the entry grid need to know of the screen.
 struct EntryTyping {
-    qint32 athleteId = 0; // CurrentAthleteId
-    QString ageText;      // the age box
-    bool convert = false; // chkconvert
-    float factor = 0;     // the conversion factor
+    qint32 athleteId = 0;   // CurrentAthleteId
+    QString ageText;        // the age box
+    bool convert = false;   // chkconvert
+    float factor = 0;       // the conversion factor
     bool lateCells = false; // the late-entry heat and lane cells are open (lateCellsOpen)
 };
 
@@ -191,7 +191,6 @@ public:
     QString lastError() const override { return QString(); }
     void refresh() override;
     bool hasEntry(int row) const; // the seed cell is not blank
-
 
     // Entry by event number: the row of the event, -1 when the grid has none. Of the sub group rows
     // of a multi-age event, the one whose sub group holds the athlete's age (GetSubAgeGroups);
@@ -445,8 +444,9 @@ inline constexpr const char* InvalidTime = "       Invalid time.\r\rType only di
                                            "DO NOT type any punctuation.";
 inline constexpr const char* InvalidTimeTitle = "Reminder:";
 inline constexpr const char* NotEligible = "Not eligible for this event based on Age.";
-inline constexpr const char* AgeDropped = "Not eligible based on the new Age: the seeds typed in these events "
-                                          "were removed and will not be saved.\r\rEvent %1";
+inline constexpr const char* AgeDropped =
+    "Not eligible based on the new Age: the seeds typed in these events "
+    "were removed and will not be saved.\r\rEvent %1";
 inline constexpr const char* LateDigits = "Type the heat and the lane as digits only.";
 inline constexpr const char* UseHeatLane = "Use 2.3 for Heat 2 Lane 3 for example";
 inline constexpr const char* LaneCount = "You have specified %1 lane on the meet setup.";

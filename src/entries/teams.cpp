@@ -621,17 +621,22 @@ QList<MovedRelay> relaysOf(Database& db, qint32 team)
 {
     QList<MovedRelay> relays;
     Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT ID, First, AGE, SEX FROM athletes WHERE Club = ? AND IR = 'R' ORDER BY ID"), {team});
+        QStringLiteral("SELECT ID, First, AGE, SEX FROM athletes WHERE Club = ? AND IR = 'R' ORDER BY ID"),
+        {team});
     for (; !rs.eof(); rs.moveNext()) {
-        MovedRelay r{rs.field(0).toInt(), key(text(rs.field(1))), TrimBlanks(text(rs.field(2))),
-                     TrimBlanks(text(rs.field(3))), {}};
+        MovedRelay r{rs.field(0).toInt(),
+                     key(text(rs.field(1))),
+                     TrimBlanks(text(rs.field(2))),
+                     TrimBlanks(text(rs.field(3))),
+                     {}};
         Recordset en = db.openRecordset(
-            QStringLiteral("SELECT EID, EVENT, SUBB, (SELECT COUNT(*) FROM events WHERE EVENTNUM = entries.EVENT "
-                           "AND upper(trim(multiage)) = 'YES') FROM entries WHERE ATHLETEID = ? ORDER BY EID"),
+            QStringLiteral(
+                "SELECT EID, EVENT, SUBB, (SELECT COUNT(*) FROM events WHERE EVENTNUM = entries.EVENT "
+                "AND upper(trim(multiage)) = 'YES') FROM entries WHERE ATHLETEID = ? ORDER BY EID"),
             {r.id});
         for (; !en.eof(); en.moveNext())
-            r.entries << MovedRelay::Entry{en.field(0).toInt(), en.field(1).toInt(), TrimBlanks(text(en.field(2))),
-                                           en.field(3).toInt() > 0};
+            r.entries << MovedRelay::Entry{en.field(0).toInt(), en.field(1).toInt(),
+                                           TrimBlanks(text(en.field(2))), en.field(3).toInt() > 0};
         relays << r;
     }
     return relays;
@@ -640,14 +645,17 @@ QList<MovedRelay> relaysOf(Database& db, qint32 team)
 // Whether the kept team has a relay of this letter in the entry's event, told apart as the relay
 // screen tells its relays apart: in a masters meet also by age group and gender, in a multi-age
 // event by sub event.
-bool letterTaken(Database& db, qint32 team, const MovedRelay& r, const MovedRelay::Entry& e, const QString& letter)
+bool letterTaken(Database& db, qint32 team, const MovedRelay& r, const MovedRelay::Entry& e,
+                 const QString& letter)
 {
-    QString sql = QStringLiteral("SELECT COUNT(*) FROM athletes INNER JOIN entries ON entries.ATHLETEID = "
-                                 "athletes.ID WHERE athletes.Club = ? AND athletes.IR = 'R' AND athletes.ID <> ? "
-                                 "AND entries.EVENT = ? AND upper(trim(athletes.First)) = ?");
+    QString sql =
+        QStringLiteral("SELECT COUNT(*) FROM athletes INNER JOIN entries ON entries.ATHLETEID = "
+                       "athletes.ID WHERE athletes.Club = ? AND athletes.IR = 'R' AND athletes.ID <> ? "
+                       "AND entries.EVENT = ? AND upper(trim(athletes.First)) = ?");
     Params params{team, r.id, e.event, letter};
     if (meetState().MastersMeet != 0) {
-        sql += QStringLiteral(" AND trim(coalesce(athletes.AGE, '')) = ? AND trim(coalesce(athletes.SEX, '')) = ?");
+        sql += QStringLiteral(
+            " AND trim(coalesce(athletes.AGE, '')) = ? AND trim(coalesce(athletes.SEX, '')) = ?");
         params << r.age << r.sex;
     } else if (e.multiAge) {
         sql += QStringLiteral(" AND trim(coalesce(entries.SUBB, '')) = ?");
@@ -672,9 +680,10 @@ QString nextLetter(Database& db, qint32 team, const MovedRelay& r)
     for (const MovedRelay::Entry& e : r.entries) {
         const QString top = text(scalar(
             db,
-            QStringLiteral("SELECT max(upper(substr(trim(athletes.First), 1, 1))) FROM athletes INNER JOIN entries "
-                           "ON entries.ATHLETEID = athletes.ID WHERE athletes.Club = ? AND athletes.IR = 'R' AND "
-                           "entries.EVENT = ?"),
+            QStringLiteral(
+                "SELECT max(upper(substr(trim(athletes.First), 1, 1))) FROM athletes INNER JOIN entries "
+                "ON entries.ATHLETEID = athletes.ID WHERE athletes.Club = ? AND athletes.IR = 'R' AND "
+                "entries.EVENT = ?"),
             {team, e.event}));
         if (!top.isEmpty())
             highest = std::max(highest, top.at(0).unicode());

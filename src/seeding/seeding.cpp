@@ -126,10 +126,10 @@ QStringList relayDuplicates(const SeedRun& run, bool sameRelayToo)
     const bool masters = meetState().MastersMeet != 0;
     QHash<qint64, std::pair<QString, QString>> ageAndSex; // of the relay rows, in a masters meet
     if (masters) {
-        Recordset rs = meetDatabase().openRecordset(
-            QStringLiteral("SELECT ID, AGE, SEX FROM athletes WHERE ID IN "
-                           "(SELECT ATHLETEID FROM entries WHERE EVENT = ?)"),
-            {run.SeedEvent});
+        Recordset rs =
+            meetDatabase().openRecordset(QStringLiteral("SELECT ID, AGE, SEX FROM athletes WHERE ID IN "
+                                                        "(SELECT ATHLETEID FROM entries WHERE EVENT = ?)"),
+                                         {run.SeedEvent});
         for (; !rs.eof(); rs.moveNext())
             ageAndSex.insert(rs.field(0).toLongLong(),
                              {rs.field(1).toString().trimmed(), rs.field(2).toString().trimmed()});

@@ -91,7 +91,8 @@ void relayLines(SheetBuild& b)
     // event, the finals' otherwise; a relay whose legs are all of one round shows those on both.
     const QVector<SheetBuild::RelaySwimmer>& legs = b.relays.value(b.entrant.eid);
     const bool pf = isPrelimFinalFormat(currentEvent().CurEventFormat);
-    const bool prelimsDocument = pf && (s.InSequence ? s.RoundCode == QLatin1String("P") : !finalsChosen(b.o));
+    const bool prelimsDocument =
+        pf && (s.InSequence ? s.RoundCode == QLatin1String("P") : !finalsChosen(b.o));
     bool roundHasLegs = false;
     for (const SheetBuild::RelaySwimmer& r : legs)
         roundHasLegs = roundHasLegs || r.prelims == prelimsDocument;

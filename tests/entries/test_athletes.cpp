@@ -11,9 +11,9 @@
 #include "store/olderfiles.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "support/entryscreens.h"
 #include "support/testmeet.h"
 #include "sync/syncchecks.h"
-#include "support/entryscreens.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,7 +90,8 @@ protected:
     // The pick list's line of the athlete whose last name this is, chosen as the director does.
     void showAthlete(const QString& last)
     {
-        choose(QStringLiteral("comboname"), pickListLineOf(find<QComboBox>(QStringLiteral("comboname")), last));
+        choose(QStringLiteral("comboname"),
+               pickListLineOf(find<QComboBox>(QStringLiteral("comboname")), last));
     }
 
     // The exit command with its re-seed reminder.
@@ -1836,8 +1837,9 @@ TEST_F(AthletesTest, InAHeatAndLaneMeetTheLateEntryBoxLeavesHeatsAndLanesToTheSe
     exec(QStringLiteral("UPDATE events SET DESC = '4' WHERE EVENTNUM IN (2, 6)")); // prelims and finals
     exec(QStringLiteral("UPDATE entries SET FINALHEAT = 2, FINALLANE = 3, PRELIMHEAT = 0, PRELIMLANE = 0 "
                         "WHERE EID = 10")); // Ann, event 1: "2.3"
-    exec(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, FINALHEAT, FINALLANE, "
-                        "PRELIMHEAT, PRELIMLANE) VALUES (13, 3, 2, 'I', '9999.55', 1, 4, 0, 0)")); // Bea "1.4"
+    exec(
+        QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, FINALHEAT, FINALLANE, "
+                       "PRELIMHEAT, PRELIMLANE) VALUES (13, 3, 2, 'I', '9999.55', 1, 4, 0, 0)")); // Bea "1.4"
     expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::HeatLane), vb::OK);
     openScreen([this] {
         verifyPrompts();
@@ -1893,9 +1895,10 @@ TEST_F(AthletesTest, ASaveKeepsTheEntriesTheGridHasNoRowFor)
                         "VALUES (15, 3, 2, 'I', '33.00', 'Y')"));
     const auto stored = [] {
         return meetDatabase()
-            .scalar(QStringLiteral("SELECT group_concat(EID || ':' || EVENT || coalesce(trim(SUBB), '') || ' ' || "
-                                   "SEEDTIME || ' ' || coalesce(FINALTIME, '-') || ' ' || coalesce(FINALPLACE, "
-                                   "'-'), '; ') FROM (SELECT * FROM entries ORDER BY EID)"))
+            .scalar(QStringLiteral(
+                "SELECT group_concat(EID || ':' || EVENT || coalesce(trim(SUBB), '') || ' ' || "
+                "SEEDTIME || ' ' || coalesce(FINALTIME, '-') || ' ' || coalesce(FINALPLACE, "
+                "'-'), '; ') FROM (SELECT * FROM entries ORDER BY EID)"))
             .toString();
     };
     const QString before = stored();
@@ -1912,7 +1915,8 @@ TEST_F(AthletesTest, ASaveKeepsTheEntriesTheGridHasNoRowFor)
         exitScreen();
     });
     EXPECT_EQ(stored(), QString(before).replace(QStringLiteral("; 15:2 33.00 - -"), QString()));
-    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE SEEDTIME = '9999.11'"))
+    EXPECT_EQ(meetDatabase()
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE SEEDTIME = '9999.11'"))
                   .toInt(),
               0);
 }
@@ -1925,7 +1929,8 @@ TEST_F(AthletesTest, ARebuildForANewAgeKeepsTheTypedCells)
     meetState().MeetTypeCode = 1;
     meetState().DateFormat = QStringLiteral("mm/dd/yyyy");
     exec(QStringLiteral("DELETE FROM meet"));
-    exec(QStringLiteral("INSERT INTO meet (AgeUp, START, COURSE) VALUES ('2025-06-01 00:00:00', '2025-06-01 00:00:00', 'Y')"));
+    exec(QStringLiteral("INSERT INTO meet (AgeUp, START, COURSE) VALUES ('2025-06-01 00:00:00', '2025-06-01 "
+                        "00:00:00', 'Y')"));
     const QString event = QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, "
                                          "EVENTDIST, STROKENAME) VALUES (?, 'Girls', 'F', 'I', ?, ?, 50, ?)");
     exec(event, {7, "10", "11", "Back"});
@@ -1978,14 +1983,16 @@ TEST_F(AthletesTest, ARebuildForANewAgeKeepsTheTypedCells)
             }
             exitScreen();
         });
-        EXPECT_EQ(meetDatabase()
-                      .scalar(QStringLiteral("SELECT group_concat(EVENT || ':' || SEEDTIME || SEEDCOURSE || "
-                                             "EXHIBITION, ' ') FROM (SELECT entries.* FROM entries INNER JOIN "
-                                             "athletes ON ATHLETEID = ID WHERE FIRST = 'Dot' ORDER BY EVENT)"))
-                      .toString(),
-                  c.dropped.isEmpty() ? QStringLiteral("1:40.00Y0 7:30.00Y0 8:35.12L-1")
-                                      : QStringLiteral("7:30.00Y0 8:35.12L-1"));
-        exec(QStringLiteral("DELETE FROM entries WHERE ATHLETEID IN (SELECT ID FROM athletes WHERE FIRST = 'Dot')"));
+        EXPECT_EQ(
+            meetDatabase()
+                .scalar(QStringLiteral("SELECT group_concat(EVENT || ':' || SEEDTIME || SEEDCOURSE || "
+                                       "EXHIBITION, ' ') FROM (SELECT entries.* FROM entries INNER JOIN "
+                                       "athletes ON ATHLETEID = ID WHERE FIRST = 'Dot' ORDER BY EVENT)"))
+                .toString(),
+            c.dropped.isEmpty() ? QStringLiteral("1:40.00Y0 7:30.00Y0 8:35.12L-1")
+                                : QStringLiteral("7:30.00Y0 8:35.12L-1"));
+        exec(QStringLiteral(
+            "DELETE FROM entries WHERE ATHLETEID IN (SELECT ID FROM athletes WHERE FIRST = 'Dot')"));
         exec(QStringLiteral("DELETE FROM athletes WHERE FIRST = 'Dot'"));
     }
 }

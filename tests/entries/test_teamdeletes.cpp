@@ -6,8 +6,8 @@
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
-#include "support/seamanswer.h"
 #include "support/entryscreens.h"
+#include "support/seamanswer.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -363,4 +363,5 @@ TEST_P(TeamRelayNoClashTest, AMovedRelayWithoutAClashKeepsItsLetter)
 INSTANTIATE_TEST_SUITE_P(Combine, TeamRelayNoClashTest,
                          ::testing::Values(NoClash{"another letter", 5, "B", "11-12", false},
                                            NoClash{"another event", 6, "A", "11-12", false},
-                                           NoClash{"another age group of a masters meet", 5, "A", "13-14", true}));
+                                           NoClash{"another age group of a masters meet", 5, "A", "13-14",
+                                                   true}));

@@ -148,14 +148,19 @@ TEST_F(SeedRunTest, TwoRelaysOfOneTeamUnderOneLetterStopTheRunInEveryRelayEvent)
         const char* what;
         bool masters;
         std::vector<Relay> relays;
-        bool twice; // the first relay entered a second time
+        bool twice;      // the first relay entered a second time
         QString warning; // empty: seeded
         const char* title;
     };
     const QString letter = L(m::RelayTwice).arg(1);
     const QString athlete = L(m::AthleteTwice).arg(QStringLiteral("A"), QStringLiteral("CLUB"));
     const Case cases[] = {
-        {"two of one team", false, {{1, "10", "F"}, {2, "10", "F"}, {1, "10", "F"}}, false, letter, m::WarningTitle},
+        {"two of one team",
+         false,
+         {{1, "10", "F"}, {2, "10", "F"}, {1, "10", "F"}},
+         false,
+         letter,
+         m::WarningTitle},
         {"two teams", false, {{1, "10", "F"}, {2, "10", "F"}}, false, QString(), ""},
         {"masters, two age groups", true, {{1, "100", "F"}, {1, "120", "F"}}, false, QString(), ""},
         {"masters, two genders", true, {{1, "100", "F"}, {1, "100", "M"}}, false, QString(), ""},
@@ -173,7 +178,8 @@ TEST_F(SeedRunTest, TwoRelaysOfOneTeamUnderOneLetterStopTheRunInEveryRelayEvent)
         std::vector<qint64> eids;
         qint64 first = 0;
         for (const Relay& r : c.relays) {
-            const qint64 id = addAthlete(QStringLiteral("A"), QStringLiteral("Club"), r.team, QStringLiteral("R"));
+            const qint64 id =
+                addAthlete(QStringLiteral("A"), QStringLiteral("Club"), r.team, QStringLiteral("R"));
             exec(QStringLiteral("UPDATE athletes SET AGE = ?, SEX = ? WHERE ID = ?"),
                  {L(r.age), L(r.sex), id});
             first = first ? first : id;

@@ -49,7 +49,8 @@ protected:
     // The pick list's line of the athlete of this last name, chosen as the director does.
     void showAthlete(const QString& last)
     {
-        choose(QStringLiteral("comboname"), pickListLineOf(find<QComboBox>(QStringLiteral("comboname")), last));
+        choose(QStringLiteral("comboname"),
+               pickListLineOf(find<QComboBox>(QStringLiteral("comboname")), last));
     }
 
     QString rounds(const QString& last, int event)
@@ -119,7 +120,8 @@ TEST_F(SheetEntriesTest, ALateEntryTypedIntoAnOpenLanePrintsThereOnTheHeatSheet)
             SCOPED_TRACE(std::to_string(c.event) + " " + c.typed);
             if (!c.message.isEmpty())
                 expectMsg(QString(), c.message, vb::OK);
-            EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(g, c.event), c.col, QString::fromLatin1(c.typed)));
+            EXPECT_TRUE(
+                editCell(QStringLiteral("TDBGrid1"), rowOf(g, c.event), c.col, QString::fromLatin1(c.typed)));
             verifyPrompts();
             EXPECT_EQ(g->text(rowOf(g, c.event), c.col), QString::fromLatin1(c.shown));
         }
@@ -176,14 +178,16 @@ TEST_F(SheetEntriesTest, ARelayPrintsTheSwimmersOfTheDocumentsRound)
     const char* prelimLegs[][2] = {{"Mid", "Mo"}, {"Cole", "Cy"}, {"Adams", "Al"}, {"Brown", "Bea"}};
     const char* finalLegs[][2] = {{"Sub", "Su"}, {"Long", "Lu"}, {"Zed", "Zo"}, {"Able", "Ab"}};
     for (int p = 1; p <= 4; ++p) {
-        leg(bearsEntry, QString::fromLatin1(finalLegs[p - 1][0]), QString::fromLatin1(finalLegs[p - 1][1]), p, "F");
-        leg(bearsEntry, QString::fromLatin1(prelimLegs[p - 1][0]), QString::fromLatin1(prelimLegs[p - 1][1]), p, "P");
+        leg(bearsEntry, QString::fromLatin1(finalLegs[p - 1][0]), QString::fromLatin1(finalLegs[p - 1][1]), p,
+            "F");
+        leg(bearsEntry, QString::fromLatin1(prelimLegs[p - 1][0]), QString::fromLatin1(prelimLegs[p - 1][1]),
+            p, "P");
     }
     // A final leg order only, as an import writes it.
     leg(aquaEntry, QStringLiteral("Orr"), QStringLiteral("Ola"), 1, "F");
     leg(aquaEntry, QStringLiteral("Pym"), QStringLiteral("Pia"), 2, "F");
 
-    const auto legLine = [](const char* const (*legs)[2]) {
+    const auto legLine = [](const char* const(*legs)[2]) {
         QStringList cells;
         for (int i = 0; i < 4; ++i)
             cells << (QString::fromLatin1(legs[i][0]) + QLatin1Char(',') + QString::fromLatin1(legs[i][1]))
@@ -205,7 +209,8 @@ TEST_F(SheetEntriesTest, ARelayPrintsTheSwimmersOfTheDocumentsRound)
     const std::vector<Document> documents = {
         {"prelims heat sheet", [](HeatSheetOptions&) {}, {prelimLine, aquaLine}},
         {"finals heat sheet", [](HeatSheetOptions& d) { d.Opttimedfinal = 2; }, {finalLine, aquaLine}},
-        {"prelims psych sheet", [](HeatSheetOptions& d) { d.opt = sheetdoc::PsychSheets; },
+        {"prelims psych sheet",
+         [](HeatSheetOptions& d) { d.opt = sheetdoc::PsychSheets; },
          {prelimLine, aquaLine}},
         {"finals psych sheet",
          [](HeatSheetOptions& d) {
@@ -242,13 +247,16 @@ TEST_F(SheetEntriesTest, ARelayPrintsTheSwimmersOfTheDocumentsRound)
     }
 
     // A timed-final relay with alternates on legs 5 to 8 prints all eight, whatever their round mark.
-    const qint32 relay3 = value(QStringLiteral("SELECT RELAYID FROM relaynames WHERE EVENT = 3 LIMIT 1")).toInt();
+    const qint32 relay3 =
+        value(QStringLiteral("SELECT RELAYID FROM relaynames WHERE EVENT = 3 LIMIT 1")).toInt();
     exec(QStringLiteral("UPDATE relaynames SET ROUND = 'F' WHERE EVENT = 3 AND POSITION <= 2"));
     int position = 4;
     for (const char* last : {"Fox", "Orr", "Poe", "Roe"}) {
         const qint32 swimmer =
-            value(QStringLiteral("SELECT ID FROM athletes WHERE LAST = ?"), {QString::fromLatin1(last)}).toInt();
-        exec(QStringLiteral("INSERT INTO relaynames (RELAYID, NAMEE, POSITION, EVENT, ROUND) VALUES (?, ?, ?, 3, 'F')"),
+            value(QStringLiteral("SELECT ID FROM athletes WHERE LAST = ?"), {QString::fromLatin1(last)})
+                .toInt();
+        exec(QStringLiteral(
+                 "INSERT INTO relaynames (RELAYID, NAMEE, POSITION, EVENT, ROUND) VALUES (?, ?, ?, 3, 'F')"),
              {relay3, swimmer, ++position});
     }
     o.txtstartnum = o.txtendnum = QStringLiteral("3");
@@ -256,7 +264,6 @@ TEST_F(SheetEntriesTest, ARelayPrintsTheSwimmersOfTheDocumentsRound)
     EXPECT_EQ(lines({"RELAY1", "RELAY4", "RELAY5", "RELAY8"}),
               QStringList({"Lee,Ann        |Day,Cyd        |Fox,Dee        |Roe,Hal        "}));
 }
-
 
 // Two teams with an "A" relay in one event, combined: the moved relay is re-lettered, each relay keeps
 // its own four swimmers on the heat sheet, and seeding places both.
@@ -270,7 +277,8 @@ TEST_F(SheetEntriesTest, CombinedTeamsKeepOneRelayPerLetterWithItsOwnSwimmers)
     const qint32 bearsEntry = entry(bears, 3, "139.00", 0, 0);
     int position = 0;
     for (const char* last : {"Orr", "Poe", "Roe", "Sue"}) {
-        const QVariant swimmer = value(QStringLiteral("SELECT ID FROM athletes WHERE LAST = ?"), {QString::fromLatin1(last)});
+        const QVariant swimmer =
+            value(QStringLiteral("SELECT ID FROM athletes WHERE LAST = ?"), {QString::fromLatin1(last)});
         exec(QStringLiteral("INSERT INTO relaynames (RELAYID, NAMEE, POSITION, EVENT, TEAM, LETTER) "
                             "VALUES (?, ?, ?, 3, 2, 'A')"),
              {bearsEntry, swimmer, ++position});
@@ -297,10 +305,11 @@ TEST_F(SheetEntriesTest, CombinedTeamsKeepOneRelayPerLetterWithItsOwnSwimmers)
     teamdata(name, initial, team, mode);
     settle();
     // The legs as an export reads them, by event, team and letter: four to each relay.
-    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(k, ' ') FROM (SELECT LETTER || TEAM || ':' || COUNT(*) "
-                                   "AS k FROM relaynames WHERE EVENT = 3 GROUP BY LETTER, TEAM ORDER BY LETTER)"))
-                  .toString(),
-              QStringLiteral("A2:4 B2:4"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT group_concat(k, ' ') FROM (SELECT LETTER || TEAM || ':' || COUNT(*) "
+                             "AS k FROM relaynames WHERE EVENT = 3 GROUP BY LETTER, TEAM ORDER BY LETTER)"))
+            .toString(),
+        QStringLiteral("A2:4 B2:4"));
 
     SeedRun run;
     run.Text1 = run.Text2 = QStringLiteral("3");

@@ -18,7 +18,8 @@ void expectCombineAsked(ScriptedPrompts& script, const QString& first, const QSt
 {
     script.expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(teammsg::CombineExplained), vb::OK);
     for (const char* line : {teammsg::CombineFirstLine, teammsg::CombineSecondLine})
-        script.expectMsg(QStringLiteral("COMBINE TEAMS?"),
-                         QString::fromLatin1(teammsg::CombineQuestion).arg(QString::fromLatin1(line), first, second),
-                         vb::Yes);
+        script.expectMsg(
+            QStringLiteral("COMBINE TEAMS?"),
+            QString::fromLatin1(teammsg::CombineQuestion).arg(QString::fromLatin1(line), first, second),
+            vb::Yes);
 }
