@@ -26,6 +26,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QVector>
 
 #include <cmath>
@@ -300,10 +301,12 @@ const QStringList& entryGridFields()
 QString entryGridSql()
 {
     // The second SEQUENCE is aliased so that both columns can be read by position; rows come in
-    // the order SetGrid added them.
-    return QStringLiteral("SELECT SEQUENCE, RELAY6, RELAY1, RELAY2, RELAY3, RELAY4, RELAY5, ovc, NEXT, "
-                          "TIME, splits4, SEQUENCE AS SEQUENCE2, splits1, splits2, splits3 FROM hstable "
-                          "ORDER BY rowid");
+    // the order SetGrid added them. splits5, after the shown columns, marks late heat and lane cells
+    // the director typed.
+    return QStringLiteral(
+        "SELECT SEQUENCE, RELAY6, RELAY1, RELAY2, RELAY3, RELAY4, RELAY5, ovc, NEXT, "
+        "TIME, splits4, SEQUENCE AS SEQUENCE2, splits1, splits2, splits3, splits5 FROM hstable "
+        "ORDER BY rowid");
 }
 
 namespace
@@ -463,6 +466,64 @@ QString SetGrid(qint32 athleteId, bool maleTicked, int athleteAge)
     return sex;
 }
 
+QList<GridCells> gridCells()
+{
+    QList<GridCells> cells;
+    Recordset rs = reportDatabase().openRecordset(
+        QStringLiteral("SELECT SEQUENCE, RELAY6, TIME, splits4, ovc, NEXT, splits1, splits2, splits5 FROM "
+                       "hstable ORDER BY rowid"));
+    for (; !rs.eof(); rs.moveNext())
+        cells << GridCells{rs.field(0).toInt(), textOf(rs.field(1)).trimmed(),
+                           rs.field(2),         rs.field(3),
+                           rs.field(4),         rs.field(5),
+                           rs.field(6),         rs.field(7),
+                           rs.field(8)};
+    return cells;
+}
+
+namespace
+{
+// The age test of a typed seed: in an age-group meet, an age outside the row's range.
+bool outsideAgeRange(const QString& low, const QString& high, const QString& ageText)
+{
+    const double age = Val(ageText);
+    return meetState().MeetTypeCode == 1 && age > 0 && (Val(low) > age || Val(high) < age);
+}
+} // namespace
+
+QStringList keepGridCells(const QList<GridCells>& cells, const QString& ageText)
+{
+    Database& report = reportDatabase();
+    QStringList dropped;
+    {
+        Transaction t(report);
+        for (const GridCells& c : cells) {
+            Recordset row = report.openRecordset(
+                QStringLiteral("SELECT rowid, RELAY2, RELAY3, TIME FROM hstable WHERE SEQUENCE = ? AND "
+                               "trim(coalesce(RELAY6, '')) = ? ORDER BY rowid LIMIT 1"),
+                {c.event, c.sub});
+            if (row.eof())
+                continue;
+            const QString typed = textOf(c.seed);
+            if (!typed.trimmed().isEmpty() &&
+                outsideAgeRange(textOf(row.field(1)), textOf(row.field(2)), ageText)) {
+                // The row keeps what the rebuild gave it (a stored entry, or nothing).
+                if (textOf(row.field(3)).trimmed() != typed.trimmed())
+                    dropped << QString::number(c.event) + c.sub;
+                continue;
+            }
+            report.execute(
+                QStringLiteral("UPDATE hstable SET TIME = ?, splits4 = ?, ovc = ?, NEXT = ?, "
+                               "splits1 = ?, splits2 = ?, splits5 = ? WHERE rowid = ?"),
+                {c.seed, c.course, c.ovc, c.exhibition, c.heat, c.lane, c.lateTyped, row.field(0)});
+        }
+        t.commit();
+    }
+    if (!dropped.isEmpty())
+        MsgBox(QString::fromLatin1(athletemsg::AgeDropped).arg(dropped.join(QStringLiteral("\rEvent "))));
+    return dropped;
+}
+
 bool seedTimeRule(QString& text, const QString& low, const QString& high, const QString& stroke,
                   const EntryTyping& typing)
 {
@@ -470,8 +531,7 @@ bool seedTimeRule(QString& text, const QString& low, const QString& high, const 
         text = QString();
         return true;
     }
-    const double age = Val(typing.ageText);
-    if (meetState().MeetTypeCode == 1 && age > 0 && (Val(low) > age || Val(high) < age)) {
+    if (outsideAgeRange(low, high, typing.ageText)) {
         MsgBox(QString::fromLatin1(athletemsg::NotEligible));
         return false;
     }
@@ -561,6 +621,28 @@ bool lateHeatLaneRule(int eventNumber, long heat, long lane, qint32 athleteId)
     return laneFree(eventNumber, heat, lane, athleteId, format > 3 && format != 7);
 }
 
+bool lateCellsOpen(bool boxTicked)
+{
+    return boxTicked && meetState().HeatLaneEntry == 0;
+}
+
+bool lateCellRule(const QString& text, bool laneCell)
+{
+    const QString t = text.trimmed();
+    for (const QChar c : t) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            MsgBox(QString::fromLatin1(athletemsg::LateDigits));
+            return false;
+        }
+    }
+    const qint16 lanes = meetState().LaneCount;
+    if (laneCell && !t.isEmpty() && (t.toLongLong() < 1 || t.toLongLong() > lanes)) {
+        MsgBox(QString::fromLatin1(athletemsg::LaneCount).arg(lanes));
+        return false;
+    }
+    return true;
+}
+
 float conversionFactorRule(const QString& typed, QString& shown)
 {
     const double value = Val(typed);
@@ -597,7 +679,7 @@ int EntryGridSource::rowCount() const
 
 int EntryGridSource::columnCount() const
 {
-    return m_rows->columnCount();
+    return static_cast<int>(entryGridFields().size());
 }
 
 QVariant EntryGridSource::value(int row, int col) const
@@ -622,6 +704,8 @@ bool EntryGridSource::setValue(int row, int col, const QVariant& v)
     if (col == 10 && !heatLane)
         return m_rows->setValue(row, col, courseRule(text));
     if (col == 12 || col == 13) {
+        if (!m_typing.lateCells || !lateCellRule(text, col == 13))
+            return false;
         // A late entry's heat and lane may not be another athlete's.
         const double heat = Val(col == 12 ? text : value(row, 12).toString());
         const double lane = Val(col == 13 ? text : value(row, 13).toString());
@@ -629,7 +713,8 @@ bool EntryGridSource::setValue(int row, int col, const QVariant& v)
             !lateHeatLaneRule(ValInt(value(row, 0).toString()), std::lround(heat), std::lround(lane),
                               m_typing.athleteId))
             return false;
-        return m_rows->setValue(row, col, v);
+        // Only typed cells are written by the save: the others keep the entry's heat and lane.
+        return m_rows->setValue(row, col, text.trimmed()) && m_rows->setValue(row, 15, QStringLiteral("-1"));
     }
     if (col != 9)
         return m_rows->setValue(row, col, v);
@@ -799,140 +884,185 @@ int RewriteEntries(const SaveContext& c, qint32 chosenTeam)
     return RewriteEntries(c, chosenTeam, combinedEventsTold(c));
 }
 
-int RewriteEntries(const SaveContext& c, qint32 chosenTeam, const QList<int>& skippedEvents)
+namespace
 {
-    Database& db = meetDatabase();
-    const qint32 athlete = c.currentId;
-    MeetState& s = meetState();
+// One grid row with a seed, as the rewrite reads it.
+struct SeedRow {
+    qint16 event = 0;
+    QString sub; // trimmed
+    QString time;
+    QString course;
+    int exhibition = 0;
+    int ovc = 0;
+    int heat = 0; // the late-entry cells
+    int lane = 0;
+    bool lateTyped = false;
+};
 
-    if (c.sexChange) {
-        // The grid's rows replace every stored entry; synced ones are logged for the next sync.
-        Recordset synced = db.openRecordset(
-            QStringLiteral("SELECT DBID FROM entries WHERE ATHLETEID = ? AND DBID > 0"), {athlete});
-        for (; !synced.eof(); synced.moveNext())
-            logDeletion(synced.field(0), DeletedIndividualEntry);
-        db.execute(QStringLiteral("DELETE FROM entries WHERE ATHLETEID = ?"), {athlete});
-    }
+QList<SeedRow> seedRows()
+{
+    QList<SeedRow> rows;
+    Recordset rs = reportDatabase().openRecordset(
+        QStringLiteral("SELECT SEQUENCE, RELAY6, TIME, splits4, NEXT, ovc, splits1, splits2, splits5 FROM "
+                       "hstable WHERE trim(TIME) <> '' ORDER BY rowid"));
+    for (; !rs.eof(); rs.moveNext())
+        rows << SeedRow{static_cast<qint16>(rs.field(0).toInt()),
+                        textOf(rs.field(1)).trimmed(),
+                        textOf(rs.field(2)),
+                        textOf(rs.field(3)).trimmed().toUpper(),
+                        rs.field(4).toInt(),
+                        rs.field(5).toInt(),
+                        ValInt(textOf(rs.field(6))),
+                        ValInt(textOf(rs.field(7))),
+                        ValInt(textOf(rs.field(8))) != 0};
+    return rows;
+}
 
-    // Mark every entry; a synced athlete moved to another team gives his synced entries new ids.
+// The change of sex: the grid's rows replace every stored entry; synced ones are logged.
+void dropAllEntries(Database& db, qint32 athlete)
+{
+    Recordset synced = db.openRecordset(
+        QStringLiteral("SELECT DBID FROM entries WHERE ATHLETEID = ? AND DBID > 0"), {athlete});
+    for (; !synced.eof(); synced.moveNext())
+        logDeletion(synced.field(0), DeletedIndividualEntry);
+    db.execute(QStringLiteral("DELETE FROM entries WHERE ATHLETEID = ?"), {athlete});
+}
+
+// Marks the entries the grid shows a row of (event and sub group): a row left without a seed deletes
+// its entry. An entry without a row (an event of the other sex, a sub group no longer offered) is
+// no part of the rewrite and stays as it is. A synced athlete moved to another team gives every
+// synced entry a new id. Returns the marked entries' seeds as stored, by EID.
+QHash<qint32, QVariant> markShownEntries(Database& db, const SaveContext& c, qint32 chosenTeam)
+{
+    QSet<QString> shown;
+    Recordset grid = reportDatabase().openRecordset(QStringLiteral("SELECT SEQUENCE, RELAY6 FROM hstable"));
+    for (; !grid.eof(); grid.moveNext())
+        shown.insert(QString::number(grid.field(0).toInt()) + QLatin1Char('/') +
+                     textOf(grid.field(1)).trimmed());
+
     const bool teamMoved = c.loadedTeamId >= 1 && chosenTeam != c.loadedTeamId;
-    QHash<qint32, QVariant> storedSeeds; // by EID, as they were before the marking
-    {
-        Recordset rs = db.openRecordset(
-            QStringLiteral("SELECT EID, DBID, SEEDTIME FROM entries WHERE ATHLETEID = ?"), {athlete});
-        for (; !rs.eof(); rs.moveNext()) {
-            const qint32 eid = rs.field(0).toInt();
-            storedSeeds.insert(eid, rs.field(2));
-            if (teamMoved && rs.field(1).toInt() > 0)
-                db.execute(QStringLiteral("UPDATE entries SET SEEDTIME = '9999.11', DBID = ? WHERE EID = ?"),
-                           {nextDbid("entries"), eid});
-            else
-                db.execute(QStringLiteral("UPDATE entries SET SEEDTIME = '9999.11' WHERE EID = ?"), {eid});
-        }
-    }
-
-    int written = 0;
-    Recordset rows = reportDatabase().openRecordset(
-        QStringLiteral("SELECT SEQUENCE, RELAY6, TIME, splits4, NEXT, ovc, splits1, splits2 FROM hstable "
-                       "WHERE trim(TIME) <> '' ORDER BY rowid"));
-    for (; !rows.eof(); rows.moveNext()) {
-        qint16 event = static_cast<qint16>(rows.field(0).toInt());
-        const QString sub = textOf(rows.field(1)).trimmed();
-        const QString time = textOf(rows.field(2));
-        if (skippedEvents.contains(event))
+    QHash<qint32, QVariant> storedSeeds;
+    Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT EID, DBID, SEEDTIME, EVENT, SUBB FROM entries WHERE ATHLETEID = ?"),
+        {c.currentId});
+    for (; !rs.eof(); rs.moveNext()) {
+        const qint32 eid = rs.field(0).toInt();
+        if (teamMoved && rs.field(1).toInt() > 0)
+            db.execute(QStringLiteral("UPDATE entries SET DBID = ? WHERE EID = ?"),
+                       {nextDbid("entries"), eid});
+        if (!shown.contains(QString::number(rs.field(3).toInt()) + QLatin1Char('/') +
+                            textOf(rs.field(4)).trimmed()))
             continue;
-        const QVariant found =
-            db.scalar(QStringLiteral("SELECT EID FROM entries WHERE ATHLETEID = ? AND EVENT = ? AND "
-                                     "trim(coalesce(SUBB, '')) = ? ORDER BY rowid LIMIT 1"),
-                      {athlete, event, sub});
-        GetEventData(event);
-        const CurrentEvent& ce = currentEvent();
-        QStringList fields{QStringLiteral("EVENT"), QStringLiteral("ATHLETEID"), QStringLiteral("SUBB")};
-        QVariantList values{event, athlete};
-        if (ce.CurMultiAge != 0) {
-            values << sub;
-            fields << QStringLiteral("MULTI");
-            values << (sub.isEmpty() ? 0 : sub.at(0).toUpper().unicode() - 64);
-        } else {
-            values << QStringLiteral(" ");
-        }
-        const bool diving = ce.CurDiving != 0;
-        if (s.HeatLaneEntry != 0) {
-            const int p = static_cast<int>(time.indexOf(QLatin1Char('.')));
-            // A row without heat and lane (an "NT" typed by number) gets heat and lane 0.
-            fields << QStringLiteral("FINALHEAT") << QStringLiteral("FINALLANE")
-                   << QStringLiteral("SEEDTIME");
-            values << (p > 0 ? ValInt(time.left(p)) : 0) << (p > 0 ? ValInt(time.mid(p + 1)) : 0)
-                   << TimeToSeconds(QStringLiteral("NT"), diving);
-        } else {
-            QVariant seed;
-            const auto stored =
-                found.isNull() ? storedSeeds.constEnd() : storedSeeds.constFind(found.toInt());
-            if (stored != storedSeeds.constEnd() && shownSeed(*stored, diving).trimmed() == time.trimmed()) {
-                seed = *stored; // the cell as loaded: the stored seed stays as it is
-            } else {
-                QString typed = TimeToSeconds(time.toUpper(), diving);
-                if (diving && typed == QLatin1String("9999.55"))
-                    typed = TimeToSeconds(QStringLiteral("NS"), diving);
-                seed = typed;
-            }
-            const QString course = textOf(rows.field(3)).trimmed().toUpper();
-            fields << QStringLiteral("SEEDTIME") << QStringLiteral("SEEDCOURSE");
-            values << seed
-                   << (course == QLatin1String("Y") || course == QLatin1String("S") ||
-                               course == QLatin1String("L")
-                           ? course
-                           : c.meetCourse);
-        }
-        fields << QStringLiteral("EXHIBITION") << QStringLiteral("ovc") << QStringLiteral("RI");
-        values << rows.field(4).toInt() << rows.field(5).toInt() << QStringLiteral("I");
-        if (c.lateHeatLane) {
-            const int format = ValInt(ce.CurEventFormat);
-            const int heat = ValInt(textOf(rows.field(6)));
-            const int lane = ValInt(textOf(rows.field(7)));
-            const bool finals = format <= 3 || format == 7;
-            for (const char* f : {"FINALHEAT", "FINALLANE"}) {
-                const auto i = fields.indexOf(QString::fromLatin1(f));
-                if (i >= 0 && (found.isNull() || finals)) {
-                    fields.removeAt(i);
-                    values.removeAt(i);
-                }
-            }
-            if (found.isNull()) {
-                fields << QStringLiteral("FINALHEAT") << QStringLiteral("FINALLANE")
-                       << QStringLiteral("PRELIMHEAT") << QStringLiteral("PRELIMLANE");
-                values << (finals ? heat : 0) << (finals ? lane : 0) << (finals ? 0 : heat)
-                       << (finals ? 0 : lane);
-            } else if (finals) {
-                // An entry that exists keeps the round the grid does not show (a final already seeded).
-                fields << QStringLiteral("FINALHEAT") << QStringLiteral("FINALLANE");
-                values << heat << lane;
-            } else {
-                fields << QStringLiteral("PRELIMHEAT") << QStringLiteral("PRELIMLANE");
-                values << heat << lane;
-            }
-        }
-        if (found.isNull()) {
-            fields << QStringLiteral("DBID");
-            values << nextDbid("entries");
-            QStringList marks;
-            for (int i = 0; i < fields.size(); ++i)
-                marks << QStringLiteral("?");
-            db.execute(QStringLiteral("INSERT INTO entries (%1) VALUES (%2)")
-                           .arg(fields.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                       values);
-        } else {
-            QStringList sets;
-            for (const QString& f : fields)
-                sets << f + QStringLiteral(" = ?");
-            values << found;
-            db.execute(QStringLiteral("UPDATE entries SET %1 WHERE EID = ?").arg(sets.join(QLatin1Char(','))),
-                       values);
-        }
-        ++written;
+        storedSeeds.insert(eid, rs.field(2));
+        db.execute(QStringLiteral("UPDATE entries SET SEEDTIME = '9999.11' WHERE EID = ?"), {eid});
     }
+    return storedSeeds;
+}
 
-    // What is still marked goes, with its relay legs; a synced entry is logged for the next sync.
+// The seed of a row in a meet entered by time: the stored one while the cell shows it as loaded.
+QVariant seedOf(const SeedRow& row, const QVariant& found, const QHash<qint32, QVariant>& storedSeeds,
+                bool diving)
+{
+    const auto stored = found.isNull() ? storedSeeds.constEnd() : storedSeeds.constFind(found.toInt());
+    if (stored != storedSeeds.constEnd() && shownSeed(*stored, diving).trimmed() == row.time.trimmed())
+        return *stored;
+    QString typed = TimeToSeconds(row.time.toUpper(), diving);
+    if (diving && typed == QLatin1String("9999.55"))
+        typed = TimeToSeconds(QStringLiteral("NS"), diving);
+    return typed;
+}
+
+// The late-entry heat and lane of a meet entered by time: the typed cells go to the round the grid
+// shows (the finals of a timed final, the prelims of a prelims-and-finals event); an existing
+// prelims-and-finals entry keeps its final. Cells not typed leave an existing entry's heats and lanes
+// alone; a new entry starts at 0.
+void lateHeatAndLane(const SeedRow& row, bool newEntry, bool finals, QStringList& fields,
+                     QVariantList& values)
+{
+    const int heat = row.lateTyped ? row.heat : 0;
+    const int lane = row.lateTyped ? row.lane : 0;
+    if (newEntry) {
+        fields << QStringLiteral("FINALHEAT") << QStringLiteral("FINALLANE") << QStringLiteral("PRELIMHEAT")
+               << QStringLiteral("PRELIMLANE");
+        values << (finals ? heat : 0) << (finals ? lane : 0) << (finals ? 0 : heat) << (finals ? 0 : lane);
+    } else if (!row.lateTyped) {
+        return;
+    } else if (finals) {
+        fields << QStringLiteral("FINALHEAT") << QStringLiteral("FINALLANE") << QStringLiteral("PRELIMHEAT")
+               << QStringLiteral("PRELIMLANE");
+        values << heat << lane << 0 << 0;
+    } else {
+        fields << QStringLiteral("PRELIMHEAT") << QStringLiteral("PRELIMLANE");
+        values << heat << lane;
+    }
+}
+
+// Writes one grid row's entry: the athlete's entry of the event and sub group edited, or a new one.
+void writeSeedRow(Database& db, const SaveContext& c, const SeedRow& row,
+                  const QHash<qint32, QVariant>& storedSeeds)
+{
+    const qint32 athlete = c.currentId;
+    const QVariant found =
+        db.scalar(QStringLiteral("SELECT EID FROM entries WHERE ATHLETEID = ? AND EVENT = ? AND "
+                                 "trim(coalesce(SUBB, '')) = ? ORDER BY rowid LIMIT 1"),
+                  {athlete, row.event, row.sub});
+    qint16 event = row.event;
+    GetEventData(event);
+    const CurrentEvent& ce = currentEvent();
+    QStringList fields{QStringLiteral("EVENT"), QStringLiteral("ATHLETEID"), QStringLiteral("SUBB")};
+    QVariantList values{row.event, athlete};
+    if (ce.CurMultiAge != 0) {
+        values << row.sub;
+        fields << QStringLiteral("MULTI");
+        values << (row.sub.isEmpty() ? 0 : row.sub.at(0).toUpper().unicode() - 64);
+    } else {
+        values << QStringLiteral(" ");
+    }
+    const bool diving = ce.CurDiving != 0;
+    if (meetState().HeatLaneEntry != 0) {
+        // The seed cell's "h.l" carries heat and lane; a row without them (an "NT" typed by number)
+        // gets heat and lane 0.
+        const int p = static_cast<int>(row.time.indexOf(QLatin1Char('.')));
+        fields << QStringLiteral("FINALHEAT") << QStringLiteral("FINALLANE") << QStringLiteral("SEEDTIME");
+        values << (p > 0 ? ValInt(row.time.left(p)) : 0) << (p > 0 ? ValInt(row.time.mid(p + 1)) : 0)
+               << TimeToSeconds(QStringLiteral("NT"), diving);
+    } else {
+        const QString& course = row.course;
+        fields << QStringLiteral("SEEDTIME") << QStringLiteral("SEEDCOURSE");
+        values << seedOf(row, found, storedSeeds, diving)
+               << (course == QLatin1String("Y") || course == QLatin1String("S") ||
+                           course == QLatin1String("L")
+                       ? course
+                       : c.meetCourse);
+    }
+    fields << QStringLiteral("EXHIBITION") << QStringLiteral("ovc") << QStringLiteral("RI");
+    values << row.exhibition << row.ovc << QStringLiteral("I");
+    if (lateCellsOpen(c.lateHeatLane)) {
+        const int format = ValInt(ce.CurEventFormat);
+        lateHeatAndLane(row, found.isNull(), format <= 3 || format == 7, fields, values);
+    }
+    if (found.isNull()) {
+        fields << QStringLiteral("DBID");
+        values << nextDbid("entries");
+        QStringList marks;
+        for (int i = 0; i < fields.size(); ++i)
+            marks << QStringLiteral("?");
+        db.execute(QStringLiteral("INSERT INTO entries (%1) VALUES (%2)")
+                       .arg(fields.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                   values);
+    } else {
+        QStringList sets;
+        for (const QString& f : fields)
+            sets << f + QStringLiteral(" = ?");
+        values << found;
+        db.execute(QStringLiteral("UPDATE entries SET %1 WHERE EID = ?").arg(sets.join(QLatin1Char(','))),
+                   values);
+    }
+}
+
+// What is still marked goes, with its relay legs; a synced entry is logged for the next sync.
+void removeMarked(Database& db, qint32 athlete)
+{
     Recordset marked = db.openRecordset(
         QStringLiteral("SELECT EID, EVENT, DBID FROM entries WHERE ATHLETEID = ? AND SEEDTIME = '9999.11'"),
         {athlete});
@@ -946,9 +1076,12 @@ int RewriteEntries(const SaveContext& c, qint32 chosenTeam, const QList<int>& sk
         db.execute(QStringLiteral("DELETE FROM entries WHERE EID = ?"), {eid});
         logDeletion(marked.field(2), DeletedIndividualEntry);
     }
+}
 
-    // A changed seed or course of an entry that existed at load is flagged for the next sync.
-    for (const QString& line : c.sexChange ? QStringList() : c.entryLines) {
+// A changed seed or course of an entry that existed at load is flagged for the next sync.
+void flagChangedSeeds(Database& db, qint32 athlete, const QStringList& entryLines)
+{
+    for (const QString& line : entryLines) {
         const int event = ValInt(line.left(5));
         if (event <= 0)
             continue;
@@ -962,6 +1095,25 @@ int RewriteEntries(const SaveContext& c, qint32 chosenTeam, const QList<int>& sk
             textOf(rs.field(2)).trimmed().left(1) != line.mid(15, 1).trimmed())
             db.execute(QStringLiteral("UPDATE entries SET HASCHANGED = -1 WHERE EID = ?"), {rs.field(0)});
     }
+}
+} // namespace
+
+int RewriteEntries(const SaveContext& c, qint32 chosenTeam, const QList<int>& skippedEvents)
+{
+    Database& db = meetDatabase();
+    if (c.sexChange)
+        dropAllEntries(db, c.currentId);
+    const QHash<qint32, QVariant> storedSeeds = markShownEntries(db, c, chosenTeam);
+    int written = 0;
+    for (const SeedRow& row : seedRows()) {
+        if (skippedEvents.contains(row.event))
+            continue;
+        writeSeedRow(db, c, row, storedSeeds);
+        ++written;
+    }
+    removeMarked(db, c.currentId);
+    if (!c.sexChange)
+        flagChangedSeeds(db, c.currentId, c.entryLines);
     return written;
 }
 

@@ -117,6 +117,19 @@ int athleteAgeOf(const QString& ageText);
 QString SetGrid(qint32 athleteId, bool maleTicked, int athleteAge);
 
 inline constexpr const char* GridTableName = "hstable";
+
+// The director's cells of the grid rows (seed, course, OVC, EXH, late heat and lane), by event and
+// sub group, as they stand before the grid is rebuilt for a new age.
+struct GridCells {
+    int event = 0;
+    QString sub;
+    QVariant seed, course, ovc, exhibition, heat, lane, lateTyped;
+};
+QList<GridCells> gridCells();
+// After the rebuild: the cells go back into the rows whose age range holds the age (the age test of
+// a typed seed); the typed seeds of the other rows are dropped, named in one message. Returns the
+// dropped rows ("7", or "7B" for a sub group).
+QStringList keepGridCells(const QList<GridCells>& cells, const QString& ageText);
 // The grid's query: columns 0-14 as the screen shows them.
 QString entryGridSql();
 // The grid's 15 columns by the field each shows.
@@ -124,11 +137,16 @@ const QStringList& entryGridFields();
 
 // What the cell tests of the entry grid need to know of the screen.
 struct EntryTyping {
-    qint32 athleteId = 0; // CurrentAthleteId
-    QString ageText;      // the age box
-    bool convert = false; // chkconvert
-    float factor = 0;     // the conversion factor
+    qint32 athleteId = 0;   // CurrentAthleteId
+    QString ageText;        // the age box
+    bool convert = false;   // chkconvert
+    float factor = 0;       // the conversion factor
+    bool lateCells = false; // the late-entry heat and lane cells are open (lateCellsOpen)
 };
+
+// Whether the late-entry heat and lane cells ("HT", "LN") are shown, typed and written: with the box
+// ticked in a meet entered by time. In a meet entered by heat and lane the seed cell carries them.
+bool lateCellsOpen(bool boxTicked);
 
 // The seed cell of a meet entered by times: digits become a time right-aligned in 8 (a diving score
 // in 7), "N" or a lone "0" becomes "NT" ("NS" in a diving row), converted by the factor when asked.
@@ -144,6 +162,9 @@ QString courseRule(const QString& text);
 // athlete holds, in the prelims of a prelims-and-finals event and in the finals otherwise. False
 // (told) when taken.
 bool lateHeatLaneRule(int eventNumber, long heat, long lane, qint32 athleteId);
+// A typed late-entry cell: digits only, a lane of 1 to the meet's lane count. False (told) when
+// refused; a blank cell is no heat or lane and passes.
+bool lateCellRule(const QString& text, bool laneCell);
 
 // The conversion factor typed into its box: its number, 0 to 10; anything else is told and gives 1
 // with the box emptied (`shown` is what the box shows afterwards: the number in plain form).
@@ -163,7 +184,10 @@ public:
     int columnCount() const override;
     QVariant value(int row, int col) const override;
     bool setValue(int row, int col, const QVariant& v) override;
-    bool editable(int col) const override { return col >= 7 && col <= 10; }
+    bool editable(int col) const override
+    {
+        return (col >= 7 && col <= 10) || ((col == 12 || col == 13) && m_typing.lateCells);
+    }
     QString lastError() const override { return QString(); }
     void refresh() override;
     bool hasEntry(int row) const; // the seed cell is not blank
@@ -420,6 +444,10 @@ inline constexpr const char* InvalidTime = "       Invalid time.\r\rType only di
                                            "DO NOT type any punctuation.";
 inline constexpr const char* InvalidTimeTitle = "Reminder:";
 inline constexpr const char* NotEligible = "Not eligible for this event based on Age.";
+inline constexpr const char* AgeDropped =
+    "Not eligible based on the new Age: the seeds typed in these events "
+    "were removed and will not be saved.\r\rEvent %1";
+inline constexpr const char* LateDigits = "Type the heat and the lane as digits only.";
 inline constexpr const char* UseHeatLane = "Use 2.3 for Heat 2 Lane 3 for example";
 inline constexpr const char* LaneCount = "You have specified %1 lane on the meet setup.";
 inline constexpr const char* LaneTaken = "Athlete: %1 %2 is already in HEAT: %3 LANE: %4";

@@ -13,6 +13,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -601,6 +602,129 @@ bool restoreTeamAsked(const QString& line)
     return true;
 }
 
+namespace
+{
+// One relay team row of the first team of a combine, with its relay entries.
+struct MovedRelay {
+    qint32 id = 0;
+    QString letter, age, sex; // trimmed; the letter upper-cased
+    struct Entry {
+        qint32 eid = 0;
+        int event = 0;
+        QString sub;
+        bool multiAge = false;
+    };
+    QList<Entry> entries;
+};
+
+QList<MovedRelay> relaysOf(Database& db, qint32 team)
+{
+    QList<MovedRelay> relays;
+    Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT ID, First, AGE, SEX FROM athletes WHERE Club = ? AND IR = 'R' ORDER BY ID"),
+        {team});
+    for (; !rs.eof(); rs.moveNext()) {
+        MovedRelay r{rs.field(0).toInt(),
+                     key(text(rs.field(1))),
+                     TrimBlanks(text(rs.field(2))),
+                     TrimBlanks(text(rs.field(3))),
+                     {}};
+        Recordset en = db.openRecordset(
+            QStringLiteral(
+                "SELECT EID, EVENT, SUBB, (SELECT COUNT(*) FROM events WHERE EVENTNUM = entries.EVENT "
+                "AND upper(trim(multiage)) = 'YES') FROM entries WHERE ATHLETEID = ? ORDER BY EID"),
+            {r.id});
+        for (; !en.eof(); en.moveNext())
+            r.entries << MovedRelay::Entry{en.field(0).toInt(), en.field(1).toInt(),
+                                           TrimBlanks(text(en.field(2))), en.field(3).toInt() > 0};
+        relays << r;
+    }
+    return relays;
+}
+
+// Whether the kept team has a relay of this letter in the entry's event, told apart as the relay
+// screen tells its relays apart: in a masters meet also by age group and gender, in a multi-age
+// event by sub event.
+bool letterTaken(Database& db, qint32 team, const MovedRelay& r, const MovedRelay::Entry& e,
+                 const QString& letter)
+{
+    QString sql =
+        QStringLiteral("SELECT COUNT(*) FROM athletes INNER JOIN entries ON entries.ATHLETEID = "
+                       "athletes.ID WHERE athletes.Club = ? AND athletes.IR = 'R' AND athletes.ID <> ? "
+                       "AND entries.EVENT = ? AND upper(trim(athletes.First)) = ?");
+    Params params{team, r.id, e.event, letter};
+    if (meetState().MastersMeet != 0) {
+        sql += QStringLiteral(
+            " AND trim(coalesce(athletes.AGE, '')) = ? AND trim(coalesce(athletes.SEX, '')) = ?");
+        params << r.age << r.sex;
+    } else if (e.multiAge) {
+        sql += QStringLiteral(" AND trim(coalesce(entries.SUBB, '')) = ?");
+        params << e.sub;
+    }
+    return scalar(db, sql, params).toInt() > 0;
+}
+
+bool clashes(Database& db, qint32 team, const MovedRelay& r, const QString& letter)
+{
+    for (const MovedRelay::Entry& e : r.entries)
+        if (letterTaken(db, team, r, e, letter))
+            return true;
+    return false;
+}
+
+// The letter the relay screen proposes for the team in the relay's events: the one after the
+// highest letter the team has there; past Z, the first letter of A to Z free in all of them.
+QString nextLetter(Database& db, qint32 team, const MovedRelay& r)
+{
+    char16_t highest = 0;
+    for (const MovedRelay::Entry& e : r.entries) {
+        const QString top = text(scalar(
+            db,
+            QStringLiteral(
+                "SELECT max(upper(substr(trim(athletes.First), 1, 1))) FROM athletes INNER JOIN entries "
+                "ON entries.ATHLETEID = athletes.ID WHERE athletes.Club = ? AND athletes.IR = 'R' AND "
+                "entries.EVENT = ?"),
+            {team, e.event}));
+        if (!top.isEmpty())
+            highest = std::max(highest, top.at(0).unicode());
+    }
+    const QChar proposed(highest == 0 ? u'A' : char16_t(highest + 1));
+    if (proposed.unicode() <= 'Z')
+        return QString(proposed);
+    for (char c = 'A'; c <= 'Z'; ++c)
+        if (!clashes(db, team, r, QString(QLatin1Char(c))))
+            return QString(QLatin1Char(c));
+    return r.letter; // every letter taken: the seeding check tells the clash
+}
+
+// Moves the first team's relays to the second; a relay whose letter the second team already has in
+// its event gets the next letter, on its row and its legs, both marked changed for the sync. Relays
+// that clash with nothing move first, so they keep their letters. Returns the lines that tell the
+// new letters.
+QStringList moveRelaysLettered(Database& db, qint32 first, qint32 second)
+{
+    QList<MovedRelay> clashing;
+    for (const MovedRelay& r : relaysOf(db, first)) {
+        if (clashes(db, second, r, r.letter))
+            clashing << r;
+        else
+            exec(db, QStringLiteral("UPDATE athletes SET Club = ? WHERE ID = ?"), {second, r.id});
+    }
+    QStringList told;
+    for (const MovedRelay& r : std::as_const(clashing)) {
+        const QString letter = nextLetter(db, second, r);
+        exec(db, QStringLiteral("UPDATE athletes SET Club = ?, First = ?, HASCHANGED = -1 WHERE ID = ?"),
+             {second, letter, r.id});
+        for (const MovedRelay::Entry& e : r.entries) {
+            exec(db, QStringLiteral("UPDATE entries SET HASCHANGED = -1 WHERE EID = ?"), {e.eid});
+            exec(db, QStringLiteral("UPDATE relaynames SET LETTER = ? WHERE RELAYID = ?"), {letter, e.eid});
+            told << L(m::CombineReletteredLine).arg(e.event).arg(r.letter, letter);
+        }
+    }
+    return told;
+}
+} // namespace
+
 bool combineTeamsAsked(const QString& firstId, const QString& secondId, const TeamValues& v,
                        TeamScreenState& state, TeamFocus& focus)
 {
@@ -621,10 +745,12 @@ bool combineTeamsAsked(const QString& firstId, const QString& secondId, const Te
     }
     const std::optional<qint32> first = teamNumber(a);
     const std::optional<qint32> second = teamNumber(b);
+    QStringList relettered;
+    QString secondName;
     try {
         Database& db = meetDatabase();
         const QString firstName = teamName(db, first);
-        const QString secondName = teamName(db, second);
+        secondName = teamName(db, second);
         if (TrimBlanks(firstName).isEmpty() || TrimBlanks(secondName).isEmpty()) {
             MsgBox(L(m::CombineNames), vb::Critical, L(m::CombineNamesTitle));
             return false;
@@ -635,15 +761,20 @@ bool combineTeamsAsked(const QString& firstId, const QString& secondId, const Te
                 return false;
         }
         Transaction txn(db);
+        relettered = moveRelaysLettered(db, *first, *second);
         exec(db, QStringLiteral("UPDATE athletes SET Club = ? WHERE Club = ?"), {*second, *first});
         // The legs go with their relays, which now belong to the second team.
         exec(db, QStringLiteral("UPDATE relaynames SET Team = ? WHERE Team = ?"), {*second, *first});
         exec(db, QStringLiteral("DELETE FROM teams WHERE TeamID = ?"), {*first});
         txn.commit();
+        secondName = TrimBlanks(teamName(db, second));
     } catch (const DbError& e) {
         MsgBox(L(m::CombineFailed).arg(reason(e)), vb::Critical);
         return false;
     }
     countsChanged();
+    if (!relettered.isEmpty())
+        MsgBox(L(m::CombineRelettered).arg(secondName, relettered.join(QLatin1Char('\r'))), vb::Information,
+               L(m::CombinedTitle));
     return true;
 }

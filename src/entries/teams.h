@@ -91,7 +91,9 @@ bool restoreTeamAsked(const QString& line);
 
 // "Combine Teams" with the texts of the two number boxes: saves the boxes first, then checks, explains
 // and asks twice; moves the first team's athletes and relay legs to the second team and removes the
-// first team, in one transaction. True when combined (the caller empties the boxes and reloads).
+// first team, in one transaction. A moved relay whose letter the second team already has in its
+// event takes the next letter, told when the combine is done. True when combined (the caller
+// empties the boxes and reloads).
 bool combineTeamsAsked(const QString& firstId, const QString& secondId, const TeamValues& v,
                        TeamScreenState& state, TeamFocus& focus);
 
@@ -162,6 +164,11 @@ inline constexpr const char* CombineFirstLine = "THIS IS NOT REVERSIBLE!";
 inline constexpr const char* CombineSecondLine = "THIS IS NOT REVERSIBLE!   ARE YOU SURE?";
 inline constexpr const char* CombineTitle = "COMBINE TEAMS?";
 inline constexpr const char* CombineFailed = "The teams could not be combined; nothing was changed.\r%1";
+inline constexpr const char* CombineRelettered =
+    "The teams are combined.\r\rThese relays would have shared a letter with a relay of %1 in the same "
+    "event and now have the next letter:\r\r%2";
+inline constexpr const char* CombineReletteredLine = "Event %1: relay %2 is now relay %3";
+inline constexpr const char* CombinedTitle = "Combined";
 
 inline constexpr const char* SaveFailed = "The team could not be saved.\r%1";
 inline constexpr const char* ReadFailed = "The teams could not be read.\r%1";

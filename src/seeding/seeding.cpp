@@ -1,5 +1,6 @@
 #include "seeding/seeding.h"
 
+#include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/prompts.h"
 #include "platform/val.h"
@@ -8,6 +9,8 @@
 #include "store/eventlists.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
+
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -115,25 +118,47 @@ void selectByHeatAndLane(SeedRun& run)
 }
 
 // Relay letters used twice within one sub event by one team: one warning per pair.
-QStringList relayDuplicates(const SeedRun& run)
+// Two relays of one team in the event under one letter (in a masters meet also one age group and
+// gender; in a multi-age event one sub event). `sameRelayToo`: a relay entered twice counts as well
+// (where the athlete check does not run to tell it).
+QStringList relayDuplicates(const SeedRun& run, bool sameRelayToo)
 {
+    const bool masters = meetState().MastersMeet != 0;
+    QHash<qint64, std::pair<QString, QString>> ageAndSex; // of the relay rows, in a masters meet
+    if (masters) {
+        Recordset rs =
+            meetDatabase().openRecordset(QStringLiteral("SELECT ID, AGE, SEX FROM athletes WHERE ID IN "
+                                                        "(SELECT ATHLETEID FROM entries WHERE EVENT = ?)"),
+                                         {run.SeedEvent});
+        for (; !rs.eof(); rs.moveNext())
+            ageAndSex.insert(rs.field(0).toLongLong(),
+                             {rs.field(1).toString().trimmed(), rs.field(2).toString().trimmed()});
+    }
+    const auto compare = [&](const SeedEntry& a, const SeedEntry& b) {
+        if (const int c = compareNames(a.first, b.first))
+            return c;
+        if (const int c = compareNames(a.subb, b.subb))
+            return c;
+        if (a.club != b.club)
+            return a.club < b.club ? -1 : 1;
+        if (!masters)
+            return 0;
+        const auto x = ageAndSex.value(a.athleteid);
+        const auto y = ageAndSex.value(b.athleteid);
+        if (const int c = compareNames(x.first, y.first))
+            return c;
+        return compareNames(x.second, y.second);
+    };
     std::vector<int> rows =
         entriesWhere(run, [](const SeedEntry& e) { return e.athleteFound && e.teamFound; });
-    // Ordered by letter, sub event and team, so that two relays of one team always stand together.
-    std::stable_sort(rows.begin(), rows.end(), [&](int x, int y) {
-        const SeedEntry& a = run.Entries[x];
-        const SeedEntry& b = run.Entries[y];
-        if (const int c = compareNames(a.first, b.first))
-            return c < 0;
-        if (const int c = compareNames(a.subb, b.subb))
-            return c < 0;
-        return a.club < b.club;
-    });
+    // Ordered by the clash's key, so that two relays of one team always stand together.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](int x, int y) { return compare(run.Entries[x], run.Entries[y]) < 0; });
     QStringList warnings;
     for (size_t i = 1; i < rows.size(); ++i) {
         const SeedEntry& a = run.Entries[rows[i - 1]];
         const SeedEntry& b = run.Entries[rows[i]];
-        if (compareNames(a.first, b.first) == 0 && compareNames(a.subb, b.subb) == 0 && a.club == b.club)
+        if (compare(a, b) == 0 && (sameRelayToo || a.athleteid != b.athleteid))
             warnings << L(m::RelayTwice).arg(run.SeedEvent);
     }
     return warnings;
@@ -295,15 +320,18 @@ EventOutcome seedEvent(SeedRun& run, qint16 number, std::mt19937& random)
         tell(run, L(m::NoSuchEvent).arg(number), vb::OKOnly, L(m::NoSuchEventTitle));
         return EventOutcome::Next;
     }
-    const bool relayByLetter = cur.CurEventIR == QLatin1String("R") && cur.CurMultiAge;
+    // Every relay event is checked by letter (a combine or an import can give one team two relays of
+    // one letter); the athlete check tells an entry made twice.
     const bool byAthlete = cur.CurEventIR == QLatin1String("I") || !cur.CurMultiAge;
-    const QStringList twice = relayByLetter ? relayDuplicates(run)
-                              : byAthlete   ? athleteTwiceWarnings(run)
-                                            : QStringList();
-    if (!twice.isEmpty()) {
+    const QStringList letters =
+        cur.CurEventIR == QLatin1String("R") ? relayDuplicates(run, !byAthlete) : QStringList();
+    const QStringList twice = byAthlete ? athleteTwiceWarnings(run) : QStringList();
+    if (!letters.isEmpty() || !twice.isEmpty()) {
         storeSeedEvent(run); // the course keys stay, as the checks come after them
+        for (const QString& warning : letters)
+            tell(run, warning, vb::OKOnly, L(m::WarningTitle));
         for (const QString& warning : twice)
-            tell(run, warning, relayByLetter ? vb::OKOnly : vb::Critical, L(m::WarningTitle));
+            tell(run, warning, vb::Critical, L(m::WarningTitle));
         return EventOutcome::Abort;
     }
 

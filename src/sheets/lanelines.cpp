@@ -3,6 +3,7 @@
 #include "platform/db/recordset.h"
 #include "platform/val.h"
 #include "sheets/sheetbuild.h"
+#include "sheets/sheetsteps.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 
@@ -74,19 +75,31 @@ void relayLines(SheetBuild& b)
         Recordset all = meetDatabase().openRecordset(
             QStringLiteral("SELECT relaynames.relayid, athletes.nickname, athletes.first, athletes.last, "
                            "athletes.age, athletes.sex, "
-                           "relaynames.gender, relaynames.agee FROM relaynames INNER JOIN athletes ON "
-                           "athletes.id = relaynames.namee "
+                           "relaynames.gender, relaynames.agee, relaynames.round FROM relaynames INNER JOIN "
+                           "athletes ON athletes.id = relaynames.namee "
                            "ORDER BY relaynames.relayid, relaynames.position"));
         for (; !all.eof(); all.moveNext()) {
-            b.relays[all.field(0).toLongLong()].append({all.field(1).toString(), all.field(2).toString(),
-                                                        all.field(3).toString(), all.field(4).toString(),
-                                                        all.field(5).toString(), all.field(6).toString(),
-                                                        all.field(7).toString()});
+            b.relays[all.field(0).toLongLong()].append(
+                {all.field(1).toString(), all.field(2).toString(), all.field(3).toString(),
+                 all.field(4).toString(), all.field(5).toString(), all.field(6).toString(),
+                 all.field(7).toString(),
+                 all.field(8).toString().trimmed().compare(QLatin1String("P"), Qt::CaseInsensitive) == 0});
         }
         b.relaysRead = true;
     }
+    // The legs of the document's round: the prelims' on a prelims document of a prelims-and-finals
+    // event, the finals' otherwise; a relay whose legs are all of one round shows those on both.
+    const QVector<SheetBuild::RelaySwimmer>& legs = b.relays.value(b.entrant.eid);
+    const bool pf = isPrelimFinalFormat(currentEvent().CurEventFormat);
+    const bool prelimsDocument =
+        pf && (s.InSequence ? s.RoundCode == QLatin1String("P") : !finalsChosen(b.o));
+    bool roundHasLegs = false;
+    for (const SheetBuild::RelaySwimmer& r : legs)
+        roundHasLegs = roundHasLegs || r.prelims == prelimsDocument;
     int n = 0;
-    for (const SheetBuild::RelaySwimmer& r : b.relays.value(b.entrant.eid)) {
+    for (const SheetBuild::RelaySwimmer& r : legs) {
+        if (roundHasLegs && r.prelims != prelimsDocument)
+            continue;
         // In a masters meet the relay's gender and age group pick its swimmers.
         if (m.MastersMeet && (r.gender.compare(b.entrant.SEX, Qt::CaseInsensitive) != 0 ||
                               r.agee.compare(b.entrant.Age.toString(), Qt::CaseInsensitive) != 0))

@@ -34,6 +34,7 @@ struct SheetBuild {
     // needed, in relay order.
     struct RelaySwimmer {
         QString nickname, first, last, age, sex, gender, agee;
+        bool prelims = false; // a leg of the prelims (ROUND "P"); else of the finals
     };
     QHash<qint64, QVector<RelaySwimmer>> relays;
     bool relaysRead = false;

@@ -11,6 +11,7 @@
 #include "store/olderfiles.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "support/entryscreens.h"
 #include "support/testmeet.h"
 #include "sync/syncchecks.h"
 
@@ -84,6 +85,13 @@ protected:
                         .arg(rs.field(0).toString(), rs.field(3).toString(), rs.field(4).toString(),
                              rs.field(9).toString().trimmed());
         return rows;
+    }
+
+    // The pick list's line of the athlete whose last name this is, chosen as the director does.
+    void showAthlete(const QString& last)
+    {
+        choose(QStringLiteral("comboname"),
+               pickListLineOf(find<QComboBox>(QStringLiteral("comboname")), last));
     }
 
     // The exit command with its re-seed reminder.
@@ -496,7 +504,10 @@ TEST_F(AthletesTest, RewritingKeepsResultsOfAChangedSeedAndDeletesAnEmptiedOne)
     EXPECT_EQ(e.field(4).toInt(), 2);
     EXPECT_EQ(e.field(5).toInt(), -1);
     e.moveNext();
-    EXPECT_TRUE(e.eof()); // the entry in event 5, which has no row in her grid, is gone
+    // The entry in event 5, which has no row in her grid, stays as stored.
+    ASSERT_FALSE(e.eof());
+    EXPECT_EQ(e.field(0).toInt(), 11);
+    EXPECT_EQ(e.field(2).toString(), QStringLiteral("30.00"));
     EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT HASCHANGED FROM athletes WHERE ID = 1")).toInt(),
               0);
 
@@ -512,8 +523,10 @@ TEST_F(AthletesTest, RewritingKeepsResultsOfAChangedSeedAndDeletesAnEmptiedOne)
     f = formOf(1, c);
     typeSeed(1, QString());
     EXPECT_EQ(saveAthlete(f, c, added), SaveResult::Saved);
-    EXPECT_EQ(
-        meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE ATHLETEID = 1")).toInt(), 0);
+    EXPECT_EQ(meetDatabase()
+                  .scalar(QStringLiteral("SELECT group_concat(EID) FROM entries WHERE ATHLETEID = 1"))
+                  .toString(),
+              QStringLiteral("11"));
     EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM relaynames")).toInt(), 0);
     EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT Entity FROM deletions WHERE DID = 44")),
               QVariant(QStringLiteral("IEntry")));
@@ -853,8 +866,10 @@ TEST_F(AthletesTest, ASexChangeRewritesTheEntriesOnlyWhenTheSaveGoesThrough)
     });
     EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT SEX FROM athletes WHERE ID = 1")),
               QVariant(QStringLiteral("M")));
-    // The exit's save drops the girls' event 1; the rewrite had given it a new provisional id.
-    EXPECT_EQ(entries(), QString());
+    // The change replaced every entry by the rows of her old grid: event 5, which it did not show, is
+    // gone; event 1 was written anew under a provisional id, and the boy's grid, which has no row for
+    // it, leaves it as it is.
+    EXPECT_EQ(entries(), QStringLiteral("1:-1"));
     EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT Entity FROM deletions WHERE DID = 44")),
               QVariant(QStringLiteral("IEntry")));
 }
@@ -1014,7 +1029,7 @@ TEST_F(AthletesTest, EntryByEventNumberTestsTheTimeAsTheGridDoesAndHandsTheFocus
                       "SELECT group_concat(EVENT || ':' || SEEDTIME, ' ') FROM "
                       "(SELECT EVENT, SEEDTIME FROM entries WHERE ATHLETEID = 1 ORDER BY EVENT)"))
                   .toString(),
-              QStringLiteral("1:65.23 4:9999.55 6:30.00"));
+              QStringLiteral("1:65.23 4:9999.55 5:30.00 6:30.00")); // 5: no row of her grid, kept
 }
 
 TEST_F(AthletesTest, EntryByNumberInAHeatAndLaneMeetTestsLaneRangeAndOccupancy)
@@ -1200,7 +1215,7 @@ TEST_F(AthletesTest, LateHeatAndLaneCellsRefuseWhatAnotherAthleteHoldsInTheRound
     exec(QStringLiteral("UPDATE events SET DESC = '1' WHERE EVENTNUM = 1"));
     SetGrid(1, false, 10);
     EntryGridSource rows;
-    rows.setTyping({1, QStringLiteral("10"), false, 0});
+    rows.setTyping({1, QStringLiteral("10"), false, 0, true});
     const int row = rows.rowOfEvent(1);
     EXPECT_TRUE(rows.setValue(row, 12, QStringLiteral("3")));
     expectMsg(QString(), finals, vb::OK);
@@ -1796,3 +1811,188 @@ TEST_F(AthletesTest, ControlCharactersOfTheTextsAreStoredAsBlanks)
 }
 
 } // namespace
+
+namespace
+{
+// prelim heat/lane and final heat/lane of the athlete's entry in the event ("" without one).
+QString roundsOf(qint32 athlete, int event)
+{
+    return meetDatabase()
+        .scalar(QStringLiteral("SELECT coalesce(PRELIMHEAT, 0) || '/' || coalesce(PRELIMLANE, 0) || ' ' || "
+                               "coalesce(FINALHEAT, 0) || '/' || coalesce(FINALLANE, 0) FROM entries "
+                               "WHERE ATHLETEID = ? AND EVENT = ?"),
+                {athlete, event})
+        .toString();
+}
+} // namespace
+
+// In a meet entered by heat and lane the seed cell's "h.l" is the heat and lane, in every format: the
+// late-entry box neither shows nor writes cells of its own, so ticking it and paging through the
+// athletes with it ticked leaves what was entered.
+TEST_F(AthletesTest, InAHeatAndLaneMeetTheLateEntryBoxLeavesHeatsAndLanesToTheSeedCell)
+{
+    meetState().HeatLaneEntry = -1;
+    meetState().LaneCount = 6;
+    exec(QStringLiteral("UPDATE events SET DESC = '1'"));
+    exec(QStringLiteral("UPDATE events SET DESC = '4' WHERE EVENTNUM IN (2, 6)")); // prelims and finals
+    exec(QStringLiteral("UPDATE entries SET FINALHEAT = 2, FINALLANE = 3, PRELIMHEAT = 0, PRELIMLANE = 0 "
+                        "WHERE EID = 10")); // Ann, event 1: "2.3"
+    exec(
+        QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, FINALHEAT, FINALLANE, "
+                       "PRELIMHEAT, PRELIMLANE) VALUES (13, 3, 2, 'I', '9999.55', 1, 4, 0, 0)")); // Bea "1.4"
+    expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::HeatLane), vb::OK);
+    openScreen([this] {
+        verifyPrompts();
+        showAthlete(QStringLiteral("Lee"));
+        Grid* g = grid(QStringLiteral("TDBGrid1"));
+        expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::LateHeatLane), vb::OK);
+        click(QStringLiteral("chkheatlane"));
+        verifyPrompts();
+        EXPECT_EQ(roundsOf(1, 1), QStringLiteral("0/0 2/3"));
+        EXPECT_EQ(g->text(rowOf(g, 1), 9), QStringLiteral("2.3"));
+        for (int c : {12, 13}) {
+            EXPECT_TRUE(g->isColumnHidden(c));
+            EXPECT_FALSE(editCell(QStringLiteral("TDBGrid1"), rowOf(g, 1), c, QStringLiteral("4")));
+        }
+        // Every athlete visited with the box ticked keeps hers.
+        click(QStringLiteral("cmdnext")); // Bea
+        EXPECT_EQ(textOf(QStringLiteral("text1(0)")), QStringLiteral("Bea"));
+        click(QStringLiteral("cmdnext"));
+        click(QStringLiteral("cmdprevious")); // Bea again, after her save
+        EXPECT_EQ(roundsOf(3, 2), QStringLiteral("0/0 1/4"));
+        EXPECT_EQ(roundsOf(1, 1), QStringLiteral("0/0 2/3"));
+        // New "3.5"s: the final's fields, in a timed final and in a prelims-and-finals event.
+        EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(g, 1), 9, QStringLiteral("3.5")));
+        EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(g, 6), 9, QStringLiteral("3.5")));
+        click(QStringLiteral("cmdexit")); // no re-seed reminder in a heat-and-lane meet
+    });
+    EXPECT_EQ(roundsOf(3, 1), QStringLiteral("0/0 3/5"));
+    EXPECT_EQ(roundsOf(3, 6), QStringLiteral("0/0 3/5"));
+    EXPECT_EQ(roundsOf(3, 2), QStringLiteral("0/0 1/4"));
+    EXPECT_EQ(roundsOf(1, 1), QStringLiteral("0/0 2/3"));
+}
+
+// A save rewrites the entries of the rows the grid shows: an entry without a row (an event of the
+// other sex, a sub group no longer offered, any event of an athlete of sex "X") keeps its seed and
+// results; a row the director emptied still loses its entry.
+TEST_F(AthletesTest, ASaveKeepsTheEntriesTheGridHasNoRowFor)
+{
+    // Ann and Bea, girls, won boys' event 5; Cy is stored with sex "X"; Ann swims sub group C of event
+    // 7, which now has sub groups A and B only.
+    exec(QStringLiteral("UPDATE entries SET FINALTIME = '30.50', FINALPLACE = 1 WHERE EID = 11"));
+    exec(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, FINALTIME, "
+                        "FINALPLACE) VALUES (13, 3, 5, 'I', '31.00', 'Y', '30.50', 1)"));
+    exec(QStringLiteral("UPDATE athletes SET SEX = 'X' WHERE ID = 2"));
+    exec(QStringLiteral(
+        "INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, EVENTDIST, STROKENAME, SUB, "
+        "multiage, Sublow, Subhigh) VALUES "
+        "(7, 'Girls', 'F', 'I', '9', '10', 50, 'Back', 'A', 'YES', '9', '10'), "
+        "(7, 'Girls', 'F', 'I', '11', '12', 50, 'Back', 'B', 'YES', '11', '12')"));
+    exec(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, SUBB, MULTI) "
+                        "VALUES (14, 1, 7, 'I', '40.00', 'Y', 'C', 3)"));
+    // An emptied row goes: Bea enters event 2 to have it emptied.
+    exec(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE) "
+                        "VALUES (15, 3, 2, 'I', '33.00', 'Y')"));
+    const auto stored = [] {
+        return meetDatabase()
+            .scalar(QStringLiteral(
+                "SELECT group_concat(EID || ':' || EVENT || coalesce(trim(SUBB), '') || ' ' || "
+                "SEEDTIME || ' ' || coalesce(FINALTIME, '-') || ' ' || coalesce(FINALPLACE, "
+                "'-'), '; ') FROM (SELECT * FROM entries ORDER BY EID)"))
+            .toString();
+    };
+    const QString before = stored();
+    openScreen([this] {
+        // Opens on Cy; Next, Previous and the list visit and save all three.
+        click(QStringLiteral("cmdnext"));
+        click(QStringLiteral("cmdprevious"));
+        click(QStringLiteral("cmdprevious"));
+        showAthlete(QStringLiteral("Moss"));
+        Grid* g = grid(QStringLiteral("TDBGrid1"));
+        EXPECT_EQ(rowOf(g, 5), -1);
+        EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(g, 2), 9, QString()));
+        showAthlete(QStringLiteral("Lee"));
+        exitScreen();
+    });
+    EXPECT_EQ(stored(), QString(before).replace(QStringLiteral("; 15:2 33.00 - -"), QString()));
+    EXPECT_EQ(meetDatabase()
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE SEEDTIME = '9999.11'"))
+                  .toInt(),
+              0);
+}
+
+// The grid rebuilt for a corrected date of birth keeps what was typed where the new age allows it and
+// names the seeds it drops; a high school or masters meet rebuilds with the age unchanged and keeps
+// every cell.
+TEST_F(AthletesTest, ARebuildForANewAgeKeepsTheTypedCells)
+{
+    meetState().MeetTypeCode = 1;
+    meetState().DateFormat = QStringLiteral("mm/dd/yyyy");
+    exec(QStringLiteral("DELETE FROM meet"));
+    exec(QStringLiteral("INSERT INTO meet (AgeUp, START, COURSE) VALUES ('2025-06-01 00:00:00', '2025-06-01 "
+                        "00:00:00', 'Y')"));
+    const QString event = QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, "
+                                         "EVENTDIST, STROKENAME) VALUES (?, 'Girls', 'F', 'I', ?, ?, 50, ?)");
+    exec(event, {7, "10", "11", "Back"});
+    exec(event, {8, "9", "12", "Fly"});
+    struct Case {
+        qint16 type;
+        const char* dob; // typed after the first one, 05/01/2015 (10 on the age-up date)
+        const char* age;
+        QString dropped; // the message, empty when none
+    };
+    const Case cases[] = {
+        {1, "05/01/2014", "11", QString::fromLatin1(athletemsg::AgeDropped).arg(QStringLiteral("1"))},
+        {2, "05/02/2015", "10", QString()},
+        {3, "05/02/2015", "10", QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        meetState().MeetTypeCode = c.type;
+        meetState().MastersMeet = c.type == 3 ? -1 : 0;
+        openScreen([&] {
+            click(QStringLiteral("cmdNew"));
+            click(QStringLiteral("ChkFemale")); // after Cy: a girl
+            type(QStringLiteral("text1(0)"), QStringLiteral("Dot"));
+            type(QStringLiteral("text1(1)"), QStringLiteral("Hay"));
+            press(QStringLiteral("text1(1)"), Qt::Key_Tab);
+            type(QStringLiteral("txtdob"), QStringLiteral("05012015"));
+            press(QStringLiteral("txtdob"), Qt::Key_Tab);
+            EXPECT_EQ(textOf(QStringLiteral("text1(3)")), QStringLiteral("10"));
+            Grid* g = grid(QStringLiteral("TDBGrid1"));
+            EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(g, 7), 9, QStringLiteral("3000")));
+            EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(g, 8), 9, QStringLiteral("3512")));
+            EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(g, 8), 10, QStringLiteral("L")));
+            toggleCell(QStringLiteral("TDBGrid1"), rowOf(g, 8), 8);
+            EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(g, 1), 9, QStringLiteral("4000")));
+            const QString rowsBefore = gridRows().join(QLatin1Char('|'));
+            if (!c.dropped.isEmpty())
+                expectMsg(QString(), c.dropped, vb::OK);
+            find<QLineEdit>(QStringLiteral("txtdob"))->setFocus();
+            type(QStringLiteral("txtdob"), QString::fromLatin1(c.dob).remove(QLatin1Char('/')));
+            press(QStringLiteral("txtdob"), Qt::Key_Tab);
+            verifyPrompts();
+            EXPECT_EQ(textOf(QStringLiteral("text1(3)")), QString::fromLatin1(c.age));
+            EXPECT_EQ(g->text(rowOf(g, 7), 9), QStringLiteral("  :30.00"));
+            EXPECT_EQ(g->text(rowOf(g, 8), 9), QStringLiteral("  :35.12"));
+            EXPECT_EQ(g->text(rowOf(g, 8), 10), QStringLiteral("L"));
+            EXPECT_NE(g->text(rowOf(g, 8), 8).toInt(), 0);
+            EXPECT_EQ(g->text(rowOf(g, 1), 9), c.dropped.isEmpty() ? QStringLiteral("  :40.00") : QString());
+            if (c.dropped.isEmpty()) {
+                EXPECT_EQ(gridRows().join(QLatin1Char('|')), rowsBefore);
+            }
+            exitScreen();
+        });
+        EXPECT_EQ(
+            meetDatabase()
+                .scalar(QStringLiteral("SELECT group_concat(EVENT || ':' || SEEDTIME || SEEDCOURSE || "
+                                       "EXHIBITION, ' ') FROM (SELECT entries.* FROM entries INNER JOIN "
+                                       "athletes ON ATHLETEID = ID WHERE FIRST = 'Dot' ORDER BY EVENT)"))
+                .toString(),
+            c.dropped.isEmpty() ? QStringLiteral("1:40.00Y0 7:30.00Y0 8:35.12L-1")
+                                : QStringLiteral("7:30.00Y0 8:35.12L-1"));
+        exec(QStringLiteral(
+            "DELETE FROM entries WHERE ATHLETEID IN (SELECT ID FROM athletes WHERE FIRST = 'Dot')"));
+        exec(QStringLiteral("DELETE FROM athletes WHERE FIRST = 'Dot'"));
+    }
+}

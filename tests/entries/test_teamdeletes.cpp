@@ -1,10 +1,12 @@
 #include "teamstest.h"
 
+#include "entries/teams.h"
 #include "entries/ui/frmnoentries.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "support/entryscreens.h"
 #include "support/seamanswer.h"
 
 #include <QComboBox>
@@ -272,3 +274,94 @@ TEST_F(NoEntriesTest, OkStoresTheChoiceInTheFirstOfSixCharacters)
 }
 
 } // namespace
+
+class TeamRelayLettersTest : public TeamsTest
+{
+protected:
+    void combine(const QString& told = QString())
+    {
+        runTeamdata(3, [&] {
+            type(QStringLiteral("txtFromTeam"), QStringLiteral("2"));
+            type(QStringLiteral("txtToTeam"), QStringLiteral("1"));
+            expectCombineAsked(script(), QStringLiteral("Sharks"), QStringLiteral("Aqua Club"));
+            if (!told.isEmpty())
+                expectMsg(QStringLiteral("Combined"), told, vb::OK);
+            click(QStringLiteral("CmdCombine"));
+            verifyPrompts();
+            click(QStringLiteral("CmdOK"));
+        });
+    }
+    // Aqua Club's relay of this letter, age group and sex in the event.
+    void aquaRelay(qint32 id, int event, const char* letter, const char* age = "11-12")
+    {
+        exec(QStringLiteral("INSERT INTO athletes (ID, first, last, sex, age, club, IR, dbid) "
+                            "VALUES (?, ?, 'Aqua Club', 'F', ?, 1, 'R', 0)"),
+             {id, QString::fromLatin1(letter), QString::fromLatin1(age)});
+        exec(QStringLiteral("INSERT INTO entries (EID, athleteid, event, ri, seedtime, dbid) "
+                            "VALUES (?, ?, ?, 'R', '150.00', 0)"),
+             {id + 100, id, event});
+    }
+    // Sharks' relay (athlete 12, entry 104) after the combine: letter, club, its and its entry's marks,
+    // the letter and team of its legs.
+    QString sharksRelay()
+    {
+        return value(QStringLiteral(
+                         "SELECT First || ' ' || Club || ' ' || coalesce(HASCHANGED, 0) || ' ' || "
+                         "(SELECT coalesce(HASCHANGED, 0) FROM entries WHERE EID = 104) || ' ' || "
+                         "(SELECT group_concat(DISTINCT coalesce(LETTER, '-') || Team) FROM relaynames "
+                         "WHERE RelayID = 104) FROM athletes WHERE ID = 12"))
+            .toString();
+    }
+};
+
+// A moved relay whose letter the kept team already has in its event takes the next letter, on its
+// row and on its legs, both marked for the sync, and the combine says so.
+TEST_F(TeamRelayLettersTest, AMovedRelayWhoseLetterIsTakenInItsEventTakesTheNextLetter)
+{
+    aquaRelay(20, 5, "A");
+    aquaRelay(21, 5, "B");
+    aquaRelay(22, 6, "D"); // another event: no part of event 5's letters
+    exec(QStringLiteral("UPDATE relaynames SET LETTER = 'A'"));
+    exec(QStringLiteral("UPDATE athletes SET HASCHANGED = 0"));
+    exec(QStringLiteral("UPDATE entries SET HASCHANGED = 0"));
+    combine(QString::fromLatin1(teammsg::CombineRelettered)
+                .arg(QStringLiteral("Aqua Club"), QString::fromLatin1(teammsg::CombineReletteredLine)
+                                                      .arg(5)
+                                                      .arg(QStringLiteral("A"), QStringLiteral("C"))));
+    EXPECT_EQ(sharksRelay(), QStringLiteral("C 1 -1 -1 C1"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM athletes WHERE Club = 1 AND IR = 'R' AND "
+                                   "HASCHANGED = -1")),
+              1);
+}
+
+// No clash, nothing re-lettered and nothing told: another letter, another event, or in a masters meet
+// another age group.
+struct NoClash {
+    const char* what;
+    int event;
+    const char* letter;
+    const char* age;
+    bool masters;
+};
+
+class TeamRelayNoClashTest : public TeamRelayLettersTest, public ::testing::WithParamInterface<NoClash>
+{
+};
+
+TEST_P(TeamRelayNoClashTest, AMovedRelayWithoutAClashKeepsItsLetter)
+{
+    const NoClash& c = GetParam();
+    meetState().MastersMeet = c.masters ? -1 : 0;
+    aquaRelay(20, c.event, c.letter, c.age);
+    exec(QStringLiteral("UPDATE relaynames SET LETTER = 'A'"));
+    exec(QStringLiteral("UPDATE athletes SET HASCHANGED = 0"));
+    exec(QStringLiteral("UPDATE entries SET HASCHANGED = 0"));
+    combine();
+    EXPECT_EQ(sharksRelay(), QStringLiteral("A 1 0 0 A1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Combine, TeamRelayNoClashTest,
+                         ::testing::Values(NoClash{"another letter", 5, "B", "11-12", false},
+                                           NoClash{"another event", 6, "A", "11-12", false},
+                                           NoClash{"another age group of a masters meet", 5, "A", "13-14",
+                                                   true}));

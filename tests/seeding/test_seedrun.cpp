@@ -134,6 +134,73 @@ TEST_F(SeedRunTest, TwoRelaysOfOneTeamUnderOneLetterAreFoundBehindAnotherTeamsRe
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM entries WHERE FINALHEAT > 0")).toInt(), 0);
 }
 
+// Every relay event is checked by letter: two relays of one team under one letter (an import can make
+// them) stop the run, unless a masters meet tells them apart by age group or gender; a relay entered
+// twice is the athlete check's.
+TEST_F(SeedRunTest, TwoRelaysOfOneTeamUnderOneLetterStopTheRunInEveryRelayEvent)
+{
+    struct Relay {
+        int team;
+        const char* age;
+        const char* sex;
+    };
+    struct Case {
+        const char* what;
+        bool masters;
+        std::vector<Relay> relays;
+        bool twice;      // the first relay entered a second time
+        QString warning; // empty: seeded
+        const char* title;
+    };
+    const QString letter = L(m::RelayTwice).arg(1);
+    const QString athlete = L(m::AthleteTwice).arg(QStringLiteral("A"), QStringLiteral("CLUB"));
+    const Case cases[] = {
+        {"two of one team",
+         false,
+         {{1, "10", "F"}, {2, "10", "F"}, {1, "10", "F"}},
+         false,
+         letter,
+         m::WarningTitle},
+        {"two teams", false, {{1, "10", "F"}, {2, "10", "F"}}, false, QString(), ""},
+        {"masters, two age groups", true, {{1, "100", "F"}, {1, "120", "F"}}, false, QString(), ""},
+        {"masters, two genders", true, {{1, "100", "F"}, {1, "100", "M"}}, false, QString(), ""},
+        {"masters, one age group", true, {{1, "100", "F"}, {1, "100", "F"}}, false, letter, m::WarningTitle},
+        {"entered twice", false, {{1, "10", "F"}}, true, athlete, m::WarningTitle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* table : {"events", "athletes", "entries"})
+            exec(QStringLiteral("DELETE FROM %1").arg(L(table)));
+        meetState().MastersMeet = c.masters ? -1 : 0;
+        Event relay;
+        relay.ir = QStringLiteral("R");
+        addEvent(relay);
+        std::vector<qint64> eids;
+        qint64 first = 0;
+        for (const Relay& r : c.relays) {
+            const qint64 id =
+                addAthlete(QStringLiteral("A"), QStringLiteral("Club"), r.team, QStringLiteral("R"));
+            exec(QStringLiteral("UPDATE athletes SET AGE = ?, SEX = ? WHERE ID = ?"),
+                 {L(r.age), L(r.sex), id});
+            first = first ? first : id;
+            eids.push_back(addEntry(1, id, Entry{}));
+        }
+        if (c.twice)
+            eids.push_back(addEntry(1, first, Entry{}));
+        SeedRun run = runFor(QStringLiteral("1"), QStringLiteral("1"));
+        if (c.warning.isEmpty()) {
+            expectMsg(QString(), completion(run.Text1, run.Text2), vb::OK);
+        } else {
+            expectMsg(L(c.title), c.warning, vb::OK);
+            expectMsg(L(m::AbortTitle), L(m::Aborted), vb::OK);
+        }
+        SEEDNOW(run);
+        verifyPrompts();
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM entries WHERE FINALHEAT > 0")).toInt(),
+                  c.warning.isEmpty() ? int(eids.size()) : 0);
+    }
+}
+
 TEST_F(SeedRunTest, EnteredHeatsAndLanesAreKeptAndTwoEntriesOnOnePlaceStopTheRun)
 {
     meetState().HeatLaneEntry = 1;

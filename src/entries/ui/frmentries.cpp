@@ -419,8 +419,7 @@ void FrmEntries::buildControls()
     connect(TDBGrid1, &Grid::updateFailed, this, [] {});
     connect(TDBGrid1, &Grid::beforeColUpdate, this, [this](int, int, const QVariant&, QVariant&, bool&) {
         if (m_rows)
-            m_rows->setTyping(
-                {CurrentAthleteId, text1[3]->text(), chkconvert->isChecked(), ConversionFactor});
+            m_rows->setTyping(typing());
     });
     TDBGrid1->setRowStyleFunction([this](int row) {
         if (!m_rows || row >= m_rows->rowCount() || !m_rows->hasEntry(row))
@@ -553,8 +552,7 @@ void FrmEntries::enterByNumber()
             MsgBox(S(athletemsg::NoSuchEvent));
             txttime->clear();
         } else {
-            m_rows->setTyping(
-                {CurrentAthleteId, text1[3]->text(), chkconvert->isChecked(), ConversionFactor});
+            m_rows->setTyping(typing());
             QString shown;
             m_rows->enterByNumber(row, txttime->text(), shown);
             TDBGrid1->rebind();
@@ -980,7 +978,10 @@ void FrmEntries::setSex(bool male)
 void FrmEntries::SetGrid()
 {
     ::SetGrid(CurrentAthleteId, ChkMale->isChecked(), AthleteAge);
+    const bool lateCells = lateCellsOpen(chkheatlane->isChecked());
+    m_lateCellsShown = lateCells;
     auto rows = std::make_unique<EntryGridSource>();
+    rows->setTyping(typing());
     m_rows = rows.get();
     TDBGrid1->setSource(std::move(rows));
     std::vector<GridColumn> columns;
@@ -988,8 +989,10 @@ void FrmEntries::SetGrid()
     for (int c = 0; c < 15; ++c) {
         const EntryColumn& e = kColumns[c];
         GridColumn col(S(e.caption), e.width, e.centred ? Qt::AlignCenter : Qt::AlignLeft);
-        col.withReadOnly(!e.editable).withCheckBox(e.checkBox);
-        if (c == 14 || ((c == 12 || c == 13) && !chkheatlane->isChecked()))
+        // The late-entry heat and lane are typed where they are shown.
+        const bool late = (c == 12 || c == 13) && lateCells;
+        col.withReadOnly(!e.editable && !late).withCheckBox(e.checkBox);
+        if (c == 14 || ((c == 12 || c == 13) && !lateCells))
             col.withHidden();
         columns.push_back(col);
     }
@@ -999,7 +1002,7 @@ void FrmEntries::SetGrid()
         // The sub-group column is red for both sexes.
         static_cast<ColumnBack*>(m_columnBack[c])->back = c == 1 ? QColor(255, 0, 0) : back;
     }
-    GridColumnWidths[20] = chkheatlane->isChecked() ? 9000.0F : 8700.0F;
+    GridColumnWidths[20] = lateCells ? 9000.0F : 8700.0F;
     TDBGrid1->viewport()->update();
     if (TDBGrid1->rowCount() > 0)
         TDBGrid1->setCurrentCell(0, 9);
@@ -1050,7 +1053,8 @@ void FrmEntries::saverec()
     c.loadedTeamId = LoadedTeamId;
     c.entryLines = EntryLines;
     c.meetCourse = MeetCourseLetter;
-    c.lateHeatLane = chkheatlane->isChecked();
+    // The cells the grid shows are saved, also by the click that hides them.
+    c.lateHeatLane = m_lateCellsShown;
     c.eventLimit = EventLimit;
     c.ageUpDate = AgeUpDate;
     c.sexChange = m_sexChange;
@@ -1164,16 +1168,30 @@ void FrmEntries::nameBoxLeft(int i, bool moveFocus)
             if (age != AthleteAge) {
                 if (age > 0)
                     AthleteAge = age;
-                SetGrid();
+                rebuildForAge();
             }
         } else if (s.MeetTypeCode == 2 || s.MeetTypeCode == 3) {
-            SetGrid();
+            rebuildForAge();
         }
     }
     if (moveFocus && i == 1)
         txtdob->setFocus();
     else if (moveFocus && i == 5)
         TxTPreferred->setFocus();
+}
+
+void FrmEntries::rebuildForAge()
+{
+    const QList<GridCells> cells = gridCells();
+    SetGrid();
+    keepGridCells(cells, text1[3]->text());
+    TDBGrid1->rebind();
+}
+
+EntryTyping FrmEntries::typing() const
+{
+    return {CurrentAthleteId, text1[3]->text(), chkconvert->isChecked(), ConversionFactor,
+            lateCellsOpen(chkheatlane->isChecked())};
 }
 
 void FrmEntries::dobLeft()

@@ -155,6 +155,8 @@ private:
     EntryGridSource* m_rows = nullptr;
     bool m_exitDone = false;
     bool m_sexChange = false;
+    // The grid shows (and the save writes) the late-entry heat and lane cells.
+    bool m_lateCellsShown = false;
     QStyledItemDelegate* m_columnBack[14] = {};
 
     void gridFocus(bool gained);
@@ -186,6 +188,10 @@ private:
     void ChgSex(bool wasMale);
     bool exitSteps();
     void nameBoxLeft(int i, bool moveFocus);
+    // The grid rebuilt for a new age, the director's cells kept where the age allows them.
+    void rebuildForAge();
+    // What the grid's cell tests need of the screen.
+    EntryTyping typing() const;
     void dobLeft();
     void findInList(qint32 code);
     void jumpToCode();
