@@ -322,6 +322,24 @@ QString shownSeed(const QVariant& seed, bool diving)
 }
 } // namespace
 
+namespace
+{
+// The sex whose individual events (with the mixed ones) the grid offers an athlete of `sex`: his own,
+// or the other when the meet has none of his.
+QString gridSexOf(Database& meet, const QString& sex)
+{
+    const auto offered = [&meet](const QString& x) {
+        return meet
+                   .scalar(QStringLiteral("SELECT COUNT(*) FROM events WHERE IR = 'I' AND (SX = ? OR SX = 'X')"),
+                           {x})
+                   .toInt() > 0;
+    };
+    if (!offered(sex) && (sex == QLatin1String("F") || sex == QLatin1String("M")))
+        return sex == QLatin1String("F") ? QStringLiteral("M") : QStringLiteral("F");
+    return sex;
+}
+} // namespace
+
 QString SetGrid(qint32 athleteId, bool maleTicked, int athleteAge)
 {
     Database& meet = meetDatabase();
@@ -335,15 +353,12 @@ QString SetGrid(qint32 athleteId, bool maleTicked, int athleteAge)
         sex = textOf(stored);
     else
         sex = maleTicked ? QStringLiteral("M") : QStringLiteral("F");
+    sex = gridSexOf(meet, sex);
 
-    const QString eventsSql = QStringLiteral(
-        "SELECT EVENTNUM, EVENTSEX, LOW, HIGH, EVENTDIST, STROKENAME, SUB, multiage FROM events "
-        "WHERE IR = 'I' AND (SX = ? OR SX = 'X') ORDER BY val(LOW), val(HIGH), val(EVENTNUM)");
-    Recordset ev = meet.openRecordset(eventsSql, {sex});
-    if (ev.eof() && (sex == QLatin1String("F") || sex == QLatin1String("M"))) {
-        sex = sex == QLatin1String("F") ? QStringLiteral("M") : QStringLiteral("F");
-        ev = meet.openRecordset(eventsSql, {sex});
-    }
+    Recordset ev = meet.openRecordset(
+        QStringLiteral("SELECT EVENTNUM, EVENTSEX, LOW, HIGH, EVENTDIST, STROKENAME, SUB, multiage FROM events "
+                       "WHERE IR = 'I' AND (SX = ? OR SX = 'X') ORDER BY val(LOW), val(HIGH), val(EVENTNUM)"),
+        {sex});
 
     struct Row {
         qint16 number = 0;
@@ -1104,9 +1119,20 @@ int RewriteEntries(const SaveContext& c, qint32 chosenTeam, const QList<int>& sk
     if (c.sexChange)
         dropAllEntries(db, c.currentId);
     const QHash<qint32, QVariant> storedSeeds = markShownEntries(db, c, chosenTeam);
+    // A change of sex keeps only the rows the new sex's grid shows: the old sex's events are lost, as
+    // its warning says.
+    QSet<int> offered;
+    if (c.sexChange) {
+        const QString sex = gridSexOf(
+            db, textOf(db.scalar(QStringLiteral("SELECT SEX FROM athletes WHERE ID = ?"), {c.currentId})));
+        Recordset ev = db.openRecordset(
+            QStringLiteral("SELECT DISTINCT EVENTNUM FROM events WHERE IR = 'I' AND (SX = ? OR SX = 'X')"), {sex});
+        for (; !ev.eof(); ev.moveNext())
+            offered.insert(ev.field(0).toInt());
+    }
     int written = 0;
     for (const SeedRow& row : seedRows()) {
-        if (skippedEvents.contains(row.event))
+        if (skippedEvents.contains(row.event) || (c.sexChange && !offered.contains(row.event)))
             continue;
         writeSeedRow(db, c, row, storedSeeds);
         ++written;

@@ -866,10 +866,9 @@ TEST_F(AthletesTest, ASexChangeRewritesTheEntriesOnlyWhenTheSaveGoesThrough)
     });
     EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT SEX FROM athletes WHERE ID = 1")),
               QVariant(QStringLiteral("M")));
-    // The change replaced every entry by the rows of her old grid: event 5, which it did not show, is
-    // gone; event 1 was written anew under a provisional id, and the boy's grid, which has no row for
-    // it, leaves it as it is.
-    EXPECT_EQ(entries(), QStringLiteral("1:-1"));
+    // The change replaced every entry: event 5, which her grid did not show, is gone, and so is the
+    // girls' event 1, which the boy's grid has no row for.
+    EXPECT_EQ(entries(), QString());
     EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT Entity FROM deletions WHERE DID = 44")),
               QVariant(QStringLiteral("IEntry")));
 }
