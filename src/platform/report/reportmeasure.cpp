@@ -19,6 +19,9 @@ namespace
 constexpr int MeasureDpi = 720;
 // The report fonts (DejaVu) kern no pair of characters wider by 0.08 em or more.
 constexpr double MostPairKerning = 0.08;
+// A device sets a font in whole pixels: at 288 dpi and finer (printers, PDF files, page images) the
+// size it prints may be up to this much larger than asked. A fitted text leaves room for it.
+constexpr double PixelRounding = 0.13;
 
 // The text's length without its trailing blanks, which hang over the box's edge in the paint.
 int shownLength(const QString& text)
@@ -138,7 +141,7 @@ double ReportTextMeasure::fittedSize(const ReportFontSpec& spec, const QString& 
     const int bottom = int(std::ceil(floor * 10 - 1e-6));
     const auto fits = [&](int tenths) {
         ReportFontSpec s = spec;
-        s.size = tenths / 10.0;
+        s.size = tenths / 10.0 + PixelRounding;
         return line(s, text).width() <= width;
     };
     // The width is nearly proportional to the size; hinting moves it a little either way.

@@ -7,10 +7,12 @@
 
 #include "platform/report/reportcheck.h"
 #include "platform/report/reportlayout.h"
+#include "platform/report/reportmeasure.h"
 #include "platform/report/reportrows.h"
 #include "platform/report/reporttemplate.h"
 #include "store/schema.h"
 #include "store/updateschema.h"
+#include "support/pageimage.h"
 
 // Every template in templates/ laid out with the longest values its fields can hold, checked as
 // paper: no text over other text, none cut at its box or off the page.
@@ -1252,6 +1254,104 @@ TEST(TemplateLayout, EveryTemplateLaysOutItsLongestValuesWithoutAFinding)
         ++checked;
     }
     EXPECT_GT(checked, 0);
+}
+
+namespace
+{
+
+// The first document of a built-in template laid out with `name` as the name of the pass.
+ReportPageModel laidOut(const QString& templateName, const QString& name)
+{
+    ReportTemplate t;
+    QString error;
+    EXPECT_TRUE(loadReportTemplate(templateName, t, error)) << error.toStdString();
+    useName(name);
+    const auto docs = documentsFor(t);
+    std::optional<ReportPageModel> model = layoutReport(t, docs.front()->source, {}, error);
+    EXPECT_TRUE(model.has_value()) << error.toStdString();
+    return model.value_or(ReportPageModel());
+}
+
+QVector<PageText> textsOf(const ReportPageModel& model, const QString& item)
+{
+    QVector<PageText> out;
+    for (const ReportPage& p : model.pages)
+        for (const PageText& t : p.texts)
+            if (t.item == item)
+                out << t;
+    return out;
+}
+
+} // namespace
+
+// A name prints at its item's size when it fits, else at the largest smaller size that fits; a name
+// that does not fit even at the readable size prints at that size, cut at its box, and is reported.
+TEST(TemplateLayout, ANameKeepsItsSizeWhenItFitsAndElsePrintsAsLargeAsItsBoxHoldsIt)
+{
+    ReportTextMeasure measure;
+    const QVector<PageText> fits = textsOf(laidOut(QStringLiteral("zarnmeetres1"), QStringLiteral("ANN AVERY")),
+                                           QStringLiteral("NAMEE"));
+    ASSERT_FALSE(fits.isEmpty());
+    for (const PageText& t : fits) {
+        EXPECT_EQ(t.font.size, 9);
+        EXPECT_EQ(t.baselineSize, 0);
+    }
+    const ReportPageModel wide = laidOut(QStringLiteral("zarnmeetres1"), QStringLiteral("GWENDOLYN WADSWORTH-MONTGOMERY"));
+    ASSERT_FALSE(textsOf(wide, QStringLiteral("NAMEE")).isEmpty());
+    for (const PageText& t : textsOf(wide, QStringLiteral("NAMEE"))) {
+        EXPECT_EQ(t.baselineSize, 9);
+        EXPECT_LT(t.font.size, 9);
+        EXPECT_GE(t.font.size, ReadableFontSize);
+        EXPECT_LE(measure.line(t.font, t.text).width(), t.rect.width()) << t.font.size;
+        // About the size at which the name takes the whole box (its width is nearly proportional).
+        ReportFontSpec own = t.font;
+        own.size = 9;
+        EXPECT_GT(t.font.size, 9 * t.rect.width() / measure.line(own, t.text).width() - 0.3);
+    }
+    // Times, places, points and codes keep their size.
+    for (const char* item : {"TIME", "SEED", "LANE", "POINTS", "AGE"})
+        for (const PageText& t : textsOf(wide, QString::fromLatin1(item)))
+            EXPECT_EQ(t.baselineSize, 0) << item;
+
+    // 30 "W" are wider at 6 pt than the name boxes of 138 pt.
+    for (const char* name : {"zarnhs2", "zarnevresults2", "zarnevresults12"}) {
+        const ReportPageModel model = laidOut(QString::fromLatin1(name), QString(30, QLatin1Char('W')));
+        const QVector<PageText> names = textsOf(model, QStringLiteral("NAMEE"));
+        ASSERT_FALSE(names.isEmpty()) << name;
+        for (const PageText& t : names) {
+            EXPECT_EQ(t.font.size, ReadableFontSize) << name;
+            EXPECT_EQ(t.rect.width(), 138) << name;
+            EXPECT_GT(measure.line(t.font, t.text).width(), t.rect.width()) << name;
+        }
+        int cut = 0;
+        for (const ReportLayoutFinding& f : checkReportLayout(model)) {
+            if (f.item != QLatin1String("NAMEE") && f.otherItem != QLatin1String("NAMEE"))
+                continue;
+            EXPECT_EQ(f.kind, ReportLayoutFinding::OutOfBox) << f.describe(QString::fromLatin1(name)).toStdString();
+            cut += f.kind == ReportLayoutFinding::OutOfBox;
+        }
+        EXPECT_EQ(cut, names.size()) << name;
+        // Painted, the name stays inside its box: it is cut there, not drawn over the age beside it.
+        EXPECT_EQ(inkOutside(itemImage(model, QStringLiteral("NAMEE"), false), model, QStringLiteral("NAMEE")), 0)
+            << name;
+    }
+}
+
+// On the painted page a name fitted to its box is whole and stands on the line of its row.
+TEST(TemplateLayout, AFittedNameStandsWholeOnItsRowsBaseline)
+{
+    const QString name = QStringLiteral("GWENDOLYN WADSWORTH-MONTGOMERY");
+    for (const char* templateName : {"zarnhs2", "zarnhs1", "zarnmeetres3", "zarnmeetres1"}) {
+        SCOPED_TRACE(templateName);
+        const ReportPageModel model = laidOut(QString::fromLatin1(templateName), name);
+        ASSERT_FALSE(model.pages.isEmpty());
+        EXPECT_GT(expectWholeOnTheBaseline(model, QStringLiteral("NAMEE"), QStringLiteral("LANE")), 0);
+    }
+    // The heat sheet's name is smaller than its row, so the line is the fitted name's own.
+    bool smaller = false;
+    for (const PageText& t : textsOf(laidOut(QStringLiteral("zarnhs2"), name), QStringLiteral("NAMEE")))
+        smaller = smaller || t.baselineSize > t.font.size;
+    EXPECT_TRUE(smaller);
 }
 
 TEST(TemplateLayout, TheCheckNamesTextOverTextCutTextTextOffThePageAndTinyText)
