@@ -556,7 +556,8 @@ void expectTheWholeNames(const ReportPageModel& model, const QStringList& expect
             names << t.text.trimmed();
     for (const QString& name : expected)
         EXPECT_TRUE(names.contains(name)) << names.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(expectWholeOnTheBaseline(model, QStringLiteral("NAMEE"), QStringLiteral("LANE")), expected.size());
+    EXPECT_EQ(expectWholeOnTheBaseline(model, QStringLiteral("NAMEE"), QStringLiteral("LANE")),
+              expected.size());
 }
 } // namespace
 
@@ -607,16 +608,17 @@ TEST_F(StartupTest, AFirstMeetAndANewMeetOpenMeetResultsOnItsDefaultsAndPrint)
                            "(1, 'GIRLS', '9-10', 50, 'FREESTYLE', 'FREE', 'Y', 'I', '1', 'F', '9', '10', '', "
                            "'NO', 'F')"));
         // Wide real names: printed in capitals by default, in the largest size that fits their box.
-        for (const auto& [first, last, time] :
-             {std::tuple{"Gwendolyn", "Wadsworth-Montgomery", "30.10"}, {"Bartholomew", "Holmwood-Wadsworth", "30.20"}}) {
+        for (const auto& [first, last, time] : {std::tuple{"Gwendolyn", "Wadsworth-Montgomery", "30.10"},
+                                                {"Bartholomew", "Holmwood-Wadsworth", "30.20"}}) {
             d.execute(QStringLiteral("INSERT INTO athletes (FIRST, LAST, AGE, SEX, CLUB, unat) "
                                      "VALUES (?, ?, '10', 'F', 1, 0)"),
                       {QString::fromLatin1(first), QString::fromLatin1(last)});
-            d.execute(QStringLiteral(
-                          "INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, FINALTIME, FINALPLACE, FINALHEAT, "
-                          "FINALLANE, scr, Bonus, exhibition, ovc, MULTI) "
-                          "SELECT MAX(ID), 1, '', ?, COUNT(*), 1, COUNT(*), 0, 0, 0, 0, 0 FROM athletes"),
-                      {QString::fromLatin1(time)});
+            d.execute(
+                QStringLiteral(
+                    "INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, FINALTIME, FINALPLACE, FINALHEAT, "
+                    "FINALLANE, scr, Bonus, exhibition, ovc, MULTI) "
+                    "SELECT MAX(ID), 1, '', ?, COUNT(*), 1, COUNT(*), 0, 0, 0, 0, 0 FROM athletes"),
+                {QString::fromLatin1(time)});
         }
         pick(QStringLiteral("mnuMeetResults"));
         return WindowRegistry::find(QStringLiteral("frmmeetresults"));

@@ -46,7 +46,8 @@ int inkOutside(const QImage& image, const ReportPageModel& model, const QString&
             if (qGray(line[x]) >= 128)
                 continue;
             const QPointF at(x + 0.5, y + 0.5);
-            outside += std::none_of(boxes.cbegin(), boxes.cend(), [&](const QRectF& b) { return b.contains(at); });
+            outside +=
+                std::none_of(boxes.cbegin(), boxes.cend(), [&](const QRectF& b) { return b.contains(at); });
         }
     }
     return outside;
@@ -67,7 +68,8 @@ int inkBottom(const QImage& image, const QRectF& box)
     return -1;
 }
 
-int expectWholeOnTheBaseline(const ReportPageModel& model, const QString& item, const QString& reference, int page)
+int expectWholeOnTheBaseline(const ReportPageModel& model, const QString& item, const QString& reference,
+                             int page)
 {
     const QImage printed = itemImage(model, item, false, page);
     EXPECT_TRUE(printed == itemImage(model, item, true, page)) << item.toStdString() << " is cut at its box";
@@ -78,7 +80,8 @@ int expectWholeOnTheBaseline(const ReportPageModel& model, const QString& item, 
         if (t.item != item)
             continue;
         for (const PageText& r : model.pages.at(page).texts) {
-            if (r.item != reference || r.text.trimmed().isEmpty() || std::abs(r.rect.top() - t.rect.top()) > 0.01)
+            if (r.item != reference || r.text.trimmed().isEmpty() ||
+                std::abs(r.rect.top() - t.rect.top()) > 0.01)
                 continue;
             EXPECT_EQ(inkBottom(printed, t.rect), inkBottom(others, r.rect))
                 << t.text.toStdString() << " at " << t.font.size << " pt beside " << r.text.toStdString();

@@ -66,10 +66,11 @@ QSizeF ReportTextMeasure::line(const ReportFontSpec& spec, const QString& text)
     return QSizeF(fm.horizontalAdvance(text, shownLength(text)) / m_scale, fm.height() / m_scale);
 }
 
-QSizeF ReportTextMeasure::wrapped(const ReportFontSpec& spec, const QString& text, double width, Qt::Alignment align)
+QSizeF ReportTextMeasure::wrapped(const ReportFontSpec& spec, const QString& text, double width,
+                                  Qt::Alignment align)
 {
-    const QRectF r =
-        font(spec).metrics.boundingRect(QRectF(0, 0, width * m_scale, 1e6), int(align | Qt::TextWordWrap), text);
+    const QRectF r = font(spec).metrics.boundingRect(QRectF(0, 0, width * m_scale, 1e6),
+                                                     int(align | Qt::TextWordWrap), text);
     return QSizeF(r.width() / m_scale, r.height() / m_scale);
 }
 
@@ -129,7 +130,8 @@ bool ReportTextMeasure::surelyFits(Font& f, const QString& text, double width)
     return bound <= width * m_scale;
 }
 
-double ReportTextMeasure::fittedSize(const ReportFontSpec& spec, const QString& text, double width, double floor)
+double ReportTextMeasure::fittedSize(const ReportFontSpec& spec, const QString& text, double width,
+                                     double floor)
 {
     if (spec.size <= floor || surelyFits(font(spec), text, width))
         return spec.size;

@@ -98,7 +98,8 @@ TEST(ReportEngine, TheReportHeaderStandsOnTheFirstGroupsPage)
                                       cover ? QLatin1String(R"("newPageAfter": true,)") : QLatin1String(""));
         const ReportTemplate t = parse(json.toUtf8().constData());
         MemoryRowSource src;
-        src.setTable(QStringLiteral("t"), {QStringLiteral("GRP"), QStringLiteral("N"), QStringLiteral("NEWPAGE")},
+        src.setTable(QStringLiteral("t"),
+                     {QStringLiteral("GRP"), QStringLiteral("N"), QStringLiteral("NEWPAGE")},
                      {{"A", "1", "Y"}, {"B", "2", "Y"}});
         const ReportPageModel m = layout(t, src);
         QVector<QStringList> pages;

@@ -95,7 +95,8 @@ void useName(const QString& name)
     const qsizetype blank = name.indexOf(QLatin1Char(' '));
     const QString first = comma >= 0 ? name.mid(comma + 2) : name.left(blank);
     const QString last = comma >= 0 ? name.left(comma) : name.mid(blank + 1);
-    NarrowName = comma >= 0 ? last + QStringLiteral(", ") + first.left(1) : first.left(1) + QStringLiteral(". ") + last;
+    NarrowName = comma >= 0 ? last + QStringLiteral(", ") + first.left(1)
+                            : first.left(1) + QStringLiteral(". ") + last;
     Relay20 = fit(last + QLatin1Char(',') + first, width("HSTABLE", "RELAY1"));
     AwardRelay20 = (last + QLatin1Char(',') + first).toUpper().left(13) + QStringLiteral(" F 18");
 }
@@ -1037,9 +1038,8 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
         else if (name == QLatin1String("zarnhs2") || name == QLatin1String("zarnhs3"))
             team = TeamText::Initials;
         // Two columns of team names and three columns shorten the names.
-        const QString shown = name == QLatin1String("zarnhs2full") || name == QLatin1String("zarnhs3")
-                                  ? NarrowName
-                                  : Name30;
+        const QString shown =
+            name == QLatin1String("zarnhs2full") || name == QLatin1String("zarnhs3") ? NarrowName : Name30;
         add(QStringLiteral("heat sheet"), table,
             tableOf(QStringLiteral("HSTABLE"), sheetRows(team, false, shown)));
         add(QStringLiteral("psych sheet"), table,
@@ -1289,14 +1289,15 @@ QVector<PageText> textsOf(const ReportPageModel& model, const QString& item)
 TEST(TemplateLayout, ANameKeepsItsSizeWhenItFitsAndElsePrintsAsLargeAsItsBoxHoldsIt)
 {
     ReportTextMeasure measure;
-    const QVector<PageText> fits = textsOf(laidOut(QStringLiteral("zarnmeetres1"), QStringLiteral("ANN AVERY")),
-                                           QStringLiteral("NAMEE"));
+    const QVector<PageText> fits = textsOf(
+        laidOut(QStringLiteral("zarnmeetres1"), QStringLiteral("ANN AVERY")), QStringLiteral("NAMEE"));
     ASSERT_FALSE(fits.isEmpty());
     for (const PageText& t : fits) {
         EXPECT_EQ(t.font.size, 9);
         EXPECT_EQ(t.baselineSize, 0);
     }
-    const ReportPageModel wide = laidOut(QStringLiteral("zarnmeetres1"), QStringLiteral("GWENDOLYN WADSWORTH-MONTGOMERY"));
+    const ReportPageModel wide =
+        laidOut(QStringLiteral("zarnmeetres1"), QStringLiteral("GWENDOLYN WADSWORTH-MONTGOMERY"));
     ASSERT_FALSE(textsOf(wide, QStringLiteral("NAMEE")).isEmpty());
     for (const PageText& t : textsOf(wide, QStringLiteral("NAMEE"))) {
         EXPECT_EQ(t.baselineSize, 9);
@@ -1327,12 +1328,14 @@ TEST(TemplateLayout, ANameKeepsItsSizeWhenItFitsAndElsePrintsAsLargeAsItsBoxHold
         for (const ReportLayoutFinding& f : checkReportLayout(model)) {
             if (f.item != QLatin1String("NAMEE") && f.otherItem != QLatin1String("NAMEE"))
                 continue;
-            EXPECT_EQ(f.kind, ReportLayoutFinding::OutOfBox) << f.describe(QString::fromLatin1(name)).toStdString();
+            EXPECT_EQ(f.kind, ReportLayoutFinding::OutOfBox)
+                << f.describe(QString::fromLatin1(name)).toStdString();
             cut += f.kind == ReportLayoutFinding::OutOfBox;
         }
         EXPECT_EQ(cut, names.size()) << name;
         // Painted, the name stays inside its box: it is cut there, not drawn over the age beside it.
-        EXPECT_EQ(inkOutside(itemImage(model, QStringLiteral("NAMEE"), false), model, QStringLiteral("NAMEE")), 0)
+        EXPECT_EQ(
+            inkOutside(itemImage(model, QStringLiteral("NAMEE"), false), model, QStringLiteral("NAMEE")), 0)
             << name;
     }
 }
@@ -1347,7 +1350,7 @@ TEST(TemplateLayout, AFittedNameStandsWholeOnItsRowsBaseline)
         ASSERT_FALSE(model.pages.isEmpty());
         EXPECT_GT(expectWholeOnTheBaseline(model, QStringLiteral("NAMEE"), QStringLiteral("LANE")), 0);
     }
-    // The heat sheet's name is smaller than its row, so the line is the fitted name's own.
+    // On the heat sheet the name is fitted smaller than its row's font: the line compared is a fitted name's.
     bool smaller = false;
     for (const PageText& t : textsOf(laidOut(QStringLiteral("zarnhs2"), name), QStringLiteral("NAMEE")))
         smaller = smaller || t.baselineSize > t.font.size;

@@ -54,7 +54,8 @@ TEST_F(EntryFirstPageTest, EachTeamOnItsOwnPageStartsOnPageOneUnderTheTitle)
             for (int p = 0; p < m.pages.size(); ++p) {
                 const QString page = m.pages[p].lines().join(QLatin1Char('|'));
                 EXPECT_TRUE(page.contains(k.teams[p])) << p + 1 << ": " << page.toStdString();
-                EXPECT_EQ(page.contains(QString::fromLatin1(list.title)), p == 0) << p + 1 << ": " << page.toStdString();
+                EXPECT_EQ(page.contains(QString::fromLatin1(list.title)), p == 0)
+                    << p + 1 << ": " << page.toStdString();
             }
         }
     }
