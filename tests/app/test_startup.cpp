@@ -8,7 +8,6 @@
 #include "meet/ui/meetwindows.h"
 #include "platform/db/recordset.h"
 #include "platform/report/reportlayout.h"
-#include "platform/report/reportpaint.h"
 #include "platform/savefailure.h"
 #include "platform/textfile.h"
 #include "store/currentevent.h"
@@ -17,6 +16,7 @@
 #include "store/setupfile.h"
 #include "support/dbdamage.h"
 #include "support/foreignlock.h"
+#include "support/pageimage.h"
 #include "support/printedreports.h"
 #include "support/recordingprompts.h"
 #include "support/seamanswer.h"
@@ -27,14 +27,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QLockFile>
-#include <QPainter>
 #include <QTimer>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -546,67 +545,19 @@ QStringList meetResultsChoices(QWidget* w)
     return checked;
 }
 
-// One item's texts on a report's first page, painted as the printer paints them (four pixels to
-// the point); `uncut`: in boxes as wide as the page.
-QImage itemImage(ReportPageModel model, const QString& item, bool uncut)
-{
-    const double scale = 4;
-    QImage image((model.paperSize() * scale).toSize(), QImage::Format_RGB32);
-    // The fonts' point sizes are resolved against the image's own resolution.
-    image.setDotsPerMeterX(qRound(72 * scale / 0.0254));
-    image.setDotsPerMeterY(qRound(72 * scale / 0.0254));
-    image.fill(Qt::white);
-    model.pages.resize(1);
-    QVector<PageText> texts;
-    for (PageText t : model.pages[0].texts) {
-        if (t.item != item)
-            continue;
-        if (uncut)
-            t.rect.setWidth(model.paperSize().width() - t.rect.x());
-        texts << t;
-    }
-    model.pages[0].texts = texts;
-    model.pages[0].rules.clear();
-    QPainter painter(&image);
-    paintReportPages(model, painter, scale, [] { return false; });
-    painter.end();
-    return image;
-}
-
-// The ink of an item's image that lies outside the item's boxes, in pixels.
-int inkOutside(const QImage& image, const ReportPageModel& model, const QString& item)
-{
-    const double scale = 4;
-    QVector<QRectF> boxes;
-    for (const PageText& t : model.pages[0].texts)
-        if (t.item == item)
-            boxes << QRectF(t.rect.topLeft() * scale, t.rect.size() * scale).adjusted(-1, -1, 1, 1);
-    int outside = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qGray(line[x]) >= 128)
-                continue;
-            const QPointF at(x + 0.5, y + 0.5);
-            outside += std::none_of(boxes.cbegin(), boxes.cend(), [&](const QRectF& b) { return b.contains(at); });
-        }
-    }
-    return outside;
-}
-
-// The first page shows the whole name: its text in the page model; on the painted page nothing of
-// it cut at its box (the same pixels as in a box as wide as the page) and nothing of it outside.
-void expectTheWholeName(const ReportPageModel& model, const QString& name)
+// The first page shows each whole name: its text in the page model; on the painted page nothing of
+// it cut at its box, nothing of it outside, and on the line of its row (the place before it).
+void expectTheWholeNames(const ReportPageModel& model, const QStringList& expected)
 {
     ASSERT_FALSE(model.pages.isEmpty());
     QStringList names;
     for (const PageText& t : model.pages[0].texts)
         if (t.item == QLatin1String("NAMEE"))
             names << t.text.trimmed();
-    EXPECT_TRUE(names.contains(name)) << names.join(QLatin1Char('|')).toStdString();
-    const QImage printed = itemImage(model, QStringLiteral("NAMEE"), false);
-    EXPECT_TRUE(printed == itemImage(model, QStringLiteral("NAMEE"), true)) << "the name is cut at its box";
-    EXPECT_EQ(inkOutside(printed, model, QStringLiteral("NAMEE")), 0) << "the name runs out of its box";
+    for (const QString& name : expected)
+        EXPECT_TRUE(names.contains(name)) << names.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(expectWholeOnTheBaseline(model, QStringLiteral("NAMEE"), QStringLiteral("LANE")),
+              expected.size());
 }
 } // namespace
 
@@ -656,13 +607,19 @@ TEST_F(StartupTest, AFirstMeetAndANewMeetOpenMeetResultsOnItsDefaultsAndPrint)
                            "ShortStroke, COURSE, IR, DESC, SX, LOW, HIGH, SUB, multiage, strokecode) VALUES "
                            "(1, 'GIRLS', '9-10', 50, 'FREESTYLE', 'FREE', 'Y', 'I', '1', 'F', '9', '10', '', "
                            "'NO', 'F')"));
-        // A wide real name: printed in capitals by default, cut to its 30 characters.
-        d.execute(QStringLiteral("INSERT INTO athletes (FIRST, LAST, AGE, SEX, CLUB, unat) "
-                                 "VALUES ('Bartholomew', 'Worthington-Maxwell', '10', 'F', 1, 0)"));
-        d.execute(QStringLiteral(
-            "INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, FINALTIME, FINALPLACE, FINALHEAT, "
-            "FINALLANE, scr, Bonus, exhibition, ovc, MULTI) "
-            "SELECT MAX(ID), 1, '', '30.10', 1, 1, 1, 0, 0, 0, 0, 0 FROM athletes"));
+        // Wide real names: printed in capitals by default, in the largest size that fits their box.
+        for (const auto& [first, last, time] : {std::tuple{"Gwendolyn", "Wadsworth-Montgomery", "30.10"},
+                                                {"Bartholomew", "Holmwood-Wadsworth", "30.20"}}) {
+            d.execute(QStringLiteral("INSERT INTO athletes (FIRST, LAST, AGE, SEX, CLUB, unat) "
+                                     "VALUES (?, ?, '10', 'F', 1, 0)"),
+                      {QString::fromLatin1(first), QString::fromLatin1(last)});
+            d.execute(
+                QStringLiteral(
+                    "INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, FINALTIME, FINALPLACE, FINALHEAT, "
+                    "FINALLANE, scr, Bonus, exhibition, ovc, MULTI) "
+                    "SELECT MAX(ID), 1, '', ?, COUNT(*), 1, COUNT(*), 0, 0, 0, 0, 0 FROM athletes"),
+                {QString::fromLatin1(time)});
+        }
         pick(QStringLiteral("mnuMeetResults"));
         return WindowRegistry::find(QStringLiteral("frmmeetresults"));
     };
@@ -679,7 +636,8 @@ TEST_F(StartupTest, AFirstMeetAndANewMeetOpenMeetResultsOnItsDefaultsAndPrint)
         ASSERT_EQ(printed.size(), 1u);
         ASSERT_TRUE(printed.back().model) << printed.back().error.toStdString();
         EXPECT_GE(printed.back().model->pages.size(), 1);
-        expectTheWholeName(*printed.back().model, QStringLiteral("BARTHOLOMEW WORTHINGTON-MAXWEL"));
+        expectTheWholeNames(*printed.back().model, {QStringLiteral("GWENDOLYN WADSWORTH-MONTGOMERY"),
+                                                    QStringLiteral("BARTHOLOMEW HOLMWOOD-WADSWORTH")});
     };
     opensOnItsDefaultsAndPrints();
     WindowRegistry::unloadAll();

@@ -1,11 +1,15 @@
 #include "platform/report/reportlayout.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QMap>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
+#include "platform/report/reportcheck.h"
+#include "platform/report/reportmeasure.h"
 #include "platform/report/reportrows.h"
 #include "platform/val.h"
 
@@ -202,12 +206,14 @@ private:
     bool m_columnUsed = false;
     bool m_pageUsed = false;
     bool m_pendingBreak = false;
+    bool m_headerOnly = false; // the page holds the report header and nothing after it
     const QVariantList* m_lastRow = nullptr;
     const Rows* m_moreData = nullptr;
     const Rows* m_lookupData = nullptr;
     QHash<QString, const QVariantList*> m_lookupRows;
     QVector<const QVariantList*> m_moreRows;
     int m_cell = 0;
+    std::unique_ptr<ReportTextMeasure> m_measure; // made for the first text that is fitted to its box
 
     bool test(const std::optional<ReportCondition>& c, const QVariantList* row) const
     {
@@ -472,9 +478,28 @@ private:
             }
             const double h = it.h < 0 ? std::max(height - it.y, it.font.size * 1.2) : it.h;
             const QString text = render(it.text, row);
-            if (!text.isEmpty())
-                page.texts.append(
-                    {QRectF(ox + it.x, oy + y, w, h), text, it.font, it.align, it.wrap, b.where, it.source});
+            if (text.isEmpty())
+                continue;
+            page.texts.append(
+                {QRectF(ox + it.x, oy + y, w, h), text, it.font, it.align, it.wrap, 0, b.where, it.source});
+            if (it.fit)
+                fitToBox(page.texts.last());
+        }
+    }
+
+    // A text marked to fit: in the largest size that fits its box, down to the readable size.
+    void fitToBox(PageText& t)
+    {
+        // Without a QGuiApplication there are no fonts to measure with: every text keeps its size.
+        if (!m_measure) {
+            if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+                return;
+            m_measure = std::make_unique<ReportTextMeasure>();
+        }
+        const double size = m_measure->fittedSize(t.font, t.text, t.rect.width(), ReadableFontSize);
+        if (size < t.font.size) {
+            t.baselineSize = t.font.size;
+            t.font.size = size;
         }
     }
 
@@ -531,8 +556,10 @@ private:
     {
         const bool breakBefore = m_pendingBreak || test(b.newPageBefore, row);
         m_pendingBreak = false;
-        if (breakBefore && m_open && m_pageUsed)
+        // The report header stays with the first group: a page never holds that header alone.
+        if (breakBefore && m_open && m_pageUsed && !m_headerOnly)
             closePage();
+        m_headerOnly = false;
         if (!m_open)
             openPage(row);
         const double height = place(b, row).height;
@@ -576,6 +603,7 @@ private:
         for (const ReportBand& b : m_t.reportHeader)
             if ((!b.when || test(b.when, first)) && !b.skip) {
                 flow(b, first, 0);
+                m_headerOnly = !m_pendingBreak;
                 break;
             }
         const int groups = m_t.groups.size();

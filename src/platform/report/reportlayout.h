@@ -20,6 +20,9 @@ struct PageText {
     ReportFontSpec font;
     Qt::Alignment align = Qt::AlignLeft;
     bool wrap = false;
+    // A text fitted to its box in a smaller size than its item's font (`font` holds that size): the
+    // item's own size, whose baseline it keeps. 0 for a text at its item's size.
+    double baselineSize = 0;
     // Where the text comes from, for layout findings: the band ("detail[2]") and the item's field or text.
     QString band;
     QString item;

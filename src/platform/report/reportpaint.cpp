@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -21,6 +22,18 @@ QString reportFontFamily(const QString& templateFamily)
     return templateFamily;
 }
 
+QFont reportFont(const ReportFontSpec& spec)
+{
+    QFont font(reportFontFamily(spec.family));
+    if (spec.isMono())
+        font.setStyleHint(QFont::Monospace);
+    // Point sizes are resolved against the device's own resolution, as the rectangles are.
+    font.setPointSizeF(spec.size);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    return font;
+}
+
 void paintReportPages(const ReportPageModel& model, QPainter& painter, double scale,
                       const std::function<bool()>& newPage)
 {
@@ -36,15 +49,16 @@ void paintReportPages(const ReportPageModel& model, QPainter& painter, double sc
         }
         painter.setPen(Qt::black);
         for (const PageText& t : page.texts) {
-            QFont font(reportFontFamily(t.font.family));
-            if (t.font.isMono())
-                font.setStyleHint(QFont::Monospace);
-            // Point sizes are resolved against the device's own resolution, as the rectangles are.
-            font.setPointSizeF(t.font.size);
-            font.setBold(t.font.bold);
-            font.setItalic(t.font.italic);
+            const QFont font = reportFont(t.font);
             painter.setFont(font);
-            const QRectF rect(t.rect.topLeft() * scale, t.rect.size() * scale);
+            QRectF rect(t.rect.topLeft() * scale, t.rect.size() * scale);
+            if (t.baselineSize > t.font.size) {
+                // A text fitted to its box stands on the baseline of its item's own size.
+                QFont own = font;
+                own.setPointSizeF(t.baselineSize);
+                rect.setTop(rect.top() + QFontMetricsF(own, painter.device()).ascent() -
+                            QFontMetricsF(font, painter.device()).ascent());
+            }
             painter.drawText(
                 rect, int(t.align | Qt::AlignTop) | (t.wrap ? Qt::TextWordWrap : Qt::TextSingleLine), t.text);
         }

@@ -4,7 +4,9 @@
 
 #include <functional>
 
+struct ReportFontSpec;
 struct ReportPageModel;
+class QFont;
 class QPainter;
 class QPrinter;
 
@@ -23,3 +25,6 @@ bool writeReportPdf(const ReportPageModel& model, const QString& fileName, QStri
 
 // The font family that stands for a template's "sans", "serif" or "mono".
 QString reportFontFamily(const QString& templateFamily);
+
+// The font a template's font stands for, as the paint and the measure of texts use it.
+QFont reportFont(const ReportFontSpec& spec);

@@ -475,7 +475,7 @@ private:
     {
         allowOnly(o, where,
                   {"text", "field", "line", "x", "y", "w", "h", "col", "chars", "align", "font", "width",
-                   "wrap", "collapse", "when"});
+                   "wrap", "collapse", "fit", "when"});
         ReportItem it;
         it.when = parseCondition(o.value(QLatin1String("when")), where + QStringLiteral(".when"));
         it.font = fontFrom(o.value(QLatin1String("font")), where, m_default);
@@ -500,6 +500,9 @@ private:
             it.w = number(o.value(QLatin1String("chars")), where, 0) * it.font.charWidth();
         it.wrap = o.value(QLatin1String("wrap")).toBool(false);
         it.collapse = o.value(QLatin1String("collapse")).toBool(false);
+        it.fit = o.value(QLatin1String("fit")).toBool(false);
+        if (it.fit && (it.wrap || it.kind == ReportItem::Line))
+            fault(where, QStringLiteral("\"fit\" is for a text on one line"));
         const QString align = text(o.value(QLatin1String("align")), where, QStringLiteral("left"));
         if (align == QLatin1String("center"))
             it.align = Qt::AlignHCenter;

@@ -62,6 +62,9 @@ struct ReportItem {
     // A blank text takes no space: when every collapsing item that starts at this item's y is blank,
     // that line (the tallest of their heights) leaves the band and the items below it move up.
     bool collapse = false;
+    // A text that does not fit its box prints in the largest smaller size that fits, down to the
+    // readable size; on the baseline its own size gives it. For names, which may be long.
+    bool fit = false;
     ReportFontSpec font;
     double lineWidth = 0.5; // Line items: a rule from (x, y) to (x + w, y + h)
     std::optional<ReportCondition> when; // printed only for rows that meet it (a blank line where not)

@@ -83,6 +83,35 @@ TEST(ReportEngine, PageBreaksByFlagAfterTheRowAndAtAGroupChange)
     EXPECT_EQ(m.pages[3].lines(), QStringList({"7"}));
 }
 
+// The report header prints on the first group's page, though that group starts a new page; a header
+// that asks for a page of its own (a cover) keeps it.
+TEST(ReportEngine, TheReportHeaderStandsOnTheFirstGroupsPage)
+{
+    for (const bool cover : {false, true}) {
+        const QString json = QStringLiteral(R"({
+            "data": { "table": "t", "sort": "GRP" }, %1,
+            "reportHeader": { "height": 10, %2 "items": [ { "text": "Title" } ] },
+            "groups": [ { "key": "GRP", "header": { "height": 10, "newPageBefore": "NEWPAGE=Y",
+                          "items": [ { "text": "Group {GRP}" } ] } } ],
+            "detail": { "height": 10, "items": [ { "field": "N" } ] } })")
+                                 .arg(QLatin1String(SmallPage),
+                                      cover ? QLatin1String(R"("newPageAfter": true,)") : QLatin1String(""));
+        const ReportTemplate t = parse(json.toUtf8().constData());
+        MemoryRowSource src;
+        src.setTable(QStringLiteral("t"),
+                     {QStringLiteral("GRP"), QStringLiteral("N"), QStringLiteral("NEWPAGE")},
+                     {{"A", "1", "Y"}, {"B", "2", "Y"}});
+        const ReportPageModel m = layout(t, src);
+        QVector<QStringList> pages;
+        for (const ReportPage& p : m.pages)
+            pages << p.lines();
+        if (cover)
+            EXPECT_EQ(pages, QVector<QStringList>({{"Title"}, {"Group A", "1"}, {"Group B", "2"}}));
+        else
+            EXPECT_EQ(pages, QVector<QStringList>({{"Title", "Group A", "1"}, {"Group B", "2"}}));
+    }
+}
+
 TEST(ReportEngine, SnakingColumnsFillDownThenAcross)
 {
     const ReportTemplate t = parse(R"({
@@ -292,6 +321,8 @@ TEST(ReportEngine, FaultsAreNamed)
          "detail.include: the shared band nosuch was not found"},
         {R"({ "data": { "table": "t" }, "detail": [ {}, { "include": "../zarnTEAMS" } ] })",
          "detail[1].include: a shared band is named by its file name"},
+        {R"({ "data": { "table": "t" }, "detail": { "items": [ { "field": "A", "fit": true, "wrap": true } ] } })",
+         "detail.items[0]: \"fit\" is for a text on one line"},
     };
     for (const Case& c : cases) {
         ReportTemplate t;

@@ -7,10 +7,12 @@
 
 #include "platform/report/reportcheck.h"
 #include "platform/report/reportlayout.h"
+#include "platform/report/reportmeasure.h"
 #include "platform/report/reportrows.h"
 #include "platform/report/reporttemplate.h"
 #include "store/schema.h"
 #include "store/updateschema.h"
+#include "support/pageimage.h"
 
 // Every template in templates/ laid out with the longest values its fields can hold, checked as
 // paper: no text over other text, none cut at its box or off the page.
@@ -38,18 +40,33 @@ int width(const char* table, const char* field)
 }
 
 // Longest values of the texts the builders write, as wide as the stored fields they come from, in
-// letters that occur in real names: a name in mixed case and one in capitals of 30 characters, a
-// team name of 20 capitals.
-const QString Name30 = fit(QStringLiteral("Alexandrina Montgomery-Westbro"), width("HSTABLE", "NAMEE"));
-// A wide real name in capitals (names print capitalised by default), as "FIRST LAST" and as
-// "LAST, FIRST", each cut to the stored width; the check lays every template out with each.
-const QString CapsFirstLast = fit(QStringLiteral("BARTHOLOMEW WORTHINGTON-MAXWEL"), width("HSTABLE", "NAMEE"));
-const QString CapsLastFirst = fit(QStringLiteral("WORTHINGTON-MAXWEL, BARTHOLOMEW"), width("HSTABLE", "NAMEE"));
-// The capital name of the current pass of the check.
-QString NameCaps30 = CapsFirstLast;
+// letters that occur in real names: names of 30 characters, a team name of 20 capitals.
+//
+// Wide real names, as "FIRST LAST" and as "LAST, FIRST" (cut to the stored width). Names print
+// capitalised by default and as typed otherwise: the check lays every template out with each, in
+// capitals and in mixed case.
+const QStringList WideNames{
+    QStringLiteral("BARTHOLOMEW HOLMWOOD-WADSWORTH"), QStringLiteral("WADSWORTH-MONTGOMERY, MOHAMMED"),
+    QStringLiteral("GWENDOLYN WADSWORTH-MONTGOMERY"), QStringLiteral("MONTGOMERY-WOODWARD, GWENDOLYN"),
+    QStringLiteral("BARTHOLOMEW WORTHINGTON-MAXWEL"), QStringLiteral("WORTHINGTON-MAXWEL, BARTHOLOMEW"),
+};
+
+// "Wadsworth-Montgomery, Mohammed": each part of the name with its first letter a capital.
+QString mixedCase(const QString& caps)
+{
+    QString s = caps.toLower();
+    for (int i = 0; i < s.size(); ++i)
+        if (i == 0 || !s.at(i - 1).isLetter())
+            s[i] = s.at(i).toUpper();
+    return s;
+}
+
+// The name of the current pass of the check, wherever a template prints a name.
+QString Name30 = fit(WideNames.first(), width("HSTABLE", "NAMEE"));
 const QString TeamName20 = fit(QStringLiteral("NORTHWESTERN AQUATIC"), width("TEAMS", "NAMEE"));
-// A name shortened where a layout is narrow (an initial and the last name of 20), in capitals.
-const QString NarrowCaps23 = QStringLiteral("A. ADAMS-WORTHINGTONSHI");
+// The same name shortened where a layout is narrow: an initial and the last name ("B. HOLMWOOD-WADSWORTH",
+// "WADSWORTH-MONTGOMERY, M").
+QString NarrowName;
 const QString Initials6 = fit(QStringLiteral("NWAQUA"), width("TEAMS", "INITIALS"));
 // An 8-character time with the exhibition mark before it and the course letter after it.
 const QString Time10 = QStringLiteral("X10:59.99Y");
@@ -61,11 +78,28 @@ const QString Points = QStringLiteral("999.500");
 const QString Message35 =
     fit(QStringLiteral("Warm-up in lanes 1-4, no diving ok. "), width("HSTABLE", "MESSAGE1"));
 // A record line: set 10, holder 30, team 20, time 10, date 8 = 78 characters.
-const QString Record78 = QStringLiteral("NATIONAL  ") + Name30 + TeamName20 + QStringLiteral("  10:59.99") +
-                         QStringLiteral("12/31/26");
+const QString Record78 = QStringLiteral("NATIONAL  ") + QStringLiteral("Alexandrina Montgomery-Westbro") +
+                         TeamName20 + QStringLiteral("  10:59.99") + QStringLiteral("12/31/26");
 // A cut line: list name 10 and six sub groups of letter, time and a blank.
 const QString Cut70 = QStringLiteral("JR NATIONA") + QStringLiteral("A10:59.99 ").repeated(6);
-const QString Relay20 = fit(Name30, width("HSTABLE", "RELAY1"));
+// A relay swimmer as the sheets write one: "LAST,FIRST" of the pass's name, cut to the stored width.
+QString Relay20;
+// The same on an award label: the name in 13 characters, sex and age.
+QString AwardRelay20;
+
+// Makes `name` the name of the pass, in its forms.
+void useName(const QString& name)
+{
+    Name30 = fit(name, width("HSTABLE", "NAMEE"));
+    const qsizetype comma = name.indexOf(QLatin1Char(','));
+    const qsizetype blank = name.indexOf(QLatin1Char(' '));
+    const QString first = comma >= 0 ? name.mid(comma + 2) : name.left(blank);
+    const QString last = comma >= 0 ? name.left(comma) : name.mid(blank + 1);
+    NarrowName = comma >= 0 ? last + QStringLiteral(", ") + first.left(1)
+                            : first.left(1) + QStringLiteral(". ") + last;
+    Relay20 = fit(last + QLatin1Char(',') + first, width("HSTABLE", "RELAY1"));
+    AwardRelay20 = (last + QLatin1Char(',') + first).toUpper().left(13) + QStringLiteral(" F 18");
+}
 const QString Title40 = fit(Event35 + QStringLiteral(" "), width("HSTABLE", "text1"));
 
 // A table of these fields, a row for each of `rows` (Null where it has no value).
@@ -122,7 +156,7 @@ enum class TeamText { Initials, Name, FinishPlace };
 
 // The rows of a heat-sheet document with every kind the builder writes, each at its longest.
 // `name`: the widest name the document's layout prints (names may be capitalised).
-QVector<Row> sheetRows(TeamText team, bool psych, const QString& name = NameCaps30)
+QVector<Row> sheetRows(TeamText team, bool psych, const QString& name = Name30)
 {
     QVector<Row> rows;
     int sequence = 0;
@@ -530,7 +564,7 @@ QVector<Row> summaryReportRows(const QString& name)
         for (int block = 1; block <= 2; ++block)
             for (int i = 1; i <= 3; ++i) {
                 Row c;
-                c[QStringLiteral("NAMEE")] = NameCaps30;
+                c[QStringLiteral("NAMEE")] = Name30;
                 c[QStringLiteral("ID")] = 9999;
                 c[QStringLiteral("ORDER")] = block;
                 c[QStringLiteral("EX1")] = QString::number(block);
@@ -562,7 +596,7 @@ bool otherSheetDocument(const QString& name, QVector<Row>& rows)
     if (name.startsWith(QLatin1String("zarnlanesheets"))) {
         for (int order = 1; order <= 2; ++order) {
             for (int h = 1; h <= 12; ++h) {
-                Row r = row({{"NAMEE", NameCaps30},
+                Row r = row({{"NAMEE", Name30},
                              {"AGE", QStringLiteral("SR  F")},
                              {"TEAM", Initials6},
                              {"TIME", QStringLiteral("10:59.99")},
@@ -588,7 +622,7 @@ bool otherSheetDocument(const QString& name, QVector<Row>& rows)
                          {"EVNUM", QStringLiteral("1234")},
                          {"TEAM", TeamName20},
                          {"IR", QStringLiteral("W")},
-                         {"RELAY1", NameCaps30.left(20)},
+                         {"RELAY1", Name30.left(20)},
                          {"RELAY2", QStringLiteral("BREASTSTROKE")},
                          {"RELAY3", QStringLiteral("2147483647")},
                          {"ORDER", 32767},
@@ -615,7 +649,7 @@ bool otherSheetDocument(const QString& name, QVector<Row>& rows)
     if (name == QLatin1String("zarnhsbyathlete")) {
         for (int i = 1; i <= 4; ++i)
             rows << row({{"ATHID", 2147483647 - i / 3},
-                         {"NAMEE", NameCaps30},
+                         {"NAMEE", Name30},
                          {"EVNUM", QStringLiteral("1234")},
                          {"EVENT", Event35},
                          {"HEAT", QStringLiteral("99")},
@@ -859,12 +893,12 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
                 Row a;
                 a[QStringLiteral("ORDER")] = g;
                 a[QStringLiteral("ID")] = 9999;
-                a[QStringLiteral("NAMEE")] = NameCaps30;
+                a[QStringLiteral("NAMEE")] = Name30;
                 a[QStringLiteral("TEAM")] = QStringLiteral("WWWWWW");
                 a[QStringLiteral("AGE")] = QStringLiteral("99999");
                 a[QStringLiteral("MESSAGE1")] = QStringLiteral("WOMEN 100-109 WWWWWW");
                 a[QStringLiteral("RECORD2")] = QStringLiteral("PRELIM");
-                a[QStringLiteral("text1")] = QStringLiteral("Sequence: ") + NameCaps30;
+                a[QStringLiteral("text1")] = QStringLiteral("Sequence: ") + Name30;
                 a[QStringLiteral("NEWPAGE")] = QStringLiteral("Y");
                 a[QStringLiteral("HEAT")] = QStringLiteral("Y");
                 for (int k = 1; k <= columns; ++k) {
@@ -918,7 +952,7 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             // A relay swimmer: the name cut to leave room for the age (in three columns an initial
             // and the last name), in capitals.
             add(QStringLiteral("meet results"), table,
-                resultRows(narrow ? NarrowCaps23 : NameCaps30,
+                resultRows(narrow ? NarrowName : Name30,
                            name == QLatin1String("zarnmeetres2") ? Initials6
                                                                  : QStringLiteral("UN-") + TeamName20,
                            name == QLatin1String("zarnmeetres3") ? QStringLiteral("A. ADAMS-WORTHIN 12")
@@ -951,7 +985,7 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             Row indiv = team;
             indiv[QStringLiteral("SEQUENCE")] = 2;
             indiv[QStringLiteral("IR")] = QStringLiteral("I");
-            indiv[QStringLiteral("TEAM")] = NameCaps30;
+            indiv[QStringLiteral("TEAM")] = Name30;
             indiv[QStringLiteral("NAMEE")] = fit(QStringLiteral("NORTHWESTERN AQUATIC CLUB "), 30);
             indiv[QStringLiteral("AGE")] = QStringLiteral("99   ");
             indiv[QStringLiteral("LANE")] = QStringLiteral("99");
@@ -1004,9 +1038,8 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
         else if (name == QLatin1String("zarnhs2") || name == QLatin1String("zarnhs3"))
             team = TeamText::Initials;
         // Two columns of team names and three columns shorten the names.
-        const QString shown = name == QLatin1String("zarnhs2full") || name == QLatin1String("zarnhs3")
-                                  ? NarrowCaps23
-                                  : NameCaps30;
+        const QString shown =
+            name == QLatin1String("zarnhs2full") || name == QLatin1String("zarnhs3") ? NarrowName : Name30;
         add(QStringLiteral("heat sheet"), table,
             tableOf(QStringLiteral("HSTABLE"), sheetRows(team, false, shown)));
         add(QStringLiteral("psych sheet"), table,
@@ -1051,7 +1084,7 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             e[QStringLiteral("GROUP")] = fit(QStringLiteral("GIRLS 13&OV 1650 YARD FREE "), 30);
             e[QStringLiteral("text2")] = QStringLiteral("CHAMPIONSHIP FINALISTS");
             e[QStringLiteral("PLACE")] = QStringLiteral("EXH");
-            e[QStringLiteral("NAMEE")] = NameCaps30; // "Capitalize" is an option of the results
+            e[QStringLiteral("NAMEE")] = Name30; // "Capitalize" is an option of the results
             e[QStringLiteral("AGE")] = QStringLiteral("12345");
             e[QStringLiteral("TEAM")] = twoColumns ? Initials6 : QStringLiteral("UN-") + TeamName20;
             e[QStringLiteral("HEAT")] = i == 0 ? QStringLiteral("99") : QStringLiteral("0");
@@ -1100,12 +1133,12 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
             label[QStringLiteral("ORDER")] = i;
             label[QStringLiteral("EVENT")] = Event35;
             label[QStringLiteral("MESSAGE1")] = Message35;
-            label[QStringLiteral("NAMEE")] = NameCaps30;
+            label[QStringLiteral("NAMEE")] = Name30;
             label[QStringLiteral("AGE")] = fit(QStringLiteral("SR 18"), width("HSTABLE", "AGE"));
             label[QStringLiteral("TEAM")] =
                 TeamName20 + QStringLiteral("  A"); // a relay: the team and its letter
             label[QStringLiteral("TIME")] = Time10;
-            label[QStringLiteral("RELAY1")] = Relay20.toUpper();
+            label[QStringLiteral("RELAY1")] = AwardRelay20;
             label[QStringLiteral("HEAT")] = fit(QStringLiteral("99999"), width("HSTABLE", "HEAT"));
             label[QStringLiteral("EVNUM")] = fit(QStringLiteral("999999"), width("HSTABLE", "EVNUM"));
             label[QStringLiteral("PLACE")] = fit(QStringLiteral("8888888888"), width("HSTABLE", "PLACE"));
@@ -1179,9 +1212,14 @@ std::vector<std::unique_ptr<Document>> documentsFor(const ReportTemplate& t)
 
 TEST(TemplateLayout, EveryTemplateLaysOutItsLongestValuesWithoutAFinding)
 {
-    ASSERT_EQ(Name30.size(), 30);
-    ASSERT_EQ(CapsFirstLast.size(), 30);
-    ASSERT_EQ(CapsLastFirst, QStringLiteral("WORTHINGTON-MAXWEL, BARTHOLOME"));
+    QStringList names;
+    for (const QString& caps : WideNames) {
+        ASSERT_EQ(fit(caps, width("HSTABLE", "NAMEE")).size(), 30);
+        names << caps << mixedCase(caps);
+    }
+    // The mixed-case sample of earlier checks.
+    names << QStringLiteral("Alexandrina Montgomery-Westbro");
+    ASSERT_EQ(names[3], QStringLiteral("Wadsworth-Montgomery, Mohammed"));
     ASSERT_EQ(Event35.size(), 35);
     ASSERT_EQ(TeamName20.size(), 20);
     ASSERT_EQ(Record78.size(), 78);
@@ -1199,8 +1237,8 @@ TEST(TemplateLayout, EveryTemplateLaysOutItsLongestValuesWithoutAFinding)
         ReportTemplate t;
         QString error;
         ASSERT_TRUE(loadReportTemplate(name, t, error)) << error.toStdString();
-        for (const QString& caps : {CapsFirstLast, CapsLastFirst}) {
-            NameCaps30 = caps;
+        for (const QString& sample : names) {
+            useName(sample);
             for (const auto& doc : documentsFor(t)) {
                 const auto model = layoutReport(t, doc->source, {}, error);
                 ASSERT_TRUE(model.has_value()) << name.toStdString() << ": " << error.toStdString();
@@ -1209,14 +1247,114 @@ TEST(TemplateLayout, EveryTemplateLaysOutItsLongestValuesWithoutAFinding)
                     texts += p.texts.size();
                 EXPECT_GT(texts, 0) << name.toStdString();
                 for (const ReportLayoutFinding& finding : checkReportLayout(*model))
-                    ADD_FAILURE() << doc->what.toStdString() << " (" << caps.toStdString()
+                    ADD_FAILURE() << doc->what.toStdString() << " (" << Name30.toStdString()
                                   << "): " << finding.describe(name).toStdString();
             }
         }
-        NameCaps30 = CapsFirstLast;
         ++checked;
     }
     EXPECT_GT(checked, 0);
+}
+
+namespace
+{
+
+// The first document of a built-in template laid out with `name` as the name of the pass.
+ReportPageModel laidOut(const QString& templateName, const QString& name)
+{
+    ReportTemplate t;
+    QString error;
+    EXPECT_TRUE(loadReportTemplate(templateName, t, error)) << error.toStdString();
+    useName(name);
+    const auto docs = documentsFor(t);
+    std::optional<ReportPageModel> model = layoutReport(t, docs.front()->source, {}, error);
+    EXPECT_TRUE(model.has_value()) << error.toStdString();
+    return model.value_or(ReportPageModel());
+}
+
+QVector<PageText> textsOf(const ReportPageModel& model, const QString& item)
+{
+    QVector<PageText> out;
+    for (const ReportPage& p : model.pages)
+        for (const PageText& t : p.texts)
+            if (t.item == item)
+                out << t;
+    return out;
+}
+
+} // namespace
+
+// A name prints at its item's size when it fits, else at the largest smaller size that fits; a name
+// that does not fit even at the readable size prints at that size, cut at its box, and is reported.
+TEST(TemplateLayout, ANameKeepsItsSizeWhenItFitsAndElsePrintsAsLargeAsItsBoxHoldsIt)
+{
+    ReportTextMeasure measure;
+    const QVector<PageText> fits = textsOf(
+        laidOut(QStringLiteral("zarnmeetres1"), QStringLiteral("ANN AVERY")), QStringLiteral("NAMEE"));
+    ASSERT_FALSE(fits.isEmpty());
+    for (const PageText& t : fits) {
+        EXPECT_EQ(t.font.size, 9);
+        EXPECT_EQ(t.baselineSize, 0);
+    }
+    const ReportPageModel wide =
+        laidOut(QStringLiteral("zarnmeetres1"), QStringLiteral("GWENDOLYN WADSWORTH-MONTGOMERY"));
+    ASSERT_FALSE(textsOf(wide, QStringLiteral("NAMEE")).isEmpty());
+    for (const PageText& t : textsOf(wide, QStringLiteral("NAMEE"))) {
+        EXPECT_EQ(t.baselineSize, 9);
+        EXPECT_LT(t.font.size, 9);
+        EXPECT_GE(t.font.size, ReadableFontSize);
+        EXPECT_LE(measure.line(t.font, t.text).width(), t.rect.width()) << t.font.size;
+        // About the size at which the name takes the whole box (its width is nearly proportional).
+        ReportFontSpec own = t.font;
+        own.size = 9;
+        EXPECT_GT(t.font.size, 9 * t.rect.width() / measure.line(own, t.text).width() - 0.3);
+    }
+    // Times, places, points and codes keep their size.
+    for (const char* item : {"TIME", "SEED", "LANE", "POINTS", "AGE"})
+        for (const PageText& t : textsOf(wide, QString::fromLatin1(item)))
+            EXPECT_EQ(t.baselineSize, 0) << item;
+
+    // 30 "W" are wider at 6 pt than the name boxes of 138 pt.
+    for (const char* name : {"zarnhs2", "zarnevresults2", "zarnevresults12"}) {
+        const ReportPageModel model = laidOut(QString::fromLatin1(name), QString(30, QLatin1Char('W')));
+        const QVector<PageText> names = textsOf(model, QStringLiteral("NAMEE"));
+        ASSERT_FALSE(names.isEmpty()) << name;
+        for (const PageText& t : names) {
+            EXPECT_EQ(t.font.size, ReadableFontSize) << name;
+            EXPECT_EQ(t.rect.width(), 138) << name;
+            EXPECT_GT(measure.line(t.font, t.text).width(), t.rect.width()) << name;
+        }
+        int cut = 0;
+        for (const ReportLayoutFinding& f : checkReportLayout(model)) {
+            if (f.item != QLatin1String("NAMEE") && f.otherItem != QLatin1String("NAMEE"))
+                continue;
+            EXPECT_EQ(f.kind, ReportLayoutFinding::OutOfBox)
+                << f.describe(QString::fromLatin1(name)).toStdString();
+            cut += f.kind == ReportLayoutFinding::OutOfBox;
+        }
+        EXPECT_EQ(cut, names.size()) << name;
+        // Painted, the name stays inside its box: it is cut there, not drawn over the age beside it.
+        EXPECT_EQ(
+            inkOutside(itemImage(model, QStringLiteral("NAMEE"), false), model, QStringLiteral("NAMEE")), 0)
+            << name;
+    }
+}
+
+// On the painted page a name fitted to its box is whole and stands on the line of its row.
+TEST(TemplateLayout, AFittedNameStandsWholeOnItsRowsBaseline)
+{
+    const QString name = QStringLiteral("GWENDOLYN WADSWORTH-MONTGOMERY");
+    for (const char* templateName : {"zarnhs2", "zarnhs1", "zarnmeetres3", "zarnmeetres1"}) {
+        SCOPED_TRACE(templateName);
+        const ReportPageModel model = laidOut(QString::fromLatin1(templateName), name);
+        ASSERT_FALSE(model.pages.isEmpty());
+        EXPECT_GT(expectWholeOnTheBaseline(model, QStringLiteral("NAMEE"), QStringLiteral("LANE")), 0);
+    }
+    // On the heat sheet the name is fitted smaller than its row's font: the line compared is a fitted name's.
+    bool smaller = false;
+    for (const PageText& t : textsOf(laidOut(QStringLiteral("zarnhs2"), name), QStringLiteral("NAMEE")))
+        smaller = smaller || t.baselineSize > t.font.size;
+    EXPECT_TRUE(smaller);
 }
 
 TEST(TemplateLayout, TheCheckNamesTextOverTextCutTextTextOffThePageAndTinyText)
