@@ -154,6 +154,16 @@ RowCompare byTime(bool descending)
 {
     return byNumber([](const WorkRow& r) { return Val(r.dectime); }, descending);
 }
+// A row without a time (its dectime blank, which reads 0) comes after every row with a time or a
+// result code of its division, so that it never takes a place ahead of a swimmer with a time.
+const RowCompare kNoTime =
+    byNumber([](const WorkRow& r) { return !r.dqMarked && !hasResult(r.time) ? 1 : 0; });
+// The Finals round of a swimming event: heat by heat, then within each heat the blank rows after
+// the times and codes, the marks, the time.
+QVector<RowCompare> finalsRoundKeys(bool fastToSlow)
+{
+    return {byHeat(!fastToSlow), kNoTime, kExhib, kScrFinal, byTime(false)};
+}
 
 // Everything the save decided before its transaction.
 struct SavePlan {
@@ -171,8 +181,7 @@ struct SavePlan {
     bool powerPoints = false;
     int scoringHeat = 0; // single scoring heat, 0 none
     bool fastToSlow = false;
-    int finalLanes = 8;
-    int roundLanes = 8; // the lanes of a final heat of the loaded Finals round
+    int finalLanes = 8; // the finals lane count the seeding uses: the width of a final heat's band
     qint16 finalDivers = 0;
     qint16 subGroupCount = 0;
     QVector<qint16> subLow;
@@ -273,23 +282,23 @@ QVector<const WorkRow*> SaveTransaction::saveOrder() const
                 keys << kSex;
             if (m_plan.separateBy != 3)
                 keys << kAge;
-            keys << kExhib << byTime(false);
+            keys << kNoTime << kExhib << byTime(false);
         } else if (m_plan.eventSex == QLatin1String("X") && m_plan.missingTime) {
             keys << kSex << kLane;
         } else if (m_plan.eventSex == QLatin1String("X")) {
             // A diving score is better the higher it is, in a mixed event too.
-            keys << kSex << kExhib << kScrFinal << byTime(m_plan.diving);
+            keys << kSex << kNoTime << kExhib << kScrFinal << byTime(m_plan.diving);
         } else if (!m_plan.diving) {
-            keys << kExhib << kScrFinal << byTime(false);
+            keys << kNoTime << kExhib << kScrFinal << byTime(false);
         } else if (m_plan.missingTime) {
             keys = {kLane};
         } else {
-            keys << kExhib << kScrFinal << byTime(true);
+            keys << kNoTime << kExhib << kScrFinal << byTime(true);
         }
     } else if (!m_plan.diving) {
-        keys << kExhib << kScrFinal << byHeat(!m_plan.fastToSlow) << byTime(false);
+        keys << finalsRoundKeys(m_plan.fastToSlow);
     } else {
-        keys << kExhib << kScrFinal << byTime(true);
+        keys << kNoTime << kExhib << kScrFinal << byTime(true);
     }
     sortRows(rows, keys);
     return rows;
@@ -319,7 +328,7 @@ QVector<const WorkRow*> SaveTransaction::subGroupRows(int index, const QString& 
             rows.push_back(&r);
     }
     // A diving score is better the higher it is.
-    sortRows(rows, {kExhib, kScrFinal, byTime(m_plan.diving)});
+    sortRows(rows, {kNoTime, kExhib, kScrFinal, byTime(m_plan.diving)});
     return rows;
 }
 
@@ -345,8 +354,8 @@ void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, 
     if (!finalBranch)
         rule.round = PlacingRound::Prelims;
     else if (!m_plan.prelimRound)
-        rule.round = PlacingRound::Finals;
-    rule.roundLanes = static_cast<qint16>(m_plan.roundLanes);
+        rule.round = m_plan.diving ? PlacingRound::DivingFinal : PlacingRound::Finals;
+    rule.finalLanes = static_cast<qint16>(m_plan.finalLanes);
     rule.separateBy = m_plan.separateBy;
     if (m_plan.masters)
         rule.division = PlacingDivision::Masters;
@@ -379,6 +388,7 @@ void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, 
         p.sex = w.sex;
         p.combineEvent = ValInt(w.combineEvent);
         p.jdplace = ValInt(w.jdplace);
+        p.heat = ValInt(w.heat);
         const RowPlace place = placer.next(p);
         const QString seconds = timed ? TimeToSeconds(time, m_plan.diving) : QString();
         const QString dq = w.dq.isNull() ? QStringLiteral(" ") : w.dq;
@@ -511,7 +521,8 @@ SaveRun SaveTransaction::run()
             QVector<const WorkRow*> all;
             for (const WorkRow& r : m_work)
                 all.push_back(&r);
-            sortRows(all, {kExhib, kScrFinal, byHeat(!m_plan.fastToSlow), byTime(false)});
+            sortRows(all, m_plan.diving ? QVector<RowCompare>{kNoTime, kExhib, kScrFinal, byTime(true)}
+                                        : finalsRoundKeys(m_plan.fastToSlow));
             ordered = all;
         }
         if (m_plan.multiAge && (subGroupPasses || subIndex > 0)) {
@@ -921,7 +932,6 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
             (!timedFinalFormat(plan.format) || plan.multiAge))
             CheckLanes();
         plan.finalLanes = finalsLaneCount(ce.CurFinalLanes, meet.LaneCount);
-        plan.roundLanes = st.RoundLanes >= 1 && st.RoundLanes <= 12 ? st.RoundLanes : plan.finalLanes;
         plan.scoring = saved.scoring;
     } catch (const DbError& e) {
         reportNotSaved(what, e);

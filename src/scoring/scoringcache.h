@@ -82,6 +82,7 @@ struct ScoringRunCache {
         QString completeres;
         QString sublow;
         QString subhigh;
+        QString desc; // the format code of the event or sub event
     };
     bool eventsLoaded = false;
     QHash<qint16, QVector<EventRow>> events; // rows of each event number in rowid order
@@ -119,6 +120,11 @@ struct ScoringRunCache {
     };
     std::map<qint64, SettledPoints> settledPoints;
     QSet<qint16> settledEvents; // the events with settled points
+    // Every event the run placed, with the text of its entries' values as the run read them
+    // (readPlaceEntries): the final write compares them under its lock and leaves an event another
+    // computer saved meanwhile as it was saved there.
+    QHash<qint16, QString> readEntries;
+    QVector<qint16> savedElsewhere; // those events, after the final write, in ascending order
     // How far the run's writes got: the places and points, then the score report rows.
     bool pointsSaved = false;
     bool reportWritten = false;
@@ -139,7 +145,9 @@ void writeKeptSwims(const QVector<QStringList>& kept);
 
 // The run's settled places and points written into `entries` in one transaction of the meet
 // database, its write lock taken at the start (tried again while another computer holds the file);
-// the list is emptied. When the write cannot be made no entry has changed: the director is told and
+// the list is emptied. An event whose entries changed since the run read them (another computer
+// saved it) is not written; after the commit one message names every such event and asks for Score
+// again. When the write cannot be made no entry has changed: the director is told and
 // ScoringStopped is thrown.
 void writeRunPoints(ScoringRunCache& cache);
 

@@ -28,23 +28,29 @@ bool flag(const QVariant& v)
     return Val(v.toString()) == -1;
 }
 
-QVector<PlaceEntry> loadEntries(ScoringState& state, qint16 event)
+// The placing read of an event's entries: the rows and, when asked, the text of every value read
+// (what another computer's save would change).
+QVector<PlaceEntry> readPlaceEntries(ScoringRunCache* cache, qint16 event, QString* readText)
 {
-    // Within a run the entries are read once; the run's own writes are kept in the copy.
-    ScoringRunCache* cache = state.RunCache.get();
-    if (cache) {
-        const auto it = cache->placeEntries.constFind(event);
-        if (it != cache->placeEntries.constEnd())
-            return *it;
-    }
     QVector<PlaceEntry> rows;
     scoringQuery(
-        state.RunCache.get(),
+        cache,
         QStringLiteral("SELECT e.EID, e.MULTI, e.scr, e.Bonus, e.EXHIBITION, e.FINALTIME, e.FINALPLACE, "
                        "e.finaljdplace, e.FINALHEAT, e.abc, e.mastersplace, e.scoreflag, e.finalscr, a.SEX, "
                        "a.CLUB, e.scoreplace, e.FINALPOINTS, a.IR FROM entries e LEFT JOIN athletes a "
                        "ON a.ID = e.ATHLETEID WHERE e.EVENT = ? ORDER BY e.EID"),
         {event}, [&](const Statement& rs) {
+            if (readText) {
+                constexpr int Columns = 18;
+                for (int c = 0; c < Columns; ++c) {
+                    const QVariant v = rs.value(c);
+                    // Null, empty and every type read apart: each change shows.
+                    *readText += v.isNull() ? QStringLiteral("\x01")
+                                            : QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
+                    *readText += QLatin1Char('\x1f');
+                }
+                *readText += QLatin1Char('\x1e');
+            }
             PlaceEntry p;
             p.eid = rs.value(0).toLongLong();
             p.multi = int(Val(rs.value(1).toString()));
@@ -69,8 +75,25 @@ QVector<PlaceEntry> loadEntries(ScoringState& state, qint16 event)
             p.points = p.oldPoints;
             rows.push_back(p);
         });
-    if (cache)
+    return rows;
+}
+
+QVector<PlaceEntry> loadEntries(ScoringState& state, qint16 event)
+{
+    // Within a run the entries are read once; the run's own writes are kept in the copy, and what
+    // was read is kept for the final write to compare.
+    ScoringRunCache* cache = state.RunCache.get();
+    if (cache) {
+        const auto it = cache->placeEntries.constFind(event);
+        if (it != cache->placeEntries.constEnd())
+            return *it;
+    }
+    QString read;
+    QVector<PlaceEntry> rows = readPlaceEntries(cache, event, cache ? &read : nullptr);
+    if (cache) {
         cache->placeEntries.insert(event, rows);
+        cache->readEntries.insert(event, read);
+    }
     return rows;
 }
 
@@ -134,6 +157,27 @@ int slotOf(const ScoringState& state, qint64 club)
 {
     const int i = int(state.TeamScorerIds.indexOf(club));
     return i;
+}
+
+// Whether the final columns of the event in hand hold the Finals round of a swimming event, whose
+// heats each place in their own band (a multi-age event: of the sub event in hand).
+bool finalsInHeats(const ScoringState& state)
+{
+    const CurrentEvent& ce = currentEvent();
+    if (ce.CurDiving != 0)
+        return false;
+    QString format = ce.CurEventFormat;
+    if (ce.CurMultiAge != 0 && state.CurSubIndex > 0) {
+        const QString sub = QString(QChar(64 + state.CurSubIndex));
+        for (const ScoringRunCache::EventRow& r : scoringEventRows(state.RunCache.get(), state.CurScoreEvent)) {
+            if (r.sub.trimmed().compare(sub, Qt::CaseInsensitive) == 0) {
+                if (!r.desc.trimmed().isEmpty())
+                    format = r.desc;
+                break;
+            }
+        }
+    }
+    return isPrelimFinalFormat(format.left(1));
 }
 
 // Restricted scoring: the limit per team, the one-team rule, shared places for equal results. The
@@ -207,17 +251,21 @@ QVector<PlaceEntry*> restrictedRows(ScoringState& state, QVector<PlaceEntry>& al
         pass.push_back(&e);
     }
     orderBy(pass, [](PlaceEntry* e) { return std::make_tuple(e->sex.toUpper(), e->multi, e->place); });
+    // No tie across a change of final heat: each heat placed in its own band.
+    const bool heatBands = finalsInHeats(state);
     QString previous;
+    int previousHeat = 0;
     int run = 0;
     for (PlaceEntry* e : pass) {
         if (e->scoreflag == previous && !e->exhibition && e->finalscr == QLatin1String("N") &&
-            previous.contains(QLatin1Char('.'))) {
+            previous.contains(QLatin1Char('.')) && (!heatBands || e->finalheat == previousHeat)) {
             ++run;
             setPlace(e, e->place - run);
         } else {
             run = 0;
         }
         previous = e->scoreflag;
+        previousHeat = e->finalheat;
     }
     return pass;
 }
@@ -364,7 +412,8 @@ void writeEntries(ScoringState& state, const QVector<PlaceEntry>& all, qint16 ev
 
 void writeRunPoints(ScoringRunCache& cache)
 {
-    if (cache.settledPoints.empty()) {
+    cache.savedElsewhere.clear();
+    if (cache.readEntries.isEmpty() && cache.settledPoints.empty()) {
         cache.pointsSaved = true;
         return;
     }
@@ -373,13 +422,26 @@ void writeRunPoints(ScoringRunCache& cache)
         retryWhenBusy([&] {
             Database& db = meetDatabase();
             Transaction t(db);
+            // Under the write lock: an event that another computer saved since the run read it keeps,
+            // whole, what was saved there.
+            QVector<qint16> changed;
+            for (auto it = cache.readEntries.constBegin(); it != cache.readEntries.constEnd(); ++it) {
+                event = it.key();
+                QString now;
+                readPlaceEntries(&cache, event, &now);
+                if (now != it.value())
+                    changed.push_back(event);
+            }
             Statement st = db.prepare(
                 QStringLiteral("UPDATE entries SET scoreplace = ?, FINALPOINTS = ? WHERE EID = ?"));
             for (const auto& [eid, settled] : cache.settledPoints) {
                 event = settled.event;
-                st.execute({settled.place, settled.points, eid});
+                if (!changed.contains(event))
+                    st.execute({settled.place, settled.points, eid});
             }
             t.commit();
+            std::sort(changed.begin(), changed.end());
+            cache.savedElsewhere = changed;
         });
     } catch (const DbError& e) {
         const QString text = e.isBusy()
@@ -391,6 +453,10 @@ void writeRunPoints(ScoringRunCache& cache)
     cache.settledPoints.clear();
     cache.settledEvents.clear();
     cache.pointsSaved = true;
+    // The lock is gone: the director may take the time to read.
+    if (!cache.savedElsewhere.isEmpty())
+        MsgBox(scoringmsg::savedElsewhere(cache.savedElsewhere), vb::Exclamation,
+               QString::fromLatin1(scoringmsg::ReminderTitle));
 }
 
 QString runPoints(const ScoringRunCache* cache, qint64 eid, const QString& stored)
