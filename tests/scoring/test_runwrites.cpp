@@ -14,8 +14,13 @@
 #include <QDir>
 #include <QFile>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +41,66 @@ public:
 };
 
 const QByteArray EarlierScores("10;S;X\r\n1;OLD;1.000\r\n");
+
+// Another computer's save of results: a connection of its own on the meet file (outside the
+// program's layer, which would share the program's connection) that writes in one transaction what
+// a save writes into an entry's final columns.
+class OtherComputer
+{
+public:
+    struct Result {
+        int athlete;
+        int event;
+        const char* time;
+        int place;
+        const char* points;
+    };
+    explicit OtherComputer(const QString& path)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) !=
+            SQLITE_OK) {
+            sqlite3_close(m_db);
+            m_db = nullptr;
+        }
+        if (m_db)
+            sqlite3_busy_timeout(m_db, 5000);
+    }
+    ~OtherComputer() { sqlite3_close(m_db); }
+    OtherComputer(const OtherComputer&) = delete;
+    OtherComputer& operator=(const OtherComputer&) = delete;
+
+    // Takes the write lock, writes the results and commits; `locked` is told once the lock is held,
+    // and the commit waits `holdMs` after the writes.
+    bool save(const QVector<Result>& results, int holdMs = 0, std::promise<void>* locked = nullptr)
+    {
+        bool ok = m_db && sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (locked)
+            locked->set_value();
+        for (const Result& r : results) {
+            sqlite3_stmt* st = nullptr;
+            ok = ok && sqlite3_prepare_v2(m_db,
+                                          "UPDATE entries SET FINALTIME = ?1, scoreflag = ?1, FINALPLACE = ?2, "
+                                          "timeplacefinal = ?2, scoreplace = ?2, FINALPOINTS = ?3, HASCHANGED = -1 "
+                                          "WHERE ATHLETEID = ?4 AND EVENT = ?5",
+                                          -1, &st, nullptr) == SQLITE_OK;
+            if (ok) {
+                sqlite3_bind_text(st, 1, r.time, -1, SQLITE_TRANSIENT);
+                sqlite3_bind_int(st, 2, r.place);
+                sqlite3_bind_text(st, 3, r.points, -1, SQLITE_TRANSIENT);
+                sqlite3_bind_int(st, 4, r.athlete);
+                sqlite3_bind_int(st, 5, r.event);
+                ok = sqlite3_step(st) == SQLITE_DONE && sqlite3_changes(m_db) == 1;
+            }
+            sqlite3_finalize(st);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+        return m_db && sqlite3_exec(m_db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK &&
+               ok;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
 
 class RunWritesTest : public ScoringRunTest
 {
@@ -258,6 +323,133 @@ TEST_F(RunWritesTest, AFileTakenAfterTheEventsArePlacedIsNamedWithWhatWasSaved)
         "Scoring stopped: the meet file is in use on another computer. The places and points are saved, but "
         "the score report was not written and nothing was printed. Run Score again when the other computer "
         "is done.");
+}
+
+// Events 1 to 3, each won by Lakeview (athletes 1, 3, 5) with Riverside second (2, 4, 6), after an
+// earlier run whose points the new point table changes.
+class RaceTest : public RunWritesTest
+{
+protected:
+    void threeEvents()
+    {
+        for (int e = 1; e <= 3; ++e) {
+            event(e);
+            athlete(2 * e - 1, "Lake", "F", 1);
+            athlete(2 * e, "River", "F", 2);
+            result(2 * e - 1, e, "30.00", 1);
+            result(2 * e, e, "31.00", 2);
+        }
+        earlierRun();
+    }
+    // Event 2's first two swap: each with its new time, place, scoring place and points.
+    static QVector<OtherComputer::Result> event2Swapped()
+    {
+        return {{3, 2, "31.50", 2, "17"}, {4, 2, "30.50", 1, "20"}};
+    }
+    // At the progress call for event `at`, the other computer saves `results`.
+    void saveDuringTheRun(int at, const QVector<OtherComputer::Result>& results)
+    {
+        watched.onProgress = [this, at, results](int done, int) {
+            if (done != at)
+                return;
+            OtherComputer other(meetState().MeetDatabase->path());
+            EXPECT_TRUE(other.save(results));
+        };
+    }
+    void expectNamed(const QVector<qint16>& events)
+    {
+        expectMsg(QString::fromLatin1(scoringmsg::ReminderTitle), scoringmsg::savedElsewhere(events), vb::OK);
+    }
+    const QStringList placed{"1:0:1:20", "1:0:2:17", "2:0:1:20", "2:0:2:17", "3:0:1:20", "3:0:2:17"};
+    const QStringList savedThere{"1:0:1:20", "1:0:2:17", "2:0:2:17", "2:0:1:20", "3:0:1:20", "3:0:2:17"};
+};
+
+TEST_F(RaceTest, AnEventSavedOnAnotherComputerDuringTheRunKeepsWhatWasSavedThereAndIsNamed)
+{
+    threeEvents();
+    // The run rewrites every event's points; event 2 is saved elsewhere after the run placed it.
+    saveDuringTheRun(3, event2Swapped());
+    expectNamed({2});
+    run(0, 1, 1, 3);
+    verifyPrompts();
+    EXPECT_EQ(entries(), savedThere);
+    EXPECT_EQ(column(QStringLiteral("SELECT FINALTIME FROM entries WHERE EVENT = 2 ORDER BY EID")),
+              QStringList({"31.50", "30.50"}));
+    // The totals were made of the results the run read: Score again counts the new ones, and a run
+    // without a race names nothing.
+    EXPECT_EQ(column(QStringLiteral("SELECT trim(teaminitials) || ' ' || teamscore FROM teamscores")),
+              QStringList({"LAKE 60.0", "RIVS 51.0"}));
+    watched.onProgress = nullptr;
+    run(0, 1, 1, 3);
+    verifyPrompts();
+    EXPECT_EQ(entries(), savedThere);
+    EXPECT_EQ(column(QStringLiteral("SELECT trim(teaminitials) || ' ' || teamscore FROM teamscores")),
+              QStringList({"LAKE 57.0", "RIVS 54.0"}));
+
+    // The same race when the stored points already equal the run's: the run rewrites nothing of
+    // event 2, and still names it.
+    exec(QStringLiteral("UPDATE entries SET FINALTIME = '30.00', scoreflag = '30.00', FINALPLACE = 1, "
+                        "scoreplace = 1, FINALPOINTS = '20' WHERE ATHLETEID = 3"));
+    exec(QStringLiteral("UPDATE entries SET FINALTIME = '31.00', scoreflag = '31.00', FINALPLACE = 2, "
+                        "scoreplace = 2, FINALPOINTS = '17' WHERE ATHLETEID = 4"));
+    ASSERT_EQ(entries(), placed);
+    saveDuringTheRun(3, event2Swapped());
+    expectNamed({2});
+    run(0, 1, 1, 3);
+    verifyPrompts();
+    EXPECT_EQ(entries(), savedThere);
+}
+
+TEST_F(RaceTest, ASaveHoldingTheFileWhenTheFinalWriteStartsIsWaitedForAndSeen)
+{
+    threeEvents();
+    std::thread saving;
+    // At the last progress call the other computer takes the file, and commits a moment later, while
+    // the run waits to make its final write.
+    watched.onProgress = [&](int done, int total) {
+        if (done != total || saving.joinable())
+            return;
+        std::promise<void> locked;
+        std::future<void> held = locked.get_future();
+        saving = std::thread([&locked, path = meetState().MeetDatabase->path()] {
+            OtherComputer other(path);
+            EXPECT_TRUE(other.save(event2Swapped(), 300, &locked));
+        });
+        held.wait();
+    };
+    expectNamed({2});
+    run(0, 1, 1, 3);
+    saving.join();
+    verifyPrompts();
+    EXPECT_EQ(entries(), savedThere);
+}
+
+TEST_F(RaceTest, ASaveOfOneSubEventLeavesTheWholeEventAsSaved)
+{
+    multiAgeEvent();
+    event(2);
+    athlete(9, "Lake", "F", 1);
+    athlete(10, "River", "F", 2);
+    result(9, 2, "30.00", 1);
+    result(10, 2, "31.00", 2);
+    earlierRun();
+    // Sub event B (athletes 3 and 4) is saved elsewhere after the run placed event 1.
+    saveDuringTheRun(2, {{3, 1, "31.50", 2, "17"}, {4, 1, "30.50", 1, "20"}});
+    expectNamed({1});
+    run(0, 1, 1, 2);
+    verifyPrompts();
+    EXPECT_EQ(entries(), QStringList({"1:1:7:3", "1:1:7:3", "1:2:2:17", "1:2:1:20", "1:3:7:3", "1:3:7:3",
+                                      "1:4:7:3", "1:4:7:3", "2:0:1:20", "2:0:2:17"}));
+}
+
+// The message names every event saved elsewhere, in one text.
+TEST(RaceMessage, NamesEveryEventAndAsksForScoreAgain)
+{
+    EXPECT_EQ(scoringmsg::savedElsewhere({15}),
+              "Results of event 15 were saved on another computer while scoring ran. Its places and points stay "
+              "as they were saved there, but the team scores and the score report do not count them yet.\r\r"
+              "Run Score again.");
+    EXPECT_TRUE(scoringmsg::savedElsewhere({3, 15}).startsWith("Results of events 3, 15 were saved"));
 }
 
 } // namespace
