@@ -1,7 +1,10 @@
 #include "test_savemeet.h"
 
+#include "common/printreport.h"
 #include "platform/db/database.h"
+#include "results/resultsload.h"
 #include "results/save.h"
+#include "scoring/scoringrun.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "support/seamanswer.h"
@@ -303,6 +306,73 @@ TEST_F(FinalsSave, EqualScoresOfADivingFinalTieAtAnyPosition)
             EXPECT_EQ(fieldOf(QStringLiteral("FINALPOINTS"), {c.divers}), QStringList({"0"}));
         }
     }
+}
+
+// A championship's 50: prelims of 26 swimmers in 8 lanes, the A, B and C finals seeded from them, A
+// finalist 5 scratched from the final after the seeding, a DQ in the B final; the finals loaded on
+// the screen, typed and saved; then the scoring run places them as the save did.
+TEST_F(FinalsSave, AChampionshipWithABAndCFinalsAndAScratchAfterSeeding)
+{
+    meetState().LaneCount = 8;
+    points20();
+    addEvent({.desc = QStringLiteral("6")});
+    for (int k = 1; k <= 26; ++k) {
+        addAthlete(k, QStringLiteral("F"), 10, k % 2 + 1);
+        addEntry(k, 1, {{QStringLiteral("PRELIMHEAT"), (k - 1) / 8 + 1}, {QStringLiteral("PRELIMLANE"), (k - 1) % 8 + 1}});
+        addSwim(k, QStringLiteral("  :%1").arg(24.0 + 0.1 * k, 0, 'f', 2), (k - 1) / 8 + 1, (k - 1) % 8 + 1);
+    }
+    show(1);
+    ASSERT_EQ(save(), 0);
+    // Fast to slow: the best eight swim heat 1, then B and C; 25 and 26 are not in the final.
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALHEAT"), {1, 8, 9, 16, 17, 24, 25}),
+              QStringList({"1", "1", "2", "2", "3", "3", "0"}));
+
+    // The scratch after the seeding, then the finals on the screen.
+    exec(QStringLiteral("UPDATE entries SET FINALSCR = 'Y' WHERE EID = 5"));
+    clearWorkRows();
+    state.RoundOption = 2;
+    ASSERT_EQ(getevent(state), LoadOutcome::Loaded);
+    state.EventNumber = 1;
+    Database& work = *meetState().ReportDatabase;
+    ASSERT_EQ(work.scalar(QStringLiteral("SELECT count(*) FROM hstable6 WHERE ID > 0")).toInt(), 24);
+    ASSERT_EQ(work.scalar(QStringLiteral("SELECT SCRFINAL FROM hstable6 WHERE ID = 5")).toInt(), -1);
+    // Each final's winner touches in the time of the final above's last.
+    for (int k = 1; k <= 24; ++k) {
+        const int step = k > 1 && (k - 1) % 8 == 0 ? k - 2 : k - 1;
+        const QString time = QStringLiteral("%1").arg(22.0 + 0.1 * step, 0, 'f', 2);
+        work.execute(QStringLiteral("UPDATE hstable6 SET TIME = ?, DECTIME = ? WHERE ID = ?"),
+                     {QStringLiteral("  :") + time, time, k});
+    }
+    work.execute(QStringLiteral("UPDATE hstable6 SET TIME = 'SCR', DECTIME = '9999.77' WHERE ID = 5"));
+    work.execute(QStringLiteral("UPDATE hstable6 SET TIME = 'DQ', DECTIME = '9999.66' WHERE ID = 12"));
+    ASSERT_EQ(save(), 0);
+    const QStringList a{"1", "2", "3", "4", "8", "5", "6", "7"};
+    const QStringList b{"9", "10", "11", "16", "12", "13", "14", "15"};
+    EXPECT_EQ(places(1, 8), a);
+    EXPECT_EQ(places(9, 16), b);
+    EXPECT_EQ(places(17, 24), numbers(17, 24));
+    const QStringList saved = column(QStringLiteral(
+        "SELECT scoreplace || '/' || FINALPOINTS FROM entries WHERE EVENT = 1 AND EID <= 24 ORDER BY EID"));
+    EXPECT_EQ(saved.at(8), QStringLiteral("9/21")) << "the B final's winner";
+    EXPECT_EQ(saved.at(16), QStringLiteral("17/13")) << "the C final's winner";
+    EXPECT_EQ(saved.at(4), QStringLiteral("0/0")) << "the scratch";
+
+    // The scoring run places the event from the saved places: the same places and points.
+    exec(QStringLiteral("UPDATE events SET score = 'YES'"));
+    exec(QStringLiteral("UPDATE entries SET scoreplace = 0, FINALPOINTS = '0'"));
+    const ReportPreviewHandler before = installReportPreview([](const QString&, qint16, qint16) {});
+    ScoringState scoring;
+    ScoringScreenOptions options;
+    HeadlessScoringView view;
+    options.txtstartnum = QStringLiteral("1");
+    options.txtendnum = QStringLiteral("1");
+    qint16 start = 1, end = 1, sequence = 1, kind = 0, type = 1, html = 0, age = 0;
+    QString name;
+    SCORETHEM(scoring, options, view, start, end, sequence, kind, type, html, age, name);
+    installReportPreview(before);
+    EXPECT_EQ(column(QStringLiteral("SELECT scoreplace || '/' || FINALPOINTS FROM entries WHERE EVENT = 1 AND "
+                                    "EID <= 24 AND EID <> 5 ORDER BY EID")),
+              QStringList(saved.mid(0, 4) + saved.mid(5)));
 }
 
 } // namespace
