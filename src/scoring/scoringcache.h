@@ -6,6 +6,7 @@
 #include "store/currentevent.h"
 
 #include <QHash>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QVector>
@@ -120,10 +121,13 @@ struct ScoringRunCache {
     };
     std::map<qint64, SettledPoints> settledPoints;
     QSet<qint16> settledEvents; // the events with settled points
-    // Every event the run placed, with the text of its entries' values as the run read them
-    // (readPlaceEntries): the final write compares them under its lock and leaves an event another
-    // computer saved meanwhile as it was saved there.
-    QHash<qint16, QString> readEntries;
+    // Every event the run placed, with its entries' values as the run read them (readPlaceEntries,
+    // row after row): the final write compares them under its lock and leaves an event another
+    // computer saved meanwhile as it was saved there. `fileVersion`: the meet file's change count
+    // before the first of those reads (its data_version, and the rows changed through the program's
+    // own connection).
+    QHash<qint16, QVector<QVariant>> readEntries;
+    QPair<qint64, qint64> fileVersion{-1, -1};
     QVector<qint16> savedElsewhere; // those events, after the final write, in ascending order
     // How far the run's writes got: the places and points, then the score report rows.
     bool pointsSaved = false;

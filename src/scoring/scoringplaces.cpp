@@ -28,10 +28,11 @@ bool flag(const QVariant& v)
     return Val(v.toString()) == -1;
 }
 
-// The placing read of an event's entries: the rows and, when asked, the text of every value read
-// (what another computer's save would change).
-QVector<PlaceEntry> readPlaceEntries(ScoringRunCache* cache, qint16 event, QString* readText)
+// The placing read of an event's entries: the rows and, when asked, every value as read (what
+// another computer's save would change).
+QVector<PlaceEntry> readPlaceEntries(ScoringRunCache* cache, qint16 event, QVector<QVariant>* read)
 {
+    constexpr int Columns = 18;
     QVector<PlaceEntry> rows;
     scoringQuery(
         cache,
@@ -40,42 +41,48 @@ QVector<PlaceEntry> readPlaceEntries(ScoringRunCache* cache, qint16 event, QStri
                        "a.CLUB, e.scoreplace, e.FINALPOINTS, a.IR FROM entries e LEFT JOIN athletes a "
                        "ON a.ID = e.ATHLETEID WHERE e.EVENT = ? ORDER BY e.EID"),
         {event}, [&](const Statement& rs) {
-            if (readText) {
-                constexpr int Columns = 18;
-                for (int c = 0; c < Columns; ++c) {
-                    const QVariant v = rs.value(c);
-                    // Null, empty and every type read apart: each change shows.
-                    *readText += v.isNull() ? QStringLiteral("\x01")
-                                            : QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
-                    *readText += QLatin1Char('\x1f');
-                }
-                *readText += QLatin1Char('\x1e');
+            QVariant v[Columns];
+            for (int c = 0; c < Columns; ++c)
+                v[c] = rs.value(c);
+            if (read) {
+                for (const QVariant& value : v)
+                    read->push_back(value);
             }
             PlaceEntry p;
-            p.eid = rs.value(0).toLongLong();
-            p.multi = int(Val(rs.value(1).toString()));
-            p.scr = flag(rs.value(2));
-            p.bonus = flag(rs.value(3));
-            p.exhibition = flag(rs.value(4));
-            p.finaltime = rs.value(5).toString();
+            p.eid = v[0].toLongLong();
+            p.multi = int(Val(v[1].toString()));
+            p.scr = flag(v[2]);
+            p.bonus = flag(v[3]);
+            p.exhibition = flag(v[4]);
+            p.finaltime = v[5].toString();
             p.timeValue = Val(p.finaltime);
-            p.finalplace = int(Val(rs.value(6).toString()));
-            p.finaljdplace = int(Val(rs.value(7).toString()));
-            p.finalheat = int(Val(rs.value(8).toString()));
-            p.abc = rs.value(9).toString().trimmed();
-            p.mastersplace = rs.value(10).toString();
-            p.scoreflag = rs.value(11).toString();
-            p.finalscr = rs.value(12).toString();
-            p.sex = rs.value(13).toString().trimmed();
-            p.club = rs.value(14).toLongLong();
-            p.oldPlace = int(Val(rs.value(15).toString()));
-            p.oldPoints = rs.value(16).toString();
-            p.ir = rs.value(17).toString().trimmed();
+            p.finalplace = int(Val(v[6].toString()));
+            p.finaljdplace = int(Val(v[7].toString()));
+            p.finalheat = int(Val(v[8].toString()));
+            p.abc = v[9].toString().trimmed();
+            p.mastersplace = v[10].toString();
+            p.scoreflag = v[11].toString();
+            p.finalscr = v[12].toString();
+            p.sex = v[13].toString().trimmed();
+            p.club = v[14].toLongLong();
+            p.oldPlace = int(Val(v[15].toString()));
+            p.oldPoints = v[16].toString();
+            p.ir = v[17].toString().trimmed();
             p.place = p.oldPlace;
             p.points = p.oldPoints;
             rows.push_back(p);
         });
     return rows;
+}
+
+// The change count of the meet file: the file's version as this connection sees it, which moves
+// with every commit of another connection (another computer), and the rows this connection has
+// changed (a save of this program while the progress view lets its events run).
+QPair<qint64, qint64> meetFileVersion()
+{
+    Statement st = meetDatabase().prepare(
+        QStringLiteral("SELECT (SELECT data_version FROM pragma_data_version()), total_changes()"));
+    return st.step() ? qMakePair(st.value(0).toLongLong(), st.value(1).toLongLong()) : qMakePair(-1LL, -1LL);
 }
 
 QVector<PlaceEntry> loadEntries(ScoringState& state, qint16 event)
@@ -87,8 +94,10 @@ QVector<PlaceEntry> loadEntries(ScoringState& state, qint16 event)
         const auto it = cache->placeEntries.constFind(event);
         if (it != cache->placeEntries.constEnd())
             return *it;
+        if (cache->readEntries.isEmpty())
+            cache->fileVersion = meetFileVersion();
     }
-    QString read;
+    QVector<QVariant> read;
     QVector<PlaceEntry> rows = readPlaceEntries(cache, event, cache ? &read : nullptr);
     if (cache) {
         cache->placeEntries.insert(event, rows);
@@ -423,14 +432,17 @@ void writeRunPoints(ScoringRunCache& cache)
             Database& db = meetDatabase();
             Transaction t(db);
             // Under the write lock: an event that another computer saved since the run read it keeps,
-            // whole, what was saved there.
+            // whole, what was saved there. Without a change of the file since the first read,
+            // nothing can have changed.
             QVector<qint16> changed;
-            for (auto it = cache.readEntries.constBegin(); it != cache.readEntries.constEnd(); ++it) {
-                event = it.key();
-                QString now;
-                readPlaceEntries(&cache, event, &now);
-                if (now != it.value())
-                    changed.push_back(event);
+            if (meetFileVersion() != cache.fileVersion) {
+                for (auto it = cache.readEntries.constBegin(); it != cache.readEntries.constEnd(); ++it) {
+                    event = it.key();
+                    QVector<QVariant> now;
+                    readPlaceEntries(&cache, event, &now);
+                    if (now != it.value())
+                        changed.push_back(event);
+                }
             }
             Statement st = db.prepare(
                 QStringLiteral("UPDATE entries SET scoreplace = ?, FINALPOINTS = ? WHERE EID = ?"));

@@ -4,6 +4,7 @@
 
 #include "scoringruntest.h"
 
+#include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
@@ -11,12 +12,15 @@
 #include "support/scriptedprompts.h"
 #include "support/testmeet.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <sqlite3.h>
 
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <future>
 #include <memory>
@@ -325,6 +329,18 @@ TEST_F(RunWritesTest, AFileTakenAfterTheEventsArePlacedIsNamedWithWhatWasSaved)
         "is done.");
 }
 
+// The killed run of the kill test: "<program folder>|<write or report>" in the child process.
+constexpr const char* KilledRunVariable = "CORVALEN_KILLED_RUN";
+
+// die_at(n): the process ends as by kill -9 at the n-th call.
+void dieAt(sqlite3_context* context, int, sqlite3_value** values)
+{
+    static int calls = 0;
+    if (++calls >= sqlite3_value_int(values[0]))
+        std::raise(SIGKILL);
+    sqlite3_result_null(context);
+}
+
 // Events 1 to 3, each won by Lakeview (athletes 1, 3, 5) with Riverside second (2, 4, 6), after an
 // earlier run whose points the new point table changes.
 class RaceTest : public RunWritesTest
@@ -346,12 +362,22 @@ protected:
     {
         return {{3, 2, "31.50", 2, "17"}, {4, 2, "30.50", 1, "20"}};
     }
-    // At the progress call for event `at`, the other computer saves `results`.
-    void saveDuringTheRun(int at, const QVector<OtherComputer::Result>& results)
+    // At the progress call for event `at`, the other computer saves `results`; or this computer
+    // itself, through the program's own connection (the results screen saving for the scoreboard
+    // link while the progress view lets events run).
+    void saveDuringTheRun(int at, const QVector<OtherComputer::Result>& results, bool here = false)
     {
-        watched.onProgress = [this, at, results](int done, int) {
+        watched.onProgress = [this, at, results, here](int done, int) {
             if (done != at)
                 return;
+            if (here) {
+                for (const OtherComputer::Result& r : results)
+                    exec(QStringLiteral("UPDATE entries SET FINALTIME = ?, scoreflag = ?, FINALPLACE = ?, "
+                                        "scoreplace = ?, FINALPOINTS = ? WHERE ATHLETEID = ? AND EVENT = ?"),
+                         {QString::fromLatin1(r.time), QString::fromLatin1(r.time), r.place, r.place,
+                          QString::fromLatin1(r.points), r.athlete, r.event});
+                return;
+            }
             OtherComputer other(meetState().MeetDatabase->path());
             EXPECT_TRUE(other.save(results));
         };
@@ -359,6 +385,27 @@ protected:
     void expectNamed(const QVector<qint16>& events)
     {
         expectMsg(QString::fromLatin1(scoringmsg::ReminderTitle), scoringmsg::savedElsewhere(events), vb::OK);
+    }
+    // In the child process: the meet of the parent's test, a run killed at `where`: inside the final
+    // write of the places and points (at its third row), or in the report rows written after it.
+    void killedRun(const QString& spec)
+    {
+        const QStringList parts = spec.split(QLatin1Char('|'));
+        ASSERT_EQ(parts.size(), 2);
+        openTestMeet(parts[0]);
+        meetState().NoviceUser = 0;
+        meetState().SetupValues[SetupScoringOptions] = QString(30, QLatin1Char(' '));
+        const bool inWrite = parts[1] == QLatin1String("write");
+        Database& db = inWrite ? *meetState().MeetDatabase : *meetState().ReportDatabase;
+        ASSERT_EQ(sqlite3_create_function_v2(db.connection()->handle(), "die_at", 1, SQLITE_UTF8, nullptr, dieAt,
+                                             nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        db.execute(inWrite ? QStringLiteral("CREATE TEMP TRIGGER die AFTER UPDATE ON main.entries BEGIN "
+                                            "SELECT die_at(3); END")
+                           : QStringLiteral("CREATE TEMP TRIGGER die AFTER INSERT ON main.hstable BEGIN "
+                                            "SELECT die_at(1); END"));
+        run(0, 1, 1, 3);
+        ADD_FAILURE() << "the run was not killed";
     }
     const QStringList placed{"1:0:1:20", "1:0:2:17", "2:0:1:20", "2:0:2:17", "3:0:1:20", "3:0:2:17"};
     const QStringList savedThere{"1:0:1:20", "1:0:2:17", "2:0:2:17", "2:0:1:20", "3:0:1:20", "3:0:2:17"};
@@ -394,6 +441,18 @@ TEST_F(RaceTest, AnEventSavedOnAnotherComputerDuringTheRunKeepsWhatWasSavedThere
                         "scoreplace = 2, FINALPOINTS = '17' WHERE ATHLETEID = 4"));
     ASSERT_EQ(entries(), placed);
     saveDuringTheRun(3, event2Swapped());
+    expectNamed({2});
+    run(0, 1, 1, 3);
+    verifyPrompts();
+    EXPECT_EQ(entries(), savedThere);
+
+    // A save of this computer's own during the run is kept alike.
+    earlierRun();
+    exec(QStringLiteral("UPDATE entries SET FINALTIME = '30.00', scoreflag = '30.00', FINALPLACE = 1 "
+                        "WHERE ATHLETEID = 3"));
+    exec(QStringLiteral("UPDATE entries SET FINALTIME = '31.00', scoreflag = '31.00', FINALPLACE = 2 "
+                        "WHERE ATHLETEID = 4"));
+    saveDuringTheRun(3, event2Swapped(), true);
     expectNamed({2});
     run(0, 1, 1, 3);
     verifyPrompts();
@@ -440,6 +499,41 @@ TEST_F(RaceTest, ASaveOfOneSubEventLeavesTheWholeEventAsSaved)
     verifyPrompts();
     EXPECT_EQ(entries(), QStringList({"1:1:7:3", "1:1:7:3", "1:2:2:17", "1:2:1:20", "1:3:7:3", "1:3:7:3",
                                       "1:4:7:3", "1:4:7:3", "2:0:1:20", "2:0:2:17"}));
+}
+
+// A run killed inside its final write leaves every entry as before the run; killed after it, as the
+// run placed them: the compare under the write lock keeps the write whole or not at all.
+TEST_F(RaceTest, ARunKilledDuringItsFinalWriteLeavesEveryEntryAsBeforeOrAsAfter)
+{
+    const QString child = qEnvironmentVariable(KilledRunVariable);
+    if (!child.isEmpty()) {
+        killedRun(child);
+        return;
+    }
+    threeEvents();
+    const QStringList before = entries();
+    struct Case {
+        const char* where;
+        QStringList after;
+    };
+    const Case cases[] = {{"write", before}, {"report", placed}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        earlierRun();
+        QProcess killed;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(KilledRunVariable), home() + QLatin1Char('|') + QString::fromLatin1(c.where));
+        env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+        killed.setProcessEnvironment(env);
+        killed.setProcessChannelMode(QProcess::MergedChannels);
+        killed.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_filter=RaceTest.ARunKilledDuringItsFinalWriteLeavesEveryEntryAsBeforeOrAsAfter")});
+        ASSERT_TRUE(killed.waitForFinished(120000));
+        EXPECT_EQ(killed.exitStatus(), QProcess::CrashExit) << killed.readAll().toStdString();
+        // The next read rolls back what the killed run left in its journal.
+        EXPECT_EQ(entries(), c.after);
+    }
 }
 
 // The message names every event saved elsewhere, in one text.
