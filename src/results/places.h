@@ -22,10 +22,10 @@ struct PlacingRow {
 
 // Which columns the pass writes, and so which placing and tie rule holds.
 enum class PlacingRound {
-    TimedFinal, // the Prelims/Timed Final round of a timed-final format: final columns, divisions
-    Finals,     // the Finals round of a swimming event: final columns, each heat in its own band
+    TimedFinal,  // the Prelims/Timed Final round of a timed-final format: final columns, divisions
+    Finals,      // the Finals round of a swimming event: final columns, each heat in its own band
     DivingFinal, // the Finals round of a diving event: final columns, one order of divers
-    Prelims,    // the prelim round of a prelims-and-finals format: prelim columns
+    Prelims,     // the prelim round of a prelims-and-finals format: prelim columns
 };
 
 // How a timed final is divided into placing divisions (the first case that applies).

@@ -178,7 +178,8 @@ bool finalsInHeats(const ScoringState& state)
     QString format = ce.CurEventFormat;
     if (ce.CurMultiAge != 0 && state.CurSubIndex > 0) {
         const QString sub = QString(QChar(64 + state.CurSubIndex));
-        for (const ScoringRunCache::EventRow& r : scoringEventRows(state.RunCache.get(), state.CurScoreEvent)) {
+        for (const ScoringRunCache::EventRow& r :
+             scoringEventRows(state.RunCache.get(), state.CurScoreEvent)) {
             if (r.sub.trimmed().compare(sub, Qt::CaseInsensitive) == 0) {
                 if (!r.desc.trimmed().isEmpty())
                     format = r.desc;
@@ -417,33 +418,43 @@ void writeEntries(ScoringState& state, const QVector<PlaceEntry>& all, qint16 ev
         writeEntriesNow(changed, event);
 }
 
+// The events the run placed whose entries changed since the run read them (another computer or
+// this program's own screen saved them), in ascending order. Without a change of the file since
+// the first read, nothing can have changed. `event`: the event in hand.
+QVector<qint16> eventsSavedElsewhere(ScoringRunCache& cache, qint16& event)
+{
+    QVector<qint16> changed;
+    if (meetFileVersion() == cache.fileVersion)
+        return changed;
+    for (auto it = cache.readEntries.constBegin(); it != cache.readEntries.constEnd(); ++it) {
+        event = it.key();
+        QVector<QVariant> now;
+        readPlaceEntries(&cache, event, &now);
+        if (now != it.value())
+            changed.push_back(event);
+    }
+    std::sort(changed.begin(), changed.end());
+    return changed;
+}
+
 } // namespace
 
 void writeRunPoints(ScoringRunCache& cache)
 {
     cache.savedElsewhere.clear();
-    if (cache.readEntries.isEmpty() && cache.settledPoints.empty()) {
-        cache.pointsSaved = true;
-        return;
-    }
-    qint16 event = 0; // the event of the row in hand, named when the write fails
+    qint16 event = 0; // the event in hand, named when the write fails
     try {
         retryWhenBusy([&] {
+            if (cache.settledPoints.empty()) {
+                // Nothing to write: the events saved elsewhere are only named.
+                cache.savedElsewhere = eventsSavedElsewhere(cache, event);
+                return;
+            }
             Database& db = meetDatabase();
             Transaction t(db);
-            // Under the write lock: an event that another computer saved since the run read it keeps,
-            // whole, what was saved there. Without a change of the file since the first read,
-            // nothing can have changed.
-            QVector<qint16> changed;
-            if (meetFileVersion() != cache.fileVersion) {
-                for (auto it = cache.readEntries.constBegin(); it != cache.readEntries.constEnd(); ++it) {
-                    event = it.key();
-                    QVector<QVariant> now;
-                    readPlaceEntries(&cache, event, &now);
-                    if (now != it.value())
-                        changed.push_back(event);
-                }
-            }
+            // Under the write lock: an event saved elsewhere since the run read it keeps, whole,
+            // what was saved there.
+            const QVector<qint16> changed = eventsSavedElsewhere(cache, event);
             Statement st = db.prepare(
                 QStringLiteral("UPDATE entries SET scoreplace = ?, FINALPOINTS = ? WHERE EID = ?"));
             for (const auto& [eid, settled] : cache.settledPoints) {
@@ -452,7 +463,6 @@ void writeRunPoints(ScoringRunCache& cache)
                     st.execute({settled.place, settled.points, eid});
             }
             t.commit();
-            std::sort(changed.begin(), changed.end());
             cache.savedElsewhere = changed;
         });
     } catch (const DbError& e) {
@@ -465,7 +475,7 @@ void writeRunPoints(ScoringRunCache& cache)
     cache.settledPoints.clear();
     cache.settledEvents.clear();
     cache.pointsSaved = true;
-    // The lock is gone: the director may take the time to read.
+    // No lock is held any more: the director may take the time to read.
     if (!cache.savedElsewhere.isEmpty())
         MsgBox(scoringmsg::savedElsewhere(cache.savedElsewhere), vb::Exclamation,
                QString::fromLatin1(scoringmsg::ReminderTitle));

@@ -561,9 +561,9 @@ void SCORESEED(ScoringState& state, const ScoringScreenOptions& options)
 const QVector<ScoringRunCache::EventRow>& ScoringRunCache::eventRows(qint16 event)
 {
     if (!eventsLoaded) {
-        Recordset rs = meetDatabase().openRecordset(
-            QStringLiteral(
-                "SELECT eventnum, sub, score, completeres, Sublow, Subhigh, \"DESC\" FROM events ORDER BY rowid"));
+        Recordset rs =
+            meetDatabase().openRecordset(QStringLiteral("SELECT eventnum, sub, score, completeres, Sublow, "
+                                                        "Subhigh, \"DESC\" FROM events ORDER BY rowid"));
         for (; !rs.eof(); rs.moveNext())
             events[qint16(rs.field(0).toInt())].push_back({rs.field(1).toString(), rs.field(2).toString(),
                                                            rs.field(3).toString(), rs.field(4).toString(),
@@ -619,8 +619,9 @@ QVector<ScoringRunCache::EventRow> scoringEventRows(ScoringRunCache* cache, qint
         return cache->eventRows(event);
     QVector<ScoringRunCache::EventRow> rows;
     Recordset rs = meetDatabase().openRecordset(
-        QStringLiteral("SELECT sub, score, completeres, Sublow, Subhigh, \"DESC\" FROM events WHERE eventnum = ? "
-                       "ORDER BY rowid"),
+        QStringLiteral(
+            "SELECT sub, score, completeres, Sublow, Subhigh, \"DESC\" FROM events WHERE eventnum = ? "
+            "ORDER BY rowid"),
         {event});
     for (; !rs.eof(); rs.moveNext())
         rows.push_back({rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toString(),
@@ -700,7 +701,8 @@ QString savedElsewhere(const QVector<qint16>& events)
            numbers.join(QStringLiteral(", ")) +
            QStringLiteral(" were saved on another computer while scoring ran. ") +
            (one ? QStringLiteral("Its") : QStringLiteral("Their")) +
-           QStringLiteral(" places and points stay as they were saved there, but the team scores and the score "
-                          "report do not count them yet.\r\rRun Score again.");
+           QStringLiteral(
+               " places and points stay as they were saved there, but the team scores and the score "
+               "report do not count them yet.\r\rRun Score again.");
 }
 } // namespace scoringmsg

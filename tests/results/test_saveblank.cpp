@@ -29,7 +29,7 @@ protected:
         meetState().MastersMeet = 0;
     }
     struct Swim {
-        const char* time; // nullptr: nothing typed (Null)
+        const char* time;              // nullptr: nothing typed (Null)
         const char* dectime = nullptr; // nullptr: from the time ("" for a blank)
         int heat = 1;
         const char* sex = "F";
@@ -81,14 +81,16 @@ TEST_F(BlankSave, ARowWithoutATimeIsPlacedAfterTheTimesAndCodesOfItsDivision)
              swims({{"  :30.50"}, {nullptr}, {"  :31.00"}});
              show(1);
          },
-         "FINALPLACE", {"1", "3", "2"}},
+         "FINALPLACE",
+         {"1", "3", "2"}},
         {"a timed final, the console's blank in lane 2",
          [this] {
              addEvent({});
              swims({{"  :30.50"}, {" ", " "}, {"  :31.00"}, {"DQ"}});
              show(1);
          },
-         "FINALPLACE", {"1", "4", "2", "3"}},
+         "FINALPLACE",
+         {"1", "4", "2", "3"}},
         // A 100 free's prelims: the swimmer without a time after the fastest, 60.10.
         {"the prelims of a prelims-and-finals event",
          [this] {
@@ -96,29 +98,33 @@ TEST_F(BlankSave, ARowWithoutATimeIsPlacedAfterTheTimesAndCodesOfItsDivision)
              swims({{" 1:02.00"}, {nullptr}, {" 1:00.10"}, {"NS"}});
              show(1);
          },
-         "PRELIMPLACE", {"2", "4", "1", "3"}},
+         "PRELIMPLACE",
+         {"2", "4", "1", "3"}},
         // The fastest heat of a Finals round holds the blank: it follows that heat's finishers and
         // comes before the next heat, whose first time equals the fastest heat's last.
         {"the Finals round, a blank in the fastest heat",
          [this] {
              addEvent({.desc = QStringLiteral("5"), .lanes = QStringLiteral("3/3")});
              meetState().LaneCount = 3;
-             swims({{"  :25.00"}, {nullptr}, {"  :26.00"}, {"  :26.00", nullptr, 2}, {"  :27.00", nullptr, 2}});
+             swims(
+                 {{"  :25.00"}, {nullptr}, {"  :26.00"}, {"  :26.00", nullptr, 2}, {"  :27.00", nullptr, 2}});
              show(1, 2);
          },
-         "FINALPLACE", {"1", "3", "2", "4", "5"}},
+         "FINALPLACE",
+         {"1", "3", "2", "4", "5"}},
         // Masters, by age and sex: the blank after its own division's times and codes.
         {"a masters event",
          [this] {
              meetState().MastersMeet = 1;
              addEvent({});
              swims({{nullptr, nullptr, 1, "F", 40},
-                      {"NS", nullptr, 1, "F", 40},
-                      {"  :33.00", nullptr, 1, "F", 40},
-                      {"  :31.00", nullptr, 1, "M", 40}});
+                    {"NS", nullptr, 1, "F", 40},
+                    {"  :33.00", nullptr, 1, "F", 40},
+                    {"  :31.00", nullptr, 1, "M", 40}});
              show(1);
          },
-         "FINALPLACE", {"3", "2", "1", "1"}},
+         "FINALPLACE",
+         {"3", "2", "1", "1"}},
         // An incomplete mixed event and an incomplete diving event keep their lane orders.
         {"a mixed event without every time, by lane",
          [this] {
@@ -126,14 +132,16 @@ TEST_F(BlankSave, ARowWithoutATimeIsPlacedAfterTheTimesAndCodesOfItsDivision)
              swims({{nullptr}, {"  :30.00"}, {"  :29.00"}});
              show(1);
          },
-         "FINALPLACE", {"1", "2", "3"}},
+         "FINALPLACE",
+         {"1", "2", "3"}},
         {"a diving event without every score, by lane",
          [this] {
              addEvent({.stroke = QStringLiteral("DIVING")});
              swims({{nullptr}, {"150.00", "150.00"}, {"190.00", "190.00"}});
              show(1);
          },
-         "FINALPLACE", {"1", "2", "3"}},
+         "FINALPLACE",
+         {"1", "2", "3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

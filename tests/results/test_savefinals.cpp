@@ -35,9 +35,9 @@ protected:
         int heats = 2;
         bool fastToSlow = true;
         QString eventLanes{}; // the event's lanes ("10/2"); empty: lanes/lanes
-        int format = 0;     // 0: 3 + heats
-        int finalists = 0;  // 0: lanes x heats
-        bool mixed = false; // a mixed event: the even finalists are boys
+        int format = 0;       // 0: 3 + heats
+        int finalists = 0;    // 0: lanes x heats
+        bool mixed = false;   // a mixed event: the even finalists are boys
     };
     void final(const Final& f)
     {
@@ -80,9 +80,10 @@ protected:
     {
         QMap<int, QString> out;
         for (int eid = 1; eid <= count; ++eid)
-            out[eid] = value(QStringLiteral("SELECT FINALPLACE || '/' || FINALPOINTS FROM entries WHERE EID = ?"),
-                             {eid})
-                           .toString();
+            out[eid] =
+                value(QStringLiteral("SELECT FINALPLACE || '/' || FINALPOINTS FROM entries WHERE EID = ?"),
+                      {eid})
+                    .toString();
         return out;
     }
     QStringList places(int from, int to)
@@ -121,8 +122,8 @@ const Variant Variants[] = {
     {"typed NS", "UPDATE hstable6 SET TIME = 'NS', DECTIME = '9999.88' WHERE ID = ?", false},
     {"typed DQ", "UPDATE hstable6 SET TIME = 'DQ', DECTIME = '9999.66' WHERE ID = ?", false},
     {"disqualified by a code", "UPDATE hstable6 SET dq = '1A' WHERE ID = ?", false},
-    {"the lane left empty", "UPDATE hstable6 SET ID = 0, NAMEE = '', TIME = NULL, DECTIME = NULL WHERE ID = ?",
-     false},
+    {"the lane left empty",
+     "UPDATE hstable6 SET ID = 0, NAMEE = '', TIME = NULL, DECTIME = NULL WHERE ID = ?", false},
     {"the entry scratched outright", "UPDATE entries SET scr = -1 WHERE EID = ?", true},
 };
 
@@ -141,11 +142,21 @@ TEST_F(FinalsSave, EachFinalHeatPlacesInItsOwnBandWhateverTheHeatsAboveHold)
     const QStringList aOf8{"1", "2", "3", "4", "5", "6", "7"};
     const Config configs[] = {
         {"10 lanes, A and B finals", {.lanes = 10, .heats = 2}, aOf10, 11, 0, numbers(11, 20), {}},
-        {"10 lanes slow to fast", {.lanes = 10, .heats = 2, .fastToSlow = false}, aOf10, 11, 0,
-         numbers(11, 20), {}},
+        {"10 lanes slow to fast",
+         {.lanes = 10, .heats = 2, .fastToSlow = false},
+         aOf10,
+         11,
+         0,
+         numbers(11, 20),
+         {}},
         // A DQ in the B final (finalist 12) with a C final below it.
-        {"8 lanes, A, B and C finals", {.lanes = 8, .heats = 3}, aOf8, 9, 12,
-         {"9", "10", "11", "16", "12", "13", "14", "15"}, numbers(17, 24)},
+        {"8 lanes, A, B and C finals",
+         {.lanes = 8, .heats = 3},
+         aOf8,
+         9,
+         12,
+         {"9", "10", "11", "16", "12", "13", "14", "15"},
+         numbers(17, 24)},
     };
     for (const Config& c : configs) {
         QMap<int, QString> first;
@@ -161,7 +172,8 @@ TEST_F(FinalsSave, EachFinalHeatPlacesInItsOwnBandWhateverTheHeatsAboveHold)
             else
                 work(5, QString::fromLatin1(v.sql));
             if (c.dqInB > 0)
-                work(c.dqInB, QStringLiteral("UPDATE hstable6 SET TIME = 'DQ', DECTIME = '9999.66' WHERE ID = ?"));
+                work(c.dqInB,
+                     QStringLiteral("UPDATE hstable6 SET TIME = 'DQ', DECTIME = '9999.66' WHERE ID = ?"));
             ASSERT_EQ(save(), 0);
             QStringList a = places(1, 4) + places(6, lanes);
             EXPECT_EQ(a, c.a);
@@ -186,24 +198,33 @@ TEST_F(FinalsSave, TheBandsInTheOtherShapesOfAFinal)
 {
     // A masters save: the nominal ages are in the working rows already (the screen's ASSIGNAGE).
     ScopedAnswer<bool()> ages(saveServices().ASSIGNAGE, [] { return true; });
-    const QString scratch = QStringLiteral("UPDATE hstable6 SET SCRFINAL = -1, TIME = 'SCR', DECTIME = '9999.77' "
-                                           "WHERE ID = ?");
+    const QString scratch =
+        QStringLiteral("UPDATE hstable6 SET SCRFINAL = -1, TIME = 'SCR', DECTIME = '9999.77' "
+                       "WHERE ID = ?");
     struct Case {
         const char* name;
         Final final;
         std::function<void()> change;
-        int last;            // the finalists 1 .. last are checked
-        QStringList places;  // of finalists 1 .. last
+        int last;           // the finalists 1 .. last are checked
+        QStringList places; // of finalists 1 .. last
     };
     const auto scratch5 = [&] { work(5, scratch); };
     const Case cases[] = {
         // 12 finalists in 8 lanes: two heats, the A final swum last as heat 2.
         {"format 6 shrunk to two heats, slow to fast",
-         {.lanes = 8, .heats = 2, .fastToSlow = false, .format = 6, .finalists = 12}, scratch5, 12,
+         {.lanes = 8, .heats = 2, .fastToSlow = false, .format = 6, .finalists = 12},
+         scratch5,
+         12,
          {"1", "2", "3", "4", "8", "5", "6", "7", "9", "10", "11", "12"}},
-        {"format 4: one final heat", {.lanes = 8, .heats = 1}, scratch5, 8,
+        {"format 4: one final heat",
+         {.lanes = 8, .heats = 1},
+         scratch5,
+         8,
          {"1", "2", "3", "4", "8", "5", "6", "7"}},
-        {"a mixed final placed as one order", {.lanes = 8, .heats = 2, .mixed = true}, scratch5, 10,
+        {"a mixed final placed as one order",
+         {.lanes = 8, .heats = 2, .mixed = true},
+         scratch5,
+         10,
          {"1", "2", "3", "4", "8", "5", "6", "7", "9", "10"}},
         // The event's finals lanes "10/2" are no finals lane count: the seeding used the meet's 10,
         // and equal times at positions 2 and 3 of the A final tie.
@@ -212,7 +233,8 @@ TEST_F(FinalsSave, TheBandsInTheOtherShapesOfAFinal)
          [this] {
              work(3, QStringLiteral("UPDATE hstable6 SET TIME = '  :22.10', DECTIME = '22.10' WHERE ID = ?"));
          },
-         12, {"1", "2", "2", "4", "5", "6", "7", "8", "9", "10", "11", "12"}},
+         12,
+         {"1", "2", "2", "4", "5", "6", "7", "8", "9", "10", "11", "12"}},
         // The B final's first swimmer moved by hand into lane 9 of the A final: it ties the A final's
         // last there, and the B final starts after it.
         {"a heat holding L + 1 rows after a hand-made move",
@@ -221,12 +243,14 @@ TEST_F(FinalsSave, TheBandsInTheOtherShapesOfAFinal)
              work(9, QStringLiteral("UPDATE hstable6 SET HEAT = '1', LANE = '9' WHERE ID = ?"));
              exec(QStringLiteral("UPDATE entries SET FINALHEAT = 1, FINALLANE = 9 WHERE EID = 9"));
          },
-         11, {"1", "2", "3", "4", "5", "6", "7", "8", "8", "10", "11"}},
+         11,
+         {"1", "2", "3", "4", "5", "6", "7", "8", "8", "10", "11"}},
         // Every heat full and no marks: the places of a full final stay as they always were.
         {"a masters meet's full final",
          {.lanes = 8, .heats = 2},
          [] { meetState().MastersMeet = 1; },
-         16, numbers(1, 16)},
+         16,
+         numbers(1, 16)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -283,7 +307,8 @@ TEST_F(FinalsSave, EqualScoresOfADivingFinalTieAtAnyPosition)
         for (int d = 1; d <= c.divers; ++d) {
             addAthlete(d, QStringLiteral("F"), 10, d % 2 + 1);
             // The dive order runs from the lowest prelim score: the best diver dives last.
-            addEntry(d, 1, {{QStringLiteral("FINALHEAT"), c.divers - d + 1}, {QStringLiteral("FINALLANE"), 0}});
+            addEntry(d, 1,
+                     {{QStringLiteral("FINALHEAT"), c.divers - d + 1}, {QStringLiteral("FINALLANE"), 0}});
             const int step = d > c.tiedAt ? d - 2 : d - 1;
             const bool dq = c.dq && d == c.divers;
             const QString score = dq ? QStringLiteral("DQ") : QString::number(560.0 - 5.0 * step, 'f', 2);
@@ -300,8 +325,9 @@ TEST_F(FinalsSave, EqualScoresOfADivingFinalTieAtAnyPosition)
             ids << d;
         EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), ids), expected);
         const float shared = (30 - c.tiedAt + 30 - c.tiedAt - 1) / 2.0F;
-        EXPECT_EQ(fieldOf(QStringLiteral("FINALPOINTS"), {c.tiedAt, c.tiedAt + 1}),
-                  QStringList({QString::number(double(shared), 'f', 3), QString::number(double(shared), 'f', 3)}));
+        EXPECT_EQ(
+            fieldOf(QStringLiteral("FINALPOINTS"), {c.tiedAt, c.tiedAt + 1}),
+            QStringList({QString::number(double(shared), 'f', 3), QString::number(double(shared), 'f', 3)}));
         if (c.dq) {
             EXPECT_EQ(fieldOf(QStringLiteral("FINALPOINTS"), {c.divers}), QStringList({"0"}));
         }
@@ -318,7 +344,9 @@ TEST_F(FinalsSave, AChampionshipWithABAndCFinalsAndAScratchAfterSeeding)
     addEvent({.desc = QStringLiteral("6")});
     for (int k = 1; k <= 26; ++k) {
         addAthlete(k, QStringLiteral("F"), 10, k % 2 + 1);
-        addEntry(k, 1, {{QStringLiteral("PRELIMHEAT"), (k - 1) / 8 + 1}, {QStringLiteral("PRELIMLANE"), (k - 1) % 8 + 1}});
+        addEntry(k, 1,
+                 {{QStringLiteral("PRELIMHEAT"), (k - 1) / 8 + 1},
+                  {QStringLiteral("PRELIMLANE"), (k - 1) % 8 + 1}});
         addSwim(k, QStringLiteral("  :%1").arg(24.0 + 0.1 * k, 0, 'f', 2), (k - 1) / 8 + 1, (k - 1) % 8 + 1);
     }
     show(1);
@@ -370,9 +398,10 @@ TEST_F(FinalsSave, AChampionshipWithABAndCFinalsAndAScratchAfterSeeding)
     QString name;
     SCORETHEM(scoring, options, view, start, end, sequence, kind, type, html, age, name);
     installReportPreview(before);
-    EXPECT_EQ(column(QStringLiteral("SELECT scoreplace || '/' || FINALPOINTS FROM entries WHERE EVENT = 1 AND "
-                                    "EID <= 24 AND EID <> 5 ORDER BY EID")),
-              QStringList(saved.mid(0, 4) + saved.mid(5)));
+    EXPECT_EQ(
+        column(QStringLiteral("SELECT scoreplace || '/' || FINALPOINTS FROM entries WHERE EVENT = 1 AND "
+                              "EID <= 24 AND EID <> 5 ORDER BY EID")),
+        QStringList(saved.mid(0, 4) + saved.mid(5)));
 }
 
 } // namespace

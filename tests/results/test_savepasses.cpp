@@ -183,6 +183,11 @@ TEST_F(PassSave, TheFinalsRoundOfASubEventIsPlacedHeatByHeat)
     // Fast to slow: heat 1 is placed 1-8 before the faster time of heat 2.
     EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {1, 8, 9}), QStringList({"1", "8", "9"}));
     EXPECT_EQ(resultsSaveState().SubGroupIndex, 2);
+    // A swimmer of heat 1 scratched from the final stays at the end of that heat's band.
+    meetState().ReportDatabase->execute(
+        QStringLiteral("UPDATE hstable6 SET SCRFINAL = -1, TIME = 'SCR', DECTIME = '9999.77' WHERE ID = 3"));
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {1, 3, 4, 8, 9}), QStringList({"1", "8", "3", "7", "9"}));
 }
 
 } // namespace

@@ -82,11 +82,12 @@ public:
             locked->set_value();
         for (const Result& r : results) {
             sqlite3_stmt* st = nullptr;
-            ok = ok && sqlite3_prepare_v2(m_db,
-                                          "UPDATE entries SET FINALTIME = ?1, scoreflag = ?1, FINALPLACE = ?2, "
-                                          "timeplacefinal = ?2, scoreplace = ?2, FINALPOINTS = ?3, HASCHANGED = -1 "
-                                          "WHERE ATHLETEID = ?4 AND EVENT = ?5",
-                                          -1, &st, nullptr) == SQLITE_OK;
+            ok = ok &&
+                 sqlite3_prepare_v2(m_db,
+                                    "UPDATE entries SET FINALTIME = ?1, scoreflag = ?1, FINALPLACE = ?2, "
+                                    "timeplacefinal = ?2, scoreplace = ?2, FINALPOINTS = ?3, HASCHANGED = -1 "
+                                    "WHERE ATHLETEID = ?4 AND EVENT = ?5",
+                                    -1, &st, nullptr) == SQLITE_OK;
             if (ok) {
                 sqlite3_bind_text(st, 1, r.time, -1, SQLITE_TRANSIENT);
                 sqlite3_bind_int(st, 2, r.place);
@@ -98,8 +99,8 @@ public:
             sqlite3_finalize(st);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
-        return m_db && sqlite3_exec(m_db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK &&
-               ok;
+        return m_db &&
+               sqlite3_exec(m_db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
     }
 
 private:
@@ -397,8 +398,8 @@ protected:
         meetState().SetupValues[SetupScoringOptions] = QString(30, QLatin1Char(' '));
         const bool inWrite = parts[1] == QLatin1String("write");
         Database& db = inWrite ? *meetState().MeetDatabase : *meetState().ReportDatabase;
-        ASSERT_EQ(sqlite3_create_function_v2(db.connection()->handle(), "die_at", 1, SQLITE_UTF8, nullptr, dieAt,
-                                             nullptr, nullptr, nullptr),
+        ASSERT_EQ(sqlite3_create_function_v2(db.connection()->handle(), "die_at", 1, SQLITE_UTF8, nullptr,
+                                             dieAt, nullptr, nullptr, nullptr),
                   SQLITE_OK);
         db.execute(inWrite ? QStringLiteral("CREATE TEMP TRIGGER die AFTER UPDATE ON main.entries BEGIN "
                                             "SELECT die_at(3); END")
@@ -522,13 +523,16 @@ TEST_F(RaceTest, ARunKilledDuringItsFinalWriteLeavesEveryEntryAsBeforeOrAsAfter)
         earlierRun();
         QProcess killed;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(KilledRunVariable), home() + QLatin1Char('|') + QString::fromLatin1(c.where));
+        env.insert(QString::fromLatin1(KilledRunVariable),
+                   home() + QLatin1Char('|') + QString::fromLatin1(c.where));
         env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
         env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
         killed.setProcessEnvironment(env);
         killed.setProcessChannelMode(QProcess::MergedChannels);
-        killed.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--gtest_filter=RaceTest.ARunKilledDuringItsFinalWriteLeavesEveryEntryAsBeforeOrAsAfter")});
+        killed.start(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral(
+                "--gtest_filter=RaceTest.ARunKilledDuringItsFinalWriteLeavesEveryEntryAsBeforeOrAsAfter")});
         ASSERT_TRUE(killed.waitForFinished(120000));
         EXPECT_EQ(killed.exitStatus(), QProcess::CrashExit) << killed.readAll().toStdString();
         // The next read rolls back what the killed run left in its journal.
@@ -539,10 +543,11 @@ TEST_F(RaceTest, ARunKilledDuringItsFinalWriteLeavesEveryEntryAsBeforeOrAsAfter)
 // The message names every event saved elsewhere, in one text.
 TEST(RaceMessage, NamesEveryEventAndAsksForScoreAgain)
 {
-    EXPECT_EQ(scoringmsg::savedElsewhere({15}),
-              "Results of event 15 were saved on another computer while scoring ran. Its places and points stay "
-              "as they were saved there, but the team scores and the score report do not count them yet.\r\r"
-              "Run Score again.");
+    EXPECT_EQ(
+        scoringmsg::savedElsewhere({15}),
+        "Results of event 15 were saved on another computer while scoring ran. Its places and points stay "
+        "as they were saved there, but the team scores and the score report do not count them yet.\r\r"
+        "Run Score again.");
     EXPECT_TRUE(scoringmsg::savedElsewhere({3, 15}).startsWith("Results of events 3, 15 were saved"));
 }
 

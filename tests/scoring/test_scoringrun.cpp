@@ -149,18 +149,31 @@ TEST_F(ScoringRunTest, RestrictedScoringOfAFinalsRoundSharesPlacesOnlyWithinAFin
         QStringList points;
     };
     const Case cases[] = {
-        {"a Finals round, heat 1 the A final", "5", "FREESTYLE", {"30.00", "31.00", "31.00"}, {"1", "2", "3"},
+        {"a Finals round, heat 1 the A final",
+         "5",
+         "FREESTYLE",
+         {"30.00", "31.00", "31.00"},
+         {"1", "2", "3"},
          {"20", "17", "16"}},
-        {"a timed final swum in two heats", "1", "FREESTYLE", {"30.00", "31.00", "31.00"}, {"1", "2", "2"},
+        {"a timed final swum in two heats",
+         "1",
+         "FREESTYLE",
+         {"30.00", "31.00", "31.00"},
+         {"1", "2", "2"},
          {"20", "16.500", "16.500"}},
-        {"a diving final, the heat its dive order", "5", "DIVING", {"300.00", "250.00", "250.00"},
-         {"1", "2", "2"}, {"20", "16.500", "16.500"}},
+        {"a diving final, the heat its dive order",
+         "5",
+         "DIVING",
+         {"300.00", "250.00", "250.00"},
+         {"1", "2", "2"},
+         {"20", "16.500", "16.500"}},
     };
     int number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         event(++number, "GIRLS", "I", "Y", c.stroke);
-        exec(QStringLiteral("UPDATE events SET \"DESC\" = ? WHERE eventnum = ?"), {QString::fromLatin1(c.format), number});
+        exec(QStringLiteral("UPDATE events SET \"DESC\" = ? WHERE eventnum = ?"),
+             {QString::fromLatin1(c.format), number});
         for (int a = 1; a <= 3; ++a)
             result(a, number, qPrintable(c.results[a - 1]), a, a <= 2 ? 1 : 2);
         place(number);
