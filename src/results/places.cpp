@@ -4,6 +4,8 @@
 
 #include <QtMath>
 
+#include <algorithm>
+
 bool hasResult(const QString& time)
 {
     return !time.isNull() && !time.trimmed().isEmpty();
@@ -52,15 +54,12 @@ bool PassPlacer::ties(const PlacingRow& row) const
     case PlacingRound::Prelims:
         // Codes tie here too (two "DQ"), but exhibition and finals-scratched rows do not.
         return row.exhib == 0 && row.scrfinal == 0;
-    case PlacingRound::Finals: {
-        // Exhibition and finals-scratched rows take their own positions, as in a timed final.
-        if (!m_prevTime.contains(QLatin1Char('.')) || row.exhib != 0 || row.scrfinal != 0)
-            return false;
-        // The first row of the next final heat never shares the last place of the heat before.
-        const int lanes = m_rule.roundLanes;
-        const int position = m_position;
-        return position != lanes + 1 && position != 2 * lanes + 1 && position != 3 * lanes + 1;
-    }
+    case PlacingRound::Finals:
+    case PlacingRound::DivingFinal:
+        // Exhibition and finals-scratched rows take their own positions, as in a timed final; a
+        // tie never crosses a change of heat (a diving final is one order: no heats).
+        return m_prevTime.contains(QLatin1Char('.')) && row.exhib == 0 && row.scrfinal == 0 &&
+               (m_rule.round == PlacingRound::DivingFinal || row.heat == m_prevHeat);
     case PlacingRound::TimedFinal:
         break;
     }
@@ -85,6 +84,12 @@ RowPlace PassPlacer::next(const PlacingRow& row)
     // past a break never shares a place with.
     const bool restart = !m_first && divisionBreak(row);
     m_position = restart ? 1 : m_position + 1;
+    if (m_rule.round == PlacingRound::Finals && (m_first || row.heat != m_prevHeat)) {
+        // Each final heat places in its own band: the k-th heat in placing order starts at
+        // (k - 1) x L + 1, whatever the heats above hold, but never above the row after them.
+        ++m_heatsPlaced;
+        m_position = std::max(m_position, (m_heatsPlaced - 1) * m_rule.finalLanes + 1);
+    }
     if (!restart && ties(row))
         ++m_tieCount;
     else
@@ -102,6 +107,7 @@ RowPlace PassPlacer::next(const PlacingRow& row)
     m_prevSex = row.sex;
     m_prevAge = row.nominalAge;
     m_prevCombineEvent = row.combineEvent;
+    m_prevHeat = row.heat;
     return p;
 }
 

@@ -17,13 +17,15 @@ struct PlacingRow {
     QString sex;
     int combineEvent = 0; // numeric own event of a row of a combined event
     int jdplace = 0;      // judges' place, 0 none
+    int heat = 0;         // Finals: the final heat of the row
 };
 
 // Which columns the pass writes, and so which placing and tie rule holds.
 enum class PlacingRound {
-    TimedFinal, // the Prelims/Timed Final round of a timed-final format: final columns, divisions
-    Finals,     // the Finals round: final columns, heat by heat
-    Prelims,    // the prelim round of a prelims-and-finals format: prelim columns
+    TimedFinal,  // the Prelims/Timed Final round of a timed-final format: final columns, divisions
+    Finals,      // the Finals round of a swimming event: final columns, each heat in its own band
+    DivingFinal, // the Finals round of a diving event: final columns, one order of divers
+    Prelims,     // the prelim round of a prelims-and-finals format: prelim columns
 };
 
 // How a timed final is divided into placing divisions (the first case that applies).
@@ -38,7 +40,7 @@ struct PlacingRule {
     PlacingRound round = PlacingRound::TimedFinal;
     PlacingDivision division = PlacingDivision::Plain;
     qint16 separateBy = 1; // masters: 1 age and sex, 2 age, 3 sex
-    qint16 roundLanes = 8; // Finals: the lanes of a final heat
+    qint16 finalLanes = 8; // Finals: the lanes the finals were seeded with, the width of a heat's band
 };
 
 // A row's place: the computed one and the one written (the judges' place when there is one).
@@ -69,6 +71,8 @@ private:
     int m_prevAge = 0;
     QString m_prevSex;
     int m_prevCombineEvent = 0;
+    int m_prevHeat = 0;
+    int m_heatsPlaced = 0; // Finals: heats begun so far, in placing order
 };
 
 // The places of a whole pass (tests and callers that place a list).

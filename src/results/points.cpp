@@ -125,20 +125,26 @@ QVector<SaveEntry*> equalTimes(QVector<SaveEntry>& entries, const ScoringPass& p
                inDivision(e, pass);
     });
     sortBy(rows, [](const SaveEntry* e) { return e->num(F::scoreplace); });
+    // The final heats of a swimming Finals round each place on their own: no tie across heats.
+    const bool heatBands = !pass.prelimRound && !pass.diving;
     int run = 0;
     QString previous;
+    int previousHeat = 0;
     for (SaveEntry* e : rows) {
         const QString flag = e->text(F::scoreflag);
+        const int heat = e->num(F::FINALHEAT);
         // A non-scorer keeps 9999 and a row that does not score keeps 0: lowering makes no place.
         const int place = e->num(F::scoreplace);
         if (place > 0 && place != 9999 && flag == previous && previous.contains(QLatin1Char('.')) &&
-            e->num(F::EXHIBITION) == 0 && e->text(F::FINALSCR) == QLatin1String("N")) {
+            e->num(F::EXHIBITION) == 0 && e->text(F::FINALSCR) == QLatin1String("N") &&
+            (!heatBands || heat == previousHeat)) {
             ++run;
             e->setNum(F::scoreplace, e->num(F::scoreplace) - run);
         } else {
             run = 0;
         }
         previous = flag;
+        previousHeat = heat;
     }
     return rows;
 }

@@ -154,6 +154,16 @@ RowCompare byTime(bool descending)
 {
     return byNumber([](const WorkRow& r) { return Val(r.dectime); }, descending);
 }
+// A row without a time (its dectime blank, which reads 0) comes after every row with a time or a
+// result code of its division, so that it never takes a place ahead of a swimmer with a time.
+const RowCompare kNoTime =
+    byNumber([](const WorkRow& r) { return !r.dqMarked && !hasResult(r.time) ? 1 : 0; });
+// The Finals round of a swimming event: heat by heat, then within each heat the blank rows after
+// the times and codes, the marks, the time.
+QVector<RowCompare> finalsRoundKeys(bool fastToSlow)
+{
+    return {byHeat(!fastToSlow), kNoTime, kExhib, kScrFinal, byTime(false)};
+}
 
 // Everything the save decided before its transaction.
 struct SavePlan {
@@ -171,8 +181,7 @@ struct SavePlan {
     bool powerPoints = false;
     int scoringHeat = 0; // single scoring heat, 0 none
     bool fastToSlow = false;
-    int finalLanes = 8;
-    int roundLanes = 8; // the lanes of a final heat of the loaded Finals round
+    int finalLanes = 8; // the finals lane count the seeding uses: the width of a final heat's band
     qint16 finalDivers = 0;
     qint16 subGroupCount = 0;
     QVector<qint16> subLow;
@@ -216,6 +225,11 @@ private:
     QVector<const WorkRow*> subGroupRows(int index, const QString& sexPass) const;
     void rowPhase(const QVector<const WorkRow*>& rows, int format, int subIndex);
     void closingSplit(const QString& time, qint64 athlete);
+    void readIdsAndSplits();
+    QVector<const WorkRow*> subEventFinalRows() const;
+    bool seedingStep(int passFormat, int subIndex);
+    void pointsStep(int passFormat, int subIndex, const QString& sexPass, bool mixedRelays,
+                    int& rememberedCombineEvent);
     qint32 nextResultId() { return m_nextId--; }
 
     const SavePlan& m_plan;
@@ -273,23 +287,23 @@ QVector<const WorkRow*> SaveTransaction::saveOrder() const
                 keys << kSex;
             if (m_plan.separateBy != 3)
                 keys << kAge;
-            keys << kExhib << byTime(false);
+            keys << kNoTime << kExhib << byTime(false);
         } else if (m_plan.eventSex == QLatin1String("X") && m_plan.missingTime) {
             keys << kSex << kLane;
         } else if (m_plan.eventSex == QLatin1String("X")) {
             // A diving score is better the higher it is, in a mixed event too.
-            keys << kSex << kExhib << kScrFinal << byTime(m_plan.diving);
+            keys << kSex << kNoTime << kExhib << kScrFinal << byTime(m_plan.diving);
         } else if (!m_plan.diving) {
-            keys << kExhib << kScrFinal << byTime(false);
+            keys << kNoTime << kExhib << kScrFinal << byTime(false);
         } else if (m_plan.missingTime) {
             keys = {kLane};
         } else {
-            keys << kExhib << kScrFinal << byTime(true);
+            keys << kNoTime << kExhib << kScrFinal << byTime(true);
         }
     } else if (!m_plan.diving) {
-        keys << kExhib << kScrFinal << byHeat(!m_plan.fastToSlow) << byTime(false);
+        keys << finalsRoundKeys(m_plan.fastToSlow);
     } else {
-        keys << kExhib << kScrFinal << byTime(true);
+        keys << kNoTime << kExhib << kScrFinal << byTime(true);
     }
     sortRows(rows, keys);
     return rows;
@@ -319,7 +333,7 @@ QVector<const WorkRow*> SaveTransaction::subGroupRows(int index, const QString& 
             rows.push_back(&r);
     }
     // A diving score is better the higher it is.
-    sortRows(rows, {kExhib, kScrFinal, byTime(m_plan.diving)});
+    sortRows(rows, {kNoTime, kExhib, kScrFinal, byTime(m_plan.diving)});
     return rows;
 }
 
@@ -345,8 +359,8 @@ void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, 
     if (!finalBranch)
         rule.round = PlacingRound::Prelims;
     else if (!m_plan.prelimRound)
-        rule.round = PlacingRound::Finals;
-    rule.roundLanes = static_cast<qint16>(m_plan.roundLanes);
+        rule.round = m_plan.diving ? PlacingRound::DivingFinal : PlacingRound::Finals;
+    rule.finalLanes = static_cast<qint16>(m_plan.finalLanes);
     rule.separateBy = m_plan.separateBy;
     if (m_plan.masters)
         rule.division = PlacingDivision::Masters;
@@ -379,6 +393,7 @@ void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, 
         p.sex = w.sex;
         p.combineEvent = ValInt(w.combineEvent);
         p.jdplace = ValInt(w.jdplace);
+        p.heat = ValInt(w.heat);
         const RowPlace place = placer.next(p);
         const QString seconds = timed ? TimeToSeconds(time, m_plan.diving) : QString();
         const QString dq = w.dq.isNull() ? QStringLiteral(" ") : w.dq;
@@ -450,16 +465,10 @@ void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, 
     }
 }
 
-SaveRun SaveTransaction::run()
+// The lowest provisional result id and the closing split of every swim of this round.
+void SaveTransaction::readIdsAndSplits()
 {
-    m_db = &meetDatabase();
     Database& db = *m_db;
-    const QVariant event(int(m_plan.event));
-    m_run.scoring = m_plan.scoring;
-    m_run.points = m_saved.points;
-    m_entries.load(db, m_plan.event);
-    const QVector<SaveEntry> loaded = m_plan.prelimRound ? m_entries.rows() : QVector<SaveEntry>();
-
     // Provisional result ids: below every id of both result pools, counted down in this save.
     // One lookup per pool, so each reads its index's first key rather than the table.
     Statement lowest = db.prepare(QStringLiteral("SELECT (SELECT min(PrelimResultDBID) FROM entries), "
@@ -477,7 +486,7 @@ SaveRun SaveTransaction::run()
     Statement splits =
         db.prepare(QStringLiteral("SELECT rowid, ATHLETE, SPLITNUM, TIME FROM splits WHERE EVENT = ? "
                                   "AND ROUND = ? ORDER BY ATHLETE, SPLITNUM DESC, rowid"));
-    splits.bindAll({event, QVariant(m_plan.roundLetter)});
+    splits.bindAll({QVariant(int(m_plan.event)), QVariant(m_plan.roundLetter)});
     while (splits.step()) {
         const qint64 athlete = splits.value(1).toLongLong();
         if (!m_closingSplits.count(athlete)) {
@@ -485,6 +494,86 @@ SaveRun SaveTransaction::run()
                                         {splits.value(2).toInt(), textOf(splits.value(3))}};
         }
     }
+}
+
+// The Finals round of a multi-age event: the sub event's finalists, in the order of a final.
+QVector<const WorkRow*> SaveTransaction::subEventFinalRows() const
+{
+    QVector<const WorkRow*> all;
+    for (const WorkRow& r : m_work)
+        all.push_back(&r);
+    sortRows(all, m_plan.diving ? QVector<RowCompare>{kNoTime, kExhib, kScrFinal, byTime(true)}
+                                : finalsRoundKeys(m_plan.fastToSlow));
+    return all;
+}
+
+// Seeding of the finals from a complete prelim pass; false when the lanes' pattern is missing.
+bool SaveTransaction::seedingStep(int passFormat, int subIndex)
+{
+    if (!m_plan.prelimRound || timedFinalFormat(passFormat) || m_plan.missingTime)
+        return true;
+    if (m_plan.diving) {
+        SeedFinalDivers(m_entries.rows(), m_plan.finalDivers);
+        return true;
+    }
+    const std::optional<QVector<int>> pattern = readLanePattern(m_plan.finalLanes);
+    if (!pattern)
+        return false;
+    FinalsSeeding how;
+    how.format = passFormat;
+    how.lanes = m_plan.finalLanes;
+    how.pattern = *pattern;
+    how.subGroup = m_plan.multiAge && subIndex > 0 ? subIndex : 0;
+    how.fastToSlow = m_plan.fastToSlow;
+    m_run.seeded = seedFinals(m_entries.rows(), how) || m_run.seeded;
+    m_run.roundLanes = m_plan.finalLanes;
+    return true;
+}
+
+// The points of a pass: a single scoring heat, the scoring places and place points, power points.
+void SaveTransaction::pointsStep(int passFormat, int subIndex, const QString& sexPass, bool mixedRelays,
+                                 int& rememberedCombineEvent)
+{
+    GetThePoints(m_plan.ir, m_run.points);
+    if (m_plan.scoringHeat > 0 && !m_plan.diving)
+        singleScoringHeat(m_entries.rows(), m_plan.scoringHeat);
+    const bool passScoringRound = m_plan.prelimRound == timedFinalFormat(passFormat);
+    if (passScoringRound && m_run.points.PlacePointsCount >= 1 && !m_plan.powerPoints &&
+        !m_plan.missingTime) {
+        ScoringPass pass;
+        pass.prelimRound = m_plan.prelimRound;
+        pass.individual = m_plan.ir != QLatin1String("R");
+        pass.multiAge = m_plan.multiAge;
+        pass.mixed = m_plan.eventSex == QLatin1String("X");
+        pass.diving = m_plan.diving;
+        pass.masters = m_plan.masters;
+        pass.combined = !m_run.partner.isEmpty();
+        pass.subGroup = subIndex;
+        pass.curSubEvent = m_plan.curSubEvent;
+        pass.sexPass = sexPass;
+        pointsPhase(m_entries.rows(), m_run.points, pass, m_run.scoring, rememberedCombineEvent);
+        if (mixedRelays) {
+            for (TeamCount& t : m_run.scoring.TeamList)
+                t.count = 0;
+            pass.sexPass = QStringLiteral("X");
+            pointsPhase(m_entries.rows(), m_run.points, pass, m_run.scoring, rememberedCombineEvent);
+        }
+    }
+    if (m_plan.powerPoints)
+        powerPointsPhase(m_entries.rows(), m_plan.event);
+}
+
+SaveRun SaveTransaction::run()
+{
+    m_db = &meetDatabase();
+    Database& db = *m_db;
+    const QVariant event(int(m_plan.event));
+    m_run.scoring = m_plan.scoring;
+    m_run.points = m_saved.points;
+    m_entries.load(db, m_plan.event);
+    const QVector<SaveEntry> loaded = m_plan.prelimRound ? m_entries.rows() : QVector<SaveEntry>();
+
+    readIdsAndSplits();
 
     if (m_plan.scoringRound) {
         db.execute(QStringLiteral("UPDATE events SET CompleteRes = ? WHERE rowid = "
@@ -508,11 +597,7 @@ SaveRun SaveTransaction::run()
             ordered = subGroupRows(subIndex, sexPass);
         } else if (m_plan.multiAge && !m_plan.prelimRound && !m_plan.listSubLetter.trimmed().isEmpty()) {
             subIndex = m_plan.listSubLetter.at(0).unicode() - 64;
-            QVector<const WorkRow*> all;
-            for (const WorkRow& r : m_work)
-                all.push_back(&r);
-            sortRows(all, {kExhib, kScrFinal, byHeat(!m_plan.fastToSlow), byTime(false)});
-            ordered = all;
+            ordered = subEventFinalRows();
         }
         if (m_plan.multiAge && (subGroupPasses || subIndex > 0)) {
             const QVariant desc = db.scalar(
@@ -542,57 +627,16 @@ SaveRun SaveTransaction::run()
         }
         abcGroups(m_entries.rows(), m_run.scoring.ab, m_plan.diving);
 
-        if (m_plan.prelimRound && !timedFinalFormat(passFormat) && !m_plan.missingTime) {
-            if (m_plan.diving) {
-                SeedFinalDivers(m_entries.rows(), m_plan.finalDivers);
-            } else {
-                const std::optional<QVector<int>> pattern = readLanePattern(m_plan.finalLanes);
-                if (!pattern) {
-                    // What the rows, places and groups wrote stays; nothing after it runs.
-                    m_run.patternMissing = true;
-                    m_run.subGroupIndex = static_cast<qint16>(subIndex);
-                    m_run.lastFormat = format;
-                    m_entries.write(db);
-                    return m_run;
-                }
-                FinalsSeeding how;
-                how.format = passFormat;
-                how.lanes = m_plan.finalLanes;
-                how.pattern = *pattern;
-                how.subGroup = m_plan.multiAge && subIndex > 0 ? subIndex : 0;
-                how.fastToSlow = m_plan.fastToSlow;
-                m_run.seeded = seedFinals(m_entries.rows(), how) || m_run.seeded;
-                m_run.roundLanes = m_plan.finalLanes;
-            }
+        if (!seedingStep(passFormat, subIndex)) {
+            // What the rows, places and groups wrote stays; nothing after it runs.
+            m_run.patternMissing = true;
+            m_run.subGroupIndex = static_cast<qint16>(subIndex);
+            m_run.lastFormat = format;
+            m_entries.write(db);
+            return m_run;
         }
 
-        GetThePoints(m_plan.ir, m_run.points);
-        if (m_plan.scoringHeat > 0 && !m_plan.diving)
-            singleScoringHeat(m_entries.rows(), m_plan.scoringHeat);
-        const bool passScoringRound = m_plan.prelimRound == timedFinalFormat(passFormat);
-        if (passScoringRound && m_run.points.PlacePointsCount >= 1 && !m_plan.powerPoints &&
-            !m_plan.missingTime) {
-            ScoringPass pass;
-            pass.prelimRound = m_plan.prelimRound;
-            pass.individual = m_plan.ir != QLatin1String("R");
-            pass.multiAge = m_plan.multiAge;
-            pass.mixed = m_plan.eventSex == QLatin1String("X");
-            pass.diving = m_plan.diving;
-            pass.masters = m_plan.masters;
-            pass.combined = !m_run.partner.isEmpty();
-            pass.subGroup = subIndex;
-            pass.curSubEvent = m_plan.curSubEvent;
-            pass.sexPass = sexPass;
-            pointsPhase(m_entries.rows(), m_run.points, pass, m_run.scoring, rememberedCombineEvent);
-            if (mixedRelays) {
-                for (TeamCount& t : m_run.scoring.TeamList)
-                    t.count = 0;
-                pass.sexPass = QStringLiteral("X");
-                pointsPhase(m_entries.rows(), m_run.points, pass, m_run.scoring, rememberedCombineEvent);
-            }
-        }
-        if (m_plan.powerPoints)
-            powerPointsPhase(m_entries.rows(), m_plan.event);
+        pointsStep(passFormat, subIndex, sexPass, mixedRelays, rememberedCombineEvent);
 
         m_run.lastPassFormat = passFormat;
         if (subGroupPasses && subIndex < m_plan.subGroupCount)
@@ -755,55 +799,36 @@ void SeparateCobinedEv(qint16& Ev, const QString& CombineEvent, bool MissingTime
            QString::fromLatin1(savemsg::ReminderTitle));
 }
 
-SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
+namespace
 {
-    NOSAVER = 0;
-    // The progress bar lets queued events run; one that asks for a save (the scoreboard link) while
-    // a save is writing gets the committed results instead of a second save inside the first.
-    static bool saving = false;
-    if (saving)
-        return refused(st, NOSAVER);
-    const QScopedValueRollback<bool> running(saving, true);
-    ResultsSaveState& saved = resultsSaveState();
-    MeetState& meet = meetState();
+
+// A save asked while the screen loads or steps writes no row; the closing steps still run.
+SaveOutcome closeWithoutWriting(ResultsScreenState& st)
+{
     const CurrentEvent& ce = currentEvent();
+    closingSteps(st);
+    SavePlan plan;
+    plan.event = st.EventNumber;
+    plan.prelimRound = st.RoundOption != 2;
+    plan.multiAge = ce.CurMultiAge != 0;
+    plan.subGroupCount = st.SubGroupCount;
+    awardLabelsStep(st, plan, ValInt(ce.CurEventFormat.left(1)), resultsSaveState().SubGroupIndex);
+    st.LastSave = SaveOutcome::Saved;
+    return SaveOutcome::Saved;
+}
 
-    if (st.ListStepping) {
-        // A save asked while the screen loads or steps writes no row; the closing steps still run.
-        closingSteps(st);
-        SavePlan plan;
-        plan.event = st.EventNumber;
-        plan.prelimRound = st.RoundOption != 2;
-        plan.multiAge = ce.CurMultiAge != 0;
-        plan.subGroupCount = st.SubGroupCount;
-        awardLabelsStep(st, plan, ValInt(ce.CurEventFormat.left(1)), saved.SubGroupIndex);
-        st.LastSave = SaveOutcome::Saved;
-        return SaveOutcome::Saved;
-    }
-    if (st.EventNumber == 0)
-        return refused(st, NOSAVER);
-    if (meet.NetworkUserLevel > 3) {
-        NotAllowed();
-        return refused(st, NOSAVER);
-    }
+SaveOutcome failed(ResultsScreenState& st, qint16& NOSAVER)
+{
+    NOSAVER = -1;
+    st.LastSave = SaveOutcome::Failed;
+    return SaveOutcome::Failed;
+}
 
-    const QString table = workTable(st);
-    const QString what = QString::fromLatin1(savemsg::NotSavedWhat).arg(st.EventNumber);
-    QVector<WorkRow> work;
-    if (!savedOrReported(what, [&] { work = readWorkRows(table); })) {
-        NOSAVER = -1;
-        st.LastSave = SaveOutcome::Failed;
-        return SaveOutcome::Failed;
-    }
-    // A working table without rows has nothing to write (a loaded round always has rows).
-    if (work.isEmpty())
-        return refused(st, NOSAVER);
-    QVector<NamedResult> named;
-    for (const WorkRow& r : work)
-        named.push_back({r.name, r.time});
-    if (meet.NetworkUserLevel > 1 && allblank(named, st.AthleteCount))
-        return refused(st, NOSAVER);
-
+// The round's plan as the screen and the current event give it.
+SavePlan planOfRound(const ResultsScreenState& st)
+{
+    const MeetState& meet = meetState();
+    const CurrentEvent& ce = currentEvent();
     SavePlan plan;
     plan.event = st.EventNumber;
     plan.format = ValInt(ce.CurEventFormat.left(1));
@@ -824,7 +849,62 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
     plan.roundLetter = st.RoundFlag;
     if (st.EventIndex >= 0 && st.EventIndex < st.EventLines.size())
         plan.listSubLetter = st.EventLines.at(st.EventIndex).mid(50, 1);
+    return plan;
+}
 
+// The single scoring heat, the A/B options and restricted scoring of the save.
+void loadScoringOptions(ResultsSaveState& saved, SavePlan& plan, const QVector<WorkRow>& work)
+{
+    // Single scoring heat.
+    const QString restriction = option(ScoringOption::ScorerRestriction);
+    const bool restricted = restriction == QLatin1String("2") || restriction == QLatin1String("3");
+    if (plan.prelimRound && !restricted && plan.eventSex != QLatin1String("X") && !plan.multiAge &&
+        timedFinalFormat(plan.format) && !plan.diving) {
+        if (option(ScoringOption::FirstHeatOnly) == QLatin1String("1"))
+            plan.scoringHeat = 1;
+        if (option(ScoringOption::LastHeatOnly) == QLatin1String("1")) {
+            int highest = 0;
+            for (const WorkRow& r : work)
+                highest = std::max(highest, ValInt(r.heat));
+            if (highest > 0)
+                plan.scoringHeat = highest;
+        }
+    }
+
+    // The A/B options, then restricted scoring.
+    ScoringOptions& o = saved.scoring;
+    saved.ABPurpose = ABPurposeScoring;
+    AorAB(plan.event, saved.ABPurpose, o.ab);
+    o.OnlyFirstIfOneTeam = false;
+    o.RestrictMoveUp = false;
+    o.RestrictNoChange = false;
+    o.FourOfOneTeam = false;
+    if (restricted) {
+        o.RestrictMoveUp = restriction == QLatin1String("2");
+        o.RestrictNoChange = restriction == QLatin1String("3");
+        o.IndivScorerLimit = ValInt(option(ScoringOption::IndividualScorers));
+        o.RelayScorerLimit = ValInt(option(ScoringOption::RelayScorers));
+        o.OnlyFirstIfOneTeam = option(ScoringOption::OnlyFirstWhenOneTeam) == QLatin1String("1");
+        o.FourOfOneTeam = setupValue(SetupFeatureFlagT).trimmed() == QLatin1String("Y");
+        o.TeamList.clear();
+        Recordset teams =
+            meetDatabase().openRecordset(QStringLiteral("SELECT TEAMID FROM teams ORDER BY rowid"));
+        for (; !teams.eof(); teams.moveNext())
+            o.TeamList.push_back({teams.field(0).toLongLong(), 0});
+    }
+}
+
+// How the steps before the write ended.
+enum class Prepared { Go, Refused, Failed };
+
+// The steps before the write: the snapshot, the scoring options, the missing-time check, the
+// divers in finals, the warning, the masters ages, the network question and the lanes.
+Prepared prepareSave(ResultsScreenState& st, SavePlan& plan, QVector<WorkRow>& work, const QString& table,
+                     const QVector<NamedResult>& named, const QString& what)
+{
+    ResultsSaveState& saved = resultsSaveState();
+    const MeetState& meet = meetState();
+    const CurrentEvent& ce = currentEvent();
     try {
         // Finals snapshot ("Warning 2").
         saved.FinalsSnapshot.clear();
@@ -834,43 +914,8 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
         saved.PowerPointsOn = option(ScoringOption::PowerPoints) == QLatin1String("1");
         plan.powerPoints = saved.PowerPointsOn;
 
-        // Single scoring heat.
-        const QString restriction = option(ScoringOption::ScorerRestriction);
-        const bool restricted = restriction == QLatin1String("2") || restriction == QLatin1String("3");
-        if (plan.prelimRound && !restricted && plan.eventSex != QLatin1String("X") && !plan.multiAge &&
-            timedFinalFormat(plan.format) && !plan.diving) {
-            if (option(ScoringOption::FirstHeatOnly) == QLatin1String("1"))
-                plan.scoringHeat = 1;
-            if (option(ScoringOption::LastHeatOnly) == QLatin1String("1")) {
-                int highest = 0;
-                for (const WorkRow& r : work)
-                    highest = std::max(highest, ValInt(r.heat));
-                if (highest > 0)
-                    plan.scoringHeat = highest;
-            }
-        }
-
-        // The A/B options, then restricted scoring.
+        loadScoringOptions(saved, plan, work);
         ScoringOptions& o = saved.scoring;
-        saved.ABPurpose = ABPurposeScoring;
-        AorAB(plan.event, saved.ABPurpose, o.ab);
-        o.OnlyFirstIfOneTeam = false;
-        o.RestrictMoveUp = false;
-        o.RestrictNoChange = false;
-        o.FourOfOneTeam = false;
-        if (restricted) {
-            o.RestrictMoveUp = restriction == QLatin1String("2");
-            o.RestrictNoChange = restriction == QLatin1String("3");
-            o.IndivScorerLimit = ValInt(option(ScoringOption::IndividualScorers));
-            o.RelayScorerLimit = ValInt(option(ScoringOption::RelayScorers));
-            o.OnlyFirstIfOneTeam = option(ScoringOption::OnlyFirstWhenOneTeam) == QLatin1String("1");
-            o.FourOfOneTeam = setupValue(SetupFeatureFlagT).trimmed() == QLatin1String("Y");
-            o.TeamList.clear();
-            Recordset teams =
-                meetDatabase().openRecordset(QStringLiteral("SELECT TEAMID FROM teams ORDER BY rowid"));
-            for (; !teams.eof(); teams.moveNext())
-                o.TeamList.push_back({teams.field(0).toLongLong(), 0});
-        }
 
         saved.MissingTime = checkentries(named, st.AthleteCount);
         plan.missingTime = saved.MissingTime;
@@ -895,7 +940,7 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
         // Masters: the nominal ages of the working rows, which the places are divided by.
         if (plan.masters) {
             if (!saveServices().ASSIGNAGE())
-                return refused(st, NOSAVER);
+                return Prepared::Refused;
             work = readWorkRows(table);
         }
 
@@ -912,7 +957,7 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
             if (stored && MsgBox(QString::fromLatin1(savemsg::Change), vb::YesNo + vb::DefaultButton2,
                                  QString::fromLatin1(savemsg::ChangeTitle)) != vb::Yes) {
                 st.SavedEvent = st.EventNumber;
-                return refused(st, NOSAVER);
+                return Prepared::Refused;
             }
         }
 
@@ -921,43 +966,33 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
             (!timedFinalFormat(plan.format) || plan.multiAge))
             CheckLanes();
         plan.finalLanes = finalsLaneCount(ce.CurFinalLanes, meet.LaneCount);
-        plan.roundLanes = st.RoundLanes >= 1 && st.RoundLanes <= 12 ? st.RoundLanes : plan.finalLanes;
         plan.scoring = saved.scoring;
     } catch (const DbError& e) {
         reportNotSaved(what, e);
-        NOSAVER = -1;
-        st.LastSave = SaveOutcome::Failed;
-        return SaveOutcome::Failed;
+        return Prepared::Failed;
     }
+    return Prepared::Go;
+}
 
-    // A disqualification code shows "DQ" and sorts with the other codes.
+// A disqualification code shows "DQ" and sorts with the other codes.
+void markDisqualified(QVector<WorkRow>& work, bool diving)
+{
     for (WorkRow& r : work) {
         if (!r.dq.trimmed().isEmpty()) {
             r.dqMarked = true;
-            r.dectime = TimeToSeconds(QStringLiteral("DQ"), plan.diving);
+            r.dectime = TimeToSeconds(QStringLiteral("DQ"), diving);
         }
     }
+}
 
-    SaveRun run;
-    std::optional<BusyPointer> busy;
-    busy.emplace();
-    try {
-        run = retryWhenBusy([&] {
-            Transaction t(meetDatabase());
-            SaveRun r = SaveTransaction(plan, work, saved).run();
-            t.commit();
-            return r;
-        });
-    } catch (const DbError& e) {
-        busy.reset();
-        reportNotSaved(what, e);
-        NOSAVER = -1;
-        st.LastSave = SaveOutcome::Failed;
-        return SaveOutcome::Failed;
-    }
-
-    // The commit is made: the screen follows it.
-    busy.reset();
+// The commit is made: the screen follows it, the alerts and questions of the seeding come, then the
+// closing steps, award labels and the separation of a combined event.
+SaveOutcome followCommit(ResultsScreenState& st, const SavePlan& plan, const SaveRun& run,
+                         const QVector<WorkRow>& work, const QString& table, const QString& what,
+                         qint16& NOSAVER)
+{
+    ResultsSaveState& saved = resultsSaveState();
+    const CurrentEvent& ce = currentEvent();
     saved.SubGroupIndex = run.subGroupIndex;
     saved.scoring = run.scoring;
     saved.points = run.points;
@@ -1026,4 +1061,68 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
     st.SavedEvent = st.EventNumber;
     st.LastSave = SaveOutcome::Saved;
     return SaveOutcome::Saved;
+}
+
+} // namespace
+
+SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
+{
+    NOSAVER = 0;
+    // The progress bar lets queued events run; one that asks for a save (the scoreboard link) while
+    // a save is writing gets the committed results instead of a second save inside the first.
+    static bool saving = false;
+    if (saving)
+        return refused(st, NOSAVER);
+    const QScopedValueRollback<bool> running(saving, true);
+    if (st.ListStepping)
+        return closeWithoutWriting(st);
+    if (st.EventNumber == 0)
+        return refused(st, NOSAVER);
+    if (meetState().NetworkUserLevel > 3) {
+        NotAllowed();
+        return refused(st, NOSAVER);
+    }
+
+    const QString table = workTable(st);
+    const QString what = QString::fromLatin1(savemsg::NotSavedWhat).arg(st.EventNumber);
+    QVector<WorkRow> work;
+    if (!savedOrReported(what, [&] { work = readWorkRows(table); }))
+        return failed(st, NOSAVER);
+    // A working table without rows has nothing to write (a loaded round always has rows).
+    if (work.isEmpty())
+        return refused(st, NOSAVER);
+    QVector<NamedResult> named;
+    for (const WorkRow& r : work)
+        named.push_back({r.name, r.time});
+    if (meetState().NetworkUserLevel > 1 && allblank(named, st.AthleteCount))
+        return refused(st, NOSAVER);
+
+    SavePlan plan = planOfRound(st);
+    switch (prepareSave(st, plan, work, table, named, what)) {
+    case Prepared::Refused:
+        return refused(st, NOSAVER);
+    case Prepared::Failed:
+        return failed(st, NOSAVER);
+    case Prepared::Go:
+        break;
+    }
+    markDisqualified(work, plan.diving);
+
+    SaveRun run;
+    std::optional<BusyPointer> busy;
+    busy.emplace();
+    try {
+        run = retryWhenBusy([&] {
+            Transaction t(meetDatabase());
+            SaveRun r = SaveTransaction(plan, work, resultsSaveState()).run();
+            t.commit();
+            return r;
+        });
+    } catch (const DbError& e) {
+        busy.reset();
+        reportNotSaved(what, e);
+        return failed(st, NOSAVER);
+    }
+    busy.reset();
+    return followCommit(st, plan, run, work, table, what, NOSAVER);
 }

@@ -6,6 +6,7 @@
 #include "store/currentevent.h"
 
 #include <QHash>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QVector>
@@ -82,6 +83,7 @@ struct ScoringRunCache {
         QString completeres;
         QString sublow;
         QString subhigh;
+        QString desc; // the format code of the event or sub event
     };
     bool eventsLoaded = false;
     QHash<qint16, QVector<EventRow>> events; // rows of each event number in rowid order
@@ -119,6 +121,14 @@ struct ScoringRunCache {
     };
     std::map<qint64, SettledPoints> settledPoints;
     QSet<qint16> settledEvents; // the events with settled points
+    // Every event the run placed, with its entries' values as the run read them (readPlaceEntries,
+    // row after row): the final write compares them under its lock and leaves an event another
+    // computer saved meanwhile as it was saved there. `fileVersion`: the meet file's change count
+    // before the first of those reads (its data_version, and the rows changed through the program's
+    // own connection).
+    QHash<qint16, QVector<QVariant>> readEntries;
+    QPair<qint64, qint64> fileVersion{-1, -1};
+    QVector<qint16> savedElsewhere; // those events, after the final write, in ascending order
     // How far the run's writes got: the places and points, then the score report rows.
     bool pointsSaved = false;
     bool reportWritten = false;
@@ -139,7 +149,9 @@ void writeKeptSwims(const QVector<QStringList>& kept);
 
 // The run's settled places and points written into `entries` in one transaction of the meet
 // database, its write lock taken at the start (tried again while another computer holds the file);
-// the list is emptied. When the write cannot be made no entry has changed: the director is told and
+// the list is emptied. An event whose entries changed since the run read them (another computer
+// saved it) is not written; after the commit one message names every such event and asks for Score
+// again. When the write cannot be made no entry has changed: the director is told and
 // ScoringStopped is thrown.
 void writeRunPoints(ScoringRunCache& cache);
 

@@ -28,49 +28,81 @@ bool flag(const QVariant& v)
     return Val(v.toString()) == -1;
 }
 
-QVector<PlaceEntry> loadEntries(ScoringState& state, qint16 event)
+// The placing read of an event's entries: the rows and, when asked, every value as read (what
+// another computer's save would change).
+QVector<PlaceEntry> readPlaceEntries(ScoringRunCache* cache, qint16 event, QVector<QVariant>* read)
 {
-    // Within a run the entries are read once; the run's own writes are kept in the copy.
-    ScoringRunCache* cache = state.RunCache.get();
-    if (cache) {
-        const auto it = cache->placeEntries.constFind(event);
-        if (it != cache->placeEntries.constEnd())
-            return *it;
-    }
+    constexpr int Columns = 18;
     QVector<PlaceEntry> rows;
     scoringQuery(
-        state.RunCache.get(),
+        cache,
         QStringLiteral("SELECT e.EID, e.MULTI, e.scr, e.Bonus, e.EXHIBITION, e.FINALTIME, e.FINALPLACE, "
                        "e.finaljdplace, e.FINALHEAT, e.abc, e.mastersplace, e.scoreflag, e.finalscr, a.SEX, "
                        "a.CLUB, e.scoreplace, e.FINALPOINTS, a.IR FROM entries e LEFT JOIN athletes a "
                        "ON a.ID = e.ATHLETEID WHERE e.EVENT = ? ORDER BY e.EID"),
         {event}, [&](const Statement& rs) {
+            QVariant v[Columns];
+            for (int c = 0; c < Columns; ++c)
+                v[c] = rs.value(c);
+            if (read) {
+                for (const QVariant& value : v)
+                    read->push_back(value);
+            }
             PlaceEntry p;
-            p.eid = rs.value(0).toLongLong();
-            p.multi = int(Val(rs.value(1).toString()));
-            p.scr = flag(rs.value(2));
-            p.bonus = flag(rs.value(3));
-            p.exhibition = flag(rs.value(4));
-            p.finaltime = rs.value(5).toString();
+            p.eid = v[0].toLongLong();
+            p.multi = int(Val(v[1].toString()));
+            p.scr = flag(v[2]);
+            p.bonus = flag(v[3]);
+            p.exhibition = flag(v[4]);
+            p.finaltime = v[5].toString();
             p.timeValue = Val(p.finaltime);
-            p.finalplace = int(Val(rs.value(6).toString()));
-            p.finaljdplace = int(Val(rs.value(7).toString()));
-            p.finalheat = int(Val(rs.value(8).toString()));
-            p.abc = rs.value(9).toString().trimmed();
-            p.mastersplace = rs.value(10).toString();
-            p.scoreflag = rs.value(11).toString();
-            p.finalscr = rs.value(12).toString();
-            p.sex = rs.value(13).toString().trimmed();
-            p.club = rs.value(14).toLongLong();
-            p.oldPlace = int(Val(rs.value(15).toString()));
-            p.oldPoints = rs.value(16).toString();
-            p.ir = rs.value(17).toString().trimmed();
+            p.finalplace = int(Val(v[6].toString()));
+            p.finaljdplace = int(Val(v[7].toString()));
+            p.finalheat = int(Val(v[8].toString()));
+            p.abc = v[9].toString().trimmed();
+            p.mastersplace = v[10].toString();
+            p.scoreflag = v[11].toString();
+            p.finalscr = v[12].toString();
+            p.sex = v[13].toString().trimmed();
+            p.club = v[14].toLongLong();
+            p.oldPlace = int(Val(v[15].toString()));
+            p.oldPoints = v[16].toString();
+            p.ir = v[17].toString().trimmed();
             p.place = p.oldPlace;
             p.points = p.oldPoints;
             rows.push_back(p);
         });
-    if (cache)
+    return rows;
+}
+
+// The change count of the meet file: the file's version as this connection sees it, which moves
+// with every commit of another connection (another computer), and the rows this connection has
+// changed (a save of this program while the progress view lets its events run).
+QPair<qint64, qint64> meetFileVersion()
+{
+    Statement st = meetDatabase().prepare(
+        QStringLiteral("SELECT (SELECT data_version FROM pragma_data_version()), total_changes()"));
+    return st.step() ? qMakePair(st.value(0).toLongLong(), st.value(1).toLongLong()) : qMakePair(-1LL, -1LL);
+}
+
+QVector<PlaceEntry> loadEntries(ScoringState& state, qint16 event)
+{
+    // Within a run the entries are read once; the run's own writes are kept in the copy, and what
+    // was read is kept for the final write to compare.
+    ScoringRunCache* cache = state.RunCache.get();
+    if (cache) {
+        const auto it = cache->placeEntries.constFind(event);
+        if (it != cache->placeEntries.constEnd())
+            return *it;
+        if (cache->readEntries.isEmpty())
+            cache->fileVersion = meetFileVersion();
+    }
+    QVector<QVariant> read;
+    QVector<PlaceEntry> rows = readPlaceEntries(cache, event, cache ? &read : nullptr);
+    if (cache) {
         cache->placeEntries.insert(event, rows);
+        cache->readEntries.insert(event, read);
+    }
     return rows;
 }
 
@@ -134,6 +166,28 @@ int slotOf(const ScoringState& state, qint64 club)
 {
     const int i = int(state.TeamScorerIds.indexOf(club));
     return i;
+}
+
+// Whether the final columns of the event in hand hold the Finals round of a swimming event, whose
+// heats each place in their own band (a multi-age event: of the sub event in hand).
+bool finalsInHeats(const ScoringState& state)
+{
+    const CurrentEvent& ce = currentEvent();
+    if (ce.CurDiving != 0)
+        return false;
+    QString format = ce.CurEventFormat;
+    if (ce.CurMultiAge != 0 && state.CurSubIndex > 0) {
+        const QString sub = QString(QChar(64 + state.CurSubIndex));
+        for (const ScoringRunCache::EventRow& r :
+             scoringEventRows(state.RunCache.get(), state.CurScoreEvent)) {
+            if (r.sub.trimmed().compare(sub, Qt::CaseInsensitive) == 0) {
+                if (!r.desc.trimmed().isEmpty())
+                    format = r.desc;
+                break;
+            }
+        }
+    }
+    return isPrelimFinalFormat(format.left(1));
 }
 
 // Restricted scoring: the limit per team, the one-team rule, shared places for equal results. The
@@ -207,17 +261,21 @@ QVector<PlaceEntry*> restrictedRows(ScoringState& state, QVector<PlaceEntry>& al
         pass.push_back(&e);
     }
     orderBy(pass, [](PlaceEntry* e) { return std::make_tuple(e->sex.toUpper(), e->multi, e->place); });
+    // No tie across a change of final heat: each heat placed in its own band.
+    const bool heatBands = finalsInHeats(state);
     QString previous;
+    int previousHeat = 0;
     int run = 0;
     for (PlaceEntry* e : pass) {
         if (e->scoreflag == previous && !e->exhibition && e->finalscr == QLatin1String("N") &&
-            previous.contains(QLatin1Char('.'))) {
+            previous.contains(QLatin1Char('.')) && (!heatBands || e->finalheat == previousHeat)) {
             ++run;
             setPlace(e, e->place - run);
         } else {
             run = 0;
         }
         previous = e->scoreflag;
+        previousHeat = e->finalheat;
     }
     return pass;
 }
@@ -360,26 +418,52 @@ void writeEntries(ScoringState& state, const QVector<PlaceEntry>& all, qint16 ev
         writeEntriesNow(changed, event);
 }
 
+// The events the run placed whose entries changed since the run read them (another computer or
+// this program's own screen saved them), in ascending order. Without a change of the file since
+// the first read, nothing can have changed. `event`: the event in hand.
+QVector<qint16> eventsSavedElsewhere(ScoringRunCache& cache, qint16& event)
+{
+    QVector<qint16> changed;
+    if (meetFileVersion() == cache.fileVersion)
+        return changed;
+    for (auto it = cache.readEntries.constBegin(); it != cache.readEntries.constEnd(); ++it) {
+        event = it.key();
+        QVector<QVariant> now;
+        readPlaceEntries(&cache, event, &now);
+        if (now != it.value())
+            changed.push_back(event);
+    }
+    std::sort(changed.begin(), changed.end());
+    return changed;
+}
+
 } // namespace
 
 void writeRunPoints(ScoringRunCache& cache)
 {
-    if (cache.settledPoints.empty()) {
-        cache.pointsSaved = true;
-        return;
-    }
-    qint16 event = 0; // the event of the row in hand, named when the write fails
+    cache.savedElsewhere.clear();
+    qint16 event = 0; // the event in hand, named when the write fails
     try {
         retryWhenBusy([&] {
+            if (cache.settledPoints.empty()) {
+                // Nothing to write: the events saved elsewhere are only named.
+                cache.savedElsewhere = eventsSavedElsewhere(cache, event);
+                return;
+            }
             Database& db = meetDatabase();
             Transaction t(db);
+            // Under the write lock: an event saved elsewhere since the run read it keeps, whole,
+            // what was saved there.
+            const QVector<qint16> changed = eventsSavedElsewhere(cache, event);
             Statement st = db.prepare(
                 QStringLiteral("UPDATE entries SET scoreplace = ?, FINALPOINTS = ? WHERE EID = ?"));
             for (const auto& [eid, settled] : cache.settledPoints) {
                 event = settled.event;
-                st.execute({settled.place, settled.points, eid});
+                if (!changed.contains(event))
+                    st.execute({settled.place, settled.points, eid});
             }
             t.commit();
+            cache.savedElsewhere = changed;
         });
     } catch (const DbError& e) {
         const QString text = e.isBusy()
@@ -391,6 +475,10 @@ void writeRunPoints(ScoringRunCache& cache)
     cache.settledPoints.clear();
     cache.settledEvents.clear();
     cache.pointsSaved = true;
+    // No lock is held any more: the director may take the time to read.
+    if (!cache.savedElsewhere.isEmpty())
+        MsgBox(scoringmsg::savedElsewhere(cache.savedElsewhere), vb::Exclamation,
+               QString::fromLatin1(scoringmsg::ReminderTitle));
 }
 
 QString runPoints(const ScoringRunCache* cache, qint64 eid, const QString& stored)

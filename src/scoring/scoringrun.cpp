@@ -561,12 +561,13 @@ void SCORESEED(ScoringState& state, const ScoringScreenOptions& options)
 const QVector<ScoringRunCache::EventRow>& ScoringRunCache::eventRows(qint16 event)
 {
     if (!eventsLoaded) {
-        Recordset rs = meetDatabase().openRecordset(
-            QStringLiteral("SELECT eventnum, sub, score, completeres, Sublow, Subhigh FROM events ORDER BY rowid"));
+        Recordset rs =
+            meetDatabase().openRecordset(QStringLiteral("SELECT eventnum, sub, score, completeres, Sublow, "
+                                                        "Subhigh, \"DESC\" FROM events ORDER BY rowid"));
         for (; !rs.eof(); rs.moveNext())
             events[qint16(rs.field(0).toInt())].push_back({rs.field(1).toString(), rs.field(2).toString(),
                                                            rs.field(3).toString(), rs.field(4).toString(),
-                                                           rs.field(5).toString()});
+                                                           rs.field(5).toString(), rs.field(6).toString()});
         eventsLoaded = true;
     }
     static const QVector<EventRow> none;
@@ -618,11 +619,13 @@ QVector<ScoringRunCache::EventRow> scoringEventRows(ScoringRunCache* cache, qint
         return cache->eventRows(event);
     QVector<ScoringRunCache::EventRow> rows;
     Recordset rs = meetDatabase().openRecordset(
-        QStringLiteral("SELECT sub, score, completeres, Sublow, Subhigh FROM events WHERE eventnum = ? ORDER BY rowid"),
+        QStringLiteral(
+            "SELECT sub, score, completeres, Sublow, Subhigh, \"DESC\" FROM events WHERE eventnum = ? "
+            "ORDER BY rowid"),
         {event});
     for (; !rs.eof(); rs.moveNext())
         rows.push_back({rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toString(),
-                        rs.field(3).toString(), rs.field(4).toString()});
+                        rs.field(3).toString(), rs.field(4).toString(), rs.field(5).toString()});
     return rows;
 }
 
@@ -685,3 +688,21 @@ void SCORETHEM(ScoringState& state, ScoringScreenOptions& options, ScoringView& 
         EndScoringRun(state, view);
     state.Running = false;
 }
+
+namespace scoringmsg
+{
+QString savedElsewhere(const QVector<qint16>& events)
+{
+    QStringList numbers;
+    for (qint16 e : events)
+        numbers << QString::number(e);
+    const bool one = events.size() == 1;
+    return QStringLiteral("Results of ") + (one ? QStringLiteral("event ") : QStringLiteral("events ")) +
+           numbers.join(QStringLiteral(", ")) +
+           QStringLiteral(" were saved on another computer while scoring ran. ") +
+           (one ? QStringLiteral("Its") : QStringLiteral("Their")) +
+           QStringLiteral(
+               " places and points stay as they were saved there, but the team scores and the score "
+               "report do not count them yet.\r\rRun Score again.");
+}
+} // namespace scoringmsg

@@ -357,4 +357,6 @@ inline constexpr const char* InUse = "the meet file is in use on another compute
 inline constexpr const char* PageFailed = "The score page %1 could not be written. Nothing was saved.";
 inline constexpr const char* TeamScoresFailed = "The team scores table could not be updated: %1";
 inline constexpr const char* DivisionSetup = "Please double check your Scoring Division setup'";
+// The events another computer saved while a run placed them: "Results of event 15 were saved ...".
+QString savedElsewhere(const QVector<qint16>& events);
 } // namespace scoringmsg

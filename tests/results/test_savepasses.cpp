@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "results/save.h"
+#include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "support/seamanswer.h"
 
@@ -183,6 +184,34 @@ TEST_F(PassSave, TheFinalsRoundOfASubEventIsPlacedHeatByHeat)
     // Fast to slow: heat 1 is placed 1-8 before the faster time of heat 2.
     EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {1, 8, 9}), QStringList({"1", "8", "9"}));
     EXPECT_EQ(resultsSaveState().SubGroupIndex, 2);
+    // A swimmer of heat 1 scratched from the final stays at the end of that heat's band.
+    meetState().ReportDatabase->execute(
+        QStringLiteral("UPDATE hstable6 SET SCRFINAL = -1, TIME = 'SCR', DECTIME = '9999.77' WHERE ID = 3"));
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {1, 3, 4, 8, 9}), QStringList({"1", "8", "3", "7", "9"}));
+}
+
+TEST_F(PassSave, TheDivingFinalOfASubEventIsOneOrderByScore)
+{
+    multiAge(QStringLiteral("F"), QStringLiteral("GIRLS"));
+    exec(QStringLiteral("UPDATE events SET DESC = '4', STROKENAME = 'DIVING'"));
+    // Ten divers of sub event B in dive order (the best dives last); the 8th and 9th best score alike.
+    const char* scores[] = {"150.00", "160.00", "170.00", "175.00", "175.00",
+                            "180.00", "190.00", "200.00", "210.00", "220.00"};
+    for (int id = 1; id <= 10; ++id) {
+        addAthlete(id, QStringLiteral("F"), 9);
+        addEntry(id, 1, {{QStringLiteral("MULTI"), 2}, {QStringLiteral("FINALHEAT"), id}});
+        addSwim(id, QString::fromLatin1(scores[id - 1]), id, 0,
+                {{QStringLiteral("DECTIME"), QString::fromLatin1(scores[id - 1])}});
+    }
+    show(1, 2);
+    ASSERT_NE(currentEvent().CurDiving, 0);
+    state.EventLines = {QString(50, QLatin1Char(' ')) + QStringLiteral("B")};
+    state.EventIndex = 0;
+    meetState().CurSubEvent = 2;
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}),
+              QStringList({"1", "2", "3", "4", "5", "6", "6", "8", "9", "10"}));
 }
 
 } // namespace

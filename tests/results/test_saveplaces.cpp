@@ -19,6 +19,12 @@ PlacingRow row(const char* time, qint16 exhib = 0, const char* sex = "F", int ag
     return r;
 }
 
+PlacingRow inHeat(PlacingRow r, int heat)
+{
+    r.heat = heat;
+    return r;
+}
+
 PlacingRow scratchedFromFinal(const char* time)
 {
     PlacingRow r = row(time);
@@ -54,6 +60,19 @@ TEST(SavePlaces, PlacesAndTiesOfEachRoundAndDivision)
     for (int i = 1; i <= 7; ++i)
         eightThenTie << row(qPrintable(QStringLiteral("  :2%1.00").arg(i)));
     eightThenTie << row("  :29.00") << row("  :29.00");
+    // The same rows in final heats: the 9th in heat 2, or heat 1 holding nine after a move.
+    QVector<PlacingRow> ninthInHeat2;
+    QVector<PlacingRow> nineInHeat1;
+    for (int i = 0; i < eightThenTie.size(); ++i) {
+        ninthInHeat2 << inHeat(eightThenTie[i], i < 8 ? 1 : 2);
+        nineInHeat1 << inHeat(eightThenTie[i], 1);
+    }
+    // A short fast heat (seven rows) then the next heat, whose first time equals the last above.
+    QVector<PlacingRow> shortHeat;
+    for (int i = 1; i <= 7; ++i)
+        shortHeat << inHeat(row(qPrintable(QStringLiteral("  :2%1.00").arg(i))), 1);
+    shortHeat << inHeat(row("  :27.00"), 2) << inHeat(row("  :28.00"), 2);
+    const PlacingRule diving{PlacingRound::DivingFinal, PlacingDivision::Plain, 1, 8};
 
     const PlacesCase cases[] = {
         {"timed final with a tie and a DQ",
@@ -91,7 +110,19 @@ TEST(SavePlaces, PlacesAndTiesOfEachRoundAndDivision)
          mixed,
          {row("  :30.00", 0, "F"), row("  :31.00", 0, "F"), row("  :31.00", 0, "M"), row("  :32.00", 0, "M")},
          {1, 2, 1, 2}},
-        {"finals: the 9th of 8 lanes starts a heat", finals, eightThenTie, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"finals: the 9th of 8 lanes starts a heat", finals, ninthInHeat2, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"finals: a heat of nine after a move ties within itself and pushes the next down",
+         finals,
+         nineInHeat1 + QVector<PlacingRow>{inHeat(row("  :29.00"), 2)},
+         {1, 2, 3, 4, 5, 6, 7, 8, 8, 10}},
+        {"finals: the second heat starts at L + 1 below a short heat, never tied with it",
+         finals,
+         shortHeat,
+         {1, 2, 3, 4, 5, 6, 7, 9, 10}},
+        {"diving final: one order, equal scores tie at 8 and 9",
+         diving,
+         eightThenTie,
+         {1, 2, 3, 4, 5, 6, 7, 8, 8}},
         {"finals: exhibition and finals-scratched rows never tie",
          finals,
          {row("  :25.00"), row("  :25.00"), scratchedFromFinal("  :27.00"), scratchedFromFinal("  :27.00"),

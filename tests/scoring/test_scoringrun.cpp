@@ -128,6 +128,60 @@ TEST_F(ScoringRunTest, RestrictedScoringOfAMixedEventSharesPlacesOnlyWithinTheSe
     EXPECT_EQ(pointsOf(1), QStringList({"20", "20"}));
 }
 
+// The final heats of a swimming Finals round each place on their own: the A final's last and the
+// B final's winner share no place for equal times; a timed final and a diving final still tie them.
+TEST_F(ScoringRunTest, RestrictedScoringOfAFinalsRoundSharesPlacesOnlyWithinAFinalHeat)
+{
+    addTeam(1, QStringLiteral("Lakeview"), QStringLiteral("LAKE"));
+    addTeam(2, QStringLiteral("Riverside"), QStringLiteral("RIV"));
+    athlete(1, "One", "F", 1);
+    athlete(2, "Two", "F", 2);
+    athlete(3, "Three", "F", 1);
+    pointValues({20, 17, 16, 15});
+    setOption(meetState().SetupValues, ScoringOption::ScorerRestriction, QStringLiteral("2"));
+    setOption(meetState().SetupValues, ScoringOption::IndividualScorers, QStringLiteral("5"));
+    struct Case {
+        const char* name;
+        const char* format;
+        const char* stroke;
+        QStringList results; // of athletes 1 to 3, placed 1 to 3 in heats 1, 1, 2
+        QStringList places;
+        QStringList points;
+    };
+    const Case cases[] = {
+        {"a Finals round, heat 1 the A final",
+         "5",
+         "FREESTYLE",
+         {"30.00", "31.00", "31.00"},
+         {"1", "2", "3"},
+         {"20", "17", "16"}},
+        {"a timed final swum in two heats",
+         "1",
+         "FREESTYLE",
+         {"30.00", "31.00", "31.00"},
+         {"1", "2", "2"},
+         {"20", "16.500", "16.500"}},
+        {"a diving final, the heat its dive order",
+         "5",
+         "DIVING",
+         {"300.00", "250.00", "250.00"},
+         {"1", "2", "2"},
+         {"20", "16.500", "16.500"}},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        event(++number, "GIRLS", "I", "Y", c.stroke);
+        exec(QStringLiteral("UPDATE events SET \"DESC\" = ? WHERE eventnum = ?"),
+             {QString::fromLatin1(c.format), number});
+        for (int a = 1; a <= 3; ++a)
+            result(a, number, qPrintable(c.results[a - 1]), a, a <= 2 ? 1 : 2);
+        place(number);
+        EXPECT_EQ(placesOf(number), c.places);
+        EXPECT_EQ(pointsOf(number), c.points);
+    }
+}
+
 TEST_F(ScoringRunTest, AnIncompleteEventIsLeftAsItWasForAnExperiencedUserAndAskedOfANovice)
 {
     twoTeamsOneEvent();
