@@ -1360,8 +1360,9 @@ void Run::placeFields()
             ++m_tieRun;
             m_previousSex = sex;
         } else if (mixed && sex != m_previousSex) {
-            // A mixed relay team (sex "X") is neither girls nor boys: it keeps its masters heading.
-            if (sex == QLatin1String("F") || sex == QLatin1String("M"))
+            // A mixed relay team (sex "X") is neither girls nor boys, and a masters row keeps its
+            // age-group heading (or in the USMS format its event title).
+            if (!meet.MastersMeet && (sex == QLatin1String("F") || sex == QLatin1String("M")))
                 m_rows->set(QStringLiteral("GROUP"), sex == QLatin1String("F") ? QStringLiteral("GIRLS") : QStringLiteral("BOYS"));
             m_tieRun = 0;
             m_previousSex = sex;
@@ -1741,14 +1742,10 @@ bool Run::continueEvent()
     const CurrentEvent& cur = currentEvent();
     const bool twoRounds = prelimFinal();
     const bool multi = cur.CurMultiAge != 0;
-    // The media text takes each event once, except the sub groups of a timed-final multi-age event,
-    // each under its own title: all its swimmers are in it.
+    // The media text takes each event once, except the sub groups of a multi-age event, each under its
+    // own title: all its swimmers are in it. A prelim-final one gives each sub group the one round the
+    // first pass chose.
     const bool apSubGroups = o.ChkAPFormat && multi && !twoRounds;
-    if (o.ChkAPFormat && !apSubGroups)
-        return false;
-    const bool allTimes = o.optinclude == 1 || apSubGroups;
-    const bool prelimsOnly = o.optinclude == 2;
-    const bool finalsOnly = o.optinclude == 3;
     const auto nextSub = [&](bool prelims) {
         if (m_subGroupIndex < s.SubGroupCount) {
             ++m_subGroupIndex;
@@ -1758,6 +1755,13 @@ bool Run::continueEvent()
         }
         return false;
     };
+    if (o.ChkAPFormat && multi && twoRounds)
+        return nextSub(m_prelimsPass);
+    if (o.ChkAPFormat && !apSubGroups)
+        return false;
+    const bool allTimes = o.optinclude == 1 || apSubGroups;
+    const bool prelimsOnly = o.optinclude == 2;
+    const bool finalsOnly = o.optinclude == 3;
     if (allTimes && !multi && !m_prelimsPass && twoRounds) {
         m_prelimsPass = true;
         return true;
@@ -1943,14 +1947,17 @@ void Run::writeApText()
         QStringList legs;
         for (int i = 6; i <= 9; ++i)
             legs << text(rs.field(i)).trimmed();
+        // A row without a place (a finals scratch or DQ) has no place and no period before its name.
+        apLine += QLatin1Char(' ');
+        if (!lane.isEmpty())
+            apLine += lane + QStringLiteral(". ");
         if (relay && o.chkrelaynames && !legs.contains(QString()))
-            apLine += QLatin1Char(' ') + lane + QStringLiteral(". ") + name + QStringLiteral(", (") +
-                      legs.join(QStringLiteral(", ")) + QStringLiteral("), ") + time + QStringLiteral("; ");
+            apLine += name + QStringLiteral(", (") + legs.join(QStringLiteral(", ")) + QStringLiteral("), ") + time +
+                      QStringLiteral("; ");
         else if (relay)
-            apLine += QLatin1Char(' ') + lane + QStringLiteral(". ") + name + QLatin1Char(' ') + time + QStringLiteral("; ");
+            apLine += name + QLatin1Char(' ') + time + QStringLiteral("; ");
         else
-            apLine += QLatin1Char(' ') + lane + QStringLiteral(". ") + name + QStringLiteral(", ") + team +
-                      QLatin1Char(' ') + time + QStringLiteral("; ");
+            apLine += name + QStringLiteral(", ") + team + QLatin1Char(' ') + time + QStringLiteral("; ");
         if (o.chkrecords) {
             const bool diving = currentEvent().CurDiving != 0;
             const double t = Val(TimeToSeconds(time, diving));
