@@ -30,6 +30,8 @@
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -138,6 +140,26 @@ MeetResultsOptions threeColumns()
     return o;
 }
 
+// A digest of what the last run left: every row of the report table in stored order, and the AP
+// text; printed so that a change of speed can be shown to leave the output as it was.
+void printDigest(const char* what, bool apText)
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    Recordset rs =
+        meetState().ReportDatabase->openRecordset(QStringLiteral("SELECT * FROM hstable ORDER BY rowid"));
+    for (; !rs.eof(); rs.moveNext())
+        for (int i = 0; i < rs.fieldCount(); ++i) {
+            const QVariant v = rs.field(i);
+            h.addData((v.isNull() ? QStringLiteral("\x01") : v.toString() + QStringLiteral("\x02")).toUtf8());
+        }
+    if (apText) {
+        QFile f(bench::recordingPrompts().saveAs);
+        if (f.open(QIODevice::ReadOnly))
+            h.addData(f.readAll());
+    }
+    std::printf("Output digest, %s: %s\n", what, h.result().toHex().constData());
+}
+
 // The baseline: one read of every entry joined to its athlete and team, every field taken.
 void BM_Baseline(benchmark::State& state)
 {
@@ -170,6 +192,7 @@ void runLaidOut(benchmark::State& state, MeetResultsOptions (*options)(), const 
         state.ResumeTiming();
     }
     installReportPreview(old);
+    printDigest(expected, false);
     state.counters["rows"] = double(rows);
     state.counters["pages"] = pages;
     state.SetItemsProcessed(state.iterations() * rows);
@@ -206,6 +229,7 @@ void BM_ApText(benchmark::State& state)
         }
         state.ResumeTiming();
     }
+    printDigest("AP text", true);
     state.counters["bytes"] = double(bytes);
     state.SetItemsProcessed(state.iterations() * rows);
 }
@@ -226,9 +250,9 @@ int main(int argc, char** argv)
           "BM_Baseline", 0},
          {"whole-meet AP text, built and written", "BM_ApText", "BM_Baseline", 0}},
         {{"whole-meet results, all times, records, cuts, messages, relay names, BOTH splits, zarnmeetres1",
-          "BM_MeetResults", 1.0},
+          "BM_MeetResults", 0.7},
          {"the same in three columns with cumulative splits, zarnmeetres3", "BM_MeetResultsThreeColumns",
-          1.0},
-         {"whole-meet AP text, built and written", "BM_ApText", 0.5}},
+          0.7},
+         {"whole-meet AP text, built and written", "BM_ApText", 0.4}},
         3);
 }

@@ -381,7 +381,7 @@ int main(int argc, char** argv)
          {"warm-up totals, all sessions, per row", "BM_WarmupTotals", "BM_PlainRead", 0},
          {"spreadsheet import, against a plain insert of its rows", "BM_SpreadsheetImport",
           "BM_PlainSheetInsert", 0}},
-        {{"lane sheets built and laid out", "BM_LaneSheets", 1.0},
+        {{"lane sheets built and laid out", "BM_LaneSheets", 0.7},
          {"relay name sheets built and laid out", "BM_RelaySheets", 1.0},
          {"entry totals built and laid out", "BM_EntryTotals", 1.0},
          {"time line built and laid out", "BM_TimeLine", 1.0},
