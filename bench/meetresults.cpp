@@ -25,13 +25,12 @@
 #include "support/baselines.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/outputdigest.h"
 #include "support/previewlayout.h"
 #include "support/program.h"
 #include "support/ratioreport.h"
 #include "support/synthmeet.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -140,26 +139,6 @@ MeetResultsOptions threeColumns()
     return o;
 }
 
-// A digest of what the last run left: every row of the report table in stored order, and the AP
-// text; printed so that a change of speed can be shown to leave the output as it was.
-void printDigest(const char* what, bool apText)
-{
-    QCryptographicHash h(QCryptographicHash::Sha1);
-    Recordset rs =
-        meetState().ReportDatabase->openRecordset(QStringLiteral("SELECT * FROM hstable ORDER BY rowid"));
-    for (; !rs.eof(); rs.moveNext())
-        for (int i = 0; i < rs.fieldCount(); ++i) {
-            const QVariant v = rs.field(i);
-            h.addData((v.isNull() ? QStringLiteral("\x01") : v.toString() + QStringLiteral("\x02")).toUtf8());
-        }
-    if (apText) {
-        QFile f(bench::recordingPrompts().saveAs);
-        if (f.open(QIODevice::ReadOnly))
-            h.addData(f.readAll());
-    }
-    std::printf("Output digest, %s: %s\n", what, h.result().toHex().constData());
-}
-
 // The baseline: one read of every entry joined to its athlete and team, every field taken.
 void BM_Baseline(benchmark::State& state)
 {
@@ -192,7 +171,7 @@ void runLaidOut(benchmark::State& state, MeetResultsOptions (*options)(), const 
         state.ResumeTiming();
     }
     installReportPreview(old);
-    printDigest(expected, false);
+    bench::printOutputDigest(expected, QStringLiteral("hstable"));
     state.counters["rows"] = double(rows);
     state.counters["pages"] = pages;
     state.SetItemsProcessed(state.iterations() * rows);
@@ -229,7 +208,7 @@ void BM_ApText(benchmark::State& state)
         }
         state.ResumeTiming();
     }
-    printDigest("AP text", true);
+    bench::printOutputDigest("AP text", QStringLiteral("hstable"), bench::recordingPrompts().saveAs);
     state.counters["bytes"] = double(bytes);
     state.SetItemsProcessed(state.iterations() * rows);
 }

@@ -22,6 +22,7 @@
 #include "store/setupelements.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/outputdigest.h"
 #include "support/previewlayout.h"
 #include "support/program.h"
 #include "support/ratioreport.h"
@@ -170,6 +171,7 @@ void buildAndLayOut(benchmark::State& state, void (*document)(const SheetChoices
 void BM_LaneSheets(benchmark::State& state)
 {
     buildAndLayOut(state, &PRINTLANESHEETS, wholeMeet(sheetdoc::LaneSheets), "hstable");
+    bench::printOutputDigest("lane sheets", QStringLiteral("hstable"));
 }
 
 void BM_RelaySheets(benchmark::State& state)
