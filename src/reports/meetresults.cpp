@@ -183,7 +183,7 @@ public:
     void addNew()
     {
         for (QVariant& v : m_values)
-            if (!v.isNull())
+            if (!db::isNullValue(v))
                 v = QVariant();
     }
     void set(int c, const QVariant& value)
@@ -194,7 +194,7 @@ public:
             m_values[c] = value;
     }
     QString get(int c) const { return text(m_values[c]); }
-    bool isNull(int c) const { return m_values[c].isNull(); }
+    bool isNull(int c) const { return db::isNullValue(m_values[c]); }
     // The row is complete; returns its number among the run's rows (from 1). It is stored with the
     // next row, or at flush: the run's later changes to it (its NEXT when its block closes) are made
     // before it is written, not by a second write of the whole row.
@@ -258,8 +258,10 @@ public:
 private:
     static bool sameValue(const QVariant& a, const QVariant& b)
     {
-        if (a.isNull() || b.isNull())
-            return a.isNull() && b.isNull();
+        const bool aNull = db::isNullValue(a);
+        const bool bNull = db::isNullValue(b);
+        if (aNull || bNull)
+            return aNull && bNull;
         const int type = a.typeId();
         if (type != b.typeId())
             return false;
@@ -297,7 +299,7 @@ private:
         row.reserve(32);
         for (const int c : m_byPosition) {
             const QVariant& v = values[c];
-            if (v.isNull())
+            if (db::isNullValue(v))
                 continue;
             QVariant stored;
             if (!storedForm(c, v, stored)) {
@@ -449,20 +451,46 @@ enum Field : int {
 };
 } // namespace E
 
-// The entries of a pass, read whole before its rows are made (the rows read other tables meanwhile).
-// Each distinct selection is prepared once for the run; every field is read once per entry.
-class EntryRows
+// The statements of a run, each prepared once for all its events and passes.
+class Queries
 {
 public:
-    explicit EntryRows(Database* db = nullptr) : m_db(db) {}
-    void open(const QString& sql, const QVariantList& params)
+    // The statement ready to step, with these values bound.
+    Statement& run(Database& db, const QString& sql, const QVariantList& values)
     {
         auto it = m_prepared.find(sql);
         if (it == m_prepared.end())
-            it = m_prepared.emplace(sql, m_db->prepare(sql)).first;
+            it = m_prepared.emplace(sql, db.prepare(sql)).first;
         Statement& st = it->second;
         st.reset();
-        st.bindAll(params);
+        st.bindAll(values);
+        return st;
+    }
+    // Every row of the statement, its fields in their order.
+    std::vector<QVariantList> rows(Database& db, const QString& sql, const QVariantList& values)
+    {
+        Statement& st = run(db, sql, values);
+        std::vector<QVariantList> out;
+        while (st.step()) {
+            QVariantList row;
+            for (int c = 0; c < st.columnCount(); ++c)
+                row << st.value(c);
+            out.push_back(std::move(row));
+        }
+        return out;
+    }
+
+private:
+    std::unordered_map<QString, Statement> m_prepared;
+};
+
+// The entries of a pass, read whole before its rows are made (the rows read other tables meanwhile);
+// every field is read once per entry.
+class EntryRows
+{
+public:
+    void open(Statement& st)
+    {
         m_cells.clear();
         m_pos = 0;
         while (st.step())
@@ -481,8 +509,6 @@ public:
     const QVariant& field(E::Field f) const { return m_cells[m_pos * E::Count + size_t(f)]; }
 
 private:
-    Database* m_db;
-    std::unordered_map<QString, Statement> m_prepared;
     std::vector<QVariant> m_cells;
     size_t m_pos = 0;
 };
@@ -560,6 +586,7 @@ private:
     bool m_splitsRead = false;
     qint16 m_splitsEvent = 0;
     QString m_splitsRound;
+    Queries m_queries;
     EntryRows m_entries;
 
     QString m_endText;
@@ -719,7 +746,6 @@ void Run::build()
     FindRelayColumn(s.RelayColumn, s.ReportTable);
     // Taken after the handles were renewed.
     m_meet = &meetDatabase();
-    m_entries = EntryRows(m_meet);
     if (!meet.ReportDatabase)
         throw DbError(DbErrc::NotOpen, QStringLiteral("The report database is not open."));
     m_report = meet.ReportDatabase.get();
@@ -1030,10 +1056,12 @@ void Run::eventPass(int loopValue)
     // 10: the event number text.
     m_eventNumberText = QString::number(s.CurEvent);
     {
-        Recordset rs = m_meet->openRecordset(
-            QStringLiteral("SELECT usealt, altname FROM events WHERE eventnum = ? ORDER BY sub"), {s.CurEvent});
-        if (!rs.eof() && !o.chkHTML && text(rs.field(0)) == QLatin1String("Y") && !text(rs.field(1)).trimmed().isEmpty())
-            m_eventNumberText = text(rs.field(1)).trimmed().left(5);
+        const auto rows = m_queries.rows(
+            *m_meet, QStringLiteral("SELECT usealt, altname FROM events WHERE eventnum = ? ORDER BY sub, rowid"),
+            {s.CurEvent});
+        if (!rows.empty() && !o.chkHTML && text(rows[0][0]) == QLatin1String("Y") &&
+            !text(rows[0][1]).trimmed().isEmpty())
+            m_eventNumberText = text(rows[0][1]).trimmed().left(5);
     }
     // 12 on: the passes of the event.
     while (true) {
@@ -1064,11 +1092,9 @@ bool Run::headOfPass()
             sql += QStringLiteral(" AND sub = ?");
             params << subLetter();
         }
-        Recordset rs = m_meet->openRecordset(sql + QStringLiteral(" ORDER BY rowid"), params);
         int slot = 0;
-        for (; !rs.eof(); rs.moveNext()) {
-            RecordRow r{text(rs.field(0)), text(rs.field(1)), text(rs.field(2)), text(rs.field(3)),
-                        text(rs.field(4)), text(rs.field(5)), text(rs.field(6)), text(rs.field(7))};
+        for (const QVariantList& f : m_queries.rows(*m_meet, sql + QStringLiteral(" ORDER BY rowid"), params)) {
+            RecordRow r{text(f[0]), text(f[1]), text(f[2]), text(f[3]), text(f[4]), text(f[5]), text(f[6]), text(f[7])};
             if (r.time.contains(QLatin1Char('.')) && slot < 6)
                 // A copy: the record line shows the time as stored, not as TimeToSeconds normalises it.
                 m_recordTimes[++slot] = TimeToSeconds(std::as_const(r.time), cur.CurDiving != 0);
@@ -1082,10 +1108,11 @@ bool Run::headOfPass()
             readEventCuts(m_cutCount, m_cutLines, s.CurEvent);
     }
     if (cur.CurMultiAge && m_subGroupIndex > 0) {
-        Recordset rs = m_meet->openRecordset(QStringLiteral("SELECT DESC FROM events WHERE eventnum = ? AND sub = ?"),
-                                             {s.CurEvent, subLetter()});
-        if (!rs.eof())
-            currentEvent().CurEventFormat = text(rs.field(0));
+        const auto rows = m_queries.rows(
+            *m_meet, QStringLiteral("SELECT DESC FROM events WHERE eventnum = ? AND sub = ? ORDER BY rowid"),
+            {s.CurEvent, subLetter()});
+        if (!rows.empty())
+            currentEvent().CurEventFormat = text(rows[0][0]);
     }
     return true;
 }
@@ -1222,7 +1249,7 @@ bool Run::openEntries(const EntrySelection& sel)
                         QStringLiteral(" ORDER BY ") + sel.order +
                         // Ties in stored order.
                         QStringLiteral(", entries.rowid, athletes.rowid, teams.rowid");
-    m_entries.open(sql, sel.joinParams + sel.params);
+    m_entries.open(m_queries.run(*m_meet, sql, sel.joinParams + sel.params));
     if (!m_entries.eof()) {
         if (m_selectedFinals)
             s.TopFinalHeat = static_cast<qint16>(ValInt(et(E::finalheat)));
@@ -1290,12 +1317,12 @@ void Run::row()
             m_rows->setNewPage(m_lastResultRow);
         m_messages = QStringList{QString(), QString(), QString()};
         m_hasMessages = false;
-        Recordset rs = m_meet->openRecordset(
-            QStringLiteral("SELECT MESSAGE1, message2, message3 FROM messages WHERE event = ? ORDER BY rowid"),
+        const auto rows = m_queries.rows(
+            *m_meet, QStringLiteral("SELECT MESSAGE1, message2, message3 FROM messages WHERE event = ? ORDER BY rowid"),
             {s.CurEvent});
-        if (!rs.eof()) {
+        if (!rows.empty()) {
             m_hasMessages = true;
-            m_messages = QStringList{text(rs.field(0)), text(rs.field(1)), text(rs.field(2))};
+            m_messages = QStringList{text(rows[0][0]), text(rows[0][1]), text(rows[0][2])};
         }
         m_blockLineCount += o.chkUSMS ? 1 : 2;
         if (o.chkSeedTimes && o.optcolumn != 1 && !o.chkUSMS)
@@ -2079,24 +2106,27 @@ void Run::writeApText()
             apLine += name + QStringLiteral(", ") + team + QLatin1Char(' ') + time + QStringLiteral("; ");
         if (o.chkrecords) {
             const bool diving = currentEvent().CurDiving != 0;
-            // Many rows share a time: each text is read once.
-            QHash<QString, double>& known = seconds[diving ? 1 : 0];
-            auto at = known.constFind(time);
-            if (at == known.cend()) {
-                QString copy = time;
-                at = known.insert(time, Val(TimeToSeconds(copy, diving)));
-            }
-            const double t = at.value();
             // An event's records are read once for all its rows.
             if (ev != recordsEvent) {
                 eventRecords.clear();
-                Recordset recs = m_meet->openRecordset(
-                    QStringLiteral("SELECT namee, time FROM records WHERE event = ? AND instr(time, '.') > 0 ORDER BY namee"),
-                    {ev});
-                for (; !recs.eof(); recs.moveNext())
-                    eventRecords.emplace_back(text(recs.field(0)).trimmed(),
-                                              Val(TimeToSeconds(text(recs.field(1)), diving)));
+                for (const QVariantList& f : m_queries.rows(
+                         *m_meet,
+                         QStringLiteral("SELECT namee, time FROM records WHERE event = ? AND instr(time, '.') > 0 "
+                                        "ORDER BY namee, rowid"),
+                         {ev}))
+                    eventRecords.emplace_back(text(f[0]).trimmed(), Val(TimeToSeconds(text(f[1]), diving)));
                 recordsEvent = ev;
+            }
+            // Many rows share a time: each text is read once, and only where there are records to beat.
+            double t = 0;
+            if (!eventRecords.empty()) {
+                QHash<QString, double>& known = seconds[diving ? 1 : 0];
+                auto at = known.constFind(time);
+                if (at == known.cend()) {
+                    QString copy = time;
+                    at = known.insert(time, Val(TimeToSeconds(copy, diving)));
+                }
+                t = at.value();
             }
             for (const auto& [recordName, r] : eventRecords) {
                 if (t > 0 && r > 0 && (diving ? t >= r : t <= r) && apLine.length() > 2) {
