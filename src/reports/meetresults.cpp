@@ -41,6 +41,9 @@ struct EndRun {
 
 QString text(const QVariant& v)
 {
+    // Most values are texts: taken as they are, without a conversion call.
+    if (v.data_ptr().type() == QMetaType::fromType<QString>())
+        return v.data_ptr().is_null ? QString() : *static_cast<const QString*>(v.constData());
     return v.isNull() ? QString() : v.toString();
 }
 
@@ -121,7 +124,9 @@ inline int split(int n)
 class ResultRows
 {
 public:
-    ResultRows(Database& db, const QString& table) : m_db(db), m_table(table)
+    // keepCopy: the rows are laid out from memory after the run (a printed document, not the web
+    // page or the AP text, which read the table).
+    ResultRows(Database& db, const QString& table, bool keepCopy) : m_db(db), m_table(table)
     {
         const TableDef def = db.tableDef(table);
         auto copy = std::make_shared<KeptReportRows>();
@@ -176,7 +181,7 @@ public:
             m_byPosition.push_back(c);
         std::sort(m_byPosition.begin(), m_byPosition.end(),
                   [&](int a, int b) { return m_positions[size_t(a)] < m_positions[size_t(b)]; });
-        if (temporary && empty && noDefaults)
+        if (keepCopy && temporary && empty && noDefaults)
             m_copy = std::move(copy);
     }
 
@@ -857,7 +862,7 @@ void Run::build()
     }
 
     // 22-28: the passes, all rows in one transaction.
-    m_rows = std::make_unique<ResultRows>(*m_report, s.ReportTable);
+    m_rows = std::make_unique<ResultRows>(*m_report, s.ReportTable, !o.chkHTML && !o.ChkAPFormat);
     m_relayQuery = m_meet->prepare(QStringLiteral(
         "SELECT athletes.first, athletes.last, athletes.nickname, athletes.age, athletes.sex FROM relaynames "
         "INNER JOIN athletes ON athletes.id = relaynames.namee WHERE relaynames.relayid = ? "
