@@ -5,7 +5,6 @@
 #include "reports/resultreports.h"
 #include "store/meetstate.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include <vector>
@@ -755,17 +754,10 @@ TEST_F(ResultsTest, TheApTextIsWrittenByteForByteWithTheTeamScoresAndTheRecordsB
         r.execute(sql, {"T", 2, "1", "Dolphins", "12", "F"});
     };
     MeetResultsOptions o = options(1, 2);
-    o.ChkAPFormat = true;
     o.chkteamscores = true;
     o.chkrecords = true;
     o.chkrelaynames = true;
-    const QString file = path("APResults.txt");
-    answerSaveFile(file);
-    expectMsg("AP Results", "File saved as " + file, vb::OK);
-    run(o);
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromLatin1(f.readAll()),
+    EXPECT_EQ(apText(o),
               QStringLiteral("Spring Open 03/15/2024\r\n"
                              "\r\n"
                              "TEAM SCORES\r\n"
@@ -868,15 +860,8 @@ TEST_F(SubGroupResultsTest, TheApTextOfAnEventInSubGroupsHoldsAllItsSwimmers)
     result(athlete("Dot", "Orr", 1, "12"), 1, "36.00", 1, 1, 4, {{"MULTI", 3}});
     result(athlete("Eve", "Fox", 1, "11"), 1, "37.00", 2, 1, 5, {{"MULTI", 3}});
     MeetResultsOptions o = options(1, 1);
-    o.ChkAPFormat = true;
     o.chkteamscores = false;
-    const QString file = path("APResults.txt");
-    answerSaveFile(file);
-    expectMsg("AP Results", "File saved as " + file, vb::OK);
-    run(o);
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString text = QString::fromLatin1(f.readAll());
+    const QString text = apText(o);
     EXPECT_TRUE(text.contains(QStringLiteral("GIRLS 8&UN 50Y BREAST:\r\n 1. Ann Lee, SHK 40.00; \r\n")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(
@@ -962,17 +947,9 @@ TEST_F(ResultsTest, AFinalsRowsGoHeatByHeatUnderOneHeadingEach)
             EXPECT_EQ(headedRows(lines({"HEAT", "NAMEE"}).mid(0, 6)), c.headed) << include;
         }
         MeetResultsOptions o = options(1, 1);
-        o.ChkAPFormat = true;
         o.chkteamscores = false;
-        const QString file = path("APResults.txt");
-        answerSaveFile(file);
-        expectMsg("AP Results", "File saved as " + file, vb::OK);
-        run(o);
-        verifyPrompts();
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QString apText = QString::fromLatin1(f.readAll());
-        EXPECT_EQ(apPlaces(apText), c.ap) << apText.toStdString();
+        const QString text = apText(o);
+        EXPECT_EQ(apPlaces(text), c.ap) << text.toStdString();
     }
 }
 
