@@ -191,6 +191,15 @@ public:
             if (!db::isNullValue(v))
                 v = QVariant();
     }
+    // A text, cut to its field's width.
+    void set(int c, const QString& value)
+    {
+        const int width = m_widths[c];
+        if (width > 0 && value.size() > width)
+            m_values[c] = value.left(width);
+        else
+            m_values[c] = value;
+    }
     void set(int c, const QVariant& value)
     {
         if (m_widths[c] > 0 && value.typeId() == QMetaType::QString)
