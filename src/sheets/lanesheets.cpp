@@ -3,6 +3,7 @@
 #include "common/reportheaders.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/db/statement.h"
 #include "platform/prompts.h"
 #include "platform/val.h"
 #include "sheets/othersheets.h"
@@ -205,12 +206,19 @@ private:
             sql += QStringLiteral(" AND relaynames.agee = ? AND relaynames.gender = ?");
             values << age << sex;
         }
-        sql += QStringLiteral(" ORDER BY relaynames.position");
+        // Ties in stored order.
+        sql += QStringLiteral(" ORDER BY relaynames.position, relaynames.rowid, athletes.rowid");
+        // Prepared once for all the relays of the run.
+        if (!relayQuery.isValid())
+            relayQuery = meetDatabase().prepare(sql);
+        relayQuery.reset();
+        relayQuery.bindAll(values);
         QStringList out;
-        Recordset rs = meetDatabase().openRecordset(sql, values);
-        for (; !rs.eof() && out.size() < 8; rs.moveNext())
-            out << laneSheetRelay(rs.field(1).toString(), rs.field(2).toString(), rs.field(0).toString(),
-                                  rs.field(4).toString(), rs.field(3).toString(), m.PreferredEntry != 0);
+        while (out.size() < 8 && relayQuery.step())
+            out << laneSheetRelay(relayQuery.value(1).toString(), relayQuery.value(2).toString(),
+                                  relayQuery.value(0).toString(), relayQuery.value(4).toString(),
+                                  relayQuery.value(3).toString(), m.PreferredEntry != 0);
+        relayQuery.reset();
         return out;
     }
 
@@ -399,6 +407,7 @@ private:
     QSet<qint32> events;
     QHash<QString, qint32> counts;
     std::unordered_map<qint16, std::pair<CurrentEvent, QString>> loaded;
+    Statement relayQuery;
     qint32 ordinal = 0;
     qint32 pageSlot = 1;
     qint32 pairSlot = 0;
