@@ -614,6 +614,7 @@ private:
     QString m_eventNumberText;
     QString m_mixedSexPass = QStringLiteral("F");
     QString m_recordTimes[7];
+    double m_recordSeconds[7] = {}; // their values, for the record mark of every row
     std::vector<RecordRow> m_eventRecords;
     bool m_eventRecordsRead = false;
     QStringList m_cutLines; // from 1
@@ -1095,6 +1096,7 @@ bool Run::headOfPass()
     m_cutSecondsMade = false;
     for (QString& t : m_recordTimes)
         t.clear();
+    std::fill(std::begin(m_recordSeconds), std::end(m_recordSeconds), 0.0);
     const CurrentEvent& cur = currentEvent();
     if (o.chkrecords) {
         m_eventRecords.clear();
@@ -1109,9 +1111,11 @@ bool Run::headOfPass()
         int slot = 0;
         for (const QVariantList& f : m_queries.rows(*m_meet, sql + QStringLiteral(" ORDER BY rowid"), params)) {
             RecordRow r{text(f[0]), text(f[1]), text(f[2]), text(f[3]), text(f[4]), text(f[5]), text(f[6]), text(f[7])};
-            if (r.time.contains(QLatin1Char('.')) && slot < 6)
+            if (r.time.contains(QLatin1Char('.')) && slot < 6) {
                 // A copy: the record line shows the time as stored, not as TimeToSeconds normalises it.
                 m_recordTimes[++slot] = TimeToSeconds(std::as_const(r.time), cur.CurDiving != 0);
+                m_recordSeconds[slot] = Val(m_recordTimes[slot]);
+            }
             m_eventRecords.push_back(r);
         }
     }
@@ -1727,7 +1731,7 @@ void Run::timeFields()
     const double t = Val(TimeToSeconds(std::as_const(m_rowTime), diving));
     if (o.chkrecords) {
         for (int i = 1; i <= 6; ++i) {
-            const double r = Val(m_recordTimes[i]);
+            const double r = m_recordSeconds[i];
             if (r > 0 && t > 0 && (diving ? r <= t : r >= t)) {
                 mark = QStringLiteral("*");
                 break;
