@@ -158,6 +158,8 @@ public:
         Q_ASSERT(m_widths.size() == R::Count);
         m_values.resize(m_widths.size());
         m_pending.resize(m_widths.size());
+        m_valuesSet.marks.assign(size_t(m_widths.size()), 0);
+        m_pendingSet.marks.assign(size_t(m_widths.size()), 0);
         m_bound.resize(m_widths.size());
         m_insert = std::make_unique<Statement>(db.prepare(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
                                                               .arg(table, cols.join(QLatin1Char(',')),
@@ -187,13 +189,16 @@ public:
 
     void addNew()
     {
-        for (QVariant& v : m_values)
-            if (!db::isNullValue(v))
-                v = QVariant();
+        for (const int c : m_valuesSet.list) {
+            m_values[c] = QVariant();
+            m_valuesSet.marks[size_t(c)] = 0;
+        }
+        m_valuesSet.list.clear();
     }
     // A text, cut to its field's width.
     void set(int c, const QString& value)
     {
+        m_valuesSet.add(c);
         const int width = m_widths[c];
         if (width > 0 && value.size() > width)
             m_values[c] = value.left(width);
@@ -202,6 +207,7 @@ public:
     }
     void set(int c, const QVariant& value)
     {
+        m_valuesSet.add(c);
         if (m_widths[c] > 0 && value.typeId() == QMetaType::QString)
             m_values[c] = value.toString().left(m_widths[c]);
         else
@@ -217,6 +223,7 @@ public:
         flush();
         // The row moves to pending; the values left are the row before's, which addNew() clears.
         m_pending.swap(m_values);
+        std::swap(m_pendingSet, m_valuesSet);
         m_hasPending = true;
         return ++m_count;
     }
@@ -226,15 +233,31 @@ public:
         if (!m_hasPending)
             return;
         m_hasPending = false;
-        // Bindings stay from the row before: only the values that differ from it are bound anew.
+        // Bindings stay from the row before: only the values that differ from it are bound anew. A
+        // field neither given a value in this row nor bound to one is Null on both sides.
         m_insert->reset();
-        for (int c = 0; c < int(m_pending.size()); ++c) {
+        const auto bindChanged = [&](int c) {
             if (!m_allBound || !sameValue(m_pending[c], m_bound[c])) {
                 m_insert->bind(c + 1, m_pending[c]);
                 m_bound[c] = m_pending[c];
             }
+        };
+        if (!m_allBound) {
+            for (int c = 0; c < int(m_pending.size()); ++c)
+                bindChanged(c);
+        } else {
+            for (const int c : m_pendingSet.list)
+                bindChanged(c);
+            for (const int c : m_boundToValue)
+                if (!m_pendingSet.marks[size_t(c)])
+                    bindChanged(c);
         }
         m_allBound = true;
+        // Every binding now equals the pending row, Null outside the fields it was given.
+        m_boundToValue.clear();
+        for (const int c : m_pendingSet.list)
+            if (!db::isNullValue(m_bound[c]))
+                m_boundToValue.push_back(c);
         while (m_insert->step()) {
         }
         m_insert->reset();
@@ -244,6 +267,7 @@ public:
     void setNext(qint64 row, qint32 next)
     {
         if (m_hasPending && row == m_count) {
+            m_pendingSet.add(m_next);
             m_pending[m_next] = next;
             return;
         }
@@ -255,6 +279,7 @@ public:
     void setNewPage(qint64 row)
     {
         if (m_hasPending && row == m_count) {
+            m_pendingSet.add(m_newPage);
             m_pending[m_newPage] = QStringLiteral("Y");
             return;
         }
@@ -355,7 +380,22 @@ private:
     std::vector<int> m_positions; // each written field's position in the table
     std::vector<bool> m_textual;
     std::vector<int> m_byPosition; // the written fields by their position in the table
+    // The fields given a value (Null too) since a row began, listed and marked.
+    struct FieldsSet {
+        std::vector<int> list;
+        std::vector<char> marks;
+        void add(int c)
+        {
+            if (!marks[size_t(c)]) {
+                marks[size_t(c)] = 1;
+                list.push_back(c);
+            }
+        }
+    };
     QVector<QVariant> m_values;
+    FieldsSet m_valuesSet;
+    FieldsSet m_pendingSet;
+    std::vector<int> m_boundToValue; // the fields whose binding is not Null
     QVector<QVariant> m_pending; // the last complete row, not yet stored
     bool m_hasPending = false;
     qint64 m_count = 0;
