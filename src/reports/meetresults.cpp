@@ -577,6 +577,8 @@ public:
 private:
     // Steps of the run.
     void build();
+    bool handOverSpecialReport();
+    void passes();
     void sequence();
     void getPubOrder(const QString& sex);
     void rewriteBoxes(qint16 endValue);
@@ -875,7 +877,18 @@ void Run::build()
         rewriteBoxes(s.EventCount);
     }
 
-    // 18-21: the special reports.
+    if (handOverSpecialReport())
+        return;
+    passes();
+    commitRows();
+    hideBar();
+    output();
+}
+
+// Steps 18-21: the special report types go to the special results reports; true when the run ends
+// here.
+bool Run::handOverSpecialReport()
+{
     const auto hand = [&](const char* name, const char* caption) {
         runResultsReport(QString::fromLatin1(name), QString::fromLatin1(caption), o, s, c);
     };
@@ -890,28 +903,32 @@ void Run::build()
         if (teams != 2) {
             hideBar();
             MsgBox(QString::fromLatin1(resultsmsg::NotDualMeet), vb::OKOnly, QString::fromLatin1(resultsmsg::Reminder));
-            return;
+            return true;
         }
         hand(resultsreport::DUALMEETRES, "Dual Meet Results");
-        return;
+        return true;
     }
     case resultstype::TeamSummary:
         hand(resultsreport::TEAMSUMMARYII, "Team Summary");
-        return;
+        return true;
     case resultstype::DetailedTeamSummary:
         hand(resultsreport::TEAMSUMMARYII, "Detailed Team Summary");
-        return;
+        return true;
     case resultstype::RecordsBroken:
         hand(resultsreport::RECORDBREAKERS, "Records Broken");
-        return;
+        return true;
     case resultstype::DqSummary:
         hand(resultsreport::DQSUMMARY, "DQ Summary");
-        return;
+        return true;
     default:
         break;
     }
+    return false;
+}
 
-    // 22-28: the passes, all rows in one transaction.
+// Steps 22-28: the passes, all rows in one transaction.
+void Run::passes()
+{
     m_rows = std::make_unique<ResultRows>(*m_report, s.ReportTable, !o.chkHTML && !o.ChkAPFormat);
     m_relayQuery = m_meet->prepare(QStringLiteral(
         "SELECT athletes.first, athletes.last, athletes.nickname, athletes.age, athletes.sex FROM relaynames "
@@ -961,9 +978,6 @@ void Run::build()
         eventLoop();
         divisionTrim();
     }
-    commitRows();
-    hideBar();
-    output();
 }
 
 void Run::rewriteBoxes(qint16 endValue)
