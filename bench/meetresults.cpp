@@ -25,6 +25,7 @@
 #include "support/baselines.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/outputdigest.h"
 #include "support/previewlayout.h"
 #include "support/program.h"
 #include "support/ratioreport.h"
@@ -170,6 +171,7 @@ void runLaidOut(benchmark::State& state, MeetResultsOptions (*options)(), const 
         state.ResumeTiming();
     }
     installReportPreview(old);
+    bench::printOutputDigest(expected, QStringLiteral("hstable"));
     state.counters["rows"] = double(rows);
     state.counters["pages"] = pages;
     state.SetItemsProcessed(state.iterations() * rows);
@@ -206,6 +208,7 @@ void BM_ApText(benchmark::State& state)
         }
         state.ResumeTiming();
     }
+    bench::printOutputDigest("AP text", QStringLiteral("hstable"), bench::recordingPrompts().saveAs);
     state.counters["bytes"] = double(bytes);
     state.SetItemsProcessed(state.iterations() * rows);
 }
@@ -226,9 +229,9 @@ int main(int argc, char** argv)
           "BM_Baseline", 0},
          {"whole-meet AP text, built and written", "BM_ApText", "BM_Baseline", 0}},
         {{"whole-meet results, all times, records, cuts, messages, relay names, BOTH splits, zarnmeetres1",
-          "BM_MeetResults", 1.0},
+          "BM_MeetResults", 0.7},
          {"the same in three columns with cumulative splits, zarnmeetres3", "BM_MeetResultsThreeColumns",
-          1.0},
-         {"whole-meet AP text, built and written", "BM_ApText", 0.5}},
+          0.7},
+         {"whole-meet AP text, built and written", "BM_ApText", 0.4}},
         3);
 }

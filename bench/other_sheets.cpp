@@ -22,6 +22,7 @@
 #include "store/setupelements.h"
 #include "support/currentmeet.h"
 #include "support/nobodyprompts.h"
+#include "support/outputdigest.h"
 #include "support/previewlayout.h"
 #include "support/program.h"
 #include "support/ratioreport.h"
@@ -170,6 +171,7 @@ void buildAndLayOut(benchmark::State& state, void (*document)(const SheetChoices
 void BM_LaneSheets(benchmark::State& state)
 {
     buildAndLayOut(state, &PRINTLANESHEETS, wholeMeet(sheetdoc::LaneSheets), "hstable");
+    bench::printOutputDigest("lane sheets", QStringLiteral("hstable"));
 }
 
 void BM_RelaySheets(benchmark::State& state)
@@ -381,7 +383,7 @@ int main(int argc, char** argv)
          {"warm-up totals, all sessions, per row", "BM_WarmupTotals", "BM_PlainRead", 0},
          {"spreadsheet import, against a plain insert of its rows", "BM_SpreadsheetImport",
           "BM_PlainSheetInsert", 0}},
-        {{"lane sheets built and laid out", "BM_LaneSheets", 1.0},
+        {{"lane sheets built and laid out", "BM_LaneSheets", 0.7},
          {"relay name sheets built and laid out", "BM_RelaySheets", 1.0},
          {"entry totals built and laid out", "BM_EntryTotals", 1.0},
          {"time line built and laid out", "BM_TimeLine", 1.0},

@@ -41,6 +41,9 @@ struct EndRun {
 
 QString text(const QVariant& v)
 {
+    // Most values are texts: taken as they are, without a conversion call.
+    if (v.data_ptr().type() == QMetaType::fromType<QString>())
+        return v.data_ptr().is_null ? QString() : *static_cast<const QString*>(v.constData());
     return v.isNull() ? QString() : v.toString();
 }
 
@@ -64,6 +67,56 @@ QStringList resultFields()
     return f;
 }
 
+// The fields of a result row, in the order of resultFields().
+namespace R
+{
+enum Field : int {
+    Order,
+    Event,
+    Message1,
+    Message2,
+    Message3,
+    Lane,
+    Namee,
+    Age,
+    Team,
+    Time,
+    Heat,
+    Evnum,
+    NewPage,
+    Next,
+    Sequence,
+    Sex,
+    Points,
+    Seed,
+    Rec,
+    Group,
+    Text3,
+    Division,
+    Multiage,
+    Record1, // RECORD1, cut1, RECORD2, cut2, ... RECORD6, cut6
+    Relay1 = Record1 + 12,
+    Split1 = Relay1 + 8,
+    Count = Split1 + 66
+};
+inline int record(int n)
+{
+    return Record1 + 2 * (n - 1);
+}
+inline int cut(int n)
+{
+    return Record1 + 2 * (n - 1) + 1;
+}
+inline int relay(int n)
+{
+    return Relay1 + n - 1;
+}
+inline int split(int n)
+{
+    return Split1 + n - 1;
+}
+} // namespace R
+
 // The rows of the run in the report table: one pending row and the earlier rows the run goes back
 // to, reached by rowid. Texts are cut to their field's width before they are stored. Beside the
 // table, the rows are kept in memory as stored, for the layout that follows the run
@@ -71,7 +124,9 @@ QStringList resultFields()
 class ResultRows
 {
 public:
-    ResultRows(Database& db, const QString& table) : m_db(db), m_table(table)
+    // keepCopy: the rows are laid out from memory after the run (a printed document, not the web
+    // page or the AP text, which read the table).
+    ResultRows(Database& db, const QString& table, bool keepCopy) : m_db(db), m_table(table)
     {
         const TableDef def = db.tableDef(table);
         auto copy = std::make_shared<KeptReportRows>();
@@ -94,16 +149,17 @@ public:
             }
             if (width < 0)
                 throw DbError(DbErrc::FieldNotFound, QStringLiteral("The table %1 has no field %2.").arg(table, name));
-            // The names as the run writes them, and in capitals for any other spelling.
-            m_index.insert(name, static_cast<int>(m_widths.size()));
-            m_index.insert(name.toUpper(), static_cast<int>(m_widths.size()));
             m_widths.append(width);
             m_positions.push_back(position);
             m_textual.push_back(textual);
             cols << QLatin1Char('"') + name + QLatin1Char('"');
             marks << QStringLiteral("?");
         }
+        Q_ASSERT(m_widths.size() == R::Count);
         m_values.resize(m_widths.size());
+        m_pending.resize(m_widths.size());
+        m_valuesSet.marks.assign(size_t(m_widths.size()), 0);
+        m_pendingSet.marks.assign(size_t(m_widths.size()), 0);
         m_bound.resize(m_widths.size());
         m_insert = std::make_unique<Statement>(db.prepare(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
                                                               .arg(table, cols.join(QLatin1Char(',')),
@@ -122,40 +178,52 @@ public:
             db.scalar(QStringLiteral("SELECT 1 FROM pragma_table_info(?, 'temp') WHERE dflt_value IS NOT NULL"),
                       {table})
                 .isNull();
-        m_newPage = m_index.value(QStringLiteral("NEWPAGE"));
-        m_next = m_index.value(QStringLiteral("NEXT"));
         // The written fields in the table's order, as the copy holds them.
         for (int c = 0; c < int(m_positions.size()); ++c)
             m_byPosition.push_back(c);
         std::sort(m_byPosition.begin(), m_byPosition.end(),
                   [&](int a, int b) { return m_positions[size_t(a)] < m_positions[size_t(b)]; });
-        if (temporary && empty && noDefaults)
+        if (keepCopy && temporary && empty && noDefaults)
             m_copy = std::move(copy);
     }
 
     void addNew()
     {
-        for (QVariant& v : m_values)
-            if (!v.isNull())
-                v = QVariant();
+        for (const int c : m_valuesSet.list) {
+            m_values[c] = QVariant();
+            m_valuesSet.marks[size_t(c)] = 0;
+        }
+        m_valuesSet.list.clear();
     }
-    void set(const QString& field, const QVariant& value)
+    // A text, cut to its field's width.
+    void set(int c, const QString& value)
     {
-        const int c = column(field);
+        m_valuesSet.add(c);
+        const int width = m_widths[c];
+        if (width > 0 && value.size() > width)
+            m_values[c] = value.left(width);
+        else
+            m_values[c] = value;
+    }
+    void set(int c, const QVariant& value)
+    {
+        m_valuesSet.add(c);
         if (m_widths[c] > 0 && value.typeId() == QMetaType::QString)
             m_values[c] = value.toString().left(m_widths[c]);
         else
             m_values[c] = value;
     }
-    QString get(const QString& field) const { return text(m_values[column(field)]); }
-    bool isNull(const QString& field) const { return m_values[column(field)].isNull(); }
+    QString get(int c) const { return text(m_values[c]); }
+    bool isNull(int c) const { return db::isNullValue(m_values[c]); }
     // The row is complete; returns its number among the run's rows (from 1). It is stored with the
     // next row, or at flush: the run's later changes to it (its NEXT when its block closes) are made
     // before it is written, not by a second write of the whole row.
     qint64 update()
     {
         flush();
-        m_pending = m_values;
+        // The row moves to pending; the values left are the row before's, which addNew() clears.
+        m_pending.swap(m_values);
+        std::swap(m_pendingSet, m_valuesSet);
         m_hasPending = true;
         return ++m_count;
     }
@@ -165,15 +233,31 @@ public:
         if (!m_hasPending)
             return;
         m_hasPending = false;
-        // Bindings stay from the row before: only the values that differ from it are bound anew.
+        // Bindings stay from the row before: only the values that differ from it are bound anew. A
+        // field neither given a value in this row nor bound to one is Null on both sides.
         m_insert->reset();
-        for (int c = 0; c < int(m_pending.size()); ++c) {
+        const auto bindChanged = [&](int c) {
             if (!m_allBound || !sameValue(m_pending[c], m_bound[c])) {
                 m_insert->bind(c + 1, m_pending[c]);
                 m_bound[c] = m_pending[c];
             }
+        };
+        if (!m_allBound) {
+            for (int c = 0; c < int(m_pending.size()); ++c)
+                bindChanged(c);
+        } else {
+            for (const int c : m_pendingSet.list)
+                bindChanged(c);
+            for (const int c : m_boundToValue)
+                if (!m_pendingSet.marks[size_t(c)])
+                    bindChanged(c);
         }
         m_allBound = true;
+        // Every binding now equals the pending row, Null outside the fields it was given.
+        m_boundToValue.clear();
+        for (const int c : m_pendingSet.list)
+            if (!db::isNullValue(m_bound[c]))
+                m_boundToValue.push_back(c);
         while (m_insert->step()) {
         }
         m_insert->reset();
@@ -183,6 +267,7 @@ public:
     void setNext(qint64 row, qint32 next)
     {
         if (m_hasPending && row == m_count) {
+            m_pendingSet.add(m_next);
             m_pending[m_next] = next;
             return;
         }
@@ -194,6 +279,7 @@ public:
     void setNewPage(qint64 row)
     {
         if (m_hasPending && row == m_count) {
+            m_pendingSet.add(m_newPage);
             m_pending[m_newPage] = QStringLiteral("Y");
             return;
         }
@@ -209,20 +295,12 @@ public:
     std::shared_ptr<const KeptReportRows> kept() const { return m_copy; }
 
 private:
-    int column(const QString& field) const
-    {
-        auto it = m_index.constFind(field);
-        if (it == m_index.cend())
-            it = m_index.constFind(field.toUpper());
-        if (it == m_index.cend())
-            throw DbError(DbErrc::FieldNotFound, QStringLiteral("The table %1 has no field %2.").arg(m_table, field));
-        return it.value();
-    }
-
     static bool sameValue(const QVariant& a, const QVariant& b)
     {
-        if (a.isNull() || b.isNull())
-            return a.isNull() && b.isNull();
+        const bool aNull = db::isNullValue(a);
+        const bool bNull = db::isNullValue(b);
+        if (aNull || bNull)
+            return aNull && bNull;
         const int type = a.typeId();
         if (type != b.typeId())
             return false;
@@ -260,7 +338,7 @@ private:
         row.reserve(32);
         for (const int c : m_byPosition) {
             const QVariant& v = values[c];
-            if (v.isNull())
+            if (db::isNullValue(v))
                 continue;
             QVariant stored;
             if (!storedForm(c, v, stored)) {
@@ -298,12 +376,26 @@ private:
 
     Database& m_db;
     QString m_table;
-    QHash<QString, int> m_index;
     QVector<int> m_widths;
     std::vector<int> m_positions; // each written field's position in the table
     std::vector<bool> m_textual;
     std::vector<int> m_byPosition; // the written fields by their position in the table
+    // The fields given a value (Null too) since a row began, listed and marked.
+    struct FieldsSet {
+        std::vector<int> list;
+        std::vector<char> marks;
+        void add(int c)
+        {
+            if (!marks[size_t(c)]) {
+                marks[size_t(c)] = 1;
+                list.push_back(c);
+            }
+        }
+    };
     QVector<QVariant> m_values;
+    FieldsSet m_valuesSet;
+    FieldsSet m_pendingSet;
+    std::vector<int> m_boundToValue; // the fields whose binding is not Null
     QVector<QVariant> m_pending; // the last complete row, not yet stored
     bool m_hasPending = false;
     qint64 m_count = 0;
@@ -313,8 +405,8 @@ private:
     std::unique_ptr<Statement> m_setNext;
     std::shared_ptr<KeptReportRows> m_copy;
     std::vector<qint64> m_rowids; // of the stored rows, by their number
-    int m_newPage = -1;
-    int m_next = -1;
+    static constexpr int m_newPage = R::NewPage;
+    static constexpr int m_next = R::Next;
 };
 
 // While the run stores its rows, the connection leaves out the field checks of every write (widths,
@@ -348,6 +440,8 @@ struct RecordRow {
 
 // The conditions, values and order of a pass's entry selection.
 struct EntrySelection {
+    QString join; // joined after the entries, their athletes and teams, with its own values first
+    QVariantList joinParams;
     QStringList where;
     QVariantList params;
     QString order;
@@ -361,16 +455,117 @@ struct EntrySelection {
 
 // A final's rows heat by heat, the heat that holds the best place first (heat 2 or 3 seeded slow to
 // fast, heat 1 fast to slow), each in place order: a swimmer placed out of his heat's range (a finals
-// scratch) stays under his own heat's heading. A multi-age final goes sub group by sub group.
-QString finalsOrder(bool multiAge)
+// scratch) stays under his own heat's heading. A multi-age final goes sub group by sub group. Each
+// heat's best place over all the event's entries is worked out once, not for every row.
+void finalsOrder(EntrySelection& sel, qint16 event, bool multiAge)
 {
-    const QString heatRank =
-        QStringLiteral("ifnull((SELECT MIN(placed.finalplace) FROM entries AS placed WHERE placed.event = "
-                       "entries.event AND placed.finalheat = entries.finalheat AND placed.finalplace > 0%1), 32767)")
-            .arg(multiAge ? QStringLiteral(" AND placed.multi = entries.multi") : QString());
-    return (multiAge ? QStringLiteral("entries.multi, ") : QString()) + heatRank +
-           QStringLiteral(", entries.finalheat DESC, entries.finalplace");
+    const QString multi = multiAge ? QStringLiteral("multi, ") : QString();
+    sel.join = QStringLiteral(" LEFT JOIN (SELECT finalheat, %1MIN(finalplace) AS heatrank FROM entries WHERE event = ? "
+                              "AND finalplace > 0 GROUP BY %1finalheat) AS heats ON heats.finalheat = entries.finalheat%2")
+                   .arg(multi, multiAge ? QStringLiteral(" AND heats.multi = entries.multi") : QString());
+    sel.joinParams = {event};
+    sel.order = (multiAge ? QStringLiteral("entries.multi, ") : QString()) +
+                QStringLiteral("ifnull(heats.heatrank, 32767), entries.finalheat DESC, entries.finalplace");
 }
+
+// The fields of a pass's entry selection, in the order the selection reads them.
+namespace E
+{
+enum Field : int {
+    finalpoints,
+    eid,
+    unat,
+    abc,
+    timeplacefinal,
+    multi,
+    nickname,
+    finalscr,
+    schoolyr,
+    mastersplace,
+    prelimjdplace,
+    finaljdplace,
+    prelimplace,
+    finalplace,
+    event,
+    id,
+    teamid,
+    sex,
+    first,
+    last,
+    age,
+    seedtime,
+    finaltime,
+    prelimtime,
+    finalheat,
+    finallane,
+    namee,
+    initials,
+    exhibition,
+    Count
+};
+} // namespace E
+
+// The statements of a run, each prepared once for all its events and passes.
+class Queries
+{
+public:
+    // The statement ready to step, with these values bound.
+    Statement& run(Database& db, const QString& sql, const QVariantList& values)
+    {
+        auto it = m_prepared.find(sql);
+        if (it == m_prepared.end())
+            it = m_prepared.emplace(sql, db.prepare(sql)).first;
+        Statement& st = it->second;
+        st.reset();
+        st.bindAll(values);
+        return st;
+    }
+    // Every row of the statement, its fields in their order.
+    std::vector<QVariantList> rows(Database& db, const QString& sql, const QVariantList& values)
+    {
+        Statement& st = run(db, sql, values);
+        std::vector<QVariantList> out;
+        while (st.step()) {
+            QVariantList row;
+            for (int c = 0; c < st.columnCount(); ++c)
+                row << st.value(c);
+            out.push_back(std::move(row));
+        }
+        return out;
+    }
+
+private:
+    std::unordered_map<QString, Statement> m_prepared;
+};
+
+// The entries of a pass, read whole before its rows are made (the rows read other tables meanwhile);
+// every field is read once per entry.
+class EntryRows
+{
+public:
+    void open(Statement& st)
+    {
+        m_cells.clear();
+        m_pos = 0;
+        while (st.step())
+            for (int c = 0; c < E::Count; ++c)
+                m_cells.push_back(st.value(c));
+        st.reset();
+    }
+    void close()
+    {
+        m_cells.clear();
+        m_pos = 0;
+    }
+    bool eof() const { return m_pos * E::Count >= m_cells.size(); }
+    void moveFirst() { m_pos = 0; }
+    void moveNext() { ++m_pos; }
+    const QVariant& field(E::Field f) const { return m_cells[m_pos * E::Count + size_t(f)]; }
+
+private:
+    std::vector<QVariant> m_cells;
+    size_t m_pos = 0;
+};
 
 class Run
 {
@@ -382,6 +577,8 @@ public:
 private:
     // Steps of the run.
     void build();
+    bool handOverSpecialReport();
+    void passes();
     void sequence();
     void getPubOrder(const QString& sex);
     void rewriteBoxes(qint16 endValue);
@@ -417,16 +614,9 @@ private:
     bool saveDialog(const char* filter, const char* name, const char* extension);
     void beginRows();
     void commitRows();
-    // A field of the current entry. Every pass selects the same fields: their positions are looked
-    // up once by name.
-    QVariant e(const char* field) const
-    {
-        auto it = m_entryColumns.find(field);
-        if (it == m_entryColumns.end())
-            it = m_entryColumns.emplace(field, m_entries.fieldIndex(QString::fromLatin1(field))).first;
-        return it->second >= 0 ? m_entries.field(it->second) : m_entries.field(QString::fromLatin1(field));
-    }
-    QString et(const char* field) const { return text(e(field)); }
+    // A field of the current entry.
+    const QVariant& e(E::Field field) const { return m_entries.field(field); }
+    QString et(E::Field field) const { return text(e(field)); }
     bool prelimFinal() const
     {
         const double v = Val(currentEvent().CurEventFormat);
@@ -447,11 +637,13 @@ private:
     Statement m_relayQuery;
     Statement m_splitsQuery;
     std::unordered_map<qint64, std::vector<SplitRecord>> m_splitsByAthlete;
+    // Each visited event as it was loaded, for the AP text that goes over the events again.
+    std::unordered_map<qint16, CurrentEvent> m_eventData;
     bool m_splitsRead = false;
     qint16 m_splitsEvent = 0;
     QString m_splitsRound;
-    Recordset m_entries;
-    mutable std::unordered_map<const char*, int> m_entryColumns;
+    Queries m_queries;
+    EntryRows m_entries;
 
     QString m_endText;
     int m_noResultEvents = 0;
@@ -464,12 +656,13 @@ private:
     QString m_eventNumberText;
     QString m_mixedSexPass = QStringLiteral("F");
     QString m_recordTimes[7];
+    double m_recordSeconds[7] = {}; // their values, for the record mark of every row
     std::vector<RecordRow> m_eventRecords;
     bool m_eventRecordsRead = false;
     QStringList m_cutLines; // from 1
     qint16 m_cutCount = 0;
     // The pass's record and cut lines as every row stores them (field, text); made at its first row.
-    std::vector<std::pair<QString, QString>> m_eventLineValues;
+    std::vector<std::pair<int, QString>> m_eventLineValues;
     bool m_eventLinesMade = false;
     std::vector<double> m_cutSeconds;
     bool m_cutSecondsMade = false;
@@ -684,7 +877,18 @@ void Run::build()
         rewriteBoxes(s.EventCount);
     }
 
-    // 18-21: the special reports.
+    if (handOverSpecialReport())
+        return;
+    passes();
+    commitRows();
+    hideBar();
+    output();
+}
+
+// Steps 18-21: the special report types go to the special results reports; true when the run ends
+// here.
+bool Run::handOverSpecialReport()
+{
     const auto hand = [&](const char* name, const char* caption) {
         runResultsReport(QString::fromLatin1(name), QString::fromLatin1(caption), o, s, c);
     };
@@ -699,29 +903,33 @@ void Run::build()
         if (teams != 2) {
             hideBar();
             MsgBox(QString::fromLatin1(resultsmsg::NotDualMeet), vb::OKOnly, QString::fromLatin1(resultsmsg::Reminder));
-            return;
+            return true;
         }
         hand(resultsreport::DUALMEETRES, "Dual Meet Results");
-        return;
+        return true;
     }
     case resultstype::TeamSummary:
         hand(resultsreport::TEAMSUMMARYII, "Team Summary");
-        return;
+        return true;
     case resultstype::DetailedTeamSummary:
         hand(resultsreport::TEAMSUMMARYII, "Detailed Team Summary");
-        return;
+        return true;
     case resultstype::RecordsBroken:
         hand(resultsreport::RECORDBREAKERS, "Records Broken");
-        return;
+        return true;
     case resultstype::DqSummary:
         hand(resultsreport::DQSUMMARY, "DQ Summary");
-        return;
+        return true;
     default:
         break;
     }
+    return false;
+}
 
-    // 22-28: the passes, all rows in one transaction.
-    m_rows = std::make_unique<ResultRows>(*m_report, s.ReportTable);
+// Steps 22-28: the passes, all rows in one transaction.
+void Run::passes()
+{
+    m_rows = std::make_unique<ResultRows>(*m_report, s.ReportTable, !o.chkHTML && !o.ChkAPFormat);
     m_relayQuery = m_meet->prepare(QStringLiteral(
         "SELECT athletes.first, athletes.last, athletes.nickname, athletes.age, athletes.sex FROM relaynames "
         "INNER JOIN athletes ON athletes.id = relaynames.namee WHERE relaynames.relayid = ? "
@@ -770,9 +978,6 @@ void Run::build()
         eventLoop();
         divisionTrim();
     }
-    commitRows();
-    hideBar();
-    output();
 }
 
 void Run::rewriteBoxes(qint16 endValue)
@@ -878,6 +1083,7 @@ void Run::eventPass(int loopValue)
     };
     // 2: the event.
     GetEventData(s.CurEvent);
+    m_eventData.insert_or_assign(s.CurEvent, currentEvent());
     const CurrentEvent& cur = currentEvent();
     if (cur.CurEventFormat.isEmpty()) {
         endOfEvent();
@@ -919,10 +1125,12 @@ void Run::eventPass(int loopValue)
     // 10: the event number text.
     m_eventNumberText = QString::number(s.CurEvent);
     {
-        Recordset rs = m_meet->openRecordset(
-            QStringLiteral("SELECT usealt, altname FROM events WHERE eventnum = ? ORDER BY sub"), {s.CurEvent});
-        if (!rs.eof() && !o.chkHTML && text(rs.field(0)) == QLatin1String("Y") && !text(rs.field(1)).trimmed().isEmpty())
-            m_eventNumberText = text(rs.field(1)).trimmed().left(5);
+        const auto rows = m_queries.rows(
+            *m_meet, QStringLiteral("SELECT usealt, altname FROM events WHERE eventnum = ? ORDER BY sub, rowid"),
+            {s.CurEvent});
+        if (!rows.empty() && !o.chkHTML && text(rows[0][0]) == QLatin1String("Y") &&
+            !text(rows[0][1]).trimmed().isEmpty())
+            m_eventNumberText = text(rows[0][1]).trimmed().left(5);
     }
     // 12 on: the passes of the event.
     while (true) {
@@ -942,6 +1150,7 @@ bool Run::headOfPass()
     m_cutSecondsMade = false;
     for (QString& t : m_recordTimes)
         t.clear();
+    std::fill(std::begin(m_recordSeconds), std::end(m_recordSeconds), 0.0);
     const CurrentEvent& cur = currentEvent();
     if (o.chkrecords) {
         m_eventRecords.clear();
@@ -953,14 +1162,14 @@ bool Run::headOfPass()
             sql += QStringLiteral(" AND sub = ?");
             params << subLetter();
         }
-        Recordset rs = m_meet->openRecordset(sql + QStringLiteral(" ORDER BY rowid"), params);
         int slot = 0;
-        for (; !rs.eof(); rs.moveNext()) {
-            RecordRow r{text(rs.field(0)), text(rs.field(1)), text(rs.field(2)), text(rs.field(3)),
-                        text(rs.field(4)), text(rs.field(5)), text(rs.field(6)), text(rs.field(7))};
-            if (r.time.contains(QLatin1Char('.')) && slot < 6)
+        for (const QVariantList& f : m_queries.rows(*m_meet, sql + QStringLiteral(" ORDER BY rowid"), params)) {
+            RecordRow r{text(f[0]), text(f[1]), text(f[2]), text(f[3]), text(f[4]), text(f[5]), text(f[6]), text(f[7])};
+            if (r.time.contains(QLatin1Char('.')) && slot < 6) {
                 // A copy: the record line shows the time as stored, not as TimeToSeconds normalises it.
                 m_recordTimes[++slot] = TimeToSeconds(std::as_const(r.time), cur.CurDiving != 0);
+                m_recordSeconds[slot] = Val(m_recordTimes[slot]);
+            }
             m_eventRecords.push_back(r);
         }
     }
@@ -971,10 +1180,11 @@ bool Run::headOfPass()
             readEventCuts(m_cutCount, m_cutLines, s.CurEvent);
     }
     if (cur.CurMultiAge && m_subGroupIndex > 0) {
-        Recordset rs = m_meet->openRecordset(QStringLiteral("SELECT DESC FROM events WHERE eventnum = ? AND sub = ?"),
-                                             {s.CurEvent, subLetter()});
-        if (!rs.eof())
-            currentEvent().CurEventFormat = text(rs.field(0));
+        const auto rows = m_queries.rows(
+            *m_meet, QStringLiteral("SELECT DESC FROM events WHERE eventnum = ? AND sub = ? ORDER BY rowid"),
+            {s.CurEvent, subLetter()});
+        if (!rows.empty())
+            currentEvent().CurEventFormat = text(rows[0][0]);
     }
     return true;
 }
@@ -1041,7 +1251,7 @@ void Run::roundSelection(EntrySelection& sel)
         // Each result listed once, under its own group.
         if (meet.MastersMeet && o.chkUSMS)
             usmsCondition();
-        order = finalsOrder(cur.CurMultiAge != 0);
+        finalsOrder(sel, s.CurEvent, cur.CurMultiAge != 0);
     } else if (prelimFinal()) {
         if (!o.chkDQ)
             add(QStringLiteral("trim(ifnull(entries.prelimtime, '')) <> '9999.66'"));
@@ -1106,15 +1316,17 @@ bool Run::openEntries(const EntrySelection& sel)
         "athletes.sex, athletes.first, athletes.last, athletes.age, entries.seedtime, entries.finaltime, "
         "entries.prelimtime, entries.finalheat, entries.finallane, teams.namee, teams.initials, entries.exhibition "
         "FROM (entries INNER JOIN athletes ON entries.athleteid = athletes.id) "
-        "INNER JOIN teams ON athletes.club = teams.teamid WHERE ") +
-                        sel.where.join(QStringLiteral(" and ")) + QStringLiteral(" ORDER BY ") + sel.order;
-    m_entries = m_meet->openRecordset(sql, sel.params);
-    m_entryColumns.clear();
+        "INNER JOIN teams ON athletes.club = teams.teamid") +
+                        sel.join + QStringLiteral(" WHERE ") + sel.where.join(QStringLiteral(" and ")) +
+                        QStringLiteral(" ORDER BY ") + sel.order +
+                        // Ties in stored order.
+                        QStringLiteral(", entries.rowid, athletes.rowid, teams.rowid");
+    m_entries.open(m_queries.run(*m_meet, sql, sel.joinParams + sel.params));
     if (!m_entries.eof()) {
         if (m_selectedFinals)
-            s.TopFinalHeat = static_cast<qint16>(ValInt(et("finalheat")));
+            s.TopFinalHeat = static_cast<qint16>(ValInt(et(E::finalheat)));
         if (sel.abc) {
-            const QString abc = et("abc");
+            const QString abc = et(E::abc);
             s.SectionLetter = (abc == QLatin1String("A") || abc == QLatin1String("B") || abc == QLatin1String("C"))
                                   ? abc
                                   : QStringLiteral(" ");
@@ -1157,8 +1369,8 @@ void Run::row()
 {
     const CurrentEvent& cur = currentEvent();
     // 1: heat and lane.
-    const QString heatText = et("finalheat").trimmed();
-    const QString laneText = et("finallane").trimmed();
+    const QString heatText = et(E::finalheat).trimmed();
+    const QString laneText = et(E::finallane).trimmed();
     if (heatText.isEmpty() || laneText.isEmpty()) {
         commitRows();
         MsgBox(QString::fromLatin1(resultsmsg::SeedFirst), vb::Critical, QString::fromLatin1(resultsmsg::Reminder));
@@ -1168,7 +1380,7 @@ void Run::row()
     m_entryHeat = ValInt(heatText);
     m_entryLane = static_cast<qint16>(ValInt(laneText));
     // 2: a new sub age group.
-    if (cur.CurMultiAge && ValInt(et("multi")) != s.LastEntryMulti)
+    if (cur.CurMultiAge && ValInt(et(E::multi)) != s.LastEntryMulti)
         ++s.RowOrder;
     // 3: an event section.
     m_firstRowOfEvent = false;
@@ -1177,12 +1389,12 @@ void Run::row()
             m_rows->setNewPage(m_lastResultRow);
         m_messages = QStringList{QString(), QString(), QString()};
         m_hasMessages = false;
-        Recordset rs = m_meet->openRecordset(
-            QStringLiteral("SELECT MESSAGE1, message2, message3 FROM messages WHERE event = ? ORDER BY rowid"),
+        const auto rows = m_queries.rows(
+            *m_meet, QStringLiteral("SELECT MESSAGE1, message2, message3 FROM messages WHERE event = ? ORDER BY rowid"),
             {s.CurEvent});
-        if (!rs.eof()) {
+        if (!rows.empty()) {
             m_hasMessages = true;
-            m_messages = QStringList{text(rs.field(0)), text(rs.field(1)), text(rs.field(2))};
+            m_messages = QStringList{text(rows[0][0]), text(rows[0][1]), text(rows[0][2])};
         }
         m_blockLineCount += o.chkUSMS ? 1 : 2;
         if (o.chkSeedTimes && o.optcolumn != 1 && !o.chkUSMS)
@@ -1220,7 +1432,7 @@ void Run::row()
     }
     // 6-9: the new row.
     m_rows->addNew();
-    m_rows->set(QStringLiteral("ORDER"), s.RowOrder);
+    m_rows->set(R::Order, s.RowOrder);
     // The title depends on the event and its sub age group alone: worked out once for their rows.
     const qint32 titleKey = s.CurEvent * 32 + (cur.CurMultiAge ? m_subGroupIndex : 0);
     if (titleKey != m_eventTitleKey) {
@@ -1246,10 +1458,10 @@ void Run::row()
                 AgeGroupText(m_subLow.value(m_subGroupIndex), m_subHigh.value(m_subGroupIndex), m_eventTitle);
         m_eventTitleKey = titleKey;
     }
-    m_rows->set(QStringLiteral("EVENT"), m_eventTitle.left(35));
-    m_rows->set(QStringLiteral("HEAT"), QString::number(m_rowCountdown));
+    m_rows->set(R::Event, m_eventTitle.left(35));
+    m_rows->set(R::Heat, QString::number(m_rowCountdown));
     if (o.chkheatresults) {
-        m_rows->set(QStringLiteral("HEAT"), heatText);
+        m_rows->set(R::Heat, heatText);
         if (m_entryHeat != m_lastFinalHeat) {
             m_heatPosition = 0;
             ++m_blockLineCount;
@@ -1274,8 +1486,8 @@ void Run::placeFields()
     const MeetState& meet = meetState();
     // Step 1: the masters age-group heading.
     if (meet.MastersMeet) {
-        m_rows->set(QStringLiteral("GROUP"), QString());
-        const QString mp = et("mastersplace");
+        m_rows->set(R::Group, QString());
+        const QString mp = et(E::mastersplace);
         const QString key = mp.left(7);
         if (key != m_mastersGroupKey) {
             const int age = static_cast<int>(Val(mp.mid(1, 6)));
@@ -1303,23 +1515,23 @@ void Run::placeFields()
                     const int p = heading.indexOf(QLatin1String("999")) + 1;
                     heading = heading.left(p - 2) + QLatin1Char('+');
                 }
-                m_rows->set(QStringLiteral("GROUP"), heading);
+                m_rows->set(R::Group, heading);
                 if (!o.chkUSMS) {
                     ++m_blockLineCount;
                 } else {
                     if (heading != m_lastUsmsGroup)
                         m_blockLineCount += 2;
                     m_lastUsmsGroup = heading;
-                    m_rows->set(QStringLiteral("EVENT"), heading);
+                    m_rows->set(R::Event, heading);
                     const QString t = m_eventTitle.trimmed();
                     const int blank = t.indexOf(QLatin1Char(' '));
-                    m_rows->set(QStringLiteral("GROUP"), blank < 0 ? t : t.mid(blank + 1));
+                    m_rows->set(R::Group, blank < 0 ? t : t.mid(blank + 1));
                 }
             }
         }
         m_mastersGroupKey = key;
     }
-    const QVariant finalTime = e("finaltime");
+    const QVariant finalTime = e(E::finaltime);
     const auto sameTime = [&](const QVariant& time) {
         return m_hasPrevRow && !time.isNull() && text(time) == m_prevRowTime && Val(m_prevRowTime) < 9999;
     };
@@ -1328,7 +1540,7 @@ void Run::placeFields()
     const bool letterSet = letter == QLatin1String("A") || letter == QLatin1String("B") || letter == QLatin1String("C");
     if (cutTypeText.startsWith(QLatin1Char('2')) || (cutTypeText.startsWith(QLatin1Char('3')) && letterSet)) {
         // Step 2a: A/B/C sections.
-        const QVariant abcValue = e("abc");
+        const QVariant abcValue = e(E::abc);
         const QString abc = text(abcValue);
         if (!abcValue.isNull() && abc != m_lastSectionLetter && !abc.trimmed().isEmpty() &&
             !s.SectionLetter.trimmed().isEmpty()) {
@@ -1337,10 +1549,10 @@ void Run::placeFields()
             ++s.RowOrder;
             s.SectionLetter = abc;
             if (abc == QLatin1String("A") || abc == QLatin1String("B") || abc == QLatin1String("C"))
-                m_rows->set(QStringLiteral("GROUP"), abc + QStringLiteral(" DIVISION"));
-            m_rows->set(QStringLiteral("ORDER"), s.RowOrder);
+                m_rows->set(R::Group, abc + QStringLiteral(" DIVISION"));
+            m_rows->set(R::Order, s.RowOrder);
             ++m_blockLineCount;
-            m_rows->set(QStringLiteral("LANE"), QStringLiteral("1"));
+            m_rows->set(R::Lane, QStringLiteral("1"));
             m_lastSectionLetter = s.SectionLetter;
         } else {
             ++m_sectionPosition;
@@ -1348,47 +1560,48 @@ void Run::placeFields()
                 ++m_tieRun;
             else
                 m_tieRun = 0;
-            m_rows->set(QStringLiteral("LANE"), QString::number(m_sectionPosition - m_tieRun));
+            m_rows->set(R::Lane, QString::number(m_sectionPosition - m_tieRun));
         }
     } else {
         // Step 2b: ties, sex headings and the place.
         const bool mixed = currentEvent().CurEventSex == QLatin1String("X");
-        const QString sex = et("sex");
+        const QString sex = et(E::sex);
         if (sameTime(finalTime) && !m_prelimsPass && !mixed) {
             ++m_tieRun;
         } else if (sameTime(finalTime) && !m_prelimsPass && mixed && sex == m_previousSex) {
             ++m_tieRun;
             m_previousSex = sex;
         } else if (mixed && sex != m_previousSex) {
-            // A mixed relay team (sex "X") is neither girls nor boys: it keeps its masters heading.
-            if (sex == QLatin1String("F") || sex == QLatin1String("M"))
-                m_rows->set(QStringLiteral("GROUP"), sex == QLatin1String("F") ? QStringLiteral("GIRLS") : QStringLiteral("BOYS"));
+            // A mixed relay team (sex "X") is neither girls nor boys, and a masters row keeps its
+            // age-group heading (or in the USMS format its event title).
+            if (!meet.MastersMeet && (sex == QLatin1String("F") || sex == QLatin1String("M")))
+                m_rows->set(R::Group, sex == QLatin1String("F") ? QStringLiteral("GIRLS") : QStringLiteral("BOYS"));
             m_tieRun = 0;
             m_previousSex = sex;
-        } else if (m_prelimsPass && sameTime(e("prelimtime"))) {
+        } else if (m_prelimsPass && sameTime(e(E::prelimtime))) {
             ++m_tieRun;
         } else {
             m_tieRun = 0;
         }
         if (m_prelimsPass) {
-            m_rows->set(QStringLiteral("LANE"), et("prelimplace"));
-            if (et("finalscr") == QLatin1String("Y"))
-                m_rows->set(QStringLiteral("LANE"), QStringLiteral("SF"));
+            m_rows->set(R::Lane, et(E::prelimplace));
+            if (et(E::finalscr) == QLatin1String("Y"))
+                m_rows->set(R::Lane, QStringLiteral("SF"));
         } else {
-            m_rows->set(QStringLiteral("LANE"), et("finalplace"));
-            if (o.OptOrderA == 2 && Val(et("timeplacefinal").trimmed()) > 0)
-                m_rows->set(QStringLiteral("LANE"), et("timeplacefinal").trimmed());
+            m_rows->set(R::Lane, et(E::finalplace));
+            if (o.OptOrderA == 2 && Val(et(E::timeplacefinal).trimmed()) > 0)
+                m_rows->set(R::Lane, et(E::timeplacefinal).trimmed());
             if (s.DivisionTeamCount > 0) {
                 ++m_divisionPosition;
-                m_rows->set(QStringLiteral("LANE"), QString::number(m_divisionPosition - m_tieRun));
+                m_rows->set(R::Lane, QString::number(m_divisionPosition - m_tieRun));
             }
         }
         if (o.chkheatresults)
-            m_rows->set(QStringLiteral("LANE"), QString::number(m_heatPosition));
+            m_rows->set(R::Lane, QString::number(m_heatPosition));
     }
     // Step 3: the sub age group label.
     if (currentEvent().CurMultiAge) {
-        const int n = ValInt(et("multi"));
+        const int n = ValInt(et(E::multi));
         const int low = m_subLow.value(n);
         const int high = m_subHigh.value(n);
         QString label;
@@ -1399,7 +1612,7 @@ void Run::placeFields()
         else if (low == 0 && high > 0)
             label = QString::number(high) + QStringLiteral("&UN");
         if (!label.isEmpty()) {
-            m_rows->set(QStringLiteral("text3"), label);
+            m_rows->set(R::Text3, label);
             if (label != m_previousSubGroupLabel)
                 ++m_blockLineCount;
         }
@@ -1412,7 +1625,7 @@ void Run::codesNamesTeams()
     const CurrentEvent& cur = currentEvent();
     const MeetState& meet = meetState();
     // 1: the section code.
-    const QVariant finalHeat = e("finalheat");
+    const QVariant finalHeat = e(E::finalheat);
     const int heat = ValInt(text(finalHeat));
     const bool finalsListing = o.optinclude == 3 || (o.optinclude == 1 && !m_prelimsPass);
     if (prelimFinal() && finalsListing && !finalHeat.isNull() && heat != m_lastFinalHeat && !cur.CurDiving) {
@@ -1427,36 +1640,36 @@ void Run::codesNamesTeams()
         else if (s.TopFinalHeat == 3)
             code = heat >= 1 && heat <= 3;
         if (code) {
-            m_rows->set(QStringLiteral("HEAT"), QStringLiteral("555"));
+            m_rows->set(R::Heat, QStringLiteral("555"));
             ++m_blockLineCount;
         }
     } else if (o.optinclude == 1 && m_prelimsPass && !m_prelimHeadingDone) {
-        m_rows->set(QStringLiteral("HEAT"), QStringLiteral("666"));
+        m_rows->set(R::Heat, QStringLiteral("666"));
         ++m_blockLineCount;
         m_prelimHeadingDone = true;
     } else if (o.optinclude == 3 && !cur.CurMultiAge) {
-        m_rows->set(QStringLiteral("HEAT"), QStringLiteral("-1"));
+        m_rows->set(R::Heat, QStringLiteral("-1"));
     }
     // 2: the multi-age round label.
-    if (cur.CurMultiAge && m_rows->get(QStringLiteral("HEAT")) == QLatin1String("666")) {
-        if (!m_rows->isNull(QStringLiteral("text3")))
-            m_rows->set(QStringLiteral("text3"), QStringLiteral("PRELIMS ") + m_rows->get(QStringLiteral("text3")));
-        m_rows->set(QStringLiteral("HEAT"), QString::number(1000 - m_rowCountdown));
+    if (cur.CurMultiAge && m_rows->get(R::Heat) == QLatin1String("666")) {
+        if (!m_rows->isNull(R::Text3))
+            m_rows->set(R::Text3, QStringLiteral("PRELIMS ") + m_rows->get(R::Text3));
+        m_rows->set(R::Heat, QString::number(1000 - m_rowCountdown));
     }
     // 3.
     m_lastFinalHeat = static_cast<qint16>(heat);
     // 4: name texts.
-    QString firstName = et("first").trimmed();
-    if (meet.PreferredEntry && !et("nickname").trimmed().isEmpty())
-        firstName = et("nickname").trimmed();
-    QString lastName = et("last");
+    QString firstName = et(E::first).trimmed();
+    if (meet.PreferredEntry && !et(E::nickname).trimmed().isEmpty())
+        firstName = et(E::nickname).trimmed();
+    QString lastName = et(E::last);
     ProperName(firstName, lastName);
     // 5: the row name.
     QString rowName;
     if (cur.CurEventIR != QLatin1String("I")) {
-        rowName = (et("namee").trimmed() + QLatin1Char(' ') + et("first").trimmed().left(1)).leftJustified(30).left(30);
+        rowName = (et(E::namee).trimmed() + QLatin1Char(' ') + et(E::first).trimmed().left(1)).leftJustified(30).left(30);
     } else {
-        const int full = qMin(30, static_cast<int>((firstName + QLatin1Char(' ') + et("last").trimmed()).length()));
+        const int full = qMin(30, static_cast<int>((firstName + QLatin1Char(' ') + et(E::last).trimmed()).length()));
         const bool lastFirst = o.ChkLastFirst;
         QString fullForm = lastFirst ? lastName + QStringLiteral(", ") + firstName : firstName + QLatin1Char(' ') + lastName;
         const QString shortForm = lastFirst ? lastName + QStringLiteral(", ") + firstName.left(1)
@@ -1471,22 +1684,22 @@ void Run::codesNamesTeams()
         }
         rowName = (useShort ? shortForm : fullForm).left(30);
     }
-    m_rows->set(QStringLiteral("NAMEE"), o.chkcapitalize ? rowName.toUpper() : rowName);
-    const QString sex = et("sex");
-    m_rows->set(QStringLiteral("SEX"), sex);
+    m_rows->set(R::Namee, o.chkcapitalize ? rowName.toUpper() : rowName);
+    const QString sex = et(E::sex);
+    m_rows->set(R::Sex, sex);
     ++m_blockLineCount;
     // 7: age.
     const bool ages = (o.chkages && cur.CurEventIR == QLatin1String("I")) ||
                       (cur.CurEventIR == QLatin1String("R") && meet.MeetTypeCode == 3);
     QString age;
     if (ages) {
-        const QVariant yr = e("schoolyr");
+        const QVariant yr = e(E::schoolyr);
         QString schoolYear = yr.isNull() ? QStringLiteral("    ") : text(yr).trimmed();
         if (meet.MeetTypeCode == 2 && Val(schoolYear) > 0 && schoolYear.length() > 2 &&
             schoolYear.right(2).toUpper() == QLatin1String("TH"))
             schoolYear.chop(2);
         schoolYear = schoolYear.left(3);
-        const QVariant storedAge = e("age");
+        const QVariant storedAge = e(E::age);
         const QString ageText = text(storedAge);
         const bool hsc = meet.MeetTypeCode == 2;
         if (o.chkgender) {
@@ -1511,24 +1724,24 @@ void Run::codesNamesTeams()
     } else {
         age = o.chkgender ? sex : QStringLiteral(" ");
     }
-    m_rows->set(QStringLiteral("AGE"), age);
+    m_rows->set(R::Age, age);
     // 8: team.
-    const bool unattached = e("unat").toInt() != 0;
+    const bool unattached = e(E::unat).toInt() != 0;
     QString team;
     if (o.optteam == 1) {
-        team = et("initials").left(30);
+        team = et(E::initials).left(30);
         if (o.ChkCapTeams)
             team = team.toUpper();
         if (unattached)
             team = QStringLiteral("UNAT");
     } else {
-        team = et("namee").left(30);
+        team = et(E::namee).left(30);
         if (o.ChkCapTeams)
             team = team.toUpper();
         if (unattached)
             team = (QStringLiteral("UN-") + team).left(30);
     }
-    m_rows->set(QStringLiteral("TEAM"), team);
+    m_rows->set(R::Team, team);
 }
 
 void Run::timeFields()
@@ -1538,7 +1751,7 @@ void Run::timeFields()
     const bool finalsOnly = o.optinclude == 3;
     const bool prelimsOnly = o.optinclude == 2;
     const bool useFinal = finalsOnly || !(prelimsOnly || m_prelimsPass);
-    const QVariant value = useFinal ? e("finaltime") : e("prelimtime");
+    const QVariant value = useFinal ? e(E::finaltime) : e(E::prelimtime);
     const double v = Val(text(value));
     bool clearLane = false;
     if (value.isNull()) {
@@ -1559,20 +1772,20 @@ void Run::timeFields()
     }
     m_hasPrevRow = true;
     if (clearLane)
-        m_rows->set(QStringLiteral("LANE"), QString());
+        m_rows->set(R::Lane, QString());
     QString shown = m_rowTime;
     if (shown.startsWith(QLatin1Char(':')))
         shown[0] = QLatin1Char(' ');
     shown = shown.rightJustified(8).right(8);
     m_rowTime = shown;
-    m_rows->set(QStringLiteral("TIME"), shown);
+    m_rows->set(R::Time, shown);
     // 3: record and cut marks.
     QString mark;
     // A copy: the judges' mark below is put in front of the shown time as it stands.
     const double t = Val(TimeToSeconds(std::as_const(m_rowTime), diving));
     if (o.chkrecords) {
         for (int i = 1; i <= 6; ++i) {
-            const double r = Val(m_recordTimes[i]);
+            const double r = m_recordSeconds[i];
             if (r > 0 && t > 0 && (diving ? r <= t : r >= t)) {
                 mark = QStringLiteral("*");
                 break;
@@ -1597,19 +1810,19 @@ void Run::timeFields()
             }
         }
     }
-    m_rows->set(QStringLiteral("REC"), mark);
-    if (o.ChkPoints && !m_prelimsPass && Val(et("finalpoints")) > 0)
-        m_rows->set(QStringLiteral("POINTS"), et("finalpoints").trimmed());
-    if (Val(et("exhibition")) == -1) {
-        m_rows->set(QStringLiteral("LANE"), QStringLiteral("EX"));
-        m_rows->set(QStringLiteral("REC"), QStringLiteral(" "));
+    m_rows->set(R::Rec, mark);
+    if (o.ChkPoints && !m_prelimsPass && Val(et(E::finalpoints)) > 0)
+        m_rows->set(R::Points, et(E::finalpoints).trimmed());
+    if (Val(et(E::exhibition)) == -1) {
+        m_rows->set(R::Lane, QStringLiteral("EX"));
+        m_rows->set(R::Rec, QStringLiteral(" "));
     }
-    const QString jd = (finalsOnly || !m_prelimsPass) ? et("finaljdplace") : et("prelimjdplace");
+    const QString jd = (finalsOnly || !m_prelimsPass) ? et(E::finaljdplace) : et(E::prelimjdplace);
     if (Val(jd) > 0)
-        m_rows->set(QStringLiteral("TIME"), QLatin1Char('J') + m_rowTime);
+        m_rows->set(R::Time, QLatin1Char('J') + m_rowTime);
     if (o.chkSeedTimes)
-        m_rows->set(QStringLiteral("SEED"), SecondsToTime(et("seedtime"), diving).trimmed());
-    m_rows->set(QStringLiteral("EVNUM"), o.chkUSMS ? QString::number(-s.AgeGroupPass) : m_eventNumberText);
+        m_rows->set(R::Seed, SecondsToTime(et(E::seedtime), diving).trimmed());
+    m_rows->set(R::Evnum, o.chkUSMS ? QString::number(-s.AgeGroupPass) : m_eventNumberText);
 }
 
 void Run::relayNames()
@@ -1620,7 +1833,7 @@ void Run::relayNames()
         return;
     s.RoundLetter = m_prelimsPass ? QStringLiteral("P") : QStringLiteral("F");
     m_relayQuery.reset();
-    m_relayQuery.bindAll({e("eid"), s.RoundLetter, meet.MastersMeet ? 1 : 0, et("sex"), et("age")});
+    m_relayQuery.bindAll({e(E::eid), s.RoundLetter, meet.MastersMeet ? 1 : 0, et(E::sex), et(E::age)});
     int n = 0;
     while (m_relayQuery.step()) {
         if (n >= 8)
@@ -1640,7 +1853,7 @@ void Run::relayNames()
             suffix = legAge;
         else if (o.chkgender)
             suffix = legSex;
-        m_rows->set(QStringLiteral("RELAY%1").arg(n),
+        m_rows->set(R::relay(n),
                     resultsRelayName(first, last, suffix, o.optcolumn == 3, o.ChkAPFormat, o.chkcapitalize));
     }
     m_blockLineCount += (n + 1) / 2;
@@ -1667,7 +1880,7 @@ void Run::splits()
         m_splitsEvent = s.CurEvent;
         m_splitsRound = s.RoundLetter;
     }
-    const QVariant athlete = e("id");
+    const QVariant athlete = e(E::id);
     if (athlete.isNull())
         return;
     const auto found = m_splitsByAthlete.find(athlete.toLongLong());
@@ -1677,7 +1890,7 @@ void Run::splits()
     const QStringList cells = resultsSplitCells(records, o.combosplits, cur.CurEventIR == QLatin1String("R"),
                                                 static_cast<int>(Val(cur.CurEventDistance)), cur.CurDiving != 0);
     for (int n = 1; n <= qMin(66, static_cast<int>(cells.size())); ++n)
-        m_rows->set(QStringLiteral("splits%1").arg(n), cells[n - 1]);
+        m_rows->set(R::split(n), cells[n - 1]);
     const int perLine = o.optcolumn == 3 ? 4 : 8;
     m_blockLineCount += (static_cast<int>(cells.size()) + perLine - 1) / perLine;
 }
@@ -1685,12 +1898,11 @@ void Run::splits()
 void Run::eventLines()
 {
     if (o.chkmessages && m_hasMessages) {
-        const char* names[] = {"MESSAGE1", "MESSAGE2", "MESSAGE3"};
         for (int i = 0; i < 3; ++i)
             if (m_messages[i].trimmed().length() > 2)
-                m_rows->set(QString::fromLatin1(names[i]), m_messages[i].trimmed());
+                m_rows->set(R::Message1 + i, m_messages[i].trimmed());
     }
-    m_rows->set(QStringLiteral("multiage"), QStringLiteral(" "));
+    m_rows->set(R::Multiage, QStringLiteral(" "));
     // The record and cut lines stand on every row of the pass: made once, when the pass read them.
     if (!m_eventLinesMade) {
         m_eventLineValues.clear();
@@ -1700,32 +1912,32 @@ void Run::eventLines()
             for (const RecordRow& r : m_eventRecords) {
                 if (r.time.trimmed().length() > 2 && !o.chkHTML && o.optcolumn >= 1 && o.optcolumn <= 3 && line <= 6)
                     m_eventLineValues.emplace_back(
-                        QStringLiteral("RECORD%1").arg(line),
+                        R::record(line),
                         resultsRecordLine(r.namee, r.first, r.last, r.team, r.time, r.mm, r.dd, r.year, o.optcolumn));
                 ++line;
             }
         }
         if (o.chkCuts && m_cutCount > 0)
             for (int n = 1; n <= m_cutCount && n <= 6 && n < m_cutLines.size(); ++n)
-                m_eventLineValues.emplace_back(QStringLiteral("cut%1").arg(n), resultsCutLine(m_cutLines[n], n));
+                m_eventLineValues.emplace_back(R::cut(n), resultsCutLine(m_cutLines[n], n));
         m_eventLinesMade = true;
     }
     for (const auto& [field, line] : m_eventLineValues)
         m_rows->set(field, line);
     if (o.chkrecords && m_eventRecordsRead && !m_eventRecords.empty())
-        m_rows->set(QStringLiteral("multiage"), QString::number(m_subGroupIndex));
+        m_rows->set(R::Multiage, QString::number(m_subGroupIndex));
 }
 
 void Run::completeRow()
 {
     const MeetState& meet = meetState();
-    m_rows->set(QStringLiteral("NEXT"), 1);
+    m_rows->set(R::Next, 1);
     ++s.RowSequence;
-    m_rows->set(QStringLiteral("SEQUENCE"), s.RowSequence);
+    m_rows->set(R::Sequence, s.RowSequence);
     if (meet.ScoreDivision > 0)
-        m_rows->set(QStringLiteral("division"), QString::number(meet.ScoreDivision));
+        m_rows->set(R::Division, QString::number(meet.ScoreDivision));
     if (currentEvent().CurMultiAge)
-        m_rows->set(QStringLiteral("multiage"), QString::number(m_subGroupIndex));
+        m_rows->set(R::Multiage, QString::number(m_subGroupIndex));
     const qint64 rowid = m_rows->update();
     m_lastResultRow = rowid;
     s.RowEvents.push_back(s.CurEvent);
@@ -1733,7 +1945,7 @@ void Run::completeRow()
         m_blockHead = rowid;
         m_blockHeadPending = false;
     }
-    s.LastEntryMulti = static_cast<qint16>(RoundHalfEven(Val(et("multi"))));
+    s.LastEntryMulti = static_cast<qint16>(RoundHalfEven(Val(et(E::multi))));
 }
 
 bool Run::continueEvent()
@@ -1741,14 +1953,10 @@ bool Run::continueEvent()
     const CurrentEvent& cur = currentEvent();
     const bool twoRounds = prelimFinal();
     const bool multi = cur.CurMultiAge != 0;
-    // The media text takes each event once, except the sub groups of a timed-final multi-age event,
-    // each under its own title: all its swimmers are in it.
+    // The media text takes each event once, except the sub groups of a multi-age event, each under its
+    // own title: all its swimmers are in it. A prelim-final one gives each sub group the one round the
+    // first pass chose.
     const bool apSubGroups = o.ChkAPFormat && multi && !twoRounds;
-    if (o.ChkAPFormat && !apSubGroups)
-        return false;
-    const bool allTimes = o.optinclude == 1 || apSubGroups;
-    const bool prelimsOnly = o.optinclude == 2;
-    const bool finalsOnly = o.optinclude == 3;
     const auto nextSub = [&](bool prelims) {
         if (m_subGroupIndex < s.SubGroupCount) {
             ++m_subGroupIndex;
@@ -1758,6 +1966,13 @@ bool Run::continueEvent()
         }
         return false;
     };
+    if (o.ChkAPFormat && multi && twoRounds)
+        return nextSub(m_prelimsPass);
+    if (o.ChkAPFormat && !apSubGroups)
+        return false;
+    const bool allTimes = o.optinclude == 1 || apSubGroups;
+    const bool prelimsOnly = o.optinclude == 2;
+    const bool finalsOnly = o.optinclude == 3;
     if (allTimes && !multi && !m_prelimsPass && twoRounds) {
         m_prelimsPass = true;
         return true;
@@ -1918,6 +2133,7 @@ void Run::writeApText()
     std::optional<QString> prevEvent;
     qint32 recordsEvent = -1;
     std::vector<std::pair<QString, double>> eventRecords;
+    QHash<QString, double> seconds[2];
     for (; !rs.eof(); rs.moveNext()) {
         const QString sex = text(rs.field(0));
         const QString event = text(rs.field(1));
@@ -1928,7 +2144,13 @@ void Run::writeApText()
             lines << QStringLiteral(" ") << QStringLiteral(" ");
         }
         if (!prevEvent || event != *prevEvent) {
-            GetEventData(ev);
+            const auto loaded = m_eventData.find(ev);
+            if (loaded != m_eventData.end()) {
+                currentEvent() = loaded->second;
+            } else {
+                GetEventData(ev);
+                m_eventData.emplace(ev, currentEvent());
+            }
             flush();
             apLine = event.trimmed() + QLatin1Char(':');
             apWrap(apLine, lines);
@@ -1943,27 +2165,40 @@ void Run::writeApText()
         QStringList legs;
         for (int i = 6; i <= 9; ++i)
             legs << text(rs.field(i)).trimmed();
+        // A row without a place (a finals scratch or DQ) has no place and no period before its name.
+        apLine += QLatin1Char(' ');
+        if (!lane.isEmpty())
+            apLine += lane + QStringLiteral(". ");
         if (relay && o.chkrelaynames && !legs.contains(QString()))
-            apLine += QLatin1Char(' ') + lane + QStringLiteral(". ") + name + QStringLiteral(", (") +
-                      legs.join(QStringLiteral(", ")) + QStringLiteral("), ") + time + QStringLiteral("; ");
+            apLine += name + QStringLiteral(", (") + legs.join(QStringLiteral(", ")) + QStringLiteral("), ") + time +
+                      QStringLiteral("; ");
         else if (relay)
-            apLine += QLatin1Char(' ') + lane + QStringLiteral(". ") + name + QLatin1Char(' ') + time + QStringLiteral("; ");
+            apLine += name + QLatin1Char(' ') + time + QStringLiteral("; ");
         else
-            apLine += QLatin1Char(' ') + lane + QStringLiteral(". ") + name + QStringLiteral(", ") + team +
-                      QLatin1Char(' ') + time + QStringLiteral("; ");
+            apLine += name + QStringLiteral(", ") + team + QLatin1Char(' ') + time + QStringLiteral("; ");
         if (o.chkrecords) {
             const bool diving = currentEvent().CurDiving != 0;
-            const double t = Val(TimeToSeconds(time, diving));
             // An event's records are read once for all its rows.
             if (ev != recordsEvent) {
                 eventRecords.clear();
-                Recordset recs = m_meet->openRecordset(
-                    QStringLiteral("SELECT namee, time FROM records WHERE event = ? AND instr(time, '.') > 0 ORDER BY namee"),
-                    {ev});
-                for (; !recs.eof(); recs.moveNext())
-                    eventRecords.emplace_back(text(recs.field(0)).trimmed(),
-                                              Val(TimeToSeconds(text(recs.field(1)), diving)));
+                for (const QVariantList& f : m_queries.rows(
+                         *m_meet,
+                         QStringLiteral("SELECT namee, time FROM records WHERE event = ? AND instr(time, '.') > 0 "
+                                        "ORDER BY namee, rowid"),
+                         {ev}))
+                    eventRecords.emplace_back(text(f[0]).trimmed(), Val(TimeToSeconds(text(f[1]), diving)));
                 recordsEvent = ev;
+            }
+            // Many rows share a time: each text is read once, and only where there are records to beat.
+            double t = 0;
+            if (!eventRecords.empty()) {
+                QHash<QString, double>& known = seconds[diving ? 1 : 0];
+                auto at = known.constFind(time);
+                if (at == known.cend()) {
+                    QString copy = time;
+                    at = known.insert(time, Val(TimeToSeconds(copy, diving)));
+                }
+                t = at.value();
             }
             for (const auto& [recordName, r] : eventRecords) {
                 if (t > 0 && r > 0 && (diving ? t >= r : t <= r) && apLine.length() > 2) {

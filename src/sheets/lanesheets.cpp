@@ -3,6 +3,7 @@
 #include "common/reportheaders.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/db/statement.h"
 #include "platform/prompts.h"
 #include "platform/val.h"
 #include "sheets/othersheets.h"
@@ -17,6 +18,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 
 QString laneSheetName(const QString& first, const QString& last, const QString& nickname, bool preferred,
                       bool capital)
@@ -203,12 +206,19 @@ private:
             sql += QStringLiteral(" AND relaynames.agee = ? AND relaynames.gender = ?");
             values << age << sex;
         }
-        sql += QStringLiteral(" ORDER BY relaynames.position");
+        // Ties in stored order.
+        sql += QStringLiteral(" ORDER BY relaynames.position, relaynames.rowid, athletes.rowid");
+        // Prepared once for all the relays of the run.
+        if (!relayQuery.isValid())
+            relayQuery = meetDatabase().prepare(sql);
+        relayQuery.reset();
+        relayQuery.bindAll(values);
         QStringList out;
-        Recordset rs = meetDatabase().openRecordset(sql, values);
-        for (; !rs.eof() && out.size() < 8; rs.moveNext())
-            out << laneSheetRelay(rs.field(1).toString(), rs.field(2).toString(), rs.field(0).toString(),
-                                  rs.field(4).toString(), rs.field(3).toString(), m.PreferredEntry != 0);
+        while (out.size() < 8 && relayQuery.step())
+            out << laneSheetRelay(relayQuery.value(1).toString(), relayQuery.value(2).toString(),
+                                  relayQuery.value(0).toString(), relayQuery.value(4).toString(),
+                                  relayQuery.value(3).toString(), m.PreferredEntry != 0);
+        relayQuery.reset();
         return out;
     }
 
@@ -233,14 +243,8 @@ private:
         }
         if (!events.contains(s.EventNum))
             return true;
-        GetEventData(s.EventNum);
+        loadEvent();
         const CurrentEvent& e = currentEvent();
-        title.clear();
-        qint16 n = s.EventNum;
-        EventHeader(n, title);
-        if (ValInt(title.left(3)) > 0)
-            title = title.mid(3).trimmed();
-        title = title.left(35);
         const bool pf = isPrelimFinalFormat(e.CurEventFormat);
         const bool prelims = s.InSequence ? (s.SeqRound == QLatin1String("P") && pf) : (o.Opttimedfinal == 1 && pf);
         s.RoundCode = (o.Opttimedfinal == 1 && pf) ? QStringLiteral("P") : QStringLiteral("F");
@@ -264,6 +268,25 @@ private:
         return true;
     }
 
+    // The event and its title, read once for all the lanes.
+    void loadEvent()
+    {
+        const auto known = loaded.find(s.EventNum);
+        if (known != loaded.end()) {
+            currentEvent() = known->second.first;
+            title = known->second.second;
+            return;
+        }
+        GetEventData(s.EventNum);
+        title.clear();
+        qint16 n = s.EventNum;
+        EventHeader(n, title);
+        if (ValInt(title.left(3)) > 0)
+            title = title.mid(3).trimmed();
+        title = title.left(35);
+        loaded.emplace(s.EventNum, std::make_pair(currentEvent(), title));
+    }
+
     void writeBlock(bool prelims, bool pf, qint32 heats, bool relay)
     {
         const MeetState& m = meetState();
@@ -283,6 +306,11 @@ private:
         const int heatCol = r.fieldIndex(prelims ? QStringLiteral("prelimheat") : QStringLiteral("finalheat"));
         const int laneCol = r.fieldIndex(prelims ? QStringLiteral("prelimlane") : QStringLiteral("finallane"));
         const int timeCol = r.fieldIndex(finalsTime ? QStringLiteral("prelimtime") : QStringLiteral("seedtime"));
+        // Every entrant's fields by their place, looked up once for the block.
+        const auto column = [&](const char* name) { return r.fieldIndex(QString::fromLatin1(name)); };
+        const int firstCol = column("first"), lastCol = column("last"), nicknameCol = column("nickname");
+        const int schoolYearCol = column("schoolyr"), ageCol = column("age"), sexCol = column("sex");
+        const int unatCol = column("unat"), initialsCol = column("initials"), eidCol = column("eid");
         qint32 next = 0;
         qint32 lastHeat = 0;
         for (; !r.eof(); r.moveNext()) {
@@ -299,11 +327,11 @@ private:
                 continue;
             w.begin();
             w.set(QStringLiteral("NAMEE"),
-                  laneSheetName(r.field(QStringLiteral("first")).toString(), r.field(QStringLiteral("last")).toString(),
-                                r.field(QStringLiteral("nickname")).toString(), m.PreferredEntry != 0, o.chkcapital));
-            const QString age = m.MeetTypeCode == 2 ? r.field(QStringLiteral("schoolyr")).toString().trimmed()
-                                                    : r.field(QStringLiteral("age")).toString().trimmed();
-            const QString sex = r.field(QStringLiteral("sex")).toString();
+                  laneSheetName(r.field(firstCol).toString(), r.field(lastCol).toString(),
+                                r.field(nicknameCol).toString(), m.PreferredEntry != 0, o.chkcapital));
+            const QString age = m.MeetTypeCode == 2 ? r.field(schoolYearCol).toString().trimmed()
+                                                    : r.field(ageCol).toString().trimmed();
+            const QString sex = r.field(sexCol).toString();
             QString ageText = QStringLiteral(" ");
             if (o.chkages && o.chkgender)
                 ageText = age + sex;
@@ -312,16 +340,16 @@ private:
             else if (o.chkgender)
                 ageText = sex;
             w.set(QStringLiteral("AGE"), ageText);
-            w.set(QStringLiteral("TEAM"), ValInt(r.field(QStringLiteral("unat")).toString()) != 0
+            w.set(QStringLiteral("TEAM"), ValInt(r.field(unatCol).toString()) != 0
                                               ? QStringLiteral("UNAT")
-                                              : r.field(QStringLiteral("initials")).toString().left(30));
+                                              : r.field(initialsCol).toString().left(30));
             w.set(QStringLiteral("TIME"), o.chkseedtimes ? laneSheetTime(timeCol >= 0 ? r.field(timeCol) : QVariant())
                                                          : QStringLiteral(" "));
             w.set(QStringLiteral("EVENT"), title);
             w.set(QStringLiteral("EVNUM"), evnum);
             if (relayNames && relay) {
-                const QStringList legs = relaySwimmers(r.field(QStringLiteral("eid")).toLongLong(),
-                                                       r.field(QStringLiteral("age")).toString(), sex, prelims);
+                const QStringList legs = relaySwimmers(r.field(eidCol).toLongLong(),
+                                                       r.field(ageCol).toString(), sex, prelims);
                 for (int k = 0; k < legs.size(); ++k)
                     w.set(QStringLiteral("RELAY%1").arg(k + 1), legs[k]);
             }
@@ -378,6 +406,8 @@ private:
     qint16 lastLane = 1;
     QSet<qint32> events;
     QHash<QString, qint32> counts;
+    std::unordered_map<qint16, std::pair<CurrentEvent, QString>> loaded;
+    Statement relayQuery;
     qint32 ordinal = 0;
     qint32 pageSlot = 1;
     qint32 pairSlot = 0;

@@ -3,9 +3,11 @@
 #include "common/printreport.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/prompts.h"
 #include "store/meetstate.h"
 
 #include <QDate>
+#include <QFile>
 
 void ResultsTest::SetUp()
 {
@@ -136,6 +138,19 @@ void ResultsTest::run(MeetResultsOptions& o)
     meetResultsOpeningValues(state);
     printMeetResults(o, state, context);
     installReportPreview(old);
+}
+
+QString ResultsTest::apText(MeetResultsOptions o)
+{
+    o.ChkAPFormat = true;
+    const QString file = path("APResults.txt");
+    answerSaveFile(file);
+    expectMsg("AP Results", "File saved as " + file, vb::OK);
+    run(o);
+    verifyPrompts();
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+    return QString::fromLatin1(f.readAll());
 }
 
 QStringList ResultsTest::column(const QString& field)

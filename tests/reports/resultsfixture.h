@@ -43,6 +43,9 @@ protected:
     // The run as the screen calls it; the template shown is in printed.
     void run(MeetResultsOptions& o);
 
+    // The AP text that a run with these options writes (AP format on, saved and told as the screen does).
+    QString apText(MeetResultsOptions o);
+
     // One field of every row of hstable in stored order ("" for Null).
     QStringList column(const QString& field);
     // The named fields of every row joined by "|", one text per row.

@@ -5,7 +5,6 @@
 #include "reports/resultreports.h"
 #include "store/meetstate.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include <vector>
@@ -755,17 +754,10 @@ TEST_F(ResultsTest, TheApTextIsWrittenByteForByteWithTheTeamScoresAndTheRecordsB
         r.execute(sql, {"T", 2, "1", "Dolphins", "12", "F"});
     };
     MeetResultsOptions o = options(1, 2);
-    o.ChkAPFormat = true;
     o.chkteamscores = true;
     o.chkrecords = true;
     o.chkrelaynames = true;
-    const QString file = path("APResults.txt");
-    answerSaveFile(file);
-    expectMsg("AP Results", "File saved as " + file, vb::OK);
-    run(o);
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromLatin1(f.readAll()),
+    EXPECT_EQ(apText(o),
               QStringLiteral("Spring Open 03/15/2024\r\n"
                              "\r\n"
                              "TEAM SCORES\r\n"
@@ -868,15 +860,8 @@ TEST_F(SubGroupResultsTest, TheApTextOfAnEventInSubGroupsHoldsAllItsSwimmers)
     result(athlete("Dot", "Orr", 1, "12"), 1, "36.00", 1, 1, 4, {{"MULTI", 3}});
     result(athlete("Eve", "Fox", 1, "11"), 1, "37.00", 2, 1, 5, {{"MULTI", 3}});
     MeetResultsOptions o = options(1, 1);
-    o.ChkAPFormat = true;
     o.chkteamscores = false;
-    const QString file = path("APResults.txt");
-    answerSaveFile(file);
-    expectMsg("AP Results", "File saved as " + file, vb::OK);
-    run(o);
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString text = QString::fromLatin1(f.readAll());
+    const QString text = apText(o);
     EXPECT_TRUE(text.contains(QStringLiteral("GIRLS 8&UN 50Y BREAST:\r\n 1. Ann Lee, SHK 40.00; \r\n")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(
@@ -962,17 +947,9 @@ TEST_F(ResultsTest, AFinalsRowsGoHeatByHeatUnderOneHeadingEach)
             EXPECT_EQ(headedRows(lines({"HEAT", "NAMEE"}).mid(0, 6)), c.headed) << include;
         }
         MeetResultsOptions o = options(1, 1);
-        o.ChkAPFormat = true;
         o.chkteamscores = false;
-        const QString file = path("APResults.txt");
-        answerSaveFile(file);
-        expectMsg("AP Results", "File saved as " + file, vb::OK);
-        run(o);
-        verifyPrompts();
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QString apText = QString::fromLatin1(f.readAll());
-        EXPECT_EQ(apPlaces(apText), c.ap) << apText.toStdString();
+        const QString text = apText(o);
+        EXPECT_EQ(apPlaces(text), c.ap) << text.toStdString();
     }
 }
 
@@ -995,4 +972,161 @@ TEST_F(ResultsTest, AMultiAgeFinalHeadsTheFinalOfEachSubGroup)
     run(o);
     EXPECT_EQ(headedRows(lines({"HEAT", "NAMEE"})),
               QStringList({"Final: Ann Fin", "Bea Fin", "Final: Cyd Fin", "Dot Fin", "Eve Fin"}));
+}
+
+namespace
+{
+// The titles and swims of a media text in their order ("GIRLS 9-10 50Y FREE:", "1. Y01 31.00", ...);
+// its lines may break between the words of a swim.
+QStringList apSwims(const QString& text)
+{
+    QStringList out;
+    static const QRegularExpression item(
+        QStringLiteral("^([A-Z][A-Z0-9&\\- ]+):\\r$|(\\d+)\\.\\s+(\\w+)\\s+Swim,\\s+SHK\\s+([0-9:.]+);"),
+        QRegularExpression::MultilineOption);
+    for (auto m = item.globalMatch(text); m.hasNext();) {
+        const auto match = m.next();
+        out << (match.hasCaptured(1) ? match.captured(1) + QLatin1Char(':')
+                                     : match.captured(2) + QStringLiteral(". ") + match.captured(3) +
+                                           QLatin1Char(' ') + match.captured(4));
+    }
+    return out;
+}
+} // namespace
+
+// A prelim-final event in two sub groups, 9-10 and 11-12, of twelve finalists each: the media text
+// takes every sub group, each under its own title, in the one round it prints for a single-age event.
+TEST_F(ResultsTest, TheApTextOfAMultiAgePrelimFinalEventTakesEverySubGroupInItsRound)
+{
+    for (const char* sub : {"A", "B"})
+        addEvent(1, "GIRLS", 50, "FREESTYLE", "4", "I", "9", "12", QString::fromLatin1(sub), "YES");
+    exec(QStringLiteral("UPDATE events SET subLow = CASE SUB WHEN 'A' THEN '9' ELSE '11' END, "
+                        "subHigh = CASE SUB WHEN 'A' THEN '10' ELSE '12' END"));
+    int lane = 0;
+    for (int multi = 1; multi <= 2; ++multi)
+        for (int place = 1; place <= 12; ++place) {
+            const QString first = (multi == 1 ? QStringLiteral("Y") : QStringLiteral("O")) +
+                                  QString::number(place).rightJustified(2, QLatin1Char('0'));
+            result(athlete(first, "Swim", 1, multi == 1 ? "10" : "12"), 1, QString::number(30 + place) + ".00", place,
+                   place <= 8 ? 2 : 1, ++lane % 8 + 1,
+                   {{"PRELIMTIME", QString::number(40 + place) + ".00"}, {"PRELIMPLACE", place}, {"MULTI", multi}});
+        }
+    const auto expected = [](int secondsBase, int howMany) {
+        QStringList out;
+        for (int multi = 1; multi <= 2; ++multi) {
+            out << (multi == 1 ? QStringLiteral("GIRLS 9-10 50Y FREE:") : QStringLiteral("GIRLS 11-12 50Y FREE:"));
+            for (int place = 1; place <= howMany; ++place)
+                out << QStringLiteral("%1. %2%3 %4.00")
+                           .arg(place)
+                           .arg(multi == 1 ? "Y" : "O")
+                           .arg(QString::number(place).rightJustified(2, QLatin1Char('0')))
+                           .arg(secondsBase + place);
+        }
+        return out;
+    };
+    const struct {
+        qint16 include;
+        qint16 howMany;
+        QStringList swims;
+    } cases[] = {
+        {1, 0, expected(30, 12)}, // all times: the finals only
+        {3, 0, expected(30, 12)},
+        {2, 0, expected(40, 12)}, // prelims only: each sub group's prelims
+        {3, 10, expected(30, 10)},
+        {1, 10, expected(30, 10)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("include %1, how many %2").arg(c.include).arg(c.howMany).toStdString());
+        MeetResultsOptions o = options(1, 1);
+        o.optinclude = c.include;
+        o.combohowmany = c.howMany;
+        const QString text = apText(o);
+        EXPECT_EQ(apSwims(text), c.swims) << text.toStdString();
+    }
+}
+
+// A row without a place (a scratch or a DQ) is written without a place and its period, individual and
+// relay, with or without the swimmers; an exhibition swim keeps its "EX.".
+TEST_F(ResultsTest, TheApTextWritesARowWithoutAPlaceWithoutItsPeriod)
+{
+    addEvent(1, "BOYS", 100, "FREESTYLE");
+    result(athlete("Al", "Fin", 1, "10", "M"), 1, "66.87", 7);
+    result(athlete("Bo", "Fin", 1, "10", "M"), 1, "9999.77", 8);
+    result(athlete("Cy", "Fin", 1, "10", "M"), 1, "9999.66", 9);
+    result(athlete("Ed", "Fin", 1, "10", "M"), 1, "70.00", 10, 1, 4, {{"EXHIBITION", -1}});
+    addEvent(2, "BOYS", 200, "FREE RELAY", "1", "R");
+    const qint32 eid = result(athlete("A", "Sharks", 1, "10", "M"), 2, "9999.66", 2);
+    result(athlete("B", "Sharks", 1, "10", "M"), 2, "130.00", 1, 1, 2);
+    int position = 0;
+    for (const char* n : {"Jo", "Bo", "Cy", "Di"})
+        exec("INSERT INTO relaynames (RELAYID, NAMEE, POSITION, EVENT, ROUND) VALUES (?, ?, ?, 2, 'F')",
+             {eid, athlete(QString::fromLatin1(n), "Leg", 1, "10", "M"), ++position});
+    MeetResultsOptions o = options(1, 2);
+    o.chkSCR = true;
+    o.chkDQ = true;
+    o.chkEXH = true;
+    for (const bool names : {false, true}) {
+        SCOPED_TRACE(names);
+        o.chkrelaynames = names;
+        const QString text = apText(o);
+        // Over 80: broken at the last blank before it.
+        EXPECT_TRUE(text.contains(QStringLiteral("BOYS 9-10 100Y FREE:\r\n"
+                                                 "7. Al Fin, SHK 1:06.87;  Bo Fin, SHK SCR;  Cy Fin, SHK DQ;  EX. Ed Fin, SHK\r\n"
+                                                 "1:10.00;\r\n")))
+            << text.toStdString();
+        const QString relay = names ? QStringLiteral(" 1. Sharks B 2:10.00;  Sharks A, (Jo Leg, Bo Leg, Cy Leg, Di Leg), DQ; \r\n")
+                                    : QStringLiteral(" 1. Sharks B 2:10.00;  Sharks A DQ; \r\n");
+        EXPECT_TRUE(text.contains(QStringLiteral("BOYS 9-10 200Y FREE:\r\n") + relay)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral(" . "))) << text.toStdString();
+    }
+}
+
+// In a masters meet a mixed event keeps each group's masters heading (in the USMS format its event
+// title) where the sex changes; an age-group meet's mixed event still heads its girls and its boys.
+TEST_F(ResultsTest, AMastersMixedEventKeepsItsAgeGroupHeadings)
+{
+    meetState().MastersMeet = -1;
+    meetState().MeetTypeCode = 3;
+    for (const char* g : {"I|18|24", "I|25|29", "R|100|119", "R|120|159"}) {
+        const QStringList p = QString::fromLatin1(g).split('|');
+        exec("INSERT INTO agegroups (IR, LOW, HI) VALUES (?, ?, ?)", {p[0], p[1], p[2]});
+    }
+    addEvent(1, "MIXED", 50, "FREESTYLE");
+    addEvent(2, "MIXED", 200, "FREE RELAY", "1", "R");
+    const auto swim = [&](const char* first, const char* sex, const char* age, qint16 event, const char* time,
+                          const char* mastersplace) {
+        result(athlete(QString::fromLatin1(first), "Mas", 1, QString::fromLatin1(age), QString::fromLatin1(sex)), event,
+               QString::fromLatin1(time), 1, 1, ++lane,
+               {{"MASTERSPLACE", QString::fromLatin1(mastersplace)}, {"RI", event == 1 ? "I" : "R"}});
+    };
+    swim("Wa", "F", "19", 1, "30.00", "F    18     1");
+    swim("Wb", "F", "20", 1, "31.00", "F    18     2");
+    swim("Wc", "F", "26", 1, "32.00", "F    25     1");
+    swim("Ma", "M", "19", 1, "28.00", "M    18     1");
+    swim("Mb", "M", "27", 1, "29.00", "M    25     1");
+    swim("F", "F", "110", 2, "130.00", "F   100     1");
+    swim("M", "M", "110", 2, "120.00", "M   100     1");
+    swim("N", "M", "130", 2, "121.00", "M   120     1");
+    swim("X", "X", "110", 2, "125.00", "X   100     1");
+    MeetResultsOptions o = options(1, 2);
+    run(o);
+    // Women, men, then the relays: women, men of two groups, a mixed team.
+    EXPECT_EQ(column("GROUP"), QStringList({"Women 18-24", "", "Women 25-29", "Men 18-24", "Men 25-29", "Female 100-119",
+                                            "Male 100-119", "Male 120-159", "Mixed 100-119"}));
+
+    o = options(1, 2);
+    o.chkUSMS = true;
+    run(o);
+    EXPECT_EQ(lines({"EVENT", "GROUP"}),
+              QStringList({"Women 18-24|9-10 50Y FREE", "MIXED 9-10 50Y FREE|", "Women 25-29|9-10 50Y FREE",
+                           "Men 18-24|9-10 50Y FREE", "Men 25-29|9-10 50Y FREE", "Female 100-119|9-10 200Y FREE",
+                           "Male 100-119|9-10 200Y FREE", "Male 120-159|9-10 200Y FREE",
+                           "Mixed 100-119|9-10 200Y FREE"}));
+
+    // An age-group meet: the girls and the boys under their headings.
+    meetState().MastersMeet = 0;
+    meetState().MeetTypeCode = 1;
+    o = options(1, 1);
+    run(o);
+    EXPECT_EQ(column("GROUP"), QStringList({"GIRLS", "", "", "BOYS", ""}));
 }
