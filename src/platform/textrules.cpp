@@ -74,6 +74,64 @@ QString hugeHundredths(double magnitude, bool negative, int minIntegerDigits)
     return result;
 }
 
+__extension__ typedef unsigned __int128 Wide;
+
+// The hundredths count of a magnitude from 1 up to 1e15 read with significantDigits digits (up to
+// 17), in exact integer arithmetic: the value is m * 2^e, so its digits are m * 10^F shifted by e.
+// False where the rounding to those digits meets an exact half (and outside that range): the
+// decimal text decides such a value.
+bool roundedCents(double magnitude, int significantDigits, qint64& cents)
+{
+    if (!(magnitude >= 1.0 && magnitude < 1e15) || significantDigits < 1 || significantDigits > 17)
+        return false;
+    int k = 0; // 10^k <= magnitude < 10^(k+1); powers of ten up to 1e15 are exact doubles
+    double power = 10.0;
+    while (k < 15 && magnitude >= power) {
+        ++k;
+        power *= 10.0;
+    }
+    int fraction = significantDigits - 1 - k; // decimals kept
+    if (fraction < 0)
+        return false;
+    int binaryExponent = 0;
+    const double mantissa = std::frexp(magnitude, &binaryExponent);
+    const auto m = static_cast<Wide>(static_cast<quint64>(std::ldexp(mantissa, 53)));
+    const int shift = 53 - binaryExponent; // magnitude = m / 2^shift, shift >= 4 here
+    Wide scale = 1;
+    for (int i = 0; i < fraction; ++i)
+        scale *= 10;
+    const Wide a = m * scale;
+    Wide n = a >> shift;
+    const Wide rest = a - (n << shift);
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    if (rest == half)
+        return false;
+    if (rest > half)
+        ++n;
+    // A carry into a new digit (9.99... to 10.0...): one decimal fewer, as the text would show it.
+    Wide limit = 1;
+    for (int i = 0; i < significantDigits; ++i)
+        limit *= 10;
+    if (n == limit) {
+        n /= 10;
+        --fraction;
+    }
+    if (fraction >= 2) {
+        Wide down = 1;
+        for (int i = 0; i < fraction - 2; ++i)
+            down *= 10;
+        qint64 c = static_cast<qint64>(n / down);
+        if (fraction >= 3 && (n / (down / 10)) % 10 >= 5)
+            ++c;
+        cents = c;
+    } else {
+        for (int i = fraction; i < 2; ++i)
+            n *= 10;
+        cents = static_cast<qint64>(n);
+    }
+    return true;
+}
+
 } // namespace
 
 QString FormatHundredths(double value, int minIntegerDigits, int significantDigits)
@@ -88,7 +146,7 @@ QString FormatHundredths(double value, int minIntegerDigits, int significantDigi
     qint64 cents = 0;
     if (magnitude >= 1e15)
         return hugeHundredths(magnitude, negative, minIntegerDigits);
-    if (magnitude > 0) {
+    if (magnitude > 0 && !roundedCents(magnitude, significantDigits, cents)) {
         const QString sci = QString::number(magnitude, 'e', significantDigits - 1);
         const QChar* const chars = sci.constData();
         const qsizetype ePos = sci.indexOf(QLatin1Char('e'));

@@ -83,6 +83,29 @@ TEST(TextRules, HundredthsPatternAgreesWithItsReferenceOnEveryKindOfValue)
             values.push_back(std::nextafter(v, 1e300));
         }
     }
+    // Around every power of ten (the carry into a new digit) and exact halves of the last digit read.
+    for (double power = 1e-3; power < 1e17; power *= 10) {
+        double below = power;
+        double above = power;
+        for (int i = 0; i < 40; ++i) {
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, 1e300);
+            values.push_back(below);
+            values.push_back(above);
+        }
+        values.push_back(power);
+        values.push_back(power - 0.005);
+        values.push_back(power - 0.0005);
+    }
+    for (int i = 1; i < 5000; ++i) {
+        values.push_back(1234.0 + i / 4096.0);
+        values.push_back(i + 0.5 / 1024.0);
+        values.push_back(i * 1000.0 + 0.125);
+        values.push_back(i * 1000000.0 + 0.0625);
+        values.push_back(i * 100000000000.0 + 0.25);
+        values.push_back(i * 1e7 + 0.5);
+        values.push_back(i + 0.995);
+    }
     std::mt19937_64 random(114);
     std::uniform_real_distribution<double> wide(-1e6, 1e6);
     std::uniform_int_distribution<int> exponent(-30, 20);
