@@ -34,21 +34,10 @@ void fromKept(const KeptReportRows& kept, const QStringList* fields, ReportTable
         for (const auto& [field, value] : values)
             if (field < position.size() && position[field] >= 0)
                 used = qMax(used, position[field] + 1);
-        // Positions ascend in both, so the row grows in order: each value copied once, Nulls between.
-        QVariantList row;
-        row.reserve(used);
-        for (const auto& [field, value] : values) {
-            if (field >= position.size() || position[field] < 0)
-                continue;
-            const int at = position[field];
-            if (at < row.size()) {
-                row[at] = value;
-                continue;
-            }
-            while (row.size() < at)
-                row.emplaceBack();
-            row.append(value);
-        }
+        QVariantList row(used);
+        for (const auto& [field, value] : values)
+            if (field < position.size() && position[field] >= 0)
+                row[position[field]] = value;
         out.rows.append(std::move(row));
     }
 }
