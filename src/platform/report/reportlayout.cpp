@@ -83,12 +83,27 @@ private:
     // holds the characters, so no other name can take that address while the table is laid out.
     int index(const QString& field) const
     {
-        if (const auto it = m_index.constFind(field.constData()); it != m_index.cend() && it->name.size() == field.size())
-            return it->index;
-        const int i = table->fieldIndex(field);
-        m_index.insert(field.constData(), Slot{field, i});
+        // A small table in front of the hash: a template asks for a few dozen names, row after row.
+        Recent& r = m_recent[(quintptr(field.constData()) >> 4) % RecentSize];
+        if (r.name == field.constData() && r.size == field.size())
+            return r.index;
+        int i;
+        if (const auto it = m_index.constFind(field.constData()); it != m_index.cend() && it->name.size() == field.size()) {
+            i = it->index;
+        } else {
+            i = table->fieldIndex(field);
+            m_index.insert(field.constData(), Slot{field, i});
+        }
+        r = Recent{field.constData(), field.size(), i};
         return i;
     }
+    struct Recent {
+        const QChar* name = nullptr; // the characters of a name kept in m_index
+        qsizetype size = -1;
+        int index = -1;
+    };
+    static constexpr int RecentSize = 64;
+    mutable Recent m_recent[RecentSize];
     struct Slot {
         QString name;
         int index = -1;
