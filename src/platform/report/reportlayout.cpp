@@ -24,8 +24,14 @@ QString valueText(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
         return QString();
+    // Most fields are texts: shared as they stand, without the conversion call.
+    if (v.typeId() == QMetaType::QString)
+        return *static_cast<const QString*>(v.constData());
     return v.toString();
 }
+
+// A field that is not there, read as Null; kept so a missing field costs no value of its own.
+const QVariant NoValue;
 
 // One table's rows with its fields resolved by name.
 class Rows
@@ -41,12 +47,13 @@ public:
         const int i = index(field);
         return i >= 0 && i < row->size() ? valueText(row->at(i)) : QString();
     }
-    QVariant value(const QVariantList* row, const QString& field) const
+    // The field's value where it stands in the row (the table outlives the layout); no copy.
+    const QVariant& value(const QVariantList* row, const QString& field) const
     {
         if (!row || !table)
-            return QVariant();
+            return NoValue;
         const int i = index(field);
-        return i >= 0 && i < row->size() ? row->at(i) : QVariant();
+        return i >= 0 && i < row->size() ? row->at(i) : NoValue;
     }
 
     // Whether the field's text, trimmed, is empty; without making the text.
@@ -76,12 +83,27 @@ private:
     // holds the characters, so no other name can take that address while the table is laid out.
     int index(const QString& field) const
     {
-        if (const auto it = m_index.constFind(field.constData()); it != m_index.cend() && it->name.size() == field.size())
-            return it->index;
-        const int i = table->fieldIndex(field);
-        m_index.insert(field.constData(), Slot{field, i});
+        // A small table in front of the hash: a template asks for a few dozen names, row after row.
+        Recent& r = m_recent[(quintptr(field.constData()) >> 4) % RecentSize];
+        if (r.name == field.constData() && r.size == field.size())
+            return r.index;
+        int i;
+        if (const auto it = m_index.constFind(field.constData()); it != m_index.cend() && it->name.size() == field.size()) {
+            i = it->index;
+        } else {
+            i = table->fieldIndex(field);
+            m_index.insert(field.constData(), Slot{field, i});
+        }
+        r = Recent{field.constData(), field.size(), i};
         return i;
     }
+    struct Recent {
+        const QChar* name = nullptr; // the characters of a name kept in m_index
+        qsizetype size = -1;
+        int index = -1;
+    };
+    static constexpr int RecentSize = 64;
+    mutable Recent m_recent[RecentSize];
     struct Slot {
         QString name;
         int index = -1;
@@ -119,7 +141,10 @@ int compareValues(const QVariant& a, const QVariant& b, bool numeric)
         const double y = isNumber(b) ? b.toDouble() : Val(b.toString());
         return x < y ? -1 : (x > y ? 1 : 0);
     }
-    const int c = QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+    const int c = a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString
+                      ? QString::compare(*static_cast<const QString*>(a.constData()),
+                                         *static_cast<const QString*>(b.constData()), Qt::CaseInsensitive)
+                      : QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
