@@ -33,35 +33,121 @@ QString valueText(const QVariant& v)
 // A field that is not there, read as Null; kept so a missing field costs no value of its own.
 const QVariant NoValue;
 
-// One table's rows with its fields resolved by name.
+// The field names a template reads, numbered: each name a template item, condition, key or sort
+// refers to gets its number in the layout's copy of the template (its `ref`), so that every table
+// finds the names' positions once and the rows are read by position.
+class FieldRefs
+{
+public:
+    // Numbers every field reference of `t`.
+    explicit FieldRefs(ReportTemplate& t)
+    {
+        for (ReportSortKey& k : t.sort)
+            number(k);
+        if (t.lookup) {
+            t.lookup->byRef = number(t.lookup->by);
+            t.lookup->matchRef = number(t.lookup->match);
+        }
+        for (ReportTitle& title : t.title) {
+            number(title.when);
+            number(title.text);
+        }
+        for (ReportGroup& g : t.groups) {
+            g.keyRefs.clear();
+            for (const QString& k : g.keys)
+                g.keyRefs.append(number(k));
+            number(g.header);
+            number(g.footer);
+        }
+        for (auto* list : {&t.pageHeader, &t.pageFooter, &t.reportHeader, &t.reportFooter, &t.detail})
+            number(*list);
+        if (t.more) {
+            for (ReportSortKey& k : t.more->sort)
+                number(k);
+            number(t.more->header);
+            number(t.more->detail);
+        }
+    }
+    const QStringList& names() const { return m_names; }
+
+private:
+    int number(const QString& name)
+    {
+        const auto it = m_refs.constFind(name);
+        if (it != m_refs.cend())
+            return *it;
+        m_names.append(name);
+        return *m_refs.insert(name, int(m_names.size()) - 1);
+    }
+    void number(ReportSortKey& k) { k.ref = number(k.field); }
+    void number(std::optional<ReportCondition>& c)
+    {
+        if (c && !c->always)
+            c->ref = number(c->field);
+    }
+    void number(QVector<ReportTextPart>& parts)
+    {
+        for (ReportTextPart& p : parts)
+            if (p.kind == ReportTextPart::Field || p.kind == ReportTextPart::HeaderField ||
+                p.kind == ReportTextPart::LookupField)
+                p.ref = number(p.text);
+    }
+    void number(QVector<ReportBand>& bands)
+    {
+        for (ReportBand& b : bands) {
+            number(b.when);
+            number(b.newPageBefore);
+            number(b.newPageAfter);
+            if (!b.keepWithNextField.isEmpty())
+                b.keepWithNextRef = number(b.keepWithNextField);
+            for (ReportItem& it : b.items) {
+                number(it.when);
+                number(it.text);
+            }
+        }
+    }
+    QHash<QString, int> m_refs;
+    QStringList m_names;
+};
+
+// One table's rows, their fields read by the template's field numbers.
 class Rows
 {
 public:
-    explicit Rows(const ReportTable* t) : table(t) {}
+    // The position in `t` of each of `names`, found once (-1 where the table has no such field).
+    Rows(const ReportTable* t, const QStringList& names) : table(t)
+    {
+        m_columns.reserve(names.size());
+        for (const QString& name : names)
+            m_columns.append(t->fieldIndex(name));
+    }
     const ReportTable* table = nullptr;
 
-    QString text(const QVariantList* row, const QString& field) const
+    // The position of the field numbered `ref`; -1 when the table has none of that name.
+    int column(int ref) const { return ref >= 0 && ref < m_columns.size() ? m_columns[ref] : -1; }
+
+    QString text(const QVariantList* row, int ref) const
     {
-        if (!row || !table)
+        if (!row)
             return QString();
-        const int i = index(field);
+        const int i = column(ref);
         return i >= 0 && i < row->size() ? valueText(row->at(i)) : QString();
     }
     // The field's value where it stands in the row (the table outlives the layout); no copy.
-    const QVariant& value(const QVariantList* row, const QString& field) const
+    const QVariant& value(const QVariantList* row, int ref) const
     {
-        if (!row || !table)
+        if (!row)
             return NoValue;
-        const int i = index(field);
+        const int i = column(ref);
         return i >= 0 && i < row->size() ? row->at(i) : NoValue;
     }
 
     // Whether the field's text, trimmed, is empty; without making the text.
-    bool blank(const QVariantList* row, const QString& field) const
+    bool blank(const QVariantList* row, int ref) const
     {
-        if (!row || !table)
+        if (!row)
             return true;
-        const int i = index(field);
+        const int i = column(ref);
         if (i < 0 || i >= row->size())
             return true;
         const QVariant& v = row->at(i);
@@ -77,38 +163,7 @@ public:
     }
 
 private:
-    // Field positions by the name as the template spells it, found once. Looked up by the address of
-    // the name's characters: the names are the template's own strings, asked for again for every
-    // row, and hashing their text each time cost more than the rest of the lookup. The kept copy
-    // holds the characters, so no other name can take that address while the table is laid out.
-    int index(const QString& field) const
-    {
-        // A small table in front of the hash: a template asks for a few dozen names, row after row.
-        Recent& r = m_recent[(quintptr(field.constData()) >> 4) % RecentSize];
-        if (r.name == field.constData() && r.size == field.size())
-            return r.index;
-        int i;
-        if (const auto it = m_index.constFind(field.constData()); it != m_index.cend() && it->name.size() == field.size()) {
-            i = it->index;
-        } else {
-            i = table->fieldIndex(field);
-            m_index.insert(field.constData(), Slot{field, i});
-        }
-        r = Recent{field.constData(), field.size(), i};
-        return i;
-    }
-    struct Recent {
-        const QChar* name = nullptr; // the characters of a name kept in m_index
-        qsizetype size = -1;
-        int index = -1;
-    };
-    static constexpr int RecentSize = 64;
-    mutable Recent m_recent[RecentSize];
-    struct Slot {
-        QString name;
-        int index = -1;
-    };
-    mutable QHash<const QChar*, Slot> m_index;
+    QVector<int> m_columns; // by field number
 };
 
 bool isNumber(const QVariant& v)
@@ -247,7 +302,7 @@ private:
         if (c->always)
             return true;
         const QString v =
-            (c->header ? m_header.text(m_headerRow, c->field) : m_dataRows->text(row, c->field)).trimmed();
+            (c->header ? m_header.text(m_headerRow, c->ref) : m_dataRows->text(row, c->ref)).trimmed();
         const auto number = [&] { return Val(v); };
         switch (c->op) {
         case ReportCondition::Less:
@@ -405,9 +460,9 @@ private:
                 break;
             case ReportTextPart::Field:
                 if (p.length >= 0) {
-                    if (!m_dataRows->text(row, p.text).mid(p.from, p.length).trimmed().isEmpty())
+                    if (!m_dataRows->text(row, p.ref).mid(p.from, p.length).trimmed().isEmpty())
                         return false;
-                } else if (!m_dataRows->blank(row, p.text)) {
+                } else if (!m_dataRows->blank(row, p.ref)) {
                     return false;
                 }
                 break;
@@ -433,7 +488,7 @@ private:
     int keepLines(const ReportBand& b, const QVariantList* row) const
     {
         if (!b.keepWithNextField.isEmpty())
-            return std::max(0, ValInt(m_dataRows->text(row, b.keepWithNextField)));
+            return std::max(0, ValInt(m_dataRows->text(row, b.keepWithNextRef)));
         return b.keepWithNextLines;
     }
 
@@ -456,22 +511,22 @@ private:
                 break;
             case ReportTextPart::Field:
                 if (p.numeric) {
-                    const QString v = m_dataRows->text(row, p.text).trimmed();
+                    const QString v = m_dataRows->text(row, p.ref).trimmed();
                     if (!v.isEmpty())
                         s += QString::number(Val(v) + p.offset, 'g', 15);
                 } else if (p.length >= 0) {
-                    s += m_dataRows->text(row, p.text).mid(p.from, p.length);
+                    s += m_dataRows->text(row, p.ref).mid(p.from, p.length);
                 } else {
-                    s += m_dataRows->text(row, p.text);
+                    s += m_dataRows->text(row, p.ref);
                 }
                 break;
             case ReportTextPart::HeaderField:
-                s += m_header.text(m_headerRow, p.text);
+                s += m_header.text(m_headerRow, p.ref);
                 break;
             case ReportTextPart::LookupField:
                 if (m_lookupData && row)
-                    s += m_lookupData->text(m_lookupRows.value(m_dataRows->text(row, m_t.lookup->by).trimmed()),
-                                            p.text);
+                    s += m_lookupData->text(m_lookupRows.value(m_dataRows->text(row, m_t.lookup->byRef).trimmed()),
+                                            p.ref);
                 break;
             case ReportTextPart::Page:
                 s += QString::number(m_model.pages.size());
@@ -614,7 +669,7 @@ private:
         if (i == 0)
             return 0;
         for (int g = 0; g < m_t.groups.size(); ++g) {
-            for (const QString& k : m_t.groups[g].keys) {
+            for (const int k : m_t.groups[g].keyRefs) {
                 if (compareValues(m_dataRows->value(m_rows[i - 1], k), m_dataRows->value(m_rows[i], k), false) != 0)
                     return g;
             }
@@ -757,9 +812,11 @@ QSizeF ReportPageModel::paperSize() const
     return orientation == QPageLayout::Landscape ? QSizeF(s.height(), s.width()) : s;
 }
 
-std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSource& source,
+std::optional<ReportPageModel> layoutReport(const ReportTemplate& given, ReportRowSource& source,
                                             const ReportLayoutOptions& options, QString& error)
 {
+    ReportTemplate t = given;
+    const FieldRefs refs(t);
     ReportTable table;
     if (!source.readFields(t.table, t.dataFields(), table, error)) {
         error = QStringLiteral("Report %1 cannot read its data: %2").arg(t.name, error);
@@ -790,8 +847,8 @@ std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSo
             headerRow = &headerTable.rows.first();
     }
 
-    Rows data{&table};
-    Rows header{&headerTable};
+    const Rows data(&table, refs.names());
+    const Rows header(&headerTable, refs.names());
     QVector<const QVariantList*> rows;
     rows.reserve(table.rows.size());
     for (const QVariantList& r : table.rows)
@@ -799,7 +856,7 @@ std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSo
     // Stable, so ties keep the stored order as the database gives it.
     const auto before = [&](const QVariantList* a, const QVariantList* b) {
         for (const ReportSortKey& k : t.sort) {
-            int c = compareValues(data.value(a, k.field), data.value(b, k.field), k.numeric);
+            int c = compareValues(data.value(a, k.ref), data.value(b, k.ref), k.numeric);
             if (k.descending)
                 c = -c;
             if (c != 0)
@@ -814,7 +871,7 @@ std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSo
 
     Layouter layouter(t, data, header, headerRow, options.orientation.value_or(t.orientation));
     ReportTable lookupTable;
-    Rows lookupData{&lookupTable};
+    std::optional<Rows> lookupData;
     if (t.lookup) {
         QStringList needed = t.lookupFields();
         needed.prepend(t.lookup->match);
@@ -829,16 +886,17 @@ std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSo
                 return std::nullopt;
             }
         }
+        lookupData.emplace(&lookupTable, refs.names());
         QHash<QString, const QVariantList*> byMatch;
         for (const QVariantList& r : lookupTable.rows) {
-            const QString key = lookupData.text(&r, t.lookup->match).trimmed();
+            const QString key = lookupData->text(&r, t.lookup->matchRef).trimmed();
             if (!byMatch.contains(key))
                 byMatch.insert(key, &r);
         }
-        layouter.setLookup(&lookupData, byMatch);
+        layouter.setLookup(&*lookupData, byMatch);
     }
     ReportTable moreTable;
-    Rows moreData{&moreTable};
+    std::optional<Rows> moreData;
     if (t.more) {
         if (!source.readFields(t.more->table, t.moreFields(), moreTable, error)) {
             error = QStringLiteral("Report %1 cannot read its second listing: %2").arg(t.name, error);
@@ -851,12 +909,13 @@ std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSo
                 return std::nullopt;
             }
         }
+        moreData.emplace(&moreTable, refs.names());
         QVector<const QVariantList*> more;
         for (const QVariantList& r : moreTable.rows)
             more.append(&r);
         std::stable_sort(more.begin(), more.end(), [&](const QVariantList* a, const QVariantList* b) {
             for (const ReportSortKey& k : t.more->sort) {
-                int c = compareValues(moreData.value(a, k.field), moreData.value(b, k.field), k.numeric);
+                int c = compareValues(moreData->value(a, k.ref), moreData->value(b, k.ref), k.numeric);
                 if (k.descending)
                     c = -c;
                 if (c != 0)
@@ -864,7 +923,7 @@ std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSo
             }
             return false;
         });
-        layouter.setMore(&moreData, more);
+        layouter.setMore(&*moreData, more);
     }
     return layouter.run(rows);
 }
