@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMap>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <memory>
@@ -261,7 +262,8 @@ public:
         const QString count = QString::number(m_model.pages.size());
         for (ReportPage& p : m_model.pages)
             for (PageText& text : p.texts)
-                text.text.replace(PagesMark, count);
+                if (text.text.contains(PagesMark)) // a quick scan first: few texts hold it
+                    text.text.replace(PagesMark, count);
         return std::move(m_model);
     }
 
@@ -386,7 +388,8 @@ private:
         }
         return *m_shapes.insert(&b, sh);
     }
-    Placement place(const ReportBand& b, const QVariantList* row) const
+    // The placement stays valid until the next call.
+    const Placement& place(const ReportBand& b, const QVariantList* row) const
     {
         // The flow measures a band and then prints it: the second asks for the same row again.
         if (m_placedBand == &b && m_placedRow == row && row)
@@ -394,7 +397,7 @@ private:
         const BandShape& sh = shape(b);
         Placement p;
         p.height = b.height;
-        QVector<bool> removed(sh.tops.size(), false);
+        QVarLengthArray<bool, 64> removed(sh.tops.size(), false);
         bool any = false;
         quint64 mask = 0;
         for (int k = 0; k < sh.tops.size(); ++k) {
@@ -443,8 +446,8 @@ private:
         }
         m_placedBand = &b;
         m_placedRow = row;
-        m_placed = p;
-        return p;
+        m_placed = std::move(p);
+        return m_placed;
     }
 
     // Whether the text of `parts` for `row`, trimmed, is empty; as render(...).trimmed().isEmpty(),
@@ -543,7 +546,7 @@ private:
                   const QVariantList* row)
     {
         ReportPage& page = m_model.pages.last();
-        const Placement p = place(b, row);
+        const Placement& p = place(b, row);
         const bool moved = !p.hidden.isEmpty();
         for (int i = 0; i < b.items.size(); ++i) {
             const ReportItem& it = b.items[i];
@@ -557,13 +560,20 @@ private:
                 continue;
             }
             const double h = it.h < 0 ? std::max(height - it.y, it.font.size * 1.2) : it.h;
-            const QString text = render(it.text, row);
+            QString text = render(it.text, row);
             if (text.isEmpty())
                 continue;
-            page.texts.append(
-                {QRectF(ox + it.x, oy + y, w, h), text, it.font, it.align, it.wrap, 0, b.where, it.source});
+            // Filled where it stands: no text made and then moved into the page.
+            PageText& t = page.texts.emplaceBack();
+            t.rect = QRectF(ox + it.x, oy + y, w, h);
+            t.text = std::move(text);
+            t.font = it.font;
+            t.align = it.align;
+            t.wrap = it.wrap;
+            t.band = b.where;
+            t.item = it.source;
             if (it.fit)
-                fitToBox(page.texts.last());
+                fitToBox(t);
         }
     }
 
