@@ -28,16 +28,23 @@ void fromKept(const KeptReportRows& kept, const QStringList* fields, ReportTable
         for (int i = 0; i < kept.fields.size(); ++i)
             position[i] = i;
     }
+    const auto at = [&](int field) { return field < position.size() ? position[field] : -1; };
     out.rows.reserve(qsizetype(kept.rows.size()));
     for (const auto& values : kept.rows) {
+        // Positions ascend with the fields: the last value taken decides the row's length, and the
+        // row grows in order, each value copied once into its place, Nulls between.
         int used = 0;
-        for (const auto& [field, value] : values)
-            if (field < position.size() && position[field] >= 0)
-                used = qMax(used, position[field] + 1);
-        QVariantList row(used);
-        for (const auto& [field, value] : values)
-            if (field < position.size() && position[field] >= 0)
-                row[position[field]] = value;
+        for (auto it = values.crbegin(); it != values.crend() && used == 0; ++it)
+            used = at(it->first) + 1;
+        QVariantList row;
+        row.reserve(used);
+        for (const auto& [field, value] : values) {
+            const int p = at(field);
+            if (p < 0)
+                continue;
+            row.resize(p);
+            row.append(value);
+        }
         out.rows.append(std::move(row));
     }
 }
