@@ -134,6 +134,16 @@ public:
         const int i = column(ref);
         return i >= 0 && i < row->size() ? valueText(row->at(i)) : QString();
     }
+    // The field's text where it stands in the row when it is a text; a value of another kind is
+    // converted into `converted`, which the view then shows.
+    QStringView textView(const QVariantList* row, int ref, QString& converted) const
+    {
+        const QVariant& v = value(row, ref);
+        if (v.typeId() == QMetaType::QString)
+            return *static_cast<const QString*>(v.constData());
+        converted = valueText(v);
+        return converted;
+    }
     // The field's value where it stands in the row (the table outlives the layout); no copy.
     const QVariant& value(const QVariantList* row, int ref) const
     {
@@ -185,6 +195,24 @@ bool isNumber(const QVariant& v)
     }
 }
 
+// A value as a number: numbers as they are, texts by Val. The common kinds read in place, as
+// QVariant::toDouble converts them.
+double numberValue(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        return *static_cast<const double*>(v.constData());
+    case QMetaType::LongLong:
+        return double(*static_cast<const qlonglong*>(v.constData()));
+    case QMetaType::Int:
+        return double(*static_cast<const int*>(v.constData()));
+    case QMetaType::QString:
+        return Val(*static_cast<const QString*>(v.constData()));
+    default:
+        return isNumber(v) ? v.toDouble() : Val(v.toString());
+    }
+}
+
 // -1, 0, 1 like SQL's ORDER BY: null first, numbers by value, text without regard to case.
 int compareValues(const QVariant& a, const QVariant& b, bool numeric)
 {
@@ -193,14 +221,20 @@ int compareValues(const QVariant& a, const QVariant& b, bool numeric)
     if (an || bn)
         return an == bn ? 0 : (an ? -1 : 1);
     if (numeric || (isNumber(a) && isNumber(b))) {
-        const double x = isNumber(a) ? a.toDouble() : Val(a.toString());
-        const double y = isNumber(b) ? b.toDouble() : Val(b.toString());
+        const double x = numberValue(a);
+        const double y = numberValue(b);
         return x < y ? -1 : (x > y ? 1 : 0);
     }
-    const int c = a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString
-                      ? QString::compare(*static_cast<const QString*>(a.constData()),
-                                         *static_cast<const QString*>(b.constData()), Qt::CaseInsensitive)
-                      : QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
+        const QString& x = *static_cast<const QString*>(a.constData());
+        const QString& y = *static_cast<const QString*>(b.constData());
+        // Equal texts first: a group's key stands the same on row after row.
+        if (x == y)
+            return 0;
+        const int c = QString::compare(x, y, Qt::CaseInsensitive);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    const int c = QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
@@ -260,10 +294,9 @@ public:
         closePage();
         // Second pass: the page count is known now.
         const QString count = QString::number(m_model.pages.size());
-        for (ReportPage& p : m_model.pages)
-            for (PageText& text : p.texts)
-                if (text.text.contains(PagesMark)) // a quick scan first: few texts hold it
-                    text.text.replace(PagesMark, count);
+        // Last first: a text's earlier places stay where they were.
+        for (auto it = m_counted.crbegin(); it != m_counted.crend(); ++it)
+            m_model.pages[it->page].texts[it->text].text.replace(it->at, 1, count);
         return std::move(m_model);
     }
 
@@ -296,6 +329,14 @@ private:
     QVector<const QVariantList*> m_moreRows;
     int m_cell = 0;
     std::unique_ptr<ReportTextMeasure> m_measure; // made for the first text that is fitted to its box
+    // Where the page count goes: the page, its text and the place in the text of each mark.
+    struct Count {
+        qsizetype page;
+        qsizetype text;
+        qsizetype at;
+    };
+    QVector<Count> m_counted;
+    QVector<qsizetype> m_counts; // the marks of the text being made
 
     bool test(const std::optional<ReportCondition>& c, const QVariantList* row) const
     {
@@ -303,9 +344,11 @@ private:
             return false;
         if (c->always)
             return true;
-        const QString v =
-            (c->header ? m_header.text(m_headerRow, c->ref) : m_dataRows->text(row, c->ref)).trimmed();
-        const auto number = [&] { return Val(v); };
+        QString converted;
+        const QStringView v = (c->header ? m_header.textView(m_headerRow, c->ref, converted)
+                                         : m_dataRows->textView(row, c->ref, converted))
+                                  .trimmed();
+        const auto number = [&] { return Val(v.toString()); };
         switch (c->op) {
         case ReportCondition::Less:
             return number() < Val(c->value);
@@ -463,7 +506,8 @@ private:
                 break;
             case ReportTextPart::Field:
                 if (p.length >= 0) {
-                    if (!m_dataRows->text(row, p.ref).mid(p.from, p.length).trimmed().isEmpty())
+                    QString converted;
+                    if (!m_dataRows->textView(row, p.ref, converted).mid(p.from, p.length).trimmed().isEmpty())
                         return false;
                 } else if (!m_dataRows->blank(row, p.ref)) {
                     return false;
@@ -504,7 +548,9 @@ private:
         return h;
     }
 
-    QString render(const QVector<ReportTextPart>& parts, const QVariantList* row) const
+    // `counts`, when given, gets the place of each page-count mark in the text.
+    QString render(const QVector<ReportTextPart>& parts, const QVariantList* row,
+                   QVector<qsizetype>* counts = nullptr) const
     {
         QString s;
         for (const ReportTextPart& p : parts) {
@@ -535,6 +581,8 @@ private:
                 s += QString::number(m_model.pages.size());
                 break;
             case ReportTextPart::Pages:
+                if (counts)
+                    counts->append(s.size());
                 s += PagesMark;
                 break;
             }
@@ -560,7 +608,8 @@ private:
                 continue;
             }
             const double h = it.h < 0 ? std::max(height - it.y, it.font.size * 1.2) : it.h;
-            QString text = render(it.text, row);
+            m_counts.clear();
+            QString text = render(it.text, row, counted(it.text) ? &m_counts : nullptr);
             if (text.isEmpty())
                 continue;
             // Filled where it stands: no text made and then moved into the page.
@@ -572,9 +621,20 @@ private:
             t.wrap = it.wrap;
             t.band = b.where;
             t.item = it.source;
+            for (const qsizetype at : m_counts)
+                m_counted.append({m_model.pages.size() - 1, page.texts.size() - 1, at});
             if (it.fit)
                 fitToBox(t);
         }
+    }
+
+    // Whether the text shows the page count, which is known only once every page is laid out.
+    static bool counted(const QVector<ReportTextPart>& parts)
+    {
+        for (const ReportTextPart& p : parts)
+            if (p.kind == ReportTextPart::Pages)
+                return true;
+        return false;
     }
 
     // A text marked to fit: in the largest size that fits its box, down to the readable size.

@@ -137,6 +137,23 @@ TEST(ReportEngine, SnakingColumnsFillDownThenAcross)
     EXPECT_EQ(placed(m.pages[1]), QStringList({"Head 2/2@10,0", "25@10,20"}));
 }
 
+// The page count fills the places the template gives it; a value that happens to hold the
+// character standing in for it meanwhile prints as it is.
+TEST(ReportEngine, PageCountFillsOnlyTheTemplatesPlaces)
+{
+    const ReportTemplate t = parse(R"json({
+        "data": { "table": "t" },
+        "page": { "size": [200, 100], "margins": 0 },
+        "pageFooter": { "height": 10, "items": [ { "text": "{page} of {pages}" } ] },
+        "detail": { "height": 10, "items": [ { "field": "N" }, { "x": 100, "text": "({N}/{pages})" } ] } })json");
+    MemoryRowSource src;
+    const QString odd = QStringLiteral("a") + QChar(0xE000) + QStringLiteral("b");
+    src.setTable(QStringLiteral("t"), {QStringLiteral("N")}, {{odd}});
+    const ReportPageModel m = layout(t, src);
+    ASSERT_EQ(m.pages.size(), 1);
+    EXPECT_EQ(m.pages[0].lines(), QStringList({odd + QStringLiteral(" (") + odd + QStringLiteral("/1)"), "1 of 1"}));
+}
+
 TEST(ReportEngine, KeepTogetherBlockMovesToTheNextColumnOrPage)
 {
     const char* json = R"({
