@@ -31,19 +31,21 @@ void fromKept(const KeptReportRows& kept, const QStringList* fields, ReportTable
     const auto at = [&](int field) { return field < position.size() ? position[field] : -1; };
     out.rows.reserve(qsizetype(kept.rows.size()));
     for (const auto& values : kept.rows) {
-        // Positions ascend with the fields: the last value taken decides the row's length, and the
-        // row grows in order, each value copied once into its place, Nulls between.
+        // Positions ascend with the fields: the last value taken decides the row's length. Each
+        // value is copied once, straight into its place among the Nulls.
         int used = 0;
         for (auto it = values.crbegin(); it != values.crend() && used == 0; ++it)
             used = at(it->first) + 1;
-        QVariantList row;
-        row.reserve(used);
+        QVariantList row(used);
+        QVariant* place = row.data();
         for (const auto& [field, value] : values) {
             const int p = at(field);
             if (p < 0)
                 continue;
-            row.resize(p);
-            row.append(value);
+            if (place[p].isValid()) // a field given twice: the last value, as an assignment
+                place[p] = value;
+            else // a Null owns nothing: no destructor to run first
+                new (place + p) QVariant(value);
         }
         out.rows.append(std::move(row));
     }
