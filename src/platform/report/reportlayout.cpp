@@ -23,11 +23,12 @@ constexpr double Slack = 0.01; // points; rounding room when a band just fits
 
 QString valueText(const QVariant& v)
 {
-    if (!v.isValid() || v.isNull())
-        return QString();
-    // Most fields are texts: shared as they stand, without the conversion call.
+    // Most fields are texts: shared as they stand, without the conversion call. A Null text holds
+    // an empty one, so asking whether it is Null first changes nothing for a text.
     if (v.typeId() == QMetaType::QString)
         return *static_cast<const QString*>(v.constData());
+    if (!v.isValid() || v.isNull())
+        return QString();
     return v.toString();
 }
 
@@ -162,9 +163,7 @@ public:
         if (i < 0 || i >= row->size())
             return true;
         const QVariant& v = row->at(i);
-        if (!v.isValid() || v.isNull())
-            return true;
-        if (v.typeId() != QMetaType::QString)
+        if (v.typeId() != QMetaType::QString) // as valueText: a text is read without asking for Null
             return valueText(v).trimmed().isEmpty();
         const QString* s = static_cast<const QString*>(v.constData());
         for (const QChar c : *s)
@@ -612,15 +611,9 @@ private:
             QString text = render(it.text, row, counted(it.text) ? &m_counts : nullptr);
             if (text.isEmpty())
                 continue;
-            // Filled where it stands: no text made and then moved into the page.
-            PageText& t = page.texts.emplaceBack();
-            t.rect = QRectF(ox + it.x, oy + y, w, h);
-            t.text = std::move(text);
-            t.font = it.font;
-            t.align = it.align;
-            t.wrap = it.wrap;
-            t.band = b.where;
-            t.item = it.source;
+            // Made where it stands: no text made and then moved into the page.
+            PageText& t = page.texts.emplaceBack(QRectF(ox + it.x, oy + y, w, h), std::move(text), it.font,
+                                                 it.align, it.wrap, 0.0, b.where, it.source);
             for (const qsizetype at : m_counts)
                 m_counted.append({m_model.pages.size() - 1, page.texts.size() - 1, at});
             if (it.fit)
