@@ -163,6 +163,8 @@ public:
         if (i < 0 || i >= row->size())
             return true;
         const QVariant& v = row->at(i);
+        if (!v.isValid()) // most fields past a row's few values: no text to make
+            return true;
         if (v.typeId() != QMetaType::QString) // as valueText: a text is read without asking for Null
             return valueText(v).trimmed().isEmpty();
         const QString* s = static_cast<const QString*>(v.constData());
