@@ -411,12 +411,15 @@ private:
         QVector<double> tops;
         QVector<double> heights;
         QVector<QVector<int>> texts;
+        bool counted = false; // a text of the band shows the page count
     };
     const BandShape& shape(const ReportBand& b) const
     {
         if (const auto it = m_shapes.constFind(&b); it != m_shapes.cend())
             return *it;
         BandShape sh;
+        for (const ReportItem& item : b.items)
+            sh.counted = sh.counted || counted(item.text);
         QMap<double, QVector<int>> lines;
         for (int i = 0; i < b.items.size(); ++i)
             if (b.items[i].collapse && b.items[i].kind == ReportItem::Text)
@@ -553,6 +556,10 @@ private:
     QString render(const QVector<ReportTextPart>& parts, const QVariantList* row,
                    QVector<qsizetype>* counts = nullptr) const
     {
+        // Most items print one field as it stands: its text itself, shared.
+        if (parts.size() == 1 && parts.first().kind == ReportTextPart::Field && !parts.first().numeric &&
+            parts.first().length < 0)
+            return m_dataRows->text(row, parts.first().ref);
         QString s;
         for (const ReportTextPart& p : parts) {
             switch (p.kind) {
@@ -596,6 +603,7 @@ private:
     {
         ReportPage& page = m_model.pages.last();
         const Placement& p = place(b, row);
+        const bool counts = shape(b).counted;
         const bool moved = !p.hidden.isEmpty();
         for (int i = 0; i < b.items.size(); ++i) {
             const ReportItem& it = b.items[i];
@@ -609,15 +617,18 @@ private:
                 continue;
             }
             const double h = it.h < 0 ? std::max(height - it.y, it.font.size * 1.2) : it.h;
-            m_counts.clear();
-            QString text = render(it.text, row, counted(it.text) ? &m_counts : nullptr);
+            const bool count = counts && counted(it.text);
+            if (count)
+                m_counts.clear();
+            QString text = render(it.text, row, count ? &m_counts : nullptr);
             if (text.isEmpty())
                 continue;
             // Made where it stands: no text made and then moved into the page.
             PageText& t = page.texts.emplaceBack(QRectF(ox + it.x, oy + y, w, h), std::move(text), it.font,
                                                  it.align, it.wrap, 0.0, b.where, it.source);
-            for (const qsizetype at : m_counts)
-                m_counted.append({m_model.pages.size() - 1, page.texts.size() - 1, at});
+            if (count)
+                for (const qsizetype at : m_counts)
+                    m_counted.append({m_model.pages.size() - 1, page.texts.size() - 1, at});
             if (it.fit)
                 fitToBox(t);
         }
