@@ -1,5 +1,7 @@
 #include "platform/report/databaserowsource.h"
 
+#include <vector>
+
 #include "platform/db/database.h"
 #include "platform/db/statement.h"
 #include "platform/keptreportrows.h"
@@ -99,16 +101,21 @@ bool DatabaseRowSource::read(const QString& table, const QStringList* fields, Re
             out.fields.append(st.columnName(i));
         // Each row is kept without its trailing Null fields (the engine reads a missing field as Null):
         // most of a results row's 66 split fields are Null, and the rows of a whole meet fill memory.
-        QVector<QVariant> values(count);
+        // The values of the row being read; each Null among them as it was made, so that a row
+        // can take them over without running a destructor first.
+        std::vector<QVariant> values(count);
         while (st.step()) {
             // A text equal to the one above it shares its characters: the lines of an event's
             // heading stand on each of its rows.
             const QVariantList* above = out.rows.isEmpty() ? nullptr : &out.rows.constLast();
             int used = 0;
             for (int i = 0; i < count; ++i) {
-                QVariant v = st.value(i);
+                QVariant& v = values[i];
+                v = st.value(i);
+                if (!v.isValid())
+                    continue;
                 if (v.isNull()) {
-                    values[i] = QVariant();
+                    v = QVariant();
                     continue;
                 }
                 if (above && i < above->size() && v.typeId() == QMetaType::QString) {
@@ -117,13 +124,13 @@ bool DatabaseRowSource::read(const QString& table, const QStringList* fields, Re
                         *static_cast<const QString*>(a.constData()) == *static_cast<const QString*>(v.constData()))
                         v = a;
                 }
-                values[i] = std::move(v);
                 used = i + 1;
             }
-            QVariantList row;
-            row.reserve(used);
+            QVariantList row(used);
+            QVariant* place = row.data();
             for (int i = 0; i < used; ++i)
-                row.append(std::move(values[i]));
+                if (values[i].isValid()) // a Null owns nothing: the value is moved into its place
+                    new (place + i) QVariant(std::move(values[i]));
             out.rows.append(std::move(row));
         }
         return true;
