@@ -217,6 +217,13 @@ double numberValue(const QVariant& v)
 // -1, 0, 1 like SQL's ORDER BY: null first, numbers by value, text without regard to case.
 int compareValues(const QVariant& a, const QVariant& b, bool numeric)
 {
+    // Equal texts first: a group's key stands the same on row after row. A text that is not empty
+    // is never Null (a Null text holds an empty one), and equal texts are equal in either order.
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
+        const QString& x = *static_cast<const QString*>(a.constData());
+        if (!x.isEmpty() && x == *static_cast<const QString*>(b.constData()))
+            return 0;
+    }
     const bool an = !a.isValid() || a.isNull();
     const bool bn = !b.isValid() || b.isNull();
     if (an || bn)
@@ -229,9 +236,6 @@ int compareValues(const QVariant& a, const QVariant& b, bool numeric)
     if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
         const QString& x = *static_cast<const QString*>(a.constData());
         const QString& y = *static_cast<const QString*>(b.constData());
-        // Equal texts first: a group's key stands the same on row after row.
-        if (x == y)
-            return 0;
         const int c = QString::compare(x, y, Qt::CaseInsensitive);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }

@@ -154,6 +154,37 @@ TEST(ReportEngine, PageCountFillsOnlyTheTemplatesPlaces)
     EXPECT_EQ(m.pages[0].lines(), QStringList({odd + QStringLiteral(" (") + odd + QStringLiteral("/1)"), "1 of 1"}));
 }
 
+// Sorting and group breaks as SQL orders: Null first (a Null text too, unlike an empty one),
+// texts without regard to case with ties in stored order, numbers of any kind and numbers in text by
+// value (a text without one counts 0), and a group that changes only where its key does, in the same
+// way.
+TEST(ReportEngine, SortsAndBreaksOnValuesOfEveryKind)
+{
+    const ReportTemplate byText = parse(R"({
+        "data": { "table": "t", "sort": "K" },
+        "page": { "size": [200, 400], "margins": 0 },
+        "groups": [ { "key": "K", "header": { "height": 10, "items": [ { "text": "[{K}]" } ] } } ],
+        "detail": { "height": 10, "items": [ { "x": 20, "field": "N" } ] } })");
+    MemoryRowSource src;
+    const QVariant nullText(QMetaType::fromType<QString>());
+    src.setTable(QStringLiteral("t"), {QStringLiteral("K"), QStringLiteral("N")},
+                 {{QStringLiteral("b"), "1"}, {nullText, "2"}, {QString(""), "3"}, {QStringLiteral("B"), "4"},
+                  {QVariant(), "5"}, {QStringLiteral("a"), "6"}, {QStringLiteral("b"), "7"}});
+    EXPECT_EQ(layout(byText, src).pages[0].lines(),
+              QStringList({"[]", "2", "5", "[]", "3", "[a]", "6", "[b]", "1", "4", "7"}));
+
+    const ReportTemplate byNumber = parse(R"({
+        "data": { "table": "t", "sort": "K numeric" },
+        "page": { "size": [200, 400], "margins": 0 },
+        "groups": [ { "key": "K", "header": { "height": 10, "items": [ { "text": "[{K}]" } ] } } ],
+        "detail": { "height": 10, "items": [ { "x": 20, "field": "N" } ] } })");
+    src.setTable(QStringLiteral("t"), {QStringLiteral("K"), QStringLiteral("N")},
+                 {{QStringLiteral("10"), "1"}, {qlonglong(9), "2"}, {2.5, "3"}, {QStringLiteral("9"), "4"},
+                  {int(3), "5"}, {QStringLiteral("x"), "6"}, {qlonglong(10), "7"}});
+    EXPECT_EQ(layout(byNumber, src).pages[0].lines(),
+              QStringList({"[x]", "6", "[2.5]", "3", "[3]", "5", "[9]", "2", "4", "[10]", "1", "7"}));
+}
+
 TEST(ReportEngine, KeepTogetherBlockMovesToTheNextColumnOrPage)
 {
     const char* json = R"({
