@@ -411,10 +411,14 @@ private:
     };
     // What of a band can collapse, worked out once per band: the lines (tops) of its collapsing
     // texts in ascending order, the height each line gives back, and the texts on each line.
+    struct Collapsing {
+        int item = 0;
+        int field = -1; // an item that prints one field as it stands, always: that field's number
+    };
     struct BandShape {
         QVector<double> tops;
         QVector<double> heights;
-        QVector<QVector<int>> texts;
+        QVector<QVector<Collapsing>> texts;
         bool counted = false; // a text of the band shows the page count
     };
     const BandShape& shape(const ReportBand& b) const
@@ -424,10 +428,15 @@ private:
         BandShape sh;
         for (const ReportItem& item : b.items)
             sh.counted = sh.counted || counted(item.text);
-        QMap<double, QVector<int>> lines;
-        for (int i = 0; i < b.items.size(); ++i)
-            if (b.items[i].collapse && b.items[i].kind == ReportItem::Text)
-                lines[b.items[i].y].append(i);
+        QMap<double, QVector<Collapsing>> lines;
+        for (int i = 0; i < b.items.size(); ++i) {
+            const ReportItem& item = b.items[i];
+            if (!item.collapse || item.kind != ReportItem::Text)
+                continue;
+            const bool plain = !item.when && item.text.size() == 1 &&
+                               item.text.first().kind == ReportTextPart::Field && item.text.first().length < 0;
+            lines[item.y].append({i, plain ? item.text.first().ref : -1});
+        }
         for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
             double h = 0;
             for (const ReportItem& item : b.items)
@@ -453,11 +462,15 @@ private:
         quint64 mask = 0;
         for (int k = 0; k < sh.tops.size(); ++k) {
             bool blank = true;
-            for (int i : sh.texts[k])
-                if (shown(b.items[i], row) && !blankText(b.items[i].text, row)) {
+            for (const Collapsing& c : sh.texts[k]) {
+                // A plain field is asked straight; as blankText would for it.
+                const bool shows = c.field >= 0 ? !m_dataRows->blank(row, c.field)
+                                                : shown(b.items[c.item], row) && !blankText(b.items[c.item].text, row);
+                if (shows) {
                     blank = false;
                     break;
                 }
+            }
             removed[k] = blank;
             any = any || blank;
             if (blank && k < 64)
