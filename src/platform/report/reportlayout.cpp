@@ -403,11 +403,13 @@ private:
     }
 
     // The band as it lies for a row: its height and how far each item moves up once the blank
-    // lines of collapsing items are taken out. `lift` and `hidden` are empty when nothing moves.
+    // lines of collapsing items are taken out, and the items left to print. `lift` and `kept` are
+    // empty when nothing moves: every item prints where it stands.
     struct Placement {
         double height = 0;
         QVector<double> lift;
-        QVector<bool> hidden;
+        QVector<int> kept; // ascending
+        bool moved = false;
     };
     // What of a band can collapse, worked out once per band: the lines (tops) of its collapsing
     // texts in ascending order, the height each line gives back, and the texts on each line.
@@ -488,18 +490,21 @@ private:
             }
         }
         if (any) {
+            p.moved = true;
             p.lift = QVector<double>(b.items.size(), 0);
-            p.hidden = QVector<bool>(b.items.size(), false);
             for (int i = 0; i < b.items.size(); ++i) {
                 const ReportItem& it = b.items[i];
+                bool hidden = false;
                 for (int k = 0; k < sh.tops.size(); ++k) {
                     if (!removed[k])
                         continue;
                     if (it.collapse && sh.tops[k] == it.y)
-                        p.hidden[i] = true;
+                        hidden = true;
                     if (sh.tops[k] < it.y)
                         p.lift[i] += sh.heights[k];
                 }
+                if (!hidden)
+                    p.kept.append(i);
             }
             for (int k = 0; k < sh.tops.size(); ++k)
                 if (removed[k])
@@ -621,10 +626,13 @@ private:
         ReportPage& page = m_model.pages.last();
         const Placement& p = place(b, row);
         const bool counts = shape(b).counted;
-        const bool moved = !p.hidden.isEmpty();
-        for (int i = 0; i < b.items.size(); ++i) {
+        const bool moved = p.moved;
+        // Only the items left: most of a results line's many collapsing ones are gone.
+        const qsizetype items = moved ? p.kept.size() : b.items.size();
+        for (qsizetype k = 0; k < items; ++k) {
+            const int i = moved ? p.kept[k] : int(k);
             const ReportItem& it = b.items[i];
-            if ((moved && p.hidden[i]) || !shown(it, row))
+            if (!shown(it, row))
                 continue;
             const double y = moved ? it.y - p.lift[i] : it.y;
             const double w = it.w < 0 ? width - it.x : it.w;
