@@ -30,7 +30,9 @@ void fromKept(const KeptReportRows& kept, const QStringList* fields, ReportTable
         for (int i = 0; i < kept.fields.size(); ++i)
             position[i] = i;
     }
-    const auto at = [&](int field) { return field < position.size() ? position[field] : -1; };
+    const int* const positions = position.constData();
+    const qsizetype known = position.size();
+    const auto at = [&](int field) { return field < known ? positions[field] : -1; };
     out.rows.reserve(qsizetype(kept.rows.size()));
     for (const auto& values : kept.rows) {
         // Positions ascend with the fields: the last value taken decides the row's length. Each
