@@ -6,6 +6,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -155,11 +156,12 @@ public:
     }
 
     // Whether the field's text, trimmed, is empty; without making the text.
-    bool blank(const QVariantList* row, int ref) const
+    bool blank(const QVariantList* row, int ref) const { return blankAt(row, column(ref)); }
+    // The same for the field at position `i` (-1: none).
+    bool blankAt(const QVariantList* row, int i) const
     {
         if (!row)
             return true;
-        const int i = column(ref);
         if (i < 0 || i >= row->size())
             return true;
         const QVariant& v = row->at(i);
@@ -413,19 +415,26 @@ private:
     };
     // What of a band can collapse, worked out once per band: the lines (tops) of its collapsing
     // texts in ascending order, the height each line gives back, and the texts on each line.
+    // For the table being listed: an item that prints one field as it stands, always, is plain, and
+    // its field's position is known (-1 when the table has none of that name).
     struct Collapsing {
         int item = 0;
-        int field = -1; // an item that prints one field as it stands, always: that field's number
+        bool plain = false;
+        int column = -1;
     };
     struct BandShape {
         QVector<double> tops;
         QVector<double> heights;
         QVector<QVector<Collapsing>> texts;
+        // By line: where every text of the line is plain, the first position any of them reads (a
+        // row shorter than that has the whole line blank); -1 where a text is not plain.
+        QVector<int> firstColumn;
         bool counted = false; // a text of the band shows the page count
     };
     const BandShape& shape(const ReportBand& b) const
     {
-        if (const auto it = m_shapes.constFind(&b); it != m_shapes.cend())
+        const QPair<const ReportBand*, const Rows*> key(&b, m_dataRows);
+        if (const auto it = m_shapes.constFind(key); it != m_shapes.cend())
             return *it;
         BandShape sh;
         for (const ReportItem& item : b.items)
@@ -437,18 +446,28 @@ private:
                 continue;
             const bool plain = !item.when && item.text.size() == 1 &&
                                item.text.first().kind == ReportTextPart::Field && item.text.first().length < 0;
-            lines[item.y].append({i, plain ? item.text.first().ref : -1});
+            lines[item.y].append({i, plain, plain ? m_dataRows->column(item.text.first().ref) : -1});
         }
         for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
             double h = 0;
             for (const ReportItem& item : b.items)
                 if (item.collapse && item.y == it.key())
                     h = std::max(h, item.h < 0 ? item.font.size * 1.2 : item.h);
+            int first = std::numeric_limits<int>::max();
+            for (const Collapsing& c : it.value()) {
+                if (!c.plain) {
+                    first = -1;
+                    break;
+                }
+                if (c.column >= 0)
+                    first = std::min(first, c.column);
+            }
             sh.tops.append(it.key());
             sh.heights.append(h);
             sh.texts.append(it.value());
+            sh.firstColumn.append(first);
         }
-        return *m_shapes.insert(&b, sh);
+        return *m_shapes.insert(key, sh);
     }
     // The placement stays valid until the next call.
     const Placement& place(const ReportBand& b, const QVariantList* row) const
@@ -462,15 +481,19 @@ private:
         QVarLengthArray<bool, 64> removed(sh.tops.size(), false);
         bool any = false;
         quint64 mask = 0;
+        // A row holds its values up to its last one: the lines of fields past it are blank at once.
+        const qsizetype have = row ? row->size() : 0;
         for (int k = 0; k < sh.tops.size(); ++k) {
             bool blank = true;
-            for (const Collapsing& c : sh.texts[k]) {
-                // A plain field is asked straight; as blankText would for it.
-                const bool shows = c.field >= 0 ? !m_dataRows->blank(row, c.field)
-                                                : shown(b.items[c.item], row) && !blankText(b.items[c.item].text, row);
-                if (shows) {
-                    blank = false;
-                    break;
+            if (sh.firstColumn[k] < 0 || sh.firstColumn[k] < have) {
+                for (const Collapsing& c : sh.texts[k]) {
+                    // A plain field is asked straight; as blankText would for it.
+                    const bool shows = c.plain ? !m_dataRows->blankAt(row, c.column)
+                                               : shown(b.items[c.item], row) && !blankText(b.items[c.item].text, row);
+                    if (shows) {
+                        blank = false;
+                        break;
+                    }
                 }
             }
             removed[k] = blank;
@@ -552,7 +575,7 @@ private:
         return true;
     }
 
-    mutable QHash<const ReportBand*, BandShape> m_shapes;
+    mutable QHash<QPair<const ReportBand*, const Rows*>, BandShape> m_shapes;
     mutable QHash<QPair<const ReportBand*, quint64>, Placement> m_placements;
     mutable const ReportBand* m_placedBand = nullptr;
     mutable const QVariantList* m_placedRow = nullptr;

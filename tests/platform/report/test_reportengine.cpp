@@ -299,6 +299,32 @@ TEST(ReportEngine, NumberComparisonsFieldOffsetsAndCollapsingLines)
     EXPECT_TRUE(error.contains(QStringLiteral("HEAT-x"))) << error.toStdString();
 }
 
+// A row may end before the fields of its last lines (a row keeps no trailing Nulls): those lines
+// collapse; a line that also holds a text of more than a field, or an item with a condition, is
+// decided by what it prints.
+TEST(ReportEngine, CollapsingLinesOfRowsThatEndEarly)
+{
+    const ReportTemplate t = parse(R"({
+        "data": { "table": "t" }, "page": { "margins": 0 },
+        "detail": { "height": 40, "items": [
+            { "field": "NAME", "h": 10 },
+            { "field": "S2", "x": 50, "y": 10, "h": 10, "collapse": true },
+            { "field": "S1", "y": 10, "h": 10, "collapse": true },
+            { "text": "{S4}s", "x": 50, "y": 20, "h": 10, "collapse": true },
+            { "field": "S3", "y": 20, "h": 10, "collapse": true },
+            { "when": "S1=x", "field": "NAME", "x": 100, "y": 30, "h": 10, "collapse": true } ] } })");
+    MemoryRowSource src;
+    src.setTable(QStringLiteral("t"),
+                 {QStringLiteral("NAME"), QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3"),
+                  QStringLiteral("S4")},
+                 {{"Ann", "a1", "a2", "a3", "a4"}, {"Bea"}, {"Cy", "x", QVariant(), ""}, {"Di", QVariant(), " "}});
+    const ReportPageModel m = layout(t, src);
+    ASSERT_EQ(m.pages.size(), 1);
+    EXPECT_EQ(placed(m.pages[0]),
+              QStringList({"Ann@0,0", "a2@50,10", "a1@0,10", "a4s@50,20", "a3@0,20", "Bea@0,30", "s@50,40",
+                           "Cy@0,50", "x@0,60", "s@50,70", "Cy@100,80", "Di@0,90", "s@50,100"}));
+}
+
 TEST(ReportEngine, LabelSheetThreeByTenWithFillerCells)
 {
     const ReportTemplate t = parse(R"({
