@@ -118,13 +118,12 @@ class Rows
 {
 public:
     // The position in `t` of each of `names`, found once (-1 where the table has no such field).
-    Rows(const ReportTable* t, const QStringList& names) : table(t)
+    Rows(const ReportTable* t, const QStringList& names)
     {
         m_columns.reserve(names.size());
         for (const QString& name : names)
             m_columns.append(t->fieldIndex(name));
     }
-    const ReportTable* table = nullptr;
 
     // The position of the field numbered `ref`; -1 when the table has none of that name.
     int column(int ref) const { return ref >= 0 && ref < m_columns.size() ? m_columns[ref] : -1; }
