@@ -412,15 +412,15 @@ private:
         QVector<int> kept; // ascending
         bool moved = false;
     };
-    // What of a band can collapse, worked out once per band: the lines (tops) of its collapsing
-    // texts in ascending order, the height each line gives back, and the texts on each line.
-    // For the table being listed: an item that prints one field as it stands, always, is plain, and
-    // its field's position is known (-1 when the table has none of that name).
+    // A collapsing text. One that prints one field as it stands, always, is plain: its field's
+    // position in the table being listed is known (-1 when the table has none of that name).
     struct Collapsing {
         int item = 0;
         bool plain = false;
         int column = -1;
     };
+    // What of a band can collapse, worked out once per band and table: the lines (tops) of its
+    // collapsing texts in ascending order, the height each line gives back, and the texts on each line.
     struct BandShape {
         QVector<double> tops;
         QVector<double> heights;
