@@ -1,5 +1,7 @@
 #include "platform/report/databaserowsource.h"
 
+#include <vector>
+
 #include "platform/db/database.h"
 #include "platform/db/statement.h"
 #include "platform/keptreportrows.h"
@@ -28,16 +30,27 @@ void fromKept(const KeptReportRows& kept, const QStringList* fields, ReportTable
         for (int i = 0; i < kept.fields.size(); ++i)
             position[i] = i;
     }
+    const int* const positions = position.constData();
+    const qsizetype known = position.size();
+    const auto at = [&](int field) { return field < known ? positions[field] : -1; };
     out.rows.reserve(qsizetype(kept.rows.size()));
     for (const auto& values : kept.rows) {
+        // Positions ascend with the fields: the last value taken decides the row's length. Each
+        // value is copied once, straight into its place among the Nulls.
         int used = 0;
-        for (const auto& [field, value] : values)
-            if (field < position.size() && position[field] >= 0)
-                used = qMax(used, position[field] + 1);
+        for (auto it = values.crbegin(); it != values.crend() && used == 0; ++it)
+            used = at(it->first) + 1;
         QVariantList row(used);
-        for (const auto& [field, value] : values)
-            if (field < position.size() && position[field] >= 0)
-                row[position[field]] = value;
+        QVariant* place = row.data();
+        for (const auto& [field, value] : values) {
+            const int p = at(field);
+            if (p < 0)
+                continue;
+            if (place[p].isValid()) // a field given twice: the last value, as an assignment
+                place[p] = value;
+            else // a Null owns nothing: no destructor to run first
+                new (place + p) QVariant(value);
+        }
         out.rows.append(std::move(row));
     }
 }
@@ -90,16 +103,21 @@ bool DatabaseRowSource::read(const QString& table, const QStringList* fields, Re
             out.fields.append(st.columnName(i));
         // Each row is kept without its trailing Null fields (the engine reads a missing field as Null):
         // most of a results row's 66 split fields are Null, and the rows of a whole meet fill memory.
-        QVector<QVariant> values(count);
+        // The values of the row being read; each Null among them as it was made, so that a row
+        // can take them over without running a destructor first.
+        std::vector<QVariant> values(count);
         while (st.step()) {
             // A text equal to the one above it shares its characters: the lines of an event's
             // heading stand on each of its rows.
             const QVariantList* above = out.rows.isEmpty() ? nullptr : &out.rows.constLast();
             int used = 0;
             for (int i = 0; i < count; ++i) {
-                QVariant v = st.value(i);
+                QVariant& v = values[i];
+                v = st.value(i);
+                if (!v.isValid())
+                    continue;
                 if (v.isNull()) {
-                    values[i] = QVariant();
+                    v = QVariant();
                     continue;
                 }
                 if (above && i < above->size() && v.typeId() == QMetaType::QString) {
@@ -108,13 +126,13 @@ bool DatabaseRowSource::read(const QString& table, const QStringList* fields, Re
                         *static_cast<const QString*>(a.constData()) == *static_cast<const QString*>(v.constData()))
                         v = a;
                 }
-                values[i] = std::move(v);
                 used = i + 1;
             }
-            QVariantList row;
-            row.reserve(used);
+            QVariantList row(used);
+            QVariant* place = row.data();
             for (int i = 0; i < used; ++i)
-                row.append(std::move(values[i]));
+                if (values[i].isValid()) // a Null owns nothing: the value is moved into its place
+                    new (place + i) QVariant(std::move(values[i]));
             out.rows.append(std::move(row));
         }
         return true;

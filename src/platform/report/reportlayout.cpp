@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMap>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -22,52 +24,149 @@ constexpr double Slack = 0.01; // points; rounding room when a band just fits
 
 QString valueText(const QVariant& v)
 {
-    if (!v.isValid() || v.isNull())
-        return QString();
-    // Most fields are texts: shared as they stand, without the conversion call.
+    // Most fields are texts: shared as they stand, without the conversion call. A Null text holds
+    // an empty one, so asking whether it is Null first changes nothing for a text.
     if (v.typeId() == QMetaType::QString)
         return *static_cast<const QString*>(v.constData());
+    if (!v.isValid() || v.isNull())
+        return QString();
     return v.toString();
 }
 
 // A field that is not there, read as Null; kept so a missing field costs no value of its own.
 const QVariant NoValue;
 
-// One table's rows with its fields resolved by name.
+// The field names a template reads, numbered: each name a template item, condition, key or sort
+// refers to gets its number in the layout's copy of the template (its `ref`), so that every table
+// finds the names' positions once and the rows are read by position.
+class FieldRefs
+{
+public:
+    // Numbers every field reference of `t`.
+    explicit FieldRefs(ReportTemplate& t)
+    {
+        for (ReportSortKey& k : t.sort)
+            number(k);
+        if (t.lookup) {
+            t.lookup->byRef = number(t.lookup->by);
+            t.lookup->matchRef = number(t.lookup->match);
+        }
+        for (ReportTitle& title : t.title) {
+            number(title.when);
+            number(title.text);
+        }
+        for (ReportGroup& g : t.groups) {
+            g.keyRefs.clear();
+            for (const QString& k : g.keys)
+                g.keyRefs.append(number(k));
+            number(g.header);
+            number(g.footer);
+        }
+        for (auto* list : {&t.pageHeader, &t.pageFooter, &t.reportHeader, &t.reportFooter, &t.detail})
+            number(*list);
+        if (t.more) {
+            for (ReportSortKey& k : t.more->sort)
+                number(k);
+            number(t.more->header);
+            number(t.more->detail);
+        }
+    }
+    const QStringList& names() const { return m_names; }
+
+private:
+    int number(const QString& name)
+    {
+        const auto it = m_refs.constFind(name);
+        if (it != m_refs.cend())
+            return *it;
+        m_names.append(name);
+        return *m_refs.insert(name, int(m_names.size()) - 1);
+    }
+    void number(ReportSortKey& k) { k.ref = number(k.field); }
+    void number(std::optional<ReportCondition>& c)
+    {
+        if (c && !c->always)
+            c->ref = number(c->field);
+    }
+    void number(QVector<ReportTextPart>& parts)
+    {
+        for (ReportTextPart& p : parts)
+            if (p.kind == ReportTextPart::Field || p.kind == ReportTextPart::HeaderField ||
+                p.kind == ReportTextPart::LookupField)
+                p.ref = number(p.text);
+    }
+    void number(QVector<ReportBand>& bands)
+    {
+        for (ReportBand& b : bands) {
+            number(b.when);
+            number(b.newPageBefore);
+            number(b.newPageAfter);
+            if (!b.keepWithNextField.isEmpty())
+                b.keepWithNextRef = number(b.keepWithNextField);
+            for (ReportItem& it : b.items) {
+                number(it.when);
+                number(it.text);
+            }
+        }
+    }
+    QHash<QString, int> m_refs;
+    QStringList m_names;
+};
+
+// One table's rows, their fields read by the template's field numbers.
 class Rows
 {
 public:
-    explicit Rows(const ReportTable* t) : table(t) {}
-    const ReportTable* table = nullptr;
-
-    QString text(const QVariantList* row, const QString& field) const
+    // The position in `t` of each of `names`, found once (-1 where the table has no such field).
+    Rows(const ReportTable* t, const QStringList& names)
     {
-        if (!row || !table)
+        m_columns.reserve(names.size());
+        for (const QString& name : names)
+            m_columns.append(t->fieldIndex(name));
+    }
+
+    // The position of the field numbered `ref`; -1 when the table has none of that name.
+    int column(int ref) const { return ref >= 0 && ref < m_columns.size() ? m_columns[ref] : -1; }
+
+    QString text(const QVariantList* row, int ref) const
+    {
+        if (!row)
             return QString();
-        const int i = index(field);
+        const int i = column(ref);
         return i >= 0 && i < row->size() ? valueText(row->at(i)) : QString();
     }
-    // The field's value where it stands in the row (the table outlives the layout); no copy.
-    const QVariant& value(const QVariantList* row, const QString& field) const
+    // The field's text where it stands in the row when it is a text; a value of another kind is
+    // converted into `converted`, which the view then shows.
+    QStringView textView(const QVariantList* row, int ref, QString& converted) const
     {
-        if (!row || !table)
+        const QVariant& v = value(row, ref);
+        if (v.typeId() == QMetaType::QString)
+            return *static_cast<const QString*>(v.constData());
+        converted = valueText(v);
+        return converted;
+    }
+    // The field's value where it stands in the row (the table outlives the layout); no copy.
+    const QVariant& value(const QVariantList* row, int ref) const
+    {
+        if (!row)
             return NoValue;
-        const int i = index(field);
+        const int i = column(ref);
         return i >= 0 && i < row->size() ? row->at(i) : NoValue;
     }
 
     // Whether the field's text, trimmed, is empty; without making the text.
-    bool blank(const QVariantList* row, const QString& field) const
+    bool blank(const QVariantList* row, int ref) const { return blankAt(row, column(ref)); }
+    // The same for the field at position `i` (-1: none).
+    bool blankAt(const QVariantList* row, int i) const
     {
-        if (!row || !table)
+        if (!row)
             return true;
-        const int i = index(field);
         if (i < 0 || i >= row->size())
             return true;
         const QVariant& v = row->at(i);
-        if (!v.isValid() || v.isNull())
+        if (!v.isValid()) // most fields past a row's few values: no text to make
             return true;
-        if (v.typeId() != QMetaType::QString)
+        if (v.typeId() != QMetaType::QString) // as valueText: a text is read without asking for Null
             return valueText(v).trimmed().isEmpty();
         const QString* s = static_cast<const QString*>(v.constData());
         for (const QChar c : *s)
@@ -77,38 +176,7 @@ public:
     }
 
 private:
-    // Field positions by the name as the template spells it, found once. Looked up by the address of
-    // the name's characters: the names are the template's own strings, asked for again for every
-    // row, and hashing their text each time cost more than the rest of the lookup. The kept copy
-    // holds the characters, so no other name can take that address while the table is laid out.
-    int index(const QString& field) const
-    {
-        // A small table in front of the hash: a template asks for a few dozen names, row after row.
-        Recent& r = m_recent[(quintptr(field.constData()) >> 4) % RecentSize];
-        if (r.name == field.constData() && r.size == field.size())
-            return r.index;
-        int i;
-        if (const auto it = m_index.constFind(field.constData()); it != m_index.cend() && it->name.size() == field.size()) {
-            i = it->index;
-        } else {
-            i = table->fieldIndex(field);
-            m_index.insert(field.constData(), Slot{field, i});
-        }
-        r = Recent{field.constData(), field.size(), i};
-        return i;
-    }
-    struct Recent {
-        const QChar* name = nullptr; // the characters of a name kept in m_index
-        qsizetype size = -1;
-        int index = -1;
-    };
-    static constexpr int RecentSize = 64;
-    mutable Recent m_recent[RecentSize];
-    struct Slot {
-        QString name;
-        int index = -1;
-    };
-    mutable QHash<const QChar*, Slot> m_index;
+    QVector<int> m_columns; // by field number
 };
 
 bool isNumber(const QVariant& v)
@@ -129,22 +197,50 @@ bool isNumber(const QVariant& v)
     }
 }
 
+// A value as a number: numbers as they are, texts by Val. The common kinds read in place, as
+// QVariant::toDouble converts them.
+double numberValue(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        return *static_cast<const double*>(v.constData());
+    case QMetaType::LongLong:
+        return double(*static_cast<const qlonglong*>(v.constData()));
+    case QMetaType::Int:
+        return double(*static_cast<const int*>(v.constData()));
+    case QMetaType::QString:
+        return Val(*static_cast<const QString*>(v.constData()));
+    default:
+        return isNumber(v) ? v.toDouble() : Val(v.toString());
+    }
+}
+
 // -1, 0, 1 like SQL's ORDER BY: null first, numbers by value, text without regard to case.
 int compareValues(const QVariant& a, const QVariant& b, bool numeric)
 {
+    // Equal texts first: a group's key stands the same on row after row. A text that is not empty
+    // is never Null (a Null text holds an empty one), and equal texts are equal in either order.
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
+        const QString& x = *static_cast<const QString*>(a.constData());
+        if (!x.isEmpty() && x == *static_cast<const QString*>(b.constData()))
+            return 0;
+    }
     const bool an = !a.isValid() || a.isNull();
     const bool bn = !b.isValid() || b.isNull();
     if (an || bn)
         return an == bn ? 0 : (an ? -1 : 1);
     if (numeric || (isNumber(a) && isNumber(b))) {
-        const double x = isNumber(a) ? a.toDouble() : Val(a.toString());
-        const double y = isNumber(b) ? b.toDouble() : Val(b.toString());
+        const double x = numberValue(a);
+        const double y = numberValue(b);
         return x < y ? -1 : (x > y ? 1 : 0);
     }
-    const int c = a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString
-                      ? QString::compare(*static_cast<const QString*>(a.constData()),
-                                         *static_cast<const QString*>(b.constData()), Qt::CaseInsensitive)
-                      : QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
+        const QString& x = *static_cast<const QString*>(a.constData());
+        const QString& y = *static_cast<const QString*>(b.constData());
+        const int c = QString::compare(x, y, Qt::CaseInsensitive);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    const int c = QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
@@ -204,9 +300,9 @@ public:
         closePage();
         // Second pass: the page count is known now.
         const QString count = QString::number(m_model.pages.size());
-        for (ReportPage& p : m_model.pages)
-            for (PageText& text : p.texts)
-                text.text.replace(PagesMark, count);
+        // Last first: a text's earlier places stay where they were.
+        for (auto it = m_counted.crbegin(); it != m_counted.crend(); ++it)
+            m_model.pages[it->page].texts[it->text].text.replace(it->at, 1, count);
         return std::move(m_model);
     }
 
@@ -239,6 +335,14 @@ private:
     QVector<const QVariantList*> m_moreRows;
     int m_cell = 0;
     std::unique_ptr<ReportTextMeasure> m_measure; // made for the first text that is fitted to its box
+    // Where the page count goes: the page, its text and the place in the text of each mark.
+    struct Count {
+        qsizetype page;
+        qsizetype text;
+        qsizetype at;
+    };
+    QVector<Count> m_counted;
+    QVector<qsizetype> m_counts; // the marks of the text being made
 
     bool test(const std::optional<ReportCondition>& c, const QVariantList* row) const
     {
@@ -246,9 +350,11 @@ private:
             return false;
         if (c->always)
             return true;
-        const QString v =
-            (c->header ? m_header.text(m_headerRow, c->field) : m_dataRows->text(row, c->field)).trimmed();
-        const auto number = [&] { return Val(v); };
+        QString converted;
+        const QStringView v = (c->header ? m_header.textView(m_headerRow, c->ref, converted)
+                                         : m_dataRows->textView(row, c->ref, converted))
+                                  .trimmed();
+        const auto number = [&] { return Val(v.toString()); };
         switch (c->op) {
         case ReportCondition::Less:
             return number() < Val(c->value);
@@ -298,40 +404,72 @@ private:
     }
 
     // The band as it lies for a row: its height and how far each item moves up once the blank
-    // lines of collapsing items are taken out. `lift` and `hidden` are empty when nothing moves.
+    // lines of collapsing items are taken out, and the items left to print. `lift` and `kept` are
+    // empty when nothing moves: every item prints where it stands.
     struct Placement {
         double height = 0;
         QVector<double> lift;
-        QVector<bool> hidden;
+        QVector<int> kept; // ascending
+        bool moved = false;
     };
-    // What of a band can collapse, worked out once per band: the lines (tops) of its collapsing
-    // texts in ascending order, the height each line gives back, and the texts on each line.
+    // A collapsing text. One that prints one field as it stands, always, is plain: its field's
+    // position in the table being listed is known (-1 when the table has none of that name).
+    struct Collapsing {
+        int item = 0;
+        bool plain = false;
+        int column = -1;
+    };
+    // What of a band can collapse, worked out once per band and table: the lines (tops) of its
+    // collapsing texts in ascending order, the height each line gives back, and the texts on each line.
     struct BandShape {
         QVector<double> tops;
         QVector<double> heights;
-        QVector<QVector<int>> texts;
+        QVector<QVector<Collapsing>> texts;
+        // By line: where every text of the line is plain, the first position any of them reads (a
+        // row shorter than that has the whole line blank); -1 where a text is not plain.
+        QVector<int> firstColumn;
+        bool counted = false; // a text of the band shows the page count
     };
     const BandShape& shape(const ReportBand& b) const
     {
-        if (const auto it = m_shapes.constFind(&b); it != m_shapes.cend())
+        const QPair<const ReportBand*, const Rows*> key(&b, m_dataRows);
+        if (const auto it = m_shapes.constFind(key); it != m_shapes.cend())
             return *it;
         BandShape sh;
-        QMap<double, QVector<int>> lines;
-        for (int i = 0; i < b.items.size(); ++i)
-            if (b.items[i].collapse && b.items[i].kind == ReportItem::Text)
-                lines[b.items[i].y].append(i);
+        for (const ReportItem& item : b.items)
+            sh.counted = sh.counted || counted(item.text);
+        QMap<double, QVector<Collapsing>> lines;
+        for (int i = 0; i < b.items.size(); ++i) {
+            const ReportItem& item = b.items[i];
+            if (!item.collapse || item.kind != ReportItem::Text)
+                continue;
+            const bool plain = !item.when && item.text.size() == 1 &&
+                               item.text.first().kind == ReportTextPart::Field && item.text.first().length < 0;
+            lines[item.y].append({i, plain, plain ? m_dataRows->column(item.text.first().ref) : -1});
+        }
         for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
             double h = 0;
             for (const ReportItem& item : b.items)
                 if (item.collapse && item.y == it.key())
                     h = std::max(h, item.h < 0 ? item.font.size * 1.2 : item.h);
+            int first = std::numeric_limits<int>::max();
+            for (const Collapsing& c : it.value()) {
+                if (!c.plain) {
+                    first = -1;
+                    break;
+                }
+                if (c.column >= 0)
+                    first = std::min(first, c.column);
+            }
             sh.tops.append(it.key());
             sh.heights.append(h);
             sh.texts.append(it.value());
+            sh.firstColumn.append(first);
         }
-        return *m_shapes.insert(&b, sh);
+        return *m_shapes.insert(key, sh);
     }
-    Placement place(const ReportBand& b, const QVariantList* row) const
+    // The placement stays valid until the next call.
+    const Placement& place(const ReportBand& b, const QVariantList* row) const
     {
         // The flow measures a band and then prints it: the second asks for the same row again.
         if (m_placedBand == &b && m_placedRow == row && row)
@@ -339,16 +477,24 @@ private:
         const BandShape& sh = shape(b);
         Placement p;
         p.height = b.height;
-        QVector<bool> removed(sh.tops.size(), false);
+        QVarLengthArray<bool, 64> removed(sh.tops.size(), false);
         bool any = false;
         quint64 mask = 0;
+        // A row holds its values up to its last one: the lines of fields past it are blank at once.
+        const qsizetype have = row ? row->size() : 0;
         for (int k = 0; k < sh.tops.size(); ++k) {
             bool blank = true;
-            for (int i : sh.texts[k])
-                if (shown(b.items[i], row) && !blankText(b.items[i].text, row)) {
-                    blank = false;
-                    break;
+            if (sh.firstColumn[k] < 0 || sh.firstColumn[k] < have) {
+                for (const Collapsing& c : sh.texts[k]) {
+                    // A plain field is asked straight; as blankText would for it.
+                    const bool shows = c.plain ? !m_dataRows->blankAt(row, c.column)
+                                               : shown(b.items[c.item], row) && !blankText(b.items[c.item].text, row);
+                    if (shows) {
+                        blank = false;
+                        break;
+                    }
                 }
+            }
             removed[k] = blank;
             any = any || blank;
             if (blank && k < 64)
@@ -366,18 +512,21 @@ private:
             }
         }
         if (any) {
+            p.moved = true;
             p.lift = QVector<double>(b.items.size(), 0);
-            p.hidden = QVector<bool>(b.items.size(), false);
             for (int i = 0; i < b.items.size(); ++i) {
                 const ReportItem& it = b.items[i];
+                bool hidden = false;
                 for (int k = 0; k < sh.tops.size(); ++k) {
                     if (!removed[k])
                         continue;
                     if (it.collapse && sh.tops[k] == it.y)
-                        p.hidden[i] = true;
+                        hidden = true;
                     if (sh.tops[k] < it.y)
                         p.lift[i] += sh.heights[k];
                 }
+                if (!hidden)
+                    p.kept.append(i);
             }
             for (int k = 0; k < sh.tops.size(); ++k)
                 if (removed[k])
@@ -388,8 +537,8 @@ private:
         }
         m_placedBand = &b;
         m_placedRow = row;
-        m_placed = p;
-        return p;
+        m_placed = std::move(p);
+        return m_placed;
     }
 
     // Whether the text of `parts` for `row`, trimmed, is empty; as render(...).trimmed().isEmpty(),
@@ -405,9 +554,10 @@ private:
                 break;
             case ReportTextPart::Field:
                 if (p.length >= 0) {
-                    if (!m_dataRows->text(row, p.text).mid(p.from, p.length).trimmed().isEmpty())
+                    QString converted;
+                    if (!m_dataRows->textView(row, p.ref, converted).mid(p.from, p.length).trimmed().isEmpty())
                         return false;
-                } else if (!m_dataRows->blank(row, p.text)) {
+                } else if (!m_dataRows->blank(row, p.ref)) {
                     return false;
                 }
                 break;
@@ -424,7 +574,7 @@ private:
         return true;
     }
 
-    mutable QHash<const ReportBand*, BandShape> m_shapes;
+    mutable QHash<QPair<const ReportBand*, const Rows*>, BandShape> m_shapes;
     mutable QHash<QPair<const ReportBand*, quint64>, Placement> m_placements;
     mutable const ReportBand* m_placedBand = nullptr;
     mutable const QVariantList* m_placedRow = nullptr;
@@ -433,7 +583,7 @@ private:
     int keepLines(const ReportBand& b, const QVariantList* row) const
     {
         if (!b.keepWithNextField.isEmpty())
-            return std::max(0, ValInt(m_dataRows->text(row, b.keepWithNextField)));
+            return std::max(0, ValInt(m_dataRows->text(row, b.keepWithNextRef)));
         return b.keepWithNextLines;
     }
 
@@ -446,8 +596,14 @@ private:
         return h;
     }
 
-    QString render(const QVector<ReportTextPart>& parts, const QVariantList* row) const
+    // `counts`, when given, gets the place of each page-count mark in the text.
+    QString render(const QVector<ReportTextPart>& parts, const QVariantList* row,
+                   QVector<qsizetype>* counts = nullptr) const
     {
+        // Most items print one field as it stands: its text itself, shared.
+        if (parts.size() == 1 && parts.first().kind == ReportTextPart::Field && !parts.first().numeric &&
+            parts.first().length < 0)
+            return m_dataRows->text(row, parts.first().ref);
         QString s;
         for (const ReportTextPart& p : parts) {
             switch (p.kind) {
@@ -456,27 +612,29 @@ private:
                 break;
             case ReportTextPart::Field:
                 if (p.numeric) {
-                    const QString v = m_dataRows->text(row, p.text).trimmed();
+                    const QString v = m_dataRows->text(row, p.ref).trimmed();
                     if (!v.isEmpty())
                         s += QString::number(Val(v) + p.offset, 'g', 15);
                 } else if (p.length >= 0) {
-                    s += m_dataRows->text(row, p.text).mid(p.from, p.length);
+                    s += m_dataRows->text(row, p.ref).mid(p.from, p.length);
                 } else {
-                    s += m_dataRows->text(row, p.text);
+                    s += m_dataRows->text(row, p.ref);
                 }
                 break;
             case ReportTextPart::HeaderField:
-                s += m_header.text(m_headerRow, p.text);
+                s += m_header.text(m_headerRow, p.ref);
                 break;
             case ReportTextPart::LookupField:
                 if (m_lookupData && row)
-                    s += m_lookupData->text(m_lookupRows.value(m_dataRows->text(row, m_t.lookup->by).trimmed()),
-                                            p.text);
+                    s += m_lookupData->text(m_lookupRows.value(m_dataRows->text(row, m_t.lookup->byRef).trimmed()),
+                                            p.ref);
                 break;
             case ReportTextPart::Page:
                 s += QString::number(m_model.pages.size());
                 break;
             case ReportTextPart::Pages:
+                if (counts)
+                    counts->append(s.size());
                 s += PagesMark;
                 break;
             }
@@ -488,11 +646,15 @@ private:
                   const QVariantList* row)
     {
         ReportPage& page = m_model.pages.last();
-        const Placement p = place(b, row);
-        const bool moved = !p.hidden.isEmpty();
-        for (int i = 0; i < b.items.size(); ++i) {
+        const Placement& p = place(b, row);
+        const bool counts = shape(b).counted;
+        const bool moved = p.moved;
+        // Only the items left: most of a results line's many collapsing ones are gone.
+        const qsizetype items = moved ? p.kept.size() : b.items.size();
+        for (qsizetype k = 0; k < items; ++k) {
+            const int i = moved ? p.kept[k] : int(k);
             const ReportItem& it = b.items[i];
-            if ((moved && p.hidden[i]) || !shown(it, row))
+            if (!shown(it, row))
                 continue;
             const double y = moved ? it.y - p.lift[i] : it.y;
             const double w = it.w < 0 ? width - it.x : it.w;
@@ -502,14 +664,30 @@ private:
                 continue;
             }
             const double h = it.h < 0 ? std::max(height - it.y, it.font.size * 1.2) : it.h;
-            const QString text = render(it.text, row);
+            const bool count = counts && counted(it.text);
+            if (count)
+                m_counts.clear();
+            QString text = render(it.text, row, count ? &m_counts : nullptr);
             if (text.isEmpty())
                 continue;
-            page.texts.append(
-                {QRectF(ox + it.x, oy + y, w, h), text, it.font, it.align, it.wrap, 0, b.where, it.source});
+            // Made where it stands: no text made and then moved into the page.
+            PageText& t = page.texts.emplaceBack(QRectF(ox + it.x, oy + y, w, h), std::move(text), it.font,
+                                                 it.align, it.wrap, 0.0, b.where, it.source);
+            if (count)
+                for (const qsizetype at : m_counts)
+                    m_counted.append({m_model.pages.size() - 1, page.texts.size() - 1, at});
             if (it.fit)
-                fitToBox(page.texts.last());
+                fitToBox(t);
         }
+    }
+
+    // Whether the text shows the page count, which is known only once every page is laid out.
+    static bool counted(const QVector<ReportTextPart>& parts)
+    {
+        for (const ReportTextPart& p : parts)
+            if (p.kind == ReportTextPart::Pages)
+                return true;
+        return false;
     }
 
     // A text marked to fit: in the largest size that fits its box, down to the readable size.
@@ -614,7 +792,7 @@ private:
         if (i == 0)
             return 0;
         for (int g = 0; g < m_t.groups.size(); ++g) {
-            for (const QString& k : m_t.groups[g].keys) {
+            for (const int k : m_t.groups[g].keyRefs) {
                 if (compareValues(m_dataRows->value(m_rows[i - 1], k), m_dataRows->value(m_rows[i], k), false) != 0)
                     return g;
             }
@@ -757,9 +935,11 @@ QSizeF ReportPageModel::paperSize() const
     return orientation == QPageLayout::Landscape ? QSizeF(s.height(), s.width()) : s;
 }
 
-std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSource& source,
+std::optional<ReportPageModel> layoutReport(const ReportTemplate& given, ReportRowSource& source,
                                             const ReportLayoutOptions& options, QString& error)
 {
+    ReportTemplate t = given;
+    const FieldRefs refs(t);
     ReportTable table;
     if (!source.readFields(t.table, t.dataFields(), table, error)) {
         error = QStringLiteral("Report %1 cannot read its data: %2").arg(t.name, error);
@@ -790,8 +970,8 @@ std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSo
             headerRow = &headerTable.rows.first();
     }
 
-    Rows data{&table};
-    Rows header{&headerTable};
+    const Rows data(&table, refs.names());
+    const Rows header(&headerTable, refs.names());
     QVector<const QVariantList*> rows;
     rows.reserve(table.rows.size());
     for (const QVariantList& r : table.rows)
@@ -799,7 +979,7 @@ std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSo
     // Stable, so ties keep the stored order as the database gives it.
     const auto before = [&](const QVariantList* a, const QVariantList* b) {
         for (const ReportSortKey& k : t.sort) {
-            int c = compareValues(data.value(a, k.field), data.value(b, k.field), k.numeric);
+            int c = compareValues(data.value(a, k.ref), data.value(b, k.ref), k.numeric);
             if (k.descending)
                 c = -c;
             if (c != 0)
@@ -814,7 +994,7 @@ std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSo
 
     Layouter layouter(t, data, header, headerRow, options.orientation.value_or(t.orientation));
     ReportTable lookupTable;
-    Rows lookupData{&lookupTable};
+    std::optional<Rows> lookupData;
     if (t.lookup) {
         QStringList needed = t.lookupFields();
         needed.prepend(t.lookup->match);
@@ -829,16 +1009,17 @@ std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSo
                 return std::nullopt;
             }
         }
+        lookupData.emplace(&lookupTable, refs.names());
         QHash<QString, const QVariantList*> byMatch;
         for (const QVariantList& r : lookupTable.rows) {
-            const QString key = lookupData.text(&r, t.lookup->match).trimmed();
+            const QString key = lookupData->text(&r, t.lookup->matchRef).trimmed();
             if (!byMatch.contains(key))
                 byMatch.insert(key, &r);
         }
-        layouter.setLookup(&lookupData, byMatch);
+        layouter.setLookup(&*lookupData, byMatch);
     }
     ReportTable moreTable;
-    Rows moreData{&moreTable};
+    std::optional<Rows> moreData;
     if (t.more) {
         if (!source.readFields(t.more->table, t.moreFields(), moreTable, error)) {
             error = QStringLiteral("Report %1 cannot read its second listing: %2").arg(t.name, error);
@@ -851,12 +1032,13 @@ std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSo
                 return std::nullopt;
             }
         }
+        moreData.emplace(&moreTable, refs.names());
         QVector<const QVariantList*> more;
         for (const QVariantList& r : moreTable.rows)
             more.append(&r);
         std::stable_sort(more.begin(), more.end(), [&](const QVariantList* a, const QVariantList* b) {
             for (const ReportSortKey& k : t.more->sort) {
-                int c = compareValues(moreData.value(a, k.field), moreData.value(b, k.field), k.numeric);
+                int c = compareValues(moreData->value(a, k.ref), moreData->value(b, k.ref), k.numeric);
                 if (k.descending)
                     c = -c;
                 if (c != 0)
@@ -864,7 +1046,7 @@ std::optional<ReportPageModel> layoutReport(const ReportTemplate& t, ReportRowSo
             }
             return false;
         });
-        layouter.setMore(&moreData, more);
+        layouter.setMore(&*moreData, more);
     }
     return layouter.run(rows);
 }

@@ -36,6 +36,9 @@ struct ReportTextPart {
     // `{FIELD:41-78}`: only those character columns of the field (counted from 1).
     int from = 0;
     int length = -1;
+    // The field's number among the names a layout reads, whose positions it finds in each table
+    // once; set by the layout on its own copy of the template, -1 elsewhere.
+    int ref = -1;
 };
 
 // `FIELD=value`, `FIELD!=value`, `FIELD` (not blank), `!FIELD` (blank); values compared trimmed.
@@ -47,6 +50,7 @@ struct ReportCondition {
     QString value;
     bool always = false; // `true` in the template
     bool header = false; // "header.FIELD": the field of the header row
+    int ref = -1;        // as ReportTextPart::ref
 };
 
 struct ReportItem {
@@ -81,12 +85,14 @@ struct ReportBand {
     int keepWithNextLines = 0;
     bool skip = false; // the row prints nothing and takes no space (or no label cell)
     QString where;     // the band's place in the template ("detail[2]"): names it in layout findings
+    int keepWithNextRef = -1; // as ReportTextPart::ref
 };
 
 struct ReportGroup {
     QStringList keys; // the group changes when any of these fields changes
     QVector<ReportBand> header;
     QVector<ReportBand> footer;
+    QVector<int> keyRefs; // as ReportTextPart::ref, one per key
 };
 
 struct ReportLabels {
@@ -106,6 +112,7 @@ struct ReportSortKey {
     QString field;
     bool numeric = false;
     bool descending = false;
+    int ref = -1; // as ReportTextPart::ref
 };
 
 // The document's title, from the first row: the first variant whose condition that row meets.
@@ -129,6 +136,8 @@ struct ReportLookup {
     QString table;
     QString by;
     QString match;
+    int byRef = -1; // as ReportTextPart::ref
+    int matchRef = -1;
 };
 
 struct ReportTemplate {

@@ -137,6 +137,54 @@ TEST(ReportEngine, SnakingColumnsFillDownThenAcross)
     EXPECT_EQ(placed(m.pages[1]), QStringList({"Head 2/2@10,0", "25@10,20"}));
 }
 
+// The page count fills the places the template gives it; a value that happens to hold the
+// character standing in for it meanwhile prints as it is.
+TEST(ReportEngine, PageCountFillsOnlyTheTemplatesPlaces)
+{
+    const ReportTemplate t = parse(R"json({
+        "data": { "table": "t" },
+        "page": { "size": [200, 100], "margins": 0 },
+        "pageFooter": { "height": 10, "items": [ { "text": "{page} of {pages}" } ] },
+        "detail": { "height": 10, "items": [ { "field": "N" }, { "x": 100, "text": "({N}/{pages})" } ] } })json");
+    MemoryRowSource src;
+    const QString odd = QStringLiteral("a") + QChar(0xE000) + QStringLiteral("b");
+    src.setTable(QStringLiteral("t"), {QStringLiteral("N")}, {{odd}});
+    const ReportPageModel m = layout(t, src);
+    ASSERT_EQ(m.pages.size(), 1);
+    EXPECT_EQ(m.pages[0].lines(), QStringList({odd + QStringLiteral(" (") + odd + QStringLiteral("/1)"), "1 of 1"}));
+}
+
+// Sorting and group breaks as SQL orders: Null first (a Null text too, unlike an empty one),
+// texts without regard to case with ties in stored order, numbers of any kind and numbers in text by
+// value (a text without one counts 0), and a group that changes only where its key does, in the same
+// way.
+TEST(ReportEngine, SortsAndBreaksOnValuesOfEveryKind)
+{
+    const ReportTemplate byText = parse(R"({
+        "data": { "table": "t", "sort": "K" },
+        "page": { "size": [200, 400], "margins": 0 },
+        "groups": [ { "key": "K", "header": { "height": 10, "items": [ { "text": "[{K}]" } ] } } ],
+        "detail": { "height": 10, "items": [ { "x": 20, "field": "N" } ] } })");
+    MemoryRowSource src;
+    const QVariant nullText(QMetaType::fromType<QString>());
+    src.setTable(QStringLiteral("t"), {QStringLiteral("K"), QStringLiteral("N")},
+                 {{QStringLiteral("b"), "1"}, {nullText, "2"}, {QString(""), "3"}, {QStringLiteral("B"), "4"},
+                  {QVariant(), "5"}, {QStringLiteral("a"), "6"}, {QStringLiteral("b"), "7"}});
+    EXPECT_EQ(layout(byText, src).pages[0].lines(),
+              QStringList({"[]", "2", "5", "[]", "3", "[a]", "6", "[b]", "1", "4", "7"}));
+
+    const ReportTemplate byNumber = parse(R"({
+        "data": { "table": "t", "sort": "K numeric" },
+        "page": { "size": [200, 400], "margins": 0 },
+        "groups": [ { "key": "K", "header": { "height": 10, "items": [ { "text": "[{K}]" } ] } } ],
+        "detail": { "height": 10, "items": [ { "x": 20, "field": "N" } ] } })");
+    src.setTable(QStringLiteral("t"), {QStringLiteral("K"), QStringLiteral("N")},
+                 {{QStringLiteral("10"), "1"}, {qlonglong(9), "2"}, {2.5, "3"}, {QStringLiteral("9"), "4"},
+                  {int(3), "5"}, {QStringLiteral("x"), "6"}, {qlonglong(10), "7"}});
+    EXPECT_EQ(layout(byNumber, src).pages[0].lines(),
+              QStringList({"[x]", "6", "[2.5]", "3", "[3]", "5", "[9]", "2", "4", "[10]", "1", "7"}));
+}
+
 TEST(ReportEngine, KeepTogetherBlockMovesToTheNextColumnOrPage)
 {
     const char* json = R"({
@@ -249,6 +297,32 @@ TEST(ReportEngine, NumberComparisonsFieldOffsetsAndCollapsingLines)
         "detail": { "height": 10, "items": [ { "text": "{HEAT-x}" } ] } })",
                                      QStringLiteral("bad"), bad, error));
     EXPECT_TRUE(error.contains(QStringLiteral("HEAT-x"))) << error.toStdString();
+}
+
+// A row may end before the fields of its last lines (a row keeps no trailing Nulls): those lines
+// collapse; a line that also holds a text of more than a field, or an item with a condition, is
+// decided by what it prints.
+TEST(ReportEngine, CollapsingLinesOfRowsThatEndEarly)
+{
+    const ReportTemplate t = parse(R"({
+        "data": { "table": "t" }, "page": { "margins": 0 },
+        "detail": { "height": 40, "items": [
+            { "field": "NAME", "h": 10 },
+            { "field": "S2", "x": 50, "y": 10, "h": 10, "collapse": true },
+            { "field": "S1", "y": 10, "h": 10, "collapse": true },
+            { "text": "{S4}s", "x": 50, "y": 20, "h": 10, "collapse": true },
+            { "field": "S3", "y": 20, "h": 10, "collapse": true },
+            { "when": "S1=x", "field": "NAME", "x": 100, "y": 30, "h": 10, "collapse": true } ] } })");
+    MemoryRowSource src;
+    src.setTable(QStringLiteral("t"),
+                 {QStringLiteral("NAME"), QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3"),
+                  QStringLiteral("S4")},
+                 {{"Ann", "a1", "a2", "a3", "a4"}, {"Bea"}, {"Cy", "x", QVariant(), ""}, {"Di", QVariant(), " "}});
+    const ReportPageModel m = layout(t, src);
+    ASSERT_EQ(m.pages.size(), 1);
+    EXPECT_EQ(placed(m.pages[0]),
+              QStringList({"Ann@0,0", "a2@50,10", "a1@0,10", "a4s@50,20", "a3@0,20", "Bea@0,30", "s@50,40",
+                           "Cy@0,50", "x@0,60", "s@50,70", "Cy@100,80", "Di@0,90", "s@50,100"}));
 }
 
 TEST(ReportEngine, LabelSheetThreeByTenWithFillerCells)
