@@ -538,6 +538,28 @@ private:
     std::unordered_map<QString, Statement> m_prepared;
 };
 
+// ProperName of the names the run meets: each athlete swims many events, so each pair is worked out
+// once (the rule depends on the two names alone).
+class ProperNames
+{
+public:
+    void apply(QString& first, QString& last)
+    {
+        const auto found = m_known.constFind(std::pair(first, last));
+        if (found != m_known.cend()) {
+            first = found->first;
+            last = found->second;
+            return;
+        }
+        std::pair<QString, QString> key(first, last);
+        ProperName(first, last);
+        m_known.insert(std::move(key), std::pair(first, last));
+    }
+
+private:
+    QHash<std::pair<QString, QString>, std::pair<QString, QString>> m_known;
+};
+
 // The entries of a pass, read whole before its rows are made (the rows read other tables meanwhile);
 // every field is read once per entry.
 class EntryRows
@@ -644,6 +666,7 @@ private:
     QString m_splitsRound;
     Queries m_queries;
     EntryRows m_entries;
+    ProperNames m_properNames;
 
     QString m_endText;
     int m_noResultEvents = 0;
@@ -1663,7 +1686,7 @@ void Run::codesNamesTeams()
     if (meet.PreferredEntry && !et(E::nickname).trimmed().isEmpty())
         firstName = et(E::nickname).trimmed();
     QString lastName = et(E::last);
-    ProperName(firstName, lastName);
+    m_properNames.apply(firstName, lastName);
     // 5: the row name.
     QString rowName;
     if (cur.CurEventIR != QLatin1String("I")) {
@@ -1843,7 +1866,7 @@ void Run::relayNames()
         if (!text(m_relayQuery.value(2)).trimmed().isEmpty() && meet.PreferredEntry)
             first = text(m_relayQuery.value(2));
         QString last = text(m_relayQuery.value(1));
-        ProperName(first, last);
+        m_properNames.apply(first, last);
         const QString legAge = text(m_relayQuery.value(3)).trimmed();
         const QString legSex = text(m_relayQuery.value(4)).trimmed();
         QString suffix;
@@ -2124,8 +2147,9 @@ void Run::writeApText()
     }
     if (o.chkteamscores)
         teamScores(lines, apLine);
-    // The rows by Order, then as they were stored; each row's own event from the run.
-    Recordset rs = m_report->openRecordset(
+    // The rows by Order, then as they were stored; each row's own event from the run. Read by
+    // position, once, as the rows go by.
+    Statement rs = m_report->prepare(
         QStringLiteral("SELECT SEX, event, lane, namee, Team, time, RELAY1, RELAY2, RELAY3, RELAY4, SEQUENCE FROM \"%1\" "
                        "WHERE ifnull(\"NEXT\", 0) <> 555 ORDER BY \"ORDER\", SEQUENCE")
             .arg(s.ReportTable));
@@ -2134,10 +2158,10 @@ void Run::writeApText()
     qint32 recordsEvent = -1;
     std::vector<std::pair<QString, double>> eventRecords;
     QHash<QString, double> seconds[2];
-    for (; !rs.eof(); rs.moveNext()) {
-        const QString sex = text(rs.field(0));
-        const QString event = text(rs.field(1));
-        const int sequence = rs.field(10).toInt();
+    while (rs.step()) {
+        const QString sex = text(rs.value(0));
+        const QString event = text(rs.value(1));
+        const int sequence = rs.value(10).toInt();
         const qint16 ev = sequence > 0 && sequence < static_cast<int>(s.RowEvents.size()) ? s.RowEvents[sequence] : 0;
         if (sex != prevSex) {
             flush();
@@ -2158,13 +2182,13 @@ void Run::writeApText()
         }
         prevEvent = event;
         const bool relay = currentEvent().CurEventIR == QLatin1String("R");
-        const QString lane = text(rs.field(2)).trimmed();
-        const QString name = text(rs.field(3)).trimmed();
-        const QString team = text(rs.field(4)).trimmed();
-        const QString time = text(rs.field(5)).trimmed();
+        const QString lane = text(rs.value(2)).trimmed();
+        const QString name = text(rs.value(3)).trimmed();
+        const QString team = text(rs.value(4)).trimmed();
+        const QString time = text(rs.value(5)).trimmed();
         QStringList legs;
         for (int i = 6; i <= 9; ++i)
-            legs << text(rs.field(i)).trimmed();
+            legs << text(rs.value(i)).trimmed();
         // A row without a place (a finals scratch or DQ) has no place and no period before its name.
         apLine += QLatin1Char(' ');
         if (!lane.isEmpty())
