@@ -340,6 +340,12 @@ private:
             const QVariant& v = values[c];
             if (db::isNullValue(v))
                 continue;
+            // The usual value, a text in a text field, is kept as it is.
+            if (v.typeId() == QMetaType::QString && m_textual[size_t(c)] &&
+                !static_cast<const QString*>(v.constData())->isEmpty()) {
+                row.emplace_back(m_positions[size_t(c)], v);
+                continue;
+            }
             QVariant stored;
             if (!storedForm(c, v, stored)) {
                 m_copy.reset();
@@ -378,7 +384,7 @@ private:
     QString m_table;
     QVector<int> m_widths;
     std::vector<int> m_positions; // each written field's position in the table
-    std::vector<bool> m_textual;
+    std::vector<char> m_textual;
     std::vector<int> m_byPosition; // the written fields by their position in the table
     // The fields given a value (Null too) since a row began, listed and marked.
     struct FieldsSet {
@@ -661,6 +667,8 @@ private:
     std::unordered_map<qint64, std::vector<SplitRecord>> m_splitsByAthlete;
     // Each visited event as it was loaded, for the AP text that goes over the events again.
     std::unordered_map<qint16, CurrentEvent> m_eventData;
+    // Every event's data, read once when the passes begin.
+    std::unordered_map<qint16, CurrentEvent> m_allEvents;
     bool m_splitsRead = false;
     qint16 m_splitsEvent = 0;
     QString m_splitsRound;
@@ -953,6 +961,7 @@ bool Run::handOverSpecialReport()
 void Run::passes()
 {
     m_rows = std::make_unique<ResultRows>(*m_report, s.ReportTable, !o.chkHTML && !o.ChkAPFormat);
+    m_allEvents = AllEventData();
     m_relayQuery = m_meet->prepare(QStringLiteral(
         "SELECT athletes.first, athletes.last, athletes.nickname, athletes.age, athletes.sex FROM relaynames "
         "INNER JOIN athletes ON athletes.id = relaynames.namee WHERE relaynames.relayid = ? "
@@ -1104,8 +1113,9 @@ void Run::eventPass(int loopValue)
         if (orderedRun())
             s.CurEvent = static_cast<qint16>(s.SavedIndexText.toInt());
     };
-    // 2: the event.
-    GetEventData(s.CurEvent);
+    // 2: the event, from the events as the run found them.
+    const auto loaded = m_allEvents.find(s.CurEvent);
+    currentEvent() = loaded != m_allEvents.end() ? loaded->second : CurrentEvent{};
     m_eventData.insert_or_assign(s.CurEvent, currentEvent());
     const CurrentEvent& cur = currentEvent();
     if (cur.CurEventFormat.isEmpty()) {
