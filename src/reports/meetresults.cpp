@@ -2200,16 +2200,30 @@ void Run::writeApText()
         for (int i = 6; i <= 9; ++i)
             legs << text(rs.value(i)).trimmed();
         // A row without a place (a finals scratch or DQ) has no place and no period before its name.
+        // Appended piece by piece: no text made for the pieces together.
         apLine += QLatin1Char(' ');
-        if (!lane.isEmpty())
-            apLine += lane + QStringLiteral(". ");
-        if (relay && o.chkrelaynames && !legs.contains(QString()))
-            apLine += name + QStringLiteral(", (") + legs.join(QStringLiteral(", ")) + QStringLiteral("), ") + time +
-                      QStringLiteral("; ");
-        else if (relay)
-            apLine += name + QLatin1Char(' ') + time + QStringLiteral("; ");
-        else
-            apLine += name + QStringLiteral(", ") + team + QLatin1Char(' ') + time + QStringLiteral("; ");
+        if (!lane.isEmpty()) {
+            apLine += lane;
+            apLine += QLatin1String(". ");
+        }
+        apLine += name;
+        if (relay && o.chkrelaynames && !legs.contains(QString())) {
+            apLine += QLatin1String(", (");
+            for (int i = 0; i < legs.size(); ++i) {
+                if (i > 0)
+                    apLine += QLatin1String(", ");
+                apLine += legs[i];
+            }
+            apLine += QLatin1String("), ");
+        } else if (relay) {
+            apLine += QLatin1Char(' ');
+        } else {
+            apLine += QLatin1String(", ");
+            apLine += team;
+            apLine += QLatin1Char(' ');
+        }
+        apLine += time;
+        apLine += QLatin1String("; ");
         if (o.chkrecords) {
             const bool diving = currentEvent().CurDiving != 0;
             // An event's records are read once for all its rows.
@@ -2237,7 +2251,9 @@ void Run::writeApText()
             for (const auto& [recordName, r] : eventRecords) {
                 if (t > 0 && r > 0 && (diving ? t >= r : t <= r) && apLine.length() > 2) {
                     apLine.chop(2);
-                    apLine += QStringLiteral(" (") + recordName + QStringLiteral("); ");
+                    apLine += QLatin1String(" (");
+                    apLine += recordName;
+                    apLine += QLatin1String("); ");
                 }
             }
         }

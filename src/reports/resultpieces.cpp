@@ -184,11 +184,18 @@ QString resultsRelayName(const QString& first, const QString& last, const QStrin
 
 void apWrap(QString& line, QStringList& out)
 {
-    if (line.trimmed().length() < 80)
+    // The trimmed length counted in place: most calls find the line still short.
+    qsizetype begin = 0;
+    qsizetype end = line.size();
+    while (begin < end && line.at(begin).isSpace())
+        ++begin;
+    while (end > begin && line.at(end - 1).isSpace())
+        --end;
+    if (end - begin < 80)
         return;
     line = line.trimmed();
     while (line.length() > 80) {
-        const int blank = line.left(80).lastIndexOf(QLatin1Char(' '));
+        const int blank = int(line.lastIndexOf(QLatin1Char(' '), 79));
         if (blank < 0) {
             // No blank in the first 80: break hard after 80 characters.
             out << line.left(80);

@@ -7,6 +7,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace
@@ -216,7 +217,7 @@ QString TimeToSeconds(QString& text, bool isDiving)
 
 QString SecondsToTime(const QString& seconds, bool isDiving)
 {
-    if (TrimBlanks(seconds).isEmpty())
+    if (std::all_of(seconds.cbegin(), seconds.cend(), [](QChar c) { return c == QLatin1Char(' '); }))
         return QString();
 
     const double v = Val(seconds);
@@ -241,15 +242,34 @@ QString SecondsToTime(const QString& seconds, bool isDiving)
 
     if (v < 10)
         return QString();
-    if (v < 60)
-        return QStringLiteral("  :") + FormatHundredths(v, 2);
+    // Each text made in one piece (they are made for every row of a results run).
+    if (v < 60) {
+        const QString rest = FormatHundredths(v, 2);
+        QString out;
+        out.reserve(3 + rest.size());
+        out += QLatin1String("  :");
+        out += rest;
+        return out;
+    }
 
     const float hundredths = single(v * 100.0);
     qint64 minutes = 0;
     float rest = 0;
     splitHundredths(hundredths, minutes, rest);
     // 100 minutes and more keep their minutes: the text grows past 8 characters instead of wrapping.
-    return PadLeft(QString::number(minutes) + QLatin1Char(':') + FormatHundredths(rest, 2), 8);
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, minutes);
+    const qsizetype minuteDigits = ec == std::errc() ? end - digits : 0;
+    const QString fraction = FormatHundredths(rest, 2);
+    const qsizetype length = minuteDigits + 1 + fraction.size();
+    QString out;
+    out.reserve(std::max<qsizetype>(length, 8));
+    if (length < 8)
+        out.fill(QLatin1Char(' '), 8 - length);
+    out += QLatin1String(digits, minuteDigits);
+    out += QLatin1Char(':');
+    out += fraction;
+    return out;
 }
 
 QString DigitsToTime(const QString& typed, bool isDiving)
