@@ -3,6 +3,7 @@
 #include "platform/val.h"
 #include "store/timetext.h"
 
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -90,10 +91,23 @@ private:
     int m_count = 0;
 };
 
+// The difference in its two-decimal text, read back: what Val gives for that text, without the text.
+double hundredthsOf(double d)
+{
+    if (!std::isfinite(d))
+        return Val(QString::number(d, 'f', 2));
+    char digits[64];
+    const auto written = std::to_chars(digits, digits + sizeof digits, d, std::chars_format::fixed, 2);
+    double v = 0;
+    if (written.ec != std::errc() || std::from_chars(digits, written.ptr, v).ec != std::errc())
+        return Val(QString::number(d, 'f', 2));
+    return v;
+}
+
 QString lap(const QString& a, const QString& b, Seconds& seconds)
 {
     const double d = seconds(a) - seconds(b);
-    return clean(SecondsToTime(QString::number(d, 'f', 2), seconds.diving()));
+    return clean(SecondsValueToTime(hundredthsOf(d), seconds.diving()));
 }
 
 QString bracketed(const QString& x)

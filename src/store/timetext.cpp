@@ -219,8 +219,11 @@ QString SecondsToTime(const QString& seconds, bool isDiving)
 {
     if (std::all_of(seconds.cbegin(), seconds.cend(), [](QChar c) { return c == QLatin1Char(' '); }))
         return QString();
+    return SecondsValueToTime(Val(seconds), isDiving);
+}
 
-    const double v = Val(seconds);
+QString SecondsValueToTime(double v, bool isDiving)
+{
     if (!isDiving) {
         if (v == timecode::NT)
             return QStringLiteral("NT");
