@@ -1702,20 +1702,22 @@ void Run::codesNamesTeams()
     if (cur.CurEventIR != QLatin1String("I")) {
         rowName = (et(E::namee).trimmed() + QLatin1Char(' ') + et(E::first).trimmed().left(1)).leftJustified(30).left(30);
     } else {
-        const int full = qMin(30, static_cast<int>((firstName + QLatin1Char(' ') + et(E::last).trimmed()).length()));
+        const int full = qMin(30, static_cast<int>(firstName.length() + 1 + et(E::last).trimmed().length()));
         const bool lastFirst = o.ChkLastFirst;
-        QString fullForm = lastFirst ? lastName + QStringLiteral(", ") + firstName : firstName + QLatin1Char(' ') + lastName;
-        const QString shortForm = lastFirst ? lastName + QStringLiteral(", ") + firstName.left(1)
-                                            : firstName.left(1) + QStringLiteral(". ") + lastName;
         bool useShort = false;
-        if (o.optcolumn == 3) {
+        if (o.optcolumn == 3)
             useShort = full > 15;
-            if (lastFirst)
-                fullForm = lastName + QLatin1Char(',') + firstName;
-        } else if (o.optcolumn == 2 && o.optteam == 2) {
+        else if (o.optcolumn == 2 && o.optteam == 2)
             useShort = full > 14;
-        }
-        rowName = (useShort ? shortForm : fullForm).left(30);
+        // Only the form the row shows is made.
+        if (useShort)
+            rowName = lastFirst ? lastName + QStringLiteral(", ") + firstName.left(1)
+                                : firstName.left(1) + QStringLiteral(". ") + lastName;
+        else if (lastFirst)
+            rowName = lastName + (o.optcolumn == 3 ? QStringLiteral(",") : QStringLiteral(", ")) + firstName;
+        else
+            rowName = firstName + QLatin1Char(' ') + lastName;
+        rowName.truncate(30);
     }
     m_rows->set(R::Namee, o.chkcapitalize ? rowName.toUpper() : rowName);
     const QString sex = et(E::sex);

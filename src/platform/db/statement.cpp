@@ -104,7 +104,8 @@ QString Statement::columnName(int column) const
 QVariant Statement::value(int column) const
 {
     // Most fields of a report row are Null: no declared type to look up for them.
-    if (sqlite3_column_type(valid(m_stmt), column) == SQLITE_NULL)
+    const int storageClass = sqlite3_column_type(valid(m_stmt), column);
+    if (storageClass == SQLITE_NULL)
         return QVariant();
     // A column that is there (its type is not Null) has a place in the kinds.
     if (m_kinds.empty())
@@ -112,5 +113,5 @@ QVariant Statement::value(int column) const
     signed char& kind = m_kinds[size_t(column)];
     if (kind < 0)
         kind = static_cast<signed char>(db::readKindOf(sqlite3_column_decltype(m_stmt, column)));
-    return db::readColumn(m_stmt, column, static_cast<db::ReadKind>(kind));
+    return db::readColumnOfType(m_stmt, column, storageClass, static_cast<db::ReadKind>(kind));
 }
