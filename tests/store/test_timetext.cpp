@@ -24,6 +24,17 @@ struct InPlace {
     const char* result;
 };
 
+// Each text read as a swimming time: its seconds, and the argument as the reading leaves it.
+template <size_t N>
+void expectSwimmingTimes(const InPlace (&cases)[N])
+{
+    for (const auto& c : cases) {
+        QString text = QString::fromLatin1(c.in);
+        EXPECT_EQ(TimeToSeconds(text, false), QLatin1String(c.result)) << c.in;
+        EXPECT_EQ(text, QLatin1String(c.after)) << c.in;
+    }
+}
+
 } // namespace
 
 TEST_F(TimeText, TimeToSecondsInASwimmingEvent)
@@ -55,11 +66,7 @@ TEST_F(TimeText, TimeToSecondsInASwimmingEvent)
         {"100:00.00", "100:00.00", "6000.00"},
         {" 119:59.98", "119:59.98", "7199.98"},
     };
-    for (const auto& c : cases) {
-        QString text = QString::fromLatin1(c.in);
-        EXPECT_EQ(TimeToSeconds(text, Swimming), QLatin1String(c.result)) << c.in;
-        EXPECT_EQ(text, QLatin1String(c.after)) << c.in;
-    }
+    expectSwimmingTimes(cases);
 }
 
 // The usual shapes are read in place; every other text keeps the full reading. Both give the same
@@ -98,11 +105,7 @@ TEST_F(TimeText, TimeToSecondsReadsTheUsualShapesAsTheFullReadingDoes)
         {"  :  .  ", "    :  .", ".00"},
         {"1.05.43", " 1.05.43", "65.43"},
     };
-    for (const auto& c : cases) {
-        QString text = QString::fromLatin1(c.in);
-        EXPECT_EQ(TimeToSeconds(text, Swimming), QLatin1String(c.result)) << c.in;
-        EXPECT_EQ(text, QLatin1String(c.after)) << c.in;
-    }
+    expectSwimmingTimes(cases);
 }
 
 TEST_F(TimeText, TimeToSecondsInADivingEvent)
