@@ -27,10 +27,8 @@
 #include <algorithm>
 
 #include <cmath>
-#include <map>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -665,13 +663,15 @@ private:
     std::optional<FieldChecksOff> m_checksOff;
     std::unique_ptr<ResultRows> m_rows;
     Statement m_relayQuery;
-    // The meet's splits by event, round letter and athlete, read at the first row that shows them.
-    std::map<std::tuple<qint64, char16_t, qint64>, std::vector<SplitRecord>> m_splits;
+    Statement m_splitsQuery;
+    std::unordered_map<qint64, std::vector<SplitRecord>> m_splitsByAthlete;
     // Each visited event as it was loaded, for the AP text that goes over the events again.
     std::unordered_map<qint16, CurrentEvent> m_eventData;
     // Every event's data, read once when the passes begin.
     std::unordered_map<qint16, CurrentEvent> m_allEvents;
     bool m_splitsRead = false;
+    qint16 m_splitsEvent = 0;
+    QString m_splitsRound;
     Queries m_queries;
     EntryRows m_entries;
     ProperNames m_properNames;
@@ -967,6 +967,10 @@ void Run::passes()
         "INNER JOIN athletes ON athletes.id = relaynames.namee WHERE relaynames.relayid = ? "
         "AND relaynames.round = ? AND (? = 0 OR (relaynames.gender = ? AND relaynames.agee = ?)) "
         "ORDER BY relaynames.position"));
+    // The splits of an event's round, read once for all its rows.
+    m_splitsQuery = m_meet->prepare(QStringLiteral(
+        "SELECT athlete, splitnum, time FROM splits WHERE event = ? AND round = ? AND athlete IN "
+        "(SELECT athleteid FROM entries WHERE event = ?) ORDER BY athlete, splitnum, rowid"));
     beginRows();
     if (o.chkUSMS) {
         while (true) {
@@ -1896,26 +1900,26 @@ void Run::splits()
         return;
     const CurrentEvent& cur = currentEvent();
     s.RoundLetter = m_prelimsPass ? QStringLiteral("P") : QStringLiteral("F");
-    if (!m_splitsRead) {
-        // Every split of the meet in one read, by event, round and athlete, each athlete's in split
-        // order. An event's round matches its letter in either case (the field compares without case);
-        // a row's athlete always has an entry in the row's event.
-        Statement all = m_meet->prepare(QStringLiteral(
-            "SELECT event, upper(round), athlete, splitnum, time FROM splits WHERE typeof(event) = 'integer' "
-            "AND typeof(athlete) = 'integer' AND upper(round) IN ('P', 'F') "
-            "ORDER BY event, upper(round), athlete, splitnum, rowid"));
-        while (all.step()) {
-            const QString round = text(all.value(1));
-            m_splits[{all.value(0).toLongLong(), round.at(0).unicode(), all.value(2).toLongLong()}].push_back(
-                {all.value(3).toInt(), text(all.value(4))});
+    if (!m_splitsRead || m_splitsEvent != s.CurEvent || m_splitsRound != s.RoundLetter) {
+        m_splitsByAthlete.clear();
+        m_splitsQuery.reset();
+        m_splitsQuery.bindAll({s.CurEvent, s.RoundLetter, s.CurEvent});
+        while (m_splitsQuery.step()) {
+            const QVariant athlete = m_splitsQuery.value(0);
+            if (athlete.isNull())
+                continue;
+            m_splitsByAthlete[athlete.toLongLong()].push_back(
+                {m_splitsQuery.value(1).toInt(), text(m_splitsQuery.value(2))});
         }
         m_splitsRead = true;
+        m_splitsEvent = s.CurEvent;
+        m_splitsRound = s.RoundLetter;
     }
     const QVariant athlete = e(E::id);
     if (athlete.isNull())
         return;
-    const auto found = m_splits.find({s.CurEvent, s.RoundLetter.at(0).unicode(), athlete.toLongLong()});
-    if (found == m_splits.end())
+    const auto found = m_splitsByAthlete.find(athlete.toLongLong());
+    if (found == m_splitsByAthlete.end())
         return;
     const std::vector<SplitRecord>& records = found->second;
     const QStringList cells = resultsSplitCells(records, o.combosplits, cur.CurEventIR == QLatin1String("R"),
