@@ -340,6 +340,12 @@ private:
             const QVariant& v = values[c];
             if (db::isNullValue(v))
                 continue;
+            // The usual value, a text in a text field, is kept as it is.
+            if (v.typeId() == QMetaType::QString && m_textual[size_t(c)] &&
+                !static_cast<const QString*>(v.constData())->isEmpty()) {
+                row.emplace_back(m_positions[size_t(c)], v);
+                continue;
+            }
             QVariant stored;
             if (!storedForm(c, v, stored)) {
                 m_copy.reset();
@@ -378,7 +384,7 @@ private:
     QString m_table;
     QVector<int> m_widths;
     std::vector<int> m_positions; // each written field's position in the table
-    std::vector<bool> m_textual;
+    std::vector<char> m_textual;
     std::vector<int> m_byPosition; // the written fields by their position in the table
     // The fields given a value (Null too) since a row began, listed and marked.
     struct FieldsSet {
@@ -538,6 +544,28 @@ private:
     std::unordered_map<QString, Statement> m_prepared;
 };
 
+// ProperName of the names the run meets: each athlete swims many events, so each pair is worked out
+// once (the rule depends on the two names alone).
+class ProperNames
+{
+public:
+    void apply(QString& first, QString& last)
+    {
+        const auto found = m_known.constFind(std::pair(first, last));
+        if (found != m_known.cend()) {
+            first = found->first;
+            last = found->second;
+            return;
+        }
+        std::pair<QString, QString> key(first, last);
+        ProperName(first, last);
+        m_known.insert(std::move(key), std::pair(first, last));
+    }
+
+private:
+    QHash<std::pair<QString, QString>, std::pair<QString, QString>> m_known;
+};
+
 // The entries of a pass, read whole before its rows are made (the rows read other tables meanwhile);
 // every field is read once per entry.
 class EntryRows
@@ -639,11 +667,14 @@ private:
     std::unordered_map<qint64, std::vector<SplitRecord>> m_splitsByAthlete;
     // Each visited event as it was loaded, for the AP text that goes over the events again.
     std::unordered_map<qint16, CurrentEvent> m_eventData;
+    // Every event's data, read once when the passes begin.
+    std::unordered_map<qint16, CurrentEvent> m_allEvents;
     bool m_splitsRead = false;
     qint16 m_splitsEvent = 0;
     QString m_splitsRound;
     Queries m_queries;
     EntryRows m_entries;
+    ProperNames m_properNames;
 
     QString m_endText;
     int m_noResultEvents = 0;
@@ -930,6 +961,7 @@ bool Run::handOverSpecialReport()
 void Run::passes()
 {
     m_rows = std::make_unique<ResultRows>(*m_report, s.ReportTable, !o.chkHTML && !o.ChkAPFormat);
+    m_allEvents = AllEventData();
     m_relayQuery = m_meet->prepare(QStringLiteral(
         "SELECT athletes.first, athletes.last, athletes.nickname, athletes.age, athletes.sex FROM relaynames "
         "INNER JOIN athletes ON athletes.id = relaynames.namee WHERE relaynames.relayid = ? "
@@ -1081,8 +1113,9 @@ void Run::eventPass(int loopValue)
         if (orderedRun())
             s.CurEvent = static_cast<qint16>(s.SavedIndexText.toInt());
     };
-    // 2: the event.
-    GetEventData(s.CurEvent);
+    // 2: the event, from the events as the run found them.
+    const auto loaded = m_allEvents.find(s.CurEvent);
+    currentEvent() = loaded != m_allEvents.end() ? loaded->second : CurrentEvent{};
     m_eventData.insert_or_assign(s.CurEvent, currentEvent());
     const CurrentEvent& cur = currentEvent();
     if (cur.CurEventFormat.isEmpty()) {
@@ -1663,26 +1696,28 @@ void Run::codesNamesTeams()
     if (meet.PreferredEntry && !et(E::nickname).trimmed().isEmpty())
         firstName = et(E::nickname).trimmed();
     QString lastName = et(E::last);
-    ProperName(firstName, lastName);
+    m_properNames.apply(firstName, lastName);
     // 5: the row name.
     QString rowName;
     if (cur.CurEventIR != QLatin1String("I")) {
         rowName = (et(E::namee).trimmed() + QLatin1Char(' ') + et(E::first).trimmed().left(1)).leftJustified(30).left(30);
     } else {
-        const int full = qMin(30, static_cast<int>((firstName + QLatin1Char(' ') + et(E::last).trimmed()).length()));
+        const int full = qMin(30, static_cast<int>(firstName.length() + 1 + et(E::last).trimmed().length()));
         const bool lastFirst = o.ChkLastFirst;
-        QString fullForm = lastFirst ? lastName + QStringLiteral(", ") + firstName : firstName + QLatin1Char(' ') + lastName;
-        const QString shortForm = lastFirst ? lastName + QStringLiteral(", ") + firstName.left(1)
-                                            : firstName.left(1) + QStringLiteral(". ") + lastName;
         bool useShort = false;
-        if (o.optcolumn == 3) {
+        if (o.optcolumn == 3)
             useShort = full > 15;
-            if (lastFirst)
-                fullForm = lastName + QLatin1Char(',') + firstName;
-        } else if (o.optcolumn == 2 && o.optteam == 2) {
+        else if (o.optcolumn == 2 && o.optteam == 2)
             useShort = full > 14;
-        }
-        rowName = (useShort ? shortForm : fullForm).left(30);
+        // Only the form the row shows is made.
+        if (useShort)
+            rowName = lastFirst ? lastName + QStringLiteral(", ") + firstName.left(1)
+                                : firstName.left(1) + QStringLiteral(". ") + lastName;
+        else if (lastFirst)
+            rowName = lastName + (o.optcolumn == 3 ? QStringLiteral(",") : QStringLiteral(", ")) + firstName;
+        else
+            rowName = firstName + QLatin1Char(' ') + lastName;
+        rowName.truncate(30);
     }
     m_rows->set(R::Namee, o.chkcapitalize ? rowName.toUpper() : rowName);
     const QString sex = et(E::sex);
@@ -1843,7 +1878,7 @@ void Run::relayNames()
         if (!text(m_relayQuery.value(2)).trimmed().isEmpty() && meet.PreferredEntry)
             first = text(m_relayQuery.value(2));
         QString last = text(m_relayQuery.value(1));
-        ProperName(first, last);
+        m_properNames.apply(first, last);
         const QString legAge = text(m_relayQuery.value(3)).trimmed();
         const QString legSex = text(m_relayQuery.value(4)).trimmed();
         QString suffix;
@@ -2124,8 +2159,9 @@ void Run::writeApText()
     }
     if (o.chkteamscores)
         teamScores(lines, apLine);
-    // The rows by Order, then as they were stored; each row's own event from the run.
-    Recordset rs = m_report->openRecordset(
+    // The rows by Order, then as they were stored; each row's own event from the run. Read by
+    // position, once, as the rows go by.
+    Statement rs = m_report->prepare(
         QStringLiteral("SELECT SEX, event, lane, namee, Team, time, RELAY1, RELAY2, RELAY3, RELAY4, SEQUENCE FROM \"%1\" "
                        "WHERE ifnull(\"NEXT\", 0) <> 555 ORDER BY \"ORDER\", SEQUENCE")
             .arg(s.ReportTable));
@@ -2134,10 +2170,10 @@ void Run::writeApText()
     qint32 recordsEvent = -1;
     std::vector<std::pair<QString, double>> eventRecords;
     QHash<QString, double> seconds[2];
-    for (; !rs.eof(); rs.moveNext()) {
-        const QString sex = text(rs.field(0));
-        const QString event = text(rs.field(1));
-        const int sequence = rs.field(10).toInt();
+    while (rs.step()) {
+        const QString sex = text(rs.value(0));
+        const QString event = text(rs.value(1));
+        const int sequence = rs.value(10).toInt();
         const qint16 ev = sequence > 0 && sequence < static_cast<int>(s.RowEvents.size()) ? s.RowEvents[sequence] : 0;
         if (sex != prevSex) {
             flush();
@@ -2158,24 +2194,38 @@ void Run::writeApText()
         }
         prevEvent = event;
         const bool relay = currentEvent().CurEventIR == QLatin1String("R");
-        const QString lane = text(rs.field(2)).trimmed();
-        const QString name = text(rs.field(3)).trimmed();
-        const QString team = text(rs.field(4)).trimmed();
-        const QString time = text(rs.field(5)).trimmed();
+        const QString lane = text(rs.value(2)).trimmed();
+        const QString name = text(rs.value(3)).trimmed();
+        const QString team = text(rs.value(4)).trimmed();
+        const QString time = text(rs.value(5)).trimmed();
         QStringList legs;
         for (int i = 6; i <= 9; ++i)
-            legs << text(rs.field(i)).trimmed();
+            legs << text(rs.value(i)).trimmed();
         // A row without a place (a finals scratch or DQ) has no place and no period before its name.
+        // Appended piece by piece: no text made for the pieces together.
         apLine += QLatin1Char(' ');
-        if (!lane.isEmpty())
-            apLine += lane + QStringLiteral(". ");
-        if (relay && o.chkrelaynames && !legs.contains(QString()))
-            apLine += name + QStringLiteral(", (") + legs.join(QStringLiteral(", ")) + QStringLiteral("), ") + time +
-                      QStringLiteral("; ");
-        else if (relay)
-            apLine += name + QLatin1Char(' ') + time + QStringLiteral("; ");
-        else
-            apLine += name + QStringLiteral(", ") + team + QLatin1Char(' ') + time + QStringLiteral("; ");
+        if (!lane.isEmpty()) {
+            apLine += lane;
+            apLine += QLatin1String(". ");
+        }
+        apLine += name;
+        if (relay && o.chkrelaynames && !legs.contains(QString())) {
+            apLine += QLatin1String(", (");
+            for (int i = 0; i < legs.size(); ++i) {
+                if (i > 0)
+                    apLine += QLatin1String(", ");
+                apLine += legs[i];
+            }
+            apLine += QLatin1String("), ");
+        } else if (relay) {
+            apLine += QLatin1Char(' ');
+        } else {
+            apLine += QLatin1String(", ");
+            apLine += team;
+            apLine += QLatin1Char(' ');
+        }
+        apLine += time;
+        apLine += QLatin1String("; ");
         if (o.chkrecords) {
             const bool diving = currentEvent().CurDiving != 0;
             // An event's records are read once for all its rows.
@@ -2203,7 +2253,9 @@ void Run::writeApText()
             for (const auto& [recordName, r] : eventRecords) {
                 if (t > 0 && r > 0 && (diving ? t >= r : t <= r) && apLine.length() > 2) {
                     apLine.chop(2);
-                    apLine += QStringLiteral(" (") + recordName + QStringLiteral("); ");
+                    apLine += QLatin1String(" (");
+                    apLine += recordName;
+                    apLine += QLatin1String("); ");
                 }
             }
         }

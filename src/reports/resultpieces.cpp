@@ -3,6 +3,7 @@
 #include "platform/val.h"
 #include "store/timetext.h"
 
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -90,10 +91,23 @@ private:
     int m_count = 0;
 };
 
+// The difference in its two-decimal text, read back: what Val gives for that text, without the text.
+double hundredthsOf(double d)
+{
+    if (!std::isfinite(d))
+        return Val(QString::number(d, 'f', 2));
+    char digits[64];
+    const auto written = std::to_chars(digits, digits + sizeof digits, d, std::chars_format::fixed, 2);
+    double v = 0;
+    if (written.ec != std::errc() || std::from_chars(digits, written.ptr, v).ec != std::errc())
+        return Val(QString::number(d, 'f', 2));
+    return v;
+}
+
 QString lap(const QString& a, const QString& b, Seconds& seconds)
 {
     const double d = seconds(a) - seconds(b);
-    return clean(SecondsToTime(QString::number(d, 'f', 2), seconds.diving()));
+    return clean(SecondsValueToTime(hundredthsOf(d), seconds.diving()));
 }
 
 QString bracketed(const QString& x)
@@ -184,11 +198,18 @@ QString resultsRelayName(const QString& first, const QString& last, const QStrin
 
 void apWrap(QString& line, QStringList& out)
 {
-    if (line.trimmed().length() < 80)
+    // The trimmed length counted in place: most calls find the line still short.
+    qsizetype begin = 0;
+    qsizetype end = line.size();
+    while (begin < end && line.at(begin).isSpace())
+        ++begin;
+    while (end > begin && line.at(end - 1).isSpace())
+        --end;
+    if (end - begin < 80)
         return;
     line = line.trimmed();
     while (line.length() > 80) {
-        const int blank = line.left(80).lastIndexOf(QLatin1Char(' '));
+        const int blank = int(line.lastIndexOf(QLatin1Char(' '), 79));
         if (blank < 0) {
             // No blank in the first 80: break hard after 80 characters.
             out << line.left(80);

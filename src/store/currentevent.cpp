@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -21,6 +22,30 @@ qint16 lanesOf(const QString& text)
 {
     return toInt16(ValInt(text));
 }
+
+// The fields of the events row the recordset stands on.
+EventDataRow eventDataRow(const Recordset& rs)
+{
+    EventDataRow row;
+    row.SUB = textField(rs, "SUB");
+    row.multiage = textField(rs, "multiage");
+    row.AlternatingEvents = textField(rs, "AlternatingEvents");
+    row.STROKENAME = textField(rs, "STROKENAME");
+    row.COURSE = textField(rs, "COURSE");
+    row.EVENTDIST = intField(rs, "EVENTDIST");
+    row.Separate = textField(rs, "Separate");
+    row.DESC = textField(rs, "DESC");
+    row.lanes = textField(rs, "lanes");
+    row.Prelims = textField(rs, "Prelims");
+    row.finals = textField(rs, "finals");
+    row.IR = textField(rs, "IR");
+    row.EVENTSEX = textField(rs, "EVENTSEX");
+    row.score = textField(rs, "score");
+    return row;
+}
+
+// The main row's test of GetEventData: sub code empty or "A".
+const char* const MainRow = "(length(trim(ifnull(sub, ''))) = 0 OR trim(sub) = 'A' COLLATE NOCASE)";
 
 } // namespace
 
@@ -98,26 +123,12 @@ void GetEventData(qint16 eventNumber)
 
     // The main row: sub code empty or "A"; the empty one first when both exist.
     Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT * FROM events WHERE eventnum = ? AND (length(trim(ifnull(sub, ''))) = 0 "
-                       "OR trim(sub) = 'A' COLLATE NOCASE) ORDER BY ifnull(trim(sub), '') COLLATE NOCASE"),
+        QStringLiteral("SELECT * FROM events WHERE eventnum = ? AND %1 ORDER BY ifnull(trim(sub), '') COLLATE NOCASE")
+            .arg(QLatin1String(MainRow)),
         {eventNumber});
     if (rs.eof())
         return;
-    EventDataRow row;
-    row.SUB = textField(rs, "SUB");
-    row.multiage = textField(rs, "multiage");
-    row.AlternatingEvents = textField(rs, "AlternatingEvents");
-    row.STROKENAME = textField(rs, "STROKENAME");
-    row.COURSE = textField(rs, "COURSE");
-    row.EVENTDIST = intField(rs, "EVENTDIST");
-    row.Separate = textField(rs, "Separate");
-    row.DESC = textField(rs, "DESC");
-    row.lanes = textField(rs, "lanes");
-    row.Prelims = textField(rs, "Prelims");
-    row.finals = textField(rs, "finals");
-    row.IR = textField(rs, "IR");
-    row.EVENTSEX = textField(rs, "EVENTSEX");
-    row.score = textField(rs, "score");
+    const EventDataRow row = eventDataRow(rs);
     rs.close();
 
     Recordset seq =
@@ -125,4 +136,56 @@ void GetEventData(qint16 eventNumber)
     const QString fmt = seq.eof() ? QString() : textField(seq, "FMT");
     const MeetState& meet = meetState();
     cur = currentEventFromRow(row, fmt, meet.LaneCount, meet.MastersMeet != 0);
+}
+
+std::unordered_map<qint16, CurrentEvent> AllEventData()
+{
+    Database& db = meetDatabase();
+    const MeetState& meet = meetState();
+    // Each event's first sequence format, in the order the single query finds it.
+    std::unordered_map<qint16, QString> formats;
+    for (Recordset seq = db.openRecordset(QStringLiteral(
+             "SELECT evnum, FMT FROM allsequences WHERE typeof(evnum) = 'integer' ORDER BY rowid"));
+         !seq.eof(); seq.moveNext()) {
+        const qint64 ev = seq.field(0).toLongLong();
+        if (ev >= std::numeric_limits<qint16>::min() && ev <= std::numeric_limits<qint16>::max())
+            formats.try_emplace(static_cast<qint16>(ev), textField(seq, "FMT"));
+    }
+    std::unordered_map<qint16, CurrentEvent> events;
+    std::vector<qint16> tied;
+    Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT *, ifnull(trim(sub), '') AS corvalen_main_key FROM events WHERE typeof(eventnum) = "
+                       "'integer' AND %1 ORDER BY eventnum, ifnull(trim(sub), '') COLLATE NOCASE, rowid")
+            .arg(QLatin1String(MainRow)));
+    qint64 previous = std::numeric_limits<qint64>::min();
+    QString previousKey;
+    for (; !rs.eof(); rs.moveNext()) {
+        const qint64 ev = rs.field(QStringLiteral("EVENTNUM")).toLongLong();
+        if (ev < std::numeric_limits<qint16>::min() || ev > std::numeric_limits<qint16>::max())
+            continue;
+        const QString key = textField(rs, "corvalen_main_key");
+        if (ev == previous) {
+            // Two main rows alike in their sub code: which one the event's own query takes is its
+            // business, so that event is read by it.
+            if (key.compare(previousKey, Qt::CaseInsensitive) == 0)
+                tied.push_back(static_cast<qint16>(ev));
+            continue;
+        }
+        previous = ev;
+        previousKey = key;
+        const auto format = formats.find(static_cast<qint16>(ev));
+        events.insert_or_assign(static_cast<qint16>(ev),
+                                currentEventFromRow(eventDataRow(rs), format == formats.end() ? QString() : format->second,
+                                                    meet.LaneCount, meet.MastersMeet != 0));
+    }
+    rs.close();
+    if (!tied.empty()) {
+        const CurrentEvent kept = currentEvent();
+        for (const qint16 ev : tied) {
+            GetEventData(ev);
+            events.insert_or_assign(ev, currentEvent());
+        }
+        currentEvent() = kept;
+    }
+    return events;
 }

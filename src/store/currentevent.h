@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <unordered_map>
+
 // The values of one events row (its main row: sub code empty or "A") that the current event is
 // made of; a Null field is the empty text or 0.
 struct EventDataRow {
@@ -41,3 +43,8 @@ CurrentEvent currentEventFromRow(const EventDataRow& row, const QString& sequenc
 // text. Database errors (a closed database, a field missing from an older file) propagate as
 // DbError after the state was reset.
 void GetEventData(qint16 eventNumber);
+
+// Every event of MeetDatabase as GetEventData loads it, keyed by its number, read in one pass over
+// the events: for a run that visits many events. An event not in it is one GetEventData finds
+// nothing for. currentEvent() stays as it is.
+std::unordered_map<qint16, CurrentEvent> AllEventData();

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace
@@ -99,10 +101,84 @@ bool isDigitsOnly(const QString& text)
     return true;
 }
 
+// The usual swimming time ("1:05.43", ":32.10", "32.10", " 5.43"), read where it stands: the same
+// value and the same argument afterwards as the full reading below, without its texts in between.
+// False, with the text untouched, for any other shape.
+bool readPlainTime(QString& text, QString& result)
+{
+    const qsizetype n = text.size();
+    const char16_t* d = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype point = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i];
+        if (c == u'.' && point < 0)
+            point = i;
+        else if (c != u' ' && c != u':' && c != u'.' && (c < u'0' || c > u'9'))
+            return false;
+    }
+    if (point < 0)
+        return false;
+    // The full reading's colon before a seconds-only time.
+    bool colon = false;
+    if (point == 2) {
+        const double leading = Val(text);
+        colon = leading > 10 && leading < 60;
+    }
+    qsizetype b = 0;
+    qsizetype e = n;
+    while (b < e && d[b] == u' ')
+        ++b;
+    while (e > b && d[e - 1] == u' ')
+        --e;
+    const qsizetype length = e - b + (colon ? 1 : 0);
+    if (length == 0 || length > 8)
+        return false;
+    // Right-aligned in 8 characters, then minutes in characters 1-2 and seconds in 4-8.
+    char16_t p[8];
+    std::fill(p, p + 8, u' ');
+    char16_t* to = p + 8 - length;
+    if (colon)
+        *to++ = u':';
+    std::copy(d + b, d + e, to);
+    const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    const auto value = [](char16_t c) { return int(c - u'0'); };
+    if (p[5] != u'.' || !digit(p[4]) || !digit(p[6]) || !digit(p[7]))
+        return false;
+    int minutes = 0;
+    int seconds = value(p[4]);
+    if (p[2] == u':') {
+        if (!digit(p[3]))
+            return false;
+        if (digit(p[0]) && digit(p[1]))
+            minutes = 10 * value(p[0]) + value(p[1]);
+        else if (p[0] == u' ' && digit(p[1]))
+            minutes = value(p[1]);
+        else if (p[0] != u' ' || p[1] != u' ')
+            return false;
+        seconds += 10 * value(p[3]);
+    } else if (p[0] == u' ' && p[1] == u' ' && p[2] == u' ') {
+        if (digit(p[3]))
+            seconds += 10 * value(p[3]);
+        else if (p[3] != u' ')
+            return false;
+    } else {
+        return false;
+    }
+    // The seconds as Val reads their decimal text: both are the nearest double to it.
+    const double exactSeconds = double(seconds * 100 + 10 * value(p[6]) + value(p[7])) / 100.0;
+    const float hundredths = single(double(minutes) * 6000.0 + exactSeconds * 100.0);
+    text = QString(reinterpret_cast<const QChar*>(p), 8);
+    result = FormatHundredths(single(static_cast<double>(hundredths) / 100.0));
+    return true;
+}
+
 } // namespace
 
 QString TimeToSeconds(QString& text, bool isDiving)
 {
+    QString plain;
+    if (!isDiving && readPlainTime(text, plain))
+        return plain;
 
     if (text.contains(QLatin1String("PM")) || text.contains(QLatin1String("AM"))) {
         const QString clock = clockTime(text);
@@ -141,10 +217,13 @@ QString TimeToSeconds(QString& text, bool isDiving)
 
 QString SecondsToTime(const QString& seconds, bool isDiving)
 {
-    if (TrimBlanks(seconds).isEmpty())
+    if (std::all_of(seconds.cbegin(), seconds.cend(), [](QChar c) { return c == QLatin1Char(' '); }))
         return QString();
+    return SecondsValueToTime(Val(seconds), isDiving);
+}
 
-    const double v = Val(seconds);
+QString SecondsValueToTime(double v, bool isDiving)
+{
     if (!isDiving) {
         if (v == timecode::NT)
             return QStringLiteral("NT");
@@ -166,15 +245,34 @@ QString SecondsToTime(const QString& seconds, bool isDiving)
 
     if (v < 10)
         return QString();
-    if (v < 60)
-        return QStringLiteral("  :") + FormatHundredths(v, 2);
+    // Each text made in one piece (they are made for every row of a results run).
+    if (v < 60) {
+        const QString rest = FormatHundredths(v, 2);
+        QString out;
+        out.reserve(3 + rest.size());
+        out += QLatin1String("  :");
+        out += rest;
+        return out;
+    }
 
     const float hundredths = single(v * 100.0);
     qint64 minutes = 0;
     float rest = 0;
     splitHundredths(hundredths, minutes, rest);
     // 100 minutes and more keep their minutes: the text grows past 8 characters instead of wrapping.
-    return PadLeft(QString::number(minutes) + QLatin1Char(':') + FormatHundredths(rest, 2), 8);
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, minutes);
+    const qsizetype minuteDigits = ec == std::errc() ? end - digits : 0;
+    const QString fraction = FormatHundredths(rest, 2);
+    const qsizetype length = minuteDigits + 1 + fraction.size();
+    QString out;
+    out.reserve(std::max<qsizetype>(length, 8));
+    if (length < 8)
+        out.fill(QLatin1Char(' '), 8 - length);
+    out += QLatin1String(digits, minuteDigits);
+    out += QLatin1Char(':');
+    out += fraction;
+    return out;
 }
 
 QString DigitsToTime(const QString& typed, bool isDiving)

@@ -43,6 +43,8 @@ inline QString TimeToSeconds(const QString& text, bool diving)
 // for a result code; in a diving event the score right-aligned in 8. Empty for an empty text and, in a
 // swimming event, for anything under 10 seconds.
 QString SecondsToTime(const QString& seconds, bool diving);
+// The same for the value of a seconds text, already read.
+QString SecondsValueToTime(double seconds, bool diving);
 
 // The digits an operator typed (last two = hundredths) to the 10-character typed time text, or
 // "     DQ   " when the text holds a "D", or the empty text when it is not a time.

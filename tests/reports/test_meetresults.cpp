@@ -291,6 +291,39 @@ TEST_F(ResultsTest, SeventyCellsStoreSixtySixAndCountNineLines)
     EXPECT_EQ(column("NEXT"), QStringList({"12"})); // 2 heading lines, the row, 9 split lines
 }
 
+// Each row takes the splits of its own athlete, event and round (the round letter in either case),
+// in split order, and nothing stored under another round text.
+TEST_F(ResultsTest, EachRowTakesTheSplitsOfItsAthleteEventAndRound)
+{
+    addEvent(1, "GIRLS", 100, "FREESTYLE");
+    addEvent(2, "GIRLS", 50, "FREESTYLE");
+    const qint32 ann = athlete("Ann", "Lee");
+    const qint32 bea = athlete("Bea", "Ray");
+    result(ann, 1, "65.00", 1);
+    result(ann, 2, "45.10", 1);
+    result(bea, 2, "46.00", 2, 1, 2);
+    const struct {
+        qint32 athlete;
+        int event;
+        const char* round;
+        int number;
+        const char* time;
+    } splits[] = {
+        {ann, 1, "F", 2, "1:00.00"}, {ann, 1, "f", 1, "30.00"},  {ann, 1, "P", 1, "29.00"},
+        {ann, 1, "X", 3, "1:30.00"}, {ann, 1, "", 3, "1:31.00"}, {bea, 1, "F", 1, "31.00"},
+        {ann, 2, "F", 1, "22.00"},   {bea, 2, "F", 1, "22.50"},
+    };
+    for (const auto& sp : splits)
+        exec("INSERT INTO splits (ATHLETE, EVENT, ROUND, SPLITNUM, TIME) VALUES (?, ?, ?, ?, ?)",
+             {sp.athlete, sp.event, QString::fromLatin1(sp.round), sp.number, QString::fromLatin1(sp.time)});
+    MeetResultsOptions o = options(1, 2);
+    o.combosplits = 2;
+    run(o);
+    EXPECT_EQ(lines({"NAMEE", "splits1", "splits2", "splits3"}),
+              QStringList({QStringLiteral("Ann Lee|30.00|1:00.00|"), QStringLiteral("Ann Lee|22.00||"),
+                           QStringLiteral("Bea Ray|22.50||")}));
+}
+
 TEST_F(ResultsTest, RecordAndCutLinesAndMessagesStandOnEveryRowOfTheEvent)
 {
     addEvent(1, "GIRLS", 50, "FREESTYLE");

@@ -24,6 +24,17 @@ struct InPlace {
     const char* result;
 };
 
+// Each text read as a swimming time: its seconds, and the argument as the reading leaves it.
+template <size_t N>
+void expectSwimmingTimes(const InPlace (&cases)[N])
+{
+    for (const auto& c : cases) {
+        QString text = QString::fromLatin1(c.in);
+        EXPECT_EQ(TimeToSeconds(text, false), QLatin1String(c.result)) << c.in;
+        EXPECT_EQ(text, QLatin1String(c.after)) << c.in;
+    }
+}
+
 } // namespace
 
 TEST_F(TimeText, TimeToSecondsInASwimmingEvent)
@@ -55,11 +66,46 @@ TEST_F(TimeText, TimeToSecondsInASwimmingEvent)
         {"100:00.00", "100:00.00", "6000.00"},
         {" 119:59.98", "119:59.98", "7199.98"},
     };
-    for (const auto& c : cases) {
-        QString text = QString::fromLatin1(c.in);
-        EXPECT_EQ(TimeToSeconds(text, Swimming), QLatin1String(c.result)) << c.in;
-        EXPECT_EQ(text, QLatin1String(c.after)) << c.in;
-    }
+    expectSwimmingTimes(cases);
+}
+
+// The usual shapes are read in place; every other text keeps the full reading. Both give the same
+// value and leave the same argument, next to each other and at the borders between them.
+TEST_F(TimeText, TimeToSecondsReadsTheUsualShapesAsTheFullReadingDoes)
+{
+    const InPlace cases[] = {
+        {"0:00.01", " 0:00.01", ".01"},
+        {"00:00.00", "00:00.00", ".00"},
+        {" 1:05.43", " 1:05.43", "65.43"},
+        {"1:05.43   ", " 1:05.43", "65.43"},
+        {"10:00.00", "10:00.00", "600.00"},
+        {":32.10", "  :32.10", "32.10"},
+        {"  :32.10", "  :32.10", "32.10"},
+        {"   32.10", "   32.10", "32.10"},
+        {"32.10  ", "  :32.10", "32.10"},
+        {"10.00", "   10.00", "10.00"},
+        {"10.01", "  :10.01", "10.01"},
+        {"60.01", "   60.01", "60.01"},
+        {" 5.43", "    5.43", "5.43"},
+        {"5.4", "     5.4", "5.40"},
+        {".50", "     .50", ".50"},
+        {"  100.00", "  100.00", ".00"},
+        {"123.45", "  123.45", "23.45"},
+        {"1:5.43", "  1:5.43", ".00"},
+        {"1 :23.45", "1 :23.45", "83.45"},
+        {"12:3 .45", "12:3 .45", "723.45"},
+        {"1:23.456", "1:23.456", "63.46"},
+        {"12:34.5 6", "2:34.5 6", "124.56"},
+        {"1::05.43", "1::05.43", "65.43"},
+        {"\t1:05.43", "\t1:05.43", "65.43"},
+        {"1:05.43\t", "1:05.43\t", "65.43"},
+        {":5.43", "   :5.43", ".00"},
+        {"59:59.99", "59:59.99", "3599.99"},
+        {"1:60.00", " 1:60.00", "120.00"},
+        {"  :  .  ", "    :  .", ".00"},
+        {"1.05.43", " 1.05.43", "65.43"},
+    };
+    expectSwimmingTimes(cases);
 }
 
 TEST_F(TimeText, TimeToSecondsInADivingEvent)

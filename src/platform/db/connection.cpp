@@ -766,7 +766,12 @@ QVariant textValue(const char* utf8, qsizetype size, ReadKind kind)
 
 QVariant readColumn(sqlite3_stmt* stmt, int column, ReadKind kind)
 {
-    switch (sqlite3_column_type(stmt, column)) {
+    return readColumnOfType(stmt, column, sqlite3_column_type(stmt, column), kind);
+}
+
+QVariant readColumnOfType(sqlite3_stmt* stmt, int column, int storageClass, ReadKind kind)
+{
+    switch (storageClass) {
     case SQLITE_NULL:
         return QVariant();
     case SQLITE_INTEGER: {

@@ -196,6 +196,8 @@ inline bool isNullValue(const QVariant& v)
     }
 }
 QVariant readColumn(sqlite3_stmt* stmt, int column, ReadKind kind);
+// The same for a column whose storage class (sqlite3_column_type) the caller has just read.
+QVariant readColumnOfType(sqlite3_stmt* stmt, int column, int storageClass, ReadKind kind);
 // The value of a stored text (UTF-8) as a read gives it: a Date field's ISO text as QDateTime.
 QVariant textValue(const char* utf8, qsizetype size, ReadKind kind);
 

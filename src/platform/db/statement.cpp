@@ -12,7 +12,8 @@ Statement::Statement(std::shared_ptr<db::Connection> conn, sqlite3_stmt* stmt)
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : m_conn(std::move(other.m_conn)), m_stmt(other.m_stmt), m_texts(std::move(other.m_texts))
+    : m_conn(std::move(other.m_conn)), m_stmt(other.m_stmt), m_texts(std::move(other.m_texts)),
+      m_kinds(std::move(other.m_kinds))
 {
     other.m_stmt = nullptr;
 }
@@ -24,6 +25,7 @@ Statement& Statement::operator=(Statement&& other) noexcept
         m_conn = std::move(other.m_conn);
         m_stmt = other.m_stmt;
         m_texts = std::move(other.m_texts);
+        m_kinds = std::move(other.m_kinds);
         other.m_stmt = nullptr;
     }
     return *this;
@@ -64,6 +66,8 @@ bool Statement::step()
     const int rc = sqlite3_step(valid(m_stmt));
     if (rc == SQLITE_ROW)
         return true;
+    // Done: a next step starts a new run, which may prepare the statement anew.
+    m_kinds.clear();
     if (rc == SQLITE_DONE)
         return false;
     sqlite3_reset(m_stmt);
@@ -73,6 +77,7 @@ bool Statement::step()
 void Statement::reset()
 {
     sqlite3_reset(valid(m_stmt));
+    m_kinds.clear();
 }
 
 int Statement::execute(const QVariantList& values)
@@ -99,7 +104,14 @@ QString Statement::columnName(int column) const
 QVariant Statement::value(int column) const
 {
     // Most fields of a report row are Null: no declared type to look up for them.
-    if (sqlite3_column_type(valid(m_stmt), column) == SQLITE_NULL)
+    const int storageClass = sqlite3_column_type(valid(m_stmt), column);
+    if (storageClass == SQLITE_NULL)
         return QVariant();
-    return db::readColumn(valid(m_stmt), column, db::readKindOf(sqlite3_column_decltype(m_stmt, column)));
+    // A column that is there (its type is not Null) has a place in the kinds.
+    if (m_kinds.empty())
+        m_kinds.assign(size_t(sqlite3_column_count(m_stmt)), -1);
+    signed char& kind = m_kinds[size_t(column)];
+    if (kind < 0)
+        kind = static_cast<signed char>(db::readKindOf(sqlite3_column_decltype(m_stmt, column)));
+    return db::readColumnOfType(m_stmt, column, storageClass, static_cast<db::ReadKind>(kind));
 }

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 struct sqlite3_stmt;
 namespace db
@@ -51,4 +52,7 @@ private:
     std::shared_ptr<db::Connection> m_conn;
     sqlite3_stmt* m_stmt = nullptr;
     std::unique_ptr<db::BindBuffers> m_texts; // the bound texts, kept while they are bound
+    // Each column's read kind from its declared type, looked up at its first value of a run: the
+    // declared types stay while the statement runs (a re-preparation happens only at a new run).
+    mutable std::vector<signed char> m_kinds;
 };
