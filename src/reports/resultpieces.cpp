@@ -94,7 +94,10 @@ private:
 // The difference in its two-decimal text, read back: what Val gives for that text, without the text.
 double hundredthsOf(double d)
 {
-    if (!std::isfinite(d))
+    // An exact half of a hundredth (d * 8 odd) rounds away from zero in the text but to even in
+    // to_chars: those, like the values that are not finite, take the text.
+    const double eighths = d * 8;
+    if (!std::isfinite(d) || (eighths == std::floor(eighths) && std::fmod(eighths, 2) != 0))
         return Val(QString::number(d, 'f', 2));
     char digits[64];
     const auto written = std::to_chars(digits, digits + sizeof digits, d, std::chars_format::fixed, 2);
