@@ -44,7 +44,8 @@ void fromKept(const KeptReportRows& kept, const QStringList* fields, ReportTable
         QVariant* place = row.data();
         for (const auto& [field, value] : values) {
             const int p = at(field);
-            if (p < 0)
+            Q_ASSERT(p < used);
+            if (p < 0 || p >= used) // p >= used only if the writer broke the ascending order
                 continue;
             if (place[p].isValid()) // a field given twice: the last value, as an assignment
                 place[p] = value;
