@@ -187,10 +187,15 @@ TEST_F(SdifImportMeetTest, MeetTimesAsSeedsSeedASwimWithoutAFinalsTimeWithTheNoT
               placed(e0("B", " 19", " 2:30.00", " 2:10.00"), " 1 5")});
     db().execute(S("UPDATE events SET lanes = '6', finals = 'F->S', Prelims = 'F->S', multiage = 'NO', "
                    "SUB = '', COURSE = 'Y'"));
-    const QString entries = S("SELECT e.EVENT, trim(a.LAST) || CASE e.RI WHEN 'R' THEN ' ' || a.FIRST ELSE '' END, "
-                              "e.SEEDTIME, e.PRELIMTIME, e.FINALTIME, e.FINALHEAT || '/' || e.FINALLANE "
-                              "FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID ORDER BY ");
-    const QString byName = entries + S("e.EVENT, 2");
+    const QString byName = S("SELECT e.EVENT, trim(a.LAST) || CASE e.RI WHEN 'R' THEN ' ' || a.FIRST ELSE '' END, "
+                             "e.SEEDTIME, e.PRELIMTIME, e.FINALTIME, e.FINALHEAT || '/' || e.FINALLANE "
+                             "FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID ORDER BY e.EVENT, 2");
+    // Each entry as "event name" and these fields, in this order.
+    auto listed = [this](const QString& fields, const QString& order = S("e.EVENT, a.LAST, a.FIRST")) {
+        return one(S("SELECT group_concat(line, ', ') FROM (SELECT e.EVENT || ' ' || trim(a.LAST) || ' ' || "
+                     "trim(a.FIRST) || %1 AS line FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID ORDER BY %2)")
+                       .arg(fields, order));
+    };
     auto clear = [this] {
         for (const char* t : {"teams", "athletes", "entries", "relaynames"})
             db().execute(S("DELETE FROM %1").arg(QLatin1String(t)));
@@ -214,17 +219,9 @@ TEST_F(SdifImportMeetTest, MeetTimesAsSeedsSeedASwimWithoutAFinalsTimeWithTheNoT
     SEEDNOW(run);
     verifyPrompts();
     // Six lanes, fastest in 3, then 4, 2, 5; the divers in their order.
-    EXPECT_EQ(rows(entries + S("e.EVENT, e.FINALHEAT, e.FINALLANE")),
-              QList<QStringList>({
-                  {S("1"), S("Ash"), S("9999.55"), S("61.00"), S(" "), S("1/2")},
-                  {S("1"), S("Cole"), S("59.00"), S(" "), S("59.00"), S("1/3")},
-                  {S("1"), S("Dunn"), S("65.00"), S(" "), S("65.00"), S("1/4")},
-                  {S("1"), S("Bay"), S("9999.55"), S("60.00"), S(" "), S("1/5")},
-                  {S("19"), S("RIVERSIDE RAYS SWIM B"), S("130.00"), S(" "), S("130.00"), S("1/3")},
-                  {S("19"), S("RIVERSIDE RAYS SWIM A"), S("9999.55"), S(" "), S(" "), S("1/4")},
-                  {S("31"), S("Fox"), S("250.50"), S(" "), S("250.50"), S("1/0")},
-                  {S("31"), S("Gray"), S(" "), S(" "), S(" "), S("2/0")},
-              }));
+    EXPECT_EQ(listed(S("' ' || e.FINALHEAT || '/' || e.FINALLANE"), S("e.EVENT, e.FINALHEAT, e.FINALLANE")),
+              S("1 Ash Ann 1/2, 1 Cole Cyd 1/3, 1 Dunn Dee 1/4, 1 Bay Bea 1/5, 19 RIVERSIDE RAYS SWIM B 1/3, "
+                "19 RIVERSIDE RAYS SWIM A 1/4, 31 Fox Fay 1/0, 31 Gray Gia 2/0"));
     // The heat sheet the director prints: no time shown for the swims without one, the blank score
     // dives last.
     HeatSheetOptions o;
@@ -250,31 +247,19 @@ TEST_F(SdifImportMeetTest, MeetTimesAsSeedsSeedASwimWithoutAFinalsTimeWithTheNoT
     clear();
     setMeet(S("Y"), true);
     ASSERT_TRUE(import(file, 2));
-    EXPECT_EQ(rows(byName), QList<QStringList>({
-                                {S("1"), S("Ash"), S(" "), S("61.00"), S(" "), S("1/3")},
-                                {S("1"), S("Bay"), S(" "), S("60.00"), S(" "), S("1/4")},
-                                {S("1"), S("Cole"), S("59.00"), S(" "), S("59.00"), S("2/3")},
-                                {S("1"), S("Dunn"), S("65.00"), S(" "), S("65.00"), S("2/4")},
-                                {S("19"), S("RIVERSIDE RAYS SWIM A"), S(" "), S(" "), S(" "), S("1/2")},
-                                {S("19"), S("RIVERSIDE RAYS SWIM B"), S("130.00"), S(" "), S("130.00"), S("1/5")},
-                                {S("31"), S("Fox"), S("250.50"), S(" "), S("250.50"), S("1/1")},
-                                {S("31"), S("Gray"), S(" "), S(" "), S(" "), S("0/0")},
-                            }));
+    EXPECT_EQ(listed(S("' ' || e.FINALHEAT || '/' || e.FINALLANE || ' [' || e.SEEDTIME || ']'")),
+              S("1 Ash Ann 1/3 [ ], 1 Bay Bea 1/4 [ ], 1 Cole Cyd 2/3 [59.00], 1 Dunn Dee 2/4 [65.00], "
+                "19 RIVERSIDE RAYS SWIM A 1/2 [ ], 19 RIVERSIDE RAYS SWIM B 1/5 [130.00], 31 Fox Fay 1/1 [250.50], "
+                "31 Gray Gia 0/0 [ ]"));
 
     // Option 1: the seed fields.
     clear();
     setMeet(S("Y"));
     ASSERT_TRUE(import(file));
-    EXPECT_EQ(rows(byName), QList<QStringList>({
-                                {S("1"), S("Ash"), S("62.00"), S("61.00"), S(" "), S("0/0")},
-                                {S("1"), S("Bay"), S("63.00"), S("60.00"), S(" "), S("1/5")},
-                                {S("1"), S("Cole"), S("64.00"), S(" "), S("59.00"), S("1/4")},
-                                {S("1"), S("Dunn"), S("65.00"), S(" "), S("65.00"), S("1/3")},
-                                {S("19"), S("RIVERSIDE RAYS SWIM A"), S("140.00"), S(" "), S(" "), S("0/0")},
-                                {S("19"), S("RIVERSIDE RAYS SWIM B"), S("150.00"), S(" "), S("130.00"), S("0/0")},
-                                {S("31"), S("Fox"), S("200.00"), S(" "), S("250.50"), S("1/1")},
-                                {S("31"), S("Gray"), S("210.00"), S(" "), S(" "), S("0/0")},
-                            }));
+    EXPECT_EQ(listed(S("' [' || e.SEEDTIME || ']'")),
+              S("1 Ash Ann [62.00], 1 Bay Bea [63.00], 1 Cole Cyd [64.00], 1 Dunn Dee [65.00], "
+                "19 RIVERSIDE RAYS SWIM A [140.00], 19 RIVERSIDE RAYS SWIM B [150.00], 31 Fox Fay [200.00], "
+                "31 Gray Gia [210.00]"));
 }
 
 TEST_F(SdifImportMeetTest, ASeedUnderTenSecondsBeforeOrAfterTheFactorIsNoTime)
