@@ -240,8 +240,8 @@ private:
     qint64 findSwimmer(const QString& first, const QString& last, const QDate& dob, const QString& dobSex,
                        const QString& sex, const QString& age, const QString& reg, bool& another) const;
     // An entry's values in the statements' order up to its event: course, seed (the finals time with
-    // option 2; a swim under 10 seconds is no time), round times, heats and lanes; times converted
-    // by the factor unless diving.
+    // option 2; by time a swim without a seed, or under 10 seconds read or converted, is no time),
+    // round times, heats and lanes; times converted by the factor unless diving.
     QVariantList entryValues(const SdifRecord& r, const EntryColumns& c, int event, bool diving,
                              const Seeding& seeding) const;
     // The G0 lines from position i on, added to run; i is left on the last one taken.
@@ -474,25 +474,25 @@ QVariantList MeetImport::entryValues(const SdifRecord& r, const EntryColumns& c,
                                      const Seeding& seeding) const
 {
     const bool scoreEvent = divingEvent(event);
-    auto convert = [&](const QString& t) { return m_s.convert && !diving ? FactorTime(t, m_s.factor) : t; };
-    QString seed = convert(seeding.seed);
-    QString prelim, finals;
+    const float factor = m_s.convert && !diving ? m_s.factor : 1.0F;
+    QString prelim, finalsRead, finals;
     int prelimHeat = 0, prelimLane = 0, finalHeat = 0, finalLane = 0;
     if (!r.trimmed(c.prelim, c.prelim + 7).isEmpty()) {
-        prelim = convert(NormaliseImportTime(r.field(c.prelim, c.prelim + 7), diving));
+        prelim = FactorTime(NormaliseImportTime(r.field(c.prelim, c.prelim + 7), diving), factor);
         prelimHeat = num(r, c.prelimHeat, c.prelimHeat + 1);
         prelimLane = num(r, c.prelimLane, c.prelimLane + 1);
     }
     if (!r.trimmed(c.finals, c.finals + 7).isEmpty()) {
-        finals = convert(NormaliseImportTime(r.field(c.finals, c.finals + 7), diving));
+        finalsRead = NormaliseImportTime(r.field(c.finals, c.finals + 7), diving);
+        finals = FactorTime(finalsRead, factor);
         finalHeat = num(r, c.finalHeat, c.finalHeat + 1);
         finalLane = num(r, c.finalLane, c.finalLane + 1);
     }
-    if (m_s.option == 2)
-        seed = finals;
-    QString seedSeconds = TimeToSeconds(seed, scoreEvent);
-    if (!scoreEvent && !seeding.override)
-        seedSeconds = swimSeedFromFile(seedSeconds);
+    // Results made seeds: the finals time; a swim without one is seeded with the swimmers without a time.
+    const QString seed = m_s.option == 2 ? finalsRead : seeding.seed;
+    const bool seededSwim = !scoreEvent && !seeding.override; // a swim its seed will place
+    const QString seedSeconds =
+        seededSwim ? swimSeedOfTime(seed, factor) : TimeToSeconds(FactorTime(seed, factor), scoreEvent);
     return {CourseLetter(r.field(c.course, c.course)), seedSeconds,
             resultSeconds(prelim, scoreEvent), resultSeconds(finals, scoreEvent), prelimHeat, prelimLane,
             seeding.override ? seeding.heat : finalHeat, seeding.override ? seeding.lane : finalLane, event};

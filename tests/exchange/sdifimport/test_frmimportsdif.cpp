@@ -144,6 +144,34 @@ TEST_F(FrmImportSdifTest, TheFactorIsCheckedOnlyWhenConversionIsTicked)
     click(QStringLiteral("cmdimport"));
 }
 
+// "Make Meet Time a Seed Time" chosen on the screen with its conversion on: the finals time made
+// the seed, converted; a swim without a finals time, or whose finals are under 10 seconds before the
+// factor, is no time; the finals stored converted.
+TEST_F(FrmImportSdifTest, MeetTimesAsSeedsFromTheScreenAreConvertedAndNeverBlankOrUnderTenSeconds)
+{
+    auto swim = [](const char* name, const char* event, const char* finals) {
+        return d0(name, event).replace(115, 8, finals); // the finals time, 116-123
+    };
+    writeFile(QStringLiteral("a.sd3"), sdifLines({a0(), c1(), swim("Smith, Jane", "   1", "   30.00"),
+                                                  swim("Smith, Jane", "   3", "        "),
+                                                  swim("Smith, Jane", "   5", "    9.32"), z0()}));
+    expectMsg(QString(), QStringLiteral("You have TIME CONVERTING activated!"), vb::OK);
+    frmimportsdif* w = openScreen(QStringLiteral("12"), folder());
+    choose(QStringLiteral("File1"), QStringLiteral("a.sd3"));
+    expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(sdifscreenmsg::Option2a), vb::OK);
+    expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(sdifscreenmsg::Option2b), vb::OK);
+    releaseOver(w->OptImport[2]);
+    ImportRunCount() = 0;
+    expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(sdifimportmsg::SeedReminder), vb::OK);
+    click(QStringLiteral("cmdimport"));
+    verifyPrompts();
+    ImportRunCount() = 0;
+    const QString entries = db().scalar(QStringLiteral("SELECT group_concat(EVENT || '|' || SEEDTIME || '|' || "
+                                                       "FINALTIME, ',') FROM (SELECT * FROM entries ORDER BY EVENT)"))
+                                .toString();
+    EXPECT_EQ(entries.toStdString(), "1|60.00|60.00,3|9999.55| ,5|9999.55|18.64");
+}
+
 TEST_F(FrmImportSdifTest, TickingConversionAsksAndRemindersComeOnlyOnAMouseRelease)
 {
     frmimportsdif* w = openScreen(QStringLiteral("0"), folder());

@@ -2,6 +2,8 @@
 #include "exchange/sdifimportmeet.h"
 #include "platform/savefailure.h"
 #include "sdifimportfixture.h"
+#include "seeding/seeding.h"
+#include "sheets/sheetoptions.h"
 #include "support/foreignlock.h"
 #include "support/hy3writer.h"
 #include "support/printedreports.h"
@@ -117,8 +119,8 @@ TEST_F(SdifImportMeetTest, TheImportOptionsDecideWhatAnEntryHolds)
     };
     const Case cases[] = {
         {1, false, {{S("1"), S("30.00"), S("62.34")}, {S("3"), S("30.00"), S(" ")}, {S("31"), S("250.50"), S(" ")}}, 1},
-        // Results made seed times: the finals time, a blank without one.
-        {2, false, {{S("1"), S("62.34"), S("62.34")}, {S("3"), S(" "), S(" ")}, {S("31"), S(" "), S(" ")}}, 1},
+        // Results made seed times: the finals time; a swim without one has no time, a dive a blank.
+        {2, false, {{S("1"), S("62.34"), S("62.34")}, {S("3"), S("9999.55"), S(" ")}, {S("31"), S(" "), S(" ")}}, 1},
         // The factor doubles swims, seeds and results alike, never diving.
         {1, true, {{S("1"), S("60.00"), S("124.68")}, {S("3"), S("60.00"), S(" ")}, {S("31"), S("250.50"), S(" ")}}, 1},
         // Names only: no entry, nothing listed; the splits are kept.
@@ -156,6 +158,138 @@ TEST_F(SdifImportMeetTest, ASwimmingSeedUnderTenSecondsIsNoTime)
         db().execute(S("DELETE FROM %1").arg(QLatin1String(t)));
     ASSERT_TRUE(import(file, 2));
     EXPECT_EQ(one(S("SELECT SEEDTIME || '|' || FINALTIME FROM entries WHERE EVENT = 5")), S("9999.55|9.87"));
+}
+
+// "Make Meet Time a Seed Time" on a league's file of prelims and finals: the seed is the finals time,
+// and a swim without one (a prelim time alone, a finals "DNF", a relay that swam no final) is seeded
+// with the swimmers without a time, after every time, never in the fastest lanes; a diver without a
+// finals score keeps a blank score. A meet entered by heat and lane takes the file's heats and
+// lanes, and option 1 the seed fields, as ever.
+TEST_F(SdifImportMeetTest, MeetTimesAsSeedsSeedASwimWithoutAFinalsTimeWithTheNoTimes)
+{
+    Swim ann{.name = "Ash, Ann", .seed = " 1:02.00", .prelim = " 1:01.00", .prelimHeatLane = " 1 3"};
+    Swim bea{.name = "Bay, Bea", .seed = " 1:03.00", .prelim = " 1:00.00", .finals = "     DNF",
+             .prelimHeatLane = " 1 4", .finalHeatLane = " 1 5"};
+    Swim cyd{.name = "Cole, Cyd", .seed = " 1:04.00", .finals = "   59.00", .prelimHeatLane = " 2 3",
+             .finalHeatLane = " 1 4"};
+    Swim dee{.name = "Dunn, Dee", .seed = " 1:05.00", .finals = " 1:05.00", .prelimHeatLane = " 2 4",
+             .finalHeatLane = " 1 3"};
+    Swim fay = dive("  200.00");
+    fay.name = "Fox, Fay";
+    fay.finals = "  250.50";
+    fay.finalHeatLane = " 1 1";
+    Swim gia = dive("  210.00");
+    gia.name = "Gray, Gia";
+    // The relays' prelim heat and lane (82-85), where a meet entered by heat and lane reads them.
+    auto placed = [](QByteArray e0, const char* heatLane) { return e0.replace(81, 4, heatLane); };
+    const QByteArray file =
+        rays({d0(ann), d0(bea), d0(cyd), d0(dee), d0(fay), d0(gia), placed(e0("A", " 19", " 2:20.00"), " 1 2"),
+              placed(e0("B", " 19", " 2:30.00", " 2:10.00"), " 1 5")});
+    db().execute(S("UPDATE events SET lanes = '6', finals = 'F->S', Prelims = 'F->S', multiage = 'NO', "
+                   "SUB = '', COURSE = 'Y'"));
+    const QString byName = S("SELECT e.EVENT, trim(a.LAST) || CASE e.RI WHEN 'R' THEN ' ' || a.FIRST ELSE '' END, "
+                             "e.SEEDTIME, e.PRELIMTIME, e.FINALTIME, e.FINALHEAT || '/' || e.FINALLANE "
+                             "FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID ORDER BY e.EVENT, 2");
+    // Each entry as "event name" and these fields, in this order.
+    auto listed = [this](const QString& fields, const QString& order = S("e.EVENT, a.LAST, a.FIRST")) {
+        return one(S("SELECT group_concat(line, ', ') FROM (SELECT e.EVENT || ' ' || trim(a.LAST) || ' ' || "
+                     "trim(a.FIRST) || %1 AS line FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID ORDER BY %2)")
+                       .arg(fields, order));
+    };
+    auto clear = [this] {
+        for (const char* t : {"teams", "athletes", "entries", "relaynames"})
+            db().execute(S("DELETE FROM %1").arg(QLatin1String(t)));
+    };
+
+    ASSERT_TRUE(import(file, 2));
+    EXPECT_EQ(rows(byName), QList<QStringList>({
+                                {S("1"), S("Ash"), S("9999.55"), S("61.00"), S(" "), S("0/0")},
+                                {S("1"), S("Bay"), S("9999.55"), S("60.00"), S(" "), S("1/5")},
+                                {S("1"), S("Cole"), S("59.00"), S(" "), S("59.00"), S("1/4")},
+                                {S("1"), S("Dunn"), S("65.00"), S(" "), S("65.00"), S("1/3")},
+                                {S("19"), S("RIVERSIDE RAYS SWIM A"), S("9999.55"), S(" "), S(" "), S("0/0")},
+                                {S("19"), S("RIVERSIDE RAYS SWIM B"), S("130.00"), S(" "), S("130.00"), S("0/0")},
+                                {S("31"), S("Fox"), S("250.50"), S(" "), S("250.50"), S("1/1")},
+                                {S("31"), S("Gray"), S(" "), S(" "), S(" "), S("0/0")},
+                            }));
+    SeedRun run;
+    run.Text1 = S("1");
+    run.Text2 = S("31");
+    expectMsg(QString(), QString::fromLatin1(seedmsg::Complete).arg(S("1"), S("31")), vb::OK);
+    SEEDNOW(run);
+    verifyPrompts();
+    // Six lanes, fastest in 3, then 4, 2, 5; the divers in their order.
+    EXPECT_EQ(listed(S("' ' || e.FINALHEAT || '/' || e.FINALLANE"), S("e.EVENT, e.FINALHEAT, e.FINALLANE")),
+              S("1 Ash Ann 1/2, 1 Cole Cyd 1/3, 1 Dunn Dee 1/4, 1 Bay Bea 1/5, 19 RIVERSIDE RAYS SWIM B 1/3, "
+                "19 RIVERSIDE RAYS SWIM A 1/4, 31 Fox Fay 1/0, 31 Gray Gia 2/0"));
+    // The heat sheet the director prints: no time shown for the swims without one, the blank score
+    // dives last.
+    HeatSheetOptions o;
+    o.txtstartnum = S("1");
+    o.txtendnum = S("31");
+    o.optteam = 1;
+    o.chkseedtimes = true;
+    HeatSheetBuilder sheet;
+    Sequence(o, sheet);
+    ASSERT_FALSE(sheet.StopBuild);
+    PRINTNOW(o, sheet);
+    EXPECT_EQ(rows(S("SELECT EVNUM, HEAT, LANE, trim(NAMEE), trim(TIME) FROM hstable ORDER BY rowid"), reportDb()),
+              QList<QStringList>({{S("1"), S("1"), S("2"), S("Ann Ash"), S("NT")},
+                                  {S("1"), S("1"), S("3"), S("Cyd Cole"), S("59.00")},
+                                  {S("1"), S("1"), S("4"), S("Dee Dunn"), S("1:05.00")},
+                                  {S("1"), S("1"), S("5"), S("Bea Bay"), S("NT")},
+                                  {S("19"), S("1"), S("3"), S("RAYS B"), S("2:10.00")},
+                                  {S("19"), S("1"), S("4"), S("RAYS A"), S("NT")},
+                                  {S("31"), S("0"), S("1"), S("Fay Fox"), S("250.50")},
+                                  {S("31"), S("-1"), S("2"), S("Gia Gray"), S("")}}));
+
+    // By heat and lane: the file's heats and lanes; the seeds seed nothing and stay as they come.
+    clear();
+    setMeet(S("Y"), true);
+    ASSERT_TRUE(import(file, 2));
+    EXPECT_EQ(listed(S("' ' || e.FINALHEAT || '/' || e.FINALLANE || ' [' || e.SEEDTIME || ']'")),
+              S("1 Ash Ann 1/3 [ ], 1 Bay Bea 1/4 [ ], 1 Cole Cyd 2/3 [59.00], 1 Dunn Dee 2/4 [65.00], "
+                "19 RIVERSIDE RAYS SWIM A 1/2 [ ], 19 RIVERSIDE RAYS SWIM B 1/5 [130.00], 31 Fox Fay 1/1 [250.50], "
+                "31 Gray Gia 0/0 [ ]"));
+
+    // Option 1: the seed fields.
+    clear();
+    setMeet(S("Y"));
+    ASSERT_TRUE(import(file));
+    EXPECT_EQ(listed(S("' [' || e.SEEDTIME || ']'")),
+              S("1 Ash Ann [62.00], 1 Bay Bea [63.00], 1 Cole Cyd [64.00], 1 Dunn Dee [65.00], "
+                "19 RIVERSIDE RAYS SWIM A [140.00], 19 RIVERSIDE RAYS SWIM B [150.00], 31 Fox Fay [200.00], "
+                "31 Gray Gia [210.00]"));
+}
+
+TEST_F(SdifImportMeetTest, ASeedUnderTenSecondsBeforeOrAfterTheFactorIsNoTime)
+{
+    struct Case {
+        int option;
+        float factor;
+        const char* time; // the seed field under option 1, the finals under option 2; the prelim always
+        const char* seed;
+        const char* result; // as stored, converted
+    };
+    const Case cases[] = {
+        {1, 2.0F, "    9.32", "9999.55", "18.64"}, {2, 2.0F, "    9.32", "9999.55", "18.64"},
+        {1, 0.5F, "   12.00", "9999.55", "6.00"},  {2, 0.5F, "   12.00", "9999.55", "6.00"},
+        {1, 2.0F, "   30.00", "60.00", "60.00"},   {2, 2.0F, "   30.00", "60.00", "60.00"},
+    };
+    for (const Case& c : cases) {
+        const bool finals = c.option == 2;
+        const Swim swim{.seed = finals ? " 1:15.32" : c.time, .prelim = c.time, .finals = finals ? c.time : ""};
+        QByteArray relay = e0("A", " 19", finals ? " 2:20.00" : c.time, finals ? c.time : "");
+        relay.replace(54, 8, c.time); // the relay's prelim time, 55-62
+        for (const char* t : {"teams", "athletes", "entries"})
+            db().execute(S("DELETE FROM %1").arg(QLatin1String(t)));
+        ASSERT_TRUE(import(rays({d0(swim), relay}), c.option, {}, true, c.factor));
+        const QString result = S(c.result);
+        const QString swum = finals ? result : S(" ");
+        EXPECT_EQ(rows(S("SELECT SEEDTIME, PRELIMTIME, FINALTIME FROM entries ORDER BY EVENT")),
+                  QList<QStringList>({{S(c.seed), result, swum}, {S(c.seed), result, swum}}))
+            << c.option << " " << c.time << " x " << c.factor;
+    }
 }
 
 TEST_F(SdifImportMeetTest, ResultCodesKeepTheirMeaning)
