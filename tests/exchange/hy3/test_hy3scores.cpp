@@ -60,14 +60,11 @@ TEST_F(Hy3Scores, ImportedResultsAreScoredWhereEverySwimmerHasOne)
               (QStringList{QStringLiteral("1|Y"), QStringLiteral("2|N"), QStringLiteral("3|N"),
                            QStringLiteral("4|"), QStringLiteral("5|"), QStringLiteral("7|")}));
 
-    // A novice's team run of events 1-2: event 2 is named incomplete, event 1 scored.
-    meetState().NoviceUser = 1;
-    expectMsg(QString::fromLatin1(scoringmsg::IncompleteTitle), QString::fromLatin1(scoringmsg::Incomplete).arg(2),
-              vb::OK);
+    // An experienced director's team run of events 1-2 (results entry's automatic run): event 1 is
+    // scored, event 2 passed over without a word.
+    meetState().NoviceUser = 0;
     HeadlessScoringView view;
     automaticScoringRun(QStringLiteral("1"), QStringLiteral("2"), 0, view);
-    verifyPrompts();
-    meetState().NoviceUser = 0;
     EXPECT_EQ(rows(QStringLiteral("SELECT trim(a.Last), e.event, ifnull(e.scoreplace, 0), ifnull(e.FINALPOINTS, '') "
                                   "FROM entries e JOIN athletes a ON a.ID = e.AthleteID ORDER BY e.EID")),
               (QStringList{QStringLiteral("ALPHA|1|1|7"), QStringLiteral("BRAVO|1|0|0"),

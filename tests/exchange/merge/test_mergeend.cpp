@@ -1,10 +1,7 @@
 #include "mergefixture.h"
 
 #include "exchange/merge.h"
-#include "exchange/sdifexport.h"
 #include "store/meetstate.h"
-#include "store/setupelements.h"
-#include "support/scriptedprompts.h"
 
 #include <QFile>
 
@@ -53,14 +50,7 @@ protected:
     QByteArray exportForMerge()
     {
         const QString file = folder + S("/MERGEev1-4.CVF");
-        ScriptedPrompts said{ScriptedPrompts::Mode::Lenient};
-        script().reset();
-        said.install();
-        setupValue(SetupMergeFolder) = folder + QLatin1Char('/');
-        said.answerSaveFile(file);
-        said.answerTitled(S("Verify"), vb::Yes);
-        EXPECT_TRUE(mergeExportAsked(S("1"), S("4"), 0));
-        said.uninstall();
+        MergeTest::exportForMerge(S("1"), S("4"), file);
         QFile f(file);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
