@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/val.h"
+#include "store/completeres.h"
 #include "store/currentevent.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
@@ -719,6 +720,13 @@ bool Reader::apply(Hy3Counts& counts)
     std::vector<qint64> ids(m_plan.size(), 0);
     Transaction t(db);
     Inserter rows(db);
+    // The events whose results the file brings count in the team scores as if saved here.
+    QSet<int> resultEvents;
+    const auto noteResult = [&resultEvents](const QVariantMap& entry) {
+        if (!entry.value(QStringLiteral("prelimtime")).toString().trimmed().isEmpty() ||
+            !entry.value(QStringLiteral("finaltime")).toString().trimmed().isEmpty())
+            resultEvents.insert(entry.value(QStringLiteral("event")).toInt());
+    };
     Statement legSwimmer = db.prepare(QStringLiteral(
         "SELECT ID FROM athletes WHERE upper(trim(First)) = upper(?) AND upper(trim(Last)) = upper(?) AND Club = ? "
         "ORDER BY ID LIMIT 1"));
@@ -741,6 +749,7 @@ bool Reader::apply(Hy3Counts& counts)
             QVariantMap f = e->fields;
             f.insert(QStringLiteral("AthleteID"), ids[static_cast<size_t>(e->athlete)]);
             rows.insert(QStringLiteral("entries"), f);
+            noteResult(f);
             ++counts.entries;
         } else if (auto* r = std::get_if<PlanRelay>(&step)) {
             const qint64 teamId = teamIds[static_cast<size_t>(r->team)];
@@ -769,6 +778,7 @@ bool Reader::apply(Hy3Counts& counts)
             QVariantMap f = r->entry;
             f.insert(QStringLiteral("AthleteID"), relayId);
             const qint64 eid = rows.insert(QStringLiteral("entries"), f);
+            noteResult(f);
             ++counts.relays;
             if (!r->hasLegs)
                 continue;
@@ -813,6 +823,7 @@ bool Reader::apply(Hy3Counts& counts)
             }
         }
     }
+    markCompleteResults(db, resultEvents);
     t.commit();
     return true;
 }

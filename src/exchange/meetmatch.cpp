@@ -48,14 +48,24 @@ bool sdifOfAge(const QString& storedAge, const QString& storedSchoolYear, const 
     return highSchool && age.isEmpty() && storedSchoolYear.trimmed() == lookupAge;
 }
 
+namespace
+{
+enum EntryValue { PrelimTime = 2, FinalTime = 3, EventNumber = 8, FinalPlace = 9, PrelimPlace = 10 };
+} // namespace
+
 void sdifKeepBlankRounds(QVariantList& values)
 {
-    enum { PrelimTime = 2, FinalTime = 3, FinalPlace = 9, PrelimPlace = 10 };
     // The other computer may not have swum a round this one did.
     if (values.at(PrelimTime).toString().trimmed().isEmpty())
         values[PrelimTime] = values[PrelimPlace] = QVariant();
     if (values.at(FinalTime).toString().trimmed().isEmpty())
         values[FinalTime] = values[FinalPlace] = QVariant();
+}
+
+void sdifNoteResultEvent(const QVariantList& values, QSet<int>& events)
+{
+    if (!values.at(PrelimTime).toString().trimmed().isEmpty() || !values.at(FinalTime).toString().trimmed().isEmpty())
+        events.insert(values.at(EventNumber).toInt());
 }
 
 void SdifTeamChoice::add(qint64 id, const QString& name, const QString& code, bool claimed)

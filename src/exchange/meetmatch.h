@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -21,6 +22,9 @@ bool sdifOfAge(const QString& storedAge, const QString& storedSchoolYear, const 
 // the record leaves blank keeps its stored time and place, so their values turn null for an update
 // that keeps a column given null.
 void sdifKeepBlankRounds(QVariantList& values);
+// Adds the EVENT of those values to `events` when they carry a result of either round (a time or a
+// code): the events whose completeness the reading then marks.
+void sdifNoteResultEvent(const QVariantList& values, QSet<int>& events);
 
 // The team a team block of the file takes. A block takes the stored team of its name unless a block
 // of another code took that team earlier in the same file; of two or more teams of the name it takes

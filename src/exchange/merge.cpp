@@ -13,6 +13,7 @@
 #include "platform/savefailure.h"
 #include "platform/val.h"
 #include "store/busyretry.h"
+#include "store/completeres.h"
 #include "store/eventlists.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
@@ -27,6 +28,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 
 #include <optional>
 
@@ -406,6 +408,7 @@ private:
     SdifTeamChoice m_teams;
     QHash<QString, QVector<AthleteRow>> m_athletes;
     QHash<QPair<qint64, int>, qint64> m_entries;
+    QSet<int> m_resultEvents; // events the merge wrote a result into
     Statement m_insertAthlete, m_deleteSplit, m_insertSplit, m_insertEntry, m_updateEntry;
     std::optional<SdifRelayLegs> m_legs;
 };
@@ -464,6 +467,8 @@ void Importer::run(const MergeFileContents& file)
             relaysOf(b, team);
         }
     }
+    // The events whose results arrived count in the team scores as if saved here.
+    markCompleteResults(m_db, m_resultEvents);
 }
 
 qint64 Importer::matchTeam(const MergeTeam& t)
@@ -548,6 +553,7 @@ qint64 Importer::upsertEntry(qint64 athlete, int event, const QVariantList& valu
 qint64 Importer::writeEntry(qint64 existing, const QVariantList& values, const QVariant& multi, const QVariant& subb,
                             bool relay)
 {
+    sdifNoteResultEvent(values, m_resultEvents);
     if (existing > 0) {
         QVariantList v = values;
         sdifKeepBlankRounds(v);

@@ -120,6 +120,9 @@ MergeFileContents readMergeText(const QByteArray& bytes, int lineBound)
         c.blocks.clear();
         return c;
     };
+    // A file that ends before its Z0 was cut short (a copy broken off, a full disk): none of it is
+    // merged, so no results are lost without a word.
+    auto cutShort = [&] { return improper(); };
 
     if (atEnd() || !readLine().startsWith(QLatin1String("A0"))) {
         c.outcome = MergeFileContents::NotSd3;
@@ -141,6 +144,11 @@ MergeFileContents readMergeText(const QByteArray& bytes, int lineBound)
         if (current.startsWith(QLatin1String("C1"))) {
             currentNumber = counter;
             break;
+        }
+        if (current.startsWith(QLatin1String("Z0"))) {
+            c.outcome = MergeFileContents::Corrupted; // closed before any team
+            c.line = counter;
+            return c;
         }
     }
 
@@ -172,7 +180,7 @@ MergeFileContents readMergeText(const QByteArray& bytes, int lineBound)
             }
         }
         if (!started)
-            return c;
+            return cutShort();
         bool closedByTeam = false;
         while (!atEnd()) {
             const QString line = readLine();
@@ -206,6 +214,8 @@ MergeFileContents readMergeText(const QByteArray& bytes, int lineBound)
                 break;
             }
         }
+        if (!closedByTeam && !stop)
+            return cutShort();
         c.blocks.append(block);
         if (!closedByTeam)
             stop = true;

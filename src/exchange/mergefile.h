@@ -42,8 +42,9 @@ struct MergeFileContents {
         Read,        // blocks hold the file
         Unreadable,  // the file cannot be opened
         NotSd3,      // the first line is not an A0 record
-        Improper,    // more than MergeLineBound lines before a block was complete
-        Corrupted,   // no team record in the file
+        Improper,    // more than MergeLineBound lines before a block was complete, or no Z0 record
+                     // before the end of the file (a file cut short)
+        Corrupted,   // no team record in the file (before its Z0)
     };
     Outcome outcome = Read;
     int line = 0; // where reading stopped for Improper and Corrupted
@@ -51,7 +52,8 @@ struct MergeFileContents {
 };
 
 // Reads the whole file into team blocks. A D0 after the block's first relay record is kept with the
-// block's individual records; other records (B1, C2 ...) are passed over; a Z0 ends the reading.
+// block's individual records; other records (B1, C2 ...) are passed over; a Z0 ends the reading, and
+// a file without one is Improper.
 MergeFileContents readMergeFile(const QString& path, int lineBound = MergeLineBound);
 MergeFileContents readMergeText(const QByteArray& bytes, int lineBound = MergeLineBound);
 

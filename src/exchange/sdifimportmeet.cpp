@@ -15,6 +15,7 @@
 #include "platform/savefailure.h"
 #include "platform/val.h"
 #include "store/busyretry.h"
+#include "store/completeres.h"
 #include "store/meetstate.h"
 #include "store/notifier.h"
 #include "store/syncids.h"
@@ -265,6 +266,7 @@ private:
     QHash<QString, std::vector<AthleteRow>> m_athletes;
     QHash<QPair<qint64, int>, qint64> m_entries;
     QSet<QPair<qint64, int>> m_withSplits;       // (athlete, event) with stored splits
+    QSet<int> m_resultEvents;                    // events the import wrote a result into
     QString m_lastMatched;
     qint64 m_lastMatchedId = 0; // two teams may share the name's 20 characters
     qint64 m_teamId = 0;
@@ -365,6 +367,9 @@ bool MeetImport::run()
             relays(b);
         }
     }
+    // The events whose results arrived count in the team scores as if saved here.
+    if (m_db)
+        markCompleteResults(*m_db, m_resultEvents);
     return true;
 }
 
@@ -423,6 +428,7 @@ qint64 MeetImport::addAthlete(const QVariantList& fields, qint64 club, const QSt
 
 qint64 MeetImport::upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& letter)
 {
+    sdifNoteResultEvent(values, m_resultEvents);
     const QVariant multi = multiOfLetter(letter);
     const QVariant subb = subOfLetter(letter);
     const QPair<qint64, int> k(athlete, event);
@@ -789,6 +795,7 @@ void MeetImport::relayHead(const SdifRecord& r, RelayState& relay)
     }
     QVariantList values = entryValues(r, RelayEntry, event, diving, {seed, override, heat, lane});
     values << 0 << 0 << relay.team << S("R") << --m_entryDbid;
+    sdifNoteResultEvent(values, m_resultEvents);
     const SdifStoredRelay& stored = relay.stored;
     const QVariant multi = stored.sub.isEmpty() ? multiOfLetter(q.letter) : stored.multi();
     const QVariant subb = stored.sub.isEmpty() ? subOfLetter(q.letter) : QVariant(stored.sub);

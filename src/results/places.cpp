@@ -188,14 +188,3 @@ bool allblank(const QVector<NamedResult>& rows, int athleteCount)
     }
     return true;
 }
-
-bool checkentries(const QVector<NamedResult>& rows, int athleteCount)
-{
-    if (athleteCount == 0)
-        return true;
-    for (const NamedResult& r : rows) {
-        if (!r.name.trimmed().isEmpty() && r.time.trimmed().isEmpty())
-            return true;
-    }
-    return false;
-}

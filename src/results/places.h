@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/completeres.h"
+
 #include <QString>
 #include <QVector>
 
@@ -111,13 +113,8 @@ inline constexpr const char* TieAlertTitle = "Alert";
 QString tieAlert(int place);
 } // namespace placesmsg
 
-// The blank check and the missing-result check over the working rows (name, time).
-struct NamedResult {
-    QString name;
-    QString time;
-};
+// The blank check over the working rows (name, time); the missing-result check (checkentries) is
+// the completeness rule of store/completeres.h.
 // True (ALL = -1) when no named row holds a result of four characters or more; never blank when no
 // entries were loaded for the round.
 bool allblank(const QVector<NamedResult>& rows, int athleteCount);
-// MissingTime: a named row without a result, or no entries loaded at all.
-bool checkentries(const QVector<NamedResult>& rows, int athleteCount);

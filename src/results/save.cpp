@@ -9,6 +9,7 @@
 #include "results/places.h"
 #include "store/busyretry.h"
 #include "store/combinedevents.h"
+#include "store/completeres.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
 #include "store/notallowed.h"
@@ -576,9 +577,7 @@ SaveRun SaveTransaction::run()
     readIdsAndSplits();
 
     if (m_plan.scoringRound) {
-        db.execute(QStringLiteral("UPDATE events SET CompleteRes = ? WHERE rowid = "
-                                  "(SELECT rowid FROM events WHERE eventnum = ? ORDER BY rowid LIMIT 1)"),
-                   {QVariant(m_plan.missingTime ? QStringLiteral("N") : QStringLiteral("Y")), event});
+        writeCompleteRes(db, m_plan.event, m_plan.missingTime);
         clearScoringRound();
     }
     if (!m_plan.missingTime)

@@ -2,10 +2,12 @@
 
 #include "common/printreport.h"
 #include "exchange/merge.h"
+#include "exchange/sdifexport.h"
 #include "exchange/sdifimport.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "store/meetstate.h"
+#include "store/setupelements.h"
 #include "support/scriptedprompts.h"
 
 #include <QFile>
@@ -203,4 +205,17 @@ void MergeTest::importQuietly(const QString& path)
     ImportRunCount() = runs;
     importTotals().answer(totals);
     lenient.uninstall();
+}
+
+void MergeTest::exportForMerge(const QString& start, const QString& end, const QString& file)
+{
+    ScriptedPrompts said{ScriptedPrompts::Mode::Lenient};
+    script().reset();
+    said.install();
+    setupValue(SetupMergeFolder) = folder + QLatin1Char('/');
+    said.answerSaveFile(file);
+    said.answerTitled(S("Verify"), vb::Yes);
+    EXPECT_TRUE(mergeExportAsked(start, end, 0));
+    said.uninstall();
+    EXPECT_TRUE(QFile::exists(file));
 }

@@ -57,6 +57,9 @@ protected:
     // Imports the file as an SD3 file (entries), answering Yes to "Entries for this team" and every
     // other message with its default button.
     void importQuietly(const QString& path);
+    // "Export for Merge" of events start..end into `file` (the save dialog answered with it, the
+    // question with Yes), as the other computer runs it.
+    void exportForMerge(const QString& start, const QString& end, const QString& file);
 
     QString printed;     // the template the last report showed
     QStringList shownTemplates;

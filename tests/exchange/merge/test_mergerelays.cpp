@@ -208,15 +208,7 @@ protected:
     QString mergeFileOfB()
     {
         const QString file = folder + QStringLiteral("/MERGE%1.CVF").arg(++m_files);
-        ScriptedPrompts said{ScriptedPrompts::Mode::Lenient};
-        script().reset();
-        said.install();
-        setupValue(SetupMergeFolder) = folder + QLatin1Char('/');
-        said.answerSaveFile(file);
-        said.answerTitled(S("Verify"), vb::Yes);
-        EXPECT_TRUE(mergeExportAsked(S("1"), S("5"), 0));
-        said.uninstall();
-        EXPECT_TRUE(QFile::exists(file));
+        exportForMerge(S("1"), S("5"), file);
         return file;
     }
     // A relay as the relay entries screen adds it (one relay team row and its entry) and its final
