@@ -2209,6 +2209,35 @@ TEST_F(AthletesTest, AnEntryTheGridDoesNotShowRefusesASecondInItsEvent)
     }
 }
 
+namespace
+{
+// Xan Ng (4) of the Sharks, 10, stored with sex "X": entered in the girls' event 1 with a result and in
+// the mixed event 4.
+void addXan()
+{
+    Database& db = meetDatabase();
+    db.execute(QStringLiteral(
+        "INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, CLUB, IR, BIRTHDATE, DOB, REG) VALUES "
+        "(4, 'Xan', 'Ng', 'X', '10', 2, 'I', '09/10/2015', '2015-09-10 00:00:00', '091015XAN*NG*')"));
+    db.execute(
+        QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, FINALTIME, "
+                       "FINALPLACE) VALUES (20, 4, 1, 'I', '31.00', 'Y', '30.50', 1), "
+                       "(21, 4, 4, 'I', '25.00', 'Y', NULL, NULL)"));
+}
+
+// Xan's stored sex, then event, seed, final time and place of each entry.
+QString xan()
+{
+    return meetDatabase()
+        .scalar(
+            QStringLiteral("SELECT SEX || ': ' || (SELECT group_concat(EVENT || ' ' || SEEDTIME || ' ' || "
+                           "coalesce(FINALTIME, '-') || ' ' || coalesce(FINALPLACE, '-'), '; ') FROM "
+                           "(SELECT * FROM entries WHERE ATHLETEID = 4 ORDER BY EVENT)) FROM athletes "
+                           "WHERE ID = 4"))
+        .toString();
+}
+} // namespace
+
 // An athlete stored with neither sex shows neither box ticked, whoever came before, and keeps the
 // letter through every save; a new athlete after him starts as Female and is saved "F".
 TEST_F(AthletesTest, AnAthleteOfNeitherSexKeepsItWhenVisited)
@@ -2217,21 +2246,7 @@ TEST_F(AthletesTest, AnAthleteOfNeitherSexKeepsItWhenVisited)
     exec(QStringLiteral("DELETE FROM meet"));
     exec(QStringLiteral("INSERT INTO meet (AgeUp, START, COURSE) VALUES ('2025-06-01 00:00:00', '2025-06-01 "
                         "00:00:00', 'Y')"));
-    exec(QStringLiteral(
-        "INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, CLUB, IR, BIRTHDATE, DOB, REG) VALUES "
-        "(4, 'Xan', 'Ng', 'X', '10', 2, 'I', '09/10/2015', '2015-09-10 00:00:00', '091015XAN*NG*')"));
-    exec(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, FINALTIME, "
-                        "FINALPLACE) VALUES (20, 4, 1, 'I', '31.00', 'Y', '30.50', 1), "
-                        "(21, 4, 4, 'I', '25.00', 'Y', NULL, NULL)"));
-    const auto xan = [] {
-        return meetDatabase()
-            .scalar(QStringLiteral(
-                "SELECT SEX || ': ' || (SELECT group_concat(EVENT || ' ' || SEEDTIME || ' ' || "
-                "coalesce(FINALTIME, '-') || ' ' || coalesce(FINALPLACE, '-'), '; ') FROM "
-                "(SELECT * FROM entries WHERE ATHLETEID = 4 ORDER BY EVENT)) FROM athletes "
-                "WHERE ID = 4"))
-            .toString();
-    };
+    addXan();
     const auto neitherShown = [this] {
         EXPECT_FALSE(find<QCheckBox>(QStringLiteral("ChkFemale"))->isChecked());
         EXPECT_FALSE(find<QCheckBox>(QStringLiteral("ChkMale"))->isChecked());
@@ -2281,21 +2296,8 @@ TEST_F(AthletesTest, AnAthleteOfNeitherSexKeepsItWhenVisited)
 // again. A girl made a boy still goes the change of sex's road.
 TEST_F(AthletesTest, TickingASexOnAnAthleteOfNeitherSexTakesItWithoutTheChangeOfSex)
 {
-    exec(QStringLiteral(
-        "INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, CLUB, IR, BIRTHDATE, DOB, REG) VALUES "
-        "(4, 'Xan', 'Ng', 'X', '10', 2, 'I', '09/10/2015', '2015-09-10 00:00:00', '091015XAN*NG*')"));
-    exec(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, FINALTIME, "
-                        "FINALPLACE) VALUES (20, 4, 1, 'I', '31.00', 'Y', '30.50', 1), "
-                        "(21, 4, 4, 'I', '25.00', 'Y', NULL, NULL)"));
-    const auto xan = [] {
-        return meetDatabase()
-            .scalar(QStringLiteral(
-                "SELECT SEX || ': ' || (SELECT group_concat(EID || ' ' || EVENT || ' ' || "
-                "SEEDTIME || ' ' || coalesce(FINALTIME, '-'), '; ') FROM (SELECT * FROM entries "
-                "WHERE ATHLETEID = 4 ORDER BY EVENT)) FROM athletes WHERE ID = 4"))
-            .toString();
-    };
-    const QString kept = QStringLiteral("20 1 31.00 30.50; 21 4 25.00 -");
+    addXan();
+    const QString kept = QStringLiteral("1 31.00 30.50 1; 4 25.00 - -");
     struct Case {
         const char* box;
         const char* sex;
