@@ -2052,10 +2052,15 @@ TEST_F(AthletesTest, ALateEntryIsWrittenWithBothItsHeatAndItsLaneOrWithNeither)
         EXPECT_FALSE(g->isColumnHidden(12));
         EXPECT_EQ(g->text(rowOf(g, 4), 12), QString());
         EXPECT_EQ(g->text(rowOf(g, 4), 13), QStringLiteral("3"));
-        // Heat 0 is no heat: Previous stays.
+        // Heat 0 is no heat: Previous and the jump to a code stay.
         cell(4, 12, "0");
         expectMsg(QStringLiteral("Reminder"), oneEvent(4), vb::OK);
         click(QStringLiteral("cmdprevious"));
+        stillAnn();
+        expectMsg(QStringLiteral("Reminder"), oneEvent(4), vb::OK);
+        press(QStringLiteral("text1(0)"), Qt::Key_J, Qt::AltModifier);
+        type(QStringLiteral("Text2"), QStringLiteral("3"));
+        press(QStringLiteral("Text2"), Qt::Key_Tab);
         stillAnn();
         // The prelims fields of a prelims-and-finals event: Exit keeps the screen open.
         cell(4, 12, "1");
