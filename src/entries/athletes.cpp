@@ -29,6 +29,7 @@
 #include <QSet>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -311,6 +312,22 @@ QString entryGridSql()
 
 namespace
 {
+// Where the grid shows an entry: its event and trimmed sub group, as a grid row carries them.
+QString gridKey(int event, const QVariant& sub)
+{
+    return QString::number(event) + QLatin1Char('/') + textOf(sub).trimmed();
+}
+
+// The events and sub groups the grid has rows for.
+QSet<QString> gridKeys()
+{
+    QSet<QString> shown;
+    Recordset grid = reportDatabase().openRecordset(QStringLiteral("SELECT SEQUENCE, RELAY6 FROM hstable"));
+    for (; !grid.eof(); grid.moveNext())
+        shown.insert(gridKey(grid.field(0).toInt(), grid.field(1)));
+    return shown;
+}
+
 // The seed cell of an entry as the grid shows it. A stored seed that shows as nothing (Null, blank,
 // under ten seconds) shows as no time, so that the entry is not taken for an emptied cell.
 QString shownSeed(const QVariant& seed, bool diving)
@@ -745,18 +762,43 @@ bool EntryGridSource::setValue(int row, int col, const QVariant& v)
 
 bool EntryGridSource::storeSeed(int row, const QString& text)
 {
-    if (!text.trimmed().isEmpty()) {
-        // One entry per event number: a second sub group of the event is refused.
-        const double ev = Val(value(row, 0).toString());
-        for (int r = 0; r < rowCount(); ++r) {
-            if (r != row && Val(value(r, 0).toString()) == ev && hasEntry(r)) {
-                MsgBox(QString::fromLatin1(athletemsg::SameEvent), vb::OKOnly,
-                       QString::fromLatin1(athletemsg::Reminder));
-                return false;
-            }
+    if (!text.trimmed().isEmpty() && eventHeld(row))
+        return false;
+    return m_rows->setValue(row, 9, text.trimmed().isEmpty() ? QVariant() : QVariant(text));
+}
+
+bool EntryGridSource::eventHeld(int row) const
+{
+    // One entry per event number: a second sub group of the event is refused.
+    const double ev = Val(value(row, 0).toString());
+    const QString reminder = QString::fromLatin1(athletemsg::Reminder);
+    for (int r = 0; r < rowCount(); ++r) {
+        if (r != row && Val(value(r, 0).toString()) == ev && hasEntry(r)) {
+            MsgBox(QString::fromLatin1(athletemsg::SameEvent), vb::OKOnly, reminder);
+            return true;
         }
     }
-    return m_rows->setValue(row, 9, text.trimmed().isEmpty() ? QVariant() : QVariant(text));
+    // So is an entry the save keeps without a row: in a sub group the event no longer offers, or
+    // without one in an event split since. A seed retyped in a row that holds one adds no entry.
+    if (m_typing.athleteId == 0 || hasEntry(row))
+        return false;
+    const int event = ValInt(value(row, 0).toString());
+    const QSet<QString> shown = gridKeys();
+    Recordset held = meetDatabase().openRecordset(
+        QStringLiteral("SELECT SUBB FROM entries WHERE ATHLETEID = ? AND EVENT = ? ORDER BY rowid"),
+        {m_typing.athleteId, event});
+    for (; !held.eof(); held.moveNext()) {
+        if (shown.contains(gridKey(event, held.field(0))))
+            continue;
+        const QString sub = textOf(held.field(0)).trimmed();
+        const QString where = sub.isEmpty()
+                                  ? QString::fromLatin1(athletemsg::HiddenNoSub).arg(event)
+                                  : QString::fromLatin1(athletemsg::HiddenInSub).arg(event).arg(sub);
+        MsgBox(QString::fromLatin1(athletemsg::SameEvent) + QStringLiteral("\r\r") + where, vb::OKOnly,
+               reminder);
+        return true;
+    }
+    return false;
 }
 
 int EntryGridSource::rowOfEvent(int eventNumber, int athleteAge) const
@@ -949,12 +991,7 @@ void dropAllEntries(Database& db, qint32 athlete)
 // synced entry a new id. Returns the marked entries' seeds as stored, by EID.
 QHash<qint32, QVariant> markShownEntries(Database& db, const SaveContext& c, qint32 chosenTeam)
 {
-    QSet<QString> shown;
-    Recordset grid = reportDatabase().openRecordset(QStringLiteral("SELECT SEQUENCE, RELAY6 FROM hstable"));
-    for (; !grid.eof(); grid.moveNext())
-        shown.insert(QString::number(grid.field(0).toInt()) + QLatin1Char('/') +
-                     textOf(grid.field(1)).trimmed());
-
+    const QSet<QString> shown = gridKeys();
     const bool teamMoved = c.loadedTeamId >= 1 && chosenTeam != c.loadedTeamId;
     QHash<qint32, QVariant> storedSeeds;
     Recordset rs = db.openRecordset(
@@ -965,8 +1002,7 @@ QHash<qint32, QVariant> markShownEntries(Database& db, const SaveContext& c, qin
         if (teamMoved && rs.field(1).toInt() > 0)
             db.execute(QStringLiteral("UPDATE entries SET DBID = ? WHERE EID = ?"),
                        {nextDbid("entries"), eid});
-        if (!shown.contains(QString::number(rs.field(3).toInt()) + QLatin1Char('/') +
-                            textOf(rs.field(4)).trimmed()))
+        if (!shown.contains(gridKey(rs.field(3).toInt(), rs.field(4))))
             continue;
         storedSeeds.insert(eid, rs.field(2));
         db.execute(QStringLiteral("UPDATE entries SET SEEDTIME = '9999.11' WHERE EID = ?"), {eid});
@@ -1143,10 +1179,188 @@ int RewriteEntries(const SaveContext& c, qint32 chosenTeam, const QList<int>& sk
     return written;
 }
 
+namespace
+{
+// The events of grid rows with a seed whose typed late-entry heat and lane hold one without the
+// other: a heat of 1 or more and a lane of 1 to the meet's lane count are written together, and
+// blank or 0 in both leaves them without.
+QList<int> halfTypedLateEntries(const SaveContext& c)
+{
+    QList<int> events;
+    if (!lateCellsOpen(c.lateHeatLane))
+        return events;
+    const int lanes = meetState().LaneCount;
+    for (const SeedRow& row : seedRows()) {
+        const bool both = row.heat >= 1 && row.lane >= 1 && row.lane <= lanes;
+        const bool neither = row.heat == 0 && row.lane == 0;
+        if (row.lateTyped && !both && !neither && !events.contains(row.event))
+            events << row.event;
+    }
+    std::sort(events.begin(), events.end());
+    return events;
+}
+
+// The sex written: the ticked box's; with neither ticked, a stored athlete's as stored (looking at
+// an athlete of neither sex changes nothing) and "X" for a new one.
+QVariant sexWritten(const AthleteForm& f, bool exists, qint32 id)
+{
+    if (f.male)
+        return QStringLiteral("M");
+    if (f.female)
+        return QStringLiteral("F");
+    if (exists)
+        return meetDatabase().scalar(QStringLiteral("SELECT SEX FROM athletes WHERE ID = ?"), {id});
+    return QStringLiteral("X");
+}
+
+// The checks of a save, in order, before anything is written; each refusal is told. Saved when the
+// save may go on.
+SaveResult checkAthlete(const AthleteForm& f, const SaveContext& c, bool named, bool exists,
+                        const QString& sex)
+{
+    const MeetState& s = meetState();
+    const auto refuse = [](const QString& text, const char* title) {
+        MsgBox(text, vb::Critical, QString::fromLatin1(title));
+        return SaveResult::Refused;
+    };
+    const bool dobMeet = s.MeetTypeCode == 1 || s.MastersMeet != 0;
+    if (dobMeet && named && f.dob.trimmed().isEmpty())
+        return refuse(QString::fromLatin1(athletemsg::NeedDob), athletemsg::Reminder);
+    if (dobMeet && named) {
+        QString text = f.dob;
+        qint16 flag = 0;
+        const QDate start = meetDatabase().scalar(QStringLiteral("SELECT START FROM meet")).toDate();
+        CheckDate(text, flag, start);
+        if (flag == 0)
+            return SaveResult::Refused;
+    }
+    if (!named)
+        return SaveResult::NothingToSave;
+    if (f.team <= 0)
+        return refuse(QString::fromLatin1(athletemsg::NeedTeam), athletemsg::ErrorTitle);
+    if (f.dob.trimmed().size() != 8 || f.dob.contains(QLatin1Char('_')))
+        return refuse(QString::fromLatin1(athletemsg::DobIncomplete), athletemsg::ErrorTitle);
+    const QList<int> half = halfTypedLateEntries(c);
+    if (!half.isEmpty()) {
+        QStringList numbers;
+        for (int event : half)
+            numbers << QString::number(event);
+        const char* text = half.size() == 1 ? athletemsg::LateHalfOne : athletemsg::LateHalfMany;
+        return refuse(QString::fromLatin1(text).arg(numbers.join(QStringLiteral(", "))),
+                      athletemsg::Reminder);
+    }
+    if (c.currentId == 0 && isDuplicate(f, sex)) {
+        // Refused, so that what was typed is not dropped by the command that follows.
+        MsgBox(QString::fromLatin1(athletemsg::Duplicate), vb::OKOnly,
+               QString::fromLatin1(athletemsg::Reminder));
+        return SaveResult::Refused;
+    }
+    if (exists) {
+        const qint32 stored =
+            meetDatabase()
+                .scalar(QStringLiteral("SELECT CLUB FROM athletes WHERE ID = ?"), {c.currentId})
+                .toInt();
+        if (stored != f.team &&
+            MsgBox(QString::fromLatin1(athletemsg::ChangeTeam).arg(f.teamName.left(25).trimmed()),
+                   vb::YesNo + vb::DefaultButton2,
+                   QString::fromLatin1(athletemsg::ChangeTeamTitle)) != vb::Yes) {
+            MsgBox(QString::fromLatin1(athletemsg::ChooseTeam));
+            return SaveResult::Refused;
+        }
+    }
+    return SaveResult::Saved;
+}
+
+// The athletes row of the save: the loaded athlete's updated, marked changed when a value differs
+// (and given a new provisional id when a synced athlete moves team), or a new one added, whose id
+// c.currentId then holds.
+void writeAthleteRow(Database& db, const AthleteForm& f, SaveContext& c, bool exists, const QVariant& sex,
+                     bool& added)
+{
+    const QString birth =
+        f.dob.left(2) + QLatin1Char('/') + f.dob.mid(2, 2) + QLatin1Char('/') + f.dob.mid(4, 4);
+    const QDate dob = birthDateOf(birth);
+    const QVariant dobValue = dob.isValid() ? QVariant(dob.startOfDay()) : QVariant();
+    const QStringList names{QStringLiteral("FIRST"),    QStringLiteral("LAST"),     QStringLiteral("MI"),
+                            QStringLiteral("NICKNAME"), QStringLiteral("SCHOOLYR"), QStringLiteral("AGE"),
+                            QStringLiteral("SEX"),      QStringLiteral("CLUB"),     QStringLiteral("REG"),
+                            QStringLiteral("IR"),       QStringLiteral("BIRTHDATE")};
+    // Pasted or imported texts carry no control characters into records and frames.
+    const auto clean = [](const QString& t) { return BlankControlCharacters(t); };
+    const QVariantList values{clean(f.first), clean(f.last),       clean(f.mi), clean(f.preferred),
+                              clean(f.grade), clean(f.age),        sex,         f.team,
+                              clean(f.reg),   QStringLiteral("I"), birth};
+    if (!exists) {
+        QVariantList params = values;
+        params << dobValue << nextDbid("athletes");
+        db.execute(QStringLiteral(
+                       "INSERT INTO athletes (FIRST, LAST, MI, NICKNAME, SCHOOLYR, AGE, SEX, CLUB, "
+                       "REG, IR, BIRTHDATE, DOB, DBID, HASCHANGED) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,-1)"),
+                   params);
+        c.currentId = static_cast<qint32>(db.lastInsertRowId());
+        added = true;
+        return;
+    }
+    Recordset rs =
+        db.openRecordset(QStringLiteral("SELECT UNAT, FIRST, LAST, MI, NICKNAME, SCHOOLYR, AGE, SEX, "
+                                        "CLUB, REG, IR, BIRTHDATE, DOB, DBID FROM athletes WHERE ID = ?"),
+                         {c.currentId});
+    bool changed = (rs.field(0).toInt() != 0) != f.unat;
+    for (int i = 0; i < names.size(); ++i)
+        changed = changed || !sameValue(rs.field(i + 1), values.at(i));
+    changed = changed || rs.field(12).toDate() != dob;
+    QVariant dbid = rs.field(13);
+    if (c.loadedTeamId > 0 && f.team != c.loadedTeamId && dbid.toInt() > 0) {
+        changed = true;
+        dbid = nextDbid("athletes");
+    }
+    QStringList sets{QStringLiteral("UNAT = ?")};
+    QVariantList params{f.unat ? -1 : 0};
+    for (int i = 0; i < names.size(); ++i) {
+        sets << names.at(i) + QStringLiteral(" = ?");
+        params << values.at(i);
+    }
+    sets << QStringLiteral("DOB = ?") << QStringLiteral("DBID = ?");
+    params << dobValue << dbid;
+    if (changed)
+        sets << QStringLiteral("HASCHANGED = -1");
+    params << c.currentId;
+    db.execute(QStringLiteral("UPDATE athletes SET %1 WHERE ID = ?").arg(sets.join(QLatin1Char(','))),
+               params);
+}
+
+// The athletes row and the entries of one save in one transaction, the whole of it tried again while
+// another computer holds the meet database. A failure is told and leaves everything as it was.
+bool writeAthleteAndEntries(const AthleteForm& f, SaveContext& c, bool exists, const QVariant& sex,
+                            bool& added, int& written)
+{
+    Database& db = meetDatabase();
+    const QList<int> skipped = combinedEventsTold(c);
+    const qint32 loadedId = c.currentId;
+    try {
+        retryWhenBusy([&] {
+            c.currentId = loadedId;
+            added = false;
+            Transaction t(db);
+            writeAthleteRow(db, f, c, exists, sex, added);
+            written = RewriteEntries(c, f.team, skipped);
+            t.commit();
+        });
+        return true;
+    } catch (const DbError& e) {
+        MsgBox(QString::fromLatin1(athletemsg::SaveFailed).arg(toldReason(e)), vb::Critical);
+    } catch (const NotLogged&) {
+    }
+    added = false;
+    c.currentId = loadedId;
+    return false;
+}
+} // namespace
+
 SaveResult saveAthlete(const AthleteForm& f, SaveContext& c, bool& added)
 {
     added = false;
-    MeetState& s = meetState();
+    const MeetState& s = meetState();
     const bool named = !f.first.trimmed().isEmpty() && !f.last.trimmed().isEmpty();
     const auto closing = [&](SaveResult r, int written) {
         // A refused save is told once; nothing follows it.
@@ -1157,124 +1371,14 @@ SaveResult saveAthlete(const AthleteForm& f, SaveContext& c, bool& added)
             EventLimitMessage(c.eventLimit);
         return r;
     };
-    const auto refuse = [&](const char* text, const char* title) {
-        MsgBox(QString::fromLatin1(text), vb::Critical, QString::fromLatin1(title));
-        return closing(SaveResult::Refused, 0);
-    };
-    const bool dobMeet = s.MeetTypeCode == 1 || s.MastersMeet != 0;
-    if (dobMeet && named && f.dob.trimmed().isEmpty())
-        return refuse(athletemsg::NeedDob, athletemsg::Reminder);
-    if (dobMeet && named) {
-        QString text = f.dob;
-        qint16 flag = 0;
-        const QDate start = meetDatabase().scalar(QStringLiteral("SELECT START FROM meet")).toDate();
-        CheckDate(text, flag, start);
-        if (flag == 0)
-            return closing(SaveResult::Refused, 0);
-    }
-    if (!named)
-        return closing(SaveResult::NothingToSave, 0);
-    if (f.team <= 0)
-        return refuse(athletemsg::NeedTeam, athletemsg::ErrorTitle);
-    if (f.dob.trimmed().size() != 8 || f.dob.contains(QLatin1Char('_')))
-        return refuse(athletemsg::DobIncomplete, athletemsg::ErrorTitle);
-    const QString sex = f.male ? QStringLiteral("M") : f.female ? QStringLiteral("F") : QStringLiteral("X");
-    Database& db = meetDatabase();
-    const bool exists =
-        c.currentId != 0 &&
-        db.scalar(QStringLiteral("SELECT COUNT(*) FROM athletes WHERE ID = ?"), {c.currentId}).toInt() > 0;
-    if (c.currentId == 0 && isDuplicate(f, sex)) {
-        // Refused, so that what was typed is not dropped by the command that follows.
-        MsgBox(QString::fromLatin1(athletemsg::Duplicate), vb::OKOnly,
-               QString::fromLatin1(athletemsg::Reminder));
-        return closing(SaveResult::Refused, 0);
-    }
-    if (exists) {
-        const qint32 stored =
-            db.scalar(QStringLiteral("SELECT CLUB FROM athletes WHERE ID = ?"), {c.currentId}).toInt();
-        if (stored != f.team &&
-            MsgBox(QString::fromLatin1(athletemsg::ChangeTeam).arg(f.teamName.left(25).trimmed()),
-                   vb::YesNo + vb::DefaultButton2,
-                   QString::fromLatin1(athletemsg::ChangeTeamTitle)) != vb::Yes) {
-            MsgBox(QString::fromLatin1(athletemsg::ChooseTeam));
-            return closing(SaveResult::Refused, 0);
-        }
-    }
-
-    const QString birth =
-        f.dob.left(2) + QLatin1Char('/') + f.dob.mid(2, 2) + QLatin1Char('/') + f.dob.mid(4, 4);
-    const QDate dob = birthDateOf(birth);
-    const QStringList names{QStringLiteral("FIRST"),    QStringLiteral("LAST"),     QStringLiteral("MI"),
-                            QStringLiteral("NICKNAME"), QStringLiteral("SCHOOLYR"), QStringLiteral("AGE"),
-                            QStringLiteral("SEX"),      QStringLiteral("CLUB"),     QStringLiteral("REG"),
-                            QStringLiteral("IR"),       QStringLiteral("BIRTHDATE")};
-    // Pasted or imported texts carry no control characters into records and frames.
-    const auto clean = [](const QString& t) { return BlankControlCharacters(t); };
-    const QVariantList values{clean(f.first), clean(f.last),       clean(f.mi), clean(f.preferred),
-                              clean(f.grade), clean(f.age),        sex,         f.team,
-                              clean(f.reg),   QStringLiteral("I"), birth};
+    const bool exists = c.currentId != 0 && athleteExists(c.currentId);
+    const QVariant sex = sexWritten(f, exists, c.currentId);
+    const SaveResult checked = checkAthlete(f, c, named, exists, sex.toString());
+    if (checked != SaveResult::Saved)
+        return closing(checked, 0);
     int written = 0;
-    const QList<int> skipped = combinedEventsTold(c);
-    const qint32 loadedId = c.currentId;
-    try {
-        // A meet database another computer holds is tried again a few times, the whole save at once.
-        retryWhenBusy([&] {
-            c.currentId = loadedId;
-            added = false;
-            Transaction t(db);
-            if (exists) {
-                Recordset rs =
-                    db.openRecordset(QStringLiteral("SELECT UNAT, FIRST, LAST, MI, NICKNAME, SCHOOLYR, AGE, "
-                                                    "SEX, CLUB, REG, IR, BIRTHDATE, "
-                                                    "DOB, DBID FROM athletes WHERE ID = ?"),
-                                     {c.currentId});
-                bool changed = (rs.field(0).toInt() != 0) != f.unat;
-                for (int i = 0; i < names.size(); ++i)
-                    changed = changed || !sameValue(rs.field(i + 1), values.at(i));
-                changed = changed || rs.field(12).toDate() != dob;
-                QVariant dbid = rs.field(13);
-                if (c.loadedTeamId > 0 && f.team != c.loadedTeamId && dbid.toInt() > 0) {
-                    changed = true;
-                    dbid = nextDbid("athletes");
-                }
-                QStringList sets{QStringLiteral("UNAT = ?")};
-                QVariantList params{f.unat ? -1 : 0};
-                for (int i = 0; i < names.size(); ++i) {
-                    sets << names.at(i) + QStringLiteral(" = ?");
-                    params << values.at(i);
-                }
-                sets << QStringLiteral("DOB = ?") << QStringLiteral("DBID = ?");
-                params << (dob.isValid() ? QVariant(dob.startOfDay()) : QVariant()) << dbid;
-                if (changed)
-                    sets << QStringLiteral("HASCHANGED = -1");
-                params << c.currentId;
-                db.execute(
-                    QStringLiteral("UPDATE athletes SET %1 WHERE ID = ?").arg(sets.join(QLatin1Char(','))),
-                    params);
-            } else {
-                QVariantList params = values;
-                params << (dob.isValid() ? QVariant(dob.startOfDay()) : QVariant()) << nextDbid("athletes");
-                db.execute(
-                    QStringLiteral(
-                        "INSERT INTO athletes (FIRST, LAST, MI, NICKNAME, SCHOOLYR, AGE, SEX, CLUB, REG, IR, "
-                        "BIRTHDATE, DOB, DBID, HASCHANGED) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,-1)"),
-                    params);
-                c.currentId = static_cast<qint32>(db.lastInsertRowId());
-                added = true;
-            }
-            written = RewriteEntries(c, f.team, skipped);
-            t.commit();
-        });
-    } catch (const DbError& e) {
-        added = false;
-        c.currentId = loadedId;
-        MsgBox(QString::fromLatin1(athletemsg::SaveFailed).arg(toldReason(e)), vb::Critical);
+    if (!writeAthleteAndEntries(f, c, exists, sex, added, written))
         return closing(SaveResult::Refused, 0);
-    } catch (const NotLogged&) {
-        added = false;
-        c.currentId = loadedId;
-        return closing(SaveResult::Refused, 0);
-    }
     // What the next save compares with: the entries as now stored.
     c.entryLines = athleteEntryLines(c.currentId);
     c.sexChange = false;

@@ -203,8 +203,11 @@ public:
     bool enterByNumber(int row, const QString& typed, QString& shown);
 
 private:
-    // Stores a seed that passed its tests, unless another row of the event number holds one (told).
+    // Stores a seed that passed its tests, unless the athlete already holds an entry of the event
+    // number: in another row, or in one the grid does not show (told).
     bool storeSeed(int row, const QString& text);
+    // Whether the athlete holds an entry of the row's event number elsewhere (told).
+    bool eventHeld(int row) const;
 
     std::unique_ptr<QuerySource> m_rows;
     EntryTyping m_typing;
@@ -243,7 +246,9 @@ enum class SaveResult { Saved, NothingToSave, Refused };
 
 // saverec: the checks in order (each refusal told), then the athletes row and his entries rewritten
 // from the grid rows, in one transaction; afterwards the registration reminder and the event limit
-// warning. `added` tells that a new athlete was written (c.currentId holds his id).
+// warning. `added` tells that a new athlete was written (c.currentId holds his id). With neither sex
+// box ticked a stored athlete keeps his stored sex and a new one gets "X". A late entry whose heat
+// or lane was typed is refused unless it holds both or neither.
 SaveResult saveAthlete(const AthleteForm& f, SaveContext& c, bool& added);
 
 // RewriteEntries: the athlete's entries rewritten from the grid rows (hstable); returns the number of
@@ -452,6 +457,14 @@ inline constexpr const char* UseHeatLane = "Use 2.3 for Heat 2 Lane 3 for exampl
 inline constexpr const char* LaneCount = "You have specified %1 lane on the meet setup.";
 inline constexpr const char* LaneTaken = "Athlete: %1 %2 is already in HEAT: %3 LANE: %4";
 inline constexpr const char* SameEvent = "Cannot enter the same event multiple times";
+inline constexpr const char* HiddenInSub =
+    "Event %1 already holds this athlete's entry in sub group %2, which is not shown here.";
+inline constexpr const char* HiddenNoSub =
+    "Event %1 already holds this athlete's entry without a sub group, which is not shown here.";
+inline constexpr const char* LateHalfOne =
+    "Event %1: type both the heat and the lane of the late entry, or neither.";
+inline constexpr const char* LateHalfMany =
+    "Events %1: type both the heat and the lane of each late entry, or neither.";
 inline constexpr const char* JumpFrame = "Jump to an athlete (ALT+J)";
 inline constexpr const char* CaptionTail = "(F1 FOR REMINDERS)";
 inline constexpr const char* DesignCaption = "Athlete Entries (F1 FOR REMINDERS)";

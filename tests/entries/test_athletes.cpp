@@ -6,6 +6,7 @@
 #include "entries/ui/frmentrieswarning.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
+#include "seeding/seeding.h"
 #include "store/meetstate.h"
 #include "store/notifier.h"
 #include "store/olderfiles.h"
@@ -1994,4 +1995,369 @@ TEST_F(AthletesTest, ARebuildForANewAgeKeepsTheTypedCells)
             "DELETE FROM entries WHERE ATHLETEID IN (SELECT ID FROM athletes WHERE FIRST = 'Dot')"));
         exec(QStringLiteral("DELETE FROM athletes WHERE FIRST = 'Dot'"));
     }
+}
+
+// A late entry's heat and lane are written together or not at all: a heat without its lane, a lane
+// without its heat, heat 0, or an entry's lane emptied refuses the save, in the finals fields of a
+// timed final and the prelims fields of a prelims-and-finals event; every command that leaves the
+// athlete stops there with the cells as typed, and nothing is written until both hold one.
+TEST_F(AthletesTest, ALateEntryIsWrittenWithBothItsHeatAndItsLaneOrWithNeither)
+{
+    meetState().LaneCount = 6;
+    exec(QStringLiteral("UPDATE events SET DESC = '1'"));
+    exec(QStringLiteral("UPDATE events SET DESC = '4' WHERE EVENTNUM = 6")); // prelims and finals
+    exec(QStringLiteral("UPDATE entries SET FINALHEAT = 2, FINALLANE = 3, PRELIMHEAT = 0, PRELIMLANE = 0 "
+                        "WHERE EID = 10")); // Ann's event 1, seeded 2/3
+    const auto written = [] {
+        return meetDatabase()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE ATHLETEID = 1 AND EVENT IN (4, 6)"))
+            .toInt();
+    };
+    const auto oneEvent = [](int event) { return QString::fromLatin1(athletemsg::LateHalfOne).arg(event); };
+    openScreen([&] {
+        click(QStringLiteral("cmdnext"));
+        click(QStringLiteral("cmdprevious")); // Ann Lee
+        Grid* g = grid(QStringLiteral("TDBGrid1"));
+        const auto cell = [&](int event, int col, const char* typed) {
+            EXPECT_TRUE(
+                editCell(QStringLiteral("TDBGrid1"), rowOf(g, event), col, QString::fromLatin1(typed)));
+        };
+        const auto stillAnn = [&] {
+            verifyPrompts();
+            EXPECT_EQ(textOf(QStringLiteral("text1(0)")), QStringLiteral("Ann"));
+            EXPECT_EQ(textOf(QStringLiteral("comboname")),
+                      pickListLineOf(find<QComboBox>(QStringLiteral("comboname")), QStringLiteral("Lee")));
+            EXPECT_EQ(written(), 0);
+            EXPECT_EQ(roundsOf(1, 1), QStringLiteral("0/0 2/3"));
+        };
+        expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::LateHeatLane), vb::OK);
+        click(QStringLiteral("chkheatlane"));
+        verifyPrompts();
+
+        // A heat without its lane: Next stays.
+        cell(4, 9, "2500");
+        cell(4, 12, "1");
+        expectMsg(QStringLiteral("Reminder"), oneEvent(4), vb::OK);
+        click(QStringLiteral("cmdnext"));
+        stillAnn();
+        EXPECT_EQ(g->text(rowOf(g, 4), 12), QStringLiteral("1"));
+        EXPECT_EQ(g->text(rowOf(g, 4), 9), QStringLiteral("  :25.00"));
+        // A lane without its heat: unticking the box puts it back, the cells shown as typed.
+        cell(4, 12, "");
+        cell(4, 13, "3");
+        expectMsg(QStringLiteral("Reminder"), oneEvent(4), vb::OK);
+        click(QStringLiteral("chkheatlane"));
+        stillAnn();
+        EXPECT_TRUE(find<QCheckBox>(QStringLiteral("chkheatlane"))->isChecked());
+        EXPECT_FALSE(g->isColumnHidden(12));
+        EXPECT_EQ(g->text(rowOf(g, 4), 12), QString());
+        EXPECT_EQ(g->text(rowOf(g, 4), 13), QStringLiteral("3"));
+        // Heat 0 is no heat: Previous and the jump to a code stay.
+        cell(4, 12, "0");
+        expectMsg(QStringLiteral("Reminder"), oneEvent(4), vb::OK);
+        click(QStringLiteral("cmdprevious"));
+        stillAnn();
+        expectMsg(QStringLiteral("Reminder"), oneEvent(4), vb::OK);
+        press(QStringLiteral("text1(0)"), Qt::Key_J, Qt::AltModifier);
+        type(QStringLiteral("Text2"), QStringLiteral("3"));
+        press(QStringLiteral("Text2"), Qt::Key_Tab);
+        stillAnn();
+        // The prelims fields of a prelims-and-finals event: Exit keeps the screen open.
+        cell(4, 12, "1");
+        cell(6, 9, "3000");
+        cell(6, 12, "1");
+        expectMsg(QStringLiteral("Reminder"), oneEvent(6), vb::OK);
+        click(QStringLiteral("cmdexit"));
+        stillAnn();
+        ASSERT_TRUE(screen() && screen()->isVisible());
+        // An entry's emptied lane, named with the other: the pick list stays on her.
+        cell(1, 13, "");
+        expectMsg(QStringLiteral("Reminder"),
+                  QString::fromLatin1(athletemsg::LateHalfMany).arg(QStringLiteral("1, 6")), vb::OK);
+        showAthlete(QStringLiteral("Moss"));
+        stillAnn();
+        EXPECT_EQ(g->text(rowOf(g, 1), 12), QStringLiteral("2"));
+        EXPECT_EQ(g->text(rowOf(g, 1), 13), QString());
+        // Both typed: written.
+        cell(1, 13, "3");
+        cell(6, 13, "4");
+        click(QStringLiteral("cmdnext"));
+        verifyPrompts();
+        EXPECT_EQ(textOf(QStringLiteral("text1(0)")), QStringLiteral("Bea"));
+        exitScreen();
+    });
+    EXPECT_EQ(roundsOf(1, 4), QStringLiteral("0/0 1/3"));
+    EXPECT_EQ(roundsOf(1, 6), QStringLiteral("1/4 0/0"));
+    EXPECT_EQ(roundsOf(1, 1), QStringLiteral("0/0 2/3"));
+}
+
+// One entry per event number holds for the entries the grid does not show too: a seed typed, in the
+// grid or by event number, for an event in which the athlete is kept in a sub group the event no
+// longer offers, or without one in an event split since, is refused, and the kept entry stays; an
+// event the athlete holds no hidden entry of takes the seed.
+TEST_F(AthletesTest, AnEntryTheGridDoesNotShowRefusesASecondInItsEvent)
+{
+    meetState().LaneCount = 6;
+    const auto split = [this](int number) {
+        exec(QStringLiteral(
+                 "INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, EVENTDIST, STROKENAME, "
+                 "SUB, multiage, Sublow, Subhigh, DESC, lanes) VALUES "
+                 "(?, 'Girls', 'F', 'I', '9', '10', 50, 'Back', 'A', 'YES', '9', '10', '1', '6'), "
+                 "(?, 'Girls', 'F', 'I', '11', '12', 50, 'Back', 'B', 'YES', '11', '12', '1', '6')"),
+             {number, number});
+    };
+    const auto single = [this](int number) {
+        exec(QStringLiteral(
+                 "INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, EVENTDIST, STROKENAME, "
+                 "SUB, multiage, DESC, lanes) VALUES (?, 'Girls', 'F', 'I', '9', '12', 50, 'Back', '', "
+                 "'NO', '1', '6')"),
+             {number});
+    };
+    const QString inC = QString::fromLatin1(athletemsg::SameEvent) + QStringLiteral("\r\r") +
+                        QString::fromLatin1(athletemsg::HiddenInSub).arg(7).arg("C");
+    enum Road { InGrid, ByNumber, HeatLaneInGrid, HeatLaneByNumber };
+    struct Case {
+        const char* name;
+        bool split;            // event 7 has sub groups A and B; otherwise one row without
+        int heldEvent;         // Ann's entry kept without a row (0: none)
+        const char* held;      // its sub group
+        Road road;             // how the seed is typed; a heat-and-lane meet types "2.3"
+        QString message;       // empty: the seed is written
+        const char* expected;  // Ann's entries of events 7 and 8 afterwards; nullptr: unchanged
+        bool shownToo = false; // she also holds the entry the row shows (31.00): a retyped seed
+    };
+    const Case cases[] = {
+        {"sub C", true, 7, "C", InGrid, inC, nullptr},
+        {"sub C by number", true, 7, "C", ByNumber, inC, nullptr},
+        {"sub C, heat and lane", true, 7, "C", HeatLaneInGrid, inC, nullptr},
+        {"sub C, heat and lane by number", true, 7, "C", HeatLaneByNumber, inC, nullptr},
+        {"no sub, split since", true, 7, " ", InGrid,
+         QString::fromLatin1(athletemsg::SameEvent) + QStringLiteral("\r\r") +
+             QString::fromLatin1(athletemsg::HiddenNoSub).arg(7),
+         nullptr},
+        {"sub A, no longer split", false, 7, "A", InGrid,
+         QString::fromLatin1(athletemsg::SameEvent) + QStringLiteral("\r\r") +
+             QString::fromLatin1(athletemsg::HiddenInSub).arg(7).arg("A"),
+         nullptr},
+        {"none hidden", true, 0, "", InGrid, QString(), "7A 29.00 - -"},
+        {"another event's", true, 8, "C", InGrid, QString(), "7A 29.00 - -; 8C 30.00 29.80 1"},
+        {"retyped", true, 7, "C", InGrid, QString(), "7A 29.00 - -; 7C 30.00 29.80 1", true},
+    };
+    const auto stored = [] {
+        return meetDatabase()
+            .scalar(QStringLiteral(
+                "SELECT group_concat(EVENT || coalesce(trim(SUBB), '') || ' ' || SEEDTIME || ' ' || "
+                "coalesce(FINALTIME, '-') || ' ' || coalesce(FINALPLACE, '-'), '; ') FROM "
+                "(SELECT * FROM entries WHERE ATHLETEID = 1 AND EVENT >= 7 ORDER BY EVENT, EID)"))
+            .toString();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM events WHERE EVENTNUM >= 7"));
+        exec(QStringLiteral("DELETE FROM entries WHERE EVENT >= 7"));
+        if (c.split) {
+            split(7);
+            split(8);
+        } else {
+            single(7);
+            single(8);
+        }
+        if (c.shownToo)
+            exec(QStringLiteral(
+                "INSERT INTO entries (ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, SUBB, MULTI) "
+                "VALUES (1, 7, 'I', '31.00', 'Y', 'A', 1)"));
+        if (c.heldEvent != 0)
+            exec(QStringLiteral(
+                     "INSERT INTO entries (ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, SUBB, MULTI, "
+                     "FINALTIME, FINALPLACE) VALUES (1, ?, 'I', '30.00', 'Y', ?, 3, '29.80', 1)"),
+                 {c.heldEvent, QString::fromLatin1(c.held)});
+        const QString before = stored();
+        const bool heatLane = c.road == HeatLaneInGrid || c.road == HeatLaneByNumber;
+        meetState().HeatLaneEntry = heatLane ? -1 : 0;
+        const QString seed = heatLane ? QStringLiteral("2.3") : QStringLiteral("2900");
+        if (heatLane)
+            expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::HeatLane), vb::OK);
+        openScreen([&] {
+            click(QStringLiteral("cmdnext"));
+            click(QStringLiteral("cmdprevious")); // Ann Lee, 10: her row of event 7 is 7A, or 7
+            Grid* g = grid(QStringLiteral("TDBGrid1"));
+            const int row = rowOf(g, 7);
+            ASSERT_GE(row, 0);
+            EXPECT_EQ(g->text(row, 1).trimmed(), c.split ? QStringLiteral("A") : QString());
+            if (!c.message.isEmpty())
+                expectMsg(QStringLiteral("Reminder"), c.message, vb::OK);
+            if (c.road == ByNumber || c.road == HeatLaneByNumber) {
+                press(QStringLiteral("text1(0)"), Qt::Key_F9);
+                type(QStringLiteral("txtevnum"), QStringLiteral("7"));
+                press(QStringLiteral("txtevnum"), Qt::Key_Return);
+                type(QStringLiteral("txttime"), seed);
+                press(QStringLiteral("txttime"), Qt::Key_Return);
+            } else {
+                EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), row, 9, seed));
+            }
+            verifyPrompts();
+            EXPECT_EQ(g->text(row, 9), c.message.isEmpty() ? QStringLiteral("  :29.00") : QString());
+            if (heatLane)
+                click(QStringLiteral("cmdexit")); // no re-seed reminder in a heat-and-lane meet
+            else
+                exitScreen();
+        });
+        EXPECT_EQ(stored(), c.expected ? QString::fromLatin1(c.expected) : before);
+        if (c.road == InGrid && !c.message.isEmpty() && c.split) {
+            // One entry of Ann's in the event: the seeding runs.
+            SeedRun run;
+            run.Text1 = run.Text2 = QStringLiteral("7");
+            expectMsg(QString(), QString::fromLatin1(seedmsg::Complete).arg(run.Text1, run.Text2), vb::OK);
+            SEEDNOW(run);
+            verifyPrompts();
+        }
+    }
+}
+
+namespace
+{
+// Xan Ng (4) of the Sharks, 10, stored with sex "X": entered in the girls' event 1 with a result and in
+// the mixed event 4.
+void addXan()
+{
+    Database& db = meetDatabase();
+    db.execute(QStringLiteral(
+        "INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, CLUB, IR, BIRTHDATE, DOB, REG) VALUES "
+        "(4, 'Xan', 'Ng', 'X', '10', 2, 'I', '09/10/2015', '2015-09-10 00:00:00', '091015XAN*NG*')"));
+    db.execute(
+        QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, FINALTIME, "
+                       "FINALPLACE) VALUES (20, 4, 1, 'I', '31.00', 'Y', '30.50', 1), "
+                       "(21, 4, 4, 'I', '25.00', 'Y', NULL, NULL)"));
+}
+
+// Xan's stored sex, then event, seed, final time and place of each entry.
+QString xan()
+{
+    return meetDatabase()
+        .scalar(
+            QStringLiteral("SELECT SEX || ': ' || (SELECT group_concat(EVENT || ' ' || SEEDTIME || ' ' || "
+                           "coalesce(FINALTIME, '-') || ' ' || coalesce(FINALPLACE, '-'), '; ') FROM "
+                           "(SELECT * FROM entries WHERE ATHLETEID = 4 ORDER BY EVENT)) FROM athletes "
+                           "WHERE ID = 4"))
+        .toString();
+}
+} // namespace
+
+// An athlete stored with neither sex shows neither box ticked, whoever came before, and keeps the
+// letter through every save; a new athlete after him starts as Female and is saved "F".
+TEST_F(AthletesTest, AnAthleteOfNeitherSexKeepsItWhenVisited)
+{
+    meetState().DateFormat = QStringLiteral("mm/dd/yyyy");
+    exec(QStringLiteral("DELETE FROM meet"));
+    exec(QStringLiteral("INSERT INTO meet (AgeUp, START, COURSE) VALUES ('2025-06-01 00:00:00', '2025-06-01 "
+                        "00:00:00', 'Y')"));
+    addXan();
+    const auto neitherShown = [this] {
+        EXPECT_FALSE(find<QCheckBox>(QStringLiteral("ChkFemale"))->isChecked());
+        EXPECT_FALSE(find<QCheckBox>(QStringLiteral("ChkMale"))->isChecked());
+        EXPECT_EQ(textOf(QStringLiteral("lblsex")), QString());
+        EXPECT_EQ(screen()->AthleteSex, QStringLiteral("X"));
+    };
+    openScreen([&] {
+        // After a girl: a seed typed in the one event her grid shows, the mixed event 4.
+        showAthlete(QStringLiteral("Lee"));
+        showAthlete(QStringLiteral("Ng"));
+        neitherShown();
+        Grid* g = grid(QStringLiteral("TDBGrid1"));
+        ASSERT_EQ(g->rowCount(), 1);
+        press(QStringLiteral("text1(0)"), Qt::Key_F9);
+        type(QStringLiteral("txtevnum"), QStringLiteral("4"));
+        press(QStringLiteral("txtevnum"), Qt::Key_Return);
+        type(QStringLiteral("txttime"), QStringLiteral("2400"));
+        press(QStringLiteral("txttime"), Qt::Key_Return);
+        EXPECT_EQ(g->text(rowOf(g, 4), 9), QStringLiteral("  :24.00"));
+        showAthlete(QStringLiteral("Zed"));
+        EXPECT_EQ(xan(), QStringLiteral("X: 1 31.00 30.50 1; 4 24.00 - -"));
+        // After a boy.
+        showAthlete(QStringLiteral("Ng"));
+        neitherShown();
+        showAthlete(QStringLiteral("Lee"));
+        EXPECT_EQ(xan(), QStringLiteral("X: 1 31.00 30.50 1; 4 24.00 - -"));
+        // A new athlete after him starts as Female.
+        showAthlete(QStringLiteral("Ng"));
+        click(QStringLiteral("cmdNew"));
+        EXPECT_TRUE(find<QCheckBox>(QStringLiteral("ChkFemale"))->isChecked());
+        EXPECT_FALSE(find<QCheckBox>(QStringLiteral("ChkMale"))->isChecked());
+        EXPECT_EQ(textOf(QStringLiteral("lblsex")), QStringLiteral("FEMALE"));
+        type(QStringLiteral("text1(0)"), QStringLiteral("Dot"));
+        type(QStringLiteral("text1(1)"), QStringLiteral("Hay"));
+        press(QStringLiteral("text1(1)"), Qt::Key_Tab);
+        type(QStringLiteral("txtdob"), QStringLiteral("05012015"));
+        press(QStringLiteral("txtdob"), Qt::Key_Tab);
+        exitScreen();
+    });
+    EXPECT_EQ(xan(), QStringLiteral("X: 1 31.00 30.50 1; 4 24.00 - -"));
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT SEX FROM athletes WHERE FIRST = 'Dot'")),
+              QVariant(QStringLiteral("F")));
+}
+
+// Ticking a sex on an athlete of neither sex takes it without the change of sex: no question, every
+// entry kept, and the athlete shown again with the new sex's events; a refused save shows neither
+// again. A girl made a boy still goes the change of sex's road.
+TEST_F(AthletesTest, TickingASexOnAnAthleteOfNeitherSexTakesItWithoutTheChangeOfSex)
+{
+    addXan();
+    const QString kept = QStringLiteral("1 31.00 30.50 1; 4 25.00 - -");
+    struct Case {
+        const char* box;
+        const char* sex;
+        const char* label;
+        QList<int> events; // the grid's rows afterwards
+    };
+    const Case cases[] = {
+        {"ChkFemale", "F", "FEMALE", {4, 1, 6, 2, 3}},
+        {"ChkMale", "M", "MALE", {4, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        exec(QStringLiteral("UPDATE athletes SET SEX = 'X' WHERE ID = 4"));
+        openScreen([&] {
+            showAthlete(QStringLiteral("Ng"));
+            Grid* g = grid(QStringLiteral("TDBGrid1"));
+            // Refused by the save (no date of birth): neither again, nothing written.
+            find<QLineEdit>(QStringLiteral("txtdob"))->clear();
+            expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::NeedDob), vb::OK);
+            click(QString::fromLatin1(c.box));
+            verifyPrompts();
+            EXPECT_FALSE(find<QCheckBox>(QStringLiteral("ChkFemale"))->isChecked());
+            EXPECT_FALSE(find<QCheckBox>(QStringLiteral("ChkMale"))->isChecked());
+            EXPECT_EQ(textOf(QStringLiteral("lblsex")), QString());
+            EXPECT_EQ(xan(), QStringLiteral("X: ") + kept);
+            find<QLineEdit>(QStringLiteral("txtdob"))->setText(QStringLiteral("09/10/2015"));
+            // Taken: no question.
+            click(QString::fromLatin1(c.box));
+            verifyPrompts();
+            EXPECT_EQ(textOf(QStringLiteral("lblsex")), QString::fromLatin1(c.label));
+            EXPECT_EQ(xan(), QString::fromLatin1(c.sex) + QStringLiteral(": ") + kept);
+            QList<int> events;
+            for (int r = 0; r < g->rowCount(); ++r)
+                events << g->text(r, 0).toInt();
+            EXPECT_EQ(events, c.events);
+            if (rowOf(g, 1) >= 0) {
+                EXPECT_EQ(g->text(rowOf(g, 1), 9), QStringLiteral("  :31.00"));
+            }
+            EXPECT_EQ(g->text(rowOf(g, 4), 9), QStringLiteral("  :25.00"));
+            exitScreen();
+        });
+        EXPECT_EQ(xan(), QString::fromLatin1(c.sex) + QStringLiteral(": ") + kept);
+    }
+    // Ann, a girl, made a boy: both questions, and her entries replaced by the boy's grid.
+    openScreen([this] {
+        showAthlete(QStringLiteral("Lee"));
+        expectMsg(QStringLiteral("CAUTION!"), QString::fromLatin1(athletemsg::SexCaution), vb::Yes);
+        expectMsg(QStringLiteral("Warning"), QString::fromLatin1(athletemsg::SexTimes), vb::Yes);
+        click(QStringLiteral("ChkMale"));
+        verifyPrompts();
+        EXPECT_EQ(textOf(QStringLiteral("lblsex")), QStringLiteral("MALE"));
+        exitScreen();
+    });
+    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT SEX FROM athletes WHERE ID = 1")),
+              QVariant(QStringLiteral("M")));
+    EXPECT_EQ(
+        meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE ATHLETEID = 1")).toInt(), 0);
 }

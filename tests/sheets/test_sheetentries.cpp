@@ -158,6 +158,66 @@ TEST_F(SheetEntriesTest, ALateEntryTypedIntoAnOpenLanePrintsThereOnTheHeatSheet)
     EXPECT_FALSE(column(QStringLiteral("NAMEE")).contains(QStringLiteral("Kay Vo")));
 }
 
+// A late entry prints in the heat and the lane typed for it, or not at all: a heat without its lane
+// (or a lane without its heat) refuses the save, so nothing prints in lane 0 or stops the sheet at
+// heat 0; both typed print there, also in a heat the event did not have.
+TEST_F(SheetEntriesTest, ALateEntryNeedsBothItsHeatAndItsLane)
+{
+    exec(QStringLiteral("UPDATE events SET SX = 'F', LOW = '9', HIGH = '10'"));
+    addEvent(9, "GIRLS", "9-10", 50, "BUTTERFLY", "1"); // one heat
+    exec(QStringLiteral("UPDATE events SET SX = 'F', LOW = '9', HIGH = '10' WHERE EVENTNUM = 9"));
+    entry(value(QStringLiteral("SELECT ID FROM athletes WHERE FIRST = 'Fay'")).toInt(), 9, "40.00", 1, 3);
+    const qint32 kay = athlete(QStringLiteral("Kay"), QStringLiteral("Zed"), 1); // the list's last
+    exec(QStringLiteral("UPDATE athletes SET IR = CASE WHEN FIRST = 'A' THEN 'R' ELSE 'I' END"));
+    exec(QStringLiteral("UPDATE athletes SET BIRTHDATE = '01/02/2016', DOB = '2016-01-02 00:00:00', "
+                        "REG = 'R' || ID WHERE IR = 'I'"));
+    build(options());
+    const QStringList timedFinal = lines({"HEAT", "LANE", "NAMEE"});
+    const auto kays = [&] {
+        return value(QStringLiteral("SELECT COUNT(*) FROM entries WHERE ATHLETEID = ?"), {kay}).toInt();
+    };
+
+    openEntries([&] {
+        EXPECT_EQ(WindowTest::textOf(QStringLiteral("text1(0)")), QStringLiteral("Kay"));
+        Grid* g = grid(QStringLiteral("TDBGrid1"));
+        expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::LateHeatLane), vb::OK);
+        click(QStringLiteral("chkheatlane"));
+        verifyPrompts();
+        const auto cell = [&](int event, int col, const char* typed) {
+            EXPECT_TRUE(
+                editCell(QStringLiteral("TDBGrid1"), rowOf(g, event), col, QString::fromLatin1(typed)));
+        };
+        cell(9, 9, "4500");
+        cell(9, 12, "5");
+        expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::LateHalfOne).arg(9), vb::OK);
+        click(QStringLiteral("chkheatlane"));
+        verifyPrompts();
+        EXPECT_TRUE(find<QCheckBox>(QStringLiteral("chkheatlane"))->isChecked());
+        cell(1, 9, "11500");
+        cell(1, 13, "5");
+        expectMsg(QStringLiteral("Reminder"),
+                  QString::fromLatin1(athletemsg::LateHalfMany).arg(QStringLiteral("1, 9")), vb::OK);
+        click(QStringLiteral("cmdexit"));
+        verifyPrompts();
+        EXPECT_EQ(kays(), 0);
+        cell(9, 13, "2");
+        cell(1, 12, "1");
+        expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::Reseed), vb::OK);
+        click(QStringLiteral("cmdexit"));
+    });
+    EXPECT_EQ(rounds(QStringLiteral("Zed"), 9), QStringLiteral("0/0 5/2"));
+    EXPECT_EQ(rounds(QStringLiteral("Zed"), 1), QStringLiteral("0/0 1/5"));
+
+    build(options());
+    QStringList expected = timedFinal;
+    expected.insert(2, QStringLiteral("1|5|Kay Zed"));
+    EXPECT_EQ(lines({"HEAT", "LANE", "NAMEE"}), expected);
+    HeatSheetOptions nine = options();
+    nine.txtstartnum = nine.txtendnum = QStringLiteral("9");
+    build(nine);
+    EXPECT_EQ(lines({"HEAT", "LANE", "NAMEE"}), (QStringList{"1|3|Fay Orr", "5|2|Kay Zed"}));
+}
+
 // A relay of a prelims-and-finals event prints the legs of the document's round; a relay whose legs
 // are all of one round prints those on both, and a timed final prints its legs with the alternates.
 TEST_F(SheetEntriesTest, ARelayPrintsTheSwimmersOfTheDocumentsRound)

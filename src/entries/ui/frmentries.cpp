@@ -802,10 +802,11 @@ void FrmEntries::getrec()
         TxtGrade->setText(r.grade);
         text1[3]->setText(r.age);
         AthleteAge = athleteAgeOf(r.age);
-        if (r.sex == QLatin1String("M") || r.sex == QLatin1String("F")) {
-            SexChangeQuiet = true;
+        SexChangeQuiet = true;
+        if (r.sex == QLatin1String("M") || r.sex == QLatin1String("F"))
             setSex(r.sex == QLatin1String("M"));
-        }
+        else
+            showNoSex(r.sex);
         text1[5]->setText(r.reg);
         if (!r.birthDate.isEmpty())
             txtdob->setText(r.birthDate);
@@ -836,6 +837,11 @@ void FrmEntries::getrec()
         ctl::showStored(lblLast, last);
         txtcode->setText(code);
         LoadedTeamId = 0;
+        // A new athlete keeps the sex shown last, and never starts with neither.
+        if (!ChkMale->isChecked() && !ChkFemale->isChecked()) {
+            SexChangeQuiet = true;
+            setSex(false);
+        }
     }
     SetGrid();
 }
@@ -918,6 +924,10 @@ void FrmEntries::cmdchangeteam_Click()
 
 void FrmEntries::sexClicked(bool male)
 {
+    if (lblsex->text().isEmpty()) {
+        takeFirstSex(male);
+        return;
+    }
     const bool wasMale = lblsex->text() == QLatin1String("MALE");
     setSex(male);
     SexChangeQuiet = false;
@@ -965,6 +975,33 @@ void FrmEntries::ChgSex(bool wasMale)
     }
     text1[0]->setFocus();
     SetGridHeight();
+}
+
+void FrmEntries::takeFirstSex(bool male)
+{
+    // The grid of an athlete of neither sex shows the mixed events only, which every sex's grid
+    // offers: nothing to ask, nothing to drop. Saved, then shown with the new sex's events.
+    const QString stored = AthleteSex;
+    setSex(male);
+    SexChangeQuiet = false;
+    saverec();
+    if (SaveRefused) {
+        showNoSex(stored);
+    } else {
+        const QScopedValueRollback busy(NameListBusy, true);
+        getrec();
+    }
+    text1[0]->setFocus();
+    SetGridHeight();
+}
+
+void FrmEntries::showNoSex(const QString& stored)
+{
+    SexChangeQuiet = true;
+    ChkMale->setChecked(false);
+    ChkFemale->setChecked(false);
+    AthleteSex = stored;
+    lblsex->clear();
 }
 
 void FrmEntries::setSex(bool male)
@@ -1046,7 +1083,9 @@ void FrmEntries::saverec()
     f.male = ChkMale->isChecked();
     f.female = ChkFemale->isChecked();
     f.unat = ChkUNAT->isChecked();
-    AthleteSex = f.male ? QStringLiteral("M") : f.female ? QStringLiteral("F") : QStringLiteral("X");
+    // With neither box ticked a stored athlete keeps the letter he was loaded with.
+    if (f.male || f.female || CurrentAthleteId == 0)
+        AthleteSex = f.male ? QStringLiteral("M") : f.female ? QStringLiteral("F") : QStringLiteral("X");
 
     SaveContext c;
     c.currentId = CurrentAthleteId;
@@ -1080,14 +1119,21 @@ void FrmEntries::saverec()
 void FrmEntries::selectInList(qint32 id)
 {
     const QScopedValueRollback busy(NameListBusy, true);
+    pointListAt(id);
+    CurrentAthleteId = id;
+    getrec();
+}
+
+bool FrmEntries::pointListAt(qint32 id)
+{
+    const QScopedValueRollback busy(NameListBusy, true);
     for (int i = 0; i < comboname->count(); ++i) {
         if (pickListId(comboname->itemText(i)) == id) {
             comboname->setCurrentIndex(i);
-            break;
+            return true;
         }
     }
-    CurrentAthleteId = id;
-    getrec();
+    return false;
 }
 
 bool FrmEntries::leaveAthlete()
@@ -1146,8 +1192,10 @@ void FrmEntries::pickListClick()
     if (line < 0)
         return;
     const qint32 chosen = pickListId(comboname->itemText(line));
-    if (!leaveAthlete())
+    if (!leaveAthlete()) {
+        pointListAt(CurrentAthleteId); // the list shows the athlete who stays on the screen
         return;
+    }
     CurrentAthleteId = chosen;
     const QScopedValueRollback busy(NameListBusy, true);
     getrec();
@@ -1237,13 +1285,10 @@ void FrmEntries::findInList(qint32 code)
 {
     loadindividuals();
     const QScopedValueRollback busy(NameListBusy, true);
-    for (int i = 0; i < comboname->count(); ++i) {
-        if (pickListId(comboname->itemText(i)) == code) {
-            comboname->setCurrentIndex(i);
-            CurrentAthleteId = code;
-            getrec();
-            return;
-        }
+    if (pointListAt(code)) {
+        CurrentAthleteId = code;
+        getrec();
+        return;
     }
     MsgBox(S(athletemsg::NoSuchCodeUsed).arg(code));
     Textcode->clear();

@@ -179,12 +179,18 @@ private:
     // Saves; true when the command that called may go on.
     bool leaveAthlete();
     void selectInList(qint32 id);
+    // The pick list's line of the athlete made current, without loading him; false when it has none.
+    bool pointListAt(qint32 id);
     // Saves, then (with ageRule) refuses a named athlete without an age in age-group and masters meets.
     bool LeaveAthleteCheck(bool ageRule, bool estimate = false, bool onlyNamed = false);
     void searchStep();
     void cmdchangeteam_Click();
     void comboteamLeft();
     void sexClicked(bool male);
+    // A box ticked on an athlete of neither sex: that sex, saved, without the change of sex.
+    void takeFirstSex(bool male);
+    // Both boxes and the label cleared for an athlete stored with neither sex.
+    void showNoSex(const QString& stored);
     void ChgSex(bool wasMale);
     bool exitSteps();
     void nameBoxLeft(int i, bool moveFocus);
