@@ -2265,11 +2265,8 @@ TEST_F(AthletesTest, AnAthleteOfNeitherSexKeepsItWhenVisited)
         neitherShown();
         Grid* g = grid(QStringLiteral("TDBGrid1"));
         ASSERT_EQ(g->rowCount(), 1);
-        press(QStringLiteral("text1(0)"), Qt::Key_F9);
-        type(QStringLiteral("txtevnum"), QStringLiteral("4"));
-        press(QStringLiteral("txtevnum"), Qt::Key_Return);
-        type(QStringLiteral("txttime"), QStringLiteral("2400"));
-        press(QStringLiteral("txttime"), Qt::Key_Return);
+        // Typed in the cell and ended with ENTER, which has no other row to go to.
+        EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(g, 4), 9, QStringLiteral("2400")));
         EXPECT_EQ(g->text(rowOf(g, 4), 9), QStringLiteral("  :24.00"));
         showAthlete(QStringLiteral("Zed"));
         EXPECT_EQ(xan(), QStringLiteral("X: 1 31.00 30.50 1; 4 24.00 - -"));

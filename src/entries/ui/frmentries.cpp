@@ -426,10 +426,15 @@ void FrmEntries::buildControls()
             return QString();
         return ChkFemale->isChecked() ? QStringLiteral("red") : QStringLiteral("blue");
     });
-    // ENTER moves down a row, and up from the last.
+    // ENTER moves down a row, and up from the last; in a grid of one row it stays and commits the cell,
+    // as a move to no row would leave the typed seed in its editor.
     connect(TDBGrid1, &Grid::keyDown, this, [this](int& keyCode, Qt::KeyboardModifiers) {
-        if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter)
-            keyCode = TDBGrid1->row() + 1 < TDBGrid1->rowCount() ? Qt::Key_Down : Qt::Key_Up;
+        if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter)
+            return;
+        if (TDBGrid1->row() + 1 < TDBGrid1->rowCount())
+            keyCode = Qt::Key_Down;
+        else if (TDBGrid1->row() > 0)
+            keyCode = Qt::Key_Up;
     });
 }
 
