@@ -28,17 +28,17 @@ protected:
     void SetUp() override
     {
         ResultsMeetTest::SetUp();
-        quietScreenSetup();
         registerResultsSave();
+        quietScreenSetup();
+        ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Timer"))));
+        setup(SetupTimerFileFolder) = path(QStringLiteral("Timer"));
+        setup(SetupTimerOptions).replace(1, 1, QStringLiteral("9"));
+        savesetup(meetState().SetupValues);
         addEvent({.number = 1});
         addEvent({.number = 2, .format = QStringLiteral("5")});
         ann = addAthlete(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("12"));
         seeded(ann, 1, 1, 1);
         seeded(ann, 2, 1, 1, true);
-        ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Timer"))));
-        setup(SetupTimerFileFolder) = path(QStringLiteral("Timer"));
-        setup(SetupTimerOptions).replace(1, 1, QStringLiteral("9"));
-        savesetup(meetState().SetupValues);
     }
     // Heat 1's race file of the event and round: the header ("event;heat;2": a split and the pad's
     // time), then lane 1's line. The race before it is moved out of the folder, as the timing
