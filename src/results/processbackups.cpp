@@ -114,8 +114,9 @@ LaneCheck checkLane(const ResultsScreenState& s, const QString& b1, const QStrin
     return c;
 }
 
-// A pad that gave no time gave no closing split either: a swim with splits takes the official time
-// as its next split, so the last split before it keeps its own time through the save.
+// A pad that gave no time gave no closing split either: a swim whose splits this import just wrote
+// takes the official time as its next split, so the last split before it keeps its own time through
+// the save.
 void addClosingSplit(Database& meet, const ResultsScreenState& s, qint64 athlete, const QString& time,
                      const QString& seconds)
 {
@@ -233,8 +234,11 @@ void ProcessBackups(ResultsScreenState& s, const QStringList& LaneTimes, qint16 
             if (c.put) {
                 const QString shown = SecondsToTime(c.official, diving);
                 work.execute(replace, {shown, c.official, rowOfLane.value(lane)});
-                if (c.padMissed && !diving)
-                    addClosingSplit(meet, s, rs.field(5).toLongLong(), shown, c.official);
+                // Splits kept from before this import (another import, the splits editor) keep
+                // their closing split: the save sets it to the time.
+                const qint64 athlete = rs.field(5).toLongLong();
+                if (c.padMissed && !diving && s.SplitsRewritten.contains(static_cast<qint32>(athlete)))
+                    addClosingSplit(meet, s, athlete, shown, c.official);
             } else {
                 work.execute(flag, {rowOfLane.value(lane)});
             }

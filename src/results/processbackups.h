@@ -21,8 +21,9 @@ std::array<QString, 3> backupButtons(const QString& laneText);
 // LaneTimes in the button layout, for heat TimerHeat of the round on the screen. Sets ShowBackupsNow
 // when a lane was flagged while "Show Backups if Time Flagged" is ticked. After the director kept the
 // heat's times on this import (TimesKept) lanes are marked but no row takes the buttons' time. A
-// lane whose pad gave no time (0 or a code) takes the buttons' time and, when the swim has splits,
-// that time as its next split: the closing split the pad did not give.
+// lane whose pad gave no time (0 or a code) takes the buttons' time and, when this import wrote the
+// swim's splits from its lane string (SplitsRewritten), that time as its next split: the closing
+// split the pad did not give. Splits kept from before are left to the save's closing split.
 void ProcessBackups(ResultsScreenState& s, const QStringList& LaneTimes, qint16 TimerHeat);
 // Blanks the round's stored buttons of the heat's entries. Nothing calls it.
 void ClearBackups(ResultsScreenState& s, qint16 TimerHeat);

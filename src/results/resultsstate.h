@@ -230,6 +230,9 @@ struct ResultsScreenState {
     // The director answered No to replacing the heat's shown times on this import: the backup pass
     // marks lanes but puts no button time into a row.
     bool TimesKept = false;
+    // The athletes whose splits this import rewrote from their lane strings: only their swims take
+    // a missed pad's official time as the closing split. Emptied as each import begins.
+    QVector<qint32> SplitsRewritten;
     bool ShowBackupsNow = false;
     // The heat whose backups were just stored: the grid brings it into view when it next shows the
     // imported times (0 none).

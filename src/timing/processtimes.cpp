@@ -35,6 +35,12 @@ struct RowWrite {
     bool hasName = false;
 };
 
+// A swimmer's row whose lane string carries splits: they replace the swimmer's splits of the round.
+bool rewritesSplits(const RowWrite& r)
+{
+    return r.hasName && r.lane.size() > 8 && r.athleteId > 0;
+}
+
 QString workTable(const ResultsScreenState& state)
 {
     // The screen's own table name; anything else is refused rather than spliced.
@@ -54,7 +60,7 @@ void writeMeetTables(Database& db, const QVector<RowWrite>& rows, const ResultsS
             db.execute(entrySql, {r.padTime, r.dq ? QStringLiteral("Y") : QStringLiteral("N"), r.entryId});
     }
     for (const RowWrite& r : rows) {
-        if (!r.hasName || r.lane.size() <= 8 || r.athleteId <= 0)
+        if (!rewritesSplits(r))
             continue;
         db.execute(QStringLiteral("DELETE FROM splits WHERE EVENT = ? AND ATHLETE = ? AND ROUND = ?"),
                    {state.EventNumber, r.athleteId, round});
@@ -81,6 +87,7 @@ void ProcessTimes(ResultsScreenState& state, const QStringList& LaneTimes, qint1
     state.MissingAthleteFlag = false;
     state.HeatWritten = false;
     state.TimesKept = false;
+    state.SplitsRewritten.clear();
     state.NoPrimaryTimes = true;
     const int upper = static_cast<int>(LaneTimes.size()) - 1;
     for (int i = 1; i <= upper; ++i) {
@@ -180,6 +187,9 @@ void ProcessTimes(ResultsScreenState& state, const QStringList& LaneTimes, qint1
         return;
     }
     state.HeatWritten = !rows.isEmpty();
+    for (const RowWrite& r : rows)
+        if (rewritesSplits(r))
+            state.SplitsRewritten.append(r.athleteId);
     // Imported times are working rows to save, as typed ones are.
     state.GridChanged = state.GridChanged || state.HeatWritten;
     state.MissingAthleteFlag = missing;

@@ -19,8 +19,9 @@ struct ResultsScreenState;
 // and leaves the heat as it was in both. Rows are found by their heat number, whatever the grid's
 // order.
 //
-// Leaves on the state: HeatWritten, MissingAthleteFlag (cleared at the start), NoPrimaryTimes, and
-// TimesKept when the director would not have the heat's shown times replaced.
+// Leaves on the state: HeatWritten, MissingAthleteFlag (cleared at the start), NoPrimaryTimes,
+// TimesKept when the director would not have the heat's shown times replaced, and SplitsRewritten:
+// the athletes whose splits the committed write replaced (emptied at the start).
 void ProcessTimes(ResultsScreenState& state, const QStringList& LaneTimes, qint16 TimerHeat);
 
 // The record check of a shown time: the record marker ("*", "c", "*c") for the time of the event on

@@ -239,6 +239,7 @@ void ColoradoGet(ResultsScreenState& s, TimerPanelValues& panel, int index)
                  vb::Yes;
     }
     s.TimesKept = false;
+    s.SplitsRewritten.clear();
     if (import) {
         panel.Label14 = QStringLiteral("Last Race # Fetched: %1").arg(race->race);
         if (race->valueCount > 0) {
@@ -531,6 +532,7 @@ void DaktronicsGetRace(ResultsScreenState& s, TimerPanelValues& panel)
     fetch.is2000 = type == QLatin1Char('A');
     s.HeatWritten = false;
     s.TimesKept = false;
+    s.SplitsRewritten.clear();
     s.ShowBackupsNow = false;
     for (int pass = 0; pass < 2; ++pass) {
         fetch.pass = pass;

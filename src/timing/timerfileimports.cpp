@@ -143,6 +143,7 @@ void IMPORTIST(ResultsScreenState& s, QStringList& LaneTimes, qint16 TimerHeat)
 {
     s.HeatWritten = false;
     s.TimesKept = false;
+    s.SplitsRewritten.clear();
     LaneTimes = QStringList(timerfiles::MaxLanes + 1);
     int event = s.EventNumber;
     int heat = TimerHeat;

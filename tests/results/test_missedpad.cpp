@@ -154,6 +154,30 @@ TEST_F(MissedPadTest, TheOfficialTimeOfAMissedPadBecomesTheClosingSplitInBothRou
     }
 }
 
+TEST_F(MissedPadTest, AMissedPadFetchedAgainWithItsSplitsKeepsOneClosingSplit)
+{
+    addEvent({.number = 1, .distance = 1650});
+    const int bea = addAthlete(QStringLiteral("Bea"), QStringLiteral("Moss"), QStringLiteral("12"));
+    seeded(bea, 1, 1, 1);
+    ResultsScreenState s = load(1, false);
+    const QByteArray missed = replyFrame(1, 1, 33, {fixedLane(33, 31000, true, 1023050)});
+    const QStringList beaSplits = every50(1, 32, 31) << QStringLiteral("33=17:03.05");
+    getRace(s, missed);
+    EXPECT_EQ(splits(1, bea, "F"), beaSplits);
+    // The same race again, its 32 splits with it: they replace the stored ones, and the buttons close
+    // them once more.
+    for (int again = 1; again <= 2; ++again) {
+        SCOPED_TRACE(again);
+        expectMsg(QStringLiteral("Overwrite Times?"), QStringLiteral("Replace existing times in heat 1?"),
+                  vb::Yes);
+        getRace(s, missed);
+        verifyPrompts();
+        EXPECT_EQ(splits(1, bea, "F"), beaSplits) << "33, never 34";
+    }
+    save(s);
+    EXPECT_EQ(splits(1, bea, "F"), beaSplits);
+}
+
 TEST_F(MissedPadTest, ARelayAndASwimWithoutSplitsAfterAMissedPad)
 {
     addEvent({.number = 3, .ir = QStringLiteral("R"), .distance = 400});

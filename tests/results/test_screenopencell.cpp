@@ -157,3 +157,83 @@ TEST_F(ScreenOpenCellTest, NextEventF12AndTheCloseBoxSaveTheTimeStillBeingTyped)
     });
     EXPECT_EQ(savedTime(bea), QStringLiteral("31.20"));
 }
+
+TEST_F(ScreenOpenCellTest, AnAltKeyNoEnabledButtonTakesTypesNothingIntoTheTimeBeingTyped)
+{
+    // Event 2 (prelims and finals): Dee and Eve swam heat 1 of the prelims and are in heat 1 lanes 1
+    // and 2 of the finals; event 3 after it.
+    addEvent({.number = 2, .format = QStringLiteral("5")});
+    const auto finalist = [&](const char* first, int lane, const char* prelimTime) {
+        return seeded(addAthlete(QString::fromLatin1(first), QStringLiteral("Ng"), QStringLiteral("12")), 2,
+                      1, lane, true,
+                      {{QStringLiteral("prelimtime"), QString::fromLatin1(prelimTime)},
+                       {QStringLiteral("finalheat"), 1},
+                       {QStringLiteral("finallane"), lane}});
+    };
+    finalist("Dee", 1, "31.00");
+    const int eve = finalist("Eve", 2, "32.00");
+    addEvent({.number = 3});
+    struct Case {
+        const char* name;
+        bool finals;                 // event 2's Finals round, else event 1 (an individual timed final)
+        Qt::Key key;                 // pressed with Alt, the time `3050` open in lane 2
+        Qt::KeyboardModifiers extra; // with Alt
+        const char* shown;           // the editor afterwards ("" when the key closed it)
+        const char* saved;           // the swim's time once the screen is left
+    } const cases[] = {
+        {"Alt+Y: Edit Relay Names is disabled in an individual event", false, Qt::Key_Y, {}, "3050", "30.50"},
+        {"Alt+Q: no button", false, Qt::Key_Q, {}, "3050", "30.50"},
+        {"Alt+R: no timer frame shows Get Race", false, Qt::Key_R, {}, "3050", "30.50"},
+        {"Alt+Shift+D", false, Qt::Key_D, Qt::ShiftModifier, "3050", "30.50"},
+        {"Alt+D in the Finals round", true, Qt::Key_D, {}, "3050", "30.50"},
+        {"Alt+3 in the Finals round", true, Qt::Key_3, {}, "3050", "30.50"},
+        {"Alt+0 in the Finals round", true, Qt::Key_0, {}, "3050", "30.50"},
+        {"Alt+1: Insert Athlete(1) is disabled in the Finals round", true, Qt::Key_1, {}, "3050", "30.50"},
+        {"Alt+2: Insert Athlete(2) is disabled in the Finals round", true, Qt::Key_2, {}, "3050", "30.50"},
+        // AltGr comes as Ctrl+Alt from Windows: a layout's character, typed as ever (digits on AltGr
+        // as some layouts have them).
+        {"AltGr+0 types its digit", true, Qt::Key_0, Qt::ControlModifier, "30500", "185.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int eid = c.finals ? eve : bea;
+        openResultsScreen([&](ENTERINGRESULTS* w) {
+            g = w->TDBGrid1;
+            choose(QStringLiteral("comboevents"),
+                   w->state().EventLines.at(lineOf(w->state(), c.finals ? 2 : 1, QStringLiteral("F"))));
+            ASSERT_EQ(w->state().EventNumber, c.finals ? 2 : 1);
+            ASSERT_EQ(w->state().RoundFlag, QStringLiteral("F"));
+            typeOpen(1, 2, QStringLiteral("3050"));
+            keyToFocus(c.key, Qt::AltModifier | c.extra);
+            verifyPrompts();
+            EXPECT_TRUE(g->editing());
+            EXPECT_EQ(g->shownText(rowOf(1, 2), TimeCol), QString::fromLatin1(c.shown));
+            click(QStringLiteral("CMDEXIT"));
+        });
+        EXPECT_EQ(savedTime(eid), QString::fromLatin1(c.saved));
+        exec(QStringLiteral("UPDATE entries SET finaltime = NULL"));
+    }
+
+    // An enabled button's access key acts as before: Next Event saves the time and moves on.
+    openResultsScreen([&](ENTERINGRESULTS* w) {
+        g = w->TDBGrid1;
+        choose(QStringLiteral("comboevents"),
+               w->state().EventLines.at(lineOf(w->state(), 2, QStringLiteral("F"))));
+        typeOpen(1, 2, QStringLiteral("3050"));
+        keyToFocus(Qt::Key_N, Qt::AltModifier, QStringLiteral("cmdnext"));
+        EXPECT_EQ(savedTime(eve), QStringLiteral("30.50"));
+        EXPECT_EQ(w->state().EventNumber, 3);
+
+        // Alt+E, the screen's own key: the time is committed as the focus leaves for the event box, and
+        // no "e" reaches the box or the cell.
+        choose(QStringLiteral("comboevents"),
+               w->state().EventLines.at(lineOf(w->state(), 1, QStringLiteral("F"))));
+        typeOpen(1, 2, QStringLiteral("3060"));
+        keyToFocus(Qt::Key_E, Qt::AltModifier);
+        EXPECT_EQ(textOf(QStringLiteral("TxtEVentNum")), QStringLiteral("1"));
+        EXPECT_FALSE(g->editing());
+        EXPECT_EQ(timeIn(1, 2), QStringLiteral(":30.60"));
+        click(QStringLiteral("CMDEXIT"));
+    });
+    EXPECT_EQ(savedTime(bea), QStringLiteral("30.60"));
+}

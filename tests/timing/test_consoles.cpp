@@ -302,6 +302,42 @@ TEST_F(ConsoleTest, ButtonsNeverReplaceTheTimesTheDirectorKeptOnTheColoradoAndDa
     processBackupsSeam().answer(previous);
 }
 
+TEST_F(ConsoleTest, ADaktronicsLaneTimedFromItsButtonsAddsNoSplitToTheSplitsItHadBefore)
+{
+    const auto previous = processBackupsSeam().answer([](ResultsScreenState& s, const QStringList& lanes) {
+        ProcessBackups(s, lanes, meetState().TimerHeat);
+    });
+    useTimer(QStringLiteral("067         CURRFILE"));
+    meetDatabase().execute(QStringLiteral("UPDATE entries SET FINALHEAT = 2, FINALLANE = EID - 100"));
+    // Ann's splits from an earlier race of the heat (or the splits editor).
+    meetDatabase().execute(QStringLiteral("INSERT INTO splits (EVENT, ATHLETE, ROUND, SPLITNUM, TIME) VALUES "
+                                          "(12, 1, 'F', 1, '  :29.87'), (12, 1, 'F', 2, ' 1:05.43')"));
+    // Lane 1's pad gave nothing (the 6000 reports it "SCR", no splits); its buttons 1:05.50 and 1:05.56.
+    const QByteArray ack = daktronics::frame("900", "00");
+    const QByteArray next = daktronics::frame("900", "00");
+    ScriptedConsole console(m_peer);
+    console.expect(daktronics::frame("201", "CURRFILE0007"),
+                   ack + dakBlock(101, 101, {"00:00.00", "00:30.50"}));
+    console.expect(daktronics::frame("203", "CURRFILE0007"),
+                   ack + dakBlock(101, 104, {"01:05.50", "00:30.50"}));
+    console.expect(next, ack + dakBlock(102, 104, {"01:05.50", "00:30.49"}));
+    console.expect(next, ack + dakBlock(103, 104, {"01:05.56", "00:30.51"}));
+    console.expect(next, ack + dakBlock(104, 104, {"00:00.00", "00:30.50"}));
+    panel.txtRaceDaktronic6000 = QStringLiteral("7");
+    panel.txtHeatDaktronic6000 = QStringLiteral("2");
+    timercommands::DaktronicsGetRace(state, panel);
+    EXPECT_TRUE(console.done());
+    EXPECT_EQ(shown(2, 1), QStringLiteral(" 1:05.53"));
+    EXPECT_EQ(
+        meetDatabase()
+            .scalar(QStringLiteral("SELECT group_concat(SPLITNUM || '=' || trim(TIME), ' ') FROM splits "
+                                   "WHERE EVENT = 12 AND ATHLETE = 1"))
+            .toString(),
+        QStringLiteral("1=:29.87 2=1:05.43"))
+        << "kept for the save to close";
+    processBackupsSeam().answer(previous);
+}
+
 TEST_F(ConsoleTest, AColoradoNoSwimLaneShowsNs)
 {
     useTimer(QStringLiteral("017 "));

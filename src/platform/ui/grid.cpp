@@ -29,12 +29,43 @@ QRect buttonRectIn(const QRect& cell)
     return QRect(cell.right() - kCellButtonWidth + 1, cell.top(), kCellButtonWidth, cell.height());
 }
 
+// Swallows the characters of keys pressed with Alt before its editor types them. Ctrl with Alt is
+// how Windows reports AltGr, whose characters belong to the keyboard layout.
+class AltKeysTypeNothing final : public QObject
+{
+public:
+    explicit AltKeysTypeNothing(QWidget* editor) : QObject(editor) { editor->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers m = key->modifiers();
+        const QString text = key->text();
+        if (!(m & Qt::AltModifier) || (m & Qt::ControlModifier) || text.isEmpty() || !text.at(0).isPrint())
+            return false;
+        key->accept();
+        return true;
+    }
+};
+
 // Check-box columns toggle on a click anywhere in the cell or on Space; button columns draw their
 // button and raise buttonClick when it is released.
 class GridDelegate final : public QStyledItemDelegate
 {
 public:
     explicit GridDelegate(Grid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor && !m_grid->altKeysType())
+            new AltKeysTypeNothing(editor);
+        return editor;
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {

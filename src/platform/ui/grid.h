@@ -139,6 +139,11 @@ public:
     bool setCellByCode(int row, int col, const QVariant& value);
     // Closes an open editor without committing it and without afterColEdit.
     void dropEdit();
+    // Whether a key pressed with Alt types its character into a cell's editor (the default). Off, an
+    // Alt key is only an access key: one that no enabled button takes types nothing. AltGr (Ctrl
+    // with Alt, or a level of its own on X) is no Alt key and types as always.
+    void setAltKeysType(bool on) { m_altKeysType = on; }
+    bool altKeysType() const { return m_altKeysType; }
 signals:
     // A cell's editor has closed (after its value was committed, or left unchanged).
     void afterColEdit(int row, int col);
@@ -149,6 +154,7 @@ protected:
 private:
     QPersistentModelIndex m_editIndex;
     bool m_quietClose = false;
+    bool m_altKeysType = true;
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

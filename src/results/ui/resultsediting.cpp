@@ -122,6 +122,9 @@ void ENTERINGRESULTS::wireEditing()
     connect(TDBGrid1, &Grid::rowColChange, this, &ENTERINGRESULTS::PadTimeOnCellMove);
     connect(Listdq, &QListWidget::itemClicked, this, [this] { ChooseDqCode(); });
     new AccessKeyCommit(this);
+    // Alt keys are the screen's access keys: one whose button is missing, hidden or disabled must not
+    // reach the time being typed as a digit or a code letter.
+    TDBGrid1->setAltKeysType(false);
     Listdq->resize(twipsToPixels(5000), twipsToPixels(3000));
     ChkAverageWatches->installEventFilter(this);
     // Averaging follows the mouse only: a key could not tick the box without switching it.

@@ -174,6 +174,34 @@ TEST_F(GridTest, AnEditEndsOnceAfterItsCommitAndCanBeSentToAnotherCellOfTheRow)
     EXPECT_EQ(log, QStringList{QStringLiteral("begin 4,1")});
 }
 
+// A grid whose Alt keys are only access keys: an Alt key types nothing into the open cell, while
+// AltGr's characters (Ctrl+Alt from Windows) and plain keys are typed. Other grids type Alt keys.
+TEST_F(GridTest, AnAltKeyTypesNothingIntoACellOfAGridWhoseAltKeysAreAccessKeys)
+{
+    struct Key {
+        char character;
+        Qt::KeyboardModifiers modifiers;
+    } const keys[] = {
+        {'d', Qt::AltModifier}, {'D', Qt::AltModifier | Qt::ShiftModifier},
+        {'3', Qt::AltModifier}, {'@', Qt::AltModifier | Qt::ControlModifier},
+        {'4', Qt::NoModifier},
+    };
+    for (const bool typesAltKeys : {false, true}) {
+        SCOPED_TRACE(typesAltKeys ? "a grid that types Alt keys" : "Alt keys are access keys");
+        w->Grd->setAltKeysType(typesAltKeys);
+        w->Grd->setFocus();
+        w->Grd->setCurrentCell(2, 1);
+        QTest::keyClick(w->Grd, Qt::Key_5);
+        ASSERT_TRUE(w->Grd->editing());
+        QWidget* editor = QApplication::focusWidget();
+        for (const Key& k : keys)
+            QTest::keyClick(editor, k.character, k.modifiers);
+        EXPECT_EQ(w->Grd->shownText(2, 1), typesAltKeys ? QStringLiteral("5dD3@4") : QStringLiteral("5@4"));
+        w->Grd->dropEdit();
+        settle();
+    }
+}
+
 // A grid over a query: edits go back to the table's row; a refused one keeps the stored value and
 // the director is told.
 TEST_F(GridTest, AQueryGridWritesEditsBackToTheirRows)
