@@ -150,9 +150,9 @@ TEST(TextRules, HundredthsPatternAgreesWithItsReferenceOnEveryKindOfValue)
     };
     for (const Huge& h : huge) {
         for (const int significant : {15, 7}) {
-            EXPECT_EQ(FormatHundredths(h.value, h.minDigits, significant), QString::fromLatin1(h.text))
+            EXPECT_EQ(FormatHundredths(h.value, h.minDigits, significant).toStdString(), h.text)
                 << h.value << " " << h.minDigits << " " << significant;
         }
     }
-    EXPECT_EQ(FormatHundredths(1e18F), QStringLiteral("999999984306749440.00"));
+    EXPECT_EQ(FormatHundredths(1e18F).toStdString(), "999999984306749440.00");
 }
