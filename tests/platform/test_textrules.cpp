@@ -122,9 +122,9 @@ TEST(TextRules, HundredthsPatternAgreesWithItsReferenceOnEveryKindOfValue)
                 for (const int significant : {15, 7}) {
                     ASSERT_EQ(FormatHundredths(v, minDigits, significant),
                               referenceHundredths(v, minDigits, significant))
-                        << QString::number(v, 'g', 17).toStdString() << " " << minDigits << " "
-                        << significant << " " << FormatHundredths(v, minDigits, significant).toStdString()
-                        << " | " << referenceHundredths(v, minDigits, significant).toStdString();
+                        << QString::number(v, 'g', 17).toStdString() << " " << minDigits << " " << significant
+                        << " " << FormatHundredths(v, minDigits, significant).toStdString() << " | "
+                        << referenceHundredths(v, minDigits, significant).toStdString();
                 }
             }
         }
@@ -142,10 +142,8 @@ TEST(TextRules, HundredthsPatternAgreesWithItsReferenceOnEveryKindOfValue)
         const char* text;
     };
     const Huge huge[] = {
-        {9.3e16, 0, "93000000000000000.00"},
-        {1e18, 0, "1000000000000000000.00"},
-        {-1e18, 0, "-1000000000000000000.00"},
-        {1.5e19, 0, "15000000000000000000.00"},
+        {9.3e16, 0, "93000000000000000.00"},     {1e18, 0, "1000000000000000000.00"},
+        {-1e18, 0, "-1000000000000000000.00"},   {1.5e19, 0, "15000000000000000000.00"},
         {1e18, 22, "0001000000000000000000.00"},
     };
     for (const Huge& h : huge) {

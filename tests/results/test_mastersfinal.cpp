@@ -46,7 +46,9 @@ protected:
         // Event 1, a timed final already swum, is where the director goes between the rounds.
         addEvent({.number = 1, .sex = QStringLiteral("WOMENS")});
         seeded(addAthlete("Ann", "One", "41"), 1, 1, 4, false, {{"finaltime", "40.00"}, {"finalplace", 1}});
-        addEvent({.number = FinalEvent, .format = QStringLiteral("5"), .sex = QStringLiteral("MENS"),
+        addEvent({.number = FinalEvent,
+                  .format = QStringLiteral("5"),
+                  .sex = QStringLiteral("MENS"),
                   .lanes = QStringLiteral("10/10")});
         exec(QStringLiteral("UPDATE events SET finals = 'F->S', score = 'YES', COURSE = 'Y'"));
         oldPreview = installReportPreview([](const QString&, qint16, qint16) {});
@@ -64,9 +66,9 @@ protected:
     void swimmers(const QVector<int>& ages)
     {
         for (int k = 1; k <= ages.size(); ++k) {
-            const int athlete = addAthlete(QStringLiteral("M%1").arg(k, 2, 10, QLatin1Char('0')),
-                                           QStringLiteral("Masters"), QString::number(ages[k - 1]),
-                                           QStringLiteral("M"), k % 2 + 1);
+            const int athlete =
+                addAthlete(QStringLiteral("M%1").arg(k, 2, 10, QLatin1Char('0')), QStringLiteral("Masters"),
+                           QString::number(ages[k - 1]), QStringLiteral("M"), k % 2 + 1);
             eids << seeded(athlete, FinalEvent, (k - 1) / 10 + 1, (k - 1) % 10 + 1, true);
         }
     }
@@ -116,7 +118,8 @@ protected:
             show(1, "F"); // saves the prelims and seeds the final
             afterPrelims = of(QStringLiteral("PRELIMPLACE")) + of(QStringLiteral("FINALHEAT"));
             if (scratched > 0)
-                exec(QStringLiteral("UPDATE entries SET FINALSCR = 'Y' WHERE EID = ?"), {eids[scratched - 1]});
+                exec(QStringLiteral("UPDATE entries SET FINALSCR = 'Y' WHERE EID = ?"),
+                     {eids[scratched - 1]});
             show(FinalEvent, "F");
             typeFinal(scratched);
             show(1, "F"); // saves the final
@@ -146,7 +149,8 @@ protected:
         HeadlessScoringView view;
         options.txtstartnum = QString::number(event);
         options.txtendnum = QString::number(event);
-        qint16 start = qint16(event), end = qint16(event), sequence = 1, kind = 0, type = 1, html = 0, age = 0;
+        qint16 start = qint16(event), end = qint16(event), sequence = 1, kind = 0, type = 1, html = 0,
+               age = 0;
         QString name;
         SCORETHEM(scoring, options, view, start, end, sequence, kind, type, html, age, name);
     }
@@ -183,7 +187,7 @@ TEST_F(MastersFinalTest, APrelimsAndFinalsEventRanksItsSwimmersTogetherAndScores
 {
     // The final's places of finalists 1 .. 20: the A final in reverse, the B final's last qualifier
     // first of its heat's band (11).
-    const QStringList final{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1",
+    const QStringList final{"10", "9",  "8",  "7",  "6",  "5",  "4",  "3",  "2",  "1",
                             "12", "13", "14", "15", "16", "17", "18", "19", "20", "11"};
     QStringList scratchFinal = final;
     scratchFinal.replace(0, QStringLiteral("9"));
@@ -209,7 +213,7 @@ TEST_F(MastersFinalTest, APrelimsAndFinalsEventRanksItsSwimmersTogetherAndScores
     struct Case {
         const char* name;
         QVector<int> ages;
-        int scratched;  // the finalist scratched after the seeding, 0 none
+        int scratched;   // the finalist scratched after the seeding, 0 none
         bool restricted; // 8 scorers per team, the others moving up
         QStringList finalPlaces;
         QStringList finalPoints;
@@ -248,12 +252,14 @@ TEST_F(MastersFinalTest, APrelimsAndFinalsEventRanksItsSwimmersTogetherAndScores
         const QMap<QString, double> saved = teamSums();
 
         // The scoring run places the final as the save did, points and team totals alike.
-        exec(QStringLiteral("UPDATE entries SET scoreplace = 0, FINALPOINTS = '0' WHERE EVENT = ?"), {FinalEvent});
+        exec(QStringLiteral("UPDATE entries SET scoreplace = 0, FINALPOINTS = '0' WHERE EVENT = ?"),
+             {FinalEvent});
         scoringRun();
         EXPECT_EQ(of(QStringLiteral("FINALPOINTS"), 1, 20), c.finalPoints);
         EXPECT_EQ(teamScores(), saved);
         if (count > 20) {
-            EXPECT_EQ(of(QStringLiteral("FINALPLACE"), 21, count), QStringList(count - 20, QStringLiteral("0")));
+            EXPECT_EQ(of(QStringLiteral("FINALPLACE"), 21, count),
+                      QStringList(count - 20, QStringLiteral("0")));
         }
     }
 }
@@ -312,9 +318,9 @@ TEST_F(MastersFinalTest, ATimedFinalStaysDividedByAgeAndSexOrBySexAlone)
     const Swimmer swimmers[] = {{"F", 27, 30.00}, {"F", 27, 31.00}, {"F", 32, 29.00},
                                 {"M", 27, 28.00}, {"M", 32, 27.00}, {"M", 32, 27.50}};
     for (int i = 0; i < 6; ++i) {
-        const int athlete = addAthlete(QStringLiteral("S%1").arg(i + 1), QStringLiteral("Masters"),
-                                       QString::number(swimmers[i].age), QString::fromLatin1(swimmers[i].sex),
-                                       i % 2 + 1);
+        const int athlete =
+            addAthlete(QStringLiteral("S%1").arg(i + 1), QStringLiteral("Masters"),
+                       QString::number(swimmers[i].age), QString::fromLatin1(swimmers[i].sex), i % 2 + 1);
         eids << seeded(athlete, Timed, 1, i + 1);
     }
     struct Case {
@@ -325,11 +331,13 @@ TEST_F(MastersFinalTest, ATimedFinalStaysDividedByAgeAndSexOrBySexAlone)
     };
     const Case cases[] = {
         {"BOTH",
-         {"F    25     1", "F    25     2", "F    30     1", "M    25     1", "M    30     1", "M    30     2"},
+         {"F    25     1", "F    25     2", "F    30     1", "M    25     1", "M    30     1",
+          "M    30     2"},
          {"1", "2", "1", "1", "1", "2"},
          {"29", "28", "29", "29", "29", "28"}},
         {"GENDER",
-         {"F           2", "F           3", "F           1", "M           3", "M           1", "M           2"},
+         {"F           2", "F           3", "F           1", "M           3", "M           1",
+          "M           2"},
          {"2", "3", "1", "3", "1", "2"},
          {"28", "27", "29", "27", "29", "28"}},
     };

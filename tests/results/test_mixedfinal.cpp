@@ -53,8 +53,8 @@ protected:
     void swimAndSave(const Round& round, const QVector<Swim>& swims)
     {
         const bool finals = round.format > 3 && round.format != 7;
-        const QStringList subs =
-            round.subEvent > 0 ? QStringList{QStringLiteral("A"), QStringLiteral("B")} : QStringList{QString()};
+        const QStringList subs = round.subEvent > 0 ? QStringList{QStringLiteral("A"), QStringLiteral("B")}
+                                                    : QStringList{QString()};
         for (const QString& sub : subs) {
             Event e;
             e.desc = QString::number(round.format);
@@ -202,8 +202,8 @@ TEST_F(MixedFinalTest, AFinalIsPlacedAndScoredAsOneOrderInTheSaveAndInEverySexSt
     };
     // A timed final places each sex on its own, and the run scores each sex's places: the women's
     // eight places, the last shared, and the men's seven.
-    const QStringList timed{"16", "16", "15", "15", "14", "14", "13", "13", "12",
-                            "12", "11", "11", "10", "10", "8.500", "8.500"};
+    const QStringList timed{"16", "16", "15", "15", "14", "14", "13",    "13",
+                            "12", "12", "11", "11", "10", "10", "8.500", "8.500"};
     const Case cases[] = {
         {"a woman and a man tie in the B final", {}, final16(alternate, 16), false, true, 16, "1.500", {}},
         {"two women tie", {}, final16("FMFMFMFMFMFMFMFF", 16), false, true, 16, "1.500", {}},
@@ -219,8 +219,14 @@ TEST_F(MixedFinalTest, AFinalIsPlacedAndScoredAsOneOrderInTheSaveAndInEverySexSt
          "1.500",
          {}},
         // The two women tie for the women's 8th place.
-        {"a timed final, two women tie", {.format = 1}, final16("FMFMFMFMFMFMFMFF", 16), false, false, 16,
-         "8.500", timed},
+        {"a timed final, two women tie",
+         {.format = 1},
+         final16("FMFMFMFMFMFMFMFF", 16),
+         false,
+         false,
+         16,
+         "8.500",
+         timed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
