@@ -57,19 +57,28 @@ QString PadLeft(const QString& text, int width)
 namespace
 {
 
-// The two-decimal pattern of a magnitude of 1e15 and more, where the hundredths no longer come from
-// the decimal digits (past 9.2e16 the count wraps and is written as it then reads).
+// The two-decimal pattern of a magnitude of 1e15 and more. Its hundredths are counted as a whole
+// number while the count fits; from 2^63 hundredths on (about 9.22e16) no integer holds the count, and
+// the value is written from its own decimal text.
 QString hugeHundredths(double magnitude, bool negative, int minIntegerDigits)
 {
-    const qint64 cents = static_cast<qint64>(std::llround(magnitude * 100.0));
-    const qint64 whole = cents / 100;
-    const int hundredths = static_cast<int>(cents % 100);
-    QString integerPart = whole == 0 ? QString() : QString::number(whole);
+    constexpr double CountLimit = 9223372036854775808.0; // 2^63
+    QString integerPart;
+    QString decimals;
+    if (magnitude * 100.0 >= CountLimit) {
+        const QString text = QString::asprintf("%.2f", magnitude); // C locale digits, whatever the user's
+        const qsizetype point = text.indexOf(QLatin1Char('.'));
+        integerPart = text.left(point);
+        decimals = text.mid(point + 1);
+    } else {
+        const qint64 cents = static_cast<qint64>(std::llround(magnitude * 100.0));
+        integerPart = QString::number(cents / 100);
+        decimals = QStringLiteral("%1").arg(static_cast<int>(cents % 100), 2, 10, QLatin1Char('0'));
+    }
     if (integerPart.size() < minIntegerDigits)
         integerPart = QString(minIntegerDigits - integerPart.size(), QLatin1Char('0')) + integerPart;
-    QString result =
-        integerPart + QLatin1Char('.') + QStringLiteral("%1").arg(hundredths, 2, 10, QLatin1Char('0'));
-    if (negative && cents != 0)
+    QString result = integerPart + QLatin1Char('.') + decimals;
+    if (negative)
         result.prepend(QLatin1Char('-'));
     return result;
 }

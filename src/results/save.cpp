@@ -282,7 +282,9 @@ QVector<const WorkRow*> SaveTransaction::saveOrder() const
     if (partner)
         keys << kPartner;
     if (m_plan.prelimRound) {
-        if (m_plan.masters) {
+        // A masters meet divides a timed final by sex and age; the prelims of a two-round event
+        // rank every swimmer together, as the final they are seeded into does.
+        if (m_plan.masters && timedFinalFormat(m_plan.format)) {
             keys.clear();
             if (m_plan.separateBy != 2)
                 keys << kSex;
@@ -363,7 +365,7 @@ void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, 
         rule.round = m_plan.diving ? PlacingRound::DivingFinal : PlacingRound::Finals;
     rule.finalLanes = static_cast<qint16>(m_plan.finalLanes);
     rule.separateBy = m_plan.separateBy;
-    if (m_plan.masters)
+    if (m_plan.masters && timedFinalFormat(format))
         rule.division = PlacingDivision::Masters;
     else if (!m_run.partner.isEmpty())
         rule.division = PlacingDivision::Combined;
@@ -547,7 +549,8 @@ void SaveTransaction::pointsStep(int passFormat, int subIndex, const QString& se
         pass.multiAge = m_plan.multiAge;
         pass.mixed = m_plan.eventSex == QLatin1String("X");
         pass.diving = m_plan.diving;
-        pass.masters = m_plan.masters;
+        // The Finals round of a masters meet scores by its places, as in any other meet.
+        pass.masters = m_plan.masters && timedFinalFormat(passFormat);
         pass.combined = !m_run.partner.isEmpty();
         pass.subGroup = subIndex;
         pass.curSubEvent = m_plan.curSubEvent;

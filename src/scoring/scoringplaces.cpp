@@ -168,13 +168,11 @@ int slotOf(const ScoringState& state, qint64 club)
     return i;
 }
 
-// Whether the final columns of the event in hand hold the Finals round of a swimming event, whose
-// heats each place in their own band (a multi-age event: of the sub event in hand).
-bool finalsInHeats(const ScoringState& state)
+// Whether the final columns of the event in hand hold a Finals round (a multi-age event: of the sub
+// event in hand), placed by the save as one order of the whole final.
+bool finalsRound(const ScoringState& state)
 {
     const CurrentEvent& ce = currentEvent();
-    if (ce.CurDiving != 0)
-        return false;
     QString format = ce.CurEventFormat;
     if (ce.CurMultiAge != 0 && state.CurSubIndex > 0) {
         const QString sub = QString(QChar(64 + state.CurSubIndex));
@@ -190,6 +188,26 @@ bool finalsInHeats(const ScoringState& state)
     return isPrelimFinalFormat(format.left(1));
 }
 
+// The Finals round of a swimming event, whose heats each place in their own band.
+bool finalsInHeats(const ScoringState& state)
+{
+    return currentEvent().CurDiving == 0 && finalsRound(state);
+}
+
+// The Finals round of a mixed event is one order of both sexes (and of the mixed relay teams), as the
+// save placed and scored it: every sex step places and scores it whole, to the same result.
+bool wholeMixedFinal(const ScoringState& state)
+{
+    return currentEvent().CurEventSex == QLatin1String("X") && finalsRound(state);
+}
+
+// An entry placed in the step: its own sex (or the relay teams' step), or any entry of a final
+// placed whole.
+bool placedInStep(const ScoringState& state, const PlaceEntry& e)
+{
+    return wholeMixedFinal(state) || inStep(state, e);
+}
+
 // Restricted scoring: the limit per team, the one-team rule, shared places for equal results. The
 // pass rows in their order.
 QVector<PlaceEntry*> restrictedRows(ScoringState& state, QVector<PlaceEntry>& all, const Restriction& r)
@@ -198,7 +216,7 @@ QVector<PlaceEntry*> restrictedRows(ScoringState& state, QVector<PlaceEntry>& al
     const bool multiAge = ce.CurMultiAge != 0;
     QVector<PlaceEntry*> rows;
     for (PlaceEntry& e : all) {
-        if (!e.hasResult() || !inStep(state, e))
+        if (!e.hasResult() || !placedInStep(state, e))
             continue;
         if (multiAge ? e.multi != state.CurSubIndex : e.finalplace <= 0)
             continue;
@@ -253,14 +271,18 @@ QVector<PlaceEntry*> restrictedRows(ScoringState& state, QVector<PlaceEntry>& al
             }
         }
     }
-    // Equal results share the place of the first of them, within the sex of the step.
+    // Equal results share the place of the first of them, within the sex of the step (across the
+    // sexes in a final placed whole).
+    const bool whole = wholeMixedFinal(state);
     QVector<PlaceEntry*> pass;
     for (PlaceEntry& e : all) {
-        if (!e.placed() || (multiAge && e.multi != state.CurSubIndex) || !inStep(state, e))
+        if (!e.placed() || (multiAge && e.multi != state.CurSubIndex) || !placedInStep(state, e))
             continue;
         pass.push_back(&e);
     }
-    orderBy(pass, [](PlaceEntry* e) { return std::make_tuple(e->sex.toUpper(), e->multi, e->place); });
+    orderBy(pass, [whole](PlaceEntry* e) {
+        return std::make_tuple(whole ? QString() : e->sex.toUpper(), e->multi, e->place);
+    });
     // No tie across a change of final heat: each heat placed in its own band.
     const bool heatBands = finalsInHeats(state);
     QString previous;
@@ -538,9 +560,12 @@ void AssignPoints(ScoringState& state, const ScoringScreenOptions& options)
     // Within a run the places of an event, sub event and sex are settled once: the later passes
     // (individuals after teams, every division) would compute and write the same.
     ScoringRunCache* cache = state.RunCache.get();
-    const bool mixedRelays = takesMixedRelays(state);
+    // A mixed final is placed whole: by whichever step reaches it first, its relay teams included.
+    const bool whole = wholeMixedFinal(state);
+    const bool mixedRelays = takesMixedRelays(state) && !whole;
     const QString key = QString::number(state.CurScoreEvent) + QLatin1Char('/') +
-                        QString::number(state.CurSubIndex) + QLatin1Char('/') + state.GenderLetter +
+                        QString::number(state.CurSubIndex) + QLatin1Char('/') +
+                        (whole ? QStringLiteral("*") : state.GenderLetter) +
                         (mixedRelays ? QStringLiteral("+X") : QString());
     if (cache) {
         const auto it = cache->assigned.constFind(key);
@@ -590,9 +615,10 @@ void assignPoints(ScoringState& state, const ScoringScreenOptions& options, bool
     const bool multiAge = ce.CurMultiAge != 0;
     const bool mixed = ce.CurEventSex == QLatin1String("X");
     const bool diving = ce.CurDiving != 0;
-    const bool masters = meetState().MastersMeet != 0;
+    // A masters meet places a timed final by its masters places; a Finals round by its own places.
+    const bool masters = meetState().MastersMeet != 0 && !finalsRound(state);
     QVector<PlaceEntry> all = loadEntries(state, event);
-    const auto ofStep = [&](const PlaceEntry& e) { return inStep(state, e); };
+    const auto ofStep = [&](const PlaceEntry& e) { return placedInStep(state, e); };
 
     // Step 2: the entries about to be scored start from nothing.
     for (PlaceEntry& e : all) {

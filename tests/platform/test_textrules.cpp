@@ -114,18 +114,43 @@ TEST(TextRules, HundredthsPatternAgreesWithItsReferenceOnEveryKindOfValue)
         values.push_back(wide(random) * std::pow(10.0, exponent(random)));
     }
 
+    // The reference counts hundredths in a 64-bit integer: it holds only below 2^63 hundredths.
+    const auto countable = [](double v) { return !(std::fabs(v) * 100.0 >= 9223372036854775808.0); };
     for (const double v : values) {
-        for (const int minDigits : {0, 2, 120}) {
-            for (const int significant : {15, 7}) {
-                ASSERT_EQ(FormatHundredths(v, minDigits, significant),
-                          referenceHundredths(v, minDigits, significant))
-                    << QString::number(v, 'g', 17).toStdString() << " " << minDigits << " " << significant
-                    << " " << FormatHundredths(v, minDigits, significant).toStdString() << " | "
-                    << referenceHundredths(v, minDigits, significant).toStdString();
+        if (countable(v)) {
+            for (const int minDigits : {0, 2, 120}) {
+                for (const int significant : {15, 7}) {
+                    ASSERT_EQ(FormatHundredths(v, minDigits, significant),
+                              referenceHundredths(v, minDigits, significant))
+                        << QString::number(v, 'g', 17).toStdString() << " " << minDigits << " " << significant
+                        << " " << FormatHundredths(v, minDigits, significant).toStdString() << " | "
+                        << referenceHundredths(v, minDigits, significant).toStdString();
+                }
             }
         }
         const float f = static_cast<float>(v);
-        ASSERT_EQ(FormatHundredths(f), referenceHundredths(static_cast<double>(f), 0, 7))
-            << QString::number(f, 'g', 9).toStdString();
+        if (countable(f)) {
+            ASSERT_EQ(FormatHundredths(f), referenceHundredths(static_cast<double>(f), 0, 7))
+                << QString::number(f, 'g', 9).toStdString();
+        }
     }
+
+    // From 2^63 hundredths on, the value's own decimal digits, whatever the build.
+    struct Huge {
+        double value;
+        int minDigits;
+        const char* text;
+    };
+    const Huge huge[] = {
+        {9.3e16, 0, "93000000000000000.00"},     {1e18, 0, "1000000000000000000.00"},
+        {-1e18, 0, "-1000000000000000000.00"},   {1.5e19, 0, "15000000000000000000.00"},
+        {1e18, 22, "0001000000000000000000.00"},
+    };
+    for (const Huge& h : huge) {
+        for (const int significant : {15, 7}) {
+            EXPECT_EQ(FormatHundredths(h.value, h.minDigits, significant).toStdString(), h.text)
+                << h.value << " " << h.minDigits << " " << significant;
+        }
+    }
+    EXPECT_EQ(FormatHundredths(1e18F).toStdString(), "999999984306749440.00");
 }
