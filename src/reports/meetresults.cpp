@@ -22,6 +22,7 @@
 #include "store/scratchtables.h"
 #include "store/timetext.h"
 
+#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
@@ -784,7 +785,8 @@ bool Run::saveDialog(const char* filter, const char* name, const char* extension
     repaint();
     if (path.isEmpty())
         return false;
-    if (!path.contains(QLatin1Char('.')))
+    // The file name's own period only: a folder such as "meets.2027" gives the file no extension.
+    if (!QFileInfo(path).fileName().contains(QLatin1Char('.')))
         path += QString::fromLatin1(extension);
     s.OutputPath = path;
     return true;
