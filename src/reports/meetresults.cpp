@@ -1155,8 +1155,6 @@ void Run::eventPass(int loopValue)
         hideBar();
         throw EndRun{};
     }
-    if (o.ChkAPFormat)
-        m_prelimsPass = false;
     // 10: the event number text.
     m_eventNumberText = QString::number(s.CurEvent);
     {

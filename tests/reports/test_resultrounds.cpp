@@ -1,0 +1,209 @@
+#include "resultsfixture.h"
+
+#include "platform/db/database.h"
+#include "platform/prompts.h"
+#include "store/meetstate.h"
+#include "support/testpaths.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <utility>
+
+// The rounds a results run reports: the media text of the prelims, and each round of a defined
+// sequence at its own row.
+
+namespace
+{
+
+// The media text's events in their order, each title with its swims; the lines of a paragraph are
+// joined again and every run of blanks is made one, so a swim broken over two lines reads whole.
+QList<std::pair<QString, QStringList>> apEvents(const QString& text)
+{
+    QList<std::pair<QString, QStringList>> out;
+    QStringList paragraph;
+    const auto close = [&] {
+        if (out.isEmpty())
+            return;
+        for (const QString& swim : paragraph.join(QLatin1Char(' ')).split(QLatin1Char(';')))
+            if (!swim.simplified().isEmpty())
+                out.last().second << swim.simplified();
+        paragraph.clear();
+    };
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    for (int i = 1; i < lines.size(); ++i) { // the first line is the meet's heading
+        const QString& line = lines[i];
+        if (line.endsWith(QLatin1Char(':')) && !line.startsWith(QLatin1Char(' '))) {
+            close();
+            out.append({line.chopped(1), {}});
+        } else if (!line.trimmed().isEmpty()) {
+            paragraph << line;
+        }
+    }
+    close();
+    return out;
+}
+
+// A file of the fixtures compared with what a run wrote: "byte for byte as before". With
+// CORVALEN_WRITE_GOLDEN set the file is written instead.
+void expectGoldenText(const QString& text, const QString& name)
+{
+    const QString file = QStringLiteral(CORVALEN_FIXTURES) + QStringLiteral("/meetresults/") + name;
+    QFile f(file);
+    if (qEnvironmentVariableIsSet("CORVALEN_WRITE_GOLDEN")) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << file.toStdString();
+        f.write(text.toLatin1());
+        return;
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+    EXPECT_EQ(text, QString::fromLatin1(f.readAll())) << name.toStdString();
+}
+
+// A meet whose prelims and finals placed their swimmers differently, with finals not yet swum:
+// - 2, boys 100 free: Boy02, 2nd in the prelims, scratched from the final (placed 8th); Boy03 holds a
+//   judges' place of the final, Boy04 one of the prelims;
+// - 7, girls 50 free in sub groups 8&UN, 9-10 and 11-12: the finals in the reverse order of the
+//   prelims, the 11-12 final not yet swum;
+// - 10, boys 100 fly: prelims swum, the final not (one place empty, one 0);
+// - 11, girls 200 free relay: other legs in the final, the final's order the reverse, a prelims
+//   judges' place; 12 the same before its final is swum (its legs already named).
+class PrelimsAndFinalsTest : public ResultsTest
+{
+protected:
+    void SetUp() override
+    {
+        ResultsTest::SetUp();
+        addEvent(2, "BOYS", 100, "FREESTYLE", "4");
+        swim("Boy01", 2, "M", "65.00", 1, "64.00", 1);
+        swim("Boy02", 2, "M", "65.37", 2, "9999.77", 8, {{"FINALSCR", "Y"}});
+        swim("Boy03", 2, "M", "65.80", 3, "64.50", 2, {{"FINALJDPLACE", 2}});
+        swim("Boy04", 2, "M", "66.00", 4, "64.90", 3, {{"PRELIMJDPLACE", 4}});
+
+        for (const char* sub : {"A", "B", "C"})
+            addEvent(7, "GIRLS", 50, "FREESTYLE", "5", "I", "0", "12", QString::fromLatin1(sub), "YES");
+        exec("UPDATE events SET subLow = CASE SUB WHEN 'A' THEN '0' WHEN 'B' THEN '9' ELSE '11' END, "
+             "subHigh = CASE SUB WHEN 'A' THEN '8' WHEN 'B' THEN '10' ELSE '12' END WHERE EVENTNUM = 7");
+        swim("Y01", 7, "F", "35.00", 1, "37.03", 3, {{"MULTI", 1}});
+        swim("Y02", 7, "F", "35.50", 2, "36.50", 2, {{"MULTI", 1}});
+        swim("Y03", 7, "F", "36.00", 3, "36.00", 1, {{"MULTI", 1}});
+        swim("N01", 7, "F", "33.00", 1, "34.00", 2, {{"MULTI", 2}});
+        swim("N02", 7, "F", "33.50", 2, "33.90", 1, {{"MULTI", 2}});
+        swim("O01", 7, "F", "40.07", 1, "", 0, {{"MULTI", 3}});
+        swim("O02", 7, "F", "40.36", 2, "", 0, {{"MULTI", 3}});
+
+        addEvent(10, "BOYS", 100, "FLY", "4");
+        swim("Solo10", 10, "M", "65.00", 1, "", 0, {{"FINALPLACE", QVariant()}});
+        swim("Solo09", 10, "M", "65.37", 2, "", 0);
+
+        addEvent(11, "GIRLS", 200, "FREE RELAY", "5", "R");
+        relay("A", 1, 11, "130.00", 1, "131.00", 2, {"Pa", "Pb", "Pc", "Pd"}, {"Fa", "Fb", "Fc", "Fd"});
+        relay("A", 2, 11, "131.00", 2, "129.00", 1, {"Qa", "Qb", "Qc", "Qd"}, {"Ga", "Gb", "Gc", "Gd"},
+              {{"PRELIMJDPLACE", 2}});
+        addEvent(12, "GIRLS", 400, "FREE RELAY", "5", "R");
+        relay("B", 1, 12, "260.00", 1, "", 0, {"Ra", "Rb", "Rc", "Rd"}, {"Ha", "Hb", "Hc", "Hd"});
+        relay("B", 2, 12, "261.00", 2, "", 0, {"Sa", "Sb", "Sc", "Sd"}, {"Ia", "Ib", "Ic", "Id"});
+    }
+
+    // A swimmer of both rounds, seeded into the final's heat 1 in the order of the prelims.
+    void swim(const char* first, qint16 event, const char* sex, const char* prelimTime, int prelimPlace,
+              const char* finalTime, int finalPlace, QVariantMap more = {})
+    {
+        more.insert(QStringLiteral("PRELIMTIME"), QString::fromLatin1(prelimTime));
+        more.insert(QStringLiteral("PRELIMPLACE"), prelimPlace);
+        result(athlete(QString::fromLatin1(first), QStringLiteral("Swim"), 1, QStringLiteral("10"),
+                       QString::fromLatin1(sex)),
+               event, QString::fromLatin1(finalTime), finalPlace, 1, prelimPlace, more);
+    }
+    // A relay of team 1 (Sharks) or 2 (Dolphins) with its legs of each round.
+    void relay(const char* letter, qint32 team, qint16 event, const char* prelimTime, int prelimPlace,
+               const char* finalTime, int finalPlace, const QStringList& prelimLegs, const QStringList& finalLegs,
+               QVariantMap more = {})
+    {
+        more.insert(QStringLiteral("PRELIMTIME"), QString::fromLatin1(prelimTime));
+        more.insert(QStringLiteral("PRELIMPLACE"), prelimPlace);
+        const qint32 relayTeam =
+            athlete(QString::fromLatin1(letter), QString::fromLatin1(team == 1 ? "Sharks" : "Dolphins"), team);
+        const qint32 eid = result(relayTeam, event, QString::fromLatin1(finalTime), finalPlace, 1, prelimPlace, more);
+        for (const char* round : {"P", "F"}) {
+            int position = 0;
+            for (const QString& leg : QLatin1String(round) == QLatin1String("P") ? prelimLegs : finalLegs)
+                exec("INSERT INTO relaynames (RELAYID, NAMEE, POSITION, EVENT, ROUND) VALUES (?, ?, ?, ?, ?)",
+                     {eid, athlete(leg, "Leg", team), ++position, event, QString::fromLatin1(round)});
+        }
+    }
+
+    MeetResultsOptions times(qint16 include) const
+    {
+        MeetResultsOptions o = options(1, 12);
+        o.optinclude = include;
+        o.chkrelaynames = true;
+        return o;
+    }
+};
+
+} // namespace
+
+// "Print Prelims Only" sends the media the prelims as the printed prelims show them: each swimmer's
+// place of the prelims ("SF" for a finals scratch), whatever the final gave or has not yet given, the
+// relay's swimmers of the prelims and the judges' mark of the prelims; every event once, every sub
+// group once. Printed, the same run lists the same places.
+TEST_F(PrelimsAndFinalsTest, ThePrelimsMediaTextGivesThePlacesSwimmersAndMarksOfThePrelims)
+{
+    const QList<std::pair<QString, QStringList>> prelims = {
+        {"BOYS 9-10 100Y FREE",
+         {"1. Boy01 Swim, SHK 1:05.00", "SF. Boy02 Swim, SHK 1:05.37", "3. Boy03 Swim, SHK 1:05.80",
+          "4. Boy04 Swim, SHK J 1:06.00"}},
+        {"GIRLS 8&UN 50Y FREE", {"1. Y01 Swim, SHK 35.00", "2. Y02 Swim, SHK 35.50", "3. Y03 Swim, SHK 36.00"}},
+        {"GIRLS 9-10 50Y FREE", {"1. N01 Swim, SHK 33.00", "2. N02 Swim, SHK 33.50"}},
+        {"GIRLS 11-12 50Y FREE", {"1. O01 Swim, SHK 40.07", "2. O02 Swim, SHK 40.36"}},
+        {"BOYS 9-10 100Y FLY", {"1. Solo10 Swim, SHK 1:05.00", "2. Solo09 Swim, SHK 1:05.37"}},
+        {"GIRLS 9-10 200Y FREE",
+         {"1. Sharks A, (Pa Leg, Pb Leg, Pc Leg, Pd Leg), 2:10.00",
+          "2. Dolphins A, (Qa Leg, Qb Leg, Qc Leg, Qd Leg), J 2:11.00"}},
+        {"GIRLS 9-10 400Y FREE",
+         {"1. Sharks B, (Ra Leg, Rb Leg, Rc Leg, Rd Leg), 4:20.00",
+          "2. Dolphins B, (Sa Leg, Sb Leg, Sc Leg, Sd Leg), 4:21.00"}},
+    };
+    const QString text = apText(times(2));
+    EXPECT_EQ(apEvents(text), prelims) << text.toStdString();
+    // Every swim with its place: none written in the short form.
+    static const QRegularExpression placed(QStringLiteral("^(\\d+|SF)\\. "));
+    for (const auto& [title, swims] : apEvents(text))
+        for (const QString& s : swims)
+            EXPECT_TRUE(placed.match(s).hasMatch()) << title.toStdString() << ": " << s.toStdString();
+
+    // Without the media format the rows show the same, as before.
+    MeetResultsOptions o = times(2);
+    run(o);
+    const auto team = [](const char* name) { return QString::fromLatin1(name).leftJustified(30); };
+    const auto leg = [](const char* first) { return (QStringLiteral("Leg,") + QLatin1String(first)).leftJustified(20); };
+    EXPECT_EQ(lines({"LANE", "NAMEE", "TIME", "RELAY1"}),
+              QStringList({"1|Boy01 Swim| 1:05.00|", "SF|Boy02 Swim| 1:05.37|", "3|Boy03 Swim| 1:05.80|",
+                           "4|Boy04 Swim|J 1:06.00|", "1|Y01 Swim|   35.00|", "2|Y02 Swim|   35.50|",
+                           "3|Y03 Swim|   36.00|", "1|N01 Swim|   33.00|", "2|N02 Swim|   33.50|",
+                           "1|O01 Swim|   40.07|", "2|O02 Swim|   40.36|", "1|Solo10 Swim| 1:05.00|",
+                           "2|Solo09 Swim| 1:05.37|", "1|" + team("Sharks A") + "| 2:10.00|" + leg("Pa"),
+                           "2|" + team("Dolphins A") + "|J 2:11.00|" + leg("Qa"),
+                           "1|" + team("Sharks B") + "| 4:20.00|" + leg("Ra"),
+                           "2|" + team("Dolphins B") + "| 4:21.00|" + leg("Sa")}));
+}
+
+// The media texts of the finals and of all times take each event's final, as before, byte for byte.
+TEST_F(PrelimsAndFinalsTest, TheFinalsAndAllTimesMediaTextsStayAsTheyWere)
+{
+    for (const auto& [include, golden] : {std::pair(3, "finals-ap.txt"), std::pair(1, "alltimes-ap.txt")}) {
+        MeetResultsOptions o = times(static_cast<qint16>(include));
+        o.ChkAPFormat = true;
+        const QString file = path("APResults.txt");
+        answerSaveFile(file);
+        // The finals of event 10 are not swum yet: asked once, then told.
+        expectMsg("CONTINUE?", "Event 10 has incomplete results.\r\rContinue?", vb::Yes);
+        expectMsg(QString(), " Some events have no results.", vb::OK);
+        expectMsg("AP Results", "File saved as " + file, vb::OK);
+        run(o);
+        verifyPrompts();
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        expectGoldenText(QString::fromLatin1(f.readAll()), QString::fromLatin1(golden));
+    }
+}
