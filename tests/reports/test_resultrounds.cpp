@@ -207,3 +207,22 @@ TEST_F(PrelimsAndFinalsTest, TheFinalsAndAllTimesMediaTextsStayAsTheyWere)
         expectGoldenText(QString::fromLatin1(f.readAll()), QString::fromLatin1(golden));
     }
 }
+
+// In an A meet the places of the prelims are counted along each event's prelims, printed or sent to
+// the media alike: a final time equal to the time above it ties nobody in the prelims.
+TEST_F(PrelimsAndFinalsTest, InAnAMeetThePrelimsMediaTextCountsThePlacesAsThePrintedPrelims)
+{
+    exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (1, '', '2', '', '')");
+    exec("UPDATE entries SET FINALTIME = '65.80' WHERE FINALTIME = '64.90'"); // Boy03's prelims time
+    MeetResultsOptions o = times(2);
+    run(o);
+    QStringList printed;
+    for (const QString& row : lines({"LANE", "NAMEE"}))
+        printed << row.section('|', 0, 0) + QStringLiteral(". ") + row.section('|', 1).trimmed();
+    EXPECT_EQ(printed.mid(0, 4), QStringList({"1. Boy01 Swim", "2. Boy02 Swim", "3. Boy03 Swim", "4. Boy04 Swim"}));
+    QStringList media;
+    for (const auto& [title, swims] : apEvents(apText(times(2))))
+        for (const QString& swim : swims)
+            media << swim.section(',', 0, 0);
+    EXPECT_EQ(media, printed);
+}
