@@ -1,8 +1,13 @@
 #include "resultsfixture.h"
 
+#include "events/ui/frmsetsequences.h"
 #include "platform/db/database.h"
+#include "platform/db/recordset.h"
 #include "platform/prompts.h"
+#include "reports/htmlreport.h"
+#include "reports/resultreports.h"
 #include "store/meetstate.h"
+#include "support/chromiumdom.h"
 #include "support/testpaths.h"
 
 #include <QFile>
@@ -225,4 +230,150 @@ TEST_F(PrelimsAndFinalsTest, InAnAMeetThePrelimsMediaTextCountsThePlacesAsThePri
         for (const QString& swim : swims)
             media << swim.section(',', 0, 0);
     EXPECT_EQ(media, printed);
+}
+
+namespace
+{
+
+// A meet of three sessions made in the session editor: session 1 holds the prelims of event 1 and
+// session 2 its final; session 3, filled by the ALL button, both rounds of event 2, the prelims of the
+// multi-age event 3 (one row for the whole event) and its finals of sub groups A (9-10) and B (11-12),
+// and the timed final 4. Every round has its own times: prelims in the 40s or 1:1x, finals in the 30s
+// or 1:0x, so each row shows which round it is from.
+class SessionsTest : public ResultsTest
+{
+protected:
+    void SetUp() override
+    {
+        ResultsTest::SetUp();
+        m_page = setResultsReport(QString::fromLatin1(resultsreport::HTMLReport), &HTMLReport);
+        addEvent(1, "GIRLS", 100, "BACKSTROKE", "4");
+        swims(1, {{"Gail", "71.00", 1, "70.50", 2}, {"Gwen", "72.00", 2, "70.00", 1}});
+        addEvent(2, "BOYS", 50, "FREESTYLE", "4");
+        swims(2, {{"Bert", "41.00", 1, "30.50", 1}, {"Bill", "41.50", 2, "30.80", 2}});
+        for (const char* sub : {"A", "B"})
+            addEvent(3, "GIRLS", 50, "FREESTYLE", "5", "I", "9", "12", QString::fromLatin1(sub), "YES");
+        exec("UPDATE events SET subLow = CASE SUB WHEN 'A' THEN '9' ELSE '11' END, "
+             "subHigh = CASE SUB WHEN 'A' THEN '10' ELSE '12' END, "
+             "subagegroup = CASE SUB WHEN 'A' THEN '9-10' ELSE '11-12' END WHERE EVENTNUM = 3");
+        swims(3, {{"Alma", "46.00", 1, "35.00", 1, 1}, {"Anne", "46.50", 2, "35.50", 2, 1},
+                  {"Bess", "43.00", 1, "32.00", 1, 2}, {"Beth", "43.50", 2, "32.50", 2, 2}});
+        addEvent(4, "GIRLS", 50, "FLY");
+        result(athlete("Tess", "Fly"), 4, "38.00", 1, 1, 1);
+        result(athlete("Tina", "Fly"), 4, "39.00", 2, 1, 2);
+        exec("UPDATE events SET rounds = CASE WHEN DESC IN ('4', '5', '6') THEN 'P/F' ELSE 'F' END");
+    }
+    void TearDown() override
+    {
+        setResultsReport(QString::fromLatin1(resultsreport::HTMLReport), m_page);
+        ResultsTest::TearDown();
+    }
+
+    struct Swim {
+        const char* first;
+        const char* prelimTime;
+        int prelimPlace;
+        const char* finalTime;
+        int finalPlace;
+        int multi = 0;
+    };
+    void swims(qint16 event, std::initializer_list<Swim> list)
+    {
+        for (const Swim& w : list)
+            result(athlete(QString::fromLatin1(w.first), QStringLiteral("Swim")), event,
+                   QString::fromLatin1(w.finalTime), w.finalPlace, 1, ++lane,
+                   {{"PRELIMTIME", QString::fromLatin1(w.prelimTime)}, {"PRELIMPLACE", w.prelimPlace}, {"MULTI", w.multi}});
+    }
+
+    // The three sessions, as a director makes them in the session editor.
+    void makeSessions()
+    {
+        open<FrmSetSequences>();
+        for (const char* name : {"DAY 1 AM", "DAY 1 PM", "DAY 2"}) {
+            onModal(QStringLiteral("FrmAddSequence"), [this, name](QWidget*) {
+                type(QStringLiteral("TxTSequenceName"), QString::fromLatin1(name));
+                type(QStringLiteral("TxtDayofMeet"), QStringLiteral("1"));
+                type(QStringLiteral("TxtStartTime"), QStringLiteral("0830"));
+                type(QStringLiteral("TxtWarmupTime"), QStringLiteral("0730"));
+                type(QStringLiteral("TxtTimeBetween(0)"), QStringLiteral("20"));
+                type(QStringLiteral("TxtTimeBetween(1)"), QStringLiteral("60"));
+                type(QStringLiteral("TxtBack"), QStringLiteral("6"));
+                click(QStringLiteral("CmdOK"));
+            });
+            click(QStringLiteral("CmdAdd"));
+        }
+        // The events list offers 1 P, 1 F, 2 P, 2 F, 3 P (A), 3 F (A), 3 F (B), 4 F.
+        clickCell(QStringLiteral("TDBGridList"), 0, 1);
+        doubleClickCell(QStringLiteral("TDBGridEvents"), 0, 0);
+        clickCell(QStringLiteral("TDBGridList"), 1, 1);
+        doubleClickCell(QStringLiteral("TDBGridEvents"), 1, 0);
+        clickCell(QStringLiteral("TDBGridList"), 2, 1);
+        click(QStringLiteral("CmdAllEvents"));
+        click(QStringLiteral("CmdExit"));
+    }
+
+    MeetResultsOptions sessionRun(qint16 session, qint16 include) const
+    {
+        MeetResultsOptions o = options(1, 4);
+        o.optinclude = include;
+        o.optnumbers = 4;
+        o.ComboSequences = QStringLiteral("SESSION").leftJustified(40) + QString::number(session);
+        return o;
+    }
+
+    // Every field of every row, in stored order.
+    QStringList allFields()
+    {
+        QStringList out;
+        Recordset rs = meetState().ReportDatabase->openRecordset(QStringLiteral("SELECT * FROM hstable ORDER BY rowid"));
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList fields;
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                fields << (rs.field(i).isNull() ? QStringLiteral("<null>") : rs.field(i).toString());
+            out << fields.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    // The file a run with "Print in HTML Format" writes.
+    QString webPage(MeetResultsOptions o)
+    {
+        o.chkHTML = true;
+        const QString file = path("Results.htm");
+        answerSaveFile(file);
+        expectMsg(QStringLiteral("Saved"), QStringLiteral("File saved as    ") + file, vb::OK);
+        run(o);
+        verifyPrompts();
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(f.readAll());
+    }
+
+private:
+    ResultsReportProc m_page;
+};
+
+} // namespace
+
+// The other orders pay no heed to the sessions: their documents stay as they were, byte for byte.
+TEST_F(SessionsTest, EvenAndOddAndPublicationOrderStayAsTheyWere)
+{
+    makeSessions();
+    for (const auto& [order, golden] : {std::pair(1, "evenodd.txt"), std::pair(5, "publication.txt")}) {
+        SCOPED_TRACE(golden);
+        QStringList out;
+        for (qint16 include : {1, 2, 3}) {
+            // Each run from the options as chosen: publication order rewrites the range boxes.
+            const auto chosen = [&] {
+                MeetResultsOptions o = sessionRun(3, include);
+                o.optnumbers = static_cast<qint16>(order);
+                return o;
+            };
+            MeetResultsOptions o = chosen();
+            run(o);
+            out << QStringLiteral("== rows, times %1").arg(include) << allFields();
+            out << QStringLiteral("== media text") << apText(chosen());
+            out << QStringLiteral("== web page") << webPage(chosen());
+        }
+        expectGoldenText(out.join(QStringLiteral("\n")), QString::fromLatin1(golden));
+    }
 }
