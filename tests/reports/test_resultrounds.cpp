@@ -377,3 +377,144 @@ TEST_F(SessionsTest, EvenAndOddAndPublicationOrderStayAsTheyWere)
         expectGoldenText(out.join(QStringLiteral("\n")), QString::fromLatin1(golden));
     }
 }
+
+namespace
+{
+// A round's rows as the documents show them, under one title of the media text.
+struct Group {
+    const char* evnum;
+    const char* title;
+    QStringList swims; // "place|name|time"
+};
+
+const Group kPrelims1{"1", "GIRLS 9-10 100Y BACK", {"1|Gail Swim|1:11.00", "2|Gwen Swim|1:12.00"}};
+const Group kFinals1{"1", "GIRLS 9-10 100Y BACK", {"1|Gwen Swim|1:10.00", "2|Gail Swim|1:10.50"}};
+const Group kPrelims2{"2", "BOYS 9-10 50Y FREE", {"1|Bert Swim|41.00", "2|Bill Swim|41.50"}};
+const Group kFinals2{"2", "BOYS 9-10 50Y FREE", {"1|Bert Swim|30.50", "2|Bill Swim|30.80"}};
+const Group kPrelims3A{"3", "GIRLS 9-10 50Y FREE", {"1|Alma Swim|46.00", "2|Anne Swim|46.50"}};
+const Group kPrelims3B{"3", "GIRLS 11-12 50Y FREE", {"1|Bess Swim|43.00", "2|Beth Swim|43.50"}};
+const Group kFinals3A{"3", "GIRLS 9-10 50Y FREE", {"1|Alma Swim|35.00", "2|Anne Swim|35.50"}};
+const Group kFinals3B{"3", "GIRLS 11-12 50Y FREE", {"1|Bess Swim|32.00", "2|Beth Swim|32.50"}};
+const Group kTimedFinal4{"4", "GIRLS 9-10 50Y FLY", {"1|Tess Fly|38.00", "2|Tina Fly|39.00"}};
+
+// What each session prints under each "Times" choice (nothing: no group), and the event headings of
+// its web page: an event begins anew where its other round follows.
+const struct SessionCase {
+    qint16 session;
+    qint16 include;
+    std::vector<Group> groups;
+    QStringList pageHeadings;
+} kSessionCases[] = {
+    {1, 1, {kPrelims1}, {"Event 1", "PRELIM RESULTS"}},
+    {1, 2, {kPrelims1}, {"Event 1"}},
+    {1, 3, {}, {}},
+    {2, 1, {kFinals1}, {"Event 1"}},
+    {2, 2, {}, {}},
+    {2, 3, {kFinals1}, {"Event 1"}},
+    {3, 1, {kPrelims2, kFinals2, kPrelims3A, kPrelims3B, kFinals3A, kFinals3B, kTimedFinal4},
+     {"Event 2", "PRELIM RESULTS", "Event 2", "Event 3", "Event 3", "Event 4"}},
+    {3, 2, {kPrelims2, kPrelims3A, kPrelims3B}, {"Event 2", "Event 3"}},
+    {3, 3, {kFinals2, kFinals3A, kFinals3B, kTimedFinal4}, {"Event 2", "Event 3", "Event 4"}},
+};
+
+std::string caseName(const SessionCase& c)
+{
+    return QStringLiteral("session %1, times %2").arg(c.session).arg(c.include).toStdString();
+}
+} // namespace
+
+// Each row of a session prints the round it names ("P" in any case the prelims, else the finals or a
+// timed final's only round) and its sub group, within what "Times" allows; a round and sub group named
+// again prints at its first row only. The one prelims row of the event in sub groups stands for its
+// whole prelims. Printed and in the media text alike.
+TEST_F(SessionsTest, EachRowOfASessionPrintsItsOwnRoundAndSubGroupOnce)
+{
+    makeSessions();
+    // Rows the session editor does not write: the prelims row of session 1 in small letters with
+    // blanks, and a round and sub group named a second time.
+    exec("UPDATE allsequences SET PF = ' p ' WHERE SEQU = 1");
+    int order = value("SELECT MAX(\"ORDER\") FROM allsequences WHERE SEQU = 3").toInt();
+    for (const char* again : {"3|F|B", "2|P|", "4|F|", "3|P|A"}) {
+        const QStringList p = QString::fromLatin1(again).split('|');
+        exec("INSERT INTO allsequences (SEQU, \"ORDER\", EVNUM, PF, SUB) VALUES (3, ?, ?, ?, ?)",
+             {++order, p[0].toInt(), p[1], p[2]});
+    }
+    for (const SessionCase& c : kSessionCases) {
+        SCOPED_TRACE(caseName(c));
+        QStringList printed;
+        QList<std::pair<QString, QStringList>> media;
+        for (const Group& g : c.groups) {
+            media.append({QString::fromLatin1(g.title), {}});
+            for (const QString& swim : g.swims) {
+                printed << QString::fromLatin1(g.evnum) + QLatin1Char('|') + swim;
+                const QStringList p = swim.split('|');
+                media.last().second << p[0] + QStringLiteral(". ") + p[1] + QStringLiteral(", SHK ") + p[2];
+            }
+        }
+        MeetResultsOptions o = sessionRun(c.session, c.include);
+        if (printed.isEmpty())
+            expectMsg(QString(), "No athletes selected for these events.", vb::OK);
+        run(o);
+        verifyPrompts();
+        QStringList rows;
+        for (const QString& row : lines({"EVNUM", "LANE", "NAMEE", "TIME"})) {
+            QStringList p = row.split('|');
+            for (QString& f : p)
+                f = f.trimmed();
+            rows << p.join('|');
+        }
+        EXPECT_EQ(rows, printed);
+
+        if (printed.isEmpty())
+            continue;
+        const QString text = apText(sessionRun(c.session, c.include));
+        EXPECT_EQ(apEvents(text), media) << text.toStdString();
+    }
+}
+
+// The web page of a session takes the same rows: each round and sub group once, the other round of
+// an event under its own heading, and each event once in the page's list of events.
+TEST_F(SessionsTest, TheWebPageOfASessionShowsEachRoundOnceInTheBrowser)
+{
+    makeSessions();
+    SKIP_OR_FAIL_WITHOUT_CHROMIUM();
+    static const QRegularExpression token(
+        QStringLiteral("bgcolor=\"lightblue\">(Event \\d+)|(PRELIM RESULTS)|href=\"#(\\d+)\">Ev#|"
+                       "(\\d+)\\s+(\\w+ (?:Swim|Fly))\\s+SHK\\s+([0-9:.]+)"));
+    for (const SessionCase& c : kSessionCases) {
+        SCOPED_TRACE(caseName(c));
+        const QString file = path("Results.htm");
+        QFile::remove(file);
+        MeetResultsOptions o = sessionRun(c.session, c.include);
+        if (c.groups.empty()) {
+            o.chkHTML = true;
+            answerSaveFile(file);
+            expectMsg(QString(), "No athletes selected for these events.", vb::OK);
+            run(o);
+            verifyPrompts();
+            EXPECT_FALSE(QFile::exists(file));
+            continue;
+        }
+        webPage(o);
+        QString why;
+        bool missing = false;
+        const QString dom = chromiumDom(file, why, missing);
+        ASSERT_FALSE(dom.isEmpty()) << why.toStdString();
+        QStringList headings, listed, swims, expectedSwims;
+        for (auto it = token.globalMatch(dom); it.hasNext();) {
+            const auto m = it.next();
+            if (m.hasCaptured(1) || m.hasCaptured(2))
+                headings << m.captured(m.hasCaptured(1) ? 1 : 2);
+            else if (m.hasCaptured(3))
+                listed << m.captured(3);
+            else
+                swims << m.captured(4) + QLatin1Char('|') + m.captured(5) + QLatin1Char('|') + m.captured(6);
+        }
+        for (const Group& g : c.groups)
+            expectedSwims << g.swims;
+        EXPECT_EQ(swims, expectedSwims) << dom.toStdString();
+        EXPECT_EQ(headings, c.pageHeadings);
+        // The list names every event of the session once, also one whose rows print nothing.
+        EXPECT_EQ(listed, c.session == 3 ? QStringList({"2", "3", "4"}) : QStringList({"1"}));
+    }
+}
