@@ -635,6 +635,12 @@ private:
     void output();
     void writeApText();
     void teamScores(QStringList& lines, QString& apLine);
+    static void apFlush(QStringList& lines, QString& apLine);
+    void apHeading(QStringList& lines, QString& apLine);
+    void apResults(QStringList& lines, QString& apLine);
+    void apEntry(QString& apLine, const QString& lane, const QString& name, const QString& team, const QString& time,
+                 const QStringList& legs);
+    void apRecordsBeaten(QString& apLine, qint16 ev, const QString& time);
 
     // Row parts.
     void placeFields();
@@ -735,6 +741,11 @@ private:
     QString m_previousSex;
     QString m_lastUsmsGroup;
     QString m_mastersGroupKey;
+
+    // The media text's records of the event last named, and the seconds of each result text read.
+    qint32 m_apRecordsEvent = -1;
+    std::vector<std::pair<QString, double>> m_apRecords;
+    QHash<QString, double> m_apSeconds[2];
 
     // Per entry loop and row.
     qint32 m_entryHeat = 0;
@@ -2254,32 +2265,55 @@ void Run::teamScores(QStringList& lines, QString& apLine)
     lines << QString();
 }
 
+// The media text: its heading, the team scores when asked for, the results of the rows, the file.
 void Run::writeApText()
 {
-    const MeetState& meet = meetState();
     QStringList lines;
     QString apLine;
-    const auto flush = [&] {
-        if (!apLine.trimmed().isEmpty())
-            lines << apLine;
-        apLine.clear();
-    };
-    {
-        const QVariant start = m_meet->scalar(QStringLiteral("SELECT START FROM meet"));
-        QString date;
-        if (start.isValid() && !start.isNull()) {
-            const QDate d = start.toDateTime().date();
-            date = meet.DateFormat.startsWith(QLatin1String("dd")) ? d.toString(QStringLiteral("dd/MM/yyyy"))
-                                                                   : d.toString(QStringLiteral("MM/dd/yyyy"));
-        }
-        apLine = meet.MeetName.trimmed() + QLatin1Char(' ') + date.trimmed();
-        apWrap(apLine, lines);
-        flush();
-    }
+    apHeading(lines, apLine);
     if (o.chkteamscores)
         teamScores(lines, apLine);
-    // The rows by Order, then as they were stored; each row's own event from the run. Read by
-    // position, once, as the rows go by.
+    apResults(lines, apLine);
+    TextFileWriter file(s.OutputPath);
+    for (const QString& line : lines)
+        file.writeLine(line);
+    if (!file.commit()) {
+        MsgBox(QString::fromLatin1(resultsmsg::ApFailed).arg(s.OutputPath), vb::Critical,
+               QString::fromLatin1(resultsmsg::ApTitle));
+        return;
+    }
+    MsgBox(QString::fromLatin1(resultsmsg::FileSaved) + s.OutputPath, vb::Information,
+           QString::fromLatin1(resultsmsg::ApTitle));
+}
+
+// A line of the media text that is not blank is written; the line starts empty again.
+void Run::apFlush(QStringList& lines, QString& apLine)
+{
+    if (!apLine.trimmed().isEmpty())
+        lines << apLine;
+    apLine.clear();
+}
+
+// The meet's name and start date.
+void Run::apHeading(QStringList& lines, QString& apLine)
+{
+    const MeetState& meet = meetState();
+    const QVariant start = m_meet->scalar(QStringLiteral("SELECT START FROM meet"));
+    QString date;
+    if (start.isValid() && !start.isNull()) {
+        const QDate d = start.toDateTime().date();
+        date = meet.DateFormat.startsWith(QLatin1String("dd")) ? d.toString(QStringLiteral("dd/MM/yyyy"))
+                                                               : d.toString(QStringLiteral("MM/dd/yyyy"));
+    }
+    apLine = meet.MeetName.trimmed() + QLatin1Char(' ') + date.trimmed();
+    apWrap(apLine, lines);
+    apFlush(lines, apLine);
+}
+
+// The result rows by Order, then as they were stored, each event under its title; each row's own
+// event from the run. Read by position, once, as the rows go by.
+void Run::apResults(QStringList& lines, QString& apLine)
+{
     Statement rs = m_report->prepare(
         QStringLiteral("SELECT SEX, event, lane, namee, Team, time, RELAY1, RELAY2, RELAY3, RELAY4, SEQUENCE FROM \"%1\" "
                        "WHERE ifnull(\"NEXT\", 0) <> 555 ORDER BY \"ORDER\", SEQUENCE")
@@ -2288,9 +2322,7 @@ void Run::writeApText()
     std::optional<QString> prevEvent;
     qint16 prevEv = 0;
     char prevRound = 0;
-    qint32 recordsEvent = -1;
-    std::vector<std::pair<QString, double>> eventRecords;
-    QHash<QString, double> seconds[2];
+    m_apRecordsEvent = -1;
     while (rs.step()) {
         const QString sex = text(rs.value(0));
         const QString event = text(rs.value(1));
@@ -2302,7 +2334,7 @@ void Run::writeApText()
         prevEv = ev;
         prevRound = round;
         if (sex != prevSex) {
-            flush();
+            apFlush(lines, apLine);
             lines << QStringLiteral(" ") << QStringLiteral(" ");
         }
         if (!prevEvent || event != *prevEvent || anotherRound) {
@@ -2313,92 +2345,92 @@ void Run::writeApText()
                 GetEventData(ev);
                 m_eventData.emplace(ev, currentEvent());
             }
-            flush();
+            apFlush(lines, apLine);
             apLine = event.trimmed() + QLatin1Char(':');
             apWrap(apLine, lines);
-            flush();
+            apFlush(lines, apLine);
         }
         prevEvent = event;
-        const bool relay = currentEvent().CurEventIR == QLatin1String("R");
-        const QString lane = text(rs.value(2)).trimmed();
-        const QString name = text(rs.value(3)).trimmed();
-        const QString team = text(rs.value(4)).trimmed();
         const QString time = text(rs.value(5)).trimmed();
         QStringList legs;
         for (int i = 6; i <= 9; ++i)
             legs << text(rs.value(i)).trimmed();
-        // A row without a place (a finals scratch or DQ) has no place and no period before its name.
-        // Appended piece by piece: no text made for the pieces together.
-        apLine += QLatin1Char(' ');
-        if (!lane.isEmpty()) {
-            apLine += lane;
-            apLine += QLatin1String(". ");
-        }
-        apLine += name;
-        if (relay && o.chkrelaynames && !legs.contains(QString())) {
-            apLine += QLatin1String(", (");
-            for (int i = 0; i < legs.size(); ++i) {
-                if (i > 0)
-                    apLine += QLatin1String(", ");
-                apLine += legs[i];
-            }
-            apLine += QLatin1String("), ");
-        } else if (relay) {
-            apLine += QLatin1Char(' ');
-        } else {
-            apLine += QLatin1String(", ");
-            apLine += team;
-            apLine += QLatin1Char(' ');
-        }
-        apLine += time;
-        apLine += QLatin1String("; ");
-        if (o.chkrecords) {
-            const bool diving = currentEvent().CurDiving != 0;
-            // An event's records are read once for all its rows.
-            if (ev != recordsEvent) {
-                eventRecords.clear();
-                for (const QVariantList& f : m_queries.rows(
-                         *m_meet,
-                         QStringLiteral("SELECT namee, time FROM records WHERE event = ? AND instr(time, '.') > 0 "
-                                        "ORDER BY namee, rowid"),
-                         {ev}))
-                    eventRecords.emplace_back(text(f[0]).trimmed(), Val(TimeToSeconds(text(f[1]), diving)));
-                recordsEvent = ev;
-            }
-            // Many rows share a time: each text is read once, and only where there are records to beat.
-            double t = 0;
-            if (!eventRecords.empty()) {
-                QHash<QString, double>& known = seconds[diving ? 1 : 0];
-                auto at = known.constFind(time);
-                if (at == known.cend()) {
-                    QString copy = time;
-                    at = known.insert(time, Val(TimeToSeconds(copy, diving)));
-                }
-                t = at.value();
-            }
-            for (const auto& [recordName, r] : eventRecords) {
-                if (t > 0 && r > 0 && (diving ? t >= r : t <= r) && apLine.length() > 2) {
-                    apLine.chop(2);
-                    apLine += QLatin1String(" (");
-                    apLine += recordName;
-                    apLine += QLatin1String("); ");
-                }
-            }
-        }
+        apEntry(apLine, text(rs.value(2)).trimmed(), text(rs.value(3)).trimmed(), text(rs.value(4)).trimmed(), time,
+                legs);
+        if (o.chkrecords)
+            apRecordsBeaten(apLine, ev, time);
         apWrap(apLine, lines);
         prevSex = sex;
     }
-    flush();
-    TextFileWriter file(s.OutputPath);
-    for (const QString& line : lines)
-        file.writeLine(line);
-    if (!file.commit()) {
-        MsgBox(QString::fromLatin1(resultsmsg::ApFailed).arg(s.OutputPath), vb::Critical,
-               QString::fromLatin1(resultsmsg::ApTitle));
-        return;
+    apFlush(lines, apLine);
+}
+
+// One result in its form: a relay with or without its swimmers, or an individual with the team.
+void Run::apEntry(QString& apLine, const QString& lane, const QString& name, const QString& team, const QString& time,
+                  const QStringList& legs)
+{
+    const bool relay = currentEvent().CurEventIR == QLatin1String("R");
+    // A row without a place (a finals scratch or DQ) has no place and no period before its name.
+    // Appended piece by piece: no text made for the pieces together.
+    apLine += QLatin1Char(' ');
+    if (!lane.isEmpty()) {
+        apLine += lane;
+        apLine += QLatin1String(". ");
     }
-    MsgBox(QString::fromLatin1(resultsmsg::FileSaved) + s.OutputPath, vb::Information,
-           QString::fromLatin1(resultsmsg::ApTitle));
+    apLine += name;
+    if (relay && o.chkrelaynames && !legs.contains(QString())) {
+        apLine += QLatin1String(", (");
+        for (int i = 0; i < legs.size(); ++i) {
+            if (i > 0)
+                apLine += QLatin1String(", ");
+            apLine += legs[i];
+        }
+        apLine += QLatin1String("), ");
+    } else if (relay) {
+        apLine += QLatin1Char(' ');
+    } else {
+        apLine += QLatin1String(", ");
+        apLine += team;
+        apLine += QLatin1Char(' ');
+    }
+    apLine += time;
+    apLine += QLatin1String("; ");
+}
+
+// The names of the records of event `ev` that the result `time` equals or beats, before its "; ".
+void Run::apRecordsBeaten(QString& apLine, qint16 ev, const QString& time)
+{
+    const bool diving = currentEvent().CurDiving != 0;
+    // An event's records are read once for all its rows.
+    if (ev != m_apRecordsEvent) {
+        m_apRecords.clear();
+        for (const QVariantList& f : m_queries.rows(
+                 *m_meet,
+                 QStringLiteral("SELECT namee, time FROM records WHERE event = ? AND instr(time, '.') > 0 "
+                                "ORDER BY namee, rowid"),
+                 {ev}))
+            m_apRecords.emplace_back(text(f[0]).trimmed(), Val(TimeToSeconds(text(f[1]), diving)));
+        m_apRecordsEvent = ev;
+    }
+    // Many rows share a time: each text is read once, and only where there are records to beat.
+    double t = 0;
+    if (!m_apRecords.empty()) {
+        QHash<QString, double>& known = m_apSeconds[diving ? 1 : 0];
+        auto at = known.constFind(time);
+        if (at == known.cend()) {
+            QString copy = time;
+            at = known.insert(time, Val(TimeToSeconds(copy, diving)));
+        }
+        t = at.value();
+    }
+    for (const auto& [recordName, r] : m_apRecords) {
+        if (t > 0 && r > 0 && (diving ? t >= r : t <= r) && apLine.length() > 2) {
+            apLine.chop(2);
+            apLine += QLatin1String(" (");
+            apLine += recordName;
+            apLine += QLatin1String("); ");
+        }
+    }
 }
 
 } // namespace
