@@ -4,6 +4,9 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/prompts.h"
+#include "platform/report/databaserowsource.h"
+#include "platform/report/reportcheck.h"
+#include "platform/report/reporttemplate.h"
 #include "store/meetstate.h"
 
 #include <QDate>
@@ -178,4 +181,22 @@ QStringList ResultsTest::lines(const QStringList& fields)
         out << parts.join(QLatin1Char('|'));
     }
     return out;
+}
+
+ResultsPaper layOutResults(const QString& templateName)
+{
+    ResultsPaper p;
+    ReportTemplate t;
+    QString error;
+    EXPECT_TRUE(loadReportTemplate(templateName, t, error)) << error.toStdString();
+    DatabaseRowSource source(meetState().ReportDatabase);
+    p.model = layoutReport(t, source, {}, error);
+    EXPECT_TRUE(p.model.has_value()) << error.toStdString();
+    if (!p.model)
+        return p;
+    for (const ReportPage& page : p.model->pages)
+        p.lines << page.lines();
+    for (const ReportLayoutFinding& f : checkReportLayout(*p.model))
+        ADD_FAILURE() << f.describe(templateName).toStdString();
+    return p;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/report/reportlayout.h"
 #include "reports/meetresults.h"
 #include "support/testmeet.h"
 
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -57,6 +59,14 @@ protected:
     QStringList progress;
     int lane = 0;
 };
+
+// The rows of the report table laid out through a results template as paper: every page's lines in
+// order; each finding of the layout check is a failure.
+struct ResultsPaper {
+    QStringList lines;
+    std::optional<ReportPageModel> model;
+};
+ResultsPaper layOutResults(const QString& templateName);
 
 inline void PrintTo(const QString& s, std::ostream* os)
 {

@@ -3,6 +3,7 @@
 #include "events/ui/frmsetsequences.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "common/reportheaders.h"
 #include "platform/prompts.h"
 #include "reports/htmlreport.h"
 #include "reports/resultreports.h"
@@ -11,6 +12,7 @@
 #include "support/testpaths.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <utility>
@@ -517,4 +519,30 @@ TEST_F(SessionsTest, TheWebPageOfASessionShowsEachRoundOnceInTheBrowser)
         // The list names every event of the session once, also one whose rows print nothing.
         EXPECT_EQ(listed, c.session == 3 ? QStringList({"2", "3", "4"}) : QStringList({"1"}));
     }
+}
+
+// A session's results on paper: each event's rounds under their own headings, in the session's order,
+// with nothing overlapping or leaving its box, in one column and in three.
+TEST_F(SessionsTest, ASessionPrintsItsRoundsOnPaperInItsOrder)
+{
+    makeSessions();
+    MeetResultsOptions o = sessionRun(3, 1);
+    run(o);
+    EXPECT_EQ(QFileInfo(printed).baseName(), QStringLiteral("zarnmeetres1"));
+    SetReportHeader();
+    const QString text = layOutResults(QStringLiteral("zarnmeetres1")).lines.join(QLatin1Char('\n'));
+    const QStringList in = {"Event 2", "Preliminaries", "Bert Swim", "41.00", "Final", "Bert Swim", "30.50",
+                            "Event 3", "PRELIMS 9-10", "Alma Swim", "46.00", "PRELIMS 11-12", "Bess Swim", "43.00",
+                            "Final", "Alma Swim", "35.00", "Final", "Bess Swim", "32.00", "Event 4", "Tess Fly"};
+    qsizetype at = 0;
+    for (const QString& piece : in) {
+        const qsizetype found = text.indexOf(piece, at);
+        ASSERT_GE(found, 0) << piece.toStdString() << " after " << at << "\n" << text.toStdString();
+        at = found + piece.size();
+    }
+    // Each round once.
+    for (const char* once : {"Event 2", "Preliminaries", "41.00", "30.50", "PRELIMS 9-10", "35.00", "32.00", "Tess Fly"})
+        EXPECT_EQ(text.count(QLatin1String(once)), 1) << once << "\n" << text.toStdString();
+    // Three columns: laid out without a finding.
+    EXPECT_FALSE(layOutResults(QStringLiteral("zarnmeetres3")).lines.isEmpty());
 }
