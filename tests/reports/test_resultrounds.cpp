@@ -546,3 +546,38 @@ TEST_F(SessionsTest, ASessionPrintsItsRoundsOnPaperInItsOrder)
     // Three columns: laid out without a finding.
     EXPECT_FALSE(layOutResults(QStringLiteral("zarnmeetres3")).lines.isEmpty());
 }
+
+// A row names one sub group: its own, in the row's order, and none when the event has no such group.
+// A prelims row of one group names that group alone once another row names the prelims of another; a
+// prelims row without a sub group names them all.
+TEST_F(SessionsTest, ARowOfOneSubGroupPrintsThatSubGroupOnly)
+{
+    makeSessions();
+    const auto session = [&](qint16 sid, std::initializer_list<const char*> rows) {
+        exec("INSERT INTO sequences (SID, NAMEE, DAY) VALUES (?, ?, 2)", {sid, QStringLiteral("S%1").arg(sid)});
+        int order = 0;
+        for (const char* r : rows) {
+            const QStringList p = QString::fromLatin1(r).split('|');
+            exec("INSERT INTO allsequences (SEQU, \"ORDER\", EVNUM, PF, SUB) VALUES (?, ?, 3, ?, ?)",
+                 {sid, ++order, p[0], p[1]});
+        }
+    };
+    session(4, {"F|B", "F|A", "F|C"});
+    session(6, {"P|"});
+    const auto printedRows = [&](qint16 sid, qint16 include) {
+        MeetResultsOptions o = sessionRun(sid, include);
+        run(o);
+        QStringList out;
+        for (const QString& row : lines({"NAMEE", "TIME"}))
+            out << row.section('|', 0, 0).section(' ', 0, 0) + QLatin1Char(' ') + row.section('|', 1).trimmed();
+        return out;
+    };
+    EXPECT_EQ(printedRows(4, 1), QStringList({"Bess 32.00", "Beth 32.50", "Alma 35.00", "Anne 35.50"}));
+    EXPECT_EQ(printedRows(6, 2), QStringList({"Alma 46.00", "Anne 46.50", "Bess 43.00", "Beth 43.50"}));
+
+    // The prelims of the 11-12 group in a session of their own: session 3's prelims row is then 9-10's.
+    session(5, {"P|b"});
+    EXPECT_EQ(printedRows(5, 2), QStringList({"Bess 43.00", "Beth 43.50"}));
+    EXPECT_EQ(printedRows(3, 2), QStringList({"Bert 41.00", "Bill 41.50", "Alma 46.00", "Anne 46.50"}));
+    EXPECT_EQ(printedRows(6, 2), QStringList({"Alma 46.00", "Anne 46.50", "Bess 43.00", "Beth 43.50"}));
+}
