@@ -45,6 +45,9 @@ protected:
     // The run as the screen calls it; the template shown is in printed.
     void run(MeetResultsOptions& o);
 
+    // A session created in the session editor (open) through its "&Create a Sequence" dialog.
+    void createSession(const QString& name);
+
     // The AP text that a run with these options writes (AP format on, saved and told as the screen does).
     QString apText(MeetResultsOptions o);
 

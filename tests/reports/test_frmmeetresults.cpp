@@ -372,17 +372,7 @@ TEST_F(MeetResultsScreenTest, AMorningSessionsPrelimsGoToTheMediaWithTheirOwnPla
     result(athlete("Lou", "Pre", 1, "10", "M"), 2, "30.00", 1, 1, 5, {{"PRELIMTIME", "41.00"}, {"PRELIMPLACE", 2}});
     openScreen();
     onModal(QStringLiteral("FrmSetSequences"), [this](QWidget*) {
-        onModal(QStringLiteral("FrmAddSequence"), [this](QWidget*) {
-            type(QStringLiteral("TxTSequenceName"), QStringLiteral("MORNING"));
-            type(QStringLiteral("TxtDayofMeet"), QStringLiteral("1"));
-            type(QStringLiteral("TxtStartTime"), QStringLiteral("0830"));
-            type(QStringLiteral("TxtWarmupTime"), QStringLiteral("0730"));
-            type(QStringLiteral("TxtTimeBetween(0)"), QStringLiteral("20"));
-            type(QStringLiteral("TxtTimeBetween(1)"), QStringLiteral("60"));
-            type(QStringLiteral("TxtBack"), QStringLiteral("6"));
-            click(QStringLiteral("CmdOK"));
-        });
-        click(QStringLiteral("CmdAdd"));
+        createSession(QStringLiteral("MORNING"));
         doubleClickCell(QStringLiteral("TDBGridEvents"), 1, 0); // the prelims of event 2
         click(QStringLiteral("CmdExit"));
     });

@@ -698,6 +698,15 @@ TEST_F(ResultsTest, TheProgressStripCountsTheLoopValueAgainstTheEnd)
     EXPECT_EQ(resultsProgressText(1, 200, false), QStringLiteral("Assembling Report   %"));
 }
 
+namespace
+{
+// A file name as typed into a save dialog and as the run saves it.
+struct TypedName {
+    const char* typed;
+    const char* saved;
+};
+} // namespace
+
 TEST_F(ResultsTest, TheWebFileGetsItsExtensionAndACancelEndsWithTheGlobalsBack)
 {
     addEvent(1, "GIRLS", 50, "FREESTYLE");
@@ -711,10 +720,7 @@ TEST_F(ResultsTest, TheWebFileGetsItsExtensionAndACancelEndsWithTheGlobalsBack)
     MeetResultsOptions o = options(1, 1);
     o.chkHTML = true;
     // Only the file name's own period counts: a folder's is no extension.
-    const struct {
-        const char* typed;
-        const char* saved;
-    } names[] = {
+    const TypedName names[] = {
         {"Results", "Results.htm"},
         {"my.web/Results", "my.web/Results.htm"},
         {"my.web/Results.page", "my.web/Results.page"},
@@ -743,10 +749,7 @@ TEST_F(ResultsTest, TheMediaTextGetsItsExtensionFromItsFileNameAlone)
     addEvent(1, "GIRLS", 50, "FREESTYLE");
     threeGirls(1);
     ASSERT_TRUE(QDir().mkpath(path("meets.2027")));
-    const struct {
-        const char* typed;
-        const char* saved;
-    } names[] = {
+    const TypedName names[] = {
         {"APResults", "APResults.txt"},
         {"meets.2027/APResults", "meets.2027/APResults.txt"},
         {"meets.2027/AP.results", "meets.2027/AP.results"},

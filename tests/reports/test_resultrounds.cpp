@@ -291,19 +291,8 @@ protected:
     void makeSessions()
     {
         open<FrmSetSequences>();
-        for (const char* name : {"DAY 1 AM", "DAY 1 PM", "DAY 2"}) {
-            onModal(QStringLiteral("FrmAddSequence"), [this, name](QWidget*) {
-                type(QStringLiteral("TxTSequenceName"), QString::fromLatin1(name));
-                type(QStringLiteral("TxtDayofMeet"), QStringLiteral("1"));
-                type(QStringLiteral("TxtStartTime"), QStringLiteral("0830"));
-                type(QStringLiteral("TxtWarmupTime"), QStringLiteral("0730"));
-                type(QStringLiteral("TxtTimeBetween(0)"), QStringLiteral("20"));
-                type(QStringLiteral("TxtTimeBetween(1)"), QStringLiteral("60"));
-                type(QStringLiteral("TxtBack"), QStringLiteral("6"));
-                click(QStringLiteral("CmdOK"));
-            });
-            click(QStringLiteral("CmdAdd"));
-        }
+        for (const char* name : {"DAY 1 AM", "DAY 1 PM", "DAY 2"})
+            createSession(QString::fromLatin1(name));
         // The events list offers 1 P, 1 F, 2 P, 2 F, 3 P (A), 3 F (A), 3 F (B), 4 F.
         clickCell(QStringLiteral("TDBGridList"), 0, 1);
         doubleClickCell(QStringLiteral("TDBGridEvents"), 0, 0);
