@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QVector>
 
 #include <cmath>
@@ -145,8 +146,15 @@ private:
         int entries = 0;
         const int step = s.IndexStep < 1 ? 1 : s.IndexStep;
         QString description;
+        QSet<qint16> listed;
         for (int position = s.FirstIndex; position <= s.LastIndex; position += step) {
             const qint16 ev = eventOf(position);
+            // A sequence names an event once per round and sub group: the event is listed once.
+            if (o.optnumbers == 4) {
+                if (listed.contains(ev))
+                    continue;
+                listed.insert(ev);
+            }
             bool found = false;
             QString title;
             resumeNext([&] { GetEventName(ev, false, description, found, title); });
@@ -190,7 +198,7 @@ private:
             byName.insert(rs.fieldName(i).toUpper(), i);
         const auto at = [&](const QString& name) { return byName.value(name.toUpper(), -1); };
         for (const char* name : {"EVNUM", "EVENT", "HEAT", "LANE", "NAMEE", "AGE", "TEAM", "TIME", "REC", "text3",
-                                 "GROUP", "RELAY1", "RELAY2", "RELAY3", "RELAY4"})
+                                 "GROUP", "RELAY1", "RELAY2", "RELAY3", "RELAY4", "SEQUENCE"})
             m_col.insert(QString::fromLatin1(name), at(QString::fromLatin1(name)));
         m_titleFields.clear();
         for (int i = 1; i <= 3; ++i)
@@ -256,11 +264,17 @@ private:
         bool subGroups = false;
         const QString fontArial = QStringLiteral("<font face=") + Q + QStringLiteral("Arial, sans - serif") + Q +
                                   QStringLiteral(" size=") + Q + QStringLiteral("2") + Q + QStringLiteral(">");
+        char previousRound = 0;
         for (; !rs.eof(); rs.moveNext()) {
             bool headed = false;
             const QString evnum = t(rs, "EVNUM");
             const int ev = number(evnum);
-            if (ev != previousEvent) {
+            // The other round of the same event from another row of a sequence begins the event anew.
+            const int sequence = number(t(rs, "SEQUENCE"));
+            const char round = sequence > 0 && sequence < static_cast<int>(s.RowRounds.size()) ? s.RowRounds[sequence] : 0;
+            const bool anotherRound = ev == previousEvent && round && previousRound && round != previousRound;
+            previousRound = round;
+            if (ev != previousEvent || anotherRound) {
                 subGroups = subAgeGroups(ev);
                 previousHeat = 0;
                 lastSubGroup.clear();

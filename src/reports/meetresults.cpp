@@ -22,6 +22,7 @@
 #include "store/scratchtables.h"
 #include "store/timetext.h"
 
+#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
@@ -29,6 +30,8 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -612,6 +615,14 @@ private:
     void rewriteBoxes(qint16 endValue);
     void eventLoop();
     void eventPass(int loopValue);
+    void startEventPass(int loopValue);
+    void nameEvent(int loopValue);
+    bool loadEvent();
+    bool chooseRound();
+    bool takeNamedRound();
+    qint16 unreportedSubGroup(qint16 from) const;
+    void eventNumberText();
+    void reportPasses();
     bool headOfPass();
     bool selectEntries();
     void selectionFilters(EntrySelection& sel);
@@ -624,6 +635,12 @@ private:
     void output();
     void writeApText();
     void teamScores(QStringList& lines, QString& apLine);
+    static void apFlush(QStringList& lines, QString& apLine);
+    void apHeading(QStringList& lines, QString& apLine);
+    void apResults(QStringList& lines, QString& apLine);
+    void apEntry(QString& apLine, const QString& lane, const QString& name, const QString& team, const QString& time,
+                 const QStringList& legs);
+    void apRecordsBeaten(QString& apLine, qint16 ev, const QString& time);
 
     // Row parts.
     void placeFields();
@@ -680,6 +697,18 @@ private:
     int m_noResultEvents = 0;
     bool m_selectedFinals = false;
 
+    // What the row of a defined sequence names.
+    struct NamedRound {
+        bool named = false;   // the position is a row of the defined sequence
+        bool prelims = false; // its PF is "P": the prelims; else the finals or the only round
+        QString sub;          // its SUB, trimmed, in capitals: one sub group; empty: every one
+    };
+    NamedRound m_named;
+    bool m_roundNamed = false; // a prelim-final event's passes report the row's round and sub groups
+    qint16 m_namedSub = 0;     // the one sub group the row names, 0 for every one
+    // The (event, prelims, sub group) reported at the rows of the sequence so far: each once.
+    std::set<std::tuple<qint16, bool, qint16>> m_reported;
+
     // Per event and pass.
     bool m_prelimsPass = false;
     qint16 m_subGroupIndex = 0;
@@ -712,6 +741,11 @@ private:
     QString m_previousSex;
     QString m_lastUsmsGroup;
     QString m_mastersGroupKey;
+
+    // The media text's records of the event last named, and the seconds of each result text read.
+    qint32 m_apRecordsEvent = -1;
+    std::vector<std::pair<QString, double>> m_apRecords;
+    QHash<QString, double> m_apSeconds[2];
 
     // Per entry loop and row.
     qint32 m_entryHeat = 0;
@@ -784,7 +818,8 @@ bool Run::saveDialog(const char* filter, const char* name, const char* extension
     repaint();
     if (path.isEmpty())
         return false;
-    if (!path.contains(QLatin1Char('.')))
+    // The file name's own period only: a folder such as "meets.2027" gives the file no extension.
+    if (!QFileInfo(path).fileName().contains(QLatin1Char('.')))
         path += QString::fromLatin1(extension);
     s.OutputPath = path;
     return true;
@@ -887,6 +922,7 @@ void Run::build()
     s.RowOrder = 0;
     s.RowSequence = 0;
     s.RowEvents.assign(1, 0);
+    s.RowRounds.assign(1, '\0');
     s.PrevEventNum = 0;
     s.HasResults = false;
     m_noResultEvents = 0;
@@ -1080,7 +1116,22 @@ void Run::eventLoop()
     }
 }
 
+// One position of the event loop: the event it names, the round it reports, and that round's passes.
 void Run::eventPass(int loopValue)
+{
+    startEventPass(loopValue);
+    nameEvent(loopValue);
+    if (loadEvent() && chooseRound()) {
+        eventNumberText();
+        reportPasses();
+    }
+    // The loop steps from its own value, not from the event number the pass used.
+    if (orderedRun())
+        s.CurEvent = static_cast<qint16>(s.SavedIndexText.toInt());
+}
+
+// The head of an event pass: its starting values and the progress strip.
+void Run::startEventPass(int loopValue)
 {
     ++s.RowOrder;
     m_divisionPosition = 0;
@@ -1098,31 +1149,38 @@ void Run::eventPass(int loopValue)
     else
         dobar(loopValue, s.LastIndex);
     s.SavedIndexText = QString::number(loopValue);
+}
 
-    // 1: the event number; only a defined sequence maps a position through its rounds.
+// Step 1: the event number; only a defined sequence maps a position through its rows, and its row
+// names the round and the sub group as well.
+void Run::nameEvent(int loopValue)
+{
     if (orderedRun())
         s.CurEvent = loopValue < s.EventOrder.size() ? s.EventOrder[loopValue] : 0;
-    if (o.optnumbers == 4 && !o.chkUSMS) {
-        Recordset rs = m_meet->openRecordset(
-            QStringLiteral("SELECT evnum FROM allsequences WHERE \"order\" = ? AND sequ = ?"),
-            {s.CurEvent, rounded(o.ComboSequences.mid(40, 5))});
-        if (!rs.eof())
-            s.CurEvent = static_cast<qint16>(rs.field(0).toInt());
-    }
-    const auto endOfEvent = [&] {
-        if (orderedRun())
-            s.CurEvent = static_cast<qint16>(s.SavedIndexText.toInt());
-    };
-    // 2: the event, from the events as the run found them.
+    m_named = NamedRound{};
+    if (o.optnumbers != 4 || o.chkUSMS)
+        return;
+    const auto rows = m_queries.rows(
+        *m_meet,
+        QStringLiteral("SELECT evnum, pf, sub FROM allsequences WHERE \"order\" = ? AND sequ = ? ORDER BY rowid"),
+        {s.CurEvent, s.ActiveSequenceId});
+    if (rows.empty())
+        return;
+    s.CurEvent = static_cast<qint16>(rows[0][0].toInt());
+    m_named.named = true;
+    m_named.prelims = text(rows[0][1]).trimmed().toUpper() == QLatin1String("P");
+    m_named.sub = text(rows[0][2]).trimmed().toUpper();
+}
+
+// Steps 2-3: the event as the run found it, and its sub age groups; false when there is no event.
+bool Run::loadEvent()
+{
     const auto loaded = m_allEvents.find(s.CurEvent);
     currentEvent() = loaded != m_allEvents.end() ? loaded->second : CurrentEvent{};
     m_eventData.insert_or_assign(s.CurEvent, currentEvent());
     const CurrentEvent& cur = currentEvent();
-    if (cur.CurEventFormat.isEmpty()) {
-        endOfEvent();
-        return;
-    }
-    // 3: sub age groups.
+    if (cur.CurEventFormat.isEmpty())
+        return false;
     m_subGroupIndex = 0;
     if (cur.CurMultiAge && meetState().MeetTypeCode == 1) {
         m_subGroupIndex = 1;
@@ -1133,40 +1191,101 @@ void Run::eventPass(int loopValue)
         if (m_subHigh.size() < 21)
             m_subHigh.resize(21);
     }
-    // 4-9: the round.
+    return true;
+}
+
+// Steps 4-9: the round of the pass; false when the event reports nothing under the options. The
+// media text reports the round chosen, as the printed results do.
+bool Run::chooseRound()
+{
     m_prelimsPass = true;
     if (o.optinclude == 3)
         m_prelimsPass = false;
     if (o.optinclude == 2)
         m_prelimsPass = true;
-    if (o.optinclude == 2 && !prelimFinal()) {
-        endOfEvent();
-        return;
-    }
+    if (o.optinclude == 2 && !prelimFinal())
+        return false;
     if (o.optinclude == 1 && prelimFinal())
         m_prelimsPass = false;
     if (!prelimFinal())
         m_prelimsPass = false;
+    m_roundNamed = m_named.named && prelimFinal();
+    if (m_roundNamed && !takeNamedRound())
+        return false;
     if (prelimFinal() && o.chkheatresults) {
         commitRows();
         MsgBox(QString::fromLatin1(resultsmsg::HeatResults), vb::Information, QString::fromLatin1(resultsmsg::Reminder));
         hideBar();
         throw EndRun{};
     }
-    if (o.ChkAPFormat)
-        m_prelimsPass = false;
-    // 10: the event number text.
-    m_eventNumberText = QString::number(s.CurEvent);
-    {
-        const auto rows = m_queries.rows(
-            *m_meet, QStringLiteral("SELECT usealt, altname FROM events WHERE eventnum = ? ORDER BY sub, rowid"),
-            {s.CurEvent});
-        if (!rows.empty() && !o.chkHTML && text(rows[0][0]) == QLatin1String("Y") &&
-            !text(rows[0][1]).trimmed().isEmpty())
-            m_eventNumberText = text(rows[0][1]).trimmed().left(5);
+    if (!m_named.named)
+        return true;
+    // A timed final prints whole at the first row that names it.
+    if (!m_roundNamed)
+        return m_reported.insert({s.CurEvent, false, 0}).second;
+    const qint16 first = unreportedSubGroup(m_namedSub > 0 ? m_namedSub : m_subGroupIndex);
+    if (first < 0)
+        return false;
+    m_subGroupIndex = first;
+    return true;
+}
+
+// The round a defined sequence's row names, within what "Times" allows (false: nothing), and its sub
+// group (m_namedSub, 0 for every one). The one prelims row that the session editor writes for an event
+// in sub groups carries the first group's letter and stands for the whole event's prelims.
+bool Run::takeNamedRound()
+{
+    if (m_named.prelims ? o.optinclude == 3 : o.optinclude == 2)
+        return false;
+    m_prelimsPass = m_named.prelims;
+    m_namedSub = 0;
+    if (m_subGroupIndex == 0 || m_named.sub.isEmpty())
+        return true;
+    const QChar letter = m_named.sub.size() == 1 ? m_named.sub[0] : QChar();
+    const qint16 sub = letter >= QLatin1Char('A') && letter <= QLatin1Char('Z') ? qint16(letter.unicode() - 64) : 0;
+    if (sub < 1 || sub > s.SubGroupCount)
+        return false;
+    if (m_named.prelims && sub == 1) {
+        const auto others = m_queries.rows(
+            *m_meet,
+            QStringLiteral("SELECT 1 FROM allsequences WHERE evnum = ? AND upper(trim(ifnull(pf, ''))) = 'P' "
+                           "AND upper(trim(ifnull(sub, ''))) NOT IN ('', ?) LIMIT 1"),
+            {s.CurEvent, m_named.sub});
+        if (others.empty())
+            return true;
     }
-    // 12 on: the passes of the event.
+    m_namedSub = sub;
+    return true;
+}
+
+// The first sub group from `from` on (the event itself when it is not split: 0) that the pass's round
+// has not reported at an earlier row of the sequence; -1 when none is left.
+qint16 Run::unreportedSubGroup(qint16 from) const
+{
+    const qint16 last = m_subGroupIndex == 0 ? 0 : m_namedSub > 0 ? m_namedSub : s.SubGroupCount;
+    for (qint16 sub = from; sub <= last; ++sub)
+        if (!m_reported.count({s.CurEvent, m_prelimsPass, sub}))
+            return sub;
+    return -1;
+}
+
+// Step 10: the event number text.
+void Run::eventNumberText()
+{
+    m_eventNumberText = QString::number(s.CurEvent);
+    const auto rows = m_queries.rows(
+        *m_meet, QStringLiteral("SELECT usealt, altname FROM events WHERE eventnum = ? ORDER BY sub, rowid"),
+        {s.CurEvent});
+    if (!rows.empty() && !o.chkHTML && text(rows[0][0]) == QLatin1String("Y") && !text(rows[0][1]).trimmed().isEmpty())
+        m_eventNumberText = text(rows[0][1]).trimmed().left(5);
+}
+
+// Step 12 on: the passes of the event, each a new ORDER group.
+void Run::reportPasses()
+{
     while (true) {
+        if (m_roundNamed)
+            m_reported.insert({s.CurEvent, m_prelimsPass, m_subGroupIndex});
         headOfPass();
         if (selectEntries())
             entryLoop();
@@ -1174,7 +1293,6 @@ void Run::eventPass(int loopValue)
             break;
         ++s.RowOrder;
     }
-    endOfEvent();
 }
 
 bool Run::headOfPass()
@@ -1976,6 +2094,7 @@ void Run::completeRow()
     const qint64 rowid = m_rows->update();
     m_lastResultRow = rowid;
     s.RowEvents.push_back(s.CurEvent);
+    s.RowRounds.push_back(m_roundNamed ? (m_prelimsPass ? 'P' : 'F') : '\0');
     if (m_blockHeadPending) {
         m_blockHead = rowid;
         m_blockHeadPending = false;
@@ -1985,6 +2104,17 @@ void Run::completeRow()
 
 bool Run::continueEvent()
 {
+    // A row of a defined sequence goes on only to its round's further sub groups.
+    if (m_roundNamed) {
+        if (m_subGroupIndex == 0)
+            return false;
+        const qint16 next = unreportedSubGroup(static_cast<qint16>(m_subGroupIndex + 1));
+        if (next < 0)
+            return false;
+        m_subGroupIndex = next;
+        m_prelimHeadingDone = false;
+        return true;
+    }
     const CurrentEvent& cur = currentEvent();
     const bool twoRounds = prelimFinal();
     const bool multi = cur.CurMultiAge != 0;
@@ -2135,134 +2265,15 @@ void Run::teamScores(QStringList& lines, QString& apLine)
     lines << QString();
 }
 
+// The media text: its heading, the team scores when asked for, the results of the rows, the file.
 void Run::writeApText()
 {
-    const MeetState& meet = meetState();
     QStringList lines;
     QString apLine;
-    const auto flush = [&] {
-        if (!apLine.trimmed().isEmpty())
-            lines << apLine;
-        apLine.clear();
-    };
-    {
-        const QVariant start = m_meet->scalar(QStringLiteral("SELECT START FROM meet"));
-        QString date;
-        if (start.isValid() && !start.isNull()) {
-            const QDate d = start.toDateTime().date();
-            date = meet.DateFormat.startsWith(QLatin1String("dd")) ? d.toString(QStringLiteral("dd/MM/yyyy"))
-                                                                   : d.toString(QStringLiteral("MM/dd/yyyy"));
-        }
-        apLine = meet.MeetName.trimmed() + QLatin1Char(' ') + date.trimmed();
-        apWrap(apLine, lines);
-        flush();
-    }
+    apHeading(lines, apLine);
     if (o.chkteamscores)
         teamScores(lines, apLine);
-    // The rows by Order, then as they were stored; each row's own event from the run. Read by
-    // position, once, as the rows go by.
-    Statement rs = m_report->prepare(
-        QStringLiteral("SELECT SEX, event, lane, namee, Team, time, RELAY1, RELAY2, RELAY3, RELAY4, SEQUENCE FROM \"%1\" "
-                       "WHERE ifnull(\"NEXT\", 0) <> 555 ORDER BY \"ORDER\", SEQUENCE")
-            .arg(s.ReportTable));
-    QString prevSex;
-    std::optional<QString> prevEvent;
-    qint32 recordsEvent = -1;
-    std::vector<std::pair<QString, double>> eventRecords;
-    QHash<QString, double> seconds[2];
-    while (rs.step()) {
-        const QString sex = text(rs.value(0));
-        const QString event = text(rs.value(1));
-        const int sequence = rs.value(10).toInt();
-        const qint16 ev = sequence > 0 && sequence < static_cast<int>(s.RowEvents.size()) ? s.RowEvents[sequence] : 0;
-        if (sex != prevSex) {
-            flush();
-            lines << QStringLiteral(" ") << QStringLiteral(" ");
-        }
-        if (!prevEvent || event != *prevEvent) {
-            const auto loaded = m_eventData.find(ev);
-            if (loaded != m_eventData.end()) {
-                currentEvent() = loaded->second;
-            } else {
-                GetEventData(ev);
-                m_eventData.emplace(ev, currentEvent());
-            }
-            flush();
-            apLine = event.trimmed() + QLatin1Char(':');
-            apWrap(apLine, lines);
-            flush();
-        }
-        prevEvent = event;
-        const bool relay = currentEvent().CurEventIR == QLatin1String("R");
-        const QString lane = text(rs.value(2)).trimmed();
-        const QString name = text(rs.value(3)).trimmed();
-        const QString team = text(rs.value(4)).trimmed();
-        const QString time = text(rs.value(5)).trimmed();
-        QStringList legs;
-        for (int i = 6; i <= 9; ++i)
-            legs << text(rs.value(i)).trimmed();
-        // A row without a place (a finals scratch or DQ) has no place and no period before its name.
-        // Appended piece by piece: no text made for the pieces together.
-        apLine += QLatin1Char(' ');
-        if (!lane.isEmpty()) {
-            apLine += lane;
-            apLine += QLatin1String(". ");
-        }
-        apLine += name;
-        if (relay && o.chkrelaynames && !legs.contains(QString())) {
-            apLine += QLatin1String(", (");
-            for (int i = 0; i < legs.size(); ++i) {
-                if (i > 0)
-                    apLine += QLatin1String(", ");
-                apLine += legs[i];
-            }
-            apLine += QLatin1String("), ");
-        } else if (relay) {
-            apLine += QLatin1Char(' ');
-        } else {
-            apLine += QLatin1String(", ");
-            apLine += team;
-            apLine += QLatin1Char(' ');
-        }
-        apLine += time;
-        apLine += QLatin1String("; ");
-        if (o.chkrecords) {
-            const bool diving = currentEvent().CurDiving != 0;
-            // An event's records are read once for all its rows.
-            if (ev != recordsEvent) {
-                eventRecords.clear();
-                for (const QVariantList& f : m_queries.rows(
-                         *m_meet,
-                         QStringLiteral("SELECT namee, time FROM records WHERE event = ? AND instr(time, '.') > 0 "
-                                        "ORDER BY namee, rowid"),
-                         {ev}))
-                    eventRecords.emplace_back(text(f[0]).trimmed(), Val(TimeToSeconds(text(f[1]), diving)));
-                recordsEvent = ev;
-            }
-            // Many rows share a time: each text is read once, and only where there are records to beat.
-            double t = 0;
-            if (!eventRecords.empty()) {
-                QHash<QString, double>& known = seconds[diving ? 1 : 0];
-                auto at = known.constFind(time);
-                if (at == known.cend()) {
-                    QString copy = time;
-                    at = known.insert(time, Val(TimeToSeconds(copy, diving)));
-                }
-                t = at.value();
-            }
-            for (const auto& [recordName, r] : eventRecords) {
-                if (t > 0 && r > 0 && (diving ? t >= r : t <= r) && apLine.length() > 2) {
-                    apLine.chop(2);
-                    apLine += QLatin1String(" (");
-                    apLine += recordName;
-                    apLine += QLatin1String("); ");
-                }
-            }
-        }
-        apWrap(apLine, lines);
-        prevSex = sex;
-    }
-    flush();
+    apResults(lines, apLine);
     TextFileWriter file(s.OutputPath);
     for (const QString& line : lines)
         file.writeLine(line);
@@ -2273,6 +2284,153 @@ void Run::writeApText()
     }
     MsgBox(QString::fromLatin1(resultsmsg::FileSaved) + s.OutputPath, vb::Information,
            QString::fromLatin1(resultsmsg::ApTitle));
+}
+
+// A line of the media text that is not blank is written; the line starts empty again.
+void Run::apFlush(QStringList& lines, QString& apLine)
+{
+    if (!apLine.trimmed().isEmpty())
+        lines << apLine;
+    apLine.clear();
+}
+
+// The meet's name and start date.
+void Run::apHeading(QStringList& lines, QString& apLine)
+{
+    const MeetState& meet = meetState();
+    const QVariant start = m_meet->scalar(QStringLiteral("SELECT START FROM meet"));
+    QString date;
+    if (start.isValid() && !start.isNull()) {
+        const QDate d = start.toDateTime().date();
+        date = meet.DateFormat.startsWith(QLatin1String("dd")) ? d.toString(QStringLiteral("dd/MM/yyyy"))
+                                                               : d.toString(QStringLiteral("MM/dd/yyyy"));
+    }
+    apLine = meet.MeetName.trimmed() + QLatin1Char(' ') + date.trimmed();
+    apWrap(apLine, lines);
+    apFlush(lines, apLine);
+}
+
+// The result rows by Order, then as they were stored, each event under its title; each row's own
+// event from the run. Read by position, once, as the rows go by.
+void Run::apResults(QStringList& lines, QString& apLine)
+{
+    Statement rs = m_report->prepare(
+        QStringLiteral("SELECT SEX, event, lane, namee, Team, time, RELAY1, RELAY2, RELAY3, RELAY4, SEQUENCE FROM \"%1\" "
+                       "WHERE ifnull(\"NEXT\", 0) <> 555 ORDER BY \"ORDER\", SEQUENCE")
+            .arg(s.ReportTable));
+    QString prevSex;
+    std::optional<QString> prevEvent;
+    qint16 prevEv = 0;
+    char prevRound = 0;
+    m_apRecordsEvent = -1;
+    while (rs.step()) {
+        const QString sex = text(rs.value(0));
+        const QString event = text(rs.value(1));
+        const int sequence = rs.value(10).toInt();
+        const qint16 ev = sequence > 0 && sequence < static_cast<int>(s.RowEvents.size()) ? s.RowEvents[sequence] : 0;
+        const char round = sequence > 0 && sequence < static_cast<int>(s.RowRounds.size()) ? s.RowRounds[sequence] : 0;
+        // The other round of the same event from another row of a sequence: its title again.
+        const bool anotherRound = ev == prevEv && round && prevRound && round != prevRound;
+        prevEv = ev;
+        prevRound = round;
+        if (sex != prevSex) {
+            apFlush(lines, apLine);
+            lines << QStringLiteral(" ") << QStringLiteral(" ");
+        }
+        if (!prevEvent || event != *prevEvent || anotherRound) {
+            const auto loaded = m_eventData.find(ev);
+            if (loaded != m_eventData.end()) {
+                currentEvent() = loaded->second;
+            } else {
+                GetEventData(ev);
+                m_eventData.emplace(ev, currentEvent());
+            }
+            apFlush(lines, apLine);
+            apLine = event.trimmed() + QLatin1Char(':');
+            apWrap(apLine, lines);
+            apFlush(lines, apLine);
+        }
+        prevEvent = event;
+        const QString time = text(rs.value(5)).trimmed();
+        QStringList legs;
+        for (int i = 6; i <= 9; ++i)
+            legs << text(rs.value(i)).trimmed();
+        apEntry(apLine, text(rs.value(2)).trimmed(), text(rs.value(3)).trimmed(), text(rs.value(4)).trimmed(), time,
+                legs);
+        if (o.chkrecords)
+            apRecordsBeaten(apLine, ev, time);
+        apWrap(apLine, lines);
+        prevSex = sex;
+    }
+    apFlush(lines, apLine);
+}
+
+// One result in its form: a relay with or without its swimmers, or an individual with the team.
+void Run::apEntry(QString& apLine, const QString& lane, const QString& name, const QString& team, const QString& time,
+                  const QStringList& legs)
+{
+    const bool relay = currentEvent().CurEventIR == QLatin1String("R");
+    // A row without a place (a finals scratch or DQ) has no place and no period before its name.
+    // Appended piece by piece: no text made for the pieces together.
+    apLine += QLatin1Char(' ');
+    if (!lane.isEmpty()) {
+        apLine += lane;
+        apLine += QLatin1String(". ");
+    }
+    apLine += name;
+    if (relay && o.chkrelaynames && !legs.contains(QString())) {
+        apLine += QLatin1String(", (");
+        for (int i = 0; i < legs.size(); ++i) {
+            if (i > 0)
+                apLine += QLatin1String(", ");
+            apLine += legs[i];
+        }
+        apLine += QLatin1String("), ");
+    } else if (relay) {
+        apLine += QLatin1Char(' ');
+    } else {
+        apLine += QLatin1String(", ");
+        apLine += team;
+        apLine += QLatin1Char(' ');
+    }
+    apLine += time;
+    apLine += QLatin1String("; ");
+}
+
+// The names of the records of event `ev` that the result `time` equals or beats, before its "; ".
+void Run::apRecordsBeaten(QString& apLine, qint16 ev, const QString& time)
+{
+    const bool diving = currentEvent().CurDiving != 0;
+    // An event's records are read once for all its rows.
+    if (ev != m_apRecordsEvent) {
+        m_apRecords.clear();
+        for (const QVariantList& f : m_queries.rows(
+                 *m_meet,
+                 QStringLiteral("SELECT namee, time FROM records WHERE event = ? AND instr(time, '.') > 0 "
+                                "ORDER BY namee, rowid"),
+                 {ev}))
+            m_apRecords.emplace_back(text(f[0]).trimmed(), Val(TimeToSeconds(text(f[1]), diving)));
+        m_apRecordsEvent = ev;
+    }
+    // Many rows share a time: each text is read once, and only where there are records to beat.
+    double t = 0;
+    if (!m_apRecords.empty()) {
+        QHash<QString, double>& known = m_apSeconds[diving ? 1 : 0];
+        auto at = known.constFind(time);
+        if (at == known.cend()) {
+            QString copy = time;
+            at = known.insert(time, Val(TimeToSeconds(copy, diving)));
+        }
+        t = at.value();
+    }
+    for (const auto& [recordName, r] : m_apRecords) {
+        if (t > 0 && r > 0 && (diving ? t >= r : t <= r) && apLine.length() > 2) {
+            apLine.chop(2);
+            apLine += QLatin1String(" (");
+            apLine += recordName;
+            apLine += QLatin1String("); ");
+        }
+    }
 }
 
 } // namespace

@@ -121,6 +121,10 @@ struct MeetResultsState {
     // The event number of every stored result row, by its Sequence (index 0 unused): the AP text
     // reads each row's own event through it, whatever `evnum` shows.
     std::vector<qint16> RowEvents;
+    // The round ('P' or 'F') of every stored result row of a prelim-final event that a defined
+    // sequence's row named, by its Sequence; 0 for every other row. Where one round of an event
+    // follows the other from another row, the readers begin the event anew.
+    std::vector<char> RowRounds;
 };
 
 // What the run needs of the screen besides its options: the progress strip, the repaint and the

@@ -4,6 +4,9 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/prompts.h"
+#include "platform/report/databaserowsource.h"
+#include "platform/report/reportcheck.h"
+#include "platform/report/reporttemplate.h"
 #include "store/meetstate.h"
 
 #include <QDate>
@@ -178,4 +181,37 @@ QStringList ResultsTest::lines(const QStringList& fields)
         out << parts.join(QLatin1Char('|'));
     }
     return out;
+}
+
+ResultsPaper layOutResults(const QString& templateName)
+{
+    ResultsPaper p;
+    ReportTemplate t;
+    QString error;
+    EXPECT_TRUE(loadReportTemplate(templateName, t, error)) << error.toStdString();
+    DatabaseRowSource source(meetState().ReportDatabase);
+    p.model = layoutReport(t, source, {}, error);
+    EXPECT_TRUE(p.model.has_value()) << error.toStdString();
+    if (!p.model)
+        return p;
+    for (const ReportPage& page : p.model->pages)
+        p.lines << page.lines();
+    for (const ReportLayoutFinding& f : checkReportLayout(*p.model))
+        ADD_FAILURE() << f.describe(templateName).toStdString();
+    return p;
+}
+
+void ResultsTest::createSession(const QString& name)
+{
+    onModal(QStringLiteral("FrmAddSequence"), [this, name](QWidget*) {
+        type(QStringLiteral("TxTSequenceName"), name);
+        type(QStringLiteral("TxtDayofMeet"), QStringLiteral("1"));
+        type(QStringLiteral("TxtStartTime"), QStringLiteral("0830"));
+        type(QStringLiteral("TxtWarmupTime"), QStringLiteral("0730"));
+        type(QStringLiteral("TxtTimeBetween(0)"), QStringLiteral("20"));
+        type(QStringLiteral("TxtTimeBetween(1)"), QStringLiteral("60"));
+        type(QStringLiteral("TxtBack"), QStringLiteral("6"));
+        click(QStringLiteral("CmdOK"));
+    });
+    click(QStringLiteral("CmdAdd"));
 }

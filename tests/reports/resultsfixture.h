@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/report/reportlayout.h"
 #include "reports/meetresults.h"
 #include "support/testmeet.h"
 
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -43,6 +45,9 @@ protected:
     // The run as the screen calls it; the template shown is in printed.
     void run(MeetResultsOptions& o);
 
+    // A session created in the session editor (open) through its "&Create a Sequence" dialog.
+    void createSession(const QString& name);
+
     // The AP text that a run with these options writes (AP format on, saved and told as the screen does).
     QString apText(MeetResultsOptions o);
 
@@ -57,6 +62,14 @@ protected:
     QStringList progress;
     int lane = 0;
 };
+
+// The rows of the report table laid out through a results template as paper: every page's lines in
+// order; each finding of the layout check is a failure.
+struct ResultsPaper {
+    QStringList lines;
+    std::optional<ReportPageModel> model;
+};
+ResultsPaper layOutResults(const QString& templateName);
 
 inline void PrintTo(const QString& s, std::ostream* os)
 {

@@ -1,6 +1,7 @@
 #include "resultsfixture.h"
 
 #include "common/printreport.h"
+#include "events/ui/sessionwindows.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/ui/basewindow.h"
@@ -358,6 +359,42 @@ TEST_F(MeetResultsScreenTest, PrintPreviewHandsTheChoicesToTheRunAndTakesBackThe
     EXPECT_EQ(textOf(QStringLiteral("txtendnum")), QStringLiteral("2"));
     EXPECT_EQ(at(12, 3), QStringLiteral("  2"));
     EXPECT_EQ(column(QStringLiteral("NAMEE")).filter(QStringLiteral("Ann2"), Qt::CaseInsensitive).size(), 1);
+}
+
+// A morning session of prelims made from the screen's own sequence button and sent to the media from
+// it: the session's prelims with their places, not the final's, and no event of another session.
+TEST_F(MeetResultsScreenTest, AMorningSessionsPrelimsGoToTheMediaWithTheirOwnPlaces)
+{
+    registerSessionWindows();
+    exec(QStringLiteral("UPDATE events SET rounds = CASE EVENTNUM WHEN 2 THEN 'P/F' ELSE 'F' END, "
+                        "DESC = CASE EVENTNUM WHEN 2 THEN '4' ELSE '1' END"));
+    result(athlete("Kay", "Pre", 1, "10", "M"), 2, "31.00", 2, 1, 4, {{"PRELIMTIME", "40.00"}, {"PRELIMPLACE", 1}});
+    result(athlete("Lou", "Pre", 1, "10", "M"), 2, "30.00", 1, 1, 5, {{"PRELIMTIME", "41.00"}, {"PRELIMPLACE", 2}});
+    openScreen();
+    onModal(QStringLiteral("FrmSetSequences"), [this](QWidget*) {
+        createSession(QStringLiteral("MORNING"));
+        doubleClickCell(QStringLiteral("TDBGridEvents"), 1, 0); // the prelims of event 2
+        click(QStringLiteral("CmdExit"));
+    });
+    click(QStringLiteral("cmdsequence"));
+    const QStringList sessions = items(QStringLiteral("ComboSequences")).filter(QStringLiteral("MORNING"));
+    ASSERT_EQ(sessions.size(), 1);
+    choose(QStringLiteral("ComboSequences"), sessions.first());
+    click(QStringLiteral("optnumbers(4)"));
+    expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(meetresultsmsg::ApFormat), vb::OK);
+    click(QStringLiteral("ChkAPFormat"));
+    check(QStringLiteral("chkteamscores"), false);
+    click(QStringLiteral("optinclude(2)"));
+    const QString file = path(QStringLiteral("Morning"));
+    answerSaveFile(file);
+    expectMsg(QStringLiteral("AP Results"), QStringLiteral("File saved as ") + file + QStringLiteral(".txt"), vb::OK);
+    click(QStringLiteral("cmdprint"));
+    verifyPrompts();
+    QFile f(file + QStringLiteral(".txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(f.readAll()),
+              QStringLiteral("Spring Open 03/15/2024\r\n \r\n \r\nBOYS 9-10 50Y FREE:\r\n"
+                             " 1. Kay Pre, Sharks 40.00;  2. Lou Pre, Sharks 41.00; \r\n"));
 }
 
 TEST_F(MeetResultsScreenTest, TheSpecialReportsRunFromTheirTypes)

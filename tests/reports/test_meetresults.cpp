@@ -5,6 +5,9 @@
 #include "reports/resultreports.h"
 #include "store/meetstate.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <vector>
@@ -695,6 +698,15 @@ TEST_F(ResultsTest, TheProgressStripCountsTheLoopValueAgainstTheEnd)
     EXPECT_EQ(resultsProgressText(1, 200, false), QStringLiteral("Assembling Report   %"));
 }
 
+namespace
+{
+// A file name as typed into a save dialog and as the run saves it.
+struct TypedName {
+    const char* typed;
+    const char* saved;
+};
+} // namespace
+
 TEST_F(ResultsTest, TheWebFileGetsItsExtensionAndACancelEndsWithTheGlobalsBack)
 {
     addEvent(1, "GIRLS", 50, "FREESTYLE");
@@ -707,12 +719,19 @@ TEST_F(ResultsTest, TheWebFileGetsItsExtensionAndACancelEndsWithTheGlobalsBack)
                                              });
     MeetResultsOptions o = options(1, 1);
     o.chkHTML = true;
-    answerSaveFile(QStringLiteral("Results"));
-    run(o);
-    EXPECT_EQ(page, QStringLiteral("Results.htm"));
-    answerSaveFile(QStringLiteral("my.web/Results"));
-    run(o);
-    EXPECT_EQ(page, QStringLiteral("my.web/Results"));
+    // Only the file name's own period counts: a folder's is no extension.
+    const TypedName names[] = {
+        {"Results", "Results.htm"},
+        {"my.web/Results", "my.web/Results.htm"},
+        {"my.web/Results.page", "my.web/Results.page"},
+        {"Results.page", "Results.page"},
+        {"meets.2027/day.1/Results", "meets.2027/day.1/Results.htm"},
+    };
+    for (const auto& n : names) {
+        answerSaveFile(QString::fromLatin1(n.typed));
+        run(o);
+        EXPECT_EQ(page, QString::fromLatin1(n.saved)) << n.typed;
+    }
 
     meetState().ScoreDivision = 4;
     o.chkteamscores = true;
@@ -721,6 +740,38 @@ TEST_F(ResultsTest, TheWebFileGetsItsExtensionAndACancelEndsWithTheGlobalsBack)
     EXPECT_EQ(meetState().ScoreOutputMode, 0);
     EXPECT_EQ(meetState().ScoreDivision, 0);
     setResultsReport(resultsreport::HTMLReport, old);
+}
+
+// The media text is saved where it was asked for, ".txt" added to a file name without a period
+// whatever the folders hold; a file name with a period is kept as typed.
+TEST_F(ResultsTest, TheMediaTextGetsItsExtensionFromItsFileNameAlone)
+{
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    threeGirls(1);
+    ASSERT_TRUE(QDir().mkpath(path("meets.2027")));
+    const TypedName names[] = {
+        {"APResults", "APResults.txt"},
+        {"meets.2027/APResults", "meets.2027/APResults.txt"},
+        {"meets.2027/AP.results", "meets.2027/AP.results"},
+        {"AP.results", "AP.results"},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.typed);
+        const QString typed = path(QString::fromLatin1(n.typed));
+        const QString saved = path(QString::fromLatin1(n.saved));
+        MeetResultsOptions o = options(1, 1);
+        o.ChkAPFormat = true;
+        answerSaveFile(typed);
+        expectMsg("AP Results", "File saved as " + saved, vb::OK);
+        run(o);
+        verifyPrompts();
+        QFile f(saved);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().contains("1. Ann1 Lee, SHK 30.10;"));
+        if (typed != saved) {
+            EXPECT_FALSE(QFileInfo::exists(typed));
+        }
+    }
 }
 
 TEST_F(ResultsTest, OneEventPerPageBreaksAfterTheLastRowOfEachEventButTheLast)

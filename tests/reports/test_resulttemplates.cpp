@@ -1,11 +1,7 @@
 #include "resultsfixture.h"
 
 #include "common/reportheaders.h"
-#include "platform/report/databaserowsource.h"
-#include "platform/report/reportcheck.h"
-#include "platform/report/reportlayout.h"
 #include "platform/report/reportpaint.h"
-#include "platform/report/reporttemplate.h"
 #include "store/meetstate.h"
 
 #include <QProcess>
@@ -14,30 +10,6 @@
 
 namespace
 {
-
-struct Paper {
-    QStringList lines; // every page's lines, in order
-    int findings = 0;
-    std::optional<ReportPageModel> model;
-};
-
-Paper layOut(const QString& name)
-{
-    Paper p;
-    ReportTemplate t;
-    QString error;
-    EXPECT_TRUE(loadReportTemplate(name, t, error)) << error.toStdString();
-    DatabaseRowSource source(meetState().ReportDatabase);
-    p.model = layoutReport(t, source, {}, error);
-    EXPECT_TRUE(p.model.has_value()) << error.toStdString();
-    if (!p.model)
-        return p;
-    for (const ReportPage& page : p.model->pages)
-        p.lines << page.lines();
-    for (const ReportLayoutFinding& f : checkReportLayout(*p.model))
-        ADD_FAILURE() << f.describe(name).toStdString();
-    return p;
-}
 
 int indexOf(const QStringList& lines, const QString& text, int from = 0)
 {
@@ -70,7 +42,7 @@ TEST_F(ResultTemplatesTest, EachTemplatePrintsTheEventsTheirRowsAndTheirHeadings
 {
     for (const char* name : {"zarnmeetres1", "zarnmeetres2", "zarnmeetres2full", "zarnmeetres3"}) {
         SCOPED_TRACE(name);
-        const Paper p = layOut(QString::fromLatin1(name));
+        const ResultsPaper p = layOutResults(QString::fromLatin1(name));
         const QStringList& l = p.lines;
         const int event1 = indexOf(l, "Event 1");
         const int ann = indexOf(l, "Ann1 Lee");
@@ -102,7 +74,7 @@ TEST_F(ResultTemplatesTest, EachTemplatePrintsTheEventsTheirRowsAndTheirHeadings
 
 TEST_F(ResultTemplatesTest, TheOneColumnPdfReadsAsTheResults)
 {
-    const Paper p = layOut(QStringLiteral("zarnmeetres1"));
+    const ResultsPaper p = layOutResults(QStringLiteral("zarnmeetres1"));
     ASSERT_TRUE(p.model.has_value());
     const QString pdf = path(QStringLiteral("results.pdf"));
     QString error;
