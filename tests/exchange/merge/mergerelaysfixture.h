@@ -16,6 +16,7 @@
 #include "store/setupelements.h"
 #include "support/scriptedprompts.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -94,12 +95,25 @@ protected:
         onModal(S("frmGetLetter"), [this](QWidget*) { click(S("cmdOK")); });
         click(S("cmdAddEntry"));
     }
-    // The legs of the current relay in one round: the athletes of those rows of the list.
+    // The legs of the current relay in one round: the athletes of those rows of the list, placed by
+    // a double click (it fills the prelims of a prelims and finals event), or for the finals of such
+    // an event by their codes typed.
     void placeLegs(bool finals, const QStringList& names)
     {
         m_round.finals = finals;
-        for (const QString& n : names)
-            doubleClickCell(S("AthletesGrid"), rowOf(S("AthletesGrid"), 0, n), 0);
+        for (const QString& n : names) {
+            const int row = rowOf(S("AthletesGrid"), 0, n);
+            if (finals && currentEventHasPrelims()) {
+                // The screen is the active window again, as the desktop makes it after a dialog.
+                QWidget* screen = find<QWidget>(S("txtCode"))->window();
+                screen->activateWindow();
+                QApplication::setActiveWindow(screen);
+                type(S("txtCode"), grid(S("AthletesGrid"))->text(row, AthCodeColumn));
+                press(S("txtCode"), Qt::Key_Return);
+            } else {
+                doubleClickCell(S("AthletesGrid"), row, 0);
+            }
+        }
     }
 
     // The relays of both computers' meet, entered on the screen.
@@ -269,14 +283,14 @@ protected:
             "ON r.RELAYID = e.EID AND r.\"ROUND\" = 'F' WHERE e.RI = 'R' GROUP BY e.EID ORDER BY e.EID"));
     }
 
-    // Complete Meet Results of event 3 with the relays' swimmers: the last names each relay row lists.
-    QStringList meetResultsLegs()
+    // Complete Meet Results of the event with the relays' swimmers: the last names each relay row lists.
+    QStringList meetResultsLegs(int event = 3)
     {
         MeetResultsOptions o;
         o.opttype = resultstype::Complete;
         o.optinclude = 1;
-        o.txtstartnum = S("3");
-        o.txtendnum = S("3");
+        o.txtstartnum = QString::number(event);
+        o.txtendnum = QString::number(event);
         o.chkrelaynames = true;
         o.ComboSequences = S("NO SEQUENCE USED").leftJustified(40) + S("0");
         MeetResultsState state;
