@@ -73,6 +73,21 @@ protected:
         else
             importQuietly(file);
     }
+    // The file read twice, then (when `restart`) the meet's next start; `check` after each step.
+    void readTwice(const char* reader, const QString& file, const std::function<void()>& check,
+                   bool restart = true)
+    {
+        for (const char* step : {"read", "read again", "restart"}) {
+            SCOPED_TRACE(step);
+            if (QString::fromLatin1(step) != QLatin1String("restart"))
+                read(reader, file);
+            else if (restart)
+                removeDuplicateRelayLegs();
+            else
+                break;
+            check();
+        }
+    }
 
     // ---- the relay entries screen
 
@@ -267,22 +282,20 @@ TEST_F(RelayChangesTest, ARelayEnteredAgainUnderAnotherLetterIsTheRelayThisCompu
                 });
                 result(relayEntry(3, Hudson, S("C")), "F", "166.66", 1);
             });
-            for (const char* step : {"read", "read again", "restart"}) {
-                SCOPED_TRACE(step);
-                if (QString::fromLatin1(step) == QLatin1String("restart"))
-                    removeDuplicateRelayLegs();
-                else
-                    read(reader, file);
+            readTwice(reader, file, [&] {
                 EXPECT_EQ(lines(relays(3, Hudson)), lines(c.event3));
                 EXPECT_EQ(lines(relays(5, Hudson)), lines(c.event5));
                 EXPECT_EQ(lines(relays(3, Marlins)), lines(marlins));
                 EXPECT_EQ(relayTeamRows(), rowsBefore + c.rowsAdded);
-            }
+            });
             // The event-3 relay's splits stay with it; its relay team row is its own.
             const qint64 relay3 = relayTeamOf(relayEntry(3, Hudson, S("C")));
             EXPECT_EQ(
                 value(S("SELECT COUNT(*) FROM splits WHERE EVENT = 3 AND ATHLETE = ?"), {relay3}).toInt(), 4);
             EXPECT_EQ(value(S("SELECT COUNT(*) FROM entries WHERE ATHLETEID = ?"), {relay3}).toInt(), 1);
+            const qint64 relay5 = relayTeamOf(relayEntry(5, Hudson, S("A")));
+            EXPECT_EQ(
+                value(S("SELECT COUNT(*) FROM splits WHERE EVENT = 5 AND ATHLETE = ?"), {relay5}).toInt(), 8);
             const QStringList exported = exportedRelays(S("HUDP"));
             EXPECT_TRUE(exported.contains(S("3 C 11: Ames Bond Cruz Diaz"))) << lines(exported);
             EXPECT_FALSE(exported.contains(S("3 A 11:"))) << lines(exported);
@@ -322,12 +335,7 @@ TEST_F(RelayChangesTest, AMastersRelayEnteredAgainInAnotherAgeGroupTakesItWithIt
             result(relayEntry(5, Hudson, S("A")), "P", "131.00", 1);
             result(relayEntry(5, Hudson, S("A")), "F", "125.00", 1);
         });
-        for (const char* step : {"read", "read again", "restart"}) {
-            SCOPED_TRACE(step);
-            if (QString::fromLatin1(step) == QLatin1String("restart"))
-                removeDuplicateRelayLegs();
-            else
-                read(reader, file);
+        readTwice(reader, file, [&] {
             EXPECT_EQ(lines(relays(5, Hudson)),
                       "A|131.00|125.00|F1 Ames F2 Bond F3 Cruz F4 Diaz P1 Eng P2 Fox P3 Gray P4 Hunt|A");
             EXPECT_EQ(lines(rows(S("SELECT trim(AGE), SEX FROM athletes WHERE IR = 'R'"))), "160|F");
@@ -335,7 +343,7 @@ TEST_F(RelayChangesTest, AMastersRelayEnteredAgainInAnotherAgeGroupTakesItWithIt
                 lines(rows(S("SELECT \"ROUND\", AGEE, GENDER, count(*) FROM relaynames GROUP BY \"ROUND\", "
                              "AGEE, GENDER ORDER BY \"ROUND\""))),
                 "F|160|F|4\nP|160|F|4");
-        }
+        });
         // The SD3 import gives relays no places, so Meet Results list only the merged ones.
         if (QString::fromLatin1(reader) == QLatin1String("merge")) {
             EXPECT_EQ(lines(meetResultsLegs(5)), "Ames|Bond|Cruz|Diaz\nEng|Fox|Gray|Hunt");
@@ -380,16 +388,11 @@ TEST_F(RelayChangesTest, AMultiAgeRelayMovedToTheOtherSubEventMovesWithItsLegs)
             });
             result(relayEntry(3, Hudson, S("A")), "F", "150.00", 1);
         });
-        for (const char* step : {"read", "read again", "restart"}) {
-            SCOPED_TRACE(step);
-            if (QString::fromLatin1(step) == QLatin1String("restart"))
-                removeDuplicateRelayLegs();
-            else
-                read(reader, file);
+        readTwice(reader, file, [&] {
             EXPECT_EQ(lines(relays(3, Hudson)), "A||150.00|F1 Ames F2 Bond F3 Cruz F4 Diaz|A");
             EXPECT_EQ(lines(relays(3, Marlins)), lines(marlins));
             EXPECT_EQ(lines(rows(subs)), "2|B|2|B|B\n1|A|1|A|A");
-        }
+        });
     }
 }
 
@@ -463,14 +466,7 @@ TEST_F(RelayChangesTest, RelaysThatDifferAreNotJoined)
             const QString file = fileOfB(c.onB);
             if (c.afterCopy)
                 c.afterCopy();
-            for (const char* step : {"read", "read again", "restart"}) {
-                SCOPED_TRACE(step);
-                if (QString::fromLatin1(step) == QLatin1String("restart"))
-                    removeDuplicateRelayLegs();
-                else
-                    read(reader, file);
-                EXPECT_EQ(lines(relays(3, Hudson)), lines(c.event3));
-            }
+            readTwice(reader, file, [&] { EXPECT_EQ(lines(relays(3, Hudson)), lines(c.event3)); });
         }
 }
 
@@ -535,28 +531,27 @@ TEST_F(RelayChangesTest, TheFinalsSwimmersAreThoseOfTheComputerThatSwamTheFinal)
         std::function<void()> onB, onA; // A's after B's copy
         QStringList event3, event5;
     };
+    auto prelims = [&] { result(hudsonA(5), "P", "130.00", 2); };
+    // The final swum with Hunt in Diaz's place.
+    auto final = [&](const char* time) {
+        return [&, time] {
+            huntForDiaz(5);
+            result(hudsonA(5), "F", time, 1);
+        };
+    };
     const std::vector<Case> cases{
         {"the final swum here, the prelims on B",
-         [&] { result(hudsonA(5), "P", "130.00", 2); },
-         [&] {
-             huntForDiaz(5);
-             result(hudsonA(5), "F", "125.00", 1);
-         },
+         prelims,
+         final("125.00"),
          {asEntered3},
          {S("A|130.00|125.00|") + abch5}},
         {"the final swum on B, the prelims here",
-         [&] {
-             huntForDiaz(5);
-             result(hudsonA(5), "F", "125.00", 1);
-         },
-         [&] { result(hudsonA(5), "P", "130.00", 2); },
+         final("125.00"),
+         prelims,
          {asEntered3},
          {S("A|130.00|125.00|") + abch5}},
         {"a final on both",
-         [&] {
-             huntForDiaz(5);
-             result(hudsonA(5), "F", "124.00", 1);
-         },
+         final("124.00"),
          [&] { result(hudsonA(5), "F", "125.00", 1); },
          {asEntered3},
          {S("A||124.00|") + abch5}},
@@ -568,12 +563,13 @@ TEST_F(RelayChangesTest, TheFinalsSwimmersAreThoseOfTheComputerThatSwamTheFinal)
             const QString file = fileOfB(c.onB);
             if (c.onA)
                 c.onA();
-            for (int run = 1; run <= 2; ++run) {
-                SCOPED_TRACE(run);
-                read(reader, file);
-                EXPECT_EQ(lines(relays(3, Hudson)), lines(c.event3));
-                EXPECT_EQ(lines(relays(5, Hudson)), lines(c.event5));
-            }
+            readTwice(
+                reader, file,
+                [&] {
+                    EXPECT_EQ(lines(relays(3, Hudson)), lines(c.event3));
+                    EXPECT_EQ(lines(relays(5, Hudson)), lines(c.event5));
+                },
+                false);
         }
 
     // Our own export writes no relay without a result; another program's entries file does: a
@@ -600,12 +596,13 @@ TEST_F(RelayChangesTest, TheFinalsSwimmersAreThoseOfTheComputerThatSwamTheFinal)
         read(reader, newRelay);
         EXPECT_EQ(lines(relays(3, Hudson)), lines({asEntered3, S("B|||F1 Eng F2 Fox F3 Gray F4 Hunt|B")}));
         restoreA();
-        for (int run = 1; run <= 2; ++run) {
-            SCOPED_TRACE(run);
-            read(reader, lineUps);
-            EXPECT_EQ(lines(relays(3, Hudson)), lines({withHunt3}));
-            EXPECT_EQ(lines(relays(5, Hudson)), lines({S("A|||") + abch5}));
-        }
+        readTwice(
+            reader, lineUps,
+            [&] {
+                EXPECT_EQ(lines(relays(3, Hudson)), lines({withHunt3}));
+                EXPECT_EQ(lines(relays(5, Hudson)), lines({S("A|||") + abch5}));
+            },
+            false);
     }
 }
 
@@ -655,11 +652,9 @@ TEST_F(RelayChangesTest, AlternatesStayWhenTheOtherComputersLegsArrive)
             SCOPED_TRACE(std::string(c.name) + ", " + reader);
             restoreA();
             const QString file = fileOfB(c.onB);
-            for (int run = 1; run <= 2; ++run) {
-                SCOPED_TRACE(run);
-                read(reader, file);
-                EXPECT_EQ(lines(relays(3, Hudson)), lines({"A||120.00|" + c.legs + "|A"}));
-            }
+            readTwice(
+                reader, file,
+                [&] { EXPECT_EQ(lines(relays(3, Hudson)), lines({"A||120.00|" + c.legs + "|A"})); }, false);
         }
 }
 
@@ -730,11 +725,8 @@ TEST_F(RelayChangesTest, MastersRelaysWithoutSwimmersKeepTheirOwnTimes)
                                .toLongLong(),
                            "F", r.time, 1);
             });
-            for (int run = 1; run <= 2; ++run) {
-                SCOPED_TRACE(run);
-                read(reader, file);
-                EXPECT_EQ(lines(rows(times)), lines(expected));
-            }
+            readTwice(
+                reader, file, [&] { EXPECT_EQ(lines(rows(times)), lines(expected)); }, false);
             EXPECT_EQ(exportedRelays(S("HUDP")).size(), qsizetype(c.relays.size()));
         }
 }
