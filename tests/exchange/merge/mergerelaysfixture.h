@@ -215,11 +215,11 @@ protected:
     }
     int athletes() { return value(S("SELECT COUNT(*) FROM athletes")).toInt(); }
 
-    // Computer B's "Export for Merge" of events 1-5.
-    QString mergeFileOfB()
+    // Computer B's "Export for Merge" of events `first` to `last`.
+    QString mergeFileOfB(const char* first = "1", const char* last = "5")
     {
         const QString file = folder + QStringLiteral("/MERGE%1.CVF").arg(++m_files);
-        exportForMerge(S("1"), S("5"), file);
+        exportForMerge(S(first), S(last), file);
         return file;
     }
     // A relay as the relay entries screen adds it (one relay team row and its entry) and its final

@@ -731,4 +731,59 @@ TEST_F(RelayChangesTest, MastersRelaysWithoutSwimmersKeepTheirOwnTimes)
         }
 }
 
+// The two computers share the meet's events: A swims event 3, B event 5, where B enters Hudson's
+// relay again as "B" with the same swimmers. Each merges the other's file of its events, twice:
+// both end with the same relays, legs and times, also after their next start.
+TEST_F(RelayChangesTest, TwoComputersMergingEachOthersEventsTwiceEndAlike)
+{
+    enterRelays();
+    toB();
+    onRelayScreen([this] {
+        deleteRelay(5, Hudson, S("A"));
+        addRelayAs(5, Hudson, S("B"));
+        placeLegs(false, efgh);
+        placeLegs(true, abcd);
+    });
+    result(relayEntry(5, Hudson, S("B")), "P", "130.10", 1);
+    result(relayEntry(5, Hudson, S("B")), "F", "128.55", 1);
+    result(relayEntry(5, Marlins, S("A")), "P", "131.00", 2);
+    const QString fileB = mergeFileOfB("4", "5");
+    toA();
+    result(relayEntry(3, Hudson, S("A")), "F", "115.20", 1);
+    result(relayEntry(3, Marlins, S("A")), "F", "118.40", 2);
+    const QString fileA = mergeFileOfB("1", "3");
+    auto meet = [this] {
+        QStringList all;
+        for (int event : {3, 5})
+            for (qint64 team : {Hudson, Marlins})
+                all << relays(event, team);
+        return all;
+    };
+    const QStringList expected{
+        S("A||115.20|F1 Ames F2 Bond F3 Cruz F4 Diaz|A"), S("A||118.40|F1 Ito F2 Jones F3 Kent F4 Long|A"),
+        S("B|130.10|128.55|F1 Ames F2 Bond F3 Cruz F4 Diaz P1 Eng P2 Fox P3 Gray P4 Hunt|B"),
+        S("A|131.00||P1 Ito P2 Jones P3 Kent P4 Long|A")};
+    auto onB = [this](const std::function<void()>& step) {
+        closeMeetHandles();
+        openTestMeet(home(), S("data2"));
+        step();
+        toA();
+    };
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        mergeQuietly(fileB);
+        onB([&] { mergeQuietly(fileA); });
+        EXPECT_EQ(lines(meet()), lines(expected));
+        QStringList onTheOther;
+        onB([&] { onTheOther = meet(); });
+        EXPECT_EQ(lines(onTheOther), lines(expected));
+    }
+    removeDuplicateRelayLegs();
+    EXPECT_EQ(lines(meet()), lines(expected));
+    onB([&] {
+        removeDuplicateRelayLegs();
+        EXPECT_EQ(lines(meet()), lines(expected));
+    });
+}
+
 } // namespace
