@@ -140,13 +140,15 @@ void removeDuplicateRelayLegs()
     MeetState& s = meetState();
     if (!s.MeetDatabase)
         return;
+    // A row is a duplicate only of its own relay's: two relays may hold one swimmer at one position.
     Recordset rs = s.MeetDatabase->openRecordset(
-        QStringLiteral("SELECT * FROM relaynames ORDER BY \"round\", event, position, namee"));
-    // The first row is compared with athlete 0, position 0, event 0 and round "".
+        QStringLiteral("SELECT * FROM relaynames ORDER BY \"round\", event, position, namee, relayid"));
+    // The first row is compared with athlete 0, position 0, event 0, round "" and relay 0.
     QVariant athlete = 0;
     QVariant position = 0;
     QVariant event = 0;
     QVariant round = QString();
+    QVariant relay = 0;
     auto same = [](const QVariant& a, const QVariant& b) {
         // An empty field never matches, so such a row is never taken for a duplicate.
         return !a.isNull() && !b.isNull() && a.toString() == b.toString();
@@ -156,12 +158,14 @@ void removeDuplicateRelayLegs()
         const QVariant p = rs.field(QStringLiteral("position"));
         const QVariant e = rs.field(QStringLiteral("event"));
         const QVariant r = rs.field(QStringLiteral("round"));
-        if (same(a, athlete) && same(p, position) && same(e, event) && same(r, round))
+        const QVariant id = rs.field(QStringLiteral("relayid"));
+        if (same(a, athlete) && same(p, position) && same(e, event) && same(r, round) && same(id, relay))
             rs.deleteRecord();
         athlete = a;
         position = p;
         event = e;
         round = r;
+        relay = id;
         rs.moveNext();
     }
 }

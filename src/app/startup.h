@@ -48,7 +48,7 @@ void runStartup(StartupHost& host);
 void repairSessions();
 // Entries with a sub-event number 1..19 and no letter get its letter (1 = "A").
 void repairEntryLetters();
-// A relay leg that repeats the previous one's round, event, position and athlete is deleted.
+// A relay leg that repeats the previous one's round, event, position, athlete and relay entry is deleted.
 void removeDuplicateRelayLegs();
 
 // Captions of the sync button.

@@ -4,6 +4,10 @@
 #include "exchange/sdifwriter.h"
 #include "store/meetstate.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace
 {
 QString upperTrim(const QString& s)
@@ -107,54 +111,289 @@ QVariant SdifStoredRelay::multi() const
     return letter.at(0).unicode() - 'A' + 1;
 }
 
-SdifStoredRelay findSdifRelay(Database& db, const SdifRelayQuery& q)
+namespace
 {
-    SdifStoredRelay out;
-    out.masters = meetState().MastersMeet != 0;
-    const QString age = q.age.trimmed();
-    const QString gender = upperTrim(q.gender);
+// A relay of the file as the duplicate check sees it.
+struct RelayKey {
+    QString letter, age, gender, sub;
+};
+
+RelayKey relayKey(const SdifRelayQuery& q, const QString& sub)
+{
+    return {upperTrim(q.letter), q.age.trimmed(), upperTrim(q.gender), sub};
+}
+
+// The stored relay's letter (and in a masters meet age group, in a multi-age event sub-event) is the
+// record's.
+bool sameNamedRelay(const QString& letter, const QString& age, const QString& sub, const RelayKey& k,
+                    bool masters)
+{
+    if (upperTrim(letter) != k.letter)
+        return false;
+    if (masters && !k.age.isEmpty() && age.trimmed().left(3).trimmed() != k.age)
+        return false;
+    return k.sub.isEmpty() || upperTrim(sub) == upperTrim(k.sub);
+}
+
+QString recordSub(Database& db, const SdifRelayQuery& q, bool masters)
+{
     // As the relay entries screen: a masters relay is told by its age group (and gender), any other
     // by its sub-event in a multi-age event.
-    const QString sub = out.masters ? QString() : subEventOfCode(db, q.event, q.ageCode);
-    struct Candidate {
-        qint64 entry, relayTeam;
-        QString age, sex, sub;
-    };
-    std::vector<Candidate> candidates;
+    return masters ? QString() : subEventOfCode(db, q.event, q.ageCode);
+}
+
+// The values a relay of the file takes as a new relay: its age, the legs' gender in a masters meet
+// (else the event's sex) and its sub-event.
+SdifStoredRelay newRelay(const SdifRelayQuery& q, const QString& sub, bool masters)
+{
+    SdifStoredRelay out;
+    out.masters = masters;
+    const QString age = q.age.trimmed();
+    const QString gender = upperTrim(q.gender);
+    out.age = age.isEmpty() ? QStringLiteral("    ") : age;
+    out.sex = masters && !gender.isEmpty() ? gender : q.eventSex;
+    out.sub = sub;
+    return out;
+}
+
+bool holdsResult(const QVariant& stored)
+{
+    return !sdifBlankResult(text(stored));
+}
+} // namespace
+
+bool sdifBlankResult(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+SdifStoredRelay findSdifRelay(Database& db, const SdifRelayQuery& q)
+{
+    const bool masters = meetState().MastersMeet != 0;
+    const QString sub = recordSub(db, q, masters);
+    const RelayKey key = relayKey(q, sub);
+    std::vector<SdifStoredRelay> candidates;
     Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT e.EID, a.ID, a.AGE, a.SEX, e.SUBB FROM entries e INNER JOIN athletes a ON "
-                       "a.ID = e.ATHLETEID WHERE e.EVENT = ? AND a.CLUB = ? AND a.IR = 'R' AND "
-                       "upper(trim(a.FIRST)) = ? ORDER BY e.EID"),
-        {q.event, q.team, upperTrim(q.letter)});
+        QStringLiteral(
+            "SELECT e.EID, a.ID, a.AGE, a.SEX, e.SUBB, e.FINALTIME FROM entries e INNER JOIN athletes a "
+            "ON a.ID = e.ATHLETEID WHERE e.EVENT = ? AND a.CLUB = ? AND a.IR = 'R' AND "
+            "upper(trim(a.FIRST)) = ? ORDER BY e.EID"),
+        {q.event, q.team, key.letter});
     for (; !rs.eof(); rs.moveNext()) {
-        Candidate c{rs.field(0).toLongLong(), rs.field(1).toLongLong(), text(rs.field(2)), text(rs.field(3)),
-                    text(rs.field(4)).trimmed()};
-        if (out.masters && !age.isEmpty() && c.age.trimmed().left(3).trimmed() != age)
-            continue;
-        if (!sub.isEmpty() && upperTrim(c.sub) != upperTrim(sub))
-            continue;
-        candidates.push_back(c);
+        SdifStoredRelay c;
+        c.masters = masters;
+        c.entry = rs.field(0).toLongLong();
+        c.relayTeam = rs.field(1).toLongLong();
+        c.age = text(rs.field(2));
+        c.sex = text(rs.field(3));
+        c.sub = text(rs.field(4)).trimmed();
+        c.finalResult = holdsResult(rs.field(5));
+        if (sameNamedRelay(key.letter, c.age, c.sub, key, masters))
+            candidates.push_back(c);
     }
-    if (out.masters && candidates.size() > 1 && !gender.isEmpty()) {
-        std::vector<Candidate> ofGender;
-        for (const Candidate& c : candidates)
-            if (upperTrim(c.sex) == gender)
+    if (masters && candidates.size() > 1 && !key.gender.isEmpty()) {
+        std::vector<SdifStoredRelay> ofGender;
+        for (const SdifStoredRelay& c : candidates)
+            if (upperTrim(c.sex) == key.gender)
                 ofGender.push_back(c);
         candidates = ofGender;
     }
-    if (!candidates.empty()) {
-        const Candidate& c = candidates.front();
-        out.relayTeam = c.relayTeam;
-        out.entry = c.entry;
-        out.age = c.age;
-        out.sex = c.sex;
-        out.sub = c.sub;
+    return candidates.empty() ? newRelay(q, sub, masters) : candidates.front();
+}
+
+SdifBlockRelays::SdifBlockRelays(Database& db, std::vector<SdifRelayRecord> records)
+    : m_db(db), m_records(std::move(records)), m_matched(m_records.size(), -1),
+      m_joined(m_records.size(), -1), m_masters(meetState().MastersMeet != 0)
+{
+    for (const SdifRelayRecord& r : m_records)
+        m_subs.push_back(recordSub(db, r.query, m_masters));
+    match();
+    join();
+}
+
+std::vector<SdifBlockRelays::Stored>& SdifBlockRelays::storedOf(int event)
+{
+    const auto found = m_stored.find(event);
+    if (found != m_stored.end())
+        return *found;
+    std::vector<Stored>& out = m_stored[event];
+    if (m_records.empty())
         return out;
-    }
-    out.age = age.isEmpty() ? QStringLiteral("    ") : age;
-    out.sex = out.masters && !gender.isEmpty() ? gender : q.eventSex;
-    out.sub = sub;
+    Recordset rs = m_db.openRecordset(
+        QStringLiteral(
+            "SELECT e.EID, a.ID, a.FIRST, a.AGE, a.SEX, e.SUBB, e.FINALTIME FROM entries e INNER JOIN "
+            "athletes a ON a.ID = e.ATHLETEID WHERE e.EVENT = ? AND a.CLUB = ? AND a.IR = 'R' "
+            "ORDER BY e.EID"),
+        {event, m_records.front().query.team});
+    for (; !rs.eof(); rs.moveNext())
+        out.push_back({rs.field(0).toLongLong(),
+                       rs.field(1).toLongLong(),
+                       text(rs.field(2)),
+                       text(rs.field(3)),
+                       text(rs.field(4)),
+                       text(rs.field(5)).trimmed(),
+                       holdsResult(rs.field(6)),
+                       {}});
     return out;
+}
+
+std::vector<int> SdifBlockRelays::candidates(size_t k)
+{
+    const SdifRelayRecord& r = m_records[k];
+    const RelayKey key = relayKey(r.query, m_subs[k]);
+    const std::vector<Stored>& stored = storedOf(r.query.event);
+    std::vector<int> out;
+    for (size_t i = 0; i < stored.size(); ++i)
+        if (sameNamedRelay(stored[i].letter, stored[i].age, stored[i].sub, key, m_masters))
+            out.push_back(int(i));
+    return out;
+}
+
+void SdifBlockRelays::match()
+{
+    // (event, stored relay) taken by a record of the block
+    QSet<QPair<int, int>> taken;
+    auto gendered = [&](size_t k) { return !sdifLegsGender(m_records[k].legs.sexes).isEmpty(); };
+    // Outside masters meets, and for masters records whose legs tell their gender, as the lookup
+    // of one record.
+    for (size_t k = 0; k < m_records.size(); ++k) {
+        if (m_masters && !gendered(k))
+            continue;
+        std::vector<int> found = candidates(k);
+        if (m_masters && found.size() > 1) {
+            const QString gender = sdifLegsGender(m_records[k].legs.sexes);
+            const std::vector<Stored>& stored = storedOf(m_records[k].query.event);
+            std::vector<int> ofGender;
+            for (int i : found)
+                if (upperTrim(stored[size_t(i)].sex) == gender)
+                    ofGender.push_back(i);
+            found = ofGender;
+        }
+        if (!found.empty()) {
+            m_matched[k] = found.front();
+            taken.insert({m_records[k].query.event, found.front()});
+        }
+    }
+    if (!m_masters)
+        return;
+    // A masters record without legs: the first of its letter and age group no other record took.
+    for (size_t k = 0; k < m_records.size(); ++k) {
+        if (gendered(k))
+            continue;
+        const std::vector<int> found = candidates(k);
+        if (found.empty())
+            continue;
+        const int event = m_records[k].query.event;
+        int chosen = found.front();
+        for (int i : found)
+            if (!taken.contains({event, i})) {
+                chosen = i;
+                break;
+            }
+        m_matched[k] = chosen;
+        taken.insert({event, chosen});
+    }
+}
+
+void SdifBlockRelays::join()
+{
+    // The leftover records by event and the swimmers of their final legs 1 to 4.
+    QHash<int, std::vector<size_t>> leftover;
+    for (size_t k = 0; k < m_records.size(); ++k)
+        if (m_matched[k] < 0)
+            leftover[m_records[k].query.event].push_back(k);
+    if (leftover.isEmpty())
+        return;
+    Statement finals = m_db.prepare(QStringLiteral(
+        "SELECT NAMEE FROM relaynames WHERE RELAYID = ? AND \"ROUND\" = 'F' AND POSITION BETWEEN 1 AND 4"));
+    for (auto it = leftover.begin(); it != leftover.end(); ++it) {
+        const int event = it.key();
+        std::vector<Stored>& stored = storedOf(event);
+        std::vector<bool> matched(stored.size(), false);
+        for (size_t k = 0; k < m_records.size(); ++k)
+            if (m_matched[k] >= 0 && m_records[k].query.event == event)
+                matched[size_t(m_matched[k])] = true;
+        for (size_t i = 0; i < stored.size(); ++i) {
+            if (matched[i])
+                continue;
+            finals.reset();
+            finals.bindAll({stored[i].entry});
+            while (finals.step())
+                stored[i].finals.push_back(finals.value(0).toLongLong());
+            std::sort(stored[i].finals.begin(), stored[i].finals.end());
+        }
+        for (size_t k : *it) {
+            const std::vector<qint64> swimmers = m_records[k].legs.finalSwimmers();
+            // A relay without legs, or with a swimmer the meet does not hold, is joined to none.
+            if (swimmers.empty() || swimmers.front() <= 0)
+                continue;
+            int records = 0;
+            for (size_t other : *it)
+                records += m_records[other].legs.finalSwimmers() == swimmers ? 1 : 0;
+            int found = -1, relays = 0;
+            for (size_t i = 0; i < stored.size(); ++i)
+                if (!matched[i] && stored[i].finals == swimmers) {
+                    found = int(i);
+                    ++relays;
+                }
+            if (records == 1 && relays == 1)
+                m_joined[k] = found;
+        }
+    }
+}
+
+SdifStoredRelay SdifBlockRelays::relay(size_t k, const SdifRelayRowSource& rows)
+{
+    const SdifRelayQuery& q = m_records[k].query;
+    if (m_matched[k] < 0 && m_joined[k] < 0)
+        return findSdifRelay(m_db, q);
+    const Stored& s = storedOf(q.event)[size_t(m_matched[k] >= 0 ? m_matched[k] : m_joined[k])];
+    SdifStoredRelay out;
+    if (m_matched[k] >= 0) {
+        out.masters = m_masters;
+        out.age = s.age;
+        out.sex = s.sex;
+        out.sub = s.sub;
+    } else {
+        out = newRelay(q, m_subs[k], m_masters);
+    }
+    out.entry = s.entry;
+    out.relayTeam = s.relayTeam;
+    out.finalResult = s.finalResult;
+    if (m_joined[k] >= 0 && rows.db)
+        rename(s, q, rows, out);
+    return out;
+}
+
+void SdifBlockRelays::rename(const Stored& s, const SdifRelayQuery& q, const SdifRelayRowSource& rows,
+                             SdifStoredRelay& out)
+{
+    Database& db = *rows.db;
+    const QVariant sub = out.sub.isEmpty() ? QVariant() : QVariant(out.sub);
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE ATHLETEID = ? AND EID <> ?"),
+                  {s.relayTeam, s.entry})
+            .toInt() > 0) {
+        out.relayTeam = addSdifRelayTeam(db, out, q.letter, rows.teamName, q.team, --*rows.dbid);
+        db.execute(QStringLiteral("UPDATE entries SET ATHLETEID = ? WHERE EID = ?"),
+                   {out.relayTeam, s.entry});
+        db.execute(QStringLiteral("UPDATE splits SET ATHLETE = ? WHERE ATHLETE = ? AND EVENT = ?"),
+                   {out.relayTeam, s.relayTeam, q.event});
+    } else {
+        db.execute(
+            QStringLiteral(
+                "UPDATE athletes SET FIRST = ?, AGE = ?, SEX = ?, SUB = ?, HASCHANGED = -1 WHERE ID = ?"),
+            {q.letter, out.age, out.sex, sub, s.relayTeam});
+    }
+    if (!out.sub.isEmpty())
+        db.execute(QStringLiteral("UPDATE entries SET SUBB = ?, MULTI = ? WHERE EID = ?"),
+                   {sub, out.multi(), s.entry});
+    if (m_masters)
+        db.execute(QStringLiteral(
+                       "UPDATE relaynames SET LETTER = ?, SUB = ?, AGEE = ?, GENDER = ? WHERE RELAYID = ?"),
+                   {q.letter, sub, out.age.trimmed().left(5), out.sex.trimmed(), s.entry});
+    else
+        db.execute(QStringLiteral("UPDATE relaynames SET LETTER = ?, SUB = ? WHERE RELAYID = ?"),
+                   {q.letter, sub, s.entry});
 }
 
 QString sdifLegsGender(const QStringList& sexes)
@@ -168,14 +407,40 @@ QString sdifLegsGender(const QStringList& sexes)
     return first == QLatin1String("M") || first == QLatin1String("F") ? first : QStringLiteral("X");
 }
 
-void SdifLegRounds::add(const QString& prelimOrder, const QString& finalOrder, const QString& sex)
+void SdifLegRounds::add(const QString& prelimOrder, const QString& finalOrder, const QString& sex,
+                        qint64 swimmer)
 {
     const SdifLegOrders orders = sdifLegOrders(prelimOrder, finalOrder);
     if (orders.prelim == 0 && orders.final == 0 && !orders.finalAtCount)
         return; // not on the relay in either round
-    prelims = prelims || orders.prelim > 0;
-    finals = finals || orders.final > 0 || orders.finalAtCount;
+    if (orders.prelim > 0) {
+        prelims = true;
+        legs.push_back({QStringLiteral("P"), orders.prelim, swimmer});
+    }
+    if (orders.final > 0 || orders.finalAtCount) {
+        finals = true;
+        int count = 1;
+        for (const SdifFileLeg& l : legs)
+            count += l.round == QLatin1String("F") ? 1 : 0;
+        legs.push_back({QStringLiteral("F"), orders.final > 0 ? orders.final : count, swimmer});
+    }
     sexes << (sex == QLatin1String("M") || sex == QLatin1String("F") ? sex : QStringLiteral("X"));
+}
+
+std::vector<qint64> SdifLegRounds::finalSwimmers() const
+{
+    std::vector<qint64> out;
+    for (const SdifFileLeg& l : legs)
+        if (l.round == QLatin1String("F") && l.position >= 1 && l.position <= 4)
+            out.push_back(l.swimmer);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void SdifLegRounds::keepStoredFinals()
+{
+    finals = false;
+    std::erase_if(legs, [](const SdifFileLeg& l) { return l.round == QLatin1String("F"); });
 }
 
 qint64 addSdifRelayTeam(Database& db, const SdifStoredRelay& relay, const QString& letter,
@@ -190,7 +455,9 @@ qint64 addSdifRelayTeam(Database& db, const SdifStoredRelay& relay, const QStrin
 }
 
 SdifRelayLegs::SdifRelayLegs(Database& db)
-    : m_delete(db.prepare(QStringLiteral("DELETE FROM relaynames WHERE RELAYID = ? AND \"ROUND\" = ?"))),
+    : m_stored(db.prepare(QStringLiteral(
+          "SELECT rowid, POSITION, NAMEE FROM relaynames WHERE RELAYID = ? AND \"ROUND\" = ?"))),
+      m_delete(db.prepare(QStringLiteral("DELETE FROM relaynames WHERE rowid = ?"))),
       m_insert(db.prepare(QStringLiteral("INSERT INTO relaynames (EVENT, TEAM, LETTER, SUB, SEX, AGE, NAMEE, "
                                          "RELAYID, POSITION, \"ROUND\", AGEE, GENDER) "
                                          "VALUES (?,?,?,?,?,?,?,?,?,?,?,?)")))
@@ -199,10 +466,33 @@ SdifRelayLegs::SdifRelayLegs(Database& db)
 
 void SdifRelayLegs::clear(qint64 entry, const SdifLegRounds& rounds)
 {
-    if (rounds.prelims)
-        m_delete.execute({entry, QStringLiteral("P")});
-    if (rounds.finals)
-        m_delete.execute({entry, QStringLiteral("F")});
+    for (const char* round : {"P", "F"}) {
+        const QString r = QString::fromLatin1(round);
+        if (!(r == QLatin1String("P") ? rounds.prelims : rounds.finals))
+            continue;
+        QSet<int> positions;
+        QSet<qint64> swimmers;
+        for (const SdifFileLeg& l : rounds.legs)
+            if (l.round == r) {
+                positions.insert(l.position);
+                if (l.swimmer > 0)
+                    swimmers.insert(l.swimmer);
+            }
+        // An alternate the file does not name stays; so no swimmer stands on the relay twice, one
+        // the file places on a leg goes.
+        std::vector<qint64> gone;
+        m_stored.reset();
+        m_stored.bindAll({entry, r});
+        while (m_stored.step()) {
+            const int p = m_stored.value(1).toInt();
+            if ((p >= 1 && p <= 4) || positions.contains(p) ||
+                swimmers.contains(m_stored.value(2).toLongLong()))
+                gone.push_back(m_stored.value(0).toLongLong());
+        }
+        m_stored.reset();
+        for (qint64 row : gone)
+            m_delete.execute({row});
+    }
 }
 
 void SdifRelayLegs::add(const SdifStoredRelay& relay, int event, qint64 team, const QString& letter,

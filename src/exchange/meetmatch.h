@@ -68,6 +68,7 @@ struct SdifStoredRelay {
     QString sex; // its SEX
     QString sub; // the entry's sub-event (SUBB); empty outside a multi-age event
     bool masters = false;
+    bool finalResult = false; // the stored entry holds a final time or result code
     // A new relay's MULTI: the sub-event's letter as a number; null without one.
     QVariant multi() const;
 };
@@ -77,15 +78,88 @@ SdifStoredRelay findSdifRelay(Database& db, const SdifRelayQuery& q);
 // "M" when every leg is a man, "F" when every one is a woman, else "X"; empty without legs.
 QString sdifLegsGender(const QStringList& sexes);
 
+// One leg a relay record of the file gives: its round ("P" or "F"), its position and its swimmer
+// (0 for one the meet does not hold yet).
+struct SdifFileLeg {
+    QString round;
+    int position = 0;
+    qint64 swimmer = 0;
+};
+
 // The rounds a relay's legs in the file carry: a leg whose prelim order is "0" carries none of the
 // prelims.
 struct SdifLegRounds {
     bool prelims = false;
     bool finals = false;
     QStringList sexes; // of the legs, "M", "F" or "X"
+    std::vector<SdifFileLeg> legs;
 
-    // One leg of the file: its order columns (sdifLegOrders) and its sex.
-    void add(const QString& prelimOrder, const QString& finalOrder, const QString& sex);
+    // One leg of the file: its order columns (sdifLegOrders), its sex and its swimmer. A leg without
+    // a finals order takes the next finals position, as the readers write it.
+    void add(const QString& prelimOrder, const QString& finalOrder, const QString& sex, qint64 swimmer = 0);
+    // The swimmers the legs place in the final at positions 1 to 4, in ascending order of id.
+    std::vector<qint64> finalSwimmers() const;
+    // The record leaves the stored final legs as they are: its own go nowhere.
+    void keepStoredFinals();
+};
+
+// Whether a relay record's final (its time field, or the converted time) gives no time and no code.
+bool sdifBlankResult(const QString& text);
+
+// A relay record of one team block, as the readers see it before the block writes anything.
+struct SdifRelayRecord {
+    SdifRelayQuery query;
+    SdifLegRounds legs;
+};
+
+// What a relay team row written for a relay of the block takes: the team's name and its id counter
+// (decreased before each use). Nothing is written without a database.
+struct SdifRelayRowSource {
+    Database* db = nullptr;
+    QString teamName;
+    qint32* dbid = nullptr;
+};
+
+// The stored relays a team block's relay records are. Each record is first matched by the duplicate
+// check (findSdifRelay); in a masters meet in two passes: the records whose legs tell their gender,
+// then the others in file order, each taking the first candidate no other record took (else the
+// first). Then the records that matched nothing and the stored relays of that team and event that
+// no record matched are joined when one record and one stored relay alone share the swimmers of
+// their final legs 1 to 4. A record of neither is looked up again when it comes, as an earlier
+// record of the block may have added its relay. Everything is read as the meet stands when the
+// block begins.
+class SdifBlockRelays
+{
+public:
+    SdifBlockRelays(Database& db, std::vector<SdifRelayRecord> records);
+    // The relay of record `k` (in the order given). A joined relay takes the record's letter, age
+    // group, gender and sub-event as a new relay would, on its relay team row (its own row when the
+    // row holds entries of other events too), its entry and all its legs.
+    SdifStoredRelay relay(size_t k, const SdifRelayRowSource& rows);
+    const SdifRelayRecord& record(size_t k) const { return m_records[k]; }
+
+private:
+    // A stored relay of the block's team in one of its events.
+    struct Stored {
+        qint64 entry = 0, relayTeam = 0;
+        QString letter, age, sex, sub;
+        bool finalResult = false;
+        std::vector<qint64> finals; // the swimmers of its final legs 1 to 4, ascending
+    };
+    std::vector<Stored>& storedOf(int event);
+    std::vector<int> candidates(size_t k);
+    void match();
+    void join();
+    // The joined relay takes the record's names (`out`, as a new relay takes them).
+    void rename(const Stored& s, const SdifRelayQuery& q, const SdifRelayRowSource& rows,
+                SdifStoredRelay& out);
+
+    Database& m_db;
+    std::vector<SdifRelayRecord> m_records;
+    std::vector<QString> m_subs;              // each record's sub-event in a multi-age event
+    std::vector<int> m_matched, m_joined;     // each record's stored relay of its event; -1: none
+    QHash<int, std::vector<Stored>> m_stored; // by event, in the order of their entries
+    bool m_masters = false;
 };
 
 // A new relay team row for a relay the team has none of in the event, as the relay entries screen
@@ -99,11 +173,13 @@ class SdifRelayLegs
 {
 public:
     explicit SdifRelayLegs(Database& db);
-    // The relay's stored legs of the rounds the file carries go before its first leg.
+    // Before the relay's first leg: its stored legs of each round the file carries go at positions
+    // 1 to 4, at every position a leg of the file names and wherever the file places their swimmer;
+    // the other alternates stay.
     void clear(qint64 entry, const SdifLegRounds& rounds);
     void add(const SdifStoredRelay& relay, int event, qint64 team, const QString& letter, const QString& sex,
              const QString& age, qint64 swimmer, int position, const QString& round);
 
 private:
-    Statement m_delete, m_insert;
+    Statement m_stored, m_delete, m_insert;
 };

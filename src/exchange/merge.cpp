@@ -391,7 +391,19 @@ private:
     // these rows of `sex` (sdifAnotherSwimmer).
     static bool another(const QVector<AthleteRow>& rows, const QString& sex, const QDate& dob, const QString& reg);
     void individuals(const MergeBlock& b, qint64 team);
+    // A team block's relays: each E0 (relayHead) with its F0 legs (relayLeg) and G0 splits, found
+    // among the meet's relays together (SdifBlockRelays).
     void relaysOf(const MergeBlock& b, qint64 team);
+    struct RelayState;
+    // The block's relay records of the meet's events, and at each line the record it belongs to.
+    std::vector<SdifRelayRecord> relayRecords(const MergeBlock& b, qint64 team,
+                                              std::vector<int>& recordOf) const;
+    void relayHead(const MergeLine& l, const MergeBlock& b, qint64 team, SdifBlockRelays& block, int record,
+                   RelayState& relay);
+    void relayLeg(const MergeLine& l, qint64 team, RelayState& relay);
+    // The athlete a relay leg of the team is (sdifLegDobSex, then sex and age); 0 when none is, or
+    // when the file tells the swimmer from every athlete of the name (sdifAnotherSwimmer).
+    qint64 legSwimmer(qint64 team, const MergeLine& f0, const QString& eventSex) const;
     qint64 upsertEntry(qint64 athlete, int event, const QVariantList& values, const QVariant& multi);
     // Updates the entry `existing` (a round the record leaves blank keeps its time and place), or
     // adds one when it is 0; returns its EID.
@@ -677,146 +689,199 @@ void Importer::individuals(const MergeBlock& b, qint64 team)
     }
 }
 
-// The rounds and sexes of the legs that follow the relay's E0 at `head`.
-SdifLegRounds legRoundsOf(const QVector<MergeLine>& lines, int head)
+// The relay being merged: set by its E0, used by the F0 and G0 lines after it.
+struct Importer::RelayState {
+    SdifStoredRelay stored;
+    SdifLegRounds rounds; // what the relay's legs in the file carry
+    int event = 0;
+    bool merged = false;
+    int finalLegs = 0; // the relay's finals legs so far: the position of a leg without an order
+    // The relay's stored legs of the rounds the file carries go before its first leg.
+    bool legsWritten = false;
+    QHash<QString, int> splitCounter;
+    QString letter, eventSex;
+};
+
+// A leg of an F0 line.
+struct MergeLeg {
+    MergeName name;
+    QString sex; // "M", "F" or "X"
+    QString age;
+    QDate dob;
+    QString reg;
+};
+
+MergeLeg mergeLeg(const MergeLine& l)
 {
-    SdifLegRounds rounds;
-    for (int i = head + 1; i < lines.size() && lines.at(i).type() != QLatin1String("E0"); ++i) {
+    MergeLeg leg{splitMergeName(col(l, 23, 28)), col(l, 76, 1), col(l, 74, 2), fileDate(col(l, 66, 8)),
+                 sdifLegReg(col(l, 163, 14), col(l, 93, 14), col(l, 51, 12))};
+    if (leg.sex != QLatin1String("M") && leg.sex != QLatin1String("F"))
+        leg.sex = S("X");
+    return leg;
+}
+
+bool noSwimmer(const MergeLeg& leg)
+{
+    return leg.name.last.contains(QLatin1String("NO SWIMMER"));
+}
+
+qint64 Importer::legSwimmer(qint64 team, const MergeLine& f0, const QString& eventSex) const
+{
+    const MergeLeg leg = mergeLeg(f0);
+    const QVector<AthleteRow> rows = m_athletes.value(athleteKey(team, leg.name.first, leg.name.last));
+    if (another(rows, leg.sex, leg.dob, leg.reg))
+        return 0;
+    const QString dobSex = sdifLegDobSex(eventSex, leg.sex);
+    for (const AthleteRow& r : rows)
+        if (r.sex == dobSex && leg.dob.isValid() && storedDate(r.birthdate) == leg.dob)
+            return r.id;
+    const QString lookupAge = sdifLookupAge(leg.age);
+    for (const AthleteRow& r : rows)
+        if (r.sex == leg.sex && ofAge(r, lookupAge, meetState().MeetTypeCode == 2))
+            return r.id;
+    return 0;
+}
+
+std::vector<SdifRelayRecord> Importer::relayRecords(const MergeBlock& b, qint64 team,
+                                                    std::vector<int>& recordOf) const
+{
+    std::vector<SdifRelayRecord> records;
+    const QVector<MergeLine>& lines = b.relay;
+    recordOf.assign(size_t(lines.size()), -1);
+    int current = -1;
+    QString eventSex;
+    for (int i = 0; i < lines.size(); ++i) {
         const MergeLine& l = lines.at(i);
-        if (l.type() == QLatin1String("F0") &&
-            !splitMergeName(col(l, 23, 28)).last.contains(QLatin1String("NO SWIMMER")))
-            rounds.add(col(l, 77, 1), col(l, 79, 1), col(l, 76, 1));
+        if (l.type() == QLatin1String("E0")) {
+            current = -1;
+            const int event = mergeEventNumber(col(l, 27, 4));
+            if (!m_ev.exists(event))
+                continue;
+            eventSex = col(l, 21, 1);
+            current = int(records.size());
+            records.push_back(
+                {{event, team, col(l, 12, 1), eventSex, col(l, 35, 3), col(l, 31, 4), QString()}, {}});
+        } else if (current >= 0 && l.type() == QLatin1String("F0") && !noSwimmer(mergeLeg(l))) {
+            records.back().legs.add(col(l, 77, 1), col(l, 79, 1), col(l, 76, 1),
+                                    legSwimmer(team, l, eventSex));
+        }
+        recordOf[size_t(i)] = current;
     }
-    return rounds;
+    for (SdifRelayRecord& r : records)
+        r.query.gender = sdifLegsGender(r.legs.sexes);
+    return records;
 }
 
 void Importer::relaysOf(const MergeBlock& b, qint64 team)
 {
-    const MeetState& ms = meetState();
-    const bool heatLane = ms.HeatLaneEntry != 0;
-    SdifStoredRelay relay;
-    SdifLegRounds rounds;
-    int event = 0;
-    bool merged = false;
-    int finalLegs = 0;         // the relay's finals legs so far: the position of a leg without an order
-    bool legsWritten = false; // the relay's stored legs of the rounds the file carries go before its first leg
-    QHash<QString, int> splitCounter;
-    QString letter, eventSex;
+    std::vector<int> recordOf;
+    SdifBlockRelays block(m_db, relayRecords(b, team, recordOf));
+    RelayState relay;
     const QVector<MergeLine>& lines = b.relay;
     for (int i = 0; i < lines.size(); ++i) {
         const MergeLine& l = lines.at(i);
         line = l.number;
         const QString type = l.type();
-        if (type == QLatin1String("E0")) {
-            ++relays;
-            finalLegs = 0;
-            legsWritten = false;
-            splitCounter.clear();
-            relay = SdifStoredRelay();
-            letter = col(l, 12, 1);
-            eventSex = col(l, 21, 1);
-            const QString numberField = col(l, 27, 4);
-            event = mergeEventNumber(numberField);
-            merged = m_ev.exists(event);
-            if (!merged)
-                continue;
-            rounds = legRoundsOf(lines, i);
-            relay = findSdifRelay(m_db, {event, team, letter, eventSex, col(l, 35, 3), col(l, 31, 4),
-                                         sdifLegsGender(rounds.sexes)});
-            if (relay.relayTeam == 0)
-                relay.relayTeam = addSdifRelayTeam(m_db, relay, letter, b.team.name, team, --m_athleteId);
-            const bool divingRecord = col(l, 26, 1) == QLatin1String("H");
-            const bool diving = m_ev.diving(event);
-            int heat = num(l, 86, 2);
-            int lane = num(l, 88, 2);
-            QString seed = S("NT");
-            if (heatLane && !divingRecord) {
-                if (col(l, 46, 8).contains(QLatin1Char('H'))) {
-                    heat = num(l, 48, 3);
-                    lane = num(l, 52, 2);
-                } else if (num(l, 82, 2) == 0 || num(l, 84, 2) == 0) {
-                    heat = 1;
-                    lane = 1;
-                } else {
-                    heat = num(l, 82, 2);
-                    lane = num(l, 84, 2);
-                }
-            } else if (col(l, 46, 8).contains(QLatin1Char('.'))) {
-                seed = normaliseMergeTime(col(l, 46, 8), divingRecord);
-                if (seed == QLatin1String("  :00.00"))
-                    seed = S("NT"); // a zero seed is no time, as for individuals
-            }
-            const QVariant multi = relay.sub.isEmpty() ? multiOf(mergeEventLetter(numberField)) : relay.multi();
-            relay.entry = writeEntry(
-                relay.entry,
-                {CourseLetter(col(l, 54, 1)), TimeToSeconds(seed, diving),
-                 resultSeconds(normaliseMergeTime(col(l, 55, 8), divingRecord), diving),
-                 resultSeconds(normaliseMergeTime(col(l, 73, 8), divingRecord), diving), num(l, 82, 2), num(l, 84, 2),
-                 heat, lane, event, num(l, 93, 3), num(l, 90, 3), relay.relayTeam, S("R"), --m_entryId},
-                multi, relay.sub.isEmpty() ? QVariant() : QVariant(relay.sub), true);
-        } else if (type == QLatin1String("F0")) {
-            if (!merged)
-                continue;
-            const MergeName name = splitMergeName(col(l, 23, 28));
-            if (name.last.contains(QLatin1String("NO SWIMMER")))
-                continue;
-            const SdifLegOrders orders = sdifLegOrders(col(l, 77, 1), col(l, 79, 1));
-            if (orders.prelim == 0 && orders.final == 0 && !orders.finalAtCount)
-                continue; // not on the relay in either round, or an alternate
-            QString sex = col(l, 76, 1);
-            if (sex != QLatin1String("M") && sex != QLatin1String("F"))
-                sex = S("X");
-            const QString age = col(l, 74, 2);
-            const QDate dob = fileDate(col(l, 66, 8));
-            if (!dob.isValid())
-                ++defaultedDates;
-            const QString key = athleteKey(team, name.first, name.last);
-            const QVector<AthleteRow> rows = m_athletes.value(key);
-            const QString reg = sdifLegReg(col(l, 163, 14), col(l, 93, 14), col(l, 51, 12));
-            const bool otherSwimmer = another(rows, sex, dob, reg);
-            const QString lookupAge = sdifLookupAge(age);
-            const QString dobSex = sdifLegDobSex(eventSex, sex);
-            qint64 swimmer = 0;
-            for (const AthleteRow& r : rows)
-                if (!otherSwimmer && r.sex == dobSex && dob.isValid() && storedDate(r.birthdate) == dob) {
-                    swimmer = r.id;
-                    break;
-                }
-            if (swimmer == 0)
-                for (const AthleteRow& r : rows)
-                    if (!otherSwimmer && r.sex == sex && ofAge(r, lookupAge, ms.MeetTypeCode == 2)) {
-                        swimmer = r.id;
-                        break;
-                    }
-            if (swimmer == 0) {
-                const bool school = ms.MeetTypeCode == 2;
-                const QString birth = dob.isValid() ? meetDateText(dob) : S("01/01/1990");
-                const QString storedAge = school ? S(" ") : age;
-                const QString schoolYear = school ? age : S(" ");
-                swimmer = addAthlete(team,
-                                     {QVariant(), fixed(name.first, 15), fixed(name.last, 20), birth,
-                                      dob.isValid() ? QVariant(QDateTime(dob, QTime(0, 0))) : QVariant(),
-                                      S(""), sex, storedAge, schoolYear, reg, team, S("I"), --m_athleteId},
-                                     name.first, name.last, {0, sex, storedAge, birth, reg, schoolYear});
-                ++swimmers;
-            }
-            if (!legsWritten)
-                m_legs->clear(relay.entry, rounds);
-            legsWritten = true;
-            // Written by the E0's letter, the one the relay is found and exported by.
-            auto addLeg = [&](int position, const char* round) {
-                m_legs->add(relay, event, team, letter, sex, age, swimmer, position, S(round));
-            };
-            if (orders.prelim > 0)
-                addLeg(orders.prelim, "P");
-            if (orders.final > 0 || orders.finalAtCount) {
-                ++finalLegs;
-                addLeg(orders.final > 0 ? orders.final : finalLegs, "F");
-            }
-        } else if (type == QLatin1String("G0")) {
-            if (merged && relay.relayTeam > 0)
-                storeSplits(l, event, relay.relayTeam, splitCounter);
+        if (type == QLatin1String("E0"))
+            relayHead(l, b, team, block, recordOf[size_t(i)], relay);
+        else if (type == QLatin1String("F0"))
+            relayLeg(l, team, relay);
+        else if (type == QLatin1String("G0") && relay.merged && relay.stored.relayTeam > 0)
+            storeSplits(l, relay.event, relay.stored.relayTeam, relay.splitCounter);
+    }
+}
+
+void Importer::relayHead(const MergeLine& l, const MergeBlock& b, qint64 team, SdifBlockRelays& block,
+                         int record, RelayState& relay)
+{
+    const bool heatLane = meetState().HeatLaneEntry != 0;
+    ++relays;
+    relay = RelayState();
+    relay.letter = col(l, 12, 1);
+    relay.eventSex = col(l, 21, 1);
+    const QString numberField = col(l, 27, 4);
+    const int event = relay.event = mergeEventNumber(numberField);
+    relay.merged = record >= 0;
+    if (!relay.merged)
+        return;
+    SdifStoredRelay& stored = relay.stored = block.relay(size_t(record), {&m_db, b.team.name, &m_athleteId});
+    relay.rounds = block.record(size_t(record)).legs;
+    if (stored.relayTeam == 0)
+        stored.relayTeam = addSdifRelayTeam(m_db, stored, relay.letter, b.team.name, team, --m_athleteId);
+    const bool divingRecord = col(l, 26, 1) == QLatin1String("H");
+    const bool diving = m_ev.diving(event);
+    int heat = num(l, 86, 2);
+    int lane = num(l, 88, 2);
+    QString seed = S("NT");
+    if (heatLane && !divingRecord) {
+        if (col(l, 46, 8).contains(QLatin1Char('H'))) {
+            heat = num(l, 48, 3);
+            lane = num(l, 52, 2);
+        } else if (num(l, 82, 2) == 0 || num(l, 84, 2) == 0) {
+            heat = 1;
+            lane = 1;
+        } else {
+            heat = num(l, 82, 2);
+            lane = num(l, 84, 2);
         }
+    } else if (col(l, 46, 8).contains(QLatin1Char('.'))) {
+        seed = normaliseMergeTime(col(l, 46, 8), divingRecord);
+        if (seed == QLatin1String("  :00.00"))
+            seed = S("NT"); // a zero seed is no time, as for individuals
+    }
+    const QString finals = resultSeconds(normaliseMergeTime(col(l, 73, 8), divingRecord), diving);
+    // A final swum only here keeps its swimmers.
+    if (stored.entry != 0 && stored.finalResult && sdifBlankResult(finals))
+        relay.rounds.keepStoredFinals();
+    const QVariant multi = stored.sub.isEmpty() ? multiOf(mergeEventLetter(numberField)) : stored.multi();
+    stored.entry = writeEntry(stored.entry,
+                              {CourseLetter(col(l, 54, 1)), TimeToSeconds(seed, diving),
+                               resultSeconds(normaliseMergeTime(col(l, 55, 8), divingRecord), diving), finals,
+                               num(l, 82, 2), num(l, 84, 2), heat, lane, event, num(l, 93, 3), num(l, 90, 3),
+                               stored.relayTeam, S("R"), --m_entryId},
+                              multi, stored.sub.isEmpty() ? QVariant() : QVariant(stored.sub), true);
+}
+
+void Importer::relayLeg(const MergeLine& l, qint64 team, RelayState& relay)
+{
+    if (!relay.merged)
+        return;
+    const MergeLeg leg = mergeLeg(l);
+    if (noSwimmer(leg))
+        return;
+    const SdifLegOrders orders = sdifLegOrders(col(l, 77, 1), col(l, 79, 1));
+    if (orders.prelim == 0 && orders.final == 0 && !orders.finalAtCount)
+        return; // not on the relay in either round, or an alternate
+    if (!leg.dob.isValid())
+        ++defaultedDates;
+    qint64 swimmer = legSwimmer(team, l, relay.eventSex);
+    if (swimmer == 0) {
+        const bool school = meetState().MeetTypeCode == 2;
+        const QString birth = leg.dob.isValid() ? meetDateText(leg.dob) : S("01/01/1990");
+        const QString storedAge = school ? S(" ") : leg.age;
+        const QString schoolYear = school ? leg.age : S(" ");
+        swimmer =
+            addAthlete(team,
+                       {QVariant(), fixed(leg.name.first, 15), fixed(leg.name.last, 20), birth,
+                        leg.dob.isValid() ? QVariant(QDateTime(leg.dob, QTime(0, 0))) : QVariant(), S(""),
+                        leg.sex, storedAge, schoolYear, leg.reg, team, S("I"), --m_athleteId},
+                       leg.name.first, leg.name.last, {0, leg.sex, storedAge, birth, leg.reg, schoolYear});
+        ++swimmers;
+    }
+    if (!relay.legsWritten)
+        m_legs->clear(relay.stored.entry, relay.rounds);
+    relay.legsWritten = true;
+    // Written by the E0's letter, the one the relay is found and exported by.
+    auto addLeg = [&](int position, const char* round) {
+        m_legs->add(relay.stored, relay.event, team, relay.letter, leg.sex, leg.age, swimmer, position,
+                    S(round));
+    };
+    if (orders.prelim > 0)
+        addLeg(orders.prelim, "P");
+    if (orders.final > 0 || orders.finalAtCount) {
+        ++relay.finalLegs;
+        if (relay.rounds.finals)
+            addLeg(orders.final > 0 ? orders.final : relay.finalLegs, "F");
     }
 }
 

@@ -185,6 +185,7 @@ struct Seeding {
 
 // The relay being read: set by its E0, used by the F0 and G0 records after it.
 struct RelayState {
+    int record = -1;  // its record among the block's relays (SdifBlockRelays); -1 for none
     qint64 team = 0;  // the relay team row
     qint64 entry = 0; // the relay's entry; 0 when none was written
     int event = 0;
@@ -223,8 +224,14 @@ private:
     bool individuals(const SdifTeamBlock& b);
     // A team block's relays: each E0 (relayHead) with its F0 legs (relayLeg) and G0 splits.
     void relays(const SdifTeamBlock& b);
-    void relayHead(const SdifRecord& r, RelayState& relay);
+    // The block's relay records of the meet's events, and at each line the record it belongs to.
+    std::vector<SdifRelayRecord> relayRecords(const SdifTeamBlock& b, std::vector<int>& recordOf) const;
+    // The meet's event a relay record goes into; 0 when none.
+    int relayEvent(const SdifRecord& e0) const;
+    void relayHead(const SdifRecord& r, SdifBlockRelays& block, RelayState& relay);
     void relayLeg(const SdifBlockLine& bl, RelayState& relay);
+    // The athlete a relay leg of the current team is (findSwimmer); 0 when none.
+    qint64 legSwimmer(const SdifBlockLine& bl, const QString& eventSex) const;
     bool exists(int e) const { return e >= 1 && e < m_events.size() && !m_events.at(e).trimmed().isEmpty(); }
     bool divingEvent(int e) const { return exists(e) && m_events.at(e).mid(20, 20).contains(QLatin1String("DIVING")); }
     QString key(qint64 club, const QString& first, const QString& last) const
@@ -697,10 +704,49 @@ bool MeetImport::individuals(const SdifTeamBlock& b)
     return true;
 }
 
+int MeetImport::relayEvent(const SdifRecord& e0) const
+{
+    if (m_s.option == 3)
+        return 0;
+    const SdifEventMatch m = matchSdifEvent(sdifEventQuery(e0, true), m_events);
+    return !m.strokeName.isEmpty() && exists(m.number) ? m.number : 0;
+}
+
+std::vector<SdifRelayRecord> MeetImport::relayRecords(const SdifTeamBlock& b,
+                                                      std::vector<int>& recordOf) const
+{
+    std::vector<SdifRelayRecord> records;
+    recordOf.assign(b.relay.size(), -1);
+    int current = -1;
+    for (size_t i = 0; i < b.relay.size(); ++i) {
+        const SdifRecord& r = b.relay[i].record;
+        if (r.is("E0")) {
+            const int event = relayEvent(r);
+            current = event > 0 ? int(records.size()) : -1;
+            if (current >= 0)
+                records.push_back({{event, m_teamId, r.field(12, 12), r.field(21, 21), r.field(35, 37),
+                                    r.field(31, 34), QString()},
+                                   {}});
+        } else if (current >= 0 && r.is("F0") &&
+                   !sdifSwimmerName(r.field(23, 50)).last.contains(QLatin1String("NO SWIMMER"))) {
+            records.back().legs.add(r.field(77, 77), r.field(79, 79), r.field(76, 76),
+                                    legSwimmer(b.relay[i], records.back().query.eventSex));
+        }
+        recordOf[i] = current;
+    }
+    for (SdifRelayRecord& r : records)
+        r.query.gender = sdifLegsGender(r.legs.sexes);
+    return records;
+}
+
 void MeetImport::relays(const SdifTeamBlock& b)
 {
     const auto& lines = b.relay;
     const size_t total = b.individual.size() + b.relay.size();
+    if (m_skip)
+        return;
+    std::vector<int> recordOf;
+    SdifBlockRelays block(m_db ? *m_db : meetDatabase(), relayRecords(b, recordOf));
     RelayState relay;
     // A relay's splits follow its legs in several G0 groups; they replace the stored ones together.
     auto flushSplits = [&] {
@@ -717,13 +763,8 @@ void MeetImport::relays(const SdifTeamBlock& b)
         progress(b.individual.size() + i + 1, total, m_teamName);
         if (r.is("E0")) {
             flushSplits();
-            relay.rounds = SdifLegRounds();
-            for (size_t j = i + 1; j < lines.size() && !lines[j].record.is("E0"); ++j) {
-                const SdifRecord& f0 = lines[j].record;
-                if (f0.is("F0") && !sdifSwimmerName(f0.field(23, 50)).last.contains(QLatin1String("NO SWIMMER")))
-                    relay.rounds.add(f0.field(77, 77), f0.field(79, 79), f0.field(76, 76));
-            }
-            relayHead(r, relay);
+            relay.record = recordOf[i];
+            relayHead(r, block, relay);
         } else if (r.is("F0")) {
             relayLeg(bl, relay);
         } else if (r.is("G0")) {
@@ -734,7 +775,7 @@ void MeetImport::relays(const SdifTeamBlock& b)
         flushSplits();
 }
 
-void MeetImport::relayHead(const SdifRecord& r, RelayState& relay)
+void MeetImport::relayHead(const SdifRecord& r, SdifBlockRelays& block, RelayState& relay)
 {
     const bool heatLane = meetState().HeatLaneEntry != 0;
     ++counts.relays;
@@ -745,6 +786,7 @@ void MeetImport::relayHead(const SdifRecord& r, RelayState& relay)
     const QString eventSex = relay.eventSex = r.field(21, 21);
     relay.team = 0;
     relay.stored = SdifStoredRelay();
+    relay.rounds = SdifLegRounds();
     SdifEventQuery q = sdifEventQuery(r, true);
     if (q.number > 0 && !exists(q.number))
         m_answers.tell(S(sdifimportmsg::NoEvent1) + QString::number(q.number) + QStringLiteral(".\r\r") +
@@ -762,10 +804,11 @@ void MeetImport::relayHead(const SdifRecord& r, RelayState& relay)
                                    S("DOB: ")});
         return;
     }
-    // The relay of the meet the relay entries screen would name; a new relay team row only without one.
-    relay.stored = findSdifRelay(m_db ? *m_db : meetDatabase(),
-                                 {event, m_teamId, letter, eventSex, r.field(35, 37), r.field(31, 34),
-                                  sdifLegsGender(relay.rounds.sexes)});
+    if (relay.record < 0)
+        return;
+    // The relay of the meet the block's record is; a new relay team row only without one.
+    relay.stored = block.relay(size_t(relay.record), {m_db, m_teamName, &m_athleteDbid});
+    relay.rounds = block.record(size_t(relay.record)).legs;
     relay.team = relay.stored.relayTeam;
     if (relay.team == 0)
         relay.team = relay.stored.relayTeam =
@@ -797,6 +840,9 @@ void MeetImport::relayHead(const SdifRecord& r, RelayState& relay)
     values << 0 << 0 << relay.team << S("R") << --m_entryDbid;
     sdifNoteResultEvent(values, m_resultEvents);
     const SdifStoredRelay& stored = relay.stored;
+    // A final swum only here keeps its swimmers.
+    if (stored.entry != 0 && stored.finalResult && sdifBlankResult(values.at(3).toString()))
+        relay.rounds.keepStoredFinals();
     const QVariant multi = stored.sub.isEmpty() ? multiOfLetter(q.letter) : stored.multi();
     const QVariant subb = stored.sub.isEmpty() ? subOfLetter(q.letter) : QVariant(stored.sub);
     if (stored.entry != 0) {
@@ -835,9 +881,7 @@ void MeetImport::relayLeg(const SdifBlockLine& bl, RelayState& relay)
     if (!dob.isValid())
         ++noDob;
     const QString reg = legReg(bl);
-    bool another = false;
-    qint64 swimmer =
-        findSwimmer(name.first, name.last, dob, sdifLegDobSex(relay.eventSex, sex), sex, age, reg, another);
+    qint64 swimmer = legSwimmer(bl, relay.eventSex);
     if (swimmer == 0) {
         const bool school = sdifIsClassCode(age);
         const QString birth = dob.isValid() ? meetDateText(dob) : S("01/01/1990");
@@ -866,8 +910,21 @@ void MeetImport::relayLeg(const SdifBlockLine& bl, RelayState& relay)
         addLeg(orders.prelim, "P");
     if (orders.final > 0 || orders.finalAtCount) {
         ++relay.finalLegs;
-        addLeg(orders.final > 0 ? orders.final : relay.finalLegs, "F");
+        if (relay.rounds.finals)
+            addLeg(orders.final > 0 ? orders.final : relay.finalLegs, "F");
     }
+}
+
+qint64 MeetImport::legSwimmer(const SdifBlockLine& bl, const QString& eventSex) const
+{
+    const SdifRecord& r = bl.record;
+    const SdifSwimmerName name = sdifSwimmerName(r.field(23, 50));
+    QString sex = r.field(76, 76);
+    if (sex != QLatin1String("M") && sex != QLatin1String("F"))
+        sex = S("X");
+    bool another = false;
+    return findSwimmer(name.first, name.last, fileDate(r.field(66, 73)), sdifLegDobSex(eventSex, sex), sex,
+                       r.field(74, 75), legReg(bl), another);
 }
 
 } // namespace

@@ -193,6 +193,61 @@ TEST_F(StartupTest, TheStartUpRepairsSessionsEntryLettersRelayLegsAndLanes)
     EXPECT_EQ(again.scalar(QStringLiteral("SELECT count(*) FROM relaynames WHERE EVENT = 6")).toInt(), 1);
 }
 
+// The start-up's repair of duplicate relay legs deletes a leg only when it repeats a leg of its own
+// relay entry: two relays may hold one swimmer at one position (a relay entered again under another
+// letter beside the stale one, or two computers' relays merged), and each keeps its legs.
+TEST_F(StartupTest, TheStartUpDeletesOnlyARelaysOwnDuplicateLegs)
+{
+    struct Leg {
+        QVariant relay;
+        int athlete, position, event;
+        const char* round;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Leg> legs; // in the order written
+        QStringList kept;      // RELAYID|NAMEE|POSITION|EVENT|ROUND, by rowid
+    };
+    const std::vector<Case> cases{
+        {"two relay entries holding one swimmer at one position",
+         {{10, 7, 1, 5, "F"}, {11, 7, 1, 5, "F"}},
+         {QStringLiteral("10|7|1|5|F"), QStringLiteral("11|7|1|5|F")}},
+        {"one entry holding a swimmer twice at one position, another relay's leg of the swimmer between",
+         {{10, 7, 1, 5, "F"}, {11, 7, 1, 5, "F"}, {10, 7, 1, 5, "F"}},
+         {QStringLiteral("10|7|1|5|F"), QStringLiteral("11|7|1|5|F")}},
+        {"legs of no relay entry",
+         {{QVariant(), 7, 1, 5, "F"}, {QVariant(), 7, 1, 5, "F"}},
+         {QStringLiteral("null|7|1|5|F"), QStringLiteral("null|7|1|5|F")}},
+        {"one swimmer at one position of each round",
+         {{10, 7, 1, 5, "P"}, {10, 7, 1, 5, "F"}, {10, 7, 1, 5, "P"}},
+         {QStringLiteral("10|7|1|5|P"), QStringLiteral("10|7|1|5|F")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        Database& d = db();
+        d.execute(QStringLiteral("DELETE FROM relaynames"));
+        for (const Leg& l : c.legs)
+            d.execute(QStringLiteral("INSERT INTO relaynames (RELAYID, NAMEE, POSITION, EVENT, ROUND) "
+                                     "VALUES (?, ?, ?, ?, ?)"),
+                      {l.relay, l.athlete, l.position, l.event, QString::fromLatin1(l.round)});
+        m_window.reset();
+
+        start();
+        QStringList kept;
+        Recordset rs = db().openRecordset(QStringLiteral("SELECT coalesce(RELAYID, 'null'), NAMEE, POSITION, "
+                                                         "EVENT, ROUND FROM relaynames ORDER BY rowid"));
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList cells;
+            for (int k = 0; k < 5; ++k)
+                cells << rs.field(k).toString();
+            kept << cells.join(QLatin1Char('|'));
+        }
+        EXPECT_EQ(kept, c.kept);
+        m_window.reset();
+    }
+}
+
 TEST_F(StartupTest, ADamagedRootSetupIsNeverSavedOverTheMeetsGoodCopy)
 {
     // The meet's own copy, whole; the root copy damaged in one of the ways a crash or a full disk

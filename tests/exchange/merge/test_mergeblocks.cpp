@@ -115,19 +115,22 @@ TEST_F(MergeBlocksTest, TheFirstBlockJoinsTheTeamTypedHereAndTheSecondIsATeamOfI
     }
 }
 
-// One block with the relay twice: its finals record, then its prelims record.
+// One block with the relay twice: its finals record, then its prelims record; at every meet type.
 TEST_F(MergeBlocksTest, ARelayInTwoRecordsOfOneBlockIsOneRelayWithBothRounds)
 {
     const QString path = writeFile(QStringList{c1(S("Rays"), S("RAYS")), finalsRelay()} + finalsLegs() +
                                    QStringList{prelimRelay()} + prelimLegs());
-    for (const char* reader : {"merge", "merge again", "SD3 import", "SD3 import again"}) {
-        SCOPED_TRACE(reader);
-        if (!QString::fromLatin1(reader).endsWith(QLatin1String("again")))
-            clearMeet();
-        readBy(reader, path);
-        EXPECT_EQ(lines(relays()), lines({S("RAYS|127.00|125.00|4|4")}));
-        EXPECT_EQ(count("athletes"), 9);
-    }
+    for (int type : {1, 2, 3})
+        for (const char* reader : {"merge", "merge again", "SD3 import", "SD3 import again"}) {
+            SCOPED_TRACE(std::string(reader) + " at meet type " + std::to_string(type));
+            meetState().MeetTypeCode = type;
+            meetState().MastersMeet = type == 3 ? -1 : 0;
+            if (!QString::fromLatin1(reader).endsWith(QLatin1String("again")))
+                clearMeet();
+            readBy(reader, path);
+            EXPECT_EQ(lines(relays()), lines({S("RAYS|127.00|125.00|4|4")}));
+            EXPECT_EQ(count("athletes"), 9);
+        }
 }
 
 // A relay-only swimmer without a birth date, on two relays: one athlete, whichever reader comes

@@ -483,8 +483,8 @@ TEST_F(SdifImportMeetTest, RelaysBringTheirTeamRowEntryLegsAndSplits)
     EXPECT_EQ(problems, QList<QStringList>({{S("8"), S("F0"), S(sdifmeetmsg::NotALeg)},
                                             {S("9"), S("F0"), S(sdifmeetmsg::NotALeg)}}));
 
-    // Again, with other legs: the same team row and entry, the legs replaced.
-    ASSERT_TRUE(import(rays({e0("A", " 19B", " 2:19.00"), f0("Kim, Sue", "2"), f0("Ng, Eve", "1"),
+    // Again, with other legs and a final of its own: the same team row and entry, the legs replaced.
+    ASSERT_TRUE(import(rays({e0("A", " 19B", " 2:19.00", " 2:17.90"), f0("Kim, Sue", "2"), f0("Ng, Eve", "1"),
                              g0("Kim, Sue", {"34.00"})}),
                        1, {{S("Warning"), vb::Yes}}));
     EXPECT_EQ(one(S("SELECT COUNT(*) FROM athletes WHERE IR = 'R'")), S("1"));
