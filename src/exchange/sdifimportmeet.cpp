@@ -837,7 +837,9 @@ void MeetImport::relayHead(const SdifRecord& r, SdifBlockRelays& block, RelaySta
             seed = S("NT");
     }
     QVariantList values = entryValues(r, RelayEntry, event, diving, {seed, override, heat, lane});
-    values << 0 << 0 << relay.team << S("R") << --m_entryDbid;
+    // The places of a relay's rounds, as an individual's are read: a relay result placed 0 would count
+    // in no team score.
+    values << num(r, 93, 95) << num(r, 90, 92) << relay.team << S("R") << --m_entryDbid;
     sdifNoteResultEvent(values, m_resultEvents);
     const SdifStoredRelay& stored = relay.stored;
     // A final swum only here keeps its swimmers.

@@ -45,6 +45,11 @@ TEST_F(MergeTest, ImportedSd3ResultsAreScoredWhereEverySwimmerHasOne)
     EXPECT_EQ(rows(S("SELECT trim(a.LAST), e.EVENT, ifnull(e.scoreplace, 0), ifnull(e.FINALPOINTS, '') FROM entries e "
                      "JOIN athletes a ON a.ID = e.ATHLETEID WHERE e.RI = 'I' ORDER BY e.EID")),
               (QStringList{S("Lee|1|1|7"), S("Kim|1|0|0"), S("Ray|2|0|"), S("Orr|2|0|")}));
+    // The relay keeps the place its record carries, and scores by it.
+    EXPECT_EQ(rows(S("SELECT e.EVENT, e.FINALPLACE, ifnull(e.scoreplace, 0), ifnull(e.FINALPOINTS, '') FROM entries e "
+                     "WHERE e.RI = 'R'")),
+              (QStringList{S("3|1|1|14")}));
+    EXPECT_EQ(rows(S("SELECT trim(teaminitials), teamscore FROM teamscores")), (QStringList{S("MAR|21.0")}));
 }
 
 } // namespace
