@@ -174,6 +174,33 @@ protected:
         return out;
     }
 
+    // A meet without events, swimmers or working rows.
+    void emptyMeet()
+    {
+        exec(QStringLiteral("DELETE FROM entries"));
+        exec(QStringLiteral("DELETE FROM events"));
+        exec(QStringLiteral("DELETE FROM athletes"));
+        clearWorkRows();
+    }
+    // Every kind of run (combined, male only, female only, all three, by the event age groups)
+    // writes `expected` to the entries it scores, every entry of a final placed whole, and totals
+    // each team's points by section. A run for one sex that has no points only says so: not run.
+    void everyRunGives(const QStringList& expected, bool whole)
+    {
+        const struct {
+            int scoreType;
+            int ages;
+        } runs[] = {{1, 0}, {2, 0}, {4, 0}, {7, 0}, {1, 1}};
+        for (const auto [scoreType, ages] : runs) {
+            if (sectionsOf(expected, scoreType).isEmpty())
+                continue;
+            SCOPED_TRACE(scoreType * 10 + ages);
+            scoringRun(scoreType, ages);
+            EXPECT_EQ(runPoints(scoreType, whole, expected), expected);
+            EXPECT_EQ(sections(), sectionsOf(expected, scoreType));
+        }
+    }
+
     // A final of 16 in two heats of 8, the sexes taking turns, on teams 1 1 2 2 1 1 2 2 ... (or
     // `teams`, a digit each): finalist k swims 25.00 + k / 10, but for `tied`, who touches in the
     // time of the finalist before.
@@ -202,13 +229,14 @@ protected:
     QStringList savedPointsAsListed()
     {
         QStringList out;
-        for (const QString& p :
-             column(QStringLiteral("SELECT e.FINALPOINTS FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
-                                   "ORDER BY a.SEX, e.FINALPLACE, a.LAST")))
+        for (const QString& p : column(
+                 QStringLiteral("SELECT e.FINALPOINTS FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+                                "ORDER BY a.SEX, e.FINALPLACE, a.LAST")))
             out << (p.toDouble() > 0 ? p : QString());
         return out;
     }
 
+    static constexpr const char* alternate = "FMFMFMFMFMFMFMFM"; // the sexes taking turns
     QStringList saved; // the save's points, by entry
     QStringList sexes;
     ReportPreviewHandler previewBefore;
@@ -218,7 +246,6 @@ protected:
 
 TEST_F(MixedFinalTest, AFinalIsPlacedAndScoredAsOneOrderInTheSaveAndInEverySexStepOfTheRun)
 {
-    const char* const alternate = "FMFMFMFMFMFMFMFM";
     struct Case {
         const char* name;
         Round round;
@@ -259,32 +286,18 @@ TEST_F(MixedFinalTest, AFinalIsPlacedAndScoredAsOneOrderInTheSaveAndInEverySexSt
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        exec(QStringLiteral("DELETE FROM entries"));
-        exec(QStringLiteral("DELETE FROM events"));
-        exec(QStringLiteral("DELETE FROM athletes"));
-        clearWorkRows();
+        emptyMeet();
         setScoringOption(6, c.restricted ? QStringLiteral("2") : QStringLiteral("1"));
         setScoringOption(9, QStringLiteral("  7"));
         swimAndSave(c.round, c.swims);
         EXPECT_EQ(saved.at(c.tieAt - 2), QString::fromLatin1(c.tiePoints));
         EXPECT_EQ(saved.at(c.tieAt - 1), QString::fromLatin1(c.tiePoints));
-        const QStringList expected = c.runs.isEmpty() ? saved : c.runs;
-        const struct {
-            int scoreType;
-            int ages;
-        } runs[] = {{1, 0}, {2, 0}, {4, 0}, {7, 0}, {1, 1}};
-        for (const auto [scoreType, ages] : runs) {
-            SCOPED_TRACE(scoreType * 10 + ages);
-            scoringRun(scoreType, ages);
-            EXPECT_EQ(runPoints(scoreType, c.whole, expected), expected);
-            EXPECT_EQ(sections(), sectionsOf(expected, scoreType));
-        }
+        everyRunGives(c.runs.isEmpty() ? saved : c.runs, c.whole);
     }
 }
 
 TEST_F(MixedFinalTest, ATimedFinalScoresEachSexOnItsOwnPlacesInTheSaveAsInEveryRun)
 {
-    const char* const alternate = "FMFMFMFMFMFMFMFM";
     // Each swimmer's points in the save (worked by hand from the places within the swimmer's sex),
     // printed by the event results print and given again by every run.
     struct Case {
@@ -305,77 +318,50 @@ TEST_F(MixedFinalTest, ATimedFinalScoresEachSexOnItsOwnPlacesInTheSaveAsInEveryR
     QVector<Swim> oneTeam;
     for (int k = 1; k <= 16; ++k)
         oneTeam.push_back({alternate[k - 1], 1, 25.0 + 0.1 * (k % 2 == 0 ? k - 1 : k + 1)});
+    // The first two women share places 1 and 2; the 1st man takes place 1 whole.
+    const QStringList tieInOneSex{"15.500", "15.500", "16", "15", "14", "14", "13", "13",
+                                  "12",     "12",     "11", "11", "10", "10", "9",  "9"};
+    const QStringList relay{"16", "16", "16", "15", "15", "15", "14", "14",
+                            "14", "13", "13", "13", "12", "12", "12", "11"};
+    // Two scorers a team in each sex, the others moving up within the sex, or not.
+    const QStringList movedUp{"16", "16", "15", "15", "0", "14", "14", "0",
+                              "13", "13", "0",  "0",  "0", "0",  "0",  "0"};
+    const QStringList unmoved{"16", "16", "15", "15", "0", "14", "13", "0",
+                              "12", "12", "0",  "0",  "0", "0",  "0",  "0"};
+    // One team alone: only the fastest of the event scores, the 1st man.
+    QStringList fastest(16, QStringLiteral("0"));
+    fastest[1] = QStringLiteral("16");
+    // A girls' timed final is one order: finalists 2 and 3 share places 2 and 3.
+    QStringList girls{"16", "14.500", "14.500"};
+    for (int p = 4; p <= 16; ++p)
+        girls << QString::number(17 - p);
+    const Round timed{.format = 1};
+    const Round relays{.format = 1, .ir = QStringLiteral("R")};
+    const Round multiAge{.format = 1, .subEvent = 2};
+    const Round girlsEvent{.format = 1, .eventSex = QStringLiteral("GIRLS")};
+    const QVector<Swim> alternating = final16(alternate, 0);
+    const QVector<Swim> twoTeams = final16(alternate, 0, teams);
     const Case cases[] = {
-        {"both sexes placed", {.format = 1}, final16(alternate, 0), "1", false, eachSex},
-        // The first two women share places 1 and 2; the 1st man takes place 1 whole.
-        {"a tie inside one sex",
-         {.format = 1},
-         final16("FFMMFMFMFMFMFMFM", 2),
-         "1",
-         false,
-         {"15.500", "15.500", "16", "15", "14", "14", "13", "13", "12", "12", "11", "11", "10", "10", "9",
-          "9"}},
-        {"a relay of women's, men's and mixed teams",
-         {.format = 1, .ir = QStringLiteral("R")},
-         final16("FMXFMXFMXFMXFMXF", 0),
-         "1",
-         false,
-         {"16", "16", "16", "15", "15", "15", "14", "14", "14", "13", "13", "13", "12", "12", "12", "11"}},
-        // Two scorers a team in each sex, the others moving up within the sex.
-        {"restricted scoring, the others moving up",
-         {.format = 1},
-         final16(alternate, 0, teams),
-         "2",
-         false,
-         {"16", "16", "15", "15", "0", "14", "14", "0", "13", "13", "0", "0", "0", "0", "0", "0"}},
-        {"restricted scoring, no change in place",
-         {.format = 1},
-         final16(alternate, 0, teams),
-         "3",
-         false,
-         {"16", "16", "15", "15", "0", "14", "13", "0", "12", "12", "0", "0", "0", "0", "0", "0"}},
-        // One team alone: only the fastest of the event scores, the 1st man.
-        {"restricted scoring, only the first of one team",
-         {.format = 1},
-         oneTeam,
-         "2",
-         true,
-         {"0", "16", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
-        // Neighbours: a multi-age mixed timed final scores each sex of its sub group on its own; a
-        // girls' timed final is one order.
-        {"a multi-age mixed timed final", {.format = 1, .subEvent = 2}, final16(alternate, 0), "1", false,
-         eachSex},
-        {"a girls' timed final",
-         {.format = 1, .eventSex = QStringLiteral("GIRLS")},
-         final16("FFFFFFFFFFFFFFFF", 3),
-         "1",
-         false,
-         {"16", "14.500", "14.500", "13", "12", "11", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}},
+        {"both sexes placed", timed, alternating, "1", false, eachSex},
+        {"a tie inside one sex", timed, final16("FFMMFMFMFMFMFMFM", 2), "1", false, tieInOneSex},
+        {"a relay of women's, men's and mixed teams", relays, final16("FMXFMXFMXFMXFMXF", 0), "1", false,
+         relay},
+        {"restricted scoring, the others moving up", timed, twoTeams, "2", false, movedUp},
+        {"restricted scoring, no change in place", timed, twoTeams, "3", false, unmoved},
+        {"restricted scoring, only the first of one team", timed, oneTeam, "2", true, fastest},
+        // Neighbours: a multi-age mixed timed final scores each sex of its sub group on its own.
+        {"a multi-age mixed timed final", multiAge, alternating, "1", false, eachSex},
+        {"a girls' timed final", girlsEvent, final16("FFFFFFFFFFFFFFFF", 3), "1", false, girls},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        exec(QStringLiteral("DELETE FROM entries"));
-        exec(QStringLiteral("DELETE FROM events"));
-        exec(QStringLiteral("DELETE FROM athletes"));
-        clearWorkRows();
+        emptyMeet();
         setScoringOption(6, QString::fromLatin1(c.restriction));
         setScoringOption(9, QStringLiteral("  2"));
         setScoringOption(15, c.oneTeam ? QStringLiteral("1") : QStringLiteral("0"));
         swimAndSave(c.round, c.swims);
         EXPECT_EQ(saved, c.points);
         EXPECT_EQ(printedPoints(), savedPointsAsListed());
-        const struct {
-            int scoreType;
-            int ages;
-        } runs[] = {{1, 0}, {2, 0}, {4, 0}, {7, 0}, {1, 1}};
-        for (const auto [scoreType, ages] : runs) {
-            // A run for one sex that has no points (the men of a girls' event) only says so.
-            if (sectionsOf(c.points, scoreType).isEmpty())
-                continue;
-            SCOPED_TRACE(scoreType * 10 + ages);
-            scoringRun(scoreType, ages);
-            EXPECT_EQ(runPoints(scoreType, false, c.points), c.points);
-            EXPECT_EQ(sections(), sectionsOf(c.points, scoreType));
-        }
+        everyRunGives(c.points, false);
     }
 }
