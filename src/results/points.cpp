@@ -29,16 +29,15 @@ TeamCount* teamOf(QVector<TeamCount>& teams, qint64 club)
     return nullptr;
 }
 
-// The entries of the pass's division, as restricted scoring and the equal-times rule choose them.
+// The entries of the pass's division, as restricted scoring and the equal-times rule choose them:
+// its sub group (the sub event in a Finals round) and, in a mixed event placed sex by sex, its sex.
 bool inDivision(const SaveEntry& e, const ScoringPass& pass)
 {
+    if (pass.bySex && e.sex != pass.sexPass)
+        return false;
     if (!pass.multiAge)
         return true;
-    if (!pass.prelimRound)
-        return e.num(F::MULTI) == pass.curSubEvent;
-    if (e.num(F::MULTI) != pass.subGroup)
-        return false;
-    return !pass.mixed || e.sex == pass.sexPass;
+    return e.num(F::MULTI) == (pass.prelimRound ? pass.subGroup : pass.curSubEvent);
 }
 
 void restricted(QVector<SaveEntry>& entries, const ScoringPass& pass, ScoringOptions& o)
@@ -87,13 +86,20 @@ void fourOfOneTeam(QVector<SaveEntry>& entries)
     }
 }
 
-void onlyFirstIfOneTeam(QVector<SaveEntry>& entries, ScoringOptions& o)
+void onlyFirstIfOneTeam(QVector<SaveEntry>& entries, const ScoringPass& pass, ScoringOptions& o)
 {
     QVector<SaveEntry*> rows = selectEntries(
         entries, [](const SaveEntry& e) { return e.takesPart() && e.timed() && !e.exhibition(); });
     if (rows.isEmpty())
         return;
-    sortBy(rows, [](const SaveEntry* e) { return e->num(F::scoreplace); });
+    // Each sex of a mixed timed final has a place 1: the event's first is the best result of them.
+    const bool sexesApart = pass.bySex && !pass.multiAge;
+    sortBy(rows, [&](const SaveEntry* e) {
+        double result = 0;
+        if (sexesApart)
+            result = pass.diving ? -e->val(F::FINALTIME) : e->val(F::FINALTIME);
+        return std::make_pair(e->num(F::scoreplace), result);
+    });
     const qint64 first = rows[0]->club;
     for (const SaveEntry* e : rows) {
         if (e->club != first)
@@ -260,7 +266,7 @@ QVector<SaveEntry*> scoringRows(QVector<SaveEntry>& entries, const ScoringPass& 
         if (o.FourOfOneTeam)
             fourOfOneTeam(entries);
         if (o.OnlyFirstIfOneTeam)
-            onlyFirstIfOneTeam(entries, o);
+            onlyFirstIfOneTeam(entries, pass, o);
         rows = equalTimes(entries, pass);
     } else if (groupScoring) {
         const QString letter = QString(QChar(u'A' + ab.ScoringGroup - 1));
@@ -268,21 +274,13 @@ QVector<SaveEntry*> scoringRows(QVector<SaveEntry>& entries, const ScoringPass& 
             return timed(e) && e.text(F::ABC).compare(letter, Qt::CaseInsensitive) == 0;
         });
         sortBy(rows, [](const SaveEntry* e) { return e->val(F::FINALTIME); });
-    } else if (pass.multiAge) {
-        if (!pass.prelimRound) {
-            rows = selectEntries(entries, [&](const SaveEntry& e) {
-                return timed(e) && e.num(F::MULTI) == pass.curSubEvent && e.num(F::scoreplace) > 0;
-            });
-        } else if (pass.mixed) {
-            rows = selectEntries(entries, [&](const SaveEntry& e) {
-                return timed(e) && e.num(F::MULTI) == pass.subGroup && e.sex == pass.sexPass &&
-                       !e.exhibition() && e.num(F::FINALPLACE) > 0;
-            });
-        } else {
-            rows = selectEntries(entries, [&](const SaveEntry& e) {
-                return timed(e) && e.num(F::MULTI) == pass.subGroup && e.num(F::scoreplace) > 0;
-            });
-        }
+    } else if (pass.bySex || pass.multiAge) {
+        // The pass's division; each sex of a mixed event placed sex by sex holds its own places.
+        rows = selectEntries(entries, [&](const SaveEntry& e) {
+            const bool placed =
+                pass.bySex ? !e.exhibition() && e.num(F::FINALPLACE) > 0 : e.num(F::scoreplace) > 0;
+            return timed(e) && inDivision(e, pass) && placed;
+        });
         sortBy(rows, [](const SaveEntry* e) { return e->num(F::scoreplace); });
     } else if (pass.combined) {
         rows =

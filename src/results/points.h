@@ -68,13 +68,13 @@ struct ScoringPass {
     bool prelimRound = true; // the Prelims/Timed Final round is shown
     bool individual = true;  // CurEventIR "I"
     bool multiAge = false;
-    bool mixed = false; // CurEventSex "X"
+    bool bySex = false; // a mixed event placed sex by sex: the pass scores the entries of sexPass only
     bool diving = false;
     bool masters = false;
     bool combined = false; // the event holds entries of a partner event
     int subGroup = 0;      // SubGroupIndex of the pass
     int curSubEvent = 0;   // the sub event shown in the Finals round
-    QString sexPass;       // "F" or "M" in a mixed multi-age event ("X": its relay teams)
+    QString sexPass;       // with bySex: "F", "M" or "X" (the mixed relay teams)
 };
 
 // Single scoring heat: only heat `heat` is placed for scoring; the others get final places after it.

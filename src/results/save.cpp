@@ -224,6 +224,13 @@ private:
     void findPartner();
     QVector<const WorkRow*> saveOrder() const;
     QVector<const WorkRow*> subGroupRows(int index, const QString& sexPass) const;
+    // How a timed final's rows divide into places: a masters meet by age and sex, an event with
+    // combined entries by its own events, a mixed event without sub groups by sex.
+    PlacingDivision placingDivision(int format) const;
+    // The sexes a scoring pass gives points to one after the other, each over its own places: the
+    // pass's sex in a mixed multi-age event, every sex of a mixed timed final placed sex by sex, the
+    // mixed relay teams after the women. Empty: the pass is scored as one order.
+    QStringList scoredSexes(int passFormat, const QString& sexPass, bool mixedRelays) const;
     void rowPhase(const QVector<const WorkRow*>& rows, int format, int subIndex);
     void closingSplit(const QString& time, qint64 athlete);
     void readIdsAndSplits();
@@ -355,6 +362,30 @@ void SaveTransaction::closingSplit(const QString& time, qint64 athlete)
                   {QVariant(time), QVariant(TimeToSeconds(time, false)), QVariant(rowid)});
 }
 
+PlacingDivision SaveTransaction::placingDivision(int format) const
+{
+    if (m_plan.masters && timedFinalFormat(format))
+        return PlacingDivision::Masters;
+    if (!m_run.partner.isEmpty())
+        return PlacingDivision::Combined;
+    if (m_plan.eventSex == QLatin1String("X") && !m_plan.multiAge)
+        return PlacingDivision::MixedSex;
+    return PlacingDivision::Plain;
+}
+
+QStringList SaveTransaction::scoredSexes(int passFormat, const QString& sexPass, bool mixedRelays) const
+{
+    if (m_plan.eventSex != QLatin1String("X") || !m_plan.prelimRound)
+        return {};
+    if (m_plan.multiAge)
+        return mixedRelays ? QStringList{sexPass, QStringLiteral("X")} : QStringList{sexPass};
+    if (!timedFinalFormat(passFormat) || placingDivision(passFormat) != PlacingDivision::MixedSex)
+        return {};
+    if (m_plan.ir == QLatin1String("R"))
+        return {QStringLiteral("F"), QStringLiteral("X"), QStringLiteral("M")};
+    return {QStringLiteral("F"), QStringLiteral("M")};
+}
+
 void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, int subIndex)
 {
     const bool finalBranch = timedFinalFormat(format) || !m_plan.prelimRound;
@@ -365,12 +396,7 @@ void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, 
         rule.round = m_plan.diving ? PlacingRound::DivingFinal : PlacingRound::Finals;
     rule.finalLanes = static_cast<qint16>(m_plan.finalLanes);
     rule.separateBy = m_plan.separateBy;
-    if (m_plan.masters && timedFinalFormat(format))
-        rule.division = PlacingDivision::Masters;
-    else if (!m_run.partner.isEmpty())
-        rule.division = PlacingDivision::Combined;
-    else if (m_plan.eventSex == QLatin1String("X") && !m_plan.multiAge)
-        rule.division = PlacingDivision::MixedSex;
+    rule.division = placingDivision(format);
     PassPlacer placer(rule);
     QVector<PrelimTieRow> ties;
 
@@ -547,19 +573,19 @@ void SaveTransaction::pointsStep(int passFormat, int subIndex, const QString& se
         pass.prelimRound = m_plan.prelimRound;
         pass.individual = m_plan.ir != QLatin1String("R");
         pass.multiAge = m_plan.multiAge;
-        pass.mixed = m_plan.eventSex == QLatin1String("X");
         pass.diving = m_plan.diving;
         // The Finals round of a masters meet scores by its places, as in any other meet.
         pass.masters = m_plan.masters && timedFinalFormat(passFormat);
         pass.combined = !m_run.partner.isEmpty();
         pass.subGroup = subIndex;
         pass.curSubEvent = m_plan.curSubEvent;
-        pass.sexPass = sexPass;
-        pointsPhase(m_entries.rows(), m_run.points, pass, m_run.scoring, rememberedCombineEvent);
-        if (mixedRelays) {
+        const QStringList sexes = scoredSexes(passFormat, sexPass, mixedRelays);
+        pass.bySex = !sexes.isEmpty();
+        for (const QString& sex : pass.bySex ? sexes : QStringList{QString()}) {
+            // Each sex counts its team's scorers afresh, as the scoring run does.
             for (TeamCount& t : m_run.scoring.TeamList)
                 t.count = 0;
-            pass.sexPass = QStringLiteral("X");
+            pass.sexPass = sex;
             pointsPhase(m_entries.rows(), m_run.points, pass, m_run.scoring, rememberedCombineEvent);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "common/printreport.h"
 #include "platform/db/database.h"
+#include "results/eventresultsprint.h"
 #include "scoring/scoringrun.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
@@ -13,7 +14,9 @@
 
 // The Finals round of a mixed event (made by a meet file: the event editor makes a mixed event a timed
 // final) is placed as one order of both sexes and the mixed relay teams. The save scores it so, and
-// the scoring run gives the same points in every sex step, with team totals equal to the save's.
+// the scoring run gives the same points in every sex step, with team totals equal to the save's. A
+// mixed timed final places each sex, and the mixed relay teams, on its own: the save scores each on
+// its own places, as the run does.
 
 namespace
 {
@@ -49,6 +52,7 @@ protected:
         int format = 5;
         QString ir = QStringLiteral("I");
         int subEvent = 0; // a multi-age event's sub event whose final this is (2: "B"), 0 none
+        QString eventSex = QStringLiteral("MIXED"); // or GIRLS
     };
     void swimAndSave(const Round& round, const QVector<Swim>& swims)
     {
@@ -58,8 +62,8 @@ protected:
         for (const QString& sub : subs) {
             Event e;
             e.desc = QString::number(round.format);
-            e.eventsex = QStringLiteral("MIXED");
-            e.sx = QStringLiteral("X");
+            e.eventsex = round.eventSex;
+            e.sx = round.eventSex == QLatin1String("MIXED") ? QStringLiteral("X") : QStringLiteral("F");
             e.ir = round.ir;
             e.multiage = round.subEvent > 0 ? QStringLiteral("YES") : QStringLiteral("NO");
             e.sub = sub;
@@ -170,16 +174,69 @@ protected:
         return out;
     }
 
-    // A final of 16 in two heats of 8, the sexes taking turns, on teams 1 1 2 2 1 1 2 2 ...: finalist k
-    // swims 25.00 + k / 10, but for `tied`, who touches in the time of the finalist before.
-    static QVector<Swim> final16(const char* sexes, int tied)
+    // A meet without events, swimmers or working rows.
+    void emptyMeet()
+    {
+        exec(QStringLiteral("DELETE FROM entries"));
+        exec(QStringLiteral("DELETE FROM events"));
+        exec(QStringLiteral("DELETE FROM athletes"));
+        clearWorkRows();
+    }
+    // Every kind of run (combined, male only, female only, all three, by the event age groups)
+    // writes `expected` to the entries it scores, every entry of a final placed whole, and totals
+    // each team's points by section. A run for one sex that has no points only says so: not run.
+    void everyRunGives(const QStringList& expected, bool whole)
+    {
+        const struct {
+            int scoreType;
+            int ages;
+        } runs[] = {{1, 0}, {2, 0}, {4, 0}, {7, 0}, {1, 1}};
+        for (const auto [scoreType, ages] : runs) {
+            if (sectionsOf(expected, scoreType).isEmpty())
+                continue;
+            SCOPED_TRACE(scoreType * 10 + ages);
+            scoringRun(scoreType, ages);
+            EXPECT_EQ(runPoints(scoreType, whole, expected), expected);
+            EXPECT_EQ(sections(), sectionsOf(expected, scoreType));
+        }
+    }
+
+    // A final of 16 in two heats of 8, the sexes taking turns, on teams 1 1 2 2 1 1 2 2 ... (or
+    // `teams`, a digit each): finalist k swims 25.00 + k / 10, but for `tied`, who touches in the
+    // time of the finalist before.
+    static QVector<Swim> final16(const char* sexes, int tied, const char* teams = nullptr)
     {
         QVector<Swim> out;
-        for (int k = 1; k <= 16; ++k)
-            out.push_back({sexes[k - 1], (k - 1) / 2 % 2 + 1, 25.0 + 0.1 * (k == tied ? k - 1 : k)});
+        for (int k = 1; k <= 16; ++k) {
+            const int team = teams ? teams[k - 1] - '0' : (k - 1) / 2 % 2 + 1;
+            out.push_back({sexes[k - 1], team, 25.0 + 0.1 * (k == tied ? k - 1 : k)});
+        }
         return out;
     }
 
+    // The points the event results print shows, in its order, and the save's points in that order.
+    QStringList printedPoints()
+    {
+        EventResultsOptions options;
+        options.chkinclude[7] = true; // "Points"
+        QVector<ReportRow> rows;
+        EXPECT_EQ(buildEventResultRows(state, options, rows), BuildEnd::Built);
+        QStringList out;
+        for (const ReportRow& r : rows)
+            out << r.POINTS;
+        return out;
+    }
+    QStringList savedPointsAsListed()
+    {
+        QStringList out;
+        for (const QString& p : column(
+                 QStringLiteral("SELECT e.FINALPOINTS FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+                                "ORDER BY a.SEX, e.FINALPLACE, a.LAST")))
+            out << (p.toDouble() > 0 ? p : QString());
+        return out;
+    }
+
+    static constexpr const char* alternate = "FMFMFMFMFMFMFMFM"; // the sexes taking turns
     QStringList saved; // the save's points, by entry
     QStringList sexes;
     ReportPreviewHandler previewBefore;
@@ -189,7 +246,6 @@ protected:
 
 TEST_F(MixedFinalTest, AFinalIsPlacedAndScoredAsOneOrderInTheSaveAndInEverySexStepOfTheRun)
 {
-    const char* const alternate = "FMFMFMFMFMFMFMFM";
     struct Case {
         const char* name;
         Round round;
@@ -230,25 +286,82 @@ TEST_F(MixedFinalTest, AFinalIsPlacedAndScoredAsOneOrderInTheSaveAndInEverySexSt
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        exec(QStringLiteral("DELETE FROM entries"));
-        exec(QStringLiteral("DELETE FROM events"));
-        exec(QStringLiteral("DELETE FROM athletes"));
-        clearWorkRows();
+        emptyMeet();
         setScoringOption(6, c.restricted ? QStringLiteral("2") : QStringLiteral("1"));
         setScoringOption(9, QStringLiteral("  7"));
         swimAndSave(c.round, c.swims);
         EXPECT_EQ(saved.at(c.tieAt - 2), QString::fromLatin1(c.tiePoints));
         EXPECT_EQ(saved.at(c.tieAt - 1), QString::fromLatin1(c.tiePoints));
-        const QStringList expected = c.runs.isEmpty() ? saved : c.runs;
-        const struct {
-            int scoreType;
-            int ages;
-        } runs[] = {{1, 0}, {2, 0}, {4, 0}, {7, 0}, {1, 1}};
-        for (const auto [scoreType, ages] : runs) {
-            SCOPED_TRACE(scoreType * 10 + ages);
-            scoringRun(scoreType, ages);
-            EXPECT_EQ(runPoints(scoreType, c.whole, expected), expected);
-            EXPECT_EQ(sections(), sectionsOf(expected, scoreType));
-        }
+        everyRunGives(c.runs.isEmpty() ? saved : c.runs, c.whole);
+    }
+}
+
+TEST_F(MixedFinalTest, ATimedFinalScoresEachSexOnItsOwnPlacesInTheSaveAsInEveryRun)
+{
+    // Each swimmer's points in the save (worked by hand from the places within the swimmer's sex),
+    // printed by the event results print and given again by every run.
+    struct Case {
+        const char* name;
+        Round round;
+        QVector<Swim> swims;
+        const char* restriction; // "1" none, "2" the others move up, "3" no change in place
+        bool oneTeam;            // only the first scores when one team has results
+        QStringList points;      // by entry
+    };
+    // Place p is worth 17 - p. The 1st woman and the 1st man each take place 1's points, not a share.
+    const QStringList eachSex{"16", "16", "15", "15", "14", "14", "13", "13",
+                              "12", "12", "11", "11", "10", "10", "9",  "9"};
+    // Team 1 has the first three women and the first two men: its third woman (finalist 5) and third
+    // man (finalist 8) score nothing, and team 2's next ones take their places.
+    const char* const teams = "1111122122122122";
+    // The finalists swim in pairs, the man ahead of the woman entered before him.
+    QVector<Swim> oneTeam;
+    for (int k = 1; k <= 16; ++k)
+        oneTeam.push_back({alternate[k - 1], 1, 25.0 + 0.1 * (k % 2 == 0 ? k - 1 : k + 1)});
+    // The first two women share places 1 and 2; the 1st man takes place 1 whole.
+    const QStringList tieInOneSex{"15.500", "15.500", "16", "15", "14", "14", "13", "13",
+                                  "12",     "12",     "11", "11", "10", "10", "9",  "9"};
+    const QStringList relay{"16", "16", "16", "15", "15", "15", "14", "14",
+                            "14", "13", "13", "13", "12", "12", "12", "11"};
+    // Two scorers a team in each sex, the others moving up within the sex, or not.
+    const QStringList movedUp{"16", "16", "15", "15", "0", "14", "14", "0",
+                              "13", "13", "0",  "0",  "0", "0",  "0",  "0"};
+    const QStringList unmoved{"16", "16", "15", "15", "0", "14", "13", "0",
+                              "12", "12", "0",  "0",  "0", "0",  "0",  "0"};
+    // One team alone: only the fastest of the event scores, the 1st man.
+    QStringList fastest(16, QStringLiteral("0"));
+    fastest[1] = QStringLiteral("16");
+    // A girls' timed final is one order: finalists 2 and 3 share places 2 and 3.
+    QStringList girls{"16", "14.500", "14.500"};
+    for (int p = 4; p <= 16; ++p)
+        girls << QString::number(17 - p);
+    const Round timed{.format = 1};
+    const Round relays{.format = 1, .ir = QStringLiteral("R")};
+    const Round multiAge{.format = 1, .subEvent = 2};
+    const Round girlsEvent{.format = 1, .eventSex = QStringLiteral("GIRLS")};
+    const QVector<Swim> alternating = final16(alternate, 0);
+    const QVector<Swim> twoTeams = final16(alternate, 0, teams);
+    const Case cases[] = {
+        {"both sexes placed", timed, alternating, "1", false, eachSex},
+        {"a tie inside one sex", timed, final16("FFMMFMFMFMFMFMFM", 2), "1", false, tieInOneSex},
+        {"a relay of women's, men's and mixed teams", relays, final16("FMXFMXFMXFMXFMXF", 0), "1", false,
+         relay},
+        {"restricted scoring, the others moving up", timed, twoTeams, "2", false, movedUp},
+        {"restricted scoring, no change in place", timed, twoTeams, "3", false, unmoved},
+        {"restricted scoring, only the first of one team", timed, oneTeam, "2", true, fastest},
+        // Neighbours: a multi-age mixed timed final scores each sex of its sub group on its own.
+        {"a multi-age mixed timed final", multiAge, alternating, "1", false, eachSex},
+        {"a girls' timed final", girlsEvent, final16("FFFFFFFFFFFFFFFF", 3), "1", false, girls},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        emptyMeet();
+        setScoringOption(6, QString::fromLatin1(c.restriction));
+        setScoringOption(9, QStringLiteral("  2"));
+        setScoringOption(15, c.oneTeam ? QStringLiteral("1") : QStringLiteral("0"));
+        swimAndSave(c.round, c.swims);
+        EXPECT_EQ(saved, c.points);
+        EXPECT_EQ(printedPoints(), savedPointsAsListed());
+        everyRunGives(c.points, false);
     }
 }
