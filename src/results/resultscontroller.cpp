@@ -13,6 +13,7 @@
 #include "results/resultskeys.h"
 #include "results/resultsoptions.h"
 #include "results/resultsround.h"
+#include "results/save.h"
 #include "store/busyretry.h"
 #include "store/currentevent.h"
 #include "store/eventlists.h"
@@ -207,7 +208,26 @@ void ResultsController::CmdExportMerge_Click()
 
 // ---- saving, loading, the grid
 
+bool ResultsController::commitWhenSaveCanRun()
+{
+    if (!saveEventBody() || s.ScreenBusy || s.ListStepping || saveeventRunning())
+        return true;
+    return v.commitTypedCell();
+}
+
 SaveOutcome ResultsController::saveevent(bool tellWhenFailed)
+{
+    s.SaveRefused = 0;
+    if (!commitWhenSaveCanRun()) {
+        // The check has told the director; nothing is written.
+        s.SaveRefused = -1;
+        s.LastSave = SaveOutcome::Failed;
+        return s.LastSave;
+    }
+    return saveHeld(tellWhenFailed);
+}
+
+SaveOutcome ResultsController::saveHeld(bool tellWhenFailed)
 {
     s.SaveRefused = 0;
     SaveEventBody& body = saveEventBody();
@@ -358,6 +378,9 @@ void ResultsController::PositionOnGrid()
 std::optional<SaveOutcome> ResultsController::saveBeforeReload()
 {
     s.SaveRefused = 0;
+    // A time still being typed is a change.
+    if (!commitWhenSaveCanRun())
+        return SaveOutcome::Failed;
     if (s.SavedEvent == s.EventNumber && !s.GridChanged)
         return std::nullopt;
     const SaveOutcome saved = saveevent();
@@ -678,7 +701,9 @@ void ResultsController::F1Help()
 
 void ResultsController::F10WebPage()
 {
-    // Only changed rows are saved first, as before a print.
+    // Only changed rows are saved first, as before a print; a time still being typed is a change.
+    if (!commitWhenSaveCanRun())
+        return;
     const SaveOutcome saved = s.GridChanged ? saveevent() : SaveOutcome::Saved;
     s.SaveRefused = 0;
     if (saved == SaveOutcome::Failed)

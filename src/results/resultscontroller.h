@@ -29,8 +29,9 @@ public:
     // The time column becomes the grid's current column.
     virtual void timeColumnCurrent() = 0;
     // The cell the director is still typing in goes into the working table, as a focus change puts
-    // it there: a command started from the keyboard reads what was typed.
-    virtual void commitTypedCell() = 0;
+    // it there: a command started from the keyboard reads what was typed. False when the screen's
+    // check refused the typed value (its message shown, the cell left as the check leaves it).
+    virtual bool commitTypedCell() = 0;
     virtual void EraseWatches() = 0;
     virtual void hideInserter() = 0;
     virtual void CloseInsert() = 0;
@@ -66,7 +67,7 @@ public:
     void bindGrid() override {}
     void positionOnGrid() override {}
     void timeColumnCurrent() override {}
-    void commitTypedCell() override {}
+    bool commitTypedCell() override { return true; }
     void EraseWatches() override {}
     void hideInserter() override {}
     void CloseInsert() override {}
@@ -177,7 +178,8 @@ public:
     void chkinclude_MouseUp(int index);
     void combosplits_LostFocus();
 
-    // Procedures other areas call.
+    // Procedures other areas call. saveevent commits the cell being typed in first (when the save
+    // can run); a typed value the check refuses ends it as a failed save, without a second message.
     SaveOutcome saveevent(bool tellWhenFailed = true);
     void SetGrid();
     void Link();
@@ -194,6 +196,11 @@ public:
     void timerSetupChanged();
 
 private:
+    // The save itself, on what the working table holds.
+    SaveOutcome saveHeld(bool tellWhenFailed);
+    // The cell being typed in committed when a save could run now (not busy, not stepping the list,
+    // no save under way); false when the check refused it.
+    bool commitWhenSaveCanRun();
     LoadOutcome load();
     void restoreShown();
     void step(bool next);

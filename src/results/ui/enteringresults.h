@@ -54,7 +54,7 @@ public:
     void bindGrid() override;
     void positionOnGrid() override;
     void timeColumnCurrent() override;
-    void commitTypedCell() override;
+    bool commitTypedCell() override;
     void EraseWatches() override;
     void hideInserter() override;
     void CloseInsert() override;
@@ -257,6 +257,7 @@ private:
     // A row of the grid (the current one unless given) written by code.
     void setTimeCell(int row, const QString& text);
     int m_refusedRow = -1; // the row whose typed value the last check refused
+    bool m_typedRefused = false; // the check of the cell being committed refused its value
     bool MoveDownPending = false;
     bool MoveUpPending = false;
     bool EnterAsDown = false;

@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace
 {
 
@@ -196,7 +198,8 @@ void ENTERINGRESULTS::CheckTypedEntry(int row, int colIndex, QVariant& newValue)
 {
     WatchLabels labels = watchLabelsShown();
     GridRow r(TDBGrid1, row, colIndex, &newValue);
-    ::CheckTypedEntry(m_state, colIndex, r, labels);
+    if (!::CheckTypedEntry(m_state, colIndex, r, labels))
+        m_typedRefused = true;
     showWatchLabels(labels);
     if (m_state.StayOnRow)
         m_refusedRow = row;
@@ -208,6 +211,7 @@ void ENTERINGRESULTS::RecheckCommittedCell(int row, int colIndex)
     if (colIndex == DqCol) {
         MsgBox(QString::fromLatin1(editmsg::NotValidDq));
         TDBGrid1->setCellByCode(row, DqCol, QStringLiteral("   "));
+        m_typedRefused = true;
     }
     if (s.RoundOption == 2 || (colIndex == ExhibCol && TrimBlanks(TDBGrid1->text(row, NameCol)).isEmpty()))
         TDBGrid1->setCellByCode(row, ExhibCol, 0);
@@ -221,10 +225,11 @@ void ENTERINGRESULTS::RecheckCommittedCell(int row, int colIndex)
     m_logic.PositionOnGrid();
 }
 
-void ENTERINGRESULTS::commitTypedCell()
+bool ENTERINGRESULTS::commitTypedCell()
 {
     if (!TDBGrid1->editing())
-        return;
+        return true;
+    m_typedRefused = false;
     for (QLineEdit* editor : TDBGrid1->viewport()->findChildren<QLineEdit*>()) {
         if (!editor->isVisible())
             continue;
@@ -232,8 +237,9 @@ void ENTERINGRESULTS::commitTypedCell()
         QAbstractItemDelegate* delegate = TDBGrid1->itemDelegateForIndex(TDBGrid1->currentIndex());
         emit delegate->commitData(editor);
         emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
-        return;
+        break;
     }
+    return !std::exchange(m_typedRefused, false);
 }
 
 void ENTERINGRESULTS::ReturnToTimeColumn()
