@@ -69,6 +69,7 @@ void ResultsController::fillHooks()
     ResultsScreenHooks& h = resultsScreenHooks();
     h.state = &s;
     h.saveevent = [this] { return saveevent(); };
+    h.saveForRequest = [this](bool showAgain) { return saveForRequest(showAgain); };
     h.Link = [this] { Link(); };
     h.PositionOnGrid = [this] { PositionOnGrid(); };
     h.dobar = [this](int done, int total) { v.dobar(done, total); };
@@ -225,6 +226,21 @@ SaveOutcome ResultsController::saveevent(bool tellWhenFailed)
         return s.LastSave;
     }
     return saveHeld(tellWhenFailed);
+}
+
+SaveOutcome ResultsController::saveForRequest(bool showAgain)
+{
+    v.holdTypedCell();
+    const SaveOutcome saved = saveHeld(true);
+    // The save may have closed the screen (a masters event without age groups).
+    if (resultsScreenHooks().state != &s)
+        return saved;
+    if (showAgain) {
+        Link();
+        PositionOnGrid();
+    }
+    v.resumeTypedCell();
+    return saved;
 }
 
 SaveOutcome ResultsController::saveHeld(bool tellWhenFailed)

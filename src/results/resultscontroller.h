@@ -32,6 +32,11 @@ public:
     // it there: a command started from the keyboard reads what was typed. False when the screen's
     // check refused the typed value (its message shown, the cell left as the check leaves it).
     virtual bool commitTypedCell() = 0;
+    // The cell being typed in taken out of the grid as it stands, nothing committed or checked, and
+    // put back on the same swimmer's row and column with the same text and cursor: what runs between
+    // (a save for the scoreboard, a rebinding of the grid) leaves it as the director left it.
+    virtual void holdTypedCell() = 0;
+    virtual void resumeTypedCell() = 0;
     virtual void EraseWatches() = 0;
     virtual void hideInserter() = 0;
     virtual void CloseInsert() = 0;
@@ -68,6 +73,8 @@ public:
     void positionOnGrid() override {}
     void timeColumnCurrent() override {}
     bool commitTypedCell() override { return true; }
+    void holdTypedCell() override {}
+    void resumeTypedCell() override {}
     void EraseWatches() override {}
     void hideInserter() override {}
     void CloseInsert() override {}
@@ -181,6 +188,10 @@ public:
     // Procedures other areas call. saveevent commits the cell being typed in first (when the save
     // can run); a typed value the check refuses ends it as a failed save, without a second message.
     SaveOutcome saveevent(bool tellWhenFailed = true);
+    // The save of a request from outside the screen (the scoreboard link): what the grid holds is
+    // stored, the cell being typed in stays open as it is; with `showAgain` the grid shows the saved
+    // rows again (Link, PositionOnGrid).
+    SaveOutcome saveForRequest(bool showAgain);
     void SetGrid();
     void Link();
     void PositionOnGrid();

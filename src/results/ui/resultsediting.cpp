@@ -242,6 +242,36 @@ bool ENTERINGRESULTS::commitTypedCell()
     return !std::exchange(m_typedRefused, false);
 }
 
+void ENTERINGRESULTS::holdTypedCell()
+{
+    m_heldCell = TDBGrid1->takeEdit();
+    if (!m_heldCell.held())
+        return;
+    m_heldEntry = TDBGrid1->text(m_heldCell.row, EntryIdCol).trimmed();
+    m_heldHeat = TDBGrid1->text(m_heldCell.row, HeatCol).trimmed();
+    m_heldLane = TDBGrid1->text(m_heldCell.row, LaneCol).trimmed();
+}
+
+void ENTERINGRESULTS::resumeTypedCell()
+{
+    const Grid::HeldEdit held = std::exchange(m_heldCell, Grid::HeldEdit{});
+    if (!held.held())
+        return;
+    // The rows may have been read again in another order: the swimmer's row, by its entry, else by
+    // its heat and lane.
+    int row = held.row < TDBGrid1->rowCount() ? held.row : -1;
+    for (int r = 0; r < TDBGrid1->rowCount(); ++r) {
+        const bool entry = ValInt(m_heldEntry) > 0 && TDBGrid1->text(r, EntryIdCol).trimmed() == m_heldEntry;
+        const bool lane = ValInt(m_heldEntry) <= 0 && TDBGrid1->text(r, HeatCol).trimmed() == m_heldHeat &&
+                          TDBGrid1->text(r, LaneCol).trimmed() == m_heldLane;
+        if (entry || lane) {
+            row = r;
+            break;
+        }
+    }
+    TDBGrid1->resumeEdit(held, row);
+}
+
 void ENTERINGRESULTS::ReturnToTimeColumn()
 {
     const int col = TDBGrid1->col();
