@@ -577,6 +577,22 @@ void storeEventResultRows(const QString& table, const QVector<ReportRow>& rows)
     });
 }
 
+namespace
+{
+// Results are never lost: whatever changed since the last save or load is saved first, a time still
+// being typed too. A round that did not change is not saved again: a prelims save would seed a final
+// already swum. Saved when nothing needed saving; Failed when the typed value was refused (told).
+SaveOutcome saveChangedRows(ResultsScreenState& s, const EventResultsScreen& screen)
+{
+    if (screen.commit && !screen.commit())
+        return SaveOutcome::Failed;
+    if (!s.GridChanged || !screen.save)
+        return SaveOutcome::Saved;
+    const SaveOutcome saved = screen.save();
+    return saved == SaveOutcome::Saved && s.SaveRefused != 0 ? SaveOutcome::Refused : saved;
+}
+} // namespace
+
 PrintEnd EventResultsPrint(ResultsScreenState& s, const EventResultsOptions& o, const EventResultsScreen& screen)
 {
     if (screen.hideInserter)
@@ -588,16 +604,11 @@ PrintEnd EventResultsPrint(ResultsScreenState& s, const EventResultsOptions& o, 
     s.RoundFlag = (isPrelimFinalFormat(currentEvent().CurEventFormat) && s.RoundOption != 2) ? QStringLiteral("P")
                                                                                            : QStringLiteral("F");
     s.FinishOrder = false;
-    // Results are never lost: whatever changed since the last save or load is saved first. A round
-    // that did not change is not saved again: a prelims save would seed a final already swum.
-    if (s.GridChanged && screen.save) {
-        const SaveOutcome saved = screen.save();
-        if (saved != SaveOutcome::Saved || s.SaveRefused != 0) {
-            s.SaveRefused = 0;
-            s.ScreenBusy = false;
-            s.PrintToPrinter = 1;
-            return PrintEnd::Refused;
-        }
+    if (saveChangedRows(s, screen) != SaveOutcome::Saved) {
+        s.SaveRefused = 0;
+        s.ScreenBusy = false;
+        s.PrintToPrinter = 1;
+        return PrintEnd::Refused;
     }
     if (screen.CloseInsert)
         screen.CloseInsert();
@@ -675,14 +686,11 @@ PrintEnd previewEventResults(ResultsScreenState& s, const EventResultsOptions& o
         return PrintEnd::Refused;
     if (screen.hideInserter)
         screen.hideInserter();
-    if (s.GridChanged && screen.save) {
-        const SaveOutcome saved = screen.save();
-        if (saved != SaveOutcome::Saved || s.SaveRefused != 0) {
-            if (saved != SaveOutcome::Failed && screen.reload)
-                screen.reload();
-            s.SaveRefused = 0;
-            return PrintEnd::Refused;
-        }
+    if (const SaveOutcome saved = saveChangedRows(s, screen); saved != SaveOutcome::Saved) {
+        if (saved != SaveOutcome::Failed && screen.reload)
+            screen.reload();
+        s.SaveRefused = 0;
+        return PrintEnd::Refused;
     }
     if (screen.EraseWatches)
         screen.EraseWatches();

@@ -17,6 +17,9 @@ struct ResultsOptions;
 
 // The screen's own steps the print runs; the window fills them (tests from the screen's logic).
 struct EventResultsScreen {
+    // The cell being typed in committed, as a focus change commits it; false when the screen's check
+    // refused the typed value (told).
+    std::function<bool()> commit;
     std::function<SaveOutcome()> save;
     std::function<void()> reload;
     std::function<void()> EraseWatches;

@@ -13,6 +13,7 @@
 #include "results/resultskeys.h"
 #include "results/resultsoptions.h"
 #include "results/resultsround.h"
+#include "results/save.h"
 #include "store/busyretry.h"
 #include "store/currentevent.h"
 #include "store/eventlists.h"
@@ -68,6 +69,7 @@ void ResultsController::fillHooks()
     ResultsScreenHooks& h = resultsScreenHooks();
     h.state = &s;
     h.saveevent = [this] { return saveevent(); };
+    h.saveForRequest = [this](bool showAgain) { return saveForRequest(showAgain); };
     h.Link = [this] { Link(); };
     h.PositionOnGrid = [this] { PositionOnGrid(); };
     h.dobar = [this](int done, int total) { v.dobar(done, total); };
@@ -207,7 +209,41 @@ void ResultsController::CmdExportMerge_Click()
 
 // ---- saving, loading, the grid
 
+bool ResultsController::commitWhenSaveCanRun()
+{
+    if (!saveEventBody() || s.ScreenBusy || s.ListStepping || saveeventRunning())
+        return true;
+    return v.commitTypedCell();
+}
+
 SaveOutcome ResultsController::saveevent(bool tellWhenFailed)
+{
+    s.SaveRefused = 0;
+    if (!commitWhenSaveCanRun()) {
+        // The check has told the director; nothing is written.
+        s.SaveRefused = -1;
+        s.LastSave = SaveOutcome::Failed;
+        return s.LastSave;
+    }
+    return saveHeld(tellWhenFailed);
+}
+
+SaveOutcome ResultsController::saveForRequest(bool showAgain)
+{
+    v.holdTypedCell();
+    const SaveOutcome saved = saveHeld(true);
+    // The save may have closed the screen (a masters event without age groups).
+    if (resultsScreenHooks().state != &s)
+        return saved;
+    if (showAgain) {
+        Link();
+        PositionOnGrid();
+    }
+    v.resumeTypedCell();
+    return saved;
+}
+
+SaveOutcome ResultsController::saveHeld(bool tellWhenFailed)
 {
     s.SaveRefused = 0;
     SaveEventBody& body = saveEventBody();
@@ -358,6 +394,9 @@ void ResultsController::PositionOnGrid()
 std::optional<SaveOutcome> ResultsController::saveBeforeReload()
 {
     s.SaveRefused = 0;
+    // A time still being typed is a change.
+    if (!commitWhenSaveCanRun())
+        return SaveOutcome::Failed;
     if (s.SavedEvent == s.EventNumber && !s.GridChanged)
         return std::nullopt;
     const SaveOutcome saved = saveevent();
@@ -678,7 +717,9 @@ void ResultsController::F1Help()
 
 void ResultsController::F10WebPage()
 {
-    // Only changed rows are saved first, as before a print.
+    // Only changed rows are saved first, as before a print; a time still being typed is a change.
+    if (!commitWhenSaveCanRun())
+        return;
     const SaveOutcome saved = s.GridChanged ? saveevent() : SaveOutcome::Saved;
     s.SaveRefused = 0;
     if (saved == SaveOutcome::Failed)

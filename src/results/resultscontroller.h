@@ -29,8 +29,14 @@ public:
     // The time column becomes the grid's current column.
     virtual void timeColumnCurrent() = 0;
     // The cell the director is still typing in goes into the working table, as a focus change puts
-    // it there: a command started from the keyboard reads what was typed.
-    virtual void commitTypedCell() = 0;
+    // it there: a command started from the keyboard reads what was typed. False when the screen's
+    // check refused the typed value (its message shown, the cell left as the check leaves it).
+    virtual bool commitTypedCell() = 0;
+    // The cell being typed in taken out of the grid as it stands, nothing committed or checked, and
+    // put back on the same swimmer's row and column with the same text and cursor: what runs between
+    // (a save for the scoreboard, a rebinding of the grid) leaves it as the director left it.
+    virtual void holdTypedCell() = 0;
+    virtual void resumeTypedCell() = 0;
     virtual void EraseWatches() = 0;
     virtual void hideInserter() = 0;
     virtual void CloseInsert() = 0;
@@ -66,7 +72,9 @@ public:
     void bindGrid() override {}
     void positionOnGrid() override {}
     void timeColumnCurrent() override {}
-    void commitTypedCell() override {}
+    bool commitTypedCell() override { return true; }
+    void holdTypedCell() override {}
+    void resumeTypedCell() override {}
     void EraseWatches() override {}
     void hideInserter() override {}
     void CloseInsert() override {}
@@ -177,8 +185,13 @@ public:
     void chkinclude_MouseUp(int index);
     void combosplits_LostFocus();
 
-    // Procedures other areas call.
+    // Procedures other areas call. saveevent commits the cell being typed in first (when the save
+    // can run); a typed value the check refuses ends it as a failed save, without a second message.
     SaveOutcome saveevent(bool tellWhenFailed = true);
+    // The save of a request from outside the screen (the scoreboard link): what the grid holds is
+    // stored, the cell being typed in stays open as it is; with `showAgain` the grid shows the saved
+    // rows again (Link, PositionOnGrid).
+    SaveOutcome saveForRequest(bool showAgain);
     void SetGrid();
     void Link();
     void PositionOnGrid();
@@ -194,6 +207,11 @@ public:
     void timerSetupChanged();
 
 private:
+    // The save itself, on what the working table holds.
+    SaveOutcome saveHeld(bool tellWhenFailed);
+    // The cell being typed in committed when a save could run now (not busy, not stepping the list,
+    // no save under way); false when the check refused it.
+    bool commitWhenSaveCanRun();
     LoadOutcome load();
     void restoreShown();
     void step(bool next);

@@ -255,6 +255,9 @@ struct ResultsScreenHooks {
     ResultsScreenState* state = nullptr;
     // Saves the event and round on the screen; answers what the save came to.
     std::function<SaveOutcome()> saveevent;
+    // The save of a request from outside the screen: what the grid holds, the cell being typed in
+    // left open as it is; with true the grid shows the saved rows again (Link, PositionOnGrid).
+    std::function<SaveOutcome(bool showAgain)> saveForRequest;
     std::function<void()> Link;
     std::function<void()> PositionOnGrid;
     // The progress bar of a save (done, total).

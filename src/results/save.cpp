@@ -1093,15 +1093,28 @@ SaveOutcome followCommit(ResultsScreenState& st, const SavePlan& plan, const Sav
 
 } // namespace
 
+namespace
+{
+bool& saving()
+{
+    static bool running = false;
+    return running;
+}
+} // namespace
+
+bool saveeventRunning()
+{
+    return saving();
+}
+
 SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
 {
     NOSAVER = 0;
     // The progress bar lets queued events run; one that asks for a save (the scoreboard link) while
     // a save is writing gets the committed results instead of a second save inside the first.
-    static bool saving = false;
-    if (saving)
+    if (saving())
         return refused(st, NOSAVER);
-    const QScopedValueRollback<bool> running(saving, true);
+    const QScopedValueRollback<bool> running(saving(), true);
     if (st.ListStepping)
         return closeWithoutWriting(st);
     if (st.EventNumber == 0)

@@ -57,6 +57,9 @@ void registerResultsSave();
 // network question answered No, the seeding pattern missing) or failed (the database; the director
 // was told, nothing was written and the working rows are as they were).
 SaveOutcome saveevent(ResultsScreenState& state, qint16& NOSAVER);
+// Whether a saveevent is under way. Its progress bar lets queued events run meanwhile; none of them
+// may start another save, commit the grid's open cell or take the director's clicks and keys.
+bool saveeventRunning();
 
 // AorAB: the event's A/B options for ABPurpose through GetABCutOptions of the cut lists.
 void AorAB(qint16 event, qint16 purpose, ABOptions& options);

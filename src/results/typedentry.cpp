@@ -219,8 +219,9 @@ struct PlacedAthlete {
 };
 
 // "+code" in the Time cell of an empty row: the athlete of that code gets an entry in the event and
-// the row. The new entry is written with a provisional sync id, as every other new entry is.
-void placeByCode(ResultsScreenState& s, TypedEntryRow& row)
+// the row. The new entry is written with a provisional sync id, as every other new entry is. False
+// when the code was refused (told).
+bool placeByCode(ResultsScreenState& s, TypedEntryRow& row)
 {
     using namespace ResultsCols;
     const QString digits = TrimBlanks(TrimBlanks(row.cell(TimeCol)).mid(1));
@@ -229,7 +230,7 @@ void placeByCode(ResultsScreenState& s, TypedEntryRow& row)
             MsgBox(QStringLiteral("Only use digits for a CODE NUMBER"), vb::Critical, kReminder);
             row.setCell(TimeCol, QString());
             s.StayOnRow = true;
-            return;
+            return false;
         }
     }
     const qint64 code = static_cast<qint64>(Val(row.cell(TimeCol)));
@@ -242,7 +243,7 @@ void placeByCode(ResultsScreenState& s, TypedEntryRow& row)
                 .toInt() > 0) {
             refusePlacing(
                 s, row, QStringLiteral("Code ") + codeText + QStringLiteral(" already in this event"), false);
-            return;
+            return false;
         }
         PlacedAthlete a;
         {
@@ -254,7 +255,7 @@ void placeByCode(ResultsScreenState& s, TypedEntryRow& row)
                 {code});
             if (rs.eof()) {
                 refusePlacing(s, row, QStringLiteral("No athlete of code ") + codeText, true);
-                return;
+                return false;
             }
             auto f = [&](int i) { return rs.field(i).isNull() ? QString() : rs.field(i).toString(); };
             a = {f(0), f(1), f(2), f(3), f(4), f(5), f(6)};
@@ -266,7 +267,7 @@ void placeByCode(ResultsScreenState& s, TypedEntryRow& row)
         if (ir != ev.CurEventIR) {
             refusePlacing(s, row, QStringLiteral("Cannot enter Individual into a Relay event or vice versa"),
                           true);
-            return;
+            return false;
         }
 
         row.setCell(NameCol, TrimBlanks(a.first).toUpper() + QLatin1Char(' ') + TrimBlanks(a.last).toUpper());
@@ -299,10 +300,11 @@ void placeByCode(ResultsScreenState& s, TypedEntryRow& row)
         MsgBox(QStringLiteral("The athlete could not be placed: ") + reasonOf(e), vb::Exclamation);
         row.setCell(TimeCol, QString());
         s.StayOnRow = true;
-        return;
+        return false;
     }
     s.StayOnRow = true;
     positionOnGrid();
+    return true;
 }
 
 } // namespace
@@ -337,7 +339,7 @@ bool storeWatchTime(qint32 entryId, const QString& round, int count, const QStri
     }
 }
 
-void CheckTypedEntry(ResultsScreenState& s, int colIndex, TypedEntryRow& row, WatchLabels& labels)
+bool CheckTypedEntry(ResultsScreenState& s, int colIndex, TypedEntryRow& row, WatchLabels& labels)
 {
     using namespace ResultsCols;
     s.ResultsPrinted = false;
@@ -345,30 +347,28 @@ void CheckTypedEntry(ResultsScreenState& s, int colIndex, TypedEntryRow& row, Wa
     const QString typed = row.cell(TimeCol);
     if (!TrimBlanks(s.SavedTimeText).isEmpty() && typed.toUpper().contains(QLatin1Char('X'))) {
         row.setCell(TimeCol, s.SavedTimeText);
-        return;
+        return true;
     }
     s.StayOnRow = false;
 
     const bool plus = (TrimBlanks(typed) + QLatin1Char(' ')).at(0) == QLatin1Char('+');
     const bool named = !TrimBlanks(row.cell(NameCol)).isEmpty();
     if (plus) {
-        if (colIndex == TimeCol && !named && Val(typed) > 0) {
-            placeByCode(s, row);
-            return;
-        }
+        if (colIndex == TimeCol && !named && Val(typed) > 0)
+            return placeByCode(s, row);
         MsgBox(QStringLiteral("Only use digits for code number and choose an empty row."), vb::Critical,
                kReminder);
         row.setCell(TimeCol, QString());
         s.StayOnRow = true;
-        return;
+        return false;
     }
     if (colIndex != TimeCol)
-        return;
+        return true;
     if (!named) {
         row.setCell(TimeCol, QString());
         row.setCell(DecTimeCol, QString());
         positionOnGrid();
-        return;
+        return true;
     }
 
     const bool diving = currentEvent().CurDiving != 0;
@@ -378,18 +378,18 @@ void CheckTypedEntry(ResultsScreenState& s, int colIndex, TypedEntryRow& row, Wa
     case TypedKind::Empty:
         row.setCell(TimeCol, QString());
         row.setCell(DecTimeCol, r.seconds);
-        return;
+        return true;
     case TypedKind::BadCharacters:
         MsgBox(badCharactersMessage(), vb::Critical, kReminder);
         row.setCell(TimeCol, QString());
         s.StayOnRow = true;
-        return;
+        return false;
     case TypedKind::InvalidTime:
         MsgBox(invalidTimeMessage(), vb::Exclamation, kReminder);
         s.EditText.clear();
         row.setCell(TimeCol, QString());
         s.StayOnRow = true;
-        return;
+        return false;
     case TypedKind::Code:
         s.EditText = r.cellText;
         row.setCell(TimeCol, r.cellText);
@@ -398,7 +398,7 @@ void CheckTypedEntry(ResultsScreenState& s, int colIndex, TypedEntryRow& row, Wa
         EraseWatches(labels);
         resetWatchCount(s);
         positionOnGrid();
-        return;
+        return true;
     case TypedKind::Time:
         break;
     }
@@ -434,6 +434,7 @@ void CheckTypedEntry(ResultsScreenState& s, int colIndex, TypedEntryRow& row, Wa
         storeWatchTime(entryId, s.RoundFlag, 1, r.seconds);
     }
     positionOnGrid();
+    return true;
 }
 
 QString averagingExplanation()

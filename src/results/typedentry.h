@@ -75,7 +75,8 @@ void resetWatchesForRow(ResultsScreenState& s, WatchLabels& labels);
 // Before the Time cell of the current row commits: the X undo, a typed time or code or the refusal
 // box, the record mark, the watch times. The commit itself is never cancelled; a refused value
 // leaves the cell empty and sets StayOnRow. Watch times go to watch fields 1-3 of the round's entry.
-void CheckTypedEntry(ResultsScreenState& s, int colIndex, TypedEntryRow& row, WatchLabels& labels);
+// False when the value was refused (its box shown).
+bool CheckTypedEntry(ResultsScreenState& s, int colIndex, TypedEntryRow& row, WatchLabels& labels);
 
 // The entries field of watch `count` of the round, written with the store's bounded busy retry;
 // false (the director told) when it could not be written.

@@ -7,6 +7,7 @@
 #include "platform/serial/commport.h"
 #include "platform/val.h"
 #include "results/resultsstate.h"
+#include "results/save.h"
 #include "store/currentsetupcopy.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
@@ -46,12 +47,13 @@ bool& linkSaveRunning()
     return running;
 }
 
-// Lets window events run for a moment (the port's arrivals among them).
+// Lets window events run for a moment (the port's arrivals among them). Inside a save of the
+// results screen the director's clicks and keys wait, as under the save's own progress bar.
 void runEventsBriefly()
 {
     QEventLoop loop;
     QTimer::singleShot(5, &loop, &QEventLoop::quit);
-    loop.exec();
+    loop.exec(saveeventRunning() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
 }
 
 QByteArray collectRequest(CommPort& port)
@@ -73,21 +75,14 @@ QByteArray collectRequest(CommPort& port)
     return buffer;
 }
 
-// The results answers first save what the open results screen holds, from an idle screen only.
+// The results answers first save what the open results screen holds, from an idle screen only: the
+// committed cells, never the one being typed in. The results page shows the saved rows again.
 void saveOpenResults(ScoreboardAnswer answer)
 {
     if (!resultsScreenIdleForScoreboard())
         return;
-    const ResultsScreenHooks& hooks = resultsScreenHooks();
     const QScopedValueRollback running(linkSaveRunning(), true);
-    hooks.saveevent();
-    if (answer == ScoreboardAnswer::ResultsPage) {
-        const ResultsScreenHooks& after = resultsScreenHooks();
-        if (after.Link)
-            after.Link();
-        if (after.PositionOnGrid)
-            after.PositionOnGrid();
-    }
+    resultsScreenHooks().saveForRequest(answer == ScoreboardAnswer::ResultsPage);
 }
 
 } // namespace
@@ -116,9 +111,9 @@ QString scoreboardRoundLetter()
 bool resultsScreenIdleForScoreboard()
 {
     const ResultsScreenHooks& hooks = resultsScreenHooks();
-    if (!meetState().ResultsEntryOpen || !hooks.saveevent || !hooks.state)
+    if (!meetState().ResultsEntryOpen || !hooks.saveForRequest || !hooks.state)
         return false;
-    if (linkSaveRunning() || hooks.state->ScreenBusy || hooks.state->ListStepping)
+    if (linkSaveRunning() || saveeventRunning() || hooks.state->ScreenBusy || hooks.state->ListStepping)
         return false;
     // A save lets window events run (its progress bar) inside its write transaction: a write under
     // way on the meet database means a request must not start another save.

@@ -13,7 +13,8 @@ class CommPort;
 
 // Connects `port`'s receive event to the link and asks for an event per received character. The
 // link answers whenever the port is open and setup element 34 says so. `modalPromptShowing` tells
-// whether a message box or another modal window is up (the window layer knows; none: never).
+// whether a message box, a popup or another modal window is up, the results screen's own modal run
+// apart (the window layer knows; none: never).
 void armScoreboardLink(CommPort* port, std::function<bool()> modalPromptShowing);
 
 // The receive event of the scoreboard port.

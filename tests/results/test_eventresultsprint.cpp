@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <utility>
 
 // The event results print on a small meet: the save first, the passes and the selection, the rows
 // in hstable6 as the output sees them, the template and the ends of a print.
@@ -304,6 +305,54 @@ TEST_F(EventResultsPrintTest, AFailedSaveLeavesTheRowsOnTheScreen)
     EXPECT_EQ(reportRows().size(), 1);
     EXPECT_EQ(reloads, 0);
     EXPECT_FALSE(state.ScreenBusy);
+}
+
+// The time still being typed on the screen is a change: the print and the preview commit it before
+// they ask whether the round changed. A typed value the check refuses ends them as a failed save does.
+TEST_F(EventResultsPrintTest, TheTimeStillBeingTypedIsCommittedBeforeThePrintAsks)
+{
+    savedFinal(16, {QStringLiteral("30.00"), QString()});
+    addSwim(1601, QStringLiteral("  :30.00"), 1, 1);
+    addSwim(1602, QString(), 1, 2);
+    struct Case {
+        const char* what;
+        bool preview;
+        bool refused;
+    } const cases[] = {
+        {"print", false, false},
+        {"preview", true, false},
+        {"print, the typed value refused", false, true},
+        {"preview, the typed value refused", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("UPDATE entries SET FINALTIME = NULL WHERE EID = 1602"));
+        state.GridChanged = false;
+        outputs.clear();
+        saves = reloads = 0;
+        // The screen's commit: what a focus change puts into the working row, once.
+        bool open = true;
+        screen.commit = [&] {
+            if (!std::exchange(open, false))
+                return true;
+            if (c.refused)
+                return false;
+            meetState().ReportDatabase->execute(
+                QStringLiteral("UPDATE hstable6 SET TIME = '  :31.50', DECTIME = '31.50' WHERE ID = 1602"));
+            state.GridChanged = true;
+            return true;
+        };
+        const PrintEnd end = c.preview ? previewEventResults(state, options, screen) : print();
+        EXPECT_EQ(end, c.refused ? PrintEnd::Refused : PrintEnd::Printed);
+        EXPECT_EQ(saves, c.refused ? 0 : 1);
+        EXPECT_EQ(outputs.size(), c.refused ? 0 : 1);
+        EXPECT_EQ(value(QStringLiteral("SELECT ifnull(FINALTIME, '') FROM entries WHERE EID = 1602"))
+                      .toString()
+                      .trimmed(),
+                  c.refused ? QString() : QStringLiteral("31.50"));
+        EXPECT_EQ(reloads, c.refused ? 0 : 1);
+        EXPECT_FALSE(state.ScreenBusy);
+    }
 }
 
 TEST_F(EventResultsPrintTest, AStoreFailureStopsThePrintWithItsMessage)

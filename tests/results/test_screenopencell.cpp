@@ -2,7 +2,10 @@
 
 #include "platform/prompts.h"
 #include "platform/ui/grid.h"
+#include "results/finalseed.h"
+#include "results/resultsevents.h"
 #include "results/save.h"
+#include "results/typedentry.h"
 #include "results/ui/enteringresults.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
@@ -124,6 +127,91 @@ TEST_F(ScreenOpenCellTest, AFileTimerGetRaceAsksBeforeReplacingATimeStillBeingTy
         });
         EXPECT_EQ(savedTime(bea), QStringLiteral("30.60"));
         exec(QStringLiteral("UPDATE entries SET finaltime = NULL"));
+    }
+}
+
+TEST_F(ScreenOpenCellTest, ARoundOptionClickedWithTheMouseSavesTheTimeStillBeingTyped)
+{
+    // Event 3 (prelims and finals): Ann and Bea in heat 1, lanes 1 and 2, of the prelims and of the
+    // final seeded from them.
+    addEvent({.number = 3, .format = QStringLiteral("4")});
+    const int ann =
+        value(QStringLiteral("SELECT athleteid FROM entries WHERE event = 1 AND finallane = 1 AND "
+                             "finalheat = 1"))
+            .toInt();
+    const int beaAthlete =
+        value(QStringLiteral("SELECT athleteid FROM entries WHERE EID = ?"), {bea}).toInt();
+    struct Case {
+        const char* what;
+        int event;
+        const char* line; // the list's line chosen: the round the time is typed in
+        const char* typed;
+        bool enterFirst; // the control: the cell committed with Enter before the click
+        int clicked;     // OptPF(1) "Prelims/Timed Final" or OptPF(2) "Finals"
+        const char* field;
+        const char* saved;
+        int roundAfter;
+    };
+    const Case cases[] = {
+        {"Finals in a prelims/finals event", 3, "P", "3050", false, 2, "prelimtime", "30.50", 2},
+        {"Prelims/Timed Final in a timed final", 1, "", "3050", false, 1, "finaltime", "30.50", 1},
+        {"Prelims/Timed Final in the finals", 3, "F", "3050", false, 1, "finaltime", "30.50", 1},
+        {"a refused value, then Finals", 3, "P", "3q50", false, 2, "prelimtime", "31.00", 1},
+        // An X gives the cell its stored time back: nothing is refused.
+        {"X over the stored time, then Finals", 3, "P", "3x50", false, 2, "prelimtime", "31.00", 2},
+        {"control: Enter, then Finals", 3, "P", "3050", true, 2, "prelimtime", "30.50", 2},
+        {"control: Enter, then Prelims/Timed Final", 1, "", "3050", true, 1, "finaltime", "30.50", 1},
+        {"control: Enter in the finals, then Prelims/Timed Final", 3, "F", "3050", true, 1, "finaltime",
+         "30.50", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("DELETE FROM entries WHERE event = 3"));
+        exec(QStringLiteral("UPDATE entries SET finaltime = NULL"));
+        // Bea's prelim time 31.00 stands; Ann's too, or the finals could not be chosen.
+        seeded(ann, 3, 1, 1, true, {{"finalheat", 1}, {"finallane", 1}, {"prelimtime", "32.00"}});
+        const int swim =
+            seeded(beaAthlete, 3, 1, 2, true, {{"finalheat", 1}, {"finallane", 2}, {"prelimtime", "31.00"}});
+        const int eid = c.event == 3 ? swim : bea;
+        const bool refused = QLatin1String(c.typed).contains(QLatin1Char('q'));
+        openResultsScreen([&](ENTERINGRESULTS* w) {
+            g = w->TDBGrid1;
+            ResultsScreenState& st = w->state();
+            int line = 0;
+            while (eventOfLine(st.EventLines.at(line)) != c.event ||
+                   !roundMarkOf(st.EventLines.at(line)).startsWith(QLatin1String(c.line)))
+                ++line;
+            choose(QStringLiteral("comboevents"), st.EventLines.at(line));
+            EXPECT_EQ(st.EventNumber, c.event);
+            typeOpen(1, 2, QString::fromLatin1(c.typed));
+            if (c.enterFirst)
+                typeKeys(g, QStringLiteral("\r"));
+            if (refused)
+                expectMsg(QStringLiteral("Reminder"), badCharactersMessage(), vb::OK);
+            click(QStringLiteral("OptPF(%1)").arg(c.clicked));
+            verifyPrompts();
+            EXPECT_EQ(st.RoundOption, c.roundAfter);
+            EXPECT_TRUE(w->OptPF[c.roundAfter]->isChecked());
+            EXPECT_EQ(
+                value(
+                    QStringLiteral("SELECT %1 FROM entries WHERE EID = ?").arg(QString::fromLatin1(c.field)),
+                    {eid})
+                    .toString(),
+                QString::fromLatin1(c.saved));
+            if (refused) {
+                EXPECT_EQ(timeIn(1, 2), QString()) << "emptied by the check";
+                EXPECT_EQ(g->row(), rowOf(1, 2)) << "the cursor on its row";
+            } else if (c.roundAfter == 2) {
+                // Back on the prelims, the time shows.
+                click(QStringLiteral("OptPF(1)"));
+                EXPECT_EQ(timeIn(1, 2), QString::fromLatin1(c.saved).prepend(QLatin1Char(':')));
+            } else if (c.event == 3) {
+                // The final has a result now: leaving with the prelims on the screen asks.
+                expectMsg(QString(), finalseedmsg::seedAgainQuestion(3), vb::No);
+            }
+            w->close();
+        });
+        verifyPrompts();
     }
 }
 

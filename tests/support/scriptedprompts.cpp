@@ -265,6 +265,10 @@ int ScriptedPrompts::runModal(QWidget* w)
         return 0;
     QPointer<QWidget> guard(w);
     m_modals.push_back(guard);
+    // With the program's modality: exec() makes a dialog application-modal, and the program's local
+    // loop any other window.
+    const bool wasModal = w->testAttribute(Qt::WA_ShowModal);
+    w->setAttribute(Qt::WA_ShowModal, true);
     w->show();
     w->activateWindow();
     if (step.script)
@@ -274,6 +278,8 @@ int ScriptedPrompts::runModal(QWidget* w)
         m_problems.append(QStringLiteral("modal window %1 still shown after its script").arg(name));
         guard->hide();
     }
+    if (guard)
+        guard->setAttribute(Qt::WA_ShowModal, wasModal);
     auto* d = qobject_cast<QDialog*>(guard.data());
     return d ? d->result() : 0;
 }

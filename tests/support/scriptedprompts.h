@@ -60,8 +60,9 @@ public:
     // (then, as the real dialog does, with the default suffix of saveFileNameWithSuffix added).
     void acceptSaveFile();
     void answerFolder(const QString& path);
-    // The next modal window, by objectName: it is shown (not modally) and script runs against it;
-    // the script must end the run by hiding or unloading it, as the window's own buttons do.
+    // The next modal window, by objectName: it is shown application-modal, as the program shows it,
+    // and script runs against it; the script must end the run by hiding or unloading it, as the
+    // window's own buttons do.
     void onModal(const QString& name, ModalScript script);
 
     // Problems so far (taken: the list is emptied).

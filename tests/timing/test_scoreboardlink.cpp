@@ -7,6 +7,8 @@
 #include "platform/db/transaction.h"
 #include "platform/serial/commport.h"
 #include "platform/serial/serialdevices.h"
+#include "platform/ui/grid.h"
+#include "platform/val.h"
 #include "results/resultsstate.h"
 #include "results/ui/enteringresults.h"
 #include "store/currentevent.h"
@@ -19,6 +21,8 @@
 #include "timing/ui/scoreboardport.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <optional>
@@ -455,7 +459,8 @@ TEST_F(ScoreboardPortTest, ControlCharactersInNamesNeverReachTheFrame)
 namespace
 {
 
-// The results-entry screen open on a timed final with one swim typed but not saved.
+// The results-entry screen on a timed final, event 1: Ann in lane 1 and Bea in lane 2 of heat 1. The
+// screen is opened as the program opens it, application-modal through the main window's command.
 class ScoreboardScreenTest : public ScoreboardPortTest
 {
 protected:
@@ -468,8 +473,9 @@ protected:
                                     "EVENTDIST, LOW, HIGH, combinedwith) VALUES (1, '1', 'GIRLS', 'F', 'I', "
                                     "'FREESTYLE', '8/8', 'F->S', "
                                     "'NO', 'Y', 50, '9', '10', '0')"));
+        const char* const first[3] = {"", "Ann", "Bea"};
         for (int lane : {1, 2}) {
-            m_eid[lane] = addSwim(1, QStringLiteral("Swimmer"), QStringLiteral("No%1").arg(lane), 1,
+            m_eid[lane] = addSwim(1, QString::fromLatin1(first[lane]), QStringLiteral("Lee"), 1,
                                   {{"scr", 0},
                                    {"Bonus", 0},
                                    {"EXHIBITION", 0},
@@ -479,14 +485,27 @@ protected:
                                    {"FINALLANE", lane}});
         }
         registerAreaWindows();
-        m_screen = open<ENTERINGRESULTS>();
-        ASSERT_TRUE(meetState().ResultsEntryOpen);
-        ASSERT_TRUE(resultsScreenHooks().state);
-        ASSERT_EQ(resultsScreenHooks().state->EventNumber, 1);
-        typed(m_eid[1], QStringLiteral("  :31.00"));
-        typed(m_eid[2], QStringLiteral("  :30.00"));
         saveScoreboardSettings(QStringLiteral("     521"));
     }
+    // Runs `script` on the screen, then leaves it by its Exit button when the script did not.
+    void runScreen(const std::function<void()>& script)
+    {
+        onModal(QStringLiteral("ENTERINGRESULTS"), [&](QWidget* w) {
+            m_screen = static_cast<ENTERINGRESULTS*>(w);
+            EXPECT_TRUE(meetState().ResultsEntryOpen);
+            EXPECT_EQ(QApplication::activeModalWidget(), w) << "shown as the program shows it";
+            if (resultsScreenHooks().state && resultsScreenHooks().state->EventNumber == 1)
+                script();
+            else
+                ADD_FAILURE() << "event 1 is not on the screen";
+            if (w->isVisible())
+                click(QStringLiteral("CMDEXIT"));
+        });
+        WindowRegistry::command(QStringLiteral("mnuEnterResults"))();
+        settle();
+        m_screen = nullptr;
+    }
+    // Times in the working table as if typed, not saved.
     void typed(int eid, const QString& time)
     {
         meetState().ReportDatabase->execute(
@@ -499,6 +518,41 @@ protected:
             .scalar(QStringLiteral("SELECT ifnull(FINALTIME, '') FROM entries WHERE EID = ?"), {eid})
             .toString();
     }
+    // Keys typed as the director types them: into the open cell, else into lane `lane`'s Time cell,
+    // whose editor the first key opens.
+    void keys(int lane, const QString& text)
+    {
+        Grid* g = m_screen->TDBGrid1;
+        if (!g->editing()) {
+            g->setFocus();
+            for (int r = 0; r < g->rowCount(); ++r)
+                if (ValInt(g->text(r, ResultsCols::LaneCol)) == lane)
+                    g->setCurrentCell(r, ResultsCols::TimeCol);
+            settle();
+        }
+        for (const QChar c : text)
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        settle();
+    }
+    // The open cell's editor: its lane, text and cursor ("" when none is open).
+    QString openCell()
+    {
+        Grid* g = m_screen->TDBGrid1;
+        for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
+            if (g->editing() && e->isVisible() && g->col() == ResultsCols::TimeCol)
+                return QStringLiteral("lane %1 {%2} at %3")
+                    .arg(g->text(g->row(), ResultsCols::LaneCol).trimmed(), e->text())
+                    .arg(e->cursorPosition());
+        return QString();
+    }
+    // The request's reply: Display Link 3's 502 bytes, or a results page of one or two lines.
+    QByteArray request(const char* eventHeatKind)
+    {
+        EXPECT_TRUE(m_peer.write(QByteArray("\x02") + eventHeatKind + "\x04"));
+        const bool link3 = scoreboardSettingsNow().mid(7, 1) == QLatin1String("1");
+        QByteArray reply = m_peer.read(link3 ? 502 : 116 + 38 + 6, 3000);
+        return link3 ? reply : reply + m_peer.read(38, 300);
+    }
 
     ENTERINGRESULTS* m_screen = nullptr;
     int m_eid[3] = {};
@@ -508,16 +562,20 @@ protected:
 
 TEST_F(ScoreboardScreenTest, ResultsRequestSavesWhatTheScreenHolds)
 {
-    ASSERT_TRUE(m_peer.write(QByteArray("\x02"
-                                        "00101"
-                                        "2\x04")));
-    const QByteArray reply = m_peer.read(502, 5000);
-    ASSERT_EQ(reply.size(), 502);
-    EXPECT_EQ(savedTime(m_eid[2]), QStringLiteral("30.00"));
-    EXPECT_EQ(at(reply, 117, 1), QStringLiteral("2"));
-    EXPECT_EQ(at(reply, 117 + 26, 12), QStringLiteral("   :30.001  "));
-    EXPECT_EQ(at(reply, 117 + 38 + 26, 12), QStringLiteral("   :31.002  "));
-    EXPECT_EQ(script().busyDepth(), 0);
+    runScreen([&] {
+        typed(m_eid[1], QStringLiteral("  :31.00"));
+        typed(m_eid[2], QStringLiteral("  :30.00"));
+        ASSERT_TRUE(m_peer.write(QByteArray("\x02"
+                                            "00101"
+                                            "2\x04")));
+        const QByteArray reply = m_peer.read(502, 5000);
+        ASSERT_EQ(reply.size(), 502);
+        EXPECT_EQ(savedTime(m_eid[2]), QStringLiteral("30.00"));
+        EXPECT_EQ(at(reply, 117, 1), QStringLiteral("2"));
+        EXPECT_EQ(at(reply, 117 + 26, 12), QStringLiteral("   :30.001  "));
+        EXPECT_EQ(at(reply, 117 + 38 + 26, 12), QStringLiteral("   :31.002  "));
+        EXPECT_EQ(script().busyDepth(), 0);
+    });
 }
 
 TEST_F(ScoreboardScreenTest, ABusyOrPromptingScreenIsNotSavedByARequest)
@@ -531,43 +589,155 @@ TEST_F(ScoreboardScreenTest, ABusyOrPromptingScreenIsNotSavedByARequest)
     const Case cases[] = {{"a message box showing", true, false, false},
                           {"the screen busy", false, true, false},
                           {"a save under way", false, false, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QWidget prompt;
-        if (c.modalPrompt) {
-            prompt.setWindowModality(Qt::ApplicationModal);
-            prompt.show();
+    runScreen([&] {
+        typed(m_eid[1], QStringLiteral("  :31.00"));
+        typed(m_eid[2], QStringLiteral("  :30.00"));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            QWidget prompt;
+            if (c.modalPrompt) {
+                prompt.setWindowModality(Qt::ApplicationModal);
+                prompt.show();
+            }
+            std::optional<Transaction> writing;
+            if (c.saveWriting)
+                writing.emplace(db());
+            resultsScreenHooks().state->ScreenBusy = c.screenBusy;
+            ASSERT_TRUE(m_peer.write(QByteArray("\x02"
+                                                "00101"
+                                                "2\x04")));
+            // Nothing saved yet: the heat has no times and is answered as it stands.
+            const QByteArray reply = m_peer.read(502, 5000);
+            ASSERT_EQ(reply.size(), 502);
+            EXPECT_EQ(at(reply, 117 + 26, 12), QString(12, QLatin1Char(' ')));
+            EXPECT_TRUE(savedTime(m_eid[2]).isEmpty());
+            resultsScreenHooks().state->ScreenBusy = false;
+            prompt.hide();
         }
-        std::optional<Transaction> writing;
-        if (c.saveWriting)
-            writing.emplace(db());
-        resultsScreenHooks().state->ScreenBusy = c.screenBusy;
-        ASSERT_TRUE(m_peer.write(QByteArray("\x02"
-                                            "00101"
-                                            "2\x04")));
-        // Nothing saved yet: the heat has no times and is answered as it stands.
-        const QByteArray reply = m_peer.read(502, 5000);
-        ASSERT_EQ(reply.size(), 502);
-        EXPECT_EQ(at(reply, 117 + 26, 12), QString(12, QLatin1Char(' ')));
-        EXPECT_TRUE(savedTime(m_eid[2]).isEmpty());
-        resultsScreenHooks().state->ScreenBusy = false;
-        prompt.hide();
-    }
+    });
 }
 
 // The screen fixture serves the console side too: a console command first puts the grid back in heat
 // order through the screen's own Heat Order click.
 TEST_F(ScoreboardScreenTest, AConsoleCommandPutsAFinishOrderGridBackInHeatOrderFirst)
 {
-    ResultsScreenState& screen = *resultsScreenHooks().state;
-    click(QStringLiteral("cmdfinish"));
-    ASSERT_TRUE(screen.FinishOrder);
-    meetState().SetupValues[SetupTimerOptions] = QStringLiteral("027 ");
-    TimerPanelValues panel;
-    panel.txtDAKeventer = QStringLiteral("99");
-    expectMsg(QStringLiteral("No File"), QStringLiteral("There is NO such file to be retrieved"), vb::OK);
-    timercommands::RetrieveFromFile(screen, panel);
-    EXPECT_FALSE(screen.FinishOrder);
-    EXPECT_FALSE(screen.ScreenBusy);
-    EXPECT_EQ(savedTime(m_eid[2]), QStringLiteral("30.00")) << "saved before the reload";
+    runScreen([&] {
+        typed(m_eid[1], QStringLiteral("  :31.00"));
+        typed(m_eid[2], QStringLiteral("  :30.00"));
+        ResultsScreenState& screen = *resultsScreenHooks().state;
+        click(QStringLiteral("cmdfinish"));
+        ASSERT_TRUE(screen.FinishOrder);
+        meetState().SetupValues[SetupTimerOptions] = QStringLiteral("027 ");
+        TimerPanelValues panel;
+        panel.txtDAKeventer = QStringLiteral("99");
+        expectMsg(QStringLiteral("No File"), QStringLiteral("There is NO such file to be retrieved"), vb::OK);
+        timercommands::RetrieveFromFile(screen, panel);
+        EXPECT_FALSE(screen.FinishOrder);
+        EXPECT_FALSE(screen.ScreenBusy);
+        EXPECT_EQ(savedTime(m_eid[2]), QStringLiteral("30.00")) << "saved before the reload";
+    });
+}
+
+// A request comes whenever the scoreboard operator asks, between any two of the director's keys: it
+// saves the committed times and sends them; the cell being typed in is neither saved, sent nor lost.
+TEST_F(ScoreboardScreenTest, AResultsRequestSavesTheCommittedTimesAndKeepsTheOneBeingTyped)
+{
+    // Event 5 has a placed swim, so that a page of it is answered.
+    addEvent(5, QStringLiteral("1"));
+    addSwim(5, "cy", "long", 1,
+            {{"FINALHEAT", 1}, {"FINALLANE", 1}, {"FINALTIME", "58.00"}, {"FINALPLACE", 1}});
+    struct Case {
+        const char* what;
+        const char* element34;
+        const char* request;
+    };
+    const Case cases[] = {
+        {"Display Link 3 results", "     521", "001012"},
+        {"Display Link PLUS results page of the event", "     522", "001012"},
+        {"Display Link PLUS results page of another event", "     522", "005012"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        saveScoreboardSettings(QString::fromLatin1(c.element34));
+        const bool link3 = QLatin1String(c.element34).endsWith(QLatin1Char('1'));
+        const bool thisEvent = QLatin1String(c.request).startsWith(QLatin1String("001"));
+        runScreen([&] {
+            keys(1, QStringLiteral("3100\r"));
+            keys(2, QStringLiteral("3050"));
+            ASSERT_EQ(openCell(), QStringLiteral("lane 2 {3050} at 4"));
+
+            const QByteArray reply = request(c.request);
+            EXPECT_EQ(savedTime(m_eid[1]), QStringLiteral("31.00"));
+            EXPECT_EQ(savedTime(m_eid[2]).trimmed(), QString()) << "the time being typed is not a result";
+            EXPECT_FALSE(reply.contains(":30.50"));
+            if (link3) {
+                ASSERT_EQ(reply.size(), 502);
+                EXPECT_EQ(at(reply, 117, 1) + at(reply, 117 + 26, 12), QStringLiteral("1   :31.001  "));
+            } else if (thisEvent) {
+                ASSERT_GE(reply.size(), 116 + 38 + 6);
+                EXPECT_EQ(at(reply, 117 + 26, 12), QStringLiteral("  1   :31.00"));
+            }
+            EXPECT_EQ(openCell(), QStringLiteral("lane 2 {3050} at 4"));
+
+            // Enter commits it: the next request sends it.
+            keys(2, QStringLiteral("\r"));
+            if (link3) {
+                const QByteArray second = request(c.request);
+                ASSERT_EQ(second.size(), 502);
+                EXPECT_EQ(at(second, 117, 1) + at(second, 117 + 26, 12), QStringLiteral("2   :30.501  "));
+                EXPECT_EQ(at(second, 117 + 38, 1) + at(second, 117 + 38 + 26, 12),
+                          QStringLiteral("1   :31.002  "));
+            }
+        });
+        EXPECT_EQ(savedTime(m_eid[2]), QStringLiteral("30.50"));
+        db().execute(
+            QStringLiteral("UPDATE entries SET FINALTIME = NULL, FINALPLACE = NULL WHERE EVENT = 1"));
+    }
+}
+
+TEST_F(ScoreboardScreenTest, ARequestBetweenTwoKeysSavesNoHalfTypedTime)
+{
+    struct Case {
+        const char* element34;
+        const char* before;
+        const char* after;
+        const char* saved;
+    };
+    // "30" alone would be refused as too short, "1054" would commit as :10.54.
+    const Case cases[] = {{"     521", "30", "50", "30.50"}, {"     522", "1054", "3", "65.43"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        saveScoreboardSettings(QString::fromLatin1(c.element34));
+        runScreen([&] {
+            keys(1, QStringLiteral("3100\r"));
+            keys(2, QString::fromLatin1(c.before));
+            EXPECT_FALSE(request("001012").isEmpty());
+            EXPECT_EQ(savedTime(m_eid[1]), QStringLiteral("31.00")) << "the request saved the screen";
+            EXPECT_EQ(
+                openCell(),
+                QStringLiteral("lane 2 {%1} at %2").arg(QLatin1String(c.before)).arg(qstrlen(c.before)));
+            keys(2, QString::fromLatin1(c.after) + QLatin1Char('\r'));
+            EXPECT_FALSE(m_screen->TDBGrid1->editing());
+        });
+        EXPECT_EQ(savedTime(m_eid[2]), QString::fromLatin1(c.saved));
+        db().execute(
+            QStringLiteral("UPDATE entries SET FINALTIME = NULL, FINALPLACE = NULL WHERE EVENT = 1"));
+    }
+}
+
+TEST_F(ScoreboardScreenTest, ARequestUnderAMessageBoxOverTheScreenSavesNothing)
+{
+    runScreen([&] {
+        keys(1, QStringLiteral("3100\r"));
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Reminder"),
+                        QStringLiteral("Over the screen"));
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        settle();
+        const QByteArray reply = request("001012");
+        ASSERT_EQ(reply.size(), 502);
+        EXPECT_EQ(at(reply, 117 + 26, 12), QString(12, QLatin1Char(' ')));
+        EXPECT_EQ(savedTime(m_eid[1]).trimmed(), QString());
+        box.hide();
+    });
 }

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -480,11 +481,9 @@ bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 
 QString Grid::shownText(int row, int col) const
 {
-    if (editing() && m_editIndex.isValid() && m_editIndex.row() == row && m_editIndex.column() == col) {
-        for (QLineEdit* e : viewport()->findChildren<QLineEdit*>()) {
-            if (e->isVisible())
-                return e->text();
-        }
+    if (m_editIndex.isValid() && m_editIndex.row() == row && m_editIndex.column() == col) {
+        if (const QLineEdit* e = openLineEditor())
+            return e->text();
     }
     return text(row, col);
 }
@@ -503,15 +502,63 @@ bool Grid::setCellByCode(int row, int col, const QVariant& value)
 
 void Grid::dropEdit()
 {
-    if (!editing())
-        return;
-    for (QLineEdit* e : viewport()->findChildren<QLineEdit*>()) {
-        if (e->isVisible()) {
-            const QScopedValueRollback quiet(m_quietClose, true);
-            closeEditor(e, QAbstractItemDelegate::RevertModelCache);
-            return;
-        }
+    if (QLineEdit* e = openLineEditor()) {
+        const QScopedValueRollback quiet(m_quietClose, true);
+        closeEditor(e, QAbstractItemDelegate::RevertModelCache);
     }
+}
+
+Grid::HeldEdit Grid::takeEdit()
+{
+    HeldEdit held;
+    QLineEdit* editor = openLineEditor();
+    if (!editor || !m_editIndex.isValid())
+        return held;
+    held.row = m_editIndex.row();
+    held.col = m_editIndex.column();
+    held.text = editor->text();
+    held.cursor = editor->cursorPosition();
+    if (editor->hasSelectedText()) {
+        held.selectionStart = editor->selectionStart();
+        held.selectionLength = editor->selectionLength();
+    }
+    dropEdit();
+    return held;
+}
+
+bool Grid::resumeEdit(const HeldEdit& held, int row)
+{
+    if (!held.held() || editing() || row < 0 || row >= rowCount() || held.col >= colCount())
+        return false;
+    const QModelIndex index = m_model->index(row, held.col);
+    {
+        const QSignalBlocker quiet(this);
+        setCurrentIndex(index);
+    }
+    if (!QTableView::edit(index, AllEditTriggers, nullptr) || !editing())
+        return false;
+    m_editIndex = index;
+    QLineEdit* editor = openLineEditor();
+    if (!editor)
+        return true;
+    editor->setText(held.text);
+    if (held.selectionStart < 0)
+        editor->setCursorPosition(held.cursor);
+    else if (held.cursor == held.selectionStart) // the cursor at the selection's start
+        editor->setSelection(held.selectionStart + held.selectionLength, -held.selectionLength);
+    else
+        editor->setSelection(held.selectionStart, held.selectionLength);
+    return true;
+}
+
+QLineEdit* Grid::openLineEditor() const
+{
+    if (!editing())
+        return nullptr;
+    for (QLineEdit* e : viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            return e;
+    return nullptr;
 }
 
 void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)

@@ -6,6 +6,7 @@
 #include <QTableView>
 
 class GridArray;
+class QLineEdit;
 
 // The one grid of the system's windows: a QTableView over a GridModel, with the notifications
 // the system's windows handle. Rows and columns are positions from 0. Edits by the director raise
@@ -131,6 +132,21 @@ signals:
 public:
     // Whether a cell's editor is open.
     bool editing() const { return state() == EditingState; }
+    // An open editor taken out as it stands (dropEdit) and opened again later, after a rebind say:
+    // its cell, text, cursor and selection. Nothing is committed or checked either way.
+    struct HeldEdit {
+        int row = -1;
+        int col = -1;
+        QString text;
+        int cursor = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+        bool held() const { return col >= 0; }
+    };
+    HeldEdit takeEdit();
+    // Opens the held editor again on `row` of its column, without beforeColEdit and without a
+    // rowColChange for the move there (not the director's); false when that cell takes no editor.
+    bool resumeEdit(const HeldEdit& edit, int row);
     // The cell as the director sees it: the open editor's text on the cell being edited, else the
     // cell's value as text.
     QString shownText(int row, int col) const;
@@ -163,6 +179,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    // The line editor of the cell being edited, or nullptr.
+    QLineEdit* openLineEditor() const;
     void trackDragOver(const QPoint& global);
     void applyColumn(int c);
     void applyColumns();

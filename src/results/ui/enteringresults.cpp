@@ -867,6 +867,7 @@ bool ENTERINGRESULTS::reportOptionEvent(QObject* watched, QEvent* event)
 EventResultsScreen ENTERINGRESULTS::printSteps()
 {
     EventResultsScreen steps;
+    steps.commit = [this] { return commitTypedCell(); };
     steps.save = [this] { return m_logic.saveevent(); };
     // The print saved what needed saving; the reload loads the event again without a second save.
     steps.reload = [this] { m_logic.reloadAfterSave(SaveOutcome::Saved); };

@@ -2,6 +2,7 @@
 
 #include "common/ui/formresize.h"
 #include "platform/ui/basewindow.h"
+#include "platform/ui/grid.h"
 #include "results/eventresultsprint.h"
 #include "results/resultscontroller.h"
 #include "results/resultsstate.h"
@@ -11,7 +12,6 @@
 #include <memory>
 
 class FrmInserterPanel;
-class Grid;
 class ProgressStrip;
 class QCheckBox;
 class QComboBox;
@@ -54,7 +54,9 @@ public:
     void bindGrid() override;
     void positionOnGrid() override;
     void timeColumnCurrent() override;
-    void commitTypedCell() override;
+    bool commitTypedCell() override;
+    void holdTypedCell() override;
+    void resumeTypedCell() override;
     void EraseWatches() override;
     void hideInserter() override;
     void CloseInsert() override;
@@ -257,6 +259,10 @@ private:
     // A row of the grid (the current one unless given) written by code.
     void setTimeCell(int row, const QString& text);
     int m_refusedRow = -1; // the row whose typed value the last check refused
+    bool m_typedRefused = false; // the check of the cell being committed refused its value
+    // The cell held by holdTypedCell, and the swimmer of its row (entry id, heat and lane).
+    Grid::HeldEdit m_heldCell;
+    QString m_heldEntry, m_heldHeat, m_heldLane;
     bool MoveDownPending = false;
     bool MoveUpPending = false;
     bool EnterAsDown = false;

@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace
 {
 
@@ -196,7 +198,8 @@ void ENTERINGRESULTS::CheckTypedEntry(int row, int colIndex, QVariant& newValue)
 {
     WatchLabels labels = watchLabelsShown();
     GridRow r(TDBGrid1, row, colIndex, &newValue);
-    ::CheckTypedEntry(m_state, colIndex, r, labels);
+    if (!::CheckTypedEntry(m_state, colIndex, r, labels))
+        m_typedRefused = true;
     showWatchLabels(labels);
     if (m_state.StayOnRow)
         m_refusedRow = row;
@@ -208,6 +211,7 @@ void ENTERINGRESULTS::RecheckCommittedCell(int row, int colIndex)
     if (colIndex == DqCol) {
         MsgBox(QString::fromLatin1(editmsg::NotValidDq));
         TDBGrid1->setCellByCode(row, DqCol, QStringLiteral("   "));
+        m_typedRefused = true;
     }
     if (s.RoundOption == 2 || (colIndex == ExhibCol && TrimBlanks(TDBGrid1->text(row, NameCol)).isEmpty()))
         TDBGrid1->setCellByCode(row, ExhibCol, 0);
@@ -221,10 +225,11 @@ void ENTERINGRESULTS::RecheckCommittedCell(int row, int colIndex)
     m_logic.PositionOnGrid();
 }
 
-void ENTERINGRESULTS::commitTypedCell()
+bool ENTERINGRESULTS::commitTypedCell()
 {
     if (!TDBGrid1->editing())
-        return;
+        return true;
+    m_typedRefused = false;
     for (QLineEdit* editor : TDBGrid1->viewport()->findChildren<QLineEdit*>()) {
         if (!editor->isVisible())
             continue;
@@ -232,8 +237,39 @@ void ENTERINGRESULTS::commitTypedCell()
         QAbstractItemDelegate* delegate = TDBGrid1->itemDelegateForIndex(TDBGrid1->currentIndex());
         emit delegate->commitData(editor);
         emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
-        return;
+        break;
     }
+    return !std::exchange(m_typedRefused, false);
+}
+
+void ENTERINGRESULTS::holdTypedCell()
+{
+    m_heldCell = TDBGrid1->takeEdit();
+    if (!m_heldCell.held())
+        return;
+    m_heldEntry = TDBGrid1->text(m_heldCell.row, EntryIdCol).trimmed();
+    m_heldHeat = TDBGrid1->text(m_heldCell.row, HeatCol).trimmed();
+    m_heldLane = TDBGrid1->text(m_heldCell.row, LaneCol).trimmed();
+}
+
+void ENTERINGRESULTS::resumeTypedCell()
+{
+    const Grid::HeldEdit held = std::exchange(m_heldCell, Grid::HeldEdit{});
+    if (!held.held())
+        return;
+    // The rows may have been read again in another order: the swimmer's row, by its entry, else by
+    // its heat and lane.
+    int row = held.row < TDBGrid1->rowCount() ? held.row : -1;
+    for (int r = 0; r < TDBGrid1->rowCount(); ++r) {
+        const bool entry = ValInt(m_heldEntry) > 0 && TDBGrid1->text(r, EntryIdCol).trimmed() == m_heldEntry;
+        const bool lane = ValInt(m_heldEntry) <= 0 && TDBGrid1->text(r, HeatCol).trimmed() == m_heldHeat &&
+                          TDBGrid1->text(r, LaneCol).trimmed() == m_heldLane;
+        if (entry || lane) {
+            row = r;
+            break;
+        }
+    }
+    TDBGrid1->resumeEdit(held, row);
 }
 
 void ENTERINGRESULTS::ReturnToTimeColumn()

@@ -1,5 +1,6 @@
 #include "timing/ui/scoreboardport.h"
 
+#include "platform/ui/basewindow.h"
 #include "timing/scoreboardlink.h"
 
 #include <QApplication>
@@ -8,6 +9,10 @@
 void armScoreboardPort(CommPort* port)
 {
     armScoreboardLink(port, [] {
-        return QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr;
+        if (QApplication::activePopupWidget())
+            return true;
+        // The results screen runs modally itself: only a window over it is a prompt.
+        QWidget* modal = QApplication::activeModalWidget();
+        return modal && modal != WindowRegistry::find(QStringLiteral("ENTERINGRESULTS"));
     });
 }

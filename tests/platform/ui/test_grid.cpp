@@ -202,6 +202,54 @@ TEST_F(GridTest, AnAltKeyTypesNothingIntoACellOfAGridWhoseAltKeysAreAccessKeys)
     }
 }
 
+// An edit taken out as it stands and opened again once the rows were bound afresh: on the row it is
+// given, with its text, cursor and selection; nothing is committed and no edit or cell move raised.
+TEST_F(GridTest, AHeldEditOpensAgainAsItStoodAfterARebind)
+{
+    QStringList log;
+    QObject::connect(w->Grd, &Grid::beforeColEdit, w,
+                     [&](int, int, int, bool&) { log << QStringLiteral("begin"); });
+    QObject::connect(w->Grd, &Grid::beforeColUpdate, w,
+                     [&](int row, int, const QVariant&, QVariant& v, bool&) {
+                         log << QStringLiteral("check %1 %2").arg(row).arg(v.toString());
+                     });
+    QObject::connect(w->Grd, &Grid::afterColEdit, w,
+                     [&](int row, int) { log << QStringLiteral("end %1").arg(row); });
+    QObject::connect(w->Grd, &Grid::rowColChange, w, [&](int, int) { log << QStringLiteral("move"); });
+
+    w->Grd->setFocus();
+    w->Grd->setCurrentCell(2, 1);
+    QTest::keyClicks(w->Grd, QStringLiteral("5"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("90"));
+    // The last digit selected from its end: the cursor stands at the selection's start.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::ShiftModifier);
+    log.clear();
+
+    const Grid::HeldEdit held = w->Grd->takeEdit();
+    EXPECT_FALSE(w->Grd->editing());
+    w->Grd->setArray(&w->data);
+    w->Grd->setCurrentCell(0, 0);
+    log.clear();
+    ASSERT_TRUE(w->Grd->resumeEdit(held, 3));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor && w->Grd->editing());
+    EXPECT_EQ(w->Grd->row(), 3);
+    EXPECT_EQ(w->Grd->col(), 1);
+    EXPECT_EQ(editor->text(), QStringLiteral("590"));
+    EXPECT_EQ(editor->selectedText(), QStringLiteral("0"));
+    EXPECT_EQ(editor->cursorPosition(), 2);
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1String(", ")).toStdString();
+    EXPECT_EQ(w->data.value(3, 1).toString(), QStringLiteral("1:02.00"));
+
+    // The next key goes on with it.
+    QTest::keyClicks(editor, QStringLiteral("1"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(w->data.value(4, 1).toString(), QStringLiteral("591"));
+    EXPECT_EQ(log, (QStringList{QStringLiteral("check 3 591"), QStringLiteral("end 3")}));
+    EXPECT_FALSE(w->Grd->resumeEdit(Grid::HeldEdit{}, 3)) << "nothing held";
+}
+
 // A grid over a query: edits go back to the table's row; a refused one keeps the stored value and
 // the director is told.
 TEST_F(GridTest, AQueryGridWritesEditsBackToTheirRows)
