@@ -625,6 +625,8 @@ private:
     void reportPasses();
     bool headOfPass();
     bool selectEntries();
+    static bool sectionedMeet();
+    bool timedFinalBySubGroup() const;
     void selectionFilters(EntrySelection& sel);
     void roundSelection(EntrySelection& sel);
     bool openEntries(const EntrySelection& sel);
@@ -1340,6 +1342,20 @@ bool Run::headOfPass()
     return true;
 }
 
+// An A or A-B meet: its timed finals are listed by their A/B/C sections.
+bool Run::sectionedMeet()
+{
+    const QString cutTypeText = ::cutType();
+    return cutTypeText.startsWith(QLatin1Char('2')) || cutTypeText.startsWith(QLatin1Char('3'));
+}
+
+// Whether each pass of a multi-age timed final selects one sub group (and one sex of a mixed one):
+// not in a masters meet or an A or A-B meet, where every pass lists the whole event.
+bool Run::timedFinalBySubGroup() const
+{
+    return currentEvent().CurMultiAge && m_subGroupIndex > 0 && !meetState().MastersMeet && !sectionedMeet();
+}
+
 bool Run::selectEntries()
 {
     EntrySelection sel;
@@ -1383,8 +1399,7 @@ void Run::roundSelection(EntrySelection& sel)
     const MeetState& meet = meetState();
     const auto add = [&](const QString& cond, const QVariantList& values = {}) { sel.add(cond, values); };
     const int howMany = o.combohowmany;
-    const QString cutTypeText = ::cutType();
-    const bool abcMeet = cutTypeText.startsWith(QLatin1Char('2')) || cutTypeText.startsWith(QLatin1Char('3'));
+    const bool abcMeet = sectionedMeet();
     QString& order = sel.order;
     m_selectedFinals = false;
     const auto usmsCondition = [&] {
@@ -2149,7 +2164,8 @@ bool Run::continueEvent()
     }
     if (allTimes && multi && m_prelimsPass && twoRounds)
         return nextSub(false);
-    if (allTimes && multi && !twoRounds) {
+    // A timed final's next sub group; after the last, the boys of a mixed one from the first group.
+    const auto nextTimedFinalPass = [&] {
         if (nextSub(false))
             return true;
         if (cur.CurEventSex == QLatin1String("X") && m_mixedSexPass == QLatin1String("F")) {
@@ -2159,7 +2175,13 @@ bool Run::continueEvent()
             return true;
         }
         return false;
-    }
+    };
+    if (allTimes && multi && !twoRounds)
+        return nextTimedFinalPass();
+    // A timed final's only round is its final: "Print Finals Only" takes its passes as all times do,
+    // where each pass holds one group.
+    if (finalsOnly && multi && !twoRounds && timedFinalBySubGroup())
+        return nextTimedFinalPass();
     if (finalsOnly && multi && twoRounds)
         return nextSub(false);
     if (prelimsOnly && multi && twoRounds)

@@ -156,6 +156,19 @@ QString ResultsTest::apText(MeetResultsOptions o)
     return QString::fromLatin1(f.readAll());
 }
 
+QString ResultsTest::webPage(MeetResultsOptions o)
+{
+    o.chkHTML = true;
+    const QString file = path("Results.htm");
+    answerSaveFile(file);
+    expectMsg(QStringLiteral("Saved"), QStringLiteral("File saved as    ") + file, vb::OK);
+    run(o);
+    verifyPrompts();
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QString::fromLatin1(f.readAll());
+}
+
 QStringList ResultsTest::column(const QString& field)
 {
     QStringList out;
@@ -183,6 +196,18 @@ QStringList ResultsTest::lines(const QStringList& fields)
     return out;
 }
 
+QStringList ResultsTest::trimmedLines(const QStringList& fields)
+{
+    QStringList out;
+    for (const QString& row : lines(fields)) {
+        QStringList p = row.split(QLatin1Char('|'));
+        for (QString& f : p)
+            f = f.trimmed();
+        out << p.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
 ResultsPaper layOutResults(const QString& templateName)
 {
     ResultsPaper p;
@@ -199,6 +224,32 @@ ResultsPaper layOutResults(const QString& templateName)
     for (const ReportLayoutFinding& f : checkReportLayout(*p.model))
         ADD_FAILURE() << f.describe(templateName).toStdString();
     return p;
+}
+
+QList<std::pair<QString, QStringList>> apEvents(const QString& text)
+{
+    QList<std::pair<QString, QStringList>> out;
+    QStringList paragraph;
+    const auto close = [&] {
+        if (out.isEmpty())
+            return;
+        for (const QString& swim : paragraph.join(QLatin1Char(' ')).split(QLatin1Char(';')))
+            if (!swim.simplified().isEmpty())
+                out.last().second << swim.simplified();
+        paragraph.clear();
+    };
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    for (int i = 1; i < lines.size(); ++i) { // the first line is the meet's heading
+        const QString& line = lines[i];
+        if (line.endsWith(QLatin1Char(':')) && !line.startsWith(QLatin1Char(' '))) {
+            close();
+            out.append({line.chopped(1), {}});
+        } else if (!line.trimmed().isEmpty()) {
+            paragraph << line;
+        }
+    }
+    close();
+    return out;
 }
 
 void ResultsTest::createSession(const QString& name)

@@ -4,12 +4,14 @@
 #include "reports/meetresults.h"
 #include "support/testmeet.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <optional>
+#include <utility>
 #include <ostream>
 #include <vector>
 
@@ -50,11 +52,15 @@ protected:
 
     // The AP text that a run with these options writes (AP format on, saved and told as the screen does).
     QString apText(MeetResultsOptions o);
+    // The file a run with "Print in HTML Format" writes (saved and told as the screen does).
+    QString webPage(MeetResultsOptions o);
 
     // One field of every row of hstable in stored order ("" for Null).
     QStringList column(const QString& field);
     // The named fields of every row joined by "|", one text per row.
     QStringList lines(const QStringList& fields);
+    // The same with every field trimmed.
+    QStringList trimmedLines(const QStringList& fields);
 
     MeetResultsState state;
     MeetResultsContext context;
@@ -70,6 +76,10 @@ struct ResultsPaper {
     std::optional<ReportPageModel> model;
 };
 ResultsPaper layOutResults(const QString& templateName);
+
+// The media text's events in their order, each title with its swims; the lines of a paragraph are
+// joined again and every run of blanks is made one, so a swim broken over two lines reads whole.
+QList<std::pair<QString, QStringList>> apEvents(const QString& text);
 
 inline void PrintTo(const QString& s, std::ostream* os)
 {

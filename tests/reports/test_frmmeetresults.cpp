@@ -1,22 +1,26 @@
 #include "resultsfixture.h"
 
 #include "common/printreport.h"
+#include "common/reportheaders.h"
 #include "events/ui/sessionwindows.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/ui/basewindow.h"
+#include "platform/val.h"
 #include "reports/meetresultsscreen.h"
 #include "reports/resultreports.h"
 #include "reports/ui/frmmeetresults.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "support/chromiumdom.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHash>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -593,4 +597,354 @@ TEST_F(MeetResultsScreenTest, EscapeAndTheCloseBoxStoreAndSaveButTheProgramsExit
     EXPECT_EQ(setupValue(SetupResultsOptions).mid(24, 1), QStringLiteral("1"));
     EXPECT_EQ(meetState().ScoreDivision, 3);
     meetState().ScoreDivision = 0;
+}
+
+namespace
+{
+
+// The swims of one pass under its title.
+struct Swim {
+    int place;
+    const char* first;
+    const char* time;
+};
+struct Group {
+    int event;
+    const char* title;
+    std::vector<Swim> swims;
+};
+
+// Timed finals split into sub age groups, each swimmer of the Sharks, with a prelims/finals event in
+// sub groups beside them (so the screen offers every "Times" choice):
+// - 1, girls 50 free: 9-10 and 11-12;
+// - 2, boys 50 back: 8&UN, 9-10 and 11-12;
+// - 3, mixed 100 IM: 9-10 and 11-12, girls and boys in each (each sex placed on its own);
+// - 4, girls 100 fly, prelims and finals: 9-10 and 11-12, the finals in the 1:1x, the prelims 1:2x.
+class SubGroupsScreenTest : public MeetResultsScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        MeetResultsScreenTest::SetUp();
+        for (const char* t : {"entries", "athletes", "events"})
+            exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        subEvent(1, "GIRLS", 50, "FREE", "1", {{9, 10}, {11, 12}});
+        swim(1, 1, "Amy", "F", "36.00", 1);
+        swim(1, 1, "Ada", "F", "36.50", 2);
+        swim(1, 2, "Bea", "F", "33.00", 1);
+        swim(1, 2, "Bel", "F", "33.50", 2);
+        subEvent(2, "BOYS", 50, "BACK", "1", {{0, 8}, {9, 10}, {11, 12}});
+        swim(2, 1, "Al", "M", "45.00", 1);
+        swim(2, 2, "Ben", "M", "40.00", 1);
+        swim(2, 2, "Bob", "M", "40.50", 2);
+        swim(2, 3, "Cal", "M", "37.00", 1);
+        subEvent(3, "MIXED", 100, "IM", "1", {{9, 10}, {11, 12}});
+        swim(3, 1, "Gia", "F", "80.00", 1);
+        swim(3, 1, "Gus", "M", "78.00", 1);
+        swim(3, 1, "Gem", "F", "81.00", 2);
+        swim(3, 2, "Hal", "M", "74.00", 1);
+        swim(3, 2, "Hana", "F", "75.00", 1);
+        swim(3, 2, "Hep", "M", "76.00", 2);
+        subEvent(4, "GIRLS", 100, "FLY", "5", {{9, 10}, {11, 12}});
+        swim(4, 1, "Fay", "F", "78.00", 2, "85.00", 1);
+        swim(4, 1, "Flo", "F", "77.00", 1, "86.00", 2);
+        swim(4, 2, "Ivy", "F", "76.00", 1, "81.00", 1);
+        swim(4, 2, "Iris", "F", "76.50", 2, "82.00", 2);
+    }
+
+    // An event of sub age groups (low, high), as the sub-age-group window writes it: every row with
+    // the whole event's ages, each with its own.
+    void subEvent(qint16 event, const char* sex, int distance, const char* stroke, const char* format,
+                  std::initializer_list<std::pair<int, int>> groups)
+    {
+        const QString low = QString::number(groups.begin()->first);
+        const QString high = QString::number((groups.end() - 1)->second);
+        char letter = 'A';
+        for (const auto& [lo, hi] : groups) {
+            const QString sub = QString(QLatin1Char(letter++));
+            addEvent(event, QString::fromLatin1(sex), distance, QString::fromLatin1(stroke),
+                     QString::fromLatin1(format), QStringLiteral("I"), low, high, sub, QStringLiteral("YES"));
+            exec(QStringLiteral("UPDATE events SET subLow = ?, subHigh = ?, subagegroup = ?, rounds = ? "
+                                "WHERE EVENTNUM = ? AND SUB = ?"),
+                 {QString::number(lo), QString::number(hi),
+                  lo == 0 ? QStringLiteral("%1&UN").arg(hi) : QStringLiteral("%1-%2").arg(lo).arg(hi),
+                  Val(QString::fromLatin1(format)) > 3 ? QStringLiteral("P/F") : QStringLiteral("F"), event, sub});
+        }
+    }
+    // A swimmer of sub group `multi` with a final (or timed final) result and, for a prelims/finals
+    // event, a prelims result.
+    void swim(qint16 event, int multi, const char* first, const char* sex, const char* finalTime, int finalPlace,
+              const char* prelimTime = nullptr, int prelimPlace = 0)
+    {
+        QVariantMap more{{"MULTI", multi}};
+        if (prelimTime) {
+            more.insert(QStringLiteral("PRELIMTIME"), QString::fromLatin1(prelimTime));
+            more.insert(QStringLiteral("PRELIMPLACE"), prelimPlace);
+        }
+        result(athlete(QString::fromLatin1(first), QStringLiteral("Swim"), 1, QStringLiteral("10"),
+                       QString::fromLatin1(sex)),
+               event, QString::fromLatin1(finalTime), finalPlace, 1, ++lane, more);
+    }
+
+    // Session "ALL FOUR" made with the screen's sequence button: the session editor's ALL button.
+    QString makeSession()
+    {
+        registerSessionWindows();
+        onModal(QStringLiteral("FrmSetSequences"), [this](QWidget*) {
+            createSession(QStringLiteral("ALL FOUR"));
+            click(QStringLiteral("CmdAllEvents"));
+            click(QStringLiteral("CmdExit"));
+        });
+        click(QStringLiteral("cmdsequence"));
+        const QStringList sessions = items(QStringLiteral("ComboSequences")).filter(QStringLiteral("ALL FOUR"));
+        EXPECT_EQ(sessions.size(), 1);
+        return sessions.value(0);
+    }
+
+    // The order and "Times" chosen on the screen by mouse: events 1 to 4, or the session.
+    void chooseRun(int order, int include, const QString& session)
+    {
+        choose(QStringLiteral("ComboSequences"), order == 4 ? session : QStringLiteral("NO SEQUENCE USED"));
+        if (order != 4) {
+            // The range as typed, while the boxes take it.
+            click(QStringLiteral("optnumbers(1)"));
+            typeOver(QStringLiteral("txtstartnum"), QStringLiteral("1"));
+            typeOver(QStringLiteral("txtendnum"), QStringLiteral("4"));
+        }
+        if (order == 5)
+            expectMsg(QStringLiteral("Information:"), QString::fromLatin1(meetresultsmsg::Publication), vb::OK);
+        click(QStringLiteral("optnumbers(%1)").arg(order));
+        click(QStringLiteral("optinclude(%1)").arg(include));
+    }
+
+    // The stored rows as "title|place|name|time".
+    QStringList printedRows() { return trimmedLines({"EVENT", "LANE", "NAMEE", "TIME"}); }
+};
+
+const Group kGirls1A{1, "GIRLS 9-10 50Y FREE", {{1, "Amy", "36.00"}, {2, "Ada", "36.50"}}};
+const Group kGirls1B{1, "GIRLS 11-12 50Y FREE", {{1, "Bea", "33.00"}, {2, "Bel", "33.50"}}};
+const Group kBoys2A{2, "BOYS 8&UN 50Y BACK", {{1, "Al", "45.00"}}};
+const Group kBoys2B{2, "BOYS 9-10 50Y BACK", {{1, "Ben", "40.00"}, {2, "Bob", "40.50"}}};
+const Group kBoys2C{2, "BOYS 11-12 50Y BACK", {{1, "Cal", "37.00"}}};
+const Group kMixed3AF{3, "MIXED 9-10 100Y IM", {{1, "Gia", "1:20.00"}, {2, "Gem", "1:21.00"}}};
+const Group kMixed3BF{3, "MIXED 11-12 100Y IM", {{1, "Hana", "1:15.00"}}};
+const Group kMixed3AM{3, "MIXED 9-10 100Y IM", {{1, "Gus", "1:18.00"}}};
+const Group kMixed3BM{3, "MIXED 11-12 100Y IM", {{1, "Hal", "1:14.00"}, {2, "Hep", "1:16.00"}}};
+const Group kFinals4A{4, "GIRLS 9-10 100Y FLY", {{1, "Flo", "1:17.00"}, {2, "Fay", "1:18.00"}}};
+const Group kPrelims4A{4, "GIRLS 9-10 100Y FLY", {{1, "Fay", "1:25.00"}, {2, "Flo", "1:26.00"}}};
+const Group kFinals4B{4, "GIRLS 11-12 100Y FLY", {{1, "Ivy", "1:16.00"}, {2, "Iris", "1:16.50"}}};
+const Group kPrelims4B{4, "GIRLS 11-12 100Y FLY", {{1, "Ivy", "1:21.00"}, {2, "Iris", "1:22.00"}}};
+
+using Groups = std::vector<const Group*>;
+Groups operator+(Groups a, const Groups& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+// The timed finals: every sub group once, the mixed event's girls and then its boys.
+const Groups kTimedFinals{&kGirls1A, &kGirls1B, &kBoys2A, &kBoys2B, &kBoys2C,
+                          &kMixed3AF, &kMixed3BF, &kMixed3AM, &kMixed3BM};
+
+struct SubGroupCase {
+    int order; // 1 "Even and Odd", 2 "Even Only", 3 "Odd Only", 4 "Defined Sequence"
+    int include;
+    bool media; // "AP Format Results for Media"
+    Groups groups;
+};
+// The media cases come last: the media format, once chosen, keeps "Print All Times" off.
+const SubGroupCase kSubGroupCases[] = {
+    {1, 1, false, kTimedFinals + Groups{&kFinals4A, &kPrelims4A, &kFinals4B, &kPrelims4B}},
+    {1, 3, false, kTimedFinals + Groups{&kFinals4A, &kFinals4B}},
+    // A timed final has no prelims.
+    {1, 2, false, {&kPrelims4A, &kPrelims4B}},
+    {2, 3, false, {&kBoys2A, &kBoys2B, &kBoys2C, &kFinals4A, &kFinals4B}},
+    {3, 3, false, {&kGirls1A, &kGirls1B, &kMixed3AF, &kMixed3BF, &kMixed3AM, &kMixed3BM}},
+    // The session's rows: 1 F, 2 F, 3 F, 4 P (the whole prelims), 4 F A, 4 F B.
+    {4, 1, false, kTimedFinals + Groups{&kPrelims4A, &kPrelims4B, &kFinals4A, &kFinals4B}},
+    {4, 3, false, kTimedFinals + Groups{&kFinals4A, &kFinals4B}},
+    {4, 2, false, {&kPrelims4A, &kPrelims4B}},
+    {1, 3, true, kTimedFinals + Groups{&kFinals4A, &kFinals4B}},
+    {1, 2, true, {&kPrelims4A, &kPrelims4B}},
+    {3, 3, true, {&kGirls1A, &kGirls1B, &kMixed3AF, &kMixed3BF, &kMixed3AM, &kMixed3BM}},
+    {4, 3, true, kTimedFinals + Groups{&kFinals4A, &kFinals4B}},
+};
+
+QString swimmer(const Swim& w)
+{
+    return QString::fromLatin1(w.first) + QStringLiteral(" Swim");
+}
+
+} // namespace
+
+// A timed final split into sub age groups prints every sub group once, each under its own title, and
+// a mixed one its girls' groups and then its boys': under "Print Finals Only" as under "Print All
+// Times", in every order, printed and in the media text. "Print Prelims Only" prints each sub group of
+// the prelims/finals event once, and no timed final. On paper each title stands above its swimmers,
+// with nothing overlapping or leaving its box.
+TEST_F(SubGroupsScreenTest, EverySubGroupOfATimedFinalPrintsUnderItsOwnTitleInEveryOrder)
+{
+    openScreen();
+    const QString session = makeSession();
+    SetReportHeader();
+    bool media = false;
+    for (const SubGroupCase& c : kSubGroupCases) {
+        SCOPED_TRACE(QStringLiteral("order %1, times %2%3")
+                         .arg(c.order)
+                         .arg(c.include)
+                         .arg(c.media ? QStringLiteral(", media") : QString())
+                         .toStdString());
+        if (c.media && !media) {
+            expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(meetresultsmsg::ApFormat), vb::OK);
+            click(QStringLiteral("ChkAPFormat"));
+            check(QStringLiteral("chkteamscores"), false);
+            media = true;
+        }
+        chooseRun(c.order, c.include, session);
+        if (c.media) {
+            const QString file = path(QStringLiteral("APResults.txt"));
+            answerSaveFile(file);
+            expectMsg(QStringLiteral("AP Results"), QStringLiteral("File saved as ") + file, vb::OK);
+            click(QStringLiteral("cmdprint"));
+            verifyPrompts();
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QString text = QString::fromLatin1(f.readAll());
+            QList<std::pair<QString, QStringList>> expected;
+            for (const Group* g : c.groups) {
+                expected.append({QString::fromLatin1(g->title), {}});
+                for (const Swim& w : g->swims)
+                    expected.last().second << QStringLiteral("%1. %2, Sharks %3").arg(w.place).arg(swimmer(w), w.time);
+            }
+            EXPECT_EQ(apEvents(text), expected) << text.toStdString();
+            continue;
+        }
+        printed.clear();
+        click(QStringLiteral("cmdprint"));
+        verifyPrompts();
+        EXPECT_EQ(QFileInfo(printed).baseName(), QStringLiteral("zarnmeetres1"));
+        QStringList rows, paper;
+        QString lastTitle;
+        for (const Group* g : c.groups) {
+            // The prelims after the final of one sub group stand under its title, headed "PRELIMS".
+            const QString title = QStringLiteral("Event %1 %2").arg(g->event).arg(QLatin1String(g->title));
+            if (title != lastTitle)
+                paper << title;
+            lastTitle = title;
+            for (const Swim& w : g->swims) {
+                const QString name = swimmer(w).toUpper();
+                rows << QStringLiteral("%1|%2|%3|%4").arg(QLatin1String(g->title)).arg(w.place).arg(name, w.time);
+                paper << QStringLiteral("%1 %2  Sharks %3").arg(w.place).arg(name, w.time);
+            }
+        }
+        EXPECT_EQ(printedRows(), rows);
+        // The titles and swims on paper, in their order: each once for each time it is printed.
+        static const QRegularExpression titleOrSwim(QStringLiteral("^(Event \\d+ |\\d+ .* Sharks )"));
+        EXPECT_EQ(layOutResults(QStringLiteral("zarnmeetres1")).lines.filter(titleOrSwim), paper);
+    }
+}
+
+// The web page takes the same passes: every sub group's swims in their order, in the browser, each
+// event under its heading (the page heads no sub group of its own).
+TEST_F(SubGroupsScreenTest, TheWebPageShowsEverySubGroupOfATimedFinalInTheBrowser)
+{
+    openScreen();
+    const QString session = makeSession();
+    SKIP_OR_FAIL_WITHOUT_CHROMIUM();
+    static const QRegularExpression token(
+        QStringLiteral("bgcolor=\"lightblue\">(Event \\d+)|(\\d+)\\s+(\\w+ Swim)\\s+SHK\\s+([0-9:.]+)"));
+    const struct {
+        int order;
+        qint16 include;
+        Groups groups;
+    } cases[] = {
+        {1, 1, kTimedFinals + Groups{&kFinals4A, &kPrelims4A, &kFinals4B, &kPrelims4B}},
+        {1, 3, kTimedFinals + Groups{&kFinals4A, &kFinals4B}},
+        {4, 3, kTimedFinals + Groups{&kFinals4A, &kFinals4B}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("order %1, times %2").arg(c.order).arg(c.include).toStdString());
+        MeetResultsOptions o = options(1, 4);
+        o.optinclude = c.include;
+        o.optnumbers = static_cast<qint16>(c.order);
+        if (c.order == 4)
+            o.ComboSequences = session;
+        webPage(o);
+        QString why;
+        bool missing = false;
+        const QString dom = chromiumDom(path(QStringLiteral("Results.htm")), why, missing);
+        ASSERT_FALSE(dom.isEmpty()) << why.toStdString();
+        QStringList headings, swims, expected;
+        for (auto it = token.globalMatch(dom); it.hasNext();) {
+            const auto m = it.next();
+            if (m.hasCaptured(1))
+                headings << m.captured(1);
+            else
+                swims << m.captured(2) + QLatin1Char('|') + m.captured(3) + QLatin1Char('|') + m.captured(4);
+        }
+        for (const Group* g : c.groups)
+            for (const Swim& w : g->swims)
+                expected << QStringLiteral("%1|%2|%3").arg(w.place).arg(swimmer(w), w.time);
+        EXPECT_EQ(swims, expected);
+        EXPECT_EQ(headings, QStringList({"Event 1", "Event 2", "Event 3", "Event 4"}));
+    }
+}
+
+// Publication order lists an event once for each of its sub group rows and leaves the mixed events
+// out; there too a timed final's finals are all its times. In an A meet every pass of a timed final
+// lists the whole event, by its sections: "Print Finals Only" prints it once, as before.
+TEST_F(SubGroupsScreenTest, PublicationOrderPrintsATimedFinalsFinalsAsAllItsTimesAndAnAMeetItsWholeEventOnce)
+{
+    openScreen();
+    const auto timedFinals = [&](int include) {
+        chooseRun(5, include, QString());
+        click(QStringLiteral("cmdprint"));
+        verifyPrompts();
+        QStringList rows = printedRows();
+        rows.removeIf([](const QString& r) { return r.contains(QLatin1String("FLY")); });
+        return rows;
+    };
+    const QStringList allTimes = timedFinals(1);
+    for (const Group* g : {&kGirls1A, &kGirls1B, &kBoys2A, &kBoys2B, &kBoys2C})
+        EXPECT_TRUE(allTimes.contains(QStringLiteral("%1|%2|%3|%4")
+                                          .arg(QLatin1String(g->title))
+                                          .arg(g->swims[0].place)
+                                          .arg(swimmer(g->swims[0]).toUpper(), g->swims[0].time)))
+            << g->title;
+    EXPECT_EQ(timedFinals(3), allTimes);
+
+    exec(QStringLiteral("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (1, '', '2', '', '')"));
+    exec(QStringLiteral("UPDATE entries SET ABC = 'A'"));
+    MeetResultsOptions o = options(1, 2);
+    o.optinclude = 3;
+    run(o);
+    QStringList names = column(QStringLiteral("NAMEE"));
+    for (QString& n : names)
+        n = n.trimmed();
+    EXPECT_EQ(names, QStringList({"Bea Swim", "Bel Swim", "Amy Swim", "Ada Swim", "Cal Swim", "Ben Swim", "Bob Swim",
+                                  "Al Swim"}));
+}
+
+// A swimmer's own results and a team's take the same passes: a swim in a later sub group, or in the
+// boys' half of the mixed event, is in them under "Print Finals Only".
+TEST_F(SubGroupsScreenTest, ASwimmersAndATeamsResultsHoldTheirLaterSubGroups)
+{
+    exec(QStringLiteral("UPDATE athletes SET CLUB = 2 WHERE FIRST IN ('Bel', 'Hep')"));
+    openScreen();
+    chooseRun(1, 3, QString());
+    click(QStringLiteral("opttype(3)"));
+    // Looked up by her code number.
+    typeOver(QStringLiteral("Text1"), value(QStringLiteral("SELECT ID FROM athletes WHERE FIRST = 'Bea'")).toString());
+    press(QStringLiteral("Text1"), Qt::Key_Tab);
+    click(QStringLiteral("cmdprintt"));
+    verifyPrompts();
+    EXPECT_EQ(printedRows(), QStringList({"GIRLS 11-12 50Y FREE|1|BEA SWIM|33.00"}));
+    click(QStringLiteral("cmdcancell"));
+
+    click(QStringLiteral("opttype(2)"));
+    choose(QStringLiteral("comboteam"),
+           QStringLiteral("Dolphins").leftJustified(30) + QStringLiteral("2").leftJustified(10));
+    click(QStringLiteral("cmdprint"));
+    verifyPrompts();
+    EXPECT_EQ(printedRows(),
+              QStringList({"GIRLS 11-12 50Y FREE|2|BEL SWIM|33.50", "MIXED 11-12 100Y IM|2|HEP SWIM|1:16.00"}));
 }

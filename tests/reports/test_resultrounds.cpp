@@ -23,34 +23,6 @@
 namespace
 {
 
-// The media text's events in their order, each title with its swims; the lines of a paragraph are
-// joined again and every run of blanks is made one, so a swim broken over two lines reads whole.
-QList<std::pair<QString, QStringList>> apEvents(const QString& text)
-{
-    QList<std::pair<QString, QStringList>> out;
-    QStringList paragraph;
-    const auto close = [&] {
-        if (out.isEmpty())
-            return;
-        for (const QString& swim : paragraph.join(QLatin1Char(' ')).split(QLatin1Char(';')))
-            if (!swim.simplified().isEmpty())
-                out.last().second << swim.simplified();
-        paragraph.clear();
-    };
-    const QStringList lines = text.split(QStringLiteral("\r\n"));
-    for (int i = 1; i < lines.size(); ++i) { // the first line is the meet's heading
-        const QString& line = lines[i];
-        if (line.endsWith(QLatin1Char(':')) && !line.startsWith(QLatin1Char(' '))) {
-            close();
-            out.append({line.chopped(1), {}});
-        } else if (!line.trimmed().isEmpty()) {
-            paragraph << line;
-        }
-    }
-    close();
-    return out;
-}
-
 // A file of the fixtures compared with what a run wrote: "byte for byte as before". With
 // CORVALEN_WRITE_GOLDEN set the file is written instead.
 void expectGoldenText(const QString& text, const QString& name)
@@ -325,19 +297,6 @@ protected:
         }
         return out;
     }
-    // The file a run with "Print in HTML Format" writes.
-    QString webPage(MeetResultsOptions o)
-    {
-        o.chkHTML = true;
-        const QString file = path("Results.htm");
-        answerSaveFile(file);
-        expectMsg(QStringLiteral("Saved"), QStringLiteral("File saved as    ") + file, vb::OK);
-        run(o);
-        verifyPrompts();
-        QFile f(file);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return QString::fromLatin1(f.readAll());
-    }
 
 private:
     ResultsReportProc m_page;
@@ -447,14 +406,7 @@ TEST_F(SessionsTest, EachRowOfASessionPrintsItsOwnRoundAndSubGroupOnce)
             expectMsg(QString(), "No athletes selected for these events.", vb::OK);
         run(o);
         verifyPrompts();
-        QStringList rows;
-        for (const QString& row : lines({"EVNUM", "LANE", "NAMEE", "TIME"})) {
-            QStringList p = row.split('|');
-            for (QString& f : p)
-                f = f.trimmed();
-            rows << p.join('|');
-        }
-        EXPECT_EQ(rows, printed);
+        EXPECT_EQ(trimmedLines({"EVNUM", "LANE", "NAMEE", "TIME"}), printed);
 
         if (printed.isEmpty())
             continue;
