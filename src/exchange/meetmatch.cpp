@@ -4,6 +4,7 @@
 #include "exchange/sdifwriter.h"
 #include "store/meetstate.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -167,10 +168,11 @@ bool sdifBlankResult(const QString& text)
     return text.trimmed().isEmpty();
 }
 
-SdifStoredRelay findSdifRelay(Database& db, const SdifRelayQuery& q)
+namespace
 {
-    const bool masters = meetState().MastersMeet != 0;
-    const QString sub = recordSub(db, q, masters);
+// The lookup of one record whose sub-event (recordSub) is known.
+SdifStoredRelay findRelayOfSub(Database& db, const SdifRelayQuery& q, const QString& sub, bool masters)
+{
     const RelayKey key = relayKey(q, sub);
     std::vector<SdifStoredRelay> candidates;
     Recordset rs = db.openRecordset(
@@ -200,13 +202,27 @@ SdifStoredRelay findSdifRelay(Database& db, const SdifRelayQuery& q)
     }
     return candidates.empty() ? newRelay(q, sub, masters) : candidates.front();
 }
+} // namespace
+
+SdifStoredRelay findSdifRelay(Database& db, const SdifRelayQuery& q)
+{
+    const bool masters = meetState().MastersMeet != 0;
+    return findRelayOfSub(db, q, recordSub(db, q, masters), masters);
+}
 
 SdifBlockRelays::SdifBlockRelays(Database& db, std::vector<SdifRelayRecord> records)
     : m_db(db), m_records(std::move(records)), m_matched(m_records.size(), -1),
       m_joined(m_records.size(), -1), m_masters(meetState().MastersMeet != 0)
 {
-    for (const SdifRelayRecord& r : m_records)
-        m_subs.push_back(recordSub(db, r.query, m_masters));
+    // A team's relays of one event mostly share its age code: each sub-event is looked up once.
+    QHash<QPair<int, QString>, QString> subs;
+    for (const SdifRelayRecord& r : m_records) {
+        const QPair<int, QString> code(r.query.event, r.query.ageCode);
+        auto found = subs.find(code);
+        if (found == subs.end())
+            found = subs.insert(code, recordSub(db, r.query, m_masters));
+        m_subs.push_back(*found);
+    }
     match();
     join();
 }
@@ -346,7 +362,7 @@ SdifStoredRelay SdifBlockRelays::relay(size_t k, const SdifRelayRowSource& rows)
 {
     const SdifRelayQuery& q = m_records[k].query;
     if (m_matched[k] < 0 && m_joined[k] < 0)
-        return findSdifRelay(m_db, q);
+        return findRelayOfSub(m_db, q, m_subs[k], m_masters);
     const Stored& s = storedOf(q.event)[size_t(m_matched[k] >= 0 ? m_matched[k] : m_joined[k])];
     SdifStoredRelay out;
     if (m_matched[k] >= 0) {
