@@ -312,16 +312,25 @@ TEST_F(ScreenOpenCellTest, AnAltKeyNoEnabledButtonTakesTypesNothingIntoTheTimeBe
         EXPECT_EQ(savedTime(eve), QStringLiteral("30.50"));
         EXPECT_EQ(w->state().EventNumber, 3);
 
-        // Alt+E, the screen's own key: the time is committed as the focus leaves for the event box, and
+        // Alt+E, the screen's own key: the time is committed and the focus goes to the event box, and
         // no "e" reaches the box or the cell.
         choose(QStringLiteral("comboevents"),
                w->state().EventLines.at(lineOf(w->state(), 1, QStringLiteral("F"))));
         typeOpen(1, 2, QStringLiteral("3060"));
         keyToFocus(Qt::Key_E, Qt::AltModifier);
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), w->TxtEVentNum);
         EXPECT_EQ(textOf(QStringLiteral("TxtEVentNum")), QStringLiteral("1"));
         EXPECT_FALSE(g->editing());
         EXPECT_EQ(timeIn(1, 2), QStringLiteral(":30.60"));
+        // F9 goes the same way.
+        typeOpen(1, 2, QStringLiteral("3055"));
+        keyToFocus(Qt::Key_F9);
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), w->TxtEVentNum);
+        EXPECT_FALSE(g->editing());
+        EXPECT_EQ(timeIn(1, 2), QStringLiteral(":30.55"));
         click(QStringLiteral("CMDEXIT"));
     });
-    EXPECT_EQ(savedTime(bea), QStringLiteral("30.60"));
+    EXPECT_EQ(savedTime(bea), QStringLiteral("30.55"));
 }

@@ -965,7 +965,10 @@ void ENTERINGRESULTS::keyDown(int& keyCode, Qt::KeyboardModifiers modifiers)
 {
     const int shift = shiftOf(modifiers);
     if (keyCode == Qt::Key_F9 || (keyCode == Qt::Key_E && shift == 4)) {
-        TxtEVentNum->setFocus();
+        // The open cell commits first: a commit on the way out would put the grid back in focus.
+        keyCode = 0;
+        if (commitTypedCell())
+            TxtEVentNum->setFocus();
         return;
     }
     if ((keyCode == Qt::Key_Up || keyCode == Qt::Key_Down) && (shift == 4 || shift == 2)) {
