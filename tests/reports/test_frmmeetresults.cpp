@@ -366,7 +366,8 @@ TEST_F(MeetResultsScreenTest, PrintPreviewHandsTheChoicesToTheRunAndTakesBackThe
 }
 
 // A morning session of prelims made from the screen's own sequence button and sent to the media from
-// it: the session's prelims with their places, not the final's, and no event of another session.
+// it: the session's prelims with their places, not the final's, under "PRELIM RESULTS", and no event
+// of another session.
 TEST_F(MeetResultsScreenTest, AMorningSessionsPrelimsGoToTheMediaWithTheirOwnPlaces)
 {
     registerSessionWindows();
@@ -397,7 +398,7 @@ TEST_F(MeetResultsScreenTest, AMorningSessionsPrelimsGoToTheMediaWithTheirOwnPla
     QFile f(file + QStringLiteral(".txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromLatin1(f.readAll()),
-              QStringLiteral("Spring Open 03/15/2024\r\n \r\n \r\nBOYS 9-10 50Y FREE:\r\n"
+              QStringLiteral("Spring Open 03/15/2024\r\n \r\n \r\nPRELIM RESULTS\r\nBOYS 9-10 50Y FREE:\r\n"
                              " 1. Kay Pre, Sharks 40.00;  2. Lou Pre, Sharks 41.00; \r\n"));
 }
 
@@ -612,6 +613,7 @@ struct Group {
     int event;
     const char* title;
     std::vector<Swim> swims;
+    bool prelims = false; // the media text heads it "PRELIM RESULTS"
 };
 
 // Timed finals split into sub age groups, each swimmer of the Sharks, with a prelims/finals event in
@@ -731,9 +733,9 @@ const Group kMixed3BF{3, "MIXED 11-12 100Y IM", {{1, "Hana", "1:15.00"}}};
 const Group kMixed3AM{3, "MIXED 9-10 100Y IM", {{1, "Gus", "1:18.00"}}};
 const Group kMixed3BM{3, "MIXED 11-12 100Y IM", {{1, "Hal", "1:14.00"}, {2, "Hep", "1:16.00"}}};
 const Group kFinals4A{4, "GIRLS 9-10 100Y FLY", {{1, "Flo", "1:17.00"}, {2, "Fay", "1:18.00"}}};
-const Group kPrelims4A{4, "GIRLS 9-10 100Y FLY", {{1, "Fay", "1:25.00"}, {2, "Flo", "1:26.00"}}};
+const Group kPrelims4A{4, "GIRLS 9-10 100Y FLY", {{1, "Fay", "1:25.00"}, {2, "Flo", "1:26.00"}}, true};
 const Group kFinals4B{4, "GIRLS 11-12 100Y FLY", {{1, "Ivy", "1:16.00"}, {2, "Iris", "1:16.50"}}};
-const Group kPrelims4B{4, "GIRLS 11-12 100Y FLY", {{1, "Ivy", "1:21.00"}, {2, "Iris", "1:22.00"}}};
+const Group kPrelims4B{4, "GIRLS 11-12 100Y FLY", {{1, "Ivy", "1:21.00"}, {2, "Iris", "1:22.00"}}, true};
 
 using Groups = std::vector<const Group*>;
 Groups operator+(Groups a, const Groups& b)
@@ -811,6 +813,8 @@ TEST_F(SubGroupsScreenTest, EverySubGroupOfATimedFinalPrintsUnderItsOwnTitleInEv
             const QString text = QString::fromLatin1(f.readAll());
             QList<std::pair<QString, QStringList>> expected;
             for (const Group* g : c.groups) {
+                if (g->prelims)
+                    expected.append({QStringLiteral("PRELIM RESULTS"), {}});
                 expected.append({QString::fromLatin1(g->title), {}});
                 for (const Swim& w : g->swims)
                     expected.last().second << QStringLiteral("%1. %2, Sharks %3").arg(w.place).arg(swimmer(w), w.time);
