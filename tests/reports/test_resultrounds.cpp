@@ -502,6 +502,32 @@ TEST_F(SessionsTest, ASessionPrintsItsRoundsOnPaperInItsOrder)
     EXPECT_FALSE(layOutResults(QStringLiteral("zarnmeetres3")).lines.isEmpty());
 }
 
+// On paper each sub group's prelims are headed once by their label ("PRELIMS 9-10"), not again by the
+// sub group's own below their first swim; the finals keep their label. In one column and in three,
+// laid out without a finding.
+TEST_F(SessionsTest, ASubGroupsPrelimsArePrintedUnderTheirLabelOnce)
+{
+    SetReportHeader();
+    static const QRegularExpression heading(QStringLiteral("^(PRELIMS .*|\\d+-\\d+|Final)$"));
+    static const QRegularExpression swim(QStringLiteral("^(\\d+ (Alma|Anne|Bess|Beth)) "));
+    for (const char* layout : {"zarnmeetres1", "zarnmeetres3"}) {
+        SCOPED_TRACE(layout);
+        MeetResultsOptions o = options(3, 3);
+        o.optcolumn = QLatin1String(layout) == QLatin1String("zarnmeetres1") ? 1 : 3;
+        run(o);
+        QStringList shown;
+        for (const QString& line : layOutResults(QString::fromLatin1(layout)).lines) {
+            const QString l = line.simplified();
+            if (heading.match(l).hasMatch())
+                shown << l;
+            else if (const auto m = swim.match(l); m.hasMatch())
+                shown << m.captured(1);
+        }
+        EXPECT_EQ(shown, QStringList({"9-10", "Final", "1 Alma", "2 Anne", "PRELIMS 9-10", "1 Alma", "2 Anne", "11-12",
+                                      "Final", "1 Bess", "2 Beth", "PRELIMS 11-12", "1 Bess", "2 Beth"}));
+    }
+}
+
 // A row names one sub group: its own, in the row's order, and none when the event has no such group.
 // A prelims row of one group names that group alone once another row names the prelims of another; a
 // prelims row without a sub group names them all.
