@@ -723,6 +723,33 @@ protected:
 
     // The stored rows as "title|place|name|time".
     QStringList printedRows() { return trimmedLines({"EVENT", "LANE", "NAMEE", "TIME"}); }
+
+    // The web page of events 1 to 4 in an order (4: the session) and "Times", as the browser shows it.
+    QString browserPage(int order, qint16 include, const QString& session)
+    {
+        MeetResultsOptions o = options(1, 4);
+        o.optinclude = include;
+        o.optnumbers = static_cast<qint16>(order);
+        if (order == 4)
+            o.ComboSequences = session;
+        webPage(o);
+        QString why;
+        bool missing = false;
+        const QString dom = chromiumDom(path(QStringLiteral("Results.htm")), why, missing);
+        EXPECT_FALSE(dom.isEmpty()) << why.toStdString();
+        return dom;
+    }
+    // The swims of a web page as "place|name|time".
+    static QStringList pageSwims(const QString& page)
+    {
+        static const QRegularExpression swim(QStringLiteral("(\\d+)\\s+(\\w+ Swim)\\s+SHK\\s+([0-9:.]+)"));
+        QStringList out;
+        for (auto it = swim.globalMatch(page); it.hasNext();) {
+            const auto m = it.next();
+            out << m.captured(1) + QLatin1Char('|') + m.captured(2) + QLatin1Char('|') + m.captured(3);
+        }
+        return out;
+    }
 };
 
 const Group kGirls1A{1, "GIRLS 9-10 50Y FREE", {{1, "Amy", "36.00"}, {2, "Ada", "36.50"}}};
@@ -778,6 +805,31 @@ QString swimmer(const Swim& w)
     return QString::fromLatin1(w.first) + QStringLiteral(" Swim");
 }
 
+// The groups as the documents show them: the stored rows ("title|place|NAME|time"), the paper's
+// titles and swims (each title once where it changes) and the web page's swims ("place|name|time").
+struct Shown {
+    QStringList rows, paper, page;
+};
+Shown shownAs(const Groups& groups)
+{
+    Shown out;
+    QString lastTitle;
+    for (const Group* g : groups) {
+        // The prelims after the final of one sub group stand under its title, headed "PRELIMS".
+        const QString title = QStringLiteral("Event %1 %2").arg(g->event).arg(QLatin1String(g->title));
+        if (title != lastTitle)
+            out.paper << title;
+        lastTitle = title;
+        for (const Swim& w : g->swims) {
+            const QString name = swimmer(w).toUpper();
+            out.rows << QStringLiteral("%1|%2|%3|%4").arg(QLatin1String(g->title)).arg(w.place).arg(name, w.time);
+            out.paper << QStringLiteral("%1 %2  Sharks %3").arg(w.place).arg(name, w.time);
+            out.page << QStringLiteral("%1|%2|%3").arg(w.place).arg(swimmer(w), w.time);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 // A timed final split into sub age groups prints every sub group once, each under its own title, and
@@ -828,24 +880,11 @@ TEST_F(SubGroupsScreenTest, EverySubGroupOfATimedFinalPrintsUnderItsOwnTitleInEv
         click(QStringLiteral("cmdprint"));
         verifyPrompts();
         EXPECT_EQ(QFileInfo(printed).baseName(), QStringLiteral("zarnmeetres1"));
-        QStringList rows, paper;
-        QString lastTitle;
-        for (const Group* g : c.groups) {
-            // The prelims after the final of one sub group stand under its title, headed "PRELIMS".
-            const QString title = QStringLiteral("Event %1 %2").arg(g->event).arg(QLatin1String(g->title));
-            if (title != lastTitle)
-                paper << title;
-            lastTitle = title;
-            for (const Swim& w : g->swims) {
-                const QString name = swimmer(w).toUpper();
-                rows << QStringLiteral("%1|%2|%3|%4").arg(QLatin1String(g->title)).arg(w.place).arg(name, w.time);
-                paper << QStringLiteral("%1 %2  Sharks %3").arg(w.place).arg(name, w.time);
-            }
-        }
-        EXPECT_EQ(printedRows(), rows);
+        const Shown shown = shownAs(c.groups);
+        EXPECT_EQ(printedRows(), shown.rows);
         // The titles and swims on paper, in their order: each once for each time it is printed.
         static const QRegularExpression titleOrSwim(QStringLiteral("^(Event \\d+ |\\d+ .* Sharks )"));
-        EXPECT_EQ(layOutResults(QStringLiteral("zarnmeetres1")).lines.filter(titleOrSwim), paper);
+        EXPECT_EQ(layOutResults(QStringLiteral("zarnmeetres1")).lines.filter(titleOrSwim), shown.paper);
     }
 }
 
@@ -869,16 +908,7 @@ TEST_F(SubGroupsScreenTest, TheWebPageShowsEverySubGroupOfATimedFinalInTheBrowse
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("order %1, times %2").arg(c.order).arg(c.include).toStdString());
-        MeetResultsOptions o = options(1, 4);
-        o.optinclude = c.include;
-        o.optnumbers = static_cast<qint16>(c.order);
-        if (c.order == 4)
-            o.ComboSequences = session;
-        webPage(o);
-        QString why;
-        bool missing = false;
-        const QString dom = chromiumDom(path(QStringLiteral("Results.htm")), why, missing);
-        ASSERT_FALSE(dom.isEmpty()) << why.toStdString();
+        const QString dom = browserPage(c.order, c.include, session);
         QStringList headings, swims, expected;
         for (auto it = token.globalMatch(dom); it.hasNext();) {
             const auto m = it.next();
@@ -942,16 +972,7 @@ TEST_F(SubGroupsScreenTest, TheWebPageHeadsEachSubGroupPrelimsListAndSexInTheBro
         "bgcolor=\"lightblue\">(Event \\d+)|bgcolor=\"yellow\">([^<]+)<|(\\d+)\\s+(\\w+ Swim)\\s+SHK\\s+([0-9:.]+)"));
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("order %1, times %2").arg(c.order).arg(c.include).toStdString());
-        MeetResultsOptions o = options(1, 4);
-        o.optinclude = c.include;
-        o.optnumbers = static_cast<qint16>(c.order);
-        if (c.order == 4)
-            o.ComboSequences = session;
-        webPage(o);
-        QString why;
-        bool missing = false;
-        const QString dom = chromiumDom(path(QStringLiteral("Results.htm")), why, missing);
-        ASSERT_FALSE(dom.isEmpty()) << why.toStdString();
+        const QString dom = browserPage(c.order, c.include, session);
         QStringList shown, expected;
         for (auto it = token.globalMatch(dom); it.hasNext();) {
             const auto m = it.next();
@@ -991,38 +1012,19 @@ TEST_F(SubGroupsScreenTest, PublicationOrderPrintsATimedFinalsFinalsAsAllItsTime
         {2, {&kPrelims4A, &kPrelims4B}},
     };
     static const QRegularExpression titleOrSwim(QStringLiteral("^(Event \\d+ |\\d+ .* Sharks )"));
-    static const QRegularExpression pageSwim(QStringLiteral("(\\d+)\\s+(\\w+ Swim)\\s+SHK\\s+([0-9:.]+)"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.include);
         chooseRun(5, c.include, QString());
         click(QStringLiteral("cmdprint"));
         verifyPrompts();
-        QStringList rows, paper, page;
-        QString lastTitle;
-        for (const Group* g : c.groups) {
-            const QString title = QStringLiteral("Event %1 %2").arg(g->event).arg(QLatin1String(g->title));
-            if (title != lastTitle)
-                paper << title;
-            lastTitle = title;
-            for (const Swim& w : g->swims) {
-                const QString name = swimmer(w).toUpper();
-                rows << QStringLiteral("%1|%2|%3|%4").arg(QLatin1String(g->title)).arg(w.place).arg(name, w.time);
-                paper << QStringLiteral("%1 %2  Sharks %3").arg(w.place).arg(name, w.time);
-                page << QStringLiteral("%1|%2|%3").arg(w.place).arg(swimmer(w), w.time);
-            }
-        }
-        EXPECT_EQ(printedRows(), rows);
-        EXPECT_EQ(layOutResults(QStringLiteral("zarnmeetres1")).lines.filter(titleOrSwim), paper);
+        const Shown shown = shownAs(c.groups);
+        EXPECT_EQ(printedRows(), shown.rows);
+        EXPECT_EQ(layOutResults(QStringLiteral("zarnmeetres1")).lines.filter(titleOrSwim), shown.paper);
 
         MeetResultsOptions o = options(1, 4);
         o.optinclude = static_cast<qint16>(c.include);
         o.optnumbers = 5;
-        QStringList swims;
-        for (auto it = pageSwim.globalMatch(webPage(o)); it.hasNext();) {
-            const auto m = it.next();
-            swims << m.captured(1) + QLatin1Char('|') + m.captured(2) + QLatin1Char('|') + m.captured(3);
-        }
-        EXPECT_EQ(swims, page);
+        EXPECT_EQ(pageSwims(webPage(o)), shown.page);
     }
 
     exec(QStringLiteral("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (1, '', '2', '', '')"));
@@ -1068,12 +1070,10 @@ TEST_F(SubGroupsScreenTest, WhereAPassListsTheWholeEventATimedFinalPrintsEachSwi
         {kEvent2, 3, "Bob", "40.50"},   {kEvent2, 4, "Al", "45.00"},    {kEvent3, 1, "Hal", "1:14.00"},
         {kEvent3, 2, "Hana", "1:15.00"}, {kEvent3, 3, "Hep", "1:16.00"}, {kEvent3, 4, "Gus", "1:18.00"},
         {kEvent3, 5, "Gia", "1:20.00"}, {kEvent3, 6, "Gem", "1:21.00"}};
-    const std::vector<PrintedSwim> abMeet = {
-        {kEvent1, 1, "Bea", "33.00"},   {kEvent1, 2, "Bel", "33.50"},   {kEvent1, 3, "Amy", "36.00"},
-        {kEvent1, 1, "Ada", "36.50"},   {kEvent2, 1, "Cal", "37.00"},   {kEvent2, 2, "Ben", "40.00"},
-        {kEvent2, 3, "Bob", "40.50"},   {kEvent2, 1, "Al", "45.00"},    {kEvent3, 1, "Hal", "1:14.00"},
-        {kEvent3, 2, "Hana", "1:15.00"}, {kEvent3, 3, "Hep", "1:16.00"}, {kEvent3, 4, "Gus", "1:18.00"},
-        {kEvent3, 5, "Gia", "1:20.00"}, {kEvent3, 1, "Gem", "1:21.00"}};
+    std::vector<PrintedSwim> abMeet = aMeet;
+    for (PrintedSwim& w : abMeet)
+        if (QByteArray(w.first) == "Ada" || QByteArray(w.first) == "Al" || QByteArray(w.first) == "Gem")
+            w.place = 1;
     const std::vector<PrintedSwim> masters = {
         {kEvent1, 1, "Bea", "33.00"},   {kEvent1, 2, "Bel", "33.50"}, {kEvent1, 3, "Amy", "36.00"},
         {kEvent1, 4, "Ada", "36.50"},   {kEvent2, 1, "Cal", "37.00"}, {kEvent2, 2, "Ben", "40.00"},
@@ -1142,13 +1142,7 @@ TEST_F(SubGroupsScreenTest, WhereAPassListsTheWholeEventATimedFinalPrintsEachSwi
 
             MeetResultsOptions o = options(1, 3);
             o.optinclude = static_cast<qint16>(include);
-            static const QRegularExpression pageSwim(QStringLiteral("(\\d+)\\s+(\\w+ Swim)\\s+SHK\\s+([0-9:.]+)"));
-            QStringList swims;
-            for (auto it = pageSwim.globalMatch(webPage(o)); it.hasNext();) {
-                const auto m = it.next();
-                swims << m.captured(1) + QLatin1Char('|') + m.captured(2) + QLatin1Char('|') + m.captured(3);
-            }
-            EXPECT_EQ(swims, page);
+            EXPECT_EQ(pageSwims(webPage(o)), page);
         }
         // Closed, to open anew on the next meet's settings.
         click(QStringLiteral("cmdexit"));
