@@ -10,6 +10,7 @@
 #include "store/currentevent.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
+#include "store/notifier.h"
 #include "store/timetext.h"
 #include "common/printreport.h"
 #include "common/reportheaders.h"
@@ -824,6 +825,7 @@ bool Reader::apply(Hy3Counts& counts)
         }
     }
     markCompleteResults(db, resultEvents);
+    notifier().placeImportedCodes(db, resultEvents);
     t.commit();
     return true;
 }

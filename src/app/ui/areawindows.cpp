@@ -21,6 +21,7 @@
 #include "reports/ui/frmmeetresults.h"
 #include "reports/ui/frmprintentries.h"
 #include "reports/ui/frmsummary.h"
+#include "results/importedplaces.h"
 #include "results/save.h"
 #include "results/savescore.h"
 #include "results/ui/enteringresults.h"
@@ -93,6 +94,7 @@ void registerAreaWindows()
 
     // The save of the results screen and what it reaches of other areas.
     registerResultsSave();
+    registerImportedPlaces();
     SaveServices& save = saveServices();
     save.ASSIGNAGE.answer([] {
         auto* screen =

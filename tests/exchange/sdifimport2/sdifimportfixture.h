@@ -4,6 +4,8 @@
 #include "exchange/sdifimport.h"
 #include "exchange/sdifimport/sdiffixture.h"
 #include "exchange/sdifimport/sdifmeet.h"
+#include "results/importedplaces.h"
+#include "store/notifier.h"
 #include "support/scriptedprompts.h"
 
 #include <QFileInfo>
@@ -45,9 +47,12 @@ protected:
             totals = {c.athletes, c.entries, c.relays, c.relayNames, c.teams};
         });
         ImportRunCount() = 5; // past the first run: no seeding reminder unless a test wants it
+        // As the program wires it: the results area places the imported result codes.
+        m_oldPlaces = notifier().placeImportedCodes.answer(&placeImportedCodes);
     }
     void TearDown() override
     {
+        notifier().placeImportedCodes.answer(m_oldPlaces);
         importTotals().answer(m_oldTotals);
         installReportPreview(m_oldPreview);
         ImportRunCount() = 0;
@@ -127,6 +132,7 @@ protected:
 private:
     ReportPreviewHandler m_oldPreview;
     Seam<void(const SdifImportCounts&)>::Answer m_oldTotals;
+    Seam<void(Database&, const QSet<int>&)>::Answer m_oldPlaces;
 };
 
 // Records laid out at the public SDIF version 3 columns, as another program writes them.

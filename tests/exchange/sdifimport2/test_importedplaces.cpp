@@ -1,0 +1,160 @@
+#include "results/importedplaces.h"
+#include "sdifimportfixture.h"
+#include "store/notifier.h"
+
+// Result codes of an SD3 results file come without a place (other programs write 0 for them): the
+// import gives each the place the results screen's save gives such a swim, so that every reader
+// lists it after the swims with a time, inside its own final heat.
+
+namespace
+{
+using namespace sdifin;
+
+QString S(const char* t)
+{
+    return QString::fromLatin1(t);
+}
+
+// A D0 of event `event` with a prelim and a finals result, their heats and lanes and places.
+QByteArray swim(const char* name, const char* event, const char* prelim, const char* finals, const char* prelimHL,
+                const char* finalHL, const char* places)
+{
+    Swim s;
+    s.name = name;
+    s.event = event;
+    s.prelim = prelim;
+    s.finals = finals;
+    s.prelimHeatLane = prelimHL;
+    s.finalHeatLane = finalHL;
+    s.places = places;
+    return d0(s);
+}
+
+// An E0 of the girls' 200 free relay, a timed final: finals time, heat and lane, place.
+QByteArray relay(const char* letter, const char* finals, const char* finalHL, const char* place)
+{
+    return sdifRecord("E0", {{3, "1"}, {12, letter}, {13, "ILRAYS"}, {21, "F"}, {22, " 200"}, {26, "6"},
+                             {27, "  19"}, {31, "0910"}, {46, " 2:20.00"}, {54, "Y"}, {73, finals}, {81, "Y"},
+                             {86, finalHL}, {93, place}});
+}
+
+class ImportedPlacesTest : public SdifImportTest
+{
+protected:
+    void SetUp() override
+    {
+        SdifImportTest::SetUp();
+        setMeet(S("Y"));
+        addProgram();
+        // Event 7 a prelims/finals event with one final heat of 4, event 13 with two of 3.
+        db().execute(S("UPDATE events SET DESC = '4', lanes = '8/4' WHERE EVENTNUM = 7"));
+        db().execute(S("UPDATE events SET DESC = '5', lanes = '8/3' WHERE EVENTNUM = 13"));
+    }
+
+    // The file of another program: every code with place 0.
+    QByteArray file()
+    {
+        QByteArray out = sdifLines({a0(), b1(), c1("IL", "RAYS", "Riverside Rays Swim Team")});
+        const QByteArray lines[] = {
+            // Timed final: two codes after three times, one of them placed 0.
+            swim("Ann, A", "   1", "", " 1:05.00", "", "0101", "000001"),
+            swim("Bea, B", "   1", "", " 1:06.00", "", "0102", "000002"),
+            swim("Cat, C", "   1", "", "      DQ", "", "0103", "000000"),
+            swim("Dot, D", "   1", "", " 1:07.00", "", "0104", "000000"),
+            swim("Eve, E", "   1", "", "      NS", "", "0105", "000000"),
+            // One final heat: two DQs share a prelim place; the finalist DQ'd goes after the final's
+            // times.
+            swim("Ann, A", "   7", " 1:01.00", " 1:00.50", "0101", "0101", "001001"),
+            swim("Bea, B", "   7", " 1:02.00", "      DQ", "0102", "0102", "002000"),
+            swim("Cat, C", "   7", " 1:03.00", " 1:01.50", "0103", "0103", "003002"),
+            swim("Dot, D", "   7", " 1:04.00", " 1:02.00", "0104", "0104", "004003"),
+            swim("Eve, E", "   7", "      DQ", "", "0105", "", "000000"),
+            swim("Fay, F", "   7", "      DQ", "", "0106", "", "000000"),
+            swim("Gil, G", "   7", "      NS", "", "0107", "", "000000"),
+            // Two final heats: the A final (the last heat) DQ goes to the end of its own heat.
+            swim("Ann, A", "  13", " 1:01.00", " 1:00.00", "0101", "0201", "001001"),
+            swim("Bea, B", "  13", " 1:02.00", "      DQ", "0102", "0202", "002000"),
+            swim("Cat, C", "  13", " 1:03.00", " 1:01.00", "0103", "0203", "003002"),
+            swim("Dot, D", "  13", " 1:04.00", " 1:02.00", "0104", "0101", "004004"),
+            swim("Eve, E", "  13", " 1:05.00", " 1:03.00", "0105", "0102", "005005"),
+            swim("Fay, F", "  13", " 1:06.00", " 1:04.00", "0106", "0103", "006006"),
+            swim("Gil, G", "  13", "      DQ", "", "0107", "", "000000"),
+            relay("A", " 2:10.00", "0101", "001"),
+            relay("B", "      DQ", "0102", "000"),
+            relay("C", " 2:12.00", "0103", "002"),
+        };
+        for (const QByteArray& l : lines)
+            out += l + "\r\n";
+        return out + z0() + "\r\n";
+    }
+
+    // Each swim: name, event, prelim place, final place.
+    QStringList places()
+    {
+        QStringList out;
+        for (const QStringList& r :
+             rows(S("SELECT CASE a.IR WHEN 'R' THEN trim(a.FIRST) ELSE trim(a.LAST) END, e.EVENT, coalesce(e.PRELIMPLACE, 0), coalesce(e.FINALPLACE, 0) "
+                    "FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID ORDER BY e.EVENT, a.IR, a.FIRST, a.LAST")))
+            out << r.join(QLatin1Char('|'));
+        return out;
+    }
+    // Every column of the entries but the two places.
+    QStringList otherColumns()
+    {
+        QStringList out;
+        Recordset rs = db().openRecordset(S("SELECT * FROM entries ORDER BY EID"));
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList cells;
+            for (int i = 0; i < rs.fieldCount(); ++i) {
+                const QString name = rs.fieldName(i).toUpper();
+                if (name != QLatin1String("PRELIMPLACE") && name != QLatin1String("FINALPLACE"))
+                    cells << rs.fieldName(i) + QLatin1Char('=') + rs.field(i).toString();
+            }
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+};
+
+TEST_F(ImportedPlacesTest, ResultCodesTakeTheSavesPlacesAndSwimsWithATimeKeepTheFiles)
+{
+    // The import's write as it stands just before the places and just after, in its transaction.
+    QStringList filePlaces, before, after;
+    const auto placing = notifier().placeImportedCodes.answer([&](Database& d, const QSet<int>& events) {
+        filePlaces = places();
+        before = otherColumns();
+        placeImportedCodes(d, events);
+        after = otherColumns();
+    });
+    ASSERT_TRUE(import(file()));
+    notifier().placeImportedCodes.answer(placing);
+    const QStringList placed = places();
+    EXPECT_EQ(placed, (QStringList{
+                          // Timed final: Dot's time keeps the file's 0; each code its own position.
+                          S("Ann|1|0|1"), S("Bea|1|0|2"), S("Cat|1|0|4"), S("Dot|1|0|0"), S("Eve|1|0|5"),
+                          // The prelim DQs share place 5, NS is 7; Bea's final DQ is 4th.
+                          S("Ann|7|1|1"), S("Bea|7|2|4"), S("Cat|7|3|2"), S("Dot|7|4|3"), S("Eve|7|5|0"),
+                          S("Fay|7|5|0"), S("Gil|7|7|0"),
+                          // Bea, DQ'd in the A final (heat 2), is 3rd: the B final starts at 4.
+                          S("Ann|13|1|1"), S("Bea|13|2|3"), S("Cat|13|3|2"), S("Dot|13|4|4"), S("Eve|13|5|5"),
+                          S("Fay|13|6|6"), S("Gil|13|7|0"),
+                          // The relay DQ after the two times.
+                          S("A|19|0|1"), S("B|19|0|3"), S("C|19|0|2")}));
+    // Only the code swims' places changed; every other column (scoring place, points, the time
+    // places, heats and lanes) stays as the import wrote it.
+    QStringList changed;
+    ASSERT_EQ(filePlaces.size(), placed.size());
+    for (int i = 0; i < placed.size(); ++i)
+        if (filePlaces.at(i) != placed.at(i))
+            changed << placed.at(i).section(QLatin1Char('|'), 0, 1);
+    EXPECT_EQ(changed, (QStringList{S("Cat|1"), S("Eve|1"), S("Bea|7"), S("Eve|7"), S("Fay|7"), S("Gil|7"),
+                                    S("Bea|13"), S("Gil|13"), S("B|19")}));
+    EXPECT_FALSE(before.isEmpty());
+    EXPECT_EQ(after, before);
+
+    // The same file again, answered Yes: the places stand as they are.
+    ASSERT_TRUE(import(file(), 1, {{S("Warning"), vb::Yes}}));
+    EXPECT_EQ(places(), placed);
+}
+
+} // namespace
