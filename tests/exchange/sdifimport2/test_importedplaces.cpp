@@ -1,5 +1,9 @@
+#include "exchange/sdifexport.h"
 #include "results/importedplaces.h"
+#include "results/resultsload.h"
+#include "results/save.h"
 #include "sdifimportfixture.h"
+#include "store/meetstate.h"
 #include "store/notifier.h"
 
 // Result codes of an SD3 results file come without a place (other programs write 0 for them): the
@@ -155,6 +159,137 @@ TEST_F(ImportedPlacesTest, ResultCodesTakeTheSavesPlacesAndSwimsWithATimeKeepThe
     // The same file again, answered Yes: the places stand as they are.
     ASSERT_TRUE(import(file(), 1, {{S("Warning"), vb::Yes}}));
     EXPECT_EQ(places(), placed);
+}
+
+// A meet whose rounds the results screen loaded and saved, exported as SD3 and imported into the
+// same meet emptied of its teams, swimmers and entries: every place comes back as the save gave it.
+class SavedMeetPlacesTest : public ImportedPlacesTest
+{
+protected:
+    void SetUp() override
+    {
+        ImportedPlacesTest::SetUp();
+        meetState().LaneCount = 8;
+        meetState().NetworkUserLevel = 1;
+        db().execute(S("INSERT INTO teams (NAMEE, INITIALS, LSC) VALUES ('Riverside Rays', 'RAYS', 'IL')"));
+        m_team = db().scalar(S("SELECT MAX(TEAMID) FROM teams")).toLongLong();
+        for (const char* name : {"Ann", "Bea", "Cat", "Dot", "Eve", "Fay", "Gil"})
+            m_swimmers << addSwimmer(name, "I");
+        for (const char* letter : {"A", "B", "C"})
+            m_relays << addSwimmer(letter, "R");
+    }
+    qint64 addSwimmer(const char* name, const char* ir)
+    {
+        db().execute(S("INSERT INTO athletes (FIRST, LAST, AGE, SEX, CLUB, IR, BIRTHDATE) VALUES (?, ?, '10', 'F', "
+                       "?, ?, '06/15/2014')"),
+                     {S(name), S(*ir == 'R' ? "Riverside Rays" : name), m_team, S(ir)});
+        return db().scalar(S("SELECT MAX(ID) FROM athletes")).toLongLong();
+    }
+    // Entries of the round as the results screen shows them after the times were typed.
+    void typed(int event, bool prelims, const QList<QPair<qint64, const char*>>& swims)
+    {
+        int lane = 0;
+        for (const auto& [athlete, time] : swims) {
+            ++lane;
+            const QVariant found =
+                db().scalar(S("SELECT EID FROM entries WHERE ATHLETEID = ? AND EVENT = ?"), {athlete, event});
+            if (found.isNull())
+                db().execute(S("INSERT INTO entries (ATHLETEID, EVENT, RI, scr, bonus, ovc, EXHIBITION, SEEDTIME, "
+                               "PRELIMHEAT, PRELIMLANE, FINALHEAT, FINALLANE) VALUES (?, ?, ?, 0, 0, 0, 0, "
+                               "'70.00', 1, ?, 1, ?)"),
+                             {athlete, event, S(event == 19 ? "R" : "I"), lane, lane});
+            db().execute(S("UPDATE entries SET %1 = ? WHERE ATHLETEID = ? AND EVENT = ?")
+                             .arg(prelims ? S("PRELIMTIME") : S("FINALTIME")),
+                         {S(time), athlete, event});
+        }
+    }
+    // The results screen's load and save of one round.
+    void saveRound(int event, int roundOption)
+    {
+        ResultsScreenState st;
+        st.EventNumber = static_cast<qint16>(event);
+        st.RoundOption = roundOption;
+        ASSERT_EQ(getevent(st), LoadOutcome::Loaded) << event;
+        qint16 nosaver = 0;
+        ScriptedPrompts lenient{ScriptedPrompts::Mode::Lenient};
+        lenient.install();
+        EXPECT_EQ(saveevent(st, nosaver), SaveOutcome::Saved) << event;
+        lenient.uninstall();
+    }
+    QByteArray exported()
+    {
+        SdifExportSettings s;
+        loadSdifScreen(s, false);
+        s.fileTypeIndex = 1;
+        s.fileType = S(sdiflists::FileTypes[1]);
+        const QString path = folder() + S("/out.sd3");
+        QFile::remove(path);
+        ScriptedPrompts said{ScriptedPrompts::Mode::Lenient};
+        said.install();
+        said.answerTitled(S("NOT MEET RESULTS"), vb::Yes);
+        said.answerSaveFile(path);
+        EXPECT_TRUE(ExportNow(s, s.txtStart, s.txtEnd, 1, false).written);
+        said.uninstall();
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void emptyMeet()
+    {
+        for (const char* t : {"teams", "athletes", "entries", "relaynames", "splits"})
+            db().execute(S("DELETE FROM %1").arg(QLatin1String(t)));
+    }
+
+    qint64 m_team = 0;
+    QList<qint64> m_swimmers, m_relays;
+};
+
+TEST_F(SavedMeetPlacesTest, TheSavedMeetsPlacesComeBackFromItsOwnExport)
+{
+    const auto& a = m_swimmers;
+    typed(1, false, {{a[0], "65.00"}, {a[1], "66.00"}, {a[2], "9999.66"}, {a[3], "67.00"}, {a[4], "9999.88"}});
+    saveRound(1, 1);
+    typed(7, true, {{a[0], "61.00"}, {a[1], "62.00"}, {a[2], "63.00"}, {a[3], "64.00"}, {a[4], "9999.66"},
+                    {a[5], "9999.66"}, {a[6], "9999.88"}});
+    saveRound(7, 1);
+    typed(7, false, {{a[0], "60.50"}, {a[1], "9999.66"}, {a[2], "61.50"}, {a[3], "62.00"}});
+    saveRound(7, 2);
+    typed(13, true, {{a[0], "61.00"}, {a[1], "62.00"}, {a[2], "63.00"}, {a[3], "64.00"}, {a[4], "65.00"},
+                     {a[5], "66.00"}, {a[6], "9999.66"}});
+    saveRound(13, 1);
+    typed(13, false, {{a[0], "60.00"}, {a[1], "9999.66"}, {a[2], "61.00"}, {a[3], "62.00"}, {a[4], "63.00"},
+                      {a[5], "64.00"}});
+    saveRound(13, 2);
+    typed(19, false, {{m_relays[0], "130.00"}, {m_relays[1], "9999.66"}, {m_relays[2], "132.00"}});
+    saveRound(19, 1);
+    const QStringList saved = places();
+    // The save's places: the DQ'd A finalist (event 13, heat 2) at the end of its heat.
+    EXPECT_EQ(saved, (QStringList{S("Ann|1|0|1"), S("Bea|1|0|2"), S("Cat|1|0|4"), S("Dot|1|0|3"), S("Eve|1|0|5"),
+                                  S("Ann|7|1|1"), S("Bea|7|2|4"), S("Cat|7|3|2"), S("Dot|7|4|3"), S("Eve|7|5|0"),
+                                  S("Fay|7|5|0"), S("Gil|7|7|0"), S("Ann|13|1|1"), S("Bea|13|2|3"),
+                                  S("Cat|13|3|2"), S("Dot|13|4|4"), S("Eve|13|5|5"), S("Fay|13|6|6"),
+                                  S("Gil|13|7|0"), S("A|19|0|1"), S("B|19|0|3"), S("C|19|0|2")}));
+    const QByteArray file = exported();
+    ASSERT_FALSE(file.isEmpty());
+
+    // Read back without the places the results area gives: the codes come back placed 0.
+    const auto placing = notifier().placeImportedCodes.answer(nullptr);
+    emptyMeet();
+    ASSERT_TRUE(import(file));
+    QStringList differing;
+    const QStringList unplaced = places();
+    for (int i = 0; i < std::min(unplaced.size(), saved.size()); ++i)
+        if (unplaced.at(i) != saved.at(i))
+            differing << unplaced.at(i);
+    EXPECT_EQ(differing, (QStringList{S("Cat|1|0|0"), S("Eve|1|0|0"), S("Bea|7|2|0"), S("Eve|7|0|0"), S("Fay|7|0|0"),
+                                      S("Gil|7|0|0"), S("Bea|13|2|0"), S("Gil|13|0|0"), S("B|19|0|0")}));
+    const QByteArray exportedBefore = exported();
+    notifier().placeImportedCodes.answer(placing);
+
+    emptyMeet();
+    ASSERT_TRUE(import(file));
+    EXPECT_EQ(places(), saved);
+    // The SD3 export of the imported meet is as it was: the file writes no place for a code.
+    EXPECT_EQ(exported(), exportedBefore);
 }
 
 } // namespace
