@@ -103,6 +103,78 @@ TEST_F(ImportedPlacesTest, ResultCodesTakeTheSavesPlacesAndSwimsWithATimeKeepThe
     EXPECT_EQ(places(), placed);
 }
 
+// The rule beside its neighbours, on rows as an import stores them: a diving final is one order of
+// scores (best first); a multi-age event places each sub group on its own; a code that came with a
+// place keeps it; a masters meet's timed final is left as it came.
+TEST_F(ImportedPlacesTest, DivingMultiAgeAPlacedCodeAndAMastersTimedFinal)
+{
+    db().execute(S("INSERT INTO teams (NAMEE, INITIALS) VALUES ('Harbor', 'HARB')"));
+    const qint64 team = db().scalar(S("SELECT MAX(TEAMID) FROM teams")).toLongLong();
+    db().execute(S("INSERT INTO events (EVENTNUM, EVENTSEX, LOW, HIGH, EVENTDIST, STROKENAME, IR, SUB, DESC, "
+                   "multiage) VALUES (41, 'GIRLS', '9', '10', 1, 'DIVING', 'I', '', '4', 'NO'), "
+                   "(42, 'GIRLS', '9', '12', 50, 'FREESTYLE', 'I', 'A', '1', 'YES'), "
+                   "(42, 'GIRLS', '9', '12', 50, 'FREESTYLE', 'I', 'B', '1', 'YES'), "
+                   "(43, 'GIRLS', '9', '10', 50, 'FREESTYLE', 'I', '', '1', 'NO')"));
+    struct Row {
+        int event;
+        const char* name;
+        const char* prelim;
+        const char* finals;
+        int finalHeat;
+        int multi;
+        int prelimPlace;
+        int finalPlace;
+    };
+    const Row stored[] = {
+        // Diving prelims: NS and DQ after the scores, each its own; the final one order by dive.
+        {41, "Dia", "310.00", "300.00", 1, 0, 1, 1},
+        {41, "Dib", "280.00", ".96", 2, 0, 2, 0},
+        {41, "Dic", "270.00", "250.00", 3, 0, 3, 2},
+        {41, "Did", ".95", "", 0, 0, 0, 0},
+        {41, "Die", ".96", "", 0, 0, 0, 0},
+        // Two sub groups: each code after its own group's time.
+        {42, "Mua", "", "30.00", 1, 1, 0, 1},
+        {42, "Mub", "", "9999.66", 1, 1, 0, 0},
+        {42, "Muc", "", "31.00", 1, 2, 0, 1},
+        {42, "Mud", "", "9999.66", 1, 2, 0, 0},
+        // A code the file placed keeps its place.
+        {43, "Pla", "", "30.00", 1, 0, 0, 1},
+        {43, "Plb", "", "9999.66", 1, 0, 0, 5},
+        {43, "Plc", "", "9999.88", 1, 0, 0, 0},
+    };
+    QSet<int> events;
+    for (const Row& r : stored) {
+        db().execute(S("INSERT INTO athletes (FIRST, LAST, SEX, AGE, CLUB, IR) VALUES ('X', ?, 'F', '10', ?, 'I')"),
+                     {S(r.name), team});
+        const qint64 athlete = db().scalar(S("SELECT MAX(ID) FROM athletes")).toLongLong();
+        db().execute(S("INSERT INTO entries (ATHLETEID, EVENT, RI, scr, bonus, EXHIBITION, PRELIMTIME, FINALTIME, "
+                       "PRELIMHEAT, FINALHEAT, FINALLANE, MULTI, PRELIMPLACE, FINALPLACE) VALUES (?, ?, 'I', 0, 0, 0, "
+                       "?, ?, 1, ?, ?, ?, ?, ?)"),
+                     {athlete, r.event, S(r.prelim), S(r.finals), r.finalHeat, r.event == 41 ? 0 : 1,
+                      r.multi ? QVariant(r.multi) : QVariant(), r.prelimPlace, r.finalPlace});
+        events.insert(r.event);
+    }
+    const QString query = S("SELECT trim(a.LAST), e.PRELIMPLACE, e.FINALPLACE FROM entries e JOIN athletes a ON "
+                            "a.ID = e.ATHLETEID ORDER BY e.EID");
+    meetState().MastersMeet = -1;
+    placeImportedCodes(db(), {43});
+    EXPECT_EQ(rows(query).mid(11), (QList<QStringList>{{S("Plc"), S("0"), S("0")}})) << "masters timed final";
+    meetState().MastersMeet = 0;
+    placeImportedCodes(db(), events);
+    EXPECT_EQ(rows(query), (QList<QStringList>{{S("Dia"), S("1"), S("1")},
+                                               {S("Dib"), S("2"), S("3")},
+                                               {S("Dic"), S("3"), S("2")},
+                                               {S("Did"), S("5"), S("0")},
+                                               {S("Die"), S("4"), S("0")},
+                                               {S("Mua"), S("0"), S("1")},
+                                               {S("Mub"), S("0"), S("2")},
+                                               {S("Muc"), S("0"), S("1")},
+                                               {S("Mud"), S("0"), S("2")},
+                                               {S("Pla"), S("0"), S("1")},
+                                               {S("Plb"), S("0"), S("5")},
+                                               {S("Plc"), S("0"), S("3")}}));
+}
+
 // A meet whose rounds the results screen loaded and saved, exported as SD3 and imported into the
 // same meet emptied of its teams, swimmers and entries: every place comes back as the save gave it.
 class SavedMeetPlacesTest : public ImportedPlacesTest
