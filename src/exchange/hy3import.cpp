@@ -1,5 +1,7 @@
 #include "exchange/hy3import.h"
 
+#include "common/printreport.h"
+#include "common/reportheaders.h"
 #include "exchange/fileseed.h"
 #include "exchange/hy3reader.h"
 #include "exchange/meetmatch.h"
@@ -12,8 +14,6 @@
 #include "store/meetstate.h"
 #include "store/notifier.h"
 #include "store/timetext.h"
-#include "common/printreport.h"
-#include "common/reportheaders.h"
 
 #include <QDate>
 #include <QFile>

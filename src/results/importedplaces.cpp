@@ -47,12 +47,13 @@ QVector<StoredEntry> readEntries(Database& db, int event)
 {
     QVector<StoredEntry> out;
     Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT entries.eid, entries.scr, entries.bonus, entries.multi, entries.combineevent, "
-                       "entries.exhibition, entries.finalscr, athletes.sex, entries.prelimtime, entries.finaltime, "
-                       "entries.prelimheat, entries.finalheat, entries.prelimlane, entries.finallane, "
-                       "entries.prelimplace, entries.finalplace FROM (teams INNER JOIN athletes ON teams.teamid = "
-                       "athletes.club) INNER JOIN entries ON entries.athleteid = athletes.id "
-                       "WHERE entries.event = ? ORDER BY entries.eid"),
+        QStringLiteral(
+            "SELECT entries.eid, entries.scr, entries.bonus, entries.multi, entries.combineevent, "
+            "entries.exhibition, entries.finalscr, athletes.sex, entries.prelimtime, entries.finaltime, "
+            "entries.prelimheat, entries.finalheat, entries.prelimlane, entries.finallane, "
+            "entries.prelimplace, entries.finalplace FROM (teams INNER JOIN athletes ON teams.teamid = "
+            "athletes.club) INNER JOIN entries ON entries.athleteid = athletes.id "
+            "WHERE entries.event = ? ORDER BY entries.eid"),
         {event});
     const auto text = [&](int i) { return rs.field(i).isNull() ? QString() : rs.field(i).toString(); };
     for (; !rs.eof(); rs.moveNext()) {
@@ -78,7 +79,8 @@ QVector<StoredEntry> readEntries(Database& db, int event)
 }
 
 // Places the code swims of one round of the event; round 0 the prelims, 1 the final columns.
-void placeRound(Database& db, const CurrentEvent& ce, int event, const QVector<StoredEntry>& entries, int round)
+void placeRound(Database& db, const CurrentEvent& ce, int event, const QVector<StoredEntry>& entries,
+                int round)
 {
     const int format = ValInt(ce.CurEventFormat.left(1));
     const bool diving = ce.CurDiving != 0;
@@ -124,8 +126,9 @@ void placeRound(Database& db, const CurrentEvent& ce, int event, const QVector<S
     }
     if (codes.isEmpty())
         return;
-    Statement update = db.prepare(round == 0 ? QStringLiteral("UPDATE entries SET PRELIMPLACE = ? WHERE EID = ?")
-                                             : QStringLiteral("UPDATE entries SET FINALPLACE = ? WHERE EID = ?"));
+    Statement update =
+        db.prepare(round == 0 ? QStringLiteral("UPDATE entries SET PRELIMPLACE = ? WHERE EID = ?")
+                              : QStringLiteral("UPDATE entries SET FINALPLACE = ? WHERE EID = ?"));
     for (auto it = passes.cbegin(); it != passes.cend(); ++it) {
         how.missingTime = missing.value(it.key());
         for (const auto& [eid, place] : storedRoundPlaces(how, it.value())) {

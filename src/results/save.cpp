@@ -424,7 +424,8 @@ QVector<QPair<qint64, int>> SaveTransaction::orderedPlaces(const QString& partne
     PassPlacer placer(placingRule(m_plan.format));
     QVector<QPair<qint64, int>> out;
     for (const WorkRow* w : saveOrder())
-        out.push_back({w->id, placer.next(placingRowOf(*w, w->dqMarked ? QStringLiteral("DQ") : w->time)).written});
+        out.push_back(
+            {w->id, placer.next(placingRowOf(*w, w->dqMarked ? QStringLiteral("DQ") : w->time)).written});
     return out;
 }
 

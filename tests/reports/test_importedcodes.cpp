@@ -1,8 +1,8 @@
 #include "exchange/sdifimport.h"
 #include "exchange/sdifimport2/resultcodesfile.h"
-#include "reports/resultsfixture.h"
 #include "reports/htmlreport.h"
 #include "reports/resultreports.h"
+#include "reports/resultsfixture.h"
 #include "results/importedplaces.h"
 #include "store/notifier.h"
 #include "support/chromiumdom.h"
@@ -61,14 +61,17 @@ protected:
 TEST_F(ImportedCodesResultsTest, EveryReaderListsTheCodesAfterTheTimesAndTheDqdFinalistInItsHeat)
 {
     // The swims as each reader lists them, event by event; Dot's time came placed 0 and prints first.
-    const QStringList timedFinal{"0 D Dot 1:07.00", "1 A Ann 1:05.00", "2 B Bea 1:06.00", "C Cat DQ", "E Eve NS"};
+    const QStringList timedFinal{"0 D Dot 1:07.00", "1 A Ann 1:05.00", "2 B Bea 1:06.00", "C Cat DQ",
+                                 "E Eve NS"};
     const QStringList oneFinal{"1 A Ann 1:00.50", "2 C Cat 1:01.50", "3 D Dot 1:02.00", "B Bea DQ"};
-    const QStringList oneFinalPrelims{"1 A Ann 1:01.00", "2 B Bea 1:02.00", "3 C Cat 1:03.00", "4 D Dot 1:04.00",
-                                      "E Eve DQ", "F Fay DQ", "G Gil NS"};
+    const QStringList oneFinalPrelims{"1 A Ann 1:01.00", "2 B Bea 1:02.00", "3 C Cat 1:03.00",
+                                      "4 D Dot 1:04.00", "E Eve DQ",        "F Fay DQ",
+                                      "G Gil NS"};
     const QStringList aFinal{"1 A Ann 1:00.00", "2 C Cat 1:01.00", "B Bea DQ"};
     const QStringList bFinal{"4 D Dot 1:02.00", "5 E Eve 1:03.00", "6 F Fay 1:04.00"};
-    const QStringList twoFinalsPrelims{"1 A Ann 1:01.00", "2 B Bea 1:02.00", "3 C Cat 1:03.00", "4 D Dot 1:04.00",
-                                       "5 E Eve 1:05.00", "6 F Fay 1:06.00", "G Gil DQ"};
+    const QStringList twoFinalsPrelims{"1 A Ann 1:01.00", "2 B Bea 1:02.00", "3 C Cat 1:03.00",
+                                       "4 D Dot 1:04.00", "5 E Eve 1:05.00", "6 F Fay 1:06.00",
+                                       "G Gil DQ"};
     const QStringList relay{"1 RIVERSIDE RAYS SWIM A 2:10.00", "2 RIVERSIDE RAYS SWIM C 2:12.00",
                             "RIVERSIDE RAYS SWIM B DQ"};
     // A line as text: its blanks made one, the team column left out.
@@ -85,17 +88,21 @@ TEST_F(ImportedCodesResultsTest, EveryReaderListsTheCodesAfterTheTimesAndTheDqdF
     for (const QString& l : paper.lines)
         if (l.contains(QLatin1String(" RAYS ")) || l.startsWith(QLatin1String("Event ")) ||
             l == QLatin1String("Final") || l == QLatin1String("Preliminaries"))
-            printedLines << (l.startsWith(QLatin1String("Event ")) ? l.section(QLatin1Char(' '), 0, 1) : plain(l));
+            printedLines << (l.startsWith(QLatin1String("Event ")) ? l.section(QLatin1Char(' '), 0, 1)
+                                                                   : plain(l));
     QStringList expected{"Event 1"};
-    expected << timedFinal << "Event 7" << "Final" << oneFinal << "Preliminaries" << oneFinalPrelims << "Event 13"
-             << "Final" << aFinal << "Final" << bFinal << "Preliminaries" << twoFinalsPrelims << "Event 19" << relay;
+    expected << timedFinal << "Event 7"
+             << "Final" << oneFinal << "Preliminaries" << oneFinalPrelims << "Event 13"
+             << "Final" << aFinal << "Final" << bFinal << "Preliminaries" << twoFinalsPrelims << "Event 19"
+             << relay;
     EXPECT_EQ(printedLines, expected);
 
     // The media text lists each event's finals swims in the same order.
     QStringList swims;
     for (const auto& [title, list] : apEvents(apText(allTimes())))
         for (const QString& swim : list)
-            swims << plain(QString(swim).remove(QLatin1Char(',')).replace(QStringLiteral(". "), QStringLiteral(" ")));
+            swims << plain(
+                QString(swim).remove(QLatin1Char(',')).replace(QStringLiteral(". "), QStringLiteral(" ")));
     QStringList finals;
     finals << timedFinal << oneFinal << aFinal << bFinal << relay;
     EXPECT_EQ(swims, finals);

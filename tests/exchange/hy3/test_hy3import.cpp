@@ -1,9 +1,9 @@
 #include "hy3meet.h"
 
 #include "exchange/hy3reader.h"
+#include "platform/prompts.h"
 #include "results/importedplaces.h"
 #include "store/notifier.h"
-#include "platform/prompts.h"
 
 #include <gtest/gtest.h>
 
@@ -705,11 +705,13 @@ namespace
 // sharing one), a DQ'd finalist at the end of its own final heat. A time keeps the file's place.
 TEST_F(Hy3Import, ResultCodesTakeTheSavesPlacesAndTimesKeepTheFiles)
 {
-    addEvent(9, QStringLiteral("GIRLS"), 100, QStringLiteral("BACK"), QStringLiteral("I"), QStringLiteral("4"));
+    addEvent(9, QStringLiteral("GIRLS"), 100, QStringLiteral("BACK"), QStringLiteral("I"),
+             QStringLiteral("4"));
     meetDatabase().execute(QStringLiteral("UPDATE events SET lanes = '8/3' WHERE eventnum = 5"));
     meetDatabase().execute(QStringLiteral("UPDATE events SET lanes = '8/4' WHERE eventnum = 9"));
     const auto answered = notifier().placeImportedCodes.answer(&placeImportedCodes);
-    const auto res = [](const char* kind, const char* time, int heat, int lane, int place, const char* status = "") {
+    const auto res = [](const char* kind, const char* time, int heat, int lane, int place,
+                        const char* status = "") {
         Result r = timed(QLatin1String(time), heat, lane, place);
         r.status = QLatin1String(status);
         return result(QLatin1String(kind), r);
@@ -747,9 +749,12 @@ TEST_F(Hy3Import, ResultCodesTakeTheSavesPlacesAndTimesKeepTheFiles)
     for (int i = 0; i < 7; ++i)
         file << d1(swimmer("F", i + 1, names[i])) << ofSwimmer[i];
     // A relay DQ between two times.
-    file << f1(QStringLiteral("A"), QStringLiteral("F"), 4, QStringLiteral("130.00")) << res("F2F", "130.00", 1, 1, 1);
-    file << f1(QStringLiteral("B"), QStringLiteral("F"), 4, QStringLiteral("130.00")) << res("F2F", "129.00", 1, 2, 0, "Q");
-    file << f1(QStringLiteral("C"), QStringLiteral("F"), 4, QStringLiteral("130.00")) << res("F2F", "132.00", 1, 3, 2);
+    file << f1(QStringLiteral("A"), QStringLiteral("F"), 4, QStringLiteral("130.00"))
+         << res("F2F", "130.00", 1, 1, 1);
+    file << f1(QStringLiteral("B"), QStringLiteral("F"), 4, QStringLiteral("130.00"))
+         << res("F2F", "129.00", 1, 2, 0, "Q");
+    file << f1(QStringLiteral("C"), QStringLiteral("F"), 4, QStringLiteral("130.00"))
+         << res("F2F", "132.00", 1, 3, 2);
     useFile(bytes(file));
     ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
     script().reset();
@@ -757,13 +762,14 @@ TEST_F(Hy3Import, ResultCodesTakeTheSavesPlacesAndTimesKeepTheFiles)
     ASSERT_TRUE(IMPORTHY3BYTIME(screen));
     lenient.uninstall();
     notifier().placeImportedCodes.answer(answered);
-    EXPECT_EQ(rows(QStringLiteral("SELECT CASE athletes.IR WHEN 'R' THEN athletes.First ELSE trim(athletes.Last) END, "
-                                  "entries.event, entries.PrelimPlace, entries.FinalPlace FROM entries JOIN athletes "
-                                  "ON athletes.ID = entries.AthleteID ORDER BY entries.event, entries.EID")),
-              (QStringList{"ANN|1|0|1", "BEA|1|0|2", "CAT|1|0|4", "DOT|1|0|0", "EVE|1|0|5",
-                           "A|4|0|1", "B|4|0|3", "C|4|0|2",
-                           "ANN|5|1|1", "BEA|5|2|3", "CAT|5|3|2", "DOT|5|4|4", "EVE|5|5|5", "FAY|5|6|6", "GIL|5|7|0",
-                           "ANN|9|1|1", "BEA|9|2|4", "CAT|9|3|2", "DOT|9|4|3", "EVE|9|5|0", "FAY|9|5|0", "GIL|9|7|0"}));
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT CASE athletes.IR WHEN 'R' THEN athletes.First ELSE trim(athletes.Last) END, "
+                  "entries.event, entries.PrelimPlace, entries.FinalPlace FROM entries JOIN athletes "
+                  "ON athletes.ID = entries.AthleteID ORDER BY entries.event, entries.EID")),
+              (QStringList{"ANN|1|0|1", "BEA|1|0|2", "CAT|1|0|4", "DOT|1|0|0", "EVE|1|0|5", "A|4|0|1",
+                           "B|4|0|3",   "C|4|0|2",   "ANN|5|1|1", "BEA|5|2|3", "CAT|5|3|2", "DOT|5|4|4",
+                           "EVE|5|5|5", "FAY|5|6|6", "GIL|5|7|0", "ANN|9|1|1", "BEA|9|2|4", "CAT|9|3|2",
+                           "DOT|9|4|3", "EVE|9|5|0", "FAY|9|5|0", "GIL|9|7|0"}));
     // No code scores.
     EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM entries WHERE val(coalesce(scoreplace, 0)) > 0")),
               QStringList{"0"});

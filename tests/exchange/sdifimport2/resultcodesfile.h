@@ -11,8 +11,8 @@ namespace resultcodes
 using namespace sdifin;
 
 // A D0 of event `event` with a prelim and a finals result, their heats and lanes and places.
-inline QByteArray swim(const char* name, const char* event, const char* prelim, const char* finals, const char* prelimHL,
-                const char* finalHL, const char* places)
+inline QByteArray swim(const char* name, const char* event, const char* prelim, const char* finals,
+                       const char* prelimHL, const char* finalHL, const char* places)
 {
     Swim s;
     s.name = name;
@@ -28,9 +28,20 @@ inline QByteArray swim(const char* name, const char* event, const char* prelim, 
 // An E0 of the girls' 200 free relay, a timed final: finals time, heat and lane, place.
 inline QByteArray relay(const char* letter, const char* finals, const char* finalHL, const char* place)
 {
-    return sdifRecord("E0", {{3, "1"}, {12, letter}, {13, "ILRAYS"}, {21, "F"}, {22, " 200"}, {26, "6"},
-                             {27, "  19"}, {31, "0910"}, {46, " 2:20.00"}, {54, "Y"}, {73, finals}, {81, "Y"},
-                             {86, finalHL}, {93, place}});
+    return sdifRecord("E0", {{3, "1"},
+                             {12, letter},
+                             {13, "ILRAYS"},
+                             {21, "F"},
+                             {22, " 200"},
+                             {26, "6"},
+                             {27, "  19"},
+                             {31, "0910"},
+                             {46, " 2:20.00"},
+                             {54, "Y"},
+                             {73, finals},
+                             {81, "Y"},
+                             {86, finalHL},
+                             {93, place}});
 }
 
 // The whole file.

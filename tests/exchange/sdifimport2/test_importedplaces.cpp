@@ -1,8 +1,8 @@
 #include "exchange/sdifexport.h"
+#include "resultcodesfile.h"
 #include "results/importedplaces.h"
 #include "results/resultsload.h"
 #include "results/save.h"
-#include "resultcodesfile.h"
 #include "sdifimportfixture.h"
 #include "store/meetstate.h"
 #include "store/notifier.h"
@@ -39,8 +39,10 @@ protected:
     {
         QStringList out;
         for (const QStringList& r :
-             rows(S("SELECT CASE a.IR WHEN 'R' THEN trim(a.FIRST) ELSE trim(a.LAST) END, e.EVENT, coalesce(e.PRELIMPLACE, 0), coalesce(e.FINALPLACE, 0) "
-                    "FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID ORDER BY e.EVENT, a.IR, a.FIRST, a.LAST")))
+             rows(S("SELECT CASE a.IR WHEN 'R' THEN trim(a.FIRST) ELSE trim(a.LAST) END, e.EVENT, "
+                    "coalesce(e.PRELIMPLACE, 0), coalesce(e.FINALPLACE, 0) "
+                    "FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID ORDER BY e.EVENT, a.IR, a.FIRST, "
+                    "a.LAST")))
             out << r.join(QLatin1Char('|'));
         return out;
     }
@@ -75,17 +77,17 @@ TEST_F(ImportedPlacesTest, ResultCodesTakeTheSavesPlacesAndSwimsWithATimeKeepThe
     ASSERT_TRUE(import(resultCodesFile()));
     notifier().placeImportedCodes.answer(placing);
     const QStringList placed = places();
-    EXPECT_EQ(placed, (QStringList{
-                          // Timed final: Dot's time keeps the file's 0; each code its own position.
-                          S("Ann|1|0|1"), S("Bea|1|0|2"), S("Cat|1|0|4"), S("Dot|1|0|0"), S("Eve|1|0|5"),
-                          // The prelim DQs share place 5, NS is 7; Bea's final DQ is 4th.
-                          S("Ann|7|1|1"), S("Bea|7|2|4"), S("Cat|7|3|2"), S("Dot|7|4|3"), S("Eve|7|5|0"),
-                          S("Fay|7|5|0"), S("Gil|7|7|0"),
-                          // Bea, DQ'd in the A final (heat 2), is 3rd: the B final starts at 4.
-                          S("Ann|13|1|1"), S("Bea|13|2|3"), S("Cat|13|3|2"), S("Dot|13|4|4"), S("Eve|13|5|5"),
-                          S("Fay|13|6|6"), S("Gil|13|7|0"),
-                          // The relay DQ after the two times.
-                          S("A|19|0|1"), S("B|19|0|3"), S("C|19|0|2")}));
+    EXPECT_EQ(placed,
+              (QStringList{// Timed final: Dot's time keeps the file's 0; each code its own position.
+                           S("Ann|1|0|1"), S("Bea|1|0|2"), S("Cat|1|0|4"), S("Dot|1|0|0"), S("Eve|1|0|5"),
+                           // The prelim DQs share place 5, NS is 7; Bea's final DQ is 4th.
+                           S("Ann|7|1|1"), S("Bea|7|2|4"), S("Cat|7|3|2"), S("Dot|7|4|3"), S("Eve|7|5|0"),
+                           S("Fay|7|5|0"), S("Gil|7|7|0"),
+                           // Bea, DQ'd in the A final (heat 2), is 3rd: the B final starts at 4.
+                           S("Ann|13|1|1"), S("Bea|13|2|3"), S("Cat|13|3|2"), S("Dot|13|4|4"),
+                           S("Eve|13|5|5"), S("Fay|13|6|6"), S("Gil|13|7|0"),
+                           // The relay DQ after the two times.
+                           S("A|19|0|1"), S("B|19|0|3"), S("C|19|0|2")}));
     // Only the code swims' places changed; every other column (scoring place, points, the time
     // places, heats and lanes) stays as the import wrote it.
     QStringList changed;
@@ -144,18 +146,21 @@ TEST_F(ImportedPlacesTest, DivingMultiAgeAPlacedCodeAndAMastersTimedFinal)
     };
     QSet<int> events;
     for (const Row& r : stored) {
-        db().execute(S("INSERT INTO athletes (FIRST, LAST, SEX, AGE, CLUB, IR) VALUES ('X', ?, 'F', '10', ?, 'I')"),
-                     {S(r.name), team});
+        db().execute(
+            S("INSERT INTO athletes (FIRST, LAST, SEX, AGE, CLUB, IR) VALUES ('X', ?, 'F', '10', ?, 'I')"),
+            {S(r.name), team});
         const qint64 athlete = db().scalar(S("SELECT MAX(ID) FROM athletes")).toLongLong();
-        db().execute(S("INSERT INTO entries (ATHLETEID, EVENT, RI, scr, bonus, EXHIBITION, PRELIMTIME, FINALTIME, "
-                       "PRELIMHEAT, FINALHEAT, FINALLANE, MULTI, PRELIMPLACE, FINALPLACE) VALUES (?, ?, 'I', 0, 0, 0, "
-                       "?, ?, 1, ?, ?, ?, ?, ?)"),
-                     {athlete, r.event, S(r.prelim), S(r.finals), r.finalHeat, r.event == 41 ? 0 : 1,
-                      r.multi ? QVariant(r.multi) : QVariant(), r.prelimPlace, r.finalPlace});
+        db().execute(
+            S("INSERT INTO entries (ATHLETEID, EVENT, RI, scr, bonus, EXHIBITION, PRELIMTIME, FINALTIME, "
+              "PRELIMHEAT, FINALHEAT, FINALLANE, MULTI, PRELIMPLACE, FINALPLACE) VALUES (?, ?, 'I', 0, 0, 0, "
+              "?, ?, 1, ?, ?, ?, ?, ?)"),
+            {athlete, r.event, S(r.prelim), S(r.finals), r.finalHeat, r.event == 41 ? 0 : 1,
+             r.multi ? QVariant(r.multi) : QVariant(), r.prelimPlace, r.finalPlace});
         events.insert(r.event);
     }
-    const QString query = S("SELECT trim(a.LAST), e.PRELIMPLACE, e.FINALPLACE FROM entries e JOIN athletes a ON "
-                            "a.ID = e.ATHLETEID ORDER BY e.EID");
+    const QString query =
+        S("SELECT trim(a.LAST), e.PRELIMPLACE, e.FINALPLACE FROM entries e JOIN athletes a ON "
+          "a.ID = e.ATHLETEID ORDER BY e.EID");
     meetState().MastersMeet = -1;
     placeImportedCodes(db(), {43});
     EXPECT_EQ(rows(query).mid(11), (QList<QStringList>{{S("Plc"), S("0"), S("0")}})) << "masters timed final";
@@ -194,9 +199,10 @@ protected:
     }
     qint64 addSwimmer(const char* name, const char* ir)
     {
-        db().execute(S("INSERT INTO athletes (FIRST, LAST, AGE, SEX, CLUB, IR, BIRTHDATE) VALUES (?, ?, '10', 'F', "
-                       "?, ?, '06/15/2014')"),
-                     {S(name), S(*ir == 'R' ? "Riverside Rays" : name), m_team, S(ir)});
+        db().execute(
+            S("INSERT INTO athletes (FIRST, LAST, AGE, SEX, CLUB, IR, BIRTHDATE) VALUES (?, ?, '10', 'F', "
+              "?, ?, '06/15/2014')"),
+            {S(name), S(*ir == 'R' ? "Riverside Rays" : name), m_team, S(ir)});
         return db().scalar(S("SELECT MAX(ID) FROM athletes")).toLongLong();
     }
     // Entries of the round as the results screen shows them after the times were typed.
@@ -208,10 +214,11 @@ protected:
             const QVariant found =
                 db().scalar(S("SELECT EID FROM entries WHERE ATHLETEID = ? AND EVENT = ?"), {athlete, event});
             if (found.isNull())
-                db().execute(S("INSERT INTO entries (ATHLETEID, EVENT, RI, scr, bonus, ovc, EXHIBITION, SEEDTIME, "
-                               "PRELIMHEAT, PRELIMLANE, FINALHEAT, FINALLANE) VALUES (?, ?, ?, 0, 0, 0, 0, "
-                               "'70.00', 1, ?, 1, ?)"),
-                             {athlete, event, S(event == 19 ? "R" : "I"), lane, lane});
+                db().execute(
+                    S("INSERT INTO entries (ATHLETEID, EVENT, RI, scr, bonus, ovc, EXHIBITION, SEEDTIME, "
+                      "PRELIMHEAT, PRELIMLANE, FINALHEAT, FINALLANE) VALUES (?, ?, ?, 0, 0, 0, 0, "
+                      "'70.00', 1, ?, 1, ?)"),
+                    {athlete, event, S(event == 19 ? "R" : "I"), lane, lane});
             db().execute(S("UPDATE entries SET %1 = ? WHERE ATHLETEID = ? AND EVENT = ?")
                              .arg(prelims ? S("PRELIMTIME") : S("FINALTIME")),
                          {S(time), athlete, event});
@@ -260,28 +267,47 @@ protected:
 TEST_F(SavedMeetPlacesTest, TheSavedMeetsPlacesComeBackFromItsOwnExport)
 {
     const auto& a = m_swimmers;
-    typed(1, false, {{a[0], "65.00"}, {a[1], "66.00"}, {a[2], "9999.66"}, {a[3], "67.00"}, {a[4], "9999.88"}});
+    typed(1, false,
+          {{a[0], "65.00"}, {a[1], "66.00"}, {a[2], "9999.66"}, {a[3], "67.00"}, {a[4], "9999.88"}});
     saveRound(1, 1);
-    typed(7, true, {{a[0], "61.00"}, {a[1], "62.00"}, {a[2], "63.00"}, {a[3], "64.00"}, {a[4], "9999.66"},
-                    {a[5], "9999.66"}, {a[6], "9999.88"}});
+    typed(7, true,
+          {{a[0], "61.00"},
+           {a[1], "62.00"},
+           {a[2], "63.00"},
+           {a[3], "64.00"},
+           {a[4], "9999.66"},
+           {a[5], "9999.66"},
+           {a[6], "9999.88"}});
     saveRound(7, 1);
     typed(7, false, {{a[0], "60.50"}, {a[1], "9999.66"}, {a[2], "61.50"}, {a[3], "62.00"}});
     saveRound(7, 2);
-    typed(13, true, {{a[0], "61.00"}, {a[1], "62.00"}, {a[2], "63.00"}, {a[3], "64.00"}, {a[4], "65.00"},
-                     {a[5], "66.00"}, {a[6], "9999.66"}});
+    typed(13, true,
+          {{a[0], "61.00"},
+           {a[1], "62.00"},
+           {a[2], "63.00"},
+           {a[3], "64.00"},
+           {a[4], "65.00"},
+           {a[5], "66.00"},
+           {a[6], "9999.66"}});
     saveRound(13, 1);
-    typed(13, false, {{a[0], "60.00"}, {a[1], "9999.66"}, {a[2], "61.00"}, {a[3], "62.00"}, {a[4], "63.00"},
-                      {a[5], "64.00"}});
+    typed(13, false,
+          {{a[0], "60.00"},
+           {a[1], "9999.66"},
+           {a[2], "61.00"},
+           {a[3], "62.00"},
+           {a[4], "63.00"},
+           {a[5], "64.00"}});
     saveRound(13, 2);
     typed(19, false, {{m_relays[0], "130.00"}, {m_relays[1], "9999.66"}, {m_relays[2], "132.00"}});
     saveRound(19, 1);
     const QStringList saved = places();
     // The save's places: the DQ'd A finalist (event 13, heat 2) at the end of its heat.
-    EXPECT_EQ(saved, (QStringList{S("Ann|1|0|1"), S("Bea|1|0|2"), S("Cat|1|0|4"), S("Dot|1|0|3"), S("Eve|1|0|5"),
-                                  S("Ann|7|1|1"), S("Bea|7|2|4"), S("Cat|7|3|2"), S("Dot|7|4|3"), S("Eve|7|5|0"),
-                                  S("Fay|7|5|0"), S("Gil|7|7|0"), S("Ann|13|1|1"), S("Bea|13|2|3"),
-                                  S("Cat|13|3|2"), S("Dot|13|4|4"), S("Eve|13|5|5"), S("Fay|13|6|6"),
-                                  S("Gil|13|7|0"), S("A|19|0|1"), S("B|19|0|3"), S("C|19|0|2")}));
+    EXPECT_EQ(saved, (QStringList{S("Ann|1|0|1"),  S("Bea|1|0|2"),  S("Cat|1|0|4"),  S("Dot|1|0|3"),
+                                  S("Eve|1|0|5"),  S("Ann|7|1|1"),  S("Bea|7|2|4"),  S("Cat|7|3|2"),
+                                  S("Dot|7|4|3"),  S("Eve|7|5|0"),  S("Fay|7|5|0"),  S("Gil|7|7|0"),
+                                  S("Ann|13|1|1"), S("Bea|13|2|3"), S("Cat|13|3|2"), S("Dot|13|4|4"),
+                                  S("Eve|13|5|5"), S("Fay|13|6|6"), S("Gil|13|7|0"), S("A|19|0|1"),
+                                  S("B|19|0|3"),   S("C|19|0|2")}));
     const QByteArray file = exported();
     ASSERT_FALSE(file.isEmpty());
 
@@ -294,8 +320,9 @@ TEST_F(SavedMeetPlacesTest, TheSavedMeetsPlacesComeBackFromItsOwnExport)
     for (int i = 0; i < std::min(unplaced.size(), saved.size()); ++i)
         if (unplaced.at(i) != saved.at(i))
             differing << unplaced.at(i);
-    EXPECT_EQ(differing, (QStringList{S("Cat|1|0|0"), S("Eve|1|0|0"), S("Bea|7|2|0"), S("Eve|7|0|0"), S("Fay|7|0|0"),
-                                      S("Gil|7|0|0"), S("Bea|13|2|0"), S("Gil|13|0|0"), S("B|19|0|0")}));
+    EXPECT_EQ(differing,
+              (QStringList{S("Cat|1|0|0"), S("Eve|1|0|0"), S("Bea|7|2|0"), S("Eve|7|0|0"), S("Fay|7|0|0"),
+                           S("Gil|7|0|0"), S("Bea|13|2|0"), S("Gil|13|0|0"), S("B|19|0|0")}));
     const QByteArray exportedBefore = exported();
     notifier().placeImportedCodes.answer(placing);
 

@@ -59,10 +59,18 @@ protected:
                          {"FINALPLACE", 3}});
         entry(chris, 4, {{"SEEDTIME", "90.00"}, {"FINALTIME", "9999.88"}, {"FINALPLACE", 1}});
         // Result codes, with the places the save gives them after the swims with a time.
-        entry(bea, 1, {{"SEEDTIME", "85.00"}, {"PRELIMTIME", "9999.66"}, {"PRELIMHEAT", 1}, {"PRELIMLANE", 2},
-                       {"PRELIMPLACE", 4}});
-        entry(cyd, 1, {{"SEEDTIME", "82.00"}, {"PRELIMTIME", "9999.77"}, {"PRELIMHEAT", 1}, {"PRELIMLANE", 3},
-                       {"PRELIMPLACE", 5}});
+        entry(bea, 1,
+              {{"SEEDTIME", "85.00"},
+               {"PRELIMTIME", "9999.66"},
+               {"PRELIMHEAT", 1},
+               {"PRELIMLANE", 2},
+               {"PRELIMPLACE", 4}});
+        entry(cyd, 1,
+              {{"SEEDTIME", "82.00"},
+               {"PRELIMTIME", "9999.77"},
+               {"PRELIMHEAT", 1},
+               {"PRELIMLANE", 3},
+               {"PRELIMPLACE", 5}});
         entry(dee, 1, {{"SEEDTIME", "81.00"}, {"PRELIMTIME", "80.40"}, {"PRELIMHEAT", 1}, {"PRELIMLANE", 5},
                        {"PRELIMPLACE", 3}});
         // An exhibition swim, placed by the save.
@@ -164,9 +172,9 @@ protected:
     QStringList unplacedSwims()
     {
         QStringList out;
-        for (const QStringList& r :
-             rows(S("SELECT upper(trim(a.LAST)), e.EVENT FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
-                    "WHERE e.EXHIBITION = -1 ORDER BY e.EID")))
+        for (const QStringList& r : rows(
+                 S("SELECT upper(trim(a.LAST)), e.EVENT FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+                   "WHERE e.EXHIBITION = -1 ORDER BY e.EID")))
             out << r.join(QLatin1Char('|'));
         return out;
     }

@@ -272,9 +272,10 @@ TEST_F(RecordsTest, ImportFormsTimesKeepsRelayNamesOnRelayEventsAndRefusesANameI
     EXPECT_TRUE(lenient.messages().at(1).text.contains(QStringLiteral("Time:   :23.45.")));
     EXPECT_TRUE(lenient.messages().at(2).text.contains(QStringLiteral("Time:   :34.00.")));
     // The line of five fields was counted.
-    EXPECT_EQ(lenient.messages().back().text,
-              QStringLiteral(" NEW SET  Records have been imported. Check them carefully and edit as needed.\n"
-                             "1 line(s) of the file were not imported: too few fields."));
+    EXPECT_EQ(
+        lenient.messages().back().text,
+        QStringLiteral(" NEW SET  Records have been imported. Check them carefully and edit as needed.\n"
+                       "1 line(s) of the file were not imported: too few fields."));
 
     // The same file again: the name is in use.
     lenient.messages().clear();
@@ -295,7 +296,8 @@ TEST_F(RecordsTest, ImportFormsTimesKeepsRelayNamesOnRelayEventsAndRefusesANameI
 
     // Lines of seven fields or more are records (the trailing empty cells a spreadsheet drops are
     // empty); a shorter line is counted in the end message; an empty or blank line is neither.
-    const QString done = QStringLiteral("  Records have been imported. Check them carefully and edit as needed.");
+    const QString done =
+        QStringLiteral("  Records have been imported. Check them carefully and edit as needed.");
     const QString skipped = QStringLiteral("\n%1 line(s) of the file were not imported: too few fields.");
     const struct {
         const char* name;
@@ -312,11 +314,12 @@ TEST_F(RecordsTest, ImportFormsTimesKeepsRelayNamesOnRelayEventsAndRefusesANameI
          {"1|Kim|:29.99||||~|~|~|~", "7|Ann|1:59.99|||||||"},
          0},
         {"TRAIL",
-         {"TRAIL\t2\t\tKim\tKid\tHarbor\t3100\t1\t2\t26", "TRAIL\t7\t\tAnn\tLee\tLAKE\t15999\t1\t2\t26\tAl\tBo\tCy\tDi",
-          " \t\t \t\t\t\t\t", ""},
+         {"TRAIL\t2\t\tKim\tKid\tHarbor\t3100\t1\t2\t26",
+          "TRAIL\t7\t\tAnn\tLee\tLAKE\t15999\t1\t2\t26\tAl\tBo\tCy\tDi", " \t\t \t\t\t\t\t", ""},
          {"2|Kim|:31.00|1|2|26|~|~|~|~", "7|Ann|1:59.99|1|2|26|Al|Bo|Cy|Di"},
          0},
-        {"SHORT", {"SHORT\t1\t\tKim\tKid\tHarbor\t2999", "SHORT\t2\t\tKim", "", "SHORT\t3\t\tKim\tKid\tHarbor"},
+        {"SHORT",
+         {"SHORT\t1\t\tKim\tKid\tHarbor\t2999", "SHORT\t2\t\tKim", "", "SHORT\t3\t\tKim\tKid\tHarbor"},
          {"1|Kim|:29.99||||~|~|~|~"},
          2},
     };
@@ -327,10 +330,11 @@ TEST_F(RecordsTest, ImportFormsTimesKeepsRelayNamesOnRelayEventsAndRefusesANameI
         lenient.messages().clear();
         lenient.answerOpenFile(path);
         ASSERT_TRUE(importRecordSet(s, 0));
-        EXPECT_EQ(rows(QStringLiteral("SELECT event, first, time, mm, dd, date, relay1, relay2, relay3, relay4 "
-                                      "FROM records WHERE namee = ? ORDER BY event"),
-                       {S(f.name)}),
-                  f.stored);
+        EXPECT_EQ(
+            rows(QStringLiteral("SELECT event, first, time, mm, dd, date, relay1, relay2, relay3, relay4 "
+                                "FROM records WHERE namee = ? ORDER BY event"),
+                 {S(f.name)}),
+            f.stored);
         ASSERT_FALSE(lenient.messages().empty());
         // The first line the director confirmed is the one stored first.
         EXPECT_TRUE(lenient.messages().at(1).text.contains(QStringLiteral("Record Name:  ") + S(f.name) +
