@@ -451,6 +451,9 @@ void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, 
         const bool timed = hasResult(time);
         const PlacingRow p = placingRowOf(w, time);
         const RowPlace place = placer.next(p);
+        // A swim without a result (no time, no code) still counts its position but takes no place;
+        // a judges' place stands.
+        const int written = timed || p.jdplace > 0 ? place.written : 0;
         const QString seconds = timed ? TimeToSeconds(time, m_plan.diving) : QString();
         const QString dq = w.dq.isNull() ? QStringLiteral(" ") : w.dq;
 
@@ -476,13 +479,14 @@ void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, 
             } else {
                 e->setText(F::DQ, w.dq.isNull() ? dq : w.dq.left(3));
             }
-            e->setNum(F::FINALPLACE, place.written);
+            e->setNum(F::FINALPLACE, written);
             // A result code or a missing time is listed but never scores.
-            e->setNum(F::scoreplace, scoringResult(seconds, m_plan.diving) ? place.written : 0);
-            e->setNum(F::timeplacefinal, place.written);
+            e->setNum(F::scoreplace, scoringResult(seconds, m_plan.diving) ? written : 0);
+            e->setNum(F::timeplacefinal, written);
             if (m_plan.prelimRound && m_plan.masters)
-                e->setText(F::MASTERSPLACE,
-                           mastersPlaceText(w.sex, w.nominalAge, place.written, m_plan.separateBy));
+                e->setText(F::MASTERSPLACE, written > 0 ? mastersPlaceText(w.sex, w.nominalAge, written,
+                                                                            m_plan.separateBy)
+                                                        : QStringLiteral(""));
             e->setNum(F::FINALJDPLACE, p.jdplace > 0 ? p.jdplace : 0);
             e->setNum(F::FinalResultHasChanged, -1);
             e->setNum(F::FinalResultDBID, nextResultId());
@@ -498,8 +502,8 @@ void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, 
             e->setNum(F::EXHIBITION, w.exhib);
             e->setText(F::FINALSCR, w.scrfinal == -1 ? QStringLiteral("Y") : QStringLiteral("N"));
             e->setNum(F::MULTI, subIndex);
-            e->setNum(F::PRELIMPLACE, place.written);
-            e->setNum(F::timeplaceprelim, place.written);
+            e->setNum(F::PRELIMPLACE, written);
+            e->setNum(F::timeplaceprelim, written);
             e->setNum(F::PRELIMJDPLACE, p.jdplace > 0 ? p.jdplace : 0);
             if (p.jdplace > 0)
                 e->setNum(F::scoreplace, p.jdplace);
