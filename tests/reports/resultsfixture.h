@@ -47,9 +47,6 @@ protected:
     // The run as the screen calls it; the template shown is in printed.
     void run(MeetResultsOptions& o);
 
-    // A session created in the session editor (open) through its "&Create a Sequence" dialog.
-    void createSession(const QString& name);
-
     // The AP text that a run with these options writes (AP format on, saved and told as the screen does).
     QString apText(MeetResultsOptions o);
     // The file a run with "Print in HTML Format" writes (saved and told as the screen does).

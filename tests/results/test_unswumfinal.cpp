@@ -1,4 +1,4 @@
-#include "test_lanemoves.h"
+#include "seededfinal.h"
 
 #include "common/printreport.h"
 #include "exchange/sdifexport.h"
@@ -14,7 +14,6 @@
 #include "support/scriptedprompts.h"
 
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -27,22 +26,13 @@ namespace
 {
 using namespace ResultsCols;
 
-// Event 1 a timed final (Ann); event 5 prelims and finals, one final heat: Cy wins the prelims, Di
-// second, Eve third; event 6 a timed final (Bo), the event after it.
-class UnswumFinalTest : public InsertingScreenTest
+// The seeded final's meet, with event 6 a timed final (Bo), the event after it.
+class UnswumFinalTest : public SeededFinalScreenTest
 {
 protected:
     void SetUp() override
     {
-        InsertingScreenTest::SetUp();
-        setup(SetupResultsEntryOptions) = QStringLiteral("00000000000000000000");
-        savesetup(meetState().SetupValues);
-        addEvent({.number = 1});
-        seeded(addAthlete("Ann", "One", "12"), 1, 1, 4, false, {{"finaltime", "40.00"}, {"finalplace", 1}});
-        addEvent({.number = 5, .format = "4"});
-        cy = seeded(addAthlete("Cy", "Three", "12"), 5, 1, 3, true, {{"prelimtime", "30.00"}});
-        di = seeded(addAthlete("Di", "Four", "12"), 5, 1, 4, true, {{"prelimtime", "31.00"}});
-        eve = seeded(addAthlete("Eve", "Five", "12"), 5, 1, 5, true, {{"prelimtime", "32.00"}});
+        SeededFinalScreenTest::SetUp();
         addEvent({.number = 6});
         seeded(addAthlete("Bo", "Six", "12"), 6, 1, 4, false, {{"finaltime", "41.00"}, {"finalplace", 1}});
         exec(QStringLiteral("UPDATE athletes SET IR = 'I'"));
@@ -53,7 +43,7 @@ protected:
     {
         installReportPreview(m_preview);
         setResultsReport(QString::fromLatin1(resultsreport::HTMLReport), m_page);
-        InsertingScreenTest::TearDown();
+        SeededFinalScreenTest::TearDown();
     }
 
     // FINALPLACE/scoreplace/timeplacefinal of Cy, Di and Eve.
@@ -67,15 +57,6 @@ protected:
                        .toString();
         return out;
     }
-    void show(int event, const char* mark)
-    {
-        QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
-        QApplication::sendEvent(find<QWidget>(QStringLiteral("comboevents")), &focus);
-        choose(QStringLiteral("comboevents"),
-               screen->state().EventLines.at(lineOf(screen->state(), event, QString::fromLatin1(mark))));
-        ASSERT_EQ(screen->state().EventNumber, event);
-    }
-
     MeetResultsOptions options(qint16 include) const
     {
         MeetResultsOptions o;
@@ -200,10 +181,6 @@ protected:
         }
         return out;
     }
-
-    int cy = 0;
-    int di = 0;
-    int eve = 0;
 
 private:
     ResultsReportProc m_page;

@@ -141,21 +141,6 @@ protected:
               QString::fromLatin1(finalTime), finalPlace, finalPlace, finalPlace, finalPlace + 2, multi});
     }
 
-    // A session created in the session editor through its "&Create a Sequence" dialog.
-    void createSession(const QString& name)
-    {
-        onModal(QStringLiteral("FrmAddSequence"), [this, name](QWidget*) {
-            type(QStringLiteral("TxTSequenceName"), name);
-            type(QStringLiteral("TxtDayofMeet"), QStringLiteral("1"));
-            type(QStringLiteral("TxtStartTime"), QStringLiteral("0830"));
-            type(QStringLiteral("TxtWarmupTime"), QStringLiteral("0730"));
-            type(QStringLiteral("TxtTimeBetween(0)"), QStringLiteral("20"));
-            type(QStringLiteral("TxtTimeBetween(1)"), QStringLiteral("60"));
-            type(QStringLiteral("TxtBack"), QStringLiteral("6"));
-            click(QStringLiteral("CmdOK"));
-        });
-        click(QStringLiteral("CmdAdd"));
-    }
     // The sessions, made in the session editor (the window behind "&Define/Edit a Sequence..." and
     // "&Enter/Edit Sequence"): MORNING the prelims of 1, the timed final 3 and the prelims of 4 (one
     // row for its sub events); EVENING by the ALL button the rest: the final of 1, both rounds of 2
