@@ -484,9 +484,9 @@ void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, 
             e->setNum(F::scoreplace, scoringResult(seconds, m_plan.diving) ? written : 0);
             e->setNum(F::timeplacefinal, written);
             if (m_plan.prelimRound && m_plan.masters)
-                e->setText(F::MASTERSPLACE, written > 0 ? mastersPlaceText(w.sex, w.nominalAge, written,
-                                                                            m_plan.separateBy)
-                                                        : QStringLiteral(""));
+                e->setText(F::MASTERSPLACE,
+                           written > 0 ? mastersPlaceText(w.sex, w.nominalAge, written, m_plan.separateBy)
+                                       : QStringLiteral(""));
             e->setNum(F::FINALJDPLACE, p.jdplace > 0 ? p.jdplace : 0);
             e->setNum(F::FinalResultHasChanged, -1);
             e->setNum(F::FinalResultDBID, nextResultId());

@@ -51,8 +51,9 @@ protected:
     {
         QStringList out;
         for (int eid : {cy, di, eve})
-            out << value(QStringLiteral("SELECT ifnull(FINALPLACE, '') || '/' || ifnull(scoreplace, '') || '/' || "
-                                        "ifnull(timeplacefinal, '') FROM entries WHERE eid = ?"),
+            out << value(QStringLiteral(
+                             "SELECT ifnull(FINALPLACE, '') || '/' || ifnull(scoreplace, '') || '/' || "
+                             "ifnull(timeplacefinal, '') FROM entries WHERE eid = ?"),
                          {eid})
                        .toString();
         return out;
@@ -166,7 +167,8 @@ protected:
         if (from < 0)
             return {};
         QStringList out;
-        for (qsizetype i = from + 1; i < documents.size() && !documents[i].startsWith(QLatin1String("== ")); ++i)
+        for (qsizetype i = from + 1; i < documents.size() && !documents[i].startsWith(QLatin1String("== "));
+             ++i)
             out << documents[i];
         return out;
     }
@@ -197,15 +199,17 @@ TEST_F(UnswumFinalTest, AFinalOpenedAndLeftBeforeItIsSwumGivesNoPlaceToAnyDocume
         show(5, "P");
         show(1, "F");
         EXPECT_EQ(finalPlaces(), QStringList({"//", "//", "//"}));
-        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM entries WHERE EVENT = 5 AND FINALLANE > 0")).toInt(), 3);
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT count(*) FROM entries WHERE EVENT = 5 AND FINALLANE > 0")).toInt(),
+            3);
         before = documents();
         // Under every "Times" the paper lists event 5's prelims, or nothing of it, and no final.
         EXPECT_EQ(part(before, QStringLiteral("== times 1, paper")).mid(5, 5),
                   QStringList({"Event 5 GIRLS 11-12 100Y Free", "Preliminaries", "1 Cy Three  LAKE 30.00",
                                "2 Di Four  LAKE 31.00", "3 Eve Five  LAKE 32.00"}));
         for (qint16 include : {1, 2, 3})
-            EXPECT_FALSE(
-                part(before, QStringLiteral("== times %1, paper").arg(include)).contains(QStringLiteral("Final")));
+            EXPECT_FALSE(part(before, QStringLiteral("== times %1, paper").arg(include))
+                             .contains(QStringLiteral("Final")));
 
         // The final opened and left by the round option.
         show(5, "F");
@@ -218,7 +222,8 @@ TEST_F(UnswumFinalTest, AFinalOpenedAndLeftBeforeItIsSwumGivesNoPlaceToAnyDocume
         ASSERT_EQ(w->state().EventNumber, 5);
         ASSERT_EQ(w->state().RoundOption, 2);
         show(1, "F");
-        EXPECT_EQ(finalPlaces(), QStringList({"0/0/0", "0/0/0", "0/0/0"})) << "Prev. Event, then the event list";
+        EXPECT_EQ(finalPlaces(), QStringList({"0/0/0", "0/0/0", "0/0/0"}))
+            << "Prev. Event, then the event list";
         // Chosen and left in the event list.
         show(5, "F");
         show(6, "F");
@@ -231,7 +236,8 @@ TEST_F(UnswumFinalTest, AFinalOpenedAndLeftBeforeItIsSwumGivesNoPlaceToAnyDocume
         // The final swum: Eve wins it, Cy second, Di third.
         show(5, "F");
         for (const auto& [lane, typed] : {std::pair(3, "2990"), std::pair(4, "3010"), std::pair(5, "3020")})
-            ASSERT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(1, lane), TimeCol, QString::fromLatin1(typed)));
+            ASSERT_TRUE(
+                editCell(QStringLiteral("TDBGrid1"), rowOf(1, lane), TimeCol, QString::fromLatin1(typed)));
         show(1, "F");
         click(QStringLiteral("CMDEXIT"));
     });
@@ -248,6 +254,8 @@ TEST_F(UnswumFinalTest, AFinalOpenedAndLeftBeforeItIsSwumGivesNoPlaceToAnyDocume
                                "2 Cy Three  LAKE 30.10", "3 Di Four  LAKE 30.20"}));
         const QStringList web = part(after, QStringLiteral("== web page"), include);
         EXPECT_TRUE(web.join(QString()).contains(QLatin1String("29.90")));
-        EXPECT_TRUE(part(after, QStringLiteral("== media"), include).join(QString()).contains(QLatin1String("29.90")));
+        EXPECT_TRUE(part(after, QStringLiteral("== media"), include)
+                        .join(QString())
+                        .contains(QLatin1String("29.90")));
     }
 }

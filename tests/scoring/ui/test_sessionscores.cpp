@@ -52,7 +52,8 @@ protected:
         m_preview = installReportPreview([](const QString&, qint16, qint16) {});
         exec("DELETE FROM meet");
         exec("INSERT INTO meet (NAMEE, POOLLENGTH) VALUES ('Spring Open', '25 YARDS')");
-        for (const char* t : {"entries", "athletes", "events", "teams", "points", "sequences", "allsequences"})
+        for (const char* t :
+             {"entries", "athletes", "events", "teams", "points", "sequences", "allsequences"})
             exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
         team(RIV, "Riverside", "RIV");
         team(LAK, "Lakeview", "LAK");
@@ -107,21 +108,22 @@ protected:
         exec("INSERT INTO teams (TEAMID, NAMEE, INITIALS, LSC) VALUES (?, ?, ?, 'OH')",
              {id, QString::fromLatin1(name), QString::fromLatin1(initials)});
     }
-    void event(int number, const char* sx, const char* sex, const char* low, const char* high, const char* group,
-               int distance, const char* stroke, const char* format, const char* sub = "", const char* subLow = "",
-               const char* subHigh = "")
+    void event(int number, const char* sx, const char* sex, const char* low, const char* high,
+               const char* group, int distance, const char* stroke, const char* format, const char* sub = "",
+               const char* subLow = "", const char* subHigh = "")
     {
         const bool multi = *sub != 0;
-        exec("INSERT INTO events (eventnum, sx, eventsex, IR, LOW, HIGH, agegroup, eventdist, strokename, "
-             "shortstroke, COURSE, \"DESC\", rounds, completeres, score, multiage, SUB, Sublow, Subhigh, "
-             "SubAgeGroup) VALUES (?, ?, ?, 'I', ?, ?, ?, ?, ?, ?, 'Y', ?, ?, 'Y', 'YES', ?, ?, ?, ?, ?)",
-             {number, QString::fromLatin1(sx), QString::fromLatin1(sex), QString::fromLatin1(low),
-              QString::fromLatin1(high), QString::fromLatin1(group), distance, QString::fromLatin1(stroke),
-              QString::fromLatin1(stroke).left(4), QString::fromLatin1(format),
-              QString::fromLatin1(format).toInt() > 3 ? QStringLiteral("P/F") : QStringLiteral("F"),
-              multi ? QStringLiteral("YES") : QStringLiteral("NO"), QString::fromLatin1(sub),
-              QString::fromLatin1(subLow), QString::fromLatin1(subHigh),
-              multi ? QStringLiteral("%1-%2").arg(QLatin1String(subLow), QLatin1String(subHigh)) : QString()});
+        exec(
+            "INSERT INTO events (eventnum, sx, eventsex, IR, LOW, HIGH, agegroup, eventdist, strokename, "
+            "shortstroke, COURSE, \"DESC\", rounds, completeres, score, multiage, SUB, Sublow, Subhigh, "
+            "SubAgeGroup) VALUES (?, ?, ?, 'I', ?, ?, ?, ?, ?, ?, 'Y', ?, ?, 'Y', 'YES', ?, ?, ?, ?, ?)",
+            {number, QString::fromLatin1(sx), QString::fromLatin1(sex), QString::fromLatin1(low),
+             QString::fromLatin1(high), QString::fromLatin1(group), distance, QString::fromLatin1(stroke),
+             QString::fromLatin1(stroke).left(4), QString::fromLatin1(format),
+             QString::fromLatin1(format).toInt() > 3 ? QStringLiteral("P/F") : QStringLiteral("F"),
+             multi ? QStringLiteral("YES") : QStringLiteral("NO"), QString::fromLatin1(sub),
+             QString::fromLatin1(subLow), QString::fromLatin1(subHigh),
+             multi ? QStringLiteral("%1-%2").arg(QLatin1String(subLow), QLatin1String(subHigh)) : QString()});
     }
     int athlete(const char* first, const char* sex, int age, Team club)
     {
@@ -134,7 +136,8 @@ protected:
     void swim(int athleteId, int event, const char* prelimTime, int prelimPlace, const char* finalTime,
               int finalPlace, int multi = 0)
     {
-        exec("INSERT INTO entries (ATHLETEID, EVENT, PRELIMTIME, PRELIMPLACE, PRELIMHEAT, FINALTIME, scoreflag, "
+        exec("INSERT INTO entries (ATHLETEID, EVENT, PRELIMTIME, PRELIMPLACE, PRELIMHEAT, FINALTIME, "
+             "scoreflag, "
              "FINALPLACE, timeplacefinal, scoreplace, FINALHEAT, FINALLANE, EXHIBITION, scr, Bonus, MULTI, "
              "finalscr, FINALPOINTS) VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?, ?, 1, ?, 0, 0, 0, ?, 'N', '')",
              {athleteId, event, QString::fromLatin1(prelimTime), prelimPlace, QString::fromLatin1(finalTime),
@@ -250,22 +253,22 @@ TEST_F(SessionScoresTest, EachScoringRoundOfASessionCountsOnceAndAPrelimsRowAdds
         {"EVENING",
          0,
          true,
-         {"COMBINED TEAM Age Group 9-10", "RIV 89.000", "NOR 66.000", "LAK 49.000", "COMBINED TEAM Age Group 11-12",
-          "LAK 32.000", "NOR 20.000", "RIV 16.000"}},
+         {"COMBINED TEAM Age Group 9-10", "RIV 89.000", "NOR 66.000", "LAK 49.000",
+          "COMBINED TEAM Age Group 11-12", "LAK 32.000", "NOR 20.000", "RIV 16.000"}},
         {"MORNING", 0, true, {"COMBINED TEAM Age Group 9-10", "LAK 20.000", "NOR 17.000", "RIV 16.000"}},
         {nullptr,
          0,
          true,
-         {"COMBINED TEAM Age Group 9-10", "RIV 105.000", "NOR 83.000", "LAK 69.000", "COMBINED TEAM Age Group 11-12",
-          "LAK 32.000", "NOR 20.000", "RIV 16.000"}},
+         {"COMBINED TEAM Age Group 9-10", "RIV 105.000", "NOR 83.000", "LAK 69.000",
+          "COMBINED TEAM Age Group 11-12", "LAK 32.000", "NOR 20.000", "RIV 16.000"}},
         // Individuals: Rita swims the final of 1 and of 4A in the evening, the timed final 3 in the
         // morning.
         {"EVENING",
          2,
          false,
          {"FEMALE INDIVIDUAL SCORES", "SWIM, RITA 40.000", "SWIM, NAN 20.000", "SWIM, LANA 17.000",
-          "SWIM, LIZ 17.000", "SWIM, RUTH 17.000", "SWIM, LOU 16.000", "SWIM, NELL 16.000", "SWIM, RAE 16.000",
-          "SWIM, LEE 15.000", "SWIM, NINA 15.000", "SWIM, ROSE 15.000"},
+          "SWIM, LIZ 17.000", "SWIM, RUTH 17.000", "SWIM, LOU 16.000", "SWIM, NELL 16.000",
+          "SWIM, RAE 16.000", "SWIM, LEE 15.000", "SWIM, NINA 15.000", "SWIM, ROSE 15.000"},
          true},
         {"MORNING",
          0,
@@ -276,9 +279,10 @@ TEST_F(SessionScoresTest, EachScoringRoundOfASessionCountsOnceAndAPrelimsRowAdds
          0,
          true,
          {"COMBINED INDIVIDUAL Age Group 9-10", "SWIM, RITA 40.000", "SWIM, NED 20.000", "SWIM, LANA 17.000",
-          "SWIM, ROB 17.000", "SWIM, RUTH 17.000", "SWIM, LEW 16.000", "SWIM, LOU 16.000", "SWIM, NELL 16.000",
-          "SWIM, NAT 15.000", "SWIM, NINA 15.000", "SWIM, ROSE 15.000", "COMBINED INDIVIDUAL Age Group 11-12",
-          "SWIM, NAN 20.000", "SWIM, LIZ 17.000", "SWIM, RAE 16.000", "SWIM, LEE 15.000"},
+          "SWIM, ROB 17.000", "SWIM, RUTH 17.000", "SWIM, LEW 16.000", "SWIM, LOU 16.000",
+          "SWIM, NELL 16.000", "SWIM, NAT 15.000", "SWIM, NINA 15.000", "SWIM, ROSE 15.000",
+          "COMBINED INDIVIDUAL Age Group 11-12", "SWIM, NAN 20.000", "SWIM, LIZ 17.000", "SWIM, RAE 16.000",
+          "SWIM, LEE 15.000"},
          true},
     };
     for (const Case& c : cases) {
@@ -291,6 +295,7 @@ TEST_F(SessionScoresTest, EachScoringRoundOfASessionCountsOnceAndAPrelimsRowAdds
             expectMsg(QString(), QString::fromLatin1(scoringmsg::NoScoringData), vb::OK);
         score(c.session, c.type, c.individuals, c.ageGroups);
         verifyPrompts();
-        EXPECT_EQ(report().join(QLatin1Char('|')).toStdString(), c.report.join(QLatin1Char('|')).toStdString());
+        EXPECT_EQ(report().join(QLatin1Char('|')).toStdString(),
+                  c.report.join(QLatin1Char('|')).toStdString());
     }
 }
