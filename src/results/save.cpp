@@ -418,14 +418,22 @@ PlacingRow placingRowOf(const WorkRow& w, const QString& time)
     return p;
 }
 
+// The place a row takes: a swim without a result (no time, no code) still counts its position but
+// takes no place; a judges' place stands.
+int placeTaken(const RowPlace& place, const PlacingRow& row)
+{
+    return hasResult(row.time) || row.jdplace > 0 ? place.written : 0;
+}
+
 QVector<QPair<qint64, int>> SaveTransaction::orderedPlaces(const QString& partner)
 {
     m_run.partner = partner;
     PassPlacer placer(placingRule(m_plan.format));
     QVector<QPair<qint64, int>> out;
-    for (const WorkRow* w : saveOrder())
-        out.push_back(
-            {w->id, placer.next(placingRowOf(*w, w->dqMarked ? QStringLiteral("DQ") : w->time)).written});
+    for (const WorkRow* w : saveOrder()) {
+        const PlacingRow p = placingRowOf(*w, w->dqMarked ? QStringLiteral("DQ") : w->time);
+        out.push_back({w->id, placeTaken(placer.next(p), p)});
+    }
     return out;
 }
 
@@ -451,9 +459,7 @@ void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, 
         const bool timed = hasResult(time);
         const PlacingRow p = placingRowOf(w, time);
         const RowPlace place = placer.next(p);
-        // A swim without a result (no time, no code) still counts its position but takes no place;
-        // a judges' place stands.
-        const int written = timed || p.jdplace > 0 ? place.written : 0;
+        const int written = placeTaken(place, p);
         const QString seconds = timed ? TimeToSeconds(time, m_plan.diving) : QString();
         const QString dq = w.dq.isNull() ? QStringLiteral(" ") : w.dq;
 
