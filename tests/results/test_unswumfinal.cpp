@@ -11,9 +11,11 @@
 #include "reports/htmlreport.h"
 #include "reports/meetresults.h"
 #include "reports/resultreports.h"
+#include "support/chromiumdom.h"
 #include "support/scriptedprompts.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -116,6 +118,25 @@ protected:
         runMeetResults(o, shown, name);
         return readText1252(name).value_or(QString());
     }
+    // The swims of event 5's finalists on the web page of "Print All Times", as the browser shows it,
+    // each "place name time" in page order.
+    QStringList browserSwims()
+    {
+        QStringList shown;
+        file(1, true, shown);
+        QString why;
+        bool missing = false;
+        const QString dom = chromiumDom(path(QStringLiteral("Results.htm")), why, missing);
+        EXPECT_FALSE(dom.isEmpty()) << why.toStdString();
+        static const QRegularExpression swim(
+            QStringLiteral("(\\d+)\\s+((?:Cy Three|Di Four|Eve Five))\\s+LAKE\\s+([0-9:.]+)"));
+        QStringList out;
+        for (auto it = swim.globalMatch(dom); it.hasNext();) {
+            const auto m = it.next();
+            out << m.captured(1) + QLatin1Char(' ') + m.captured(2) + QLatin1Char(' ') + m.captured(3);
+        }
+        return out;
+    }
     // The D0 records of the SD3 export of every event.
     QStringList sd3Swims()
     {
@@ -193,6 +214,7 @@ private:
 
 TEST_F(UnswumFinalTest, AFinalOpenedAndLeftBeforeItIsSwumGivesNoPlaceToAnyDocument)
 {
+    SKIP_OR_FAIL_WITHOUT_CHROMIUM();
     QStringList before;
     runScreen([&](ENTERINGRESULTS* w) {
         // The prelims, saved on the way to another event, seed the final.
@@ -232,6 +254,7 @@ TEST_F(UnswumFinalTest, AFinalOpenedAndLeftBeforeItIsSwumGivesNoPlaceToAnyDocume
         const QStringList left = documents();
         EXPECT_EQ(prints(left), prints(before));
         EXPECT_EQ(finalPlacesSent(left), QStringList({"Five, Eve 0", "Four, Di 0", "Three, Cy 0"}));
+        EXPECT_EQ(browserSwims(), QStringList({"1 Cy Three 30.00", "2 Di Four 31.00", "3 Eve Five 32.00"}));
 
         // The final swum: Eve wins it, Cy second, Di third.
         show(5, "F");
@@ -244,6 +267,8 @@ TEST_F(UnswumFinalTest, AFinalOpenedAndLeftBeforeItIsSwumGivesNoPlaceToAnyDocume
     EXPECT_EQ(finalPlaces(), QStringList({"2/2/2", "3/3/3", "1/1/1"}));
     const QStringList after = documents();
     EXPECT_EQ(finalPlacesSent(after), QStringList({"Five, Eve 1", "Four, Di 3", "Three, Cy 2"}));
+    EXPECT_EQ(browserSwims(), QStringList({"1 Eve Five 29.90", "2 Cy Three 30.10", "3 Di Four 30.20",
+                                           "1 Cy Three 30.00", "2 Di Four 31.00", "3 Eve Five 32.00"}));
     for (qint16 include : {1, 3}) {
         SCOPED_TRACE(include);
         const QStringList paper = part(after, QStringLiteral("== times %1, paper").arg(include));
