@@ -1,3 +1,5 @@
+#include "scoringscreentest.h"
+
 #include "common/printreport.h"
 #include "events/ui/frmsetsequences.h"
 #include "events/ui/sessionwindows.h"
@@ -10,7 +12,6 @@
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
-#include "support/testmeet.h"
 
 #include <gtest/gtest.h>
 
@@ -32,23 +33,15 @@ namespace
 //   and B 11-12 (final NOR, LAK, RIV, LAK).
 // By event: 1 RIV 35 LAK 17 NOR 16; 2 NOR 35 RIV 17 LAK 16; 3 LAK 20 NOR 17 RIV 16; 4A RIV 37 LAK 16
 // NOR 15; 4B NOR 20 LAK 32 RIV 16.
-class SessionScoresTest : public MeetTest
+class SessionScoresTest : public ScoringScreenMeetTest
 {
 protected:
     void SetUp() override
     {
-        MeetTest::SetUp();
-        MeetState& s = meetState();
-        s.NoviceUser = 0;
-        s.MastersMeet = 0;
-        s.MeetTypeCode = 1;
-        s.ScoreOutputMode = 0;
-        s.ScoreFromResultsEvent = 0;
-        s.CurrentTeamScoresMode.clear();
-        registerScoringWindows();
+        ScoringScreenMeetTest::SetUp();
         registerSessionWindows();
         setupValue(SetupScoringOptions) = QStringLiteral("100011110000000000000000010A   ");
-        savesetup(s.SetupValues);
+        savesetup(meetState().SetupValues);
         m_preview = installReportPreview([](const QString&, qint16, qint16) {});
         exec("DELETE FROM meet");
         exec("INSERT INTO meet (NAMEE, POOLLENGTH) VALUES ('Spring Open', '25 YARDS')");
