@@ -446,7 +446,8 @@ bool importer(const SdifImportSettings& s, const SdifRunView& view)
         MsgBox(S(sdifimportmsg::NotSd3), vb::Information, S(sdifimportmsg::Terminated));
         return false;
     }
-    if (file.tooManyLines) {
+    // A file cut short (a copy broken off, a full disk) would be imported in part without a word.
+    if (file.tooManyLines || !file.hasEnd) {
         hide();
         MsgBox(S(sdifimportmsg::Improper));
         return false;
