@@ -2,10 +2,13 @@
 
 #include "app/ui/areawindows.h"
 #include "common/printreport.h"
+#include "entries/scratchpad.h"
 #include "exchange/merge.h"
+#include "exchange/sdifimport.h"
 #include "platform/db/database.h"
 #include "store/meetstore.h"
 #include "store/setupfile.h"
+#include "support/scriptedprompts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -145,6 +148,74 @@ protected:
         return out;
     }
 
+    // The director scratches the swimmer in the event on the scratch pad by event and leaves it.
+    void scratchOnPad(int event, const QString& name)
+    {
+        EventPadChoice choice;
+        for (const QString& line : scratchEventLines())
+            if (scratchEventNumber(line) == event)
+                choice.eventLine = line;
+        ASSERT_TRUE(fillEventPad(choice).filled);
+        ScratchPadSource pad(ScratchPad::ByEvent,
+                             scratchOrderText(ScratchPad::ByEvent, ScratchOrder::Name, meetState().MeetTypeCode),
+                             qint16(event), false);
+        int row = -1;
+        for (int r = 0; r < pad.rowCount(); ++r)
+            if (pad.name(r).trimmed() == name)
+                row = r;
+        ASSERT_GE(row, 0) << name.toStdString();
+        ASSERT_TRUE(pad.setValue(row, ScrScr, -1));
+        ASSERT_TRUE(saveScratchPad(ScratchPad::ByEvent, qint16(event)));
+    }
+    // "Export for Merge" of one event from the results screen, where the director swam it.
+    void exportFromResultsScreen(int event, const QString& file, const QString& saved)
+    {
+        runScreen([&](ENTERINGRESULTS*) {
+            show(event);
+            onModal(S("FrmGetExportData"), [&](QWidget*) {
+                type(S("TxtStart"), QString::number(event));
+                type(S("TxtEnd"), QString::number(event));
+                answerSaveFile(file);
+                expectMsg(QString(), saved, vb::OK);
+                click(S("CmdOK"));
+            });
+            click(S("CmdExportMerge"));
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+        ASSERT_TRUE(QFile::exists(file));
+    }
+    // The file merged from the File menu, or imported as an SD3 file answering Yes to "SAME TEAM TWICE".
+    void readOtherComputersFile(const char* reader, const QString& file, int novice, int swimmers)
+    {
+        if (QString::fromLatin1(reader) == QLatin1String("merge")) {
+            if (novice)
+                expectMsg(QString(), S(mergemsg::Novice), vb::OK);
+            answerOpenFile(file);
+            expectMsg(S("Import?"), S(mergemsg::ImportQuestion), vb::Yes);
+            expectMsg(S("Merge Complete"), QStringLiteral("Merged %1 Swimmers and 0 Relays.").arg(swimmers), vb::OK);
+            WindowRegistry::Command merge = WindowRegistry::command(S("mnumerge"));
+            ASSERT_TRUE(merge);
+            merge();
+            verifyPrompts();
+            return;
+        }
+        ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+        script().reset();
+        lenient.answerTitled(S("Warning"), vb::Yes);
+        lenient.install();
+        auto totals = importTotals().answer([](const SdifImportCounts&) {});
+        const qint32 runs = ImportRunCount();
+        ImportRunCount() = 5;
+        SdifImportSettings s;
+        s.folder = QFileInfo(file).absolutePath();
+        s.file = QFileInfo(file).fileName();
+        EXPECT_TRUE(importer(s));
+        ImportRunCount() = runs;
+        importTotals().answer(totals);
+        lenient.uninstall();
+    }
+
     QStringList shown; // the reports previewed
     ReportPreviewHandler m_preview;
 };
@@ -229,6 +300,105 @@ TEST_F(MergedScoresTest, TheEventMergedFromTheOtherComputerCountsInTheTeamScores
         EXPECT_EQ(scoreEvents1To6(c.reminder), c.scores);
         verifyPrompts();
         EXPECT_EQ(shown, QStringList({S("zarnscore1.rpt")}));
+        meetState().NoviceUser = 0;
+    }
+}
+
+// The computer that swims an event scratches a swimmer on its scratch pad and merges the event over:
+// on the other computer the scratched swimmer shows "SCR", the event is complete, and the team
+// scores of both computers agree; the file read again changes nothing. The other direction too:
+// computer 1 swims the event and scratches, computer 2 reads its file.
+TEST_F(MergedScoresTest, AScratchOnThePadReachesTheOtherComputerAndTheTeamScoresAgree)
+{
+    struct Case {
+        const char* what;
+        const char* reader;
+        int novice;
+        bool fromComputer2; // computer 2 swims event 6 and computer 1 reads; else the other way
+    };
+    const Case cases[] = {
+        {"merge, novice", "merge", 1, true},
+        {"merge, experienced", "merge", 0, true},
+        {"SD3 import", "SD3 import", 1, true},
+        {"the other direction", "merge", 1, false},
+    };
+    const QByteArray meet1 = [this] {
+        // Computer 1 swims events 1-5.
+        runScreen([this](ENTERINGRESULTS*) {
+            for (int e = 1; e <= 5; ++e) {
+                show(e);
+                typeLanes({S("3000"), S("3100"), S("3200"), S("3300")});
+                click(S("cmdnext"));
+            }
+            click(S("CMDEXIT"));
+        });
+        QFile f(home() + S("/data1/data1.mdb"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(meet1.isEmpty());
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        closeMeetHandles();
+        {
+            QFile f(home() + S("/data1/data1.mdb"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(meet1);
+        }
+        QDir(home() + S("/data2")).removeRecursively();
+        restoreAsComputer2();
+        const char* swimming = c.fromComputer2 ? "data2" : "data1";
+        const char* reading = c.fromComputer2 ? "data1" : "data2";
+        const int event = 6;
+
+        use(swimming);
+        scratchOnPad(event, S("Hunt, Hal"));
+        runScreen([&](ENTERINGRESULTS*) {
+            show(event);
+            typeLanes({S("3000"), S("2800"), S("3100"), S("")});
+            click(S("CMDEXIT"));
+        });
+        EXPECT_EQ(value(S("SELECT CompleteRes FROM events WHERE EVENTNUM = ?"), {event}).toString(), "Y");
+        const QString file = home() + QStringLiteral("/MERGEev%1-%1-%2.CVF").arg(event).arg(++n);
+        exportFromResultsScreen(event, file, S("Saved 4 Swimmers and 0 relays."));
+        meetState().NoviceUser = qint16(c.novice);
+        const QStringList scores = scoreEvents1To6(false);
+        verifyPrompts();
+        meetState().NoviceUser = 0;
+
+        use(reading);
+        meetState().NoviceUser = qint16(c.novice);
+        const auto scratched = [this, event] {
+            return value(S("SELECT e.PRELIMTIME || '|' || e.FINALTIME FROM entries e JOIN athletes a ON a.ID = "
+                           "e.ATHLETEID WHERE a.LAST LIKE 'Hunt%' AND e.EVENT = ?"),
+                         {event})
+                .toString();
+        };
+        QString afterFirst;
+        for (int pass = 1; pass <= 2; ++pass) {
+            SCOPED_TRACE(pass == 1 ? "read" : "read again");
+            readOtherComputersFile(c.reader, file, c.novice, 4);
+            EXPECT_EQ(value(S("SELECT COUNT(*) FROM entries")).toInt(), 24) << "nothing doubled";
+            EXPECT_EQ(value(S("SELECT CompleteRes FROM events WHERE EVENTNUM = ?"), {event}).toString(), "Y");
+            EXPECT_EQ(scratched(), S("9999.77|9999.77"));
+            const QString stored =
+                value(S("SELECT group_concat(line, ', ') FROM (SELECT EID || '|' || SEEDTIME || '|' || "
+                        "ifnull(PRELIMTIME, '') || '|' || ifnull(FINALTIME, '') || '|' || ifnull(PRELIMPLACE, '') || "
+                        "'|' || ifnull(FINALPLACE, '') || '|' || ifnull(FINALHEAT, '') || '|' || "
+                        "ifnull(FINALLANE, '') || '|' || ifnull(scr, '') AS line FROM entries ORDER BY EID)"))
+                    .toString();
+            if (pass == 1)
+                afterFirst = stored;
+            else
+                EXPECT_EQ(stored, afterFirst);
+        }
+        runScreen([&](ENTERINGRESULTS*) {
+            show(event);
+            EXPECT_EQ(at(1, 6, TimeCol), S("SCR"));
+            click(S("CMDEXIT"));
+        });
+        EXPECT_EQ(scoreEvents1To6(false), scores);
+        verifyPrompts();
         meetState().NoviceUser = 0;
     }
 }
