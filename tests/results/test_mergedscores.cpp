@@ -2,13 +2,11 @@
 
 #include "app/ui/areawindows.h"
 #include "common/printreport.h"
-#include "entries/scratchpad.h"
 #include "exchange/merge.h"
-#include "exchange/sdifimport.h"
 #include "platform/db/database.h"
 #include "store/meetstore.h"
 #include "store/setupfile.h"
-#include "support/scriptedprompts.h"
+#include "support/meetexchange.h"
 
 #include <QApplication>
 #include <QFile>
@@ -148,25 +146,34 @@ protected:
         return out;
     }
 
-    // The director scratches the swimmer in the event on the scratch pad by event and leaves it.
-    void scratchOnPad(int event, const QString& name)
+    // Computer 1 swims events 1-5: Lakeside first and third, Riverside second and fourth. Returns its
+    // meet file then.
+    QByteArray swimEvents1To5()
     {
-        EventPadChoice choice;
-        for (const QString& line : scratchEventLines())
-            if (scratchEventNumber(line) == event)
-                choice.eventLine = line;
-        ASSERT_TRUE(fillEventPad(choice).filled);
-        ScratchPadSource pad(ScratchPad::ByEvent,
-                             scratchOrderText(ScratchPad::ByEvent, ScratchOrder::Name, meetState().MeetTypeCode),
-                             qint16(event), false);
-        int row = -1;
-        for (int r = 0; r < pad.rowCount(); ++r)
-            if (pad.name(r).trimmed() == name)
-                row = r;
-        ASSERT_GE(row, 0) << name.toStdString();
-        ASSERT_TRUE(pad.setValue(row, ScrScr, -1));
-        ASSERT_TRUE(saveScratchPad(ScratchPad::ByEvent, qint16(event)));
+        runScreen([this](ENTERINGRESULTS*) {
+            for (int e = 1; e <= 5; ++e) {
+                show(e);
+                typeLanes({S("3000"), S("3100"), S("3200"), S("3300")});
+                click(S("cmdnext"));
+            }
+            click(S("CMDEXIT"));
+        });
+        QFile f(home() + S("/data1/data1.mdb"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // Computer 1's meet file becomes `meet1` again, and computer 2 its restored backup.
+    void startBothFrom(const QByteArray& meet1)
+    {
+        closeMeetHandles();
+        {
+            QFile f(home() + S("/data1/data1.mdb"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(meet1);
+        }
+        QDir(home() + S("/data2")).removeRecursively();
+        restoreAsComputer2();
+    }
+
     // "Export for Merge" of one event from the results screen, where the director swam it.
     void exportFromResultsScreen(int event, const QString& file, const QString& saved)
     {
@@ -200,20 +207,8 @@ protected:
             verifyPrompts();
             return;
         }
-        ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
         script().reset();
-        lenient.answerTitled(S("Warning"), vb::Yes);
-        lenient.install();
-        auto totals = importTotals().answer([](const SdifImportCounts&) {});
-        const qint32 runs = ImportRunCount();
-        ImportRunCount() = 5;
-        SdifImportSettings s;
-        s.folder = QFileInfo(file).absolutePath();
-        s.file = QFileInfo(file).fileName();
-        EXPECT_TRUE(importer(s));
-        ImportRunCount() = runs;
-        importTotals().answer(totals);
-        lenient.uninstall();
+        importSd3Quietly(file);
     }
 
     QStringList shown; // the reports previewed
@@ -237,32 +232,13 @@ TEST_F(MergedScoresTest, TheEventMergedFromTheOtherComputerCountsInTheTeamScores
         {"one swimmer without a time", 1, {S("3000"), S("2800"), S(""), S("2900")}, 3, true,
          {S("LAKE 55.000"), S("RIVR 40.000")}},
     };
-    const QByteArray meet1 = [this] {
-        // Computer 1 swims events 1-5: Lakeside first and third, Riverside second and fourth.
-        runScreen([this](ENTERINGRESULTS*) {
-            for (int e = 1; e <= 5; ++e) {
-                show(e);
-                typeLanes({S("3000"), S("3100"), S("3200"), S("3300")});
-                click(S("cmdnext"));
-            }
-            click(S("CMDEXIT"));
-        });
-        QFile f(home() + S("/data1/data1.mdb"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray meet1 = swimEvents1To5();
     ASSERT_FALSE(meet1.isEmpty());
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         shown.clear();
-        closeMeetHandles();
-        {
-            QFile f(home() + S("/data1/data1.mdb"));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(meet1);
-        }
-        QDir(home() + S("/data2")).removeRecursively();
-        restoreAsComputer2();
+        ASSERT_NO_FATAL_FAILURE(startBothFrom(meet1));
 
         // Computer 2 enters event 6 and writes its merge file from the results screen.
         use("data2");
@@ -322,37 +298,18 @@ TEST_F(MergedScoresTest, AScratchOnThePadReachesTheOtherComputerAndTheTeamScores
         {"SD3 import", "SD3 import", 1, true},
         {"the other direction", "merge", 1, false},
     };
-    const QByteArray meet1 = [this] {
-        // Computer 1 swims events 1-5.
-        runScreen([this](ENTERINGRESULTS*) {
-            for (int e = 1; e <= 5; ++e) {
-                show(e);
-                typeLanes({S("3000"), S("3100"), S("3200"), S("3300")});
-                click(S("cmdnext"));
-            }
-            click(S("CMDEXIT"));
-        });
-        QFile f(home() + S("/data1/data1.mdb"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray meet1 = swimEvents1To5();
     ASSERT_FALSE(meet1.isEmpty());
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        closeMeetHandles();
-        {
-            QFile f(home() + S("/data1/data1.mdb"));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(meet1);
-        }
-        QDir(home() + S("/data2")).removeRecursively();
-        restoreAsComputer2();
+        ASSERT_NO_FATAL_FAILURE(startBothFrom(meet1));
         const char* swimming = c.fromComputer2 ? "data2" : "data1";
         const char* reading = c.fromComputer2 ? "data1" : "data2";
         const int event = 6;
 
         use(swimming);
-        scratchOnPad(event, S("Hunt, Hal"));
+        scratchOnPadByEvent(event, S("Hunt, Hal"));
         runScreen([&](ENTERINGRESULTS*) {
             show(event);
             typeLanes({S("3000"), S("2800"), S("3100"), S("")});

@@ -1,8 +1,8 @@
 #include "mergefixture.h"
 
-#include "entries/scratchpad.h"
 #include "platform/db/database.h"
 #include "store/meetstore.h"
+#include "support/meetexchange.h"
 #include "store/meetstate.h"
 
 #include <QFile>
@@ -41,26 +41,6 @@ protected:
                    "PRELIMPLACE, FINALPLACE, PRELIMHEAT, PRELIMLANE, FINALHEAT, FINALLANE, SCR, EXHIBITION, OVC, "
                    "DBID) VALUES (?, 1, 'I', '31.50', 'Y', ' ', ' ', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"),
                  {a});
-    }
-
-    // The director scratches the swimmer in event 1 on the scratch pad by event and leaves it.
-    void scratchOnPad(const QString& name)
-    {
-        EventPadChoice choice;
-        for (const QString& line : scratchEventLines())
-            if (scratchEventNumber(line) == 1)
-                choice.eventLine = line;
-        ASSERT_TRUE(fillEventPad(choice).filled);
-        ScratchPadSource pad(ScratchPad::ByEvent,
-                             scratchOrderText(ScratchPad::ByEvent, ScratchOrder::Name, meetState().MeetTypeCode), 1,
-                             false);
-        int row = -1;
-        for (int r = 0; r < pad.rowCount(); ++r)
-            if (pad.name(r).trimmed() == name)
-                row = r;
-        ASSERT_GE(row, 0) << name.toStdString();
-        ASSERT_TRUE(pad.setValue(row, ScrScr, -1));
-        ASSERT_TRUE(saveScratchPad(ScratchPad::ByEvent, 1));
     }
 
     // Columns from..to of the swimmer's D0 in the file.
@@ -119,7 +99,7 @@ TEST_F(MergeScratchTest, AScratchArrivesInTheRoundTheEventScores)
             else
                 exec(S("UPDATE entries SET FINALHEAT = 1, FINALLANE = CASE ATHLETEID WHEN ? THEN 4 ELSE 5 END"),
                      {lee});
-            scratchOnPad(S("Kim, Bea"));
+            scratchOnPadByEvent(1, S("Kim, Bea"));
             exec(c.prelimFinal ? S("UPDATE entries SET PRELIMTIME = '30.10', PRELIMPLACE = 1 WHERE ATHLETEID = ?")
                                : S("UPDATE entries SET FINALTIME = '30.10', FINALPLACE = 1 WHERE ATHLETEID = ?"),
                  {lee});

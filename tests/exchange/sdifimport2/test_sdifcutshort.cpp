@@ -22,23 +22,6 @@ protected:
         addProgram();
     }
 
-    // The preview of the file's bytes, its messages kept in `said`.
-    bool preview(const QByteArray& bytes)
-    {
-        writeFile(S("in.sd3"), bytes);
-        SdifImportSettings s;
-        s.folder = folder();
-        s.file = S("in.sd3");
-        s.previewMode = true;
-        ScriptedPrompts prompts{ScriptedPrompts::Mode::Lenient};
-        prompts.install();
-        reports.clear();
-        const bool ok = importer(s);
-        said = prompts.messages();
-        prompts.uninstall();
-        return ok;
-    }
-
     bool refusedAsImproper() const
     {
         return said.size() == 1 && said.front().text == QString::fromLatin1(sdifimportmsg::Improper);
