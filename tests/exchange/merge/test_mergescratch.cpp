@@ -162,4 +162,22 @@ TEST_F(MergeScratchTest, OnlyABlankScoringRoundOfAScratchedEntryGetsTheCode)
     }
 }
 
+// A relay scratched in a timed final is named as a swimmer is.
+TEST_F(MergeScratchTest, AScratchedRelayGetsTheCodeToo)
+{
+    exec(S("INSERT INTO athletes (FIRST, LAST, SEX, CLUB, IR) VALUES ('A', 'Marlins', 'F', 1, 'R')"));
+    exec(S("INSERT INTO entries (ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, PRELIMTIME, FINALTIME, FINALHEAT, "
+           "FINALLANE, SCR, EXHIBITION, OVC, DBID) VALUES ((SELECT MAX(ID) FROM athletes), 3, 'R', '118.00', 'Y', "
+           "' ', ' ', 1, 2, -1, 0, 0, 0)"));
+    const QString file = folder + S("/MERGEev3-3.CVF");
+    exportForMerge(S("3"), S("3"), file);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList relays;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("E0"))
+            relays << QString::fromLatin1(line.mid(54, 8) + '|' + line.mid(72, 8));
+    EXPECT_EQ(relays, QStringList{S("        |SCR     ")});
+}
+
 } // namespace
