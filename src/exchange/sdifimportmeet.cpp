@@ -381,8 +381,10 @@ bool MeetImport::run()
         }
     }
     // The events whose results arrived count in the team scores as if saved here.
-    if (m_db)
+    if (m_db) {
         markCompleteResults(*m_db, m_resultEvents);
+        notifier().placeImportedCodes(*m_db, m_resultEvents);
+    }
     return true;
 }
 

@@ -244,6 +244,9 @@ QList<std::pair<QString, QStringList>> apEvents(const QString& text)
         if (line.endsWith(QLatin1Char(':')) && !line.startsWith(QLatin1Char(' '))) {
             close();
             out.append({line.chopped(1), {}});
+        } else if (line == QLatin1String("PRELIM RESULTS")) {
+            close();
+            out.append({line, {}});
         } else if (!line.trimmed().isEmpty()) {
             paragraph << line;
         }
