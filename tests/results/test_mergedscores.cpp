@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "store/meetstore.h"
 #include "store/setupfile.h"
+#include "support/meetexchange.h"
 
 #include <QApplication>
 #include <QFile>
@@ -145,6 +146,71 @@ protected:
         return out;
     }
 
+    // Computer 1 swims events 1-5: Lakeside first and third, Riverside second and fourth. Returns its
+    // meet file then.
+    QByteArray swimEvents1To5()
+    {
+        runScreen([this](ENTERINGRESULTS*) {
+            for (int e = 1; e <= 5; ++e) {
+                show(e);
+                typeLanes({S("3000"), S("3100"), S("3200"), S("3300")});
+                click(S("cmdnext"));
+            }
+            click(S("CMDEXIT"));
+        });
+        QFile f(home() + S("/data1/data1.mdb"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Computer 1's meet file becomes `meet1` again, and computer 2 its restored backup.
+    void startBothFrom(const QByteArray& meet1)
+    {
+        closeMeetHandles();
+        {
+            QFile f(home() + S("/data1/data1.mdb"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(meet1);
+        }
+        QDir(home() + S("/data2")).removeRecursively();
+        restoreAsComputer2();
+    }
+
+    // "Export for Merge" of one event from the results screen, where the director swam it.
+    void exportFromResultsScreen(int event, const QString& file, const QString& saved)
+    {
+        runScreen([&](ENTERINGRESULTS*) {
+            show(event);
+            onModal(S("FrmGetExportData"), [&](QWidget*) {
+                type(S("TxtStart"), QString::number(event));
+                type(S("TxtEnd"), QString::number(event));
+                answerSaveFile(file);
+                expectMsg(QString(), saved, vb::OK);
+                click(S("CmdOK"));
+            });
+            click(S("CmdExportMerge"));
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+        ASSERT_TRUE(QFile::exists(file));
+    }
+    // The file merged from the File menu, or imported as an SD3 file answering Yes to "SAME TEAM TWICE".
+    void readOtherComputersFile(const char* reader, const QString& file, int novice, int swimmers)
+    {
+        if (QString::fromLatin1(reader) == QLatin1String("merge")) {
+            if (novice)
+                expectMsg(QString(), S(mergemsg::Novice), vb::OK);
+            answerOpenFile(file);
+            expectMsg(S("Import?"), S(mergemsg::ImportQuestion), vb::Yes);
+            expectMsg(S("Merge Complete"), QStringLiteral("Merged %1 Swimmers and 0 Relays.").arg(swimmers), vb::OK);
+            WindowRegistry::Command merge = WindowRegistry::command(S("mnumerge"));
+            ASSERT_TRUE(merge);
+            merge();
+            verifyPrompts();
+            return;
+        }
+        script().reset();
+        importSd3Quietly(file);
+    }
+
     QStringList shown; // the reports previewed
     ReportPreviewHandler m_preview;
 };
@@ -166,32 +232,13 @@ TEST_F(MergedScoresTest, TheEventMergedFromTheOtherComputerCountsInTheTeamScores
         {"one swimmer without a time", 1, {S("3000"), S("2800"), S(""), S("2900")}, 3, true,
          {S("LAKE 55.000"), S("RIVR 40.000")}},
     };
-    const QByteArray meet1 = [this] {
-        // Computer 1 swims events 1-5: Lakeside first and third, Riverside second and fourth.
-        runScreen([this](ENTERINGRESULTS*) {
-            for (int e = 1; e <= 5; ++e) {
-                show(e);
-                typeLanes({S("3000"), S("3100"), S("3200"), S("3300")});
-                click(S("cmdnext"));
-            }
-            click(S("CMDEXIT"));
-        });
-        QFile f(home() + S("/data1/data1.mdb"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray meet1 = swimEvents1To5();
     ASSERT_FALSE(meet1.isEmpty());
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         shown.clear();
-        closeMeetHandles();
-        {
-            QFile f(home() + S("/data1/data1.mdb"));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(meet1);
-        }
-        QDir(home() + S("/data2")).removeRecursively();
-        restoreAsComputer2();
+        ASSERT_NO_FATAL_FAILURE(startBothFrom(meet1));
 
         // Computer 2 enters event 6 and writes its merge file from the results screen.
         use("data2");
@@ -229,6 +276,86 @@ TEST_F(MergedScoresTest, TheEventMergedFromTheOtherComputerCountsInTheTeamScores
         EXPECT_EQ(scoreEvents1To6(c.reminder), c.scores);
         verifyPrompts();
         EXPECT_EQ(shown, QStringList({S("zarnscore1.rpt")}));
+        meetState().NoviceUser = 0;
+    }
+}
+
+// The computer that swims an event scratches a swimmer on its scratch pad and merges the event over:
+// on the other computer the scratched swimmer shows "SCR", the event is complete, and the team
+// scores of both computers agree; the file read again changes nothing. The other direction too:
+// computer 1 swims the event and scratches, computer 2 reads its file.
+TEST_F(MergedScoresTest, AScratchOnThePadReachesTheOtherComputerAndTheTeamScoresAgree)
+{
+    struct Case {
+        const char* what;
+        const char* reader;
+        int novice;
+        bool fromComputer2; // computer 2 swims event 6 and computer 1 reads; else the other way
+    };
+    const Case cases[] = {
+        {"merge, novice", "merge", 1, true},
+        {"merge, experienced", "merge", 0, true},
+        {"SD3 import", "SD3 import", 1, true},
+        {"the other direction", "merge", 1, false},
+    };
+    const QByteArray meet1 = swimEvents1To5();
+    ASSERT_FALSE(meet1.isEmpty());
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(startBothFrom(meet1));
+        const char* swimming = c.fromComputer2 ? "data2" : "data1";
+        const char* reading = c.fromComputer2 ? "data1" : "data2";
+        const int event = 6;
+
+        use(swimming);
+        scratchOnPadByEvent(event, S("Hunt, Hal"));
+        runScreen([&](ENTERINGRESULTS*) {
+            show(event);
+            typeLanes({S("3000"), S("2800"), S("3100"), S("")});
+            click(S("CMDEXIT"));
+        });
+        EXPECT_EQ(value(S("SELECT CompleteRes FROM events WHERE EVENTNUM = ?"), {event}).toString(), "Y");
+        const QString file = home() + QStringLiteral("/MERGEev%1-%1-%2.CVF").arg(event).arg(++n);
+        exportFromResultsScreen(event, file, S("Saved 4 Swimmers and 0 relays."));
+        meetState().NoviceUser = qint16(c.novice);
+        const QStringList scores = scoreEvents1To6(false);
+        verifyPrompts();
+        meetState().NoviceUser = 0;
+
+        use(reading);
+        meetState().NoviceUser = qint16(c.novice);
+        const auto scratched = [this, event] {
+            return value(S("SELECT e.PRELIMTIME || '|' || e.FINALTIME FROM entries e JOIN athletes a ON a.ID = "
+                           "e.ATHLETEID WHERE a.LAST LIKE 'Hunt%' AND e.EVENT = ?"),
+                         {event})
+                .toString();
+        };
+        QString afterFirst;
+        for (int pass = 1; pass <= 2; ++pass) {
+            SCOPED_TRACE(pass == 1 ? "read" : "read again");
+            readOtherComputersFile(c.reader, file, c.novice, 4);
+            EXPECT_EQ(value(S("SELECT COUNT(*) FROM entries")).toInt(), 24) << "nothing doubled";
+            EXPECT_EQ(value(S("SELECT CompleteRes FROM events WHERE EVENTNUM = ?"), {event}).toString(), "Y");
+            EXPECT_EQ(scratched(), S("9999.77|9999.77"));
+            const QString stored =
+                value(S("SELECT group_concat(line, ', ') FROM (SELECT EID || '|' || SEEDTIME || '|' || "
+                        "ifnull(PRELIMTIME, '') || '|' || ifnull(FINALTIME, '') || '|' || ifnull(PRELIMPLACE, '') || "
+                        "'|' || ifnull(FINALPLACE, '') || '|' || ifnull(FINALHEAT, '') || '|' || "
+                        "ifnull(FINALLANE, '') || '|' || ifnull(scr, '') AS line FROM entries ORDER BY EID)"))
+                    .toString();
+            if (pass == 1)
+                afterFirst = stored;
+            else
+                EXPECT_EQ(stored, afterFirst);
+        }
+        runScreen([&](ENTERINGRESULTS*) {
+            show(event);
+            EXPECT_EQ(at(1, 6, TimeCol), S("SCR"));
+            click(S("CMDEXIT"));
+        });
+        EXPECT_EQ(scoreEvents1To6(false), scores);
+        verifyPrompts();
         meetState().NoviceUser = 0;
     }
 }

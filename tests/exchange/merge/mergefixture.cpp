@@ -8,6 +8,7 @@
 #include "platform/db/recordset.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
+#include "support/meetexchange.h"
 #include "support/scriptedprompts.h"
 
 #include <QFile>
@@ -191,20 +192,8 @@ void MergeTest::mergeQuietly(const QString& path)
 
 void MergeTest::importQuietly(const QString& path)
 {
-    ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
     script().reset();
-    lenient.answerTitled(QStringLiteral("Warning"), vb::Yes);
-    lenient.install();
-    auto totals = importTotals().answer([](const SdifImportCounts&) {});
-    const qint32 runs = ImportRunCount();
-    ImportRunCount() = 5; // past the first run: no seeding reminder
-    SdifImportSettings s;
-    s.folder = QFileInfo(path).absolutePath();
-    s.file = QFileInfo(path).fileName();
-    EXPECT_TRUE(importer(s));
-    ImportRunCount() = runs;
-    importTotals().answer(totals);
-    lenient.uninstall();
+    importSd3Quietly(path);
 }
 
 void MergeTest::exportForMerge(const QString& start, const QString& end, const QString& file)

@@ -82,13 +82,24 @@ protected:
     bool import(const QByteArray& bytes, int option = 1, const QHash<QString, int>& answers = {},
                 bool convert = false, float factor = 0)
     {
-        writeFile(QStringLiteral("in.sd3"), bytes);
         SdifImportSettings s;
-        s.folder = folder();
-        s.file = QStringLiteral("in.sd3");
         s.option = option;
         s.convert = convert;
         s.factor = factor;
+        return run(bytes, s, answers);
+    }
+    // The preview of the file's bytes, likewise.
+    bool preview(const QByteArray& bytes)
+    {
+        SdifImportSettings s;
+        s.previewMode = true;
+        return run(bytes, s, {});
+    }
+    bool run(const QByteArray& bytes, SdifImportSettings& s, const QHash<QString, int>& answers)
+    {
+        writeFile(QStringLiteral("in.sd3"), bytes);
+        s.folder = folder();
+        s.file = QStringLiteral("in.sd3");
         ScriptedPrompts prompts{ScriptedPrompts::Mode::Lenient};
         prompts.install();
         for (auto it = answers.cbegin(); it != answers.cend(); ++it)
