@@ -407,9 +407,9 @@ TEST_F(ScreenOpenCellTest, F9AndAltESelectTheEventNumberAlsoAfterARefusedTimesMe
     }
 }
 
-// The last time of a round typed and Return pressed opens the next row's editor; the first click on
-// "Next Event" moves on, with the time saved. The director's press and release are apart: the
-// screen's posted work runs between them.
+// A control (it passes on the code before this change): the last time of a round typed, Return, the
+// editor open on the empty row after it; the first click on "Next Event" moves on, with the time
+// saved. The director's press and release are apart: the screen's posted work runs between them.
 TEST_F(ScreenOpenCellTest, OneClickOnNextEventAfterTheLastTimeMovesOnWithTheTimeSaved)
 {
     addEvent({.number = 2});
