@@ -181,11 +181,13 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableView(parent), m_model(n
     m_model->beforeUpdate = [this](int row, int col, const QVariant& oldValue, QVariant& newValue) {
         bool cancel = false;
         emit beforeColUpdate(row, col, oldValue, newValue, cancel);
+        m_updateRefused = m_updateRefused || cancel;
         return !cancel;
     };
     m_model->afterUpdate = [this](int row, int col) { emit afterColUpdate(row, col); };
     // A refused write is never silent: without a handler of its own the director is told.
     m_model->updateFailed = [this](int row, int col, const QString& message) {
+        m_updateRefused = true;
         if (isSignalConnected(QMetaMethod::fromSignal(&Grid::updateFailed)))
             emit updateFailed(row, col, message);
         else
@@ -506,6 +508,23 @@ void Grid::dropEdit()
         const QScopedValueRollback quiet(m_quietClose, true);
         closeEditor(e, QAbstractItemDelegate::RevertModelCache);
     }
+}
+
+bool Grid::commitEdit()
+{
+    if (!editing())
+        return true;
+    const QModelIndex index = m_editIndex.isValid() ? QModelIndex(m_editIndex) : currentIndex();
+    QWidget* editor = indexWidget(index);
+    if (!editor)
+        editor = openLineEditor();
+    if (!editor)
+        return true;
+    const QScopedValueRollback refused(m_updateRefused, false);
+    QAbstractItemDelegate* delegate = itemDelegateForIndex(index);
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return !m_updateRefused;
 }
 
 Grid::HeldEdit Grid::takeEdit()
