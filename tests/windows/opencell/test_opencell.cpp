@@ -1,0 +1,184 @@
+#include "app/ui/areawindows.h"
+#include "platform/db/database.h"
+#include "platform/ui/basewindow.h"
+#include "platform/ui/grid.h"
+#include "store/meetstate.h"
+#include "support/recordingprompts.h"
+#include "support/testmeet.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+// A value still being typed in a window's grid when the director leaves by the close box, the window
+// manager's close or an access key: the window stores what it stores when the mouse takes the focus
+// from the cell first (a click on the same button, or on the grid before the close).
+namespace
+{
+
+class OpenCellTest : public MeetTest
+{
+protected:
+    void SetUp() override
+    {
+        MeetTest::SetUp();
+        registerAreaWindows();
+    }
+    QString dump(const QString& sql)
+    {
+        QStringList rows;
+        Recordset rs = meetDatabase().openRecordset(sql);
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList fields;
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                fields << rs.field(i).toString().trimmed();
+            rows << fields.join(QLatin1Char('|'));
+        }
+        return rows.join(QLatin1Char(' '));
+    }
+};
+
+// How the director leaves: a button by its access key (or, for the comparison, by the mouse), or the
+// window's close (the close box through QWidget::close, the window manager's through the platform).
+struct Road {
+    const char* name;
+    const char* button; // nullptr: a close
+    Qt::Key key = Qt::Key_unknown;
+    bool windowManager = false;
+    bool saves = false; // what the road stores differs from what was stored before
+};
+
+struct WindowCase {
+    const char* window;
+    std::function<void()> reset; // the stored rows the window opens on
+    const char* grid;
+    int row;
+    int col;
+    const char* typed;
+    const char* stored; // the rows the window writes
+    std::vector<Road> roads;
+};
+
+const Road kCloseBox{"close box", nullptr};
+const Road kWindowManager{"window manager's close", nullptr, Qt::Key_unknown, true};
+
+void exec(const char* sql)
+{
+    meetDatabase().execute(QString::fromLatin1(sql));
+}
+
+// Girls' 100 free events 1 to 4, and nothing of the reference lists.
+void fourEvents()
+{
+    for (const char* table : {"events", "cuts1", "cuts", "records"})
+        meetDatabase().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+    for (int n = 1; n <= 4; ++n)
+        meetDatabase().execute(
+            QStringLiteral("INSERT INTO events (eventnum, eventsex, sx, eventdist, strokename, strokecode, IR, "
+                           "AgeGroup, Low, High, DESC, rounds, lanes, fee, MultiAge, Sub, Course) VALUES (?, "
+                           "'GIRLS', 'F', 100, 'FREESTYLE', 'A', 'I', '9-10', '9', '10', '1', 'F', '8', '3.00', "
+                           "'NO', '', 'Y')"),
+            {n});
+    meetState().NoviceUser = 0;
+}
+
+} // namespace
+
+TEST_F(OpenCellTest, EveryWindowThatSavesItsGridStoresTheCellBeingTypedWhateverRoadLeavesIt)
+{
+    const WindowCase cases[] = {
+        // Its Alt+O is also the access key of the "15&OV" in its text, which takes the focus instead:
+        // the close, which stores nothing, is its road without the mouse.
+        {"FrmAges", [] { exec("DELETE FROM agegroups"); }, "TDBGrid1", 0, 2, "12",
+         "SELECT ID, LOW, HI FROM agegroups ORDER BY ID", {kCloseBox, kWindowManager}},
+        {"frmpoints", [] { exec("DELETE FROM points"); }, "TDBGrid1", 0, 1, "25",
+         "SELECT PLACE, INDIV, RELAY FROM points WHERE PLACE <= 2 ORDER BY PLACE",
+         {kCloseBox, kWindowManager, {"Alt+O", "cmdok", Qt::Key_O, false, true},
+          {"Alt+C", "CmdCancel", Qt::Key_C, false, false}}},
+        {"FormPointValues", [] { exec("DELETE FROM points"); }, "TDBGrid1", 0, 1, "25",
+         "SELECT PLACE, INDIV, RELAY FROM points WHERE PLACE <= 2 ORDER BY PLACE",
+         {{"close box", nullptr, Qt::Key_unknown, false, true},
+          {"window manager's close", nullptr, Qt::Key_unknown, true, true}}},
+        {"frmcut",
+         [] {
+             fourEvents();
+             exec("INSERT INTO cuts1 (EVENT, SUB, CUT, Name, TYPE, SeedOrMeet) SELECT eventnum, '', ' ', 'JO', "
+                  "'1', 'M' FROM events");
+         },
+         "TDBGrid1", 0, 2, "10530", "SELECT EVENT, CUT FROM cuts1 WHERE Name = 'JO' ORDER BY EVENT",
+         {{"close box", nullptr, Qt::Key_unknown, false, true},
+          {"window manager's close", nullptr, Qt::Key_unknown, true, true},
+          {"Alt+X", "cmdexit", Qt::Key_X, false, true}}},
+        {"frmtimestandard",
+         [] {
+             fourEvents();
+             exec("INSERT INTO cuts (event, Sub, CUT, name, TYPE) SELECT eventnum, '', ' ', 'JO', '1' FROM events");
+         },
+         "TDBGrid1", 0, 3, "12345", "SELECT event, CUT FROM cuts WHERE name = 'JO' ORDER BY event",
+         {{"close box", nullptr, Qt::Key_unknown, false, true},
+          {"window manager's close", nullptr, Qt::Key_unknown, true, true},
+          {"Alt+X", "cmdexit", Qt::Key_X, false, true}}},
+        {"Records",
+         [] {
+             fourEvents();
+             exec("INSERT INTO records (event, sub, first, last, team, time, date, mm, dd, low, high, namee) "
+                  "SELECT eventnum, '', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 'STATE' FROM events");
+         },
+         "TDBGrid1", 0, 3, "Eve", "SELECT event, first FROM records ORDER BY event",
+         {{"close box", nullptr, Qt::Key_unknown, false, true},
+          {"window manager's close", nullptr, Qt::Key_unknown, true, true},
+          {"Alt+X", "reccancel", Qt::Key_X, false, true}}},
+    };
+    for (const WindowCase& w : cases) {
+        for (const Road& road : w.roads) {
+            SCOPED_TRACE(std::string(w.window) + ", " + road.name);
+            // mouse: the focus leaves the cell first, as a click does; otherwise the cell stays open.
+            const auto leave = [&](bool mouse) {
+                w.reset();
+                RecordingPrompts prompts;
+                BaseWindow* shown = open(QString::fromLatin1(w.window));
+                if (!shown)
+                    return QStringLiteral("<no window>");
+                Grid* g = grid(QString::fromLatin1(w.grid));
+                const QString before = dump(QString::fromLatin1(w.stored));
+                shown->activateWindow();
+                g->setFocus();
+                g->setCurrentCell(w.row, w.col);
+                settle();
+                for (const char* c = w.typed; *c; ++c)
+                    QTest::keyClick(QApplication::focusWidget(), *c);
+                EXPECT_TRUE(g->editing()) << "the cell is open";
+                QPointer<QPushButton> button;
+                if (road.button)
+                    button = find<QPushButton>(QString::fromLatin1(road.button));
+                if (button && mouse) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                } else if (button) {
+                    QTest::keyClick(shown, road.key, Qt::AltModifier);
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return !button || !button->isDown(); }, 5000));
+                } else {
+                    if (mouse)
+                        g->setFocus();
+                    EXPECT_EQ(g->editing(), !mouse);
+                    if (road.windowManager)
+                        shown->windowHandle()->close();
+                    else
+                        shown->close();
+                }
+                settle();
+                const QString after = dump(QString::fromLatin1(w.stored));
+                EXPECT_EQ(after != before, road.saves) << after.toStdString();
+                WindowRegistry::unloadAll();
+                settle();
+                return after;
+            };
+            const QString byMouse = leave(true);
+            EXPECT_EQ(leave(false), byMouse);
+        }
+    }
+}
