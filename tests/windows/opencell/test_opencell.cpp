@@ -1,7 +1,10 @@
 #include "app/ui/areawindows.h"
+#include "events/ui/frmmultievent.h"
+#include "events/ui/sessionwindows.h"
 #include "platform/db/database.h"
 #include "platform/ui/basewindow.h"
 #include "platform/ui/grid.h"
+#include "seeding/seedpatterns.h"
 #include "store/meetstate.h"
 #include "support/recordingprompts.h"
 #include "support/testmeet.h"
@@ -20,28 +23,6 @@
 // from the cell first (a click on the same button, or on the grid before the close).
 namespace
 {
-
-class OpenCellTest : public MeetTest
-{
-protected:
-    void SetUp() override
-    {
-        MeetTest::SetUp();
-        registerAreaWindows();
-    }
-    QString dump(const QString& sql)
-    {
-        QStringList rows;
-        Recordset rs = meetDatabase().openRecordset(sql);
-        for (; !rs.eof(); rs.moveNext()) {
-            QStringList fields;
-            for (int i = 0; i < rs.fieldCount(); ++i)
-                fields << rs.field(i).toString().trimmed();
-            rows << fields.join(QLatin1Char('|'));
-        }
-        return rows.join(QLatin1Char(' '));
-    }
-};
 
 // How the director leaves: a button by its access key (or, for the comparison, by the mouse), or the
 // window's close (the close box through QWidget::close, the window manager's through the platform).
@@ -62,10 +43,71 @@ struct WindowCase {
     const char* typed;
     const char* stored; // the rows the window writes
     std::vector<Road> roads;
+    // Cells committed before the one left open, so that the window's save accepts the rows.
+    std::vector<std::pair<std::pair<int, int>, const char*>> typedBefore = {};
+    // Opens the window as the program does when it is run modally by its loader; otherwise it is
+    // opened from the registry.
+    std::function<void()> loader = {};
+};
+
+class OpenCellTest : public MeetTest
+{
+protected:
+    void SetUp() override
+    {
+        MeetTest::SetUp();
+        registerAreaWindows();
+    }
+    void leaveCell(QWidget* shown, const WindowCase& w, const Road& road, bool mouse);
+    QString dump(const QString& sql)
+    {
+        QStringList rows;
+        Recordset rs = meetDatabase().openRecordset(sql);
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList fields;
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                fields << rs.field(i).toString().trimmed();
+            rows << fields.join(QLatin1Char('|'));
+        }
+        return rows.join(QLatin1Char(' '));
+    }
 };
 
 const Road kCloseBox{"close box", nullptr};
 const Road kWindowManager{"window manager's close", nullptr, Qt::Key_unknown, true};
+
+void OpenCellTest::leaveCell(QWidget* shown, const WindowCase& w, const Road& road, bool mouse)
+{
+    const QString gridName = QString::fromLatin1(w.grid);
+    for (const auto& [cell, text] : w.typedBefore)
+        EXPECT_TRUE(editCell(gridName, cell.first, cell.second, QString::fromLatin1(text)));
+    Grid* g = grid(gridName);
+    shown->activateWindow();
+    g->setFocus();
+    g->setCurrentCell(w.row, w.col);
+    settle();
+    for (const char* c = w.typed; *c; ++c)
+        QTest::keyClick(QApplication::focusWidget(), *c);
+    EXPECT_TRUE(g->editing()) << "the cell is open";
+    QPointer<QPushButton> button;
+    if (road.button)
+        button = find<QPushButton>(QString::fromLatin1(road.button));
+    if (button && mouse) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else if (button) {
+        QTest::keyClick(shown, road.key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !button || !button->isDown(); }, 5000));
+    } else {
+        if (mouse)
+            g->setFocus();
+        EXPECT_EQ(g->editing(), !mouse);
+        if (road.windowManager)
+            shown->windowHandle()->close();
+        else
+            shown->close();
+    }
+    settle();
+}
 
 void exec(const char* sql)
 {
@@ -133,42 +175,47 @@ TEST_F(OpenCellTest, EveryWindowThatSavesItsGridStoresTheCellBeingTypedWhateverR
          {{"close box", nullptr, Qt::Key_unknown, false, true},
           {"window manager's close", nullptr, Qt::Key_unknown, true, true},
           {"Alt+X", "reccancel", Qt::Key_X, false, true}}},
+        // The pattern of a one-lane pool, put in lane 5.
+        {"FrmSeedPatterns", [] { revertSeedPatterns(); }, "Seed", 0, 1, "5", "SELECT * FROM lanes ORDER BY 1",
+         {kCloseBox, kWindowManager, {"Alt+O", "CmdOK", Qt::Key_O, false, true}}},
+        // Event 5, boys 9 and over, split into 9-10 and 11-109.
+        {"FrmMultiEvent",
+         [] {
+             exec("DELETE FROM events");
+             exec("INSERT INTO events (eventnum, eventsex, agegroup, eventdist, shortstroke, strokename, ir, rounds, "
+                  "low, high, sub, multiage, \"desc\", dbid, haschanged) VALUES (5, 'BOYS', '9&OV', 50, 'FLY', "
+                  "'FLY', 'I', 'F', '9', '109', '', 'NO', '1', 41, 0)");
+             FrmMultiEvent::s_reminders = 3;
+         },
+         "TDBGrid1", 1, 3, "109", "SELECT sub, low, high FROM events WHERE eventnum = 5 ORDER BY sub",
+         {kCloseBox, kWindowManager, {"Alt+O", "CmdOK", Qt::Key_O, false, true}},
+         {{{0, 3}, "10"}, {{1, 2}, "11"}},
+         [] {
+             qint16 event = 5;
+             qint16 low = 9;
+             qint16 high = 99;
+             OpenMultiEvent(event, low, high);
+         }},
     };
     for (const WindowCase& w : cases) {
         for (const Road& road : w.roads) {
             SCOPED_TRACE(std::string(w.window) + ", " + road.name);
             // mouse: the focus leaves the cell first, as a click does; otherwise the cell stays open.
             const auto leave = [&](bool mouse) {
-                w.reset();
                 RecordingPrompts prompts;
-                BaseWindow* shown = open(QString::fromLatin1(w.window));
-                if (!shown)
-                    return QStringLiteral("<no window>");
-                Grid* g = grid(QString::fromLatin1(w.grid));
-                const QString before = dump(QString::fromLatin1(w.stored));
-                shown->activateWindow();
-                g->setFocus();
-                g->setCurrentCell(w.row, w.col);
-                settle();
-                for (const char* c = w.typed; *c; ++c)
-                    QTest::keyClick(QApplication::focusWidget(), *c);
-                EXPECT_TRUE(g->editing()) << "the cell is open";
-                QPointer<QPushButton> button;
-                if (road.button)
-                    button = find<QPushButton>(QString::fromLatin1(road.button));
-                if (button && mouse) {
-                    QTest::mouseClick(button, Qt::LeftButton);
-                } else if (button) {
-                    QTest::keyClick(shown, road.key, Qt::AltModifier);
-                    EXPECT_TRUE(QTest::qWaitFor([&] { return !button || !button->isDown(); }, 5000));
-                } else {
-                    if (mouse)
-                        g->setFocus();
-                    EXPECT_EQ(g->editing(), !mouse);
-                    if (road.windowManager)
-                        shown->windowHandle()->close();
-                    else
-                        shown->close();
+                w.reset();
+                // as the window opened them
+                QString before;
+                const QString name = QString::fromLatin1(w.window);
+                const auto onScreen = [&](QWidget* shown) {
+                    before = dump(QString::fromLatin1(w.stored));
+                    leaveCell(shown, w, road, mouse);
+                };
+                if (w.loader) {
+                    onModal(name, onScreen);
+                    w.loader();
+                } else if (BaseWindow* shown = open(name)) {
+                    onScreen(shown);
                 }
                 settle();
                 const QString after = dump(QString::fromLatin1(w.stored));
