@@ -1,4 +1,5 @@
 #include "app/ui/areawindows.h"
+#include "entries/scratchpad.h"
 #include "events/ui/frmmultievent.h"
 #include "events/ui/sessionwindows.h"
 #include "platform/db/database.h"
@@ -86,9 +87,10 @@ void OpenCellTest::leaveCell(QWidget* shown, const WindowCase& w, const Road& ro
     g->setFocus();
     g->setCurrentCell(w.row, w.col);
     settle();
+    QTest::keyClick(g, Qt::Key_F2);
     for (const char* c = w.typed; *c; ++c)
         QTest::keyClick(QApplication::focusWidget(), *c);
-    EXPECT_TRUE(g->editing()) << "the cell is open";
+    EXPECT_TRUE(g->editing()) << "the cell is open, " << g->rowCount() << " rows";
     QPointer<QPushButton> button;
     if (road.button)
         button = find<QPushButton>(QString::fromLatin1(road.button));
@@ -106,7 +108,11 @@ void OpenCellTest::leaveCell(QWidget* shown, const WindowCase& w, const Road& ro
         else
             shown->close();
     }
+    const QPointer<QWidget> still(shown);
     settle();
+    // A road that keeps the window (a move to the next event) ends its run here, saving nothing more.
+    if (still && still->isVisible())
+        still->hide();
 }
 
 void exec(const char* sql)
@@ -196,6 +202,30 @@ TEST_F(OpenCellTest, EveryWindowThatSavesItsGridStoresTheCellBeingTypedWhateverR
              qint16 high = 99;
              OpenMultiEvent(event, low, high);
          }},
+        // Events 12 and 13, Ann entered in both; the pad of event 12 first.
+        {"FrmEditEntries",
+         [] {
+             for (const char* table : {"teams", "athletes", "entries", "events"})
+                 meetDatabase().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+             exec("INSERT INTO teams (TEAMID, NAMEE, INITIALS, LSC) VALUES (1, 'Sharks', 'SHK', 'AD')");
+             exec("INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, SCHOOLYR, CLUB, IR) VALUES (1, 'Ann', 'Lee', "
+                  "'F', '11', '6', 1, 'I')");
+             exec("INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, AGEGROUP, EVENTDIST, STROKENAME, "
+                  "SHORTSTROKE, SUB, \"DESC\", LANES) VALUES (12, 'Girls', 'F', 'I', '11', '12', '11-12', 100, "
+                  "'Freestyle', 'Free', '', '1', '6'), (13, 'Girls', 'F', 'I', '11', '12', '11-12', 50, "
+                  "'Freestyle', 'Free', '', '1', '6')");
+             exec("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, SCR, EXHIBITION, OVC, "
+                  "BONUS, PRELIMHEAT, PRELIMLANE, FINALHEAT, FINALLANE, HASCHANGED) VALUES (101, 1, 12, 'I', "
+                  "'65.50', 'Y', 0, 0, 0, 0, 1, 1, 1, 1, 0), (102, 1, 13, 'I', '35.50', 'Y', 0, 0, 0, 0, 1, 1, 1, "
+                  "1, 0)");
+         },
+         "TDBGrid1", 0, ScrTime, "4525", "SELECT EID, SEEDTIME FROM entries ORDER BY EID",
+         {{"close box", nullptr, Qt::Key_unknown, false, true},
+          {"window manager's close", nullptr, Qt::Key_unknown, true, true},
+          {"Alt+X", "CmdExit", Qt::Key_X, false, true},
+          {"Alt+N", "CmdNext", Qt::Key_N, false, true}},
+         {},
+         [] { WindowRegistry::open(QStringLiteral("FrmEditEntries"), QStringLiteral("Scratch Pad")); }},
     };
     for (const WindowCase& w : cases) {
         for (const Road& road : w.roads) {
