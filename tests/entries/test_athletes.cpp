@@ -104,6 +104,16 @@ protected:
         click(QStringLiteral("cmdexit"));
     }
 
+    // Male ticked on the girl shown: both questions answered Yes, and the save makes him a boy.
+    void makeBoyAnsweringYes()
+    {
+        expectMsg(QStringLiteral("CAUTION!"), QString::fromLatin1(athletemsg::SexCaution), vb::Yes);
+        expectMsg(QStringLiteral("Warning"), QString::fromLatin1(athletemsg::SexTimes), vb::Yes);
+        click(QStringLiteral("ChkMale"));
+        verifyPrompts();
+        EXPECT_EQ(textOf(QStringLiteral("lblsex")), QStringLiteral("MALE"));
+    }
+
     // Opens the screen from its menu command and runs `script` on it; the script ends by closing it.
     void openScreen(const std::function<void()>& script)
     {
@@ -2494,11 +2504,7 @@ TEST_F(AthletesTest, ASexChangeAsksNothingWhenItsSaveWouldRefuseAHalfTypedLateEn
         EXPECT_EQ(sex(), QVariant(QStringLiteral("F")));
         // The lane typed too: both questions, then the save.
         EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(g, 4), 13, QStringLiteral("2")));
-        expectMsg(QStringLiteral("CAUTION!"), QString::fromLatin1(athletemsg::SexCaution), vb::Yes);
-        expectMsg(QStringLiteral("Warning"), QString::fromLatin1(athletemsg::SexTimes), vb::Yes);
-        click(QStringLiteral("ChkMale"));
-        verifyPrompts();
-        EXPECT_EQ(textOf(QStringLiteral("lblsex")), QStringLiteral("MALE"));
+        makeBoyAnsweringYes();
         exitScreen();
     });
     EXPECT_EQ(sex(), QVariant(QStringLiteral("M")));

@@ -1,4 +1,5 @@
 #include "app/ui/areawindows.h"
+#include "entries/relays.h"
 #include "entries/scratchpad.h"
 #include "events/ui/frmmultievent.h"
 #include "events/ui/sessionwindows.h"
@@ -76,6 +77,9 @@ protected:
 
 const Road kCloseBox{"close box", nullptr};
 const Road kWindowManager{"window manager's close", nullptr, Qt::Key_unknown, true};
+// The closes of a window whose close box saves.
+const Road kCloseBoxSaves{"close box", nullptr, Qt::Key_unknown, false, true};
+const Road kWindowManagerSaves{"window manager's close", nullptr, Qt::Key_unknown, true, true};
 
 void OpenCellTest::leaveCell(QWidget* shown, const WindowCase& w, const Road& road, bool mouse)
 {
@@ -150,8 +154,7 @@ TEST_F(OpenCellTest, EveryWindowThatSavesItsGridStoresTheCellBeingTypedWhateverR
           {"Alt+C", "CmdCancel", Qt::Key_C, false, false}}},
         {"FormPointValues", [] { exec("DELETE FROM points"); }, "TDBGrid1", 0, 1, "25",
          "SELECT PLACE, INDIV, RELAY FROM points WHERE PLACE <= 2 ORDER BY PLACE",
-         {{"close box", nullptr, Qt::Key_unknown, false, true},
-          {"window manager's close", nullptr, Qt::Key_unknown, true, true}}},
+         {kCloseBoxSaves, kWindowManagerSaves}},
         {"frmcut",
          [] {
              fourEvents();
@@ -159,8 +162,7 @@ TEST_F(OpenCellTest, EveryWindowThatSavesItsGridStoresTheCellBeingTypedWhateverR
                   "'1', 'M' FROM events");
          },
          "TDBGrid1", 0, 2, "10530", "SELECT EVENT, CUT FROM cuts1 WHERE Name = 'JO' ORDER BY EVENT",
-         {{"close box", nullptr, Qt::Key_unknown, false, true},
-          {"window manager's close", nullptr, Qt::Key_unknown, true, true},
+         {kCloseBoxSaves, kWindowManagerSaves,
           {"Alt+X", "cmdexit", Qt::Key_X, false, true}}},
         {"frmtimestandard",
          [] {
@@ -168,8 +170,7 @@ TEST_F(OpenCellTest, EveryWindowThatSavesItsGridStoresTheCellBeingTypedWhateverR
              exec("INSERT INTO cuts (event, Sub, CUT, name, TYPE) SELECT eventnum, '', ' ', 'JO', '1' FROM events");
          },
          "TDBGrid1", 0, 3, "12345", "SELECT event, CUT FROM cuts WHERE name = 'JO' ORDER BY event",
-         {{"close box", nullptr, Qt::Key_unknown, false, true},
-          {"window manager's close", nullptr, Qt::Key_unknown, true, true},
+         {kCloseBoxSaves, kWindowManagerSaves,
           {"Alt+X", "cmdexit", Qt::Key_X, false, true}}},
         {"Records",
          [] {
@@ -178,8 +179,7 @@ TEST_F(OpenCellTest, EveryWindowThatSavesItsGridStoresTheCellBeingTypedWhateverR
                   "SELECT eventnum, '', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 'STATE' FROM events");
          },
          "TDBGrid1", 0, 3, "Eve", "SELECT event, first FROM records ORDER BY event",
-         {{"close box", nullptr, Qt::Key_unknown, false, true},
-          {"window manager's close", nullptr, Qt::Key_unknown, true, true},
+         {kCloseBoxSaves, kWindowManagerSaves,
           {"Alt+X", "reccancel", Qt::Key_X, false, true}}},
         // The pattern of a one-lane pool, put in lane 5.
         {"FrmSeedPatterns", [] { revertSeedPatterns(); }, "Seed", 0, 1, "5", "SELECT * FROM lanes ORDER BY 1",
@@ -220,12 +220,49 @@ TEST_F(OpenCellTest, EveryWindowThatSavesItsGridStoresTheCellBeingTypedWhateverR
                   "1, 0)");
          },
          "TDBGrid1", 0, ScrTime, "4525", "SELECT EID, SEEDTIME FROM entries ORDER BY EID",
-         {{"close box", nullptr, Qt::Key_unknown, false, true},
-          {"window manager's close", nullptr, Qt::Key_unknown, true, true},
+         {kCloseBoxSaves, kWindowManagerSaves,
           {"Alt+X", "CmdExit", Qt::Key_X, false, true},
           {"Alt+N", "CmdNext", Qt::Key_N, false, true}},
          {},
          [] { WindowRegistry::open(QStringLiteral("FrmEditEntries"), QStringLiteral("Scratch Pad")); }},
+        // Events 5, 7 and 9: event 5 alternates with 7.
+        {"eventlist",
+         [] {
+             exec("DELETE FROM events");
+             for (int n : {5, 7, 9})
+                 meetDatabase().execute(
+                     QStringLiteral("INSERT INTO events (eventnum, eventsex, sx, eventdist, strokename, strokecode, "
+                                    "IR, AgeGroup, Low, High, DESC, rounds, lanes, fee, MultiAge, Sub, Course, "
+                                    "dbid) VALUES (?, 'GIRLS', 'F', 1500, 'FREESTYLE', 'A', 'I', '9-10', '9', "
+                                    "'10', '1', 'F', '8', '3.00', 'NO', '', 'Y', -1)"),
+                     {n});
+             MeetState& s = meetState();
+             s.NoviceUser = 0;
+             s.MastersMeet = 0;
+         },
+         "TDBGrid1", 0, 17, "7", "SELECT eventnum, alternatingevents FROM events ORDER BY eventnum",
+         {kCloseBoxSaves, kWindowManagerSaves, {"Alt+X", "cmdexit", Qt::Key_X, false, true}}},
+        // Aqua's relay A in event 5, its seed time typed.
+        {"EnterRelays",
+         [] {
+             for (const char* table : {"teams", "athletes", "entries", "events", "relaynames"})
+                 meetDatabase().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+             relayScreenMemory() = RelayScreenMemory();
+             MeetState& s = meetState();
+             s.MeetTypeCode = 1;
+             s.MastersMeet = 0;
+             s.HeatLaneEntry = 0;
+             exec("INSERT INTO teams (TEAMID, NAMEE, INITIALS, DBID) VALUES (1, 'Aqua', 'AQ', 0)");
+             exec("INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, EVENTDIST, STROKENAME, \"DESC\", SUB) "
+                  "VALUES (5, 'GIRLS', 'F', 'R', '11', '12', 200, 'Freestyle Relay', '2', '')");
+             exec("INSERT INTO athletes (ID, FIRST, LAST, SEX, CLUB, IR) VALUES (30, 'A', 'Aqua', 'F', 1, 'R')");
+             exec("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, EXHIBITION, DBID) VALUES "
+                  "(40, 30, 5, 'R', '9999.55', 'Y', 0, 0)");
+         },
+         "EntriesGrid", 0, 2, "12345", "SELECT EID, SEEDTIME FROM entries ORDER BY EID",
+         {kCloseBoxSaves, kWindowManagerSaves, {"Alt+X", "cmdExit", Qt::Key_X, false, true}},
+         {},
+         [] { WindowRegistry::open(QStringLiteral("mnurelayentries"), QStringLiteral("Relay Entries")); }},
     };
     for (const WindowCase& w : cases) {
         for (const Road& road : w.roads) {
