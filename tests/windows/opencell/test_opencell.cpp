@@ -1,11 +1,13 @@
 #include "app/ui/areawindows.h"
 #include "entries/relays.h"
 #include "entries/scratchpad.h"
+#include "events/ui/frmeventsequ.h"
 #include "events/ui/frmmultievent.h"
 #include "events/ui/sessionwindows.h"
 #include "platform/db/database.h"
 #include "platform/ui/basewindow.h"
 #include "platform/ui/grid.h"
+#include "results/ui/frmsplitt.h"
 #include "seeding/seedpatterns.h"
 #include "store/meetstate.h"
 #include "support/recordingprompts.h"
@@ -139,6 +141,24 @@ void fourEvents()
     meetState().NoviceUser = 0;
 }
 
+// Events 12 and 13 (girls 11-12), Ann Lee of the Sharks entered in both.
+void annInTwoEvents()
+{
+    for (const char* table : {"teams", "athletes", "entries", "events"})
+        meetDatabase().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+    exec("INSERT INTO teams (TEAMID, NAMEE, INITIALS, LSC) VALUES (1, 'Sharks', 'SHK', 'AD')");
+    exec("INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, SCHOOLYR, CLUB, IR) VALUES (1, 'Ann', 'Lee', "
+         "'F', '11', '6', 1, 'I')");
+    exec("INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, AGEGROUP, EVENTDIST, STROKENAME, "
+         "SHORTSTROKE, SUB, \"DESC\", LANES) VALUES (12, 'Girls', 'F', 'I', '11', '12', '11-12', 100, "
+         "'Freestyle', 'Free', '', '1', '6'), (13, 'Girls', 'F', 'I', '11', '12', '11-12', 50, "
+         "'Freestyle', 'Free', '', '1', '6')");
+    exec("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, SCR, EXHIBITION, OVC, "
+         "BONUS, PRELIMHEAT, PRELIMLANE, FINALHEAT, FINALLANE, HASCHANGED) VALUES (101, 1, 12, 'I', "
+         "'65.50', 'Y', 0, 0, 0, 0, 1, 1, 1, 1, 0), (102, 1, 13, 'I', '35.50', 'Y', 0, 0, 0, 0, 1, 1, 1, "
+         "1, 0)");
+}
+
 } // namespace
 
 TEST_F(OpenCellTest, EveryWindowThatSavesItsGridStoresTheCellBeingTypedWhateverRoadLeavesIt)
@@ -203,22 +223,7 @@ TEST_F(OpenCellTest, EveryWindowThatSavesItsGridStoresTheCellBeingTypedWhateverR
              OpenMultiEvent(event, low, high);
          }},
         // Events 12 and 13, Ann entered in both; the pad of event 12 first.
-        {"FrmEditEntries",
-         [] {
-             for (const char* table : {"teams", "athletes", "entries", "events"})
-                 meetDatabase().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
-             exec("INSERT INTO teams (TEAMID, NAMEE, INITIALS, LSC) VALUES (1, 'Sharks', 'SHK', 'AD')");
-             exec("INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, SCHOOLYR, CLUB, IR) VALUES (1, 'Ann', 'Lee', "
-                  "'F', '11', '6', 1, 'I')");
-             exec("INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, AGEGROUP, EVENTDIST, STROKENAME, "
-                  "SHORTSTROKE, SUB, \"DESC\", LANES) VALUES (12, 'Girls', 'F', 'I', '11', '12', '11-12', 100, "
-                  "'Freestyle', 'Free', '', '1', '6'), (13, 'Girls', 'F', 'I', '11', '12', '11-12', 50, "
-                  "'Freestyle', 'Free', '', '1', '6')");
-             exec("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, SCR, EXHIBITION, OVC, "
-                  "BONUS, PRELIMHEAT, PRELIMLANE, FINALHEAT, FINALLANE, HASCHANGED) VALUES (101, 1, 12, 'I', "
-                  "'65.50', 'Y', 0, 0, 0, 0, 1, 1, 1, 1, 0), (102, 1, 13, 'I', '35.50', 'Y', 0, 0, 0, 0, 1, 1, 1, "
-                  "1, 0)");
-         },
+        {"FrmEditEntries", annInTwoEvents,
          "TDBGrid1", 0, ScrTime, "4525", "SELECT EID, SEEDTIME FROM entries ORDER BY EID",
          {kCloseBoxSaves, kWindowManagerSaves,
           {"Alt+X", "CmdExit", Qt::Key_X, false, true},
@@ -263,6 +268,44 @@ TEST_F(OpenCellTest, EveryWindowThatSavesItsGridStoresTheCellBeingTypedWhateverR
          {kCloseBoxSaves, kWindowManagerSaves, {"Alt+X", "cmdExit", Qt::Key_X, false, true}},
          {},
          [] { WindowRegistry::open(QStringLiteral("mnurelayentries"), QStringLiteral("Relay Entries")); }},
+        // Ann's entries; the first is event 12.
+        {"frmEditEntriesbyAthlete", annInTwoEvents, "TDBGrid1", 0, ScrTime, "4525",
+         "SELECT EID, SEEDTIME FROM entries ORDER BY EID",
+         {kCloseBoxSaves, kWindowManagerSaves, {"Alt+X", "CmdExit", Qt::Key_X, false, true}},
+         {},
+         [] { WindowRegistry::open(QStringLiteral("frmEditEntriesbyAthlete"), QStringLiteral("Scratch Pad")); }},
+        // Sequence SPRINTS: events 4, 7 and 2, then event 9 typed in its fourth place.
+        {"frmeventsequ",
+         [] {
+             exec("DELETE FROM sequence");
+             exec("INSERT INTO sequence (number, event, namee) VALUES ('1', '4', 'SPRINTS'), ('2', '7', 'SPRINTS'), "
+                  "('3', '2', 'SPRINTS')");
+         },
+         "TDBGrid1", 3, 1, "9",
+         "SELECT number, event FROM sequence WHERE namee = 'SPRINTS' ORDER BY CAST(number AS INTEGER)",
+         {kCloseBox, kWindowManager, {"Alt+X", "cmdexit", Qt::Key_X, false, true}},
+         {},
+         [] {
+             QString name;
+             qint16 events = 10;
+             form<frmeventsequ>()->sequences(name, events);
+         }},
+        // Athlete 7's splits of event 1 (a 2:01.35 swim of 4 splits), the second typed.
+        {"FRMSPLITT", [] { exec("DELETE FROM splits"); }, "TDBGrid1", 1, 1, "10100",
+         "SELECT splitnum, time FROM splits WHERE event = 1 AND athlete = 7 ORDER BY splitnum",
+         {kCloseBoxSaves, kWindowManagerSaves, {"Alt+X", "cmdOK", Qt::Key_X, false, true},
+          {"Alt+N", "cmdNext", Qt::Key_N, false, true}},
+         {},
+         [] {
+             qint32 athlete = 7;
+             QString round = QStringLiteral("F");
+             qint16 event = 1;
+             QString title = QStringLiteral("Ann Lee");
+             QString result = QStringLiteral("2:01.35");
+             qint16 total = 4;
+             qint16 choice = -1;
+             form<FRMSPLITT>()->Loader(athlete, round, event, title, result, total, choice);
+         }},
     };
     for (const WindowCase& w : cases) {
         for (const Road& road : w.roads) {
