@@ -306,6 +306,29 @@ TEST_F(OpenCellTest, EveryWindowThatSavesItsGridStoresTheCellBeingTypedWhateverR
              qint16 choice = -1;
              form<FRMSPLITT>()->Loader(athlete, round, event, title, result, total, choice);
          }},
+        // Session MORNING holding events 1 to 3; a break typed after the first.
+        {"FrmSetSequences",
+         [] {
+             for (const char* table : {"events", "sequences", "allsequences"})
+                 meetDatabase().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+             for (int n = 1; n <= 3; ++n) {
+                 meetDatabase().execute(
+                     QStringLiteral("INSERT INTO events (eventnum, eventsex, agegroup, eventdist, shortstroke, "
+                                    "strokename, ir, rounds, low, high, sub, multiage, \"desc\", dbid, haschanged) "
+                                    "VALUES (?, 'GIRLS', '10&UN', 50, 'FREE', 'FREE', 'I', 'F', '0', '10', '', "
+                                    "'NO', '1', 0, 0)"),
+                     {n});
+                 meetDatabase().execute(QStringLiteral("INSERT INTO allsequences (sequ, \"order\", evnum, pf, fmt, "
+                                                       "break) VALUES (1, ?, ?, 'F', 'H', 0)"),
+                                        {n, n});
+             }
+             exec("INSERT INTO sequences (sid, namee, day, start, ampm, \"between\", betweenevents, extraback, dbid, "
+                  "maxind, maxrel, maxcomb, warmuptime, warmupap, haschanged) VALUES (1, 'MORNING', 1, '0830', 'A', "
+                  "30, 60, 6, 0, 3, 1, 4, '0715', 'A', 0)");
+         },
+         "TDBGridSequence", 0, 4, "15",
+         "SELECT \"order\", evnum, fmt, break FROM allsequences WHERE sequ = 1 ORDER BY \"order\"",
+         {kCloseBoxSaves, kWindowManagerSaves, {"Alt+X", "CmdExit", Qt::Key_X, false, true}}},
     };
     for (const WindowCase& w : cases) {
         for (const Road& road : w.roads) {
