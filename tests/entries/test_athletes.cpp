@@ -2424,7 +2424,9 @@ TEST_F(AthletesTest, ASeedLeftOpenIsStoredByEveryRoadThatLeavesTheAthlete)
          Goes::Closes},
         // control: the mouse takes the focus from the cell, which commits it
         {"Exit by mouse",
-         [this](QWidget*) { QTest::mouseClick(find<QPushButton>(QStringLiteral("cmdexit")), Qt::LeftButton); },
+         [this](QWidget*) {
+             QTest::mouseClick(find<QPushButton>(QStringLiteral("cmdexit")), Qt::LeftButton);
+         },
          Goes::Closes},
     };
     const auto leaveSeedOpen = [this](const char* typed) {
@@ -2452,7 +2454,8 @@ TEST_F(AthletesTest, ASeedLeftOpenIsStoredByEveryRoadThatLeavesTheAthlete)
                 QWidget* screen = window(QStringLiteral("FrmEntries"));
                 leaveSeedOpen(refused ? "4q00" : "4300");
                 if (refused) {
-                    expectMsg(QStringLiteral("Reminder:"), QString::fromLatin1(athletemsg::InvalidTime), vb::OK);
+                    expectMsg(QStringLiteral("Reminder:"), QString::fromLatin1(athletemsg::InvalidTime),
+                              vb::OK);
                 } else if (road.goes == Goes::Closes) {
                     expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::Reseed), vb::OK);
                 }
@@ -2485,7 +2488,9 @@ TEST_F(AthletesTest, ASeedLeftOpenIsStoredByEveryRoadThatLeavesTheAthlete)
 TEST_F(AthletesTest, ASexChangeAsksNothingWhenItsSaveWouldRefuseAHalfTypedLateEntry)
 {
     meetState().LaneCount = 6;
-    const auto sex = [] { return meetDatabase().scalar(QStringLiteral("SELECT SEX FROM athletes WHERE ID = 1")); };
+    const auto sex = [] {
+        return meetDatabase().scalar(QStringLiteral("SELECT SEX FROM athletes WHERE ID = 1"));
+    };
     openScreen([&] {
         click(QStringLiteral("cmdnext"));
         click(QStringLiteral("cmdprevious")); // Ann Lee, entered in events 1 and 5

@@ -332,7 +332,8 @@ TEST_F(WindowMechanics, AnAccessKeyAndTheCloseBoxCommitTheOpenCellFirst)
             auto* save = ctl::button(w, QStringLiteral("CmdSave"), QStringLiteral("&Save"));
             w->layout()->addWidget(save);
             QStringList saved;
-            QObject::connect(save, &QPushButton::clicked, w, [&] { saved << w->data.value(1, 0).toString(); });
+            QObject::connect(save, &QPushButton::clicked, w,
+                             [&] { saved << w->data.value(1, 0).toString(); });
             QObject::connect(w->Grd, &Grid::beforeColUpdate, w,
                              [&](int, int, const QVariant&, QVariant& v, bool& cancel) {
                                  if (v.toString() == QLatin1String("0")) {
@@ -358,7 +359,8 @@ TEST_F(WindowMechanics, AnAccessKeyAndTheCloseBoxCommitTheOpenCellFirst)
             settle();
             verifyPrompts();
             EXPECT_FALSE(w->Grd->editing());
-            EXPECT_EQ(w->data.value(1, 0).toString(), refused ? QStringLiteral("Avery") : QStringLiteral("B"));
+            EXPECT_EQ(w->data.value(1, 0).toString(),
+                      refused ? QStringLiteral("Avery") : QStringLiteral("B"));
             if (road == AccessKey) {
                 EXPECT_EQ(saved, refused ? QStringList() : QStringList{QStringLiteral("B")});
             }

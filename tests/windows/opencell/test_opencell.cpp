@@ -133,10 +133,11 @@ void fourEvents()
         meetDatabase().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
     for (int n = 1; n <= 4; ++n)
         meetDatabase().execute(
-            QStringLiteral("INSERT INTO events (eventnum, eventsex, sx, eventdist, strokename, strokecode, IR, "
-                           "AgeGroup, Low, High, DESC, rounds, lanes, fee, MultiAge, Sub, Course) VALUES (?, "
-                           "'GIRLS', 'F', 100, 'FREESTYLE', 'A', 'I', '9-10', '9', '10', '1', 'F', '8', '3.00', "
-                           "'NO', '', 'Y')"),
+            QStringLiteral(
+                "INSERT INTO events (eventnum, eventsex, sx, eventdist, strokename, strokecode, IR, "
+                "AgeGroup, Low, High, DESC, rounds, lanes, fee, MultiAge, Sub, Course) VALUES (?, "
+                "'GIRLS', 'F', 100, 'FREESTYLE', 'A', 'I', '9-10', '9', '10', '1', 'F', '8', '3.00', "
+                "'NO', '', 'Y')"),
             {n});
     meetState().NoviceUser = 0;
 }
@@ -166,54 +167,95 @@ TEST_F(OpenCellTest, EveryWindowThatSavesItsGridStoresTheCellBeingTypedWhateverR
     const WindowCase cases[] = {
         // Its Alt+O is also the access key of the "15&OV" in its text, which takes the focus instead:
         // the close, which stores nothing, is its road without the mouse.
-        {"FrmAges", [] { exec("DELETE FROM agegroups"); }, "TDBGrid1", 0, 2, "12",
-         "SELECT ID, LOW, HI FROM agegroups ORDER BY ID", {kCloseBox, kWindowManager}},
-        {"frmpoints", [] { exec("DELETE FROM points"); }, "TDBGrid1", 0, 1, "25",
+        {"FrmAges",
+         [] { exec("DELETE FROM agegroups"); },
+         "TDBGrid1",
+         0,
+         2,
+         "12",
+         "SELECT ID, LOW, HI FROM agegroups ORDER BY ID",
+         {kCloseBox, kWindowManager}},
+        {"frmpoints",
+         [] { exec("DELETE FROM points"); },
+         "TDBGrid1",
+         0,
+         1,
+         "25",
          "SELECT PLACE, INDIV, RELAY FROM points WHERE PLACE <= 2 ORDER BY PLACE",
-         {kCloseBox, kWindowManager, {"Alt+O", "cmdok", Qt::Key_O, false, true},
+         {kCloseBox,
+          kWindowManager,
+          {"Alt+O", "cmdok", Qt::Key_O, false, true},
           {"Alt+C", "CmdCancel", Qt::Key_C, false, false}}},
-        {"FormPointValues", [] { exec("DELETE FROM points"); }, "TDBGrid1", 0, 1, "25",
+        {"FormPointValues",
+         [] { exec("DELETE FROM points"); },
+         "TDBGrid1",
+         0,
+         1,
+         "25",
          "SELECT PLACE, INDIV, RELAY FROM points WHERE PLACE <= 2 ORDER BY PLACE",
          {kCloseBoxSaves, kWindowManagerSaves}},
         {"frmcut",
          [] {
              fourEvents();
-             exec("INSERT INTO cuts1 (EVENT, SUB, CUT, Name, TYPE, SeedOrMeet) SELECT eventnum, '', ' ', 'JO', "
+             exec("INSERT INTO cuts1 (EVENT, SUB, CUT, Name, TYPE, SeedOrMeet) SELECT eventnum, '', ' ', "
+                  "'JO', "
                   "'1', 'M' FROM events");
          },
-         "TDBGrid1", 0, 2, "10530", "SELECT EVENT, CUT FROM cuts1 WHERE Name = 'JO' ORDER BY EVENT",
-         {kCloseBoxSaves, kWindowManagerSaves,
-          {"Alt+X", "cmdexit", Qt::Key_X, false, true}}},
+         "TDBGrid1",
+         0,
+         2,
+         "10530",
+         "SELECT EVENT, CUT FROM cuts1 WHERE Name = 'JO' ORDER BY EVENT",
+         {kCloseBoxSaves, kWindowManagerSaves, {"Alt+X", "cmdexit", Qt::Key_X, false, true}}},
         {"frmtimestandard",
          [] {
              fourEvents();
-             exec("INSERT INTO cuts (event, Sub, CUT, name, TYPE) SELECT eventnum, '', ' ', 'JO', '1' FROM events");
+             exec("INSERT INTO cuts (event, Sub, CUT, name, TYPE) SELECT eventnum, '', ' ', 'JO', '1' FROM "
+                  "events");
          },
-         "TDBGrid1", 0, 3, "12345", "SELECT event, CUT FROM cuts WHERE name = 'JO' ORDER BY event",
-         {kCloseBoxSaves, kWindowManagerSaves,
-          {"Alt+X", "cmdexit", Qt::Key_X, false, true}}},
+         "TDBGrid1",
+         0,
+         3,
+         "12345",
+         "SELECT event, CUT FROM cuts WHERE name = 'JO' ORDER BY event",
+         {kCloseBoxSaves, kWindowManagerSaves, {"Alt+X", "cmdexit", Qt::Key_X, false, true}}},
         {"Records",
          [] {
              fourEvents();
              exec("INSERT INTO records (event, sub, first, last, team, time, date, mm, dd, low, high, namee) "
                   "SELECT eventnum, '', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 'STATE' FROM events");
          },
-         "TDBGrid1", 0, 3, "Eve", "SELECT event, first FROM records ORDER BY event",
-         {kCloseBoxSaves, kWindowManagerSaves,
-          {"Alt+X", "reccancel", Qt::Key_X, false, true}}},
+         "TDBGrid1",
+         0,
+         3,
+         "Eve",
+         "SELECT event, first FROM records ORDER BY event",
+         {kCloseBoxSaves, kWindowManagerSaves, {"Alt+X", "reccancel", Qt::Key_X, false, true}}},
         // The pattern of a one-lane pool, put in lane 5.
-        {"FrmSeedPatterns", [] { revertSeedPatterns(); }, "Seed", 0, 1, "5", "SELECT * FROM lanes ORDER BY 1",
+        {"FrmSeedPatterns",
+         [] { revertSeedPatterns(); },
+         "Seed",
+         0,
+         1,
+         "5",
+         "SELECT * FROM lanes ORDER BY 1",
          {kCloseBox, kWindowManager, {"Alt+O", "CmdOK", Qt::Key_O, false, true}}},
         // Event 5, boys 9 and over, split into 9-10 and 11-109.
         {"FrmMultiEvent",
          [] {
              exec("DELETE FROM events");
-             exec("INSERT INTO events (eventnum, eventsex, agegroup, eventdist, shortstroke, strokename, ir, rounds, "
-                  "low, high, sub, multiage, \"desc\", dbid, haschanged) VALUES (5, 'BOYS', '9&OV', 50, 'FLY', "
+             exec("INSERT INTO events (eventnum, eventsex, agegroup, eventdist, shortstroke, strokename, ir, "
+                  "rounds, "
+                  "low, high, sub, multiage, \"desc\", dbid, haschanged) VALUES (5, 'BOYS', '9&OV', 50, "
+                  "'FLY', "
                   "'FLY', 'I', 'F', '9', '109', '', 'NO', '1', 41, 0)");
              FrmMultiEvent::s_reminders = 3;
          },
-         "TDBGrid1", 1, 3, "109", "SELECT sub, low, high FROM events WHERE eventnum = 5 ORDER BY sub",
+         "TDBGrid1",
+         1,
+         3,
+         "109",
+         "SELECT sub, low, high FROM events WHERE eventnum = 5 ORDER BY sub",
          {kCloseBox, kWindowManager, {"Alt+O", "CmdOK", Qt::Key_O, false, true}},
          {{{0, 3}, "10"}, {{1, 2}, "11"}},
          [] {
@@ -223,9 +265,15 @@ TEST_F(OpenCellTest, EveryWindowThatSavesItsGridStoresTheCellBeingTypedWhateverR
              OpenMultiEvent(event, low, high);
          }},
         // Events 12 and 13, Ann entered in both; the pad of event 12 first.
-        {"FrmEditEntries", annInTwoEvents,
-         "TDBGrid1", 0, ScrTime, "4525", "SELECT EID, SEEDTIME FROM entries ORDER BY EID",
-         {kCloseBoxSaves, kWindowManagerSaves,
+        {"FrmEditEntries",
+         annInTwoEvents,
+         "TDBGrid1",
+         0,
+         ScrTime,
+         "4525",
+         "SELECT EID, SEEDTIME FROM entries ORDER BY EID",
+         {kCloseBoxSaves,
+          kWindowManagerSaves,
           {"Alt+X", "CmdExit", Qt::Key_X, false, true},
           {"Alt+N", "CmdNext", Qt::Key_N, false, true}},
          {},
@@ -236,16 +284,21 @@ TEST_F(OpenCellTest, EveryWindowThatSavesItsGridStoresTheCellBeingTypedWhateverR
              exec("DELETE FROM events");
              for (int n : {5, 7, 9})
                  meetDatabase().execute(
-                     QStringLiteral("INSERT INTO events (eventnum, eventsex, sx, eventdist, strokename, strokecode, "
-                                    "IR, AgeGroup, Low, High, DESC, rounds, lanes, fee, MultiAge, Sub, Course, "
-                                    "dbid) VALUES (?, 'GIRLS', 'F', 1500, 'FREESTYLE', 'A', 'I', '9-10', '9', "
-                                    "'10', '1', 'F', '8', '3.00', 'NO', '', 'Y', -1)"),
+                     QStringLiteral(
+                         "INSERT INTO events (eventnum, eventsex, sx, eventdist, strokename, strokecode, "
+                         "IR, AgeGroup, Low, High, DESC, rounds, lanes, fee, MultiAge, Sub, Course, "
+                         "dbid) VALUES (?, 'GIRLS', 'F', 1500, 'FREESTYLE', 'A', 'I', '9-10', '9', "
+                         "'10', '1', 'F', '8', '3.00', 'NO', '', 'Y', -1)"),
                      {n});
              MeetState& s = meetState();
              s.NoviceUser = 0;
              s.MastersMeet = 0;
          },
-         "TDBGrid1", 0, 17, "7", "SELECT eventnum, alternatingevents FROM events ORDER BY eventnum",
+         "TDBGrid1",
+         0,
+         17,
+         "7",
+         "SELECT eventnum, alternatingevents FROM events ORDER BY eventnum",
          {kCloseBoxSaves, kWindowManagerSaves, {"Alt+X", "cmdexit", Qt::Key_X, false, true}}},
         // Aqua's relay A in event 5, its seed time typed.
         {"EnterRelays",
@@ -258,30 +311,48 @@ TEST_F(OpenCellTest, EveryWindowThatSavesItsGridStoresTheCellBeingTypedWhateverR
              s.MastersMeet = 0;
              s.HeatLaneEntry = 0;
              exec("INSERT INTO teams (TEAMID, NAMEE, INITIALS, DBID) VALUES (1, 'Aqua', 'AQ', 0)");
-             exec("INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, EVENTDIST, STROKENAME, \"DESC\", SUB) "
+             exec("INSERT INTO events (EVENTNUM, EVENTSEX, SX, IR, LOW, HIGH, EVENTDIST, STROKENAME, "
+                  "\"DESC\", SUB) "
                   "VALUES (5, 'GIRLS', 'F', 'R', '11', '12', 200, 'Freestyle Relay', '2', '')");
-             exec("INSERT INTO athletes (ID, FIRST, LAST, SEX, CLUB, IR) VALUES (30, 'A', 'Aqua', 'F', 1, 'R')");
-             exec("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, EXHIBITION, DBID) VALUES "
+             exec("INSERT INTO athletes (ID, FIRST, LAST, SEX, CLUB, IR) VALUES (30, 'A', 'Aqua', 'F', 1, "
+                  "'R')");
+             exec("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, EXHIBITION, DBID) "
+                  "VALUES "
                   "(40, 30, 5, 'R', '9999.55', 'Y', 0, 0)");
          },
-         "EntriesGrid", 0, 2, "12345", "SELECT EID, SEEDTIME FROM entries ORDER BY EID",
+         "EntriesGrid",
+         0,
+         2,
+         "12345",
+         "SELECT EID, SEEDTIME FROM entries ORDER BY EID",
          {kCloseBoxSaves, kWindowManagerSaves, {"Alt+X", "cmdExit", Qt::Key_X, false, true}},
          {},
          [] { WindowRegistry::open(QStringLiteral("mnurelayentries"), QStringLiteral("Relay Entries")); }},
         // Ann's entries; the first is event 12.
-        {"frmEditEntriesbyAthlete", annInTwoEvents, "TDBGrid1", 0, ScrTime, "4525",
+        {"frmEditEntriesbyAthlete",
+         annInTwoEvents,
+         "TDBGrid1",
+         0,
+         ScrTime,
+         "4525",
          "SELECT EID, SEEDTIME FROM entries ORDER BY EID",
          {kCloseBoxSaves, kWindowManagerSaves, {"Alt+X", "CmdExit", Qt::Key_X, false, true}},
          {},
-         [] { WindowRegistry::open(QStringLiteral("frmEditEntriesbyAthlete"), QStringLiteral("Scratch Pad")); }},
+         [] {
+             WindowRegistry::open(QStringLiteral("frmEditEntriesbyAthlete"), QStringLiteral("Scratch Pad"));
+         }},
         // Sequence SPRINTS: events 4, 7 and 2, then event 9 typed in its fourth place.
         {"frmeventsequ",
          [] {
              exec("DELETE FROM sequence");
-             exec("INSERT INTO sequence (number, event, namee) VALUES ('1', '4', 'SPRINTS'), ('2', '7', 'SPRINTS'), "
+             exec("INSERT INTO sequence (number, event, namee) VALUES ('1', '4', 'SPRINTS'), ('2', '7', "
+                  "'SPRINTS'), "
                   "('3', '2', 'SPRINTS')");
          },
-         "TDBGrid1", 3, 1, "9",
+         "TDBGrid1",
+         3,
+         1,
+         "9",
          "SELECT number, event FROM sequence WHERE namee = 'SPRINTS' ORDER BY CAST(number AS INTEGER)",
          {kCloseBox, kWindowManager, {"Alt+X", "cmdexit", Qt::Key_X, false, true}},
          {},
@@ -291,9 +362,16 @@ TEST_F(OpenCellTest, EveryWindowThatSavesItsGridStoresTheCellBeingTypedWhateverR
              form<frmeventsequ>()->sequences(name, events);
          }},
         // Athlete 7's splits of event 1 (a 2:01.35 swim of 4 splits), the second typed.
-        {"FRMSPLITT", [] { exec("DELETE FROM splits"); }, "TDBGrid1", 1, 1, "10100",
+        {"FRMSPLITT",
+         [] { exec("DELETE FROM splits"); },
+         "TDBGrid1",
+         1,
+         1,
+         "10100",
          "SELECT splitnum, time FROM splits WHERE event = 1 AND athlete = 7 ORDER BY splitnum",
-         {kCloseBoxSaves, kWindowManagerSaves, {"Alt+X", "cmdOK", Qt::Key_X, false, true},
+         {kCloseBoxSaves,
+          kWindowManagerSaves,
+          {"Alt+X", "cmdOK", Qt::Key_X, false, true},
           {"Alt+N", "cmdNext", Qt::Key_N, false, true}},
          {},
          [] {
@@ -313,20 +391,27 @@ TEST_F(OpenCellTest, EveryWindowThatSavesItsGridStoresTheCellBeingTypedWhateverR
                  meetDatabase().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
              for (int n = 1; n <= 3; ++n) {
                  meetDatabase().execute(
-                     QStringLiteral("INSERT INTO events (eventnum, eventsex, agegroup, eventdist, shortstroke, "
-                                    "strokename, ir, rounds, low, high, sub, multiage, \"desc\", dbid, haschanged) "
-                                    "VALUES (?, 'GIRLS', '10&UN', 50, 'FREE', 'FREE', 'I', 'F', '0', '10', '', "
-                                    "'NO', '1', 0, 0)"),
+                     QStringLiteral(
+                         "INSERT INTO events (eventnum, eventsex, agegroup, eventdist, shortstroke, "
+                         "strokename, ir, rounds, low, high, sub, multiage, \"desc\", dbid, haschanged) "
+                         "VALUES (?, 'GIRLS', '10&UN', 50, 'FREE', 'FREE', 'I', 'F', '0', '10', '', "
+                         "'NO', '1', 0, 0)"),
                      {n});
-                 meetDatabase().execute(QStringLiteral("INSERT INTO allsequences (sequ, \"order\", evnum, pf, fmt, "
-                                                       "break) VALUES (1, ?, ?, 'F', 'H', 0)"),
-                                        {n, n});
+                 meetDatabase().execute(
+                     QStringLiteral("INSERT INTO allsequences (sequ, \"order\", evnum, pf, fmt, "
+                                    "break) VALUES (1, ?, ?, 'F', 'H', 0)"),
+                     {n, n});
              }
-             exec("INSERT INTO sequences (sid, namee, day, start, ampm, \"between\", betweenevents, extraback, dbid, "
-                  "maxind, maxrel, maxcomb, warmuptime, warmupap, haschanged) VALUES (1, 'MORNING', 1, '0830', 'A', "
+             exec("INSERT INTO sequences (sid, namee, day, start, ampm, \"between\", betweenevents, "
+                  "extraback, dbid, "
+                  "maxind, maxrel, maxcomb, warmuptime, warmupap, haschanged) VALUES (1, 'MORNING', 1, "
+                  "'0830', 'A', "
                   "30, 60, 6, 0, 3, 1, 4, '0715', 'A', 0)");
          },
-         "TDBGridSequence", 0, 4, "15",
+         "TDBGridSequence",
+         0,
+         4,
+         "15",
          "SELECT \"order\", evnum, fmt, break FROM allsequences WHERE sequ = 1 ORDER BY \"order\"",
          {kCloseBoxSaves, kWindowManagerSaves, {"Alt+X", "CmdExit", Qt::Key_X, false, true}}},
     };
