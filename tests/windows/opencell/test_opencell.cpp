@@ -10,9 +10,14 @@
 #include "results/ui/frmsplitt.h"
 #include "seeding/seedpatterns.h"
 #include "store/meetstate.h"
+#include "store/setupelements.h"
 #include "support/recordingprompts.h"
 #include "support/testmeet.h"
+#include "support/testpaths.h"
+#include "timing/ui/frmwtsview.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -52,6 +57,8 @@ struct WindowCase {
     // Opens the window as the program does when it is run modally by its loader; otherwise it is
     // opened from the registry.
     std::function<void()> loader = {};
+    // For a window that hands its rows back to its caller instead (stored is nullptr): what it handed.
+    std::function<QString()> handedBack = {};
 };
 
 class OpenCellTest : public MeetTest
@@ -63,6 +70,7 @@ protected:
         registerAreaWindows();
     }
     void leaveCell(QWidget* shown, const WindowCase& w, const Road& road, bool mouse);
+    QString wtsTimes; // the times the timer view handed back
     QString dump(const QString& sql)
     {
         QStringList rows;
@@ -414,6 +422,44 @@ TEST_F(OpenCellTest, EveryWindowThatSavesItsGridStoresTheCellBeingTypedWhateverR
          "15",
          "SELECT \"order\", evnum, fmt, break FROM allsequences WHERE sequ = 1 ORDER BY \"order\"",
          {kCloseBoxSaves, kWindowManagerSaves, {"Alt+X", "CmdExit", Qt::Key_X, false, true}}},
+        // A wireless timing file of event 12 heat 3 (lanes 1 and 2); lane 1's first button typed.
+        {"FrmWTSView",
+         [this] {
+             // Lane 1's average as the file stands, which the caller keeps when the view is cancelled.
+             wtsTimes = QStringLiteral("  :30.12");
+             QDir().mkpath(path(QStringLiteral("Timer")));
+             setupValue(SetupTimerFileFolder) = path(QStringLiteral("Timer"));
+             QFile::remove(path(QStringLiteral("Timer/P0120300A1.WTS")));
+             QFile::copy(QStringLiteral(CORVALEN_FIXTURES "/timing/P0120300A1.WTS"),
+                         path(QStringLiteral("Timer/P0120300A1.WTS")));
+         },
+         "Grid1",
+         0,
+         1,
+         "3020",
+         nullptr,
+         {kCloseBoxSaves,
+          kWindowManagerSaves,
+          {"Alt+O", "CmdOK", Qt::Key_O, false, true},
+          {"Alt+C", "CmdCancel", Qt::Key_C, false, false}},
+         {},
+         [this] {
+             QString round = QStringLiteral("P");
+             QString event = QStringLiteral("12");
+             QString heat = QStringLiteral("3");
+             QString race;
+             qint16 laneCount = 10;
+             qint16 kind = 1;
+             QString session = QStringLiteral("1");
+             QList<qint64> entryIds;
+             QStringList times(13, QStringLiteral("old"));
+             QList<bool> use(13, true);
+             bool none = false;
+             form<FrmWTSView>()->Loader(round, event, heat, race, laneCount, times, none, kind, session, use,
+                                        entryIds);
+             wtsTimes = times.at(0) == QLatin1String("X") ? QStringLiteral("  :30.12") : times.at(1);
+         },
+         [this] { return wtsTimes; }},
     };
     for (const WindowCase& w : cases) {
         for (const Road& road : w.roads) {
@@ -426,7 +472,7 @@ TEST_F(OpenCellTest, EveryWindowThatSavesItsGridStoresTheCellBeingTypedWhateverR
                 QString before;
                 const QString name = QString::fromLatin1(w.window);
                 const auto onScreen = [&](QWidget* shown) {
-                    before = dump(QString::fromLatin1(w.stored));
+                    before = w.stored ? dump(QString::fromLatin1(w.stored)) : w.handedBack();
                     leaveCell(shown, w, road, mouse);
                 };
                 if (w.loader) {
@@ -436,7 +482,7 @@ TEST_F(OpenCellTest, EveryWindowThatSavesItsGridStoresTheCellBeingTypedWhateverR
                     onScreen(shown);
                 }
                 settle();
-                const QString after = dump(QString::fromLatin1(w.stored));
+                const QString after = w.stored ? dump(QString::fromLatin1(w.stored)) : w.handedBack();
                 EXPECT_EQ(after != before, road.saves) << after.toStdString();
                 WindowRegistry::unloadAll();
                 settle();
