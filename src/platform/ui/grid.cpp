@@ -12,6 +12,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -522,8 +523,11 @@ bool Grid::commitEdit()
         return true;
     const QScopedValueRollback refused(m_updateRefused, false);
     QAbstractItemDelegate* delegate = itemDelegateForIndex(index);
+    const QPointer<QWidget> open(editor);
     emit delegate->commitData(editor);
-    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // A check's handler may have ended the edit itself.
+    if (open && indexWidget(index) == editor)
+        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
     return !m_updateRefused;
 }
 
