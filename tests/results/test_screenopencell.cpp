@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -435,4 +436,52 @@ TEST_F(ScreenOpenCellTest, OneClickOnNextEventAfterTheLastTimeMovesOnWithTheTime
         EXPECT_EQ(savedTime(cy), QStringLiteral("32.00"));
         click(QStringLiteral("CMDEXIT"));
     });
+}
+
+// The screen keeps its own commit on the roads every window shares: a time left open is committed once
+// on an access key, the close box and the window manager's close, and a refused one is told once.
+TEST_F(ScreenOpenCellTest, ATimeLeftOpenIsCommittedOnceWhateverRoadLeavesTheScreen)
+{
+    addEvent({.number = 2});
+    enum Road { NextEvent, CloseBox, WindowManager };
+    const struct {
+        const char* name;
+        Road road;
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {"Alt+N", NextEvent, "3050", "30.50"},
+        {"close box", CloseBox, "3050", "30.50"},
+        {"window manager's close", WindowManager, "3050", "30.50"},
+        {"Alt+N, refused", NextEvent, "3q50", ""},
+        {"close box, refused", CloseBox, "3q50", ""},
+        {"window manager's close, refused", WindowManager, "3q50", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("UPDATE entries SET finaltime = NULL"));
+        openResultsScreen([&](ENTERINGRESULTS* w) {
+            g = w->TDBGrid1;
+            // The screen opens on the event it was left on.
+            choose(QStringLiteral("comboevents"),
+                   w->state().EventLines.at(lineOf(w->state(), 1, QStringLiteral("F"))));
+            ASSERT_EQ(w->state().EventNumber, 1);
+            typeOpen(1, 2, QString::fromLatin1(c.typed));
+            if (QLatin1String(c.typed).contains(QLatin1Char('q')))
+                expectMsg(QStringLiteral("Reminder"), badCharactersMessage(), vb::OK);
+            if (c.road == NextEvent) {
+                keyToFocus(Qt::Key_N, Qt::AltModifier, QStringLiteral("cmdnext"));
+                verifyPrompts();
+                EXPECT_EQ(w->state().EventNumber, 2);
+                w->close();
+            } else if (c.road == CloseBox) {
+                w->close();
+            } else {
+                w->windowHandle()->close();
+            }
+            settle();
+            verifyPrompts();
+        });
+        EXPECT_EQ(savedTime(bea), QString::fromLatin1(c.saved));
+    }
 }
