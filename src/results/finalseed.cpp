@@ -6,6 +6,8 @@
 #include "store/busyretry.h"
 #include "store/meetstate.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <tuple>
 
@@ -121,10 +123,22 @@ void SeedFinalDivers(QVector<SaveEntry>& entries, int finalDivers)
     std::stable_sort(divers.begin(), divers.end(), [](const SaveEntry* a, const SaveEntry* b) {
         return a->val(F::PRELIMPLACE) < b->val(F::PRELIMPLACE);
     });
+    QSet<const SaveEntry*> finalists;
     int position = 0;
     for (SaveEntry* e : divers) {
-        ++position;
-        e->setNum(F::FINALHEAT, position <= finalDivers ? position : 0);
+        if (++position > finalDivers)
+            break;
+        e->setNum(F::FINALHEAT, position);
+        finalists.insert(e);
+    }
+    // Every other diver who takes part leaves the final (no score, a code, an exhibition or
+    // finals-scratched diver, one past the number chosen): the final holds only its finalists and
+    // can be completed.
+    for (SaveEntry& e : entries) {
+        if (e.takesPart() && !finalists.contains(&e)) {
+            e.setNum(F::FINALHEAT, 0);
+            e.setNum(F::FINALPLACE, 0);
+        }
     }
 }
 

@@ -50,7 +50,8 @@ struct FinalsSeeding {
 bool seedFinals(QVector<SaveEntry>& entries, const FinalsSeeding& how);
 
 // SeedFinalDivers: the divers with a prelim score above 1, best prelim place first, get their
-// position in the final as FinalHeat up to `finalDivers`, the others 0.
+// position in the final as FinalHeat up to `finalDivers`; every other diver who takes part gets
+// FinalHeat and FinalPlace 0.
 void SeedFinalDivers(QVector<SaveEntry>& entries, int finalDivers);
 
 // One finalist of the snapshot taken before a save, or of the line-up after it.

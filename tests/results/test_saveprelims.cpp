@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 
@@ -335,8 +337,16 @@ TEST_F(PrelimSave, DivingFinalsTakeTheChosenNumberOfDiversAndTiesAlertThere)
                              QStringLiteral("200.00"), QStringLiteral("150.00")};
     for (int i = 1; i <= 5; ++i) {
         addAthlete(i, QStringLiteral("F"), 10);
-        addEntry(i, 1);
+        // The dive order the seeding gave.
+        addEntry(i, 1, {{QStringLiteral("FINALHEAT"), i}, {QStringLiteral("FINALLANE"), i}});
         addSwim(i, scores[i - 1], 1, i, {{QStringLiteral("DECTIME"), scores[i - 1]}});
+    }
+    // A diver disqualified and one who did not dive keep no place in the final.
+    for (int i : {6, 7}) {
+        addAthlete(i, QStringLiteral("F"), 10);
+        addEntry(i, 1, {{QStringLiteral("FINALHEAT"), i}, {QStringLiteral("FINALLANE"), i}});
+        addSwim(i, i == 6 ? QStringLiteral("DQ") : QStringLiteral("NS"), 1, i,
+                {{QStringLiteral("DECTIME"), i == 6 ? QStringLiteral(".96") : QStringLiteral(".95")}});
     }
     show(1);
     qint16 proposed = -1;
@@ -352,6 +362,116 @@ TEST_F(PrelimSave, DivingFinalsTakeTheChosenNumberOfDiversAndTiesAlertThere)
               QStringList({"1", "2", "3", "3", "5"}));
     EXPECT_EQ(fieldOf(QStringLiteral("PRELIMLANE"), {1, 2}), QStringList({"0", "0"}));
     EXPECT_EQ(fieldOf(QStringLiteral("FINALHEAT"), {1, 2, 3, 4, 5}), QStringList({"1", "2", "3", "0", "0"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALHEAT"), {6, 7}), QStringList({"0", "0"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALLANE"), {6, 7}), QStringList({"6", "7"})) << "the dive order stays";
+}
+
+namespace
+{
+// A diving event of `format` 4 whose prelims are typed: divers 1, 2 ... with `scores` ("DQ" and
+// "NS" as the screen stores them), each with the dive order and the final place an earlier seeding
+// and final left; `finalDivers` answers how many go to the final.
+class DivingPrelims : public PrelimSave
+{
+protected:
+    void divingPrelims(const QStringList& scores, qint16 finalDivers)
+    {
+        exec(QStringLiteral("DELETE FROM entries"));
+        exec(QStringLiteral("DELETE FROM events"));
+        exec(QStringLiteral("DELETE FROM athletes"));
+        clearWorkRows();
+        Event e;
+        e.desc = QStringLiteral("4");
+        e.stroke = QStringLiteral("DIVING");
+        addEvent(e);
+        for (int i = 1; i <= scores.size(); ++i) {
+            const QString& score = scores[i - 1];
+            const QString stored = score == QLatin1String("DQ")   ? QStringLiteral(".96")
+                                   : score == QLatin1String("NS") ? QStringLiteral(".95")
+                                                                  : score;
+            addAthlete(i, QStringLiteral("F"), 10);
+            addEntry(i, 1,
+                     {{QStringLiteral("FINALHEAT"), i},
+                      {QStringLiteral("FINALLANE"), i},
+                      {QStringLiteral("FINALPLACE"), i}});
+            addSwim(i, score, 1, i, {{QStringLiteral("DECTIME"), stored}});
+        }
+        show(1);
+        m_divers = finalDivers;
+    }
+    QStringList finalHeats(int n)
+    {
+        QStringList out;
+        for (int eid = 1; eid <= n; ++eid)
+            out << value(QStringLiteral("SELECT FINALHEAT || '/' || FINALPLACE FROM entries WHERE EID = ?"), {eid})
+                       .toString();
+        return out;
+    }
+    qint16 m_divers = 8;
+    ScopedAnswer<void(qint16&)> m_answer{saveServices().diverFinals, [this](qint16& n) { n = m_divers; }};
+};
+} // namespace
+
+struct DiverCase {
+    const char* name;
+    QStringList scores;
+    qint16 finalDivers;
+    QStringList finals; // FinalHeat/FinalPlace by diver; a finalist keeps the place it had
+    std::function<void()> more = {};
+};
+
+TEST_F(DivingPrelims, TheFinalHoldsOnlyTheBestDiversWithAScore)
+{
+    const DiverCase cases[] = {
+        {"a DQ and an NS among ten, eight to the final",
+         {"450.25", "420.00", "400.00", "DQ", "380.00", "350.00", "300.00", "250.00", "99.00", "NS"},
+         8,
+         {"1/1", "2/2", "3/3", "0/0", "4/5", "5/6", "6/7", "7/8", "8/9", "0/0"}},
+        {"more places than divers: every diver with a score",
+         {"300.00", "DQ", "250.00", "NS", "200.00"},
+         12,
+         {"1/1", "0/0", "2/3", "0/0", "3/5"}},
+        {"every diver a DQ or an NS: an empty final", {"DQ", "NS", "DQ"}, 8, {"0/0", "0/0", "0/0"}},
+        {"a score of 1 or less, an exhibition and a finals-scratched diver",
+         {"1.00", "300.00", "250.00", "200.00"},
+         8,
+         {"0/0", "0/0", "0/0", "1/4"},
+         [] {
+             meetState().ReportDatabase->execute(QStringLiteral("UPDATE hstable6 SET EXHIB = -1 WHERE ID = 2"));
+             meetState().ReportDatabase->execute(QStringLiteral("UPDATE hstable6 SET SCRFINAL = -1 WHERE ID = 3"));
+         }},
+    };
+    for (const DiverCase& c : cases) {
+        divingPrelims(c.scores, c.finalDivers);
+        if (c.more)
+            c.more();
+        EXPECT_EQ(save(), 0) << c.name;
+        verifyPrompts();
+        EXPECT_EQ(finalHeats(static_cast<int>(c.scores.size())), c.finals) << c.name;
+    }
+}
+
+TEST_F(DivingPrelims, ADiverDisqualifiedInCorrectedPrelimsLeavesTheFinalSeededAgain)
+{
+    divingPrelims({"300.00", "250.00", "200.00", "150.00"}, 3);
+    EXPECT_EQ(save(), 0);
+    ASSERT_EQ(finalHeats(4), QStringList({"1/1", "2/2", "3/3", "0/0"}));
+    // The final is dived and saved: places and scores.
+    exec(QStringLiteral("UPDATE entries SET FINALTIME = printf('%.2f', 400 - FINALHEAT * 10) WHERE FINALHEAT > 0"));
+
+    // The prelims corrected: the second diver is disqualified.
+    meetState().ReportDatabase->execute(
+        QStringLiteral("UPDATE hstable6 SET TIME = 'DQ', DECTIME = '.96' WHERE ID = 2"));
+    expectMsg(QString(), finalseedmsg::seedAgainQuestion(1), vb::No);
+    EXPECT_EQ(save(), 0);
+    verifyPrompts();
+    EXPECT_EQ(finalHeats(4), QStringList({"1/1", "2/2", "3/3", "0/0"})) << "No keeps the final as dived";
+
+    expectMsg(QString(), finalseedmsg::seedAgainQuestion(1), vb::Yes);
+    EXPECT_EQ(save(), 0);
+    verifyPrompts();
+    EXPECT_EQ(finalHeats(4), QStringList({"1/1", "0/0", "2/3", "3/0"}))
+        << "the disqualified diver is out of the final, the fourth is in";
 }
 
 } // namespace
