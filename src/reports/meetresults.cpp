@@ -644,7 +644,7 @@ private:
     void apResults(QStringList& lines, QString& apLine);
     void apEntry(QString& apLine, const QString& lane, const QString& name, const QString& team, const QString& time,
                  const QStringList& legs);
-    void apRecordsBeaten(QString& apLine, qint16 ev, const QString& time);
+    void apRecordsBeaten(QString& apLine, qint16 ev, qint16 multi, const QString& time);
 
     // Row parts.
     void placeFields();
@@ -753,7 +753,12 @@ private:
 
     // The media text's records of the event last named, and the seconds of each result text read.
     qint32 m_apRecordsEvent = -1;
-    std::vector<std::pair<QString, double>> m_apRecords;
+    struct ApRecord {
+        QString name;
+        QString sub; // the sub letter as stored
+        double seconds = 0;
+    };
+    std::vector<ApRecord> m_apRecords;
     QHash<QString, double> m_apSeconds[2];
 
     // Per entry loop and row.
@@ -933,6 +938,7 @@ void Run::build()
     s.RowEvents.assign(1, 0);
     s.RowRounds.assign(1, '\0');
     s.RowPrelims.assign(1, 0);
+    s.RowMultis.assign(1, 0);
     s.PrevEventNum = 0;
     s.HasResults = false;
     m_noResultEvents = 0;
@@ -2152,6 +2158,7 @@ void Run::completeRow()
     s.RowEvents.push_back(s.CurEvent);
     s.RowRounds.push_back(m_roundNamed ? (m_prelimsPass ? 'P' : 'F') : '\0');
     s.RowPrelims.push_back(m_prelimsPass ? 1 : 0);
+    s.RowMultis.push_back(static_cast<qint16>(RoundHalfEven(Val(et(E::multi)))));
     if (m_blockHeadPending) {
         m_blockHead = rowid;
         m_blockHeadPending = false;
@@ -2436,7 +2443,9 @@ void Run::apResults(QStringList& lines, QString& apLine)
         apEntry(apLine, text(rs.value(2)).trimmed(), text(rs.value(3)).trimmed(), text(rs.value(4)).trimmed(), time,
                 legs);
         if (o.chkrecords)
-            apRecordsBeaten(apLine, ev, time);
+            apRecordsBeaten(apLine, ev,
+                            sequence > 0 && sequence < static_cast<int>(s.RowMultis.size()) ? s.RowMultis[sequence] : 0,
+                            time);
         apWrap(apLine, lines);
         prevSex = sex;
     }
@@ -2476,7 +2485,8 @@ void Run::apEntry(QString& apLine, const QString& lane, const QString& name, con
 }
 
 // The names of the records of event `ev` that the result `time` equals or beats, before its "; ".
-void Run::apRecordsBeaten(QString& apLine, qint16 ev, const QString& time)
+// A row of a multi-age event (sub group `multi`) claims only the records of its own sub letter.
+void Run::apRecordsBeaten(QString& apLine, qint16 ev, qint16 multi, const QString& time)
 {
     const bool diving = currentEvent().CurDiving != 0;
     // An event's records are read once for all its rows.
@@ -2484,12 +2494,15 @@ void Run::apRecordsBeaten(QString& apLine, qint16 ev, const QString& time)
         m_apRecords.clear();
         for (const QVariantList& f : m_queries.rows(
                  *m_meet,
-                 QStringLiteral("SELECT namee, time FROM records WHERE event = ? AND instr(time, '.') > 0 "
+                 QStringLiteral("SELECT namee, time, sub FROM records WHERE event = ? AND instr(time, '.') > 0 "
                                 "ORDER BY namee, rowid"),
                  {ev}))
-            m_apRecords.emplace_back(text(f[0]).trimmed(), Val(TimeToSeconds(text(f[1]), diving)));
+            m_apRecords.push_back(
+                {text(f[0]).trimmed(), text(f[2]), Val(TimeToSeconds(text(f[1]), diving))});
         m_apRecordsEvent = ev;
     }
+    const bool bySub = currentEvent().CurMultiAge != 0;
+    const QString sub = multi > 0 && multi <= 26 ? QString(QChar(64 + multi)) : QString();
     // Many rows share a time: each text is read once, and only where there are records to beat.
     double t = 0;
     if (!m_apRecords.empty()) {
@@ -2501,7 +2514,10 @@ void Run::apRecordsBeaten(QString& apLine, qint16 ev, const QString& time)
         }
         t = at.value();
     }
-    for (const auto& [recordName, r] : m_apRecords) {
+    for (const auto& [recordName, recordSub, r] : m_apRecords) {
+        // As on paper: the row's own sub letter, and a record without one is nobody's.
+        if (bySub && (sub.isEmpty() || recordSub != sub))
+            continue;
         if (t > 0 && r > 0 && (diving ? t >= r : t <= r) && apLine.length() > 2) {
             apLine.chop(2);
             apLine += QLatin1String(" (");

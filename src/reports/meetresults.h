@@ -128,6 +128,9 @@ struct MeetResultsState {
     // 1 for every stored result row of a prelims list, 0 for the others, by its Sequence: the media
     // text and the web page head each prelims list.
     std::vector<char> RowPrelims;
+    // The stored sub group (entries.multi) of every result row, by its Sequence: the records a row
+    // of a multi-age event can claim are those of its own sub letter.
+    std::vector<qint16> RowMultis;
 };
 
 // What the run needs of the screen besides its options: the progress strip, the repaint and the

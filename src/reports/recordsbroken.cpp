@@ -62,13 +62,17 @@ void RECORDBREAKERS(const SpecialReportOptions& options, SpecialReportRun& run, 
         struct Swim {
             QVariant athlete;
             QString final, prelim;
+            QString sub; // the letter of its stored sub group, empty when none
         };
         QHash<int, QVector<Swim>> swimsOf;
         for (Recordset rs = db.openRecordset(QStringLiteral(
-                 "SELECT EVENT, ATHLETEID, FINALTIME, PRELIMTIME FROM entries WHERE ifnull(scr, 0) <> -1 AND "
+                 "SELECT EVENT, ATHLETEID, FINALTIME, PRELIMTIME, MULTI FROM entries WHERE ifnull(scr, 0) <> -1 AND "
                  "ifnull(Bonus, 0) <> -1 ORDER BY rowid"));
-             !rs.eof(); rs.moveNext())
-            swimsOf[rs.field(0).toInt()].append({rs.field(1), rs.field(2).toString(), rs.field(3).toString()});
+             !rs.eof(); rs.moveNext()) {
+            const int multi = static_cast<int>(Val(rs.field(4).toString()));
+            swimsOf[rs.field(0).toInt()].append({rs.field(1), rs.field(2).toString(), rs.field(3).toString(),
+                                                 multi > 0 && multi <= 26 ? QString(QChar(64 + multi)) : QString()});
+        }
 
         qint16 first = run.FirstIndex, last = run.LastIndex, step = run.IndexStep == 0 ? 1 : run.IndexStep;
         if (options.optnumbers == 4) {
@@ -90,7 +94,7 @@ void RECORDBREAKERS(const SpecialReportOptions& options, SpecialReportRun& run, 
             const QString line1 = (QStringLiteral("EV# ") + QString::number(event) + QLatin1Char(' ') + title).left(30);
 
             Recordset records = db.openRecordset(
-                QStringLiteral("SELECT TIME, FIRST, LAST, TEAM, DATE, NAMEE FROM records WHERE EVENT = ? ORDER BY NAMEE"),
+                QStringLiteral("SELECT TIME, FIRST, LAST, TEAM, DATE, NAMEE, SUB FROM records WHERE EVENT = ? ORDER BY NAMEE"),
                 {event});
             for (; !records.eof(); records.moveNext()) {
                 const QString time = records.field(0).toString();
@@ -100,6 +104,7 @@ void RECORDBREAKERS(const SpecialReportOptions& options, SpecialReportRun& run, 
                 if (seconds.trimmed().isEmpty())
                     continue; // a record time that reads as no number has nothing to compare with
                 const double record = Val(seconds);
+                const QString recordSub = records.field(6).toString();
                 const auto recordRow = [&] {
                     rows.clear();
                     rows.set(QStringLiteral("LINE1"), line1, 75);
@@ -120,6 +125,9 @@ void RECORDBREAKERS(const SpecialReportOptions& options, SpecialReportRun& run, 
                     QVector<QPair<double, const Swim*>> chosen;
                     const QVector<Swim> eventSwims = swimsOf.value(event);
                     for (const Swim& sw : eventSwims) {
+                        // A multi-age event's record is its own sub group's; one without a letter is nobody's.
+                        if (cur.CurMultiAge && (sw.sub.isEmpty() || sw.sub != recordSub))
+                            continue;
                         const QString& time = finals ? sw.final : sw.prelim;
                         if (!time.contains(QLatin1Char('.')))
                             continue;

@@ -353,6 +353,9 @@ void ResultsController::restoreShown()
     s.RecordTimes = p.RecordTimes;
     s.CutCount = p.CutCount;
     s.CutList = p.CutList;
+    s.RecordsBySubGroup = p.RecordsBySubGroup;
+    s.SubRecordTimes = p.SubRecordTimes;
+    s.SubCutLists = p.SubCutLists;
     s.SubGroupCount = p.SubGroupCount;
     s.SubGroupLow = p.SubGroupLow;
     s.SubGroupHigh = p.SubGroupHigh;

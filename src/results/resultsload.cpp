@@ -253,17 +253,47 @@ QString summaryCaption(int eventNumber, const QString& title, int athletes, int 
            QStringLiteral("    F1 FOR HELP") + QStringLiteral("      F1 FOR HELP");
 }
 
-void CheckRecord(ResultsScreenState& s)
+QString swimSubLetter(const ResultsScreenState& s, const QString& age)
+{
+    const int count = s.SubGroupCount;
+    if (s.RoundOption == 2) {
+        const int loaded = meetState().CurSubEvent;
+        return loaded > 0 ? QString(QChar(64 + loaded)) : QString();
+    }
+    // As the save's sub-group passes divide the round: a relay by its sub letter, a swimmer by
+    // age, one younger than every group in the last.
+    if (currentEvent().CurEventIR == QLatin1String("R"))
+        return age.trimmed().left(1).toUpper();
+    const double years = Val(age);
+    for (int i = 1; i <= count && i < s.SubGroupLow.size() && i < s.SubGroupHigh.size(); ++i) {
+        if ((years >= s.SubGroupLow.at(i) && years <= s.SubGroupHigh.at(i)) ||
+            (i == count && years < s.SubGroupLow.at(1)))
+            return QString(QChar(64 + i));
+    }
+    return QString();
+}
+
+void CheckRecord(ResultsScreenState& s, const QString& age)
 {
     s.RecordMark.clear();
     const bool diving = currentEvent().CurDiving != 0;
+    const QVector<QString>* records = &s.RecordTimes;
+    const QVector<QString>* cuts = &s.CutList;
+    if (s.RecordsBySubGroup) {
+        static const QVector<QString> none;
+        const QString letter = swimSubLetter(s, age);
+        const auto r = s.SubRecordTimes.constFind(letter);
+        const auto c = s.SubCutLists.constFind(letter);
+        records = r == s.SubRecordTimes.cend() ? &none : &r.value();
+        cuts = c == s.SubCutLists.cend() ? &none : &c.value();
+    }
     QString mark;
     try {
         const double typed = diving ? Val(s.EditText) : Val(TimeToSeconds(s.EditText, false));
         if (typed > 0) {
             // The record mark comes first, then the cut's: "*c".
-            for (int i = 1; i <= 6 && i < s.RecordTimes.size(); ++i) {
-                const double record = Val(s.RecordTimes.at(i));
+            for (int i = 1; i <= 6 && i < records->size(); ++i) {
+                const double record = Val(records->at(i));
                 if (record <= 0)
                     continue;
                 if (diving ? record <= typed : record >= typed) {
@@ -271,9 +301,9 @@ void CheckRecord(ResultsScreenState& s)
                     break;
                 }
             }
-            for (int i = 1; i <= 5 && i < s.CutList.size(); ++i) {
+            for (int i = 1; i <= 5 && i < cuts->size(); ++i) {
                 // A cut line holds the list name in 10 columns and a sub letter before the time.
-                const QString cut = s.CutList.at(i).mid(11).section(QLatin1Char(' '), 0, 0);
+                const QString cut = cuts->at(i).mid(11).section(QLatin1Char(' '), 0, 0);
                 if (cut.contains(QLatin1Char('.')) && Val(TimeToSeconds(cut, false)) >= typed) {
                     mark += QLatin1Char('c');
                     break;
@@ -419,27 +449,52 @@ SubGroupFix prepareSubGroups(ResultsScreenState& s)
     return fix;
 }
 
+// The first ten record times of the event (of sub letter `sub` when given), slots 1..10.
+QVector<QString> recordTimesOf(qint16 event, const QString& sub, bool diving)
+{
+    QVector<QString> times(11);
+    QString sql = QStringLiteral("SELECT time FROM records WHERE event = ? AND length(trim(ifnull(time, ''))) > 0");
+    QVariantList params{event};
+    if (!sub.isEmpty()) {
+        sql += QStringLiteral(" AND sub = ?");
+        params << sub;
+    }
+    Recordset rs = meetDatabase().openRecordset(sql, params);
+    int slot = 1;
+    for (; !rs.eof() && slot < times.size(); rs.moveNext()) {
+        const QString t = text(rs.field(0));
+        if (t.contains(QLatin1Char('.')))
+            times[slot++] = TimeToSeconds(t, diving);
+    }
+    return times;
+}
+
 // Record times: the first ten record rows with a time; then the event's cuts when they are shown.
+// A multi-age event keeps those of each sub group as well: a row without a sub letter is nobody's.
 void loadRecordsAndCuts(ResultsScreenState& s, bool diving)
 {
-    for (QString& r : s.RecordTimes)
-        r.clear();
-    {
-        Recordset rs = meetDatabase().openRecordset(
-            QStringLiteral("SELECT time FROM records WHERE event = ? AND length(trim(ifnull(time, ''))) > 0"),
-            {s.EventNumber});
-        int slot = 1;
-        for (; !rs.eof() && slot < s.RecordTimes.size(); rs.moveNext()) {
-            const QString t = text(rs.field(0));
-            if (t.contains(QLatin1Char('.')))
-                s.RecordTimes[slot++] = TimeToSeconds(t, diving);
-        }
-    }
+    s.RecordTimes = recordTimesOf(s.EventNumber, QString(), diving);
     s.CutCount = 0;
     for (QString& c : s.CutList)
         c.clear();
     if (s.Options.chkCuts)
         GetEventCuts(s.CutCount, s.CutList, s.EventNumber);
+    s.RecordsBySubGroup = currentEvent().CurMultiAge != 0;
+    s.SubRecordTimes.clear();
+    s.SubCutLists.clear();
+    if (!s.RecordsBySubGroup)
+        return;
+    const int groups = std::max<int>(s.SubGroupCount, meetState().CurSubEvent);
+    for (int i = 1; i <= groups && i <= 26; ++i) {
+        const QString letter(QChar(64 + i));
+        s.SubRecordTimes.insert(letter, recordTimesOf(s.EventNumber, letter, diving));
+        if (s.Options.chkCuts) {
+            qint16 count = 0;
+            QVector<QString> cuts(6);
+            GetSubCuts(count, cuts, s.EventNumber, letter);
+            s.SubCutLists.insert(letter, cuts);
+        }
+    }
 }
 
 // The entries of the round, in the round's order, and the combined event's partner.
@@ -519,7 +574,7 @@ WorkRow workRowOf(ResultsScreenState& s, const QVariantList& r, const LoadFacts&
     w[FPlace] = placeText(r.at(QPlace));
     w[FJdplace] = Val(text(r.at(QJdPlace))) > 0 ? placeText(r.at(QJdPlace)) : QString();
     s.EditText = SecondsToTime(roundTime, f.diving);
-    CheckRecord(s);
+    CheckRecord(s, workAge(r, f));
     const int exhibition = ValInt(text(r.at(QExhibition)));
     w[FRec] = exhibition == -1 ? QStringLiteral(" ") : s.RecordMark;
     w[FCombineevent] = copyCombined ? QVariant(text(r.at(QCombine))) : QVariant();

@@ -42,8 +42,12 @@ void setLoadCommands(ResultsScreenState& s);
 void fillListdq(ResultsScreenState& s);
 // RecordMark from EditText, RecordTimes slots 1..6 and the cut lines of CutList slots 1..5 (the
 // time of each line's first sub event): "c" when a cut is made,
-// then "*" when a record is equalled or beaten (a diving score: exceeded).
-void CheckRecord(ResultsScreenState& s);
+// then "*" when a record is equalled or beaten (a diving score: exceeded). In a multi-age event the
+// records and cuts are those of the swim's own sub group: the sub event loaded in the Finals round,
+// else the group that `age` (the row's age cell: an age, or a relay's sub letter) falls in.
+void CheckRecord(ResultsScreenState& s, const QString& age);
+// The sub letter of a swim of the round loaded in a multi-age event; empty when none.
+QString swimSubLetter(const ResultsScreenState& s, const QString& age);
 
 // The working-table name of an entry (at most 30 characters).
 QString entryName(const QString& first, const QString& last, const QString& nickname, const QString& team,

@@ -4,6 +4,7 @@
 // the open screen. The window owns one ResultsScreenState; every piece of results logic (loading,
 // editing, saving, timer imports, scoreboard answers) takes it by reference. No widget here.
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -186,6 +187,11 @@ struct ResultsScreenState {
     QVector<QString> RecordTimes = QVector<QString>(11); // slots 1..10
     qint16 CutCount = 0;
     QVector<QString> CutList = QVector<QString>(6); // slots 1..5
+    // A multi-age event: the record times and cut lines of each sub letter, in the same slots; a
+    // swim is checked against its own sub group's only.
+    bool RecordsBySubGroup = false;
+    QMap<QString, QVector<QString>> SubRecordTimes;
+    QMap<QString, QVector<QString>> SubCutLists;
 
     // Sub age groups of a multi-age event (slots 1..20).
     qint16 SubGroupCount = 0;

@@ -406,7 +406,7 @@ bool CheckTypedEntry(ResultsScreenState& s, int colIndex, TypedEntryRow& row, Wa
     s.EditText = r.cellText;
     row.setCell(TimeCol, r.cellText);
     row.setCell(DecTimeCol, r.seconds);
-    CheckRecord(s);
+    CheckRecord(s, row.cell(AgeCol));
     if (ValInt(row.cell(ExhibCol)) == -1)
         s.RecordMark = QStringLiteral(" ");
     row.setCell(RecCol, s.RecordMark);
@@ -480,7 +480,7 @@ bool placeWatchAverage(ResultsScreenState& s, TypedEntryRow& row)
     s.EditText = SecondsToTime(seconds, diving);
     row.setCell(TimeCol, s.EditText);
     row.setCell(DecTimeCol, TimeToSeconds(s.EditText, diving));
-    CheckRecord(s);
+    CheckRecord(s, row.cell(AgeCol));
     if (ValInt(row.cell(ExhibCol)) == -1)
         s.RecordMark = QStringLiteral(" ");
     row.setCell(RecCol, s.RecordMark);

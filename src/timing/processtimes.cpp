@@ -12,9 +12,9 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 
-Seam<QString(ResultsScreenState& state, const QString& time)>& checkRecordSeam()
+Seam<QString(ResultsScreenState& state, const QString& time, const QString& age)>& checkRecordSeam()
 {
-    static Seam<QString(ResultsScreenState&, const QString&)> seam("checkRecord", true);
+    static Seam<QString(ResultsScreenState&, const QString&, const QString&)> seam("checkRecord", true);
     return seam;
 }
 
@@ -108,7 +108,7 @@ void ProcessTimes(ResultsScreenState& state, const QStringList& LaneTimes, qint1
     bool missing = false;
     try {
         Recordset rs = meet.ReportDatabase->openRecordset(
-            QStringLiteral("SELECT rowid AS rid, LANE, NAMEE, EXHIB, ID, ATHID, TIME FROM %1 "
+            QStringLiteral("SELECT rowid AS rid, LANE, NAMEE, EXHIB, ID, ATHID, TIME, AGE FROM %1 "
                            "WHERE val(HEAT) = ? ORDER BY val(LANE), rowid")
                 .arg(table),
             {TimerHeat});
@@ -130,7 +130,7 @@ void ProcessTimes(ResultsScreenState& state, const QStringList& LaneTimes, qint1
             r.time = v.time;
             r.dectime = v.dectime;
             state.EditText = v.recordTime;
-            state.RecordMark = checkRecordSeam()(state, v.recordTime);
+            state.RecordMark = checkRecordSeam()(state, v.recordTime, rs.field("AGE").toString());
             r.rec = rs.field("EXHIB").toInt() == -1 ? QStringLiteral(" ") : state.RecordMark;
             r.entryId = ValInt(rs.field("ID").toString());
             r.athleteId = ValInt(rs.field("ATHID").toString());

@@ -25,6 +25,6 @@ struct ResultsScreenState;
 void ProcessTimes(ResultsScreenState& state, const QStringList& LaneTimes, qint16 TimerHeat);
 
 // The record check of a shown time: the record marker ("*", "c", "*c") for the time of the event on
-// the screen. The timing windows answer it with the results screen's CheckRecord; unanswered, no
-// marker is written.
-Seam<QString(ResultsScreenState& state, const QString& time)>& checkRecordSeam();
+// the screen, `age` the row's age cell (which sub group's records a multi-age event takes). The
+// timing windows answer it with the results screen's CheckRecord; unanswered, no marker is written.
+Seam<QString(ResultsScreenState& state, const QString& time, const QString& age)>& checkRecordSeam();

@@ -173,7 +173,7 @@ void ENTERINGRESULTS::setTimeCell(int row, const QString& text)
     TDBGrid1->setCellByCode(row, TimeCol, text);
     TDBGrid1->setCellByCode(row, DecTimeCol, TimeToSeconds(text, diving()));
     s.EditText = text;
-    CheckRecord(s);
+    CheckRecord(s, TDBGrid1->text(row, AgeCol));
     if (ValInt(TDBGrid1->text(row, ExhibCol)) == -1)
         s.RecordMark = QStringLiteral(" ");
     TDBGrid1->setCellByCode(row, RecCol, s.RecordMark);
@@ -219,7 +219,7 @@ void ENTERINGRESULTS::RecheckCommittedCell(int row, int colIndex)
         s.RecordMark = QStringLiteral(" ");
     } else {
         s.EditText = TDBGrid1->text(row, TimeCol);
-        CheckRecord(s);
+        CheckRecord(s, TDBGrid1->text(row, AgeCol));
     }
     TDBGrid1->setCellByCode(row, RecCol, s.RecordMark);
     m_logic.PositionOnGrid();

@@ -49,9 +49,9 @@ void registerTimingWindows()
         form<frmnewname>()->newname(event, heat, saveChoice, prefix);
     };
     // Imported times get the record marks that a typed time gets.
-    checkRecordSeam().answer([](ResultsScreenState& state, const QString& time) {
+    checkRecordSeam().answer([](ResultsScreenState& state, const QString& time, const QString& age) {
         state.EditText = time;
-        CheckRecord(state);
+        CheckRecord(state, age);
         return state.RecordMark;
     });
     // Shown by the main window before the results screen: true when the director left it with Exit.

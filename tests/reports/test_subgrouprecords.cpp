@@ -1,0 +1,133 @@
+#include "resultsfixture.h"
+
+#include "common/printreport.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "reports/htmlreport.h"
+#include "reports/specialreports.h"
+#include "store/eventlists.h"
+#include "store/meetstate.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// Girls 50 breast in sub groups A 8&U and B 9-10, each with its own STATE cut and POOL record, and a
+// MEET record and a JO cut without a sub letter (nobody's); beside it a single-age event 2.
+class SubGroupRecords : public ResultsTest
+{
+protected:
+    void SetUp() override
+    {
+        ResultsTest::SetUp();
+        installResultsWebPage();
+        for (const char* sub : {"A", "B"})
+            addEvent(1, "GIRLS", 50, "BREAST", "1", "I", "8", "10", QString::fromLatin1(sub), "YES");
+        exec("UPDATE events SET ShortStroke = 'BREAST', subLow = CASE SUB WHEN 'A' THEN '0' ELSE '9' END, "
+             "subHigh = CASE SUB WHEN 'A' THEN '8' ELSE '10' END WHERE EVENTNUM = 1");
+        addEvent(2, "GIRLS", 50, "BREAST", "1", "I", "9", "10");
+        const char* record = "INSERT INTO records (EVENT, NAMEE, FIRST, LAST, TEAM, TIME, MM, DD, DATE, SUB) "
+                             "VALUES (?, ?, ?, ?, 'Old Club', ?, '06', '15', '11', ?)";
+        exec(record, {1, "POOL", "Sue", "Small", "  :45.00", "A"});
+        exec(record, {1, "POOL", "Bev", "Big", "  :36.00", "B"});
+        exec(record, {1, "MEET", "Nan", "None", "  :50.00", ""});
+        exec(record, {2, "POOL", "Sal", "Same", "  :36.00", ""});
+        const char* cut = "INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (?, ?, '1', ?, ?)";
+        exec(cut, {1, "40.00", "STATE", "A"});
+        exec(cut, {1, "35.00", "STATE", "B"});
+        exec(cut, {1, "50.00", "JO", ""});
+        exec(cut, {2, "35.00", "STATE", ""});
+
+        result(athlete("Amy", "Tot", 1, "8"), 1, "39.00", 1, 1, 1, {{"MULTI", 1}});
+        result(athlete("Bo", "Wee", 1, "7"), 1, "46.00", 2, 1, 2, {{"MULTI", 1}});
+        result(athlete("Dee", "Iles", 1, "9"), 1, "35.50", 1, 1, 3, {{"MULTI", 2}});
+        result(athlete("Cay", "Hunt", 1, "10"), 1, "38.00", 2, 1, 4, {{"MULTI", 2}});
+        result(athlete("Sol", "Single", 1, "10"), 2, "34.50", 1, 1, 1);
+    }
+
+    MeetResultsOptions withRecordsAndCuts()
+    {
+        MeetResultsOptions o = options(1, 2);
+        o.chkrecords = true;
+        o.chkCuts = true;
+        o.chkteamscores = false;
+        return o;
+    }
+
+    // The media text's swim of `name`: from her name to the "; " after her time and marks.
+    static QString apSwim(const QString& text, const QString& name)
+    {
+        QString flat = text;
+        flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        const qsizetype at = flat.indexOf(name);
+        if (at < 0)
+            return QString();
+        return flat.mid(at, flat.indexOf(QStringLiteral("; "), at) - at).simplified();
+    }
+};
+
+struct SwimCase {
+    const char* name;
+    const char* paperMark; // the REC column of Meet Results
+    const char* web;       // the end of her line on the web page
+    const char* media;     // the media text's swim
+    const char* brokenUnder; // the record holder Records Broken lists her under, "" for none
+};
+
+} // namespace
+
+TEST_F(SubGroupRecords, EveryReaderTakesTheRecordsAndCutsOfTheSwimsOwnSubGroup)
+{
+    const SwimCase cases[] = {
+        {"Amy Tot", "*a", "39.00*a", "Amy Tot, SHK 39.00 (POOL)", "Sue Small"},
+        {"Bo Wee", "", "46.00", "Bo Wee, SHK 46.00", ""},
+        {"Dee Iles", "*", "35.50*", "Dee Iles, SHK 35.50 (POOL)", "Bev Big"},
+        {"Cay Hunt", "", "38.00", "Cay Hunt, SHK 38.00", ""},
+        {"Sol Single", "*a", "34.50*a", "Sol Single, SHK 34.50 (POOL)", "Sal Same"},
+    };
+
+    MeetResultsOptions o = withRecordsAndCuts();
+    run(o);
+    const QStringList paper = lines({"NAMEE", "REC"});
+    const QString media = apText(withRecordsAndCuts());
+    const QString web = webPage(withRecordsAndCuts());
+
+    // Records Broken: each record's heading, then the swims under it.
+    SpecialReportOptions ro;
+    ro.opttype = 9;
+    ro.comboteam = specialReportTeamItems();
+    ro.comboteams = ro.comboteam;
+    SpecialReportRun rr;
+    rr.FirstIndex = 1;
+    rr.LastIndex = 2;
+    rr.IndexStep = 1;
+    FillEventList(rr.EventListLines, false, 2);
+    ReportPreviewHandler old = installReportPreview([](const QString&, qint16, qint16) {});
+    RECORDBREAKERS(ro, rr, {});
+    installReportPreview(old);
+    QMap<QString, QString> under; // swimmer -> the record holder above her
+    QString holder;
+    Recordset rs = meetState().MeetDatabase->openRecordset(
+        QStringLiteral("SELECT ifnull(LINE2, ''), ifnull(LINE6, '') FROM generic ORDER BY rowid"));
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString line2 = rs.field(0).toString();
+        if (!rs.field(1).toString().trimmed().isEmpty())
+            holder = line2;
+        else
+            under.insert(line2, under.contains(line2) ? under.value(line2) + QStringLiteral(", ") + holder : holder);
+    }
+
+    for (const SwimCase& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        EXPECT_TRUE(paper.contains(name + QLatin1Char('|') + QString::fromLatin1(c.paperMark)))
+            << c.name << ": " << paper.join(QStringLiteral(" / ")).toStdString();
+        EXPECT_EQ(apSwim(media, name), QString::fromLatin1(c.media)) << c.name;
+        const QStringList webLines = web.split(QStringLiteral("\n")).filter(name);
+        ASSERT_EQ(webLines.size(), 1) << c.name;
+        EXPECT_TRUE(webLines.front().trimmed().endsWith(QLatin1String(c.web))) << webLines.front().toStdString();
+        EXPECT_EQ(under.value(name), QString::fromLatin1(c.brokenUnder)) << c.name;
+    }
+    EXPECT_FALSE(media.contains(QStringLiteral("(MEET)"))) << media.toStdString();
+    EXPECT_FALSE(under.values().contains(QStringLiteral("Nan None")));
+}
