@@ -191,6 +191,7 @@ struct SavePlan {
     int curSubEvent = 0;
     QString roundLetter;
     ScoringOptions scoring;
+    bool recheckStored = false; // the network check found no stored times before the write
 };
 
 // What the transaction wrote and found, applied to the screen after the commit.
@@ -964,6 +965,26 @@ enum class Prepared { Go, Refused, Failed };
 
 // The steps before the write: the snapshot, the scoring options, the missing-time check, the
 // divers in finals, the warning, the masters ages, the network question and the lanes.
+// Whether the round of the event holds stored times (another computer may have saved it).
+bool roundStoredBefore(const SavePlan& plan)
+{
+    const QString column = plan.scoringRound ? QStringLiteral("FINALTIME") : QStringLiteral("PRELIMTIME");
+    return !meetDatabase()
+                .scalar(QStringLiteral("SELECT 1 FROM entries WHERE EVENT = ? AND val(%1) > 0 LIMIT 1").arg(column),
+                        {QVariant(int(plan.event))})
+                .isNull();
+}
+
+// "Change Previous Results?": true when the director answers Yes.
+bool changeAnswered(ResultsScreenState& st)
+{
+    if (MsgBox(QString::fromLatin1(savemsg::Change), vb::YesNo + vb::DefaultButton2,
+               QString::fromLatin1(savemsg::ChangeTitle)) == vb::Yes)
+        return true;
+    st.SavedEvent = st.EventNumber;
+    return false;
+}
+
 Prepared prepareSave(ResultsScreenState& st, SavePlan& plan, QVector<WorkRow>& work, const QString& table,
                      const QVector<NamedResult>& named, const QString& what)
 {
@@ -1012,21 +1033,13 @@ Prepared prepareSave(ResultsScreenState& st, SavePlan& plan, QVector<WorkRow>& w
             work = readWorkRows(table);
         }
 
-        // Network check: another computer may have saved this round already.
+        // Network check: another computer may have saved this round already. Found nothing, it
+        // is made again once the save holds the file.
         if (meet.NetworkUserLevel > 1) {
-            const QString column =
-                plan.scoringRound ? QStringLiteral("FINALTIME") : QStringLiteral("PRELIMTIME");
-            const bool stored =
-                !meetDatabase()
-                     .scalar(QStringLiteral("SELECT 1 FROM entries WHERE EVENT = ? AND val(%1) > 0 LIMIT 1")
-                                 .arg(column),
-                             {QVariant(int(plan.event))})
-                     .isNull();
-            if (stored && MsgBox(QString::fromLatin1(savemsg::Change), vb::YesNo + vb::DefaultButton2,
-                                 QString::fromLatin1(savemsg::ChangeTitle)) != vb::Yes) {
-                st.SavedEvent = st.EventNumber;
+            const bool stored = roundStoredBefore(plan);
+            plan.recheckStored = !stored;
+            if (stored && !changeAnswered(st))
                 return Prepared::Refused;
-            }
         }
 
         // The seeding needs a valid lane count and patterns; checked before the writes, as it may ask.
@@ -1191,22 +1204,36 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
 
     SaveRun run;
     std::optional<BusyPointer> busy;
-    busy.emplace();
-    try {
-        run = retryWhenBusy([&] {
-            Transaction t(meetDatabase());
-            SaveRun r = SaveTransaction(plan, work, resultsSaveState()).run();
-            // A request's save that the director's save would refuse writes nothing.
-            if (!(r.patternMissing && st.RequestSave))
-                t.commit();
-            return r;
-        });
-    } catch (const DbError& e) {
+    for (bool savedMeanwhile = true; savedMeanwhile;) {
+        savedMeanwhile = false;
+        busy.emplace();
+        try {
+            run = retryWhenBusy([&] {
+                Transaction t(meetDatabase());
+                // Another computer's save may have landed since the check: asked with the file
+                // let go (rolled back), and begun again after a Yes.
+                if (plan.recheckStored && roundStoredBefore(plan)) {
+                    savedMeanwhile = true;
+                    return SaveRun();
+                }
+                SaveRun r = SaveTransaction(plan, work, resultsSaveState()).run();
+                // A request's save that the director's save would refuse writes nothing.
+                if (!(r.patternMissing && st.RequestSave))
+                    t.commit();
+                return r;
+            });
+        } catch (const DbError& e) {
+            busy.reset();
+            reportNotSaved(what, e);
+            return failed(st, NOSAVER);
+        }
         busy.reset();
-        reportNotSaved(what, e);
-        return failed(st, NOSAVER);
+        if (savedMeanwhile) {
+            if (!changeAnswered(st))
+                return refused(st, NOSAVER);
+            plan.recheckStored = false;
+        }
     }
-    busy.reset();
     return followCommit(st, plan, run, work, table, what, NOSAVER);
 }
 

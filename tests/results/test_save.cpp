@@ -9,8 +9,11 @@
 #include "support/seamanswer.h"
 
 #include <QSet>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace
 {
@@ -383,6 +386,58 @@ TEST_F(SaveTest, ANetworkUserIsAskedBeforeChangingSavedResults)
     expectMsg(QString::fromLatin1(savemsg::ChangeTitle), QString::fromLatin1(savemsg::Change), vb::Yes);
     EXPECT_EQ(save(), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT CompleteRes FROM events")).toString(), "Y");
+}
+
+TEST_F(SaveTest, TwoComputersSavingOneRoundAtOnceAskTheLaterOneAndNoKeepsTheOthersHeat)
+{
+    // Two heats: this computer has typed heat 2 only; the other computer types and saves heat 1.
+    addEvent({});
+    for (int id = 1; id <= 4; ++id) {
+        addAthlete(id, QStringLiteral("F"), 10);
+        addEntry(id, 1);
+    }
+    addSwim(1, QString(), 1, 1);
+    addSwim(2, QString(), 1, 2);
+    addSwim(3, QStringLiteral("  :26.00"), 2, 1);
+    addSwim(4, QStringLiteral("  :27.00"), 2, 2);
+    show(1);
+    meetState().NetworkUserLevel = 3;
+
+    // The other computer's save is under way: written, not yet committed, so this computer's check
+    // finds nothing; it commits while this save waits for the file.
+    ForeignLock other(meetState().MeetDatabase->path());
+    ASSERT_TRUE(other.held());
+    ASSERT_TRUE(other.execute("UPDATE entries SET FINALTIME = '24.00', FINALPLACE = 1 WHERE EID = 1; "
+                              "UPDATE entries SET FINALTIME = '25.00', FINALPLACE = 2 WHERE EID = 2"));
+    std::thread commits([&] {
+        QThread::msleep(300);
+        other.commit();
+    });
+    expectMsg(QString::fromLatin1(savemsg::ChangeTitle), QString::fromLatin1(savemsg::Change), vb::No);
+    EXPECT_EQ(save(), -1);
+    commits.join();
+    verifyPrompts();
+    EXPECT_EQ(outcome, SaveOutcome::Refused);
+    EXPECT_EQ(state.SavedEvent, 1);
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALTIME"), {1, 2}), QStringList({"24.00", "25.00"}))
+        << "the other computer's heat is kept";
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALTIME"), {3, 4}), QStringList({"", ""}));
+
+    // Asked again on the next save (the times are stored now); Yes saves this computer's round.
+    expectMsg(QString::fromLatin1(savemsg::ChangeTitle), QString::fromLatin1(savemsg::Change), vb::Yes);
+    EXPECT_EQ(save(), 0);
+    verifyPrompts();
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALTIME"), {3, 4}), QStringList({"26.00", "27.00"}));
+}
+
+TEST_F(SaveTest, ANetworkSaveOfARoundNobodySavedAsksNothing)
+{
+    // Control: nobody else has saved, the check inside the save finds nothing either.
+    timedFinal();
+    meetState().NetworkUserLevel = 2;
+    EXPECT_EQ(save(), 0);
+    verifyPrompts();
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALTIME"), {3}), QStringList({"25.10"}));
 }
 
 TEST_F(SaveTest, ASaveThatCannotWriteChangesNothingAndKeepsTheWorkingRows)

@@ -32,3 +32,17 @@ void ForeignLock::release()
     sqlite3_close(m_db);
     m_db = nullptr;
 }
+
+bool ForeignLock::execute(const char* sql)
+{
+    return m_db && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void ForeignLock::commit()
+{
+    if (!m_db)
+        return;
+    sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(m_db);
+    m_db = nullptr;
+}

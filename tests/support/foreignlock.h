@@ -19,6 +19,10 @@ public:
 
     bool held() const { return m_db != nullptr; }
     void release();
+    // The other computer's own writes inside its transaction; false when one fails.
+    bool execute(const char* sql);
+    // Commits what it wrote and lets go.
+    void commit();
 
 private:
     sqlite3* m_db = nullptr;
