@@ -25,7 +25,7 @@ class SeedStore;
 // once, with the values and the sync mark (`haschanged` True) that a row-by-row write of the same
 // steps leaves. The events are committed together at least every quarter second, and before every
 // message or question, so that no lock is held while the director reads and another computer never
-// waits long. A busy file is waited out a bounded number of times; a write that fails leaves its
+// waits long. A busy file is waited out as long as 1000 tries; a write that fails leaves its
 // event as it was and ends the run with a message naming it, while the events before it keep
 // their heats.
 
@@ -119,6 +119,12 @@ struct SeedRun {
     bool logFailureTold = false;
     // The events written and not yet committed; there while a run lasts.
     std::shared_ptr<SeedStore> store;
+    // How long a write waits while another computer holds the meet file: as long as 1000 tries
+    // 0.05 second apart.
+    qint64 busyWaitMs = BusyTries * BusyTryMs;
+
+    static constexpr qint64 BusyTries = 1000;
+    static constexpr qint64 BusyTryMs = 50;
 };
 
 // "&Seed These Events" after the screen's own range check: the whole run.

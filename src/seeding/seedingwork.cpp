@@ -87,6 +87,23 @@ QString meetFolderPath()
     return joined.isEmpty() ? QString() : resolveCaseBlind(s.BasePath, folder);
 }
 
+// Runs `write`; while another computer holds the file it is tried again, 0.05 second after each
+// failure, until the run's wait is over; then the last error goes to the caller.
+template <typename F> auto whileBusy(const SeedRun& run, F&& write)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        try {
+            return write();
+        } catch (const DbError& e) {
+            if (!e.isBusy() || waited.elapsed() >= run.busyWaitMs)
+                throw;
+        }
+        QThread::msleep(SeedRun::BusyTryMs);
+    }
+}
+
 } // namespace
 
 void SeedValue::read(const QVariant& v)
@@ -166,7 +183,7 @@ void SeedStore::store(SeedRun& run)
         return;
     Database& db = meetDatabase();
     if (!m_batch) {
-        m_batch = retryWhenBusy([&] { return std::make_unique<Transaction>(db); });
+        m_batch = whileBusy(run, [&] { return std::make_unique<Transaction>(db); });
         m_opened.start();
         m_first = run.SeedEvent;
     }
@@ -212,19 +229,13 @@ void SeedStore::flush(SeedRun& run)
 {
     if (!m_batch)
         return;
-    for (int attempt = 1;; ++attempt) {
-        try {
-            m_batch->commit();
-            break;
-        } catch (const DbError& e) {
-            if (!e.isBusy() || attempt >= SharedWriteAttempts) {
-                lostFrom = m_first;
-                lostTo = m_last;
-                drop();
-                throw;
-            }
-        }
-        QThread::msleep(SharedWriteWaitMs);
+    try {
+        whileBusy(run, [&] { m_batch->commit(); });
+    } catch (const DbError&) {
+        lostFrom = m_first;
+        lostTo = m_last;
+        drop();
+        throw;
     }
     m_batch.reset();
     const QStringList lines = std::exchange(m_log, QStringList());
@@ -450,8 +461,10 @@ void tellRunFailure(SeedRun& run, const DbError& e, qint16 event)
         }
         run.store->drop();
     }
-    // Whatever the cause, the events left as they were are named; a lock keeps its own words.
-    const QString why = e.isBusy() ? L(m::NetworkError).arg(failureWords(e)) : failureWords(e);
+    // Whatever the cause, the events left as they were are named; a lock in the results save's words.
+    if (e.isBusy())
+        qWarning("seeding: %s", qUtf8Printable(e.message()));
+    const QString why = e.isBusy() ? L(LockedReason) : failureWords(e);
     if (from > 0 && from < to)
         MsgBox(L(m::EventsNotSeeded).arg(from).arg(to).arg(why), vb::Critical);
     else if (from > 0)

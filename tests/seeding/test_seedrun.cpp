@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "store/busyretry.h"
 #include "store/meetstate.h"
+#include "platform/savefailure.h"
 #include "support/foreignlock.h"
 
 #include <QThread>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <utility>
 
 namespace
@@ -337,6 +339,7 @@ TEST_F(SeedRunTest, ABatchLostToAnotherComputersReadNamesTheEventsLeftAsTheyWere
     meetDatabase().setBusyTimeout(50);
     std::unique_ptr<ForeignLock> reader;
     SeedRun run = runFor(QStringLiteral("1"), QStringLiteral("5"));
+    run.busyWaitMs = 300; // the reader keeps its read to the end: the run gives up sooner here
     // Events 1 and 2 make the first batch, committed as event 2 is stored (it has been open long
     // enough); then another computer reads the file and holds its read while event 3 and event 4
     // are written, which ends the second batch as event 4 is stored.
@@ -350,7 +353,7 @@ TEST_F(SeedRunTest, ABatchLostToAnotherComputersReadNamesTheEventsLeftAsTheyWere
     };
     expectMsg(
         QString(),
-        L(m::EventsNotSeeded).arg(3).arg(4).arg(L(m::NetworkError).arg(QStringLiteral("database is locked"))),
+        L(m::EventsNotSeeded).arg(3).arg(4).arg(L(LockedReason)),
         vb::OK);
     SEEDNOW(run);
     reader.reset();
@@ -361,6 +364,40 @@ TEST_F(SeedRunTest, ABatchLostToAnotherComputersReadNamesTheEventsLeftAsTheyWere
                                    "HASCHANGED = -1)"))
                   .toInt(),
               0);
+}
+
+TEST_F(SeedRunTest, ARunStartedWhileAnotherComputerHoldsTheFileSeedsOnceItIsLetGo)
+{
+    for (int n = 1; n <= 2; ++n)
+        addFinal(n);
+    const std::vector<qint64> one = addTimed(1, 2);
+    const std::vector<qint64> two = addTimed(2, 2);
+    // The layer's own wait cut short, so that the run's wait is what a write waits out.
+    meetDatabase().setBusyTimeout(50);
+    auto writer = std::make_unique<ForeignLock>(meetDatabase().path());
+    ASSERT_TRUE(writer->held());
+    // The other computer writes for a while (longer than the bounded retries of a shared write),
+    // then lets go.
+    std::thread other([&] {
+        QThread::msleep(2000);
+        writer->release();
+    });
+    SeedRun run = runFor(QStringLiteral("1"), QStringLiteral("2"));
+    expectMsg(QString(), completion(QStringLiteral("1"), QStringLiteral("2")), vb::OK);
+    SEEDNOW(run);
+    other.join();
+    verifyPrompts();
+    EXPECT_EQ(finals(one), QStringLiteral("1:3 1:4"));
+    EXPECT_EQ(finals(two), QStringLiteral("1:3 1:4"));
+
+    // A hold that outlasts the run's wait ends it in the results save's words for a lock.
+    ForeignLock still(meetDatabase().path());
+    ASSERT_TRUE(still.held());
+    run = runFor(QStringLiteral("1"), QStringLiteral("2"));
+    run.busyWaitMs = 200;
+    expectMsg(QString(), L(m::EventNotSeeded).arg(1).arg(L(LockedReason)), vb::OK);
+    SEEDNOW(run);
+    verifyPrompts();
 }
 
 // The director answering: every message shown with the meet file held by nothing.
