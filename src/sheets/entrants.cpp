@@ -86,6 +86,18 @@ void ruleL(HeatSheetBuilder& s, Filter& f, const QString& format, bool finals)
           {int(limit)});
 }
 
+// A diving psych sheet reads best first: the scores from the highest, then the codes (NS), then
+// the divers without a seed score; slow to fast is the exact reverse.
+QString divingPsychOrder(bool reversed)
+{
+    const QString rank = QStringLiteral(
+        "CASE WHEN val(entries.seedtime) = 0 THEN 2 "
+        "WHEN val(entries.seedtime) >= 1 AND val(entries.seedtime) < 9999 THEN 0 ELSE 1 END");
+    if (reversed)
+        return rank + QStringLiteral(" DESC, val(entries.seedtime), athletes.last DESC, athletes.first DESC");
+    return rank + QStringLiteral(", val(entries.seedtime) DESC, athletes.last, athletes.first");
+}
+
 } // namespace
 
 qint32 teamIdOf(const QString& entry)
@@ -187,6 +199,8 @@ void GetEntrants(const HeatSheetOptions& o, HeatSheetBuilder& s)
                 order = heat + QStringLiteral(", ") + seed + QStringLiteral(" DESC");
             else if (heatLayout)
                 order = heat + QStringLiteral(", ") + lane;
+            else if (psychDoc && psych == 1 && cur.CurDiving)
+                order = divingPsychOrder(o.chkslowfast);
             else if (psychDoc && psych == 1)
                 order = seed + (o.chkslowfast ? QStringLiteral(" DESC") : QString()) + names;
             else if (psychDoc && psych == 2)

@@ -3,6 +3,7 @@
 #include "common/printreport.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
+#include "platform/report/reportcheck.h"
 #include "sheets/sheetoptions.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
@@ -520,4 +521,55 @@ TEST_F(BuilderTest, PsychSheetsByTimeMarkWhereTheAlternatesBeginWhileTheirCountI
     }
     setupValue(SetupAlternates) = QStringLiteral(" ");
     savesetup(meetState().SetupValues);
+}
+
+TEST_F(BuilderTest, ADivingPsychSheetListsTheBestScoreFirstBesideASwimmingEvent)
+{
+    // Event 4 (diving) holds Fay Orr 150.50, Gil Poe 120.00 and Hal Roe .50 already.
+    const qint32 widest = athlete(QStringLiteral("MMMMMMMMMMMMMMW"), QStringLiteral("WWWWWWWWWWWWWWWWWWWW"), 2);
+    entry(widest, 4, QStringLiteral("299.95"), 1, 4);
+    entry(athlete(QStringLiteral("Kim"), QStringLiteral("Ames"), 1), 4, QStringLiteral("295.00"), 1, 5);
+    entry(athlete(QStringLiteral("Lu"), QStringLiteral("Bell"), 1), 4, QStringLiteral("295.00"), 1, 6);
+    entry(athlete(QStringLiteral("Mo"), QStringLiteral("Cole"), 1), 4, QStringLiteral(".95"), 1, 7);
+    entry(athlete(QStringLiteral("Ned"), QStringLiteral("Dunn"), 1), 4, QString(), 1, 8);
+    HeatSheetOptions o = options();
+    o.opt = sheetdoc::PsychSheets;
+    o.txtendnum = QStringLiteral("4");
+    const auto eventRows = [&](const QString& number) {
+        QStringList out;
+        for (const QString& l : lines({"EVNUM", "LANE", "NAMEE", "TIME"}))
+            if (l.section(QLatin1Char('|'), 0, 0) == number)
+                out << l.section(QLatin1Char('|'), 1).trimmed();
+        return out;
+    };
+    const QStringList diving{"1|Mmmmmmmmmmmmmmw Wwwwwwwwwwwwww|  299.95", "2|Kim Ames|  295.00",
+                             "2|Lu Bell|  295.00", "4|Fay Orr|  150.50", "5|Gil Poe|  120.00",
+                             "6|Mo Cole|      NS", "7|Hal Roe|     .50", "8|Ned Dunn|"};
+    const QStringList swimming{"1|Ann Lee| 1:05.20", "2|Bea Kim| 1:06.00", "2|Eve Ray| 1:06.00",
+                               "4|Cyd Day| 1:08.10", "5|Dee Fox| 1:10.00"};
+    build(o);
+    EXPECT_EQ(eventRows(QStringLiteral("4")), diving) << "the best score first, the codes, then no score";
+    EXPECT_EQ(eventRows(QStringLiteral("1")), swimming) << "a swimming event: the fastest first";
+    QString error;
+    std::optional<ReportPageModel> model = layOut(printed, error);
+    ASSERT_TRUE(model.has_value()) << error.toStdString();
+    for (const ReportLayoutFinding& f : checkReportLayout(*model))
+        ADD_FAILURE() << f.describe(printed).toStdString();
+    EXPECT_TRUE(textOf(*model).contains(QStringLiteral("Wwwwwwwwwwwwww"))) << "the widest name is on paper";
+
+    // PSYCH sheets SLOW-FAST: the exact reverse, ranked from the other end.
+    o.chkslowfast = true;
+    build(o);
+    QStringList reversed;
+    for (const QString& l : eventRows(QStringLiteral("4")))
+        reversed.prepend(l.section(QLatin1Char('|'), 1));
+    QStringList divingNames;
+    for (const QString& l : diving)
+        divingNames << l.section(QLatin1Char('|'), 1);
+    EXPECT_EQ(reversed, divingNames);
+    EXPECT_EQ(eventRows(QStringLiteral("1")).last(), QStringLiteral("5|Ann Lee| 1:05.20"));
+    model = layOut(printed, error);
+    ASSERT_TRUE(model.has_value()) << error.toStdString();
+    for (const ReportLayoutFinding& f : checkReportLayout(*model))
+        ADD_FAILURE() << f.describe(printed).toStdString();
 }
