@@ -15,9 +15,6 @@
 #include "store/setupfile.h"
 #include "support/seamanswer.h"
 
-#include <QApplication>
-#include <QTest>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -59,14 +56,6 @@ protected:
         verifyPrompts();
     }
 
-    void key(int k)
-    {
-        QWidget* target = QApplication::focusWidget();
-        if (!target || !g->isAncestorOf(target))
-            target = g;
-        QTest::keyClick(target, Qt::Key(k));
-        settle();
-    }
     // Types into the Time cell of the diver's row.
     void typeScore(const QString& diver, const QString& typed)
     {
@@ -75,14 +64,8 @@ protected:
             if (g->text(r, NameCol).trimmed() == diver)
                 row = r;
         ASSERT_GE(row, 0) << diver.toStdString();
-        // The director's keys reach the screen again once a dialog over it has closed.
-        g->activateWindow();
-        g->setFocus();
-        settle();
-        g->setCurrentCell(row, TimeCol);
-        settle();
-        typeKeys(g, typed);
-        key(Qt::Key_Return);
+        typeLeavingCellOpen(g, row, TimeCol, typed);
+        keyToFocus(Qt::Key_Return);
     }
     QStringList namesShown()
     {
@@ -165,12 +148,8 @@ TEST_F(DivingFinalFlow, ADisqualifiedAndANoShowDiverLeaveTheFinalWhichIsComplete
         << "the finals heat sheet lists the eight in their order";
 
     // Meet Results: the final of the eight by place, then the prelims of all ten.
-    MeetResultsOptions o;
-    o.opttype = resultstype::Complete;
-    o.optinclude = 1;
-    o.optcolumn = 1;
-    o.optnumbers = 1;
-    o.optteam = 1;
+    MeetResultsOptions o; // Complete Meet Results, one column
+    o.optinclude = 1;     // all times
     o.txtstartnum = o.txtendnum = QStringLiteral("1");
     o.ComboSequences = QStringLiteral("NO SEQUENCE USED").leftJustified(40) + QStringLiteral("0");
     MeetResultsState state;

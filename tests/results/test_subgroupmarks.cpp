@@ -8,9 +8,6 @@
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 
-#include <QApplication>
-#include <QTest>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -66,22 +63,10 @@ protected:
         seeded(addAthlete("Sol", "Single", "10"), 3, 1, 1);
     }
 
-    void key(int k)
-    {
-        QWidget* target = QApplication::focusWidget();
-        if (!target || !g->isAncestorOf(target))
-            target = g;
-        QTest::keyClick(target, Qt::Key(k));
-        settle();
-    }
     void typeTime(int row, const QString& text)
     {
-        g->setFocus();
-        settle();
-        g->setCurrentCell(row, TimeCol);
-        settle();
-        typeKeys(g, text);
-        key(Qt::Key_Return);
+        typeLeavingCellOpen(g, row, TimeCol, text);
+        keyToFocus(Qt::Key_Return);
     }
     QString mark(int lane)
     {

@@ -26,9 +26,14 @@ ForeignLock::~ForeignLock()
 
 void ForeignLock::release()
 {
+    end("ROLLBACK");
+}
+
+void ForeignLock::end(const char* sql)
+{
     if (!m_db)
         return;
-    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
     sqlite3_close(m_db);
     m_db = nullptr;
 }
@@ -40,9 +45,5 @@ bool ForeignLock::execute(const char* sql)
 
 void ForeignLock::commit()
 {
-    if (!m_db)
-        return;
-    sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(m_db);
-    m_db = nullptr;
+    end("COMMIT");
 }

@@ -25,5 +25,7 @@ public:
     void commit();
 
 private:
+    void end(const char* sql);
+
     sqlite3* m_db = nullptr;
 };
