@@ -254,6 +254,7 @@ private:
     SaveRun m_run;
     qint32 m_nextId = -1;
     int m_diveOrder = 0;
+    bool m_seedDivers = false;
     std::map<qint64, std::pair<qint64, std::pair<int, QString>>>
         m_closingSplits; // athlete -> rowid, num, time
 };
@@ -580,7 +581,8 @@ bool SaveTransaction::seedingStep(int passFormat, int subIndex)
     if (!m_plan.prelimRound || timedFinalFormat(passFormat) || m_plan.missingTime)
         return true;
     if (m_plan.diving) {
-        SeedFinalDivers(m_entries.rows(), m_plan.finalDivers);
+        // One order over every sub group: seeded once the last pass has placed them all.
+        m_seedDivers = true;
         return true;
     }
     const std::optional<QVector<int>> pattern = readLanePattern(m_plan.finalLanes);
@@ -717,6 +719,8 @@ SaveRun SaveTransaction::run()
     }
     m_run.subGroupIndex = static_cast<qint16>(subIndex);
     m_run.lastFormat = format;
+    if (m_seedDivers)
+        SeedFinalDivers(m_entries.rows(), m_plan.finalDivers);
     if (m_plan.prelimRound)
         m_run.finalKept = finalLineUpToKeep(loaded, m_entries.rows());
     m_entries.write(db);

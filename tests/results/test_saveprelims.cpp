@@ -475,3 +475,43 @@ TEST_F(DivingPrelims, ADiverDisqualifiedInCorrectedPrelimsLeavesTheFinalSeededAg
 }
 
 } // namespace
+
+TEST_F(DivingPrelims, AMultiAgeDivingFinalTakesTheBestOfEverySubGroupAndNoOneElse)
+{
+    exec(QStringLiteral("DELETE FROM events"));
+    Event e;
+    e.desc = QStringLiteral("4");
+    e.stroke = QStringLiteral("DIVING");
+    e.multiage = QStringLiteral("YES");
+    for (const char* sub : {"A", "B"}) {
+        e.sub = QString::fromLatin1(sub);
+        e.subLow = e.sub == QLatin1String("A") ? QStringLiteral("1") : QStringLiteral("11");
+        e.subHigh = e.sub == QLatin1String("A") ? QStringLiteral("10") : QStringLiteral("12");
+        addEvent(e);
+    }
+    // Sub A (age 10): 300.00 and a DQ; sub B (age 12): 250.00, an NS and 200.00.
+    const struct {
+        int age;
+        const char* score;
+        const char* stored;
+    } divers[] = {{10, "300.00", "300.00"}, {10, "DQ", ".96"}, {12, "250.00", "250.00"}, {12, "NS", ".95"},
+                  {12, "200.00", "200.00"}};
+    int id = 0;
+    for (const auto& d : divers) {
+        ++id;
+        addAthlete(id, QStringLiteral("F"), d.age);
+        addEntry(id, 1,
+                 {{QStringLiteral("FINALHEAT"), id},
+                  {QStringLiteral("FINALLANE"), id},
+                  {QStringLiteral("FINALPLACE"), id},
+                  {QStringLiteral("MULTI"), d.age == 10 ? 1 : 2}});
+        addSwim(id, QString::fromLatin1(d.score), 1, id,
+                {{QStringLiteral("DECTIME"), QString::fromLatin1(d.stored)}, {QStringLiteral("AGE"), QString::number(d.age)}});
+    }
+    show(1);
+    m_divers = 2;
+    EXPECT_EQ(save(), 0);
+    verifyPrompts();
+    EXPECT_EQ(finalHeats(5), QStringList({"1/1", "0/0", "2/3", "0/0", "0/0"}))
+        << "one final over the sub groups: the two best scores";
+}
