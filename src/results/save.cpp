@@ -967,8 +967,6 @@ void loadScoringOptions(ResultsSaveState& saved, SavePlan& plan, const QVector<W
 // How the steps before the write ended.
 enum class Prepared { Go, Refused, Failed };
 
-// The steps before the write: the snapshot, the scoring options, the missing-time check, the
-// divers in finals, the warning, the masters ages, the network question and the lanes.
 // Whether the round of the event holds stored times (another computer may have saved it).
 bool roundStoredBefore(const SavePlan& plan)
 {
@@ -989,6 +987,8 @@ bool changeAnswered(ResultsScreenState& st)
     return false;
 }
 
+// The steps before the write: the snapshot, the scoring options, the missing-time check, the
+// divers in finals, the warning, the masters ages, the network question and the lanes.
 Prepared prepareSave(ResultsScreenState& st, SavePlan& plan, QVector<WorkRow>& work, const QString& table,
                      const QVector<NamedResult>& named, const QString& what)
 {
