@@ -33,11 +33,11 @@ protected:
     void SetUp() override
     {
         ResultsMeetTest::SetUp();
+        addEvent({.number = 1, .format = "4", .stroke = "3M DIVING", .distance = 3, .shortStroke = "Diving"});
+        addEvent({.number = 2});
         quietScreenSetup();
         savesetup(meetState().SetupValues);
         registerResultsSave();
-        addEvent({.number = 1, .format = "4", .stroke = "3M DIVING", .distance = 3, .shortStroke = "Diving"});
-        addEvent({.number = 2});
         for (int i = 1; i <= 10; ++i) {
             const int a = addAthlete("Dan", QStringLiteral("D%1").arg(i, 2, 10, QLatin1Char('0')), "12", "F",
                                      i % 2 == 1 ? 1 : 2);
@@ -59,13 +59,33 @@ protected:
     // Types into the Time cell of the diver's row.
     void typeScore(const QString& diver, const QString& typed)
     {
-        int row = -1;
-        for (int r = 0; r < g->rowCount() && row < 0; ++r)
-            if (g->text(r, NameCol).trimmed() == diver)
-                row = r;
+        const int row = rowOf(diver);
         ASSERT_GE(row, 0) << diver.toStdString();
         typeLeavingCellOpen(g, row, TimeCol, typed);
         keyToFocus(Qt::Key_Return);
+    }
+    int rowOf(const QString& diver)
+    {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->text(r, NameCol).trimmed() == diver)
+                return r;
+        return -1;
+    }
+    // The prelims typed (D04 disqualified, D10 no show), then Finals pressed: the prelims save asks
+    // how many divers go to the final (8 typed in its dialog) and the final is loaded.
+    void prelimsToTheFinal()
+    {
+        const QStringList prelims{"45025", "44000", "43000", "d", "42000", "41000", "40000", "39000", "9900", "n"};
+        g = grid("TDBGrid1");
+        ASSERT_EQ(namesShown().size(), 10);
+        for (int i = 1; i <= 10; ++i)
+            typeScore(QStringLiteral("DAN D%1").arg(i, 2, 10, QLatin1Char('0')), prelims[i - 1]);
+        onModal(QStringLiteral("frmdiverfinals"), [&](QWidget*) {
+            type(QStringLiteral("txtnumfinaldivers"), QStringLiteral("8"));
+            click(QStringLiteral("cmdok"));
+        });
+        click("OptPF(2)");
+        g = grid("TDBGrid1");
     }
     QStringList namesShown()
     {
@@ -86,30 +106,18 @@ protected:
     }
 
     Grid* g = nullptr;
+    ScopedAnswer<void(qint16&)> m_divers{saveServices().diverFinals,
+                                         [](qint16& n) { form<frmdiverfinals>()->Loader(n); }};
 };
 
 } // namespace
 
 TEST_F(DivingFinalFlow, ADisqualifiedAndANoShowDiverLeaveTheFinalWhichIsCompletedAndScored)
 {
-    const QStringList prelims{"45025", "44000", "43000", "d", "42000", "41000", "40000", "39000", "9900", "n"};
-    QStringList finalists{"DAN D01", "DAN D02", "DAN D03", "DAN D05", "DAN D06", "DAN D07", "DAN D08", "DAN D09"};
-    ScopedAnswer<void(qint16&)> divers(saveServices().diverFinals,
-                                       [](qint16& n) { form<frmdiverfinals>()->Loader(n); });
+    const QStringList finalists{"DAN D01", "DAN D02", "DAN D03", "DAN D05", "DAN D06", "DAN D07", "DAN D08", "DAN D09"};
     openResultsScreen([&](ENTERINGRESULTS* w) {
-        g = grid("TDBGrid1");
         ASSERT_EQ(w->state().EventNumber, 1);
-        ASSERT_EQ(namesShown().size(), 10);
-        for (int i = 1; i <= 10; ++i)
-            typeScore(QStringLiteral("DAN D%1").arg(i, 2, 10, QLatin1Char('0')), prelims[i - 1]);
-
-        // Finals: the prelims are saved first, eight divers to the final.
-        onModal(QStringLiteral("frmdiverfinals"), [&](QWidget*) {
-            type(QStringLiteral("txtnumfinaldivers"), QStringLiteral("8"));
-            click(QStringLiteral("cmdok"));
-        });
-        click("OptPF(2)");
-        g = grid("TDBGrid1");
+        prelimsToTheFinal();
         QStringList shown = namesShown();
         std::sort(shown.begin(), shown.end());
         EXPECT_EQ(shown, finalists) << "the final holds the eight finalists only";
@@ -159,4 +167,38 @@ TEST_F(DivingFinalFlow, ADisqualifiedAndANoShowDiverLeaveTheFinalWhichIsComplete
     EXPECT_EQ(reportNames(QStringLiteral("NAMEE LIKE 'Dan %'")).join(','),
               final + QStringLiteral(",Dan D01,Dan D02,Dan D03,Dan D05,Dan D06,Dan D07,Dan D08,Dan D09,Dan D04,Dan D10"))
         << "the final by place, then the prelims with the DQ and the NS last";
+}
+
+// A diver scratched from the final after it was seeded (the scratch box of the prelims, the
+// prelims saved again): the final holds the others, and is completed and placed without him.
+TEST_F(DivingFinalFlow, ADiverScratchedFromTheSeededFinalLeavesTheOthersToCompleteIt)
+{
+    openResultsScreen([&](ENTERINGRESULTS*) {
+        prelimsToTheFinal();
+        ASSERT_EQ(namesShown().size(), 8);
+        click("OptPF(1)");
+        g = grid("TDBGrid1");
+        g->activateWindow();
+        settle();
+        clickCell(QStringLiteral("TDBGrid1"), rowOf(QStringLiteral("DAN D05")), ScrFinalCol);
+        onModal(QStringLiteral("frmdiverfinals"), [&](QWidget*) { click(QStringLiteral("cmdok")); });
+        click("OptPF(2)");
+        g = grid("TDBGrid1");
+        const QStringList others{"DAN D01", "DAN D02", "DAN D03", "DAN D06", "DAN D07", "DAN D08", "DAN D09"};
+        QStringList shown = namesShown();
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, others);
+        int i = 0;
+        for (const QString& diver : others)
+            typeScore(diver, QString::number(30000 + 1000 * i++));
+        click("cmdnext"); // saves the final
+        click("CMDEXIT");
+    });
+    EXPECT_EQ(value("SELECT CompleteRes FROM events WHERE EVENTNUM = 1").toString(), "Y");
+    EXPECT_EQ(column("SELECT a.LAST || ':' || e.FINALSCR || ':' || e.FINALHEAT || ':' || ifnull(e.FINALPLACE, 0) "
+                     "FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID WHERE a.LAST = 'D05'"),
+              QStringList({"D05:Y:0:0"}));
+    EXPECT_EQ(column("SELECT a.LAST || ':' || e.FINALPLACE FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+                     "WHERE e.EVENT = 1 AND e.FINALPLACE > 0 ORDER BY e.FINALPLACE"),
+              QStringList({"D09:1", "D08:2", "D07:3", "D06:4", "D03:5", "D02:6", "D01:7"}));
 }
