@@ -69,3 +69,20 @@ void markCompleteResults(Database& db, const QSet<int>& events)
         writeCompleteRes(db, event, checkentries(rows, int(rows.size())));
     }
 }
+
+QList<int> markResultsPlacedApart(Database& db, const QHash<int, QSet<qint64>>& written)
+{
+    QList<int> ordered = written.keys();
+    std::sort(ordered.begin(), ordered.end());
+    QList<int> apart;
+    for (const int event : std::as_const(ordered)) {
+        const QSet<qint64> merged = written.value(event);
+        for (const NamedResult& r : scoringRoundRows(db, event))
+            if (!r.time.trimmed().isEmpty() && !merged.contains(r.name.toLongLong())) {
+                writeCompleteRes(db, event, true);
+                apart << event;
+                break;
+            }
+    }
+    return apart;
+}

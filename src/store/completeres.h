@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QVector>
@@ -32,3 +34,8 @@ QVector<NamedResult> scoringRoundRows(Database& db, int event);
 // Marks each event of `events` as a save of its scoring round would (checkentries over
 // scoringRoundRows). Runs inside the caller's transaction; database errors propagate.
 void markCompleteResults(Database& db, const QSet<int>& events);
+
+// After a merge: of the events whose scoring round it wrote results into (`written`: event -> the
+// entries), those where another entry of that round holds a result the merge did not write - heats
+// swum on two computers, each placed apart - are marked "N" and returned in order.
+QList<int> markResultsPlacedApart(Database& db, const QHash<int, QSet<qint64>>& written);
