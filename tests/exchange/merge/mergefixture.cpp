@@ -179,21 +179,37 @@ void MergeTest::expectComplete(int swimmers, int relays)
               QStringLiteral("Merged %1 Swimmers and %2 Relays.").arg(swimmers).arg(relays), vb::OK);
 }
 
-void MergeTest::mergeQuietly(const QString& path)
+namespace
+{
+QStringList said(ScriptedPrompts& prompts)
+{
+    QStringList out;
+    for (const ScriptedPrompts::Message& m : prompts.messages())
+        out << m.title + QStringLiteral(": ") + m.text;
+    return out;
+}
+} // namespace
+
+QStringList MergeTest::mergeQuietly(const QString& path, const QList<QPair<QString, int>>& answers)
 {
     ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
     script().reset();
     lenient.answerTitled(QString::fromLatin1(mergemsg::ImportTitle), vb::Yes);
+    for (const auto& a : answers)
+        lenient.answerTitled(a.first, a.second);
     lenient.install();
     MERGE(path);
     lenient.uninstall();
+    return said(lenient);
 }
 
-void MergeTest::importQuietly(const QString& path)
+QStringList MergeTest::importQuietly(const QString& path, const QList<QPair<QString, int>>& answers, bool done)
 {
     ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
     script().reset();
     lenient.answerTitled(QStringLiteral("Warning"), vb::Yes);
+    for (const auto& a : answers)
+        lenient.answerTitled(a.first, a.second);
     lenient.install();
     auto totals = importTotals().answer([](const SdifImportCounts&) {});
     const qint32 runs = ImportRunCount();
@@ -201,10 +217,11 @@ void MergeTest::importQuietly(const QString& path)
     SdifImportSettings s;
     s.folder = QFileInfo(path).absolutePath();
     s.file = QFileInfo(path).fileName();
-    EXPECT_TRUE(importer(s));
+    EXPECT_EQ(importer(s), done);
     ImportRunCount() = runs;
     importTotals().answer(totals);
     lenient.uninstall();
+    return said(lenient);
 }
 
 void MergeTest::exportForMerge(const QString& start, const QString& end, const QString& file)
