@@ -160,8 +160,9 @@ TEST_F(HeatLaneMeetTest, RecordsWithoutHeatAndLaneAskOnceAndKeepTheStoredOnes)
 // A prelims/finals event whose final B seeded and swam: every record of B's file gives its finals
 // heat and lane as they stand, so a swimmer A had seeded into its own final, whom B's final leaves
 // out, ends with final heat and lane 0 on A, and the event is complete; individual event 1 and
-// relay event 5, through the merge and the SD3 import. (A control of the rule that lets these
-// heats and lanes stand over a blank final: the readers wrote them before it came.)
+// relay event 5, through the merge and the SD3 import. Entered by heat and lane, no prelim heat and
+// lane stands in for a final's; entered by time the case is a control of the rule that lets these
+// heats and lanes stand over a blank final (the readers wrote them before that rule came).
 TEST_F(HeatLaneMeetTest, AFinalSwumOnTheOtherComputerBringsItsLineUpWithTheNonFinalistsAtZero)
 {
     // Prelims swum on both computers; A's own final seeded with all eight girls and both relays.
@@ -196,6 +197,47 @@ TEST_F(HeatLaneMeetTest, AFinalSwumOnTheOtherComputerBringsItsLineUpWithTheNonFi
                           .join(S(", "))
                           .toStdString(),
                       finalsOnB.toStdString());
+            EXPECT_EQ(rows(S("SELECT EVENTNUM || ' ' || CompleteRes FROM events WHERE EVENTNUM IN (1, 5) ORDER BY "
+                             "EVENTNUM")),
+                      QStringList({S("1 Y"), S("5 Y")}));
+        }
+    }
+}
+
+// B swam the prelims and sends its next merge file while A holds the final it seeded and swam:
+// the prelims arrive, and A's final keeps its heats, lanes, times and places, complete; individual
+// event 1 and relay event 5, through the merge and the SD3 import, by time and by heat and lane.
+TEST_F(HeatLaneMeetTest, ThePrelimsOfTheOtherComputerLeaveTheFinalSwumHereAsItStands)
+{
+    swim();
+    exec(S("UPDATE entries SET PRELIMHEAT = 1, PRELIMLANE = 1 + EID % 8, FINALHEAT = 0, FINALLANE = 0, "
+           "FINALTIME = ' ', FINALPLACE = 0 WHERE EVENT IN (1, 5)"));
+    keepA();
+    const QString finals = S("SELECT EID || ' ' || FINALHEAT || '/' || FINALLANE || ' ' || trim(coalesce(FINALTIME, "
+                             "'')) || ' ' || FINALPLACE FROM entries WHERE EVENT IN (1, 5) ORDER BY EID");
+    const QString prelims = S("SELECT EID || ' ' || PRELIMHEAT || '/' || PRELIMLANE || ' ' || "
+                              "trim(coalesce(PRELIMTIME, '')) || ' ' || PRELIMPLACE FROM entries WHERE EVENT IN "
+                              "(1, 5) ORDER BY EID");
+    for (const bool heatLane : {false, true}) {
+        for (const char* reader : Readers) {
+            SCOPED_TRACE(std::string(reader) + (heatLane ? " by heat and lane" : " by time"));
+            restoreA();
+            byHeatLane(heatLane);
+            QStringList prelimsOnB;
+            const QString file = fileOfB([&] {
+                byHeatLane(heatLane);
+                exec(S("UPDATE entries SET PRELIMTIME = printf('%.2f', 40 + EID % 8), PRELIMPLACE = 1 + EID % 8 "
+                       "WHERE EVENT IN (1, 5)"));
+                prelimsOnB = rows(prelims);
+            });
+            byHeatLane(heatLane);
+            // A seeded its final (a heat and lane for each) and swam it.
+            exec(S("UPDATE entries SET FINALHEAT = 1, FINALLANE = 1 + (EID + 3) % 8, FINALTIME = printf('%.2f', 50 "
+                   "+ EID % 8), FINALPLACE = 1 + EID % 8 WHERE EVENT IN (1, 5)"));
+            const QStringList swum = rows(finals);
+            read(reader, file);
+            EXPECT_EQ(lines(rows(finals)), lines(swum));
+            EXPECT_EQ(lines(rows(prelims)), lines(prelimsOnB));
             EXPECT_EQ(rows(S("SELECT EVENTNUM || ' ' || CompleteRes FROM events WHERE EVENTNUM IN (1, 5) ORDER BY "
                              "EVENTNUM")),
                       QStringList({S("1 Y"), S("5 Y")}));
