@@ -502,8 +502,7 @@ void Importer::run(const MergeFileContents& file)
     }
     // The events whose results arrived count in the team scores as if saved here, unless heats
     // placed here stand beside heats placed on the other computer.
-    markCompleteResults(m_db, m_resultEvents);
-    twoSources = markResultsPlacedApart(m_db, m_finalsWritten);
+    twoSources = markCompleteResults(m_db, m_resultEvents, m_finalsWritten);
 }
 
 qint64 Importer::matchTeam(const MergeTeam& t)

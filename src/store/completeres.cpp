@@ -62,27 +62,29 @@ QVector<NamedResult> scoringRoundRows(Database& db, int event)
 
 void markCompleteResults(Database& db, const QSet<int>& events)
 {
-    QList<int> ordered(events.begin(), events.end());
-    std::sort(ordered.begin(), ordered.end());
-    for (const int event : ordered) {
-        const QVector<NamedResult> rows = scoringRoundRows(db, event);
-        writeCompleteRes(db, event, checkentries(rows, int(rows.size())));
-    }
+    markCompleteResults(db, events, {});
 }
 
-QList<int> markResultsPlacedApart(Database& db, const QHash<int, QSet<qint64>>& written)
+QList<int> markCompleteResults(Database& db, const QSet<int>& events, const QHash<int, QSet<qint64>>& written)
 {
-    QList<int> ordered = written.keys();
+    QList<int> ordered(events.begin(), events.end());
+    for (auto it = written.constBegin(); it != written.constEnd(); ++it)
+        if (!events.contains(it.key()))
+            ordered << it.key();
     std::sort(ordered.begin(), ordered.end());
     QList<int> apart;
     for (const int event : std::as_const(ordered)) {
-        const QSet<qint64> merged = written.value(event);
-        for (const NamedResult& r : scoringRoundRows(db, event))
-            if (!r.time.trimmed().isEmpty() && !merged.contains(r.name.toLongLong())) {
-                writeCompleteRes(db, event, true);
-                apart << event;
-                break;
-            }
+        const QVector<NamedResult> rows = scoringRoundRows(db, event);
+        bool placedApart = false;
+        if (const auto merged = written.constFind(event); merged != written.constEnd())
+            for (const NamedResult& r : rows)
+                if (!r.time.trimmed().isEmpty() && !merged->contains(r.name.toLongLong())) {
+                    placedApart = true;
+                    break;
+                }
+        if (placedApart)
+            apart << event;
+        writeCompleteRes(db, event, placedApart || checkentries(rows, int(rows.size())));
     }
     return apart;
 }

@@ -35,7 +35,8 @@ QVector<NamedResult> scoringRoundRows(Database& db, int event);
 // scoringRoundRows). Runs inside the caller's transaction; database errors propagate.
 void markCompleteResults(Database& db, const QSet<int>& events);
 
-// After a merge: of the events whose scoring round it wrote results into (`written`: event -> the
-// entries), those where another entry of that round holds a result the merge did not write - heats
-// swum on two computers, each placed apart - are marked "N" and returned in order.
-QList<int> markResultsPlacedApart(Database& db, const QHash<int, QSet<qint64>>& written);
+// As markCompleteResults, after a merge: `written` holds, by event, the entries whose scoring round
+// the merge wrote a result into. Where another entry of that round holds a result the merge did not
+// write - heats swum on two computers, each placed apart - the event is marked "N"; those events
+// are returned in order.
+QList<int> markCompleteResults(Database& db, const QSet<int>& events, const QHash<int, QSet<qint64>>& written);
