@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/database.h"
+#include "platform/prompts.h"
 
 #include <QHash>
 #include <QSet>
@@ -36,6 +37,29 @@ enum class SdifPlacing {
 };
 SdifPlacing sdifPlacing(bool heatLaneMeet, bool diving, const QString& seedField, int finalHeat,
                         int finalLane);
+// The one "Incorrect Meet Setup" question of a reading for the entries new to the meet that come
+// without a heat and lane: asked at the first of them, its answer holds for the rest.
+class SdifHeatLaneQuestion
+{
+public:
+    // Puts the values' finals heat and lane at 1 and 1 once the question (`ask` shows it and gives
+    // the button) is answered Yes; false when the director stopped the reading.
+    template <typename Ask> bool heatOneLaneOne(QVariantList& values, Ask ask)
+    {
+        if (!m_asked) {
+            m_asked = true;
+            m_yes = ask() == vb::Yes;
+        }
+        if (m_yes)
+            values[6] = values[7] = 1;
+        return m_yes;
+    }
+
+private:
+    bool m_asked = false;
+    bool m_yes = true;
+};
+
 // The EVENT of the values when they carry a finals result (a time or a code).
 void sdifNoteFinalsEvent(const QVariantList& values, QSet<int>& events);
 // Of `events`, those of a prelims/finals format: a finals result in the file says the final was swum

@@ -282,10 +282,7 @@ struct Plan {
 
 // "Incorrect Meet Setup" for an entry new to the meet without a heat and lane: asked once a merge,
 // when such an entry first comes, and kept over a retry of the write.
-struct HeatLaneQuestion {
-    bool asked = false;
-    bool yes = true;
-};
+using HeatLaneQuestion = SdifHeatLaneQuestion;
 
 QString ageText(const MergeLine& l)
 {
@@ -628,19 +625,12 @@ bool Importer::placeEntry(QVariantList& values, SdifPlacing placing, int heat, i
         sdifKeepStoredPlacing(values);
         return true;
     }
-    if (!m_question.asked) {
-        m_question.asked = true;
-        m_question.yes = MsgBox(S(mergemsg::TimesIntoHeatLane), vb::Critical | vb::YesNo | vb::DefaultButton2,
-                                S(mergemsg::SetupTitle)) == vb::Yes;
-    }
-    if (!m_question.yes) {
-        stopped = true;
-        return false;
-    }
-    values[FinalHeat] = 1;
-    values[FinalLane] = 1;
-    ++heatOneLaneOne;
-    return true;
+    stopped = !m_question.heatOneLaneOne(values, [] {
+        return MsgBox(S(mergemsg::TimesIntoHeatLane), vb::Critical | vb::YesNo | vb::DefaultButton2,
+                      S(mergemsg::SetupTitle));
+    });
+    heatOneLaneOne += stopped ? 0 : 1;
+    return !stopped;
 }
 
 void Importer::individuals(const MergeBlock& b, qint64 team)

@@ -298,7 +298,8 @@ private:
     qint64 m_teamId = 0;
     bool m_skip = false;
     bool m_setupChecked = false;
-    bool m_heatLaneAsked = false, m_heatLaneYes = true, m_stopped = false;
+    SdifHeatLaneQuestion m_heatLane;
+    bool m_stopped = false;
 
     // The current block's team values.
     QString m_teamName, m_teamCode, m_lsc;
@@ -521,19 +522,12 @@ bool MeetImport::placeEntry(QVariantList& values, const SdifRecord& r, const Ent
         sdifKeepStoredPlacing(values);
         return true;
     }
-    if (!m_heatLaneAsked) {
-        m_heatLaneAsked = true;
-        m_heatLaneYes = m_answers.ask(S(mergemsg::TimesIntoHeatLane), vb::YesNo | vb::Critical | vb::DefaultButton2,
-                                      S(mergemsg::SetupTitle), vb::Yes) == vb::Yes;
-    }
-    if (!m_heatLaneYes) {
-        m_stopped = true;
-        return false;
-    }
-    values[FinalHeat] = 1;
-    values[FinalLane] = 1;
-    ++heatOneLaneOne;
-    return true;
+    m_stopped = !m_heatLane.heatOneLaneOne(values, [this] {
+        return m_answers.ask(S(mergemsg::TimesIntoHeatLane), vb::YesNo | vb::Critical | vb::DefaultButton2,
+                             S(mergemsg::SetupTitle), vb::Yes);
+    });
+    heatOneLaneOne += m_stopped ? 0 : 1;
+    return !m_stopped;
 }
 
 qint64 MeetImport::findSwimmer(const QString& first, const QString& last, const QDate& dob, const QString& dobSex,

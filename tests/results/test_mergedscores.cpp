@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 
+#include <functional>
+
 // Two computers run one meet: the second, a restored backup of the first, enters one event's results
 // and writes its merge file; the first merges it and scores the meet. The merged event counts in the
 // team scores as one typed here does.
@@ -161,6 +163,20 @@ protected:
         QFile f(home() + QStringLiteral("/%1/%1.mdb").arg(S(folder)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
+    }
+    // Both computers start from computer 1's meet `start` (entered by heat and lane or by time), with
+    // `more` done to it first; computer 2 is its copy.
+    void startBothComputers(const QByteArray& start, bool heatLane, const std::function<void()>& more = {})
+    {
+        putMeetFile("data1", start);
+        heatLaneMeet = heatLane;
+        use("data1");
+        exec(S("UPDATE meet SET TIMEHEAT = ?"), {heatLane ? S("2") : S("1")});
+        if (more)
+            more();
+        QDir(home() + S("/data2")).removeRecursively();
+        closeMeetHandles();
+        restoreAsComputer2();
     }
     // On the open computer: the event's times typed on the results screen, heat by heat
     // ({heat, {lane 3, 4, 5, 6}}), the screen left, then its "Export for Merge" of the event.
@@ -341,13 +357,7 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
     const QByteArray start = meetFileOf("data1");
     for (const bool heatLane : {false, true}) {
         SCOPED_TRACE(heatLane ? "by heat and lane" : "by time");
-        putMeetFile("data1", start);
-        heatLaneMeet = heatLane;
-        use("data1");
-        exec(S("UPDATE meet SET TIMEHEAT = ?"), {heatLane ? S("2") : S("1")});
-        QDir(home() + S("/data2")).removeRecursively();
-        closeMeetHandles();
-        restoreAsComputer2();
+        startBothComputers(start, heatLane);
         use("data1");
         ASSERT_EQ(meetState().HeatLaneEntry != 0, heatLane);
         const QString fileOf1 = swimAndExport(7, {{1, heat1}}, 8);
@@ -418,14 +428,10 @@ TEST_F(MergedScoresTest, TheOtherComputersPrelimsLeaveTheFinalSwumHereAsItWasSwu
     const QByteArray start = meetFileOf("data1");
     for (const bool heatLane : {false, true}) {
         SCOPED_TRACE(heatLane ? "by heat and lane" : "by time");
-        putMeetFile("data1", start);
-        heatLaneMeet = heatLane;
-        use("data1");
-        if (heatLane) // the entries screen keeps the entered heat and lane in the finals fields
-            exec(S("UPDATE entries SET FINALHEAT = PRELIMHEAT, FINALLANE = PRELIMLANE WHERE EVENT = 8"));
-        QDir(home() + S("/data2")).removeRecursively();
-        closeMeetHandles();
-        restoreAsComputer2();
+        startBothComputers(start, heatLane, [&] {
+            if (heatLane) // the entries screen keeps the entered heat and lane in the finals fields
+                exec(S("UPDATE entries SET FINALHEAT = PRELIMHEAT, FINALLANE = PRELIMLANE WHERE EVENT = 8"));
+        });
 
         use("data2");
         const QString prelims =
