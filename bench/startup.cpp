@@ -164,7 +164,40 @@ void BM_MeetList(benchmark::State& state)
     resetSharedState();
 }
 
+// The start-up's repair of duplicate relay legs on the meet whose every leg was written eight more
+// times (some 20,000 duplicates), on a fresh copy each time.
+void BM_DuplicateLegRepair(benchmark::State& state)
+{
+    const QString legColumns = QStringLiteral(
+        "RELAYID, TEAM, LETTER, SEX, AGE, NAMEE, POSITION, EVENT, \"ROUND\", AGEE, GENDER, SUB");
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(QStringLiteral("repair.mdb"));
+        if (!QFile::copy(folders().meet.databasePath, copy))
+            throw std::runtime_error("cannot copy the meet");
+        MeetState& s = meetState();
+        s.MeetDatabase = Database::open(copy);
+        const int legs = s.MeetDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM relaynames")).toInt();
+        for (int k = 0; k < 8; ++k)
+            s.MeetDatabase->execute(QStringLiteral("INSERT INTO relaynames (%1) SELECT %1 FROM relaynames "
+                                                   "WHERE rowid <= (SELECT min(rowid) + ? - 1 FROM relaynames)")
+                                        .arg(legColumns),
+                                    {legs});
+        state.ResumeTiming();
+
+        removeDuplicateRelayLegs();
+
+        state.PauseTiming();
+        if (s.MeetDatabase->scalar(QStringLiteral("SELECT COUNT(*) FROM relaynames")).toInt() != legs)
+            state.SkipWithError("The repair left another number of legs than the meet had.");
+        s.MeetDatabase.reset();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_DuplicateLegRepair)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_Counts)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_MeetList)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
@@ -175,6 +208,7 @@ int main(int argc, char** argv)
     // Start-up reports a timer port that nothing registered, and so on: not the figures' business.
     return bench::runProgram(argc, argv, bench::NobodyPrompts::Answer::DefaultButton, folders, {},
                              {{"start-up on the synthetic meet", "BM_Startup", 1.0},
+                              {"repair of eight copies of every relay leg", "BM_DuplicateLegRepair", 1.0},
                               {"counts of the main window", "BM_Counts", 1.0},
                               {"meet list over 50 synthetic meets", "BM_MeetList", 1.0}},
                              3);

@@ -140,34 +140,16 @@ void removeDuplicateRelayLegs()
     MeetState& s = meetState();
     if (!s.MeetDatabase)
         return;
+    Database& db = *s.MeetDatabase;
     // A row is a duplicate only of its own relay's: two relays may hold one swimmer at one position.
-    Recordset rs = s.MeetDatabase->openRecordset(
-        QStringLiteral("SELECT * FROM relaynames ORDER BY \"round\", event, position, namee, relayid"));
-    // The first row is compared with athlete 0, position 0, event 0, round "" and relay 0.
-    QVariant athlete = 0;
-    QVariant position = 0;
-    QVariant event = 0;
-    QVariant round = QString();
-    QVariant relay = 0;
-    auto same = [](const QVariant& a, const QVariant& b) {
-        // An empty field never matches, so such a row is never taken for a duplicate.
-        return !a.isNull() && !b.isNull() && a.toString() == b.toString();
-    };
-    while (!rs.eof()) {
-        const QVariant a = rs.field(QStringLiteral("namee"));
-        const QVariant p = rs.field(QStringLiteral("position"));
-        const QVariant e = rs.field(QStringLiteral("event"));
-        const QVariant r = rs.field(QStringLiteral("round"));
-        const QVariant id = rs.field(QStringLiteral("relayid"));
-        if (same(a, athlete) && same(p, position) && same(e, event) && same(r, round) && same(id, relay))
-            rs.deleteRecord();
-        athlete = a;
-        position = p;
-        event = e;
-        round = r;
-        relay = id;
-        rs.moveNext();
-    }
+    // The first row of each leg stays; a row with an empty field is never taken for a duplicate. One
+    // statement in one transaction: a start-up stopped meanwhile leaves the table as it was.
+    Transaction t(db);
+    db.execute(QStringLiteral(
+        "DELETE FROM relaynames WHERE namee IS NOT NULL AND position IS NOT NULL AND event IS NOT NULL "
+        "AND \"round\" IS NOT NULL AND relayid IS NOT NULL AND rowid NOT IN (SELECT min(rowid) FROM relaynames "
+        "GROUP BY \"round\" COLLATE BINARY, event, position, namee, relayid)"));
+    t.commit();
 }
 
 LockWait& startupLockWait()

@@ -1,5 +1,7 @@
 #include "exchange/hy3import.h"
 
+#include "common/printreport.h"
+#include "common/reportheaders.h"
 #include "exchange/fileseed.h"
 #include "exchange/hy3reader.h"
 #include "exchange/meetmatch.h"
@@ -10,9 +12,8 @@
 #include "store/currentevent.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
+#include "store/notifier.h"
 #include "store/timetext.h"
-#include "common/printreport.h"
-#include "common/reportheaders.h"
 
 #include <QDate>
 #include <QFile>
@@ -824,6 +825,7 @@ bool Reader::apply(Hy3Counts& counts)
         }
     }
     markCompleteResults(db, resultEvents);
+    notifier().placeImportedCodes(db, resultEvents);
     t.commit();
     return true;
 }

@@ -16,6 +16,7 @@
 #include "store/sessionpick.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "store/timetext.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -92,6 +93,7 @@ struct SelRow {
     qint32 club = 0;
     QString mi, first, last, nickname, age, sex, birthdate, reg, ir;
     bool exhibition = false;
+    bool scratched = false; // scr -1
 };
 
 // A 9-character time text that holds a result code ("NT", "DQ", "SCR", "NS") rather than a time.
@@ -164,6 +166,8 @@ private:
     void d3(const QString& reg, const QString& nickname);
     const EventInfo& eventInfo(qint16 n);
     void convertCodes(const SelRow& r);
+    // A scratched entry of the merge file: "SCR" in its scoring round's time when that is blank.
+    void scratchCode(const QString& course);
     QString eventLine(qint16 n) const
     {
         return n >= 1 && n < eventLines.size() ? eventLines.at(n) : QString();
@@ -261,7 +265,7 @@ std::vector<SelRow> SdifRun::select(const Block& b)
     QString sql = QStringLiteral(
         "SELECT e.SUBB, e.EVENT, e.SEEDTIME, e.PRELIMTIME, e.PRELIMPLACE, e.FINALTIME, e.PRELIMHEAT, e.PRELIMLANE, "
         "e.FINALHEAT, e.FINALLANE, e.FINALPLACE, e.FINALPOINTS, a.UNAT, a.SCHOOLYR, a.ID, a.CLUB, a.MI, a.FIRST, "
-        "a.LAST, a.NICKNAME, a.AGE, a.SEX, a.BIRTHDATE, a.REG, a.IR, e.EXHIBITION "
+        "a.LAST, a.NICKNAME, a.AGE, a.SEX, a.BIRTHDATE, a.REG, a.IR, e.EXHIBITION, e.scr "
         "FROM athletes AS a INNER JOIN entries AS e ON a.ID = e.ATHLETEID WHERE ");
     QVariantList p;
     const QString notScratched = QStringLiteral(" AND COALESCE(e.scr, 0) <> -1");
@@ -333,6 +337,7 @@ std::vector<SelRow> SdifRun::select(const Block& b)
         r.reg = str(st.value(23));
         r.ir = str(st.value(24));
         r.exhibition = st.value(25).toInt() == -1;
+        r.scratched = st.value(26).toInt() == -1;
         rows.push_back(std::move(r));
     }
     if (allTeams) {
@@ -551,6 +556,15 @@ void SdifRun::relay(const Block& b, const SelRow& r)
     m_relay << e.text() << out;
 }
 
+void SdifRun::scratchCode(const QString& course)
+{
+    // The other computer reads a blank scoring round as a swim without a result, and leaves the
+    // event incomplete there; the scratch code tells it the swimmer is out.
+    QString& scoring = m_prelimFinal ? m_prelimT : m_finalT;
+    if (scoring.trimmed().isEmpty())
+        scoring = sdif::timeText(QString::number(timecode::SCR, 'f', 2), course);
+}
+
 bool SdifRun::walk(const Block& b, const std::vector<SelRow>& rows)
 {
     const bool type01 = m_fileCode == QLatin1String("01");
@@ -599,6 +613,8 @@ bool SdifRun::walk(const Block& b, const std::vector<SelRow>& rows)
         m_seed = sdif::timeText(r.seed, c);
         m_prelimT = sdif::timeText(r.prelim, c);
         m_finalT = sdif::timeText(r.fin, c);
+        if (m_merge && r.scratched)
+            scratchCode(c);
         // In the SD3 file a result code or an exhibition swim ranks nowhere: its places and points are
         // 0 (the columns are mandatory, so never blank). The merge file keeps the stored places, which
         // the other computer stores as they are.

@@ -396,10 +396,6 @@ bool importer(const SdifImportSettings& s, const SdifRunView& view)
     qint16 lastEvent = 0;
     try {
         meetCourse = meetCourseLetter();
-        // An import empties the scratch tables when it writes its listing, so that a refused or
-        // failed import leaves the meet file as it was.
-        if (s.previewMode)
-            emptyRunTables();
     } catch (const DbError& e) {
         reportNotSaved(S(sdifimportmsg::NotPrinted), e);
         return false;
@@ -446,7 +442,8 @@ bool importer(const SdifImportSettings& s, const SdifRunView& view)
         MsgBox(S(sdifimportmsg::NotSd3), vb::Information, S(sdifimportmsg::Terminated));
         return false;
     }
-    if (file.tooManyLines) {
+    // A file cut short (a copy broken off, a full disk) would be imported in part without a word.
+    if (file.tooManyLines || !file.hasEnd) {
         hide();
         MsgBox(S(sdifimportmsg::Improper));
         return false;
@@ -484,6 +481,9 @@ bool importer(const SdifImportSettings& s, const SdifRunView& view)
         }
         hide();
         try {
+            // The scratch tables are emptied only when the listing is written, so that a refused
+            // file leaves the meet file as it was.
+            emptyRunTables();
             writePreviewRows(rows);
             SetReportHeader();
         } catch (const DbError& e) {

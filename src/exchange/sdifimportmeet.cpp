@@ -171,9 +171,10 @@ struct EntryColumns {
     int course;
     int prelim, prelimHeat, prelimLane;
     int finals, finalHeat, finalLane;
+    int finalPlace, prelimPlace;
 };
-constexpr EntryColumns IndividualEntry{97, 98, 125, 127, 116, 129, 131};
-constexpr EntryColumns RelayEntry{54, 55, 82, 84, 73, 86, 88};
+constexpr EntryColumns IndividualEntry{97, 98, 125, 127, 116, 129, 131, 136, 133};
+constexpr EntryColumns RelayEntry{54, 55, 82, 84, 73, 86, 88, 93, 90};
 
 // The seed as the record gives it; placed by heat and lane, the final keeps that heat and lane.
 struct Seeding {
@@ -266,9 +267,10 @@ private:
     // `sex` (sdifAnotherSwimmer); the swimmer is then new and 0 is returned.
     qint64 findSwimmer(const QString& first, const QString& last, const QDate& dob, const QString& dobSex,
                        const QString& sex, const QString& age, const QString& reg, bool& another) const;
-    // An entry's values in the statements' order up to its event: course, seed (the finals time with
+    // An entry's values in the statements' order up to its places: course, seed (the finals time with
     // option 2; by time a swim without a seed, or under 10 seconds read or converted, is no time),
-    // round times, heats and lanes; times converted by the factor unless diving.
+    // round times, heats and lanes, event, finals and prelim places; times converted by the factor
+    // unless diving. Option 2 leaves the rounds unwritten (leaveRounds).
     QVariantList entryValues(const SdifRecord& r, const EntryColumns& c, int event, bool diving,
                              const Seeding& seeding) const;
     // The G0 lines from position i on, added to run; i is left on the last one taken.
@@ -350,10 +352,12 @@ void MeetImport::load()
     m_insAthlete = m_db->prepare(QStringLiteral(
         "INSERT INTO athletes (NICKNAME, FIRST, LAST, BIRTHDATE, DOB, MI, SEX, AGE, SCHOOLYR, REG, CLUB, IR, DBID, "
         "HASCHANGED) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    // A round value given null is not written: a new entry takes the blank, a stored one keeps its own.
     m_insEntry = m_db->prepare(QStringLiteral(
         "INSERT INTO entries (SEEDCOURSE, SEEDTIME, PRELIMTIME, FINALTIME, PRELIMHEAT, PRELIMLANE, FINALHEAT, "
         "FINALLANE, EVENT, FINALPLACE, PRELIMPLACE, ATHLETEID, RI, DBID, MULTI, SUBB, HASCHANGED, ovc, EXHIBITION) "
-        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,-1,0,0)"));
+        "VALUES (?,?,coalesce(?,' '),coalesce(?,' '),coalesce(?,0),coalesce(?,0),coalesce(?,0),coalesce(?,0),?,"
+        "coalesce(?,0),coalesce(?,0),?,?,?,?,?,-1,0,0)"));
     m_updEntry = m_db->prepare(QStringLiteral(
         "UPDATE entries SET SEEDCOURSE=coalesce(?, SEEDCOURSE), SEEDTIME=coalesce(?, SEEDTIME), "
         "PRELIMTIME=coalesce(?, PRELIMTIME, ' '), FINALTIME=coalesce(?, FINALTIME, ' '), "
@@ -402,8 +406,10 @@ bool MeetImport::run()
         }
     }
     // The events whose results arrived count in the team scores as if saved here.
-    if (m_db)
+    if (m_db) {
         markCompleteResults(*m_db, m_resultEvents);
+        notifier().placeImportedCodes(*m_db, m_resultEvents);
+    }
     return true;
 }
 
@@ -557,6 +563,24 @@ qint64 MeetImport::findSwimmer(const QString& first, const QString& last, const 
     return 0;
 }
 
+// A round's place; a round without a time or code has none.
+int roundPlace(const SdifRecord& r, int column, const QString& result)
+{
+    return result.trimmed().isEmpty() ? 0 : num(r, column, column + 2);
+}
+
+// "Make Meet Time a Seed Time": the other meet's times, places, heats and lanes are no results of this
+// meet, so an entry's rounds are not written (null: a new entry's stay blank, a stored one keeps its
+// own). By heat and lane the heat and lane read for the entry still go to the final.
+void leaveRounds(QVariantList& values, bool heatLaneSeeding)
+{
+    enum { PrelimTime = 2, FinalTime, PrelimHeat, PrelimLane, FinalHeat, FinalLane, FinalPlace = 9, PrelimPlace };
+    for (const int k : {PrelimTime, FinalTime, PrelimHeat, PrelimLane, FinalPlace, PrelimPlace})
+        values[k] = QVariant();
+    if (!heatLaneSeeding)
+        values[FinalHeat] = values[FinalLane] = QVariant();
+}
+
 QVariantList MeetImport::entryValues(const SdifRecord& r, const EntryColumns& c, int event, bool diving,
                                      const Seeding& seeding) const
 {
@@ -580,9 +604,22 @@ QVariantList MeetImport::entryValues(const SdifRecord& r, const EntryColumns& c,
     const bool seededSwim = !scoreEvent && !seeding.override; // a swim its seed will place
     const QString seedSeconds =
         seededSwim ? swimSeedOfTime(seed, factor) : TimeToSeconds(FactorTime(seed, factor), scoreEvent);
-    return {CourseLetter(r.field(c.course, c.course)), seedSeconds,
-            resultSeconds(prelim, scoreEvent), resultSeconds(finals, scoreEvent), prelimHeat, prelimLane,
-            seeding.override ? seeding.heat : finalHeat, seeding.override ? seeding.lane : finalLane, event};
+    const QString prelimSeconds = resultSeconds(prelim, scoreEvent);
+    const QString finalSeconds = resultSeconds(finals, scoreEvent);
+    QVariantList values{CourseLetter(r.field(c.course, c.course)),
+                        seedSeconds,
+                        prelimSeconds,
+                        finalSeconds,
+                        prelimHeat,
+                        prelimLane,
+                        seeding.override ? seeding.heat : finalHeat,
+                        seeding.override ? seeding.lane : finalLane,
+                        event,
+                        roundPlace(r, c.finalPlace, finalSeconds),
+                        roundPlace(r, c.prelimPlace, prelimSeconds)};
+    if (m_s.option == 2)
+        leaveRounds(values, seeding.override);
+    return values;
 }
 
 void MeetImport::takeSplits(const std::vector<SdifBlockLine>& lines, size_t& i, SplitRun& run)
@@ -616,8 +653,8 @@ void MeetImport::takeSplits(const std::vector<SdifBlockLine>& lines, size_t& i, 
 
 void MeetImport::storeSplits(int event, qint64 athlete, const std::vector<Split>& splits, bool byNumber)
 {
-    if (splits.empty())
-        return; // stored splits are replaced only by new ones
+    if (splits.empty() || m_s.option == 2)
+        return; // stored splits are replaced only by new ones; another meet's splits are none of this one's
     const QPair<qint64, int> k(athlete, event);
     if (m_db) {
         if (m_withSplits.contains(k) && !byNumber)
@@ -775,7 +812,7 @@ bool MeetImport::individuals(const SdifTeamBlock& b)
             }
         }
         QVariantList values = entryValues(r, IndividualEntry, event, diving, {seed, override, heat, lane});
-        values << num(r, 136, 138) << num(r, 133, 135) << athlete << S("I") << --m_entryDbid;
+        values << athlete << S("I") << --m_entryDbid;
         bool finalPosition = false;
         if (!placeEntry(values, r, IndividualEntry, placing, heatLane && !diving, m_entries.contains({athlete, event}),
                         finalPosition))
@@ -920,10 +957,10 @@ void MeetImport::relayHead(const SdifRecord& r, SdifBlockRelays& block, RelaySta
         if (seed == QLatin1String("  :00.00"))
             seed = S("NT");
     }
-    QVariantList values = entryValues(r, RelayEntry, event, diving, {seed, override, heat, lane});
-    // The places of a relay's rounds, as an individual's are read: a relay result placed 0 would count
+    // The places of a relay's rounds are read as an individual's: a relay result placed 0 would count
     // in no team score.
-    values << num(r, 93, 95) << num(r, 90, 92) << relay.team << S("R") << --m_entryDbid;
+    QVariantList values = entryValues(r, RelayEntry, event, diving, {seed, override, heat, lane});
+    values << relay.team << S("R") << --m_entryDbid;
     bool finalPosition = false;
     if (!placeEntry(values, r, RelayEntry, placing, heatLane && !diving, relay.stored.entry != 0, finalPosition))
         return;

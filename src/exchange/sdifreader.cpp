@@ -135,6 +135,7 @@ public:
         if (r.is("Z0")) {
             closeBlock();
             m_ended = true;
+            m_file.hasEnd = true;
             return;
         }
         if (r.is("C1")) {

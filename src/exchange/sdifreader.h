@@ -67,6 +67,7 @@ struct SdifFile {
     bool startsWithA0 = false;
     bool tooManyLines = false; // more than the line bound: the file was not read to its end
     bool hasTeam = false;      // at least one C1 record
+    bool hasEnd = false;       // a Z0 record follows the A0: a file without one was cut short
     std::vector<SdifRecord> courseRecords; // the B1 records before the first C1
     std::vector<SdifTeamBlock> blocks;     // blocks with at least one swim, in file order
     std::vector<SdifProblem> problems;

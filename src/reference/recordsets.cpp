@@ -57,11 +57,13 @@ template <typename F> bool written(F&& write)
     return savedOrReported(S(recordsmsg::NotSaved), [&] { retryWhenBusy(std::forward<F>(write)); });
 }
 
-// The file's fields, numbered from 1.
+// The file's fields, numbered from 1. A line holding the name, event, sub event, names, team and time
+// is a record: a spreadsheet drops the trailing empty cells (date, relay names), which are then empty.
 struct FileLine {
     QStringList f;
-    QString field(int n) const { return f.value(n - 1); }
-    bool complete() const { return f.size() >= 10; }
+    QString field(int n) const { return n <= f.size() ? f.at(n - 1) : QStringLiteral(""); }
+    bool blank() const { return f.join(QString()).trimmed().isEmpty(); }
+    bool complete() const { return f.size() >= 7 && !blank(); }
 };
 
 QString exportRules(bool import)
@@ -470,15 +472,19 @@ bool importRecordSet(RecordsScreen& s, int setCount)
         MsgBox(S(recordsmsg::MaxSets), vb::Information, S(recordsmsg::ReminderTitle));
         return false;
     }
+    int tooShort = 0;
     const bool done = written([&] {
+        tooShort = 0;
         Transaction t(db);
         QHash<QString, bool> taken;
         const QString insert = QStringLiteral(
             "INSERT INTO records (namee, event, sub, first, last, team, time, mm, dd, date, relay1, relay2, "
             "relay3, relay4) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (const FileLine& l : lines) {
-            if (!l.complete())
+            if (!l.complete()) {
+                tooShort += l.blank() ? 0 : 1;
                 continue;
+            }
             const int event = ValInt(l.field(2));
             const EventKind kind = eventKind(kinds, event);
             const QString sub = l.field(3).trimmed().left(1);
@@ -504,7 +510,10 @@ bool importRecordSet(RecordsScreen& s, int setCount)
     });
     if (!done)
         return false;
-    MsgBox(S(recordsmsg::Imported).arg(stored), vb::Information, S(recordsmsg::ReminderTitle));
+    QString told = S(recordsmsg::Imported).arg(stored);
+    if (tooShort > 0)
+        told += QLatin1Char('\n') + S(recordsmsg::LinesTooShort).arg(tooShort);
+    MsgBox(told, vb::Information, S(recordsmsg::ReminderTitle));
     return true;
 }
 

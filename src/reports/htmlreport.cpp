@@ -223,20 +223,6 @@ private:
         return value(rs, m_col.value(QString::fromLatin1(field), -1));
     }
 
-    bool subAgeGroups(int ev)
-    {
-        GetEventData(static_cast<qint16>(ev));
-        const CurrentEvent& cur = currentEvent();
-        const double format = Val(cur.CurEventFormat);
-        if (cur.CurEventIR != QLatin1String("I") || !(format <= 3 || format == 7) || meetState().MeetTypeCode != 1)
-            return false;
-        bool any = false;
-        resumeNext([&] {
-            any = meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM multi WHERE ev = ?"), {ev}).toInt() > 0;
-        });
-        return any;
-    }
-
     void groupTable(const QString& colour, const QString& text)
     {
         line(QStringLiteral("</font></PRE>"));
@@ -244,6 +230,66 @@ private:
         line(QStringLiteral("<tr><td ALIGN=left COLSPAN=6  BGCOLOR=") + colour + QStringLiteral(">") + pageText(text) +
              QStringLiteral("</td/tr>"));
         line(QStringLiteral("</table>"));
+    }
+
+    // The group headings of a row, in their order: a final's, a heat's, the sub group's (its label as
+    // the paper prints it), the prelims list's, the girls' or boys' of a mixed event and the masters
+    // age group's. newBlock: the event's heading stands right above; firstOfEvent: the event's first
+    // row. True when one was written.
+    bool groupHeadings(const Recordset& rs, bool newBlock, bool prelims, bool firstOfEvent)
+    {
+        bool headed = false;
+        const QString heatText = t(rs, "HEAT");
+        const int heat = number(heatText);
+        if (heat == 999) {
+            line(QStringLiteral("</font></PRE>"));
+            line(QStringLiteral("<table align=center >"));
+            line(QStringLiteral("<tr><td ALIGN=left COLSPAN=6 BGCOLOR=yellow>") + QStringLiteral("CHAMPIONSHIP FINAL") +
+                 QStringLiteral("</font></td></tr>"));
+            line(QStringLiteral("</table>"));
+            line(QStringLiteral("</font></PRE>"));
+            headed = true;
+        } else if (heat == 888 || heat == 777) {
+            groupTable(QStringLiteral("yellow"),
+                       heat == 888 ? QStringLiteral("CONSOLATION FINAL") : QStringLiteral("BONUS FINAL"));
+            headed = true;
+        } else if (o.chkheatresults && heat != 666 && heat != m_previousHeat) {
+            groupTable(QStringLiteral("lightyellow"), QStringLiteral("HEAT ") + heatText);
+            headed = true;
+        }
+        m_previousHeat = heat;
+        QString subGroup = t(rs, "text3");
+        if (subGroup.startsWith(QLatin1String("PRELIMS ")))
+            subGroup.remove(0, 8);
+        bool newSubGroup = false;
+        if (!subGroup.trimmed().isEmpty() && subGroup != m_lastSubGroup) {
+            groupTable(QStringLiteral("yellow"), subGroup);
+            headed = true;
+            newSubGroup = true;
+            m_lastSubGroup = subGroup;
+        }
+        if (heat == 666 || (prelims && (newBlock || newSubGroup || !m_previousPrelims))) {
+            groupTable(QStringLiteral("yellow"), QStringLiteral("PRELIM RESULTS"));
+            headed = true;
+        }
+        const QString group = t(rs, "GROUP");
+        const QString groupText = group.trimmed();
+        if (meetState().MastersMeet == 0 && (groupText == QLatin1String("GIRLS") || groupText == QLatin1String("BOYS"))) {
+            groupTable(QStringLiteral("yellow"), groupText);
+            headed = true;
+        } else if (meetState().MastersMeet != 0 && !groupText.isEmpty() && group != m_lastGroup) {
+            if (firstOfEvent)
+                line(QStringLiteral("</table>"));
+            line(QStringLiteral("</pre>"));
+            line(QStringLiteral("<table><align=center >"));
+            line(QStringLiteral("<tr><td ALIGN=left COLSPAN=6 BGCOLOR=wheat>") + QStringLiteral("<font face=") + Q +
+                 QStringLiteral("courier new") + Q + QStringLiteral(">") + QStringLiteral(" <font size =") + Q +
+                 QStringLiteral("2") + Q + QStringLiteral(">") + pageText(group) +
+                 QStringLiteral("</font></font></td></tr></table>"));
+            headed = true;
+            m_lastGroup = group;
+        }
+        return headed;
     }
 
     void rows()
@@ -258,10 +304,10 @@ private:
             return;
         findColumns(rs);
         int previousEvent = 0;
-        int previousHeat = 0;
-        QString lastSubGroup;
-        QString lastGroup = QStringLiteral(" ");
-        bool subGroups = false;
+        m_previousHeat = 0;
+        m_lastSubGroup.clear();
+        m_lastGroup = QStringLiteral(" ");
+        m_previousPrelims = false;
         const QString fontArial = QStringLiteral("<font face=") + Q + QStringLiteral("Arial, sans - serif") + Q +
                                   QStringLiteral(" size=") + Q + QStringLiteral("2") + Q + QStringLiteral(">");
         char previousRound = 0;
@@ -272,13 +318,14 @@ private:
             // The other round of the same event from another row of a sequence begins the event anew.
             const int sequence = number(t(rs, "SEQUENCE"));
             const char round = sequence > 0 && sequence < static_cast<int>(s.RowRounds.size()) ? s.RowRounds[sequence] : 0;
+            const bool prelims =
+                sequence > 0 && sequence < static_cast<int>(s.RowPrelims.size()) && s.RowPrelims[sequence];
             const bool anotherRound = ev == previousEvent && round && previousRound && round != previousRound;
             previousRound = round;
             if (ev != previousEvent || anotherRound) {
-                subGroups = subAgeGroups(ev);
-                previousHeat = 0;
-                lastSubGroup.clear();
-                lastGroup = QStringLiteral(" ");
+                m_previousHeat = 0;
+                m_lastSubGroup.clear();
+                m_lastGroup = QStringLiteral(" ");
                 line(QStringLiteral("</font>"));
                 line(QStringLiteral("<P>"));
                 line(QStringLiteral("<align=left><font color=red") + QStringLiteral(" size=") + Q + QStringLiteral("2") +
@@ -307,44 +354,8 @@ private:
                 headed = true;
                 line(QStringLiteral("</font></PRE>"));
             }
-            const QString heatText = t(rs, "HEAT");
-            const int heat = number(heatText);
-            if (heat == 999) {
-                line(QStringLiteral("</font></PRE>"));
-                line(QStringLiteral("<table align=center >"));
-                line(QStringLiteral("<tr><td ALIGN=left COLSPAN=6 BGCOLOR=yellow>") + QStringLiteral("CHAMPIONSHIP FINAL") +
-                     QStringLiteral("</font></td></tr>"));
-                line(QStringLiteral("</table>"));
-                line(QStringLiteral("</font></PRE>"));
+            if (groupHeadings(rs, headed, prelims, ev != previousEvent))
                 headed = true;
-            } else if (heat == 888 || heat == 777 || heat == 666) {
-                groupTable(QStringLiteral("yellow"), heat == 888   ? QStringLiteral("CONSOLATION FINAL")
-                                                     : heat == 777 ? QStringLiteral("BONUS FINAL")
-                                                                   : QStringLiteral("PRELIM RESULTS"));
-                headed = true;
-            } else if (heatMode && heat != previousHeat) {
-                groupTable(QStringLiteral("lightyellow"), QStringLiteral("HEAT ") + heatText);
-                headed = true;
-            }
-            const QString subGroup = t(rs, "text3");
-            if (subGroups && subGroup != lastSubGroup) {
-                groupTable(QStringLiteral("yellow"), subGroup);
-                headed = true;
-                lastSubGroup = subGroup;
-            }
-            const QString group = t(rs, "GROUP");
-            if (meetState().MastersMeet != 0 && !group.trimmed().isEmpty() && group != lastGroup) {
-                if (ev != previousEvent)
-                    line(QStringLiteral("</table>"));
-                line(QStringLiteral("</pre>"));
-                line(QStringLiteral("<table><align=center >"));
-                line(QStringLiteral("<tr><td ALIGN=left COLSPAN=6 BGCOLOR=wheat>") + QStringLiteral("<font face=") + Q +
-                     QStringLiteral("courier new") + Q + QStringLiteral(">") + QStringLiteral(" <font size =") + Q +
-                     QStringLiteral("2") + Q + QStringLiteral(">") + pageText(group) +
-                     QStringLiteral("</font></font></td></tr></table>"));
-                headed = true;
-                lastGroup = group;
-            }
             if (headed)
                 line(QStringLiteral("<PRE>"));
             line(pageText(htmlResultLine(t(rs, "LANE"), t(rs, "NAMEE"), t(rs, "AGE"), t(rs, "TEAM"), t(rs, "TIME"),
@@ -359,7 +370,7 @@ private:
                 for (const QString& l : htmlSplitLines(splits))
                     line(pageText(l));
             }
-            previousHeat = heat;
+            m_previousPrelims = prelims;
             previousEvent = ev;
         }
         line(QStringLiteral("</P></font><P>"));
@@ -376,6 +387,12 @@ private:
     QHash<QString, int> m_col;
     QVector<std::pair<int, bool>> m_titleFields; // messages, records, cuts; true for RECORD1
     QVector<int> m_splitCols;
+    // Within an event block: the heat, sub group and masters group last headed, and whether the
+    // row before was of a prelims list.
+    int m_previousHeat = 0;
+    QString m_lastSubGroup;
+    QString m_lastGroup = QStringLiteral(" ");
+    bool m_previousPrelims = false;
 };
 
 } // namespace

@@ -620,6 +620,7 @@ private:
     bool loadEvent();
     bool chooseRound();
     bool takeNamedRound();
+    bool takePublicationSubGroup();
     qint16 unreportedSubGroup(qint16 from) const;
     void eventNumberText();
     void reportPasses();
@@ -627,6 +628,7 @@ private:
     bool selectEntries();
     static bool sectionedMeet();
     bool timedFinalBySubGroup() const;
+    bool timedFinalWhole() const;
     void selectionFilters(EntrySelection& sel);
     void roundSelection(EntrySelection& sel);
     bool openEntries(const EntrySelection& sel);
@@ -697,6 +699,8 @@ private:
 
     QString m_endText;
     int m_noResultEvents = 0;
+    // The events found without results after the question: the closing message names a single one.
+    std::set<qint16> m_eventsWithoutResults;
     bool m_selectedFinals = false;
 
     // What the row of a defined sequence names.
@@ -710,6 +714,9 @@ private:
     qint16 m_namedSub = 0;     // the one sub group the row names, 0 for every one
     // The (event, prelims, sub group) reported at the rows of the sequence so far: each once.
     std::set<std::tuple<qint16, bool, qint16>> m_reported;
+    // The sub event (SUB) of each publication order position, by position as EventOrder.
+    QVector<QString> m_orderSubs;
+    bool m_oneSubGroup = false; // the passes of the event stay in the sub group of the row
 
     // Per event and pass.
     bool m_prelimsPass = false;
@@ -925,9 +932,11 @@ void Run::build()
     s.RowSequence = 0;
     s.RowEvents.assign(1, 0);
     s.RowRounds.assign(1, '\0');
+    s.RowPrelims.assign(1, 0);
     s.PrevEventNum = 0;
     s.HasResults = false;
     m_noResultEvents = 0;
+    m_eventsWithoutResults.clear();
     s.MastersSex = QStringLiteral("F");
     s.IndividualPhase = true;
     s.AgeGroupPass = 0;
@@ -1075,17 +1084,19 @@ void Run::sequence()
 void Run::getPubOrder(const QString& sex)
 {
     s.EventOrder = QVector<qint16>(1);
+    m_orderSubs = QVector<QString>(1);
     s.OrderCount = 0;
     const auto append = [&](Recordset rs) {
         for (; !rs.eof(); rs.moveNext()) {
             s.EventOrder.append(static_cast<qint16>(rs.field(0).toInt()));
+            m_orderSubs.append(rs.fieldCount() > 1 ? text(rs.field(1)).trimmed().toUpper() : QString());
             ++s.OrderCount;
         }
     };
     const QString tail = QStringLiteral(" ORDER BY strokecode, eventdist");
     if (!o.chkUSMS) {
         for (const char* sx : {"F", "M"}) {
-            const QString base = QStringLiteral("SELECT eventnum FROM events WHERE sx = ? AND ");
+            const QString base = QStringLiteral("SELECT eventnum, sub FROM events WHERE sx = ? AND ");
             const QString hi = QStringLiteral("val(ifnull(high, ''))");
             const QString lo = QStringLiteral("val(ifnull(low, ''))");
             append(m_meet->openRecordset(base + hi + " > 0 AND " + lo + " = 0 ORDER BY " + hi + ", strokecode, eventdist",
@@ -1141,6 +1152,7 @@ void Run::startEventPass(int loopValue)
     m_previousSubGroupLabel.clear();
     m_rowCountdown = 0;
     m_prelimHeadingDone = false;
+    m_oneSubGroup = false;
     m_mixedSexPass = QStringLiteral("F");
     m_lastSectionLetter = QStringLiteral(" ");
     m_sectionPosition = 0;
@@ -1220,6 +1232,8 @@ bool Run::chooseRound()
         hideBar();
         throw EndRun{};
     }
+    if (o.optnumbers == 5 && !o.chkUSMS)
+        return takePublicationSubGroup();
     if (!m_named.named)
         return true;
     // A timed final prints whole at the first row that names it.
@@ -1257,6 +1271,23 @@ bool Run::takeNamedRound()
             return true;
     }
     m_namedSub = sub;
+    return true;
+}
+
+// A row of the publication order is one events row: an event in sub groups prints the row's own sub
+// group, and an event listed whole prints at its first row only. False: nothing left to print.
+bool Run::takePublicationSubGroup()
+{
+    const int position = s.SavedIndexText.toInt();
+    const QString sub = position >= 0 && position < m_orderSubs.size() ? m_orderSubs[position] : QString();
+    const QChar letter = sub.size() == 1 ? sub[0] : QChar();
+    const qint16 n = letter >= QLatin1Char('A') && letter <= QLatin1Char('Z') ? qint16(letter.unicode() - 64) : 0;
+    if (m_subGroupIndex == 0 || timedFinalWhole() || n < 1 || n > s.SubGroupCount)
+        return m_reported.insert({s.CurEvent, false, 0}).second;
+    if (!m_reported.insert({s.CurEvent, false, n}).second)
+        return false;
+    m_subGroupIndex = n;
+    m_oneSubGroup = true;
     return true;
 }
 
@@ -1354,6 +1385,12 @@ bool Run::sectionedMeet()
 bool Run::timedFinalBySubGroup() const
 {
     return currentEvent().CurMultiAge && m_subGroupIndex > 0 && !meetState().MastersMeet && !sectionedMeet();
+}
+
+// A multi-age timed final whose one pass lists the whole event: in a masters meet or an A or A-B meet.
+bool Run::timedFinalWhole() const
+{
+    return currentEvent().CurMultiAge && !prelimFinal() && (meetState().MastersMeet || sectionedMeet());
 }
 
 bool Run::selectEntries()
@@ -1500,8 +1537,10 @@ bool Run::openEntries(const EntrySelection& sel)
         s.HasResults = true;
         return true;
     }
-    if (!o.chkUSMS && m_noResultEvents == 0 && o.opttype != resultstype::SingleCompetitor &&
-        o.opttype != resultstype::SingleTeam && !cur.CurMultiAge) {
+    if (o.chkUSMS || o.opttype == resultstype::SingleCompetitor || o.opttype == resultstype::SingleTeam ||
+        cur.CurMultiAge)
+        return false;
+    if (m_noResultEvents == 0) {
         // The rows so far are kept whatever the answer.
         commitRows();
         const int answer = MsgBox(QString::fromLatin1(resultsmsg::Incomplete).arg(s.CurEvent), vb::YesNo + vb::Question,
@@ -1513,6 +1552,7 @@ bool Run::openEntries(const EntrySelection& sel)
         ++m_noResultEvents;
         beginRows();
     }
+    m_eventsWithoutResults.insert(s.CurEvent);
     return false;
 }
 
@@ -1619,7 +1659,8 @@ void Run::row()
         }
         // The sub group's ages take the place of the age word once the number is gone: put in
         // before, they would take the place of the number's padding.
-        if (cur.CurMultiAge)
+        // A pass of the whole event keeps the event's own ages.
+        if (cur.CurMultiAge && !timedFinalWhole())
             m_eventTitle =
                 AgeGroupText(m_subLow.value(m_subGroupIndex), m_subHigh.value(m_subGroupIndex), m_eventTitle);
         m_eventTitleKey = titleKey;
@@ -2110,6 +2151,7 @@ void Run::completeRow()
     m_lastResultRow = rowid;
     s.RowEvents.push_back(s.CurEvent);
     s.RowRounds.push_back(m_roundNamed ? (m_prelimsPass ? 'P' : 'F') : '\0');
+    s.RowPrelims.push_back(m_prelimsPass ? 1 : 0);
     if (m_blockHeadPending) {
         m_blockHead = rowid;
         m_blockHeadPending = false;
@@ -2133,12 +2175,15 @@ bool Run::continueEvent()
     const CurrentEvent& cur = currentEvent();
     const bool twoRounds = prelimFinal();
     const bool multi = cur.CurMultiAge != 0;
+    // Its one pass held every swimmer: another would list them again, places counted on.
+    if (timedFinalWhole())
+        return false;
     // The media text takes each event once, except the sub groups of a multi-age event, each under its
     // own title: all its swimmers are in it. A prelim-final one gives each sub group the one round the
     // first pass chose.
     const bool apSubGroups = o.ChkAPFormat && multi && !twoRounds;
     const auto nextSub = [&](bool prelims) {
-        if (m_subGroupIndex < s.SubGroupCount) {
+        if (m_subGroupIndex < s.SubGroupCount && !m_oneSubGroup) {
             ++m_subGroupIndex;
             m_prelimHeadingDone = false;
             m_prelimsPass = prelims;
@@ -2170,7 +2215,8 @@ bool Run::continueEvent()
             return true;
         if (cur.CurEventSex == QLatin1String("X") && m_mixedSexPass == QLatin1String("F")) {
             m_mixedSexPass = QStringLiteral("M");
-            m_subGroupIndex = 1;
+            if (!m_oneSubGroup)
+                m_subGroupIndex = 1;
             m_prelimsPass = false;
             return true;
         }
@@ -2209,7 +2255,10 @@ void Run::output()
         return;
     }
     if (!o.chkUSMS && m_noResultEvents > 0 && o.opttype != resultstype::SingleCompetitor)
-        MsgBox(QString::fromLatin1(resultsmsg::SomeNoResults), vb::OKOnly, QString());
+        MsgBox(m_eventsWithoutResults.size() == 1
+                   ? QString::fromLatin1(resultsmsg::OneNoResults).arg(*m_eventsWithoutResults.begin())
+                   : QString::fromLatin1(resultsmsg::SomeNoResults),
+               vb::OKOnly, QString());
     m_entries.close();
     if (o.chkHTML) {
         runResultsReport(QString::fromLatin1(resultsreport::HTMLReport), QStringLiteral("The results web page"), o, s, c);
@@ -2344,6 +2393,7 @@ void Run::apResults(QStringList& lines, QString& apLine)
     std::optional<QString> prevEvent;
     qint16 prevEv = 0;
     char prevRound = 0;
+    bool prevPrelims = false;
     m_apRecordsEvent = -1;
     while (rs.step()) {
         const QString sex = text(rs.value(0));
@@ -2351,10 +2401,13 @@ void Run::apResults(QStringList& lines, QString& apLine)
         const int sequence = rs.value(10).toInt();
         const qint16 ev = sequence > 0 && sequence < static_cast<int>(s.RowEvents.size()) ? s.RowEvents[sequence] : 0;
         const char round = sequence > 0 && sequence < static_cast<int>(s.RowRounds.size()) ? s.RowRounds[sequence] : 0;
+        const bool prelims = sequence > 0 && sequence < static_cast<int>(s.RowPrelims.size()) && s.RowPrelims[sequence];
         // The other round of the same event from another row of a sequence: its title again.
-        const bool anotherRound = ev == prevEv && round && prevRound && round != prevRound;
+        const bool anotherRound =
+            ev == prevEv && ((round && prevRound && round != prevRound) || (prevEvent && prelims != prevPrelims));
         prevEv = ev;
         prevRound = round;
+        prevPrelims = prelims;
         if (sex != prevSex) {
             apFlush(lines, apLine);
             lines << QStringLiteral(" ") << QStringLiteral(" ");
@@ -2368,6 +2421,9 @@ void Run::apResults(QStringList& lines, QString& apLine)
                 m_eventData.emplace(ev, currentEvent());
             }
             apFlush(lines, apLine);
+            // Each prelims list is told from the final of the same title.
+            if (prelims)
+                lines << QString::fromLatin1(resultsmsg::PrelimResults);
             apLine = event.trimmed() + QLatin1Char(':');
             apWrap(apLine, lines);
             apFlush(lines, apLine);

@@ -125,6 +125,9 @@ struct MeetResultsState {
     // sequence's row named, by its Sequence; 0 for every other row. Where one round of an event
     // follows the other from another row, the readers begin the event anew.
     std::vector<char> RowRounds;
+    // 1 for every stored result row of a prelims list, 0 for the others, by its Sequence: the media
+    // text and the web page head each prelims list.
+    std::vector<char> RowPrelims;
 };
 
 // What the run needs of the screen besides its options: the progress strip, the repaint and the
@@ -188,6 +191,8 @@ inline constexpr const char* NotDualMeet =
     "Not a Dual Meet, does not have two teams entered. This choice only for dual meets";
 inline constexpr const char* NoAthletes = "No athletes selected for these events.";
 inline constexpr const char* SomeNoResults = " Some events have no results.";
+// The same when only one event has none: it is named, as the question before named it.
+inline constexpr const char* OneNoResults = " Event %1 has no results.";
 inline constexpr const char* HeatResults = "Results by heat can only be used on timed final events.\r\r"
                                            "If you have some timed final events, create an event sequence\r"
                                            "containing only the timed final events.";
@@ -198,6 +203,7 @@ inline constexpr const char* Progress = "Assembling Report   ";
 inline constexpr const char* ProgressUsms = "Assembling All Age Groups, Please Wait...   ";
 inline constexpr const char* FileSaved = "File saved as ";
 inline constexpr const char* ApTitle = "AP Results";
+inline constexpr const char* PrelimResults = "PRELIM RESULTS";
 // Texts of our own: a failure the run cannot get past, and the scoring screen missing.
 inline constexpr const char* BuildFailed = "The meet results could not be built: %1";
 inline constexpr const char* BuildFailedTitle = "Meet Results";

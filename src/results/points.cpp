@@ -235,10 +235,16 @@ void singleScoringHeat(QVector<SaveEntry>& entries, int heat)
     for (SaveEntry* e : swum)
         place(e, true);
 
-    QVector<SaveEntry*> others =
-        selectEntries(entries, [](const SaveEntry& e) { return e.takesPart() && e.num(F::FINALPLACE) == 0; });
+    // The other heats in time order; a swim without a result takes no place and moves no one, though
+    // a judges' place stands.
+    QVector<SaveEntry*> others = selectEntries(
+        entries, [](const SaveEntry& e) { return e.takesPart() && e.timed() && e.num(F::FINALPLACE) == 0; });
     for (SaveEntry* e : swum)
         others.removeOne(e);
+    for (SaveEntry& e : entries) {
+        if (e.takesPart() && !e.timed() && e.num(F::FINALJDPLACE) > 0)
+            e.setNum(F::FINALPLACE, e.num(F::FINALJDPLACE));
+    }
     sortBy(others, [](const SaveEntry* e) {
         return std::make_tuple(e->exhibition() ? 1 : 0, e->finalsScratched() ? 1 : 0, e->val(F::FINALTIME));
     });

@@ -77,7 +77,8 @@ struct ScoringPass {
     QString sexPass;       // with bySex: "F", "M" or "X" (the mixed relay teams)
 };
 
-// Single scoring heat: only heat `heat` is placed for scoring; the others get final places after it.
+// Single scoring heat: only heat `heat` is placed for scoring; the other results get final places
+// after it. A swim without a result keeps no place (its judges' place when it has one).
 void singleScoringHeat(QVector<SaveEntry>& entries, int heat);
 
 // The rows that score, in scoring order, with the scoring places that restricted scoring, the one

@@ -218,6 +218,9 @@ public:
     }
 
     SaveRun run();
+    // The rows in save order with the places the row phase gives them, without writing: one pass of
+    // the round's own format (storedRoundPlaces).
+    QVector<QPair<qint64, int>> orderedPlaces(const QString& partner);
 
 private:
     void clearScoringRound();
@@ -231,6 +234,8 @@ private:
     // pass's sex in a mixed multi-age event, every sex of a mixed timed final placed sex by sex, the
     // mixed relay teams after the women. Empty: the pass is scored as one order.
     QStringList scoredSexes(int passFormat, const QString& sexPass, bool mixedRelays) const;
+    // The placing and tie rule of a pass of the given format.
+    PlacingRule placingRule(int format) const;
     void rowPhase(const QVector<const WorkRow*>& rows, int format, int subIndex);
     void closingSplit(const QString& time, qint64 athlete);
     void readIdsAndSplits();
@@ -386,18 +391,56 @@ QStringList SaveTransaction::scoredSexes(int passFormat, const QString& sexPass,
     return {QStringLiteral("F"), QStringLiteral("M")};
 }
 
-void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, int subIndex)
+PlacingRule SaveTransaction::placingRule(int format) const
 {
-    const bool finalBranch = timedFinalFormat(format) || !m_plan.prelimRound;
     PlacingRule rule;
-    if (!finalBranch)
+    if (!timedFinalFormat(format) && m_plan.prelimRound)
         rule.round = PlacingRound::Prelims;
     else if (!m_plan.prelimRound)
         rule.round = m_plan.diving ? PlacingRound::DivingFinal : PlacingRound::Finals;
     rule.finalLanes = static_cast<qint16>(m_plan.finalLanes);
     rule.separateBy = m_plan.separateBy;
     rule.division = placingDivision(format);
-    PassPlacer placer(rule);
+    return rule;
+}
+
+PlacingRow placingRowOf(const WorkRow& w, const QString& time)
+{
+    PlacingRow p;
+    p.time = time;
+    p.exhib = w.exhib;
+    p.scrfinal = w.scrfinal;
+    p.nominalAge = w.nominalAge;
+    p.sex = w.sex;
+    p.combineEvent = ValInt(w.combineEvent);
+    p.jdplace = ValInt(w.jdplace);
+    p.heat = ValInt(w.heat);
+    return p;
+}
+
+// The place a row takes: a swim without a result (no time, no code) still counts its position but
+// takes no place; a judges' place stands.
+int placeTaken(const RowPlace& place, const PlacingRow& row)
+{
+    return hasResult(row.time) || row.jdplace > 0 ? place.written : 0;
+}
+
+QVector<QPair<qint64, int>> SaveTransaction::orderedPlaces(const QString& partner)
+{
+    m_run.partner = partner;
+    PassPlacer placer(placingRule(m_plan.format));
+    QVector<QPair<qint64, int>> out;
+    for (const WorkRow* w : saveOrder()) {
+        const PlacingRow p = placingRowOf(*w, w->dqMarked ? QStringLiteral("DQ") : w->time);
+        out.push_back({w->id, placeTaken(placer.next(p), p)});
+    }
+    return out;
+}
+
+void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, int subIndex)
+{
+    const bool finalBranch = timedFinalFormat(format) || !m_plan.prelimRound;
+    PassPlacer placer(placingRule(format));
     QVector<PrelimTieRow> ties;
 
     const auto& dobar = resultsScreenHooks().dobar;
@@ -414,16 +457,9 @@ void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, 
 
         const QString time = w.dqMarked ? QStringLiteral("DQ") : w.time;
         const bool timed = hasResult(time);
-        PlacingRow p;
-        p.time = time;
-        p.exhib = w.exhib;
-        p.scrfinal = w.scrfinal;
-        p.nominalAge = w.nominalAge;
-        p.sex = w.sex;
-        p.combineEvent = ValInt(w.combineEvent);
-        p.jdplace = ValInt(w.jdplace);
-        p.heat = ValInt(w.heat);
+        const PlacingRow p = placingRowOf(w, time);
         const RowPlace place = placer.next(p);
+        const int written = placeTaken(place, p);
         const QString seconds = timed ? TimeToSeconds(time, m_plan.diving) : QString();
         const QString dq = w.dq.isNull() ? QStringLiteral(" ") : w.dq;
 
@@ -449,13 +485,14 @@ void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, 
             } else {
                 e->setText(F::DQ, w.dq.isNull() ? dq : w.dq.left(3));
             }
-            e->setNum(F::FINALPLACE, place.written);
+            e->setNum(F::FINALPLACE, written);
             // A result code or a missing time is listed but never scores.
-            e->setNum(F::scoreplace, scoringResult(seconds, m_plan.diving) ? place.written : 0);
-            e->setNum(F::timeplacefinal, place.written);
+            e->setNum(F::scoreplace, scoringResult(seconds, m_plan.diving) ? written : 0);
+            e->setNum(F::timeplacefinal, written);
             if (m_plan.prelimRound && m_plan.masters)
                 e->setText(F::MASTERSPLACE,
-                           mastersPlaceText(w.sex, w.nominalAge, place.written, m_plan.separateBy));
+                           written > 0 ? mastersPlaceText(w.sex, w.nominalAge, written, m_plan.separateBy)
+                                       : QStringLiteral(""));
             e->setNum(F::FINALJDPLACE, p.jdplace > 0 ? p.jdplace : 0);
             e->setNum(F::FinalResultHasChanged, -1);
             e->setNum(F::FinalResultDBID, nextResultId());
@@ -471,8 +508,8 @@ void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, 
             e->setNum(F::EXHIBITION, w.exhib);
             e->setText(F::FINALSCR, w.scrfinal == -1 ? QStringLiteral("Y") : QStringLiteral("N"));
             e->setNum(F::MULTI, subIndex);
-            e->setNum(F::PRELIMPLACE, place.written);
-            e->setNum(F::timeplaceprelim, place.written);
+            e->setNum(F::PRELIMPLACE, written);
+            e->setNum(F::timeplaceprelim, written);
             e->setNum(F::PRELIMJDPLACE, p.jdplace > 0 ? p.jdplace : 0);
             if (p.jdplace > 0)
                 e->setNum(F::scoreplace, p.jdplace);
@@ -1166,4 +1203,35 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
     }
     busy.reset();
     return followCommit(st, plan, run, work, table, what, NOSAVER);
+}
+
+QVector<QPair<qint64, int>> storedRoundPlaces(const StoredRound& round, const QVector<StoredSwim>& swims)
+{
+    SavePlan plan;
+    plan.event = static_cast<qint16>(round.event);
+    plan.format = round.format;
+    plan.prelimRound = round.prelimRound;
+    plan.diving = round.diving;
+    plan.eventSex = round.eventSex;
+    plan.ir = round.ir;
+    plan.fastToSlow = round.fastToSlow;
+    plan.finalLanes = round.finalLanes;
+    plan.missingTime = round.missingTime;
+    QVector<WorkRow> work;
+    for (const StoredSwim& s : swims) {
+        WorkRow r;
+        r.id = s.id;
+        r.name = QStringLiteral("*");
+        r.time = s.time;
+        r.heat = QString::number(s.heat);
+        r.lane = QString::number(s.lane);
+        r.exhib = s.exhib;
+        r.scrfinal = s.scrfinal;
+        r.sex = s.sex;
+        r.combineEvent = s.combineEvent;
+        r.dectime = s.dectime;
+        work.push_back(std::move(r));
+    }
+    const ResultsSaveState saved;
+    return SaveTransaction(plan, work, saved).orderedPlaces(round.partner);
 }

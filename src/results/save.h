@@ -72,6 +72,35 @@ void SeparateCobinedEv(qint16& Ev, const QString& CombineEvent, bool MissingTime
 // SetSexBack: the first session line of event Ev begins with SSS instead of its sex word.
 void SetSexBack(qint16 Ev, const QString& SSS);
 
+// A stored swim of one round, as the save's order and places read its working row.
+struct StoredSwim {
+    qint64 id = 0;   // the caller's key
+    QString time;    // the result as the screen shows it; null or blank when none
+    QString dectime; // the stored seconds
+    int heat = 0;
+    int lane = 0;
+    qint16 exhib = 0;
+    qint16 scrfinal = 0;
+    QString sex;
+    QString combineEvent;
+};
+// The round those swims belong to.
+struct StoredRound {
+    int event = 0;
+    int format = 0;
+    bool prelimRound = true; // the Prelims/Timed Final round; false the Finals round
+    bool diving = false;
+    QString eventSex;
+    QString ir;
+    bool fastToSlow = false;
+    int finalLanes = 8;
+    bool missingTime = false; // a swim of the round without a result
+    QString partner;          // the combined event's partner, empty when none
+};
+// The swims of one placing pass in the save's order, each with the place the save's row phase gives
+// it (ties, heat bands and divisions as the save has them). Reads and writes nothing.
+QVector<QPair<qint64, int>> storedRoundPlaces(const StoredRound& round, const QVector<StoredSwim>& swims);
+
 namespace savemsg
 {
 inline constexpr const char* WarningTitle = "Warning";

@@ -224,8 +224,7 @@ void LoadGroupEvents(ScoringState& state, const ScoringScreenOptions& options, q
     sql += where + QStringLiteral("ORDER BY EVENTNUM");
     QSet<qint16> inSequence;
     if (sequenceFlag == 2)
-        for (int p = 1; p <= state.SequenceEventCount; ++p)
-            inSequence.insert(SequenceEventAt(state, p));
+        inSequence = SessionScoringEvents(state);
     state.GroupEventList.clear();
     scoringQuery(state.RunCache.get(), sql, params, [&](const Statement& rs) {
         const qint16 ev = qint16(rs.value(0).toInt());
@@ -245,8 +244,7 @@ bool ScoreGroupEvents(ScoringState& state, const ScoringScreenOptions& options, 
     const bool ownLetterOnly = options.optages == 2 && meetState().MastersMeet == 0 && state.PassGender == 0;
     QSet<qint16> inSequence;
     if (sequenceFlag == 2)
-        for (int p = 1; p <= state.SequenceEventCount; ++p)
-            inSequence.insert(SequenceEventAt(state, p));
+        inSequence = SessionScoringEvents(state);
     for (const qint16 ev : std::as_const(state.GroupEventList)) {
         state.CurScoreEvent = ev;
         scoringEventData(state.RunCache.get(), ev);
@@ -269,8 +267,11 @@ bool ScoreGroupEvents(ScoringState& state, const ScoringScreenOptions& options, 
                 continue;
             state.CurSubIndex = sub.isEmpty() ? 0 : qint16(sub.at(0).toUpper().unicode() - 64);
         }
-        // An event or sub event that does not score is passed over, as without breakdown.
+        // An event or sub event that does not score is passed over, as without breakdown; so is one
+        // whose scoring round no row of the sequence names.
         if (ce.CurScored == 0 || scoreFlag(rows, sub) == QLatin1String("NO"))
+            continue;
+        if (sequenceFlag == 2 && !SessionNamesRound(state, ev, ce.CurMultiAge != 0 ? state.CurSubIndex : 0))
             continue;
         const bool counts = sequenceFlag == 2 ? inSequence.contains(ev)
                                               : ev >= state.RangeStart && ev <= state.RangeEnd;

@@ -3,6 +3,7 @@
 #include "platform/db/statement.h"
 #include "platform/val.h"
 #include "results/points.h"
+#include "scoring/scoringrun.h"
 #include "store/currentevent.h"
 
 #include <QHash>
@@ -92,7 +93,7 @@ struct ScoringRunCache {
     QHash<qint16, CurrentEvent> eventData;        // GetEventData of each event
     std::map<QString, Statement> statements;      // prepared once per run, by their text
     QHash<qint16, QVector<PlaceEntry>> placeEntries; // entries of each event as last written
-    QHash<qint16, qint16> sequenceEvents;            // event of each position of the active sequence
+    QHash<qint16, SequenceRound> sequenceRounds;     // what each position of the active sequence names
     // The kept swims of the last event scored by division with a per-team limit (TEAM, PLACE, TIME),
     // written into hstable1 once at the end of the run instead of once per event.
     // AssignPoints of each event, sub event and sex already done in this run: whether it was incomplete.

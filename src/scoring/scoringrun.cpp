@@ -22,6 +22,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
 
 #include <cmath>
 
@@ -146,25 +147,49 @@ QString eventScoreFlag(ScoringState& state, bool multi)
     return QString();
 }
 
+// The sub events a pass over the event in hand scores (0 alone when the event is not split). At a row
+// of a defined sequence: those the row names that no earlier row of the pass did; none for a prelims
+// row, the one sub event of a finals row that names one.
+QVector<qint16> subEventsToScore(const ScoringState& state, const SequenceRound* row,
+                                 QSet<QPair<qint16, qint16>>& scored)
+{
+    const bool split = currentEvent().CurMultiAge != 0;
+    if (row && !row->scores)
+        return {};
+    qint16 only = 0; // 0 every sub event; -1 none (a letter the event does not have)
+    if (row && split && !row->sub.isEmpty()) {
+        const QChar c = row->sub.at(0);
+        only = row->sub.size() == 1 && c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? qint16(c.unicode() - 64)
+                                                                                       : qint16(-1);
+    }
+    QVector<qint16> subs;
+    for (qint16 sub = split ? 1 : 0; sub <= (split ? state.SubEventCount : 0); ++sub) {
+        if (only != 0 && sub != only)
+            continue;
+        if (row) {
+            const QPair<qint16, qint16> key{state.CurScoreEvent, sub};
+            if (scored.contains(key))
+                continue;
+            scored.insert(key);
+        }
+        subs << sub;
+    }
+    return subs;
+}
+
 // The event loop without age breakdown.
 LoopEnd scoreEvents(ScoringState& state, ScoringScreenOptions& options, ScoringView& view, qint16 sequenceFlag)
 {
-    Database& db = meetDatabase();
     const bool pentathlon = options.chkscoretype[3] == 1;
+    QSet<QPair<qint16, qint16>> scored; // (event, sub event) already scored at an earlier row
     for (state.CurScoreEvent = state.RangeStart; state.CurScoreEvent <= state.RangeEnd;
          state.CurScoreEvent = qint16(state.CurScoreEvent + state.RangeStep)) {
         view.dobar(state.CurScoreEvent, state.RangeEnd);
         state.EventLoopPosition = state.CurScoreEvent;
+        std::optional<SequenceRound> row;
         if (sequenceFlag == 2) {
-            const int position = state.CurScoreEvent;
-            const qint16 order =
-                position >= 0 && position < state.SequenceOrder.size() ? state.SequenceOrder[position] : 0;
-            state.CurScoreEvent = order;
-            const QVariant ev =
-                db.scalar(QStringLiteral("SELECT evnum FROM allsequences WHERE \"order\" = ? AND sequ = ? LIMIT 1"),
-                          {order, state.ActiveSequenceId});
-            if (!ev.isNull())
-                state.CurScoreEvent = qint16(Val(ev.toString()));
+            row = SequenceRoundAt(state, state.CurScoreEvent);
+            state.CurScoreEvent = row->event;
         }
         scoringEventData(state.RunCache.get(), state.CurScoreEvent);
         CurrentEvent& ce = currentEvent();
@@ -178,8 +203,9 @@ LoopEnd scoreEvents(ScoringState& state, ScoringScreenOptions& options, ScoringV
                 if (state.SubEventCount < 2)
                     ce.CurMultiAge = 0;
             }
-            if (ce.CurMultiAge == 0)
-                state.CurSubIndex = 0;
+            const QVector<qint16> subs = subEventsToScore(state, row ? &*row : nullptr, scored);
+            int next = 0;
+            state.CurSubIndex = subs.value(0);
             const bool twice = ce.CurEventSex == QLatin1String("X") || ce.CurMultiAge != 0;
             if (state.PassGender == 1)
                 state.GenderLetter = QStringLiteral("M");
@@ -187,7 +213,7 @@ LoopEnd scoreEvents(ScoringState& state, ScoringScreenOptions& options, ScoringV
                 state.GenderLetter = QStringLiteral("F");
             else
                 state.GenderLetter = twice ? QStringLiteral("F") : ce.CurEventSex;
-            const bool skipped = (ce.CurEventSex == QLatin1String("F") && state.PassGender == 1) ||
+            const bool skipped = subs.isEmpty() || (ce.CurEventSex == QLatin1String("F") && state.PassGender == 1) ||
                                  (ce.CurEventSex == QLatin1String("M") && state.PassGender == 2);
             while (!skipped) {
                 const bool multi = ce.CurMultiAge != 0 && state.CurSubIndex > 0;
@@ -204,13 +230,14 @@ LoopEnd scoreEvents(ScoringState& state, ScoringScreenOptions& options, ScoringV
                         ScoreAnEvent(state, options);
                     }
                 }
-                if (ce.CurMultiAge != 0 && state.CurSubIndex < state.SubEventCount) {
-                    ++state.CurSubIndex;
+                if (++next < subs.size()) {
+                    state.CurSubIndex = subs[next];
                     continue;
                 }
                 if (state.PassGender == 0 && state.GenderLetter == QLatin1String("F") && twice) {
                     state.GenderLetter = QStringLiteral("M");
-                    state.CurSubIndex = ce.CurMultiAge != 0 ? 1 : 0;
+                    next = 0;
+                    state.CurSubIndex = subs[0];
                     continue;
                 }
                 if (state.PassGender == 0 && twice)
@@ -443,22 +470,56 @@ bool takesMixedRelays(const ScoringState& state)
            currentEvent().CurEventSex == QLatin1String("X");
 }
 
-qint16 SequenceEventAt(const ScoringState& state, int position)
+SequenceRound SequenceRoundAt(const ScoringState& state, int position)
 {
     const qint16 order = position >= 0 && position < state.SequenceOrder.size() ? state.SequenceOrder[position] : 0;
     ScoringRunCache* cache = state.RunCache.get();
     if (cache) {
-        const auto it = cache->sequenceEvents.constFind(qint16(position));
-        if (it != cache->sequenceEvents.constEnd())
+        const auto it = cache->sequenceRounds.constFind(qint16(position));
+        if (it != cache->sequenceRounds.constEnd())
             return *it;
     }
-    const QVariant ev = meetDatabase().scalar(
-        QStringLiteral("SELECT evnum FROM allsequences WHERE \"order\" = ? AND sequ = ? LIMIT 1"),
-        {order, state.ActiveSequenceId});
-    const qint16 event = ev.isNull() ? order : qint16(Val(ev.toString()));
+    SequenceRound round;
+    round.event = order;
+    Statement row = meetDatabase().prepare(QStringLiteral(
+        "SELECT evnum, pf, sub FROM allsequences WHERE \"order\" = ? AND sequ = ? ORDER BY rowid LIMIT 1"));
+    row.bindAll({order, state.ActiveSequenceId});
+    if (row.step()) {
+        if (!row.value(0).isNull())
+            round.event = qint16(Val(row.value(0).toString()));
+        round.scores = row.value(1).toString().trimmed().compare(QLatin1String("P"), Qt::CaseInsensitive) != 0;
+        round.sub = row.value(2).toString().trimmed().toUpper();
+    }
     if (cache)
-        cache->sequenceEvents.insert(qint16(position), event);
-    return event;
+        cache->sequenceRounds.insert(qint16(position), round);
+    return round;
+}
+
+qint16 SequenceEventAt(const ScoringState& state, int position)
+{
+    return SequenceRoundAt(state, position).event;
+}
+
+bool SessionNamesRound(const ScoringState& state, qint16 event, qint16 subIndex)
+{
+    const QString letter = subIndex > 0 ? QString(QChar(64 + subIndex)) : QString();
+    for (int p = 1; p <= state.SequenceEventCount; ++p) {
+        const SequenceRound r = SequenceRoundAt(state, p);
+        if (r.event == event && r.scores && (subIndex == 0 || r.sub.isEmpty() || r.sub == letter))
+            return true;
+    }
+    return false;
+}
+
+QSet<qint16> SessionScoringEvents(const ScoringState& state)
+{
+    QSet<qint16> events;
+    for (int p = 1; p <= state.SequenceEventCount; ++p) {
+        const SequenceRound r = SequenceRoundAt(state, p);
+        if (r.scores)
+            events.insert(r.event);
+    }
+    return events;
 }
 
 void SCORESEED(ScoringState& state, const ScoringScreenOptions& options)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -237,9 +238,23 @@ bool ScoreAgeGroups(ScoringState& state, const ScoringScreenOptions& options, Sc
 // (or SCOREDIV with multiple divisions), then the results check. True when the director asked to stop.
 bool ChooseGroupEntries(ScoringState& state, const ScoringScreenOptions& options);
 
-// The event of a position of the active sequence: the `allsequences` row of that order, else the
-// order value itself.
+// What the row of a position of the active sequence names: its event (the `allsequences` row of that
+// order, else the order value itself), whether it names the event's scoring round (the finals of a
+// prelims/finals event, or the timed final; a prelims row does not) and its sub event letter, trimmed
+// and in capitals ("" for the whole event).
+struct SequenceRound {
+    qint16 event = 0;
+    bool scores = true;
+    QString sub;
+};
+SequenceRound SequenceRoundAt(const ScoringState& state, int position);
 qint16 SequenceEventAt(const ScoringState& state, int position);
+
+// Whether a row of the active sequence names the scoring round of `event`: of its sub event
+// `subIndex` (1 for "A") when the event is split, 0 for an event that is not.
+bool SessionNamesRound(const ScoringState& state, qint16 event, qint16 subIndex);
+// The events of the active sequence whose scoring round one of its rows names.
+QSet<qint16> SessionScoringEvents(const ScoringState& state);
 
 // Multiple-division scoring.
 

@@ -672,6 +672,10 @@ ScoringScreenOptions ScoringScreen::runOptions(const ScoringScreenValues& v)
 bool ScoringScreen::CmdScore_Click(ScoringScreenValues& v, ScoringView& view, bool store)
 {
     MeetState& ms = meetState();
+    // The director's own run: a mode left by results entry's scoring or an event results print would
+    // skip the point-values questions and make the run look started by results entry.
+    if (store)
+        ms.CurrentTeamScoresMode.clear();
     try {
         Database& db = meetDatabase();
         if (db.scalar(QStringLiteral("SELECT 1 FROM entries WHERE event > 0 LIMIT 1")).isNull()) {

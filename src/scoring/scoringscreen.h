@@ -135,7 +135,8 @@ public:
     void PentathlonHelp(int index) const;
 
     // CmdScore_Click: the checks, setoptions (when `store`), then ImprovementScores or SCORETHEM.
-    // False when a check stopped it.
+    // `store` is the director's own run from the screen: it first clears CurrentTeamScoresMode, which
+    // results entry's automatic run (store false) reads. False when a check stopped it.
     bool CmdScore_Click(ScoringScreenValues& v, ScoringView& view, bool store = true);
     // Clear Points over the range of the two boxes; false when refused, answered No or failed.
     bool CmdClearPoints(const ScoringScreenValues& v);

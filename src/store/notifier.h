@@ -2,6 +2,7 @@
 
 #include <QMetaMethod>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,7 @@
 #include <utility>
 
 struct LabelInfo; // results/awardlabeloptions.h
+class Database;
 // The one way between the logic and the windows that the logic cannot see.
 //
 // - Announcements are signals: what happened (the current meet is another one, the counts changed,
@@ -159,6 +161,9 @@ public:
     // FrmPrintimport.PorP "Preview or Import?" (the comma-delimited entries file): the mode in and out
     // (0 after Cancel or Esc), the file; true only when an import of the file was committed.
     Seam<bool(qint16& mode, const QString& path)> porP{"porP"};
+    // An import wrote results into these events: the results area gives their result codes the places
+    // its save gives them (inside the import's transaction).
+    Seam<void(Database& db, const QSet<int>& events)> placeImportedCodes{"placeImportedCodes"};
 
     // Requests of areas that are not built yet.
     // FrmEntriesWarning.Loader: `answer` holds the mode ("1" entries, "2" seeding) on entry and the

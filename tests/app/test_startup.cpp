@@ -248,6 +248,32 @@ TEST_F(StartupTest, TheStartUpDeletesOnlyARelaysOwnDuplicateLegs)
     }
 }
 
+// The repair of duplicate legs is one change of the meet file: stopped part way (a full disk, a
+// start-up ended meanwhile) it leaves every leg, and the next start makes the whole repair.
+TEST_F(StartupTest, ARepairOfDuplicateLegsStoppedPartWayLeavesEveryLeg)
+{
+    start();
+    Database& d = db();
+    d.execute(QStringLiteral("DELETE FROM relaynames"));
+    for (const int relay : {10, 10, 11, 11, 12})
+        d.execute(QStringLiteral("INSERT INTO relaynames (RELAYID, NAMEE, POSITION, EVENT, ROUND) "
+                                 "VALUES (?, 7, 1, 5, 'F')"),
+                  {relay});
+    const auto legs = [&d] {
+        return d.scalar(QStringLiteral("SELECT group_concat(RELAYID, ' ') FROM (SELECT RELAYID FROM relaynames "
+                                       "ORDER BY rowid)"))
+            .toString();
+    };
+    // The second relay's duplicate cannot be deleted.
+    d.execute(QStringLiteral("CREATE TRIGGER stopped BEFORE DELETE ON relaynames WHEN old.RELAYID = 11 "
+                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    EXPECT_THROW(removeDuplicateRelayLegs(), std::exception);
+    EXPECT_EQ(legs(), QStringLiteral("10 10 11 11 12"));
+    d.execute(QStringLiteral("DROP TRIGGER stopped"));
+    removeDuplicateRelayLegs();
+    EXPECT_EQ(legs(), QStringLiteral("10 11 12"));
+}
+
 TEST_F(StartupTest, ADamagedRootSetupIsNeverSavedOverTheMeetsGoodCopy)
 {
     // The meet's own copy, whole; the root copy damaged in one of the ways a crash or a full disk

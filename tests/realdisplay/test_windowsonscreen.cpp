@@ -3,6 +3,7 @@
 #include "entries/athletes.h"
 #include "platform/db/database.h"
 #include "platform/ui/basewindow.h"
+#include "platform/ui/grid.h"
 #include "store/meetstate.h"
 #include "store/schema.h"
 #include "support/safestanswers.h"
@@ -20,6 +21,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
@@ -672,5 +674,60 @@ TEST_F(RealDisplayTest, AWindowMaximisedWhileShownFillsTheScreenAndRestores)
     EXPECT_LE(std::abs(back.x() - centred.x()), 1) << describe(back);
     EXPECT_LE(std::abs(back.y() - centred.y()), 1) << describe(back);
     expectWholeOnScreen(w, "eventlist restored");
+    w->hide();
+}
+
+// The relay entry screen with a relay of the widest names chosen: the grid of its names shows the
+// four legs, each with its prelim and its final name, whole and without scrolling.
+TEST_F(RealDisplayTest, TheRelayScreenShowsTheFourLegsOfTheChosenRelayWhole)
+{
+    if (!windowsMustFit())
+        GTEST_SKIP() << "a window wider than this screen is no fault";
+    Database& db = *meetState().MeetDatabase;
+    // Event 998 a prelims/finals relay; team 901's relay A swims it with four legs in each round.
+    db.execute(QStringLiteral("UPDATE events SET \"DESC\" = '4' WHERE EVENTNUM = 998"));
+    db.execute(QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, SEX, CLUB, IR) "
+                              "SELECT 9100, 'A', NAMEE, 'F', 901, 'R' FROM teams WHERE TEAMID = 901"));
+    db.execute(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME) "
+                              "VALUES (91000, 9100, 998, 'R', '1079.99')"));
+    for (int leg = 1; leg <= 4; ++leg)
+        for (const char* round : {"P", "F"})
+            db.execute(QStringLiteral(
+                           "INSERT INTO relaynames (RELAYID, EVENT, TEAM, LETTER, NAMEE, POSITION, ROUND, "
+                           "SEX) VALUES (91000, 998, 901, 'A', ?, ?, ?, 'F')"),
+                       {9000 + (*round == 'P' ? leg : 7 - leg % 6), leg, QString::fromLatin1(round)});
+    BaseWindow* w = WindowRegistry::get(QStringLiteral("EnterRelays"));
+    ASSERT_NE(w, nullptr);
+    showOnServer(w);
+    Grid* events = grid(QStringLiteral("EventsGrid"));
+    ASSERT_NE(events, nullptr);
+    int row = 0;
+    while (row < events->rowCount() && events->text(row, 0).trimmed() != QLatin1String("998"))
+        ++row;
+    ASSERT_LT(row, events->rowCount());
+    events->scrollTo(events->gridModel()->index(row, 0));
+    clickCell(QStringLiteral("EventsGrid"), row, 0);
+    Grid* entries = grid(QStringLiteral("EntriesGrid"));
+    ASSERT_NE(entries, nullptr);
+    ASSERT_GE(entries->rowCount(), 1);
+    clickCell(QStringLiteral("EntriesGrid"), 0, 1);
+
+    Grid* legs = grid(QStringLiteral("RelayGrid"));
+    ASSERT_NE(legs, nullptr);
+    ASSERT_FALSE(legs->text(3, 1).trimmed().isEmpty()) << "the prelim name of leg 4";
+    ASSERT_FALSE(legs->text(3, 3).trimmed().isEmpty()) << "the final name of leg 4";
+    const QRect seen = legs->viewport()->rect();
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < legs->colCount(); ++c) {
+            if (legs->isColumnHidden(c))
+                continue;
+            const QRect cell = legs->visualRect(legs->gridModel()->index(r, c));
+            EXPECT_TRUE(seen.contains(cell)) << "leg " << r + 1 << ", column " << c << " at "
+                                             << describe(cell) << " in a view of " << describe(seen);
+        }
+    EXPECT_FALSE(legs->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(legs->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(legs->verticalScrollBar()->value(), 0);
+    expectWholeOnScreen(w, "EnterRelays with a relay chosen");
     w->hide();
 }

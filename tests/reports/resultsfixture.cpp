@@ -244,25 +244,13 @@ QList<std::pair<QString, QStringList>> apEvents(const QString& text)
         if (line.endsWith(QLatin1Char(':')) && !line.startsWith(QLatin1Char(' '))) {
             close();
             out.append({line.chopped(1), {}});
+        } else if (line == QLatin1String("PRELIM RESULTS")) {
+            close();
+            out.append({line, {}});
         } else if (!line.trimmed().isEmpty()) {
             paragraph << line;
         }
     }
     close();
     return out;
-}
-
-void ResultsTest::createSession(const QString& name)
-{
-    onModal(QStringLiteral("FrmAddSequence"), [this, name](QWidget*) {
-        type(QStringLiteral("TxTSequenceName"), name);
-        type(QStringLiteral("TxtDayofMeet"), QStringLiteral("1"));
-        type(QStringLiteral("TxtStartTime"), QStringLiteral("0830"));
-        type(QStringLiteral("TxtWarmupTime"), QStringLiteral("0730"));
-        type(QStringLiteral("TxtTimeBetween(0)"), QStringLiteral("20"));
-        type(QStringLiteral("TxtTimeBetween(1)"), QStringLiteral("60"));
-        type(QStringLiteral("TxtBack"), QStringLiteral("6"));
-        click(QStringLiteral("CmdOK"));
-    });
-    click(QStringLiteral("CmdAdd"));
 }

@@ -47,9 +47,6 @@ protected:
     // The run as the screen calls it; the template shown is in printed.
     void run(MeetResultsOptions& o);
 
-    // A session created in the session editor (open) through its "&Create a Sequence" dialog.
-    void createSession(const QString& name);
-
     // The AP text that a run with these options writes (AP format on, saved and told as the screen does).
     QString apText(MeetResultsOptions o);
     // The file a run with "Print in HTML Format" writes (saved and told as the screen does).
@@ -78,7 +75,8 @@ struct ResultsPaper {
 ResultsPaper layOutResults(const QString& templateName);
 
 // The media text's events in their order, each title with its swims; the lines of a paragraph are
-// joined again and every run of blanks is made one, so a swim broken over two lines reads whole.
+// joined again and every run of blanks is made one, so a swim broken over two lines reads whole. The
+// heading line "PRELIM RESULTS" stands as an entry of its own, without swims.
 QList<std::pair<QString, QStringList>> apEvents(const QString& text);
 
 inline void PrintTo(const QString& s, std::ostream* os)

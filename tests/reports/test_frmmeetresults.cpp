@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 namespace
 {
 
@@ -366,7 +368,8 @@ TEST_F(MeetResultsScreenTest, PrintPreviewHandsTheChoicesToTheRunAndTakesBackThe
 }
 
 // A morning session of prelims made from the screen's own sequence button and sent to the media from
-// it: the session's prelims with their places, not the final's, and no event of another session.
+// it: the session's prelims with their places, not the final's, under "PRELIM RESULTS", and no event
+// of another session.
 TEST_F(MeetResultsScreenTest, AMorningSessionsPrelimsGoToTheMediaWithTheirOwnPlaces)
 {
     registerSessionWindows();
@@ -397,7 +400,7 @@ TEST_F(MeetResultsScreenTest, AMorningSessionsPrelimsGoToTheMediaWithTheirOwnPla
     QFile f(file + QStringLiteral(".txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromLatin1(f.readAll()),
-              QStringLiteral("Spring Open 03/15/2024\r\n \r\n \r\nBOYS 9-10 50Y FREE:\r\n"
+              QStringLiteral("Spring Open 03/15/2024\r\n \r\n \r\nPRELIM RESULTS\r\nBOYS 9-10 50Y FREE:\r\n"
                              " 1. Kay Pre, Sharks 40.00;  2. Lou Pre, Sharks 41.00; \r\n"));
 }
 
@@ -612,6 +615,7 @@ struct Group {
     int event;
     const char* title;
     std::vector<Swim> swims;
+    bool prelims = false; // the media text heads it "PRELIM RESULTS"
 };
 
 // Timed finals split into sub age groups, each swimmer of the Sharks, with a prelims/finals event in
@@ -719,6 +723,33 @@ protected:
 
     // The stored rows as "title|place|name|time".
     QStringList printedRows() { return trimmedLines({"EVENT", "LANE", "NAMEE", "TIME"}); }
+
+    // The web page of events 1 to 4 in an order (4: the session) and "Times", as the browser shows it.
+    QString browserPage(int order, qint16 include, const QString& session)
+    {
+        MeetResultsOptions o = options(1, 4);
+        o.optinclude = include;
+        o.optnumbers = static_cast<qint16>(order);
+        if (order == 4)
+            o.ComboSequences = session;
+        webPage(o);
+        QString why;
+        bool missing = false;
+        const QString dom = chromiumDom(path(QStringLiteral("Results.htm")), why, missing);
+        EXPECT_FALSE(dom.isEmpty()) << why.toStdString();
+        return dom;
+    }
+    // The swims of a web page as "place|name|time".
+    static QStringList pageSwims(const QString& page)
+    {
+        static const QRegularExpression swim(QStringLiteral("(\\d+)\\s+(\\w+ Swim)\\s+SHK\\s+([0-9:.]+)"));
+        QStringList out;
+        for (auto it = swim.globalMatch(page); it.hasNext();) {
+            const auto m = it.next();
+            out << m.captured(1) + QLatin1Char('|') + m.captured(2) + QLatin1Char('|') + m.captured(3);
+        }
+        return out;
+    }
 };
 
 const Group kGirls1A{1, "GIRLS 9-10 50Y FREE", {{1, "Amy", "36.00"}, {2, "Ada", "36.50"}}};
@@ -731,9 +762,9 @@ const Group kMixed3BF{3, "MIXED 11-12 100Y IM", {{1, "Hana", "1:15.00"}}};
 const Group kMixed3AM{3, "MIXED 9-10 100Y IM", {{1, "Gus", "1:18.00"}}};
 const Group kMixed3BM{3, "MIXED 11-12 100Y IM", {{1, "Hal", "1:14.00"}, {2, "Hep", "1:16.00"}}};
 const Group kFinals4A{4, "GIRLS 9-10 100Y FLY", {{1, "Flo", "1:17.00"}, {2, "Fay", "1:18.00"}}};
-const Group kPrelims4A{4, "GIRLS 9-10 100Y FLY", {{1, "Fay", "1:25.00"}, {2, "Flo", "1:26.00"}}};
+const Group kPrelims4A{4, "GIRLS 9-10 100Y FLY", {{1, "Fay", "1:25.00"}, {2, "Flo", "1:26.00"}}, true};
 const Group kFinals4B{4, "GIRLS 11-12 100Y FLY", {{1, "Ivy", "1:16.00"}, {2, "Iris", "1:16.50"}}};
-const Group kPrelims4B{4, "GIRLS 11-12 100Y FLY", {{1, "Ivy", "1:21.00"}, {2, "Iris", "1:22.00"}}};
+const Group kPrelims4B{4, "GIRLS 11-12 100Y FLY", {{1, "Ivy", "1:21.00"}, {2, "Iris", "1:22.00"}}, true};
 
 using Groups = std::vector<const Group*>;
 Groups operator+(Groups a, const Groups& b)
@@ -774,6 +805,31 @@ QString swimmer(const Swim& w)
     return QString::fromLatin1(w.first) + QStringLiteral(" Swim");
 }
 
+// The groups as the documents show them: the stored rows ("title|place|NAME|time"), the paper's
+// titles and swims (each title once where it changes) and the web page's swims ("place|name|time").
+struct Shown {
+    QStringList rows, paper, page;
+};
+Shown shownAs(const Groups& groups)
+{
+    Shown out;
+    QString lastTitle;
+    for (const Group* g : groups) {
+        // The prelims after the final of one sub group stand under its title, headed "PRELIMS".
+        const QString title = QStringLiteral("Event %1 %2").arg(g->event).arg(QLatin1String(g->title));
+        if (title != lastTitle)
+            out.paper << title;
+        lastTitle = title;
+        for (const Swim& w : g->swims) {
+            const QString name = swimmer(w).toUpper();
+            out.rows << QStringLiteral("%1|%2|%3|%4").arg(QLatin1String(g->title)).arg(w.place).arg(name, w.time);
+            out.paper << QStringLiteral("%1 %2  Sharks %3").arg(w.place).arg(name, w.time);
+            out.page << QStringLiteral("%1|%2|%3").arg(w.place).arg(swimmer(w), w.time);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 // A timed final split into sub age groups prints every sub group once, each under its own title, and
@@ -811,6 +867,8 @@ TEST_F(SubGroupsScreenTest, EverySubGroupOfATimedFinalPrintsUnderItsOwnTitleInEv
             const QString text = QString::fromLatin1(f.readAll());
             QList<std::pair<QString, QStringList>> expected;
             for (const Group* g : c.groups) {
+                if (g->prelims)
+                    expected.append({QStringLiteral("PRELIM RESULTS"), {}});
                 expected.append({QString::fromLatin1(g->title), {}});
                 for (const Swim& w : g->swims)
                     expected.last().second << QStringLiteral("%1. %2, Sharks %3").arg(w.place).arg(swimmer(w), w.time);
@@ -822,29 +880,16 @@ TEST_F(SubGroupsScreenTest, EverySubGroupOfATimedFinalPrintsUnderItsOwnTitleInEv
         click(QStringLiteral("cmdprint"));
         verifyPrompts();
         EXPECT_EQ(QFileInfo(printed).baseName(), QStringLiteral("zarnmeetres1"));
-        QStringList rows, paper;
-        QString lastTitle;
-        for (const Group* g : c.groups) {
-            // The prelims after the final of one sub group stand under its title, headed "PRELIMS".
-            const QString title = QStringLiteral("Event %1 %2").arg(g->event).arg(QLatin1String(g->title));
-            if (title != lastTitle)
-                paper << title;
-            lastTitle = title;
-            for (const Swim& w : g->swims) {
-                const QString name = swimmer(w).toUpper();
-                rows << QStringLiteral("%1|%2|%3|%4").arg(QLatin1String(g->title)).arg(w.place).arg(name, w.time);
-                paper << QStringLiteral("%1 %2  Sharks %3").arg(w.place).arg(name, w.time);
-            }
-        }
-        EXPECT_EQ(printedRows(), rows);
+        const Shown shown = shownAs(c.groups);
+        EXPECT_EQ(printedRows(), shown.rows);
         // The titles and swims on paper, in their order: each once for each time it is printed.
         static const QRegularExpression titleOrSwim(QStringLiteral("^(Event \\d+ |\\d+ .* Sharks )"));
-        EXPECT_EQ(layOutResults(QStringLiteral("zarnmeetres1")).lines.filter(titleOrSwim), paper);
+        EXPECT_EQ(layOutResults(QStringLiteral("zarnmeetres1")).lines.filter(titleOrSwim), shown.paper);
     }
 }
 
 // The web page takes the same passes: every sub group's swims in their order, in the browser, each
-// event under its heading (the page heads no sub group of its own).
+// event under its heading.
 TEST_F(SubGroupsScreenTest, TheWebPageShowsEverySubGroupOfATimedFinalInTheBrowser)
 {
     openScreen();
@@ -863,16 +908,7 @@ TEST_F(SubGroupsScreenTest, TheWebPageShowsEverySubGroupOfATimedFinalInTheBrowse
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("order %1, times %2").arg(c.order).arg(c.include).toStdString());
-        MeetResultsOptions o = options(1, 4);
-        o.optinclude = c.include;
-        o.optnumbers = static_cast<qint16>(c.order);
-        if (c.order == 4)
-            o.ComboSequences = session;
-        webPage(o);
-        QString why;
-        bool missing = false;
-        const QString dom = chromiumDom(path(QStringLiteral("Results.htm")), why, missing);
-        ASSERT_FALSE(dom.isEmpty()) << why.toStdString();
+        const QString dom = browserPage(c.order, c.include, session);
         QStringList headings, swims, expected;
         for (auto it = token.globalMatch(dom); it.hasNext();) {
             const auto m = it.next();
@@ -889,39 +925,228 @@ TEST_F(SubGroupsScreenTest, TheWebPageShowsEverySubGroupOfATimedFinalInTheBrowse
     }
 }
 
-// Publication order lists an event once for each of its sub group rows and leaves the mixed events
-// out; there too a timed final's finals are all its times. In an A meet every pass of a timed final
-// lists the whole event, by its sections: "Print Finals Only" prints it once, as before.
+namespace
+{
+// What a page shows in its order: a heading, or a group's swims.
+using PageItem = std::variant<const char*, const Group*>;
+} // namespace
+
+// The web page heads every sub group of an event in sub groups with its ages, whenever the sub group
+// changes, each list of prelims "PRELIM RESULTS", and a mixed event's girls and boys "GIRLS" and
+// "BOYS", as the paper does; each heading stands right above its swims. By range and by session,
+// under every "Times", in the browser.
+TEST_F(SubGroupsScreenTest, TheWebPageHeadsEachSubGroupPrelimsListAndSexInTheBrowser)
+{
+    openScreen();
+    const QString session = makeSession();
+    SKIP_OR_FAIL_WITHOUT_CHROMIUM();
+    const std::vector<PageItem> timedFinals = {
+        "Event 1", "9-10",  &kGirls1A, "11-12", &kGirls1B,  "Event 2", "8&UN", &kBoys2A, "9-10",
+        &kBoys2B,  "11-12", &kBoys2C,  "Event 3", "9-10", "GIRLS",  &kMixed3AF, "11-12",  &kMixed3BF,
+        "9-10",    "BOYS",  &kMixed3AM, "11-12", &kMixed3BM};
+    const auto with = [&](std::vector<PageItem> more) {
+        std::vector<PageItem> items = timedFinals;
+        items.insert(items.end(), more.begin(), more.end());
+        return items;
+    };
+    const std::vector<PageItem> prelims4 = {"Event 4", "9-10",           "PRELIM RESULTS", &kPrelims4A,
+                                            "11-12",   "PRELIM RESULTS", &kPrelims4B};
+    const struct {
+        int order;
+        qint16 include;
+        std::vector<PageItem> items;
+    } cases[] = {
+        {1, 1,
+         with({"Event 4", "9-10", &kFinals4A, "PRELIM RESULTS", &kPrelims4A, "11-12", &kFinals4B, "PRELIM RESULTS",
+               &kPrelims4B})},
+        {1, 3, with({"Event 4", "9-10", &kFinals4A, "11-12", &kFinals4B})},
+        {1, 2, prelims4},
+        // The session's one prelims row of event 4 holds the whole prelims; its finals rows follow.
+        {4, 1,
+         with({"Event 4", "9-10", "PRELIM RESULTS", &kPrelims4A, "11-12", "PRELIM RESULTS", &kPrelims4B, "Event 4",
+               "9-10", &kFinals4A, "11-12", &kFinals4B})},
+        {4, 3, with({"Event 4", "9-10", &kFinals4A, "11-12", &kFinals4B})},
+        {4, 2, prelims4},
+    };
+    static const QRegularExpression token(QStringLiteral(
+        "bgcolor=\"lightblue\">(Event \\d+)|bgcolor=\"yellow\">([^<]+)<|(\\d+)\\s+(\\w+ Swim)\\s+SHK\\s+([0-9:.]+)"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("order %1, times %2").arg(c.order).arg(c.include).toStdString());
+        const QString dom = browserPage(c.order, c.include, session);
+        QStringList shown, expected;
+        for (auto it = token.globalMatch(dom); it.hasNext();) {
+            const auto m = it.next();
+            if (m.hasCaptured(1) || m.hasCaptured(2))
+                shown << m.captured(m.hasCaptured(1) ? 1 : 2).replace(QLatin1String("&amp;"), QLatin1String("&"));
+            else
+                shown << m.captured(3) + QLatin1Char('|') + m.captured(4) + QLatin1Char('|') + m.captured(5);
+        }
+        for (const PageItem& item : c.items) {
+            if (const auto* heading = std::get_if<const char*>(&item)) {
+                expected << QString::fromLatin1(*heading);
+                continue;
+            }
+            for (const Swim& w : std::get<const Group*>(item)->swims)
+                expected << QStringLiteral("%1|%2|%3").arg(w.place).arg(swimmer(w), w.time);
+        }
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+// Publication order lists each events row once: an event in sub groups prints each row's own sub
+// group, every swimmer once, and leaves the mixed events out; there too a timed final's finals are
+// all its times. On paper, laid out without a finding, and on the web page alike. In an A meet every
+// pass of a timed final lists the whole event, by its sections: it prints once, each swimmer once
+// with his place in his section, under the event's own title.
 TEST_F(SubGroupsScreenTest, PublicationOrderPrintsATimedFinalsFinalsAsAllItsTimesAndAnAMeetItsWholeEventOnce)
 {
     openScreen();
-    const auto timedFinals = [&](int include) {
-        chooseRun(5, include, QString());
+    SetReportHeader();
+    // Girls then boys; 1 and 4 by their distance.
+    const struct {
+        int include;
+        Groups groups;
+    } cases[] = {
+        {1, {&kGirls1A, &kGirls1B, &kFinals4A, &kPrelims4A, &kFinals4B, &kPrelims4B, &kBoys2A, &kBoys2B, &kBoys2C}},
+        {3, {&kGirls1A, &kGirls1B, &kFinals4A, &kFinals4B, &kBoys2A, &kBoys2B, &kBoys2C}},
+        {2, {&kPrelims4A, &kPrelims4B}},
+    };
+    static const QRegularExpression titleOrSwim(QStringLiteral("^(Event \\d+ |\\d+ .* Sharks )"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.include);
+        chooseRun(5, c.include, QString());
         click(QStringLiteral("cmdprint"));
         verifyPrompts();
-        QStringList rows = printedRows();
-        rows.removeIf([](const QString& r) { return r.contains(QLatin1String("FLY")); });
-        return rows;
-    };
-    const QStringList allTimes = timedFinals(1);
-    for (const Group* g : {&kGirls1A, &kGirls1B, &kBoys2A, &kBoys2B, &kBoys2C})
-        EXPECT_TRUE(allTimes.contains(QStringLiteral("%1|%2|%3|%4")
-                                          .arg(QLatin1String(g->title))
-                                          .arg(g->swims[0].place)
-                                          .arg(swimmer(g->swims[0]).toUpper(), g->swims[0].time)))
-            << g->title;
-    EXPECT_EQ(timedFinals(3), allTimes);
+        const Shown shown = shownAs(c.groups);
+        EXPECT_EQ(printedRows(), shown.rows);
+        EXPECT_EQ(layOutResults(QStringLiteral("zarnmeetres1")).lines.filter(titleOrSwim), shown.paper);
+
+        MeetResultsOptions o = options(1, 4);
+        o.optinclude = static_cast<qint16>(c.include);
+        o.optnumbers = 5;
+        EXPECT_EQ(pageSwims(webPage(o)), shown.page);
+    }
 
     exec(QStringLiteral("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (1, '', '2', '', '')"));
     exec(QStringLiteral("UPDATE entries SET ABC = 'A'"));
-    MeetResultsOptions o = options(1, 2);
-    o.optinclude = 3;
-    run(o);
-    QStringList names = column(QStringLiteral("NAMEE"));
-    for (QString& n : names)
-        n = n.trimmed();
-    EXPECT_EQ(names, QStringList({"Bea Swim", "Bel Swim", "Amy Swim", "Ada Swim", "Cal Swim", "Ben Swim", "Bob Swim",
-                                  "Al Swim"}));
+    for (const qint16 include : {3, 1}) {
+        SCOPED_TRACE(include);
+        MeetResultsOptions o = options(1, 2);
+        o.optinclude = include;
+        run(o);
+        EXPECT_EQ(trimmedLines({"EVENT", "LANE", "NAMEE", "TIME"}),
+                  QStringList({"GIRLS 9-12 50Y FREE|1|Bea Swim|33.00", "GIRLS 9-12 50Y FREE|2|Bel Swim|33.50",
+                               "GIRLS 9-12 50Y FREE|3|Amy Swim|36.00", "GIRLS 9-12 50Y FREE|4|Ada Swim|36.50",
+                               "BOYS 12&UN 50Y BACK|1|Cal Swim|37.00", "BOYS 12&UN 50Y BACK|2|Ben Swim|40.00",
+                               "BOYS 12&UN 50Y BACK|3|Bob Swim|40.50", "BOYS 12&UN 50Y BACK|4|Al Swim|45.00"}));
+    }
+}
+
+namespace
+{
+// A row of the printed results: title, place, name and time.
+struct PrintedSwim {
+    const char* title;
+    int place;
+    const char* first;
+    const char* time;
+};
+const char* const kEvent1 = "GIRLS 9-12 50Y FREE";
+const char* const kEvent2 = "BOYS 12&UN 50Y BACK";
+const char* const kEvent3 = "MIXED 9-12 100Y IM";
+} // namespace
+
+// In an A meet, an A-B meet and a masters meet every pass of a timed final lists the whole event: a
+// timed final in two sub groups, one in three and a mixed one print once, each swimmer once with his
+// place, under the event's own title (its whole age range), under "Print All Times" as under "Print
+// Finals Only"; on paper, laid out without a finding, and on the web page alike.
+TEST_F(SubGroupsScreenTest, WhereAPassListsTheWholeEventATimedFinalPrintsEachSwimmerOnceUnderItsOwnTitle)
+{
+    // A meet: one section by time. A-B meet: each event's slowest swims in B, placed from 1 again.
+    // Masters: the whole event placed by time, the mixed one per sex, as the masters save places it.
+    const std::vector<PrintedSwim> aMeet = {
+        {kEvent1, 1, "Bea", "33.00"},   {kEvent1, 2, "Bel", "33.50"},   {kEvent1, 3, "Amy", "36.00"},
+        {kEvent1, 4, "Ada", "36.50"},   {kEvent2, 1, "Cal", "37.00"},   {kEvent2, 2, "Ben", "40.00"},
+        {kEvent2, 3, "Bob", "40.50"},   {kEvent2, 4, "Al", "45.00"},    {kEvent3, 1, "Hal", "1:14.00"},
+        {kEvent3, 2, "Hana", "1:15.00"}, {kEvent3, 3, "Hep", "1:16.00"}, {kEvent3, 4, "Gus", "1:18.00"},
+        {kEvent3, 5, "Gia", "1:20.00"}, {kEvent3, 6, "Gem", "1:21.00"}};
+    std::vector<PrintedSwim> abMeet = aMeet;
+    for (PrintedSwim& w : abMeet)
+        if (QByteArray(w.first) == "Ada" || QByteArray(w.first) == "Al" || QByteArray(w.first) == "Gem")
+            w.place = 1;
+    const std::vector<PrintedSwim> masters = {
+        {kEvent1, 1, "Bea", "33.00"},   {kEvent1, 2, "Bel", "33.50"}, {kEvent1, 3, "Amy", "36.00"},
+        {kEvent1, 4, "Ada", "36.50"},   {kEvent2, 1, "Cal", "37.00"}, {kEvent2, 2, "Ben", "40.00"},
+        {kEvent2, 3, "Bob", "40.50"},   {kEvent2, 4, "Al", "45.00"},  {kEvent3, 1, "Hana", "1:15.00"},
+        {kEvent3, 2, "Gia", "1:20.00"}, {kEvent3, 3, "Gem", "1:21.00"}, {kEvent3, 1, "Hal", "1:14.00"},
+        {kEvent3, 2, "Hep", "1:16.00"}, {kEvent3, 3, "Gus", "1:18.00"}};
+    const struct {
+        const char* meet;
+        const std::vector<PrintedSwim>* swims;
+    } cases[] = {{"A", &aMeet}, {"A-B", &abMeet}, {"masters", &masters}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.meet);
+        const QString kind = QString::fromLatin1(c.meet);
+        exec(QStringLiteral("DELETE FROM cuts1"));
+        exec(QStringLiteral("DELETE FROM agegroups"));
+        exec(QStringLiteral("UPDATE entries SET ABC = NULL, MASTERSPLACE = NULL"));
+        meetState().MastersMeet = 0;
+        meetState().MeetTypeCode = 1;
+        if (kind == QLatin1String("A") || kind == QLatin1String("A-B")) {
+            exec(QStringLiteral("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (1, '', ?, '', '')"),
+                 {kind == QLatin1String("A") ? QStringLiteral("2") : QStringLiteral("3")});
+            exec(QStringLiteral("UPDATE entries SET ABC = 'A' WHERE EVENT <> 4"));
+            if (kind == QLatin1String("A-B"))
+                exec(QStringLiteral("UPDATE entries SET ABC = 'B' WHERE EID IN (SELECT e.EID FROM entries e "
+                                    "WHERE e.EVENT <> 4 AND NOT EXISTS (SELECT 1 FROM entries f WHERE "
+                                    "f.EVENT = e.EVENT AND val(f.FINALTIME) > val(e.FINALTIME)))"));
+        } else {
+            meetState().MastersMeet = -1;
+            meetState().MeetTypeCode = 3;
+            exec(QStringLiteral("INSERT INTO agegroups (IR, LOW, HI) VALUES ('I', 1, 99)"));
+            // Each swimmer's masters place: sex, the group's low age and the place, as the save writes it.
+            for (const PrintedSwim& w : masters) {
+                const qint32 id = value(QStringLiteral("SELECT ID FROM athletes WHERE FIRST = ?"), {w.first}).toInt();
+                const QString sex = value(QStringLiteral("SELECT SEX FROM athletes WHERE ID = ?"), {id}).toString();
+                exec(QStringLiteral("UPDATE entries SET MASTERSPLACE = ?, FINALPLACE = ? WHERE ATHLETEID = ?"),
+                     {sex + QStringLiteral("1").rightJustified(6) + QString::number(w.place).rightJustified(6),
+                      w.place, id});
+            }
+        }
+        openScreen();
+        if (kind == QLatin1String("masters"))
+            check(QStringLiteral("chkUSMS"), false);
+        for (const int include : {1, 3}) {
+            SCOPED_TRACE(include);
+            chooseRun(1, include, QString());
+            typeOver(QStringLiteral("txtendnum"), QStringLiteral("3"));
+            printed.clear();
+            click(QStringLiteral("cmdprint"));
+            verifyPrompts();
+            QStringList rows, paper, page;
+            QString lastTitle;
+            for (const PrintedSwim& w : *c.swims) {
+                const QString name = QStringLiteral("%1 Swim").arg(QLatin1String(w.first));
+                rows << QStringLiteral("%1|%2|%3|%4").arg(QLatin1String(w.title)).arg(w.place).arg(name.toUpper(), w.time);
+                if (QLatin1String(w.title) != lastTitle)
+                    paper << QStringLiteral("Event %1 %2")
+                                 .arg(w.title == kEvent1 ? 1 : w.title == kEvent2 ? 2 : 3)
+                                 .arg(QLatin1String(w.title));
+                lastTitle = QLatin1String(w.title);
+                paper << QStringLiteral("%1 %2  Sharks %3").arg(w.place).arg(name.toUpper(), w.time);
+                page << QStringLiteral("%1|%2|%3").arg(w.place).arg(name, w.time);
+            }
+            EXPECT_EQ(printedRows(), rows);
+            static const QRegularExpression titleOrSwim(QStringLiteral("^(Event \\d+ |\\d+ .* Sharks )"));
+            EXPECT_EQ(layOutResults(QStringLiteral("zarnmeetres1")).lines.filter(titleOrSwim), paper);
+
+            MeetResultsOptions o = options(1, 3);
+            o.optinclude = static_cast<qint16>(include);
+            EXPECT_EQ(pageSwims(webPage(o)), page);
+        }
+        // Closed, to open anew on the next meet's settings.
+        click(QStringLiteral("cmdexit"));
+    }
 }
 
 // A swimmer's own results and a team's take the same passes: a swim in a later sub group, or in the

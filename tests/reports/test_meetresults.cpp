@@ -537,6 +537,41 @@ TEST_F(ResultsTest, AnEventWithoutResultsAsksOnceAndNoStopsWithNothingPrinted)
     EXPECT_EQ(meetState().ScoreDivision, 0);
 }
 
+// The closing message names the event when only one was found without results, as the question
+// before it did: a final not yet swum, under "Print All Times" (its prelims still print) as under
+// "Print Finals Only"; with two such events it stays general.
+TEST_F(ResultsTest, TheClosingMessageNamesTheOnlyEventWithoutResults)
+{
+    addEvent(1, "GIRLS", 50, "FREESTYLE");
+    threeGirls(1);
+    addEvent(2, "GIRLS", 100, "FREESTYLE", "4");
+    result(athlete("Pia", "Pre"), 2, "", 0, 1, 4, {{"PRELIMTIME", "70.00"}, {"PRELIMPLACE", 1}});
+    result(athlete("Ria", "Pre"), 2, "", 0, 1, 5, {{"PRELIMTIME", "71.00"}, {"PRELIMPLACE", 2}});
+    addEvent(3, "GIRLS", 50, "BACK");
+    threeGirls(3);
+    addEvent(4, "GIRLS", 50, "FLY");
+    const struct {
+        int last;
+        qint16 include;
+        const char* told;
+        QStringList events;
+    } cases[] = {
+        {3, 1, " Event 2 has no results.", {"1", "1", "1", "2", "2", "3", "3", "3"}},
+        {3, 3, " Event 2 has no results.", {"1", "1", "1", "3", "3", "3"}},
+        {4, 1, " Some events have no results.", {"1", "1", "1", "2", "2", "3", "3", "3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        MeetResultsOptions o = options(1, c.last);
+        o.optinclude = c.include;
+        expectMsg("CONTINUE?", "Event 2 has incomplete results.\r\rContinue?", vb::Yes);
+        expectMsg(QString(), QString::fromLatin1(c.told), vb::OK);
+        run(o);
+        verifyPrompts();
+        EXPECT_EQ(column("EVNUM"), c.events);
+    }
+}
+
 TEST_F(ResultsTest, NoQuestionForAnEmptyEventOfASingleTeamOrCompetitorRun)
 {
     addEvent(1, "GIRLS", 50, "FREESTYLE");

@@ -125,20 +125,27 @@ protected:
 // "Print Prelims Only" sends the media the prelims as the printed prelims show them: each swimmer's
 // place of the prelims ("SF" for a finals scratch), whatever the final gave or has not yet given, the
 // relay's swimmers of the prelims and the judges' mark of the prelims; every event once, every sub
-// group once. Printed, the same run lists the same places.
+// group once, each list under a "PRELIM RESULTS" line. Printed, the same run lists the same places.
 TEST_F(PrelimsAndFinalsTest, ThePrelimsMediaTextGivesThePlacesSwimmersAndMarksOfThePrelims)
 {
     const QList<std::pair<QString, QStringList>> prelims = {
+        {"PRELIM RESULTS", {}},
         {"BOYS 9-10 100Y FREE",
          {"1. Boy01 Swim, SHK 1:05.00", "SF. Boy02 Swim, SHK 1:05.37", "3. Boy03 Swim, SHK 1:05.80",
           "4. Boy04 Swim, SHK J 1:06.00"}},
+        {"PRELIM RESULTS", {}},
         {"GIRLS 8&UN 50Y FREE", {"1. Y01 Swim, SHK 35.00", "2. Y02 Swim, SHK 35.50", "3. Y03 Swim, SHK 36.00"}},
+        {"PRELIM RESULTS", {}},
         {"GIRLS 9-10 50Y FREE", {"1. N01 Swim, SHK 33.00", "2. N02 Swim, SHK 33.50"}},
+        {"PRELIM RESULTS", {}},
         {"GIRLS 11-12 50Y FREE", {"1. O01 Swim, SHK 40.07", "2. O02 Swim, SHK 40.36"}},
+        {"PRELIM RESULTS", {}},
         {"BOYS 9-10 100Y FLY", {"1. Solo10 Swim, SHK 1:05.00", "2. Solo09 Swim, SHK 1:05.37"}},
+        {"PRELIM RESULTS", {}},
         {"GIRLS 9-10 200Y FREE",
          {"1. Sharks A, (Pa Leg, Pb Leg, Pc Leg, Pd Leg), 2:10.00",
           "2. Dolphins A, (Qa Leg, Qb Leg, Qc Leg, Qd Leg), J 2:11.00"}},
+        {"PRELIM RESULTS", {}},
         {"GIRLS 9-10 400Y FREE",
          {"1. Sharks B, (Ra Leg, Rb Leg, Rc Leg, Rd Leg), 4:20.00",
           "2. Dolphins B, (Sa Leg, Sb Leg, Sc Leg, Sd Leg), 4:21.00"}},
@@ -335,20 +342,22 @@ struct Group {
     const char* evnum;
     const char* title;
     QStringList swims; // "place|name|time"
+    bool prelims = false; // the media text heads it "PRELIM RESULTS"
 };
 
-const Group kPrelims1{"1", "GIRLS 9-10 100Y BACK", {"1|Gail Swim|1:11.00", "2|Gwen Swim|1:12.00"}};
+const Group kPrelims1{"1", "GIRLS 9-10 100Y BACK", {"1|Gail Swim|1:11.00", "2|Gwen Swim|1:12.00"}, true};
 const Group kFinals1{"1", "GIRLS 9-10 100Y BACK", {"1|Gwen Swim|1:10.00", "2|Gail Swim|1:10.50"}};
-const Group kPrelims2{"2", "BOYS 9-10 50Y FREE", {"1|Bert Swim|41.00", "2|Bill Swim|41.50"}};
+const Group kPrelims2{"2", "BOYS 9-10 50Y FREE", {"1|Bert Swim|41.00", "2|Bill Swim|41.50"}, true};
 const Group kFinals2{"2", "BOYS 9-10 50Y FREE", {"1|Bert Swim|30.50", "2|Bill Swim|30.80"}};
-const Group kPrelims3A{"3", "GIRLS 9-10 50Y FREE", {"1|Alma Swim|46.00", "2|Anne Swim|46.50"}};
-const Group kPrelims3B{"3", "GIRLS 11-12 50Y FREE", {"1|Bess Swim|43.00", "2|Beth Swim|43.50"}};
+const Group kPrelims3A{"3", "GIRLS 9-10 50Y FREE", {"1|Alma Swim|46.00", "2|Anne Swim|46.50"}, true};
+const Group kPrelims3B{"3", "GIRLS 11-12 50Y FREE", {"1|Bess Swim|43.00", "2|Beth Swim|43.50"}, true};
 const Group kFinals3A{"3", "GIRLS 9-10 50Y FREE", {"1|Alma Swim|35.00", "2|Anne Swim|35.50"}};
 const Group kFinals3B{"3", "GIRLS 11-12 50Y FREE", {"1|Bess Swim|32.00", "2|Beth Swim|32.50"}};
 const Group kTimedFinal4{"4", "GIRLS 9-10 50Y FLY", {"1|Tess Fly|38.00", "2|Tina Fly|39.00"}};
 
-// What each session prints under each "Times" choice (nothing: no group), and the event headings of
-// its web page: an event begins anew where its other round follows.
+// What each session prints under each "Times" choice (nothing: no group), and the headings of its web
+// page: an event begins anew where its other round follows, each sub group is headed by its ages and
+// each prelims list "PRELIM RESULTS".
 const struct SessionCase {
     qint16 session;
     qint16 include;
@@ -356,15 +365,17 @@ const struct SessionCase {
     QStringList pageHeadings;
 } kSessionCases[] = {
     {1, 1, {kPrelims1}, {"Event 1", "PRELIM RESULTS"}},
-    {1, 2, {kPrelims1}, {"Event 1"}},
+    {1, 2, {kPrelims1}, {"Event 1", "PRELIM RESULTS"}},
     {1, 3, {}, {}},
     {2, 1, {kFinals1}, {"Event 1"}},
     {2, 2, {}, {}},
     {2, 3, {kFinals1}, {"Event 1"}},
     {3, 1, {kPrelims2, kFinals2, kPrelims3A, kPrelims3B, kFinals3A, kFinals3B, kTimedFinal4},
-     {"Event 2", "PRELIM RESULTS", "Event 2", "Event 3", "Event 3", "Event 4"}},
-    {3, 2, {kPrelims2, kPrelims3A, kPrelims3B}, {"Event 2", "Event 3"}},
-    {3, 3, {kFinals2, kFinals3A, kFinals3B, kTimedFinal4}, {"Event 2", "Event 3", "Event 4"}},
+     {"Event 2", "PRELIM RESULTS", "Event 2", "Event 3", "9-10", "PRELIM RESULTS", "11-12", "PRELIM RESULTS",
+      "Event 3", "9-10", "11-12", "Event 4"}},
+    {3, 2, {kPrelims2, kPrelims3A, kPrelims3B},
+     {"Event 2", "PRELIM RESULTS", "Event 3", "9-10", "PRELIM RESULTS", "11-12", "PRELIM RESULTS"}},
+    {3, 3, {kFinals2, kFinals3A, kFinals3B, kTimedFinal4}, {"Event 2", "Event 3", "9-10", "11-12", "Event 4"}},
 };
 
 std::string caseName(const SessionCase& c)
@@ -394,6 +405,8 @@ TEST_F(SessionsTest, EachRowOfASessionPrintsItsOwnRoundAndSubGroupOnce)
         QStringList printed;
         QList<std::pair<QString, QStringList>> media;
         for (const Group& g : c.groups) {
+            if (g.prelims)
+                media.append({QStringLiteral("PRELIM RESULTS"), {}});
             media.append({QString::fromLatin1(g.title), {}});
             for (const QString& swim : g.swims) {
                 printed << QString::fromLatin1(g.evnum) + QLatin1Char('|') + swim;
@@ -416,13 +429,14 @@ TEST_F(SessionsTest, EachRowOfASessionPrintsItsOwnRoundAndSubGroupOnce)
 }
 
 // The web page of a session takes the same rows: each round and sub group once, the other round of
-// an event under its own heading, and each event once in the page's list of events.
+// an event under its own heading, each sub group and prelims list under its own, and each event once
+// in the page's list of events.
 TEST_F(SessionsTest, TheWebPageOfASessionShowsEachRoundOnceInTheBrowser)
 {
     makeSessions();
     SKIP_OR_FAIL_WITHOUT_CHROMIUM();
     static const QRegularExpression token(
-        QStringLiteral("bgcolor=\"lightblue\">(Event \\d+)|(PRELIM RESULTS)|href=\"#(\\d+)\">Ev#|"
+        QStringLiteral("bgcolor=\"lightblue\">(Event \\d+)|bgcolor=\"yellow\">([^<]+)<|href=\"#(\\d+)\">Ev#|"
                        "(\\d+)\\s+(\\w+ (?:Swim|Fly))\\s+SHK\\s+([0-9:.]+)"));
     for (const SessionCase& c : kSessionCases) {
         SCOPED_TRACE(caseName(c));
@@ -486,6 +500,32 @@ TEST_F(SessionsTest, ASessionPrintsItsRoundsOnPaperInItsOrder)
         EXPECT_EQ(text.count(QLatin1String(once)), 1) << once << "\n" << text.toStdString();
     // Three columns: laid out without a finding.
     EXPECT_FALSE(layOutResults(QStringLiteral("zarnmeetres3")).lines.isEmpty());
+}
+
+// On paper each sub group's prelims are headed once by their label ("PRELIMS 9-10"), not again by the
+// sub group's own below their first swim; the finals keep their label. In one column and in three,
+// laid out without a finding.
+TEST_F(SessionsTest, ASubGroupsPrelimsArePrintedUnderTheirLabelOnce)
+{
+    SetReportHeader();
+    static const QRegularExpression heading(QStringLiteral("^(PRELIMS .*|\\d+-\\d+|Final)$"));
+    static const QRegularExpression swim(QStringLiteral("^(\\d+ (Alma|Anne|Bess|Beth)) "));
+    for (const char* layout : {"zarnmeetres1", "zarnmeetres3"}) {
+        SCOPED_TRACE(layout);
+        MeetResultsOptions o = options(3, 3);
+        o.optcolumn = QLatin1String(layout) == QLatin1String("zarnmeetres1") ? 1 : 3;
+        run(o);
+        QStringList shown;
+        for (const QString& line : layOutResults(QString::fromLatin1(layout)).lines) {
+            const QString l = line.simplified();
+            if (heading.match(l).hasMatch())
+                shown << l;
+            else if (const auto m = swim.match(l); m.hasMatch())
+                shown << m.captured(1);
+        }
+        EXPECT_EQ(shown, QStringList({"9-10", "Final", "1 Alma", "2 Anne", "PRELIMS 9-10", "1 Alma", "2 Anne", "11-12",
+                                      "Final", "1 Bess", "2 Beth", "PRELIMS 11-12", "1 Bess", "2 Beth"}));
+    }
 }
 
 // A row names one sub group: its own, in the row's order, and none when the event has no such group.

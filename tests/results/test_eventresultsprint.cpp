@@ -11,11 +11,15 @@
 #include "results/resultscontroller.h"
 #include "results/save.h"
 #include "results/savescore.h"
+#include "scoring/scoringscreen.h"
+#include "scoring/ui/frmscoring.h"
+#include "scoring/ui/scoringwindows.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "support/foreignlock.h"
 #include "support/recordingprompts.h"
+#include "support/seamanswer.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -494,4 +498,48 @@ TEST_F(EventResultsPrintTest, DisqualifiedAndScratchedSwimsLeftOutUnlessAsked)
     EXPECT_EQ(outputs[0].rows, QStringList{QStringLiteral("Swimmer No1901|1|30.00||0")});
     EXPECT_EQ(outputs[1].rows, (QStringList{"Swimmer No1902||DQ||0", "Swimmer No1903||SCR||0",
                                             "Swimmer No1901|1|30.00||0"}));
+}
+
+// After a preview or a print of event results with team scores, the Scoring screen's own
+// Score/Preview/Print is the director's run: it asks about missing point values as if results entry
+// had never scored (the preview still shows the team scores its automatic run made).
+TEST_F(EventResultsPrintTest, TheScoringScreensOwnRunAsksAboutPointValuesAfterAnEventResultsPrint)
+{
+    registerScoringWindows();
+    ScopedAnswer<void(const QString&, const QString&, int)> run(saveServices().scoreRun, &scoreBeforePrinting);
+    meetState().NoviceUser = 0;
+    meetState().ScoreOutputMode = 0;
+    savedFinal(4, {QStringLiteral("30.00"), QStringLiteral("31.00")});
+    exec(QStringLiteral("UPDATE events SET score = 'YES', completeres = 'Y'"));
+    exec(QStringLiteral("DELETE FROM points"));
+    exec(QStringLiteral("INSERT INTO points (PLACE, INDIV, RELAY, DIVISION) VALUES (1, '9', '', 0), (2, '7', '', 0)"));
+    state.Options.OptTeamScores = options.OptTeamScores = 1;
+    const QString noIndividual =
+        QString::fromLatin1(scorescreenmsg::NoIndividualTitle) + QLatin1Char('|') + QString::fromLatin1(scorescreenmsg::NoIndividual);
+    const QString noRelay =
+        QString::fromLatin1(scorescreenmsg::NoRelayTitle) + QLatin1Char('|') + QString::fromLatin1(scorescreenmsg::NoRelay);
+    // The director's Score/Preview/Print, answering No to the question that stops it.
+    const auto scoreOnTheScreen = [&](int yesAnswers) {
+        open<frmscoring>();
+        prompts->messages.clear();
+        prompts->answers = QList<int>(yesAnswers, vb::Yes) << vb::No;
+        click(QStringLiteral("cmdscore"));
+        return prompts->messages;
+    };
+
+    ASSERT_EQ(previewEventResults(state, options, screen), PrintEnd::Printed);
+    ASSERT_EQ(outputs.size(), 1);
+    EXPECT_EQ(prompts->messages, QStringList());
+    EXPECT_TRUE(outputs[0].path.endsWith(QLatin1String("zarnevresultswithscores.rpt"))) << outputs[0].path.toStdString();
+    EXPECT_EQ(scoreOnTheScreen(0), QStringList{noRelay}) << "after a preview";
+
+    state.PrintToPrinter = 1;
+    ASSERT_EQ(print(), PrintEnd::Printed);
+    ASSERT_EQ(CurrentTeamScoresMode().left(1), QStringLiteral("1"));
+    EXPECT_EQ(scoreOnTheScreen(0), QStringList{noRelay}) << "after a print";
+
+    // Without any point values both questions come, the individual one first.
+    exec(QStringLiteral("DELETE FROM points"));
+    CurrentTeamScoresMode() = QStringLiteral("1B4  ");
+    EXPECT_EQ(scoreOnTheScreen(1), (QStringList{noIndividual, noRelay})) << "no point values";
 }

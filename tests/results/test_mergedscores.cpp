@@ -7,6 +7,7 @@
 #include "platform/db/database.h"
 #include "store/meetstore.h"
 #include "store/setupfile.h"
+#include "support/meetexchange.h"
 
 #include <QApplication>
 #include <QFile>
@@ -150,6 +151,65 @@ protected:
         return out;
     }
 
+    // Computer 1 swims events 1-5: Lakeside first and third, Riverside second and fourth. Returns its
+    // meet file then.
+    QByteArray swimEvents1To5()
+    {
+        runScreen([this](ENTERINGRESULTS*) {
+            for (int e = 1; e <= 5; ++e) {
+                show(e);
+                typeLanes({S("3000"), S("3100"), S("3200"), S("3300")});
+                click(S("cmdnext"));
+            }
+            click(S("CMDEXIT"));
+        });
+        QFile f(home() + S("/data1/data1.mdb"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Computer 1's meet file becomes `meet1` again, and computer 2 its restored backup.
+    void startBothFrom(const QByteArray& meet1)
+    {
+        closeMeetHandles();
+        {
+            QFile f(home() + S("/data1/data1.mdb"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(meet1);
+        }
+        QDir(home() + S("/data2")).removeRecursively();
+        restoreAsComputer2();
+    }
+
+    // "Export for Merge" of one event from the results screen, where the director swam it.
+    void exportFromResultsScreen(int event, const QString& file, const QString& saved)
+    {
+        runScreen([&](ENTERINGRESULTS*) {
+            show(event);
+            onModal(S("FrmGetExportData"), [&](QWidget*) {
+                type(S("TxtStart"), QString::number(event));
+                type(S("TxtEnd"), QString::number(event));
+                answerSaveFile(file);
+                expectMsg(QString(), saved, vb::OK);
+                click(S("CmdOK"));
+            });
+            click(S("CmdExportMerge"));
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+        ASSERT_TRUE(QFile::exists(file));
+    }
+    // The file merged from the File menu, or imported as an SD3 file answering Yes to "SAME TEAM TWICE".
+    void readOtherComputersFile(const char* reader, const QString& file, int novice, int swimmers)
+    {
+        if (QString::fromLatin1(reader) == QLatin1String("merge")) {
+            if (novice)
+                expectMsg(QString(), S(mergemsg::Novice), vb::OK);
+            mergeFromMenu(file, QStringLiteral("Merged %1 Swimmers and 0 Relays.").arg(swimmers));
+            return;
+        }
+        script().reset();
+        importSd3Quietly(file);
+    }
+
     // The meet file of a computer as it stands, and put back.
     QByteArray meetFileOf(const char* folder)
     {
@@ -164,8 +224,8 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    // Both computers start from computer 1's meet `start` (entered by heat and lane or by time), with
-    // `more` done to it first; computer 2 is its copy.
+    // Both computers start from computer 1's meet `start` entered by heat and lane or by time, with
+    // `more` done to it first.
     void startBothComputers(const QByteArray& start, bool heatLane, const std::function<void()>& more = {})
     {
         putMeetFile("data1", start);
@@ -174,12 +234,10 @@ protected:
         exec(S("UPDATE meet SET TIMEHEAT = ?"), {heatLane ? S("2") : S("1")});
         if (more)
             more();
-        QDir(home() + S("/data2")).removeRecursively();
-        closeMeetHandles();
-        restoreAsComputer2();
+        startBothFrom(meetFileOf("data1"));
     }
     // On the open computer: the event's times typed on the results screen, heat by heat
-    // ({heat, {lane 3, 4, 5, 6}}), the screen left, then its "Export for Merge" of the event.
+    // ({heat, {lane 3, 4, 5, 6}}), and the screen left; then its "Export for Merge" of the event.
     QString swimAndExport(int event, const QList<QPair<int, QStringList>>& heats, int swimmers, bool prelims = false)
     {
         static int n = 0;
@@ -192,18 +250,10 @@ protected:
                         EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(heat.first, 3 + k), TimeCol, heat.second.at(k)));
                     }
             click(S("cmdnext"));
-            onModal(S("FrmGetExportData"), [&](QWidget*) {
-                type(S("TxtStart"), QString::number(event));
-                type(S("TxtEnd"), QString::number(event));
-                answerSaveFile(file);
-                expectMsg(QString(), QStringLiteral("Saved %1 Swimmers and 0 relays.").arg(swimmers), vb::OK);
-                click(S("CmdOK"));
-            });
-            click(S("CmdExportMerge"));
             click(S("CMDEXIT"));
         });
         verifyPrompts();
-        EXPECT_TRUE(QFile::exists(file));
+        exportFromResultsScreen(event, file, QStringLiteral("Saved %1 Swimmers and 0 relays.").arg(swimmers));
         return file;
     }
     // The open computer merges the file from its File menu; `complete` is the end message.
@@ -265,32 +315,13 @@ TEST_F(MergedScoresTest, TheEventMergedFromTheOtherComputerCountsInTheTeamScores
         {"one swimmer without a time", 1, {S("3000"), S("2800"), S(""), S("2900")}, 3, true,
          {S("LAKE 55.000"), S("RIVR 40.000")}},
     };
-    const QByteArray meet1 = [this] {
-        // Computer 1 swims events 1-5: Lakeside first and third, Riverside second and fourth.
-        runScreen([this](ENTERINGRESULTS*) {
-            for (int e = 1; e <= 5; ++e) {
-                show(e);
-                typeLanes({S("3000"), S("3100"), S("3200"), S("3300")});
-                click(S("cmdnext"));
-            }
-            click(S("CMDEXIT"));
-        });
-        QFile f(home() + S("/data1/data1.mdb"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray meet1 = swimEvents1To5();
     ASSERT_FALSE(meet1.isEmpty());
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         shown.clear();
-        closeMeetHandles();
-        {
-            QFile f(home() + S("/data1/data1.mdb"));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(meet1);
-        }
-        QDir(home() + S("/data2")).removeRecursively();
-        restoreAsComputer2();
+        ASSERT_NO_FATAL_FAILURE(startBothFrom(meet1));
 
         // Computer 2 enters event 6 and writes its merge file from the results screen.
         use("data2");
@@ -328,6 +359,86 @@ TEST_F(MergedScoresTest, TheEventMergedFromTheOtherComputerCountsInTheTeamScores
         EXPECT_EQ(scoreEvents1To6(c.reminder), c.scores);
         verifyPrompts();
         EXPECT_EQ(shown, QStringList({S("zarnscore1.rpt")}));
+        meetState().NoviceUser = 0;
+    }
+}
+
+// The computer that swims an event scratches a swimmer on its scratch pad and merges the event over:
+// on the other computer the scratched swimmer shows "SCR", the event is complete, and the team
+// scores of both computers agree; the file read again changes nothing. The other direction too:
+// computer 1 swims the event and scratches, computer 2 reads its file.
+TEST_F(MergedScoresTest, AScratchOnThePadReachesTheOtherComputerAndTheTeamScoresAgree)
+{
+    struct Case {
+        const char* what;
+        const char* reader;
+        int novice;
+        bool fromComputer2; // computer 2 swims event 6 and computer 1 reads; else the other way
+    };
+    const Case cases[] = {
+        {"merge, novice", "merge", 1, true},
+        {"merge, experienced", "merge", 0, true},
+        {"SD3 import", "SD3 import", 1, true},
+        {"the other direction", "merge", 1, false},
+    };
+    const QByteArray meet1 = swimEvents1To5();
+    ASSERT_FALSE(meet1.isEmpty());
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(startBothFrom(meet1));
+        const char* swimming = c.fromComputer2 ? "data2" : "data1";
+        const char* reading = c.fromComputer2 ? "data1" : "data2";
+        const int event = 6;
+
+        use(swimming);
+        scratchOnPadByEvent(event, S("Hunt, Hal"));
+        runScreen([&](ENTERINGRESULTS*) {
+            show(event);
+            typeLanes({S("3000"), S("2800"), S("3100"), S("")});
+            click(S("CMDEXIT"));
+        });
+        EXPECT_EQ(value(S("SELECT CompleteRes FROM events WHERE EVENTNUM = ?"), {event}).toString(), "Y");
+        const QString file = home() + QStringLiteral("/MERGEev%1-%1-%2.CVF").arg(event).arg(++n);
+        exportFromResultsScreen(event, file, S("Saved 4 Swimmers and 0 relays."));
+        meetState().NoviceUser = qint16(c.novice);
+        const QStringList scores = scoreEvents1To6(false);
+        verifyPrompts();
+        meetState().NoviceUser = 0;
+
+        use(reading);
+        meetState().NoviceUser = qint16(c.novice);
+        const auto scratched = [this, event] {
+            return value(S("SELECT e.PRELIMTIME || '|' || e.FINALTIME FROM entries e JOIN athletes a ON a.ID = "
+                           "e.ATHLETEID WHERE a.LAST LIKE 'Hunt%' AND e.EVENT = ?"),
+                         {event})
+                .toString();
+        };
+        QString afterFirst;
+        for (int pass = 1; pass <= 2; ++pass) {
+            SCOPED_TRACE(pass == 1 ? "read" : "read again");
+            readOtherComputersFile(c.reader, file, c.novice, 4);
+            EXPECT_EQ(value(S("SELECT COUNT(*) FROM entries")).toInt(), 24) << "nothing doubled";
+            EXPECT_EQ(value(S("SELECT CompleteRes FROM events WHERE EVENTNUM = ?"), {event}).toString(), "Y");
+            EXPECT_EQ(scratched(), S("9999.77|9999.77"));
+            const QString stored =
+                value(S("SELECT group_concat(line, ', ') FROM (SELECT EID || '|' || SEEDTIME || '|' || "
+                        "ifnull(PRELIMTIME, '') || '|' || ifnull(FINALTIME, '') || '|' || ifnull(PRELIMPLACE, '') || "
+                        "'|' || ifnull(FINALPLACE, '') || '|' || ifnull(FINALHEAT, '') || '|' || "
+                        "ifnull(FINALLANE, '') || '|' || ifnull(scr, '') AS line FROM entries ORDER BY EID)"))
+                    .toString();
+            if (pass == 1)
+                afterFirst = stored;
+            else
+                EXPECT_EQ(stored, afterFirst);
+        }
+        runScreen([&](ENTERINGRESULTS*) {
+            show(event);
+            EXPECT_EQ(at(1, 6, TimeCol), S("SCR"));
+            click(S("CMDEXIT"));
+        });
+        EXPECT_EQ(scoreEvents1To6(false), scores);
+        verifyPrompts();
         meetState().NoviceUser = 0;
     }
 }

@@ -180,7 +180,8 @@ TEST_F(SaveTest, AResultCodeOrNoTimeNeverScoresWhateverItsListedPlace)
               QStringList({"20", "16.500", "16.500", "0", "0"}));
 }
 
-TEST_F(SaveTest, AFinalLeftWithoutTimesIsListedButNeverScores)
+// A final opened and left before it is swum: no swimmer takes a place of it.
+TEST_F(SaveTest, AFinalLeftWithoutTimesTakesNoPlaceAndNeverScores)
 {
     addEvent({.desc = QStringLiteral("4")});
     for (int id = 1; id <= 3; ++id) {
@@ -199,7 +200,7 @@ TEST_F(SaveTest, AFinalLeftWithoutTimesIsListedButNeverScores)
               {QStringLiteral("FINALTIME"), QStringLiteral("30.00")}});
     show(1, 2);
     EXPECT_EQ(save(), 0);
-    EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {1, 2, 3, 4}), QStringList({"1", "2", "3", "0"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {1, 2, 3, 4}), QStringList({"0", "0", "0", "0"}));
     EXPECT_EQ(fieldOf(QStringLiteral("scoreplace"), {1, 2, 3, 4}), QStringList({"0", "0", "0", "0"}));
     EXPECT_EQ(value(QStringLiteral("SELECT CompleteRes FROM events")).toString(), "N");
 }

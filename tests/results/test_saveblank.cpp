@@ -10,9 +10,10 @@
 
 #include <gtest/gtest.h>
 
-// A named row without a time (nothing typed, or the console's blank) in the save's order: after
-// every time and result code of its division, so it never takes a place ahead of a swimmer with a
-// time; the lane orders of an incomplete mixed or diving event stay as they are.
+// A named row without a result (nothing typed, or the console's blank) in the save's order: after
+// every time and result code of its division, counting its position but taking no place, so every
+// other row keeps the place it has with the blank there; the lane orders of an incomplete mixed or
+// diving event place their timed rows as they are.
 
 namespace
 {
@@ -26,6 +27,7 @@ protected:
         exec(QStringLiteral("DELETE FROM events"));
         exec(QStringLiteral("DELETE FROM athletes"));
         clearWorkRows();
+        setScoringOption(19, QStringLiteral("0"));
         meetState().MastersMeet = 0;
     }
     struct Swim {
@@ -34,6 +36,7 @@ protected:
         int heat = 1;
         const char* sex = "F";
         int age = 10;
+        int jdplace = 0;
     };
     // Swimmer i (from 1) swims swims[i - 1] in lane i of its heat.
     void swims(const QVector<Swim>& all, const QVariantMap& entry = {})
@@ -47,6 +50,8 @@ protected:
             addEntry(i, 1, fields);
             QVariantMap more{{QStringLiteral("SEX"), QString::fromLatin1(s.sex)},
                              {QStringLiteral("NOMINALAGE"), s.age}};
+            if (s.jdplace > 0)
+                more.insert(QStringLiteral("JDPLACE"), QString::number(s.jdplace));
             if (s.dectime)
                 more.insert(QStringLiteral("DECTIME"), QString::fromLatin1(s.dectime));
             else if (!s.time)
@@ -63,15 +68,15 @@ protected:
     }
 };
 
-TEST_F(BlankSave, ARowWithoutATimeIsPlacedAfterTheTimesAndCodesOfItsDivision)
+TEST_F(BlankSave, ARowWithoutAResultCountsItsPositionButTakesNoPlaceOfItsRound)
 {
     // A masters save: the nominal ages are in the working rows already (the screen's ASSIGNAGE).
     ScopedAnswer<bool()> ages(saveServices().ASSIGNAGE, [] { return true; });
+    using Places = QList<std::pair<const char*, QStringList>>; // field, values of swimmers 1 ..
     struct Case {
         const char* name;
         std::function<void()> make; // the event and its swims, then show()
-        const char* field;
-        QStringList places; // of swimmers 1 ..
+        Places places;
     };
     const Case cases[] = {
         // Lane 1 typed 30.50, lane 2 left blank, lane 3 31.00.
@@ -81,16 +86,16 @@ TEST_F(BlankSave, ARowWithoutATimeIsPlacedAfterTheTimesAndCodesOfItsDivision)
              swims({{"  :30.50"}, {nullptr}, {"  :31.00"}});
              show(1);
          },
-         "FINALPLACE",
-         {"1", "3", "2"}},
+         {{"FINALPLACE", {"1", "0", "2"}}, {"scoreplace", {"1", "0", "2"}}, {"timeplacefinal", {"1", "0", "2"}}}},
         {"a timed final, the console's blank in lane 2",
          [this] {
              addEvent({});
              swims({{"  :30.50"}, {" ", " "}, {"  :31.00"}, {"DQ"}});
              show(1);
          },
-         "FINALPLACE",
-         {"1", "4", "2", "3"}},
+         {{"FINALPLACE", {"1", "0", "2", "3"}},
+          {"scoreplace", {"1", "0", "2", "0"}},
+          {"timeplacefinal", {"1", "0", "2", "3"}}}},
         // A 100 free's prelims: the swimmer without a time after the fastest, 60.10.
         {"the prelims of a prelims-and-finals event",
          [this] {
@@ -98,10 +103,9 @@ TEST_F(BlankSave, ARowWithoutATimeIsPlacedAfterTheTimesAndCodesOfItsDivision)
              swims({{" 1:02.00"}, {nullptr}, {" 1:00.10"}, {"NS"}});
              show(1);
          },
-         "PRELIMPLACE",
-         {"2", "4", "1", "3"}},
+         {{"PRELIMPLACE", {"2", "0", "1", "3"}}, {"timeplaceprelim", {"2", "0", "1", "3"}}}},
         // The fastest heat of a Finals round holds the blank: it follows that heat's finishers and
-        // comes before the next heat, whose first time equals the fastest heat's last.
+        // still counts a lane of the band, so the next heat starts at 4.
         {"the Finals round, a blank in the fastest heat",
          [this] {
              addEvent({.desc = QStringLiteral("5"), .lanes = QStringLiteral("3/3")});
@@ -110,9 +114,24 @@ TEST_F(BlankSave, ARowWithoutATimeIsPlacedAfterTheTimesAndCodesOfItsDivision)
                  {{"  :25.00"}, {nullptr}, {"  :26.00"}, {"  :26.00", nullptr, 2}, {"  :27.00", nullptr, 2}});
              show(1, 2);
          },
-         "FINALPLACE",
-         {"1", "3", "2", "4", "5"}},
-        // Masters, by age and sex: the blank after its own division's times and codes.
+         {{"FINALPLACE", {"1", "0", "2", "4", "5"}},
+          {"scoreplace", {"1", "0", "2", "4", "5"}},
+          {"timeplacefinal", {"1", "0", "2", "4", "5"}}}},
+        // An A and a B final: the A final typed, the B final not yet swum.
+        {"the Finals round, the A final typed and the B final not",
+         [this] {
+             addEvent({.desc = QStringLiteral("5"), .lanes = QStringLiteral("3/3")});
+             meetState().LaneCount = 3;
+             swims({{"  :25.00"},
+                    {"  :25.50"},
+                    {"  :26.00"},
+                    {nullptr, nullptr, 2},
+                    {nullptr, nullptr, 2},
+                    {nullptr, nullptr, 2}});
+             show(1, 2);
+         },
+         {{"FINALPLACE", {"1", "2", "3", "0", "0", "0"}}, {"timeplacefinal", {"1", "2", "3", "0", "0", "0"}}}},
+        // Masters, by age and sex: the blank after its own division's times and codes, unplaced.
         {"a masters event",
          [this] {
              meetState().MastersMeet = 1;
@@ -123,8 +142,8 @@ TEST_F(BlankSave, ARowWithoutATimeIsPlacedAfterTheTimesAndCodesOfItsDivision)
                     {"  :31.00", nullptr, 1, "M", 40}});
              show(1);
          },
-         "FINALPLACE",
-         {"3", "2", "1", "1"}},
+         {{"FINALPLACE", {"0", "2", "1", "1"}},
+          {"MASTERSPLACE", {"", "F    40     2", "F    40     1", "M    40     1"}}}},
         // An incomplete mixed event and an incomplete diving event keep their lane orders.
         {"a mixed event without every time, by lane",
          [this] {
@@ -132,16 +151,44 @@ TEST_F(BlankSave, ARowWithoutATimeIsPlacedAfterTheTimesAndCodesOfItsDivision)
              swims({{nullptr}, {"  :30.00"}, {"  :29.00"}});
              show(1);
          },
-         "FINALPLACE",
-         {"1", "2", "3"}},
+         {{"FINALPLACE", {"0", "2", "3"}}, {"timeplacefinal", {"0", "2", "3"}}}},
         {"a diving event without every score, by lane",
          [this] {
              addEvent({.stroke = QStringLiteral("DIVING")});
              swims({{nullptr}, {"150.00", "150.00"}, {"190.00", "190.00"}});
              show(1);
          },
-         "FINALPLACE",
-         {"1", "2", "3"}},
+         {{"FINALPLACE", {"0", "2", "3"}}, {"timeplacefinal", {"0", "2", "3"}}}},
+        // The judges placed the swimmer whose time was lost: that place stands, in either round.
+        {"a blank with a judges' place, timed final",
+         [this] {
+             addEvent({});
+             swims({{"  :30.50"}, {nullptr, nullptr, 1, "F", 10, 2}, {"  :31.00"}});
+             show(1);
+         },
+         {{"FINALPLACE", {"1", "2", "2"}}, {"FINALJDPLACE", {"0", "2", "0"}}}},
+        {"a blank with a judges' place, prelims",
+         [this] {
+             addEvent({.desc = QStringLiteral("5")});
+             swims({{"  :30.50"}, {nullptr, nullptr, 1, "F", 10, 2}, {"  :31.00"}});
+             show(1);
+         },
+         {{"PRELIMPLACE", {"1", "2", "2"}}, {"PRELIMJDPLACE", {"0", "2", "0"}}}},
+        // First heat only: heat 1 is placed for scoring, the other heats after it by time; the blank
+        // lane of heat 2 neither comes first among them nor pushes them down.
+        {"a timed final scored by its first heat",
+         [this] {
+             setScoringOption(19, QStringLiteral("1"));
+             addEvent({});
+             swims({{"  :40.00"},
+                    {"  :41.00"},
+                    {"  :42.00"},
+                    {"  :30.00", nullptr, 2},
+                    {nullptr, nullptr, 2},
+                    {"  :31.00", nullptr, 2}});
+             show(1);
+         },
+         {{"FINALPLACE", {"1", "2", "3", "4", "0", "5"}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,7 +196,8 @@ TEST_F(BlankSave, ARowWithoutATimeIsPlacedAfterTheTimesAndCodesOfItsDivision)
         meetState().LaneCount = 8;
         c.make();
         ASSERT_EQ(save(), 0);
-        EXPECT_EQ(places(c.field, int(c.places.size())), c.places);
+        for (const auto& [field, expected] : c.places)
+            EXPECT_EQ(places(field, int(expected.size())), expected) << field;
     }
     meetState().MastersMeet = 0;
 }

@@ -1,10 +1,8 @@
-#include "test_lanemoves.h"
+#include "seededfinal.h"
 
 #include "common/printreport.h"
 #include "results/finalseed.h"
 
-#include <QApplication>
-#include <QFocusEvent>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,22 +14,14 @@ namespace
 {
 using namespace ResultsCols;
 
-class SwumFinalScreenTest : public InsertingScreenTest
+class SwumFinalScreenTest : public SeededFinalScreenTest
 {
 protected:
     void SetUp() override
     {
-        InsertingScreenTest::SetUp();
-        setup(SetupResultsEntryOptions) = QStringLiteral("00000000000000000000");
+        SeededFinalScreenTest::SetUp();
         setup(SetupHtmlFolder) = pages.path();
         savesetup(meetState().SetupValues);
-        addEvent({.number = 1});
-        seeded(addAthlete("Ann", "One", "12"), 1, 1, 4, false, {{"finaltime", "40.00"}, {"finalplace", 1}});
-        // Event 5, one final heat: Cy wins the prelims, Di second, Eve third.
-        addEvent({.number = 5, .format = "4"});
-        cy = seeded(addAthlete("Cy", "Three", "12"), 5, 1, 3, true, {{"prelimtime", "30.00"}});
-        di = seeded(addAthlete("Di", "Four", "12"), 5, 1, 4, true, {{"prelimtime", "31.00"}});
-        eve = seeded(addAthlete("Eve", "Five", "12"), 5, 1, 5, true, {{"prelimtime", "32.00"}});
         oldPreview = installReportPreview([](const QString&, qint16, qint16) {});
         oldPrinter =
             installReportPrinter([](const QString&, qint16, qint16, const QString&, const QString&) {});
@@ -40,7 +30,7 @@ protected:
     {
         installReportPreview(oldPreview);
         installReportPrinter(oldPrinter);
-        InsertingScreenTest::TearDown();
+        SeededFinalScreenTest::TearDown();
     }
 
     QStringList finals()
@@ -55,15 +45,6 @@ protected:
                        .toString();
         return out;
     }
-    // The director clicks the list (it takes the focus) and picks the line.
-    void show(int event, const char* mark)
-    {
-        QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
-        QApplication::sendEvent(find<QWidget>(QStringLiteral("comboevents")), &focus);
-        choose(QStringLiteral("comboevents"),
-               screen->state().EventLines.at(lineOf(screen->state(), event, QString::fromLatin1(mark))));
-        ASSERT_EQ(screen->state().EventNumber, event);
-    }
     void typeTime(int heat, int lane, const QString& typed)
     {
         ASSERT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(heat, lane), TimeCol, typed));
@@ -73,9 +54,6 @@ protected:
     QTemporaryDir pages;
     ReportPreviewHandler oldPreview;
     ReportPrinter oldPrinter;
-    int cy = 0;
-    int di = 0;
-    int eve = 0;
 };
 } // namespace
 

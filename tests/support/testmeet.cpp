@@ -143,3 +143,18 @@ void MeetTest::SetUp()
     copyTestMeet(home());
     openTestMeet(home());
 }
+
+void MeetTest::createSession(const QString& name)
+{
+    onModal(QStringLiteral("FrmAddSequence"), [this, name](QWidget*) {
+        type(QStringLiteral("TxTSequenceName"), name);
+        type(QStringLiteral("TxtDayofMeet"), QStringLiteral("1"));
+        type(QStringLiteral("TxtStartTime"), QStringLiteral("0830"));
+        type(QStringLiteral("TxtWarmupTime"), QStringLiteral("0730"));
+        type(QStringLiteral("TxtTimeBetween(0)"), QStringLiteral("20"));
+        type(QStringLiteral("TxtTimeBetween(1)"), QStringLiteral("60"));
+        type(QStringLiteral("TxtBack"), QStringLiteral("6"));
+        click(QStringLiteral("CmdOK"));
+    });
+    click(QStringLiteral("CmdAdd"));
+}

@@ -30,4 +30,7 @@ class MeetTest : public WindowTest
 {
 protected:
     void SetUp() override;
+
+    // A session created in the session editor (open) through its "&Create a Sequence" dialog.
+    void createSession(const QString& name);
 };

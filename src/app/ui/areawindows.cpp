@@ -21,11 +21,12 @@
 #include "reports/ui/frmmeetresults.h"
 #include "reports/ui/frmprintentries.h"
 #include "reports/ui/frmsummary.h"
+#include "results/importedplaces.h"
 #include "results/save.h"
 #include "results/savescore.h"
 #include "results/ui/enteringresults.h"
-#include "scoring/ui/frmscoring.h"
 #include "results/ui/frmawardlabels.h"
+#include "scoring/ui/frmscoring.h"
 #include "scoring/ui/scoringwindows.h"
 #include "seeding/ui/frmdiverfinals.h"
 #include "seeding/ui/seedingwindows.h"
@@ -93,6 +94,7 @@ void registerAreaWindows()
 
     // The save of the results screen and what it reaches of other areas.
     registerResultsSave();
+    registerImportedPlaces();
     SaveServices& save = saveServices();
     save.ASSIGNAGE.answer([] {
         auto* screen =

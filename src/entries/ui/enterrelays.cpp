@@ -15,12 +15,15 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -382,6 +385,12 @@ void EnterRelays::showLegs()
                            GridColumn(QStringLiteral(" "), 1000).withReadOnly().withHidden(),
                            GridColumn(QStringLiteral(" "), 1000).withReadOnly().withHidden()});
     RelayGrid->rebind();
+    // The four legs with both rounds' names whole, whatever the desktop's font: as wide as the
+    // shown columns (and the scroll bar of the alternates below them), as tall as four rows.
+    RelayGrid->setFixedWidth(std::max(twipsToPixels(4450) + 20, RelayGrid->widthForColumns()));
+    RelayGrid->setMinimumHeight(RelayGrid->horizontalHeader()->sizeHint().height() +
+                                4 * RelayGrid->verticalHeader()->defaultSectionSize() +
+                                2 * RelayGrid->frameWidth());
     RelayGrid->viewport()->update();
 }
 

@@ -2,6 +2,8 @@
 
 #include "exchange/hy3reader.h"
 #include "platform/prompts.h"
+#include "results/importedplaces.h"
+#include "store/notifier.h"
 
 #include <gtest/gtest.h>
 
@@ -697,6 +699,81 @@ TEST_F(Hy3Import, HeatAndLaneMeetsAskBeforeRunning)
 
 namespace
 {
+
+// Result codes come placed 0, as other programs write them; the import gives each the place the
+// results screen's save gives such a swim: after the times of its round (equal codes of the prelims
+// sharing one), a DQ'd finalist at the end of its own final heat. A time keeps the file's place.
+TEST_F(Hy3Import, ResultCodesTakeTheSavesPlacesAndTimesKeepTheFiles)
+{
+    addEvent(9, QStringLiteral("GIRLS"), 100, QStringLiteral("BACK"), QStringLiteral("I"),
+             QStringLiteral("4"));
+    meetDatabase().execute(QStringLiteral("UPDATE events SET lanes = '8/3' WHERE eventnum = 5"));
+    meetDatabase().execute(QStringLiteral("UPDATE events SET lanes = '8/4' WHERE eventnum = 9"));
+    const auto answered = notifier().placeImportedCodes.answer(&placeImportedCodes);
+    const auto res = [](const char* kind, const char* time, int heat, int lane, int place,
+                        const char* status = "") {
+        Result r = timed(QLatin1String(time), heat, lane, place);
+        r.status = QLatin1String(status);
+        return result(QLatin1String(kind), r);
+    };
+    const char* names[] = {"ANN", "BEA", "CAT", "DOT", "EVE", "FAY", "GIL"};
+    QStringList ofSwimmer[7];
+    const auto swim = [&](int who, int event, std::initializer_list<QString> results) {
+        ofSwimmer[who - 1] << e1(event, QStringLiteral("70.00"));
+        for (const QString& r : results)
+            ofSwimmer[who - 1] << r;
+    };
+    // Timed final: DQ and SCR after three times, one of them placed 0.
+    swim(1, 1, {res("E2F", "30.00", 1, 1, 1)});
+    swim(2, 1, {res("E2F", "31.00", 1, 2, 2)});
+    swim(3, 1, {res("E2F", "30.50", 1, 3, 0, "Q")});
+    swim(4, 1, {res("E2F", "32.00", 1, 4, 0)});
+    swim(5, 1, {res("E2F", "0.00", 1, 5, 0, "R")});
+    // One final heat of 4.
+    swim(1, 9, {res("E2P", "61.00", 1, 1, 1), res("E2F", "60.50", 1, 1, 1)});
+    swim(2, 9, {res("E2P", "62.00", 1, 2, 2), res("E2F", "61.00", 1, 2, 0, "Q")});
+    swim(3, 9, {res("E2P", "63.00", 1, 3, 3), res("E2F", "61.50", 1, 3, 2)});
+    swim(4, 9, {res("E2P", "64.00", 1, 4, 4), res("E2F", "62.00", 1, 4, 3)});
+    swim(5, 9, {res("E2P", "60.00", 1, 5, 0, "Q")});
+    swim(6, 9, {res("E2P", "65.00", 1, 6, 0, "Q")});
+    swim(7, 9, {res("E2P", "0.00", 1, 7, 0, "R")});
+    // Two final heats of 3: the A final is the last heat.
+    swim(1, 5, {res("E2P", "61.00", 1, 1, 1), res("E2F", "60.00", 2, 1, 1)});
+    swim(2, 5, {res("E2P", "62.00", 1, 2, 2), res("E2F", "59.00", 2, 2, 0, "Q")});
+    swim(3, 5, {res("E2P", "63.00", 1, 3, 3), res("E2F", "61.00", 2, 3, 2)});
+    swim(4, 5, {res("E2P", "64.00", 1, 4, 4), res("E2F", "62.00", 1, 1, 4)});
+    swim(5, 5, {res("E2P", "65.00", 1, 5, 5), res("E2F", "63.00", 1, 2, 5)});
+    swim(6, 5, {res("E2P", "66.00", 1, 6, 6), res("E2F", "64.00", 1, 3, 6)});
+    swim(7, 5, {res("E2P", "60.00", 1, 7, 0, "Q")});
+    QStringList file{a1(), c1(QStringLiteral("RAYS"), QStringLiteral("RIVERSIDE RAYS"))};
+    for (int i = 0; i < 7; ++i)
+        file << d1(swimmer("F", i + 1, names[i])) << ofSwimmer[i];
+    // A relay DQ between two times.
+    file << f1(QStringLiteral("A"), QStringLiteral("F"), 4, QStringLiteral("130.00"))
+         << res("F2F", "130.00", 1, 1, 1);
+    file << f1(QStringLiteral("B"), QStringLiteral("F"), 4, QStringLiteral("130.00"))
+         << res("F2F", "129.00", 1, 2, 0, "Q");
+    file << f1(QStringLiteral("C"), QStringLiteral("F"), 4, QStringLiteral("130.00"))
+         << res("F2F", "132.00", 1, 3, 2);
+    useFile(bytes(file));
+    ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+    script().reset();
+    lenient.install();
+    ASSERT_TRUE(IMPORTHY3BYTIME(screen));
+    lenient.uninstall();
+    notifier().placeImportedCodes.answer(answered);
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT CASE athletes.IR WHEN 'R' THEN athletes.First ELSE trim(athletes.Last) END, "
+                  "entries.event, entries.PrelimPlace, entries.FinalPlace FROM entries JOIN athletes "
+                  "ON athletes.ID = entries.AthleteID ORDER BY entries.event, entries.EID")),
+              (QStringList{"ANN|1|0|1", "BEA|1|0|2", "CAT|1|0|4", "DOT|1|0|0", "EVE|1|0|5", "A|4|0|1",
+                           "B|4|0|3",   "C|4|0|2",   "ANN|5|1|1", "BEA|5|2|3", "CAT|5|3|2", "DOT|5|4|4",
+                           "EVE|5|5|5", "FAY|5|6|6", "GIL|5|7|0", "ANN|9|1|1", "BEA|9|2|4", "CAT|9|3|2",
+                           "DOT|9|4|3", "EVE|9|5|0", "FAY|9|5|0", "GIL|9|7|0"}));
+    // No code scores.
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM entries WHERE val(coalesce(scoreplace, 0)) > 0")),
+              QStringList{"0"});
+}
 
 TEST_F(Hy3Import, TheImportScreenReachesTheReadersByName)
 {

@@ -8,6 +8,7 @@
 #include "platform/db/recordset.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
+#include "support/meetexchange.h"
 #include "support/scriptedprompts.h"
 
 #include <QFile>
@@ -179,17 +180,6 @@ void MergeTest::expectComplete(int swimmers, int relays)
               QStringLiteral("Merged %1 Swimmers and %2 Relays.").arg(swimmers).arg(relays), vb::OK);
 }
 
-namespace
-{
-QStringList said(ScriptedPrompts& prompts)
-{
-    QStringList out;
-    for (const ScriptedPrompts::Message& m : prompts.messages())
-        out << m.title + QStringLiteral(": ") + m.text;
-    return out;
-}
-} // namespace
-
 QStringList MergeTest::mergeQuietly(const QString& path, const QList<QPair<QString, int>>& answers)
 {
     ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
@@ -200,28 +190,13 @@ QStringList MergeTest::mergeQuietly(const QString& path, const QList<QPair<QStri
     lenient.install();
     MERGE(path);
     lenient.uninstall();
-    return said(lenient);
+    return messagesShown(lenient);
 }
 
 QStringList MergeTest::importQuietly(const QString& path, const QList<QPair<QString, int>>& answers, bool done)
 {
-    ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
     script().reset();
-    lenient.answerTitled(QStringLiteral("Warning"), vb::Yes);
-    for (const auto& a : answers)
-        lenient.answerTitled(a.first, a.second);
-    lenient.install();
-    auto totals = importTotals().answer([](const SdifImportCounts&) {});
-    const qint32 runs = ImportRunCount();
-    ImportRunCount() = 5; // past the first run: no seeding reminder
-    SdifImportSettings s;
-    s.folder = QFileInfo(path).absolutePath();
-    s.file = QFileInfo(path).fileName();
-    EXPECT_EQ(importer(s), done);
-    ImportRunCount() = runs;
-    importTotals().answer(totals);
-    lenient.uninstall();
-    return said(lenient);
+    return importSd3Quietly(path, answers, done);
 }
 
 void MergeTest::exportForMerge(const QString& start, const QString& end, const QString& file)

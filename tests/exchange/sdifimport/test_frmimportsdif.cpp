@@ -146,7 +146,7 @@ TEST_F(FrmImportSdifTest, TheFactorIsCheckedOnlyWhenConversionIsTicked)
 
 // "Make Meet Time a Seed Time" chosen on the screen with its conversion on: the finals time made
 // the seed, converted; a swim without a finals time, or whose finals are under 10 seconds before the
-// factor, is no time; the finals stored converted.
+// factor, is no time; the other meet's finals are no result here.
 TEST_F(FrmImportSdifTest, MeetTimesAsSeedsFromTheScreenAreConvertedAndNeverBlankOrUnderTenSeconds)
 {
     auto swim = [](const char* name, const char* event, const char* finals) {
@@ -169,7 +169,7 @@ TEST_F(FrmImportSdifTest, MeetTimesAsSeedsFromTheScreenAreConvertedAndNeverBlank
     const QString entries = db().scalar(QStringLiteral("SELECT group_concat(EVENT || '|' || SEEDTIME || '|' || "
                                                        "FINALTIME, ',') FROM (SELECT * FROM entries ORDER BY EVENT)"))
                                 .toString();
-    EXPECT_EQ(entries.toStdString(), "1|60.00|60.00,3|9999.55| ,5|9999.55|18.64");
+    EXPECT_EQ(entries.toStdString(), "1|60.00| ,3|9999.55| ,5|9999.55| ");
 }
 
 TEST_F(FrmImportSdifTest, TickingConversionAsksAndRemindersComeOnlyOnAMouseRelease)

@@ -336,7 +336,7 @@ TEST_F(SdifRunTest, LargeFilesAreReadUpToTheLineBound)
     QByteArray big = sdifLines({a0(), c1()});
     for (int i = 0; i < 29998; ++i)
         big += sdifRecord("D1", {{12, "Smith, Jane"}}).left(40) + "\r\n";
-    big += sdifLines({d0("Smith, Jane", "  1 ")});
+    big += sdifLines({d0("Smith, Jane", "  1 "), z0()});
     writeFile(QStringLiteral("big.sd3"), big);
     EXPECT_TRUE(preview(QStringLiteral("big.sd3")));
     EXPECT_EQ(m_rows.size(), 1);

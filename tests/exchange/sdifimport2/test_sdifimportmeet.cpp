@@ -80,7 +80,7 @@ TEST_F(SdifImportMeetTest, AFileFromAnotherProgramBringsItsTeamSwimmersEntriesAn
                      "e.PRELIMPLACE, e.FINALPLACE, e.RI, e.DBID, e.HASCHANGED, e.ovc, e.EXHIBITION FROM entries e "
                      "JOIN athletes a ON a.ID = e.ATHLETEID ORDER BY e.EID")),
               QList<QStringList>({{S("Smith               "), S("1"), S("75.32"), S("Y"), S("72.50"), S("3"), S("4"),
-                                   S("1"), S("2"), S("I"), S("-2"), S("-1"), S("0"), S("0")},
+                                   S("0"), S("2"), S("I"), S("-2"), S("-1"), S("0"), S("0")},
                                   {S("Smith               "), S("3"), S("35.10"), S("Y"), S(" "), S("0"), S("0"),
                                    S("0"), S("0"), S("I"), S("-3"), S("-1"), S("0"), S("0")},
                                   {S("O'Brien             "), S("5"), S("75.32"), S("Y"), S(" "), S("0"), S("0"),
@@ -120,7 +120,7 @@ TEST_F(SdifImportMeetTest, TheImportOptionsDecideWhatAnEntryHolds)
     const Case cases[] = {
         {1, false, {{S("1"), S("30.00"), S("62.34")}, {S("3"), S("30.00"), S(" ")}, {S("31"), S("250.50"), S(" ")}}, 1},
         // Results made seed times: the finals time; a swim without one has no time, a dive a blank.
-        {2, false, {{S("1"), S("62.34"), S("62.34")}, {S("3"), S("9999.55"), S(" ")}, {S("31"), S(" "), S(" ")}}, 1},
+        {2, false, {{S("1"), S("62.34"), S(" ")}, {S("3"), S("9999.55"), S(" ")}, {S("31"), S(" "), S(" ")}}, 1},
         // The factor doubles swims, seeds and results alike, never diving.
         {1, true, {{S("1"), S("60.00"), S("124.68")}, {S("3"), S("60.00"), S(" ")}, {S("31"), S("250.50"), S(" ")}}, 1},
         // Names only: no entry, nothing listed; the splits are kept.
@@ -133,7 +133,7 @@ TEST_F(SdifImportMeetTest, TheImportOptionsDecideWhatAnEntryHolds)
         EXPECT_EQ(rows(swims), c.entries) << c.option << c.convert;
         EXPECT_EQ(notImported.size(), c.notImported) << c.option;
         EXPECT_EQ(one(S("SELECT COUNT(*) FROM athletes")), S("2")) << c.option;
-        EXPECT_EQ(one(S("SELECT COUNT(*) FROM splits")), S("2")) << c.option;
+        EXPECT_EQ(one(S("SELECT COUNT(*) FROM splits")), c.option == 2 ? S("0") : S("2")) << c.option;
     }
 }
 
@@ -157,7 +157,7 @@ TEST_F(SdifImportMeetTest, ASwimmingSeedUnderTenSecondsIsNoTime)
     for (const char* t : {"teams", "athletes", "entries"})
         db().execute(S("DELETE FROM %1").arg(QLatin1String(t)));
     ASSERT_TRUE(import(file, 2));
-    EXPECT_EQ(one(S("SELECT SEEDTIME || '|' || FINALTIME FROM entries WHERE EVENT = 5")), S("9999.55|9.87"));
+    EXPECT_EQ(one(S("SELECT SEEDTIME || '|' || FINALTIME FROM entries WHERE EVENT = 5")), S("9999.55| "));
 }
 
 // "Make Meet Time a Seed Time" on a league's file of prelims and finals: the seed is the finals time,
@@ -203,13 +203,13 @@ TEST_F(SdifImportMeetTest, MeetTimesAsSeedsSeedASwimWithoutAFinalsTimeWithTheNoT
 
     ASSERT_TRUE(import(file, 2));
     EXPECT_EQ(rows(byName), QList<QStringList>({
-                                {S("1"), S("Ash"), S("9999.55"), S("61.00"), S(" "), S("0/0")},
-                                {S("1"), S("Bay"), S("9999.55"), S("60.00"), S(" "), S("1/5")},
-                                {S("1"), S("Cole"), S("59.00"), S(" "), S("59.00"), S("1/4")},
-                                {S("1"), S("Dunn"), S("65.00"), S(" "), S("65.00"), S("1/3")},
+                                {S("1"), S("Ash"), S("9999.55"), S(" "), S(" "), S("0/0")},
+                                {S("1"), S("Bay"), S("9999.55"), S(" "), S(" "), S("0/0")},
+                                {S("1"), S("Cole"), S("59.00"), S(" "), S(" "), S("0/0")},
+                                {S("1"), S("Dunn"), S("65.00"), S(" "), S(" "), S("0/0")},
                                 {S("19"), S("RIVERSIDE RAYS SWIM A"), S("9999.55"), S(" "), S(" "), S("0/0")},
-                                {S("19"), S("RIVERSIDE RAYS SWIM B"), S("130.00"), S(" "), S("130.00"), S("0/0")},
-                                {S("31"), S("Fox"), S("250.50"), S(" "), S("250.50"), S("1/1")},
+                                {S("19"), S("RIVERSIDE RAYS SWIM B"), S("130.00"), S(" "), S(" "), S("0/0")},
+                                {S("31"), S("Fox"), S("250.50"), S(" "), S(" "), S("0/0")},
                                 {S("31"), S("Gray"), S(" "), S(" "), S(" "), S("0/0")},
                             }));
     SeedRun run;
@@ -249,7 +249,7 @@ TEST_F(SdifImportMeetTest, MeetTimesAsSeedsSeedASwimWithoutAFinalsTimeWithTheNoT
     ASSERT_TRUE(import(file, 2));
     EXPECT_EQ(listed(S("' ' || e.FINALHEAT || '/' || e.FINALLANE || ' [' || e.SEEDTIME || ']'")),
               S("1 Ash Ann 1/3 [ ], 1 Bay Bea 1/4 [ ], 1 Cole Cyd 2/3 [59.00], 1 Dunn Dee 2/4 [65.00], "
-                "19 RIVERSIDE RAYS SWIM A 1/2 [ ], 19 RIVERSIDE RAYS SWIM B 1/5 [130.00], 31 Fox Fay 1/1 [250.50], "
+                "19 RIVERSIDE RAYS SWIM A 1/2 [ ], 19 RIVERSIDE RAYS SWIM B 1/5 [130.00], 31 Fox Fay 0/0 [250.50], "
                 "31 Gray Gia 0/0 [ ]"));
 
     // Option 1: the seed fields.
@@ -269,7 +269,7 @@ TEST_F(SdifImportMeetTest, ASeedUnderTenSecondsBeforeOrAfterTheFactorIsNoTime)
         float factor;
         const char* time; // the seed field under option 1, the finals under option 2; the prelim always
         const char* seed;
-        const char* result; // as stored, converted
+        const char* result; // option 1's prelim as stored, converted
     };
     const Case cases[] = {
         {1, 2.0F, "    9.32", "9999.55", "18.64"}, {2, 2.0F, "    9.32", "9999.55", "18.64"},
@@ -284,8 +284,8 @@ TEST_F(SdifImportMeetTest, ASeedUnderTenSecondsBeforeOrAfterTheFactorIsNoTime)
         for (const char* t : {"teams", "athletes", "entries"})
             db().execute(S("DELETE FROM %1").arg(QLatin1String(t)));
         ASSERT_TRUE(import(rays({d0(swim), relay}), c.option, {}, true, c.factor));
-        const QString result = S(c.result);
-        const QString swum = finals ? result : S(" ");
+        const QString result = finals ? S(" ") : S(c.result);
+        const QString swum = S(" ");
         EXPECT_EQ(rows(S("SELECT SEEDTIME, PRELIMTIME, FINALTIME FROM entries ORDER BY EVENT")),
                   QList<QStringList>({{S(c.seed), result, swum}, {S(c.seed), result, swum}}))
             << c.option << " " << c.time << " x " << c.factor;

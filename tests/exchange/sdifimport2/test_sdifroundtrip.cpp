@@ -57,11 +57,20 @@ protected:
         splits(amy, 1, "F", {"18.50", ":38.20", "58.30", "1:18.45"});
         entry(chris, 2, {{"SEEDTIME", "9999.55"}, {"FINALTIME", "35.20"}, {"FINALHEAT", 2}, {"FINALLANE", 3},
                          {"FINALPLACE", 3}});
-        entry(chris, 4, {{"SEEDTIME", "90.00"}, {"FINALTIME", "9999.88"}});
-        // Disqualified, with the place the save gave every row of the round.
-        entry(bea, 1, {{"SEEDTIME", "85.00"}, {"PRELIMTIME", "9999.66"}, {"PRELIMHEAT", 1}, {"PRELIMLANE", 2},
-                       {"PRELIMPLACE", 6}});
-        entry(cyd, 1, {{"SEEDTIME", "82.00"}, {"PRELIMTIME", "9999.77"}, {"PRELIMHEAT", 1}, {"PRELIMLANE", 3}});
+        entry(chris, 4, {{"SEEDTIME", "90.00"}, {"FINALTIME", "9999.88"}, {"FINALPLACE", 1}});
+        // Result codes, with the places the save gives them after the swims with a time.
+        entry(bea, 1,
+              {{"SEEDTIME", "85.00"},
+               {"PRELIMTIME", "9999.66"},
+               {"PRELIMHEAT", 1},
+               {"PRELIMLANE", 2},
+               {"PRELIMPLACE", 4}});
+        entry(cyd, 1,
+              {{"SEEDTIME", "82.00"},
+               {"PRELIMTIME", "9999.77"},
+               {"PRELIMHEAT", 1},
+               {"PRELIMLANE", 3},
+               {"PRELIMPLACE", 5}});
         entry(dee, 1, {{"SEEDTIME", "81.00"}, {"PRELIMTIME", "80.40"}, {"PRELIMHEAT", 1}, {"PRELIMLANE", 5},
                        {"PRELIMPLACE", 3}});
         // An exhibition swim, placed by the save.
@@ -157,15 +166,15 @@ protected:
                       "coalesce(trim(a.REG), ''), upper(trim(t.NAMEE)) FROM athletes a JOIN teams t ON t.TEAMID = "
                       "a.CLUB WHERE a.IR = 'I' ORDER BY 2, 1"));
     }
-    // The swims that rank nowhere, by name and event: a result code or an exhibition swim. The SD3
-    // file gives them place 0, so their places are among what it does not carry.
+    // The exhibition swims, by name and event. The SD3 file gives them place 0 and no exhibition mark,
+    // so their places are among what it does not carry. (A result code's place 0 becomes the place
+    // the save gives it.)
     QStringList unplacedSwims()
     {
         QStringList out;
-        for (const QStringList& r :
-             rows(S("SELECT upper(trim(a.LAST)), e.EVENT FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
-                    "WHERE e.EXHIBITION = -1 OR val(coalesce(e.PRELIMTIME, '')) >= 9999 OR "
-                    "val(coalesce(e.FINALTIME, '')) >= 9999 ORDER BY e.EID")))
+        for (const QStringList& r : rows(
+                 S("SELECT upper(trim(a.LAST)), e.EVENT FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+                   "WHERE e.EXHIBITION = -1 ORDER BY e.EID")))
             out << r.join(QLatin1Char('|'));
         return out;
     }
@@ -212,7 +221,7 @@ TEST_F(SdifRoundTripTest, TheProgramsOwnExportComesBackWhole)
     const auto teams = teamsNow();
     const auto swimmers = swimmersNow();
     const QStringList unplaced = unplacedSwims();
-    EXPECT_EQ(unplaced, (QStringList{S("SMITH|4"), S("O'NEIL|1"), S("DAY|1"), S("NG|1")}));
+    EXPECT_EQ(unplaced, (QStringList{S("NG|1")}));
     const auto swims = swimsNow(unplaced);
     const auto splitRows = splitsNow();
     const auto legs = legsNow();
@@ -222,7 +231,7 @@ TEST_F(SdifRoundTripTest, TheProgramsOwnExportComesBackWhole)
     emptyMeet();
     ASSERT_TRUE(import(fileBytes(S("results.sd3"))));
     // Not carried by the format: ages, nicknames, addresses, points, the exhibition mark, the places
-    // of swims that rank nowhere, the ids of rows; team names (and so the relay team rows' names) come
+    // of exhibition swims, the ids of rows; team names (and so the relay team rows' names) come
     // back in capitals; split times come back by value.
     EXPECT_EQ(teamsNow(), teams);
     EXPECT_EQ(swimmersNow(), swimmers);

@@ -271,8 +271,11 @@ TEST_F(RecordsTest, ImportFormsTimesKeepsRelayNamesOnRelayEventsAndRefusesANameI
     ASSERT_GE(lenient.messages().size(), 4u);
     EXPECT_TRUE(lenient.messages().at(1).text.contains(QStringLiteral("Time:   :23.45.")));
     EXPECT_TRUE(lenient.messages().at(2).text.contains(QStringLiteral("Time:   :34.00.")));
-    EXPECT_EQ(lenient.messages().back().text,
-              QStringLiteral(" NEW SET  Records have been imported. Check them carefully and edit as needed."));
+    // The line of five fields was counted.
+    EXPECT_EQ(
+        lenient.messages().back().text,
+        QStringLiteral(" NEW SET  Records have been imported. Check them carefully and edit as needed.\n"
+                       "1 line(s) of the file were not imported: too few fields."));
 
     // The same file again: the name is in use.
     lenient.messages().clear();
@@ -290,6 +293,55 @@ TEST_F(RecordsTest, ImportFormsTimesKeepsRelayNamesOnRelayEventsAndRefusesANameI
     lenient.answerOpenFile(path);
     EXPECT_FALSE(importRecordSet(s, 1));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM records")).toInt(), 7);
+
+    // Lines of seven fields or more are records (the trailing empty cells a spreadsheet drops are
+    // empty); a shorter line is counted in the end message; an empty or blank line is neither.
+    const QString done =
+        QStringLiteral("  Records have been imported. Check them carefully and edit as needed.");
+    const QString skipped = QStringLiteral("\n%1 line(s) of the file were not imported: too few fields.");
+    const struct {
+        const char* name;
+        QStringList lines;
+        QStringList stored; // event|first|time|mm|dd|date|relay1..4, '~' for NULL
+        int tooShort;
+    } files[] = {
+        {"KID'S",
+         {"KID'S\t1\t\tKim\tKid\tHarbor\t2999", "KID'S\t3\t\tAl\tBo\tHarbor\t2500\t7\t4\t25", "KID'S\t6"},
+         {"1|Kim|:29.99||||~|~|~|~", "3|Al|:25.00|7|4|25|~|~|~|~"},
+         1},
+        {"SEVEN",
+         {"SEVEN\t1\t\tKim\tKid\tHarbor\t2999", "SEVEN\t7\t\tAnn\tLee\tLAKE\t15999"},
+         {"1|Kim|:29.99||||~|~|~|~", "7|Ann|1:59.99|||||||"},
+         0},
+        {"TRAIL",
+         {"TRAIL\t2\t\tKim\tKid\tHarbor\t3100\t1\t2\t26",
+          "TRAIL\t7\t\tAnn\tLee\tLAKE\t15999\t1\t2\t26\tAl\tBo\tCy\tDi", " \t\t \t\t\t\t\t", ""},
+         {"2|Kim|:31.00|1|2|26|~|~|~|~", "7|Ann|1:59.99|1|2|26|Al|Bo|Cy|Di"},
+         0},
+        {"SHORT",
+         {"SHORT\t1\t\tKim\tKid\tHarbor\t2999", "SHORT\t2\t\tKim", "", "SHORT\t3\t\tKim\tKid\tHarbor"},
+         {"1|Kim|:29.99||||~|~|~|~"},
+         2},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        exec(QStringLiteral("DELETE FROM records"));
+        ASSERT_TRUE(writeLines1252(path, f.lines));
+        lenient.messages().clear();
+        lenient.answerOpenFile(path);
+        ASSERT_TRUE(importRecordSet(s, 0));
+        EXPECT_EQ(
+            rows(QStringLiteral("SELECT event, first, time, mm, dd, date, relay1, relay2, relay3, relay4 "
+                                "FROM records WHERE namee = ? ORDER BY event"),
+                 {S(f.name)}),
+            f.stored);
+        ASSERT_FALSE(lenient.messages().empty());
+        // The first line the director confirmed is the one stored first.
+        EXPECT_TRUE(lenient.messages().at(1).text.contains(QStringLiteral("Record Name:  ") + S(f.name) +
+                                                           QStringLiteral("   Event Number: ")));
+        EXPECT_EQ(lenient.messages().back().text,
+                  QLatin1Char(' ') + S(f.name) + done + (f.tooShort ? skipped.arg(f.tooShort) : QString()));
+    }
 }
 
 // A set of one event goes out as one line and comes back whole, with one question; a diving record

@@ -1,3 +1,5 @@
+#include "scoringscreentest.h"
+
 #include "platform/db/database.h"
 #include "platform/savefailure.h"
 #include "platform/ui/basewindow.h"
@@ -11,7 +13,6 @@
 #include "store/setupfile.h"
 #include "support/foreignlock.h"
 #include "support/seamanswer.h"
-#include "support/testmeet.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -49,20 +50,12 @@ struct RunCall {
 
 // A copy of the test meet with the scoring windows registered; the run the screen starts is
 // watched instead of run (the engine has its own tests).
-class ScoringScreenTest : public MeetTest
+class ScoringScreenTest : public ScoringScreenMeetTest
 {
 protected:
     void SetUp() override
     {
-        MeetTest::SetUp();
-        MeetState& s = meetState();
-        s.NoviceUser = 0;
-        s.MastersMeet = 0;
-        s.MeetTypeCode = 1;
-        s.ScoreOutputMode = 0;
-        s.ScoreFromResultsEvent = 0;
-        s.CurrentTeamScoresMode.clear();
-        registerScoringWindows();
+        ScoringScreenMeetTest::SetUp();
         m_previousRun = installScoringRun([this](ScoringState&, ScoringScreenOptions& o, ScoringView&, qint16& a,
                                                  qint16& b, qint16& c, qint16& d, qint16& e, qint16& f, qint16& g,
                                                  QString& h) { runs.push_back({a, b, c, d, e, f, g, h, o}); });

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QSet>
+
+class Database;
+
+// After an import wrote results into events: each swim of a round that holds a result code (DQ, NS,
+// SCR) and no place gets the place the results screen's save gives such a swim, counted over the
+// event's stored rows of that round in the save's order. Only FINALPLACE (a timed final, a Finals
+// round) or PRELIMPLACE (the prelims) is written; swims with a time keep the place they came with,
+// and nothing that scores changes. A masters meet's timed finals are left as they are (their
+// divisions need the age groups the screen assigns). Runs inside the caller's transaction.
+void placeImportedCodes(Database& db, const QSet<int>& events);
+
+// Answers the notifier's request of the importers with placeImportedCodes.
+void registerImportedPlaces();
