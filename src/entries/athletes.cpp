@@ -1213,10 +1213,9 @@ QVariant sexWritten(const AthleteForm& f, bool exists, qint32 id)
     return QStringLiteral("X");
 }
 
-// The checks of a save, in order, before anything is written; each refusal is told. Saved when the
-// save may go on.
-SaveResult checkAthlete(const AthleteForm& f, const SaveContext& c, bool named, bool exists,
-                        const QString& sex)
+// The checks of a save that only tell, in order, before anything is written; each refusal is told.
+// Saved when the save may go on.
+SaveResult checkAthleteTelling(const AthleteForm& f, const SaveContext& c, bool named, const QString& sex)
 {
     const MeetState& s = meetState();
     const auto refuse = [](const QString& text, const char* title) {
@@ -1255,6 +1254,17 @@ SaveResult checkAthlete(const AthleteForm& f, const SaveContext& c, bool named, 
                QString::fromLatin1(athletemsg::Reminder));
         return SaveResult::Refused;
     }
+    return SaveResult::Saved;
+}
+
+// The checks of a save, in order, before anything is written; each refusal is told. Saved when the
+// save may go on.
+SaveResult checkAthlete(const AthleteForm& f, const SaveContext& c, bool named, bool exists,
+                        const QString& sex)
+{
+    const SaveResult told = checkAthleteTelling(f, c, named, sex);
+    if (told != SaveResult::Saved)
+        return told;
     if (exists) {
         const qint32 stored =
             meetDatabase()
@@ -1384,6 +1394,14 @@ SaveResult saveAthlete(const AthleteForm& f, SaveContext& c, bool& added)
     c.sexChange = false;
     notifier().announce(&Notifier::countsChanged);
     return closing(SaveResult::Saved, written);
+}
+
+bool saveRefusedUnasked(const AthleteForm& f, const SaveContext& c)
+{
+    const bool named = !f.first.trimmed().isEmpty() && !f.last.trimmed().isEmpty();
+    const bool exists = c.currentId != 0 && athleteExists(c.currentId);
+    const QVariant sex = sexWritten(f, exists, c.currentId);
+    return checkAthleteTelling(f, c, named, sex.toString()) == SaveResult::Refused;
 }
 
 bool deleteAthleteAsked(qint32 id, const QString& first, const QString& last, const QString& team)

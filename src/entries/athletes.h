@@ -250,6 +250,9 @@ enum class SaveResult { Saved, NothingToSave, Refused };
 // box ticked a stored athlete keeps his stored sex and a new one gets "X". A late entry whose heat
 // or lane was typed is refused unless it holds both or neither.
 SaveResult saveAthlete(const AthleteForm& f, SaveContext& c, bool& added);
+// The refusals of that save that ask nothing (each told), run ahead of a question that would be
+// pointless if the save then refused. True when the save would be refused.
+bool saveRefusedUnasked(const AthleteForm& f, const SaveContext& c);
 
 // RewriteEntries: the athlete's entries rewritten from the grid rows (hstable); returns the number of
 // rows written. Runs inside the save's transaction. Rows of `skippedEvents` (combined events not

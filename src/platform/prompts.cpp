@@ -11,14 +11,7 @@ public:
     int msgBox(const QString& prompt, int style, const QString& title) override
     {
         qWarning("MsgBox without prompts installed: [%s] %s", qPrintable(title), qPrintable(prompt));
-        const int buttons = style & 7;
-        const int defaultIndex = (style & 768) / 256;
-        static const int answers[6][3] = {
-            {vb::OK, vb::OK, vb::OK},         {vb::OK, vb::Cancel, vb::Cancel},
-            {vb::Abort, vb::Retry, vb::Ignore}, {vb::Yes, vb::No, vb::Cancel},
-            {vb::Yes, vb::No, vb::No},        {vb::Retry, vb::Cancel, vb::Cancel},
-        };
-        return buttons < 6 ? answers[buttons][defaultIndex] : vb::OK;
+        return defaultAnswer(style);
     }
     QString inputBox(const QString&, const QString&, const QString&) override { return QString(); }
     QString openFileName(const QString&, const QString&, const QString&) override { return QString(); }
@@ -36,6 +29,48 @@ FallbackPrompts& fallback()
 Prompts* g_installed = nullptr;
 
 } // namespace
+
+int defaultAnswer(int style)
+{
+    const int buttons = style & 7;
+    const int defaultIndex = (style & 768) / 256;
+    static const int answers[6][3] = {
+        {vb::OK, vb::OK, vb::OK},           {vb::OK, vb::Cancel, vb::Cancel},
+        {vb::Abort, vb::Retry, vb::Ignore}, {vb::Yes, vb::No, vb::Cancel},
+        {vb::Yes, vb::No, vb::No},          {vb::Retry, vb::Cancel, vb::Cancel},
+    };
+    return buttons < 6 ? answers[buttons][defaultIndex] : vb::OK;
+}
+
+int UnseenPrompts::msgBox(const QString&, int style, const QString&)
+{
+    m_asked = true;
+    return defaultAnswer(style);
+}
+
+QString UnseenPrompts::inputBox(const QString&, const QString&, const QString& defaultText)
+{
+    m_asked = true;
+    return defaultText;
+}
+
+QString UnseenPrompts::openFileName(const QString&, const QString&, const QString&)
+{
+    m_asked = true;
+    return QString();
+}
+
+QString UnseenPrompts::saveFileName(const QString&, const QString&, const QString&)
+{
+    m_asked = true;
+    return QString();
+}
+
+QString UnseenPrompts::folderName(const QString&, const QString&)
+{
+    m_asked = true;
+    return QString();
+}
 
 QString Prompts::saveFileNameWithSuffix(const QString& title, const QString& folder, const QString& filter,
                                        const QString& defaultSuffix)

@@ -67,6 +67,9 @@ qsizetype fileExtensionDot(const QString& path);
 // path (cancelled) stays empty.
 QString withDefaultSuffix(const QString& path, const QString& suffix);
 
+// The answer of the default button of a message of `style` (buttons + default button, as in vb::).
+int defaultAnswer(int style);
+
 // The installed prompts. Without an installed one, a fallback answers every message with its
 // default button and every chooser with nothing, and warns on stderr.
 Prompts& prompts();
@@ -80,6 +83,33 @@ QString InputBox(const QString& prompt, const QString& title = QString(), const 
 
 // The program's name, shown as the title of a message without one.
 QString programTitle();
+
+// A stand-in for the prompts for its lifetime, for work that must show nothing and ask nothing:
+// each message takes its default button unseen, each input box its default text, each chooser is
+// cancelled; whether any of them was asked is kept. The busy pointer goes to the prompts it replaced.
+class UnseenPrompts final : public Prompts
+{
+public:
+    UnseenPrompts() : m_previous(&prompts()) { m_installed = installPrompts(this); }
+    ~UnseenPrompts() override { installPrompts(m_installed); }
+    UnseenPrompts(const UnseenPrompts&) = delete;
+    UnseenPrompts& operator=(const UnseenPrompts&) = delete;
+
+    // Whether a prompt was left out.
+    bool asked() const { return m_asked; }
+
+    int msgBox(const QString& prompt, int style, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
+    QString saveFileName(const QString& title, const QString& folder, const QString& filter) override;
+    QString folderName(const QString& title, const QString& folder) override;
+    void setBusy(bool busy) override { m_previous->setBusy(busy); }
+
+private:
+    Prompts* m_previous;  // what prompts() gave before: the busy pointer's owner
+    Prompts* m_installed; // what installPrompts held before (nullptr: the fallback)
+    bool m_asked = false;
+};
 
 // Keeps the busy pointer for the life of the object.
 class BusyPointer

@@ -25,6 +25,8 @@
 #include <QLoggingCategory>
 #include <QScopedValueRollback>
 
+#include <utility>
+
 namespace
 {
 Q_LOGGING_CATEGORY(lcResults, "corvalen.seam")
@@ -231,10 +233,26 @@ SaveOutcome ResultsController::saveevent(bool tellWhenFailed)
 SaveOutcome ResultsController::saveForRequest(bool showAgain)
 {
     v.holdTypedCell();
-    const SaveOutcome saved = saveHeld(true);
-    // The save may have closed the screen (a masters event without age groups).
+    // The director may be typing: the save shows nothing and asks nothing, each question taking its
+    // default answer. A save that left anything out leaves the round as changed as it was, so that
+    // the director's next save, by any road, runs in full and shows and asks it all.
+    const bool changed = s.GridChanged;
+    const qint16 savedEvent = s.SavedEvent;
+    SaveOutcome saved = SaveOutcome::Failed;
+    bool leftOut = false;
+    {
+        const UnseenPrompts unseen;
+        const QScopedValueRollback request(s.RequestSave, true);
+        s.RequestLeftOut = false;
+        saved = saveHeld(true);
+        leftOut = unseen.asked() || std::exchange(s.RequestLeftOut, false);
+    }
     if (resultsScreenHooks().state != &s)
         return saved;
+    if (leftOut) {
+        s.GridChanged = changed;
+        s.SavedEvent = savedEvent;
+    }
     if (showAgain) {
         Link();
         PositionOnGrid();
@@ -806,7 +824,9 @@ bool ResultsController::ASSIGNAGE()
     Recordset rs = report.openRecordset(QStringLiteral("SELECT rowid, age FROM \"%1\"").arg(t));
     if (rs.eof()) {
         MsgBox(QString::fromLatin1(screenmsg::AgeGroupsMissing), vb::OKOnly);
-        v.closeScreen();
+        // A request's save leaves the screen to the director, who is told at the next save.
+        if (!s.RequestSave)
+            v.closeScreen();
         return false;
     }
     const bool individual = currentEvent().CurEventIR == QLatin1String("I");

@@ -190,13 +190,14 @@ public:
     SaveOutcome saveevent(bool tellWhenFailed = true);
     // The save of a request from outside the screen (the scoreboard link): what the grid holds is
     // stored, the cell being typed in stays open as it is; with `showAgain` the grid shows the saved
-    // rows again (Link, PositionOnGrid).
+    // rows again (Link, PositionOnGrid). It shows no message or window and takes each question's
+    // default answer; a save that would refuse writes nothing and leaves the screen open.
     SaveOutcome saveForRequest(bool showAgain);
     void SetGrid();
     void Link();
     void PositionOnGrid();
     // The nominal age of each masters swimmer of the working table; false when the table is empty
-    // (told, and the screen closed).
+    // (told, and the screen closed unless a request's save asked).
     bool ASSIGNAGE();
     // The award sections: FirstSectionSize from the event's swimmers eligible for awards (count).
     void SECTIONS(int eligibleCount);

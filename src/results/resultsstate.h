@@ -155,6 +155,8 @@ struct ResultsScreenState {
     bool TimingActive = false;   // a timer frame is active
     bool FinalsBlocked = false;  // prelims incomplete
     bool GridChanged = false;    // a working row changed since the load or the last save
+    bool RequestSave = false;    // the save runs for a request from outside: it shows no window
+    bool RequestLeftOut = false; // such a save left out a window the director's save shows
     bool ResultsPrinted = false; // printed: no reposition
     bool AutoPrintRunning = false;
     bool AutoLabelMode = false;

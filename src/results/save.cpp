@@ -993,7 +993,10 @@ Prepared prepareSave(ResultsScreenState& st, SavePlan& plan, QVector<WorkRow>& w
         if (plan.prelimRound && !timedFinalFormat(plan.format) && plan.diving && !saved.MissingTime) {
             if (st.FinalDivers == 0)
                 st.FinalDivers = 12;
-            saveServices().diverFinals(st.FinalDivers);
+            if (st.RequestSave)
+                st.RequestLeftOut = true;
+            else
+                saveServices().diverFinals(st.FinalDivers);
         }
         plan.finalDivers = st.FinalDivers;
 
@@ -1193,7 +1196,9 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
         run = retryWhenBusy([&] {
             Transaction t(meetDatabase());
             SaveRun r = SaveTransaction(plan, work, resultsSaveState()).run();
-            t.commit();
+            // A request's save that the director's save would refuse writes nothing.
+            if (!(r.patternMissing && st.RequestSave))
+                t.commit();
             return r;
         });
     } catch (const DbError& e) {

@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QWindow>
 
 #include <functional>
 
@@ -100,6 +102,16 @@ protected:
     {
         expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::Reseed), vb::OK);
         click(QStringLiteral("cmdexit"));
+    }
+
+    // Male ticked on the girl shown: both questions answered Yes, and the save makes him a boy.
+    void makeBoyAnsweringYes()
+    {
+        expectMsg(QStringLiteral("CAUTION!"), QString::fromLatin1(athletemsg::SexCaution), vb::Yes);
+        expectMsg(QStringLiteral("Warning"), QString::fromLatin1(athletemsg::SexTimes), vb::Yes);
+        click(QStringLiteral("ChkMale"));
+        verifyPrompts();
+        EXPECT_EQ(textOf(QStringLiteral("lblsex")), QStringLiteral("MALE"));
     }
 
     // Opens the screen from its menu command and runs `script` on it; the script ends by closing it.
@@ -846,10 +858,9 @@ TEST_F(AthletesTest, ASexChangeRewritesTheEntriesOnlyWhenTheSaveGoesThrough)
     openScreen([this] {
         click(QStringLiteral("cmdnext"));
         click(QStringLiteral("cmdprevious")); // Ann Lee, entered in events 1 and 5
-        // Refused by the save (no date of birth): the old sex and every entry stay.
+        // Refused by the save (no date of birth), before anything is asked: the old sex and every
+        // entry stay.
         find<QLineEdit>(QStringLiteral("txtdob"))->clear();
-        expectMsg(QStringLiteral("CAUTION!"), QString::fromLatin1(athletemsg::SexCaution), vb::Yes);
-        expectMsg(QStringLiteral("Warning"), QString::fromLatin1(athletemsg::SexTimes), vb::Yes);
         expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::NeedDob), vb::OK);
         click(QStringLiteral("ChkMale"));
         EXPECT_EQ(textOf(QStringLiteral("lblsex")), QStringLiteral("FEMALE"));
@@ -2357,4 +2368,149 @@ TEST_F(AthletesTest, TickingASexOnAnAthleteOfNeitherSexTakesItWithoutTheChangeOf
               QVariant(QStringLiteral("M")));
     EXPECT_EQ(
         meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE ATHLETEID = 1")).toInt(), 0);
+}
+
+namespace
+{
+// Mann (F, 13) of the Sharks, between Lee and Moss in the pick list, without entries: event 3 (girls
+// 13-14) is open to her.
+void addMann()
+{
+    meetDatabase().execute(
+        QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, CLUB, IR, BIRTHDATE, DOB, REG) "
+                       "VALUES (4, 'Dee', 'Mann', 'F', '13', 2, 'I', '01/02/2012', '2012-01-02 00:00:00', "
+                       "'010212DEEMAN')"));
+}
+
+QString seedsOfEvent3()
+{
+    return meetDatabase()
+        .scalar(QStringLiteral("SELECT ifnull(group_concat(ATHLETEID || '=' || trim(SEEDTIME), ' '), '') "
+                               "FROM entries WHERE EVENT = 3"))
+        .toString();
+}
+} // namespace
+
+// A seed still being typed when the director leaves the athlete without moving the focus: the close
+// box, the window manager's close, an access key or Escape store it first; a refused one stops them.
+TEST_F(AthletesTest, ASeedLeftOpenIsStoredByEveryRoadThatLeavesTheAthlete)
+{
+    addMann();
+    enum class Goes { Stays, Closes, Next, Previous, NewAthlete };
+    struct Road {
+        const char* name;
+        std::function<void(QWidget* screen)> take;
+        Goes goes;
+    };
+    const auto waitForButton = [this](const char* button) {
+        auto* b = find<QPushButton>(QString::fromLatin1(button));
+        EXPECT_TRUE(b && QTest::qWaitFor([b] { return !b->isDown(); }, 5000)) << button;
+        settle();
+    };
+    const auto accessKey = [&](Qt::Key key, const char* button) {
+        return [=](QWidget* screen) {
+            QTest::keyClick(screen, key, Qt::AltModifier);
+            waitForButton(button);
+        };
+    };
+    const Road roads[] = {
+        {"close box", [](QWidget* screen) { screen->close(); }, Goes::Closes},
+        {"window manager's close", [](QWidget* screen) { screen->windowHandle()->close(); }, Goes::Closes},
+        {"Alt+N", accessKey(Qt::Key_N, "cmdnext"), Goes::Next},
+        {"Alt+V", accessKey(Qt::Key_V, "cmdprevious"), Goes::Previous},
+        {"Alt+A", accessKey(Qt::Key_A, "cmdNew"), Goes::NewAthlete},
+        {"Alt+X", accessKey(Qt::Key_X, "cmdexit"), Goes::Closes},
+        {"Escape", [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+         Goes::Closes},
+        // control: the mouse takes the focus from the cell, which commits it
+        {"Exit by mouse",
+         [this](QWidget*) {
+             QTest::mouseClick(find<QPushButton>(QStringLiteral("cmdexit")), Qt::LeftButton);
+         },
+         Goes::Closes},
+    };
+    const auto leaveSeedOpen = [this](const char* typed) {
+        Grid* g = grid(QStringLiteral("TDBGrid1"));
+        g->activateWindow();
+        g->setFocus();
+        settle();
+        g->setCurrentCell(rowOf(g, 3), 9);
+        settle();
+        for (const char* c = typed; *c; ++c)
+            QTest::keyClick(QApplication::focusWidget(), *c);
+        ASSERT_TRUE(g->editing()) << "the seed's cell is still open";
+    };
+    for (const bool refused : {false, true}) {
+        for (const Road& road : roads) {
+            // A refused value is tried where the road closes the screen, moves on, or leaves by a key.
+            const std::string name = road.name;
+            if (refused && name != "close box" && name != "Alt+N" && name != "Escape")
+                continue;
+            SCOPED_TRACE(name + (refused ? " refused" : ""));
+            exec(QStringLiteral("DELETE FROM entries WHERE EVENT = 3"));
+            bool closed = false;
+            openScreen([&] {
+                showAthlete(QStringLiteral("Mann"));
+                QWidget* screen = window(QStringLiteral("FrmEntries"));
+                leaveSeedOpen(refused ? "4q00" : "4300");
+                if (refused) {
+                    expectMsg(QStringLiteral("Reminder:"), QString::fromLatin1(athletemsg::InvalidTime),
+                              vb::OK);
+                } else if (road.goes == Goes::Closes) {
+                    expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::Reseed), vb::OK);
+                }
+                road.take(screen);
+                verifyPrompts();
+                closed = !screen->isVisible();
+                if (closed)
+                    return;
+                if (refused) {
+                    EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QStringLiteral("Mann"));
+                    EXPECT_EQ(seedsOfEvent3(), QString()) << "nothing is written";
+                    Grid* g = grid(QStringLiteral("TDBGrid1"));
+                    EXPECT_FALSE(g->editing());
+                    EXPECT_EQ(g->text(rowOf(g, 3), 9).trimmed(), QString()) << "the cell keeps its old value";
+                } else {
+                    const char* shown = road.goes == Goes::Next       ? "Moss"
+                                        : road.goes == Goes::Previous ? "Lee"
+                                                                      : "";
+                    EXPECT_EQ(textOf(QStringLiteral("text1(1)")), QString::fromLatin1(shown));
+                }
+                exitScreen();
+            });
+            EXPECT_EQ(closed, !refused && road.goes == Goes::Closes);
+            EXPECT_EQ(seedsOfEvent3(), refused ? QString() : QStringLiteral("4=43.00"));
+        }
+    }
+}
+
+// A change of sex asks its questions only when the save that follows them can go through.
+TEST_F(AthletesTest, ASexChangeAsksNothingWhenItsSaveWouldRefuseAHalfTypedLateEntry)
+{
+    meetState().LaneCount = 6;
+    const auto sex = [] {
+        return meetDatabase().scalar(QStringLiteral("SELECT SEX FROM athletes WHERE ID = 1"));
+    };
+    openScreen([&] {
+        click(QStringLiteral("cmdnext"));
+        click(QStringLiteral("cmdprevious")); // Ann Lee, entered in events 1 and 5
+        Grid* g = grid(QStringLiteral("TDBGrid1"));
+        expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::LateHeatLane), vb::OK);
+        click(QStringLiteral("chkheatlane"));
+        EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(g, 4), 9, QStringLiteral("2500")));
+        EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(g, 4), 12, QStringLiteral("1")));
+        verifyPrompts();
+        // A heat without its lane: the late-entry message only, and she stays a girl.
+        expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::LateHalfOne).arg(4), vb::OK);
+        click(QStringLiteral("ChkMale"));
+        verifyPrompts();
+        EXPECT_TRUE(find<QCheckBox>(QStringLiteral("ChkFemale"))->isChecked());
+        EXPECT_EQ(textOf(QStringLiteral("lblsex")), QStringLiteral("FEMALE"));
+        EXPECT_EQ(sex(), QVariant(QStringLiteral("F")));
+        // The lane typed too: both questions, then the save.
+        EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(g, 4), 13, QStringLiteral("2")));
+        makeBoyAnsweringYes();
+        exitScreen();
+    });
+    EXPECT_EQ(sex(), QVariant(QStringLiteral("M")));
 }

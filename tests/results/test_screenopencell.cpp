@@ -2,6 +2,7 @@
 
 #include "platform/prompts.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/qtprompts.h"
 #include "results/finalseed.h"
 #include "results/resultsevents.h"
 #include "results/save.h"
@@ -13,6 +14,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -333,4 +339,149 @@ TEST_F(ScreenOpenCellTest, AnAltKeyNoEnabledButtonTakesTypesNothingIntoTheTimeBe
         click(QStringLiteral("CMDEXIT"));
     });
     EXPECT_EQ(savedTime(bea), QStringLiteral("30.55"));
+}
+
+// F9 and Alt+E put the focus in the event box with its number selected, so that the event typed
+// next replaces it: also after a refused time's real message box, after which no fresh focus-in
+// comes to the box.
+TEST_F(ScreenOpenCellTest, F9AndAltESelectTheEventNumberAlsoAfterARefusedTimesMessageBox)
+{
+    enum class Before { RefusedTime, OpenCell, InTheBox };
+    struct Case {
+        const char* what;
+        Before before;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } const cases[] = {
+        {"F9 after 3q50", Before::RefusedTime, Qt::Key_F9, Qt::NoModifier},
+        {"Alt+E after 3q50", Before::RefusedTime, Qt::Key_E, Qt::AltModifier},
+        {"F9 in a clean state", Before::OpenCell, Qt::Key_F9, Qt::NoModifier},
+        {"F9 with the focus in the box, its text not selected", Before::InTheBox, Qt::Key_F9, Qt::NoModifier},
+        {"Alt+E with the focus in the box, its text not selected", Before::InTheBox, Qt::Key_E,
+         Qt::AltModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openResultsScreen([&](ENTERINGRESULTS* w) {
+            g = w->TDBGrid1;
+            if (c.before == Before::RefusedTime) {
+                // The program's own message box, its OK clicked; the desktop gives the screen its
+                // focus back.
+                QtPrompts real;
+                Prompts* scripted = installPrompts(&real);
+                QString told;
+                QTimer poll;
+                QObject::connect(&poll, &QTimer::timeout, [&] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    if (!box || !box->isVisible())
+                        return;
+                    told = box->text();
+                    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                });
+                poll.start(20);
+                typeOpen(1, 2, QStringLiteral("3q50"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                settle();
+                poll.stop();
+                installPrompts(scripted);
+                EXPECT_TRUE(told.startsWith(QLatin1String("Only use digits"))) << told.toStdString();
+                w->activateWindow();
+                settle();
+                ASSERT_TRUE(QApplication::focusWidget());
+            } else if (c.before == Before::OpenCell) {
+                typeOpen(1, 2, QStringLiteral("3050"));
+            } else {
+                // No fresh focus-in comes to a box that holds the focus already.
+                w->activateWindow();
+                w->TxtEVentNum->setFocus();
+                settle();
+                QTest::keyClick(w->TxtEVentNum, Qt::Key_End);
+                ASSERT_FALSE(w->TxtEVentNum->hasSelectedText());
+            }
+            keyToFocus(c.key, c.modifiers);
+            ASSERT_EQ(QApplication::focusWidget(), w->TxtEVentNum);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3050"));
+            EXPECT_EQ(w->TxtEVentNum->text(), QStringLiteral("3050"));
+            click(QStringLiteral("CMDEXIT"));
+        });
+        verifyPrompts();
+    }
+}
+
+// A control (it passes on the code before this change): the last time of a round typed, Return, the
+// editor open on the empty row after it; the first click on "Next Event" moves on, with the time
+// saved. The director's press and release are apart: the screen's posted work runs between them.
+TEST_F(ScreenOpenCellTest, OneClickOnNextEventAfterTheLastTimeMovesOnWithTheTimeSaved)
+{
+    addEvent({.number = 2});
+    const int cy = value(QStringLiteral("SELECT EID FROM entries WHERE EVENT = 1 AND FINALHEAT = 2")).toInt();
+    openResultsScreen([&](ENTERINGRESULTS* w) {
+        g = w->TDBGrid1;
+        typeLeavingCellOpen(g, rowOf(1, 1), TimeCol, QStringLiteral("3000\r"));
+        typeLeavingCellOpen(g, rowOf(1, 2), TimeCol, QStringLiteral("3100\r"));
+        typeLeavingCellOpen(g, rowOf(2, 1), TimeCol, QStringLiteral("3200"));
+        keyToFocus(Qt::Key_Return);
+        // The editor open on the empty row after the last swimmer.
+        if (!g->editing())
+            keyToFocus(Qt::Key_F2);
+        ASSERT_TRUE(g->editing());
+        ASSERT_TRUE(g->text(g->row(), ResultsCols::NameCol).trimmed().isEmpty());
+        auto* next = find<QPushButton>(QStringLiteral("cmdnext"));
+        ASSERT_TRUE(next);
+        QTest::mousePress(next, Qt::LeftButton);
+        settle();
+        QTest::mouseRelease(next, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(w->state().EventNumber, 2);
+        EXPECT_EQ(savedTime(cy), QStringLiteral("32.00"));
+        click(QStringLiteral("CMDEXIT"));
+    });
+}
+
+// The screen keeps its own commit on the roads every window shares: a time left open is committed once
+// on an access key, the close box and the window manager's close, and a refused one is told once.
+TEST_F(ScreenOpenCellTest, ATimeLeftOpenIsCommittedOnceWhateverRoadLeavesTheScreen)
+{
+    addEvent({.number = 2});
+    enum Road { NextEvent, CloseBox, WindowManager };
+    const struct {
+        const char* name;
+        Road road;
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {"Alt+N", NextEvent, "3050", "30.50"},
+        {"close box", CloseBox, "3050", "30.50"},
+        {"window manager's close", WindowManager, "3050", "30.50"},
+        {"Alt+N, refused", NextEvent, "3q50", ""},
+        {"close box, refused", CloseBox, "3q50", ""},
+        {"window manager's close, refused", WindowManager, "3q50", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("UPDATE entries SET finaltime = NULL"));
+        openResultsScreen([&](ENTERINGRESULTS* w) {
+            g = w->TDBGrid1;
+            // The screen opens on the event it was left on.
+            choose(QStringLiteral("comboevents"),
+                   w->state().EventLines.at(lineOf(w->state(), 1, QStringLiteral("F"))));
+            ASSERT_EQ(w->state().EventNumber, 1);
+            typeOpen(1, 2, QString::fromLatin1(c.typed));
+            if (QLatin1String(c.typed).contains(QLatin1Char('q')))
+                expectMsg(QStringLiteral("Reminder"), badCharactersMessage(), vb::OK);
+            if (c.road == NextEvent) {
+                keyToFocus(Qt::Key_N, Qt::AltModifier, QStringLiteral("cmdnext"));
+                verifyPrompts();
+                EXPECT_EQ(w->state().EventNumber, 2);
+                w->close();
+            } else if (c.road == CloseBox) {
+                w->close();
+            } else {
+                w->windowHandle()->close();
+            }
+            settle();
+            verifyPrompts();
+        });
+        EXPECT_EQ(savedTime(bea), QString::fromLatin1(c.saved));
+    }
 }

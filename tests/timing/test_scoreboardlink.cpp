@@ -9,7 +9,11 @@
 #include "platform/serial/serialdevices.h"
 #include "platform/ui/grid.h"
 #include "platform/val.h"
+#include "results/finalseed.h"
+#include "results/places.h"
+#include "results/resultsevents.h"
 #include "results/resultsstate.h"
+#include "results/save.h"
 #include "results/ui/enteringresults.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
@@ -20,6 +24,7 @@
 #include "timing/timerconsoles.h"
 #include "timing/ui/scoreboardport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -740,4 +745,359 @@ TEST_F(ScoreboardScreenTest, ARequestUnderAMessageBoxOverTheScreenSavesNothing)
         EXPECT_EQ(savedTime(m_eid[1]).trimmed(), QString());
         box.hide();
     });
+}
+
+namespace
+{
+
+// A request's save while the director works: nothing shows and nothing is asked, so no key of the
+// director's goes to a box; the director's own next save shows and asks it all, by any road.
+class ScoreboardRequestSaveTest : public ScoreboardScreenTest
+{
+protected:
+    struct Link {
+        const char* name;
+        const char* element34;
+    };
+    static constexpr Link kLinks[] = {{"Display Link 3", "     521"}, {"Display Link PLUS", "     522"}};
+
+    void SetUp() override
+    {
+        ScoreboardScreenTest::SetUp();
+        m_swim[1] = m_eid[1];
+        m_swim[2] = m_eid[2];
+        m_swim[3] = addSwim(1, QStringLiteral("Cal"), QStringLiteral("Lee"), 1, screenEntry(1, 3));
+    }
+    static QVariantMap screenEntry(int heat, int lane)
+    {
+        return {{"scr", 0},           {"Bonus", 0},         {"EXHIBITION", 0}, {"FINALSCR", "N"},
+                {"SEEDCOURSE", "Y"}, {"FINALHEAT", heat}, {"FINALLANE", lane}};
+    }
+    // What appeared (messages, modal windows) while `step` ran.
+    QStringList shownDuring(const std::function<void()>& step)
+    {
+        const qsizetype before = script().shown().size();
+        step();
+        return script().shown().mid(before);
+    }
+    // "Warning 1" ticked, as the screen stores it.
+    void tickWarning1()
+    {
+        QString& e = meetState().SetupValues[SetupResultsEntryOptions];
+        e = e.leftJustified(20, QLatin1Char('0'));
+        e[17] = QLatin1Char('1');
+        savesetup(meetState().SetupValues);
+    }
+    // Event 1 as prelims and finals with a final of three lanes; Dot in lane 4 of the prelims.
+    void prelimsAndFinals()
+    {
+        m_swim[4] = addSwim(1, QStringLiteral("Dot"), QStringLiteral("Lee"), 1, screenEntry(1, 4));
+        db().execute(QStringLiteral("UPDATE events SET DESC = '4', lanes = '8/3' WHERE EVENTNUM = 1"));
+        db().execute(QStringLiteral("UPDATE entries SET PRELIMHEAT = FINALHEAT, PRELIMLANE = FINALLANE, "
+                                    "FINALHEAT = 0, FINALLANE = 0 WHERE EVENT = 1"));
+    }
+    QStringList finalLineUp()
+    {
+        QStringList out;
+        for (int lane = 1; lane <= 4; ++lane)
+            out << db().scalar(QStringLiteral("SELECT FINALHEAT || '/' || FINALLANE || '/' || "
+                                              "ifnull(FINALTIME, '') FROM entries WHERE EID = ?"),
+                               {m_swim[lane]})
+                       .toString();
+        return out;
+    }
+    QString prelimTime(int eid)
+    {
+        return db()
+            .scalar(QStringLiteral("SELECT ifnull(PRELIMTIME, '') FROM entries WHERE EID = ?"), {eid})
+            .toString()
+            .trimmed();
+    }
+    void expectWarning1()
+    {
+        expectMsg(QString::fromLatin1(savemsg::WarningTitle), QString::fromLatin1(savemsg::Incomplete), vb::OK);
+    }
+
+    int m_swim[5] = {}; // Ann, Bea, Cal and Dot by lane
+};
+
+} // namespace
+
+// The director types 1:05.43 as `1054`, the request comes, then `3` and Enter: with a message box
+// over the screen the box would take both keys and the cell would commit as :10.54.
+TEST_F(ScoreboardRequestSaveTest, ARequestsSaveShowsNoMessageAndTheDirectorsKeysReachTheTime)
+{
+    tickWarning1();
+    for (const Link& link : kLinks) {
+        SCOPED_TRACE(link.name);
+        saveScoreboardSettings(QString::fromLatin1(link.element34));
+        const bool link3 = QLatin1String(link.element34).endsWith(QLatin1Char('1'));
+        runScreen([&] {
+            keys(1, QStringLiteral("3100\r"));
+            keys(2, QStringLiteral("1054"));
+            QByteArray reply;
+            EXPECT_EQ(shownDuring([&] { reply = request("001012"); }), QStringList());
+            EXPECT_EQ(savedTime(m_swim[1]), QStringLiteral("31.00"));
+            if (link3) {
+                ASSERT_EQ(reply.size(), 502);
+                EXPECT_EQ(at(reply, 117, 1) + at(reply, 117 + 26, 12), QStringLiteral("1   :31.001  "));
+            } else {
+                ASSERT_GE(reply.size(), 116 + 38 + 6);
+                EXPECT_EQ(at(reply, 117 + 26, 12), QStringLiteral("  1   :31.00"));
+            }
+            EXPECT_EQ(openCell(), QStringLiteral("lane 2 {1054} at 4"));
+            keys(2, QStringLiteral("3\r"));
+            // Cal has no time yet: the director's own save warns.
+            expectWarning1();
+        });
+        verifyPrompts();
+        EXPECT_EQ(savedTime(m_swim[2]), QStringLiteral("65.43"));
+        db().execute(
+            QStringLiteral("UPDATE entries SET FINALTIME = NULL, FINALPLACE = NULL WHERE EVENT = 1"));
+    }
+}
+
+// Each message or question the request's save left out comes at the director's next save: by Exit,
+// and by the roads that save only a changed round (F10, a click in the event list).
+TEST_F(ScoreboardRequestSaveTest, WhatARequestsSaveLeftOutComesAtTheDirectorsNextSaveByAnyRoad)
+{
+    enum class Round { IncompleteTimedFinal, TieAtTheLastFinalPlace, SwumFinalReseeded };
+    enum class Road { Exit, F10, EventList };
+    struct Case {
+        const char* what;
+        Round round;
+        Road road;
+    };
+    const Case cases[] = {
+        {"incomplete warning, Exit", Round::IncompleteTimedFinal, Road::Exit},
+        {"incomplete warning, F10", Round::IncompleteTimedFinal, Road::F10},
+        {"incomplete warning, event list", Round::IncompleteTimedFinal, Road::EventList},
+        {"tie alert, Exit", Round::TieAtTheLastFinalPlace, Road::Exit},
+        {"tie alert, F10", Round::TieAtTheLastFinalPlace, Road::F10},
+        {"tie alert, event list", Round::TieAtTheLastFinalPlace, Road::EventList},
+        {"seed again, Exit", Round::SwumFinalReseeded, Road::Exit},
+        {"seed again, F10", Round::SwumFinalReseeded, Road::F10},
+        {"seed again, event list", Round::SwumFinalReseeded, Road::EventList},
+    };
+    tickWarning1();
+    // Event 2, a timed final like event 1, is the next line of the event list.
+    db().execute(QStringLiteral("INSERT INTO events (EVENTNUM, DESC, EVENTSEX, SX, IR, STROKENAME, lanes, finals, "
+                                "multiage, COURSE, EVENTDIST, LOW, HIGH, combinedwith) SELECT 2, DESC, EVENTSEX, "
+                                "SX, IR, STROKENAME, lanes, finals, multiage, COURSE, EVENTDIST, LOW, HIGH, "
+                                "combinedwith FROM events WHERE EVENTNUM = 1"));
+    QVariantMap eve = screenEntry(1, 1);
+    eve.insert(QStringLiteral("FINALTIME"), QStringLiteral("40.00"));
+    eve.insert(QStringLiteral("FINALPLACE"), 1);
+    addSwim(2, "eve", "long", 1, eve);
+    prelimsAndFinals();
+    for (const Link& link : kLinks) {
+        saveScoreboardSettings(QString::fromLatin1(link.element34));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(link.name) + ", " + c.what);
+            const bool prelims = c.round != Round::IncompleteTimedFinal;
+            db().execute(QStringLiteral("UPDATE events SET DESC = ? WHERE EVENTNUM = 1"),
+                         {prelims ? QStringLiteral("4") : QStringLiteral("1")});
+            db().execute(QStringLiteral("UPDATE entries SET FINALTIME = NULL, FINALPLACE = NULL, PRELIMTIME = "
+                                        "NULL, PRELIMPLACE = NULL, FINALHEAT = ?, FINALLANE = ? WHERE EVENT = 1"),
+                         {prelims ? 0 : 1, prelims ? QVariant(0) : QVariant()});
+            if (!prelims)
+                db().execute(QStringLiteral("UPDATE entries SET FINALLANE = PRELIMLANE WHERE EVENT = 1"));
+            QStringList swum;
+            if (c.round == Round::SwumFinalReseeded) {
+                // Ann, Bea and Cal swam the final, seeded from prelim times 30, 31 and 32.
+                db().execute(QStringLiteral(
+                    "UPDATE entries SET PRELIMTIME = printf('%.2f', 29 + PRELIMLANE), PRELIMPLACE = PRELIMLANE "
+                    "WHERE EVENT = 1"));
+                const int lanes[4] = {2, 1, 3, 0};
+                for (int i = 0; i < 4; ++i)
+                    db().execute(QStringLiteral("UPDATE entries SET FINALHEAT = ?, FINALLANE = ?, FINALTIME = ? "
+                                                "WHERE EID = ?"),
+                                 {lanes[i] ? 1 : 0, lanes[i], lanes[i] ? QVariant(QStringLiteral("30.00")) : QVariant(),
+                                  m_swim[i + 1]});
+                swum = finalLineUp();
+            }
+            meetState().LastResultsEvent = 1;
+            runScreen([&] {
+                ResultsScreenState& screen = *resultsScreenHooks().state;
+                ASSERT_EQ(screen.RoundFlag, prelims ? QStringLiteral("P") : QStringLiteral("F"));
+                switch (c.round) {
+                case Round::IncompleteTimedFinal:
+                    keys(1, QStringLiteral("3100\r"));
+                    break;
+                case Round::TieAtTheLastFinalPlace:
+                    // Cal and Dot tie for third, the last place of the final.
+                    for (int lane = 1; lane <= 4; ++lane)
+                        keys(lane, QStringLiteral("%1\r").arg(lane == 4 ? 3200 : 2900 + 100 * lane));
+                    break;
+                case Round::SwumFinalReseeded:
+                    // Dot's prelim time would put him into the final that has been swum.
+                    keys(4, QStringLiteral("2900\r"));
+                    break;
+                }
+                ASSERT_TRUE(screen.GridChanged);
+                ASSERT_FALSE(m_screen->TDBGrid1->editing());
+                EXPECT_EQ(shownDuring([&] { request("001012"); }), QStringList());
+                if (c.round == Round::IncompleteTimedFinal) {
+                    EXPECT_EQ(savedTime(m_swim[1]), QStringLiteral("31.00")) << "the request saved the round";
+                }
+                if (c.round == Round::TieAtTheLastFinalPlace) {
+                    EXPECT_EQ(prelimTime(m_swim[4]), QStringLiteral("32.00")) << "the request saved the round";
+                }
+                if (c.round == Round::SwumFinalReseeded) {
+                    EXPECT_EQ(prelimTime(m_swim[4]), QStringLiteral("29.00")) << "the request saved the prelims";
+                    EXPECT_EQ(finalLineUp(), swum) << "the final's line-up is unchanged";
+                }
+                const auto expectLeftOut = [&] {
+                    switch (c.round) {
+                    case Round::IncompleteTimedFinal:
+                        expectWarning1();
+                        break;
+                    case Round::TieAtTheLastFinalPlace:
+                        expectMsg(QString::fromLatin1(placesmsg::TieAlertTitle), placesmsg::tieAlert(3), vb::OK);
+                        break;
+                    case Round::SwumFinalReseeded:
+                        expectMsg(QString(), finalseedmsg::seedAgainQuestion(1), vb::No);
+                        break;
+                    }
+                };
+                expectLeftOut();
+                switch (c.road) {
+                case Road::Exit:
+                    click(QStringLiteral("CMDEXIT"));
+                    break;
+                case Road::F10:
+                    onModal(QStringLiteral("FrmHTML"), [&](QWidget*) { click(QStringLiteral("CmdCancel")); });
+                    press(QStringLiteral("TDBGrid1"), Qt::Key_F10);
+                    break;
+                case Road::EventList:
+                    for (const QString& line : screen.EventLines)
+                        if (eventOfLine(line) == 2)
+                            choose(QStringLiteral("comboevents"), line);
+                    EXPECT_EQ(screen.EventNumber, 2);
+                    break;
+                }
+                verifyPrompts();
+                // The exit saves again: an Exit save always runs in full.
+                if (c.road == Road::F10)
+                    expectLeftOut();
+            });
+            verifyPrompts();
+            if (c.round == Round::SwumFinalReseeded) {
+                EXPECT_EQ(finalLineUp(), swum);
+            }
+        }
+    }
+}
+
+// Where the director's save would refuse, the request's save writes nothing, asks nothing and keeps
+// the screen with its open cell; the reply is what is stored, and the director's next save refuses
+// with its message (or asks its question).
+TEST_F(ScoreboardRequestSaveTest, ARequestsSaveThatWouldBeRefusedWritesNothingAndTheDirectorIsToldLater)
+{
+    enum class Refusal { ChangePreviousResults, SeedTableMissing };
+    struct Case {
+        const char* what;
+        Refusal refusal;
+    };
+    const Case cases[] = {{"network level 2, the round's times stored", Refusal::ChangePreviousResults},
+                          {"no seeding pattern for the final's lanes", Refusal::SeedTableMissing}};
+    for (const Link& link : kLinks) {
+        saveScoreboardSettings(QString::fromLatin1(link.element34));
+        const bool link3 = QLatin1String(link.element34).endsWith(QLatin1Char('1'));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(link.name) + ", " + c.what);
+            const bool network = c.refusal == Refusal::ChangePreviousResults;
+            if (network) {
+                db().execute(QStringLiteral("UPDATE entries SET FINALTIME = '31.00', FINALPLACE = 1 WHERE EID = ?"),
+                             {m_swim[1]});
+                // A network user keeps a copy of the setup in data0.
+                ASSERT_TRUE(QDir(meetState().ProgramFolder).mkpath(QStringLiteral("data0")));
+                meetState().NetworkUserLevel = 2;
+                saveScoreboardSettings(QString::fromLatin1(link.element34));
+            } else {
+                prelimsAndFinals();
+                db().execute(QStringLiteral("DELETE FROM lanes WHERE num = 3"));
+            }
+            runScreen([&] {
+                if (network) {
+                    keys(2, QStringLiteral("3050\r"));
+                    keys(3, QStringLiteral("3200"));
+                } else {
+                    for (int lane = 1; lane <= 4; ++lane)
+                        keys(lane, QStringLiteral("%1\r").arg(2900 + 100 * lane));
+                    keys(1, QStringLiteral("3400"));
+                }
+                const QString open = openCell();
+                QByteArray reply;
+                EXPECT_EQ(shownDuring([&] { reply = request("001012"); }), QStringList());
+                EXPECT_TRUE(m_screen->isVisible());
+                EXPECT_EQ(openCell(), open) << "the editor is given back";
+                if (network) {
+                    EXPECT_EQ(savedTime(m_swim[2]), QString()) << "nothing written";
+                    if (link3) {
+                        ASSERT_EQ(reply.size(), 502);
+                        EXPECT_EQ(at(reply, 117, 1) + at(reply, 117 + 26, 12), QStringLiteral("1   :31.001  "));
+                        EXPECT_EQ(at(reply, 117 + 38 + 26, 12).trimmed(), QString());
+                    } else {
+                        ASSERT_GE(reply.size(), 116 + 38 + 6);
+                        EXPECT_EQ(at(reply, 117 + 26, 12), QStringLiteral("  1   :31.00"));
+                    }
+                    keys(3, QStringLiteral("\r"));
+                    expectMsg(QString::fromLatin1(savemsg::ChangeTitle), QString::fromLatin1(savemsg::Change),
+                              vb::Yes);
+                } else {
+                    for (int lane = 1; lane <= 4; ++lane)
+                        EXPECT_EQ(prelimTime(m_swim[lane]), QString()) << "nothing written, lane " << lane;
+                    keys(1, QStringLiteral("\r"));
+                    expectMsg(QString::fromLatin1(finalseedmsg::CorruptTitle),
+                              QString::fromLatin1(finalseedmsg::Corrupt), vb::OK);
+                }
+            });
+            verifyPrompts();
+            if (network) {
+                EXPECT_EQ(savedTime(m_swim[2]), QStringLiteral("30.50"));
+                EXPECT_EQ(savedTime(m_swim[3]), QStringLiteral("32.00"));
+            } else {
+                EXPECT_EQ(prelimTime(m_swim[1]), QStringLiteral("34.00")) << "the director's save writes the rows";
+            }
+            // Back to the timed final for the next case.
+            meetState().NetworkUserLevel = 1;
+            db().execute(QStringLiteral("DELETE FROM entries WHERE EID = ?"), {m_swim[4]});
+            db().execute(QStringLiteral("UPDATE events SET DESC = '1', lanes = '8/8' WHERE EVENTNUM = 1"));
+            db().execute(QStringLiteral("UPDATE entries SET FINALTIME = NULL, FINALPLACE = NULL, PRELIMTIME = "
+                                        "NULL, FINALHEAT = 1, FINALLANE = ifnull(nullif(PRELIMLANE, 0), FINALLANE) "
+                                        "WHERE EVENT = 1"));
+        }
+    }
+}
+
+// A diving prelims event whose every diver has a score: the divers-in-finals window comes at the
+// director's save, never at a request's; the request keeps the stored number of divers.
+TEST_F(ScoreboardRequestSaveTest, TheDiversInFinalsWindowComesAtTheDirectorsSaveNotAtARequests)
+{
+    prelimsAndFinals();
+    db().execute(QStringLiteral("UPDATE events SET STROKENAME = 'DIVING' WHERE EVENTNUM = 1"));
+    for (const Link& link : kLinks) {
+        SCOPED_TRACE(link.name);
+        saveScoreboardSettings(QString::fromLatin1(link.element34));
+        runScreen([&] {
+            ResultsScreenState& screen = *resultsScreenHooks().state;
+            ASSERT_NE(currentEvent().CurDiving, 0);
+            for (int lane = 1; lane <= 4; ++lane)
+                meetState().ReportDatabase->execute(
+                    QStringLiteral("UPDATE hstable6 SET TIME = ?, DECTIME = ? WHERE ID = ?"),
+                    {QStringLiteral("%1.00").arg(200 + lane), QStringLiteral("%1.00").arg(200 + lane),
+                     m_swim[lane]});
+            screen.FinalDivers = 3;
+            EXPECT_EQ(shownDuring([&] { request("001012"); }), QStringList());
+            EXPECT_EQ(screen.FinalDivers, 3);
+            EXPECT_EQ(prelimTime(m_swim[4]), QStringLiteral("204.00"));
+            onModal(QStringLiteral("frmdiverfinals"), [&](QWidget*) {
+                EXPECT_EQ(textOf(QStringLiteral("txtnumfinaldivers")), QStringLiteral("3"));
+                click(QStringLiteral("cmdok"));
+            });
+        });
+        verifyPrompts();
+        db().execute(QStringLiteral("UPDATE entries SET PRELIMTIME = NULL WHERE EVENT = 1"));
+    }
 }

@@ -950,13 +950,23 @@ void FrmEntries::ChgSex(bool wasMale)
     bool seeded = false;
     for (int r = 0; m_rows && r < m_rows->rowCount(); ++r)
         seeded = seeded || m_rows->hasEntry(r);
+    // Nothing is asked for a change that its save would refuse.
+    const bool saves = m_rows && m_rows->rowCount() > 0;
+    if (saves) {
+        SaveContext c = saveContext();
+        c.sexChange = true;
+        if (saveRefusedUnasked(athleteForm(), c)) {
+            putBack();
+            return;
+        }
+    }
     const int ask = vb::YesNo + vb::DefaultButton2;
     if ((!text1[0]->text().trimmed().isEmpty() || !text1[1]->text().trimmed().isEmpty() || seeded) &&
         MsgBox(S(athletemsg::SexCaution), ask + vb::Exclamation, S(athletemsg::SexCautionTitle)) != vb::Yes) {
         putBack();
         return;
     }
-    if (!m_rows || m_rows->rowCount() == 0) {
+    if (!saves) {
         text1[0]->setFocus();
         SetGridHeight();
         return;
@@ -1067,9 +1077,8 @@ void FrmEntries::SetGridHeight()
                                2 * TDBGrid1->frameWidth());
 }
 
-void FrmEntries::saverec()
+AthleteForm FrmEntries::athleteForm() const
 {
-    const QScopedValueRollback busy(NameListBusy, true);
     AthleteForm f;
     f.first = text1[0]->text();
     f.last = text1[1]->text();
@@ -1088,10 +1097,11 @@ void FrmEntries::saverec()
     f.male = ChkMale->isChecked();
     f.female = ChkFemale->isChecked();
     f.unat = ChkUNAT->isChecked();
-    // With neither box ticked a stored athlete keeps the letter he was loaded with.
-    if (f.male || f.female || CurrentAthleteId == 0)
-        AthleteSex = f.male ? QStringLiteral("M") : f.female ? QStringLiteral("F") : QStringLiteral("X");
+    return f;
+}
 
+SaveContext FrmEntries::saveContext() const
+{
     SaveContext c;
     c.currentId = CurrentAthleteId;
     c.loadedTeamId = LoadedTeamId;
@@ -1102,6 +1112,23 @@ void FrmEntries::saverec()
     c.eventLimit = EventLimit;
     c.ageUpDate = AgeUpDate;
     c.sexChange = m_sexChange;
+    return c;
+}
+
+void FrmEntries::saverec()
+{
+    const QScopedValueRollback busy(NameListBusy, true);
+    // A seed still being typed is saved with the rest, also by a command that takes no focus from
+    // it (Escape); a refused one stops the save.
+    if (!TDBGrid1->commitEdit()) {
+        SaveRefused = true;
+        return;
+    }
+    const AthleteForm f = athleteForm();
+    // With neither box ticked a stored athlete keeps the letter he was loaded with.
+    if (f.male || f.female || CurrentAthleteId == 0)
+        AthleteSex = f.male ? QStringLiteral("M") : f.female ? QStringLiteral("F") : QStringLiteral("X");
+    SaveContext c = saveContext();
     bool added = false;
     const SaveResult r = saveAthlete(f, c, added);
     SaveRefused = r == SaveResult::Refused;

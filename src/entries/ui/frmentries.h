@@ -193,6 +193,9 @@ private:
     void showNoSex(const QString& stored);
     void ChgSex(bool wasMale);
     bool exitSteps();
+    // What the save takes from the boxes and from the screen's state.
+    AthleteForm athleteForm() const;
+    SaveContext saveContext() const;
     void nameBoxLeft(int i, bool moveFocus);
     // The grid rebuilt for a new age, the director's cells kept where the age allows them.
     void rebuildForAge();

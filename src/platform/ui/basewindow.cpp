@@ -1,6 +1,8 @@
 #include "platform/ui/basewindow.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/placement.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -33,6 +35,31 @@ Registry& registry()
     return r;
 }
 
+// An access key acts on its button without taking the focus from the cell being typed in: the
+// button's window commits the cell first, and a refused value takes the key.
+class AccessKeyCommit final : public QObject
+{
+public:
+    static void ensureInstalled()
+    {
+        static QPointer<AccessKeyCommit> filter;
+        if (!filter && qApp) {
+            filter = new AccessKeyCommit;
+            filter->setParent(qApp);
+            qApp->installEventFilter(filter);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut || !watched->isWidgetType())
+            return false;
+        auto* window = qobject_cast<BaseWindow*>(static_cast<QWidget*>(watched)->window());
+        return window && !window->commitGrids();
+    }
+};
+
 } // namespace
 
 // A caption as the director reads it: "&&" is one ampersand, a single "&" marks an access key.
@@ -50,6 +77,7 @@ QString plainCaption(QString caption)
 BaseWindow::BaseWindow(QWidget* parent) : QDialog(parent)
 {
     KeyRouter::ensureInstalled();
+    AccessKeyCommit::ensureInstalled();
     // The system's windows have no context help button.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
@@ -240,9 +268,18 @@ bool BaseWindow::wantsKeysOf(const QWidget* receiver) const
     return m_keyPreview || receiver == this;
 }
 
+bool BaseWindow::commitGrids()
+{
+    bool committed = true;
+    for (Grid* grid : findChildren<Grid*>())
+        if (grid->window() == this && grid->editing())
+            committed = grid->commitEdit() && committed;
+    return committed;
+}
+
 void BaseWindow::closeEvent(QCloseEvent* e)
 {
-    if (!askToUnload(vb::FormControlMenu)) {
+    if (!commitGrids() || !askToUnload(vb::FormControlMenu)) {
         e->ignore();
         return;
     }

@@ -91,6 +91,11 @@ public:
     // click()), for which Qt raises `clicked` and `released` too. One step per button.
     void onMouseRelease(QAbstractButton* button, std::function<void()> step);
 
+    // Commits the cell being typed in of every grid of this window (Grid::commitEdit). An access key
+    // and the close box leave a cell without moving the focus: the window commits it before the
+    // button acts or the window unloads, and stops when a value is refused. False when one was.
+    bool commitGrids();
+
     // KeyHandler
     bool wantsKeysOf(const QWidget* receiver) const override;
     void routeKeyDown(int& keyCode, Qt::KeyboardModifiers shift) override { keyDown(keyCode, shift); }

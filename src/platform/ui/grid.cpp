@@ -12,6 +12,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -181,11 +182,13 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableView(parent), m_model(n
     m_model->beforeUpdate = [this](int row, int col, const QVariant& oldValue, QVariant& newValue) {
         bool cancel = false;
         emit beforeColUpdate(row, col, oldValue, newValue, cancel);
+        m_updateRefused = m_updateRefused || cancel;
         return !cancel;
     };
     m_model->afterUpdate = [this](int row, int col) { emit afterColUpdate(row, col); };
     // A refused write is never silent: without a handler of its own the director is told.
     m_model->updateFailed = [this](int row, int col, const QString& message) {
+        m_updateRefused = true;
         if (isSignalConnected(QMetaMethod::fromSignal(&Grid::updateFailed)))
             emit updateFailed(row, col, message);
         else
@@ -506,6 +509,26 @@ void Grid::dropEdit()
         const QScopedValueRollback quiet(m_quietClose, true);
         closeEditor(e, QAbstractItemDelegate::RevertModelCache);
     }
+}
+
+bool Grid::commitEdit()
+{
+    if (!editing())
+        return true;
+    const QModelIndex index = m_editIndex.isValid() ? QModelIndex(m_editIndex) : currentIndex();
+    QWidget* editor = indexWidget(index);
+    if (!editor)
+        editor = openLineEditor();
+    if (!editor)
+        return true;
+    const QScopedValueRollback refused(m_updateRefused, false);
+    QAbstractItemDelegate* delegate = itemDelegateForIndex(index);
+    const QPointer<QWidget> open(editor);
+    emit delegate->commitData(editor);
+    // A check's handler may have ended the edit itself.
+    if (open && indexWidget(index) == editor)
+        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return !m_updateRefused;
 }
 
 Grid::HeldEdit Grid::takeEdit()

@@ -155,6 +155,10 @@ public:
     bool setCellByCode(int row, int col, const QVariant& value);
     // Closes an open editor without committing it and without afterColEdit.
     void dropEdit();
+    // Commits the open editor as its loss of the focus does (beforeColUpdate, the source's check,
+    // afterColUpdate, afterColEdit) and closes it. False when the value was refused: the cell keeps
+    // its old value. True when no editor is open.
+    bool commitEdit();
     // Whether a key pressed with Alt types its character into a cell's editor (the default). Off, an
     // Alt key is only an access key: one that no enabled button takes types nothing. AltGr (Ctrl
     // with Alt, or a level of its own on X) is no Alt key and types as always.
@@ -170,6 +174,7 @@ protected:
 private:
     QPersistentModelIndex m_editIndex;
     bool m_quietClose = false;
+    bool m_updateRefused = false; // a write of the director's was cancelled or refused by the source
     bool m_altKeysType = true;
 
 protected:

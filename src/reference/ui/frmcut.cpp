@@ -333,17 +333,8 @@ void frmcut::showGrid()
 
 void frmcut::commitCell()
 {
-    if (!TDBGrid1->editing())
-        return;
     // The edit in progress is written (through its check) before the command saves.
-    for (QLineEdit* e : TDBGrid1->viewport()->findChildren<QLineEdit*>()) {
-        if (e->isVisible()) {
-            QMetaObject::invokeMethod(TDBGrid1, "commitData", Q_ARG(QWidget*, e));
-            QMetaObject::invokeMethod(TDBGrid1, "closeEditor", Q_ARG(QWidget*, e),
-                                      Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
-            break;
-        }
-    }
+    TDBGrid1->commitEdit();
 }
 
 void frmcut::run(void (CutScreen::*command)(CutScreenValues&))

@@ -967,8 +967,11 @@ void ENTERINGRESULTS::keyDown(int& keyCode, Qt::KeyboardModifiers modifiers)
     if (keyCode == Qt::Key_F9 || (keyCode == Qt::Key_E && shift == 4)) {
         // The open cell commits first: a commit on the way out would put the grid back in focus.
         keyCode = 0;
-        if (commitTypedCell())
+        if (commitTypedCell()) {
+            // Selected here: the box may hold the focus already, so that no focus-in selects it.
             TxtEVentNum->setFocus();
+            TxtEVentNum->selectAll();
+        }
         return;
     }
     if ((keyCode == Qt::Key_Up || keyCode == Qt::Key_Down) && (shift == 4 || shift == 2)) {

@@ -230,16 +230,8 @@ bool ENTERINGRESULTS::commitTypedCell()
     if (!TDBGrid1->editing())
         return true;
     m_typedRefused = false;
-    for (QLineEdit* editor : TDBGrid1->viewport()->findChildren<QLineEdit*>()) {
-        if (!editor->isVisible())
-            continue;
-        // What the cell's delegate does when its editor loses the focus.
-        QAbstractItemDelegate* delegate = TDBGrid1->itemDelegateForIndex(TDBGrid1->currentIndex());
-        emit delegate->commitData(editor);
-        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
-        break;
-    }
-    return !std::exchange(m_typedRefused, false);
+    const bool taken = TDBGrid1->commitEdit();
+    return !std::exchange(m_typedRefused, false) && taken;
 }
 
 void ENTERINGRESULTS::holdTypedCell()

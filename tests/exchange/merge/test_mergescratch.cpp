@@ -122,7 +122,12 @@ TEST_F(MergeScratchTest, AScratchArrivesInTheRoundTheEventScores)
                     mergeQuietly(file);
                 else
                     importQuietly(file);
-                EXPECT_EQ(entries(), c.onA);
+                // The SD3 import places an imported code after the times, as the results save does; the
+                // merge keeps the other computer's stored place.
+                QStringList expected = c.onA;
+                if (QString::fromLatin1(reader) != QLatin1String("merge") && !c.prelimFinal)
+                    expected[1] = S("Kim|9999.77|9999.77|0|2|1|5");
+                EXPECT_EQ(entries(), expected);
                 EXPECT_EQ(value(S("SELECT COUNT(*) FROM entries")).toInt(), 2);
                 EXPECT_EQ(value(S("SELECT ifnull(CompleteRes, '') FROM events WHERE EVENTNUM = 1")).toString(),
                           S(c.complete));

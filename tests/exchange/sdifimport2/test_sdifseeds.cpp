@@ -120,11 +120,11 @@ TEST_F(SdifSeedsTest, MeetTimesAsSeedsBringTheSeedsAndNoResultOfTheOtherMeet)
           {S("31"), S("Fox"), S("250.50"), S(" "), S(" "), S("0/0"), S("0/0"), S("0/0")}},
          deesOwn,
          {S("N"), S(""), S("")}},
-        // Option 1, as ever: the results arrive, and their events are marked.
+        // Option 1, as ever: the results arrive, and their events are marked; the DQ is placed after the times.
         {1,
          {{S("1"), S("Ash"), S("62.00"), S("61.00"), S("60.00"), S("3/1"), S("2/3"), S("1/4")},
           {S("1"), S("Bay"), S("63.00"), S(" "), S(" "), S("0/0"), S("0/0"), S("1/5")},
-          {S("1"), S("Cole"), S("64.00"), S(" "), S("9999.66"), S("0/0"), S("0/0"), S("1/3")},
+          {S("1"), S("Cole"), S("64.00"), S(" "), S("9999.66"), S("0/3"), S("0/0"), S("1/3")},
           {S("1"), S("Dunn"), S("65.00"), S(" "), S("65.00"), S("0/2"), S("0/0"), S("1/6")},
           {S("19"), S("RIVERSIDE RAYS SWIM A"), S("140.00"), S(" "), S("130.00"), S("0/1"), S("0/0"), S("1/4")},
           {S("19"), S("RIVERSIDE RAYS SWIM B"), S("150.00"), S("145.00"), S(" "), S("0/0"), S("0/0"), S("0/0")},

@@ -393,3 +393,73 @@ TEST_F(GridTest, TheMarqueeShowsTheCurrentRowOrCellInItsColours)
     EXPECT_NE(pixelIn(4, 1), QColor(Qt::red));
     EXPECT_NE(pixelIn(4, 1), w->Grd->palette().color(QPalette::Highlight));
 }
+
+namespace
+{
+// The array's rows, refusing a time that holds an "x" as a query refuses a value too wide.
+class RefusingSource final : public GridSource
+{
+public:
+    explicit RefusingSource(GridArray* array) : m_rows(array) {}
+    int rowCount() const override { return m_rows.rowCount(); }
+    int columnCount() const override { return m_rows.columnCount(); }
+    QVariant value(int row, int col) const override { return m_rows.value(row, col); }
+    bool setValue(int row, int col, const QVariant& v) override
+    {
+        if (v.toString().contains(QLatin1Char('x')))
+            return false;
+        return m_rows.setValue(row, col, v);
+    }
+    QString lastError() const override { return QStringLiteral("not a time"); }
+
+private:
+    ArraySource m_rows;
+};
+} // namespace
+
+// The window's one commit of an open cell: what the editor's loss of the focus does, and false when
+// the grid's check or its source refused the value, which leaves the cell as it was.
+TEST_F(GridTest, CommittingTheOpenCellRunsItsChecksAndTellsARefusal)
+{
+    w->Grd->setSource(std::make_unique<RefusingSource>(&w->data));
+    w->Grd->setColumns({GridColumn(QStringLiteral("Name"), 2400), GridColumn(QStringLiteral("Time"), 1200)});
+    QStringList log;
+    QObject::connect(w->Grd, &Grid::beforeColUpdate, w,
+                     [&](int, int, const QVariant&, QVariant& v, bool& cancel) {
+                         log << QStringLiteral("check ") + v.toString();
+                         cancel = v.toString() == QLatin1String("0");
+                     });
+    QObject::connect(w->Grd, &Grid::afterColUpdate, w, [&] { log << QStringLiteral("after"); });
+    QObject::connect(w->Grd, &Grid::afterColEdit, w, [&] { log << QStringLiteral("end"); });
+    QObject::connect(w->Grd, &Grid::updateFailed, w,
+                     [&](int, int, const QString& message) { log << QStringLiteral("refused: ") + message; });
+    const struct {
+        const char* typed;
+        bool taken;
+        const char* stored;
+        QStringList log;
+    } cases[] = {
+        {"59", true, "59", {"check 59", "after", "end"}},
+        {"0", false, "1:02.00", {"check 0", "end"}},
+        {"5x", false, "1:02.00", {"check 5x", "refused: not a time", "end"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        log.clear();
+        w->data.setValue(3, 1, QStringLiteral("1:02.00"));
+        w->Grd->rebind();
+        w->Grd->setFocus();
+        w->Grd->setCurrentCell(2, 1);
+        QTest::keyClicks(w->Grd, QString::fromLatin1(c.typed).left(1));
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed).mid(1));
+        ASSERT_TRUE(w->Grd->editing());
+        EXPECT_EQ(w->Grd->commitEdit(), c.taken);
+        EXPECT_FALSE(w->Grd->editing());
+        EXPECT_EQ(w->data.value(3, 1).toString(), QString::fromLatin1(c.stored));
+        EXPECT_EQ(w->Grd->text(2, 1), QString::fromLatin1(c.stored));
+        EXPECT_EQ(log, c.log);
+    }
+    log.clear();
+    EXPECT_TRUE(w->Grd->commitEdit()) << "no open cell";
+    EXPECT_TRUE(log.isEmpty());
+}

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -313,6 +314,62 @@ TEST_F(WindowMechanics, ControlMakersNameCaptionAndStartEmpty)
 }
 
 // The program's own message boxes: buttons, default, answers, title and line breaks of each style.
+// An access key and the close box leave a cell without moving the focus: the window commits the
+// open cell first, and a refused value takes the key or keeps the window open.
+TEST_F(WindowMechanics, AnAccessKeyAndTheCloseBoxCommitTheOpenCellFirst)
+{
+    enum Road { AccessKey, CloseBox, WindowManager };
+    for (const Road road : {AccessKey, CloseBox, WindowManager}) {
+        for (const bool refused : {false, true}) {
+            SCOPED_TRACE(std::to_string(road) + (refused ? " refused" : ""));
+            // Not a registry window: it outlives its close, for the test to read.
+            auto* w = new FrmGrid;
+            show(w);
+            w->data.redim(1, 2, 0, 0);
+            w->data.setValue(1, 0, QStringLiteral("Avery"));
+            w->Grd->setArray(&w->data);
+            w->Grd->setColumns({GridColumn(QStringLiteral("Name"), 2400)});
+            auto* save = ctl::button(w, QStringLiteral("CmdSave"), QStringLiteral("&Save"));
+            w->layout()->addWidget(save);
+            QStringList saved;
+            QObject::connect(save, &QPushButton::clicked, w,
+                             [&] { saved << w->data.value(1, 0).toString(); });
+            QObject::connect(w->Grd, &Grid::beforeColUpdate, w,
+                             [&](int, int, const QVariant&, QVariant& v, bool& cancel) {
+                                 if (v.toString() == QLatin1String("0")) {
+                                     MsgBox(QStringLiteral("Not a name."));
+                                     cancel = true;
+                                 }
+                             });
+            settle();
+            w->Grd->setFocus();
+            w->Grd->setCurrentCell(0, 0);
+            QTest::keyClick(w->Grd, refused ? '0' : 'B');
+            ASSERT_TRUE(w->Grd->editing());
+            if (refused)
+                expectMsg(QString(), QStringLiteral("Not a name."), vb::OK);
+            if (road == AccessKey) {
+                QTest::keyClick(w, Qt::Key_S, Qt::AltModifier);
+                EXPECT_TRUE(QTest::qWaitFor([save] { return !save->isDown(); }, 5000));
+            } else if (road == CloseBox) {
+                w->close();
+            } else {
+                w->windowHandle()->close();
+            }
+            settle();
+            verifyPrompts();
+            EXPECT_FALSE(w->Grd->editing());
+            EXPECT_EQ(w->data.value(1, 0).toString(),
+                      refused ? QStringLiteral("Avery") : QStringLiteral("B"));
+            if (road == AccessKey) {
+                EXPECT_EQ(saved, refused ? QStringList() : QStringList{QStringLiteral("B")});
+            }
+            EXPECT_EQ(w->isVisible(), road == AccessKey || refused);
+            delete w;
+        }
+    }
+}
+
 TEST(QtPromptsTest, MessageBoxesFollowTheStyleNumbers)
 {
     struct Case {
