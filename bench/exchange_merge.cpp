@@ -9,6 +9,7 @@
 
 #include "common/printreport.h"
 #include "exchange/merge.h"
+#include "exchange/sdifexport.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
@@ -28,6 +29,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace
@@ -39,6 +41,8 @@ class Director : public bench::NobodyPrompts
 {
 public:
     bool importing = true;
+    QString saveAs; // the save dialog's answer
+    QString saveFileName(const QString&, const QString&, const QString&) override { return saveAs; }
     int msgBox(const QString&, int style, const QString& title) override
     {
         if (title == QLatin1String(mergemsg::ImportTitle))
@@ -368,9 +372,102 @@ void BM_PlainUpdates(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * m.records);
 }
 
+// What the merge of a meet's own merge file must leave as it was: the entries' values (not their
+// provisional ids and change marks, nor the seed course: the file gives every seed the meet's
+// course; a split by its time, not the spaces of its text), relay team rows, legs and splits.
+struct MeetRows {
+    int entries = 0, relayEntries = 0, relayTeams = 0, finalLegs = 0, prelimLegs = 0, splits = 0;
+    QString digest;
+};
+
+MeetRows meetRows(Database& db)
+{
+    MeetRows r;
+    r.entries = db.scalar(QStringLiteral("SELECT COUNT(*) FROM entries")).toInt();
+    r.relayEntries = db.scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE RI='R'")).toInt();
+    r.relayTeams = db.scalar(QStringLiteral("SELECT COUNT(*) FROM athletes WHERE IR='R'")).toInt();
+    r.finalLegs = db.scalar(QStringLiteral("SELECT COUNT(*) FROM relaynames WHERE \"ROUND\"='F'")).toInt();
+    r.prelimLegs = db.scalar(QStringLiteral("SELECT COUNT(*) FROM relaynames WHERE \"ROUND\"='P'")).toInt();
+    r.splits = db.scalar(QStringLiteral("SELECT COUNT(*) FROM splits")).toInt();
+    for (const char* sql :
+         {"SELECT group_concat(v, ';') FROM (SELECT EID || ',' || ATHLETEID || ',' || EVENT || ',' || "
+          "ifnull(SEEDTIME,'') || ',' || trim(ifnull(PRELIMTIME,'')) || ',' || "
+          "trim(ifnull(FINALTIME,'')) || ',' || ifnull(PRELIMHEAT,0) || ',' || ifnull(PRELIMLANE,0) || ',' || "
+          "ifnull(FINALHEAT,0) || ',' || ifnull(FINALLANE,0) || ',' || ifnull(PRELIMPLACE,0) || ',' || "
+          "ifnull(FINALPLACE,0) || ',' || ifnull(MULTI,'') AS v FROM entries ORDER BY EID)",
+          "SELECT group_concat(v, ';') FROM (SELECT RELAYID || ',' || \"ROUND\" || ',' || POSITION || ',' || NAMEE "
+          "AS v FROM relaynames ORDER BY RELAYID, \"ROUND\", POSITION, NAMEE)",
+          "SELECT group_concat(v, ';') FROM (SELECT EVENT || ',' || ATHLETE || ',' || \"ROUND\" || ',' || SPLITNUM "
+          "|| ',' || trim(replace(\"TIME\", ':', '')) AS v FROM splits ORDER BY EVENT, ATHLETE, \"ROUND\", SPLITNUM)"})
+        r.digest += db.scalar(QString::fromLatin1(sql)).toString() + QLatin1Char('|');
+    return r;
+}
+
+// The computer that swam the meet merges its own "Export for Merge" of every event back: its
+// counts are given, and nothing may change. Runs last: it leaves its own copy open.
+void BM_MergeOwnFileBack(benchmark::State& state)
+{
+    meet();
+    static QTemporaryDir home;
+    static const QString file = [] {
+        const bench::SynthMeet source = bench::writeSynthMeet(home.path(), 1, Seed);
+        {
+            auto db = Database::open(source.databasePath);
+            bench::writeSynthResults(*db);
+        }
+        bench::openAsCurrentMeet(home.path(), source, &director());
+        const QString path = home.path() + QStringLiteral("/OWN.CVF");
+        director().saveAs = path;
+        const QString last = meetDatabase().scalar(QStringLiteral("SELECT max(EVENTNUM) FROM events")).toString();
+        if (!mergeExportAsked(QStringLiteral("1"), last, 0))
+            return QString();
+        return path;
+    }();
+    if (file.isEmpty() || !QFile::exists(file)) {
+        std::fprintf(stderr, "own merge file: none written\n");
+        state.SkipWithError("The program's export wrote no file.");
+        return;
+    }
+    director().importing = true;
+    const MeetRows before = meetRows(meetDatabase());
+    qsizetype placedApart = 0;
+    for (auto _ : state) {
+        const MergeOutcome out = MERGE(file);
+        if (out.kind != MergeOutcome::Merged)
+            state.SkipWithError("the merge did not complete");
+        placedApart += out.placedApart.size();
+    }
+    const MeetRows after = meetRows(meetDatabase());
+    const int incomplete =
+        meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM events WHERE CompleteRes = 'N'")).toInt();
+    std::fprintf(stderr,
+                 "own merge file merged back: %d entries, %d relay entries, %d relay team rows, legs F %d / P %d, "
+                 "%d splits, %s; %d events not complete, %lld named as placed apart\n",
+                 after.entries, after.relayEntries, after.relayTeams, after.finalLegs, after.prelimLegs, after.splits,
+                 after.digest == before.digest ? "unchanged" : "CHANGED", incomplete,
+                 static_cast<long long>(placedApart));
+    if (after.digest != before.digest) {
+        if (const char* dump = std::getenv("MERGE_BACK_DUMP")) {
+            QFile b(QString::fromLatin1(dump) + QStringLiteral(".before")), a(QString::fromLatin1(dump) + QStringLiteral(".after"));
+            if (b.open(QIODevice::WriteOnly) && a.open(QIODevice::WriteOnly)) {
+                b.write(before.digest.toLatin1().replace(';', '\n'));
+                a.write(after.digest.toLatin1().replace(';', '\n'));
+            }
+        }
+        state.SkipWithError("the meet's own merge file changed the meet");
+    }
+    state.counters["entries"] = after.entries;
+    state.counters["relayEntries"] = after.relayEntries;
+    state.counters["relayTeams"] = after.relayTeams;
+    state.counters["legsF"] = after.finalLegs;
+    state.counters["legsP"] = after.prelimLegs;
+    state.counters["splits"] = after.splits;
+}
+
 BENCHMARK(BM_PlainUpdates)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Merge)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Preview)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MergeOwnFileBack)->Unit(benchmark::kMillisecond)->Iterations(2);
 } // namespace
 
 int main(int argc, char** argv)

@@ -2,6 +2,7 @@
 
 #include "exchange/sdifmatch.h"
 #include "exchange/sdifwriter.h"
+#include "store/currentevent.h"
 #include "store/meetstate.h"
 
 #include <QHash>
@@ -55,16 +56,68 @@ bool sdifOfAge(const QString& storedAge, const QString& storedSchoolYear, const 
 
 namespace
 {
-enum EntryValue { PrelimTime = 2, FinalTime = 3, EventNumber = 8, FinalPlace = 9, PrelimPlace = 10 };
+enum EntryValue {
+    SeedCourse = 0,
+    SeedTime = 1,
+    PrelimTime = 2,
+    FinalTime = 3,
+    PrelimHeat = 4,
+    PrelimLane = 5,
+    FinalHeat = 6,
+    FinalLane = 7,
+    EventNumber = 8,
+    FinalPlace = 9,
+    PrelimPlace = 10
+};
+
+bool blankRound(const QVariantList& values, int time)
+{
+    return values.at(time).toString().trimmed().isEmpty();
+}
 } // namespace
 
-void sdifKeepBlankRounds(QVariantList& values)
+void sdifKeepBlankRounds(QVariantList& values, bool finalPosition)
 {
     // The other computer may not have swum a round this one did.
-    if (values.at(PrelimTime).toString().trimmed().isEmpty())
-        values[PrelimTime] = values[PrelimPlace] = QVariant();
-    if (values.at(FinalTime).toString().trimmed().isEmpty())
+    if (blankRound(values, PrelimTime))
+        values[PrelimTime] = values[PrelimPlace] = values[PrelimHeat] = values[PrelimLane] = QVariant();
+    if (blankRound(values, FinalTime)) {
         values[FinalTime] = values[FinalPlace] = QVariant();
+        if (!finalPosition)
+            values[FinalHeat] = values[FinalLane] = QVariant();
+    }
+}
+
+void sdifKeepStoredPlacing(QVariantList& values)
+{
+    values[SeedCourse] = values[SeedTime] = values[FinalHeat] = values[FinalLane] = QVariant();
+}
+
+SdifPlacing sdifPlacing(bool heatLaneMeet, bool diving, const QString& seedField, int finalHeat, int finalLane)
+{
+    if (!heatLaneMeet || diving)
+        return SdifPlacing::Record;
+    if (seedField.contains(QLatin1Char('H')))
+        return SdifPlacing::SeedForm;
+    return finalHeat > 0 && finalLane > 0 ? SdifPlacing::Record : SdifPlacing::Missing;
+}
+
+void sdifNoteFinalsEvent(const QVariantList& values, QSet<int>& events)
+{
+    if (!blankRound(values, FinalTime))
+        events.insert(values.at(EventNumber).toInt());
+}
+
+QSet<int> sdifFinalsSwumThere(Database& db, const QSet<int>& events)
+{
+    QSet<int> out;
+    for (const int event : events) {
+        const QVariant format = db.scalar(
+            QStringLiteral("SELECT \"DESC\" FROM events WHERE EVENTNUM = ? ORDER BY rowid LIMIT 1"), {event});
+        if (isPrelimFinalFormat(text(format).left(1)))
+            out.insert(event);
+    }
+    return out;
 }
 
 void sdifNoteResultEvent(const QVariantList& values, QSet<int>& events)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/database.h"
+#include "platform/prompts.h"
 
 #include <QHash>
 #include <QSet>
@@ -19,9 +20,52 @@ bool sdifOfAge(const QString& storedAge, const QString& storedSchoolYear, const 
 
 // An update of a stored entry from the values the readers write (SEEDCOURSE, SEEDTIME, PRELIMTIME,
 // FINALTIME, PRELIMHEAT, PRELIMLANE, FINALHEAT, FINALLANE, EVENT, FINALPLACE, PRELIMPLACE, ...): a round
-// the record leaves blank keeps its stored time and place, so their values turn null for an update
-// that keeps a column given null.
-void sdifKeepBlankRounds(QVariantList& values);
+// the record leaves blank (no time, no code) keeps its stored time, place, heat and lane, so their
+// values turn null for an update that keeps a column given null. With `finalPosition` the record's
+// finals heat and lane stand all the same: the file placed them (a heat-and-lane form of the seed, or
+// the final of a prelims/finals event swum where the file was written).
+void sdifKeepBlankRounds(QVariantList& values, bool finalPosition = false);
+// The values keep the stored entry's seed course, seed, finals heat and lane (all turn null).
+void sdifKeepStoredPlacing(QVariantList& values);
+
+// Where the finals heat and lane of a record come from in a meet entered by heat and lane (any other
+// meet, and a diving record, read the record as it stands).
+enum class SdifPlacing {
+    Record,   // the record's own finals heat and lane (entered by time, or both above 0)
+    SeedForm, // the seed field's heat-and-lane form ("H"): seed NT
+    Missing,  // neither: an existing entry keeps its own, a new one goes to heat 1 lane 1
+};
+SdifPlacing sdifPlacing(bool heatLaneMeet, bool diving, const QString& seedField, int finalHeat,
+                        int finalLane);
+// The one "Incorrect Meet Setup" question of a reading for the entries new to the meet that come
+// without a heat and lane: asked at the first of them, its answer holds for the rest.
+class SdifHeatLaneQuestion
+{
+public:
+    // Puts the values' finals heat and lane at 1 and 1 once the question (`ask` shows it and gives
+    // the button) is answered Yes; false when the director stopped the reading.
+    template <typename Ask> bool heatOneLaneOne(QVariantList& values, Ask ask)
+    {
+        if (!m_asked) {
+            m_asked = true;
+            m_yes = ask() == vb::Yes;
+        }
+        if (m_yes)
+            values[6] = values[7] = 1;
+        return m_yes;
+    }
+
+private:
+    bool m_asked = false;
+    bool m_yes = true;
+};
+
+// The EVENT of the values when they carry a finals result (a time or a code).
+void sdifNoteFinalsEvent(const QVariantList& values, QSet<int>& events);
+// Of `events`, those of a prelims/finals format: a finals result in the file says the final was swum
+// where the file was written, so every record of the event gives its finals heat and lane as it
+// stands (0 for a swimmer the final seeding left out).
+QSet<int> sdifFinalsSwumThere(Database& db, const QSet<int>& events);
 // Adds the EVENT of those values to `events` when they carry a result of either round (a time or a
 // code): the events whose completeness the reading then marks.
 void sdifNoteResultEvent(const QVariantList& values, QSet<int>& events);

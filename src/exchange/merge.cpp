@@ -268,16 +268,21 @@ void writePreview(const QVector<PreviewRow>& rows)
 // What the questions settled for one record, by the line it starts on.
 struct Decision {
     bool merge = false;
-    bool override = false; // the heat and lane below replace the finals heat and lane
-    int heat = 0;
+    SdifPlacing placing = SdifPlacing::Record;
+    int heat = 0; // of the seed field's heat-and-lane form
     int lane = 0;
 };
 
 struct Plan {
     QHash<int, Decision> individual;
     std::vector<NotImportedRow> failed;
+    QSet<int> finalsSwum; // prelims/finals events whose final the file's computer swam
     bool stopped = false;
 };
+
+// "Incorrect Meet Setup" for an entry new to the meet without a heat and lane: asked once a merge,
+// when such an entry first comes, and kept over a retry of the write.
+using HeatLaneQuestion = SdifHeatLaneQuestion;
 
 QString ageText(const MergeLine& l)
 {
@@ -290,6 +295,7 @@ Plan planImport(const MergeFileContents& file, const MeetEvents& ev)
     Plan plan;
     const bool heatLane = meetState().HeatLaneEntry != 0;
     bool checked = false;
+    QSet<int> finals; // events with a finals result in the file
     for (const MergeBlock& b : file.blocks) {
         for (const MergeLine& l : b.individual) {
             if (l.type() != QLatin1String("D0"))
@@ -312,23 +318,15 @@ Plan planImport(const MergeFileContents& file, const MeetEvents& ev)
             const QString seed = col(l, 89, 8);
             const int prelimHeat = num(l, 125, 2);
             const int prelimLane = num(l, 127, 2);
+            if (!col(l, 116, 8).trimmed().isEmpty())
+                finals.insert(number);
+            d.placing = sdifPlacing(heatLane, diving, seed, num(l, 129, 2), num(l, 131, 2));
+            if (d.placing == SdifPlacing::SeedForm) {
+                d.heat = num(l, 91, 3);
+                d.lane = num(l, 95, 2);
+            }
             if (heatLane && !diving) {
-                d.override = true;
-                if (seed.contains(QLatin1Char('H'))) {
-                    d.heat = num(l, 91, 3);
-                    d.lane = num(l, 95, 2);
-                } else if (prelimHeat == 0 || prelimLane == 0) {
-                    d.heat = 1;
-                    d.lane = 1;
-                    if (MsgBox(S(mergemsg::TimesIntoHeatLane), vb::Critical | vb::YesNo | vb::DefaultButton2,
-                               S(mergemsg::SetupTitle)) != vb::Yes) {
-                        plan.stopped = true;
-                        return plan;
-                    }
-                } else {
-                    d.heat = prelimHeat;
-                    d.lane = prelimLane;
-                }
+                // Settled when the entry is written: only an entry new to the meet asks.
             } else if (!checked) {
                 checked = true;
                 if (!heatLane && holds(seed, "NT") && prelimHeat > 0 && prelimLane > 0 &&
@@ -348,8 +346,11 @@ Plan planImport(const MergeFileContents& file, const MeetEvents& ev)
                 MsgBox(S(mergemsg::NonExistent).arg(number).arg(col(l, 12, 1).trimmed() + QLatin1Char(' ') +
                                                                  b.team.name.trimmed()),
                        vb::Critical, S(mergemsg::NoteTitle));
+            if (ev.exists(number) && !col(l, 73, 8).trimmed().isEmpty())
+                finals.insert(number);
         }
     }
+    plan.finalsSwum = sdifFinalsSwumThere(meetDatabase(), finals);
     return plan;
 }
 
@@ -372,13 +373,19 @@ bool ofAge(const AthleteRow& r, const QString& lookupAge, bool highSchool)
 class Importer
 {
 public:
-    Importer(Database& db, const MeetEvents& ev, const Plan& plan) : m_db(db), m_ev(ev), m_plan(plan) {}
+    Importer(Database& db, const MeetEvents& ev, const Plan& plan, HeatLaneQuestion& question)
+        : m_db(db), m_ev(ev), m_plan(plan), m_question(question)
+    {
+    }
 
     void run(const MergeFileContents& file);
 
     int swimmers = 0;
     int relays = 0;
     int defaultedDates = 0;
+    int heatOneLaneOne = 0; // new entries without a heat and lane, put in heat 1 lane 1
+    bool stopped = false;   // "Incorrect Meet Setup" answered No: the merge ends where it stood
+    QList<int> twoSources;  // events whose scoring round holds results placed apart
     int line = 0; // the line being merged
 
 private:
@@ -404,11 +411,16 @@ private:
     // The athlete a relay leg of the team is (sdifLegDobSex, then sex and age); 0 when none is, or
     // when the file tells the swimmer from every athlete of the name (sdifAnotherSwimmer).
     qint64 legSwimmer(qint64 team, const MergeLine& f0, const QString& eventSex) const;
-    qint64 upsertEntry(qint64 athlete, int event, const QVariantList& values, const QVariant& multi);
-    // Updates the entry `existing` (a round the record leaves blank keeps its time and place), or
-    // adds one when it is 0; returns its EID.
+    qint64 upsertEntry(qint64 athlete, int event, const QVariantList& values, const QVariant& multi,
+                       bool finalPosition);
+    // Updates the entry `existing` (a round the record leaves blank keeps its time, place, heat and
+    // lane: sdifKeepBlankRounds), or adds one when it is 0; returns its EID.
     qint64 writeEntry(qint64 existing, const QVariantList& values, const QVariant& multi, const QVariant& subb,
-                      bool relay);
+                      bool relay, bool finalPosition);
+    // The finals heat and lane of the values as the record places them (sdifPlacing), and whether they
+    // stand over a blank final; false when the director stopped the merge.
+    bool placeEntry(QVariantList& values, SdifPlacing placing, int heat, int lane, bool existing,
+                    bool& finalPosition);
     // Split slots of one G0 line: blank slots between splits keep their numbers; a stored split
     // is replaced only by a new one of the same number and round. Numbers run on per round.
     void storeSplits(const MergeLine& g0, int event, qint64 athlete, QHash<QString, int>& counters);
@@ -416,11 +428,13 @@ private:
     Database& m_db;
     const MeetEvents& m_ev;
     const Plan& m_plan;
+    HeatLaneQuestion& m_question;
     qint32 m_athleteId = 0, m_entryId = 0, m_teamId = 0;
     SdifTeamChoice m_teams;
     QHash<QString, QVector<AthleteRow>> m_athletes;
     QHash<QPair<qint64, int>, qint64> m_entries;
     QSet<int> m_resultEvents; // events the merge wrote a result into
+    QHash<int, QSet<qint64>> m_finalsWritten; // by event, the entries the merge wrote a finals result into
     Statement m_insertAthlete, m_deleteSplit, m_insertSplit, m_insertEntry, m_updateEntry;
     std::optional<SdifRelayLegs> m_legs;
 };
@@ -459,8 +473,10 @@ void Importer::run(const MergeFileContents& file)
                                                 "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,-1,?,?)")
                                      .arg(fields));
     m_updateEntry = m_db.prepare(QStringLiteral(
-        "UPDATE entries SET SEEDCOURSE=?, SEEDTIME=?, PRELIMTIME=coalesce(?, PRELIMTIME, ' '), "
-        "FINALTIME=coalesce(?, FINALTIME, ' '), PRELIMHEAT=?, PRELIMLANE=?, FINALHEAT=?, FINALLANE=?, EVENT=?, "
+        "UPDATE entries SET SEEDCOURSE=coalesce(?, SEEDCOURSE), SEEDTIME=coalesce(?, SEEDTIME), "
+        "PRELIMTIME=coalesce(?, PRELIMTIME, ' '), FINALTIME=coalesce(?, FINALTIME, ' '), "
+        "PRELIMHEAT=coalesce(?, PRELIMHEAT, 0), PRELIMLANE=coalesce(?, PRELIMLANE, 0), "
+        "FINALHEAT=coalesce(?, FINALHEAT, 0), FINALLANE=coalesce(?, FINALLANE, 0), EVENT=?, "
         "FINALPLACE=coalesce(?, FINALPLACE, 0), PRELIMPLACE=coalesce(?, PRELIMPLACE, 0), ATHLETEID=?, RI=?, "
         "DBID=?, "
         "MULTI=coalesce(?, MULTI), SUBB=coalesce(?, SUBB), HASCHANGED=-1, OVC=coalesce(?, OVC, 0), "
@@ -474,13 +490,16 @@ void Importer::run(const MergeFileContents& file)
         const qint64 team = matchTeam(b.team);
         if (!b.individual.isEmpty())
             individuals(b, team);
-        if (!b.relay.isEmpty()) {
+        if (!b.relay.isEmpty() && !stopped) {
             line = b.team.line;
             relaysOf(b, team);
         }
+        if (stopped)
+            break;
     }
-    // The events whose results arrived count in the team scores as if saved here.
-    markCompleteResults(m_db, m_resultEvents);
+    // The events whose results arrived count in the team scores as if saved here, unless heats
+    // placed here stand beside heats placed on the other computer.
+    twoSources = markCompleteResults(m_db, m_resultEvents, m_finalsWritten);
 }
 
 qint64 Importer::matchTeam(const MergeTeam& t)
@@ -554,27 +573,64 @@ void Importer::storeSplits(const MergeLine& g0, int event, qint64 athlete, QHash
     counter += lastSlot + 1;
 }
 
-qint64 Importer::upsertEntry(qint64 athlete, int event, const QVariantList& values, const QVariant& multi)
+qint64 Importer::upsertEntry(qint64 athlete, int event, const QVariantList& values, const QVariant& multi,
+                             bool finalPosition)
 {
     const QPair<qint64, int> key(athlete, event);
-    const qint64 eid = writeEntry(m_entries.value(key), values, multi, QVariant(), false);
+    const qint64 eid = writeEntry(m_entries.value(key), values, multi, QVariant(), false, finalPosition);
     m_entries.insert(key, eid);
     return eid;
 }
 
 qint64 Importer::writeEntry(qint64 existing, const QVariantList& values, const QVariant& multi, const QVariant& subb,
-                            bool relay)
+                            bool relay, bool finalPosition)
 {
     sdifNoteResultEvent(values, m_resultEvents);
+    qint64 eid = existing;
     if (existing > 0) {
         QVariantList v = values;
-        sdifKeepBlankRounds(v);
+        sdifKeepBlankRounds(v, finalPosition);
         const QVariant mark = relay ? QVariant(0) : QVariant();
         m_updateEntry.execute(v << multi << subb << mark << mark << existing);
-        return existing;
+    } else {
+        m_insertEntry.execute(QVariantList(values) << multi << subb << 0 << 0);
+        eid = m_db.lastInsertRowId();
     }
-    m_insertEntry.execute(QVariantList(values) << multi << subb << 0 << 0);
-    return m_db.lastInsertRowId();
+    QSet<int> finals;
+    sdifNoteFinalsEvent(values, finals);
+    for (const int event : std::as_const(finals))
+        m_finalsWritten[event].insert(eid);
+    return eid;
+}
+
+bool Importer::placeEntry(QVariantList& values, SdifPlacing placing, int heat, int lane, bool existing,
+                          bool& finalPosition)
+{
+    enum { FinalHeat = 6, FinalLane = 7, Event = 8 };
+    finalPosition = m_plan.finalsSwum.contains(values.at(Event).toInt());
+    switch (placing) {
+    case SdifPlacing::Record:
+        return true;
+    case SdifPlacing::SeedForm:
+        values[FinalHeat] = heat;
+        values[FinalLane] = lane;
+        finalPosition = true;
+        return true;
+    case SdifPlacing::Missing:
+        break;
+    }
+    if (finalPosition)
+        return true; // the final's heat and lane as they stand, 0 for a swimmer not in it
+    if (existing) {
+        sdifKeepStoredPlacing(values);
+        return true;
+    }
+    stopped = !m_question.heatOneLaneOne(values, [] {
+        return MsgBox(S(mergemsg::TimesIntoHeatLane), vb::Critical | vb::YesNo | vb::DefaultButton2,
+                      S(mergemsg::SetupTitle));
+    });
+    heatOneLaneOne += stopped ? 0 : 1;
+    return !stopped;
 }
 
 void Importer::individuals(const MergeBlock& b, qint64 team)
@@ -588,6 +644,8 @@ void Importer::individuals(const MergeBlock& b, qint64 team)
     bool merged = false;
     QHash<QString, int> splitCounter;
     for (const MergeLine& l : b.individual) {
+        if (stopped)
+            return;
         line = l.number;
         if (l.type() == QLatin1String("G0")) {
             if (merged && athlete > 0)
@@ -668,8 +726,8 @@ void Importer::individuals(const MergeBlock& b, qint64 team)
         const bool divingRecord = col(l, 72, 1) == QLatin1String("H");
         const bool diving = m_ev.diving(event);
         QString seed;
-        if (d.override) {
-            seed = S("NT");
+        if (d.placing != SdifPlacing::Record) {
+            seed = S("NT"); // placed by heat and lane, or kept
         } else if (col(l, 89, 8).contains(QLatin1Char('.'))) {
             seed = normaliseMergeTime(col(l, 89, 8), divingRecord);
             if (seed == QLatin1String("  :00.00"))
@@ -679,13 +737,14 @@ void Importer::individuals(const MergeBlock& b, qint64 team)
         }
         const QString prelim = normaliseMergeTime(col(l, 98, 8), divingRecord);
         const QString finals = normaliseMergeTime(col(l, 116, 8), divingRecord);
+        QVariantList values{CourseLetter(col(l, 97, 1)), TimeToSeconds(seed, diving), resultSeconds(prelim, diving),
+                            resultSeconds(finals, diving), num(l, 125, 2), num(l, 127, 2), num(l, 129, 2),
+                            num(l, 131, 2), event, num(l, 136, 3), num(l, 133, 3), athlete, S("I"), --m_entryId};
+        bool finalPosition = false;
+        if (!placeEntry(values, d.placing, d.heat, d.lane, m_entries.contains({athlete, event}), finalPosition))
+            return;
         ++swimmers;
-        upsertEntry(athlete, event,
-                    {CourseLetter(col(l, 97, 1)), TimeToSeconds(seed, diving), resultSeconds(prelim, diving),
-                     resultSeconds(finals, diving), num(l, 125, 2), num(l, 127, 2),
-                     d.override ? d.heat : num(l, 129, 2), d.override ? d.lane : num(l, 131, 2), event,
-                     num(l, 136, 3), num(l, 133, 3), athlete, S("I"), --m_entryId},
-                    multiOf(mergeEventLetter(numberField)));
+        upsertEntry(athlete, event, values, multiOf(mergeEventLetter(numberField)), finalPosition);
     }
 }
 
@@ -778,7 +837,7 @@ void Importer::relaysOf(const MergeBlock& b, qint64 team)
     SdifBlockRelays block(m_db, relayRecords(b, team, recordOf));
     RelayState relay;
     const QVector<MergeLine>& lines = b.relay;
-    for (int i = 0; i < lines.size(); ++i) {
+    for (int i = 0; i < lines.size() && !stopped; ++i) {
         const MergeLine& l = lines.at(i);
         line = l.number;
         const QString type = l.type();
@@ -810,36 +869,29 @@ void Importer::relayHead(const MergeLine& l, const MergeBlock& b, qint64 team, S
         stored.relayTeam = addSdifRelayTeam(m_db, stored, relay.letter, b.team.name, team, --m_athleteId);
     const bool divingRecord = col(l, 26, 1) == QLatin1String("H");
     const bool diving = m_ev.diving(event);
-    int heat = num(l, 86, 2);
-    int lane = num(l, 88, 2);
+    const SdifPlacing placing = sdifPlacing(heatLane, divingRecord, col(l, 46, 8), num(l, 86, 2), num(l, 88, 2));
     QString seed = S("NT");
-    if (heatLane && !divingRecord) {
-        if (col(l, 46, 8).contains(QLatin1Char('H'))) {
-            heat = num(l, 48, 3);
-            lane = num(l, 52, 2);
-        } else if (num(l, 82, 2) == 0 || num(l, 84, 2) == 0) {
-            heat = 1;
-            lane = 1;
-        } else {
-            heat = num(l, 82, 2);
-            lane = num(l, 84, 2);
-        }
-    } else if (col(l, 46, 8).contains(QLatin1Char('.'))) {
+    if (placing == SdifPlacing::Record && col(l, 46, 8).contains(QLatin1Char('.'))) {
         seed = normaliseMergeTime(col(l, 46, 8), divingRecord);
         if (seed == QLatin1String("  :00.00"))
             seed = S("NT"); // a zero seed is no time, as for individuals
     }
     const QString finals = resultSeconds(normaliseMergeTime(col(l, 73, 8), divingRecord), diving);
+    QVariantList values{CourseLetter(col(l, 54, 1)), TimeToSeconds(seed, diving),
+                        resultSeconds(normaliseMergeTime(col(l, 55, 8), divingRecord), diving), finals,
+                        num(l, 82, 2), num(l, 84, 2), num(l, 86, 2), num(l, 88, 2), event, num(l, 93, 3),
+                        num(l, 90, 3), stored.relayTeam, S("R"), --m_entryId};
+    bool finalPosition = false;
+    if (!placeEntry(values, placing, num(l, 48, 3), num(l, 52, 2), stored.entry != 0, finalPosition)) {
+        relay.merged = false;
+        return;
+    }
     // A final swum only here keeps its swimmers.
     if (stored.entry != 0 && stored.finalResult && sdifBlankResult(finals))
         relay.rounds.keepStoredFinals();
     const QVariant multi = stored.sub.isEmpty() ? multiOf(mergeEventLetter(numberField)) : stored.multi();
-    stored.entry = writeEntry(stored.entry,
-                              {CourseLetter(col(l, 54, 1)), TimeToSeconds(seed, diving),
-                               resultSeconds(normaliseMergeTime(col(l, 55, 8), divingRecord), diving), finals,
-                               num(l, 82, 2), num(l, 84, 2), heat, lane, event, num(l, 93, 3), num(l, 90, 3),
-                               stored.relayTeam, S("R"), --m_entryId},
-                              multi, stored.sub.isEmpty() ? QVariant() : QVariant(stored.sub), true);
+    stored.entry = writeEntry(stored.entry, values, multi, stored.sub.isEmpty() ? QVariant() : QVariant(stored.sub),
+                              true, finalPosition);
 }
 
 void Importer::relayLeg(const MergeLine& l, qint64 team, RelayState& relay)
@@ -894,6 +946,20 @@ public:
     BusyNotice(const BusyNotice&) = delete;
     BusyNotice& operator=(const BusyNotice&) = delete;
 };
+
+QString completeText(const MergeOutcome& out)
+{
+    QString text = S(mergemsg::Complete).arg(out.swimmers).arg(out.relays);
+    if (out.heatOneLaneOne > 0)
+        text += QStringLiteral("\r\r") + S(mergemsg::HeatOneLaneOne).arg(out.heatOneLaneOne);
+    if (!out.placedApart.isEmpty()) {
+        QStringList events;
+        for (const int e : out.placedApart)
+            events << QString::number(e);
+        text += QStringLiteral("\r\r") + S(mergemsg::PlacedApart).arg(events.join(QStringLiteral(", ")));
+    }
+    return text;
+}
 
 bool readFile(const QString& path, MergeFileContents& file)
 {
@@ -976,9 +1042,13 @@ MergeOutcome MERGE(const QString& path)
         return out;
     Database& db = meetDatabase();
     int line = 0;
+    HeatLaneQuestion question;
+    int heatOneLaneOne = 0;
+    QList<int> twoSources;
+    bool stopped = false;
     try {
         retryWhenBusy([&] {
-            Importer importer(db, ev, plan);
+            Importer importer(db, ev, plan, question);
             Transaction t(db);
             importer.line = file.blocks.isEmpty() ? 0 : file.blocks.first().team.line;
             line = importer.line;
@@ -993,17 +1063,27 @@ MergeOutcome MERGE(const QString& path)
             out.swimmers = importer.swimmers;
             out.relays = importer.relays;
             out.defaultedDates = importer.defaultedDates;
+            heatOneLaneOne = importer.heatOneLaneOne;
+            twoSources = importer.twoSources;
+            stopped = importer.stopped;
         });
     } catch (const std::exception& e) {
         MsgBox(S(mergemsg::Corrupted) + S(mergemsg::CorruptedLine).arg(line).arg(failureReason(e)));
         out.kind = MergeOutcome::Failed;
         return out;
     }
+    out.heatOneLaneOne = heatOneLaneOne;
+    out.placedApart = twoSources;
+    notifier().announce(&Notifier::countsChanged);
+    if (stopped) {
+        // What was merged before the answer stays; no completion message.
+        out.kind = MergeOutcome::Stopped;
+        return out;
+    }
     out.kind = MergeOutcome::Merged;
     out.failedEntries = int(plan.failed.size());
-    notifier().announce(&Notifier::countsChanged);
     resumeNext([&] { writeNotImportedRows(*meetState().ReportDatabase, plan.failed); });
-    MsgBox(S(mergemsg::Complete).arg(out.swimmers).arg(out.relays), vb::OKOnly, S(mergemsg::CompleteTitle));
+    MsgBox(completeText(out), vb::OKOnly, S(mergemsg::CompleteTitle));
     if (!plan.failed.empty()) {
         MsgBox(S(mergemsg::FailedReminder).arg(out.defaultedDates), vb::Critical, S(mergemsg::ReminderTitle));
         resumeNext([] { SetReportHeader(); });

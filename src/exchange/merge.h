@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Merging the merge file of another computer of the same meet into the current meet, or listing it.
-// The whole file is read and every question answered before anything is written; an import then
-// writes teams, athletes, entries, relay legs and splits in one transaction, so a merge that fails
-// or is stopped leaves the meet as it was and says why.
+// The whole file is read and every question answered before anything is written, but for the one
+// "Incorrect Meet Setup" question of an entry new to the meet without a heat and lane, asked when it
+// comes; an import writes teams, athletes, entries, relay legs and splits in one transaction, so a
+// merge that fails leaves the meet as it was and says why, and one stopped at that question keeps
+// what it wrote before it.
 
 namespace mergemsg
 {
@@ -44,6 +47,12 @@ inline constexpr const char* TimesIntoHeatLane =
 inline constexpr const char* SetupTitle = "Incorrect Meet Setup";
 inline constexpr const char* Complete = "Merged %1 Swimmers and %2 Relays.";
 inline constexpr const char* CompleteTitle = "Merge Complete";
+// Added to Complete (also said at the end of an SD3 import).
+inline constexpr const char* HeatOneLaneOne =
+    "%1 entries came without a heat and lane and were put in heat 1, lane 1.";
+inline constexpr const char* PlacedApart =
+    "Events %1 hold heats placed on this computer and heats placed on the other computer, so each is "
+    "marked not complete.\rOpen each of these events in results entry to place it over all its heats.";
 inline constexpr const char* FailedReminder =
     "Failed or Questionable entries will now be shown.\r\rThese may be printed and entered manually.\r\r"
     "Failure could be to an incorrect Date of Birth (%1)\rwhich may be edited on the Entries Screen if "
@@ -59,12 +68,15 @@ struct MergeOutcome {
         Previewed, // the listing was made and shown
         Merged,    // written and committed
         Failed,    // the write failed and was rolled back
+        Stopped,   // "Incorrect Meet Setup" answered No while writing: what was written before stays
     };
     Kind kind = Cancelled;
     int swimmers = 0;
     int relays = 0;
     int defaultedDates = 0;
     int failedEntries = 0;
+    int heatOneLaneOne = 0;  // new entries without a heat and lane, put in heat 1 lane 1
+    QList<int> placedApart;  // events whose scoring round holds results of both computers
 };
 
 // MERGE: the mode question, the checks, the listing (No) or the import (Yes) of the file at path.

@@ -217,6 +217,8 @@ public:
     std::vector<NotImportedRow> notImported;
     std::vector<SdifProblem> passedOver; // relay swimmers that are no legs
     int line = 0;
+    QSet<int> finalsSwumThere; // prelims/finals events whose final the file's computer swam
+    int heatOneLaneOne = 0;    // new entries without a heat and lane, put in heat 1 lane 1
 
 private:
     enum class Team { Taken, Deleted };
@@ -241,7 +243,24 @@ private:
     }
     qint64 addAthlete(const QVariantList& fields, qint64 club, const QString& first, const QString& last,
                       const AthleteRow& row);
-    qint64 upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& letter);
+    qint64 upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& letter,
+                       bool finalPosition);
+    // The events of the file's finals results, of a prelims/finals format (sdifFinalsSwumThere).
+    QSet<int> swumFinals() const;
+    // sdifPlacing of meet entries (option 1). "Make Meet Time a Seed Time" keeps its own way in a meet
+    // entered by heat and lane (SeedForm: the seed field's form, else the prelim heat and lane, else
+    // heat 1 lane 1 after the question).
+    SdifPlacing recordPlacing(bool byHeatLane, const QString& seedField, int finalHeat, int finalLane) const
+    {
+        if (m_s.option != 1 && byHeatLane)
+            return SdifPlacing::SeedForm;
+        return sdifPlacing(byHeatLane, false, seedField, finalHeat, finalLane);
+    }
+    // In a meet entered by heat and lane (`byHeatLane`: not a diving record) the finals heat and lane
+    // of the values as the record places them (sdifPlacing), and whether they stand over a blank
+    // final; false when the director stopped the import.
+    bool placeEntry(QVariantList& values, const SdifRecord& r, const EntryColumns& c, SdifPlacing placing,
+                    bool byHeatLane, bool existing, bool& finalPosition);
     // A swimmer of the current team by name: one of `dobSex` born on `dob` (when valid), else one of
     // `sex` of `age` (any age when `age` is no age, sdifLookupAge); 0 when none. `another` is set when
     // the file's birth date and registration tell the swimmer from every athlete of that name and
@@ -281,6 +300,8 @@ private:
     qint64 m_teamId = 0;
     bool m_skip = false;
     bool m_setupChecked = false;
+    SdifHeatLaneQuestion m_heatLane;
+    bool m_stopped = false;
 
     // The current block's team values.
     QString m_teamName, m_teamCode, m_lsc;
@@ -338,10 +359,10 @@ void MeetImport::load()
         "VALUES (?,?,coalesce(?,' '),coalesce(?,' '),coalesce(?,0),coalesce(?,0),coalesce(?,0),coalesce(?,0),?,"
         "coalesce(?,0),coalesce(?,0),?,?,?,?,?,-1,0,0)"));
     m_updEntry = m_db->prepare(QStringLiteral(
-        "UPDATE entries SET SEEDCOURSE=?, SEEDTIME=?, PRELIMTIME=coalesce(?, PRELIMTIME, ' '), "
-        "FINALTIME=coalesce(?, FINALTIME, ' '), PRELIMHEAT=coalesce(?, PRELIMHEAT, 0), "
-        "PRELIMLANE=coalesce(?, PRELIMLANE, 0), FINALHEAT=coalesce(?, FINALHEAT, 0), "
-        "FINALLANE=coalesce(?, FINALLANE, 0), EVENT=?, "
+        "UPDATE entries SET SEEDCOURSE=coalesce(?, SEEDCOURSE), SEEDTIME=coalesce(?, SEEDTIME), "
+        "PRELIMTIME=coalesce(?, PRELIMTIME, ' '), FINALTIME=coalesce(?, FINALTIME, ' '), "
+        "PRELIMHEAT=coalesce(?, PRELIMHEAT, 0), PRELIMLANE=coalesce(?, PRELIMLANE, 0), "
+        "FINALHEAT=coalesce(?, FINALHEAT, 0), FINALLANE=coalesce(?, FINALLANE, 0), EVENT=?, "
         "FINALPLACE=coalesce(?, FINALPLACE, 0), PRELIMPLACE=coalesce(?, PRELIMPLACE, 0), ATHLETEID=?, RI=?, "
         "DBID=?, MULTI=coalesce(?, MULTI), SUBB=coalesce(?, SUBB), HASCHANGED=-1, ovc=0, EXHIBITION=0 WHERE EID=?"));
     m_delSplits = m_db->prepare(QStringLiteral("DELETE FROM splits WHERE EVENT=? AND ATHLETE=?"));
@@ -361,6 +382,8 @@ void MeetImport::progress(size_t done, size_t total, const QString& team)
 bool MeetImport::run()
 {
     load();
+    if (!m_db)
+        finalsSwumThere = swumFinals();
     for (const SdifTeamBlock& b : m_file.blocks) {
         line = b.team.line;
         m_teamName = b.team.field(18, 37).toUpper();
@@ -378,6 +401,8 @@ bool MeetImport::run()
             if (matchTeam(b) == Team::Deleted)
                 continue;
             relays(b);
+            if (m_stopped)
+                return false;
         }
     }
     // The events whose results arrived count in the team scores as if saved here.
@@ -441,7 +466,8 @@ qint64 MeetImport::addAthlete(const QVariantList& fields, qint64 club, const QSt
     return id;
 }
 
-qint64 MeetImport::upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& letter)
+qint64 MeetImport::upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& letter,
+                               bool finalPosition)
 {
     sdifNoteResultEvent(values, m_resultEvents);
     const QVariant multi = multiOfLetter(letter);
@@ -449,8 +475,10 @@ qint64 MeetImport::upsertEntry(qint64 athlete, int event, const QVariantList& va
     const QPair<qint64, int> k(athlete, event);
     const auto found = m_entries.constFind(k);
     if (found != m_entries.constEnd()) {
+        QVariantList kept = values;
+        sdifKeepBlankRounds(kept, finalPosition);
         if (m_db)
-            m_updEntry->execute(QVariantList(values) << multi << subb << *found);
+            m_updEntry->execute(kept << multi << subb << *found);
         return *found;
     }
     qint64 eid = 0;
@@ -462,6 +490,50 @@ qint64 MeetImport::upsertEntry(qint64 athlete, int event, const QVariantList& va
     }
     m_entries.insert(k, eid);
     return eid;
+}
+
+QSet<int> MeetImport::swumFinals() const
+{
+    QSet<int> events;
+    if (m_s.option == 3)
+        return events;
+    for (const SdifTeamBlock& b : m_file.blocks) {
+        for (const SdifBlockLine& bl : b.individual)
+            if (bl.record.is("D0") && !bl.record.trimmed(116, 123).isEmpty()) {
+                const int event = matchSdifEvent(sdifEventQuery(bl.record, false), m_events).number;
+                if (exists(event))
+                    events.insert(event);
+            }
+        for (const SdifBlockLine& bl : b.relay)
+            if (bl.record.is("E0") && !bl.record.trimmed(73, 80).isEmpty())
+                if (const int event = relayEvent(bl.record))
+                    events.insert(event);
+    }
+    return sdifFinalsSwumThere(m_db ? *m_db : meetDatabase(), events);
+}
+
+bool MeetImport::placeEntry(QVariantList& values, const SdifRecord& r, const EntryColumns& c,
+                            SdifPlacing placing, bool byHeatLane, bool existing, bool& finalPosition)
+{
+    enum { FinalHeat = 6, FinalLane = 7, Event = 8 };
+    finalPosition = placing == SdifPlacing::SeedForm || finalsSwumThere.contains(values.at(Event).toInt());
+    if (placing == SdifPlacing::SeedForm || !byHeatLane)
+        return true;
+    // Entered by heat and lane, the record's finals heat and lane are the entry's, swum or not.
+    values[FinalHeat] = num(r, c.finalHeat, c.finalHeat + 1);
+    values[FinalLane] = num(r, c.finalLane, c.finalLane + 1);
+    if (placing == SdifPlacing::Record || finalPosition)
+        return true;
+    if (existing) {
+        sdifKeepStoredPlacing(values);
+        return true;
+    }
+    m_stopped = !m_heatLane.heatOneLaneOne(values, [this] {
+        return m_answers.ask(S(mergemsg::TimesIntoHeatLane), vb::YesNo | vb::Critical | vb::DefaultButton2,
+                             S(mergemsg::SetupTitle), vb::Yes);
+    });
+    heatOneLaneOne += m_stopped ? 0 : 1;
+    return !m_stopped;
 }
 
 qint64 MeetImport::findSwimmer(const QString& first, const QString& last, const QDate& dob, const QString& dobSex,
@@ -704,8 +776,9 @@ bool MeetImport::individuals(const SdifTeamBlock& b)
         QString seed;
         bool override = false;
         int heat = 0, lane = 0;
-        if (!heatLane || diving) {
-            if (!m_setupChecked) {
+        const SdifPlacing placing = recordPlacing(heatLane && !diving, seedField, num(r, 129, 130), num(r, 131, 132));
+        if (!heatLane || diving || placing == SdifPlacing::Record) {
+            if (!m_setupChecked && (!heatLane || diving)) {
                 m_setupChecked = true;
                 if (!heatLane && holds(seedField, "NT") && prelimHeatField > 0 && prelimLaneField > 0 &&
                     m_answers.ask(S(mergemsg::HeatLaneIntoTime), vb::YesNo | vb::Critical | vb::DefaultButton2,
@@ -725,6 +798,8 @@ bool MeetImport::individuals(const SdifTeamBlock& b)
             if (seedField.contains(QLatin1Char('H'))) {
                 heat = num(r, 91, 93);
                 lane = num(r, 95, 96);
+            } else if (placing == SdifPlacing::Missing) {
+                // Settled by placeEntry.
             } else if (prelimHeatField == 0 || prelimLaneField == 0) {
                 heat = 1;
                 lane = 1;
@@ -738,7 +813,11 @@ bool MeetImport::individuals(const SdifTeamBlock& b)
         }
         QVariantList values = entryValues(r, IndividualEntry, event, diving, {seed, override, heat, lane});
         values << athlete << S("I") << --m_entryDbid;
-        upsertEntry(athlete, event, values, q.letter);
+        bool finalPosition = false;
+        if (!placeEntry(values, r, IndividualEntry, placing, heatLane && !diving, m_entries.contains({athlete, event}),
+                        finalPosition))
+            return false;
+        upsertEntry(athlete, event, values, q.letter, finalPosition);
     }
     return true;
 }
@@ -794,7 +873,7 @@ void MeetImport::relays(const SdifTeamBlock& b)
         relay.splits = SplitRun();
     };
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (m_skip)
+        if (m_skip || m_stopped)
             break;
         const SdifBlockLine& bl = lines[i];
         const SdifRecord& r = bl.record;
@@ -810,7 +889,7 @@ void MeetImport::relays(const SdifTeamBlock& b)
             takeSplits(lines, i, relay.splits);
         }
     }
-    if (!m_skip)
+    if (!m_skip && !m_stopped)
         flushSplits();
 }
 
@@ -858,11 +937,14 @@ void MeetImport::relayHead(const SdifRecord& r, SdifBlockRelays& block, RelaySta
     QString seed = S("NT");
     bool override = false;
     int heat = 0, lane = 0;
-    if (heatLane && !diving) {
+    const SdifPlacing placing = recordPlacing(heatLane && !diving, seedField, num(r, 86, 87), num(r, 88, 89));
+    if (heatLane && !diving && placing != SdifPlacing::Record) {
         override = true;
         if (seedField.contains(QLatin1Char('H'))) {
             heat = num(r, 48, 50);
             lane = num(r, 52, 53);
+        } else if (placing == SdifPlacing::Missing) {
+            // Settled by placeEntry.
         } else if (num(r, 82, 83) == 0 || num(r, 84, 85) == 0) {
             heat = 1;
             lane = 1;
@@ -879,6 +961,9 @@ void MeetImport::relayHead(const SdifRecord& r, SdifBlockRelays& block, RelaySta
     // in no team score.
     QVariantList values = entryValues(r, RelayEntry, event, diving, {seed, override, heat, lane});
     values << relay.team << S("R") << --m_entryDbid;
+    bool finalPosition = false;
+    if (!placeEntry(values, r, RelayEntry, placing, heatLane && !diving, relay.stored.entry != 0, finalPosition))
+        return;
     sdifNoteResultEvent(values, m_resultEvents);
     const SdifStoredRelay& stored = relay.stored;
     // A final swum only here keeps its swimmers.
@@ -887,7 +972,7 @@ void MeetImport::relayHead(const SdifRecord& r, SdifBlockRelays& block, RelaySta
     const QVariant multi = stored.sub.isEmpty() ? multiOfLetter(q.letter) : stored.multi();
     const QVariant subb = stored.sub.isEmpty() ? subOfLetter(q.letter) : QVariant(stored.sub);
     if (stored.entry != 0) {
-        sdifKeepBlankRounds(values);
+        sdifKeepBlankRounds(values, finalPosition);
         if (m_db)
             m_updEntry->execute(values << multi << subb << stored.entry);
         relay.entry = stored.entry;
@@ -1010,10 +1095,12 @@ bool importSdifIntoMeet(const SdifFile& file, const SdifImportSettings& s, const
                         qint32& noDobCount, std::vector<SdifProblem>& problems)
 {
     Answers answers;
+    QSet<int> finalsSwumThere;
     try {
         MeetImport plan(file, s, eventLines, answers, view, nullptr);
         if (!plan.run())
             return false;
+        finalsSwumThere = plan.finalsSwumThere;
     } catch (const std::exception& e) {
         MsgBox(S(sdifmeetmsg::NotSaved) + S(sdifmeetmsg::NotSavedLine).arg(0).arg(failureReason(e)));
         return false;
@@ -1022,11 +1109,13 @@ bool importSdifIntoMeet(const SdifFile& file, const SdifImportSettings& s, const
     Database& db = meetDatabase();
     std::vector<NotImportedRow> notImported;
     std::vector<SdifProblem> passedOver;
+    int heatOneLaneOne = 0;
     int line = 0;
     try {
         retryWhenBusy([&] {
             answers.next = 0;
             MeetImport write(file, s, eventLines, answers, view, &db);
+            write.finalsSwumThere = finalsSwumThere;
             write.line = file.blocks.empty() ? 0 : file.blocks.front().team.line;
             try {
                 Transaction t(db);
@@ -1041,6 +1130,7 @@ bool importSdifIntoMeet(const SdifFile& file, const SdifImportSettings& s, const
             noDobCount = write.noDob;
             notImported = write.notImported;
             passedOver = write.passedOver;
+            heatOneLaneOne = write.heatOneLaneOne;
         });
     } catch (const std::exception& e) {
         if (view.hideProgress)
@@ -1055,6 +1145,8 @@ bool importSdifIntoMeet(const SdifFile& file, const SdifImportSettings& s, const
     if (view.waitLabel)
         view.waitLabel(false, QString());
     importTotals()(counts);
+    if (heatOneLaneOne > 0)
+        MsgBox(S(mergemsg::HeatOneLaneOne).arg(heatOneLaneOne), vb::Information, S(sdifimportmsg::Reminder));
     if (noDobCount > 0)
         MsgBox(S(sdifmeetmsg::NoDob1) + QString::number(noDobCount) + S(sdifmeetmsg::NoDob2), vb::Critical,
                S(sdifmeetmsg::NoDobTitle));

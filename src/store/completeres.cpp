@@ -62,10 +62,29 @@ QVector<NamedResult> scoringRoundRows(Database& db, int event)
 
 void markCompleteResults(Database& db, const QSet<int>& events)
 {
+    markCompleteResults(db, events, {});
+}
+
+QList<int> markCompleteResults(Database& db, const QSet<int>& events, const QHash<int, QSet<qint64>>& written)
+{
     QList<int> ordered(events.begin(), events.end());
+    for (auto it = written.constBegin(); it != written.constEnd(); ++it)
+        if (!events.contains(it.key()))
+            ordered << it.key();
     std::sort(ordered.begin(), ordered.end());
-    for (const int event : ordered) {
+    QList<int> apart;
+    for (const int event : std::as_const(ordered)) {
         const QVector<NamedResult> rows = scoringRoundRows(db, event);
-        writeCompleteRes(db, event, checkentries(rows, int(rows.size())));
+        bool placedApart = false;
+        if (const auto merged = written.constFind(event); merged != written.constEnd())
+            for (const NamedResult& r : rows)
+                if (!r.time.trimmed().isEmpty() && !merged->contains(r.name.toLongLong())) {
+                    placedApart = true;
+                    break;
+                }
+        if (placedApart)
+            apart << event;
+        writeCompleteRes(db, event, placedApart || checkentries(rows, int(rows.size())));
     }
+    return apart;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QVector>
@@ -32,3 +34,9 @@ QVector<NamedResult> scoringRoundRows(Database& db, int event);
 // Marks each event of `events` as a save of its scoring round would (checkentries over
 // scoringRoundRows). Runs inside the caller's transaction; database errors propagate.
 void markCompleteResults(Database& db, const QSet<int>& events);
+
+// As markCompleteResults, after a merge: `written` holds, by event, the entries whose scoring round
+// the merge wrote a result into. Where another entry of that round holds a result the merge did not
+// write - heats swum on two computers, each placed apart - the event is marked "N"; those events
+// are returned in order.
+QList<int> markCompleteResults(Database& db, const QSet<int>& events, const QHash<int, QSet<qint64>>& written);

@@ -3,6 +3,7 @@
 #include "app/ui/areawindows.h"
 #include "common/printreport.h"
 #include "exchange/merge.h"
+#include "results/finalseed.h"
 #include "platform/db/database.h"
 #include "store/meetstore.h"
 #include "store/setupfile.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
+
+#include <functional>
 
 // Two computers run one meet: the second, a restored backup of the first, enters one event's results
 // and writes its merge file; the first merges it and scores the meet. The merged event counts in the
@@ -79,11 +82,11 @@ protected:
         m.NetworkUserLevel = 1;
     }
 
-    void show(int event)
+    void show(int event, const char* mark = "F")
     {
         QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
         QApplication::sendEvent(find<QWidget>(S("comboevents")), &focus);
-        choose(S("comboevents"), screen->state().EventLines.at(lineOf(screen->state(), event, S("F"))));
+        choose(S("comboevents"), screen->state().EventLines.at(lineOf(screen->state(), event, S(mark))));
         ASSERT_EQ(screen->state().EventNumber, event);
     }
     // The times of lanes 3-6 typed as the director types them ("" leaves the lane without a time).
@@ -111,7 +114,9 @@ protected:
         openTestMeet(home(), S(folder));
         meetState().SetupValues[SetupUserType] = S("2");
         quiet();
+        meetState().HeatLaneEntry = heatLaneMeet ? -1 : 0;
     }
+    bool heatLaneMeet = false; // the meet entered by heat and lane on both computers
 
     // The team scores of a Combined team run of events 1-6 from the scoring screen: "team points".
     // With `reminder` the run names event 6 incomplete and the director answers OK.
@@ -198,17 +203,95 @@ protected:
         if (QString::fromLatin1(reader) == QLatin1String("merge")) {
             if (novice)
                 expectMsg(QString(), S(mergemsg::Novice), vb::OK);
-            answerOpenFile(file);
-            expectMsg(S("Import?"), S(mergemsg::ImportQuestion), vb::Yes);
-            expectMsg(S("Merge Complete"), QStringLiteral("Merged %1 Swimmers and 0 Relays.").arg(swimmers), vb::OK);
-            WindowRegistry::Command merge = WindowRegistry::command(S("mnumerge"));
-            ASSERT_TRUE(merge);
-            merge();
-            verifyPrompts();
+            mergeFromMenu(file, QStringLiteral("Merged %1 Swimmers and 0 Relays.").arg(swimmers));
             return;
         }
         script().reset();
         importSd3Quietly(file);
+    }
+
+    // The meet file of a computer as it stands, and put back.
+    QByteArray meetFileOf(const char* folder)
+    {
+        closeMeetHandles();
+        QFile f(home() + QStringLiteral("/%1/%1.mdb").arg(S(folder)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void putMeetFile(const char* folder, const QByteArray& bytes)
+    {
+        closeMeetHandles();
+        QFile f(home() + QStringLiteral("/%1/%1.mdb").arg(S(folder)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // Both computers start from computer 1's meet `start` entered by heat and lane or by time, with
+    // `more` done to it first.
+    void startBothComputers(const QByteArray& start, bool heatLane, const std::function<void()>& more = {})
+    {
+        putMeetFile("data1", start);
+        heatLaneMeet = heatLane;
+        use("data1");
+        exec(S("UPDATE meet SET TIMEHEAT = ?"), {heatLane ? S("2") : S("1")});
+        if (more)
+            more();
+        startBothFrom(meetFileOf("data1"));
+    }
+    // On the open computer: the event's times typed on the results screen, heat by heat
+    // ({heat, {lane 3, 4, 5, 6}}), and the screen left; then its "Export for Merge" of the event.
+    QString swimAndExport(int event, const QList<QPair<int, QStringList>>& heats, int swimmers, bool prelims = false)
+    {
+        static int n = 0;
+        const QString file = home() + QStringLiteral("/MERGE%1-%2.CVF").arg(event).arg(++n);
+        runScreen([&](ENTERINGRESULTS*) {
+            show(event, prelims ? "P" : "F");
+            for (const auto& heat : heats)
+                for (int k = 0; k < heat.second.size(); ++k)
+                    if (!heat.second.at(k).isEmpty()) {
+                        EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(heat.first, 3 + k), TimeCol, heat.second.at(k)));
+                    }
+            click(S("cmdnext"));
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+        exportFromResultsScreen(event, file, QStringLiteral("Saved %1 Swimmers and 0 relays.").arg(swimmers));
+        return file;
+    }
+    // The open computer merges the file from its File menu; `complete` is the end message.
+    void mergeFromMenu(const QString& file, const QString& complete)
+    {
+        answerOpenFile(file);
+        expectMsg(S("Import?"), S(mergemsg::ImportQuestion), vb::Yes);
+        expectMsg(S("Merge Complete"), complete, vb::OK);
+        WindowRegistry::Command merge = WindowRegistry::command(S("mnumerge"));
+        ASSERT_TRUE(merge);
+        merge();
+        verifyPrompts();
+    }
+    QStringList column(const QString& sql, const QVariantList& params = {})
+    {
+        QStringList out;
+        Recordset rs = meetState().MeetDatabase->openRecordset(sql, params);
+        for (; !rs.eof(); rs.moveNext())
+            out << rs.field(0).toString();
+        return out;
+    }
+    // Each entry of the event: "EID heat/lane seed final time place".
+    QStringList entriesOf(int event)
+    {
+        QStringList out;
+        Recordset rs = meetState().MeetDatabase->openRecordset(
+            S("SELECT EID, FINALHEAT, FINALLANE, SEEDTIME, trim(coalesce(FINALTIME, '')), FINALPLACE FROM entries "
+              "WHERE EVENT = ? ORDER BY EID"),
+            {event});
+        for (; !rs.eof(); rs.moveNext())
+            out << QStringLiteral("%1 %2/%3 %4 %5 %6")
+                       .arg(rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toString(),
+                            rs.field(3).toString(), rs.field(4).toString(), rs.field(5).toString());
+        return out;
+    }
+    QString completeRes(int event)
+    {
+        return value(S("SELECT CompleteRes FROM events WHERE EVENTNUM = ?"), {event}).toString();
     }
 
     QStringList shown; // the reports previewed
@@ -357,6 +440,156 @@ TEST_F(MergedScoresTest, AScratchOnThePadReachesTheOtherComputerAndTheTeamScores
         EXPECT_EQ(scoreEvents1To6(false), scores);
         verifyPrompts();
         meetState().NoviceUser = 0;
+    }
+}
+
+// One timed final swum on two computers, each swimming some of its heats and merging the other's
+// file, in a meet entered by time and in one entered by heat and lane: every entry keeps its heat,
+// lane and seed without a question; the event the merge leaves holding heats placed apart is marked
+// not complete and named, and placed over all its heats once opened and left on the results screen.
+TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedTogetherWhenOpened)
+{
+    // Event 7, girls 100 free: heat 1 (lanes 3-6) swum on computer 1, heat 2 on computer 2.
+    addEvent({.number = 7});
+    QList<int> girls;
+    for (int k = 0; k < 8; ++k)
+        girls << addAthlete(QStringLiteral("Girl%1").arg(k), QStringLiteral("Seven%1").arg(k), S("12"), S("F"),
+                            1 + k % 2);
+    exec(S("UPDATE athletes SET IR = 'I'"));
+    for (int k = 0; k < 8; ++k)
+        seeded(girls.at(k), 7, 1 + k / 4, 3 + k % 4, false,
+               {{S("seedtime"), QString::number(70 + k) + S(".00")}});
+    const QStringList heat1{S("3000"), S("3200"), S("3400"), S("3600")};
+    const QStringList heat2{S("2900"), S("3100"), S("3300"), S("3500")};
+    const QString named =
+        S("Merged 4 Swimmers and 0 Relays.\r\rEvents 7 hold heats placed on this computer and heats placed on "
+          "the other computer, so each is marked not complete.\rOpen each of these events in results entry to "
+          "place it over all its heats.");
+    const QByteArray start = meetFileOf("data1");
+    for (const bool heatLane : {false, true}) {
+        SCOPED_TRACE(heatLane ? "by heat and lane" : "by time");
+        startBothComputers(start, heatLane);
+        use("data1");
+        ASSERT_EQ(meetState().HeatLaneEntry != 0, heatLane);
+        const QString fileOf1 = swimAndExport(7, {{1, heat1}}, 8);
+        const QStringList on1 = entriesOf(7);
+        const QByteArray swum1 = meetFileOf("data1");
+        use("data2");
+        const QString fileOf2 = swimAndExport(7, {{2, heat2}}, 8);
+        const QStringList on2 = entriesOf(7);
+
+        for (const char* computer : {"data1", "data2"}) {
+            SCOPED_TRACE(computer);
+            const bool first = QString::fromLatin1(computer) == QLatin1String("data1");
+            if (first)
+                putMeetFile("data1", swum1);
+            use(computer);
+            const QStringList before = entriesOf(7);
+            mergeFromMenu(first ? fileOf2 : fileOf1, named);
+            EXPECT_EQ(completeRes(7), S("N"));
+            // Heats, lanes and seeds stand; each heat's times and places are those its computer gave.
+            const QStringList after = entriesOf(7);
+            ASSERT_EQ(after.size(), 8);
+            for (int k = 0; k < 8; ++k) {
+                const QStringList was = before.at(k).split(QLatin1Char(' '));
+                const QStringList now = after.at(k).split(QLatin1Char(' '));
+                EXPECT_EQ(now.mid(0, 3), was.mid(0, 3)) << k;
+                const bool swumHere = (k < 4) == first;
+                if (!swumHere) {
+                    EXPECT_EQ(now.mid(3), (first ? on2 : on1).at(k).split(QLatin1Char(' ')).mid(3)) << k;
+                }
+            }
+            // Opened and left on the results screen: placed over both heats, complete.
+            runScreen([&](ENTERINGRESULTS*) {
+                show(7);
+                EXPECT_EQ(at(2, 3, TimeCol), S(":29.00"));
+                EXPECT_EQ(at(1, 3, TimeCol), S(":30.00"));
+                click(S("CMDEXIT"));
+            });
+            verifyPrompts();
+            EXPECT_EQ(column(S("SELECT trim(FINALTIME) || ' ' || FINALPLACE FROM entries WHERE EVENT = 7 "
+                             "ORDER BY FINALPLACE")),
+                      QStringList({S("29.00 1"), S("30.00 2"), S("31.00 3"), S("32.00 4"), S("33.00 5"),
+                                   S("34.00 6"), S("35.00 7"), S("36.00 8")}));
+            EXPECT_EQ(completeRes(7), S("Y"));
+        }
+    }
+}
+
+// A prelims/finals event: computer 2 swims the prelims (their save seeds its final), computer 1
+// merges them, seeds its own final, moves a finalist to another lane and swims the final; computer 2,
+// not yet holding that final, sends its next merge file. The prelims arrive in the prelim fields only,
+// and the final keeps the heats, lanes, times and places it was swum with, complete; in a meet entered
+// by time and in one entered by heat and lane.
+TEST_F(MergedScoresTest, TheOtherComputersPrelimsLeaveTheFinalSwumHereAsItWasSwum)
+{
+    addEvent({.number = 8, .format = S("4")});
+    QList<int> girls;
+    for (int k = 0; k < 6; ++k)
+        girls << addAthlete(QStringLiteral("Girl%1").arg(k), QStringLiteral("Eight%1").arg(k), S("12"), S("F"),
+                            1 + k % 2);
+    exec(S("UPDATE athletes SET IR = 'I'"));
+    for (int k = 0; k < 6; ++k)
+        seeded(girls.at(k), 8, 1 + k / 4, 3 + k % 4, true, {{S("seedtime"), QString::number(70 + k) + S(".00")}});
+    const QString prelimsOf = S("SELECT EID || ' ' || trim(PRELIMTIME) || ' ' || PRELIMPLACE || ' ' || PRELIMHEAT "
+                                "|| '/' || PRELIMLANE FROM entries WHERE EVENT = 8 ORDER BY EID");
+    const QString finalOf = S("SELECT EID || ' ' || ifnull(FINALHEAT, 0) || '/' || ifnull(FINALLANE, 0) || ' ' || "
+                              "trim(ifnull(FINALTIME, '')) || ' ' || ifnull(FINALPLACE, 0) FROM entries WHERE "
+                              "EVENT = 8 ORDER BY EID");
+    const QByteArray start = meetFileOf("data1");
+    for (const bool heatLane : {false, true}) {
+        SCOPED_TRACE(heatLane ? "by heat and lane" : "by time");
+        startBothComputers(start, heatLane, [&] {
+            if (heatLane) // the entries screen keeps the entered heat and lane in the finals fields
+                exec(S("UPDATE entries SET FINALHEAT = PRELIMHEAT, FINALLANE = PRELIMLANE WHERE EVENT = 8"));
+        });
+
+        use("data2");
+        const QString prelims =
+            swimAndExport(8, {{1, {S("3000"), S("3100"), S("3200"), S("3300")}}, {2, {S("2900"), S("3050")}}}, 6,
+                          true);
+        const QStringList prelimsOn2 = column(prelimsOf);
+
+        use("data1");
+        const QStringList entered = column(finalOf);
+        mergeFromMenu(prelims, S("Merged 6 Swimmers and 0 Relays."));
+        EXPECT_EQ(column(prelimsOf), prelimsOn2);
+        EXPECT_EQ(column(finalOf), entered) << "no final heat or lane from the prelims";
+        // Computer 1 seeds its final (the prelims saved on the way), moves the winner to lane 8 and
+        // swims it.
+        runScreen([&](ENTERINGRESULTS*) {
+            show(8, "P");
+            show(8, "F");
+            const int winnerLane = at(1, 4, NameCol).isEmpty() ? 0 : 4;
+            ASSERT_EQ(winnerLane, 4);
+            drag(1, 4, NameCol, 1, 8);
+            for (const auto& [lane, time] : {std::pair{8, "2850"}, {5, "2990"}, {3, "3010"}, {6, "3020"},
+                                             {2, "3030"}, {7, "3040"}})
+                EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, lane), TimeCol, S(time))) << lane;
+            show(1, "F");
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+        const QStringList swum = column(finalOf);
+        ASSERT_EQ(completeRes(8), S("Y"));
+
+        use("data2");
+        const QString next = swimAndExport(8, {}, 6, true);
+        use("data1");
+        mergeFromMenu(next, S("Merged 6 Swimmers and 0 Relays."));
+        EXPECT_EQ(column(finalOf), swum);
+        EXPECT_EQ(column(prelimsOf), prelimsOn2);
+        EXPECT_EQ(completeRes(8), S("Y"));
+        runScreen([&](ENTERINGRESULTS*) {
+            // The screen opens on the prelims merged last; leaving them, the director keeps the final.
+            expectMsg(QString(), finalseedmsg::seedAgainQuestion(8), vb::No);
+            show(8, "F");
+            EXPECT_EQ(at(1, 8, TimeCol), S(":28.50"));
+            EXPECT_EQ(at(1, 7, TimeCol), S(":30.40"));
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+        EXPECT_EQ(column(finalOf), swum);
     }
 }
 

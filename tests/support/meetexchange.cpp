@@ -28,10 +28,20 @@ void scratchOnPadByEvent(int event, const QString& name)
     ASSERT_TRUE(saveScratchPad(ScratchPad::ByEvent, qint16(event)));
 }
 
-void importSd3Quietly(const QString& path)
+QStringList messagesShown(ScriptedPrompts& prompts)
+{
+    QStringList out;
+    for (const ScriptedPrompts::Message& m : prompts.messages())
+        out << m.title + QStringLiteral(": ") + m.text;
+    return out;
+}
+
+QStringList importSd3Quietly(const QString& path, const QList<QPair<QString, int>>& answers, bool done)
 {
     ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
     lenient.answerTitled(QStringLiteral("Warning"), vb::Yes);
+    for (const auto& a : answers)
+        lenient.answerTitled(a.first, a.second);
     lenient.install();
     auto totals = importTotals().answer([](const SdifImportCounts&) {});
     const qint32 runs = ImportRunCount();
@@ -39,8 +49,9 @@ void importSd3Quietly(const QString& path)
     SdifImportSettings s;
     s.folder = QFileInfo(path).absolutePath();
     s.file = QFileInfo(path).fileName();
-    EXPECT_TRUE(importer(s));
+    EXPECT_EQ(importer(s), done);
     ImportRunCount() = runs;
     importTotals().answer(totals);
     lenient.uninstall();
+    return messagesShown(lenient);
 }

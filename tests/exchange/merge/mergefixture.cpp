@@ -180,20 +180,23 @@ void MergeTest::expectComplete(int swimmers, int relays)
               QStringLiteral("Merged %1 Swimmers and %2 Relays.").arg(swimmers).arg(relays), vb::OK);
 }
 
-void MergeTest::mergeQuietly(const QString& path)
+QStringList MergeTest::mergeQuietly(const QString& path, const QList<QPair<QString, int>>& answers)
 {
     ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
     script().reset();
     lenient.answerTitled(QString::fromLatin1(mergemsg::ImportTitle), vb::Yes);
+    for (const auto& a : answers)
+        lenient.answerTitled(a.first, a.second);
     lenient.install();
     MERGE(path);
     lenient.uninstall();
+    return messagesShown(lenient);
 }
 
-void MergeTest::importQuietly(const QString& path)
+QStringList MergeTest::importQuietly(const QString& path, const QList<QPair<QString, int>>& answers, bool done)
 {
     script().reset();
-    importSd3Quietly(path);
+    return importSd3Quietly(path, answers, done);
 }
 
 void MergeTest::exportForMerge(const QString& start, const QString& end, const QString& file)

@@ -52,11 +52,14 @@ protected:
     void queueMsg(const QString& title, const QString& text, int answer);
     void expectComplete(int swimmers, int relays);
     // Merges the file answering Yes to "Import?" and every other message with its default button;
-    // the test's own script steps aside.
-    void mergeQuietly(const QString& path);
+    // the test's own script steps aside. Returns the messages shown, "title: text".
+    // `answers`: messages of these titles get these answers instead.
+    QStringList mergeQuietly(const QString& path, const QList<QPair<QString, int>>& answers = {});
     // Imports the file as an SD3 file (entries), answering Yes to "Entries for this team" and every
-    // other message with its default button.
-    void importQuietly(const QString& path);
+    // other message with its default button; returns the messages shown.
+    // `done`: whether the import is to reach its end.
+    QStringList importQuietly(const QString& path, const QList<QPair<QString, int>>& answers = {},
+                              bool done = true);
     // "Export for Merge" of events start..end into `file` (the save dialog answered with it, the
     // question with Yes), as the other computer runs it.
     void exportForMerge(const QString& start, const QString& end, const QString& file);

@@ -73,7 +73,8 @@ TEST_F(MergeImportTest, EntriesResultsSplitsAndRelayLegsArriveAndASecondMergeAdd
     merge(path, vb::Yes);
     verifyPrompts();
 
-    EXPECT_EQ(entry(ann, 1), S("31.50| |30.10|1|3|2|4|1|Y|I|-1"));
+    // The prelims the file leaves blank write no heat or lane either.
+    EXPECT_EQ(entry(ann, 1), S("31.50| |30.10|0|0|2|4|1|Y|I|-1"));
     EXPECT_EQ(entry(bea, 1), S("31.50| |31.20|0|0|2|5|2|Y|I|-1"));
     EXPECT_EQ(entry(cal, 2), S("31.50| |9999.88|0|0|0|0|0|Y|I|-1")); // NS stays "no show"
     EXPECT_EQ(value(S("SELECT EXHIBITION FROM entries WHERE ATHLETEID=?"), {ann}).toInt(), -1);
@@ -617,9 +618,12 @@ TEST_F(MergeTest, AHeatAndLaneMeetTakesHeatsAndLanesFromTheFile)
     const qint64 ann = addAthlete(S("Ann"), S("Lee"), S("F"), S("11"), S("03/15/2013"));
     const qint64 bea = addAthlete(S("Bea"), S("Kim"), S("F"), S("11"), S("03/15/2013"));
     const qint64 cyd = addAthlete(S("Cyd"), S("Day"), S("F"), S("11"), S("03/15/2013"));
+    // Asked once a merge, for the first new entry without a heat and lane.
     queueMsg(S("Incorrect Meet Setup"), S(mergemsg::TimesIntoHeatLane), vb::Yes);
-    queueMsg(S("Incorrect Meet Setup"), S(mergemsg::TimesIntoHeatLane), vb::Yes);
-    expectComplete(4, 0);
+    queueMsg(S("Merge Complete"),
+             S("Merged 4 Swimmers and 0 Relays.\r\r2 entries came without a heat and lane and were put in "
+               "heat 1, lane 1."),
+             vb::OK);
     merge(writeFile({c1(S("Marlins"), S("MAR")),
                      d0(S("Lee, Ann"), S("   1"), {{89, S("H   3  4")}, {129, S(" 7")}, {131, S(" 7")}}),
                      // diving keeps its own finals heat and lane

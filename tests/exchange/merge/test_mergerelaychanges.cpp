@@ -1,4 +1,4 @@
-#include "mergerelaysfixture.h"
+#include "twocomputers.h"
 
 #include "app/startup.h"
 #include "store/meetstore.h"
@@ -11,68 +11,13 @@
 namespace
 {
 
-const char* const Readers[] = {"merge", "SD3 import"};
-
-// The two computers of one meet, each with its own copy: A is the test's meet (meet folder data1),
-// B a copy of A's file in meet folder data2. B's changes reach A through B's "Export for Merge",
-// which A merges or imports as an SD3 file (answering Yes to "SAME TEAM TWICE").
-class RelayChangesTest : public MergeRelaysTest
+// The two computers' meet with the relay screen's helpers.
+class RelayChangesTest : public TwoComputersTest
 {
 protected:
     static constexpr qint64 Hudson = 2;
     static constexpr qint64 Marlins = 1;
 
-    QString meetFile(const QString& meetFolder) const
-    {
-        return home() + QLatin1Char('/') + meetFolder + QLatin1Char('/') + meetFolder + S(".mdb");
-    }
-    void copyMeetFile(const QString& from, const QString& to)
-    {
-        closeMeetHandles();
-        QFile::remove(to);
-        ASSERT_TRUE(QFile::copy(from, to)) << to.toStdString();
-    }
-    // B's meet becomes a copy of A's meet as it stands, and is opened.
-    void toB()
-    {
-        if (!QFileInfo::exists(meetFile(S("data2"))))
-            copyTestMeet(home(), S("data2"));
-        copyMeetFile(meetFile(S("data1")), meetFile(S("data2")));
-        openTestMeet(home(), S("data2"));
-    }
-    void toA()
-    {
-        closeMeetHandles();
-        openTestMeet(home(), S("data1"));
-    }
-    // A's meet kept as it stands, to start each case from.
-    void keepA()
-    {
-        copyMeetFile(meetFile(S("data1")), home() + S("/kept.mdb"));
-        openTestMeet(home(), S("data1"));
-    }
-    void restoreA()
-    {
-        copyMeetFile(home() + S("/kept.mdb"), meetFile(S("data1")));
-        openTestMeet(home(), S("data1"));
-    }
-    // B changes its copy of A's meet and writes its merge file; A is open again after.
-    QString fileOfB(const std::function<void()>& onB)
-    {
-        toB();
-        if (onB)
-            onB();
-        const QString file = mergeFileOfB();
-        toA();
-        return file;
-    }
-    void read(const char* reader, const QString& file)
-    {
-        if (QString::fromLatin1(reader) == QLatin1String("merge"))
-            mergeQuietly(file);
-        else
-            importQuietly(file);
-    }
     // The file read twice, then (when `restart`) the meet's next start; `check` after each step.
     void readTwice(const char* reader, const QString& file, const std::function<void()>& check,
                    bool restart = true)

@@ -434,9 +434,9 @@ TEST_F(SdifImportMeetTest, AHeatAndLaneMeetTakesTheHeatAndLaneOrStopsWithNothing
     EXPECT_TRUE(totals.empty());
     EXPECT_TRUE(reports.isEmpty());
 
-    // Yes to each: heat 1, lane 1.
+    // Yes, asked once: heat 1, lane 1.
     ASSERT_TRUE(import(rays({d0(Swim{}), d0(Swim{"Lee, Amy"})}), 1, {{S("Incorrect Meet Setup"), vb::Yes}}));
-    EXPECT_EQ(titles().count(S("Incorrect Meet Setup")), 2);
+    EXPECT_EQ(titles().count(S("Incorrect Meet Setup")), 1);
     EXPECT_EQ(rows(S("SELECT FINALHEAT, FINALLANE FROM entries")),
               QList<QStringList>({{S("1"), S("1")}, {S("1"), S("1")}}));
 }
