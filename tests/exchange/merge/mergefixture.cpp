@@ -6,6 +6,7 @@
 #include "exchange/sdifimport.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "results/importedplaces.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "support/meetexchange.h"
@@ -97,6 +98,15 @@ void MergeTest::SetUp()
         printed = QFileInfo(p).fileName();
         shownTemplates << printed;
     });
+    // As the program wires it: the results area places the result codes an SD3 import brings, whatever
+    // test ran before in this process.
+    m_oldPlaces = notifier().placeImportedCodes.answer(&placeImportedCodes);
+}
+
+void MergeTest::TearDown()
+{
+    notifier().placeImportedCodes.answer(m_oldPlaces);
+    MeetTest::TearDown();
 }
 
 void MergeTest::exec(const QString& sql, const QVariantList& params)

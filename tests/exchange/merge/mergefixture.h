@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/notifier.h"
 #include "support/testmeet.h"
 
 #include <QString>
@@ -34,6 +35,7 @@ class MergeTest : public MeetTest
 {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     void exec(const QString& sql, const QVariantList& params = {});
     QVariant value(const QString& sql, const QVariantList& params = {});
@@ -74,4 +76,5 @@ private:
         int answer;
     };
     QList<Queued> m_queued;
+    Seam<void(Database&, const QSet<int>&)>::Answer m_oldPlaces;
 };

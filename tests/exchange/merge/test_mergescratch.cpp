@@ -125,8 +125,8 @@ TEST_F(MergeScratchTest, AScratchArrivesInTheRoundTheEventScores)
                 // The SD3 import places an imported code after the times, as the results save does; the
                 // merge keeps the other computer's stored place.
                 QStringList expected = c.onA;
-                if (QString::fromLatin1(reader) != QLatin1String("merge") && !c.prelimFinal)
-                    expected[1] = S("Kim|9999.77|9999.77|0|2|1|5");
+                if (QString::fromLatin1(reader) != QLatin1String("merge"))
+                    expected[1] = c.prelimFinal ? S("Kim|9999.77| |2|0|0|0") : S("Kim|9999.77|9999.77|0|2|1|5");
                 EXPECT_EQ(entries(), expected);
                 EXPECT_EQ(value(S("SELECT COUNT(*) FROM entries")).toInt(), 2);
                 EXPECT_EQ(value(S("SELECT ifnull(CompleteRes, '') FROM events WHERE EVENTNUM = 1")).toString(),
