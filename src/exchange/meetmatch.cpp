@@ -88,6 +88,22 @@ void sdifKeepBlankRounds(QVariantList& values, bool finalPosition)
     }
 }
 
+void sdifKeepScratchedRounds(Database& db, qint64 entry, QVariantList& values)
+{
+    const auto scratchCode = [&](int time) {
+        const QString t = values.at(time).toString().trimmed();
+        return t == QLatin1String("9999.77") || t == QLatin1String(".97");
+    };
+    if (!scratchCode(PrelimTime) && !scratchCode(FinalTime))
+        return;
+    if (db.scalar(QStringLiteral("SELECT SCR FROM entries WHERE EID = ?"), {entry}).toInt() != -1)
+        return;
+    if (scratchCode(PrelimTime))
+        values[PrelimTime] = values[PrelimPlace] = QVariant();
+    if (scratchCode(FinalTime))
+        values[FinalTime] = values[FinalPlace] = QVariant();
+}
+
 void sdifKeepStoredPlacing(QVariantList& values)
 {
     values[SeedCourse] = values[SeedTime] = values[FinalHeat] = values[FinalLane] = QVariant();

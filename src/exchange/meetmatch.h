@@ -25,6 +25,10 @@ bool sdifOfAge(const QString& storedAge, const QString& storedSchoolYear, const 
 // finals heat and lane stand all the same: the file placed them (a heat-and-lane form of the seed, or
 // the final of a prelims/finals event swum where the file was written).
 void sdifKeepBlankRounds(QVariantList& values, bool finalPosition = false);
+// An entry scratched on this computer (`scr` -1): a round the file gives only the scratch code keeps
+// what is stored, since the scratch already says it; a computer reading its own file back so changes
+// nothing. Any other entry takes the code as a result.
+void sdifKeepScratchedRounds(Database& db, qint64 entry, QVariantList& values);
 // The values keep the stored entry's seed course, seed, finals heat and lane (all turn null).
 void sdifKeepStoredPlacing(QVariantList& values);
 

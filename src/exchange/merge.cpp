@@ -590,6 +590,7 @@ qint64 Importer::writeEntry(qint64 existing, const QVariantList& values, const Q
     if (existing > 0) {
         QVariantList v = values;
         sdifKeepBlankRounds(v, finalPosition);
+        sdifKeepScratchedRounds(m_db, existing, v);
         const QVariant mark = relay ? QVariant(0) : QVariant();
         m_updateEntry.execute(v << multi << subb << mark << mark << existing);
     } else {

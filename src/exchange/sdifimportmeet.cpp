@@ -477,8 +477,10 @@ qint64 MeetImport::upsertEntry(qint64 athlete, int event, const QVariantList& va
     if (found != m_entries.constEnd()) {
         QVariantList kept = values;
         sdifKeepBlankRounds(kept, finalPosition);
-        if (m_db)
+        if (m_db) {
+            sdifKeepScratchedRounds(*m_db, *found, kept);
             m_updEntry->execute(kept << multi << subb << *found);
+        }
         return *found;
     }
     qint64 eid = 0;
@@ -973,8 +975,10 @@ void MeetImport::relayHead(const SdifRecord& r, SdifBlockRelays& block, RelaySta
     const QVariant subb = stored.sub.isEmpty() ? subOfLetter(q.letter) : QVariant(stored.sub);
     if (stored.entry != 0) {
         sdifKeepBlankRounds(values, finalPosition);
-        if (m_db)
+        if (m_db) {
+            sdifKeepScratchedRounds(*m_db, stored.entry, values);
             m_updEntry->execute(values << multi << subb << stored.entry);
+        }
         relay.entry = stored.entry;
     } else if (m_db) {
         m_insEntry->execute(values << multi << subb);

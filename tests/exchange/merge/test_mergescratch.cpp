@@ -107,6 +107,16 @@ TEST_F(MergeScratchTest, AScratchArrivesInTheRoundTheEventScores)
             exportForMerge(S("1"), S("1"), file);
             EXPECT_EQ(field(file, S("Kim"), 98, 105), S("SCR     "));
             EXPECT_EQ(field(file, S("Kim"), 116, 123), S(c.kimFinals));
+            // B reads its own file back: its scratch already says what the code says, so nothing changes.
+            {
+                SCOPED_TRACE("B's own file back");
+                const QStringList onB = entries();
+                if (QString::fromLatin1(reader) == QLatin1String("merge"))
+                    mergeQuietly(file);
+                else
+                    importQuietly(file);
+                EXPECT_EQ(entries(), onB);
+            }
 
             // A: as it stood before B's swims.
             closeMeetHandles();
