@@ -80,6 +80,18 @@ protected:
             .toString()
             .trimmed();
     }
+    // The screen opened on event 1 (it opens on the event it was left on), no time stored.
+    void openOnEventOneWithoutTimes(const std::function<void(ENTERINGRESULTS*)>& script)
+    {
+        exec(QStringLiteral("UPDATE entries SET finaltime = NULL"));
+        openResultsScreen([&](ENTERINGRESULTS* w) {
+            g = w->TDBGrid1;
+            choose(QStringLiteral("comboevents"),
+                   w->state().EventLines.at(lineOf(w->state(), 1, QStringLiteral("F"))));
+            ASSERT_EQ(w->state().EventNumber, 1);
+            script(w);
+        });
+    }
     void expectOverwriteQuestion(int heat)
     {
         expectMsg(QStringLiteral("Overwrite Times?"),
@@ -430,12 +442,7 @@ TEST_F(ScreenOpenCellTest, OneClickOnNextEventAfterTheLastTimeMovesOnWithTheTime
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        exec(QStringLiteral("UPDATE entries SET finaltime = NULL"));
-        openResultsScreen([&](ENTERINGRESULTS* w) {
-            g = w->TDBGrid1;
-            choose(QStringLiteral("comboevents"),
-                   w->state().EventLines.at(lineOf(w->state(), 1, QStringLiteral("F"))));
-            ASSERT_EQ(w->state().EventNumber, 1);
+        openOnEventOneWithoutTimes([&](ENTERINGRESULTS* w) {
             typeOpen(2, 1, QStringLiteral("3200"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             if (c.after == After::EditorOpen)
@@ -484,12 +491,7 @@ TEST_F(ScreenOpenCellTest, AClickInTheEventBoxCommitsTheTimeBeingTypedAndKeepsTh
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        exec(QStringLiteral("UPDATE entries SET finaltime = NULL"));
-        openResultsScreen([&](ENTERINGRESULTS* w) {
-            g = w->TDBGrid1;
-            choose(QStringLiteral("comboevents"),
-                   w->state().EventLines.at(lineOf(w->state(), 1, QStringLiteral("F"))));
-            ASSERT_EQ(w->state().EventNumber, 1);
+        openOnEventOneWithoutTimes([&](ENTERINGRESULTS* w) {
             if (*c.typed)
                 typeOpen(c.heat, c.lane, QString::fromLatin1(c.typed));
             QTest::mouseClick(w->TxtEVentNum, Qt::LeftButton);
@@ -529,13 +531,7 @@ TEST_F(ScreenOpenCellTest, ATimeLeftOpenIsCommittedOnceWhateverRoadLeavesTheScre
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        exec(QStringLiteral("UPDATE entries SET finaltime = NULL"));
-        openResultsScreen([&](ENTERINGRESULTS* w) {
-            g = w->TDBGrid1;
-            // The screen opens on the event it was left on.
-            choose(QStringLiteral("comboevents"),
-                   w->state().EventLines.at(lineOf(w->state(), 1, QStringLiteral("F"))));
-            ASSERT_EQ(w->state().EventNumber, 1);
+        openOnEventOneWithoutTimes([&](ENTERINGRESULTS* w) {
             typeOpen(1, 2, QString::fromLatin1(c.typed));
             if (QLatin1String(c.typed).contains(QLatin1Char('q')))
                 expectMsg(QStringLiteral("Reminder"), badCharactersMessage(), vb::OK);
