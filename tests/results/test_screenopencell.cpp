@@ -80,6 +80,18 @@ protected:
             .toString()
             .trimmed();
     }
+    // The screen opened on event 1 (it opens on the event it was left on), no time stored.
+    void openOnEventOneWithoutTimes(const std::function<void(ENTERINGRESULTS*)>& script)
+    {
+        exec(QStringLiteral("UPDATE entries SET finaltime = NULL"));
+        openResultsScreen([&](ENTERINGRESULTS* w) {
+            g = w->TDBGrid1;
+            choose(QStringLiteral("comboevents"),
+                   w->state().EventLines.at(lineOf(w->state(), 1, QStringLiteral("F"))));
+            ASSERT_EQ(w->state().EventNumber, 1);
+            script(w);
+        });
+    }
     void expectOverwriteQuestion(int heat)
     {
         expectMsg(QStringLiteral("Overwrite Times?"),
@@ -408,34 +420,94 @@ TEST_F(ScreenOpenCellTest, F9AndAltESelectTheEventNumberAlsoAfterARefusedTimesMe
     }
 }
 
-// A control (it passes on the code before this change): the last time of a round typed, Return, the
-// editor open on the empty row after it; the first click on "Next Event" moves on, with the time
-// saved. The director's press and release are apart: the screen's posted work runs between them.
+// The last time of a round typed and Return pressed; the director's click on "Next Event" comes at
+// once. An X display can deliver the press before the step the Return left queued, and the release
+// after it: that step must not take the focus from the button the press has given it, or the click
+// is lost. The editor may be open on the empty row after the last swimmer, or a time typed there.
 TEST_F(ScreenOpenCellTest, OneClickOnNextEventAfterTheLastTimeMovesOnWithTheTimeSaved)
 {
     addEvent({.number = 2});
     const int cy = value(QStringLiteral("SELECT EID FROM entries WHERE EVENT = 1 AND FINALHEAT = 2")).toInt();
-    openResultsScreen([&](ENTERINGRESULTS* w) {
-        g = w->TDBGrid1;
-        typeLeavingCellOpen(g, rowOf(1, 1), TimeCol, QStringLiteral("3000\r"));
-        typeLeavingCellOpen(g, rowOf(1, 2), TimeCol, QStringLiteral("3100\r"));
-        typeLeavingCellOpen(g, rowOf(2, 1), TimeCol, QStringLiteral("3200"));
-        keyToFocus(Qt::Key_Return);
-        // The editor open on the empty row after the last swimmer.
-        if (!g->editing())
-            keyToFocus(Qt::Key_F2);
-        ASSERT_TRUE(g->editing());
-        ASSERT_TRUE(g->text(g->row(), ResultsCols::NameCol).trimmed().isEmpty());
-        auto* next = find<QPushButton>(QStringLiteral("cmdnext"));
-        ASSERT_TRUE(next);
-        QTest::mousePress(next, Qt::LeftButton);
-        settle();
-        QTest::mouseRelease(next, Qt::LeftButton);
-        settle();
-        EXPECT_EQ(w->state().EventNumber, 2);
-        EXPECT_EQ(savedTime(cy), QStringLiteral("32.00"));
-        click(QStringLiteral("CMDEXIT"));
-    });
+    enum class After { Nothing, EditorOpen, TimeTyped };
+    const struct {
+        const char* name;
+        After after;
+        bool queued; // the press comes before the Return's queued step has run
+    } cases[] = {
+        {"the click at once", After::Nothing, true},
+        {"the editor opened on the empty row, the click at once", After::EditorOpen, true},
+        {"a time typed on the empty row, the click at once", After::TimeTyped, true},
+        {"the editor opened on the empty row, the click later", After::EditorOpen, false},
+        {"a time typed on the empty row, the click later", After::TimeTyped, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openOnEventOneWithoutTimes([&](ENTERINGRESULTS* w) {
+            typeOpen(2, 1, QStringLiteral("3200"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            if (c.after == After::EditorOpen)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            else if (c.after == After::TimeTyped)
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3300"));
+            if (!c.queued)
+                settle();
+            if (c.after != After::Nothing) {
+                ASSERT_TRUE(g->editing());
+                ASSERT_TRUE(g->text(g->row(), ResultsCols::NameCol).trimmed().isEmpty());
+            }
+            auto* next = find<QPushButton>(QStringLiteral("cmdnext"));
+            ASSERT_TRUE(next);
+            QTest::mousePress(next, Qt::LeftButton);
+            EXPECT_TRUE(next->isDown());
+            settle();
+            EXPECT_TRUE(next->isDown()) << "the button let go before the release";
+            QTest::mouseRelease(next, Qt::LeftButton);
+            settle();
+            EXPECT_EQ(w->state().EventNumber, 2);
+            EXPECT_EQ(savedTime(cy), QStringLiteral("32.00"));
+            // The command itself still gives the grid the focus, for the next event's times.
+            EXPECT_EQ(QApplication::focusWidget(), g);
+            click(QStringLiteral("CMDEXIT"));
+        });
+    }
+}
+
+// A click in the event box while a time is being typed: the time is committed and the box keeps
+// the focus the click gave it, so the number typed next goes to the box and Return loads that
+// event, on a swimmer's row, on an empty row, and with no cell open.
+TEST_F(ScreenOpenCellTest, AClickInTheEventBoxCommitsTheTimeBeingTypedAndKeepsTheFocus)
+{
+    addEvent({.number = 2});
+    const struct {
+        const char* name;
+        int heat, lane;
+        const char* typed;
+        const char* shown; // Bea's time in the grid
+        const char* saved;
+    } cases[] = {
+        {"a swimmer's row", 1, 2, "3050", ":30.50", "30.50"},
+        {"an empty row", 1, 3, "3050", "", ""},
+        {"no cell open", 1, 2, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openOnEventOneWithoutTimes([&](ENTERINGRESULTS* w) {
+            if (*c.typed)
+                typeOpen(c.heat, c.lane, QString::fromLatin1(c.typed));
+            QTest::mouseClick(w->TxtEVentNum, Qt::LeftButton);
+            settle();
+            EXPECT_FALSE(g->editing());
+            EXPECT_EQ(QApplication::focusWidget(), w->TxtEVentNum);
+            EXPECT_EQ(timeIn(1, 2), QString::fromLatin1(c.shown));
+            QTest::keyClick(w->TxtEVentNum, Qt::Key_End);
+            QTest::keyClick(w->TxtEVentNum, Qt::Key_Backspace);
+            QTest::keyClicks(w->TxtEVentNum, QStringLiteral("2"));
+            keyToFocus(Qt::Key_Return);
+            EXPECT_EQ(w->state().EventNumber, 2);
+            EXPECT_EQ(savedTime(bea), QString::fromLatin1(c.saved));
+            click(QStringLiteral("CMDEXIT"));
+        });
+    }
 }
 
 // The screen keeps its own commit on the roads every window shares: a time left open is committed once
@@ -459,13 +531,7 @@ TEST_F(ScreenOpenCellTest, ATimeLeftOpenIsCommittedOnceWhateverRoadLeavesTheScre
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        exec(QStringLiteral("UPDATE entries SET finaltime = NULL"));
-        openResultsScreen([&](ENTERINGRESULTS* w) {
-            g = w->TDBGrid1;
-            // The screen opens on the event it was left on.
-            choose(QStringLiteral("comboevents"),
-                   w->state().EventLines.at(lineOf(w->state(), 1, QStringLiteral("F"))));
-            ASSERT_EQ(w->state().EventNumber, 1);
+        openOnEventOneWithoutTimes([&](ENTERINGRESULTS* w) {
             typeOpen(1, 2, QString::fromLatin1(c.typed));
             if (QLatin1String(c.typed).contains(QLatin1Char('q')))
                 expectMsg(QStringLiteral("Reminder"), badCharactersMessage(), vb::OK);

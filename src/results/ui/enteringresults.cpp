@@ -761,8 +761,12 @@ void ENTERINGRESULTS::bindGrid()
 
 void ENTERINGRESULTS::positionOnGrid()
 {
-    // The grid's own cell editor keeps the focus while its value commits.
-    if (!TDBGrid1->isAncestorOf(QApplication::focusWidget()))
+    // The grid's own cell editor keeps the focus while its value commits. A control of the screen
+    // that took the focus from the grid keeps it through the grid's own steps: a button pressed
+    // and not yet released would let go, and its click would be lost.
+    QWidget* focus = QApplication::focusWidget();
+    const bool elsewhereOnScreen = focus && focus->window() == this && !TDBGrid1->isAncestorOf(focus);
+    if (!TDBGrid1->isAncestorOf(focus) && !(m_gridStep && elsewhereOnScreen))
         TDBGrid1->setFocus();
     if (m_state.FinishOrder || TDBGrid1->col() == ResultsCols::DqCol || TDBGrid1->rowCount() == 0)
         return;
@@ -965,7 +969,7 @@ void ENTERINGRESULTS::keyDown(int& keyCode, Qt::KeyboardModifiers modifiers)
 {
     const int shift = shiftOf(modifiers);
     if (keyCode == Qt::Key_F9 || (keyCode == Qt::Key_E && shift == 4)) {
-        // The open cell commits first: a commit on the way out would put the grid back in focus.
+        // The open cell commits first: a refused value keeps the director in its cell.
         keyCode = 0;
         if (commitTypedCell()) {
             // Selected here: the box may hold the focus already, so that no focus-in selects it.

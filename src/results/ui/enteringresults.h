@@ -260,6 +260,11 @@ private:
     void setTimeCell(int row, const QString& text);
     int m_refusedRow = -1; // the row whose typed value the last check refused
     bool m_typedRefused = false; // the check of the cell being committed refused its value
+    // A step of the grid's own edit or key move is running (a commit, its checks, the queued end of
+    // a move): it places the cursor, but leaves the focus with another control of the screen that
+    // the director has put it in since (the click that took the focus from the cell, or came before
+    // the move's queued end).
+    bool m_gridStep = false;
     // The cell held by holdTypedCell, and the swimmer of its row (entry id, heat and lane).
     Grid::HeldEdit m_heldCell;
     QString m_heldEntry, m_heldHeat, m_heldLane;

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <utility>
@@ -107,16 +108,24 @@ void ENTERINGRESULTS::wireEditing()
             [this](int, int col, int, bool&) { RememberTimeOnEdit(col); });
     connect(TDBGrid1, &Grid::beforeColUpdate, this,
             [this](int row, int col, const QVariant&, QVariant& value, bool&) {
+                const QScopedValueRollback step(m_gridStep, true);
                 CheckTypedEntry(row, col, value);
             });
     connect(TDBGrid1, &Grid::afterColUpdate, this, [this](int row, int col) {
+        const QScopedValueRollback step(m_gridStep, true);
         RecheckCommittedCell(row, col);
         // A check-box cell commits without an editor: its edit ends with the commit.
         if (!TDBGrid1->editing())
             ReturnToTimeColumn();
     });
-    connect(TDBGrid1, &Grid::afterColEdit, this, [this](int, int) { ReturnToTimeColumn(); });
-    connect(TDBGrid1, &Grid::postEvent, this, &ENTERINGRESULTS::FinishKeyMove);
+    connect(TDBGrid1, &Grid::afterColEdit, this, [this](int, int) {
+        const QScopedValueRollback step(m_gridStep, true);
+        ReturnToTimeColumn();
+    });
+    connect(TDBGrid1, &Grid::postEvent, this, [this](int msgId) {
+        const QScopedValueRollback step(m_gridStep, true);
+        FinishKeyMove(msgId);
+    });
     connect(TDBGrid1, &Grid::buttonClick, this, [this](int, int col) { ShowDqList(col); });
     connect(TDBGrid1, &Grid::dblClick, this, &ENTERINGRESULTS::ToggleDqWithPadTime);
     connect(TDBGrid1, &Grid::keyDown, this, &ENTERINGRESULTS::GridKeyDown);
