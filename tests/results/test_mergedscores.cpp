@@ -3,7 +3,9 @@
 #include "app/ui/areawindows.h"
 #include "common/printreport.h"
 #include "exchange/merge.h"
+#include "reports/meetresults.h"
 #include "results/finalseed.h"
+#include "sheets/sheetoptions.h"
 #include "platform/db/database.h"
 #include "store/meetstore.h"
 #include "store/setupfile.h"
@@ -120,17 +122,20 @@ protected:
 
     // The team scores of a Combined team run of events 1-6 from the scoring screen: "team points".
     // With `reminder` the run names event 6 incomplete and the director answers OK.
-    QStringList scoreEvents1To6(bool reminder)
+    QStringList scoreEvents1To6(bool reminder) { return scoreEvents(1, 6, reminder ? 6 : 0); }
+    // The same run over events first-last; `incomplete` is the event the run names (0: none).
+    QStringList scoreEvents(int first, int last, int incomplete = 0)
     {
-        onModal(S("frmscoring"), [this, reminder](QWidget*) {
-            if (reminder)
+        onModal(S("frmscoring"), [=, this](QWidget*) {
+            if (incomplete)
                 expectMsg(S("Complete Results First"),
-                          S("REMINDER:  Results from event 6 are not yet complete.\r\rReturn to ENTER RESULTS to "
-                            "be sure all athletes have a time,DQ or SCR.\r\rThen the scores for that event can "
-                            "be calculated here."),
+                          QStringLiteral("REMINDER:  Results from event %1 are not yet complete.\r\rReturn to "
+                                         "ENTER RESULTS to be sure all athletes have a time,DQ or SCR.\r\rThen the "
+                                         "scores for that event can be calculated here.")
+                              .arg(incomplete),
                           vb::OK);
-            type(S("txtstartnum"), S("1"));
-            type(S("txtendnum"), S("6"));
+            type(S("txtstartnum"), QString::number(first));
+            type(S("txtendnum"), QString::number(last));
             click(S("optIndivTeam(0)"));
             check(S("chkscoretype(0)"));
             check(S("chkscoretype(1)"), false);
@@ -287,6 +292,43 @@ protected:
             out << QStringLiteral("%1 %2/%3 %4 %5 %6")
                        .arg(rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toString(),
                             rs.field(3).toString(), rs.field(4).toString(), rs.field(5).toString());
+        return out;
+    }
+    // The event's swimmers as the heat sheet prints them, "name heat/lane", or as Meet Results by heat
+    // print them, "name heat time".
+    QStringList printedHeatsAndLanes(int event, bool meetResults)
+    {
+        ReportPreviewHandler kept = installReportPreview([](const QString&, qint16, qint16) {});
+        if (meetResults) {
+            MeetResultsOptions o; // Complete Meet Results, one column, all times, by heat
+            o.optinclude = 1;
+            o.chkheatresults = true;
+            o.txtstartnum = o.txtendnum = QString::number(event);
+            o.ComboSequences = S("NO SEQUENCE USED").leftJustified(40) + S("0");
+            MeetResultsState state;
+            meetResultsOpeningValues(state);
+            printMeetResults(o, state, {});
+        } else {
+            HeatSheetOptions sheet;
+            sheet.opt = sheetdoc::HeatSheets;
+            sheet.optnumbers = 1;
+            sheet.txtstartnum = sheet.txtendnum = QString::number(event);
+            sheet.optcolumn = 1;
+            sheet.optteam = 1;
+            HeatSheetBuilder builder;
+            Sequence(sheet, builder);
+            EXPECT_FALSE(builder.StopBuild);
+            PRINTNOW(sheet, builder);
+        }
+        installReportPreview(kept);
+        QStringList out;
+        Recordset rs = meetState().ReportDatabase->openRecordset(
+            S("SELECT trim(NAMEE), trim(HEAT), trim(LANE), trim(TIME) FROM hstable WHERE trim(ifnull(NAMEE, '')) "
+              "<> '' ORDER BY trim(NAMEE)"));
+        for (; !rs.eof(); rs.moveNext())
+            out << rs.field(0).toString() + QLatin1Char(' ') + rs.field(1).toString() +
+                       (meetResults ? QLatin1Char(' ') + rs.field(3).toString()
+                                    : QLatin1Char('/') + rs.field(2).toString());
         return out;
     }
     QString completeRes(int event)
@@ -465,6 +507,14 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
         S("Merged 4 Swimmers and 0 Relays.\r\rEvents 7 hold heats placed on this computer and heats placed on "
           "the other computer, so each is marked not complete.\rOpen each of these events in results entry to "
           "place it over all its heats.");
+    QStringList lanesOf7, timesOf7;
+    for (int k = 0; k < 8; ++k) {
+        lanesOf7 << QStringLiteral("Girl%1 Seven%1 %2/%3").arg(k).arg(1 + k / 4).arg(3 + k % 4);
+        timesOf7 << QStringLiteral("Girl%1 Seven%1 %2 %3.00")
+                        .arg(k)
+                        .arg(1 + k / 4)
+                        .arg((k < 4 ? heat1 : heat2).at(k % 4).left(2));
+    }
     const QByteArray start = meetFileOf("data1");
     for (const bool heatLane : {false, true}) {
         SCOPED_TRACE(heatLane ? "by heat and lane" : "by time");
@@ -487,6 +537,11 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
             const QStringList before = entriesOf(7);
             mergeFromMenu(first ? fileOf2 : fileOf1, named);
             EXPECT_EQ(completeRes(7), S("N"));
+            // The heat sheet and Meet Results list each swimmer in the heat and lane she swam.
+            for (const bool meetResults : {false, true}) {
+                SCOPED_TRACE(meetResults ? "Meet Results" : "heat sheet");
+                EXPECT_EQ(printedHeatsAndLanes(7, meetResults), meetResults ? timesOf7 : lanesOf7);
+            }
             // Heats, lanes and seeds stand; each heat's times and places are those its computer gave.
             const QStringList after = entriesOf(7);
             ASSERT_EQ(after.size(), 8);
@@ -590,6 +645,14 @@ TEST_F(MergedScoresTest, TheOtherComputersPrelimsLeaveTheFinalSwumHereAsItWasSwu
         });
         verifyPrompts();
         EXPECT_EQ(column(finalOf), swum);
+        // The scoring run scores the final swum here: its first four, Lakeside first and second.
+        for (const int novice : {1, 0}) {
+            SCOPED_TRACE(novice ? "novice" : "experienced");
+            meetState().NoviceUser = qint16(novice);
+            EXPECT_EQ(scoreEvents(8, 8), QStringList({S("LAKE 12.000"), S("RIVR 7.000")}));
+            verifyPrompts();
+        }
+        meetState().NoviceUser = 0;
     }
 }
 
