@@ -488,7 +488,9 @@ TEST_F(MergedScoresTest, AScratchOnThePadReachesTheOtherComputerAndTheTeamScores
 // One timed final swum on two computers, each swimming some of its heats and merging the other's
 // file, in a meet entered by time and in one entered by heat and lane: every entry keeps its heat,
 // lane and seed without a question; the event the merge leaves holding heats placed apart is marked
-// not complete and named, and placed over all its heats once opened and left on the results screen.
+// not complete and named, and placed over all its heats once opened and left on the results screen,
+// where it scores with one first place. A swimmer computer 1 scratched on its scratch pad in the heat
+// it swam shows "SCR" on computer 2; each file merged a second time changes nothing more.
 TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedTogetherWhenOpened)
 {
     // Event 7, girls 100 free: heat 1 (lanes 3-6) swum on computer 1, heat 2 on computer 2.
@@ -515,13 +517,27 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
                         .arg(1 + k / 4)
                         .arg((k < 4 ? heat1 : heat2).at(k % 4).left(2));
     }
+    struct Case {
+        const char* what;
+        bool heatLane;
+        bool scratch; // computer 1 scratches Girl3 (heat 1, lane 6) on its scratch pad and swims the others
+    };
+    const Case cases[] = {
+        {"by time", false, false},
+        {"by heat and lane", true, false},
+        {"by time, a scratch on computer 1", false, true},
+        {"by heat and lane, a scratch on computer 1", true, true},
+    };
     const QByteArray start = meetFileOf("data1");
-    for (const bool heatLane : {false, true}) {
-        SCOPED_TRACE(heatLane ? "by heat and lane" : "by time");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool heatLane = c.heatLane;
         startBothComputers(start, heatLane);
         use("data1");
         ASSERT_EQ(meetState().HeatLaneEntry != 0, heatLane);
-        const QString fileOf1 = swimAndExport(7, {{1, heat1}}, 8);
+        if (c.scratch)
+            scratchOnPadByEvent(7, S("Seven3, Girl3"));
+        const QString fileOf1 = swimAndExport(7, {{1, c.scratch ? heat1.mid(0, 3) : heat1}}, 8);
         const QStringList on1 = entriesOf(7);
         const QByteArray swum1 = meetFileOf("data1");
         use("data2");
@@ -537,8 +553,14 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
             const QStringList before = entriesOf(7);
             mergeFromMenu(first ? fileOf2 : fileOf1, named);
             EXPECT_EQ(completeRes(7), S("N"));
+            const QStringList merged = entriesOf(7);
+            mergeFromMenu(first ? fileOf2 : fileOf1, named);
+            EXPECT_EQ(entriesOf(7), merged) << "merged again";
+            EXPECT_EQ(completeRes(7), S("N"));
             // The heat sheet and Meet Results list each swimmer in the heat and lane she swam.
             for (const bool meetResults : {false, true}) {
+                if (c.scratch) // whether the sheets list a scratch is their own rule
+                    break;
                 SCOPED_TRACE(meetResults ? "Meet Results" : "heat sheet");
                 EXPECT_EQ(printedHeatsAndLanes(7, meetResults), meetResults ? timesOf7 : lanesOf7);
             }
@@ -550,8 +572,12 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
                 const QStringList now = after.at(k).split(QLatin1Char(' '));
                 EXPECT_EQ(now.mid(0, 3), was.mid(0, 3)) << k;
                 const bool swumHere = (k < 4) == first;
+                // The scratch arrives as the code, unplaced.
+                const QStringList given = c.scratch && k == 3
+                                              ? QStringList{S("9999.77"), S("0")}
+                                              : (first ? on2 : on1).at(k).split(QLatin1Char(' ')).mid(3);
                 if (!swumHere) {
-                    EXPECT_EQ(now.mid(3), (first ? on2 : on1).at(k).split(QLatin1Char(' ')).mid(3)) << k;
+                    EXPECT_EQ(now.mid(3), given) << k;
                 }
             }
             // Opened and left on the results screen: placed over both heats, complete.
@@ -559,14 +585,33 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
                 show(7);
                 EXPECT_EQ(at(2, 3, TimeCol), S(":29.00"));
                 EXPECT_EQ(at(1, 3, TimeCol), S(":30.00"));
+                // The other computer shows the scratch as its code.
+                if (!(c.scratch && first)) {
+                    EXPECT_EQ(at(1, 6, TimeCol), c.scratch ? S("SCR") : S(":36.00"));
+                }
                 click(S("CMDEXIT"));
             });
             verifyPrompts();
-            EXPECT_EQ(column(S("SELECT trim(FINALTIME) || ' ' || FINALPLACE FROM entries WHERE EVENT = 7 "
-                             "ORDER BY FINALPLACE")),
-                      QStringList({S("29.00 1"), S("30.00 2"), S("31.00 3"), S("32.00 4"), S("33.00 5"),
-                                   S("34.00 6"), S("35.00 7"), S("36.00 8")}));
+            QStringList placed{S("29.00 1"), S("30.00 2"), S("31.00 3"), S("32.00 4"),
+                               S("33.00 5"), S("34.00 6"), S("35.00 7"), S("36.00 8")};
+            // The code is placed after the times, as the results save places a code typed there.
+            if (c.scratch && first) {
+                placed.removeLast();
+                placed.prepend(S(" 0"));
+            } else if (c.scratch)
+                placed.last() = S("9999.77 8");
+            EXPECT_EQ(column(S("SELECT trim(ifnull(FINALTIME, '')) || ' ' || FINALPLACE FROM entries WHERE "
+                             "EVENT = 7 ORDER BY FINALTIME")),
+                      placed);
             EXPECT_EQ(completeRes(7), S("Y"));
+            // One first place: Lakeside first and second, Riverside third and fourth.
+            for (const int novice : {1, 0}) {
+                SCOPED_TRACE(novice ? "novice" : "experienced");
+                meetState().NoviceUser = qint16(novice);
+                EXPECT_EQ(scoreEvents(7, 7), QStringList({S("LAKE 12.000"), S("RIVR 7.000")}));
+                verifyPrompts();
+            }
+            meetState().NoviceUser = 0;
         }
     }
 }
