@@ -243,7 +243,8 @@ protected:
     }
     // On the open computer: the event's times typed on the results screen, heat by heat
     // ({heat, {lane 3, 4, 5, 6}}), and the screen left; then its "Export for Merge" of the event.
-    QString swimAndExport(int event, const QList<QPair<int, QStringList>>& heats, int swimmers, bool prelims = false)
+    QString swimAndExport(int event, const QList<QPair<int, QStringList>>& heats, int swimmers, bool prelims = false,
+                          int relays = 0)
     {
         static int n = 0;
         const QString file = home() + QStringLiteral("/MERGE%1-%2.CVF").arg(event).arg(++n);
@@ -258,7 +259,8 @@ protected:
             click(S("CMDEXIT"));
         });
         verifyPrompts();
-        exportFromResultsScreen(event, file, QStringLiteral("Saved %1 Swimmers and 0 relays.").arg(swimmers));
+        exportFromResultsScreen(event, file,
+                                QStringLiteral("Saved %1 Swimmers and %2 relays.").arg(swimmers).arg(relays));
         return file;
     }
     // The open computer merges the file from its File menu; `complete` is the end message.
@@ -490,23 +492,34 @@ TEST_F(MergedScoresTest, AScratchOnThePadReachesTheOtherComputerAndTheTeamScores
 // lane and seed without a question; the event the merge leaves holding heats placed apart is marked
 // not complete and named, and placed over all its heats once opened and left on the results screen,
 // where it scores with one first place. A swimmer computer 1 scratched on its scratch pad in the heat
-// it swam shows "SCR" on computer 2; each file merged a second time changes nothing more.
+// it swam shows "SCR" on computer 2; each file merged a second time changes nothing more. A relay
+// event split the same way is named and placed alike.
 TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedTogetherWhenOpened)
 {
-    // Event 7, girls 100 free: heat 1 (lanes 3-6) swum on computer 1, heat 2 on computer 2.
+    // Event 7, girls 100 free, and relay event 9, girls 200 free relay (relays A-D of each team, as
+    // the relay screen adds them): heat 1 (lanes 3-6) swum on computer 1, heat 2 on computer 2.
     addEvent({.number = 7});
-    QList<int> girls;
+    addEvent({.number = 9, .ir = S("R"), .distance = 200});
+    QList<int> girls, relays;
     for (int k = 0; k < 8; ++k)
         girls << addAthlete(QStringLiteral("Girl%1").arg(k), QStringLiteral("Seven%1").arg(k), S("12"), S("F"),
                             1 + k % 2);
     exec(S("UPDATE athletes SET IR = 'I'"));
     for (int k = 0; k < 8; ++k)
+        relays << addAthlete(QString(QLatin1Char('A' + k / 2)), k % 2 ? S("Riverside") : S("Lakeside"), S("0"),
+                             S("F"), 1 + k % 2);
+    for (const int r : std::as_const(relays))
+        exec(S("UPDATE athletes SET IR = 'R' WHERE ID = ?"), {r});
+    for (int k = 0; k < 8; ++k) {
         seeded(girls.at(k), 7, 1 + k / 4, 3 + k % 4, false,
                {{S("seedtime"), QString::number(70 + k) + S(".00")}});
+        seeded(relays.at(k), 9, 1 + k / 4, 3 + k % 4, false,
+               {{S("seedtime"), QString::number(140 + k) + S(".00")}, {S("RI"), S("R")}});
+    }
     const QStringList heat1{S("3000"), S("3200"), S("3400"), S("3600")};
     const QStringList heat2{S("2900"), S("3100"), S("3300"), S("3500")};
     const QString named =
-        S("Merged 4 Swimmers and 0 Relays.\r\rEvents 7 hold heats placed on this computer and heats placed on "
+        S("Merged %1 Swimmers and %2 Relays.\r\rEvents %3 hold heats placed on this computer and heats placed on "
           "the other computer, so each is marked not complete.\rOpen each of these events in results entry to "
           "place it over all its heats.");
     QStringList lanesOf7, timesOf7;
@@ -521,28 +534,36 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
         const char* what;
         bool heatLane;
         bool scratch; // computer 1 scratches Girl3 (heat 1, lane 6) on its scratch pad and swims the others
+        bool relay;   // event 9 in place of event 7
     };
     const Case cases[] = {
-        {"by time", false, false},
-        {"by heat and lane", true, false},
-        {"by time, a scratch on computer 1", false, true},
-        {"by heat and lane, a scratch on computer 1", true, true},
+        {"by time", false, false, false},
+        {"by heat and lane", true, false, false},
+        {"by time, a scratch on computer 1", false, true, false},
+        {"by heat and lane, a scratch on computer 1", true, true, false},
+        {"relays by time", false, false, true},
+        {"relays by heat and lane", true, false, true},
     };
     const QByteArray start = meetFileOf("data1");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const bool heatLane = c.heatLane;
+        const int event = c.relay ? 9 : 7;
+        // Each file holds the swimmers of the event and the relays with a result.
+        const int swimmers = c.relay ? 0 : 8, relayCount = c.relay ? 4 : 0;
+        const QString namedHere = named.arg(c.relay ? 0 : 4).arg(relayCount).arg(event);
         startBothComputers(start, heatLane);
         use("data1");
         ASSERT_EQ(meetState().HeatLaneEntry != 0, heatLane);
         if (c.scratch)
             scratchOnPadByEvent(7, S("Seven3, Girl3"));
-        const QString fileOf1 = swimAndExport(7, {{1, c.scratch ? heat1.mid(0, 3) : heat1}}, 8);
-        const QStringList on1 = entriesOf(7);
+        const QString fileOf1 =
+            swimAndExport(event, {{1, c.scratch ? heat1.mid(0, 3) : heat1}}, swimmers, false, relayCount);
+        const QStringList on1 = entriesOf(event);
         const QByteArray swum1 = meetFileOf("data1");
         use("data2");
-        const QString fileOf2 = swimAndExport(7, {{2, heat2}}, 8);
-        const QStringList on2 = entriesOf(7);
+        const QString fileOf2 = swimAndExport(event, {{2, heat2}}, swimmers, false, relayCount);
+        const QStringList on2 = entriesOf(event);
 
         for (const char* computer : {"data1", "data2"}) {
             SCOPED_TRACE(computer);
@@ -550,22 +571,22 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
             if (first)
                 putMeetFile("data1", swum1);
             use(computer);
-            const QStringList before = entriesOf(7);
-            mergeFromMenu(first ? fileOf2 : fileOf1, named);
-            EXPECT_EQ(completeRes(7), S("N"));
-            const QStringList merged = entriesOf(7);
-            mergeFromMenu(first ? fileOf2 : fileOf1, named);
-            EXPECT_EQ(entriesOf(7), merged) << "merged again";
-            EXPECT_EQ(completeRes(7), S("N"));
+            const QStringList before = entriesOf(event);
+            mergeFromMenu(first ? fileOf2 : fileOf1, namedHere);
+            EXPECT_EQ(completeRes(event), S("N"));
+            const QStringList merged = entriesOf(event);
+            mergeFromMenu(first ? fileOf2 : fileOf1, namedHere);
+            EXPECT_EQ(entriesOf(event), merged) << "merged again";
+            EXPECT_EQ(completeRes(event), S("N"));
             // The heat sheet and Meet Results list each swimmer in the heat and lane she swam.
             for (const bool meetResults : {false, true}) {
-                if (c.scratch) // whether the sheets list a scratch is their own rule
+                if (c.scratch || c.relay) // whether the sheets list a scratch is their own rule
                     break;
                 SCOPED_TRACE(meetResults ? "Meet Results" : "heat sheet");
                 EXPECT_EQ(printedHeatsAndLanes(7, meetResults), meetResults ? timesOf7 : lanesOf7);
             }
             // Heats, lanes and seeds stand; each heat's times and places are those its computer gave.
-            const QStringList after = entriesOf(7);
+            const QStringList after = entriesOf(event);
             ASSERT_EQ(after.size(), 8);
             for (int k = 0; k < 8; ++k) {
                 const QStringList was = before.at(k).split(QLatin1Char(' '));
@@ -582,7 +603,7 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
             }
             // Opened and left on the results screen: placed over both heats, complete.
             runScreen([&](ENTERINGRESULTS*) {
-                show(7);
+                show(event);
                 EXPECT_EQ(at(2, 3, TimeCol), S(":29.00"));
                 EXPECT_EQ(at(1, 3, TimeCol), S(":30.00"));
                 // The other computer shows the scratch as its code.
@@ -601,14 +622,16 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
             } else if (c.scratch)
                 placed.last() = S("9999.77 8");
             EXPECT_EQ(column(S("SELECT trim(ifnull(FINALTIME, '')) || ' ' || FINALPLACE FROM entries WHERE "
-                             "EVENT = 7 ORDER BY FINALTIME")),
+                             "EVENT = ? ORDER BY FINALTIME"),
+                             {event}),
                       placed);
-            EXPECT_EQ(completeRes(7), S("Y"));
+            EXPECT_EQ(completeRes(event), S("Y"));
             // One first place: Lakeside first and second, Riverside third and fourth.
             for (const int novice : {1, 0}) {
                 SCOPED_TRACE(novice ? "novice" : "experienced");
                 meetState().NoviceUser = qint16(novice);
-                EXPECT_EQ(scoreEvents(7, 7), QStringList({S("LAKE 12.000"), S("RIVR 7.000")}));
+                EXPECT_EQ(scoreEvents(event, event), c.relay ? QStringList({S("LAKE 24.000"), S("RIVR 14.000")})
+                                                             : QStringList({S("LAKE 12.000"), S("RIVR 7.000")}));
                 verifyPrompts();
             }
             meetState().NoviceUser = 0;
