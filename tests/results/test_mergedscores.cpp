@@ -522,14 +522,21 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
         S("Merged %1 Swimmers and %2 Relays.\r\rEvents %3 hold heats placed on this computer and heats placed on "
           "the other computer, so each is marked not complete.\rOpen each of these events in results entry to "
           "place it over all its heats.");
-    QStringList lanesOf7, timesOf7;
+    // What the heat sheet and Meet Results print of each event: "name heat/lane", "name heat time".
+    QStringList lanesOf7, timesOf7, lanesOf9, timesOf9;
     for (int k = 0; k < 8; ++k) {
-        lanesOf7 << QStringLiteral("Girl%1 Seven%1 %2/%3").arg(k).arg(1 + k / 4).arg(3 + k % 4);
-        timesOf7 << QStringLiteral("Girl%1 Seven%1 %2 %3.00")
-                        .arg(k)
-                        .arg(1 + k / 4)
-                        .arg((k < 4 ? heat1 : heat2).at(k % 4).left(2));
+        const QString heat = QString::number(1 + k / 4), lane = QString::number(3 + k % 4);
+        const QString time = (k < 4 ? heat1 : heat2).at(k % 4).left(2) + S(".00");
+        const QString girl = QStringLiteral("Girl%1 Seven%1").arg(k);
+        const QString letter = QString(QLatin1Char('A' + k / 2));
+        lanesOf7 << girl + QLatin1Char(' ') + heat + QLatin1Char('/') + lane;
+        timesOf7 << girl + QLatin1Char(' ') + heat + QLatin1Char(' ') + time;
+        lanesOf9 << (k % 2 ? S("RIVR ") : S("LAKE ")) + letter + QLatin1Char(' ') + heat + QLatin1Char('/') + lane;
+        timesOf9 << (k % 2 ? S("Riverside ") : S("Lakeside ")) + letter + QLatin1Char(' ') + heat + QLatin1Char(' ') +
+                        time;
     }
+    lanesOf9.sort();
+    timesOf9.sort();
     struct Case {
         const char* what;
         bool heatLane;
@@ -578,12 +585,13 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
             mergeFromMenu(first ? fileOf2 : fileOf1, namedHere);
             EXPECT_EQ(entriesOf(event), merged) << "merged again";
             EXPECT_EQ(completeRes(event), S("N"));
-            // The heat sheet and Meet Results list each swimmer in the heat and lane she swam.
+            // The heat sheet and Meet Results list each swimmer and relay in the heat and lane it swam.
             for (const bool meetResults : {false, true}) {
-                if (c.scratch || c.relay) // whether the sheets list a scratch is their own rule
+                if (c.scratch) // whether the sheets list a scratch is their own rule
                     break;
                 SCOPED_TRACE(meetResults ? "Meet Results" : "heat sheet");
-                EXPECT_EQ(printedHeatsAndLanes(7, meetResults), meetResults ? timesOf7 : lanesOf7);
+                EXPECT_EQ(printedHeatsAndLanes(event, meetResults),
+                          c.relay ? (meetResults ? timesOf9 : lanesOf9) : (meetResults ? timesOf7 : lanesOf7));
             }
             // Heats, lanes and seeds stand; each heat's times and places are those its computer gave.
             const QStringList after = entriesOf(event);
