@@ -3,7 +3,9 @@
 #include "app/ui/areawindows.h"
 #include "common/printreport.h"
 #include "exchange/merge.h"
+#include "reports/meetresults.h"
 #include "results/finalseed.h"
+#include "sheets/sheetoptions.h"
 #include "platform/db/database.h"
 #include "store/meetstore.h"
 #include "store/setupfile.h"
@@ -120,17 +122,20 @@ protected:
 
     // The team scores of a Combined team run of events 1-6 from the scoring screen: "team points".
     // With `reminder` the run names event 6 incomplete and the director answers OK.
-    QStringList scoreEvents1To6(bool reminder)
+    QStringList scoreEvents1To6(bool reminder) { return scoreEvents(1, 6, reminder ? 6 : 0); }
+    // The same run over events first-last; `incomplete` is the event the run names (0: none).
+    QStringList scoreEvents(int first, int last, int incomplete = 0)
     {
-        onModal(S("frmscoring"), [this, reminder](QWidget*) {
-            if (reminder)
+        onModal(S("frmscoring"), [=, this](QWidget*) {
+            if (incomplete)
                 expectMsg(S("Complete Results First"),
-                          S("REMINDER:  Results from event 6 are not yet complete.\r\rReturn to ENTER RESULTS to "
-                            "be sure all athletes have a time,DQ or SCR.\r\rThen the scores for that event can "
-                            "be calculated here."),
+                          QStringLiteral("REMINDER:  Results from event %1 are not yet complete.\r\rReturn to "
+                                         "ENTER RESULTS to be sure all athletes have a time,DQ or SCR.\r\rThen the "
+                                         "scores for that event can be calculated here.")
+                              .arg(incomplete),
                           vb::OK);
-            type(S("txtstartnum"), S("1"));
-            type(S("txtendnum"), S("6"));
+            type(S("txtstartnum"), QString::number(first));
+            type(S("txtendnum"), QString::number(last));
             click(S("optIndivTeam(0)"));
             check(S("chkscoretype(0)"));
             check(S("chkscoretype(1)"), false);
@@ -238,7 +243,8 @@ protected:
     }
     // On the open computer: the event's times typed on the results screen, heat by heat
     // ({heat, {lane 3, 4, 5, 6}}), and the screen left; then its "Export for Merge" of the event.
-    QString swimAndExport(int event, const QList<QPair<int, QStringList>>& heats, int swimmers, bool prelims = false)
+    QString swimAndExport(int event, const QList<QPair<int, QStringList>>& heats, int swimmers, bool prelims = false,
+                          int relays = 0)
     {
         static int n = 0;
         const QString file = home() + QStringLiteral("/MERGE%1-%2.CVF").arg(event).arg(++n);
@@ -253,7 +259,8 @@ protected:
             click(S("CMDEXIT"));
         });
         verifyPrompts();
-        exportFromResultsScreen(event, file, QStringLiteral("Saved %1 Swimmers and 0 relays.").arg(swimmers));
+        exportFromResultsScreen(event, file,
+                                QStringLiteral("Saved %1 Swimmers and %2 relays.").arg(swimmers).arg(relays));
         return file;
     }
     // The open computer merges the file from its File menu; `complete` is the end message.
@@ -287,6 +294,43 @@ protected:
             out << QStringLiteral("%1 %2/%3 %4 %5 %6")
                        .arg(rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toString(),
                             rs.field(3).toString(), rs.field(4).toString(), rs.field(5).toString());
+        return out;
+    }
+    // The event's swimmers as the heat sheet prints them, "name heat/lane", or as Meet Results by heat
+    // print them, "name heat time".
+    QStringList printedHeatsAndLanes(int event, bool meetResults)
+    {
+        ReportPreviewHandler kept = installReportPreview([](const QString&, qint16, qint16) {});
+        if (meetResults) {
+            MeetResultsOptions o; // Complete Meet Results, one column, all times, by heat
+            o.optinclude = 1;
+            o.chkheatresults = true;
+            o.txtstartnum = o.txtendnum = QString::number(event);
+            o.ComboSequences = S("NO SEQUENCE USED").leftJustified(40) + S("0");
+            MeetResultsState state;
+            meetResultsOpeningValues(state);
+            printMeetResults(o, state, {});
+        } else {
+            HeatSheetOptions sheet;
+            sheet.opt = sheetdoc::HeatSheets;
+            sheet.optnumbers = 1;
+            sheet.txtstartnum = sheet.txtendnum = QString::number(event);
+            sheet.optcolumn = 1;
+            sheet.optteam = 1;
+            HeatSheetBuilder builder;
+            Sequence(sheet, builder);
+            EXPECT_FALSE(builder.StopBuild);
+            PRINTNOW(sheet, builder);
+        }
+        installReportPreview(kept);
+        QStringList out;
+        Recordset rs = meetState().ReportDatabase->openRecordset(
+            S("SELECT trim(NAMEE), trim(HEAT), trim(LANE), trim(TIME) FROM hstable WHERE trim(ifnull(NAMEE, '')) "
+              "<> '' ORDER BY trim(NAMEE)"));
+        for (; !rs.eof(); rs.moveNext())
+            out << rs.field(0).toString() + QLatin1Char(' ') + rs.field(1).toString() +
+                       (meetResults ? QLatin1Char(' ') + rs.field(3).toString()
+                                    : QLatin1Char('/') + rs.field(2).toString());
         return out;
     }
     QString completeRes(int event)
@@ -446,37 +490,87 @@ TEST_F(MergedScoresTest, AScratchOnThePadReachesTheOtherComputerAndTheTeamScores
 // One timed final swum on two computers, each swimming some of its heats and merging the other's
 // file, in a meet entered by time and in one entered by heat and lane: every entry keeps its heat,
 // lane and seed without a question; the event the merge leaves holding heats placed apart is marked
-// not complete and named, and placed over all its heats once opened and left on the results screen.
+// not complete and named, and placed over all its heats once opened and left on the results screen,
+// where it scores with one first place. A swimmer computer 1 scratched on its scratch pad in the heat
+// it swam shows "SCR" on computer 2; each file merged a second time changes nothing more. A relay
+// event split the same way is named and placed alike.
 TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedTogetherWhenOpened)
 {
-    // Event 7, girls 100 free: heat 1 (lanes 3-6) swum on computer 1, heat 2 on computer 2.
+    // Event 7, girls 100 free, and relay event 9, girls 200 free relay (relays A-D of each team, as
+    // the relay screen adds them): heat 1 (lanes 3-6) swum on computer 1, heat 2 on computer 2.
     addEvent({.number = 7});
-    QList<int> girls;
+    addEvent({.number = 9, .ir = S("R"), .distance = 200});
+    QList<int> girls, relays;
     for (int k = 0; k < 8; ++k)
         girls << addAthlete(QStringLiteral("Girl%1").arg(k), QStringLiteral("Seven%1").arg(k), S("12"), S("F"),
                             1 + k % 2);
     exec(S("UPDATE athletes SET IR = 'I'"));
     for (int k = 0; k < 8; ++k)
+        relays << addAthlete(QString(QLatin1Char('A' + k / 2)), k % 2 ? S("Riverside") : S("Lakeside"), S("0"),
+                             S("F"), 1 + k % 2);
+    for (const int r : std::as_const(relays))
+        exec(S("UPDATE athletes SET IR = 'R' WHERE ID = ?"), {r});
+    for (int k = 0; k < 8; ++k) {
         seeded(girls.at(k), 7, 1 + k / 4, 3 + k % 4, false,
                {{S("seedtime"), QString::number(70 + k) + S(".00")}});
+        seeded(relays.at(k), 9, 1 + k / 4, 3 + k % 4, false,
+               {{S("seedtime"), QString::number(140 + k) + S(".00")}, {S("RI"), S("R")}});
+    }
     const QStringList heat1{S("3000"), S("3200"), S("3400"), S("3600")};
     const QStringList heat2{S("2900"), S("3100"), S("3300"), S("3500")};
     const QString named =
-        S("Merged 4 Swimmers and 0 Relays.\r\rEvents 7 hold heats placed on this computer and heats placed on "
+        S("Merged %1 Swimmers and %2 Relays.\r\rEvents %3 hold heats placed on this computer and heats placed on "
           "the other computer, so each is marked not complete.\rOpen each of these events in results entry to "
           "place it over all its heats.");
+    // What the heat sheet and Meet Results print of each event: "name heat/lane", "name heat time".
+    QStringList lanesOf7, timesOf7, lanesOf9, timesOf9;
+    for (int k = 0; k < 8; ++k) {
+        const QString heat = QString::number(1 + k / 4), lane = QString::number(3 + k % 4);
+        const QString time = (k < 4 ? heat1 : heat2).at(k % 4).left(2) + S(".00");
+        const QString girl = QStringLiteral("Girl%1 Seven%1").arg(k);
+        const QString letter = QString(QLatin1Char('A' + k / 2));
+        lanesOf7 << girl + QLatin1Char(' ') + heat + QLatin1Char('/') + lane;
+        timesOf7 << girl + QLatin1Char(' ') + heat + QLatin1Char(' ') + time;
+        lanesOf9 << (k % 2 ? S("RIVR ") : S("LAKE ")) + letter + QLatin1Char(' ') + heat + QLatin1Char('/') + lane;
+        timesOf9 << (k % 2 ? S("Riverside ") : S("Lakeside ")) + letter + QLatin1Char(' ') + heat + QLatin1Char(' ') +
+                        time;
+    }
+    lanesOf9.sort();
+    timesOf9.sort();
+    struct Case {
+        const char* what;
+        bool heatLane;
+        bool scratch; // computer 1 scratches Girl3 (heat 1, lane 6) on its scratch pad and swims the others
+        bool relay;   // event 9 in place of event 7
+    };
+    const Case cases[] = {
+        {"by time", false, false, false},
+        {"by heat and lane", true, false, false},
+        {"by time, a scratch on computer 1", false, true, false},
+        {"by heat and lane, a scratch on computer 1", true, true, false},
+        {"relays by time", false, false, true},
+        {"relays by heat and lane", true, false, true},
+    };
     const QByteArray start = meetFileOf("data1");
-    for (const bool heatLane : {false, true}) {
-        SCOPED_TRACE(heatLane ? "by heat and lane" : "by time");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool heatLane = c.heatLane;
+        const int event = c.relay ? 9 : 7;
+        // Each file holds the swimmers of the event and the relays with a result.
+        const int swimmers = c.relay ? 0 : 8, relayCount = c.relay ? 4 : 0;
+        const QString namedHere = named.arg(c.relay ? 0 : 4).arg(relayCount).arg(event);
         startBothComputers(start, heatLane);
         use("data1");
         ASSERT_EQ(meetState().HeatLaneEntry != 0, heatLane);
-        const QString fileOf1 = swimAndExport(7, {{1, heat1}}, 8);
-        const QStringList on1 = entriesOf(7);
+        if (c.scratch)
+            scratchOnPadByEvent(7, S("Seven3, Girl3"));
+        const QString fileOf1 =
+            swimAndExport(event, {{1, c.scratch ? heat1.mid(0, 3) : heat1}}, swimmers, false, relayCount);
+        const QStringList on1 = entriesOf(event);
         const QByteArray swum1 = meetFileOf("data1");
         use("data2");
-        const QString fileOf2 = swimAndExport(7, {{2, heat2}}, 8);
-        const QStringList on2 = entriesOf(7);
+        const QString fileOf2 = swimAndExport(event, {{2, heat2}}, swimmers, false, relayCount);
+        const QStringList on2 = entriesOf(event);
 
         for (const char* computer : {"data1", "data2"}) {
             SCOPED_TRACE(computer);
@@ -484,34 +578,71 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
             if (first)
                 putMeetFile("data1", swum1);
             use(computer);
-            const QStringList before = entriesOf(7);
-            mergeFromMenu(first ? fileOf2 : fileOf1, named);
-            EXPECT_EQ(completeRes(7), S("N"));
+            const QStringList before = entriesOf(event);
+            mergeFromMenu(first ? fileOf2 : fileOf1, namedHere);
+            EXPECT_EQ(completeRes(event), S("N"));
+            const QStringList merged = entriesOf(event);
+            mergeFromMenu(first ? fileOf2 : fileOf1, namedHere);
+            EXPECT_EQ(entriesOf(event), merged) << "merged again";
+            EXPECT_EQ(completeRes(event), S("N"));
+            // The heat sheet and Meet Results list each swimmer and relay in the heat and lane it swam.
+            for (const bool meetResults : {false, true}) {
+                if (c.scratch) // whether the sheets list a scratch is their own rule
+                    break;
+                SCOPED_TRACE(meetResults ? "Meet Results" : "heat sheet");
+                EXPECT_EQ(printedHeatsAndLanes(event, meetResults),
+                          c.relay ? (meetResults ? timesOf9 : lanesOf9) : (meetResults ? timesOf7 : lanesOf7));
+            }
             // Heats, lanes and seeds stand; each heat's times and places are those its computer gave.
-            const QStringList after = entriesOf(7);
+            const QStringList after = entriesOf(event);
             ASSERT_EQ(after.size(), 8);
             for (int k = 0; k < 8; ++k) {
                 const QStringList was = before.at(k).split(QLatin1Char(' '));
                 const QStringList now = after.at(k).split(QLatin1Char(' '));
                 EXPECT_EQ(now.mid(0, 3), was.mid(0, 3)) << k;
                 const bool swumHere = (k < 4) == first;
+                // The scratch arrives as the code, unplaced.
+                const QStringList given = c.scratch && k == 3
+                                              ? QStringList{S("9999.77"), S("0")}
+                                              : (first ? on2 : on1).at(k).split(QLatin1Char(' ')).mid(3);
                 if (!swumHere) {
-                    EXPECT_EQ(now.mid(3), (first ? on2 : on1).at(k).split(QLatin1Char(' ')).mid(3)) << k;
+                    EXPECT_EQ(now.mid(3), given) << k;
                 }
             }
             // Opened and left on the results screen: placed over both heats, complete.
             runScreen([&](ENTERINGRESULTS*) {
-                show(7);
+                show(event);
                 EXPECT_EQ(at(2, 3, TimeCol), S(":29.00"));
                 EXPECT_EQ(at(1, 3, TimeCol), S(":30.00"));
+                // The other computer shows the scratch as its code.
+                if (!(c.scratch && first)) {
+                    EXPECT_EQ(at(1, 6, TimeCol), c.scratch ? S("SCR") : S(":36.00"));
+                }
                 click(S("CMDEXIT"));
             });
             verifyPrompts();
-            EXPECT_EQ(column(S("SELECT trim(FINALTIME) || ' ' || FINALPLACE FROM entries WHERE EVENT = 7 "
-                             "ORDER BY FINALPLACE")),
-                      QStringList({S("29.00 1"), S("30.00 2"), S("31.00 3"), S("32.00 4"), S("33.00 5"),
-                                   S("34.00 6"), S("35.00 7"), S("36.00 8")}));
-            EXPECT_EQ(completeRes(7), S("Y"));
+            QStringList placed{S("29.00 1"), S("30.00 2"), S("31.00 3"), S("32.00 4"),
+                               S("33.00 5"), S("34.00 6"), S("35.00 7"), S("36.00 8")};
+            // The code is placed after the times, as the results save places a code typed there.
+            if (c.scratch && first) {
+                placed.removeLast();
+                placed.prepend(S(" 0"));
+            } else if (c.scratch)
+                placed.last() = S("9999.77 8");
+            EXPECT_EQ(column(S("SELECT trim(ifnull(FINALTIME, '')) || ' ' || FINALPLACE FROM entries WHERE "
+                             "EVENT = ? ORDER BY FINALTIME"),
+                             {event}),
+                      placed);
+            EXPECT_EQ(completeRes(event), S("Y"));
+            // One first place: Lakeside first and second, Riverside third and fourth.
+            for (const int novice : {1, 0}) {
+                SCOPED_TRACE(novice ? "novice" : "experienced");
+                meetState().NoviceUser = qint16(novice);
+                EXPECT_EQ(scoreEvents(event, event), c.relay ? QStringList({S("LAKE 24.000"), S("RIVR 14.000")})
+                                                             : QStringList({S("LAKE 12.000"), S("RIVR 7.000")}));
+                verifyPrompts();
+            }
+            meetState().NoviceUser = 0;
         }
     }
 }
@@ -590,6 +721,14 @@ TEST_F(MergedScoresTest, TheOtherComputersPrelimsLeaveTheFinalSwumHereAsItWasSwu
         });
         verifyPrompts();
         EXPECT_EQ(column(finalOf), swum);
+        // The scoring run scores the final swum here: its first four, Lakeside first and second.
+        for (const int novice : {1, 0}) {
+            SCOPED_TRACE(novice ? "novice" : "experienced");
+            meetState().NoviceUser = qint16(novice);
+            EXPECT_EQ(scoreEvents(8, 8), QStringList({S("LAKE 12.000"), S("RIVR 7.000")}));
+            verifyPrompts();
+        }
+        meetState().NoviceUser = 0;
     }
 }
 
