@@ -2,8 +2,10 @@
 
 #include "exchange/sdifmatch.h"
 #include "exchange/sdifwriter.h"
+#include "platform/val.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
+#include "store/timetext.h"
 
 #include <QHash>
 #include <QSet>
@@ -92,7 +94,7 @@ void sdifKeepScratchedRounds(Database& db, qint64 entry, QVariantList& values)
 {
     const auto scratchCode = [&](int time) {
         const QString t = values.at(time).toString().trimmed();
-        return t == QLatin1String("9999.77") || t == QLatin1String(".97");
+        return !t.isEmpty() && (Val(t) == timecode::SCR || Val(t) == timecode::DivingSCR);
     };
     if (!scratchCode(PrelimTime) && !scratchCode(FinalTime))
         return;
