@@ -2516,7 +2516,7 @@ void Run::apRecordsBeaten(QString& apLine, qint16 ev, qint16 multi, const QStrin
     }
     for (const auto& [recordName, recordSub, r] : m_apRecords) {
         // As on paper: the row's own sub letter, and a record without one is nobody's.
-        if (bySub && (sub.isEmpty() || recordSub != sub))
+        if (bySub && (sub.isEmpty() || recordSub.compare(sub, Qt::CaseInsensitive) != 0))
             continue;
         if (t > 0 && r > 0 && (diving ? t >= r : t <= r) && apLine.length() > 2) {
             apLine.chop(2);

@@ -46,6 +46,9 @@ protected:
         result(athlete("Sol", "Single", 1, "10"), 2, "34.50", 1, 1, 1);
     }
 
+    // The paper, the media text, the web page and Records Broken, swim by swim.
+    void everyReaderTakesTheSwimsOwnSubGroup();
+
     MeetResultsOptions withRecordsAndCuts()
     {
         MeetResultsOptions o = options(1, 2);
@@ -78,6 +81,18 @@ struct SwimCase {
 } // namespace
 
 TEST_F(SubGroupRecords, EveryReaderTakesTheRecordsAndCutsOfTheSwimsOwnSubGroup)
+{
+    everyReaderTakesTheSwimsOwnSubGroup();
+}
+
+// A record's sub letter typed in lower case ("a") is its sub group's all the same, in every reader.
+TEST_F(SubGroupRecords, ARecordsSubLetterInLowerCaseIsItsSubGroupsInEveryReader)
+{
+    exec("UPDATE records SET SUB = 'a' WHERE SUB = 'A'");
+    everyReaderTakesTheSwimsOwnSubGroup();
+}
+
+void SubGroupRecords::everyReaderTakesTheSwimsOwnSubGroup()
 {
     const SwimCase cases[] = {
         {"Amy Tot", "*a", "39.00*a", "Amy Tot, SHK 39.00 (POOL)", "Sue Small"},
