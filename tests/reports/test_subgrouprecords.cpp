@@ -8,6 +8,8 @@
 #include "store/eventlists.h"
 #include "store/meetstate.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -145,4 +147,26 @@ void SubGroupRecords::everyReaderTakesTheSwimsOwnSubGroup()
     }
     EXPECT_FALSE(media.contains(QStringLiteral("(MEET)"))) << media.toStdString();
     EXPECT_FALSE(under.values().contains(QStringLiteral("Nan None")));
+}
+
+// An A meet lists the timed final whole in one pass: it is headed with no sub group's record or cut
+// lines, and each swimmer keeps the mark she had before (the pass's marks).
+TEST_F(SubGroupRecords, TheOnePassOfTheWholeEventIsHeadedWithoutRecordOrCutLines)
+{
+    // The meet's cut type is its first row's, by event.
+    exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (0, '', '2', '', '')");
+    exec("UPDATE entries SET ABC = 'A'");
+    MeetResultsOptions o = withRecordsAndCuts();
+    run(o);
+    QStringList heads;
+    for (int i = 1; i <= 6; ++i)
+        heads << QStringLiteral("RECORD%1").arg(i) << QStringLiteral("cut%1").arg(i);
+    QStringList fields{"EVNUM", "NAMEE", "REC"};
+    fields << heads;
+    const QString none = QString(heads.size(), QLatin1Char('|'));
+    EXPECT_EQ(trimmedLines(fields).filter(QRegularExpression(QStringLiteral("^1\\|"))),
+              QStringList({"1|Dee Iles|*a" + none, "1|Cay Hunt|*a" + none, "1|Amy Tot|*a" + none, "1|Bo Wee|" + none}));
+    // The single-age event beside it keeps its lines.
+    EXPECT_FALSE(trimmedLines(fields).filter(QRegularExpression(QStringLiteral("^2\\|"))).join(QString()).contains(
+        QStringLiteral("||||||||||||")));
 }
