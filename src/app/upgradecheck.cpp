@@ -83,7 +83,8 @@ const QString MsgLocateManual =
     QStringLiteral("This file can be manually downloaded by another computer onto a flash drive and ") +
     QStringLiteral("then brought to this computer for upgrading.");
 const QString MsgManualName = QStringLiteral("File name must be  CORVALENUPGRADE.ZIP");
-const QString MsgNoVersion = QStringLiteral("This upgrade file carries no version. Nothing has been changed.");
+const QString MsgNoVersion =
+    QStringLiteral("This upgrade file carries no version. Nothing has been changed.");
 const QString TitleReminder = QStringLiteral("Reminder");
 const QString ManualChooserTitle = QStringLiteral("Open");
 const QString ManualChooserFilter = QStringLiteral("Zip files (*.zip)");

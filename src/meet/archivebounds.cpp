@@ -24,7 +24,8 @@ qint64 maxMeetArchiveEntrySize(const QString& name)
 QString meetArchiveBoundsProblem(const QList<MeetArchiveFile>& files)
 {
     if (files.size() > MaxMeetArchiveEntries)
-        return QStringLiteral("The meet folder holds %1 files; a backup that could be restored holds at most %2.")
+        return QStringLiteral(
+                   "The meet folder holds %1 files; a backup that could be restored holds at most %2.")
             .arg(files.size())
             .arg(MaxMeetArchiveEntries);
     qint64 total = 0;
@@ -36,7 +37,8 @@ QString meetArchiveBoundsProblem(const QList<MeetArchiveFile>& files)
         total += f.size;
     }
     if (total > MaxMeetArchiveBytes)
-        return QStringLiteral("The files of the meet folder together are larger than %1, more than a restore accepts.")
+        return QStringLiteral(
+                   "The files of the meet folder together are larger than %1, more than a restore accepts.")
             .arg(sizeText(MaxMeetArchiveBytes));
     return QString();
 }

@@ -148,7 +148,8 @@ QString readBackupFolder(const QString& archivePath, const QStringList& leftOut,
     if (!QFileInfo(out->database).isFile())
         return QStringLiteral("The meet database %1 is missing.").arg(out->database);
     out->databaseName = QFileInfo(out->database).fileName();
-    const QString archiveAbsolute = archivePath.isEmpty() ? QString() : QFileInfo(archivePath).absoluteFilePath();
+    const QString archiveAbsolute =
+        archivePath.isEmpty() ? QString() : QFileInfo(archivePath).absoluteFilePath();
     const QFileInfoList files =
         QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& f : files) {

@@ -47,8 +47,8 @@ void compressLoader();
 
 // Writes the backup archive of the current meet folder to archivePath (replacing it). The reason
 // when it failed, else the empty text. A folder the restore could not take back whole (more files,
-// or a file or a total larger, than meet/archivebounds.h allows) gets no archive. Used by compressLoader; the meet database is closed while
-// it runs and stays closed.
+// or a file or a total larger, than meet/archivebounds.h allows) gets no archive. Used by
+// compressLoader; the meet database is closed while it runs and stays closed.
 QString writeMeetBackup(const QString& archivePath);
 // The same with the meet folder's files named in leftOut (any case) left out of the archive.
 QString writeMeetBackup(const QString& archivePath, const QStringList& leftOut);

@@ -46,7 +46,8 @@ void ZipMeetBackup()
         }
     }
 
-    const QStringList leftOut{QString::fromLatin1(synctext::UploadLog), QString::fromLatin1(synctext::DownloadLog)};
+    const QStringList leftOut{QString::fromLatin1(synctext::UploadLog),
+                              QString::fromLatin1(synctext::DownloadLog)};
     // A folder that would give an archive the restore refuses costs no earlier backup.
     if (const QString why = meetBackupProblem(leftOut); !why.isEmpty()) {
         tellZipFailed(why);

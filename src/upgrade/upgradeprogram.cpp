@@ -256,9 +256,9 @@ QList<UpgradeProgram::Staged> UpgradeProgram::stageFiles(const std::function<voi
         f.name = name;
         f.source = folder + QLatin1Char('/') + name;
         f.mainProgram = name.compare(mainProgramName(), Qt::CaseInsensitive) == 0;
-        f.pass = name.compare(VersionFileName, Qt::CaseInsensitive) == 0  ? Staged::Version
+        f.pass = name.compare(VersionFileName, Qt::CaseInsensitive) == 0 ? Staged::Version
                  : name.compare(NotesFileName, Qt::CaseInsensitive) == 0 ? Staged::Notes
-                                                                          : Staged::Program;
+                                                                         : Staged::Program;
         f.target = f.mainProgram ? m_installFolder + QLatin1Char('/') + mainProgramName()
                                  : findCaseBlind(m_programFolder, name);
         f.staged = f.target + StagedSuffix;
@@ -285,7 +285,8 @@ void UpgradeProgram::rotateCopies(const QList<Staged>& staged, const std::functi
     // that already put the new program in place keeps the copy of the program that ran before.
     const auto newMain =
         std::find_if(staged.cbegin(), staged.cend(), [](const Staged& f) { return f.mainProgram; });
-    if (newMain == staged.cend() || !QFileInfo::exists(mainProgram) || sameBytes(newMain->staged, mainProgram))
+    if (newMain == staged.cend() || !QFileInfo::exists(mainProgram) ||
+        sameBytes(newMain->staged, mainProgram))
         return;
     // Best effort, as a copy that cannot move must not stop the upgrade.
     if (QFileInfo::exists(dir + copyName(3)))
@@ -360,8 +361,9 @@ bool UpgradeProgram::applyUpgrade(const std::function<void()>& letEventsRun)
         m_failed.sort(Qt::CaseInsensitive);
         show(QStringLiteral("The upgrade could not be completed. These files could not be put in place:") +
                  CR + CR + m_failed.join(CR) + CR + CR + title +
-                 QStringLiteral(" will now re-start. Close any program that uses these files, then take the "
-                                "upgrade again (Check for Upgrade, or the upgrade file from the flash drive)."),
+                 QStringLiteral(
+                     " will now re-start. Close any program that uses these files, then take the "
+                     "upgrade again (Check for Upgrade, or the upgrade file from the flash drive)."),
              TitleIncomplete, Icon::Critical);
         return false;
     }

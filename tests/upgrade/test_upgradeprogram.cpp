@@ -285,8 +285,8 @@ TEST_F(UpgradeProgramTest, AFileThatCannotBeMovedIsReportedAndTheMainProgramIsNe
     EXPECT_EQ(m_shown.at(0).title, QStringLiteral("Upgrade Incomplete"));
     // It names the road that works: the start-up's check empties the upgrade folder.
     EXPECT_EQ(m_shown.at(0).text,
-              QStringLiteral("The upgrade could not be completed. These files could not be put in place:") + CR +
-                  CR + QStringLiteral("a.txt") + CR + QStringLiteral("corvalen") + CR + CR +
+              QStringLiteral("The upgrade could not be completed. These files could not be put in place:") +
+                  CR + CR + QStringLiteral("a.txt") + CR + QStringLiteral("corvalen") + CR + CR +
                   QStringLiteral("Corvalen Meet Manager will now re-start. Close any program that uses these "
                                  "files, then take the upgrade again (Check for Upgrade, or the upgrade file "
                                  "from the flash drive)."));
@@ -305,7 +305,8 @@ TEST_F(UpgradeProgramTest, AFileThatCannotBeMovedIsReportedAndTheMainProgramIsNe
 // program, the old or the new, at every instant, and a second run completes the upgrade.
 TEST_F(UpgradeProgramTest, AnUpgradeInterruptedAtAnyStepNeverLeavesTheComputerWithoutItsProgram)
 {
-    struct Killed {};
+    struct Killed {
+    };
     const auto prepare = [this] {
         QDir(m_dir.path()).removeRecursively();
         QDir().mkpath(program(QStringLiteral("upgrade")));

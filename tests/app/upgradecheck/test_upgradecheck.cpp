@@ -535,10 +535,11 @@ protected:
     bool upgradeNow(QString* offered = nullptr)
     {
         m_shown.clear();
-        corvalenupgrade::UpgradeProgram p(home(), m_install.path(),
-                                          [this](const QString& text, const QString& title, corvalenupgrade::Icon) {
-                                              m_shown << title + QLatin1Char('|') + text;
-                                          });
+        corvalenupgrade::UpgradeProgram p(
+            home(), m_install.path(),
+            [this](const QString& text, const QString& title, corvalenupgrade::Icon) {
+                m_shown << title + QLatin1Char('|') + text;
+            });
         if (p.Locate() != corvalenupgrade::UpgradeProgram::CheckResult::Ready)
             return false;
         if (offered)
@@ -657,7 +658,8 @@ TEST_F(UpgradeCheckTest, AVersionHostThatNeverAnswersIsNoAnswerWithinTheBound)
     EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::NoConnection);
     EXPECT_EQ(readAll(upgrade(QStringLiteral("corvalenversion.txt"))), QByteArray("\r\n"));
     ASSERT_EQ(m_prompts.messages().size(), 1u);
-    EXPECT_EQ(m_prompts.messages().at(0).text, QStringLiteral("Unable to connect to web site for possible upgrade..."));
+    EXPECT_EQ(m_prompts.messages().at(0).text,
+              QStringLiteral("Unable to connect to web site for possible upgrade..."));
 }
 
 TEST_F(UpgradeCheckTest, UpgradeNotesAreReadLineByLineWithTheErrorLinesWhenUnreadable)

@@ -437,8 +437,14 @@ TEST_F(BackupRestoreTest, AFolderBeyondTheRestoresBoundsIsNotBackedUp)
          {Road::Command, Road::Sync},
          QStringLiteral("The file race1.txt is larger than 256 MB, more than a restore accepts.")},
         {"the total over its bound",
-         {{"a.dat", 250 << 20}, {"b.dat", 250 << 20}, {"c.dat", 250 << 20}, {"d.dat", 250 << 20},
-          {"e.dat", 250 << 20}, {"f.dat", 250 << 20}, {"g.dat", 250 << 20}, {"h.dat", 250 << 20},
+         {{"a.dat", 250 << 20},
+          {"b.dat", 250 << 20},
+          {"c.dat", 250 << 20},
+          {"d.dat", 250 << 20},
+          {"e.dat", 250 << 20},
+          {"f.dat", 250 << 20},
+          {"g.dat", 250 << 20},
+          {"h.dat", 250 << 20},
           {"i.dat", 250 << 20}},
          {Road::Command, Road::Sync},
          QStringLiteral("The files of the meet folder together are larger than 2048 MB, more than a restore "
@@ -462,7 +468,8 @@ TEST_F(BackupRestoreTest, AFolderBeyondTheRestoresBoundsIsNotBackedUp)
     }
     for (const Case& c : cases) {
         for (Road road : c.roads) {
-            SCOPED_TRACE(std::string(c.what) + (road == Road::Command ? ", the backup command" : ", the sync"));
+            SCOPED_TRACE(std::string(c.what) +
+                         (road == Road::Command ? ", the backup command" : ", the sync"));
             QHash<QString, qint64> before;
             for (const Oversized& o : c.files) {
                 QFile f(path(QStringLiteral("data2/") + QString::fromLatin1(o.name)));

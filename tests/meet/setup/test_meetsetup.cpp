@@ -3,9 +3,9 @@
 
 #include "common/namesdates.h"
 #include "common/printers.h"
-#include "entries/athletes.h"
 #include "common/printreport.h"
 #include "common/ui/reportservices.h"
+#include "entries/athletes.h"
 #include "meet/dqprint.h"
 #include "meet/fixsetup.h"
 #include "meet/meetsetuprules.h"
@@ -690,7 +690,9 @@ TEST_F(MeetSetupTest, ChangingTheDateFormatKeepsEveryDateOfTheMeet)
         {"MM/DD to DD/MM", 0, {1}}, {"DD/MM to MM/DD", 1, {0}}, {"there and back", 0, {1, 0}}};
     const QStringList formats{QStringLiteral("MM/DD/YY"), QStringLiteral("DD/MM/YY")};
     const auto storedDate = [this](const char* field) {
-        return value(QStringLiteral("SELECT \"%1\" FROM meet").arg(QString::fromLatin1(field))).toDateTime().date();
+        return value(QStringLiteral("SELECT \"%1\" FROM meet").arg(QString::fromLatin1(field)))
+            .toDateTime()
+            .date();
     };
 
     // Athletes whose entered ages are right on the age-up date, and one whose age is not.
@@ -706,9 +708,10 @@ TEST_F(MeetSetupTest, ChangingTheDateFormatKeepsEveryDateOfTheMeet)
                     {"July", QDate(next - 13, 7, 1), "11"},
                     {"Wrong", QDate(next - 13, 7, 1), "12"}};
     for (const auto& a : athletes) {
-        db().execute(QStringLiteral("INSERT INTO athletes (FIRST, LAST, SEX, AGE, CLUB, IR, DOB) "
-                                    "VALUES ('Kim', ?, 'F', ?, 1, 'I', ?)"),
-                     {QString::fromLatin1(a.last), QString::fromLatin1(a.age), QDateTime(a.dob, QTime(0, 0))});
+        db().execute(
+            QStringLiteral("INSERT INTO athletes (FIRST, LAST, SEX, AGE, CLUB, IR, DOB) "
+                           "VALUES ('Kim', ?, 'F', ?, 1, 'I', ?)"),
+            {QString::fromLatin1(a.last), QString::fromLatin1(a.age), QDateTime(a.dob, QTime(0, 0))});
         db().execute(QStringLiteral("INSERT INTO entries (ATHLETEID, EVENT, RI) VALUES (?, 1, 'I')"),
                      {db().lastInsertRowId()});
     }
@@ -727,9 +730,10 @@ TEST_F(MeetSetupTest, ChangingTheDateFormatKeepsEveryDateOfTheMeet)
     };
     // An athlete born on 1 March, entered with her date typed in the meet's order.
     const auto enteredAge = [&](int format) {
-        return ageOnAgeUpDate(QDate(next - 13, 3, 1).toString(format == 1 ? QStringLiteral("ddMMyyyy")
-                                                                          : QStringLiteral("MMddyyyy")),
-                              storedDate("AgeUp"));
+        return ageOnAgeUpDate(
+            QDate(next - 13, 3, 1)
+                .toString(format == 1 ? QStringLiteral("ddMMyyyy") : QStringLiteral("MMddyyyy")),
+            storedDate("AgeUp"));
     };
 
     for (const Dates& d : dateSets) {
@@ -738,16 +742,19 @@ TEST_F(MeetSetupTest, ChangingTheDateFormatKeepsEveryDateOfTheMeet)
                 SCOPED_TRACE(std::string(d.what) + ", " + dir.what + (closeBox ? ", the close box" : ", OK"));
                 db().execute(QStringLiteral("DELETE FROM meet"));
                 db().execute(
-                    QStringLiteral("INSERT INTO meet (NAMEE, DIRNAME, ADDRESS2, CITY, STATE, ZIP, COURSE, "
-                                   "POOLLENGTH, COURSEORDER, LANES, START, \"END\", AGEUP, USESINCEDATE) VALUES "
-                                   "('Spring Open', 'Pat', '1 Pool Road', 'Harbor', 'TX', '12345', 'Y', "
-                                   "'25 YARDS', 'YSL', 8, ?, ?, ?, ?)"),
-                    {QDateTime(d.start, QTime(0, 0)), QDateTime(d.end, QTime(0, 0)), QDateTime(ageUp, QTime(0, 0)),
+                    QStringLiteral(
+                        "INSERT INTO meet (NAMEE, DIRNAME, ADDRESS2, CITY, STATE, ZIP, COURSE, "
+                        "POOLLENGTH, COURSEORDER, LANES, START, \"END\", AGEUP, USESINCEDATE) VALUES "
+                        "('Spring Open', 'Pat', '1 Pool Road', 'Harbor', 'TX', '12345', 'Y', "
+                        "'25 YARDS', 'YSL', 8, ?, ?, ?, ?)"),
+                    {QDateTime(d.start, QTime(0, 0)), QDateTime(d.end, QTime(0, 0)),
+                     QDateTime(ageUp, QTime(0, 0)),
                      QDateTime(d.since.isValid() ? d.since : QDate(1930, 1, 1), QTime(0, 0))});
                 setupValue(SetupHostTeam) = QStringLiteral("Harbor Swim Club");
                 setupValue(SetupDateFormat) = QString::number(dir.from);
                 savesetup(meetState().SetupValues);
-                meetState().DateFormat = dir.from == 1 ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("mm/dd/yyyy");
+                meetState().DateFormat =
+                    dir.from == 1 ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("mm/dd/yyyy");
                 const QStringList agesBefore = athleteAges();
                 const QString ageBefore = enteredAge(dir.from);
                 const int last = dir.chosen.last();
@@ -800,10 +807,7 @@ TEST_F(MeetSetupTest, TwoDigitYearsAreWidenedInAWindowThatSlidesWithTheYear)
     const struct {
         int twoDigits;
         int widened;
-    } edges[] = {{30, 2030},
-                 {99, 1999},
-                 {(year + 19) % 100, year + 19},
-                 {(year - 80) % 100, year - 80}};
+    } edges[] = {{30, 2030}, {99, 1999}, {(year + 19) % 100, year + 19}, {(year - 80) % 100, year - 80}};
     for (const auto& e : edges) {
         EXPECT_EQ(widenTwoDigitYear(e.twoDigits), e.widened) << e.twoDigits;
         const QString typed = QStringLiteral("06/01/%1").arg(e.twoDigits, 2, 10, QLatin1Char('0'));
