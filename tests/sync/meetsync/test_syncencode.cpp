@@ -218,6 +218,56 @@ TEST_F(SyncEncodeTest, IndividualEntryCases)
     EXPECT_TRUE(entryText(out).contains(QStringLiteral("heat=\"-1\" lane=\"-1\"")));
 }
 
+// A scratched entry of a prelims/finals event swims in no heat, before and after its final is seeded,
+// individual or relay; an unscratched one keeps its own heat and lane.
+TEST_F(SyncEncodeTest, AScratchedPrelimsFinalsEntryGoesOutWithoutAHeatAndLane)
+{
+    const qint64 team = addTeam(QStringLiteral("Harbor Sharks"), 9);
+    const qint64 swimmer = addSwimmer(team, QStringLiteral("Ann"), QStringLiteral("Lee"), 21);
+    addEvent(2, 6, QStringLiteral("I"), 100, QStringLiteral("P/F"), "4");
+    addEvent(4, 8, QStringLiteral("R"), 200, QStringLiteral("P/F"), "4");
+    struct Case {
+        const char* what;
+        bool seeded; // another entry of the event already holds a final heat and lane
+        const char* set;
+        const char* heatLane;
+    };
+    const Case cases[] = {
+        {"checked out before the prelims", false, "scr = -1, PrelimHeat = 1, PrelimLane = 4",
+         "heat=\"-1\" lane=\"-1\""},
+        {"swimming before the prelims", false, "PrelimHeat = 1, PrelimLane = 4", "heat=\"1\" lane=\"4\""},
+        {"scratched after the final is seeded", true,
+         "scr = -1, PrelimHeat = 1, PrelimLane = 4, FinalHeat = 1, FinalLane = 5", "heat=\"-1\" lane=\"-1\""},
+        {"in the final", true, "PrelimHeat = 1, PrelimLane = 4, FinalHeat = 1, FinalLane = 5",
+         "heat=\"1\" lane=\"5\""},
+        {"a scratch code in the prelims", false, "prelimtime = '9999.77', PrelimHeat = 1, PrelimLane = 4",
+         "heat=\"-1\" lane=\"-1\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.seeded) {
+            const qint64 other = addEntry(swimmer, 2, -9);
+            set(QStringLiteral(
+                    "UPDATE entries SET PrelimHeat = 1, PrelimLane = 3, FinalHeat = 1, FinalLane = 4 WHERE "
+                    "EID = ?"),
+                {other});
+        }
+        const qint64 eid = addEntry(swimmer, 2, -1);
+        set(QStringLiteral("UPDATE entries SET %1 WHERE EID = ?").arg(QString::fromLatin1(c.set)), {eid});
+        const QString text = entryText(eid);
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.heatLane) +
+                                  QStringLiteral(" finalsHeat=\"-1\" finalsLane=\"-1\"")))
+            << text.toStdString();
+        set(QStringLiteral("DELETE FROM entries"));
+    }
+
+    const qint64 relayTeam = addRelayTeam(team, QStringLiteral("A"));
+    const qint64 relay = addEntry(relayTeam, 4, -1, QStringLiteral("118.00"));
+    set(QStringLiteral("UPDATE entries SET scr = -1, PrelimHeat = 2, PrelimLane = 3 WHERE EID = ?"), {relay});
+    const QString text = EncodeRelayEntry(db(), relay);
+    EXPECT_TRUE(text.contains(QStringLiteral("heat=\"-1\" lane=\"-1\""))) << text.toStdString();
+}
+
 TEST_F(SyncEncodeTest, EntrySplitsAndSkippedAthletes)
 {
     const qint64 team = addTeam(QStringLiteral("Harbor Sharks"), 9);
