@@ -2,6 +2,8 @@
 
 #include "platform/db/database.h"
 #include "store/meetstate.h"
+#include "sync/meetsyncer.h"
+#include "sync/synccheckin.h"
 #include "sync/syncencode.h"
 
 #include <QDomDocument>
@@ -266,6 +268,35 @@ TEST_F(SyncEncodeTest, AScratchedPrelimsFinalsEntryGoesOutWithoutAHeatAndLane)
     set(QStringLiteral("UPDATE entries SET scr = -1, PrelimHeat = 2, PrelimLane = 3 WHERE EID = ?"), {relay});
     const QString text = EncodeRelayEntry(db(), relay);
     EXPECT_TRUE(text.contains(QStringLiteral("heat=\"-1\" lane=\"-1\""))) << text.toStdString();
+}
+
+// The whole road: a check-in end brings the scratch of a prelims entry before its prelims; the next
+// meet sync posts the entry without a heat and lane.
+TEST_F(SyncEncodeTest, AnEntryCheckedOutBeforeItsPrelimsIsPostedAsScratched)
+{
+    const qint64 team = addTeam(QStringLiteral("Harbor Sharks"), 9);
+    const qint64 swimmer = addSwimmer(team, QStringLiteral("Ann"), QStringLiteral("Lee"), 21);
+    addEvent(2, 6, QStringLiteral("I"), 100, QStringLiteral("P/F"), "4");
+    const qint64 eid = addEntry(swimmer, 2, 104);
+    set(QStringLiteral("UPDATE entries SET PrelimHeat = 1, PrelimLane = 4 WHERE EID = ?"), {eid});
+    set(QStringLiteral("UPDATE meet SET checkinDBID = 777"));
+    peer.setAnswer(QStringLiteral("/Corvalen/checkin"), "<Corvalen><SCR entryID=\"104\"/></Corvalen>");
+    expectMsg(QString::fromLatin1(checkintext::AcceptTitle), QString::fromLatin1(checkintext::AcceptQuestion).arg(1),
+              vb::Yes);
+    expectMsg(QString::fromLatin1(checkintext::ReceivedTitle), QString::fromLatin1(checkintext::Received).arg(1),
+              vb::OK);
+    MeetSyncer end;
+    end.doSetup(QStringLiteral("coach@dsc.org"), QStringLiteral("pw"), QStringLiteral("DSC"), QString(), 0);
+    ASSERT_TRUE(end.syncCheckinEnd());
+    verifyPrompts();
+    ASSERT_EQ(col(QStringLiteral("SELECT scr FROM entries WHERE EID = ?"), {eid}), QStringLiteral("-1"));
+
+    ASSERT_TRUE(sync(reply("")));
+    const QByteArray posted = postedDocument();
+    const qsizetype at = posted.indexOf("<IEntry dbid=\"104\"");
+    ASSERT_GE(at, 0) << posted.toStdString();
+    EXPECT_TRUE(posted.mid(at, posted.indexOf('>', at) - at).contains("heat=\"-1\" lane=\"-1\""))
+        << posted.mid(at, 300).toStdString();
 }
 
 TEST_F(SyncEncodeTest, EntrySplitsAndSkippedAthletes)
