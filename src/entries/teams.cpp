@@ -510,11 +510,11 @@ bool restoreTeamAsked(const QString& line)
                  QStringLiteral("SELECT rowid, ID, IR, dbid FROM deletedathletes WHERE Club = ? "
                                 "ORDER BY ID, rowid"),
                  {old});
-        const auto entries =
-            rows(db,
-                 QStringLiteral("SELECT rowid, EID, AthleteID, dbid, EVENT FROM deletedentries WHERE AthleteID IN "
-                                "(SELECT ID FROM deletedathletes WHERE Club = ?) ORDER BY rowid"),
-                 {old});
+        const auto entries = rows(
+            db,
+            QStringLiteral("SELECT rowid, EID, AthleteID, dbid, EVENT FROM deletedentries WHERE AthleteID IN "
+                           "(SELECT ID FROM deletedathletes WHERE Club = ?) ORDER BY rowid"),
+            {old});
         QHash<qint32, QVariantList> legsOfSwimmer; // old athlete ID -> relaynames rowids
         QHash<qint32, QVariantList> legsOfRelay;   // old entry EID -> relaynames rowids
         auto legs = [&](const char* field, qint32 id) {
@@ -539,12 +539,12 @@ bool restoreTeamAsked(const QString& line)
         QHash<qint32, QVariantList> splitsOfAthlete; // old athlete ID -> splits rowids
         for (const QVariantList& e : entries) {
             const qint32 athlete = e.at(2).toInt();
-            for (const QVariantList& r :
-                 rows(db,
-                      QStringLiteral("SELECT rowid FROM splits WHERE ATHLETE = ? AND EVENT = ? AND NOT EXISTS "
-                                     "(SELECT 1 FROM entries WHERE entries.AthleteID = splits.ATHLETE AND "
-                                     "entries.EVENT = splits.EVENT) ORDER BY rowid"),
-                      {athlete, e.at(4)}))
+            for (const QVariantList& r : rows(
+                     db,
+                     QStringLiteral("SELECT rowid FROM splits WHERE ATHLETE = ? AND EVENT = ? AND NOT EXISTS "
+                                    "(SELECT 1 FROM entries WHERE entries.AthleteID = splits.ATHLETE AND "
+                                    "entries.EVENT = splits.EVENT) ORDER BY rowid"),
+                     {athlete, e.at(4)}))
                 splitsOfAthlete[athlete] << r.at(0);
         }
         // A result the web service knew comes back under a provisional id below both result pools,
@@ -599,10 +599,11 @@ bool restoreTeamAsked(const QString& line)
                 exec(db, QStringLiteral("UPDATE relaynames SET RelayID = ? WHERE rowid = ?"), {eid, leg});
             for (const char* pool : {"PrelimResult", "FinalResult"}) {
                 const QString column = L(pool);
-                if (scalar(db, QStringLiteral("SELECT %1DBID FROM entries WHERE EID = ?").arg(column), {eid}).toInt() >
-                    0)
+                if (scalar(db, QStringLiteral("SELECT %1DBID FROM entries WHERE EID = ?").arg(column), {eid})
+                        .toInt() > 0)
                     exec(db,
-                         QStringLiteral("UPDATE entries SET %1DBID = ?, %1HasChanged = -1 WHERE EID = ?").arg(column),
+                         QStringLiteral("UPDATE entries SET %1DBID = ?, %1HasChanged = -1 WHERE EID = ?")
+                             .arg(column),
                          {nextResultId--, eid});
             }
         }

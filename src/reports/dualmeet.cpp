@@ -155,7 +155,8 @@ DualRows dualRows(const QVector<DualSwim>& swims, const DualRules& rules, const 
         QString points;
         const bool overIndiv = rules.individual && r[team] > rules.indivLimit;
         const bool overRelay = rules.relay && s[team] > rules.relayLimit;
-        const bool scores = !sw.passedOver() && ((rules.individual && !overIndiv) || (rules.relay && !overRelay));
+        const bool scores =
+            !sw.passedOver() && ((rules.individual && !overIndiv) || (rules.relay && !overRelay));
         if (scores) {
             const int at = p - k;
             const float v = at >= 0 && at < places.points.size() ? places.points[at] : 0.0F;
@@ -306,12 +307,13 @@ DualRules eventRules(Database& db, const CurrentEvent& cur, const SheetSettings&
 // (the save writes a blank); in a two-round event only a swim seeded into a final heat counts.
 bool resultsMissing(Database& db, qint16 event, const QVariant& t1, const QVariant& t2, bool twoRounds)
 {
-    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM entries INNER JOIN athletes ON athletes.ID = "
-                                    "entries.ATHLETEID WHERE entries.EVENT = ? AND athletes.CLUB IN (?, ?) "
-                                    "AND ifnull(entries.scr, 0) <> -1 AND ifnull(entries.Bonus, 0) <> -1 "
-                                    "AND val(ifnull(entries.FINALTIME, '')) = 0") +
-                         (twoRounds ? QStringLiteral(" AND val(ifnull(entries.FINALHEAT, '')) > 0") : QString()),
-                     {event, t1, t2})
+    return db.scalar(
+                 QStringLiteral("SELECT COUNT(*) FROM entries INNER JOIN athletes ON athletes.ID = "
+                                "entries.ATHLETEID WHERE entries.EVENT = ? AND athletes.CLUB IN (?, ?) "
+                                "AND ifnull(entries.scr, 0) <> -1 AND ifnull(entries.Bonus, 0) <> -1 "
+                                "AND val(ifnull(entries.FINALTIME, '')) = 0") +
+                     (twoRounds ? QStringLiteral(" AND val(ifnull(entries.FINALHEAT, '')) > 0") : QString()),
+                 {event, t1, t2})
                .toInt() > 0;
 }
 
@@ -344,15 +346,16 @@ QVector<DualSwim> swimList(Database& db, Statement& legs, qint16 event, const QV
         chosen.append(s);
     };
     for (Recordset rs = db.openRecordset(
-             QStringLiteral("SELECT entries.EXHIBITION, athletes.LAST, athletes.FIRST, entries.FINALTIME, "
-                            "entries.FINALPLACE, entries.FINALPOINTS, athletes.CLUB, entries.FINALHEAT, "
-                            "entries.MULTI, athletes.SEX "
-                            "FROM entries INNER JOIN athletes ON athletes.ID = entries.ATHLETEID "
-                            "WHERE entries.EVENT = ? AND athletes.CLUB IN (?, ?) AND ifnull(entries.scr, 0) "
-                            "<> -1 AND ifnull(entries.Bonus, 0) <> -1 AND val(entries.FINALTIME) > 0 "
-                            // A swim stored at place 0 is listed after the placed ones.
-                            "ORDER BY val(ifnull(entries.FINALPLACE, '')) <= 0, ifnull(entries.FINALPLACE, 0), "
-                            "entries.rowid"),
+             QStringLiteral(
+                 "SELECT entries.EXHIBITION, athletes.LAST, athletes.FIRST, entries.FINALTIME, "
+                 "entries.FINALPLACE, entries.FINALPOINTS, athletes.CLUB, entries.FINALHEAT, "
+                 "entries.MULTI, athletes.SEX "
+                 "FROM entries INNER JOIN athletes ON athletes.ID = entries.ATHLETEID "
+                 "WHERE entries.EVENT = ? AND athletes.CLUB IN (?, ?) AND ifnull(entries.scr, 0) "
+                 "<> -1 AND ifnull(entries.Bonus, 0) <> -1 AND val(entries.FINALTIME) > 0 "
+                 // A swim stored at place 0 is listed after the placed ones.
+                 "ORDER BY val(ifnull(entries.FINALPLACE, '')) <= 0, ifnull(entries.FINALPLACE, 0), "
+                 "entries.rowid"),
              {event, t1, t2});
          !rs.eof(); rs.moveNext()) {
         DualSwim s;
@@ -387,7 +390,10 @@ struct DualGroup {
     int multi = 0;
     QString sex; // empty: either
     QString label;
-    bool holds(const DualSwim& s) const { return whole || (s.multi == multi && (sex.isEmpty() || s.sex == sex)); }
+    bool holds(const DualSwim& s) const
+    {
+        return whole || (s.multi == multi && (sex.isEmpty() || s.sex == sex));
+    }
 };
 
 // The age label of a sub group, as Meet Results prints it.
@@ -417,7 +423,10 @@ QVector<DualGroup> dualGroups(qint16 event, const CurrentEvent& cur, const QVect
         GetSubAgeGroups(low, high, n, count);
     }
     const auto sexRank = [](const QString& sex) {
-        return sex == QLatin1String("F") ? 0 : sex == QLatin1String("X") ? 1 : sex == QLatin1String("M") ? 2 : 3;
+        return sex == QLatin1String("F")   ? 0
+               : sex == QLatin1String("X") ? 1
+               : sex == QLatin1String("M") ? 2
+                                           : 3;
     };
     QVector<DualGroup> groups;
     for (const DualSwim& s : swims) {

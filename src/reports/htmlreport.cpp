@@ -276,8 +276,9 @@ private:
         const QString groupText = group.trimmed();
         // A section's first row of a mixed event in an A or A-B meet heads its division and its sex.
         const QString sexWord = groupText.section(QLatin1Char(' '), -1);
-        const bool sexHeading = (sexWord == QLatin1String("GIRLS") || sexWord == QLatin1String("BOYS")) &&
-                                (groupText == sexWord || groupText.endsWith(QStringLiteral(" DIVISION ") + sexWord));
+        const bool sexHeading =
+            (sexWord == QLatin1String("GIRLS") || sexWord == QLatin1String("BOYS")) &&
+            (groupText == sexWord || groupText.endsWith(QStringLiteral(" DIVISION ") + sexWord));
         if (meetState().MastersMeet == 0 && sexHeading) {
             groupTable(QStringLiteral("yellow"), sexWord);
             headed = true;

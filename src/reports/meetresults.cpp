@@ -632,7 +632,8 @@ private:
     // A mixed individual event, whose sexes are placed apart (a mixed relay's teams are of sex "X").
     bool mixedBySex() const
     {
-        return currentEvent().CurEventSex == QLatin1String("X") && currentEvent().CurEventIR == QLatin1String("I");
+        return currentEvent().CurEventSex == QLatin1String("X") &&
+               currentEvent().CurEventIR == QLatin1String("I");
     }
     void selectionFilters(EntrySelection& sel);
     void roundSelection(EntrySelection& sel);
@@ -1499,8 +1500,9 @@ void Run::roundSelection(EntrySelection& sel)
         } else if (abcMeet) {
             sel.abc = true;
             // A mixed individual event is placed sex by sex: each section lists its girls, then its boys.
-            order = mixedBySex() ? QStringLiteral("entries.abc, athletes.sex, val(ifnull(entries.finaltime, ''))")
-                                 : QStringLiteral("entries.abc, val(ifnull(entries.finaltime, ''))");
+            order = mixedBySex()
+                        ? QStringLiteral("entries.abc, athletes.sex, val(ifnull(entries.finaltime, ''))")
+                        : QStringLiteral("entries.abc, val(ifnull(entries.finaltime, ''))");
         } else if (cur.CurMultiAge) {
             add(QStringLiteral("entries.multi = ?"), {m_subGroupIndex});
             if (cur.CurEventSex == QLatin1String("X") && cur.CurEventIR == QLatin1String("R") &&

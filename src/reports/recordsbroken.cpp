@@ -125,8 +125,8 @@ void RECORDBREAKERS(const SpecialReportOptions& options, SpecialReportRun& run, 
                     QVector<QPair<double, const Swim*>> chosen;
                     const QVector<Swim> eventSwims = swimsOf.value(event);
                     for (const Swim& sw : eventSwims) {
-                        // A multi-age event's record is its own sub group's; one without a letter is nobody's.
-                        // The letter compares without case, as the statements' columns do.
+                        // A multi-age event's record is its own sub group's; one without a letter is
+                        // nobody's. The letter compares without case, as the statements' columns do.
                         if (cur.CurMultiAge &&
                             (sw.sub.isEmpty() || sw.sub.compare(recordSub, Qt::CaseInsensitive) != 0))
                             continue;

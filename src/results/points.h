@@ -2,8 +2,8 @@
 
 #include "results/saveentries.h"
 
-#include <QString>
 #include <QPair>
+#include <QString>
 #include <QVector>
 
 #include <optional>

@@ -37,13 +37,14 @@ protected:
         exec("DELETE FROM athletes");
         exec("DELETE FROM cuts1");
         if (*cutType)
-            exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (1, '', ?, '', '')", {QString::fromLatin1(cutType)});
-        addEvent(1, "MIXED", ir == QLatin1String("R") ? 200 : 50, ir == QLatin1String("R") ? "FREE RELAY" : "FREESTYLE",
-                 "1", ir);
+            exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (1, '', ?, '', '')",
+                 {QString::fromLatin1(cutType)});
+        addEvent(1, "MIXED", ir == QLatin1String("R") ? 200 : 50,
+                 ir == QLatin1String("R") ? "FREE RELAY" : "FREESTYLE", "1", ir);
         int lane = 0;
         for (const Swim& s : swims) {
-            const qint32 id = athlete(QString::fromLatin1(s.first), QStringLiteral("Swim"), 1, QStringLiteral("10"),
-                                      QString::fromLatin1(s.sex));
+            const qint32 id = athlete(QString::fromLatin1(s.first), QStringLiteral("Swim"), 1,
+                                      QStringLiteral("10"), QString::fromLatin1(s.sex));
             if (ir == QLatin1String("R"))
                 exec("UPDATE athletes SET IR = 'R' WHERE ID = ?", {id});
             ++lane;
@@ -68,11 +69,13 @@ protected:
         bool missing = false;
         const QString dom = chromiumDom(file, why, missing);
         EXPECT_FALSE(dom.isEmpty()) << why.toStdString();
-        static const QRegularExpression item(QStringLiteral("\\b(GIRLS|BOYS)\\b|(\\d+)\\s+(\\w+) Swim\\s+SHK\\s+(\\d*)"));
+        static const QRegularExpression item(
+            QStringLiteral("\\b(GIRLS|BOYS)\\b|(\\d+)\\s+(\\w+) Swim\\s+SHK\\s+(\\d*)"));
         QStringList out;
         for (auto it = item.globalMatch(dom); it.hasNext();) {
             const auto m = it.next();
-            out << (m.captured(1).isEmpty() ? (m.captured(2) + QLatin1Char(' ') + m.captured(3)) : m.captured(1));
+            out << (m.captured(1).isEmpty() ? (m.captured(2) + QLatin1Char(' ') + m.captured(3))
+                                            : m.captured(1));
         }
         return out;
     }
@@ -102,27 +105,33 @@ TEST_F(AMeetMixedEvent, EachSexOfASectionIsNumberedFromOneUnderItsHeadingOnEvery
         const char* what;
         const char* cutType; // "2" an A meet, "3" an A-B meet, "" an ordinary meet
         QVector<Swim> swims;
-        QStringList paper;  // GROUP|LANE|NAMEE|POINTS
+        QStringList paper; // GROUP|LANE|NAMEE|POINTS
         QStringList page;
         QStringList media;
     } cases[] = {
         {"A meet, no division letters",
          "2",
-         {{"Fay", "F", "30.00", "", 1, "20"}, {"Max", "M", "30.50", "", 1, "20"}, {"Flo", "F", "31.00", "", 2, "17"},
+         {{"Fay", "F", "30.00", "", 1, "20"},
+          {"Max", "M", "30.50", "", 1, "20"},
+          {"Flo", "F", "31.00", "", 2, "17"},
           {"Mo", "M", "31.50", "", 2, "17"}},
          {"GIRLS|1|Fay Swim|20", "|2|Flo Swim|17", "BOYS|1|Max Swim|20", "|2|Mo Swim|17"},
          {"GIRLS", "1 Fay", "2 Flo", "BOYS", "1 Max", "2 Mo"},
          {"1. Fay, 2. Flo", "1. Max, 2. Mo"}},
         {"A meet, every swim in A",
          "2",
-         {{"Fay", "F", "30.00", "A", 1, "20"}, {"Max", "M", "30.50", "A", 1, "20"}, {"Flo", "F", "31.00", "A", 2, "17"},
+         {{"Fay", "F", "30.00", "A", 1, "20"},
+          {"Max", "M", "30.50", "A", 1, "20"},
+          {"Flo", "F", "31.00", "A", 2, "17"},
           {"Mo", "M", "31.50", "A", 2, "17"}},
          {"A DIVISION GIRLS|1|Fay Swim|20", "|2|Flo Swim|17", "BOYS|1|Max Swim|20", "|2|Mo Swim|17"},
          {"GIRLS", "1 Fay", "2 Flo", "BOYS", "1 Max", "2 Mo"},
          {"1. Fay, 2. Flo", "1. Max, 2. Mo"}},
         {"A-B meet, a girl and a boy in B",
          "3",
-         {{"Fay", "F", "30.00", "A", 1, "20"}, {"Max", "M", "30.50", "A", 1, "20"}, {"Flo", "F", "31.00", "B", 1, "17"},
+         {{"Fay", "F", "30.00", "A", 1, "20"},
+          {"Max", "M", "30.50", "A", 1, "20"},
+          {"Flo", "F", "31.00", "B", 1, "17"},
           {"Mo", "M", "31.50", "B", 1, "17"}},
          {"A DIVISION GIRLS|1|Fay Swim|20", "BOYS|1|Max Swim|20", "B DIVISION GIRLS|1|Flo Swim|17",
           "BOYS|1|Mo Swim|17"},
@@ -130,14 +139,18 @@ TEST_F(AMeetMixedEvent, EachSexOfASectionIsNumberedFromOneUnderItsHeadingOnEvery
          {"1. Fay", "1. Max", "1. Flo", "1. Mo"}},
         {"A meet, two girls tied",
          "2",
-         {{"Fay", "F", "30.00", "A", 1, "18.5"}, {"Max", "M", "30.50", "A", 1, "20"}, {"Flo", "F", "30.00", "A", 1, "18.5"},
+         {{"Fay", "F", "30.00", "A", 1, "18.5"},
+          {"Max", "M", "30.50", "A", 1, "20"},
+          {"Flo", "F", "30.00", "A", 1, "18.5"},
           {"Gwen", "F", "31.00", "A", 3, "16"}},
          {"A DIVISION GIRLS|1|Fay Swim|18.5", "|1|Flo Swim|18.5", "|3|Gwen Swim|16", "BOYS|1|Max Swim|20"},
          {"GIRLS", "1 Fay", "1 Flo", "3 Gwen", "BOYS", "1 Max"},
          {"1. Fay, 1. Flo, 3. Gwen", "1. Max"}},
         {"the same event in an ordinary meet",
          "",
-         {{"Fay", "F", "30.00", "", 1, "20"}, {"Max", "M", "30.50", "", 1, "20"}, {"Flo", "F", "31.00", "", 2, "17"},
+         {{"Fay", "F", "30.00", "", 1, "20"},
+          {"Max", "M", "30.50", "", 1, "20"},
+          {"Flo", "F", "31.00", "", 2, "17"},
           {"Mo", "M", "31.50", "", 2, "17"}},
          {"GIRLS|1|Fay Swim|20", "|2|Flo Swim|17", "BOYS|1|Max Swim|20", "|2|Mo Swim|17"},
          {"GIRLS", "1 Fay", "2 Flo", "BOYS", "1 Max", "2 Mo"},
@@ -161,7 +174,9 @@ TEST_F(AMeetMixedEvent, EachSexOfASectionIsNumberedFromOneUnderItsHeadingOnEvery
 TEST_F(AMeetMixedEvent, AMixedRelayOfAnAMeetIsListedByTimeAsBefore)
 {
     meetOf("2",
-           {{"A", "X", "2:00.00", "A", 1, "40"}, {"B", "X", "2:01.00", "A", 2, "34"}, {"C", "X", "2:02.00", "A", 3, "32"}},
+           {{"A", "X", "2:00.00", "A", 1, "40"},
+            {"B", "X", "2:01.00", "A", 2, "34"},
+            {"C", "X", "2:02.00", "A", 3, "32"}},
            QStringLiteral("R"));
     MeetResultsOptions o = withPoints();
     run(o);

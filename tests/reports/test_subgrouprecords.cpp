@@ -165,8 +165,11 @@ TEST_F(SubGroupRecords, TheOnePassOfTheWholeEventIsHeadedWithoutRecordOrCutLines
     fields << heads;
     const QString none = QString(heads.size(), QLatin1Char('|'));
     EXPECT_EQ(trimmedLines(fields).filter(QRegularExpression(QStringLiteral("^1\\|"))),
-              QStringList({"1|Dee Iles|*a" + none, "1|Cay Hunt|*a" + none, "1|Amy Tot|*a" + none, "1|Bo Wee|" + none}));
+              QStringList({"1|Dee Iles|*a" + none, "1|Cay Hunt|*a" + none, "1|Amy Tot|*a" + none,
+                           "1|Bo Wee|" + none}));
     // The single-age event beside it keeps its lines.
-    EXPECT_FALSE(trimmedLines(fields).filter(QRegularExpression(QStringLiteral("^2\\|"))).join(QString()).contains(
-        QStringLiteral("||||||||||||")));
+    EXPECT_FALSE(trimmedLines(fields)
+                     .filter(QRegularExpression(QStringLiteral("^2\\|")))
+                     .join(QString())
+                     .contains(QStringLiteral("||||||||||||")));
 }

@@ -66,7 +66,8 @@ protected:
             addAthlete(s.eid, QString::fromLatin1(s.sex), 12, s.team);
             if (e.ir == QLatin1String("R"))
                 exec(QStringLiteral("UPDATE athletes SET IR = 'R' WHERE ID = ?"), {s.eid});
-            addEntry(s.eid, e.number, {{QStringLiteral("FINALHEAT"), 1}, {QStringLiteral("FINALLANE"), s.eid}});
+            addEntry(s.eid, e.number,
+                     {{QStringLiteral("FINALHEAT"), 1}, {QStringLiteral("FINALLANE"), s.eid}});
         }
         swimsOf[e.number] = swims;
     }
@@ -77,7 +78,8 @@ protected:
             clearWorkRows();
             for (const Swim& s : it.value())
                 addSwim(s.eid, QString::fromLatin1(s.time), 1, s.eid,
-                        {{QStringLiteral("SEX"), QString::fromLatin1(s.sex)}, {QStringLiteral("AGE"), QStringLiteral("12")}});
+                        {{QStringLiteral("SEX"), QString::fromLatin1(s.sex)},
+                         {QStringLiteral("AGE"), QStringLiteral("12")}});
             show(it.key());
             ASSERT_EQ(save(), 0) << it.key();
         }
@@ -100,8 +102,8 @@ protected:
     QStringList teamScores()
     {
         QStringList out;
-        Recordset rs = meetState().ReportDatabase->openRecordset(QStringLiteral(
-            "SELECT trim(TEAM), POINTS FROM hstable WHERE \"NEXT\" = 555 ORDER BY 1"));
+        Recordset rs = meetState().ReportDatabase->openRecordset(
+            QStringLiteral("SELECT trim(TEAM), POINTS FROM hstable WHERE \"NEXT\" = 555 ORDER BY 1"));
         for (; !rs.eof(); rs.moveNext())
             out << rs.field(0).toString() + QLatin1Char(' ') +
                        QString::number(rs.field(1).toString().toDouble(), 'f', 0);
@@ -153,21 +155,28 @@ TEST_F(PowerPointRoads, ASwimHoldsTheSavesPointsAfterEveryRunAndSaveAndMeetResul
     const QStringList usual{"863", "1000", "850", "1000", "1000", "751", "0"};
     const QStringList usualTeams{"Lakeside 2464", "Riverside 3000"};
     const Case cases[] = {
-        {"200 free, individual row first", 200, "FREESTYLE", "FREESTYLE RELAY", "200,FREE", false, false, usual,
-         usualTeams},
+        {"200 free, individual row first", 200, "FREESTYLE", "FREESTYLE RELAY", "200,FREE", false, false,
+         usual, usualTeams},
         {"200 free, relay row first", 200, "FREESTYLE", "FREESTYLE RELAY", "200,FREE", true, false, usual,
          usualTeams},
-        {"400 free, individual row first", 400, "FREESTYLE", "FREESTYLE RELAY", "400,FREE", false, false, usual,
-         usualTeams},
+        {"400 free, individual row first", 400, "FREESTYLE", "FREESTYLE RELAY", "400,FREE", false, false,
+         usual, usualTeams},
         {"400 free, relay row first", 400, "FREESTYLE", "FREESTYLE RELAY", "400,FREE", true, false, usual,
          usualTeams},
-        {"200 IM and medley relay, individual row first", 200, "INDIVIDUAL MEDLEY", "MEDLEY RELAY", "200,MEDLEY",
-         false, false, usual, usualTeams},
-        {"200 IM and medley relay, relay row first", 200, "INDIVIDUAL MEDLEY", "MEDLEY RELAY", "200,MEDLEY", true,
-         false, usual, usualTeams},
+        {"200 IM and medley relay, individual row first", 200, "INDIVIDUAL MEDLEY", "MEDLEY RELAY",
+         "200,MEDLEY", false, false, usual, usualTeams},
+        {"200 IM and medley relay, relay row first", 200, "INDIVIDUAL MEDLEY", "MEDLEY RELAY", "200,MEDLEY",
+         true, false, usual, usualTeams},
         // No relay row: the relay takes the individual base, (100 / 90)^3 and (100 / 95)^3.
-        {"an individual row only", 200, "FREESTYLE", "FREESTYLE RELAY", "200,FREE", false, true,
-         {"863", "1000", "1166", "1371", "1000", "751", "0"}, {"Lakeside 2780", "Riverside 3371"}},
+        {"an individual row only",
+         200,
+         "FREESTYLE",
+         "FREESTYLE RELAY",
+         "200,FREE",
+         false,
+         true,
+         {"863", "1000", "1166", "1371", "1000", "751", "0"},
+         {"Lakeside 2780", "Riverside 3371"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,8 +194,10 @@ TEST_F(PowerPointRoads, ASwimHoldsTheSavesPointsAfterEveryRunAndSaveAndMeetResul
             rows << relay << individual;
         else
             rows << individual << relay;
-        rows << QStringLiteral("2024,SCY,F,1,100,FREE,x,60.00") << QStringLiteral("2024,SCY,M,1,100,FREE,x,50.00")
-             << QStringLiteral("2024,SCY,F,0,100,FREE,x,45.00") << QStringLiteral("2024,SCY,M,0,100,FREE,x,40.00");
+        rows << QStringLiteral("2024,SCY,F,1,100,FREE,x,60.00")
+             << QStringLiteral("2024,SCY,M,1,100,FREE,x,50.00")
+             << QStringLiteral("2024,SCY,F,0,100,FREE,x,45.00")
+             << QStringLiteral("2024,SCY,M,0,100,FREE,x,40.00");
         loadBaseTimes(rows);
 
         SaveMeet::Event e1;
@@ -221,8 +232,8 @@ TEST_F(PowerPointRoads, ASwimHoldsTheSavesPointsAfterEveryRunAndSaveAndMeetResul
         EXPECT_EQ(teamScores(), c.teams);
         // Printed by place: the winner first, the girls before the boys, the mixed relay without points.
         const QStringList& p = c.points;
-        EXPECT_EQ(printedPoints(), QStringList({"1 " + p[1], "1 " + p[0], "2 " + p[3], "2 " + p[2], "3 " + p[4],
-                                                "3 " + p[5], "4"}));
+        EXPECT_EQ(printedPoints(), QStringList({"1 " + p[1], "1 " + p[0], "2 " + p[3], "2 " + p[2],
+                                                "3 " + p[4], "3 " + p[5], "4"}));
         saveAll();
         EXPECT_EQ(points(), c.points) << "after the next save";
     }

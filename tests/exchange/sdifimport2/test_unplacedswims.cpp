@@ -88,7 +88,8 @@ protected:
                                    .trimmed();
                 }
             }
-            out << S("totals ") + rs.field("EVPT1").toString() + QLatin1Char('/') + rs.field("EVPT2").toString();
+            out << S("totals ") + rs.field("EVPT1").toString() + QLatin1Char('/') +
+                       rs.field("EVPT2").toString();
         }
         return out;
     }

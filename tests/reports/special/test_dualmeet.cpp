@@ -520,24 +520,29 @@ protected:
         DualSheet::SetUp();
         meetState().MeetTypeCode = 1;
         for (const char* sub : {"A", "B"})
-            exec(QStringLiteral("INSERT INTO events (EVENTNUM, SX, EVENTSEX, IR, LOW, HIGH, agegroup, EVENTDIST, "
-                                "STROKENAME, shortstroke, COURSE, \"DESC\", multiage, SUB, Sublow, Subhigh) VALUES "
-                                "(5, 'F', 'GIRLS', 'I', '9', '12', '9-12', 50, 'BUTTERFLY', 'Fly', 'Y', '1', 'YES', "
-                                "?, ?, ?)"),
+            exec(QStringLiteral(
+                     "INSERT INTO events (EVENTNUM, SX, EVENTSEX, IR, LOW, HIGH, agegroup, EVENTDIST, "
+                     "STROKENAME, shortstroke, COURSE, \"DESC\", multiage, SUB, Sublow, Subhigh) VALUES "
+                     "(5, 'F', 'GIRLS', 'I', '9', '12', '9-12', 50, 'BUTTERFLY', 'Fly', 'Y', '1', 'YES', "
+                     "?, ?, ?)"),
                  {QString::fromLatin1(sub), sub[0] == 'A' ? "9" : "11", sub[0] == 'A' ? "10" : "12"});
-        exec(QStringLiteral("INSERT INTO events (EVENTNUM, SX, EVENTSEX, IR, LOW, HIGH, agegroup, EVENTDIST, "
-                            "STROKENAME, shortstroke, COURSE, \"DESC\") VALUES (6, 'X', 'MIXED', 'I', '11', '12', "
-                            "'11-12', 50, 'FREESTYLE', 'Free', 'Y', '1')"));
+        exec(QStringLiteral(
+            "INSERT INTO events (EVENTNUM, SX, EVENTSEX, IR, LOW, HIGH, agegroup, EVENTDIST, "
+            "STROKENAME, shortstroke, COURSE, \"DESC\") VALUES (6, 'X', 'MIXED', 'I', '11', '12', "
+            "'11-12', 50, 'FREESTYLE', 'Free', 'Y', '1')"));
     }
     // A swim as the save stores it: its sub group (MULTI) and its place within its group.
-    void swim(int athlete, const char* first, int team, const char* sex, int event, const char* time, int place,
-              int multi = 0)
+    void swim(int athlete, const char* first, int team, const char* sex, int event, const char* time,
+              int place, int multi = 0)
     {
         if (value(QStringLiteral("SELECT COUNT(*) FROM athletes WHERE ID = ?"), {athlete}).toInt() == 0)
-            addAthlete(athlete, QString::fromLatin1(first), QString::fromLatin1(first) + QStringLiteral("son"), team,
-                       QStringLiteral("11"), QStringLiteral("I"), QString::fromLatin1(sex));
-        addEntry({.athlete = athlete, .event = event, .final = QString::fromLatin1(time), .finalPlace = place});
-        exec(QStringLiteral("UPDATE entries SET MULTI = ? WHERE ATHLETEID = ? AND EVENT = ?"), {multi, athlete, event});
+            addAthlete(athlete, QString::fromLatin1(first),
+                       QString::fromLatin1(first) + QStringLiteral("son"), team, QStringLiteral("11"),
+                       QStringLiteral("I"), QString::fromLatin1(sex));
+        addEntry(
+            {.athlete = athlete, .event = event, .final = QString::fromLatin1(time), .finalPlace = place});
+        exec(QStringLiteral("UPDATE entries SET MULTI = ? WHERE ATHLETEID = ? AND EVENT = ?"),
+             {multi, athlete, event});
     }
     // Each row of the sheet: the label its heading ends with, each team's "name place points" and the
     // event's points and running score of both teams.
@@ -547,7 +552,8 @@ protected:
         SpecialReportRun r = run(first, last);
         EXPECT_TRUE(runSpecialReport(QString::fromLatin1(specialreport::DUALMEETRES), o, r, {}));
         QStringList out;
-        Recordset rs = meetState().ReportDatabase->openRecordset(QStringLiteral("SELECT * FROM stable ORDER BY rowid"));
+        Recordset rs =
+            meetState().ReportDatabase->openRecordset(QStringLiteral("SELECT * FROM stable ORDER BY rowid"));
         for (; !rs.eof(); rs.moveNext()) {
             const QString heading = rs.field("record6").toString();
             const int gap = heading.lastIndexOf(QStringLiteral("  "));
@@ -561,13 +567,15 @@ protected:
                 QStringList cells;
                 for (int i = 0; i < 4; ++i)
                     if (!names.mid(i * 20, 20).trimmed().isEmpty())
-                        cells << (names.mid(i * 20, 20).trimmed().section(QLatin1Char(','), 1) + QLatin1Char(' ') +
-                                  pl.mid(i * 2, 2).trimmed() + QLatin1Char(' ') + pt.mid(i * 6, 6).trimmed())
+                        cells << (names.mid(i * 20, 20).trimmed().section(QLatin1Char(','), 1) +
+                                  QLatin1Char(' ') + pl.mid(i * 2, 2).trimmed() + QLatin1Char(' ') +
+                                  pt.mid(i * 6, 6).trimmed())
                                      .trimmed();
                 row << cells.join(QStringLiteral(", "));
             }
-            row << rs.field("EVPT1").toString() + QLatin1Char('/') + rs.field("EVPT2").toString() + QLatin1Char(' ') +
-                       rs.field("RUN1").toString() + QLatin1Char('/') + rs.field("RUN2").toString();
+            row << rs.field("EVPT1").toString() + QLatin1Char('/') + rs.field("EVPT2").toString() +
+                       QLatin1Char(' ') + rs.field("RUN1").toString() + QLatin1Char('/') +
+                       rs.field("RUN2").toString();
             out << row.join(QStringLiteral(" | "));
         }
         return out;
@@ -625,7 +633,10 @@ TEST_F(DualSheet, AnEventSavedWithABlankFinalTimeStillWaitsForItsResults)
     for (const auto& c : cases) {
         exec(QStringLiteral("DELETE FROM entries"));
         addEntry({.athlete = 101, .event = c.event, .final = "25.00", .finalPlace = 1});
-        addEntry({.athlete = 102, .event = c.event, .final = QString::fromLatin1(c.time), .finalHeat = c.finalHeat});
+        addEntry({.athlete = 102,
+                  .event = c.event,
+                  .final = QString::fromLatin1(c.time),
+                  .finalHeat = c.finalHeat});
         SpecialReportOptions o = options(6);
         SpecialReportRun r = run(c.event, c.event);
         printed.clear();
