@@ -1,0 +1,374 @@
+#include "test_lanemoves.h"
+
+#include "app/ui/areawindows.h"
+#include "common/printreport.h"
+#include "entries/athletes.h"
+#include "exchange/merge.h"
+#include "exchange/sdifexport.h"
+#include "platform/db/database.h"
+#include "reports/meetresults.h"
+#include "seeding/seeding.h"
+#include "sheets/sheetoptions.h"
+#include "store/meetstore.h"
+#include "store/setupfile.h"
+#include "support/entryscreens.h"
+#include "support/meetexchange.h"
+#include "support/scriptedprompts.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+#include <iostream>
+#include <tuple>
+
+// A meet whose file holds entry by heat and lane, run from the program's screens: the heats and
+// lanes the director types for a prelims/finals event are its prelims', so the prelims are swum,
+// seed the final, and the final is swum and scored; on two and three computers exchanging their
+// files the same.
+
+namespace
+{
+using namespace ResultsCols;
+
+QString S(const char* t)
+{
+    return QString::fromLatin1(t);
+}
+
+std::string lines(const QStringList& rows)
+{
+    return rows.join(QLatin1Char('\n')).toStdString();
+}
+
+class HeatLaneMeetFlowTest : public InsertingScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        InsertingScreenTest::SetUp();
+        registerAreaWindows();
+        quiet();
+        m_preview = installReportPreview([](const QString&, qint16, qint16) {});
+        const int indiv[] = {7, 5, 4, 3};
+        const int relay[] = {14, 10, 8, 6};
+        for (int p = 1; p <= 4; ++p)
+            exec(S("INSERT INTO points (SEX, PLACE, INDIV, RELAY, DIVISION) VALUES ('', ?, ?, ?, 0)"),
+                 {p, QString::number(indiv[p - 1]), QString::number(relay[p - 1])});
+        // Event 1, girls 100 free, prelims and finals with a final of four; event 2, girls 200 free
+        // relay, prelims and finals; event 3, girls 50 free, a timed final.
+        addEvent({.number = 1, .format = S("4"), .lanes = S("6/4")});
+        addEvent({.number = 2, .format = S("4"), .stroke = S("FREESTYLE RELAY"), .ir = S("R"), .distance = 200,
+                  .lanes = S("6/4")});
+        addEvent({.number = 3, .distance = 50});
+        exec(S("UPDATE events SET SX = 'F', LOW = '11', HIGH = '12'"));
+        const char* girls[][3] = {{"Ann", "Able", "1"}, {"Cat", "Cole", "2"}, {"Bea", "Best", "1"},
+                                  {"Dee", "Dunn", "2"}, {"Eve", "Egan", "1"}, {"Fay", "Ford", "2"}};
+        for (const auto& g : girls)
+            addAthlete(S(g[0]), S(g[1]), S("12"), S("F"), S(g[2]).toInt());
+        exec(S("UPDATE athletes SET IR = 'I', BIRTHDATE = '03/03/2012', DOB = '2012-03-03 00:00:00'"));
+        exec(S("UPDATE meet SET TIMEHEAT = '2'"));
+        meetState().HeatLaneEntry = -1;
+    }
+
+    void TearDown() override
+    {
+        installReportPreview(m_preview);
+        InsertingScreenTest::TearDown();
+    }
+
+    // The setup this meet runs with on any computer: no web pages, timers, labels or warnings.
+    void quiet()
+    {
+        quietScreenSetup();
+        setup(SetupResultsEntryOptions) = S("00000000000000000000");
+        savesetup(meetState().SetupValues);
+        MeetState& m = meetState();
+        m.LaneCount = 6;
+        m.NetworkUserLevel = 1;
+    }
+    // The meet of one computer, opened.
+    void use(const char* folder)
+    {
+        closeMeetHandles();
+        openTestMeet(home(), S(folder));
+        meetState().SetupValues[SetupUserType] = S("2");
+        quiet();
+        meetState().HeatLaneEntry = -1;
+    }
+    QString meetFile(const char* folder) const
+    {
+        return home() + QStringLiteral("/%1/%1.mdb").arg(S(folder));
+    }
+    // Another computer's meet: a copy of this computer's file as it stands (a backup restored).
+    void copyMeetTo(const char* from, const char* to)
+    {
+        closeMeetHandles();
+        if (!QFileInfo::exists(meetFile(to)))
+            copyTestMeet(home(), S(to));
+        QFile::remove(meetFile(to));
+        ASSERT_TRUE(QFile::copy(meetFile(from), meetFile(to)));
+    }
+
+    // Runs `steps` answering every message with its default button, those titled as in `answers`
+    // with theirs; returns the messages shown, "title: text".
+    QStringList quietly(const std::function<void(ScriptedPrompts&)>& steps,
+                        const QList<QPair<QString, int>>& answers = {})
+    {
+        ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+        script().reset();
+        for (const auto& a : answers)
+            lenient.answerTitled(a.first, a.second);
+        lenient.install();
+        steps(lenient);
+        lenient.uninstall();
+        return messagesShown(lenient);
+    }
+
+    // On the athlete screen: each athlete (by last name) gets these seed cells typed, event by event.
+    using Typed = std::tuple<const char*, int, const char*>;
+    QStringList typeOnAthleteScreen(const QList<Typed>& typed, QStringList* shownAgain = nullptr)
+    {
+        return quietly([&](ScriptedPrompts& p) {
+            p.onModal(S("FrmEntries"), [&](QWidget*) {
+                for (const auto& [last, event, text] : typed) {
+                    choose(S("comboname"), pickListLineOf(find<QComboBox>(S("comboname")), S(last)));
+                    EXPECT_TRUE(editCell(S("TDBGrid1"), gridRow(event), 9, S(text))) << last;
+                }
+                if (shownAgain) {
+                    // Each athlete loaded again shows what was typed.
+                    for (const auto& [last, event, text] : typed) {
+                        choose(S("comboname"), pickListLineOf(find<QComboBox>(S("comboname")), S(last)));
+                        *shownAgain << S(last) + QLatin1Char(' ') + grid(S("TDBGrid1"))->text(gridRow(event), 9);
+                    }
+                }
+                click(S("cmdexit"));
+            });
+            EXPECT_TRUE(WindowRegistry::open(S("mnuentries"), S("&Athlete  Entries")));
+        });
+    }
+    int gridRow(int event)
+    {
+        Grid* g = grid(S("TDBGrid1"));
+        for (int r = 0; g && r < g->rowCount(); ++r)
+            if (g->text(r, 0).toInt() == event)
+                return r;
+        ADD_FAILURE() << "no row of event " << event;
+        return 0;
+    }
+    // On the relay screen: a relay of each team in the event, added as the screen proposes, its HT
+    // and LN typed.
+    QStringList typeOnRelayScreen(int event, const QList<std::tuple<const char*, int, int>>& relays)
+    {
+        return quietly([&](ScriptedPrompts& p) {
+            p.onModal(S("EnterRelays"), [&](QWidget*) {
+                for (const auto& [team, heat, lane] : relays) {
+                    clickCell(S("EventsGrid"), rowWith(S("EventsGrid"), QString::number(event)), 0);
+                    clickCell(S("TeamsGrid"), rowWith(S("TeamsGrid"), S(team)), 0);
+                    p.onModal(S("frmGetLetter"), [this](QWidget*) { click(S("cmdOK")); });
+                    click(S("cmdAddEntry"));
+                    const int row = rowWith(S("EntriesGrid"), S(team));
+                    EXPECT_TRUE(editCell(S("EntriesGrid"), row, 5, QString::number(heat)));
+                    EXPECT_TRUE(editCell(S("EntriesGrid"), row, 6, QString::number(lane)));
+                }
+                click(S("cmdExit"));
+            });
+            EXPECT_TRUE(WindowRegistry::open(S("mnurelayentries"), S("Rela&y Entries")));
+        });
+    }
+    int rowWith(const QString& gridName, const QString& text)
+    {
+        Grid* g = grid(gridName);
+        for (int r = 0; g && r < g->rowCount(); ++r)
+            if (g->text(r, 0).trimmed() == text)
+                return r;
+        ADD_FAILURE() << "no " << text.toStdString() << " in " << gridName.toStdString();
+        return 0;
+    }
+    // The seeding run of events first-last, collapsing nothing.
+    QStringList seed(int first, int last)
+    {
+        return quietly([&](ScriptedPrompts&) {
+            SeedRun run;
+            run.Text1 = QString::number(first);
+            run.Text2 = QString::number(last);
+            SEEDNOW(run);
+        });
+    }
+    // On the results screen: the round of the event, its times typed by lane into heat 1 (an empty
+    // text leaves the lane), then the next event and the screen left.
+    void swim(int event, const char* round, const QStringList& lanes)
+    {
+        runScreen([&](ENTERINGRESULTS*) {
+            show(event, round);
+            for (int k = 0; k < lanes.size(); ++k)
+                if (!lanes.at(k).isEmpty()) {
+                    EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, k + 1), TimeCol, lanes.at(k))) << "lane " << k + 1;
+                }
+            click(S("cmdnext"));
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+    }
+    void show(int event, const char* mark)
+    {
+        QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(find<QWidget>(S("comboevents")), &focus);
+        choose(S("comboevents"), screen->state().EventLines.at(lineOf(screen->state(), event, S(mark))));
+        ASSERT_EQ(screen->state().EventNumber, event);
+    }
+    // The lanes of heat 1 the results screen shows for the event's round: "lane name".
+    QStringList shownLanes(int event, const char* round)
+    {
+        QStringList out;
+        runScreen([&](ENTERINGRESULTS*) {
+            show(event, round);
+            for (int lane = 1; lane <= 6; ++lane)
+                if (rowOf(1, lane) >= 0)
+                    out << QString::number(lane) + QLatin1Char(' ') + at(1, lane, NameCol);
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+        return out;
+    }
+    // The heat sheet of the event as printed: "name heat/lane".
+    QStringList heatSheet(int event)
+    {
+        HeatSheetOptions sheet;
+        sheet.opt = sheetdoc::HeatSheets;
+        sheet.optnumbers = 1;
+        sheet.txtstartnum = sheet.txtendnum = QString::number(event);
+        sheet.optcolumn = 1;
+        sheet.optteam = 1;
+        HeatSheetBuilder builder;
+        quietly([&](ScriptedPrompts&) {
+            Sequence(sheet, builder);
+            EXPECT_FALSE(builder.StopBuild);
+            PRINTNOW(sheet, builder);
+        });
+        QStringList out;
+        Recordset rs = meetState().ReportDatabase->openRecordset(
+            S("SELECT trim(NAMEE), trim(HEAT), trim(LANE) FROM hstable WHERE trim(ifnull(NAMEE, '')) <> '' ORDER "
+              "BY trim(NAMEE)"));
+        for (; !rs.eof(); rs.moveNext())
+            out << rs.field(0).toString() + QLatin1Char(' ') + rs.field(1).toString() + QLatin1Char('/') +
+                       rs.field(2).toString();
+        return out;
+    }
+    // The team scores of a Combined team run of events 1-3 from the scoring screen: "team points".
+    QStringList teamScores()
+    {
+        onModal(S("frmscoring"), [&](QWidget*) {
+            type(S("txtstartnum"), S("1"));
+            type(S("txtendnum"), S("3"));
+            click(S("optIndivTeam(0)"));
+            check(S("chkscoretype(0)"));
+            check(S("chkscoretype(1)"), false);
+            check(S("chkscoretype(2)"), false);
+            click(S("cmdscore"));
+            click(S("cmdexit"));
+        });
+        WindowRegistry::Command open = WindowRegistry::command(S("frmscoring"));
+        EXPECT_TRUE(open);
+        if (open)
+            open();
+        settle();
+        verifyPrompts();
+        QStringList out;
+        Recordset rs = meetState().ReportDatabase->openRecordset(
+            S("SELECT trim(NAMEE), POINTS FROM hstable WHERE \"NEXT\" = 555 ORDER BY \"SEQUENCE\", val(PLACE)"));
+        for (; !rs.eof(); rs.moveNext())
+            out << rs.field(0).toString() + QLatin1Char(' ') + rs.field(1).toString();
+        return out;
+    }
+    // Each swim and relay of events 1-3: "event name prelims heat/lane final heat/lane".
+    QStringList heatsAndLanes()
+    {
+        return column(
+            S("SELECT e.EVENT || ' ' || trim(a.FIRST) || ' ' || trim(a.LAST) || ' ' || e.PRELIMHEAT || '/' || "
+              "e.PRELIMLANE || ' ' || e.FINALHEAT || '/' || e.FINALLANE FROM entries e JOIN athletes a ON a.ID = "
+              "e.ATHLETEID ORDER BY e.EVENT, a.LAST, a.FIRST"));
+    }
+    // Each swim and relay with its results: "event name prelims time/place final time/place points".
+    QStringList results()
+    {
+        return column(
+            S("SELECT e.EVENT || ' ' || trim(a.FIRST) || ' ' || trim(a.LAST) || ' ' || e.SEEDTIME || ' ' || "
+              "e.PRELIMHEAT || '/' || e.PRELIMLANE || ' ' || e.FINALHEAT || '/' || e.FINALLANE || ' ' || "
+              "trim(coalesce(e.PRELIMTIME, '')) || '/' || coalesce(e.PRELIMPLACE, 0) || ' ' || "
+              "trim(coalesce(e.FINALTIME, '')) || '/' || coalesce(e.FINALPLACE, 0) FROM entries e JOIN athletes a "
+              "ON a.ID = e.ATHLETEID ORDER BY e.EVENT, a.LAST, a.FIRST"));
+    }
+    static QStringList offending(const QStringList& said)
+    {
+        QStringList out;
+        for (const QString& m : said)
+            if (m.contains(QLatin1String("Please seed")) || m.contains(QLatin1String("Incorrect Meet Setup")) ||
+                m.contains(QLatin1String("seed all events")) || m.contains(QLatin1String("heat 1, lane 1")))
+                out << m;
+        return out;
+    }
+
+    ReportPreviewHandler m_preview;
+};
+
+// The heats and lanes typed on the athlete and relay screens for a prelims/finals event go to its
+// prelims (the timed final's to its final), show again as typed, print on the heat sheet and open
+// on the results screen; the prelims save seeds the final, which is swum and scored. A meet file
+// that holds the prelims/finals event's heats and lanes in the final's fields (as the screens wrote
+// them before) is made swimmable alike by the seeding run.
+TEST_F(HeatLaneMeetFlowTest, APrelimsFinalsEventIsEnteredInItsPrelimsSwumAndScored)
+{
+    const QList<Typed> typed{{"Able", 1, "1.1"}, {"Cole", 1, "1.2"}, {"Best", 1, "1.3"}, {"Dunn", 1, "1.4"},
+                             {"Egan", 1, "1.5"}, {"Ford", 1, "1.6"}, {"Able", 3, "1.6"}, {"Cole", 3, "1.5"}};
+    for (const bool olderFile : {false, true}) {
+        SCOPED_TRACE(olderFile ? "a meet file written before" : "typed on the screens");
+        if (olderFile) {
+            // The same meet as the screens left it before: the prelims/finals heats in the final's fields.
+            exec(S("UPDATE entries SET FINALHEAT = PRELIMHEAT, FINALLANE = PRELIMLANE, PRELIMHEAT = 0, "
+                   "PRELIMLANE = 0, PRELIMTIME = ' ', FINALTIME = ' ', PRELIMPLACE = 0, FINALPLACE = 0 WHERE "
+                   "EVENT IN (1, 2)"));
+            exec(S("UPDATE entries SET FINALTIME = ' ', FINALPLACE = 0 WHERE EVENT = 3"));
+            EXPECT_TRUE(offending(seed(1, 3)).isEmpty());
+        } else {
+            QStringList shownAgain;
+            const QStringList said = typeOnAthleteScreen(typed, &shownAgain);
+            EXPECT_TRUE(offending(said).isEmpty()) << lines(said);
+            EXPECT_TRUE(shownAgain.contains(S("Cole 1.2"))) << lines(shownAgain);
+            EXPECT_TRUE(shownAgain.contains(S("Cole 1.5"))) << lines(shownAgain);
+            EXPECT_TRUE(offending(typeOnRelayScreen(2, {{"Lakeside", 1, 3}, {"Riverside", 1, 4}})).isEmpty());
+            EXPECT_TRUE(offending(seed(1, 3)).isEmpty());
+        }
+        EXPECT_EQ(lines(heatsAndLanes()),
+                  lines({S("1 Ann Able 1/1 0/0"), S("1 Bea Best 1/3 0/0"), S("1 Cat Cole 1/2 0/0"),
+                         S("1 Dee Dunn 1/4 0/0"), S("1 Eve Egan 1/5 0/0"), S("1 Fay Ford 1/6 0/0"),
+                         S("2 A Lakeside 1/3 0/0"), S("2 A Riverside 1/4 0/0"), S("3 Ann Able 0/0 1/6"),
+                         S("3 Cat Cole 0/0 1/5")}));
+        EXPECT_EQ(lines(heatSheet(1)), lines({S("Ann Able 1/1"), S("Bea Best 1/3"), S("Cat Cole 1/2"),
+                                              S("Dee Dunn 1/4"), S("Eve Egan 1/5"), S("Fay Ford 1/6")}));
+        EXPECT_EQ(shownLanes(1, "P"), QStringList({S("1 ANN ABLE"), S("2 CAT COLE"), S("3 BEA BEST"),
+                                                   S("4 DEE DUNN"), S("5 EVE EGAN"), S("6 FAY FORD")}));
+        // The prelims: Dee and Fay are left out of the final of four.
+        swim(1, "P", {S("10100"), S("10200"), S("10300"), S("10600"), S("10400"), S("10500")});
+        swim(2, "P", {QString(), QString(), S("21000"), S("21100")});
+        const QStringList finalists = column(
+            S("SELECT trim(a.LAST) || ' ' || e.FINALHEAT || '/' || e.FINALLANE FROM entries e JOIN athletes a ON "
+              "a.ID = e.ATHLETEID WHERE e.EVENT = 1 ORDER BY a.LAST"));
+        EXPECT_EQ(lines(finalists), lines({S("Able 1/2"), S("Best 1/1"), S("Cole 1/3"), S("Dunn 0/0"),
+                                           S("Egan 1/4"), S("Ford 0/0")}));
+        // The finals and the timed final.
+        swim(1, "F", {S("10050"), S("10000"), S("10150"), S("10250")});
+        swim(2, "F", {QString(), S("20900"), S("20800")});
+        swim(3, "F", {QString(), QString(), QString(), QString(), S("3100"), S("3000")});
+        EXPECT_EQ(column(S("SELECT EVENTNUM || ' ' || CompleteRes FROM events ORDER BY EVENTNUM")),
+                  QStringList({S("1 Y"), S("2 Y"), S("3 Y")}));
+        // By hand: event 1 Able 7, Best 5, Cole 4, Egan 3; relays Riverside 14, Lakeside 10; event 3
+        // Able 7, Cole 5.
+        EXPECT_EQ(teamScores(), QStringList({S("LAKE 32.000"), S("RIVR 23.000")}));
+    }
+}
+
+} // namespace
