@@ -7,6 +7,7 @@
 #include "exchange/sdifexport.h"
 #include "platform/db/database.h"
 #include "reports/meetresults.h"
+#include "results/resultsround.h"
 #include "seeding/seeding.h"
 #include "sheets/sheetoptions.h"
 #include "store/meetstore.h"
@@ -22,7 +23,6 @@
 #include <QFileInfo>
 
 #include <functional>
-#include <iostream>
 #include <tuple>
 
 // A meet whose file holds entry by heat and lane, run from the program's screens: the heats and
@@ -69,6 +69,9 @@ protected:
                                   {"Dee", "Dunn", "2"}, {"Eve", "Egan", "1"}, {"Fay", "Ford", "2"}};
         for (const auto& g : girls)
             addAthlete(S(g[0]), S(g[1]), S("12"), S("F"), S(g[2]).toInt());
+        // Two girls without an entry yet, for the late entries.
+        addAthlete(S("Gia"), S("Gray"), S("12"), S("F"), 1);
+        addAthlete(S("Ivy"), S("Ito"), S("12"), S("F"), 2);
         exec(S("UPDATE athletes SET IR = 'I', BIRTHDATE = '03/03/2012', DOB = '2012-03-03 00:00:00'"));
         exec(S("UPDATE meet SET TIMEHEAT = '2'"));
         meetState().HeatLaneEntry = -1;
@@ -292,15 +295,19 @@ protected:
               "e.PRELIMLANE || ' ' || e.FINALHEAT || '/' || e.FINALLANE FROM entries e JOIN athletes a ON a.ID = "
               "e.ATHLETEID ORDER BY e.EVENT, a.LAST, a.FIRST"));
     }
-    // Each swim and relay with its results: "event name prelims time/place final time/place points".
+    // Each swim and relay with its results: "event name seed prelims heat/lane final heat/lane
+    // prelims time/place finals time/place". A timed final's swimmer scratched on the pad holds the
+    // code in the prelims time where the pad scratched her, and in both times where the merge brought
+    // the scratch ("Export for Merge" writes it into the finals time): shown in both.
     QStringList results()
     {
         return column(
             S("SELECT e.EVENT || ' ' || trim(a.FIRST) || ' ' || trim(a.LAST) || ' ' || e.SEEDTIME || ' ' || "
               "e.PRELIMHEAT || '/' || e.PRELIMLANE || ' ' || e.FINALHEAT || '/' || e.FINALLANE || ' ' || "
-              "trim(coalesce(e.PRELIMTIME, '')) || '/' || coalesce(e.PRELIMPLACE, 0) || ' ' || "
-              "trim(coalesce(e.FINALTIME, '')) || '/' || coalesce(e.FINALPLACE, 0) FROM entries e JOIN athletes a "
-              "ON a.ID = e.ATHLETEID ORDER BY e.EVENT, a.LAST, a.FIRST"));
+              "trim(coalesce(e.PRELIMTIME, '')) || '/' || coalesce(e.PRELIMPLACE, 0) || ' ' || CASE WHEN "
+              "e.scr = -1 AND e.EVENT = 3 AND trim(coalesce(e.FINALTIME, '')) = '' THEN trim(e.PRELIMTIME) ELSE "
+              "trim(coalesce(e.FINALTIME, '')) END || '/' || coalesce(e.FINALPLACE, 0) FROM entries e JOIN "
+              "athletes a ON a.ID = e.ATHLETEID ORDER BY e.EVENT, a.LAST, a.FIRST"));
     }
     static QStringList offending(const QStringList& said)
     {
@@ -310,6 +317,64 @@ protected:
                 m.contains(QLatin1String("seed all events")) || m.contains(QLatin1String("heat 1, lane 1")))
                 out << m;
         return out;
+    }
+
+    // "Export for Merge" of events 1-3 as the menu runs it; returns the file.
+    QString mergeFile()
+    {
+        static int n = 0;
+        const QString file = home() + QStringLiteral("/MERGE%1.CVF").arg(++n);
+        quietly([&](ScriptedPrompts& p) {
+            setup(SetupMergeFolder) = home() + QLatin1Char('/');
+            p.answerSaveFile(file);
+            p.answerTitled(S("Verify"), vb::Yes);
+            EXPECT_TRUE(mergeExportAsked(S("1"), S("3"), 0));
+        });
+        EXPECT_TRUE(QFile::exists(file));
+        return file;
+    }
+    // The other computer's file merged (Yes to "Import?"); returns the messages shown.
+    QStringList merge(const QString& file)
+    {
+        return quietly([&](ScriptedPrompts& p) {
+            p.answerTitled(S(mergemsg::ImportTitle), vb::Yes);
+            MERGE(file);
+        });
+    }
+    // Complete Meet Results of events 1-3 as printed: the report's rows, their fields joined.
+    QStringList meetResults()
+    {
+        MeetResultsOptions o;
+        o.optinclude = 1;
+        o.txtstartnum = S("1");
+        o.txtendnum = S("3");
+        o.ComboSequences = S("NO SEQUENCE USED").leftJustified(40) + S("0");
+        quietly([&](ScriptedPrompts&) {
+            MeetResultsState state;
+            meetResultsOpeningValues(state);
+            printMeetResults(o, state, {});
+        });
+        QStringList out;
+        Recordset rs = meetState().ReportDatabase->openRecordset(
+            S("SELECT * FROM hstable WHERE trim(ifnull(NAMEE, '')) <> '' ORDER BY rowid"));
+        for (; !rs.eof(); rs.moveNext())
+        {
+            QStringList cells;
+            for (int c = 0; c < rs.fieldCount(); ++c)
+                cells << rs.field(c).toString().trimmed();
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    // What a computer holds and shows of the meet: entries, completeness marks, Meet Results and the
+    // team scores.
+    struct Standing {
+        QStringList entries, complete, printed, scores;
+    };
+    Standing standing()
+    {
+        return {results(), column(S("SELECT EVENTNUM || ' ' || CompleteRes FROM events ORDER BY EVENTNUM")),
+                meetResults(), teamScores()};
     }
 
     ReportPreviewHandler m_preview;
@@ -368,6 +433,174 @@ TEST_F(HeatLaneMeetFlowTest, APrelimsFinalsEventIsEnteredInItsPrelimsSwumAndScor
         // By hand: event 1 Able 7, Best 5, Cole 4, Egan 3; relays Riverside 14, Lakeside 10; event 3
         // Able 7, Cole 5.
         EXPECT_EQ(teamScores(), QStringList({S("LAKE 32.000"), S("RIVR 23.000")}));
+    }
+}
+
+// The whole meet entered by heat and lane on two computers, then a third: late entries on each side
+// (A's in the prelims/finals event A swims the prelims of, B's in the timed final B swims), a scratch
+// and a DQ on each side, the final seeded and swum on B from the prelims A swam, the relay prelims
+// and final on B; three rounds of exchange, then a third computer restored from the backup taken
+// before the meet merges both computers' last files. Seeds, heats, lanes, results, completeness
+// marks, Meet Results and the team scores are equal on the three computers and to the hand count,
+// and no reading asks about heats and lanes.
+TEST_F(HeatLaneMeetFlowTest, TwoComputersAndAThirdRestoredFromTheBackupEndEqualToTheHandCount)
+{
+    // The meet entered on A's screens and seeded; the backup before the meet; B a copy of A.
+    typeOnAthleteScreen({{"Able", 1, "1.1"}, {"Cole", 1, "1.2"}, {"Best", 1, "1.3"}, {"Dunn", 1, "1.4"},
+                         {"Egan", 1, "1.5"}, {"Ford", 1, "1.6"}, {"Able", 3, "1.6"}, {"Cole", 3, "1.5"},
+                         {"Best", 3, "1.4"}});
+    typeOnRelayScreen(2, {{"Lakeside", 1, 3}, {"Riverside", 1, 4}});
+    seed(1, 3);
+    copyMeetTo("data1", "data3");
+    copyMeetTo("data1", "data2");
+    QStringList said;
+
+    // Round 1. A: Ivy entered late in prelims heat 2, Fay scratched on the pad, the prelims swum with
+    // Dee disqualified. B: Gia entered late in the timed final, Cat scratched from it on the pad, the
+    // timed final swum with Gia disqualified, and the relay prelims.
+    use("data1");
+    typeOnAthleteScreen({{"Ito", 1, "2.1"}});
+    scratchOnPadByEvent(1, S("Ford, Fay"));
+    runScreen([&](ENTERINGRESULTS*) {
+        show(1, "P");
+        for (const auto& [heat, lane, time] : {std::tuple{1, 1, "10100"}, std::tuple{1, 2, "10200"},
+                                               std::tuple{1, 3, "10300"}, std::tuple{1, 4, "DQ"},
+                                               std::tuple{1, 5, "10400"}, std::tuple{2, 1, "10050"}})
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(heat, lane), TimeCol, S(time))) << heat << "/" << lane;
+        click(S("cmdnext"));
+        click(S("CMDEXIT"));
+    });
+    verifyPrompts();
+    const QString a1 = mergeFile();
+    use("data2");
+    typeOnAthleteScreen({{"Gray", 3, "1.3"}});
+    scratchOnPadByEvent(3, S("Cole, Cat"));
+    swim(3, "F", {QString(), QString(), S("DQ"), S("3100"), QString(), S("3000")});
+    swim(2, "P", {QString(), QString(), S("21000"), S("21100")});
+    const QString b1 = mergeFile();
+    said << merge(a1);
+    EXPECT_EQ(value(S("SELECT e.PRELIMHEAT || '/' || e.PRELIMLANE FROM entries e JOIN athletes a ON a.ID = "
+                      "e.ATHLETEID WHERE a.LAST = 'Ito' AND e.EVENT = 1"))
+                  .toString(),
+              S("2/1"));
+    use("data1");
+    said << merge(b1);
+
+    // Round 2. B seeds the final by leaving the prelims it merged, and swims it and the relays' final.
+    use("data2");
+    swim(1, "P", {});
+    EXPECT_EQ(column(S("SELECT trim(a.LAST) || ' ' || e.FINALHEAT || '/' || e.FINALLANE FROM entries e JOIN "
+                       "athletes a ON a.ID = e.ATHLETEID WHERE e.EVENT = 1 AND e.FINALHEAT > 0 ORDER BY e.FINALLANE")),
+              QStringList({S("Cole 1/1"), S("Ito 1/2"), S("Able 1/3"), S("Best 1/4")}));
+    swim(1, "F", {S("10040"), S("10000"), S("10080"), S("10120")});
+    swim(2, "F", {QString(), S("20900"), S("20800")});
+    const QString b2 = mergeFile();
+    use("data1");
+    const QString a2 = mergeFile();
+    said << merge(b2);
+    use("data2");
+    said << merge(a2);
+
+    // Round 3: each reads the other's file once more.
+    use("data1");
+    const QString a3 = mergeFile();
+    use("data2");
+    const QString b3 = mergeFile();
+    said << merge(a3);
+    use("data1");
+    said << merge(b3);
+
+    // The third computer, restored from the backup, merges both.
+    use("data3");
+    said << merge(a3) << merge(b3);
+    EXPECT_TRUE(offending(said).isEmpty()) << lines(offending(said));
+
+    // By hand. Event 1: prelims Ivy 1:00.50, Ann 1:01.00, Cat 1:02.00, Bea 1:03.00, Eve 1:04.00
+    // (out of the final of four), Dee DQ (placed after the times, as the save places a code), Fay SCR;
+    // final Ivy 1:00.00 (Riverside 7), Cat 1:00.40 (5), Ann 1:00.80 (Lakeside 4), Bea 1:01.20 (3).
+    // Relays: Riverside 2:08.00 (14), Lakeside 2:09.00 (10). Event 3: Ann 30.00 (Lakeside 7), Bea
+    // 31.00 (5), Gia DQ, Cat SCR. Every seed is NT, as typed by heat and lane.
+    const QStringList handCount{
+        S("1 Ann Able 9999.55 1/1 1/3 61.00/2 60.80/3"),        S("1 Bea Best 9999.55 1/3 1/4 63.00/4 61.20/4"),
+        S("1 Cat Cole 9999.55 1/2 1/1 62.00/3 60.40/2"),        S("1 Dee Dunn 9999.55 1/4 0/0 9999.66/6 /0"),
+        S("1 Eve Egan 9999.55 1/5 0/0 64.00/5 /0"),             S("1 Fay Ford 9999.55 1/6 0/0 9999.77/0 /0"),
+        S("1 Ivy Ito 9999.55 2/1 1/2 60.50/1 60.00/1"),         S("2 A Lakeside 9999.55 1/3 1/2 130.00/1 129.00/2"),
+        S("2 A Riverside 9999.55 1/4 1/3 131.00/2 128.00/1"),   S("3 Ann Able 9999.55 0/0 1/6 /0 30.00/1"),
+        S("3 Bea Best 9999.55 0/0 1/4 /0 31.00/2"),             S("3 Cat Cole 9999.55 0/0 1/5 9999.77/0 9999.77/0"),
+        S("3 Gia Gray 9999.55 0/0 1/3 /0 9999.66/3")};
+    const QStringList scores{S("LAKE 29.000"), S("RIVR 26.000")};
+    Standing first;
+    for (const char* computer : {"data1", "data2", "data3"}) {
+        SCOPED_TRACE(computer);
+        use(computer);
+        const Standing now = standing();
+        EXPECT_EQ(lines(now.entries), lines(handCount));
+        EXPECT_EQ(now.complete, QStringList({S("1 Y"), S("2 Y"), S("3 Y")}));
+        EXPECT_EQ(now.scores, scores);
+        EXPECT_GE(now.printed.size(), 13) << lines(now.printed);
+        if (QLatin1String(computer) == QLatin1String("data1"))
+            first = now;
+        else
+            EXPECT_EQ(lines(now.printed), lines(first.printed));
+    }
+}
+// Two computers swim the prelims of one event, A heat 1 and B heat 2, where B entered Ivy late: each
+// reads the other's file (merged, or imported as an SD3 file), and the other's swimmers arrive in
+// their prelims heats and lanes with no question, Ivy new on A with final heat and lane 0.
+TEST_F(HeatLaneMeetFlowTest, ALateEntryOfThePrelimsArrivesInItsPrelimsHeatAndLane)
+{
+    typeOnAthleteScreen({{"Able", 1, "1.1"}, {"Cole", 1, "1.2"}, {"Best", 1, "1.3"}, {"Dunn", 1, "1.4"}});
+    seed(1, 3);
+    copyMeetTo("data1", "data2");
+    use("data1");
+    // A swims heat 1, a whole round on A, which seeds its final; B enters Ivy in heat 2 and swims it,
+    // a round not whole on B.
+    runScreen([&](ENTERINGRESULTS*) {
+        show(1, "P");
+        for (int lane = 1; lane <= 4; ++lane)
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, lane), TimeCol, QString::number(10000 + 100 * lane)));
+        click(S("cmdnext"));
+        click(S("CMDEXIT"));
+    });
+    verifyPrompts();
+    const QString fileA = mergeFile();
+    copyMeetTo("data1", "data4"); // A as it stands, to start each reading from
+    use("data2");
+    typeOnAthleteScreen({{"Ito", 1, "2.1"}});
+    runScreen([&](ENTERINGRESULTS*) {
+        show(1, "P");
+        EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(2, 1), TimeCol, S("10050")));
+        expectMsg(QString(), S(roundmsg::PrelimsIncomplete), vb::OK);
+        click(S("cmdnext"));
+        click(S("CMDEXIT"));
+    });
+    verifyPrompts();
+    const QString fileB = mergeFile();
+    copyMeetTo("data2", "data5");
+    // A keeps the final it seeded; B has none.
+    const QStringList onA{S("1 Ann Able 1/1 1/2"), S("1 Bea Best 1/3 1/1"), S("1 Cat Cole 1/2 1/3"),
+                          S("1 Dee Dunn 1/4 1/4"), S("1 Ivy Ito 2/1 0/0")};
+    const QStringList onB{S("1 Ann Able 1/1 0/0"), S("1 Bea Best 1/3 0/0"), S("1 Cat Cole 1/2 0/0"),
+                          S("1 Dee Dunn 1/4 0/0"), S("1 Ivy Ito 2/1 0/0")};
+    const QString prelims = S("SELECT group_concat(t, ', ') FROM (SELECT trim(a.LAST) || ' ' || "
+                              "trim(e.PRELIMTIME) AS t FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+                              "WHERE e.EVENT = 1 ORDER BY a.LAST)");
+    for (const char* reader : {"merge", "SD3 import"}) {
+        SCOPED_TRACE(reader);
+        const bool merging = QLatin1String(reader) == QLatin1String("merge");
+        for (const auto& [computer, kept, file] :
+             {std::tuple{"data1", "data4", fileB}, std::tuple{"data2", "data5", fileA}}) {
+            SCOPED_TRACE(computer);
+            copyMeetTo(kept, computer);
+            use(computer);
+            const QStringList said = merging ? merge(file) : quietly([&](ScriptedPrompts&) {
+                importSd3Quietly(file);
+            });
+            EXPECT_TRUE(offending(said).isEmpty()) << lines(said);
+            EXPECT_EQ(lines(heatsAndLanes()), lines(QLatin1String(computer) == QLatin1String("data1") ? onA : onB));
+            EXPECT_EQ(value(prelims).toString(),
+                      S("Able 61.00, Best 63.00, Cole 62.00, Dunn 64.00, Ito 60.50"));
+        }
     }
 }
 
