@@ -250,6 +250,47 @@ TEST_F(HeatLaneMeetTest, ThePrelimsOfTheOtherComputerLeaveTheFinalSwumHereAsItSt
     }
 }
 
+// Records of a prelims/finals event in the shapes other programs write, read into a meet entered by
+// heat and lane: a record that gives its prelims heat and lane, or the seed field's "H" form, places
+// its entry in the prelims with no question and no heat 1 lane 1, final heat and lane 0; an existing
+// entry keeps its seed. Entered by time, the records read as before (control).
+TEST_F(HeatLaneMeetTest, RecordsOfAPrelimsFinalsEventPlaceTheirEntriesInThePrelims)
+{
+    const Fields prelims{{98, S("   31.00")}, {116, S("        ")}, {125, S(" 2")}, {127, S(" 3")}};
+    const QString file = writeFile(
+        {c1(S("Hudson Penguins"), S("HUDP")),
+         d0(S("New, Nia"), S("   1"), prelims),
+         d0(S("Next, Noa"), S("   1"), {{89, S("H   3  4")}, {116, S("        ")}}),
+         d0(S("Ames, Ada"), S("   1"),
+            {{56, S("01102012")}, {64, S("11")}, {98, S("   32.00")}, {116, S("        ")}, {125, S(" 1")},
+             {127, S(" 6")}})});
+    exec(S("DELETE FROM entries WHERE EVENT = 1"));
+    exec(S("INSERT INTO entries (ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, PRELIMHEAT, PRELIMLANE, FINALHEAT, "
+           "FINALLANE, PRELIMTIME, FINALTIME, EXHIBITION, OVC, DBID) SELECT ID, 1, 'I', '44.44', 'L', 1, 1, 0, 0, "
+           "' ', ' ', 0, 0, 0 FROM athletes WHERE LAST = 'Ames'"));
+    keepA();
+    const QString placed = S("SELECT trim(a.LAST) || ' ' || e.SEEDTIME || ' ' || e.PRELIMHEAT || '/' || e.PRELIMLANE "
+                             "|| ' ' || e.FINALHEAT || '/' || e.FINALLANE FROM entries e JOIN athletes a ON a.ID = "
+                             "e.ATHLETEID WHERE e.EVENT = 1 ORDER BY a.LAST");
+    for (const bool heatLane : {true, false}) {
+        for (const char* reader : Readers) {
+            SCOPED_TRACE(std::string(reader) + (heatLane ? " by heat and lane" : " by time"));
+            restoreA();
+            byHeatLane(heatLane);
+            const QStringList said = read(reader, file);
+            EXPECT_FALSE(asked(said)) << lines(said);
+            const QStringList rowsNow = rows(placed);
+            if (heatLane) {
+                EXPECT_EQ(lines(rowsNow), lines({S("Ames 44.44 1/6 0/0"), S("New 31.50 2/3 0/0"),
+                                                 S("Next 9999.55 3/4 0/0")}));
+            } else {
+                EXPECT_TRUE(rowsNow.contains(S("Ames 31.50 1/6 0/0"))) << lines(rowsNow);
+                EXPECT_TRUE(rowsNow.contains(S("New 31.50 2/3 0/0"))) << lines(rowsNow);
+            }
+        }
+    }
+}
+
 // A prelims/finals event whose prelims and final B swam: a swimmer or relay left out of the final
 // keeps the seed and seed course stored here whether its record gives its prelims heat and lane or
 // none (a meet file written before the prelims took them); a new one takes its record's seed; a
