@@ -139,22 +139,6 @@ void sdifPlaceWithoutFinal(QVariantList& values, bool existing, bool finalSwum)
     }
 }
 
-QSet<int> sdifPrelimsEvents(Database& db)
-{
-    QSet<int> out;
-    Recordset rs = db.openRecordset(QStringLiteral("SELECT EVENTNUM, \"DESC\" FROM events ORDER BY rowid"));
-    QSet<int> seen;
-    for (; !rs.eof(); rs.moveNext()) {
-        const int event = rs.field(0).toInt();
-        if (seen.contains(event))
-            continue; // an event's first row holds its format, as sdifFinalsSwumThere reads it
-        seen.insert(event);
-        if (isPrelimFinalFormat(text(rs.field(1)).left(1)))
-            out.insert(event);
-    }
-    return out;
-}
-
 void sdifNoteFinalsEvent(const QVariantList& values, QSet<int>& events)
 {
     if (!blankRound(values, FinalTime))

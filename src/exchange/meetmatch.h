@@ -52,8 +52,6 @@ SdifPlacing sdifPlacing(bool heatLaneMeet, bool diving, const QString& seedField
 // final's line-up gives them; a new one takes the record's seed, and finals heat and lane 0 unless
 // the line-up gives them.
 void sdifPlaceWithoutFinal(QVariantList& values, bool existing, bool finalSwum);
-// The events of a prelims/finals format (4, 5 and 6) among the meet's events.
-QSet<int> sdifPrelimsEvents(Database& db);
 // The one "Incorrect Meet Setup" question of a reading for the entries new to the meet that come
 // without a heat and lane: asked at the first of them, its answer holds for the rest.
 class SdifHeatLaneQuestion

@@ -14,6 +14,7 @@
 #include "platform/val.h"
 #include "store/busyretry.h"
 #include "store/completeres.h"
+#include "store/enteredheatlane.h"
 #include "store/eventlists.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
@@ -296,7 +297,7 @@ Plan planImport(const MergeFileContents& file, const MeetEvents& ev)
     Plan plan;
     const bool heatLane = meetState().HeatLaneEntry != 0;
     if (heatLane)
-        plan.prelimsEvents = sdifPrelimsEvents(meetDatabase());
+        plan.prelimsEvents = prelimsFinalsEvents(meetDatabase());
     bool checked = false;
     QSet<int> finals; // events with a finals result in the file
     for (const MergeBlock& b : file.blocks) {

@@ -16,6 +16,7 @@
 #include "platform/val.h"
 #include "store/busyretry.h"
 #include "store/completeres.h"
+#include "store/enteredheatlane.h"
 #include "store/meetstate.h"
 #include "store/notifier.h"
 #include "store/syncids.h"
@@ -344,7 +345,7 @@ void MeetImport::load()
         m_teams.add(teams.field(0).toLongLong(), teams.field(1).toString(),
                     upperTrim(teams.field(2).toString()) + upperTrim(teams.field(3).toString()));
     if (meetState().HeatLaneEntry != 0)
-        m_prelimsEvents = sdifPrelimsEvents(db);
+        m_prelimsEvents = prelimsFinalsEvents(db);
     Recordset deleted = db.openRecordset(QStringLiteral("SELECT NAMEE FROM deletedteams"));
     for (; !deleted.eof(); deleted.moveNext())
         m_deleted.insert(upperTrim(deleted.field(0).toString()));
