@@ -13,8 +13,8 @@
 #include "store/busyretry.h"
 #include "store/combinedevents.h"
 #include "store/currentevent.h"
-#include "store/eventlists.h"
 #include "store/enteredheatlane.h"
+#include "store/eventlists.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
@@ -478,10 +478,9 @@ QString SetGrid(qint32 athleteId, bool maleTicked, int athleteAge)
                 ovc = e.ovc.isNull() ? QVariant(0) : e.ovc;
                 if (heatLane) {
                     GetEventData(e.event);
-                    const EnteredHeatLane entered =
-                        enteredHeatLane(isPrelimFinalFormat(currentEvent().CurEventFormat), e.prelimHeat.toInt(),
-                                        e.prelimLane.toInt(), e.finalHeat.toInt(), e.finalLane.toInt(),
-                                        e.prelimsSwum);
+                    const EnteredHeatLane entered = enteredHeatLane(
+                        isPrelimFinalFormat(currentEvent().CurEventFormat), e.prelimHeat.toInt(),
+                        e.prelimLane.toInt(), e.finalHeat.toInt(), e.finalLane.toInt(), e.prelimsSwum);
                     time = QString::number(entered.heat) + QLatin1Char('.') + QString::number(entered.lane);
                     split1 = split2 = split4 = QVariant();
                 } else {
@@ -1077,11 +1076,13 @@ void enteredHeatLaneOf(Database& db, const SeedRow& row, const QVariant& found, 
     bool finalToZero = found.isNull();
     if (!finalToZero) {
         Recordset rs = db.openRecordset(
-            QStringLiteral("SELECT PRELIMHEAT, PRELIMLANE, FINALHEAT, FINALLANE, PRELIMTIME FROM entries WHERE EID = ?"),
+            QStringLiteral(
+                "SELECT PRELIMHEAT, PRELIMLANE, FINALHEAT, FINALLANE, PRELIMTIME FROM entries WHERE EID = ?"),
             {found});
-        finalToZero = !rs.eof() && enteredHeatLane(true, rs.field(0).toInt(), rs.field(1).toInt(), rs.field(2).toInt(),
-                                                   rs.field(3).toInt(), !textOf(rs.field(4)).trimmed().isEmpty())
-                                       .inFinal;
+        finalToZero =
+            !rs.eof() && enteredHeatLane(true, rs.field(0).toInt(), rs.field(1).toInt(), rs.field(2).toInt(),
+                                         rs.field(3).toInt(), !textOf(rs.field(4)).trimmed().isEmpty())
+                             .inFinal;
     }
     if (finalToZero) {
         fields << QStringLiteral("FINALHEAT") << QStringLiteral("FINALLANE");

@@ -632,7 +632,8 @@ void RelayEntriesScreen::SetEntriesGrid()
                 "SELECT entries.EID, entries.ATHLETEID, entries.SEEDTIME, entries.SEEDCOURSE, entries.RI, "
                 "entries.EXHIBITION, entries.SUBB, athletes.FIRST, teams.NAMEE, entries.FINALHEAT, "
                 "entries.FINALLANE, teams.NAMEE AS TEAMNAME, teams.TEAMID, athletes.SEX, athletes.AGE, "
-                "entries.PRELIMHEAT, entries.PRELIMLANE, entries.PRELIMTIME FROM entries INNER JOIN athletes ON entries.ATHLETEID = athletes.ID "
+                "entries.PRELIMHEAT, entries.PRELIMLANE, entries.PRELIMTIME FROM entries INNER JOIN athletes "
+                "ON entries.ATHLETEID = athletes.ID "
                 "INNER JOIN teams ON athletes.CLUB = teams.TEAMID "
                 "WHERE entries.EVENT = ? AND athletes.IR = 'R'") +
                 EntryOrderBy,
@@ -1112,14 +1113,15 @@ bool RelayEntriesScreen::storeEntryRow(int entryRow)
                                       "FINALHEAT = CASE WHEN ? THEN 0 ELSE FINALHEAT END, "
                                       "FINALLANE = CASE WHEN ? THEN 0 ELSE FINALLANE END, EXHIBITION = ?, "
                                       "OVC = 0, HASCHANGED = -1, SEEDCOURSE = ? WHERE EID = ?"),
-                       {seed, heat, lane, moved ? 1 : 0, moved ? 1 : 0, ValInt(cellText(a, entryRow, EntryExhColumn)),
+                       {seed, heat, lane, moved ? 1 : 0, moved ? 1 : 0,
+                        ValInt(cellText(a, entryRow, EntryExhColumn)),
                         course.isEmpty() ? QStringLiteral(" ") : course.left(1), eid});
         } else {
-            db.execute(
-                QStringLiteral("UPDATE entries SET SEEDTIME = ?, FINALHEAT = ?, FINALLANE = ?, EXHIBITION = ?, "
-                               "OVC = 0, HASCHANGED = -1, SEEDCOURSE = ? WHERE EID = ?"),
-                {seed, heat, lane, ValInt(cellText(a, entryRow, EntryExhColumn)),
-                 course.isEmpty() ? QStringLiteral(" ") : course.left(1), eid});
+            db.execute(QStringLiteral(
+                           "UPDATE entries SET SEEDTIME = ?, FINALHEAT = ?, FINALLANE = ?, EXHIBITION = ?, "
+                           "OVC = 0, HASCHANGED = -1, SEEDCOURSE = ? WHERE EID = ?"),
+                       {seed, heat, lane, ValInt(cellText(a, entryRow, EntryExhColumn)),
+                        course.isEmpty() ? QStringLiteral(" ") : course.left(1), eid});
         }
         if (ev.CurMultiAge != 0) {
             // The sub event belongs to the entry (and its relay team), never to the team's age.

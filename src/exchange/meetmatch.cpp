@@ -111,8 +111,8 @@ void sdifKeepStoredPlacing(QVariantList& values)
     values[SeedCourse] = values[SeedTime] = values[FinalHeat] = values[FinalLane] = QVariant();
 }
 
-SdifPlacing sdifPlacing(bool heatLaneMeet, bool diving, const QString& seedField, int finalHeat, int finalLane,
-                        bool prelimsEvent, int prelimHeat, int prelimLane)
+SdifPlacing sdifPlacing(bool heatLaneMeet, bool diving, const QString& seedField, int finalHeat,
+                        int finalLane, bool prelimsEvent, int prelimHeat, int prelimLane)
 {
     if (!heatLaneMeet || diving)
         return SdifPlacing::Record;

@@ -893,8 +893,9 @@ void Importer::relayHead(const MergeLine& l, const MergeBlock& b, qint64 team, S
         stored.relayTeam = addSdifRelayTeam(m_db, stored, relay.letter, b.team.name, team, --m_athleteId);
     const bool divingRecord = col(l, 26, 1) == QLatin1String("H");
     const bool diving = m_ev.diving(event);
-    const SdifPlacing placing = sdifPlacing(heatLane, divingRecord, col(l, 46, 8), num(l, 86, 2), num(l, 88, 2),
-                                            m_plan.prelimsEvents.contains(event), num(l, 82, 2), num(l, 84, 2));
+    const SdifPlacing placing =
+        sdifPlacing(heatLane, divingRecord, col(l, 46, 8), num(l, 86, 2), num(l, 88, 2),
+                    m_plan.prelimsEvents.contains(event), num(l, 82, 2), num(l, 84, 2));
     QString seed = S("NT");
     if (seedOfRecord(placing, event) && col(l, 46, 8).contains(QLatin1Char('.'))) {
         seed = normaliseMergeTime(col(l, 46, 8), divingRecord);
@@ -908,8 +909,8 @@ void Importer::relayHead(const MergeLine& l, const MergeBlock& b, qint64 team, S
                         num(l, 90, 3), stored.relayTeam, S("R"), --m_entryId};
     bool finalPosition = false;
     const bool seedForm = col(l, 46, 8).contains(QLatin1Char('H'));
-    if (!placeEntry(values, placing, seedForm ? num(l, 48, 3) : 0, seedForm ? num(l, 52, 2) : 0, stored.entry != 0,
-                    finalPosition)) {
+    if (!placeEntry(values, placing, seedForm ? num(l, 48, 3) : 0, seedForm ? num(l, 52, 2) : 0,
+                    stored.entry != 0, finalPosition)) {
         relay.merged = false;
         return;
     }

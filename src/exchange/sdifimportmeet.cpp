@@ -8,8 +8,8 @@
 #include "exchange/merge.h"
 #include "exchange/mergefile.h"
 #include "exchange/notimported.h"
-#include "exchange/sdifmatch.h"
 #include "exchange/sdifimport.h"
+#include "exchange/sdifmatch.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/savefailure.h"
@@ -251,13 +251,13 @@ private:
     // sdifPlacing of meet entries (option 1). "Make Meet Time a Seed Time" keeps its own way in a meet
     // entered by heat and lane (SeedForm: the seed field's form, else the prelim heat and lane, else
     // heat 1 lane 1 after the question).
-    SdifPlacing recordPlacing(bool byHeatLane, const QString& seedField, int finalHeat, int finalLane, int event,
-                              int prelimHeat, int prelimLane) const
+    SdifPlacing recordPlacing(bool byHeatLane, const QString& seedField, int finalHeat, int finalLane,
+                              int event, int prelimHeat, int prelimLane) const
     {
         if (m_s.option != 1 && byHeatLane)
             return SdifPlacing::SeedForm;
-        return sdifPlacing(byHeatLane, false, seedField, finalHeat, finalLane, m_prelimsEvents.contains(event),
-                           prelimHeat, prelimLane);
+        return sdifPlacing(byHeatLane, false, seedField, finalHeat, finalLane,
+                           m_prelimsEvents.contains(event), prelimHeat, prelimLane);
     }
     // Whether the record's seed field is read as a seed in a meet entered by heat and lane: a record
     // placed by its prelims heat and lane, or by the line-up of a final swum where the file was
@@ -275,7 +275,8 @@ private:
     // The prelims heat and lane of a record placed by them (SdifPlacing::Prelims): the seed field's
     // "H" form (the field from column `seed`), else the record's prelims heat and lane, read whether
     // or not the round was swum.
-    static void placePrelims(QVariantList& values, const SdifRecord& r, int seed, int prelimHeat, int prelimLane);
+    static void placePrelims(QVariantList& values, const SdifRecord& r, int seed, int prelimHeat,
+                             int prelimLane);
     // A swimmer of the current team by name: one of `dobSex` born on `dob` (when valid), else one of
     // `sex` of `age` (any age when `age` is no age, sdifLookupAge); 0 when none. `another` is set when
     // the file's birth date and registration tell the swimmer from every athlete of that name and
@@ -560,7 +561,8 @@ bool MeetImport::placeEntry(QVariantList& values, const SdifRecord& r, const Ent
     return !m_stopped;
 }
 
-void MeetImport::placePrelims(QVariantList& values, const SdifRecord& r, int seed, int prelimHeat, int prelimLane)
+void MeetImport::placePrelims(QVariantList& values, const SdifRecord& r, int seed, int prelimHeat,
+                              int prelimLane)
 {
     enum { PrelimHeat = 4, PrelimLane = 5 };
     const bool seedForm = r.field(seed, seed + 7).contains(QLatin1Char('H'));
@@ -808,8 +810,8 @@ bool MeetImport::individuals(const SdifTeamBlock& b)
         QString seed;
         bool override = false;
         int heat = 0, lane = 0;
-        const SdifPlacing placing = recordPlacing(heatLane && !diving, seedField, num(r, 129, 130), num(r, 131, 132),
-                                                  event, prelimHeatField, prelimLaneField);
+        const SdifPlacing placing = recordPlacing(heatLane && !diving, seedField, num(r, 129, 130),
+                                                  num(r, 131, 132), event, prelimHeatField, prelimLaneField);
         if (!heatLane || diving || placing == SdifPlacing::Record || seedOfRecord(placing, event)) {
             if (!m_setupChecked && (!heatLane || diving)) {
                 m_setupChecked = true;
@@ -972,8 +974,8 @@ void MeetImport::relayHead(const SdifRecord& r, SdifBlockRelays& block, RelaySta
     QString seed = S("NT");
     bool override = false;
     int heat = 0, lane = 0;
-    const SdifPlacing placing = recordPlacing(heatLane && !diving, seedField, num(r, 86, 87), num(r, 88, 89), event,
-                                              num(r, 82, 83), num(r, 84, 85));
+    const SdifPlacing placing = recordPlacing(heatLane && !diving, seedField, num(r, 86, 87), num(r, 88, 89),
+                                              event, num(r, 82, 83), num(r, 84, 85));
     if (heatLane && !diving && placing != SdifPlacing::Record && !seedOfRecord(placing, event)) {
         override = true;
         if (seedField.contains(QLatin1Char('H'))) {

@@ -191,11 +191,12 @@ bool PrintGrid(const EntryPrintChoices& c, const EntryGridProgress& progress)
         // Every entry and the first leg of every relay event, by athlete.
         QHash<qint32, QVector<GridEntry>> entries;
         {
-            // In a meet entered by heat and lane, the entered heat and lane (a prelims/finals event's prelims).
+            // In a meet entered by heat and lane, the entered heat and lane (a prelims/finals event's
+            // prelims).
             const QSet<int> prelimsEvents = ms.HeatLaneEntry != 0 ? prelimsFinalsEvents(db) : QSet<int>();
-            Statement st = db.prepare(
-                QStringLiteral("SELECT athleteid, event, seedtime, finalheat, finallane, prelimheat, prelimlane, "
-                               "prelimtime FROM entries ORDER BY athleteid, event, eid"));
+            Statement st = db.prepare(QStringLiteral(
+                "SELECT athleteid, event, seedtime, finalheat, finallane, prelimheat, prelimlane, "
+                "prelimtime FROM entries ORDER BY athleteid, event, eid"));
             while (st.step()) {
                 GridEntry e{st.value(1).toInt(), st.value(2), st.value(3), st.value(4)};
                 if (prelimsEvents.contains(e.event)) {

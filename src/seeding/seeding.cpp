@@ -323,7 +323,8 @@ void swapRounds(SeedRun& run)
 void moveEnteredHeatsToPrelims(SeedRun& run)
 {
     const QVariant swum = meetDatabase().scalar(
-        QStringLiteral("SELECT COUNT(*) FROM entries WHERE EVENT = ? AND trim(coalesce(PRELIMTIME, '')) <> ''"),
+        QStringLiteral(
+            "SELECT COUNT(*) FROM entries WHERE EVENT = ? AND trim(coalesce(PRELIMTIME, '')) <> ''"),
         {int(run.SeedEvent)});
     if (swum.toInt() > 0)
         return;

@@ -3,8 +3,8 @@
 #include "platform/db/database.h"
 #include "store/currentevent.h"
 
-EnteredHeatLane enteredHeatLane(bool prelimsEvent, int prelimHeat, int prelimLane, int finalHeat, int finalLane,
-                                bool prelimsSwum)
+EnteredHeatLane enteredHeatLane(bool prelimsEvent, int prelimHeat, int prelimLane, int finalHeat,
+                                int finalLane, bool prelimsSwum)
 {
     if (!prelimsEvent)
         return {finalHeat, finalLane, false};

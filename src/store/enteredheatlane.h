@@ -15,7 +15,7 @@ struct EnteredHeatLane {
 };
 
 // The entry's entered heat and lane as the entry screens and lists show them.
-EnteredHeatLane enteredHeatLane(bool prelimsEvent, int prelimHeat, int prelimLane, int finalHeat, int finalLane,
-                                bool prelimsSwum);
+EnteredHeatLane enteredHeatLane(bool prelimsEvent, int prelimHeat, int prelimLane, int finalHeat,
+                                int finalLane, bool prelimsSwum);
 // The events of a prelims/finals format among the meet's events (each by its first row).
 QSet<int> prelimsFinalsEvents(Database& db);

@@ -139,13 +139,16 @@ TEST_F(RelayEditsTest, APrelimsFinalsRelayIsEnteredInItsPrelims)
     exec(QStringLiteral("UPDATE events SET \"DESC\" = '4' WHERE EVENTNUM = 5"));
     const int a = addRelay(1, QStringLiteral("A"), 5);
     const int b = addRelay(1, QStringLiteral("B"), 5);
-    exec(QStringLiteral("UPDATE entries SET PRELIMHEAT = 3, PRELIMLANE = 4, FINALHEAT = 1, FINALLANE = 2 WHERE EID = ?"),
+    exec(QStringLiteral(
+             "UPDATE entries SET PRELIMHEAT = 3, PRELIMLANE = 4, FINALHEAT = 1, FINALLANE = 2 WHERE EID = ?"),
          {a});
-    exec(QStringLiteral("UPDATE entries SET PRELIMHEAT = 0, PRELIMLANE = 0, FINALHEAT = 2, FINALLANE = 5 WHERE EID = ?"),
+    exec(QStringLiteral(
+             "UPDATE entries SET PRELIMHEAT = 0, PRELIMLANE = 0, FINALHEAT = 2, FINALLANE = 5 WHERE EID = ?"),
          {b});
     const auto rounds = [this](int eid) {
-        return value(QStringLiteral("SELECT PRELIMHEAT || '/' || PRELIMLANE || ' ' || FINALHEAT || '/' || FINALLANE "
-                                    "FROM entries WHERE EID = ?"),
+        return value(QStringLiteral(
+                         "SELECT PRELIMHEAT || '/' || PRELIMLANE || ' ' || FINALHEAT || '/' || FINALLANE "
+                         "FROM entries WHERE EID = ?"),
                      {eid})
             .toString();
     };
@@ -155,7 +158,8 @@ TEST_F(RelayEditsTest, APrelimsFinalsRelayIsEnteredInItsPrelims)
         EXPECT_EQ(g->text(1, 5) + QLatin1Char('/') + g->text(1, 6), "2/5");
         ASSERT_TRUE(editCell(QStringLiteral("EntriesGrid"), 1, 5, QStringLiteral("3")));
         EXPECT_EQ(rounds(b), "3/5 0/0");
-        expectMsg(QStringLiteral("Halt"), QStringLiteral("There is already a team in heat 3 and lane 4 ."), vb::OK);
+        expectMsg(QStringLiteral("Halt"), QStringLiteral("There is already a team in heat 3 and lane 4 ."),
+                  vb::OK);
         ASSERT_TRUE(editCell(QStringLiteral("EntriesGrid"), 1, 6, QStringLiteral("4")));
         EXPECT_EQ(g->text(1, 5), "");
         ASSERT_TRUE(editCell(QStringLiteral("EntriesGrid"), 1, 5, QStringLiteral("3")));

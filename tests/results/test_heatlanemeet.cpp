@@ -18,9 +18,9 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 
 #include <functional>
 #include <tuple>
@@ -61,7 +61,11 @@ protected:
         // Event 1, girls 100 free, prelims and finals with a final of four; event 2, girls 200 free
         // relay, prelims and finals; event 3, girls 50 free, a timed final.
         addEvent({.number = 1, .format = S("4"), .lanes = S("6/4")});
-        addEvent({.number = 2, .format = S("4"), .stroke = S("FREESTYLE RELAY"), .ir = S("R"), .distance = 200,
+        addEvent({.number = 2,
+                  .format = S("4"),
+                  .stroke = S("FREESTYLE RELAY"),
+                  .ir = S("R"),
+                  .distance = 200,
                   .lanes = S("6/4")});
         addEvent({.number = 3, .distance = 50});
         exec(S("UPDATE events SET SX = 'F', LOW = '11', HIGH = '12'"));
@@ -145,7 +149,8 @@ protected:
                     // Each athlete loaded again shows what was typed.
                     for (const auto& [last, event, text] : typed) {
                         choose(S("comboname"), pickListLineOf(find<QComboBox>(S("comboname")), S(last)));
-                        *shownAgain << S(last) + QLatin1Char(' ') + grid(S("TDBGrid1"))->text(gridRow(event), 9);
+                        *shownAgain << S(last) + QLatin1Char(' ') +
+                                           grid(S("TDBGrid1"))->text(gridRow(event), 9);
                     }
                 }
                 click(S("cmdexit"));
@@ -209,7 +214,8 @@ protected:
             show(event, round);
             for (int k = 0; k < lanes.size(); ++k)
                 if (!lanes.at(k).isEmpty()) {
-                    EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, k + 1), TimeCol, lanes.at(k))) << "lane " << k + 1;
+                    EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, k + 1), TimeCol, lanes.at(k)))
+                        << "lane " << k + 1;
                 }
             click(S("cmdnext"));
             click(S("CMDEXIT"));
@@ -253,9 +259,10 @@ protected:
             PRINTNOW(sheet, builder);
         });
         QStringList out;
-        Recordset rs = meetState().ReportDatabase->openRecordset(
-            S("SELECT trim(NAMEE), trim(HEAT), trim(LANE) FROM hstable WHERE trim(ifnull(NAMEE, '')) <> '' ORDER "
-              "BY trim(NAMEE)"));
+        Recordset rs =
+            meetState().ReportDatabase->openRecordset(S("SELECT trim(NAMEE), trim(HEAT), trim(LANE) FROM "
+                                                        "hstable WHERE trim(ifnull(NAMEE, '')) <> '' ORDER "
+                                                        "BY trim(NAMEE)"));
         for (; !rs.eof(); rs.moveNext())
             out << rs.field(0).toString() + QLatin1Char(' ') + rs.field(1).toString() + QLatin1Char('/') +
                        rs.field(2).toString();
@@ -281,8 +288,9 @@ protected:
         settle();
         verifyPrompts();
         QStringList out;
-        Recordset rs = meetState().ReportDatabase->openRecordset(
-            S("SELECT trim(NAMEE), POINTS FROM hstable WHERE \"NEXT\" = 555 ORDER BY \"SEQUENCE\", val(PLACE)"));
+        Recordset rs =
+            meetState().ReportDatabase->openRecordset(S("SELECT trim(NAMEE), POINTS FROM hstable WHERE "
+                                                        "\"NEXT\" = 555 ORDER BY \"SEQUENCE\", val(PLACE)"));
         for (; !rs.eof(); rs.moveNext())
             out << rs.field(0).toString() + QLatin1Char(' ') + rs.field(1).toString();
         return out;
@@ -290,10 +298,11 @@ protected:
     // Each swim and relay of events 1-3: "event name prelims heat/lane final heat/lane".
     QStringList heatsAndLanes()
     {
-        return column(
-            S("SELECT e.EVENT || ' ' || trim(a.FIRST) || ' ' || trim(a.LAST) || ' ' || e.PRELIMHEAT || '/' || "
-              "e.PRELIMLANE || ' ' || e.FINALHEAT || '/' || e.FINALLANE FROM entries e JOIN athletes a ON a.ID = "
-              "e.ATHLETEID ORDER BY e.EVENT, a.LAST, a.FIRST"));
+        return column(S(
+            "SELECT e.EVENT || ' ' || trim(a.FIRST) || ' ' || trim(a.LAST) || ' ' || e.PRELIMHEAT || '/' || "
+            "e.PRELIMLANE || ' ' || e.FINALHEAT || '/' || e.FINALLANE FROM entries e JOIN athletes a ON a.ID "
+            "= "
+            "e.ATHLETEID ORDER BY e.EVENT, a.LAST, a.FIRST"));
     }
     // Each swim and relay with its results: "event name seed prelims heat/lane final heat/lane
     // prelims time/place finals time/place". A timed final's swimmer scratched on the pad holds the
@@ -305,7 +314,8 @@ protected:
             S("SELECT e.EVENT || ' ' || trim(a.FIRST) || ' ' || trim(a.LAST) || ' ' || e.SEEDTIME || ' ' || "
               "e.PRELIMHEAT || '/' || e.PRELIMLANE || ' ' || e.FINALHEAT || '/' || e.FINALLANE || ' ' || "
               "trim(coalesce(e.PRELIMTIME, '')) || '/' || coalesce(e.PRELIMPLACE, 0) || ' ' || CASE WHEN "
-              "e.scr = -1 AND e.EVENT = 3 AND trim(coalesce(e.FINALTIME, '')) = '' THEN trim(e.PRELIMTIME) ELSE "
+              "e.scr = -1 AND e.EVENT = 3 AND trim(coalesce(e.FINALTIME, '')) = '' THEN trim(e.PRELIMTIME) "
+              "ELSE "
               "trim(coalesce(e.FINALTIME, '')) END || '/' || coalesce(e.FINALPLACE, 0) FROM entries e JOIN "
               "athletes a ON a.ID = e.ATHLETEID ORDER BY e.EVENT, a.LAST, a.FIRST"));
     }
@@ -313,7 +323,8 @@ protected:
     {
         QStringList out;
         for (const QString& m : said)
-            if (m.contains(QLatin1String("Please seed")) || m.contains(QLatin1String("Incorrect Meet Setup")) ||
+            if (m.contains(QLatin1String("Please seed")) ||
+                m.contains(QLatin1String("Incorrect Meet Setup")) ||
                 m.contains(QLatin1String("seed all events")) || m.contains(QLatin1String("heat 1, lane 1")))
                 out << m;
         return out;
@@ -357,8 +368,7 @@ protected:
         QStringList out;
         Recordset rs = meetState().ReportDatabase->openRecordset(
             S("SELECT * FROM hstable WHERE trim(ifnull(NAMEE, '')) <> '' ORDER BY rowid"));
-        for (; !rs.eof(); rs.moveNext())
-        {
+        for (; !rs.eof(); rs.moveNext()) {
             QStringList cells;
             for (int c = 0; c < rs.fieldCount(); ++c)
                 cells << rs.field(c).toString().trimmed();
@@ -419,9 +429,9 @@ TEST_F(HeatLaneMeetFlowTest, APrelimsFinalsEventIsEnteredInItsPrelimsSwumAndScor
         // The prelims: Dee and Fay are left out of the final of four.
         swim(1, "P", {S("10100"), S("10200"), S("10300"), S("10600"), S("10400"), S("10500")});
         swim(2, "P", {QString(), QString(), S("21000"), S("21100")});
-        const QStringList finalists = column(
-            S("SELECT trim(a.LAST) || ' ' || e.FINALHEAT || '/' || e.FINALLANE FROM entries e JOIN athletes a ON "
-              "a.ID = e.ATHLETEID WHERE e.EVENT = 1 ORDER BY a.LAST"));
+        const QStringList finalists = column(S("SELECT trim(a.LAST) || ' ' || e.FINALHEAT || '/' || "
+                                               "e.FINALLANE FROM entries e JOIN athletes a ON "
+                                               "a.ID = e.ATHLETEID WHERE e.EVENT = 1 ORDER BY a.LAST"));
         EXPECT_EQ(lines(finalists), lines({S("Able 1/2"), S("Best 1/1"), S("Cole 1/3"), S("Dunn 0/0"),
                                            S("Egan 1/4"), S("Ford 0/0")}));
         // The finals and the timed final.
@@ -446,8 +456,14 @@ TEST_F(HeatLaneMeetFlowTest, APrelimsFinalsEventIsEnteredInItsPrelimsSwumAndScor
 TEST_F(HeatLaneMeetFlowTest, TwoComputersAndAThirdRestoredFromTheBackupEndEqualToTheHandCount)
 {
     // The meet entered on A's screens and seeded; the backup before the meet; B a copy of A.
-    typeOnAthleteScreen({{"Able", 1, "1.1"}, {"Cole", 1, "1.2"}, {"Best", 1, "1.3"}, {"Dunn", 1, "1.4"},
-                         {"Egan", 1, "1.5"}, {"Ford", 1, "1.6"}, {"Able", 3, "1.6"}, {"Cole", 3, "1.5"},
+    typeOnAthleteScreen({{"Able", 1, "1.1"},
+                         {"Cole", 1, "1.2"},
+                         {"Best", 1, "1.3"},
+                         {"Dunn", 1, "1.4"},
+                         {"Egan", 1, "1.5"},
+                         {"Ford", 1, "1.6"},
+                         {"Able", 3, "1.6"},
+                         {"Cole", 3, "1.5"},
                          {"Best", 3, "1.4"}});
     typeOnRelayScreen(2, {{"Lakeside", 1, 3}, {"Riverside", 1, 4}});
     seed(1, 3);
@@ -463,9 +479,9 @@ TEST_F(HeatLaneMeetFlowTest, TwoComputersAndAThirdRestoredFromTheBackupEndEqualT
     scratchOnPadByEvent(1, S("Ford, Fay"));
     runScreen([&](ENTERINGRESULTS*) {
         show(1, "P");
-        for (const auto& [heat, lane, time] : {std::tuple{1, 1, "10100"}, std::tuple{1, 2, "10200"},
-                                               std::tuple{1, 3, "10300"}, std::tuple{1, 4, "DQ"},
-                                               std::tuple{1, 5, "10400"}, std::tuple{2, 1, "10050"}})
+        for (const auto& [heat, lane, time] :
+             {std::tuple{1, 1, "10100"}, std::tuple{1, 2, "10200"}, std::tuple{1, 3, "10300"},
+              std::tuple{1, 4, "DQ"}, std::tuple{1, 5, "10400"}, std::tuple{2, 1, "10050"}})
             EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(heat, lane), TimeCol, S(time))) << heat << "/" << lane;
         click(S("cmdnext"));
         click(S("CMDEXIT"));
@@ -489,9 +505,11 @@ TEST_F(HeatLaneMeetFlowTest, TwoComputersAndAThirdRestoredFromTheBackupEndEqualT
     // Round 2. B seeds the final by leaving the prelims it merged, and swims it and the relays' final.
     use("data2");
     swim(1, "P", {});
-    EXPECT_EQ(column(S("SELECT trim(a.LAST) || ' ' || e.FINALHEAT || '/' || e.FINALLANE FROM entries e JOIN "
-                       "athletes a ON a.ID = e.ATHLETEID WHERE e.EVENT = 1 AND e.FINALHEAT > 0 ORDER BY e.FINALLANE")),
-              QStringList({S("Cole 1/1"), S("Ito 1/2"), S("Able 1/3"), S("Best 1/4")}));
+    EXPECT_EQ(
+        column(
+            S("SELECT trim(a.LAST) || ' ' || e.FINALHEAT || '/' || e.FINALLANE FROM entries e JOIN "
+              "athletes a ON a.ID = e.ATHLETEID WHERE e.EVENT = 1 AND e.FINALHEAT > 0 ORDER BY e.FINALLANE")),
+        QStringList({S("Cole 1/1"), S("Ito 1/2"), S("Able 1/3"), S("Best 1/4")}));
     swim(1, "F", {S("10040"), S("10000"), S("10080"), S("10120")});
     swim(2, "F", {QString(), S("20900"), S("20800")});
     const QString b2 = mergeFile();
@@ -520,14 +538,19 @@ TEST_F(HeatLaneMeetFlowTest, TwoComputersAndAThirdRestoredFromTheBackupEndEqualT
     // final Ivy 1:00.00 (Riverside 7), Cat 1:00.40 (5), Ann 1:00.80 (Lakeside 4), Bea 1:01.20 (3).
     // Relays: Riverside 2:08.00 (14), Lakeside 2:09.00 (10). Event 3: Ann 30.00 (Lakeside 7), Bea
     // 31.00 (5), Gia DQ, Cat SCR. Every seed is NT, as typed by heat and lane.
-    const QStringList handCount{
-        S("1 Ann Able 9999.55 1/1 1/3 61.00/2 60.80/3"),        S("1 Bea Best 9999.55 1/3 1/4 63.00/4 61.20/4"),
-        S("1 Cat Cole 9999.55 1/2 1/1 62.00/3 60.40/2"),        S("1 Dee Dunn 9999.55 1/4 0/0 9999.66/6 /0"),
-        S("1 Eve Egan 9999.55 1/5 0/0 64.00/5 /0"),             S("1 Fay Ford 9999.55 1/6 0/0 9999.77/0 /0"),
-        S("1 Ivy Ito 9999.55 2/1 1/2 60.50/1 60.00/1"),         S("2 A Lakeside 9999.55 1/3 1/2 130.00/1 129.00/2"),
-        S("2 A Riverside 9999.55 1/4 1/3 131.00/2 128.00/1"),   S("3 Ann Able 9999.55 0/0 1/6 /0 30.00/1"),
-        S("3 Bea Best 9999.55 0/0 1/4 /0 31.00/2"),             S("3 Cat Cole 9999.55 0/0 1/5 9999.77/0 9999.77/0"),
-        S("3 Gia Gray 9999.55 0/0 1/3 /0 9999.66/3")};
+    const QStringList handCount{S("1 Ann Able 9999.55 1/1 1/3 61.00/2 60.80/3"),
+                                S("1 Bea Best 9999.55 1/3 1/4 63.00/4 61.20/4"),
+                                S("1 Cat Cole 9999.55 1/2 1/1 62.00/3 60.40/2"),
+                                S("1 Dee Dunn 9999.55 1/4 0/0 9999.66/6 /0"),
+                                S("1 Eve Egan 9999.55 1/5 0/0 64.00/5 /0"),
+                                S("1 Fay Ford 9999.55 1/6 0/0 9999.77/0 /0"),
+                                S("1 Ivy Ito 9999.55 2/1 1/2 60.50/1 60.00/1"),
+                                S("2 A Lakeside 9999.55 1/3 1/2 130.00/1 129.00/2"),
+                                S("2 A Riverside 9999.55 1/4 1/3 131.00/2 128.00/1"),
+                                S("3 Ann Able 9999.55 0/0 1/6 /0 30.00/1"),
+                                S("3 Bea Best 9999.55 0/0 1/4 /0 31.00/2"),
+                                S("3 Cat Cole 9999.55 0/0 1/5 9999.77/0 9999.77/0"),
+                                S("3 Gia Gray 9999.55 0/0 1/3 /0 9999.66/3")};
     const QStringList scores{S("LAKE 29.000"), S("RIVR 26.000")};
     Standing first;
     for (const char* computer : {"data1", "data2", "data3"}) {
@@ -558,7 +581,8 @@ TEST_F(HeatLaneMeetFlowTest, ALateEntryOfThePrelimsArrivesInItsPrelimsHeatAndLan
     runScreen([&](ENTERINGRESULTS*) {
         show(1, "P");
         for (int lane = 1; lane <= 4; ++lane)
-            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, lane), TimeCol, QString::number(10000 + 100 * lane)));
+            EXPECT_TRUE(
+                editCell(S("TDBGrid1"), rowOf(1, lane), TimeCol, QString::number(10000 + 100 * lane)));
         click(S("cmdnext"));
         click(S("CMDEXIT"));
     });
@@ -593,11 +617,11 @@ TEST_F(HeatLaneMeetFlowTest, ALateEntryOfThePrelimsArrivesInItsPrelimsHeatAndLan
             SCOPED_TRACE(computer);
             copyMeetTo(kept, computer);
             use(computer);
-            const QStringList said = merging ? merge(file) : quietly([&](ScriptedPrompts&) {
-                importSd3Quietly(file);
-            });
+            const QStringList said =
+                merging ? merge(file) : quietly([&](ScriptedPrompts&) { importSd3Quietly(file); });
             EXPECT_TRUE(offending(said).isEmpty()) << lines(said);
-            EXPECT_EQ(lines(heatsAndLanes()), lines(QLatin1String(computer) == QLatin1String("data1") ? onA : onB));
+            EXPECT_EQ(lines(heatsAndLanes()),
+                      lines(QLatin1String(computer) == QLatin1String("data1") ? onA : onB));
             EXPECT_EQ(value(prelims).toString(),
                       S("Able 61.00, Best 63.00, Cole 62.00, Dunn 64.00, Ito 60.50"));
         }

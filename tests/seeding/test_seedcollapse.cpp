@@ -147,16 +147,17 @@ TEST_F(SeedCollapseTest, APrelimsFinalsEventIsKeptAndCollapsedInItsPrelims)
 {
     struct Case {
         const char* what;
-        bool inFinal;  // entered in the final's fields, as the screens wrote them before
-        bool swum;     // a prelims result stands
+        bool inFinal; // entered in the final's fields, as the screens wrote them before
+        bool swum;    // a prelims result stands
         const char* prelims;
         const char* finals;
         bool moved;
     };
     const Case cases[] = {
-        {"entered in the prelims", false, false, "1:3 1:4 1:2 1:5 2:2 2:4 2:3", "0:0 0:0 0:0 0:0 0:0 0:0 0:0", true},
-        {"entered in the final's fields", true, false, "1:3 1:4 1:2 1:5 2:2 2:4 2:3", "0:0 0:0 0:0 0:0 0:0 0:0 0:0",
+        {"entered in the prelims", false, false, "1:3 1:4 1:2 1:5 2:2 2:4 2:3", "0:0 0:0 0:0 0:0 0:0 0:0 0:0",
          true},
+        {"entered in the final's fields", true, false, "1:3 1:4 1:2 1:5 2:2 2:4 2:3",
+         "0:0 0:0 0:0 0:0 0:0 0:0 0:0", true},
         {"in the final's fields with prelims swum", true, true, "0:0 0:0 0:0 0:0 0:0 0:0 0:0",
          "1:3 1:4 1:2 1:5 1:1 1:6 2:3", false},
     };
@@ -171,9 +172,10 @@ TEST_F(SeedCollapseTest, APrelimsFinalsEventIsKeptAndCollapsedInItsPrelims)
         addEvent(e);
         const std::vector<qint64> eids = placed(number, QStringLiteral("1:3 1:4 1:2 1:5 1:1 1:6 2:3"));
         if (!c.inFinal)
-            meetDatabase().execute(QStringLiteral("UPDATE entries SET PRELIMHEAT = FINALHEAT, PRELIMLANE = FINALLANE, "
-                                                  "FINALHEAT = 0, FINALLANE = 0 WHERE EVENT = ?"),
-                                   {number});
+            meetDatabase().execute(
+                QStringLiteral("UPDATE entries SET PRELIMHEAT = FINALHEAT, PRELIMLANE = FINALLANE, "
+                               "FINALHEAT = 0, FINALLANE = 0 WHERE EVENT = ?"),
+                {number});
         if (c.swum)
             meetDatabase().execute(QStringLiteral("UPDATE entries SET PRELIMTIME = '31.00' WHERE EID = ?"),
                                    {eids.front()});

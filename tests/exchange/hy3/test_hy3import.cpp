@@ -802,22 +802,24 @@ TEST_F(Hy3Import, TheHeatAndLaneReaderGivesCodesNoPlace)
                            d1(swimmer("F", 3, "CAT")),
                            e1(1, QStringLiteral("30.00")),
                            res("0.00", 3, 0, "R")};
-    const QString placed = QStringLiteral(
-        "SELECT trim(athletes.Last) || ' ' || entries.event || ' ' || trim(coalesce(entries.finaltime, '')) || ' ' "
-        "|| coalesce(entries.FinalPlace, 0) FROM entries JOIN athletes ON athletes.ID = entries.AthleteID ORDER BY entries.event, "
-        "entries.EID");
+    const QString placed = QStringLiteral("SELECT trim(athletes.Last) || ' ' || entries.event || ' ' || "
+                                          "trim(coalesce(entries.finaltime, '')) || ' ' "
+                                          "|| coalesce(entries.FinalPlace, 0) FROM entries JOIN athletes ON "
+                                          "athletes.ID = entries.AthleteID ORDER BY entries.event, "
+                                          "entries.EID");
     struct Case {
         bool heatLane;
         QStringList expected;
     };
     const Case cases[] = {
-        {false, {"ANN 1 31.00 1", "BEA 1 9999.66 2", "CAT 1 9999.77 3", "ANN 3 9999.66 1", "BEA 3 9999.77 2"}},
+        {false,
+         {"ANN 1 31.00 1", "BEA 1 9999.66 2", "CAT 1 9999.77 3", "ANN 3 9999.66 1", "BEA 3 9999.77 2"}},
         {true, {"ANN 1  0", "BEA 1 9999.66 0", "CAT 1 9999.77 0", "ANN 3 9999.66 0", "BEA 3 9999.77 0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heatLane ? "by heat and lane" : "by time");
-        meetDatabase().executeScript(
-            QStringLiteral("DELETE FROM teams; DELETE FROM athletes; DELETE FROM entries; DELETE FROM relaynames"));
+        meetDatabase().executeScript(QStringLiteral(
+            "DELETE FROM teams; DELETE FROM athletes; DELETE FROM entries; DELETE FROM relaynames"));
         meetState().HeatLaneEntry = c.heatLane ? 1 : 0;
         useFile(bytes(file));
         ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);

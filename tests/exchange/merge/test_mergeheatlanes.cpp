@@ -189,19 +189,21 @@ TEST_F(HeatLaneMeetTest, AFinalSwumOnTheOtherComputerBringsItsLineUpWithTheNonFi
                 exec(S("UPDATE entries SET FINALHEAT = 1, FINALLANE = 4, FINALTIME = '128.55', FINALPLACE = 1 "
                        "WHERE EID = ?"),
                      {relayOf(5, 2)});
-                finalsOnB = rows(S("SELECT EID || ' ' || FINALHEAT || '/' || FINALLANE || ' ' || "
-                                   "trim(coalesce(FINALTIME, '')) || ' ' || SEEDTIME || ' ' || SEEDCOURSE FROM "
-                                   "entries WHERE EVENT IN (1, 5) ORDER BY EID"))
-                                .join(S(", "));
+                finalsOnB =
+                    rows(S("SELECT EID || ' ' || FINALHEAT || '/' || FINALLANE || ' ' || "
+                           "trim(coalesce(FINALTIME, '')) || ' ' || SEEDTIME || ' ' || SEEDCOURSE FROM "
+                           "entries WHERE EVENT IN (1, 5) ORDER BY EID"))
+                        .join(S(", "));
             });
             byHeatLane(heatLane);
             read(reader, file);
-            EXPECT_EQ(rows(S("SELECT EID || ' ' || FINALHEAT || '/' || FINALLANE || ' ' || "
-                             "trim(coalesce(FINALTIME, '')) || ' ' || SEEDTIME || ' ' || SEEDCOURSE FROM entries "
-                             "WHERE EVENT IN (1, 5) ORDER BY EID"))
-                          .join(S(", "))
-                          .toStdString(),
-                      finalsOnB.toStdString());
+            EXPECT_EQ(
+                rows(S("SELECT EID || ' ' || FINALHEAT || '/' || FINALLANE || ' ' || "
+                       "trim(coalesce(FINALTIME, '')) || ' ' || SEEDTIME || ' ' || SEEDCOURSE FROM entries "
+                       "WHERE EVENT IN (1, 5) ORDER BY EID"))
+                    .join(S(", "))
+                    .toStdString(),
+                finalsOnB.toStdString());
             EXPECT_EQ(rows(S("SELECT EVENTNUM || ' ' || CompleteRes FROM events WHERE EVENTNUM IN (1, 5) ORDER BY "
                              "EVENTNUM")),
                       QStringList({S("1 Y"), S("5 Y")}));
@@ -257,21 +259,27 @@ TEST_F(HeatLaneMeetTest, ThePrelimsOfTheOtherComputerLeaveTheFinalSwumHereAsItSt
 TEST_F(HeatLaneMeetTest, RecordsOfAPrelimsFinalsEventPlaceTheirEntriesInThePrelims)
 {
     const Fields prelims{{98, S("   31.00")}, {116, S("        ")}, {125, S(" 2")}, {127, S(" 3")}};
-    const QString file = writeFile(
-        {c1(S("Hudson Penguins"), S("HUDP")),
-         d0(S("New, Nia"), S("   1"), prelims),
-         d0(S("Next, Noa"), S("   1"), {{89, S("H   3  4")}, {116, S("        ")}}),
-         d0(S("Ames, Ada"), S("   1"),
-            {{56, S("01102012")}, {64, S("11")}, {98, S("   32.00")}, {116, S("        ")}, {125, S(" 1")},
-             {127, S(" 6")}})});
+    const QString file =
+        writeFile({c1(S("Hudson Penguins"), S("HUDP")), d0(S("New, Nia"), S("   1"), prelims),
+                   d0(S("Next, Noa"), S("   1"), {{89, S("H   3  4")}, {116, S("        ")}}),
+                   d0(S("Ames, Ada"), S("   1"),
+                      {{56, S("01102012")},
+                       {64, S("11")},
+                       {98, S("   32.00")},
+                       {116, S("        ")},
+                       {125, S(" 1")},
+                       {127, S(" 6")}})});
     exec(S("DELETE FROM entries WHERE EVENT = 1"));
-    exec(S("INSERT INTO entries (ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, PRELIMHEAT, PRELIMLANE, FINALHEAT, "
-           "FINALLANE, PRELIMTIME, FINALTIME, EXHIBITION, OVC, DBID) SELECT ID, 1, 'I', '44.44', 'L', 1, 1, 0, 0, "
-           "' ', ' ', 0, 0, 0 FROM athletes WHERE LAST = 'Ames'"));
+    exec(S(
+        "INSERT INTO entries (ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, PRELIMHEAT, PRELIMLANE, FINALHEAT, "
+        "FINALLANE, PRELIMTIME, FINALTIME, EXHIBITION, OVC, DBID) SELECT ID, 1, 'I', '44.44', 'L', 1, 1, 0, "
+        "0, "
+        "' ', ' ', 0, 0, 0 FROM athletes WHERE LAST = 'Ames'"));
     keepA();
-    const QString placed = S("SELECT trim(a.LAST) || ' ' || e.SEEDTIME || ' ' || e.PRELIMHEAT || '/' || e.PRELIMLANE "
-                             "|| ' ' || e.FINALHEAT || '/' || e.FINALLANE FROM entries e JOIN athletes a ON a.ID = "
-                             "e.ATHLETEID WHERE e.EVENT = 1 ORDER BY a.LAST");
+    const QString placed =
+        S("SELECT trim(a.LAST) || ' ' || e.SEEDTIME || ' ' || e.PRELIMHEAT || '/' || e.PRELIMLANE "
+          "|| ' ' || e.FINALHEAT || '/' || e.FINALLANE FROM entries e JOIN athletes a ON a.ID = "
+          "e.ATHLETEID WHERE e.EVENT = 1 ORDER BY a.LAST");
     for (const bool heatLane : {true, false}) {
         for (const char* reader : Readers) {
             SCOPED_TRACE(std::string(reader) + (heatLane ? " by heat and lane" : " by time"));
@@ -302,11 +310,12 @@ TEST_F(HeatLaneMeetTest, TheNonFinalistsOfAFinalSwumOnTheOtherComputerKeepTheirS
     // The swims and relays of events 1 and 5: "name;event;seed course;prelims heat/lane;final
     // heat/lane;prelims time;finals time".
     auto seedRows = [this] {
-        return rows(S("SELECT trim(a.FIRST) || ' ' || trim(a.LAST) || ';' || e.EVENT || ';' || e.SEEDTIME || ' ' || "
-                      "trim(coalesce(e.SEEDCOURSE, '')) || ';' || e.PRELIMHEAT || '/' || e.PRELIMLANE || ';' || "
-                      "e.FINALHEAT || '/' || e.FINALLANE || ';' || trim(coalesce(e.PRELIMTIME, '')) || ';' || "
-                      "trim(coalesce(e.FINALTIME, '')) FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID WHERE "
-                      "e.EVENT IN (1, 5) ORDER BY e.EVENT, a.LAST, a.FIRST"));
+        return rows(
+            S("SELECT trim(a.FIRST) || ' ' || trim(a.LAST) || ';' || e.EVENT || ';' || e.SEEDTIME || ' ' || "
+              "trim(coalesce(e.SEEDCOURSE, '')) || ';' || e.PRELIMHEAT || '/' || e.PRELIMLANE || ';' || "
+              "e.FINALHEAT || '/' || e.FINALLANE || ';' || trim(coalesce(e.PRELIMTIME, '')) || ';' || "
+              "trim(coalesce(e.FINALTIME, '')) FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID WHERE "
+              "e.EVENT IN (1, 5) ORDER BY e.EVENT, a.LAST, a.FIRST"));
     };
     auto girl = [this](const char* first) {
         return value(S("SELECT ID FROM athletes WHERE FIRST = ? AND IR = 'I'"), {S(first)}).toLongLong();
@@ -319,13 +328,16 @@ TEST_F(HeatLaneMeetTest, TheNonFinalistsOfAFinalSwumOnTheOtherComputerKeepTheirS
         int lane;
     } onA[] = {{"Ada", 1}, {"Bea", 2}, {"Cam", 0}, {"Eve", 3}};
     for (const auto& e : onA)
-        exec(S("INSERT INTO entries (ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, PRELIMHEAT, PRELIMLANE, FINALHEAT, "
-               "FINALLANE, PRELIMTIME, FINALTIME, EXHIBITION, OVC, DBID) VALUES (?, 1, 'I', '30.00', 'L', ?, ?, 0, "
+        exec(S("INSERT INTO entries (ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, PRELIMHEAT, PRELIMLANE, "
+               "FINALHEAT, "
+               "FINALLANE, PRELIMTIME, FINALTIME, EXHIBITION, OVC, DBID) VALUES (?, 1, 'I', '30.00', 'L', ?, "
+               "?, 0, "
                "0, ' ', ' ', 0, 0, 0)"),
              {girl(e.first), e.lane > 0 ? 1 : 0, e.lane});
-    exec(S("UPDATE entries SET SEEDTIME = '130.00', SEEDCOURSE = 'L', PRELIMHEAT = 1, PRELIMLANE = 3 + EID % 2, "
-           "FINALHEAT = 0, FINALLANE = 0, PRELIMTIME = ' ', FINALTIME = ' ', PRELIMPLACE = 0, FINALPLACE = 0 "
-           "WHERE EVENT = 5"));
+    exec(S(
+        "UPDATE entries SET SEEDTIME = '130.00', SEEDCOURSE = 'L', PRELIMHEAT = 1, PRELIMLANE = 3 + EID % 2, "
+        "FINALHEAT = 0, FINALLANE = 0, PRELIMTIME = ' ', FINALTIME = ' ', PRELIMPLACE = 0, FINALPLACE = 0 "
+        "WHERE EVENT = 5"));
     keepA();
     for (const bool heatLane : {true, false}) {
         for (const char* reader : Readers) {
@@ -342,25 +354,29 @@ TEST_F(HeatLaneMeetTest, TheNonFinalistsOfAFinalSwumOnTheOtherComputerKeepTheirS
                 exec(S("UPDATE entries SET SEEDTIME = CASE ATHLETEID WHEN ? THEN '29.50' WHEN ? THEN '31.00' "
                        "ELSE '32.00' END, SEEDCOURSE = 'Y' WHERE EVENT = 1"),
                      {girl("Ada"), girl("Bea")});
-                exec(S("INSERT INTO entries (ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, PRELIMHEAT, PRELIMLANE, "
+                exec(S("INSERT INTO entries (ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, PRELIMHEAT, "
+                       "PRELIMLANE, "
                        "FINALHEAT, FINALLANE, PRELIMTIME, FINALTIME, EXHIBITION, OVC, DBID) VALUES "
                        "(?, 1, 'I', '27.07', 'Y', 1, 5, 0, 0, ' ', ' ', 0, 0, -50), "
                        "(?, 1, 'I', '27.08', 'Y', 0, 0, 0, 0, ' ', ' ', 0, 0, -51)"),
                      {girl("Dee"), girl("Flo")});
                 scratchOnPadByEvent(1, S("Eng, Eve"));
-                exec(S("UPDATE entries SET PRELIMTIME = printf('%.2f', 60 + EID % 7), PRELIMPLACE = 1 + EID % 7 "
+                exec(S("UPDATE entries SET PRELIMTIME = printf('%.2f', 60 + EID % 7), PRELIMPLACE = 1 + EID "
+                       "% 7 "
                        "WHERE EVENT = 1 AND ATHLETEID <> ?"),
                      {girl("Eve")});
                 exec(S("UPDATE entries SET FINALHEAT = 1, FINALLANE = 4, FINALTIME = '58.90', FINALPLACE = 1 "
                        "WHERE EVENT = 1 AND ATHLETEID = ?"),
                      {girl("Ada")});
                 exec(S("UPDATE entries SET SEEDTIME = CASE WHEN EID = ? THEN '128.00' ELSE '135.00' END, "
-                       "SEEDCOURSE = 'Y', PRELIMTIME = printf('%.2f', 131 + EID % 2), PRELIMPLACE = 1 + EID % 2 "
+                       "SEEDCOURSE = 'Y', PRELIMTIME = printf('%.2f', 131 + EID % 2), PRELIMPLACE = 1 + EID "
+                       "% 2 "
                        "WHERE EVENT = 5"),
                      {relayOf(5, 2)});
-                exec(S("UPDATE entries SET FINALHEAT = 1, FINALLANE = 4, FINALTIME = '128.55', FINALPLACE = 1 "
-                       "WHERE EID = ?"),
-                     {relayOf(5, 2)});
+                exec(
+                    S("UPDATE entries SET FINALHEAT = 1, FINALLANE = 4, FINALTIME = '128.55', FINALPLACE = 1 "
+                      "WHERE EID = ?"),
+                    {relayOf(5, 2)});
                 onB = seedRows();
             });
             byHeatLane(heatLane);
@@ -372,16 +388,18 @@ TEST_F(HeatLaneMeetTest, TheNonFinalistsOfAFinalSwumOnTheOtherComputerKeepTheirS
                     for (const QString& a : storedOnA)
                         if (a.section(QLatin1Char(';'), 0, 1) == row.section(QLatin1Char(';'), 0, 1) &&
                             row.section(QLatin1Char(';'), 4, 4) == QLatin1String("0/0"))
-                            row = QStringList({row.section(QLatin1Char(';'), 0, 1), a.section(QLatin1Char(';'), 2, 2),
+                            row = QStringList({row.section(QLatin1Char(';'), 0, 1),
+                                               a.section(QLatin1Char(';'), 2, 2),
                                                row.section(QLatin1Char(';'), 3)})
                                       .join(QLatin1Char(';'));
-            const QString seeds = S("SELECT trim(a.FIRST) || ' ' || e.SEEDTIME || ' ' || e.SEEDCOURSE FROM entries "
-                                    "e JOIN athletes a ON a.ID = e.ATHLETEID WHERE e.EVENT = 1 ORDER BY a.FIRST");
+            const QString seeds =
+                S("SELECT trim(a.FIRST) || ' ' || e.SEEDTIME || ' ' || e.SEEDCOURSE FROM entries "
+                  "e JOIN athletes a ON a.ID = e.ATHLETEID WHERE e.EVENT = 1 ORDER BY a.FIRST");
             const QStringList seedsExpected =
-                heatLane ? QStringList{S("Ada 29.50 Y"), S("Bea 30.00 L"), S("Cam 30.00 L"), S("Dee 27.07 Y"),
-                                       S("Eve 30.00 L"), S("Flo 27.08 Y")}
-                         : QStringList{S("Ada 29.50 Y"), S("Bea 31.00 Y"), S("Cam 32.00 Y"), S("Dee 27.07 Y"),
-                                       S("Eve 32.00 Y"), S("Flo 27.08 Y")};
+                heatLane ? QStringList{S("Ada 29.50 Y"), S("Bea 30.00 L"), S("Cam 30.00 L"),
+                                       S("Dee 27.07 Y"), S("Eve 30.00 L"), S("Flo 27.08 Y")}
+                         : QStringList{S("Ada 29.50 Y"), S("Bea 31.00 Y"), S("Cam 32.00 Y"),
+                                       S("Dee 27.07 Y"), S("Eve 32.00 Y"), S("Flo 27.08 Y")};
             for (int run = 1; run <= 2; ++run) {
                 SCOPED_TRACE(run);
                 read(reader, file);
