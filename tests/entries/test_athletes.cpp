@@ -1079,6 +1079,29 @@ TEST_F(AthletesTest, EntryByNumberInAHeatAndLaneMeetTestsLaneRangeAndOccupancy)
     }
 }
 
+// In a meet entered by heat and lane a prelims/finals event's lanes are those of its prelims: the
+// occupied-lane test looks there, and a swimmer's seeded final takes no prelims lane.
+TEST_F(AthletesTest, InAHeatAndLaneMeetAPrelimsFinalsLaneIsTakenByAPrelimsEntry)
+{
+    meetState().HeatLaneEntry = -1;
+    meetState().LaneCount = 6;
+    exec(QStringLiteral("UPDATE events SET DESC = '4' WHERE EVENTNUM = 5"));
+    exec(QStringLiteral("UPDATE entries SET PRELIMHEAT = 2, PRELIMLANE = 3, FINALHEAT = 1, FINALLANE = 1 WHERE EID = "
+                        "12")); // Cy, event 5
+    exec(QStringLiteral("UPDATE athletes SET SEX = 'M' WHERE ID = 3")); // Bea enters event 5
+    SetGrid(3, true, 0);
+    EntryGridSource rows;
+    rows.setTyping({3, QString(), false, 0});
+    const int row = rows.rowOfEvent(5);
+    ASSERT_GE(row, 0);
+    QString shown;
+    expectMsg(QString(), QStringLiteral("Athlete: Cy Zed is already in HEAT: 2 LANE: 3"), vb::OK);
+    EXPECT_FALSE(rows.enterByNumber(row, QStringLiteral("2.3"), shown));
+    verifyPrompts();
+    EXPECT_TRUE(rows.enterByNumber(row, QStringLiteral("1.1"), shown));
+    EXPECT_EQ(shown, QStringLiteral("1.1"));
+}
+
 TEST_F(AthletesTest, TheConversionBoxAsksForAFactorFromZeroToTen)
 {
     openScreen([this] {
