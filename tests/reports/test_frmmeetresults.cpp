@@ -1062,18 +1062,21 @@ const char* const kEvent3 = "MIXED 9-12 100Y IM";
 // Finals Only"; on paper, laid out without a finding, and on the web page alike.
 TEST_F(SubGroupsScreenTest, WhereAPassListsTheWholeEventATimedFinalPrintsEachSwimmerOnceUnderItsOwnTitle)
 {
-    // A meet: one section by time. A-B meet: each event's slowest swims in B, placed from 1 again.
+    // A meet: one section by time, the mixed event's girls and then its boys each from 1. A-B meet:
+    // each event's slowest swims in B, placed from 1 again (each sex of the mixed one).
     // Masters: the whole event placed by time, the mixed one per sex, as the masters save places it.
     const std::vector<PrintedSwim> aMeet = {
         {kEvent1, 1, "Bea", "33.00"},   {kEvent1, 2, "Bel", "33.50"},   {kEvent1, 3, "Amy", "36.00"},
         {kEvent1, 4, "Ada", "36.50"},   {kEvent2, 1, "Cal", "37.00"},   {kEvent2, 2, "Ben", "40.00"},
-        {kEvent2, 3, "Bob", "40.50"},   {kEvent2, 4, "Al", "45.00"},    {kEvent3, 1, "Hal", "1:14.00"},
-        {kEvent3, 2, "Hana", "1:15.00"}, {kEvent3, 3, "Hep", "1:16.00"}, {kEvent3, 4, "Gus", "1:18.00"},
-        {kEvent3, 5, "Gia", "1:20.00"}, {kEvent3, 6, "Gem", "1:21.00"}};
-    std::vector<PrintedSwim> abMeet = aMeet;
-    for (PrintedSwim& w : abMeet)
-        if (QByteArray(w.first) == "Ada" || QByteArray(w.first) == "Al" || QByteArray(w.first) == "Gem")
-            w.place = 1;
+        {kEvent2, 3, "Bob", "40.50"},   {kEvent2, 4, "Al", "45.00"},    {kEvent3, 1, "Hana", "1:15.00"},
+        {kEvent3, 2, "Gia", "1:20.00"}, {kEvent3, 3, "Gem", "1:21.00"}, {kEvent3, 1, "Hal", "1:14.00"},
+        {kEvent3, 2, "Hep", "1:16.00"}, {kEvent3, 3, "Gus", "1:18.00"}};
+    std::vector<PrintedSwim> abMeet = {
+        {kEvent1, 1, "Bea", "33.00"},   {kEvent1, 2, "Bel", "33.50"},   {kEvent1, 3, "Amy", "36.00"},
+        {kEvent1, 1, "Ada", "36.50"},   {kEvent2, 1, "Cal", "37.00"},   {kEvent2, 2, "Ben", "40.00"},
+        {kEvent2, 3, "Bob", "40.50"},   {kEvent2, 1, "Al", "45.00"},    {kEvent3, 1, "Hana", "1:15.00"},
+        {kEvent3, 2, "Gia", "1:20.00"}, {kEvent3, 1, "Hal", "1:14.00"}, {kEvent3, 2, "Hep", "1:16.00"},
+        {kEvent3, 3, "Gus", "1:18.00"}, {kEvent3, 1, "Gem", "1:21.00"}};
     const std::vector<PrintedSwim> masters = {
         {kEvent1, 1, "Bea", "33.00"},   {kEvent1, 2, "Bel", "33.50"}, {kEvent1, 3, "Amy", "36.00"},
         {kEvent1, 4, "Ada", "36.50"},   {kEvent2, 1, "Cal", "37.00"}, {kEvent2, 2, "Ben", "40.00"},
