@@ -192,7 +192,7 @@ TEST_F(SubGroupRecords, InAPassOfTheWholeEventEachSwimmerIsMarkedByHerOwnSubGrou
     exec(cut, {"95.00", "JO", "A"});
     exec(cut, {"65.00", "STATE", "B"});
     exec(cut, {"70.00", "JO", "B"});
-    // Under sub group A's record and cuts Pia would read "*a" and Olga "a".
+    // Under sub group A's record and cuts Pia, Olga and Ria would each read "*a".
     const struct {
         const char* name;
         const char* age;
