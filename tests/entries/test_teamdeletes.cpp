@@ -150,6 +150,8 @@ void swumEvents()
     exec(QStringLiteral("UPDATE athletes SET REG = '061014ANNXLEE', BIRTHDATE = '06/10/2014' WHERE ID = 10"), {});
     exec(QStringLiteral("UPDATE athletes SET REG = '020315BEAXMOSS', BIRTHDATE = '02/03/2015' WHERE ID = 11"), {});
     exec(QStringLiteral("UPDATE relaynames SET ROUND = 'F', LETTER = 'A' WHERE RelayID = 104"), {});
+    // The splits editor keeps each split's seconds beside its text.
+    exec(QStringLiteral("UPDATE splits SET DECTIME = TIME"), {});
 }
 
 // Meet Results of events 1-5, every round, with the splits: each row's name and its first four split
@@ -297,8 +299,9 @@ TEST_F(TeamDeleteTest, ARestoredTeamKeepsItsSplitsAndItsSyncedResultsBecomeProvi
 
     // Meet Results prints the splits again, the export writes the same splits records, and the next
     // sync sends each round's result under its provisional id, with the splits.
-    EXPECT_EQ(meetResultsSplits(), printedBefore);
-    EXPECT_EQ(exportedSplits(files.filePath(QStringLiteral("after.sd3"))), exportedBefore);
+    EXPECT_EQ(meetResultsSplits().join(QLatin1Char('\n')), printedBefore.join(QLatin1Char('\n')));
+    EXPECT_EQ(exportedSplits(files.filePath(QStringLiteral("after.sd3"))).join(QLatin1Char('\n')),
+              exportedBefore.join(QLatin1Char('\n')));
     const QStringList finalAfter = syncedResults("5900");
     const QStringList prelimAfter = syncedResults("6000");
     ASSERT_EQ(finalAfter.size(), 1);
@@ -310,7 +313,7 @@ TEST_F(TeamDeleteTest, ARestoredTeamKeepsItsSplitsAndItsSyncedResultsBecomeProvi
         const qsizetype at = result.indexOf(QLatin1String("splits=\""));
         return at < 0 ? QString() : result.mid(at, result.indexOf(QLatin1Char('"'), at + 8) - at);
     };
-    EXPECT_FALSE(splitsOf(finalAfter.front()).isEmpty()) << finalAfter.front().toStdString();
+    EXPECT_EQ(splitsOf(finalAfter.front()), QStringLiteral("splits=\"2850,5900"));
     EXPECT_EQ(splitsOf(finalAfter.front()), splitsOf(finalSent.front()));
 }
 
