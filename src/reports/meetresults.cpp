@@ -1387,8 +1387,9 @@ bool Run::headOfPass()
 // The records of the event with a time, in stored order: of sub letter `letter` when one is given.
 std::vector<RecordRow> Run::readRecords(const QString& letter)
 {
-    QString sql = QStringLiteral("SELECT namee, First, Last, Team, time, MM, DD, Date FROM records WHERE event = ? "
-                                 "AND length(trim(ifnull(time, ''))) > 0");
+    QString sql =
+        QStringLiteral("SELECT namee, First, Last, Team, time, MM, DD, Date FROM records WHERE event = ? "
+                       "AND length(trim(ifnull(time, ''))) > 0");
     QVariantList params{s.CurEvent};
     if (!letter.isEmpty()) {
         sql += QStringLiteral(" AND sub = ?");
@@ -1396,7 +1397,8 @@ std::vector<RecordRow> Run::readRecords(const QString& letter)
     }
     std::vector<RecordRow> out;
     for (const QVariantList& f : m_queries.rows(*m_meet, sql + QStringLiteral(" ORDER BY rowid"), params))
-        out.push_back({text(f[0]), text(f[1]), text(f[2]), text(f[3]), text(f[4]), text(f[5]), text(f[6]), text(f[7])});
+        out.push_back(
+            {text(f[0]), text(f[1]), text(f[2]), text(f[3]), text(f[4]), text(f[5]), text(f[6]), text(f[7])});
     return out;
 }
 

@@ -2,14 +2,14 @@
 
 #include "common/printreport.h"
 #include "entries/teams.h"
-#include "exchange/sdifexport.h"
 #include "entries/ui/frmnoentries.h"
+#include "exchange/sdifexport.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
-#include "platform/textfile.h"
-#include "reports/meetresults.h"
 #include "platform/savefailure.h"
+#include "platform/textfile.h"
 #include "platform/ui/grid.h"
+#include "reports/meetresults.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
@@ -128,9 +128,10 @@ void swumEvents()
     const auto exec = [](const QString& sql, const QVariantList& params) {
         meetState().MeetDatabase->execute(sql, params);
     };
-    const char* event = "INSERT INTO events (EVENTNUM, EVENTSEX, AgeGroup, EVENTDIST, STROKENAME, ShortStroke, COURSE, "
-                        "IR, DESC, SX, LOW, HIGH, SUB, multiage, strokecode, rounds) "
-                        "VALUES (?, 'GIRLS', '11-12', ?, ?, ?, 'Y', ?, ?, 'F', '11', '12', '', 'NO', ?, ?)";
+    const char* event =
+        "INSERT INTO events (EVENTNUM, EVENTSEX, AgeGroup, EVENTDIST, STROKENAME, ShortStroke, COURSE, "
+        "IR, DESC, SX, LOW, HIGH, SUB, multiage, strokecode, rounds) "
+        "VALUES (?, 'GIRLS', '11-12', ?, ?, ?, 'Y', ?, ?, 'F', '11', '12', '', 'NO', ?, ?)";
     exec(QStringLiteral("DELETE FROM meet"), {});
     exec(QStringLiteral("INSERT INTO meet (NAMEE, START, \"END\", COURSE, ADDRESS, CITY, STATE, ZIP, LANES) "
                         "VALUES ('Spring Splash', ?, ?, 'Y', '100 Pool Rd', 'Elko', 'NV', '89801', 8)"),
@@ -138,17 +139,22 @@ void swumEvents()
     exec(QString::fromLatin1(event), {1, 50, "FREESTYLE", "FREE", "I", "1", "1", "F"});
     exec(QString::fromLatin1(event), {3, 100, "FREESTYLE", "FREE", "I", "4", "1", "P/F"});
     exec(QString::fromLatin1(event), {5, 200, "FREESTYLE RELAY", "FREE", "R", "1", "1", "F"});
-    exec(QStringLiteral("UPDATE entries SET FINALTIME = '31.00', FINALPLACE = 1, FINALHEAT = 1, FINALLANE = 4 "
-                        "WHERE EID = 100"),
+    exec(
+        QStringLiteral("UPDATE entries SET FINALTIME = '31.00', FINALPLACE = 1, FINALHEAT = 1, FINALLANE = 4 "
+                       "WHERE EID = 100"),
+        {});
+    exec(QStringLiteral(
+             "UPDATE entries SET PRELIMTIME = '60.00', PRELIMPLACE = 1, PRELIMHEAT = 1, PRELIMLANE = 4, "
+             "FINALTIME = '59.00', FINALPLACE = 1, FINALHEAT = 1, FINALLANE = 4 WHERE EID = 101"),
          {});
-    exec(QStringLiteral("UPDATE entries SET PRELIMTIME = '60.00', PRELIMPLACE = 1, PRELIMHEAT = 1, PRELIMLANE = 4, "
-                        "FINALTIME = '59.00', FINALPLACE = 1, FINALHEAT = 1, FINALLANE = 4 WHERE EID = 101"),
+    exec(QStringLiteral(
+             "UPDATE entries SET FINALTIME = '120.00', FINALPLACE = 1, FINALHEAT = 1, FINALLANE = 3 "
+             "WHERE EID = 104"),
          {});
-    exec(QStringLiteral("UPDATE entries SET FINALTIME = '120.00', FINALPLACE = 1, FINALHEAT = 1, FINALLANE = 3 "
-                        "WHERE EID = 104"),
+    exec(QStringLiteral("UPDATE athletes SET REG = '061014ANNXLEE', BIRTHDATE = '06/10/2014' WHERE ID = 10"),
          {});
-    exec(QStringLiteral("UPDATE athletes SET REG = '061014ANNXLEE', BIRTHDATE = '06/10/2014' WHERE ID = 10"), {});
-    exec(QStringLiteral("UPDATE athletes SET REG = '020315BEAXMOSS', BIRTHDATE = '02/03/2015' WHERE ID = 11"), {});
+    exec(QStringLiteral("UPDATE athletes SET REG = '020315BEAXMOSS', BIRTHDATE = '02/03/2015' WHERE ID = 11"),
+         {});
     exec(QStringLiteral("UPDATE relaynames SET ROUND = 'F', LETTER = 'A' WHERE RelayID = 104"), {});
     // The splits editor keeps each split's seconds beside its text.
     exec(QStringLiteral("UPDATE splits SET DECTIME = TIME"), {});
@@ -216,7 +222,8 @@ QStringList syncedResults(const char* time)
 {
     QStringList out;
     for (const QString& line : encodeMeet(*meetState().MeetDatabase).body.split(QLatin1Char('\n')))
-        if (line.contains(QLatin1String("<Result")) && line.contains(QStringLiteral("time=\"%1\"").arg(QLatin1String(time))))
+        if (line.contains(QLatin1String("<Result")) &&
+            line.contains(QStringLiteral("time=\"%1\"").arg(QLatin1String(time))))
             out << line.simplified();
     return out;
 }
@@ -251,15 +258,17 @@ TEST_F(TeamDeleteTest, ARestoredTeamKeepsItsSplitsAndItsSyncedResultsBecomeProvi
     // The swims' results, printed, exported and sent before the delete.
     swumEvents();
     const QStringList printedBefore = meetResultsSplits();
-    for (const char* swim : {"Ann Lee|28.50|59.00||", "Ann Lee|29.00|60.00||", "Sharks A|35.00|70.00|105.00|120.00"})
-        EXPECT_TRUE(printedBefore.contains(QString::fromLatin1(swim))) << swim << ": "
-                                                                       << printedBefore.join(QStringLiteral(" / ")).toStdString();
+    for (const char* swim :
+         {"Ann Lee|28.50|59.00||", "Ann Lee|29.00|60.00||", "Sharks A|35.00|70.00|105.00|120.00"})
+        EXPECT_TRUE(printedBefore.contains(QString::fromLatin1(swim)))
+            << swim << ": " << printedBefore.join(QStringLiteral(" / ")).toStdString();
     QTemporaryDir files;
     const QStringList exportedBefore = exportedSplits(files.filePath(QStringLiteral("before.sd3")));
     ASSERT_EQ(exportedBefore.size(), 6) << exportedBefore.join(QLatin1Char('\n')).toStdString();
     const QStringList finalSent = syncedResults("5900");
     ASSERT_EQ(finalSent.size(), 1);
-    EXPECT_TRUE(finalSent.front().contains(QStringLiteral("dbid=\"802\""))) << finalSent.front().toStdString();
+    EXPECT_TRUE(finalSent.front().contains(QStringLiteral("dbid=\"802\"")))
+        << finalSent.front().toStdString();
 
     runTeamdata(3, [&] {
         clickCell(QStringLiteral("TDBGrid1"), 1, 1);
@@ -306,9 +315,12 @@ TEST_F(TeamDeleteTest, ARestoredTeamKeepsItsSplitsAndItsSyncedResultsBecomeProvi
     const QStringList prelimAfter = syncedResults("6000");
     ASSERT_EQ(finalAfter.size(), 1);
     ASSERT_EQ(prelimAfter.size(), 1);
-    EXPECT_TRUE(finalAfter.front().contains(QStringLiteral("progression=\"F\""))) << finalAfter.front().toStdString();
-    EXPECT_TRUE(finalAfter.front().contains(QStringLiteral("dbid=\"-9\""))) << finalAfter.front().toStdString();
-    EXPECT_TRUE(prelimAfter.front().contains(QStringLiteral("dbid=\"-8\""))) << prelimAfter.front().toStdString();
+    EXPECT_TRUE(finalAfter.front().contains(QStringLiteral("progression=\"F\"")))
+        << finalAfter.front().toStdString();
+    EXPECT_TRUE(finalAfter.front().contains(QStringLiteral("dbid=\"-9\"")))
+        << finalAfter.front().toStdString();
+    EXPECT_TRUE(prelimAfter.front().contains(QStringLiteral("dbid=\"-8\"")))
+        << prelimAfter.front().toStdString();
     const auto splitsOf = [](const QString& result) {
         const qsizetype at = result.indexOf(QLatin1String("splits=\""));
         return at < 0 ? QString() : result.mid(at, result.indexOf(QLatin1Char('"'), at + 8) - at);

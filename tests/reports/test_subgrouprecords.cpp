@@ -165,8 +165,8 @@ TEST_F(SubGroupRecords, TheOnePassOfTheWholeEventIsHeadedWithoutRecordOrCutLines
     fields << heads;
     const QString none = QString(heads.size(), QLatin1Char('|'));
     EXPECT_EQ(trimmedLines(fields).filter(QRegularExpression(QStringLiteral("^1\\|"))),
-              QStringList({"1|Dee Iles|*" + none, "1|Cay Hunt|" + none, "1|Amy Tot|*a" + none,
-                           "1|Bo Wee|" + none}));
+              QStringList(
+                  {"1|Dee Iles|*" + none, "1|Cay Hunt|" + none, "1|Amy Tot|*a" + none, "1|Bo Wee|" + none}));
     // The single-age event beside it keeps its lines.
     EXPECT_FALSE(trimmedLines(fields)
                      .filter(QRegularExpression(QStringLiteral("^2\\|")))
@@ -201,8 +201,8 @@ TEST_F(SubGroupRecords, InAPassOfTheWholeEventEachSwimmerIsMarkedByHerOwnSubGrou
         const char* time;
         const char* mark;
     } swims[] = {
-        {"Kim Nine", "9", 1, "74.00", "1:14.00", "*a"},     {"Nia Ten", "10", 1, "90.00", "1:30.00", "b"},
-        {"Pia Older", "15", 2, "64.00", "1:04.00", "a"},    {"Olga Oldest", "17", 2, "68.00", "1:08.00", "b"},
+        {"Kim Nine", "9", 1, "74.00", "1:14.00", "*a"},  {"Nia Ten", "10", 1, "90.00", "1:30.00", "b"},
+        {"Pia Older", "15", 2, "64.00", "1:04.00", "a"}, {"Olga Oldest", "17", 2, "68.00", "1:08.00", "b"},
         {"Ria Late", "16", 2, "72.00", "1:12.00", ""},
     };
     int place[3] = {};
@@ -240,7 +240,8 @@ TEST_F(SubGroupRecords, InAPassOfTheWholeEventEachSwimmerIsMarkedByHerOwnSubGrou
                 << paper.join(QStringLiteral(" / ")).toStdString();
             const QStringList webLines = web.split(QStringLiteral("\n")).filter(name);
             ASSERT_EQ(webLines.size(), 1) << swim.name;
-            EXPECT_TRUE(webLines.front().trimmed().endsWith(QString::fromLatin1(swim.time) + QString::fromLatin1(swim.mark)))
+            EXPECT_TRUE(webLines.front().trimmed().endsWith(QString::fromLatin1(swim.time) +
+                                                            QString::fromLatin1(swim.mark)))
                 << webLines.front().toStdString();
         }
     }

@@ -251,13 +251,18 @@ TEST_F(EventResultsPrintTest, ARecordsSubLetterInLowerCaseMarksItsOwnSubGroupsSw
     const struct {
         int id, age, multi, place;
         const char* time;
-    } swims[] = {{701, 10, 1, 1, "34.00"}, {702, 9, 1, 2, "36.00"}, {703, 12, 2, 1, "29.50"}, {704, 11, 2, 2, "32.00"}};
+    } swims[] = {{701, 10, 1, 1, "34.00"},
+                 {702, 9, 1, 2, "36.00"},
+                 {703, 12, 2, 1, "29.50"},
+                 {704, 11, 2, 2, "32.00"}};
     int lane = 0;
     for (const auto& w : swims) {
         addAthlete(w.id, QStringLiteral("F"), w.age);
         addEntry(w.id, 7,
-                 {{QStringLiteral("FINALTIME"), QString::fromLatin1(w.time)}, {QStringLiteral("FINALPLACE"), w.place},
-                  {QStringLiteral("FINALHEAT"), 1}, {QStringLiteral("FINALLANE"), ++lane},
+                 {{QStringLiteral("FINALTIME"), QString::fromLatin1(w.time)},
+                  {QStringLiteral("FINALPLACE"), w.place},
+                  {QStringLiteral("FINALHEAT"), 1},
+                  {QStringLiteral("FINALLANE"), ++lane},
                   {QStringLiteral("MULTI"), w.multi}});
     }
     show(7);
@@ -267,8 +272,8 @@ TEST_F(EventResultsPrintTest, ARecordsSubLetterInLowerCaseMarksItsOwnSubGroupsSw
     ASSERT_EQ(outputs.size(), 1);
     // 36.00 is under no record of its own sub group (the MEET record of no letter is nobody's); 32.00
     // would be under sub group A's.
-    EXPECT_EQ(outputs[0].marks, (QStringList{"Swimmer No701|*", "Swimmer No702|", "Swimmer No703|*",
-                                             "Swimmer No704|"}));
+    EXPECT_EQ(outputs[0].marks,
+              (QStringList{"Swimmer No701|*", "Swimmer No702|", "Swimmer No703|*", "Swimmer No704|"}));
 }
 
 TEST_F(EventResultsPrintTest, ByDivisionSkipsEmptyDivisions)

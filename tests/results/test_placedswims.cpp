@@ -40,7 +40,10 @@ protected:
             const char* first;
             const char* last;
             int team;
-        } swimmers[] = {{"Fay", "Ford", 2}, {"Bea", "Bell", 1}, {"Amy", "Ash", 2}, {"Dee", "Dunn", 1},
+        } swimmers[] = {{"Fay", "Ford", 2},
+                        {"Bea", "Bell", 1},
+                        {"Amy", "Ash", 2},
+                        {"Dee", "Dunn", 1},
                         {"Cat", "Cole", 1}};
         int lane = 0;
         for (const auto& s : swimmers)
@@ -73,12 +76,13 @@ TEST_F(PlacedSwimTest, TheDualSheetAndTheAwardLabelsScoreTheSwimsTheProgramPlace
         }
         click("CMDEXIT");
     });
-    EXPECT_EQ(column("SELECT a.LAST || ' ' || e.FINALTIME || ' ' || e.FINALPLACE FROM entries e JOIN athletes a "
-                     "ON a.ID = e.ATHLETEID ORDER BY e.FINALLANE"),
-              QStringList({"Ford 63.50 1", "Bell 64.00 2", "Ash 65.00 3", "Dunn 66.00 4", "Cole 9999.66 5"}));
+    EXPECT_EQ(
+        column("SELECT a.LAST || ' ' || e.FINALTIME || ' ' || e.FINALPLACE FROM entries e JOIN athletes a "
+               "ON a.ID = e.ATHLETEID ORDER BY e.FINALLANE"),
+        QStringList({"Ford 63.50 1", "Bell 64.00 2", "Ash 65.00 3", "Dunn 66.00 4", "Cole 9999.66 5"}));
 
     // Harbor's column, then Lakeview's, in the program's places.
-    EXPECT_EQ(unplaced::dualSheet(), QStringList({"Bell,Bea 2 4.0", "Dunn,Dee 4 2.0", "Cole,Cat", "Ford,Fay 1 6.0",
-                                                  "Ash,Amy 3 3.0", "totals 6.0/9.0"}));
+    EXPECT_EQ(unplaced::dualSheet(), QStringList({"Bell,Bea 2 4.0", "Dunn,Dee 4 2.0", "Cole,Cat",
+                                                  "Ford,Fay 1 6.0", "Ash,Amy 3 3.0", "totals 6.0/9.0"}));
     unplaced::expectLabelWinners({"FAY FORD", "BEA BELL", "AMY ASH"}, {"AMY ASH", "BEA BELL", "FAY FORD"});
 }

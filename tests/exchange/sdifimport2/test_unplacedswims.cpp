@@ -61,8 +61,8 @@ TEST_F(UnplacedSwimTest, TheDualSheetAndTheAwardLabelsPassOverATimedSwimTheFileP
                     "WHERE trim(a.LAST) = 'Ford'")),
               S("0"));
     // Harbor's column, then Lakeview's: Ford after Lakeview's placed swim, with no place or points.
-    EXPECT_EQ(unplaced::dualSheet(), QStringList({"Bell,Bea 1 6.0", "Dunn,Dee 3 3.0", "Cole,Cat", "Ash,Amy 2 4.0",
-                                        "Ford,Fay", "totals 9.0/4.0"}));
+    EXPECT_EQ(unplaced::dualSheet(), QStringList({"Bell,Bea 1 6.0", "Dunn,Dee 3 3.0", "Cole,Cat",
+                                                  "Ash,Amy 2 4.0", "Ford,Fay", "totals 9.0/4.0"}));
 
     unplaced::expectLabelWinners({"BEA BELL", "AMY ASH", "DEE DUNN"}, {"AMY ASH", "BEA BELL", "DEE DUNN"});
 }
