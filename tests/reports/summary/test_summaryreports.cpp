@@ -313,6 +313,28 @@ TEST_F(ReportsTest, TimeStandardsMeasureEachSubGroupAgainstItsOwnTime)
     }
 }
 
+// The report's list of standards is ordered by name without regard to letter case, also where the
+// meet file's cuts table compares names by their bytes.
+TEST_F(ReportsTest, TheStandardsListIgnoresLetterCase)
+{
+    db().execute(QStringLiteral("DROP TABLE cuts"));
+    db().execute(QStringLiteral("CREATE TABLE cuts (EVENT SMALLINT, CUT TEXT, TYPE TEXT, Name TEXT, Sub TEXT)"));
+    event(1, QStringLiteral("F"), QStringLiteral("0"), QStringLiteral("10"));
+    const struct {
+        const char *first, *second; // in the order of their rows
+        QStringList listed;
+    } cases[] = {{"jo", "AG", {"AG", "jo"}}, {"JO", "ag", {"ag", "JO"}}};
+    for (const auto& c : cases) {
+        db().execute(QStringLiteral("DELETE FROM cuts"));
+        db().execute(QStringLiteral("INSERT INTO cuts (EVENT, CUT, TYPE, Name) VALUES (1, '30.00', '3', ?), "
+                                    "(1, '31.00', '1', ?)"),
+                     {QString::fromLatin1(c.first), QString::fromLatin1(c.second)});
+        SummaryLoad l;
+        loadSummary(l, m_state);
+        EXPECT_EQ(l.standardNames, c.listed);
+    }
+}
+
 TEST_F(ReportsTest, TimeStandardsStopAtSixteenExceptions)
 {
     const qint32 sharks = team(QStringLiteral("Sharks"));
