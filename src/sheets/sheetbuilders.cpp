@@ -366,7 +366,9 @@ QList<ScoreboardSwimmer> scoreboardEntries(qint16 event, bool prelimHeats, bool 
             .arg(heat, lane, group);
     if (finalsOnly)
         sql += QStringLiteral(" AND val(entries.finalheat) > 0 AND val(entries.finallane) > 0");
-    sql += QStringLiteral(" ORDER BY %3, val(%1), val(%2), entries.rowid").arg(heat, lane, group);
+    // A bare number in ORDER BY would name a column: the group orders only by sub group.
+    sql += QStringLiteral(" ORDER BY %3val(%1), val(%2), entries.rowid")
+               .arg(heat, lane, bySubGroup ? group + QStringLiteral(", ") : QString());
     QList<ScoreboardSwimmer> out;
     Recordset rs = meetDatabase().openRecordset(sql, {event});
     int currentGroup = 0, before = 0, highest = 0;
