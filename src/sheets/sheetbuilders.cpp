@@ -212,10 +212,10 @@ QStringList eventListPageLines(const QString& meetName, const QString& head1, co
             return QString::fromLatin1(s.start) + QStringLiteral("<td WIDTH=") + q + QStringLiteral("60") +
                    q + QStringLiteral(">") + font + QStringLiteral("<A href=") + q + QStringLiteral("ev") +
                    number + QString::fromLatin1(s.page) + escaped(sub) + QStringLiteral(".htm") + q +
-                   QStringLiteral(">") + link + QStringLiteral("</a></font/td>") + QStringLiteral("<td WIDTH=") +
-                   q + QStringLiteral("150") + q + QStringLiteral(">") + font + escaped(e.title.trimmed()) +
-                   QString::fromLatin1(s.middle) + QStringLiteral("<td WIDTH=") + q +
-                   QString::fromLatin1(s.width) + q + QStringLiteral(">") + font + label +
+                   QStringLiteral(">") + link + QStringLiteral("</a></font/td>") +
+                   QStringLiteral("<td WIDTH=") + q + QStringLiteral("150") + q + QStringLiteral(">") + font +
+                   escaped(e.title.trimmed()) + QString::fromLatin1(s.middle) + QStringLiteral("<td WIDTH=") +
+                   q + QString::fromLatin1(s.width) + q + QStringLiteral(">") + font + label +
                    QString::fromLatin1(s.end);
         };
         const bool odd = cells % 2 == 1;
@@ -355,9 +355,9 @@ QList<ScoreboardSwimmer> scoreboardEntries(qint16 event, bool prelimHeats, bool 
         prelimHeats ? QStringLiteral("entries.prelimheat") : QStringLiteral("entries.finalheat");
     const QString lane =
         prelimHeats ? QStringLiteral("entries.prelimlane") : QStringLiteral("entries.finallane");
-    const QString group = bySubGroup
-                              ? QStringLiteral("CASE WHEN val(entries.multi) > 0 THEN val(entries.multi) ELSE 32767 END")
-                              : QStringLiteral("0");
+    const QString group =
+        bySubGroup ? QStringLiteral("CASE WHEN val(entries.multi) > 0 THEN val(entries.multi) ELSE 32767 END")
+                   : QStringLiteral("0");
     QString sql =
         QStringLiteral("SELECT athletes.first, athletes.last, teams.initials, %1, %2, %3 FROM entries "
                        "INNER JOIN athletes ON entries.athleteid = athletes.id "
@@ -511,8 +511,8 @@ void SCOREBOARD(const SheetChoices& choices, SheetContext& context)
                                     break;
                                 }
                             const QStringList lines =
-                                scoreboardFileLines(title, entries, e.CurEventIR != QLatin1String("I"), nameWidth,
-                                                    firstNameFirst, capitalise, initialOnly);
+                                scoreboardFileLines(title, entries, e.CurEventIR != QLatin1String("I"),
+                                                    nameWidth, firstNameFirst, capitalise, initialOnly);
                             const QString name =
                                 QStringLiteral("E%1.SCB").arg(n % 1000, 3, 10, QLatin1Char('0'));
                             ok = writeLines1252(QDir(folder).filePath(name), lines);
