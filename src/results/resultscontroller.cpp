@@ -745,7 +745,12 @@ void ResultsController::F10WebPage()
     s.SaveRefused = 0;
     if (saved == SaveOutcome::Failed)
         return;
-    s.HtmlFileName = htmlPageName(s.EventNumber, isPrelimsOfFinalsEvent(s));
+    // Each sub group's final of a multi-age event is its own list item, posted under its own page.
+    QString sub;
+    if (s.RoundOption == 2 && currentEvent().CurMultiAge != 0 && s.EventIndex >= 0 &&
+        s.EventIndex < s.EventLines.size())
+        sub = subLetterOf(s.EventLines.at(s.EventIndex)).trimmed();
+    s.HtmlFileName = htmlPageName(s.EventNumber, isPrelimsOfFinalsEvent(s), sub);
     const QString chosen = v.htmlPageDialog(s.HtmlFileName);
     s.HtmlFileName = chosen;
     if (!chosen.trimmed().isEmpty())
