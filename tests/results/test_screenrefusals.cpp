@@ -82,7 +82,8 @@ enum class Road {
     RoundOption,
     EventList,
     F10,
-    F12
+    F12,
+    BackupLabel
 };
 
 struct RoadCase {
@@ -104,6 +105,8 @@ const RoadCase kRoads[] = {
     {"the event list", Road::EventList, false},
     {"F10", Road::F10, true},
     {"F12", Road::F12, true},
+    // The label takes no focus: the screen commits the cell itself.
+    {"the backup label", Road::BackupLabel, true},
 };
 
 // Event 1, a timed final: Bea in heat 1 lane 2, Cy in heat 2 lane 1. Event 2, prelims and finals:
@@ -197,6 +200,9 @@ protected:
         case Road::F12:
             keyToFocus(Qt::Key_F12);
             break;
+        case Road::BackupLabel:
+            QTest::mouseClick(w->LabelBackupKey, Qt::LeftButton);
+            break;
         }
         settle();
     }
@@ -263,7 +269,7 @@ void ScreenRefusalTest::everyRoad(bool prelims)
                         ASSERT_EQ(timeIn(row), shownBefore);
                         RealBoxes boxes;
                         ASSERT_TRUE(typeLeavingCellOpen(g, row, TimeCol, QString::fromLatin1(typed)));
-                        if (!refused && road.road == Road::F12)
+                        if (!refused && (road.road == Road::F12 || road.road == Road::BackupLabel))
                             onModal(QStringLiteral("FormBackup"),
                                     [this](QWidget*) { click(QStringLiteral("CmdNOTUSE")); });
                         if (!refused && road.road == Road::F10)
@@ -293,7 +299,7 @@ void ScreenRefusalTest::everyRoad(bool prelims)
                             }
                         } else {
                             EXPECT_FALSE(shown.contains(promptText(badCharactersMessage())));
-                            if (road.road != Road::F12) {
+                            if (road.road != Road::F12 && road.road != Road::BackupLabel) {
                                 EXPECT_EQ(stored(eid, prelims), QStringLiteral("30.50")) << "stored";
                             }
                             verifyPrompts();
