@@ -173,8 +173,9 @@ bool ResultsController::CMDEXIT_Click(int left, int top, int width, int height)
 {
     if (s.ScreenBusy)
         return false;
-    // The close box takes no focus from the cell being typed in.
-    v.commitTypedCell();
+    // The close box takes no focus from the cell being typed in; a refused value keeps the screen.
+    if (!v.commitTypedCell())
+        return false;
     v.readControls();
     storeExitOptions(s);
     {
@@ -700,7 +701,9 @@ bool ResultsController::keyCommand(int keyCode, int shift)
 {
     if (!isKeyCommand(keyCode, shift))
         return false;
-    v.commitTypedCell();
+    // A refused value takes the key: the director stays in the cell.
+    if (!v.commitTypedCell())
+        return true;
     switch (keyCode) {
     case Qt::Key_F1:
         F1Help();
