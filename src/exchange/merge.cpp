@@ -96,9 +96,12 @@ QDate storedDate(const QVariant& text)
     return QDate::fromString(t, monthFirst() ? QStringLiteral("MM/dd/yyyy") : QStringLiteral("dd/MM/yyyy"));
 }
 
-// A result field: a time, or the code it holds.
+// A result field: a time, or the code it holds. A swim not finished is stored as a scratch, as a
+// timer's "DNF" is: no place, no points, and the round counts as complete.
 QString resultSeconds(const QString& text, bool diving)
 {
+    if (holds(text, "DNF"))
+        return TimeToSeconds(QStringLiteral("SCR"), diving);
     if (holds(text, "NS"))
         return TimeToSeconds(QStringLiteral("NS"), diving);
     if (holds(text, "SC"))

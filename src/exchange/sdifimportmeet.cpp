@@ -76,8 +76,12 @@ QDate fileDate(const QString& field)
 }
 
 // A result field: its code kept as it is meant ("NS" no-show, "SCR" scratch, "DQ"), else the time.
+// A swim not finished ("DNF") is stored as a scratch, as a timer's "DNF" is: the program has no code
+// of its own for it, and a blank would leave the event incomplete.
 QString resultSeconds(const QString& text, bool diving)
 {
+    if (holds(text, "DNF"))
+        return TimeToSeconds(QStringLiteral("SCR"), false);
     if (holds(text, "NS"))
         return TimeToSeconds(QStringLiteral("NS"), false);
     if (holds(text, "SC"))
