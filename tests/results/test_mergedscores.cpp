@@ -542,6 +542,7 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
         bool heatLane;
         bool scratch; // computer 1 scratches Girl3 (heat 1, lane 6) on its scratch pad and swims the others
         bool relay;   // event 9 in place of event 7
+        const char* reader = "merge"; // or the SD3 import of the other computer's file
     };
     const Case cases[] = {
         {"by time", false, false, false},
@@ -550,6 +551,10 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
         {"by heat and lane, a scratch on computer 1", true, true, false},
         {"relays by time", false, false, true},
         {"relays by heat and lane", true, false, true},
+        {"SD3 import, by time", false, false, false, "SD3 import"},
+        {"SD3 import, by heat and lane", true, false, false, "SD3 import"},
+        {"SD3 import, by time, a scratch on computer 1", false, true, false, "SD3 import"},
+        {"SD3 import, relays by heat and lane", true, false, true, "SD3 import"},
     };
     const QByteArray start = meetFileOf("data1");
     for (const Case& c : cases) {
@@ -579,10 +584,24 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
                 putMeetFile("data1", swum1);
             use(computer);
             const QStringList before = entriesOf(event);
-            mergeFromMenu(first ? fileOf2 : fileOf1, namedHere);
+            const bool sd3 = QString::fromLatin1(c.reader) != QLatin1String("merge");
+            // The SD3 import ends with the merge's note of the events placed apart.
+            const auto read = [&] {
+                if (!sd3) {
+                    mergeFromMenu(first ? fileOf2 : fileOf1, namedHere);
+                    return;
+                }
+                const QStringList said = importSd3Quietly(first ? fileOf2 : fileOf1);
+                EXPECT_TRUE(said.contains(S("Reminder: ") + S(mergemsg::PlacedApart).arg(event)))
+                    << said.join(QLatin1Char('\n')).toStdString();
+            };
+            read();
             EXPECT_EQ(completeRes(event), S("N"));
+            // Each row's points are those of an incomplete round: none until the event is placed.
+            EXPECT_EQ(column(S("SELECT DISTINCT val(ifnull(FINALPOINTS, 0)) FROM entries WHERE EVENT = ?"), {event}),
+                      QStringList({S("0")}));
             const QStringList merged = entriesOf(event);
-            mergeFromMenu(first ? fileOf2 : fileOf1, namedHere);
+            read();
             EXPECT_EQ(entriesOf(event), merged) << "merged again";
             EXPECT_EQ(completeRes(event), S("N"));
             // The heat sheet and Meet Results list each swimmer and relay in the heat and lane it swam.
@@ -601,9 +620,10 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
                 const QStringList now = after.at(k).split(QLatin1Char(' '));
                 EXPECT_EQ(now.mid(0, 3), was.mid(0, 3)) << k;
                 const bool swumHere = (k < 4) == first;
-                // The scratch arrives as the code, unplaced.
+                // The scratch arrives as the code, unplaced by the merge; the SD3 import places the
+                // codes it brings as the save would, over the stored rows.
                 const QStringList given = c.scratch && k == 3
-                                              ? QStringList{S("9999.77"), S("0")}
+                                              ? QStringList{S("9999.77"), sd3 ? S("8") : S("0")}
                                               : (first ? on2 : on1).at(k).split(QLatin1Char(' ')).mid(3);
                 if (!swumHere) {
                     EXPECT_EQ(now.mid(3), given) << k;
