@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -672,6 +673,164 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
 // not yet holding that final, sends its next merge file. The prelims arrive in the prelim fields only,
 // and the final keeps the heats, lanes, times and places it was swum with, complete; in a meet entered
 // by time and in one entered by heat and lane.
+// Computer 2, restored from computer 1's meet after events 1-5 were swum, corrects event 1 (Bea's
+// 32.00 becomes 29.50, Ann is disqualified), makes event 2 a tie for first, swaps two relays of
+// relay event 9 and swims prelims/finals event 8, then writes its file of events 1-9; computer 1
+// reads it. Before any scoring run, each row of the events read holds the points of its new place
+// (a DQ none, a tie shared, relay points doubled, a final's points and none for the prelims), and
+// Meet Results' "Points Earned" prints them; a scoring run then changes nothing. Events the file does
+// not write keep their points.
+TEST_F(MergedScoresTest, MergedSwimsCarryThePointsOfTheirNewPlacesBeforeAnyScoringRun)
+{
+    addEvent({.number = 8, .format = S("4")});
+    addEvent({.number = 9, .ir = S("R"), .distance = 200});
+    QList<int> eights, relays;
+    for (int k = 0; k < 6; ++k)
+        eights << addAthlete(QStringLiteral("Girl%1").arg(k), QStringLiteral("Eight%1").arg(k), S("12"), S("F"),
+                             1 + k % 2);
+    exec(S("UPDATE athletes SET IR = 'I'"));
+    for (int k = 0; k < 4; ++k)
+        relays << addAthlete(QString(QLatin1Char('A' + k / 2)), k % 2 ? S("Riverside") : S("Lakeside"), S("0"),
+                             S("F"), 1 + k % 2);
+    for (const int r : std::as_const(relays))
+        exec(S("UPDATE athletes SET IR = 'R' WHERE ID = ?"), {r});
+    for (int k = 0; k < 6; ++k)
+        seeded(eights.at(k), 8, 1 + k / 4, 3 + k % 4, true, {{S("seedtime"), QString::number(70 + k) + S(".00")}});
+    for (int k = 0; k < 4; ++k)
+        seeded(relays.at(k), 9, 1, 3 + k, false, {{S("seedtime"), QString::number(140 + k) + S(".00")}, {S("RI"), S("R")}});
+    const QByteArray start = meetFileOf("data1");
+    const QString points = S("SELECT e.EVENT || ' ' || trim(a.LAST) || CASE a.IR WHEN 'R' THEN ' ' || trim(a.FIRST) "
+                             "ELSE '' END || ' ' || trim(ifnull(e.FINALPOINTS, '')) FROM entries e JOIN athletes a ON "
+                             "a.ID = e.ATHLETEID WHERE e.EVENT IN (1, 2, 3, 8, 9) ORDER BY e.EVENT, a.LAST, a.FIRST");
+    // The hand count: 7, 5, 4, 3 a swim, 14, 10, 8, 6 a relay.
+    const QStringList handCount{
+        S("1 Able 0"),          S("1 Best 7"),          S("1 Cole 5"),      S("1 Dunn 4"),
+        S("2 Earl 6.000"),      S("2 Ford 4"),          S("2 Gray 6.000"),  S("2 Hunt 3"),
+        S("3 Able 7"),          S("3 Best 4"),          S("3 Cole 5"),      S("3 Dunn 3"),
+        S("8 Eight0 5"),        S("8 Eight1 7"),        S("8 Eight2 4"),    S("8 Eight3 3"),
+        S("8 Eight4 0"),        S("8 Eight5 0"),        S("9 Lakeside A 10"), S("9 Lakeside B 8"),
+        S("9 Riverside A 14"),  S("9 Riverside B 6")};
+    struct Case {
+        const char* what;
+        const char* reader;
+        int novice;
+    };
+    const Case cases[] = {
+        {"merge, novice", "merge", 1},
+        {"merge, experienced", "merge", 0},
+        {"SD3 import, novice", "SD3 import", 1},
+        {"SD3 import, experienced", "SD3 import", 0},
+    };
+    QString file;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        putMeetFile("data1", start);
+        use("data1");
+        swimEvents1To5();
+        // Computer 1 swims event 6 and relay event 9: Lakeside A, Riverside A, Lakeside B, Riverside B.
+        runScreen([&](ENTERINGRESULTS*) {
+            show(6);
+            typeLanes({S("3000"), S("3100"), S("3200"), S("3300")});
+            show(9);
+            typeLanes({S("13000"), S("13100"), S("13200"), S("13300")});
+            click(S("CMDEXIT"));
+        });
+        ASSERT_EQ(column(points).filter(QRegularExpression(S("^1 "))),
+                  QStringList({S("1 Able 7"), S("1 Best 4"), S("1 Cole 5"), S("1 Dunn 3")}));
+        startBothFrom(meetFileOf("data1"));
+
+        use("data2");
+        runScreen([&](ENTERINGRESULTS*) {
+            show(1);
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, 5), TimeCol, S("2950")));
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, 3), TimeCol, S("DQ")));
+            show(2);
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, 4), TimeCol, S("3000")));
+            show(9);
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, 3), TimeCol, S("13150")));
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, 4), TimeCol, S("12950")));
+            show(8, "P");
+            typeLanes({S("3000"), S("3100"), S("3200"), S("3300")});
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(2, 3), TimeCol, S("3400")));
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(2, 4), TimeCol, S("3500")));
+            show(8, "F");
+            // Seeded from the prelims: Eight0 in lane 4, Eight1 5, Eight2 3, Eight3 6, Eight4 2, Eight5 7.
+            for (const auto& [lane, time] : {std::pair{4, "2990"}, {5, "2950"}, {3, "3010"}, {6, "3020"},
+                                             {2, "3030"}, {7, "3040"}})
+                EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, lane), TimeCol, S(time))) << lane;
+            show(1);
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+        file = home() + QStringLiteral("/MERGEev1-9-%1.CVF").arg(c.novice + (c.reader[0] == 'S' ? 2 : 0));
+        runScreen([&](ENTERINGRESULTS*) {
+            show(1);
+            onModal(S("FrmGetExportData"), [&](QWidget*) {
+                type(S("TxtStart"), S("1"));
+                type(S("TxtEnd"), S("9"));
+                answerSaveFile(file);
+                expectMsg(QString(), QString(), vb::OK);
+                click(S("CmdOK"));
+            });
+            click(S("CmdExportMerge"));
+            click(S("CMDEXIT"));
+        });
+        script().reset();
+        ASSERT_TRUE(QFile::exists(file));
+        const QStringList onComputer2 = column(points);
+
+        use("data1");
+        meetState().NoviceUser = qint16(c.novice);
+        // Event 3 is not in computer 2's changes, but in its file: its points stand as they were.
+        if (c.reader[0] == 'm') {
+            if (c.novice)
+                expectMsg(QString(), S(mergemsg::Novice), vb::OK);
+            answerOpenFile(file);
+            expectMsg(S("Import?"), S(mergemsg::ImportQuestion), vb::Yes);
+            expectMsg(S("Merge Complete"), S("Merged 30 Swimmers and 4 Relays."), vb::OK);
+            WindowRegistry::Command merge = WindowRegistry::command(S("mnumerge"));
+            ASSERT_TRUE(merge);
+            merge();
+            verifyPrompts();
+        } else {
+            script().reset();
+            importSd3Quietly(file);
+        }
+        EXPECT_EQ(column(points), handCount);
+        EXPECT_EQ(column(points), onComputer2) << "as computer 2 saved them";
+        // Meet Results, "Points Earned", Print All Times.
+        {
+            ReportPreviewHandler kept = installReportPreview([](const QString&, qint16, qint16) {});
+            MeetResultsOptions o;
+            o.optinclude = 1;
+            o.ChkPoints = true;
+            o.txtstartnum = S("1");
+            o.txtendnum = S("2");
+            o.ComboSequences = S("NO SEQUENCE USED").leftJustified(40) + S("0");
+            MeetResultsState state;
+            meetResultsOpeningValues(state);
+            printMeetResults(o, state, {});
+            installReportPreview(kept);
+            QStringList printed;
+            Recordset rs = meetState().ReportDatabase->openRecordset(
+                S("SELECT trim(EVNUM) || ' ' || trim(NAMEE) || ' ' || trim(ifnull(POINTS, '')) FROM hstable WHERE "
+                  "trim(ifnull(NAMEE, '')) <> '' ORDER BY 1"));
+            for (; !rs.eof(); rs.moveNext())
+                printed << rs.field(0).toString().trimmed();
+            // The DQ earns nothing, the tie shares first and second.
+            EXPECT_EQ(printed, QStringList({S("1 Bea Best 7"), S("1 Cat Cole 5"), S("1 Dee Dunn 4"),
+                                            S("2 Ed Earl 6.000"), S("2 Finn Ford 4"), S("2 Gus Gray 6.000"),
+                                            S("2 Hal Hunt 3")}));
+        }
+        // The team scores of the hand count (Lakeside 7 + 10 + 4 x 11 + 9 + 18, Riverside 9 + 9 + 4 x 8 +
+        // 10 + 20), and the run changes no stored point.
+        EXPECT_EQ(scoreEvents(1, 9), QStringList({S("LAKE 88.000"), S("RIVR 80.000")}));
+        verifyPrompts();
+        EXPECT_EQ(column(points), handCount) << "the scoring run changes nothing";
+        meetState().NoviceUser = 0;
+    }
+}
+
 TEST_F(MergedScoresTest, TheOtherComputersPrelimsLeaveTheFinalSwumHereAsItWasSwum)
 {
     addEvent({.number = 8, .format = S("4")});
