@@ -3,6 +3,8 @@
 #include "app/ui/areawindows.h"
 #include "common/printreport.h"
 #include "exchange/merge.h"
+#include "exchange/sdifexport.h"
+#include "exchange/sdifimport2/sdifinrecords.h"
 #include "reports/meetresults.h"
 #include "results/finalseed.h"
 #include "sheets/sheetoptions.h"
@@ -10,6 +12,7 @@
 #include "store/meetstore.h"
 #include "store/setupfile.h"
 #include "support/meetexchange.h"
+#include "support/scriptedprompts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -828,6 +831,144 @@ TEST_F(MergedScoresTest, MergedSwimsCarryThePointsOfTheirNewPlacesBeforeAnyScori
         verifyPrompts();
         EXPECT_EQ(column(points), handCount) << "the scoring run changes nothing";
         meetState().NoviceUser = 0;
+    }
+}
+
+// Other programs write a swim not finished as "DNF" in its time field. Read through the SD3 import
+// and through the merge, it is stored as the scratch code, as a timer's "DNF" is: in a timed final, a
+// prelims round and a relay's finals, each event is complete and scores, Meet Results lists the
+// swimmer with the codes, and our SD3 export writes the code; a blank time field still stores a blank.
+TEST_F(MergedScoresTest, ADnfInAnotherProgramsFileIsStoredAsAScratchAndItsEventScores)
+{
+    addEvent({.number = 7});
+    addEvent({.number = 8, .format = S("4")});
+    addEvent({.number = 9, .ir = S("R"), .distance = 200});
+    addEvent({.number = 10});
+    const auto swim = [](const char* name, const char* event, const char* prelim, const char* finals,
+                         const char* prelimHL, const char* finalHL, const char* places) {
+        sdifin::Swim w;
+        w.name = name;
+        w.age = "12";
+        w.event = event;
+        w.ages = "UNOV";
+        w.seed = " 1:10.00";
+        w.prelim = prelim;
+        w.finals = finals;
+        w.prelimHeatLane = prelimHL;
+        w.finalHeatLane = finalHL;
+        w.places = places;
+        return sdifin::d0(w);
+    };
+    const auto relay = [](const char* letter, const char* finals, const char* place) {
+        return sdifRecord("E0", {{3, "1"}, {12, letter}, {13, "ILHAWK"}, {21, "F"}, {22, " 200"}, {26, "6"},
+                                 {27, "   9"}, {31, "UNOV"}, {46, " 2:20.00"}, {54, "Y"}, {73, finals}, {81, "Y"},
+                                 {86, " 1 4"}, {93, place}});
+    };
+    QByteArray bytes = sdifLines({sdifin::a0(), sdifin::b1(), sdifin::c1("IL", "HAWK", "Harbor Hawks")});
+    for (const QByteArray& l :
+         {swim("Hawk, Amy", "   7", "", " 1:05.00", "", " 1 4", "000001"),
+          swim("Hawk, Bev", "   7", "", "     DNF", "", " 1 5", "000000"),
+          swim("Hawk, Amy", "   8", " 1:01.00", " 1:00.00", " 1 4", " 1 4", "001001"),
+          swim("Hawk, Bev", "   8", "     DNF", "", " 1 5", "", "000000"),
+          swim("Hawk, Cal", "   8", " 1:02.00", " 1:00.50", " 1 3", " 1 5", "002002"),
+          swim("Hawk, Amy", "  10", "", " 1:10.00", "", " 1 4", "000001"),
+          swim("Hawk, Dot", "  10", "", "        ", "", " 1 5", "000000"), relay("A", " 2:10.00", "001"),
+          relay("B", "     DNF", "000"), sdifin::z0()})
+        bytes += l + "\r\n";
+    const QByteArray start = meetFileOf("data1");
+    const QString stored =
+        S("SELECT e.EVENT || ' ' || trim(a.FIRST) || ' ' || trim(ifnull(e.PRELIMTIME, '')) || '|' || "
+          "trim(ifnull(e.FINALTIME, '')) FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID JOIN teams t ON "
+          "t.TEAMID = a.CLUB WHERE t.INITIALS = 'HAWK' ORDER BY e.EVENT, a.FIRST");
+    for (const char* reader : {"SD3 import", "merge"}) {
+        SCOPED_TRACE(reader);
+        putMeetFile("data1", start);
+        use("data1");
+        const QString file = home() + (reader[0] == 'm' ? S("/HAWKS.CVF") : S("/HAWKS.SD3"));
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        if (reader[0] == 'm') {
+            ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+            script().reset();
+            lenient.answerTitled(S(mergemsg::ImportTitle), vb::Yes);
+            lenient.install();
+            MERGE(file);
+            lenient.uninstall();
+        } else {
+            script().reset();
+            importSd3Quietly(file);
+        }
+        EXPECT_EQ(column(stored), QStringList({S("7 Amy |65.00"), S("7 Bev |9999.77"), S("8 Amy 61.00|60.00"),
+                                               S("8 Bev 9999.77|"), S("8 Cal 62.00|60.50"), S("9 A |130.00"),
+                                               S("9 B |9999.77"), S("10 Amy |70.00"), S("10 Dot |")}));
+        EXPECT_EQ(column(S("SELECT EVENTNUM || ' ' || CompleteRes FROM events WHERE EVENTNUM >= 7 ORDER BY "
+                           "EVENTNUM")),
+                  QStringList({S("7 Y"), S("8 Y"), S("9 Y"), S("10 N")}));
+        // Harbor: 7 in event 7, 7 + 5 in the final of event 8, 14 for relay A.
+        for (const int novice : {1, 0}) {
+            SCOPED_TRACE(novice ? "novice" : "experienced");
+            meetState().NoviceUser = qint16(novice);
+            EXPECT_TRUE(scoreEvents(7, 9).contains(S("HAWK 33.000")));
+            verifyPrompts();
+        }
+        meetState().NoviceUser = 0;
+
+        // Meet Results with the codes: the swimmer not finished is listed with "SCR".
+        {
+            ReportPreviewHandler kept = installReportPreview([](const QString&, qint16, qint16) {});
+            MeetResultsOptions o;
+            o.optinclude = 1;
+            o.chkDQ = o.chkSCR = true;
+            o.txtstartnum = S("7");
+            o.txtendnum = S("9");
+            o.ComboSequences = S("NO SEQUENCE USED").leftJustified(40) + S("0");
+            MeetResultsState state;
+            meetResultsOpeningValues(state);
+            printMeetResults(o, state, {});
+            installReportPreview(kept);
+            QStringList listed;
+            Recordset rs = meetState().ReportDatabase->openRecordset(
+                S("SELECT trim(EVNUM) || ' ' || trim(NAMEE) || ' ' || trim(TIME) FROM hstable WHERE "
+                  "trim(ifnull(TIME, '')) = 'SCR' ORDER BY 1"));
+            for (; !rs.eof(); rs.moveNext())
+                listed << rs.field(0).toString().simplified();
+            EXPECT_EQ(listed.size(), 3) << listed.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(listed.filter(S("Bev")).size(), 2) << listed.join(QLatin1Char('|')).toStdString();
+        }
+
+        // Our SD3 export of the meet writes the code for those swims.
+        SdifExportSettings s;
+        loadSdifScreen(s, false);
+        s.fileTypeIndex = 1;
+        s.fileType = S(sdiflists::FileTypes[1]);
+        s.txtStart = S("7");
+        s.txtEnd = S("9");
+        const QString out = home() + S("/out.sd3");
+        QFile::remove(out);
+        {
+            ScriptedPrompts said{ScriptedPrompts::Mode::Lenient};
+            script().reset();
+            said.install();
+            said.answerTitled(S("NOT MEET RESULTS"), vb::Yes);
+            said.answerSaveFile(out);
+            EXPECT_TRUE(ExportNow(s, s.txtStart, s.txtEnd, 1, false).written);
+            said.uninstall();
+        }
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList codes;
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            const QString l = QString::fromLatin1(line);
+            if (l.startsWith(S("D0")) && l.mid(11, 9).contains(S("Bev")))
+                codes << QStringLiteral("D0 %1 %2|%3").arg(l.mid(72, 4).trimmed(), l.mid(97, 8).trimmed(),
+                                                           l.mid(115, 8).trimmed());
+            if (l.startsWith(S("E0")) && l.mid(11, 1) == QLatin1String("B"))
+                codes << QStringLiteral("E0 %1 %2").arg(l.mid(26, 4).trimmed(), l.mid(72, 8).trimmed());
+        }
+        EXPECT_EQ(codes, QStringList({S("D0 7 |SCR"), S("D0 8 SCR|"), S("E0 9 SCR")}));
     }
 }
 
