@@ -98,7 +98,7 @@ QDate storedDate(const QVariant& text)
 }
 
 // A result field: a time, or the code it holds. A swim not finished is stored as a scratch, as a
-// timer's "DNF" is: no place, no points, and the round counts as complete.
+// timer's "DNF" is: it scores nothing, and the round counts as complete.
 QString resultSeconds(const QString& text, bool diving)
 {
     if (holds(text, "DNF"))

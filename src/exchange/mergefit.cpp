@@ -52,10 +52,12 @@ public:
         const QString line = m_lines.at(e).leftJustified(65);
         EventCodes c;
         c.relay = line.mid(49, 1) == QLatin1String("R");
-        c.stroke = line.mid(20, 20).contains(QLatin1String("DIVING")) ? QStringLiteral("H")
-                                                                       : sdif::strokeCode(line.mid(20, 20), c.relay);
+        c.stroke = line.mid(20, 20).contains(QLatin1String("DIVING"))
+                       ? QStringLiteral("H")
+                       : sdif::strokeCode(line.mid(20, 20), c.relay);
         c.distance = int(Val(line.mid(15, 4)));
-        c.ages << ageCode(sdif::agePart(line.mid(9, 2), "UN", false) + sdif::agePart(line.mid(12, 2), "OV", false));
+        c.ages << ageCode(sdif::agePart(line.mid(9, 2), "UN", false) +
+                          sdif::agePart(line.mid(12, 2), "OV", false));
         Recordset subs = m_db.openRecordset(
             QStringLiteral("SELECT SubAgeGroup, Sublow, Subhigh FROM events WHERE EVENTNUM = ? AND "
                            "trim(ifnull(SUB, '')) <> '' ORDER BY rowid"),
@@ -101,8 +103,8 @@ RecordCodes recordCodes(const MergeLine& l)
 
 bool fits(const EventCodes& record, const EventCodes& event)
 {
-    return record.relay == event.relay && record.stroke == event.stroke && record.distance == event.distance &&
-           event.ages.contains(record.ages.value(0));
+    return record.relay == event.relay && record.stroke == event.stroke &&
+           record.distance == event.distance && event.ages.contains(record.ages.value(0));
 }
 } // namespace
 

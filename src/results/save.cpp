@@ -1339,12 +1339,19 @@ void pointStoredRounds(Database& db, const QSet<int>& events)
 {
     QList<int> ordered(events.begin(), events.end());
     std::sort(ordered.begin(), ordered.end());
-    const CurrentEvent kept = currentEvent();
-    const qint16 keptSubEvent = meetState().CurSubEvent;
+    // The current event and sub event are the director's again afterwards, a failure included.
+    struct Kept {
+        CurrentEvent event = currentEvent();
+        qint16 subEvent = meetState().CurSubEvent;
+        ~Kept()
+        {
+            currentEvent() = event;
+            meetState().CurSubEvent = subEvent;
+        }
+    } kept;
     for (const int event : std::as_const(ordered)) {
         GetEventData(static_cast<qint16>(event));
         const CurrentEvent ce = currentEvent();
-        currentEvent() = kept;
         if (ce.CurEventFormat.trimmed().isEmpty())
             continue;
         ResultsScreenState st;
@@ -1393,7 +1400,5 @@ void pointStoredRounds(Database& db, const QSet<int>& events)
             plan.scoring = saved.scoring;
             SaveTransaction(plan, work, saved).pointStoredRound(db);
         }
-        currentEvent() = kept;
-        meetState().CurSubEvent = keptSubEvent;
     }
 }

@@ -37,7 +37,8 @@ protected:
     {
         MergeTest::SetUp();
         exec(S("DELETE FROM meet"));
-        exec(S("INSERT INTO meet (NAMEE, ADDRESS, CITY, STATE, ZIP) VALUES ('Fit', '1 Pool Road', 'Springfield', "
+        exec(S("INSERT INTO meet (NAMEE, ADDRESS, CITY, STATE, ZIP) VALUES ('Fit', '1 Pool Road', "
+               "'Springfield', "
                "'OR', '97477')"));
         // Beside events 1-4: 5 boys 11-12 50 free, 6 girls 11-12 50 back.
         addEvent(5, S("BOYS"), 50, S("FREESTYLE"), S("I"));
@@ -47,12 +48,14 @@ protected:
     // Each entry: "event last finaltime".
     QStringList entries()
     {
-        return rows(S("SELECT e.EVENT, trim(a.LAST), trim(ifnull(e.FINALTIME, '')) FROM entries e JOIN athletes a "
-                      "ON a.ID = e.ATHLETEID ORDER BY e.EVENT, a.LAST"));
+        return rows(
+            S("SELECT e.EVENT, trim(a.LAST), trim(ifnull(e.FINALTIME, '')) FROM entries e JOIN athletes a "
+              "ON a.ID = e.ATHLETEID ORDER BY e.EVENT, a.LAST"));
     }
     QStringList failedListed()
     {
-        return rows(S("SELECT trim(NAMEE), EVNUM FROM hstable ORDER BY rowid"), {}, *meetState().ReportDatabase);
+        return rows(S("SELECT trim(NAMEE), EVNUM FROM hstable ORDER BY rowid"), {},
+                    *meetState().ReportDatabase);
     }
     QStringList rows(const QString& sql, const QVariantList& params, Database& from)
     {
@@ -77,11 +80,12 @@ protected:
 TEST_F(MergeFitTest, AFileWrittenBeforeARenumberLeavesTheEventsNowHoldingItsNumbersAlone)
 {
     const Fields boy{{56, S("01022012")}, {66, S("M")}, {67, S("M")}, {68, S("  50")}};
-    mergeQuietly(writeFile({c1(S("Marlins"), S("MAR")), d0(S("Lee, Ann"), S("   1")),
-                            d0(S("Ray, Cal"), S("   5"), boy + Fields{{116, S("   28.10")}}),
-                            d0(S("Orr, Dan"), S("   5"), boy + Fields{{12, S("Orr, Dan")}, {116, S("   29.30")}}),
-                            d0(S("Lee, Ann"), S("   6"), {{68, S("  50")}, {72, S("2")}, {116, S("   36.40")}}),
-                            e0(S("A"), S("   3")), f0(S("Lee, Ann"), S("1"))}));
+    mergeQuietly(
+        writeFile({c1(S("Marlins"), S("MAR")), d0(S("Lee, Ann"), S("   1")),
+                   d0(S("Ray, Cal"), S("   5"), boy + Fields{{116, S("   28.10")}}),
+                   d0(S("Orr, Dan"), S("   5"), boy + Fields{{12, S("Orr, Dan")}, {116, S("   29.30")}}),
+                   d0(S("Lee, Ann"), S("   6"), {{68, S("  50")}, {72, S("2")}, {116, S("   36.40")}}),
+                   e0(S("A"), S("   3")), f0(S("Lee, Ann"), S("1"))}));
     ASSERT_EQ(entries(), QStringList({S("1|Lee|30.10"), S("3|MARLINS|115.20"), S("5|Orr|29.30"),
                                       S("5|Ray|28.10"), S("6|Lee|36.40")}));
     const QString file = folder + S("/MERGEev1-6.CVF");
@@ -90,7 +94,8 @@ TEST_F(MergeFitTest, AFileWrittenBeforeARenumberLeavesTheEventsNowHoldingItsNumb
     // The meet as merged, merged again: nothing refused, nothing changed.
     const QStringList asMerged = entries();
     QStringList said = mergeQuietly(file);
-    EXPECT_FALSE(said.join(QLatin1Char('\n')).contains(S("are not this meet's events"))) << said.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(said.join(QLatin1Char('\n')).contains(S("are not this meet's events")))
+        << said.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(entries(), asMerged);
 
     // Events 3-6 become 5-8; events 3 and 4 are new: a boys' 200 free relay and a girls' 100 back.
@@ -108,7 +113,8 @@ TEST_F(MergeFitTest, AFileWrittenBeforeARenumberLeavesTheEventsNowHoldingItsNumb
     // The box comes before the end message.
     EXPECT_LT(said.indexOf(box), said.indexOf(QRegularExpression(S("^Merge Complete: .*"))));
     EXPECT_EQ(entries(), renumbered) << "no swim in another event";
-    EXPECT_EQ(failedListed(), QStringList({S("Lee Ann|6"), S("Orr Dan|5"), S("Ray Cal|5"), S("MARLINS A|3")}));
+    EXPECT_EQ(failedListed(),
+              QStringList({S("Lee Ann|6"), S("Orr Dan|5"), S("Ray Cal|5"), S("MARLINS A|3")}));
     EXPECT_EQ(printed, S("zarncomma.rpt"));
 
     // The listing names the same events and lists every record of the file.
@@ -124,10 +130,12 @@ TEST_F(MergeFitTest, AFileWrittenBeforeARenumberLeavesTheEventsNowHoldingItsNumb
     }
     EXPECT_EQ(said.filter(S("are not this meet's events")), QStringList({box}));
     EXPECT_EQ(printed, S("zarnsdif1.rpt"));
-    QStringList listed = rows(S("SELECT NAMEE FROM hstable ORDER BY trim(NAMEE)"), {}, *meetState().ReportDatabase);
+    QStringList listed =
+        rows(S("SELECT NAMEE FROM hstable ORDER BY trim(NAMEE)"), {}, *meetState().ReportDatabase);
     for (QString& name : listed)
         name = name.simplified();
-    EXPECT_EQ(listed, QStringList({S("Lee, Ann"), S("Lee, Ann"), S("MARLINS A"), S("Orr, Dan"), S("Ray, Cal")}));
+    EXPECT_EQ(listed,
+              QStringList({S("Lee, Ann"), S("Lee, Ann"), S("MARLINS A"), S("Orr, Dan"), S("Ray, Cal")}));
 }
 
 // Records judged one by one (distance, stroke, kind, age code) and an event number's records by
@@ -138,12 +146,14 @@ TEST_F(MergeFitTest, RecordsAreJudgedByTheirEventsColumnsAndEachEventNumberBySex
     // 11-12 (B).
     addEvent(7, S("GIRLS"), 100, S("FREESTYLE"), S("I"), S("9"), S("10"));
     addEvent(8, S("MIXED"), 100, S("FREESTYLE"), S("I"));
-    exec(S("INSERT INTO events (EVENTNUM, EVENTSEX, AgeGroup, EVENTDIST, STROKENAME, COURSE, IR, DESC, SX, LOW, "
-           "HIGH, SUB, multiage, SubAgeGroup, Sublow, Subhigh) VALUES "
-           "(9, 'GIRLS', '9-12', 100, 'FREESTYLE', 'Y', 'I', '1', 'G', '9', '12', '', 'YES', '', '', ''), "
-           "(9, 'GIRLS', '9-12', 100, 'FREESTYLE', 'Y', 'I', '1', 'G', '9', '12', 'A', 'YES', '9-10', '9', '10'), "
-           "(9, 'GIRLS', '9-12', 100, 'FREESTYLE', 'Y', 'I', '1', 'G', '9', '12', 'B', 'YES', '11-12', '11', "
-           "'12')"));
+    exec(S(
+        "INSERT INTO events (EVENTNUM, EVENTSEX, AgeGroup, EVENTDIST, STROKENAME, COURSE, IR, DESC, SX, LOW, "
+        "HIGH, SUB, multiage, SubAgeGroup, Sublow, Subhigh) VALUES "
+        "(9, 'GIRLS', '9-12', 100, 'FREESTYLE', 'Y', 'I', '1', 'G', '9', '12', '', 'YES', '', '', ''), "
+        "(9, 'GIRLS', '9-12', 100, 'FREESTYLE', 'Y', 'I', '1', 'G', '9', '12', 'A', 'YES', '9-10', '9', "
+        "'10'), "
+        "(9, 'GIRLS', '9-12', 100, 'FREESTYLE', 'Y', 'I', '1', 'G', '9', '12', 'B', 'YES', '11-12', '11', "
+        "'12')"));
     const Fields boy{{56, S("01022012")}, {66, S("M")}, {67, S("M")}};
     struct Case {
         const char* what;
@@ -170,7 +180,8 @@ TEST_F(MergeFitTest, RecordsAreJudgedByTheirEventsColumnsAndEachEventNumberBySex
          ""},
         {"a mixed event", {d0(S("Lee, Ann"), S("   8"), {{67, S("X")}})}, {S("8|Lee")}, ""},
         {"a multi-age event's records with the sub letter",
-         {d0(S("Lee, Ann"), S("  9B")), d0(S("Kim, Bea"), S("  9A"), {{56, S("03152015")}, {64, S("09")}, {77, S("0910")}})},
+         {d0(S("Lee, Ann"), S("  9B")),
+          d0(S("Kim, Bea"), S("  9A"), {{56, S("03152015")}, {64, S("09")}, {77, S("0910")}})},
          {S("9|Kim"), S("9|Lee")},
          ""},
         {"the diving event",
