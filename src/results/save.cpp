@@ -9,6 +9,7 @@
 #include "results/places.h"
 #include "store/busyretry.h"
 #include "store/combinedevents.h"
+#include "store/currentevent.h"
 #include "store/completeres.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
@@ -222,6 +223,9 @@ public:
     // The rows in save order with the places the row phase gives them, without writing: one pass of
     // the round's own format (storedRoundPlaces).
     QVector<QPair<qint64, int>> orderedPlaces(const QString& partner);
+    // The scoring round's points as this save's passes give them to the places as stored, written to
+    // `db` (pointStoredRounds). No place, time or completeness mark changes.
+    void pointStoredRound(Database& db);
 
 private:
     void clearScoringRound();
@@ -631,6 +635,65 @@ void SaveTransaction::pointsStep(int passFormat, int subIndex, const QString& se
     }
     if (m_plan.powerPoints)
         powerPointsPhase(m_entries.rows(), m_plan.event);
+}
+
+void SaveTransaction::pointStoredRound(Database& db)
+{
+    m_db = &db;
+    m_run.scoring = m_plan.scoring;
+    m_run.points = m_saved.points;
+    m_entries.load(db, m_plan.event);
+    // The round's points cleared as the save clears them, and the scoring place the row phase gives
+    // each place: a result code or a swim without a result never scores.
+    const bool subEventOnly = m_plan.multiAge && !m_plan.prelimRound;
+    QVector<QPair<SaveEntry*, int>> stored;
+    for (SaveEntry& e : m_entries.rows()) {
+        if (!e.takesPart() || (subEventOnly && e.num(F::MULTI) != m_plan.curSubEvent))
+            continue;
+        const QString seconds = e.text(F::FINALTIME).trimmed();
+        const int place = e.num(F::FINALPLACE);
+        stored.push_back({&e, place});
+        e.setText(F::FINALPOINTS, QStringLiteral("0"));
+        e.setNum(F::scoreplace, scoringResult(seconds, m_plan.diving) ? place : 0);
+        if (!seconds.isEmpty())
+            e.setText(F::scoreflag, seconds);
+    }
+    if (!m_plan.missingTime)
+        findPartner();
+    const bool subGroupPasses = m_plan.prelimRound && m_plan.multiAge && m_plan.subGroupCount > 0;
+    int subIndex = subGroupPasses || !subEventOnly ? 0 : m_plan.curSubEvent;
+    QString sexPass = QStringLiteral("F");
+    int rememberedCombineEvent = 0;
+    for (;;) {
+        if (subGroupPasses)
+            ++subIndex;
+        QString format = QString::number(m_plan.format);
+        if (m_plan.multiAge && subIndex > 0) {
+            const QVariant desc = db.scalar(
+                QStringLiteral("SELECT DESC FROM events WHERE eventnum = ? AND SUB = ? ORDER BY rowid"),
+                {QVariant(int(m_plan.event)), QVariant(QString(QChar(64 + subIndex)))});
+            if (!desc.isNull())
+                format = desc.toString();
+        }
+        for (TeamCount& t : m_run.scoring.TeamList)
+            t.count = 0;
+        const bool mixedRelays = subGroupPasses && m_plan.eventSex == QLatin1String("X") &&
+                                 m_plan.ir == QLatin1String("R") && sexPass == QLatin1String("F");
+        abcGroups(m_entries.rows(), m_run.scoring.ab, m_plan.diving);
+        pointsStep(ValInt(format.left(1)), subIndex, sexPass, mixedRelays, rememberedCombineEvent);
+        if (subGroupPasses && subIndex < m_plan.subGroupCount)
+            continue;
+        if (subGroupPasses && sexPass == QLatin1String("F") && m_plan.eventSex == QLatin1String("X")) {
+            sexPass = QStringLiteral("M");
+            subIndex = 0;
+            continue;
+        }
+        break;
+    }
+    // A single scoring heat places that heat for its points; the places stand as they came.
+    for (const auto& [entry, place] : std::as_const(stored))
+        entry->setNum(F::FINALPLACE, place);
+    m_entries.write(db);
 }
 
 SaveRun SaveTransaction::run()
@@ -1270,4 +1333,72 @@ QVector<QPair<qint64, int>> storedRoundPlaces(const StoredRound& round, const QV
     }
     const ResultsSaveState saved;
     return SaveTransaction(plan, work, saved).orderedPlaces(round.partner);
+}
+
+void pointStoredRounds(Database& db, const QSet<int>& events)
+{
+    QList<int> ordered(events.begin(), events.end());
+    std::sort(ordered.begin(), ordered.end());
+    // The current event and sub event are the director's again afterwards, a failure included.
+    struct Kept {
+        CurrentEvent event = currentEvent();
+        qint16 subEvent = meetState().CurSubEvent;
+        ~Kept()
+        {
+            currentEvent() = event;
+            meetState().CurSubEvent = subEvent;
+        }
+    } kept;
+    for (const int event : std::as_const(ordered)) {
+        GetEventData(static_cast<qint16>(event));
+        const CurrentEvent ce = currentEvent();
+        if (ce.CurEventFormat.trimmed().isEmpty())
+            continue;
+        ResultsScreenState st;
+        st.EventNumber = static_cast<qint16>(event);
+        const int format = ValInt(ce.CurEventFormat.left(1));
+        st.RoundOption = timedFinalFormat(format) ? 1 : 2; // the scoring round
+        if (ce.CurMultiAge != 0) {
+            qint16 ev = st.EventNumber;
+            GetSubAgeGroups(st.SubGroupLow, st.SubGroupHigh, ev, st.SubGroupCount);
+        }
+        // A final of a multi-age event is saved sub event by sub event.
+        QList<int> subEvents{0};
+        if (ce.CurMultiAge != 0 && !timedFinalFormat(format)) {
+            subEvents.clear();
+            Recordset subs = db.openRecordset(
+                QStringLiteral("SELECT DISTINCT trim(SUB) FROM events WHERE EVENTNUM = ? AND trim(ifnull(SUB, '')) "
+                               "<> '' ORDER BY 1"),
+                {event});
+            for (; !subs.eof(); subs.moveNext())
+                subEvents << subs.field(0).toString().at(0).unicode() - 64;
+        }
+        const bool incomplete =
+            db.scalar(QStringLiteral("SELECT CompleteRes FROM events WHERE EVENTNUM = ? ORDER BY rowid LIMIT 1"),
+                      {event})
+                .toString()
+                .trimmed()
+                .compare(QLatin1String("Y"), Qt::CaseInsensitive) != 0;
+        for (const int sub : std::as_const(subEvents)) {
+            currentEvent() = ce;
+            meetState().CurSubEvent = static_cast<qint16>(sub);
+            SavePlan plan = planOfRound(st);
+            plan.missingTime = incomplete;
+            plan.powerPoints = option(ScoringOption::PowerPoints) == QLatin1String("1");
+            QVector<WorkRow> work;
+            Recordset heats = db.openRecordset(
+                QStringLiteral("SELECT DISTINCT FINALHEAT FROM entries WHERE EVENT = ?"), {event});
+            for (; !heats.eof(); heats.moveNext()) {
+                WorkRow r;
+                r.heat = heats.field(0).toString();
+                work.push_back(r);
+            }
+            ResultsSaveState saved;
+            loadScoringOptions(saved, plan, work);
+            if (plan.missingTime)
+                saved.scoring.ab.AMeetFlag = saved.scoring.ab.ABMeetFlag = false;
+            plan.scoring = saved.scoring;
+            SaveTransaction(plan, work, saved).pointStoredRound(db);
+        }
+    }
 }
