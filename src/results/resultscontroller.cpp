@@ -295,6 +295,9 @@ SaveOutcome ResultsController::saveHeld(bool tellWhenFailed)
     } else if (outcome == SaveOutcome::Saved) {
         s.GridChanged = false;
     }
+    // The save read the round again into the working table: the grid shows those rows.
+    if (std::exchange(s.WorkRowsReread, false) && resultsScreenHooks().state == &s)
+        Link();
     v.saveFinished(outcome == SaveOutcome::Saved && s.SaveRefused == 0 && !stepping);
     s.LastSave = outcome;
     return outcome;

@@ -50,6 +50,9 @@ protected:
         meetState().ReportDatabase->execute(
             QStringLiteral("UPDATE hstable6 SET TIME = ?, DECTIME = ? WHERE ID = ?"),
             {time, time.trimmed().mid(1), eid});
+        // As the grid marks a stored cell.
+        if (resultsScreenHooks().state)
+            resultsScreenHooks().state->GridChanged = true;
     }
 };
 

@@ -1,4 +1,5 @@
 #include "support/consolepeer.h"
+#include "support/foreignlock.h"
 #include "support/testmeet.h"
 
 #include "app/ui/areawindows.h"
@@ -516,6 +517,9 @@ protected:
         meetState().ReportDatabase->execute(
             QStringLiteral("UPDATE hstable6 SET TIME = ?, DECTIME = ? WHERE ID = ?"),
             {time, time.trimmed().mid(1), eid});
+        // As the grid marks a stored cell.
+        if (resultsScreenHooks().state)
+            resultsScreenHooks().state->GridChanged = true;
     }
     QString savedTime(int eid)
     {
@@ -1008,8 +1012,6 @@ TEST_F(ScoreboardRequestSaveTest, ARequestsSaveThatWouldBeRefusedWritesNothingAn
             SCOPED_TRACE(std::string(link.name) + ", " + c.what);
             const bool network = c.refusal == Refusal::ChangePreviousResults;
             if (network) {
-                db().execute(QStringLiteral("UPDATE entries SET FINALTIME = '31.00', FINALPLACE = 1 WHERE EID = ?"),
-                             {m_swim[1]});
                 // A network user keeps a copy of the setup in data0.
                 ASSERT_TRUE(QDir(meetState().ProgramFolder).mkpath(QStringLiteral("data0")));
                 meetState().NetworkUserLevel = 2;
@@ -1020,6 +1022,15 @@ TEST_F(ScoreboardRequestSaveTest, ARequestsSaveThatWouldBeRefusedWritesNothingAn
             }
             runScreen([&] {
                 if (network) {
+                    // Another computer saves Ann's time after this screen loaded the round.
+                    ForeignLock other(meetState().MeetDatabase->path());
+                    ASSERT_TRUE(other.held());
+                    ASSERT_TRUE(other.execute(
+                        QStringLiteral("UPDATE entries SET FINALTIME = '31.00', FINALPLACE = 1 WHERE EID = %1")
+                            .arg(m_swim[1])
+                            .toLatin1()
+                            .constData()));
+                    other.commit();
                     keys(2, QStringLiteral("3050\r"));
                     keys(3, QStringLiteral("3200"));
                 } else {
@@ -1088,6 +1099,7 @@ TEST_F(ScoreboardRequestSaveTest, TheDiversInFinalsWindowComesAtTheDirectorsSave
                     QStringLiteral("UPDATE hstable6 SET TIME = ?, DECTIME = ? WHERE ID = ?"),
                     {QStringLiteral("%1.00").arg(200 + lane), QStringLiteral("%1.00").arg(200 + lane),
                      m_swim[lane]});
+            screen.GridChanged = true;
             screen.FinalDivers = 3;
             EXPECT_EQ(shownDuring([&] { request("001012"); }), QStringList());
             EXPECT_EQ(screen.FinalDivers, 3);
