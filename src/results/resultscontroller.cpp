@@ -23,6 +23,7 @@
 #include "store/setupfile.h"
 
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <utility>
@@ -233,6 +234,8 @@ SaveOutcome ResultsController::saveevent(bool tellWhenFailed)
 SaveOutcome ResultsController::saveForRequest(bool showAgain)
 {
     v.holdTypedCell();
+    // The editor goes back also when a read of the rows fails (a lock that blocks readers).
+    auto resume = qScopeGuard([this] { v.resumeTypedCell(); });
     // The director may be typing: the save shows nothing and asks nothing, each question taking its
     // default answer. A save that left anything out leaves the round as changed as it was, so that
     // the director's next save, by any road, runs in full and shows and asks it all.
@@ -247,8 +250,10 @@ SaveOutcome ResultsController::saveForRequest(bool showAgain)
         saved = saveHeld(true);
         leftOut = unseen.asked() || std::exchange(s.RequestLeftOut, false);
     }
-    if (resultsScreenHooks().state != &s)
+    if (resultsScreenHooks().state != &s) {
+        resume.dismiss();
         return saved;
+    }
     if (leftOut) {
         s.GridChanged = changed;
         s.SavedEvent = savedEvent;
@@ -257,7 +262,6 @@ SaveOutcome ResultsController::saveForRequest(bool showAgain)
         Link();
         PositionOnGrid();
     }
-    v.resumeTypedCell();
     return saved;
 }
 
