@@ -97,6 +97,13 @@ void refreshGrid(ResultsScreenState& s)
     refreshResultsGridSeam()(s);
 }
 
+// Lanes whose fields held text that is not a time are read as blank; the director is told which.
+void tellUnreadableLanes(const QList<int>& lanes)
+{
+    if (!lanes.isEmpty())
+        MsgBox(timerfiles::unreadableLanesNote(lanes), vb::Information + vb::OKOnly, QStringLiteral("NOTE"));
+}
+
 // What a view handed back, as the lane list the placing takes: lanes 1 to the round's lane count
 // (at most 12). Lanes past it are neither written nor cleared.
 QStringList viewedLaneTimes(const ResultsScreenState& s, const QStringList& times)
@@ -192,6 +199,7 @@ void IMPORTIST(ResultsScreenState& s, QStringList& LaneTimes, qint16 TimerHeat)
         MsgBox(QStringLiteral("No data in file."), vb::Critical + vb::OKOnly, kAborted);
         return;
     }
+    tellUnreadableLanes(read.unreadableLanes);
     LaneTimes = read.laneTimes;
     if (read.timesReceived)
         placeTimes(s, LaneTimes, TimerHeat);
@@ -277,6 +285,7 @@ void IMPORTWTS(ResultsScreenState& s, QStringList& LaneTimes, const TimerPanelVa
     }
     for (const timerfiles::Note& note : read.notes)
         MsgBox(note.text, note.style + vb::OKOnly, note.title);
+    tellUnreadableLanes(read.unreadableLanes);
     LaneTimes = read.laneTimes;
     s.TimerFileName = path;
     s.WtsImportOk = true;
@@ -451,6 +460,7 @@ bool IMPORTDOLPHIN(ResultsScreenState& s, QStringList& LaneTimes, TimerPanelValu
         raceOn();
         return false;
     }
+    tellUnreadableLanes(read.unreadableLanes);
     LaneTimes = read.laneTimes;
     s.TimerFileName = path;
     return true;

@@ -569,3 +569,26 @@ TEST_F(TimerFileImportTest, TakeYourMarkImportHeat)
     timerfileimports::tymImportHeat(s, panel, askFolder);
     EXPECT_EQ(asked, 1) << "no folder: the import dialog is asked, then nothing";
 }
+
+// A time of one decimal or with a minutes part is stored as the time it writes, and a field of
+// letters gives no time: the import names its lane.
+TEST_F(TimerFileImportTest, DolphinTimesAreReadAsTheTimesTheyWrite)
+{
+    write(QStringLiteral("002-171226-0015.do3"),
+          QByteArrayLiteral("Session 2\r\n1;37.5;;\r\n2;1:05.43;;\r\n5;Gold;;\r\n8;25.346;;\r\n"));
+    s.Options.Labelsession = QStringLiteral("2");
+    panel.TxtRaceDolphin = QStringLiteral("15");
+    panel.txtHeatDolphin = QStringLiteral("3");
+    timerNumbers().TimerRace = 15;
+    expectMsg(
+        QStringLiteral("NOTE"),
+        QStringLiteral("Lane 5: the file holds no time that can be read there. The lane was taken as blank."),
+        vb::OK);
+    timerfileimports::dolphinGetRace(s, panel, {});
+    verifyPrompts();
+    EXPECT_EQ(row(3, 1), QStringLiteral(":37.50|37.50"));
+    EXPECT_EQ(row(3, 2), QStringLiteral("1:05.43|65.43"));
+    EXPECT_EQ(row(3, 5).section(QLatin1Char('|'), 0, 0), QStringLiteral("SCR"))
+        << "as a lane without a watch";
+    EXPECT_EQ(row(3, 8), QStringLiteral(":25.34|25.34"));
+}
