@@ -1,6 +1,7 @@
 #include "test_savemeet.h"
 
 #include "platform/db/database.h"
+#include "platform/savefailure.h"
 #include "platform/prompts.h"
 #include "results/resultsload.h"
 #include "results/save.h"
@@ -9,9 +10,15 @@
 #include "support/foreignlock.h"
 #include "support/seamanswer.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+
+#include <unistd.h>
 
 // "Change Previous Results?" on a meet file that more than one computer writes: the round is loaded
 // by the screen's own load, typed here into its working rows, and saved by the screen's save; the
@@ -280,6 +287,168 @@ TEST_F(NetworkSave, AYesCoversOnlyWhatWasStoredWhenTheQuestionCame)
             EXPECT_EQ(heats, QStringList({"26.00", "26.50", " ", " ", " ", " "})) << "A's rows written";
         }
     }
+}
+
+// One computer of a networked meet in this test program: a connection of its own to the meet file
+// (through a link of its own name, so the layer does not share another computer's connection), its
+// own working table, the results screen's state and the save's state. `on` runs the program's
+// functions as this computer.
+class Computer
+{
+public:
+    Computer(const QString& name, const QString& folder)
+    {
+        const QString meetFile = meetState().MeetDatabase->path();
+        m_linkPath = folder + QLatin1Char('/') + name + QStringLiteral(".mdb");
+        m_ok = ::link(QFile::encodeName(meetFile).constData(), QFile::encodeName(m_linkPath).constData()) == 0;
+        if (!m_ok)
+            return;
+        m_meet = Database::open(m_linkPath);
+        m_report = Database::create(folder + QLatin1Char('/') + name + QStringLiteral("-report.mdb"));
+        const QString table = meetState()
+                                  .ReportDatabase
+                                  ->scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND "
+                                                          "name = 'hstable6' COLLATE NOCASE"))
+                                  .toString();
+        m_report->executeScript(table);
+    }
+    bool ok() const { return m_ok && m_meet && m_meet->path() != meetState().MeetDatabase->path(); }
+    Database& meet() { return *m_meet; }
+    void on(const std::function<void()>& step)
+    {
+        MeetState& m = meetState();
+        const std::shared_ptr<Database> meet = m.MeetDatabase;
+        const std::shared_ptr<Database> report = m.ReportDatabase;
+        const ResultsSaveState saved = resultsSaveState();
+        m.MeetDatabase = m_meet;
+        m.ReportDatabase = m_report;
+        m.NetworkUserLevel = 2;
+        resultsSaveState() = m_saveState;
+        step();
+        m_saveState = resultsSaveState();
+        resultsSaveState() = saved;
+        m.MeetDatabase = meet;
+        m.ReportDatabase = report;
+    }
+    ResultsScreenState state;
+
+private:
+    QString m_linkPath;
+    bool m_ok = false;
+    std::shared_ptr<Database> m_meet;
+    std::shared_ptr<Database> m_report;
+    ResultsSaveState m_saveState;
+};
+
+// The whole run on one meet file at network level 2: three computers load the prelims of one event,
+// results are typed on each, a scratch from the pad and one from a merge, the scoreboard's request
+// saves on one of them, another connection holds the file during a save, and each question gets a No
+// and a Yes. Every question is about another computer's save, every refusal is worded, nothing is
+// lost, and the round switch of a computer where nothing was typed seeds the final from it all.
+TEST_F(NetworkSave, ThreeComputersOnOneMeetFileLoseNothing)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    meet(Kind::PrelimsAndFinals, false);
+    for (int id = 5; id <= 6; ++id) {
+        addAthlete(id, QStringLiteral("F"), 10);
+        addEntry(id, 1, {{QStringLiteral("PRELIMHEAT"), 1}, {QStringLiteral("PRELIMLANE"), id}});
+    }
+    // Entry 6 scratched on the pad before anyone loads the round.
+    exec(QStringLiteral("UPDATE entries SET PRELIMTIME = '9999.77' WHERE EID = 6"));
+    Computer a(QStringLiteral("a"), folder.path());
+    Computer b(QStringLiteral("b"), folder.path());
+    Computer c(QStringLiteral("c"), folder.path());
+    ASSERT_TRUE(a.ok() && b.ok() && c.ok());
+    const auto load = [&](Computer& k) {
+        k.on([&] {
+            state = std::move(k.state);
+            this->load();
+            k.state = std::move(state);
+        });
+    };
+    const auto typedOn = [&](Computer& k, int eid, const QString& result) {
+        k.on([&] {
+            state = std::move(k.state);
+            typed(eid, result);
+            k.state = std::move(state);
+        });
+    };
+    // The director's save on computer k; the request's save as the scoreboard link runs it.
+    const auto saveOn = [&](Computer& k, bool request = false) {
+        qint16 nosaver = 0;
+        k.on([&] {
+            if (!request) {
+                saveevent(k.state, nosaver);
+                return;
+            }
+            const UnseenPrompts unseen;
+            k.state.RequestSave = true;
+            saveevent(k.state, nosaver);
+            k.state.RequestSave = false;
+        });
+        verifyPrompts();
+        return nosaver;
+    };
+    const auto prelims = [&] { return fieldOf(QStringLiteral("PRELIMTIME"), {1, 2, 3, 4, 5, 6}); };
+
+    for (Computer* k : {&a, &b, &c})
+        load(*k);
+    // A: heat 1's first two lanes; the pad's scratch was there at the load: no question.
+    typedOn(a, 1, QStringLiteral(":30.00"));
+    typedOn(a, 2, QStringLiteral(":31.00"));
+    EXPECT_EQ(saveOn(a), 0);
+    // B types lane 3: A saved since B's load. No writes nothing; B loads again, types, saves.
+    typedOn(b, 3, QStringLiteral(":32.00"));
+    expectChange(vb::No);
+    EXPECT_EQ(saveOn(b), -1);
+    EXPECT_EQ(prelims(), QStringList({"30.00", "31.00", "", "", "", "9999.77"}));
+    load(b);
+    typedOn(b, 3, QStringLiteral(":32.00"));
+    EXPECT_EQ(saveOn(b), 0);
+    // C's merge brings entry 5's scratch, as the merge stores it.
+    c.on([&] { exec(QStringLiteral("UPDATE entries SET PRELIMTIME = '9999.77' WHERE EID = 5")); });
+    // The scoreboard polls A while A's director types lane 4: the request's save finds B's and C's
+    // changes, takes the default No and writes nothing; the director's own save asks.
+    typedOn(a, 4, QStringLiteral(":33.00"));
+    EXPECT_EQ(saveOn(a, true), -1);
+    EXPECT_EQ(prelims(), QStringList({"30.00", "31.00", "32.00", "", "9999.77", "9999.77"}));
+    expectChange(vb::No);
+    EXPECT_EQ(saveOn(a), -1);
+    load(a);
+    typedOn(a, 4, QStringLiteral(":33.00"));
+    EXPECT_EQ(saveOn(a, true), 0) << "the request's save of A's own times";
+    EXPECT_EQ(saveOn(a), 0) << "the director's save after it asks nothing";
+    // B corrects lane 1 over A's saves since B's load: Yes writes B's rows, and a row B shows blank
+    // leaves what is stored.
+    typedOn(b, 1, QStringLiteral(":29.50"));
+    expectChange(vb::Yes);
+    EXPECT_EQ(saveOn(b), 0);
+    EXPECT_EQ(prelims(), QStringList({"29.50", "31.00", "32.00", "33.00", "9999.77", "9999.77"}));
+    // Another connection holds the file while C saves a correction: worded, nothing written.
+    typedOn(c, 2, QStringLiteral(":30.90"));
+    {
+        c.meet().setBusyTimeout(50);
+        ForeignLock other(meetState().MeetDatabase->path());
+        ASSERT_TRUE(other.held());
+        // C's load came before everyone's saves: it is asked first, then the file is held.
+        expectChange(vb::Yes);
+        expectMsg(QString::fromLatin1(NotSavedTitle),
+                  QStringLiteral("The round of event 1 was not saved.\r\r") + QString::fromLatin1(LockedReason), vb::OK);
+        EXPECT_EQ(saveOn(c), -1);
+    }
+    c.meet().setBusyTimeout(5000);
+    EXPECT_EQ(prelims(), QStringList({"29.50", "31.00", "32.00", "33.00", "9999.77", "9999.77"}));
+    // Without the lock C is asked again (nothing of C's was written); No keeps everything.
+    expectChange(vb::No);
+    EXPECT_EQ(saveOn(c), -1);
+    // C loads again and saves without typing (as its switch to Finals does): saved as stored, no question, and the
+    // final is seeded from every computer's prelims.
+    load(c);
+    EXPECT_EQ(saveOn(c), 0);
+    EXPECT_EQ(prelims(), QStringList({"29.50", "31.00", "32.00", "33.00", "9999.77", "9999.77"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALLANE"), {1, 2, 3, 4}), QStringList({"4", "5", "3", "6"}));
+    EXPECT_EQ(value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
 }
 
 } // namespace
