@@ -980,8 +980,9 @@ StoredResults storedResults(const SavePlan& plan)
 {
     StoredResults out;
     Statement st = meetDatabase().prepare(
-        QStringLiteral("SELECT entries.EID, entries.%1 FROM (teams INNER JOIN athletes ON teams.teamid = "
-                       "athletes.club) INNER JOIN entries ON entries.athleteid = athletes.id WHERE entries.event = ?")
+        QStringLiteral(
+            "SELECT entries.EID, entries.%1 FROM (teams INNER JOIN athletes ON teams.teamid = "
+            "athletes.club) INNER JOIN entries ON entries.athleteid = athletes.id WHERE entries.event = ?")
             .arg(resultColumn(plan)));
     st.bindAll({QVariant(int(plan.event))});
     while (st.step())
@@ -1199,15 +1200,17 @@ SaveOutcome followCommit(ResultsScreenState& st, const SavePlan& plan, const Sav
                    finalseedmsg::reseedTitle(plan.event)) != vb::Yes) {
             const QVector<Finalist> back = restoredLineUp(saved.FinalsSnapshot, now);
             savedOrReported(what, [&] {
-                retryWhenBusy([&] {
-                    Database& db = meetDatabase();
-                    Transaction t(db);
-                    Statement up = db.prepare(
-                        QStringLiteral("UPDATE entries SET FINALHEAT = ?, FINALLANE = ? WHERE rowid = ?"));
-                    for (const Finalist& f : back)
-                        up.execute({QVariant(f.heat), QVariant(f.lane), QVariant(f.rowid)});
-                    t.commit();
-                }, st.RequestSave ? 1 : SharedWriteAttempts);
+                retryWhenBusy(
+                    [&] {
+                        Database& db = meetDatabase();
+                        Transaction t(db);
+                        Statement up = db.prepare(QStringLiteral(
+                            "UPDATE entries SET FINALHEAT = ?, FINALLANE = ? WHERE rowid = ?"));
+                        for (const Finalist& f : back)
+                            up.execute({QVariant(f.heat), QVariant(f.lane), QVariant(f.rowid)});
+                        t.commit();
+                    },
+                    st.RequestSave ? 1 : SharedWriteAttempts);
             });
         }
     }

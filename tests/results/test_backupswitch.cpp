@@ -176,7 +176,8 @@ TEST_F(BackupSwitchTest, ViewAllTimesSavesAnUnchangedEventReloadsItAndOpensTheRe
                 value(QStringLiteral("SELECT finaltime FROM entries WHERE EID = ?"), {eid[2][3]}).toString(),
                 QStringLiteral("65.22"))
                 << "saved before the dialog opens";
-            EXPECT_EQ(value(QStringLiteral("SELECT FINALPLACE FROM entries WHERE EID = ?"), {eid[2][3]}).toInt(), 1)
+            EXPECT_EQ(
+                value(QStringLiteral("SELECT FINALPLACE FROM entries WHERE EID = ?"), {eid[2][3]}).toInt(), 1)
                 << "placed by the save";
             EXPECT_TRUE(grid(QStringLiteral("TDBGrid1"))
                             ->text(0, ResultsCols::NameCol)

@@ -380,8 +380,9 @@ TEST_F(SaveTest, ANetworkUserIsAskedBeforeChangingSavedResults)
     show(1);
     ASSERT_EQ(getevent(state), LoadOutcome::Loaded);
     const auto typed = [&](int eid, const QString& time) {
-        meetState().ReportDatabase->execute(QStringLiteral("UPDATE hstable6 SET TIME = ?, DECTIME = ? WHERE ID = ?"),
-                                            {time, time.trimmed().mid(1), eid});
+        meetState().ReportDatabase->execute(
+            QStringLiteral("UPDATE hstable6 SET TIME = ?, DECTIME = ? WHERE ID = ?"),
+            {time, time.trimmed().mid(1), eid});
         state.GridChanged = true;
     };
     typed(1, QStringLiteral("  :25.40"));

@@ -1,8 +1,8 @@
 #include "test_savemeet.h"
 
 #include "platform/db/database.h"
-#include "platform/savefailure.h"
 #include "platform/prompts.h"
+#include "platform/savefailure.h"
 #include "results/resultsload.h"
 #include "results/save.h"
 #include "store/meetstate.h"
@@ -95,8 +95,9 @@ protected:
     // A result typed here into the working row of entry `eid`, as the grid stores a cell.
     void typed(int eid, const QString& result)
     {
-        meetState().ReportDatabase->execute(QStringLiteral("UPDATE hstable6 SET TIME = ?, DECTIME = ? WHERE ID = ?"),
-                                            {result, stored(result), eid});
+        meetState().ReportDatabase->execute(
+            QStringLiteral("UPDATE hstable6 SET TIME = ?, DECTIME = ? WHERE ID = ?"),
+            {result, stored(result), eid});
         state.GridChanged = true;
     }
     QStringList storedNow() { return fieldOf(column(), {1, 2, 3, 4}); }
@@ -124,13 +125,14 @@ TEST_F(NetworkSave, TheQuestionComesOnlyForAnotherComputersSaveSinceTheLoad)
         QStringList here;      // typed here
         QVector<int> answers;  // to "Change Previous Results?"
         qint16 nosaver;
-        QStringList after; // stored after the save
+        QStringList after;  // stored after the save
         QStringList places; // the round's places after the save, entries 1-4 (empty: not checked)
     };
     const QStringList prelims{":30.00", ":31.00", ":32.00", "NS"};
     const QStringList corrected{"", "", ":29.00", ":28.00"};
     const QStringList scores{"200.00", "210.00", "220.00", "NS"};
     const QStringList rescored{"", "", "250.00", "240.00"};
+    // clang-format off
     const Case cases[] = {
         {"another computer corrected the prelims, nothing typed here", Kind::PrelimsAndFinals, false, 2,
          prelims, corrected, {}, {}, 0, {"30.00", "31.00", "29.00", "28.00"}, {"3", "4", "2", "1"}},
@@ -167,6 +169,7 @@ TEST_F(NetworkSave, TheQuestionComesOnlyForAnotherComputersSaveSinceTheLoad)
          {":33.00", ":32.00", ":31.00", ":30.00"}, {}, {}, {}, 0, {"33.00", "32.00", "31.00", "30.00"},
          {"4", "3", "2", "1"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         exec(QStringLiteral("DELETE FROM entries"));
@@ -188,19 +191,22 @@ TEST_F(NetworkSave, TheQuestionComesOnlyForAnotherComputersSaveSinceTheLoad)
         verifyPrompts();
         EXPECT_EQ(storedNow(), c.after);
         if (!c.places.isEmpty()) {
-            const QString place = c.kind == Kind::TimedFinal ? QStringLiteral("FINALPLACE") : QStringLiteral("PRELIMPLACE");
+            const QString place =
+                c.kind == Kind::TimedFinal ? QStringLiteral("FINALPLACE") : QStringLiteral("PRELIMPLACE");
             EXPECT_EQ(fieldOf(place, {1, 2, 3, 4}), c.places);
         }
         if (c.kind == Kind::PrelimsAndFinals && !c.diving && c.nosaver == 0) {
             // The final is seeded from what the save stored: the fastest in lane 4, then 5, 3, 6.
             QStringList byTime = storedNow();
             QVector<int> order{1, 2, 3, 4};
-            std::stable_sort(order.begin(), order.end(),
-                             [&](int a, int b) { return byTime[a - 1].toDouble() < byTime[b - 1].toDouble(); });
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+                return byTime[a - 1].toDouble() < byTime[b - 1].toDouble();
+            });
             const int lanes[] = {4, 5, 3, 6};
             for (int k = 0; k < 4; ++k) {
                 if (byTime[order[k] - 1].toDouble() < 9999) {
-                    EXPECT_EQ(fieldOf(QStringLiteral("FINALLANE"), {order[k]}), QStringList({QString::number(lanes[k])}))
+                    EXPECT_EQ(fieldOf(QStringLiteral("FINALLANE"), {order[k]}),
+                              QStringList({QString::number(lanes[k])}))
                         << "entry " << order[k];
                 }
             }
@@ -268,13 +274,18 @@ TEST_F(NetworkSave, AYesCoversOnlyWhatWasStoredWhenTheQuestionCame)
         addEvent({});
         for (int id = 1; id <= 6; ++id) {
             addAthlete(id, QStringLiteral("F"), 10);
-            addEntry(id, 1, {{QStringLiteral("FINALHEAT"), (id + 1) / 2}, {QStringLiteral("FINALLANE"), 2 - id % 2}});
+            addEntry(
+                id, 1,
+                {{QStringLiteral("FINALHEAT"), (id + 1) / 2}, {QStringLiteral("FINALLANE"), 2 - id % 2}});
         }
         load();
         otherComputerSaves({"", "", ":27.00", ":27.50"}); // B: heat 2
-        typed(1, QStringLiteral(":26.00"));                 // A: heat 1
+        typed(1, QStringLiteral(":26.00"));               // A: heat 1
         typed(2, QStringLiteral(":26.50"));
-        AnswersWhileOthersSave answers({{vb::Yes, [&] { otherComputerSaves({"", "", "", "", ":28.00", ":28.50"}); }},
+        AnswersWhileOthersSave answers({{vb::Yes,
+                                         [&] {
+                                             otherComputerSaves({"", "", "", "", ":28.00", ":28.50"});
+                                         }},
                                         {second, nullptr}});
         EXPECT_EQ(save(), second == vb::Yes ? 0 : -1);
         EXPECT_EQ(answers.shown, QStringList({QString::fromLatin1(savemsg::ChangeTitle),
@@ -282,7 +293,8 @@ TEST_F(NetworkSave, AYesCoversOnlyWhatWasStoredWhenTheQuestionCame)
             << "asked again after C's save";
         const QStringList heats = fieldOf(QStringLiteral("FINALTIME"), {1, 2, 3, 4, 5, 6});
         if (second == vb::No) {
-            EXPECT_EQ(heats, QStringList({"", "", "27.00", "27.50", "28.00", "28.50"})) << "B's and C's heats kept";
+            EXPECT_EQ(heats, QStringList({"", "", "27.00", "27.50", "28.00", "28.50"}))
+                << "B's and C's heats kept";
         } else {
             EXPECT_EQ(heats, QStringList({"26.00", "26.50", " ", " ", " ", " "})) << "A's rows written";
         }
@@ -300,16 +312,18 @@ public:
     {
         const QString meetFile = meetState().MeetDatabase->path();
         m_linkPath = folder + QLatin1Char('/') + name + QStringLiteral(".mdb");
-        m_ok = ::link(QFile::encodeName(meetFile).constData(), QFile::encodeName(m_linkPath).constData()) == 0;
+        m_ok =
+            ::link(QFile::encodeName(meetFile).constData(), QFile::encodeName(m_linkPath).constData()) == 0;
         if (!m_ok)
             return;
         m_meet = Database::open(m_linkPath);
         m_report = Database::create(folder + QLatin1Char('/') + name + QStringLiteral("-report.mdb"));
-        const QString table = meetState()
-                                  .ReportDatabase
-                                  ->scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND "
-                                                          "name = 'hstable6' COLLATE NOCASE"))
-                                  .toString();
+        const QString table =
+            meetState()
+                .ReportDatabase
+                ->scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND "
+                                        "name = 'hstable6' COLLATE NOCASE"))
+                .toString();
         m_report->executeScript(table);
     }
     bool ok() const { return m_ok && m_meet && m_meet->path() != meetState().MeetDatabase->path(); }
@@ -434,7 +448,9 @@ TEST_F(NetworkSave, ThreeComputersOnOneMeetFileLoseNothing)
         // C's load came before everyone's saves: it is asked first, then the file is held.
         expectChange(vb::Yes);
         expectMsg(QString::fromLatin1(NotSavedTitle),
-                  QStringLiteral("The round of event 1 was not saved.\r\r") + QString::fromLatin1(LockedReason), vb::OK);
+                  QStringLiteral("The round of event 1 was not saved.\r\r") +
+                      QString::fromLatin1(LockedReason),
+                  vb::OK);
         EXPECT_EQ(saveOn(c), -1);
     }
     c.meet().setBusyTimeout(5000);
@@ -442,8 +458,8 @@ TEST_F(NetworkSave, ThreeComputersOnOneMeetFileLoseNothing)
     // Without the lock C is asked again (nothing of C's was written); No keeps everything.
     expectChange(vb::No);
     EXPECT_EQ(saveOn(c), -1);
-    // C loads again and saves without typing (as its switch to Finals does): saved as stored, no question, and the
-    // final is seeded from every computer's prelims.
+    // C loads again and saves without typing (as its switch to Finals does): saved as stored, no question,
+    // and the final is seeded from every computer's prelims.
     load(c);
     EXPECT_EQ(saveOn(c), 0);
     EXPECT_EQ(prelims(), QStringList({"29.50", "31.00", "32.00", "33.00", "9999.77", "9999.77"}));

@@ -1030,7 +1030,8 @@ TEST_F(ScoreboardRequestSaveTest, ARequestsSaveThatWouldBeRefusedWritesNothingAn
                     ForeignLock other(meetState().MeetDatabase->path());
                     ASSERT_TRUE(other.held());
                     ASSERT_TRUE(other.execute(
-                        QStringLiteral("UPDATE entries SET FINALTIME = '31.00', FINALPLACE = 1 WHERE EID = %1")
+                        QStringLiteral(
+                            "UPDATE entries SET FINALTIME = '31.00', FINALPLACE = 1 WHERE EID = %1")
                             .arg(m_swim[1])
                             .toLatin1()
                             .constData()));
@@ -1106,7 +1107,8 @@ TEST_F(ScoreboardRequestSaveTest, AfterARequestsSaveTheDirectorsExitAsksNothingA
         EXPECT_EQ(savedTime(m_swim[1]), QStringLiteral("31.00"));
         EXPECT_EQ(savedTime(m_swim[2]), QStringLiteral("30.50"));
         EXPECT_EQ(savedTime(m_swim[3]), QStringLiteral("32.00"));
-        db().execute(QStringLiteral("UPDATE entries SET FINALTIME = NULL, FINALPLACE = NULL WHERE EVENT = 1"));
+        db().execute(
+            QStringLiteral("UPDATE entries SET FINALTIME = NULL, FINALPLACE = NULL WHERE EVENT = 1"));
     }
     meetState().NetworkUserLevel = 1;
 }
@@ -1141,7 +1143,8 @@ TEST_F(ScoreboardRequestSaveTest, ARequestUnderAnotherComputersLockNeverHoldsThe
         QTest::qWait(50);
         return std::max(longest, clock.elapsed() - last - 50);
     };
-    db().execute(QStringLiteral("UPDATE entries SET FINALTIME = '33.00', FINALPLACE = 1 WHERE EID = ?"), {m_swim[3]});
+    db().execute(QStringLiteral("UPDATE entries SET FINALTIME = '33.00', FINALPLACE = 1 WHERE EID = ?"),
+                 {m_swim[3]});
     for (const Link& link : kLinks) {
         saveScoreboardSettings(QString::fromLatin1(link.element34));
         const bool link3 = QLatin1String(link.element34).endsWith(QLatin1Char('1'));
@@ -1173,7 +1176,9 @@ TEST_F(ScoreboardRequestSaveTest, ARequestUnderAnotherComputersLockNeverHoldsThe
                         QStringList shown;
                         const qint64 held = longestHoldMs([&] {
                             shown = shownDuring([&] {
-                                EXPECT_TRUE(m_peer.write(QByteArrayLiteral("\x02" "001012" "\x04")));
+                                EXPECT_TRUE(m_peer.write(QByteArrayLiteral("\x02"
+                                                                           "001012"
+                                                                           "\x04")));
                                 reply = m_peer.read(link3 ? 502 : 116 + 38 + 6, 1200);
                             });
                         });
@@ -1184,7 +1189,8 @@ TEST_F(ScoreboardRequestSaveTest, ARequestUnderAnotherComputersLockNeverHoldsThe
                             // The stored rows: Cal's 33.00 only.
                             if (link3) {
                                 ASSERT_EQ(reply.size(), 502);
-                                EXPECT_EQ(at(reply, 117, 1) + at(reply, 117 + 26, 12), QStringLiteral("3   :33.001  "));
+                                EXPECT_EQ(at(reply, 117, 1) + at(reply, 117 + 26, 12),
+                                          QStringLiteral("3   :33.001  "));
                             } else {
                                 ASSERT_GE(reply.size(), 116 + 38 + 6);
                                 EXPECT_EQ(at(reply, 117 + 26, 12), QStringLiteral("  3   :33.00"));
@@ -1205,8 +1211,9 @@ TEST_F(ScoreboardRequestSaveTest, ARequestUnderAnotherComputersLockNeverHoldsThe
             verifyPrompts();
             EXPECT_EQ(savedTime(m_swim[2]), QStringLiteral("30.50")) << "Exit saves the typed time";
             meetState().MeetDatabase->setBusyTimeout(5000);
-            db().execute(QStringLiteral("UPDATE entries SET FINALTIME = NULL, FINALPLACE = NULL WHERE EID <> ?"),
-                         {m_swim[3]});
+            db().execute(
+                QStringLiteral("UPDATE entries SET FINALTIME = NULL, FINALPLACE = NULL WHERE EID <> ?"),
+                {m_swim[3]});
         }
     }
 }
