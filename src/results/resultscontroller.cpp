@@ -23,6 +23,7 @@
 #include "store/setupfile.h"
 
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <utility>
@@ -173,8 +174,9 @@ bool ResultsController::CMDEXIT_Click(int left, int top, int width, int height)
 {
     if (s.ScreenBusy)
         return false;
-    // The close box takes no focus from the cell being typed in.
-    v.commitTypedCell();
+    // The close box takes no focus from the cell being typed in; a refused value keeps the screen.
+    if (!v.commitTypedCell())
+        return false;
     v.readControls();
     storeExitOptions(s);
     {
@@ -233,6 +235,8 @@ SaveOutcome ResultsController::saveevent(bool tellWhenFailed)
 SaveOutcome ResultsController::saveForRequest(bool showAgain)
 {
     v.holdTypedCell();
+    // The editor goes back also when a read of the rows fails (a lock that blocks readers).
+    auto resume = qScopeGuard([this] { v.resumeTypedCell(); });
     // The director may be typing: the save shows nothing and asks nothing, each question taking its
     // default answer. A save that left anything out leaves the round as changed as it was, so that
     // the director's next save, by any road, runs in full and shows and asks it all.
@@ -247,8 +251,10 @@ SaveOutcome ResultsController::saveForRequest(bool showAgain)
         saved = saveHeld(true);
         leftOut = unseen.asked() || std::exchange(s.RequestLeftOut, false);
     }
-    if (resultsScreenHooks().state != &s)
+    if (resultsScreenHooks().state != &s) {
+        resume.dismiss();
         return saved;
+    }
     if (leftOut) {
         s.GridChanged = changed;
         s.SavedEvent = savedEvent;
@@ -257,7 +263,6 @@ SaveOutcome ResultsController::saveForRequest(bool showAgain)
         Link();
         PositionOnGrid();
     }
-    v.resumeTypedCell();
     return saved;
 }
 
@@ -295,6 +300,9 @@ SaveOutcome ResultsController::saveHeld(bool tellWhenFailed)
     } else if (outcome == SaveOutcome::Saved) {
         s.GridChanged = false;
     }
+    // The save read the round again into the working table: the grid shows those rows.
+    if (std::exchange(s.WorkRowsReread, false) && resultsScreenHooks().state == &s)
+        Link();
     v.saveFinished(outcome == SaveOutcome::Saved && s.SaveRefused == 0 && !stepping);
     s.LastSave = outcome;
     return outcome;
@@ -700,7 +708,9 @@ bool ResultsController::keyCommand(int keyCode, int shift)
 {
     if (!isKeyCommand(keyCode, shift))
         return false;
-    v.commitTypedCell();
+    // A refused value takes the key: the director stays in the cell.
+    if (!v.commitTypedCell())
+        return true;
     switch (keyCode) {
     case Qt::Key_F1:
         F1Help();
@@ -745,7 +755,12 @@ void ResultsController::F10WebPage()
     s.SaveRefused = 0;
     if (saved == SaveOutcome::Failed)
         return;
-    s.HtmlFileName = htmlPageName(s.EventNumber, isPrelimsOfFinalsEvent(s));
+    // Each sub group's final of a multi-age event is its own list item, posted under its own page.
+    QString sub;
+    if (s.RoundOption == 2 && currentEvent().CurMultiAge != 0 && s.EventIndex >= 0 &&
+        s.EventIndex < s.EventLines.size())
+        sub = subLetterOf(s.EventLines.at(s.EventIndex)).trimmed();
+    s.HtmlFileName = htmlPageName(s.EventNumber, isPrelimsOfFinalsEvent(s), sub);
     const QString chosen = v.htmlPageDialog(s.HtmlFileName);
     s.HtmlFileName = chosen;
     if (!chosen.trimmed().isEmpty())

@@ -644,7 +644,8 @@ void assignPoints(ScoringState& state, const ScoringScreenOptions& options, bool
     }
     int heatToScore = 0;
     const double format = Val(ce.CurEventFormat);
-    if (!ab.AMeetFlag && !ab.ABMeetFlag && !masters && !restricted && !mixed && !multiAge &&
+    // A diving save writes the dive order into the heat, so a heat option never applies to diving.
+    if (!ab.AMeetFlag && !ab.ABMeetFlag && !masters && !restricted && !mixed && !multiAge && !diving &&
         (format <= 3 || format == 7)) {
         if (options.ChkHeat1 == 1) {
             heatToScore = 1;

@@ -164,6 +164,10 @@ public:
     // An import wrote results into these events: the results area gives their result codes the places
     // its save gives them (inside the import's transaction).
     Seam<void(Database& db, const QSet<int>& events)> placeImportedCodes{"placeImportedCodes"};
+    // A merge or an SD3 results import wrote results into these events: the results area gives the
+    // rows of their scoring rounds the points its save gives their places as stored (inside the
+    // import's transaction).
+    Seam<void(Database& db, const QSet<int>& events)> pointImportedEvents{"pointImportedEvents"};
 
     // Requests of areas that are not built yet.
     // FrmEntriesWarning.Loader: `answer` holds the mode ("1" entries, "2" seeding) on entry and the

@@ -16,6 +16,7 @@
 #include "support/chromiumdom.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHash>
 #include <QGroupBox>
@@ -365,6 +366,49 @@ TEST_F(MeetResultsScreenTest, PrintPreviewHandsTheChoicesToTheRunAndTakesBackThe
     EXPECT_EQ(textOf(QStringLiteral("txtendnum")), QStringLiteral("2"));
     EXPECT_EQ(at(12, 3), QStringLiteral("  2"));
     EXPECT_EQ(column(QStringLiteral("NAMEE")).filter(QStringLiteral("Ann2"), Qt::CaseInsensitive).size(), 1);
+}
+
+namespace
+{
+// How often a widget was shown.
+class ShowCount final : public QObject
+{
+public:
+    explicit ShowCount(QWidget* w) { w->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            ++shown;
+        return false;
+    }
+};
+} // namespace
+
+// The progress strip shows while the results are assembled: the screen keeps its size and its buttons
+// their places under the director's mouse, print after print.
+TEST_F(MeetResultsScreenTest, PrintPreviewKeepsTheScreensSizeAndItsButtonsWhereTheyStand)
+{
+    exec(QStringLiteral("DELETE FROM events WHERE EVENTNUM > 2"));
+    frmmeetresults* w = openScreen();
+    ASSERT_TRUE(w);
+    settle();
+    const QSize size = w->size();
+    QWidget* print = find<QWidget>(QStringLiteral("cmdprint"));
+    const QPoint at = print->mapTo(w, QPoint(0, 0));
+    ShowCount strip(find<QWidget>(QStringLiteral("pb")));
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        printed.clear();
+        click(QStringLiteral("cmdprint"));
+        settle();
+        EXPECT_FALSE(printed.isEmpty());
+        EXPECT_EQ(strip.shown, run) << "the strip showed during the run";
+        EXPECT_EQ(w->size(), size);
+        EXPECT_EQ(print->mapTo(w, QPoint(0, 0)), at);
+    }
 }
 
 // A morning session of prelims made from the screen's own sequence button and sent to the media from
