@@ -28,6 +28,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -447,6 +448,13 @@ struct RecordRow {
     QString namee, first, last, team, time, mm, dd, year;
 };
 
+// The times a row's swim is marked against: its records (slots 1-6, the first six rows with a time)
+// and its cuts in list order (-1: the line holds no time).
+struct MarkTimes {
+    double records[7] = {};
+    std::vector<double> cuts;
+};
+
 // The conditions, values and order of a pass's entry selection.
 struct EntrySelection {
     QString join; // joined after the entries, their athletes and teams, with its own values first
@@ -625,6 +633,10 @@ private:
     void eventNumberText();
     void reportPasses();
     bool headOfPass();
+    std::vector<RecordRow> readRecords(const QString& letter);
+    static void recordSlots(const std::vector<RecordRow>& records, bool diving, double (&seconds)[7]);
+    static std::vector<double> cutSeconds(const QStringList& lines, qint16 count, bool diving);
+    const MarkTimes& rowMarks();
     bool selectEntries();
     static bool sectionedMeet();
     bool timedFinalBySubGroup() const;
@@ -730,8 +742,9 @@ private:
     QVector<qint16> m_subLow = QVector<qint16>(21), m_subHigh = QVector<qint16>(21);
     QString m_eventNumberText;
     QString m_mixedSexPass = QStringLiteral("F");
-    QString m_recordTimes[7];
-    double m_recordSeconds[7] = {}; // their values, for the record mark of every row
+    MarkTimes m_passMarks; // the pass's records and cuts, for the marks of its rows
+    // A pass of the whole event: each sub group's marks, read at its first swimmer.
+    std::map<qint16, MarkTimes> m_subGroupMarks;
     std::vector<RecordRow> m_eventRecords;
     bool m_eventRecordsRead = false;
     bool m_headLines = true; // the pass is headed with its record and cut lines
@@ -740,7 +753,6 @@ private:
     // The pass's record and cut lines as every row stores them (field, text); made at its first row.
     std::vector<std::pair<int, QString>> m_eventLineValues;
     bool m_eventLinesMade = false;
-    std::vector<double> m_cutSeconds;
     bool m_cutSecondsMade = false;
     QStringList m_messages; // the three message fields of the event's first messages row
     bool m_hasMessages = false;
@@ -1343,35 +1355,18 @@ void Run::reportPasses()
 
 bool Run::headOfPass()
 {
-    // One pass of the whole event heads no sub group's record and cut lines; its swimmers keep their
-    // marks.
+    // One pass of the whole event heads no sub group's record and cut lines; each swimmer is marked
+    // by her own sub group's (rowMarks).
     m_headLines = !timedFinalWhole();
     m_eventLinesMade = false;
     m_cutSecondsMade = false;
-    for (QString& t : m_recordTimes)
-        t.clear();
-    std::fill(std::begin(m_recordSeconds), std::end(m_recordSeconds), 0.0);
+    m_passMarks = MarkTimes();
+    m_subGroupMarks.clear();
     const CurrentEvent& cur = currentEvent();
     if (o.chkrecords) {
-        m_eventRecords.clear();
+        m_eventRecords = readRecords(cur.CurMultiAge ? subLetter() : QString());
         m_eventRecordsRead = true;
-        QString sql = QStringLiteral("SELECT namee, First, Last, Team, time, MM, DD, Date FROM records WHERE event = ? "
-                                     "AND length(trim(ifnull(time, ''))) > 0");
-        QVariantList params{s.CurEvent};
-        if (cur.CurMultiAge) {
-            sql += QStringLiteral(" AND sub = ?");
-            params << subLetter();
-        }
-        int slot = 0;
-        for (const QVariantList& f : m_queries.rows(*m_meet, sql + QStringLiteral(" ORDER BY rowid"), params)) {
-            RecordRow r{text(f[0]), text(f[1]), text(f[2]), text(f[3]), text(f[4]), text(f[5]), text(f[6]), text(f[7])};
-            if (r.time.contains(QLatin1Char('.')) && slot < 6) {
-                // A copy: the record line shows the time as stored, not as TimeToSeconds normalises it.
-                m_recordTimes[++slot] = TimeToSeconds(std::as_const(r.time), cur.CurDiving != 0);
-                m_recordSeconds[slot] = Val(m_recordTimes[slot]);
-            }
-            m_eventRecords.push_back(r);
-        }
+        recordSlots(m_eventRecords, cur.CurDiving != 0, m_passMarks.records);
     }
     if (o.chkCuts) {
         if (cur.CurMultiAge)
@@ -1387,6 +1382,76 @@ bool Run::headOfPass()
             currentEvent().CurEventFormat = text(rows[0][0]);
     }
     return true;
+}
+
+// The records of the event with a time, in stored order: of sub letter `letter` when one is given.
+std::vector<RecordRow> Run::readRecords(const QString& letter)
+{
+    QString sql =
+        QStringLiteral("SELECT namee, First, Last, Team, time, MM, DD, Date FROM records WHERE event = ? "
+                       "AND length(trim(ifnull(time, ''))) > 0");
+    QVariantList params{s.CurEvent};
+    if (!letter.isEmpty()) {
+        sql += QStringLiteral(" AND sub = ?");
+        params << letter;
+    }
+    std::vector<RecordRow> out;
+    for (const QVariantList& f : m_queries.rows(*m_meet, sql + QStringLiteral(" ORDER BY rowid"), params))
+        out.push_back(
+            {text(f[0]), text(f[1]), text(f[2]), text(f[3]), text(f[4]), text(f[5]), text(f[6]), text(f[7])});
+    return out;
+}
+
+void Run::recordSlots(const std::vector<RecordRow>& records, bool diving, double (&seconds)[7])
+{
+    int slot = 0;
+    for (const RecordRow& r : records)
+        if (r.time.contains(QLatin1Char('.')) && slot < 6)
+            // A copy: the record line shows the time as stored, not as TimeToSeconds normalises it.
+            seconds[++slot] = Val(TimeToSeconds(std::as_const(r.time), diving));
+}
+
+std::vector<double> Run::cutSeconds(const QStringList& lines, qint16 count, bool diving)
+{
+    std::vector<double> out;
+    for (int i = 1; i <= count && i < lines.size(); ++i) {
+        const QString cut = lines[i].mid(11);
+        out.push_back(cut.contains(QLatin1Char('.')) ? Val(TimeToSeconds(cut.trimmed(), diving)) : -1);
+    }
+    return out;
+}
+
+// The records and cuts the current row is marked against: the pass's, except in a pass of the whole
+// event, where each swimmer takes her own sub group's, as a pass of one sub group gives them.
+const MarkTimes& Run::rowMarks()
+{
+    const bool diving = currentEvent().CurDiving != 0;
+    if (!timedFinalWhole()) {
+        // The pass's cut times, read once for all its rows.
+        if (o.chkCuts && !m_cutSecondsMade) {
+            m_passMarks.cuts = cutSeconds(m_cutLines, m_cutCount, diving);
+            m_cutSecondsMade = true;
+        }
+        return m_passMarks;
+    }
+    const auto multi = static_cast<qint16>(RoundHalfEven(Val(et(E::multi))));
+    auto at = m_subGroupMarks.find(multi);
+    if (at != m_subGroupMarks.end())
+        return at->second;
+    MarkTimes marks;
+    // A swimmer of no sub group has no sub letter: no record or cut is hers.
+    if (multi >= 1 && multi <= 26) {
+        const QString letter(QChar(64 + multi));
+        if (o.chkrecords)
+            recordSlots(readRecords(letter), diving, marks.records);
+        if (o.chkCuts) {
+            qint16 count = 0;
+            QStringList lines;
+            readSubCuts(count, lines, s.CurEvent, letter);
+            marks.cuts = cutSeconds(lines, count, diving);
+        }
+    }
+    return m_subGroupMarks.emplace(multi, std::move(marks)).first->second;
 }
 
 // An A or A-B meet: its timed finals are listed by their A/B/C sections.
@@ -2027,9 +2092,10 @@ void Run::timeFields()
     QString mark;
     // A copy: the judges' mark below is put in front of the shown time as it stands.
     const double t = Val(TimeToSeconds(std::as_const(m_rowTime), diving));
+    const MarkTimes& marks = rowMarks();
     if (o.chkrecords) {
         for (int i = 1; i <= 6; ++i) {
-            const double r = m_recordSeconds[i];
+            const double r = marks.records[i];
             if (r > 0 && t > 0 && (diving ? r <= t : r >= t)) {
                 mark = QStringLiteral("*");
                 break;
@@ -2037,17 +2103,8 @@ void Run::timeFields()
         }
     }
     if (o.chkCuts) {
-        // The pass's cut times in seconds, read once for all its rows (-1: the line holds no time).
-        if (!m_cutSecondsMade) {
-            m_cutSeconds.clear();
-            for (int i = 1; i <= m_cutCount && i < m_cutLines.size(); ++i) {
-                const QString cut = m_cutLines[i].mid(11);
-                m_cutSeconds.push_back(cut.contains(QLatin1Char('.')) ? Val(TimeToSeconds(cut.trimmed(), diving)) : -1);
-            }
-            m_cutSecondsMade = true;
-        }
-        for (int i = 1; i <= int(m_cutSeconds.size()); ++i) {
-            const double cut = m_cutSeconds[size_t(i - 1)];
+        for (int i = 1; i <= int(marks.cuts.size()); ++i) {
+            const double cut = marks.cuts[size_t(i - 1)];
             if (cut != -1 && t > 0 && cut >= t) {
                 mark += QChar(96 + i);
                 break;

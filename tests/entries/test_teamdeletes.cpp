@@ -1,21 +1,30 @@
 #include "teamstest.h"
 
+#include "common/printreport.h"
 #include "entries/teams.h"
 #include "entries/ui/frmnoentries.h"
+#include "exchange/sdifexport.h"
 #include "platform/db/database.h"
+#include "platform/db/recordset.h"
 #include "platform/savefailure.h"
+#include "platform/textfile.h"
 #include "platform/ui/grid.h"
+#include "reports/meetresults.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "support/entryscreens.h"
 #include "support/foreignlock.h"
+#include "support/scriptedprompts.h"
 #include "support/seamanswer.h"
+#include "sync/syncencode.h"
 
 #include <tuple>
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QPointer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +121,113 @@ TEST_F(TeamDeleteTest, ATeamDeletedAndRestoredComesBackUnderNewNumbersWithEveryL
     EXPECT_EQ(divisionsCleared, 2);
 }
 
+// The events of the team's swims, with results: Ann's 50 (event 1, a timed final), her 100 in both
+// rounds (event 3, prelims and finals), the relay's 200 (event 5).
+void swumEvents()
+{
+    const auto exec = [](const QString& sql, const QVariantList& params) {
+        meetState().MeetDatabase->execute(sql, params);
+    };
+    const char* event =
+        "INSERT INTO events (EVENTNUM, EVENTSEX, AgeGroup, EVENTDIST, STROKENAME, ShortStroke, COURSE, "
+        "IR, DESC, SX, LOW, HIGH, SUB, multiage, strokecode, rounds) "
+        "VALUES (?, 'GIRLS', '11-12', ?, ?, ?, 'Y', ?, ?, 'F', '11', '12', '', 'NO', ?, ?)";
+    exec(QStringLiteral("DELETE FROM meet"), {});
+    exec(QStringLiteral("INSERT INTO meet (NAMEE, START, \"END\", COURSE, ADDRESS, CITY, STATE, ZIP, LANES) "
+                        "VALUES ('Spring Splash', ?, ?, 'Y', '100 Pool Rd', 'Elko', 'NV', '89801', 8)"),
+         {QDateTime(QDate(2024, 3, 15), QTime()), QDateTime(QDate(2024, 3, 17), QTime())});
+    exec(QString::fromLatin1(event), {1, 50, "FREESTYLE", "FREE", "I", "1", "1", "F"});
+    exec(QString::fromLatin1(event), {3, 100, "FREESTYLE", "FREE", "I", "4", "1", "P/F"});
+    exec(QString::fromLatin1(event), {5, 200, "FREESTYLE RELAY", "FREE", "R", "1", "1", "F"});
+    exec(
+        QStringLiteral("UPDATE entries SET FINALTIME = '31.00', FINALPLACE = 1, FINALHEAT = 1, FINALLANE = 4 "
+                       "WHERE EID = 100"),
+        {});
+    exec(QStringLiteral(
+             "UPDATE entries SET PRELIMTIME = '60.00', PRELIMPLACE = 1, PRELIMHEAT = 1, PRELIMLANE = 4, "
+             "FINALTIME = '59.00', FINALPLACE = 1, FINALHEAT = 1, FINALLANE = 4 WHERE EID = 101"),
+         {});
+    exec(QStringLiteral(
+             "UPDATE entries SET FINALTIME = '120.00', FINALPLACE = 1, FINALHEAT = 1, FINALLANE = 3 "
+             "WHERE EID = 104"),
+         {});
+    exec(QStringLiteral("UPDATE athletes SET REG = '061014ANNXLEE', BIRTHDATE = '06/10/2014' WHERE ID = 10"),
+         {});
+    exec(QStringLiteral("UPDATE athletes SET REG = '020315BEAXMOSS', BIRTHDATE = '02/03/2015' WHERE ID = 11"),
+         {});
+    exec(QStringLiteral("UPDATE relaynames SET ROUND = 'F', LETTER = 'A' WHERE RelayID = 104"), {});
+    // The splits editor keeps each split's seconds beside its text.
+    exec(QStringLiteral("UPDATE splits SET DECTIME = TIME"), {});
+}
+
+// Meet Results of events 1-5, every round, with the splits: each row's name and its first four split
+// cells.
+QStringList meetResultsSplits()
+{
+    ScriptedPrompts said(ScriptedPrompts::Mode::Lenient);
+    said.install();
+    MeetResultsOptions o;
+    o.opttype = resultstype::Complete;
+    o.optinclude = 1;
+    o.optcolumn = 1;
+    o.optnumbers = 1;
+    o.optteam = 1;
+    o.txtstartnum = QStringLiteral("1");
+    o.txtendnum = QStringLiteral("5");
+    o.ComboSequences = QStringLiteral("NO SEQUENCE USED").leftJustified(40) + QStringLiteral("0");
+    o.combosplits = 2;
+    MeetResultsState st;
+    meetResultsOpeningValues(st);
+    printMeetResults(o, st);
+    said.uninstall();
+    QStringList out;
+    Recordset rs = meetState().ReportDatabase->openRecordset(
+        QStringLiteral("SELECT NAMEE, splits1, splits2, splits3, splits4 FROM hstable ORDER BY rowid"));
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList row;
+        for (int i = 0; i < 5; ++i)
+            row << rs.field(i).toString().trimmed();
+        out << row.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+// The G0 (splits) records of the SD3 export of events 1-5.
+QStringList exportedSplits(const QString& file)
+{
+    ScriptedPrompts said(ScriptedPrompts::Mode::Lenient);
+    said.install();
+    SdifExportSettings s;
+    loadSdifScreen(s, false);
+    s.hostName = QStringLiteral("Pat Coach");
+    s.phone = QStringLiteral("312-555-0199");
+    s.splitLength = QStringLiteral("50");
+    said.answerSaveFile(file);
+    const SdifExportOutcome done = ExportNow(s, QStringLiteral("1"), QStringLiteral("5"), 1, false);
+    said.uninstall();
+    QStringList told;
+    for (const ScriptedPrompts::Message& m : said.messages())
+        told << m.title + QStringLiteral(": ") + m.text;
+    EXPECT_TRUE(done.written) << told.join(QLatin1Char('\n')).toStdString();
+    QStringList out;
+    const std::optional<QString> text = readText1252(file);
+    for (const QString& r : text.value_or(QString()).split(QStringLiteral("\r\n")))
+        if (r.startsWith(QLatin1String("G0")))
+            out << r;
+    return out;
+}
+
+// The Result elements of the next sync document that carry `time` (in hundredths).
+QStringList syncedResults(const char* time)
+{
+    QStringList out;
+    for (const QString& line : encodeMeet(*meetState().MeetDatabase).body.split(QLatin1Char('\n')))
+        if (line.contains(QLatin1String("<Result")) &&
+            line.contains(QStringLiteral("time=\"%1\"").arg(QLatin1String(time))))
+            out << line.simplified();
+    return out;
+}
+
 // The splits of the team's swims come back with them, under the new numbers, and a result the web
 // service knew comes back under a provisional id for the next sync.
 TEST_F(TeamDeleteTest, ARestoredTeamKeepsItsSplitsAndItsSyncedResultsBecomeProvisional)
@@ -139,6 +255,20 @@ TEST_F(TeamDeleteTest, ARestoredTeamKeepsItsSplitsAndItsSyncedResultsBecomeProvi
                                              "BY a.first, s.EVENT, s.ROUND, s.SPLITNUM)");
     const QString before = value(splitsSql).toString();
     ASSERT_EQ(before.count(QLatin1Char(',')), 7);
+    // The swims' results, printed, exported and sent before the delete.
+    swumEvents();
+    const QStringList printedBefore = meetResultsSplits();
+    for (const char* swim :
+         {"Ann Lee|28.50|59.00||", "Ann Lee|29.00|60.00||", "Sharks A|35.00|70.00|105.00|120.00"})
+        EXPECT_TRUE(printedBefore.contains(QString::fromLatin1(swim)))
+            << swim << ": " << printedBefore.join(QStringLiteral(" / ")).toStdString();
+    QTemporaryDir files;
+    const QStringList exportedBefore = exportedSplits(files.filePath(QStringLiteral("before.sd3")));
+    ASSERT_EQ(exportedBefore.size(), 6) << exportedBefore.join(QLatin1Char('\n')).toStdString();
+    const QStringList finalSent = syncedResults("5900");
+    ASSERT_EQ(finalSent.size(), 1);
+    EXPECT_TRUE(finalSent.front().contains(QStringLiteral("dbid=\"802\"")))
+        << finalSent.front().toStdString();
 
     runTeamdata(3, [&] {
         clickCell(QStringLiteral("TDBGrid1"), 1, 1);
@@ -175,6 +305,28 @@ TEST_F(TeamDeleteTest, ARestoredTeamKeepsItsSplitsAndItsSyncedResultsBecomeProvi
                              "WHERE a.first = 'Ann' AND e.event = 1"))
             .toInt(),
         0);
+
+    // Meet Results prints the splits again, the export writes the same splits records, and the next
+    // sync sends each round's result under its provisional id, with the splits.
+    EXPECT_EQ(meetResultsSplits().join(QLatin1Char('\n')), printedBefore.join(QLatin1Char('\n')));
+    EXPECT_EQ(exportedSplits(files.filePath(QStringLiteral("after.sd3"))).join(QLatin1Char('\n')),
+              exportedBefore.join(QLatin1Char('\n')));
+    const QStringList finalAfter = syncedResults("5900");
+    const QStringList prelimAfter = syncedResults("6000");
+    ASSERT_EQ(finalAfter.size(), 1);
+    ASSERT_EQ(prelimAfter.size(), 1);
+    EXPECT_TRUE(finalAfter.front().contains(QStringLiteral("progression=\"F\"")))
+        << finalAfter.front().toStdString();
+    EXPECT_TRUE(finalAfter.front().contains(QStringLiteral("dbid=\"-9\"")))
+        << finalAfter.front().toStdString();
+    EXPECT_TRUE(prelimAfter.front().contains(QStringLiteral("dbid=\"-8\"")))
+        << prelimAfter.front().toStdString();
+    const auto splitsOf = [](const QString& result) {
+        const qsizetype at = result.indexOf(QLatin1String("splits=\""));
+        return at < 0 ? QString() : result.mid(at, result.indexOf(QLatin1Char('"'), at + 8) - at);
+    };
+    EXPECT_EQ(splitsOf(finalAfter.front()), QStringLiteral("splits=\"2850,5900"));
+    EXPECT_EQ(splitsOf(finalAfter.front()), splitsOf(finalSent.front()));
 }
 
 // A refusal under another computer's lock says so in the words of every other refusal.

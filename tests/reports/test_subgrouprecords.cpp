@@ -150,7 +150,7 @@ void SubGroupRecords::everyReaderTakesTheSwimsOwnSubGroup()
 }
 
 // An A meet lists the timed final whole in one pass: it is headed with no sub group's record or cut
-// lines, and each swimmer keeps the mark she had before (the pass's marks).
+// lines, and each swimmer is marked by her own sub group's record and cut.
 TEST_F(SubGroupRecords, TheOnePassOfTheWholeEventIsHeadedWithoutRecordOrCutLines)
 {
     // The meet's cut type is its first row's, by event.
@@ -165,11 +165,84 @@ TEST_F(SubGroupRecords, TheOnePassOfTheWholeEventIsHeadedWithoutRecordOrCutLines
     fields << heads;
     const QString none = QString(heads.size(), QLatin1Char('|'));
     EXPECT_EQ(trimmedLines(fields).filter(QRegularExpression(QStringLiteral("^1\\|"))),
-              QStringList({"1|Dee Iles|*a" + none, "1|Cay Hunt|*a" + none, "1|Amy Tot|*a" + none,
-                           "1|Bo Wee|" + none}));
+              QStringList(
+                  {"1|Dee Iles|*" + none, "1|Cay Hunt|" + none, "1|Amy Tot|*a" + none, "1|Bo Wee|" + none}));
     // The single-age event beside it keeps its lines.
     EXPECT_FALSE(trimmedLines(fields)
                      .filter(QRegularExpression(QStringLiteral("^2\\|")))
                      .join(QString())
                      .contains(QStringLiteral("||||||||||||")));
+}
+
+// Girls 100 fly in sub groups A 9-10 and B 15&OV, each with its own POOL record and STATE and JO
+// cuts: every swimmer is marked by her own sub group's, whether the meet prints a pass per sub group
+// (an ordinary meet) or one pass of the whole event (an A meet, an A-B meet, a masters meet).
+TEST_F(SubGroupRecords, InAPassOfTheWholeEventEachSwimmerIsMarkedByHerOwnSubGroupsRecordAndCuts)
+{
+    for (const char* sub : {"A", "B"})
+        addEvent(3, "GIRLS", 100, "FLY", "1", "I", "9", "99", QString::fromLatin1(sub), "YES");
+    exec("UPDATE events SET ShortStroke = 'FLY', subLow = CASE SUB WHEN 'A' THEN '9' ELSE '15' END, "
+         "subHigh = CASE SUB WHEN 'A' THEN '10' ELSE '99' END WHERE EVENTNUM = 3");
+    const char* record = "INSERT INTO records (EVENT, NAMEE, FIRST, LAST, TEAM, TIME, MM, DD, DATE, SUB) "
+                         "VALUES (3, 'POOL', ?, 'Old', 'Old Club', ?, '06', '15', '11', ?)";
+    exec(record, {"Tia", "1:15.00", "A"});
+    exec(record, {"Vic", "1:02.00", "B"});
+    const char* cut = "INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (3, ?, '1', ?, ?)";
+    exec(cut, {"85.00", "STATE", "A"});
+    exec(cut, {"95.00", "JO", "A"});
+    exec(cut, {"65.00", "STATE", "B"});
+    exec(cut, {"70.00", "JO", "B"});
+    // Under sub group A's record and cuts Pia, Olga and Ria would each read "*a".
+    const struct {
+        const char* name;
+        const char* age;
+        int multi;
+        const char* seconds;
+        const char* time;
+        const char* mark;
+    } swims[] = {
+        {"Kim Nine", "9", 1, "74.00", "1:14.00", "*a"},  {"Nia Ten", "10", 1, "90.00", "1:30.00", "b"},
+        {"Pia Older", "15", 2, "64.00", "1:04.00", "a"}, {"Olga Oldest", "17", 2, "68.00", "1:08.00", "b"},
+        {"Ria Late", "16", 2, "72.00", "1:12.00", ""},
+    };
+    int place[3] = {};
+    for (const auto& w : swims) {
+        const QStringList name = QString::fromLatin1(w.name).split(QLatin1Char(' '));
+        result(athlete(name[0], name[1], 1, QString::fromLatin1(w.age)), 3, QString::fromLatin1(w.seconds),
+               ++place[w.multi], 1, place[1] + place[2], {{"MULTI", w.multi}, {"ABC", "A"}});
+    }
+
+    for (const char* meet : {"ordinary", "A", "A-B", "masters"}) {
+        SCOPED_TRACE(meet);
+        const QString kind = QString::fromLatin1(meet);
+        exec("DELETE FROM cuts1 WHERE EVENT = 0");
+        exec("DELETE FROM agegroups");
+        meetState().MastersMeet = 0;
+        if (kind == QLatin1String("A") || kind == QLatin1String("A-B"))
+            exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (0, '', ?, '', '')",
+                 {kind == QLatin1String("A") ? "2" : "3"});
+        if (kind == QLatin1String("masters")) {
+            meetState().MastersMeet = -1;
+            exec("INSERT INTO agegroups (IR, LOW, HI) VALUES ('I', 1, 99)");
+        }
+        MeetResultsOptions o = withRecordsAndCuts();
+        o.txtstartnum = QStringLiteral("3");
+        o.txtendnum = QStringLiteral("3");
+        run(o);
+        const QStringList paper = lines({"NAMEE", "REC"});
+        MeetResultsOptions w = withRecordsAndCuts();
+        w.txtstartnum = QStringLiteral("3");
+        w.txtendnum = QStringLiteral("3");
+        const QString web = webPage(w);
+        for (const auto& swim : swims) {
+            const QString name = QString::fromLatin1(swim.name);
+            EXPECT_EQ(paper.filter(name + QLatin1Char('|')), QStringList{name + QLatin1Char('|') + swim.mark})
+                << paper.join(QStringLiteral(" / ")).toStdString();
+            const QStringList webLines = web.split(QStringLiteral("\n")).filter(name);
+            ASSERT_EQ(webLines.size(), 1) << swim.name;
+            EXPECT_TRUE(webLines.front().trimmed().endsWith(QString::fromLatin1(swim.time) +
+                                                            QString::fromLatin1(swim.mark)))
+                << webLines.front().toStdString();
+        }
+    }
 }

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <tuple>
 #include <utility>
 
 // The event results print on a small meet: the save first, the passes and the selection, the rows
@@ -36,7 +37,8 @@ struct Output {
     QString path;
     qint16 copies = -1;
     bool direct = false;
-    QStringList rows; // NAMEE|PLACE|TIME|GROUP|ORDER of hstable6 when the output ran
+    QStringList rows;  // NAMEE|PLACE|TIME|GROUP|ORDER of hstable6 when the output ran
+    QStringList marks; // NAMEE|REC of the same rows
 };
 
 class EventResultsPrintTest : public SaveMeet
@@ -50,11 +52,11 @@ protected:
         setupValue(SetupAutoPrintOptions) = QString(10, QLatin1Char(' '));
         CurrentTeamScoresMode().clear();
         m_oldPreview = installReportPreview([this](const QString& p, qint16, qint16 copies) {
-            outputs.append({p, copies, false, reportRows()});
+            outputs.append({p, copies, false, reportRows(), reportMarks()});
         });
         m_oldPrinter = installReportPrinter(
             [this](const QString& p, qint16, qint16 copies, const QString&, const QString&) {
-                outputs.append({p, copies, true, reportRows()});
+                outputs.append({p, copies, true, reportRows(), reportMarks()});
             });
         options.combonumprint = 1;
         screen.save = [this] {
@@ -85,6 +87,16 @@ protected:
             out << QStringLiteral("%1|%2|%3|%4|%5")
                        .arg(rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toString().trimmed(),
                             rs.field(3).toString(), rs.field(4).toString());
+        return out;
+    }
+
+    static QStringList reportMarks()
+    {
+        QStringList out;
+        Recordset rs = meetState().ReportDatabase->openRecordset(
+            QStringLiteral("SELECT NAMEE, REC FROM hstable6 ORDER BY SEQUENCE"));
+        for (; !rs.eof(); rs.moveNext())
+            out << rs.field(0).toString().trimmed() + QLatin1Char('|') + rs.field(1).toString().trimmed();
         return out;
     }
 
@@ -217,6 +229,51 @@ TEST_F(EventResultsPrintTest, MixedTimedFinalListsGirlsThenBoys)
     ASSERT_EQ(outputs.size(), 1);
     EXPECT_EQ(outputs[0].rows, (QStringList{"Swimmer No602|1|31.00|GIRLS|0", "Swimmer No601|1|30.00|BOYS|1",
                                             "Swimmer No603|2|32.00|BOYS|1"}));
+}
+
+// A multi-age timed final in sub groups A and B, whose record for A was typed with the letter "a":
+// each sub group's swims are marked by their own record only, and a record without a letter is
+// nobody's.
+TEST_F(EventResultsPrintTest, ARecordsSubLetterInLowerCaseMarksItsOwnSubGroupsSwims)
+{
+    Event e;
+    e.number = 7;
+    e.multiage = QStringLiteral("YES");
+    for (const auto& [sub, low, high] : {std::tuple{"A", "9", "10"}, std::tuple{"B", "11", "12"}}) {
+        e.sub = QString::fromLatin1(sub);
+        e.subLow = QString::fromLatin1(low);
+        e.subHigh = QString::fromLatin1(high);
+        addEvent(e);
+    }
+    exec(QStringLiteral("INSERT INTO records (EVENT, NAMEE, TIME, SUB) VALUES (7, 'POOL', '  :35.00', 'a')"));
+    exec(QStringLiteral("INSERT INTO records (EVENT, NAMEE, TIME, SUB) VALUES (7, 'POOL', '  :30.00', 'B')"));
+    exec(QStringLiteral("INSERT INTO records (EVENT, NAMEE, TIME, SUB) VALUES (7, 'MEET', '  :40.00', '')"));
+    const struct {
+        int id, age, multi, place;
+        const char* time;
+    } swims[] = {{701, 10, 1, 1, "34.00"},
+                 {702, 9, 1, 2, "36.00"},
+                 {703, 12, 2, 1, "29.50"},
+                 {704, 11, 2, 2, "32.00"}};
+    int lane = 0;
+    for (const auto& w : swims) {
+        addAthlete(w.id, QStringLiteral("F"), w.age);
+        addEntry(w.id, 7,
+                 {{QStringLiteral("FINALTIME"), QString::fromLatin1(w.time)},
+                  {QStringLiteral("FINALPLACE"), w.place},
+                  {QStringLiteral("FINALHEAT"), 1},
+                  {QStringLiteral("FINALLANE"), ++lane},
+                  {QStringLiteral("MULTI"), w.multi}});
+    }
+    show(7);
+    state.SavedEvent = 7;
+    state.GridChanged = false;
+    print();
+    ASSERT_EQ(outputs.size(), 1);
+    // 36.00 is under no record of its own sub group (the MEET record of no letter is nobody's); 32.00
+    // would be under sub group A's.
+    EXPECT_EQ(outputs[0].marks,
+              (QStringList{"Swimmer No701|*", "Swimmer No702|", "Swimmer No703|*", "Swimmer No704|"}));
 }
 
 TEST_F(EventResultsPrintTest, ByDivisionSkipsEmptyDivisions)
