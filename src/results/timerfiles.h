@@ -39,6 +39,7 @@ struct IstRead {
     QStringList backups;   // 0..12, "" outside the lanes read
     bool timesReceived = false;
     bool backupsPresent = false;
+    QList<int> missingLanes; // lanes up to the lane count that the file has no line for
 };
 // Reads the header and lanes 1 to laneCount (at most 12). Lanes are not read when N is 0.
 IstRead readIst(const QByteArray& bytes, int laneCount);

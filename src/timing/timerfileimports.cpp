@@ -202,6 +202,18 @@ void IMPORTIST(ResultsScreenState& s, QStringList& LaneTimes, qint16 TimerHeat)
         ProcessBackups(s, LaneTimes, TimerHeat);
     }
     s.HeatWritten = written;
+    if (!read.missingLanes.isEmpty())
+        MsgBox(istMissingLanesNote(read.missingLanes), vb::OKOnly + vb::Information, QStringLiteral("NOTE"));
+}
+
+QString istMissingLanesNote(const QList<int>& lanes)
+{
+    // The lanes past the file's last line: always the last ones.
+    if (lanes.size() == 1)
+        return QStringLiteral("The file has no line for lane %1: no time was read for it.").arg(lanes.first());
+    return QStringLiteral("The file has no lines for lanes %1 to %2: no times were read for them.")
+        .arg(lanes.first())
+        .arg(lanes.last());
 }
 
 void istExplain()

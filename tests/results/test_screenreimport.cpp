@@ -55,9 +55,11 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray::number(event) + ";1;2\r\n" + lane1 + "\r\n");
     }
-    // "Get Race" of the IST frame for heat 1.
+    // "Get Race" of the IST frame for heat 1; the file carries lane 1 only, which its note tells.
     void getRace()
     {
+        expectMsg(QStringLiteral("NOTE"),
+                  QStringLiteral("The file has no lines for lanes 2 to 8: no times were read for them."), vb::OK);
         type(QStringLiteral("TXTISTHeat"), QStringLiteral("1"));
         click(QStringLiteral("CmdISTGETRACE"));
         verifyPrompts();

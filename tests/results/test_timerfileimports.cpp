@@ -74,6 +74,14 @@ protected:
                 out << r.value("time").toString().trimmed();
         return out;
     }
+    // The note of a file with fewer lane lines than the meet's eight lanes.
+    void expectNoLinesNote(int firstLane)
+    {
+        expectMsg(QStringLiteral("NOTE"),
+                  QStringLiteral("The file has no lines for lanes %1 to 8: no times were read for them.")
+                      .arg(firstLane),
+                  vb::OK);
+    }
     void expectMissingAthleteNote()
     {
         expectMsg(QString(),
@@ -135,6 +143,7 @@ TEST_F(TimerFileImportTest, IstButtonsNeverReplaceTheTimesTheDirectorKept)
         write(QStringLiteral("IST-007-03P0001.gen"), QByteArray("7;3;1\r\n") + c.lane1 + "\r\n");
         expectMsg(QStringLiteral("Overwrite Times?"), QStringLiteral("Replace existing times in heat 3?"),
                   c.answer);
+        expectNoLinesNote(2);
         panel.TXTISTHeat = QStringLiteral("3");
         timerfileimports::istGetRace(s, panel);
         verifyPrompts();
@@ -155,6 +164,7 @@ TEST_F(TimerFileImportTest, IstButtonsNeverReplaceTheTimesTheDirectorKept)
 TEST_F(TimerFileImportTest, IstHeatBoxStopsAtTheLastHeat)
 {
     write(QStringLiteral("IST-007-04P0001.gen"), QByteArrayLiteral("7;4;1\r\n;31.00\r\n"));
+    expectNoLinesNote(2);
     panel.TXTISTHeat = QStringLiteral("4");
     timerfileimports::istGetRace(s, panel);
     EXPECT_EQ(row(4, 1), QStringLiteral(":31.00|31.00"));
@@ -230,6 +240,7 @@ TEST_F(TimerFileImportTest, IstOverrideReadsAnotherFileIntoTheChosenHeat)
     panel.TXTISTHeat = QStringLiteral("2");
     expectMsg(QStringLiteral("Override?"),
               QStringLiteral("Importing Event 23, Heat 4 instead of event 7, heat 2?"), vb::Yes);
+    expectNoLinesNote(2);
     timerfileimports::istGetRace(s, panel);
     EXPECT_EQ(row(2, 1), QStringLiteral(":33.33|33.33")) << "the header is not compared";
     EXPECT_EQ(s.Commands.TxtEvent, QStringLiteral(" "));

@@ -396,20 +396,22 @@ TEST(RaceFiles, TheFourParsersOnRecordedFiles)
     bool ok = false;
     const auto dk = racefiles::parseDaktronic1000(fixture(QStringLiteral("DKF00503.QV")), ok);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(dk[1], QStringLiteral("  :25.31") + " 1:05.10");
-    EXPECT_EQ(dk[2], QStringLiteral("  :59.87")) << "no time in the first block";
-    EXPECT_EQ(dk[10], QStringLiteral("  :27.00") + "  :58.00") << "lane digit 0 is lane 10";
+    // Each lane as the heat reads it: the final time as the result field, then every lap.
+    EXPECT_EQ(dk[1], QStringLiteral(" 1:05.10") + "  :25.31" + " 1:05.10");
+    EXPECT_EQ(dk[2], QStringLiteral("  :59.87") + "        " + "  :59.87")
+        << "no time in the first block: a blank lap";
+    EXPECT_EQ(dk[10], QStringLiteral("  :58.00") + "  :27.00" + "  :58.00") << "lane digit 0 is lane 10";
     racefiles::parseDaktronic1000("no laps here", ok);
     EXPECT_FALSE(ok);
 
     const auto om = racefiles::parseOmega(fixture(QStringLiteral("OMF00702.QV")));
-    EXPECT_EQ(om[1], QStringLiteral("00:31.25"));
+    EXPECT_EQ(om[1], QStringLiteral("00:31.25") + "00:31.25");
     EXPECT_EQ(om[2], QString()) << "dashes are passed over";
-    EXPECT_EQ(om[10], QStringLiteral("01:02.00"));
+    EXPECT_EQ(om[10], QStringLiteral("01:02.00") + "01:02.00");
 
     const auto kt = racefiles::parseKyrotech(fixture(QStringLiteral("KTF00703.QV")));
-    EXPECT_EQ(kt[1], QStringLiteral("  :30.12") + "  :44.00" + "  :58.40");
-    EXPECT_EQ(kt[2], QStringLiteral("  :32.00") + " 1:05.10");
+    EXPECT_EQ(kt[1], QStringLiteral("  :58.40") + "  :30.12" + "  :44.00" + "  :58.40");
+    EXPECT_EQ(kt[2], QStringLiteral(" 1:05.10") + "  :32.00" + " 1:05.10");
 
     const auto tt = racefiles::parseTimeTech(fixture(QStringLiteral("TTF00101.QV")));
     EXPECT_EQ(tt[1], QStringLiteral("  :25.31"));
