@@ -145,8 +145,7 @@ std::optional<Accepted> headerAt(Family family, const QByteArray& text, qsizetyp
         heat = headerNumber(mid(line, 16, 2));
         break;
     case Family::Omega:
-        if (line.size() < 4 || (line.at(3) != '3' && line.at(3) != '5'))
-            return std::nullopt;
+        // The kind mark is the acceptance rule's, not the header's: a rejected heat is cut off too.
         event = headerNumber(mid(line, 11, 3));
         heat = headerNumber(mid(line, 14, 2));
         break;

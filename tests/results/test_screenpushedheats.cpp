@@ -1,0 +1,488 @@
+#include "test_loadmeet.h"
+#include "consoleonport.h"
+
+#include "common/timerport.h"
+#include "platform/prompts.h"
+#include "platform/savefailure.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/qtprompts.h"
+#include "results/resultsgrid.h"
+#include "results/save.h"
+#include "results/ui/enteringresults.h"
+#include "results/ui/typingwatch.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+#include "store/setupfile.h"
+#include "timing/pushedheats.h"
+#include "timing/timerreceive.h"
+#include "timing/ui/timingwindows.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// A heat that a console pushes while the director types on the results screen: it is stored at
+// once, but its message or question waits until the typing ends, so that every key typed reaches
+// the cell it was meant for. The screen is open application-modal, as the program opens it; the
+// console sends over a pseudo-terminal; the messages come in the program's own message box.
+namespace
+{
+using pushedheats::Lane;
+using racefiles::Family;
+using ResultsCols::TimeCol;
+
+constexpr int kQuietMs = 500;
+
+const QList<Lane> kHeat1 = {{1, {"00:31.20", "01:05.43"}}, {2, {"00:32.00", "01:06.00"}}};
+const QList<Lane> kHeat2 = {{1, {"00:35.00", "01:10.00"}}, {2, {"00:36.00", "01:11.00"}}};
+
+QString stored(int event, int heat)
+{
+    return promptText(
+        QStringLiteral("Data Received from Timer and stored on disk\r\rEVENT # %1  HEAT # %2").arg(event).arg(heat));
+}
+
+// The program's own message box while this lives: each box that comes up is noted with the time it
+// came and answered at once (Yes where it asks).
+class ProgramBoxes
+{
+public:
+    struct Shown {
+        QString text;
+        qint64 at = 0;
+    };
+    ProgramBoxes(const QElapsedTimer& clock, std::function<void(const QString&)> onBox)
+        : m_clock(clock), m_onBox(std::move(onBox))
+    {
+        m_scripted = installPrompts(&m_real);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { answer(); });
+        m_poll.start(10);
+    }
+    ~ProgramBoxes()
+    {
+        m_poll.stop();
+        installPrompts(m_scripted);
+    }
+    ProgramBoxes(const ProgramBoxes&) = delete;
+    ProgramBoxes& operator=(const ProgramBoxes&) = delete;
+
+    std::vector<Shown> shown;
+
+private:
+    void answer()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("answered").toBool())
+            return;
+        box->setProperty("answered", true);
+        shown.push_back({box->text(), m_clock.elapsed()});
+        if (m_onBox)
+            m_onBox(box->text());
+        QAbstractButton* yes = box->button(QMessageBox::Yes);
+        QTest::mouseClick(yes ? yes : box->button(QMessageBox::Ok), Qt::LeftButton);
+    }
+
+    const QElapsedTimer& m_clock;
+    std::function<void(const QString&)> m_onBox;
+    QtPrompts m_real;
+    Prompts* m_scripted = nullptr;
+    QTimer m_poll;
+};
+
+enum class Typing { Cell, Splits, None };
+enum class Prompt { Stored, Retransmit, ExistingFile, TimeTechQuestion, NotWritable, TwoHeats, TwoHeatsInABurst };
+
+struct Row {
+    Prompt prompt;
+    Family family;
+    Typing typing;
+};
+
+std::string describe(const Row& r)
+{
+    static const char* prompts[] = {"the stored message", "re transmit", "the existing-file window",
+                                    "TimeTech's question", "a race file that cannot be written",
+                                    "two heats one after the other", "two heats in one burst"};
+    static const char* typings[] = {"a time half-typed", "a split half-typed", "no cell open, no key"};
+    return std::string(prompts[int(r.prompt)]) + ", " + pushedheats::nameOf(r.family) + ", " +
+           typings[int(r.typing)];
+}
+
+// Event 1 (a timed final): Ann in lane 1 and Bea in lane 2 of heat 1, Dee in lane 1 and Eve in lane 2
+// of heat 2; the real save; the console on timer port 7 with the timing windows registered.
+class ScreenPushedHeatTest : public ResultsMeetTest
+{
+protected:
+    void SetUp() override
+    {
+        ResultsMeetTest::SetUp();
+        quietScreenSetup();
+        registerResultsSave();
+        addEvent({.number = 1});
+        seeded(addAthlete(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("12")), 1, 1, 1);
+        seeded(addAthlete(QStringLiteral("Bea"), QStringLiteral("Moss"), QStringLiteral("12")), 1, 1, 2);
+        deeAthlete = addAthlete(QStringLiteral("Dee"), QStringLiteral("Hart"), QStringLiteral("12"));
+        dee = seeded(deeAthlete, 1, 2, 1);
+        eve = seeded(addAthlete(QStringLiteral("Eve"), QStringLiteral("Cole"), QStringLiteral("12")), 1, 2, 2);
+        m_quiet = TypingWatch::setQuietMs(kQuietMs);
+        link = std::make_unique<ConsoleOnTimerPort>();
+        ASSERT_TRUE(link->started) << qPrintable(link->peer.error());
+        registerTimingWindows(); // the collector on the timer port, the existing-file dialog
+        meetState().PrelimAnswer = 0;
+    }
+    void TearDown() override
+    {
+        existingFileDialog() = nullptr;
+        link.reset();
+        TypingWatch::setQuietMs(m_quiet);
+        ResultsMeetTest::TearDown();
+    }
+
+    void useTimer(Family family)
+    {
+        const char code = family == Family::Daktronic1000 ? '2' : family == Family::Omega ? '3' : '5';
+        setup(SetupTimerOptions) =
+            (QStringLiteral("0") + QLatin1Char(code) + QStringLiteral("7 ")).leftJustified(30, QLatin1Char('0'));
+        savesetup(meetState().SetupValues);
+        expectMsg(QStringLiteral("Port now active"),
+                  QStringLiteral("Com Port 7 is now active.\rYou may send data at any time.\r\r"
+                                 "No need to repeat this activation unless program is re-started."),
+                  vb::OK);
+        OpenTimerPort(link->port, 0);
+        verifyPrompts();
+        ASSERT_TRUE(link->port.portOpen());
+    }
+    int rowOf(Grid* g, int heat, int lane)
+    {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->text(r, ResultsCols::HeatCol).trimmed() == QString::number(heat) &&
+                g->text(r, ResultsCols::LaneCol).trimmed() == QString::number(lane))
+                return r;
+        return -1;
+    }
+    QString raceFile(const QString& name) const { return QDir(meetFolderPath()).filePath(name); }
+    // The race files in the meet folder (the meet's setup.qv apart).
+    static QStringList raceFiles()
+    {
+        return QDir(meetFolderPath()).entryList({QStringLiteral("*.QV")}, QDir::Files | QDir::CaseSensitive);
+    }
+    static QByteArray contents(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString savedTime(int eid)
+    {
+        return value(QStringLiteral("SELECT ifnull(finaltime, '') FROM entries WHERE EID = ?"), {eid})
+            .toString()
+            .trimmed();
+    }
+    // Keys that the director types while the console's heat is collected: they wait in the window
+    // system's queue until the program takes events again (at once where the collection lets events
+    // run). Armed before the next heat arrives.
+    void typeWhileCollected(const QString& keys)
+    {
+        timerCollector().attach(nullptr);
+        auto armed = std::make_shared<bool>(true);
+        QObject::connect(&link->port, &CommPort::OnComm, &link->port, [this, armed, keys](int) {
+            if (!std::exchange(*armed, false))
+                return;
+            for (const QChar c : keys)
+                QMetaObject::invokeMethod(
+                    qApp, [this, c] { key(c); }, Qt::QueuedConnection);
+        });
+        timerCollector().attach(&link->port);
+    }
+    // One key to whatever has the focus, as the director types it.
+    void key(QChar c)
+    {
+        QWidget* target = QApplication::focusWidget();
+        if (!target)
+            return;
+        if (c == QLatin1Char('\r'))
+            QTest::keyClick(target, Qt::Key_Return);
+        else
+            QTest::keyClicks(target, QString(c));
+        lastKeyAt = clock.elapsed();
+    }
+    void keys(const QString& text)
+    {
+        for (const QChar c : text)
+            key(c);
+    }
+    static bool runUntil(const std::function<bool()>& done, int ms = 8000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    }
+    // Events run for `ms` (the program waiting, the director not typing).
+    static void idle(int ms)
+    {
+        runUntil([] { return false; }, ms);
+    }
+
+    void runRow(const Row& r);
+
+    std::unique_ptr<ConsoleOnTimerPort> link;
+    QElapsedTimer clock;
+    qint64 lastKeyAt = -1;
+    int deeAthlete = 0;
+    int dee = 0;
+    int eve = 0;
+
+private:
+    int m_quiet = 2000;
+};
+
+void ScreenPushedHeatTest::runRow(const Row& r)
+{
+    SCOPED_TRACE(describe(r));
+    for (const QString& old : raceFiles())
+        ASSERT_TRUE(QFile::remove(raceFile(old)));
+    exec(QStringLiteral("UPDATE entries SET finaltime = NULL"));
+    exec(QStringLiteral("DELETE FROM splits"));
+    useTimer(r.family);
+    const QString prefix = racefiles::prefix(r.family);
+    const auto name = [&](int heat) { return prefix + QStringLiteral("F0010%1.QV").arg(heat); };
+    QByteArray heat = pushedheats::heatOf(r.family, 1, 1, kHeat1);
+    const QByteArray second = pushedheats::heatOf(r.family, 1, 2, kHeat2);
+    if (r.prompt == Prompt::Retransmit)
+        heat.replace("LAP", "lap");
+    if (r.prompt == Prompt::TimeTechQuestion)
+        timerCollector().TimeTechNext = QStringLiteral("  1  1");
+    const QByteArray earlier("earlier heat 1\r\n");
+    if (r.prompt == Prompt::ExistingFile) {
+        QFile f(raceFile(name(1)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(earlier);
+    }
+    // What the director answers, and when: the existing-file window names another heat.
+    qint64 askedAt = -1;
+    const auto answerExisting = [&] {
+        onModal(QStringLiteral("frmnewname"), [&](QWidget*) {
+            askedAt = clock.elapsed();
+            EXPECT_EQ(contents(raceFile(name(1))), earlier) << "nothing stored before the answer";
+            EXPECT_FALSE(QFile::exists(raceFile(name(5))));
+            type(QStringLiteral("Text3"), QStringLiteral("1"));
+            type(QStringLiteral("Text4"), QStringLiteral("5"));
+            click(QStringLiteral("cmdnewname"));
+        });
+    };
+    const auto onBox = [&](const QString& text) {
+        if (text.startsWith(QLatin1String("Importing times"))) {
+            askedAt = clock.elapsed();
+            EXPECT_FALSE(QFile::exists(raceFile(name(1)))) << "nothing stored before the answer";
+        }
+    };
+    std::vector<ProgramBoxes::Shown> shown;
+    const size_t messages =
+        r.prompt == Prompt::TimeTechQuestion || r.prompt == Prompt::TwoHeats || r.prompt == Prompt::TwoHeatsInABurst
+            ? 2
+            : 1;
+    std::function<size_t()> boxesShown;
+    qint64 collectedAt = -1;
+    bool arrived = false;
+    const bool runsEvents = r.family == Family::Daktronic1000;
+    // The keys typed once the heat came in: the rest of the time and the next swimmer's, or the rest
+    // of the split.
+    const QString after = r.typing == Typing::Cell ? QStringLiteral("3\r3112\r") : QStringLiteral("20\r");
+    const auto push = [&](const QByteArray& text) {
+        arrived = false;
+        auto flag = std::make_shared<QMetaObject::Connection>();
+        *flag = QObject::connect(&link->port, &CommPort::OnComm, &link->port, [&arrived, flag](int) {
+            arrived = true;
+            QObject::disconnect(*flag);
+        });
+        if (r.typing != Typing::None && !runsEvents && collectedAt < 0)
+            typeWhileCollected(after);
+        ASSERT_TRUE(link->peer.write(text));
+        ASSERT_TRUE(runUntil([&] { return arrived && link->port.rThreshold() == 1; }));
+        collectedAt = clock.elapsed();
+    };
+    const auto heatsAndKeys = [&] {
+        if (r.typing == Typing::None)
+            idle(kQuietMs + 200); // no key for the quiet time
+        const QString folder = meetState().MeetFolder;
+        if (r.prompt == Prompt::NotWritable)
+            meetState().MeetFolder = QStringLiteral("gone");
+        if (r.prompt == Prompt::TwoHeatsInABurst) {
+            push(heat + second);
+        } else {
+            push(heat);
+            if (r.prompt == Prompt::TwoHeats) {
+                // The second heat a moment later, the director still typing.
+                if (runsEvents)
+                    keys(QStringLiteral("3"));
+                push(second);
+            }
+        }
+        meetState().MeetFolder = folder;
+        if (r.typing != Typing::None) {
+            EXPECT_EQ(boxesShown(), 0u) << "nothing shown while the director types";
+        }
+        if (r.typing != Typing::None && runsEvents)
+            keys(r.prompt == Prompt::TwoHeats && r.typing == Typing::Cell ? after.mid(1) : after);
+        // Waits for the messages, then a moment more: none comes twice.
+        runUntil([&] { return boxesShown() >= messages; });
+        idle(200);
+    };
+
+    openResultsScreen([&](ENTERINGRESULTS* w) {
+        Grid* g = w->TDBGrid1;
+        clock.start();
+        lastKeyAt = -1;
+        if (r.prompt == Prompt::ExistingFile && r.typing != Typing::Splits)
+            answerExisting();
+        {
+            ProgramBoxes boxes(clock, onBox);
+            boxesShown = [&boxes] { return boxes.shown.size(); };
+            if (r.typing == Typing::Splits) {
+                onModal(QStringLiteral("FRMSPLITT"), [&](QWidget*) {
+                    if (r.prompt == Prompt::ExistingFile)
+                        answerExisting();
+                    Grid* sg = grid(QStringLiteral("TDBGrid1"));
+                    sg->activateWindow();
+                    sg->setFocus();
+                    settle();
+                    sg->setCurrentCell(0, 1);
+                    typeKeys(sg, QStringLiteral("31"));
+                    lastKeyAt = clock.elapsed();
+                    ASSERT_TRUE(sg->editing());
+                    ASSERT_TRUE(sg->isAncestorOf(QApplication::focusWidget())) << "the split's editor has the focus";
+                    heatsAndKeys();
+                    shown = boxes.shown;
+                    EXPECT_EQ(sg->text(0, 1).trimmed(), QStringLiteral(":31.20")) << "the split whole";
+                    click(QStringLiteral("cmdOK"));
+                });
+                g->setFocus();
+                g->setCurrentCell(rowOf(g, 2, 1), TimeCol);
+                click(QStringLiteral("cmdSplits"));
+            } else {
+                if (r.typing == Typing::Cell) {
+                    ASSERT_TRUE(typeLeavingCellOpen(g, rowOf(g, 2, 1), TimeCol, QStringLiteral("1054")));
+                    lastKeyAt = clock.elapsed();
+                }
+                heatsAndKeys();
+                shown = boxes.shown;
+            }
+        }
+        verifyPrompts();
+        click(QStringLiteral("CMDEXIT"));
+    });
+
+    // The messages: each once, in the heats' order; while typing only once the typing ended, and at
+    // once when nobody typed.
+    QStringList texts;
+    for (const auto& s : shown)
+        texts << s.text;
+    QStringList expected;
+    switch (r.prompt) {
+    case Prompt::Stored:
+        expected = {stored(1, 1)};
+        break;
+    case Prompt::Retransmit:
+        expected = {QStringLiteral("Error in data file, re transmit!")};
+        break;
+    case Prompt::ExistingFile:
+        expected = {stored(1, 5)};
+        break;
+    case Prompt::TimeTechQuestion:
+        expected = {QStringLiteral("Importing times for EVENT # 1   HEAT # 1?"), stored(1, 1)};
+        break;
+    case Prompt::NotWritable:
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(texts[0].startsWith(QLatin1String("The heat from the timer (EVENT # 1  HEAT # 1) was not saved.")))
+            << texts[0].toStdString();
+        expected = texts;
+        break;
+    case Prompt::TwoHeats:
+    case Prompt::TwoHeatsInABurst:
+        expected = {stored(1, 1), stored(1, 2)};
+        break;
+    }
+    EXPECT_EQ(texts, expected);
+    const qint64 firstShown = askedAt >= 0 ? askedAt : shown.empty() ? -1 : shown.front().at;
+    ASSERT_GE(firstShown, 0);
+    if (r.typing == Typing::None)
+        EXPECT_LT(firstShown - collectedAt, kQuietMs) << "shown at once";
+    else
+        EXPECT_GE(firstShown - lastKeyAt, kQuietMs * 8 / 10) << "shown once the typing ended";
+
+    // The typed values whole.
+    if (r.typing == Typing::Cell) {
+        EXPECT_EQ(savedTime(dee), QStringLiteral("65.43"));
+        EXPECT_EQ(savedTime(eve), QStringLiteral("31.12"));
+    } else if (r.typing == Typing::Splits) {
+        EXPECT_EQ(value(QStringLiteral("SELECT trim(TIME) FROM splits WHERE ATHLETE = ? AND SPLITNUM = 1"),
+                        {deeAthlete})
+                      .toString(),
+                  QStringLiteral(":31.20"));
+    }
+    // The heats' files as the console sent them.
+    switch (r.prompt) {
+    case Prompt::Stored:
+    case Prompt::TimeTechQuestion:
+        EXPECT_EQ(contents(raceFile(name(1))), heat + "\r\n");
+        break;
+    case Prompt::ExistingFile:
+        EXPECT_EQ(contents(raceFile(name(1))), earlier);
+        EXPECT_EQ(contents(raceFile(name(5))), heat + "\r\n") << "under the answer's name";
+        break;
+    case Prompt::Retransmit:
+    case Prompt::NotWritable:
+        EXPECT_EQ(raceFiles(), QStringList());
+        break;
+    case Prompt::TwoHeats:
+    case Prompt::TwoHeatsInABurst:
+        EXPECT_EQ(contents(raceFile(name(1))), heat + "\r\n");
+        EXPECT_EQ(contents(raceFile(name(2))), second + "\r\n");
+        break;
+    }
+}
+} // namespace
+
+TEST_F(ScreenPushedHeatTest, TheStoredMessageWaitsUntilTheDirectorStopsTyping)
+{
+    for (const Family family : {Family::Daktronic1000, Family::Omega})
+        for (const Typing typing : {Typing::Cell, Typing::Splits, Typing::None})
+            runRow({Prompt::Stored, family, typing});
+}
+
+TEST_F(ScreenPushedHeatTest, ARefusedOrUnwrittenHeatIsToldOnceTheDirectorStopsTyping)
+{
+    for (const Typing typing : {Typing::Cell, Typing::Splits, Typing::None})
+        runRow({Prompt::Retransmit, Family::Daktronic1000, typing});
+    runRow({Prompt::NotWritable, Family::Daktronic1000, Typing::Cell});
+    runRow({Prompt::NotWritable, Family::Omega, Typing::Cell});
+    runRow({Prompt::NotWritable, Family::Omega, Typing::None});
+}
+
+TEST_F(ScreenPushedHeatTest, AQuestionsHeatWaitsWholeForItsAnswerUntilTheDirectorStopsTyping)
+{
+    for (const Typing typing : {Typing::Cell, Typing::None})
+        runRow({Prompt::ExistingFile, Family::Daktronic1000, typing});
+    runRow({Prompt::ExistingFile, Family::Omega, Typing::Splits});
+    for (const Typing typing : {Typing::Cell, Typing::Splits, Typing::None})
+        runRow({Prompt::TimeTechQuestion, Family::TimeTech, typing});
+}
+
+TEST_F(ScreenPushedHeatTest, TwoHeatsPushedWhileTheDirectorTypesGiveTwoMessagesInTheirOrder)
+{
+    for (const Family family : {Family::Daktronic1000, Family::Omega}) {
+        runRow({Prompt::TwoHeats, family, Typing::Cell});
+        runRow({Prompt::TwoHeatsInABurst, family, Typing::Cell});
+    }
+}
