@@ -486,3 +486,177 @@ TEST_F(ScreenPushedHeatTest, TwoHeatsPushedWhileTheDirectorTypesGiveTwoMessagesI
         runRow({Prompt::TwoHeatsInABurst, family, Typing::Cell});
     }
 }
+
+namespace
+{
+// Event 1 (a timed final): Ann in lane 1, Bea in lane 2 and Cat in lane 3 of heat 1; the real save.
+// A race file of a pushing console in the meet folder, read by "Retrieve from File".
+class ScreenRaceFileTest : public ResultsMeetTest
+{
+protected:
+    void SetUp() override
+    {
+        ResultsMeetTest::SetUp();
+        quietScreenSetup();
+        registerResultsSave();
+        addEvent({.number = 1});
+        annAthlete = addAthlete(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("12"));
+        ann = seeded(annAthlete, 1, 1, 1);
+        beaAthlete = addAthlete(QStringLiteral("Bea"), QStringLiteral("Moss"), QStringLiteral("12"));
+        bea = seeded(beaAthlete, 1, 1, 2);
+        catAthlete = addAthlete(QStringLiteral("Cat"), QStringLiteral("Park"), QStringLiteral("12"));
+        seeded(catAthlete, 1, 1, 3);
+        meetState().PrelimAnswer = 0;
+    }
+    void useTimer(Family family)
+    {
+        const char code = family == Family::Daktronic1000 ? '2' : family == Family::Omega ? '3' : '4';
+        setup(SetupTimerOptions).replace(1, 1, QLatin1Char(code));
+        savesetup(meetState().SetupValues);
+    }
+    void writeRaceFile(Family family, const QByteArray& text)
+    {
+        QFile f(QDir(meetFolderPath()).filePath(racefiles::prefix(family) + QStringLiteral("F00101.QV")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text + "\r\n");
+    }
+    // "Retrieve from File" for event 1, heat 1.
+    void retrieve()
+    {
+        type(QStringLiteral("txtDAKeventer"), QStringLiteral("1"));
+        type(QStringLiteral("txtDAKheater"), QStringLiteral("1"));
+        type(QStringLiteral("txtDAKheat"), QStringLiteral("1"));
+        click(QStringLiteral("cmdretrieveDAK"));
+        verifyPrompts();
+    }
+    QStringList splits(int athlete)
+    {
+        return column(QStringLiteral("SELECT SPLITNUM || '=' || trim(TIME) FROM splits WHERE EVENT = 1 AND "
+                                     "ATHLETE = ? AND ROUND = 'F' ORDER BY SPLITNUM"),
+                      {athlete});
+    }
+    QString savedTime(int eid)
+    {
+        return value(QStringLiteral("SELECT ifnull(finaltime, '') FROM entries WHERE EID = ?"), {eid})
+            .toString()
+            .trimmed();
+    }
+    static int rowOf(Grid* g, int lane)
+    {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->text(r, ResultsCols::HeatCol).trimmed() == QLatin1String("1") &&
+                g->text(r, ResultsCols::LaneCol).trimmed() == QString::number(lane))
+                return r;
+        return -1;
+    }
+
+    int annAthlete = 0;
+    int ann = 0;
+    int beaAthlete = 0;
+    int bea = 0;
+    int catAthlete = 0;
+};
+} // namespace
+
+// Every lap a console sent is stored as a split, the last also the final time: on the retrieve,
+// again on a second retrieve, through the save and when the splits are shown again.
+TEST_F(ScreenRaceFileTest, EveryLapOfARaceFileIsStoredAsASplit)
+{
+    struct Case {
+        Family family;
+        QList<Lane> lanes;
+        QString annTime;          // as the grid shows it
+        QStringList annSplits;    // as stored
+        QStringList catSplits;
+    };
+    const Case cases[] = {
+        {Family::Daktronic1000,
+         {{1, {"00:31.20", "01:05.43"}}, {2, {"00:00.00", "00:00.00"}}, {3, {"00:00.00", "01:09.99"}}},
+         QStringLiteral("1:05.43"),
+         {"1=:31.20", "2=1:05.43"},
+         {"1=", "2=1:09.99"}},
+        {Family::Omega,
+         {{1, {"00:31.20", "01:05.43"}}, {3, {"00:33.00", "01:09.99"}}},
+         QStringLiteral("01:05.43"),
+         {"1=00:31.20", "2=01:05.43"},
+         {"1=00:33.00", "2=01:09.99"}},
+        {Family::Kyrotech,
+         {{1, {"00:31.20", "01:05.43"}}, {3, {"00:30.12", "00:44.00", "00:58.40"}}},
+         QStringLiteral("1:05.43"),
+         {"1=:31.20", "2=1:05.43"},
+         {"1=:30.12", "2=:44.00", "3=:58.40"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(pushedheats::nameOf(c.family));
+        exec(QStringLiteral("UPDATE entries SET finaltime = NULL"));
+        exec(QStringLiteral("DELETE FROM splits"));
+        useTimer(c.family);
+        QByteArray text = pushedheats::heatOf(c.family, 1, 1, c.lanes);
+        if (c.family == Family::Kyrotech)
+            text += "0203  005900\r"; // a split that is not below Cat's final time
+        writeRaceFile(c.family, text);
+        openResultsScreen([&](ENTERINGRESULTS* w) {
+            Grid* g = w->TDBGrid1;
+            retrieve();
+            EXPECT_EQ(g->text(rowOf(g, 1), TimeCol).trimmed(), c.annTime);
+            EXPECT_EQ(splits(annAthlete), c.annSplits);
+            EXPECT_EQ(splits(catAthlete), c.catSplits);
+            // Retrieved again: the splits replaced, not doubled.
+            expectMsg(QStringLiteral("Overwrite Times?"), QStringLiteral("Replace existing times in heat 1?"),
+                      vb::Yes);
+            retrieve();
+            EXPECT_EQ(splits(annAthlete), c.annSplits);
+            EXPECT_EQ(splits(catAthlete), c.catSplits);
+            click(QStringLiteral("CMDEXIT"));
+        });
+        EXPECT_EQ(savedTime(ann), QStringLiteral("65.43"));
+        EXPECT_EQ(splits(annAthlete), c.annSplits) << "as the save leaves them";
+        // The screen opened again shows Ann's splits in the splits window.
+        openResultsScreen([&](ENTERINGRESULTS* w) {
+            Grid* g = w->TDBGrid1;
+            QStringList shown;
+            onModal(QStringLiteral("FRMSPLITT"), [&](QWidget*) {
+                Grid* sg = grid(QStringLiteral("TDBGrid1"));
+                for (int r = 0; r < 2; ++r)
+                    shown << sg->text(r, 1).trimmed();
+                click(QStringLiteral("cmdOK"));
+            });
+            g->setFocus();
+            g->setCurrentCell(rowOf(g, 1), TimeCol);
+            click(QStringLiteral("cmdSplits"));
+            QStringList stored;
+            for (const QString& split : c.annSplits)
+                stored << split.section(QLatin1Char('='), 1);
+            EXPECT_EQ(shown, stored);
+            click(QStringLiteral("CMDEXIT"));
+        });
+    }
+}
+
+// A race-file time for a lane without a swimmer brings the note the other console retrieves give;
+// once the swimmer is in that lane, the retrieve places the time with no note and the save keeps it.
+TEST_F(ScreenRaceFileTest, RetrieveFromFileNotesATimeForALaneWithoutASwimmer)
+{
+    useTimer(Family::Daktronic1000);
+    // Bea swam in lane 4; the heat sheet had her in lane 2.
+    writeRaceFile(Family::Daktronic1000,
+                  pushedheats::daktronic(1, 1, {{1, {"00:31.20", "01:05.43"}}, {4, {"00:35.00", "01:12.00"}}}));
+    const QString note = QStringLiteral(
+        "Note a time came in for a missing athlete.\r\rPlace athlete in the correct lane and re-import times.");
+    openResultsScreen([&](ENTERINGRESULTS* w) {
+        Grid* g = w->TDBGrid1;
+        expectMsg(QString(), note, vb::OK);
+        retrieve();
+        ASSERT_GE(rowOf(g, 4), 0);
+        EXPECT_EQ(g->text(rowOf(g, 4), TimeCol).trimmed(), QStringLiteral("1:12.00")) << "shown in the empty row";
+        click(QStringLiteral("CMDEXIT"));
+    });
+    exec(QStringLiteral("UPDATE entries SET finallane = 4 WHERE EID = ?"), {bea});
+    openResultsScreen([&](ENTERINGRESULTS*) {
+        expectMsg(QStringLiteral("Overwrite Times?"), QStringLiteral("Replace existing times in heat 1?"), vb::Yes);
+        retrieve();
+        click(QStringLiteral("CMDEXIT"));
+    });
+    EXPECT_EQ(savedTime(bea), QStringLiteral("72.00"));
+    EXPECT_EQ(savedTime(ann), QStringLiteral("65.43"));
+}
