@@ -173,11 +173,6 @@ TimerCollector::TimerCollector()
     connect(&m_waitPoll, &QTimer::timeout, this, &TimerCollector::showWaiting);
 }
 
-int TimerCollector::waitingMessages() const
-{
-    return static_cast<int>(m_waiting.size());
-}
-
 TimerCollector& timerCollector()
 {
     static TimerCollector collector;
@@ -344,16 +339,17 @@ void TimerCollector::storeTimeTech(const QByteArray& text)
 {
     if (!racefiles::timeTechAcceptable(text))
         return;
+    // Nothing else proposes an event: take the one on the results screen when the heat came in.
+    const ResultsScreenState* screen = resultsScreenHooks().state;
+    const int screenEvent = screen ? screen->EventNumber : -1;
     // Every TimeTech heat is confirmed first: it waits for its question whole.
-    tell([this, text] { askAndStoreTimeTech(text); });
+    tell([this, text, screenEvent] { askAndStoreTimeTech(text, screenEvent); });
 }
 
-void TimerCollector::askAndStoreTimeTech(const QByteArray& text)
+void TimerCollector::askAndStoreTimeTech(const QByteArray& text, int screenEvent)
 {
     TimeTechNext = (TimeTechNext + QStringLiteral("      ")).left(6);
-    // Nothing else proposes an event: take the one on the results screen when it is open.
-    const ResultsScreenState* screen = resultsScreenHooks().state;
-    QString event = QString::number(screen ? screen->EventNumber : ValInt(TimeTechNext.left(3)));
+    QString event = QString::number(screenEvent >= 0 ? screenEvent : ValInt(TimeTechNext.left(3)));
     QString heat = QString::number(ValInt(TimeTechNext.mid(3, 3)));
     int choice = 1;
     const QString prefix = QStringLiteral("TT") + (prelims() ? QLatin1Char('P') : QLatin1Char('F'));
@@ -385,9 +381,11 @@ void TimerCollector::showWaiting()
 {
     // One at a time, never inside a collection; a heat that comes in while one is shown is told
     // after it.
-    if (m_collecting || m_showing || m_waiting.empty())
+    if (m_waiting.empty()) {
+        m_waitPoll.stop();
         return;
-    if (notifier().directorTyping())
+    }
+    if (m_collecting || m_showing || notifier().directorTyping())
         return;
     m_waitPoll.stop();
     const QScopedValueRollback showing(m_showing, true);

@@ -64,9 +64,6 @@ public:
     static int setWaitPercent(int percent);
     static int waitMs(int milliseconds);
 
-    // The messages and questions still waiting for the director to stop typing.
-    int waitingMessages() const;
-
 private:
     void collectColorado(CommPort& port);
     void collectPushed(CommPort& port, QChar type);
@@ -74,7 +71,8 @@ private:
     void collectTimeMachine(CommPort& port);
     void storePushed(racefiles::Family family, const QByteArray& heat);
     void storeTimeTech(const QByteArray& heat);
-    void askAndStoreTimeTech(const QByteArray& heat);
+    // `screenEvent`: the results screen's event when the heat came in, -1 when it was closed.
+    void askAndStoreTimeTech(const QByteArray& heat, int screenEvent);
     // A message or question of the pushed heats' road, shown when the director is not typing.
     void tell(std::function<void()> step);
     void showWaiting();

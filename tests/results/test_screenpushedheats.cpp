@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -99,7 +100,7 @@ private:
     QTimer m_poll;
 };
 
-enum class Typing { Cell, Splits, None };
+enum class Typing { Cell, Splits, HeatBox, None };
 enum class Prompt { Stored, Retransmit, ExistingFile, TimeTechQuestion, NotWritable, TwoHeats, TwoHeatsInABurst };
 
 struct Row {
@@ -113,7 +114,8 @@ std::string describe(const Row& r)
     static const char* prompts[] = {"the stored message", "re transmit", "the existing-file window",
                                     "TimeTech's question", "a race file that cannot be written",
                                     "two heats one after the other", "two heats in one burst"};
-    static const char* typings[] = {"a time half-typed", "a split half-typed", "no cell open, no key"};
+    static const char* typings[] = {"a time half-typed", "a split half-typed", "a heat box half-typed",
+                                    "no cell open, no key"};
     return std::string(prompts[int(r.prompt)]) + ", " + pushedheats::nameOf(r.family) + ", " +
            typings[int(r.typing)];
 }
@@ -298,7 +300,9 @@ void ScreenPushedHeatTest::runRow(const Row& r)
     const bool runsEvents = r.family == Family::Daktronic1000;
     // The keys typed once the heat came in: the rest of the time and the next swimmer's, or the rest
     // of the split.
-    const QString after = r.typing == Typing::Cell ? QStringLiteral("3\r3112\r") : QStringLiteral("20\r");
+    const QString after = r.typing == Typing::Cell     ? QStringLiteral("3\r3112\r")
+                          : r.typing == Typing::HeatBox ? QStringLiteral("2")
+                                                        : QStringLiteral("20\r");
     const auto push = [&](const QByteArray& text) {
         arrived = false;
         auto flag = std::make_shared<QMetaObject::Connection>();
@@ -375,8 +379,21 @@ void ScreenPushedHeatTest::runRow(const Row& r)
                     ASSERT_TRUE(typeLeavingCellOpen(g, rowOf(g, 2, 1), TimeCol, QStringLiteral("1054")));
                     lastKeyAt = clock.elapsed();
                 }
+                auto* heatBox = find<QLineEdit>(QStringLiteral("txtDAKheater"));
+                if (r.typing == Typing::HeatBox) {
+                    // "1" of "12" typed into the file's heat box.
+                    heatBox->activateWindow();
+                    heatBox->setFocus();
+                    settle();
+                    heatBox->selectAll();
+                    keys(QStringLiteral("1"));
+                    ASSERT_EQ(heatBox->text(), QStringLiteral("1"));
+                }
                 heatsAndKeys();
                 shown = boxes.shown;
+                if (r.typing == Typing::HeatBox) {
+                    EXPECT_EQ(heatBox->text(), QStringLiteral("12")) << "the heat box whole";
+                }
             }
         }
         verifyPrompts();
@@ -457,7 +474,7 @@ void ScreenPushedHeatTest::runRow(const Row& r)
 TEST_F(ScreenPushedHeatTest, TheStoredMessageWaitsUntilTheDirectorStopsTyping)
 {
     for (const Family family : {Family::Daktronic1000, Family::Omega})
-        for (const Typing typing : {Typing::Cell, Typing::Splits, Typing::None})
+        for (const Typing typing : {Typing::Cell, Typing::Splits, Typing::HeatBox, Typing::None})
             runRow({Prompt::Stored, family, typing});
 }
 
