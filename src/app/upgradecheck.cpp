@@ -83,6 +83,8 @@ const QString MsgLocateManual =
     QStringLiteral("This file can be manually downloaded by another computer onto a flash drive and ") +
     QStringLiteral("then brought to this computer for upgrading.");
 const QString MsgManualName = QStringLiteral("File name must be  CORVALENUPGRADE.ZIP");
+const QString MsgNoVersion =
+    QStringLiteral("This upgrade file carries no version. Nothing has been changed.");
 const QString TitleReminder = QStringLiteral("Reminder");
 const QString ManualChooserTitle = QStringLiteral("Open");
 const QString ManualChooserFilter = QStringLiteral("Zip files (*.zip)");
@@ -135,7 +137,7 @@ private:
 };
 
 // The upgrade source is reached over HTTPS only, with verified certificates.
-Http::Response fetch(const QString& address, qint64 maxBytes)
+Http::Response fetch(const QString& address, qint64 maxBytes, int timeoutMs = 0)
 {
     const QUrl url(address);
     if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) {
@@ -145,6 +147,10 @@ Http::Response fetch(const QString& address, qint64 maxBytes)
     }
     Http::Options options;
     options.maxBytes = maxBytes;
+    if (timeoutMs > 0) {
+        options.idleTimeoutMs = timeoutMs;
+        options.totalTimeoutMs = timeoutMs;
+    }
     return Http::get(url, options);
 }
 
@@ -287,7 +293,9 @@ void UpgradeCheck::GETVERSION()
     {
         Busy busy;
         // Anything but a whole 2xx answer counts as no answer.
-        const Http::Response r = fetch(versionUrl(testSource), MaxVersionTextBytes);
+        // A few bytes: a host that has not sent them within the bound holds the start no longer.
+        const Http::Response r =
+            fetch(versionUrl(testSource), MaxVersionTextBytes, m_settings.versionTimeoutMs);
         writeFile(folderFile(VersionFileName), (r.ok ? r.body : QByteArray()) + "\r\n");
     }
     m_host.letEventsRun();
@@ -354,7 +362,34 @@ void UpgradeCheck::mnuupdate()
         UPGRADE();
 }
 
-bool UpgradeCheck::checkAndUnpack()
+namespace
+{
+// The first line of the archive's own version text (its entry corvalenversion.txt, in any letter
+// case), or the empty text when it carries none; *carried tells whether the entry is there at all.
+QString archiveVersion(const QString& archive, bool* carried)
+{
+    *carried = false;
+    QList<ZipArchive::Entry> entries;
+    if (!ZipArchive::list(archive, &entries).ok)
+        return QString();
+    for (const ZipArchive::Entry& e : std::as_const(entries)) {
+        if (e.kind != ZipArchive::Kind::File || e.name.compare(VersionFileName, Qt::CaseInsensitive) != 0)
+            continue;
+        *carried = true;
+        QByteArray bytes;
+        if (!ZipArchive::read(archive, e.name, MaxVersionTextBytes, &bytes).ok)
+            return QString();
+        const qsizetype end = bytes.indexOf('\n');
+        QString line = QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        return line;
+    }
+    return QString();
+}
+} // namespace
+
+bool UpgradeCheck::checkAndUnpack(bool versionRequired)
 {
     const QString archive = folderFile(ArchiveFileName);
     const QString signature = folderFile(SignatureFileName);
@@ -366,6 +401,23 @@ bool UpgradeCheck::checkAndUnpack()
         MsgBox(why + CR + CR + MsgNotVerifiedEnd, vb::OKOnly + vb::Critical, TitleNotVerified);
         MsgBox(MsgNoMainProgram, vb::OKOnly + vb::Critical, TitleFailed);
         return false;
+    }
+    bool carried = false;
+    const QString version = archiveVersion(archive, &carried);
+    // Without its own version the upgrade program would read whatever an earlier check left.
+    if (versionRequired && version.trimmed().isEmpty()) {
+        QFile::remove(archive);
+        QFile::remove(signature);
+        m_outcome = Outcome::NoVersion;
+        MsgBox(MsgNoVersion, vb::OKOnly + vb::Critical, TitleReminder);
+        return false;
+    }
+    // The archive's own version text is the one the upgrade program reads, whatever its letter case.
+    if (carried) {
+        const QDir dir(upgradeFolder());
+        for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (f.compare(VersionFileName, Qt::CaseInsensitive) == 0)
+                QFile::remove(dir.filePath(f));
     }
     ZipArchive::ExtractOptions options;
     options.rootOnly = true;
@@ -475,7 +527,7 @@ bool UpgradeCheck::UPGRADE()
         busy.release();
         m_host.closeDownloadNotice();
     };
-    if (!checkAndUnpack()) {
+    if (!checkAndUnpack(false)) {
         stop();
         return false;
     }
@@ -526,7 +578,7 @@ bool UpgradeCheck::UPGRADEManual()
         MsgBox(MsgDownloadPrevented, vb::OKOnly + vb::Critical, TitleDownloadPrevented);
         return false;
     }
-    const bool unpacked = checkAndUnpack();
+    const bool unpacked = checkAndUnpack(true);
     busy.release();
     if (!unpacked)
         return false;

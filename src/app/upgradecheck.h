@@ -23,6 +23,7 @@ struct UpgradeSettings {
     QByteArray publicKey;   // Ed25519 key (32 raw bytes or base64); empty: the key built into the program
     QString programFolder;  // empty: the current program folder
     QString installFolder;  // empty: the folder of the running executable
+    int versionTimeoutMs = 10000; // the version request's bound, idle and total: then no answer
 
     // The addresses this build was made with (build options CORVALEN_UPGRADE_BASE_ADDRESS and
     // CORVALEN_UPGRADE_TEST_BASE_ADDRESS); empty when the build names none.
@@ -63,6 +64,7 @@ public:
         Declined,          // the director answered No
         DownloadPrevented, // the archive could not be fetched or copied
         NotVerified,       // the signature is missing or wrong: nothing unpacked
+        NoVersion,         // the manual path's archive carries no version text: nothing unpacked
         UnzipFailed,       // the archive could not be unpacked (or was refused)
         NoMainProgram,     // the unpacked files lack the main program
         ReplaceFailed,     // the upgrade program could not be replaced
@@ -83,7 +85,8 @@ public:
     void mnuupdate();
     // Download, check, unpack and hand over. True when handed over.
     bool UPGRADE();
-    // The same from an archive chosen on disk (its signature beside it). True when handed over.
+    // The same from an archive chosen on disk (its signature beside it), which must carry its own
+    // version text. True when handed over.
     bool UPGRADEManual();
 
     QString DownloadedVersion() const { return m_downloadedVersion; }
@@ -104,7 +107,9 @@ public:
 private:
     bool allowed(bool tellDirector);
     void tellNotConfigured();
-    bool checkAndUnpack();
+    // The signature check and the unpacking; versionRequired (the manual path, where no check has
+    // just asked for a version): an archive without its own version text is refused.
+    bool checkAndUnpack(bool versionRequired);
     bool replaceUpgradeProgram();
     bool handOver();
     void clearUpgradeFolder();

@@ -119,6 +119,15 @@ QString GetAge(const QDate& birthDate, const QDate& ageDate)
     return QString::number(years);
 }
 
+int widenTwoDigitYear(int twoDigits, const QDate& today)
+{
+    const int first = today.year() - 80;
+    int year = first - first % 100 + twoDigits % 100;
+    if (year < first)
+        year += 100;
+    return year;
+}
+
 namespace
 {
 

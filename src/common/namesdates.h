@@ -12,6 +12,11 @@ void ProperName(QString& first, QString& last);
 // date is missing (invalid).
 QString GetAge(const QDate& birthDate, const QDate& ageDate);
 
+// The year of a date typed with two digits (0 to 99): the one of the hundred years from 80 years
+// before today's year to 19 after it, so that the window slides with the calendar (in 2026: 46 is
+// 1946, 45 is 2045). Every reader of a typed two-digit year widens it here.
+int widenTwoDigitYear(int twoDigits, const QDate& today = QDate::currentDate());
+
 // Checks an eight-digit date typed in the order of meetState().DateFormat ("mm/dd/yyyy" month first,
 // anything else day first). An accepted date gets its slashes ("01312005" -> "01/31/2005") and the
 // flag -1. A refused one shows its message and sets the flag 0: the format message for a wrong length,

@@ -1,5 +1,6 @@
 #include "meet/backup.h"
 
+#include "meet/archivebounds.h"
 #include "meet/catalogue.h"
 #include "platform/db/database.h"
 #include "platform/paths.h"
@@ -125,6 +126,59 @@ void UNZIP(QString& archive, QString& folder, qint16& error)
     }
 }
 
+namespace
+{
+// What a backup of the current meet folder holds: its database (taken as a snapshot) and the other
+// files directly in the folder.
+struct BackupFolder {
+    QString database; // the live database file
+    QString databaseName;
+    QFileInfoList others;
+};
+
+// The folder's files, or the reason there is nothing to back up.
+QString readBackupFolder(const QString& archivePath, const QStringList& leftOut, BackupFolder* out)
+{
+    MeetState& s = meetState();
+    const QString meetFolder = s.SetupValues.value(SetupMeetFolder).trimmed();
+    if (meetFolderNumber(meetFolder) == 0)
+        return QStringLiteral("No meet folder is current.");
+    const QString folder = meetFolderPath(meetFolder);
+    out->database = meetDatabaseFile(meetFolder);
+    if (!QFileInfo(out->database).isFile())
+        return QStringLiteral("The meet database %1 is missing.").arg(out->database);
+    out->databaseName = QFileInfo(out->database).fileName();
+    const QString archiveAbsolute =
+        archivePath.isEmpty() ? QString() : QFileInfo(archivePath).absoluteFilePath();
+    const QFileInfoList files =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& f : files) {
+        if (f.isSymLink() || f.fileName() == out->databaseName || isSideFile(f.fileName()) ||
+            f.absoluteFilePath() == archiveAbsolute || leftOut.contains(f.fileName(), Qt::CaseInsensitive))
+            continue;
+        out->others.append(f);
+    }
+    return QString();
+}
+
+// Why the restore would refuse the archive of these files, the database at databaseBytes.
+QString boundsProblem(const BackupFolder& b, qint64 databaseBytes)
+{
+    QList<MeetArchiveFile> files;
+    files.append({b.databaseName, databaseBytes});
+    for (const QFileInfo& f : b.others)
+        files.append({f.fileName(), f.size()});
+    return meetArchiveBoundsProblem(files);
+}
+} // namespace
+
+QString meetBackupProblem(const QStringList& leftOut)
+{
+    BackupFolder b;
+    const QString why = readBackupFolder(QString(), leftOut, &b);
+    return why.isEmpty() ? boundsProblem(b, QFileInfo(b.database).size()) : why;
+}
+
 QString writeMeetBackup(const QString& archivePath)
 {
     return writeMeetBackup(archivePath, {});
@@ -132,37 +186,32 @@ QString writeMeetBackup(const QString& archivePath)
 
 QString writeMeetBackup(const QString& archivePath, const QStringList& leftOut)
 {
-    MeetState& s = meetState();
-    const QString meetFolder = s.SetupValues.value(SetupMeetFolder).trimmed();
-    if (meetFolderNumber(meetFolder) == 0)
-        return QStringLiteral("No meet folder is current.");
-    const QString folder = meetFolderPath(meetFolder);
-    const QString database = meetDatabaseFile(meetFolder);
-    if (!QFileInfo(database).isFile())
-        return QStringLiteral("The meet database %1 is missing.").arg(database);
-    const QString archiveAbsolute = QFileInfo(archivePath).absoluteFilePath();
+    BackupFolder b;
+    QString why = readBackupFolder(archivePath, leftOut, &b);
+    // Checked before the snapshot too, so that an oversized database is never copied.
+    if (why.isEmpty())
+        why = boundsProblem(b, QFileInfo(b.database).size());
+    if (!why.isEmpty())
+        return why;
 
     QTemporaryDir work;
     if (!work.isValid())
         return QStringLiteral("No working folder for the backup could be made.");
-    const QString databaseName = QFileInfo(database).fileName();
-    const QString snapshot = work.path() + QLatin1Char('/') + databaseName;
+    const QString snapshot = work.path() + QLatin1Char('/') + b.databaseName;
     try {
-        Database::snapshotFile(database, snapshot);
+        Database::snapshotFile(b.database, snapshot);
     } catch (const DbError& e) {
         return e.message();
     }
+    // The snapshot holds what the journal held besides the file: its own size is what is archived.
+    why = boundsProblem(b, QFileInfo(snapshot).size());
+    if (!why.isEmpty())
+        return why;
 
     QList<ZipArchive::Source> sources;
-    sources.append({snapshot, databaseName});
-    const QFileInfoList files =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& f : files) {
-        if (f.isSymLink() || f.fileName() == databaseName || isSideFile(f.fileName()) ||
-            f.absoluteFilePath() == archiveAbsolute || leftOut.contains(f.fileName(), Qt::CaseInsensitive))
-            continue;
+    sources.append({snapshot, b.databaseName});
+    for (const QFileInfo& f : std::as_const(b.others))
         sources.append({f.absoluteFilePath(), f.fileName()});
-    }
     const ZipArchive::Result r = ZipArchive::create(archivePath, sources);
     return r.ok ? QString() : r.error;
 }

@@ -46,11 +46,15 @@ QString proposedBackupName(const QDate& today, const QString& folder);
 void compressLoader();
 
 // Writes the backup archive of the current meet folder to archivePath (replacing it). The reason
-// when it failed, else the empty text. Used by compressLoader; the meet database is closed while
-// it runs and stays closed.
+// when it failed, else the empty text. A folder the restore could not take back whole (more files,
+// or a file or a total larger, than meet/archivebounds.h allows) gets no archive. Used by
+// compressLoader; the meet database is closed while it runs and stays closed.
 QString writeMeetBackup(const QString& archivePath);
 // The same with the meet folder's files named in leftOut (any case) left out of the archive.
 QString writeMeetBackup(const QString& archivePath, const QStringList& leftOut);
+// The check writeMeetBackup makes before it writes, alone: why no backup of the current meet folder
+// (less leftOut) can be written, or the empty text. Nothing is written.
+QString meetBackupProblem(const QStringList& leftOut);
 
 inline constexpr const char* BackupCaption = "Backup this Meet";
 inline constexpr const char* NoFileNameText = "You must enter filename";

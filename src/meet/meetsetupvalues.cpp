@@ -1,5 +1,6 @@
 #include "meet/meetsetupvalues.h"
 
+#include "common/namesdates.h"
 #include "common/printers.h"
 #include "meet/fixsetup.h"
 #include "meet/meetsetuprules.h"
@@ -123,13 +124,21 @@ QDate boxDate(const QString& text, bool dayFirst)
     const int a = parts[0].toInt(&ok1), b = parts[1].toInt(&ok2), y = parts[2].toInt(&ok3);
     if (!ok1 || !ok2 || !ok3 || parts[2].size() != 2)
         return {};
-    const int year = y < 30 ? 2000 + y : 1900 + y;
+    if (y < 0)
+        return {};
+    const int year = widenTwoDigitYear(y);
     return dayFirst ? QDate(year, b, a) : QDate(year, a, b);
 }
 
 QString dateBoxText(const QDate& date, bool dayFirst)
 {
     return date.toString(dayFirst ? QStringLiteral("dd/MM/yy") : QStringLiteral("MM/dd/yy"));
+}
+
+QString reorderedDateBox(const QString& text, bool dayFirstBefore, bool dayFirstAfter)
+{
+    const QDate date = boxDate(text, dayFirstBefore);
+    return date.isValid() ? dateBoxText(date, dayFirstAfter) : text;
 }
 
 void loadMeetSetup(MeetSetupValues& v)

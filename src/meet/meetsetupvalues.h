@@ -65,11 +65,15 @@ inline const QStringList DotMatrixPrinters = {QStringLiteral("DMP ON LPT1:"), QS
 // Throws DbError when the meet table cannot be read.
 void loadMeetSetup(MeetSetupValues& v);
 
-// A date box ("mm/dd/yy" or "dd/mm/yy") as a date; two-digit years 30..99 are 1930..1999, 00..29
-// 2000..2029. Invalid when the box is incomplete or names no date.
+// A date box ("mm/dd/yy" or "dd/mm/yy") as a date, the two-digit year widened by
+// widenTwoDigitYear. Invalid when the box is incomplete or names no date.
 QDate boxDate(const QString& text, bool dayFirst);
 // A date in the box form.
 QString dateBoxText(const QDate& date, bool dayFirst);
+// A date box's text when the order of day and month changes: the date it holds in the order before,
+// shown in the order after, so that OK stores the same date. A text that holds no date in the order
+// before (an empty mask, a date typed in part) stays as it is.
+QString reorderedDateBox(const QString& text, bool dayFirstBefore, bool dayFirstAfter);
 
 // Called around the setup file realignment that OK may start: true before, false after.
 using SetupNotice = std::function<void(bool shown)>;

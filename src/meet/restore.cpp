@@ -41,10 +41,6 @@ constexpr SetupElement kLocalPathElements[] = {
     SetupSdifImportFolder, SetupLegacyExportFolder, SetupMergeFolder,
 };
 
-constexpr int kMaxArchiveEntries = 1000;
-// Bounds on what an archive may declare, checked before anything is extracted.
-constexpr qint64 kMaxOtherFileBytes = qint64(256) << 20;
-constexpr qint64 kMaxArchiveBytes = qint64(2) << 30;
 // The work folder of a restore: <BasePath>/.restore-XXXXXX, held by the lock file beside it.
 const char* const kWorkPrefix = ".restore-";
 const char* const kLockSuffix = ".lock";
@@ -109,17 +105,6 @@ QString checkArchiveContents(const QString& archive, const QList<ZipArchive::Ent
     if (!ZipArchive::read(archive, database->name, kHeader.size(), &head).ok || head != kHeader)
         return QString::fromLatin1(BrokenDatabaseInArchive);
     return QString();
-}
-
-// What extraction allows each entry: the setup file and the database their own bounds, any other
-// file of a meet folder a generous one.
-qint64 maxRestoredSize(const QString& name)
-{
-    if (name.compare(QString::fromLatin1(SetupFileName), Qt::CaseInsensitive) == 0)
-        return MaxSetupFileBytes;
-    if (name.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive))
-        return MaxRestoredDatabaseBytes;
-    return kMaxOtherFileBytes;
 }
 
 // The database must open and pass SQLite's own check, and hold the meet table.
@@ -263,9 +248,9 @@ qint16 restoreMeetArchive(const QString& archive)
         options.rootOnly = true;
         options.replaceExisting = false;
         options.keepExecutable = false;
-        options.maxEntries = kMaxArchiveEntries;
-        options.maxTotalSize = kMaxArchiveBytes;
-        options.maxSizeOf = maxRestoredSize;
+        options.maxEntries = MaxMeetArchiveEntries;
+        options.maxTotalSize = MaxMeetArchiveBytes;
+        options.maxSizeOf = maxMeetArchiveEntrySize;
         const ZipArchive::Result extracted = ZipArchive::extract(archive, work.path(), options);
         if (!extracted.ok) {
             if (extracted.refused)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "meet/archivebounds.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -17,9 +19,8 @@
 // The archive's setup values are not trusted for paths: element 29 names the folder restored
 // into, and the folder elements keep this installation's values.
 
-// The largest meet database a restore accepts (1 GiB: far above any meet, far below what would
-// exhaust a computer); a larger one is refused by its declared size before anything is extracted.
-inline constexpr qint64 MaxRestoredDatabaseBytes = qint64(1) << 30;
+// The bounds an archive must keep (meet/archivebounds.h) are checked on its declared sizes before
+// anything is extracted.
 
 // Removes the work folders of restores that ended without cleaning up (a crash, a kill): those in the
 // base folder whose lock no running program holds. Start-up calls it.

@@ -78,8 +78,10 @@ QString backupStyleName(const QString& code)
     return QString();
 }
 
-BackupTotals calculateBackups(GridArray& grid, int lastLane, int viewMode, bool diving)
+BackupTotals calculateBackups(GridArray& grid, int lastLane, int viewMode, bool diving,
+                              const std::array<bool, 21>& codeLanes)
 {
+    const auto codeLane = [&](int r) { return r >= 0 && r < int(codeLanes.size()) && codeLanes[size_t(r)]; };
     using namespace backupcol;
     const auto official = [&](const Cells& row) {
         return SecondsToTime(officialOf(row.text(Time1), row.text(Time2), row.text(Time3), diving), diving);
@@ -93,7 +95,7 @@ BackupTotals calculateBackups(GridArray& grid, int lastLane, int viewMode, bool 
     for (int r = 1; r <= lastLane; ++r) {
         Cells row(grid, r);
         row.set(Official, official(row));
-        if (!row.holds(Official) || !row.holds(Prime))
+        if (!row.holds(Official) || !row.holds(Prime) || codeLane(r))
             continue;
         const FixedTime d = difference(row);
         if (viewMode == BackupViewFailedHeat || (viewMode == BackupViewTimes && d.abs() <= FixedTolerance)) {
@@ -122,6 +124,11 @@ BackupTotals calculateBackups(GridArray& grid, int lastLane, int viewMode, bool 
         const bool both = hasOfficial && hasPad;
         row.set(Delta, both ? difference(row).format2() : QString());
         const double off = seconds(row.text(Official), diving);
+        if (codeLane(r)) {
+            row.set(Backup, QString());
+            row.set(Use, 0);
+            continue;
+        }
 
         if (viewMode == BackupViewTimes) {
             const QString adjusted =

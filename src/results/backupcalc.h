@@ -55,7 +55,10 @@ inline constexpr const char* AverageCaption = "Average of Differences = ";
 // The live calculation over the grid's rows 1 to lastLane: official time, DELTA, BACKUP, the
 // colour codes (view 1) and, in the failed-heat view, every lane with both times ticked for use with
 // the pad time plus the average difference. Returns the two captions.
-BackupTotals calculateBackups(GridArray& grid, int lastLane, int viewMode, bool diving);
+// A lane whose working time is a result code (DQ, SCR, NS: `codeLanes[lane]`) is counted in neither
+// view's total and average, and gets no proposal and no tick: a disqualified swim is never timed.
+BackupTotals calculateBackups(GridArray& grid, int lastLane, int viewMode, bool diving,
+                              const std::array<bool, 21>& codeLanes = {});
 
 // The same calculation on rows laid out as the report table `generic`: line[2..4] the three backup
 // times, line[5] official, line[6] pad, line[7] difference, line[8] proposed backup, line[9..11] the

@@ -13,6 +13,11 @@
 
 namespace backupgrid
 {
+QString resultCodeCondition()
+{
+    return QStringLiteral("round(coalesce(val(DECTIME), 0), 2) IN (9999.66, 9999.77, 9999.88)");
+}
+
 bool emptyNullFields(const ResultsScreenState& s, qint16 heat)
 {
     Database& meet = meetDatabase();
@@ -44,8 +49,8 @@ bool placeBackups(ResultsScreenState& s, qint16 heat, const QStringList& lanes, 
             Transaction t(work);
             const QString sql =
                 QStringLiteral(
-                    "UPDATE \"%1\" SET TIME = ?, DECTIME = ? WHERE val(HEAT) = ? AND val(LANE) = ?")
-                    .arg(s.WorkTableName);
+                    "UPDATE \"%1\" SET TIME = ?, DECTIME = ? WHERE val(HEAT) = ? AND val(LANE) = ? AND NOT %2")
+                    .arg(s.WorkTableName, resultCodeCondition());
             for (int lane = 1; lane < lanes.size() && lane < times.size(); ++lane) {
                 if (!(Val(lanes.at(lane)) > 0))
                     continue;

@@ -12,6 +12,9 @@ struct ResultsScreenState;
 // reported naming the heat and changes nothing.
 namespace backupgrid
 {
+// The condition on a working row whose time is a result code (DQ, SCR, NS): the hand-over never
+// writes such a row, whatever the window ticked.
+QString resultCodeCondition();
 bool emptyNullFields(const ResultsScreenState& s, qint16 heat);
 // `lanes` and `times` indexed by lane (0 to 20): a lane whose value is above 0 takes its time.
 bool placeBackups(ResultsScreenState& s, qint16 heat, const QStringList& lanes, const QStringList& times);

@@ -8,6 +8,7 @@
 #include "platform/prompts.h"
 #include "platform/savefailure.h"
 #include "platform/val.h"
+#include "results/backupgrid.h"
 #include "store/busyretry.h"
 #include "store/eventlists.h"
 #include "store/meetdate.h"
@@ -98,6 +99,23 @@ Database& reportDatabase()
 
 bool buildGrid(BackupWindowState& s, bool keepShownTimes);
 
+// The lanes of the heat whose working time is a result code: those swims are never timed by a backup.
+std::array<bool, 21> codeLanesOf(const BackupWindowState& s)
+{
+    std::array<bool, 21> codes{};
+    if (s.workTable.isEmpty())
+        return codes;
+    Recordset rs = reportDatabase().openRecordset(
+        QStringLiteral("SELECT val(LANE) FROM \"%1\" WHERE val(HEAT) = ? AND %2").arg(s.workTable, backupgrid::resultCodeCondition()),
+        {s.heat});
+    for (; !rs.eof(); rs.moveNext()) {
+        const int lane = rs.field(0).toInt();
+        if (lane >= 1 && lane < int(codes.size()))
+            codes[size_t(lane)] = true;
+    }
+    return codes;
+}
+
 } // namespace
 
 QString backupCaption(qint16 heat)
@@ -111,9 +129,11 @@ bool backupTimerAllowsColours(const QString& timerType)
     return allowed.contains(timerType);
 }
 
-bool openBackupHeat(BackupWindowState& s, qint16 event, qint16 heat, const QString& round, qint16 laneCount)
+bool openBackupHeat(BackupWindowState& s, qint16 event, qint16 heat, const QString& round, qint16 laneCount,
+                    const QString& workTable)
 {
     s = BackupWindowState();
+    s.workTable = workTable;
     s.FailedHeatAllowed = backupTimerAllowsColours(option(TimerOption::PrimaryTimer));
     s.ViewMode = BackupViewTimes;
     s.event = event;
@@ -210,6 +230,7 @@ bool buildGrid(BackupWindowState& s, bool keepShownTimes)
     } else {
         GetWatchTimes(s);
     }
+    s.CodeLanes = codeLanesOf(s);
 
     struct Entry {
         int lane;
@@ -274,7 +295,7 @@ bool SetGrid(BackupWindowState& s, bool keepShownTimes)
 
 void Calculate1(BackupWindowState& s)
 {
-    s.totals = calculateBackups(s.GridData, s.GridLaneCount, s.ViewMode, s.diving);
+    s.totals = calculateBackups(s.GridData, s.GridLaneCount, s.ViewMode, s.diving, s.CodeLanes);
 }
 
 void fillBackupArrays(const BackupWindowState& s, QStringList& laneArray, QStringList& timeArray)

@@ -25,6 +25,11 @@ struct BackupWindowState {
     bool BackupsIgnored = false;
     bool LegendShown = true; // the colour legend, hidden while the failed-heat box is ticked
 
+    // The results screen's working table of the round (empty when none) and the lanes whose working
+    // time there is a result code (DQ, SCR, NS), read when the grid is built.
+    QString workTable;
+    std::array<bool, 21> CodeLanes{};
+
     int GridLaneCount = 0;
     // Lanes 1 to 12 at 0 to 11: the lane in 5 characters, then three slots of 10.
     QStringList WatchLines;
@@ -45,7 +50,8 @@ bool backupTimerAllowsColours(const QString& timerType);
 
 // Presets the state for a heat as the window opens and builds its grid. False (after telling the
 // director) when no entry of the round is left in the heat or its times cannot be read.
-bool openBackupHeat(BackupWindowState& s, qint16 event, qint16 heat, const QString& round, qint16 laneCount);
+bool openBackupHeat(BackupWindowState& s, qint16 event, qint16 heat, const QString& round, qint16 laneCount,
+                    const QString& workTable = QString());
 
 // Reads the three slots of every lane: the watch times, a button time where a slot has no watch
 // time. Throws DbError.

@@ -24,15 +24,27 @@ QString digits(int number, int width)
     return QString::number(qMax(0, number) % modulus).rightJustified(width, QLatin1Char('0'));
 }
 
+// The seconds a time text writes; 0 for one that holds no time.
+double seconds(const QString& time)
+{
+    return fileSeconds(time).value_or(0.0);
+}
+
 bool present(const QString& time)
 {
-    return Val(time) > 0;
+    return seconds(time) > 0;
+}
+
+// Text in a time field that is not a time: the lane is read as blank, and the import names it.
+bool unreadable(const QString& time)
+{
+    return !time.trimmed().isEmpty() && !fileSeconds(time);
 }
 
 // Seconds in ten-thousandths (the files carry at most three decimals, so this is exact).
 long long tenThousandths(const QString& time)
 {
-    return std::llround(Val(time) * 10000.0);
+    return std::llround(seconds(time) * 10000.0);
 }
 
 // A count of 1/`unit` seconds as a text with `decimals` places and no forced leading digit.
@@ -79,7 +91,7 @@ template <typename Mean> QString choose(const QString& a, const QString& b, cons
     if (times.size() == 1)
         return times.first();
     if (times.size() == 3) {
-        const double va = Val(a), vb = Val(b), vc = Val(c);
+        const double va = seconds(a), vb = seconds(b), vc = seconds(c);
         if (va == vb || va == vc)
             return a.trimmed();
         if (vb == vc)
@@ -89,14 +101,42 @@ template <typename Mean> QString choose(const QString& a, const QString& b, cons
 }
 } // namespace
 
-QString timeField(const QString& seconds)
+std::optional<double> fileSeconds(const QString& text)
 {
-    const QString s = seconds.trimmed();
-    const double t = Val(s);
-    if (t < 10)
-        return QStringLiteral("  : ") + s.left(4);
-    if (t < 60)
-        return QStringLiteral("  :") + s.left(5);
+    const QString t = text.trimmed();
+    const qsizetype colon = t.indexOf(QLatin1Char(':'));
+    const QString minutesText = colon < 0 ? QString() : t.left(colon);
+    const QString secondsText = colon < 0 ? t : t.mid(colon + 1);
+    for (const QChar ch : minutesText)
+        if (!ch.isDigit())
+            return std::nullopt;
+    int digitCount = 0;
+    int points = 0;
+    for (const QChar ch : secondsText) {
+        if (ch.isDigit())
+            ++digitCount;
+        else if (ch == QLatin1Char('.'))
+            ++points;
+        else
+            return std::nullopt;
+    }
+    if (digitCount == 0 || points > 1 || (colon >= 0 && minutesText.isEmpty()))
+        return std::nullopt;
+    return minutesText.toDouble() * 60.0 + secondsText.toDouble();
+}
+
+QString timeField(const QString& text)
+{
+    const double t = seconds(text);
+    if (t <= 0)
+        return QString(8, QLatin1Char(' '));
+    if (t < 60) {
+        // The hundredths are cut, as the file wrote them: 25.346 is 25.34.
+        const long long h = std::llround(t * 10000.0) / 100;
+        const QString value =
+            QString::number(h / 100) + QLatin1Char('.') + QString::number(h % 100).rightJustified(2, QLatin1Char('0'));
+        return QStringLiteral("  :") + value.rightJustified(5, QLatin1Char(' '));
+    }
     const long long minutes = static_cast<long long>(std::floor(t / 60.0));
     const float rest = static_cast<float>(t - 60.0 * static_cast<double>(minutes));
     return PadLeft(QString::number(minutes), 2) + QLatin1Char(':') + FormatHundredths(rest, 2);
@@ -154,12 +194,15 @@ IstRead readIst(const QByteArray& bytes, int laneCount)
         const bool dq = f.value(0).trimmed().compare(QLatin1String("Q"), Qt::CaseInsensitive) == 0;
         QString text = dq ? QStringLiteral("   DQ   ") : QString(8, QLatin1Char(' '));
         bool anyTime = false;
+        bool unreadableLane = false;
         for (int i = 1; i <= r.fields; ++i) {
             const QString field = f.value(i).trimmed();
             if (present(field)) {
                 text += timeField(field);
                 anyTime = true;
                 r.timesReceived = true;
+            } else if (unreadable(field)) {
+                unreadableLane = true;
             }
         }
         QString backup(8, QLatin1Char(' '));
@@ -171,8 +214,12 @@ IstRead readIst(const QByteArray& bytes, int laneCount)
                 anyBackup = true;
                 r.timesReceived = true;
                 r.backupsPresent = true;
+            } else if (unreadable(field)) {
+                unreadableLane = true;
             }
         }
+        if (unreadableLane)
+            r.unreadableLanes << lane;
         // A disqualified lane stays disqualified even without a time.
         if (!anyTime && !anyBackup && !dq)
             text = QStringLiteral("   NT   ");
@@ -216,6 +263,11 @@ WtsRead readWts(const QByteArray& bytes, int buttonsSetting, int laneCount)
     const auto endGroup = [&] {
         if (lane < 1 || lane > MaxLanes)
             return;
+        for (const QString& b : buttons)
+            if (unreadable(b)) {
+                r.unreadableLanes << lane;
+                break;
+            }
         const QString time = wtsLaneTime(buttons[0], buttons[1], buttons[2]);
         if (time.isEmpty())
             return;
@@ -276,6 +328,8 @@ DolphinRace readDolphinRace(const QByteArray& bytes, int laneCount)
         const int lane = ValInt(f.value(0));
         if (lane < 1 || lane > lanes)
             continue;
+        if (unreadable(f.value(1)) || unreadable(f.value(2)) || unreadable(f.value(3)))
+            r.unreadableLanes << lane;
         const QString time = dolphinLaneTime(f.value(1), f.value(2), f.value(3));
         if (!time.isEmpty())
             r.laneTimes[lane] = timeField(time);
@@ -347,6 +401,16 @@ TymRead readTym(const QByteArray& bytes, int eventNumber)
         if (!entry.isEmpty() && !entry.contains(QLatin1String("DQ")) && !entry.contains(QLatin1String("SCR")))
             entry = tymTidy(entry);
     return r;
+}
+
+QString unreadableLanesNote(const QList<int>& lanes)
+{
+    QStringList numbers;
+    for (int lane : lanes)
+        numbers << QString::number(lane);
+    return (lanes.size() == 1 ? QStringLiteral("Lane ") : QStringLiteral("Lanes ")) +
+           numbers.join(QStringLiteral(", ")) +
+           QStringLiteral(": the file holds no time that can be read there. The lane was taken as blank.");
 }
 
 // ---- Names

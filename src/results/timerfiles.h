@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QList>
 #include <QStringList>
+
+#include <optional>
 
 // The readers of the file-based timers' race files: each takes the file's bytes and the settings it
 // needs and gives one text per lane (index = lane, 0 unused) for ProcessTimes, with the messages to
@@ -22,10 +25,18 @@ struct Note {
     QString title;
 };
 
-// The 8-character time field of a seconds text s with value t: under 10 "  : " and the first 4
-// characters of s, under 60 "  :" and its first 5, from 60 the minutes in two places, ":" and the
-// rest "00.00".
-QString timeField(const QString& seconds);
+// The seconds a timer file's time text writes ("37.5", "25.346", "125.5", "1:05.43"); none for a text
+// that holds no time (letters, two points).
+std::optional<double> fileSeconds(const QString& text);
+
+// The 8-character time field of a time text, formatted from its value with two decimals: under 60
+// "  :" and the seconds in five places (9.8 is "  : 9.80"), the hundredths cut as the file wrote
+// them (25.346 is "  :25.34"); from 60 the minutes in two places, ":" and the rest "00.00", rounded.
+// Eight blanks for a text that holds no time.
+QString timeField(const QString& text);
+
+// The note that names the lanes whose time fields held text that is not a time.
+QString unreadableLanesNote(const QList<int>& lanes);
 
 // The lines of a race file: CR, LF or CR LF end a line; each line cut to MaxLine characters.
 QStringList fileLines(const QByteArray& bytes);
@@ -39,7 +50,8 @@ struct IstRead {
     QStringList backups;   // 0..12, "" outside the lanes read
     bool timesReceived = false;
     bool backupsPresent = false;
-    QList<int> missingLanes; // lanes up to the lane count that the file has no line for
+    QList<int> unreadableLanes; // lanes whose fields held text that is not a time
+    QList<int> missingLanes;    // lanes up to the lane count that the file has no line for
 };
 // Reads the header and lanes 1 to laneCount (at most 12). Lanes are not read when N is 0.
 IstRead readIst(const QByteArray& bytes, int laneCount);
@@ -50,6 +62,7 @@ struct WtsRead {
     Outcome outcome = Outcome::Read;
     QStringList laneTimes; // 0..12
     QList<Note> notes;     // the lane rule's notes, in lane-group order
+    QList<int> unreadableLanes;
 };
 WtsRead readWts(const QByteArray& bytes, int buttonsSetting, int laneCount);
 // The lane time of up to three button times (empty for a button without one), as a seconds text;
@@ -60,6 +73,7 @@ QString wtsLaneTime(const QString& b1, const QString& b2, const QString& b3);
 struct DolphinRace {
     bool damaged = false;  // empty, or nothing after the header
     QStringList laneTimes; // 0..12
+    QList<int> unreadableLanes;
 };
 DolphinRace readDolphinRace(const QByteArray& bytes, int laneCount);
 QString dolphinLaneTime(const QString& t1, const QString& t2, const QString& t3);

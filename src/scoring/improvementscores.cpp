@@ -84,11 +84,13 @@ bool improvementScores(ScoringState& state, ScoringScreenOptions& options, Scori
     }
     state.TeamTotals = QVector<float>(allTeams, 0.0F);
 
-    // The swims of each event, counted once per event.
+    // The swims of each event, counted once per event. A swim improved on its seed when its time is
+    // lower, a dive when its score is higher (the second parameter: the event is diving).
     Statement swims = db.prepare(QStringLiteral(
-        "SELECT a.CLUB, count(*), sum(CASE WHEN val(e.FINALTIME) < val(e.SEEDTIME) THEN 1 ELSE 0 END) FROM entries e "
-        "JOIN athletes a ON a.ID = e.ATHLETEID WHERE e.EVENT = ? AND val(e.SEEDTIME) > 0 AND val(e.SEEDTIME) < 9999 "
-        "AND val(e.FINALTIME) > 0 AND val(e.FINALTIME) < 9999 GROUP BY a.CLUB"));
+        "SELECT a.CLUB, count(*), sum(CASE WHEN (?2 = 0 AND val(e.FINALTIME) < val(e.SEEDTIME)) OR (?2 <> 0 AND "
+        "val(e.FINALTIME) > val(e.SEEDTIME)) THEN 1 ELSE 0 END) FROM entries e JOIN athletes a ON a.ID = "
+        "e.ATHLETEID WHERE e.EVENT = ?1 AND val(e.SEEDTIME) > 0 AND val(e.SEEDTIME) < 9999 AND "
+        "val(e.FINALTIME) > 0 AND val(e.FINALTIME) < 9999 GROUP BY a.CLUB"));
     QSet<qint16> done;
     const int step = std::max<int>(1, state.RangeStep);
     for (int value = state.RangeStart; value <= state.RangeEnd; value += step) {
@@ -101,7 +103,7 @@ bool improvementScores(ScoringState& state, ScoringScreenOptions& options, Scori
         if (currentEvent().CurEventIR == QLatin1String("R"))
             continue;
         swims.reset();
-        swims.bindAll({event});
+        swims.bindAll({event, currentEvent().CurDiving != 0 ? 1 : 0});
         while (swims.step()) {
             const int i = byId.value(swims.value(0).toLongLong(), -1);
             if (i < 0)

@@ -548,9 +548,20 @@ void SCORESEED(ScoringState& state, const ScoringScreenOptions& options)
     for (int k = 0; k < state.TeamCount; ++k)
         state.TeamTotals[k] = 0.0F;
     Database& db = meetDatabase();
+    // By session, each event the session scores is projected once, whichever rows name it (both
+    // rounds, several sub events); a row naming only its prelims adds nothing.
+    const QSet<qint16> sessionEvents = sequence ? SessionScoringEvents(state) : QSet<qint16>();
+    QSet<qint16> projected;
     for (int position = state.RangeStart; position <= state.RangeEnd; position += std::max<int>(1, state.RangeStep)) {
         state.EventLoopPosition = qint16(position);
         state.CurScoreEvent = sequence ? SequenceEventAt(state, position) : qint16(position);
+        if (sequence) {
+            if (!sessionEvents.contains(state.CurScoreEvent) || projected.contains(state.CurScoreEvent)) {
+                state.CurScoreEvent = state.EventLoopPosition;
+                continue;
+            }
+            projected.insert(state.CurScoreEvent);
+        }
         GetEventData(state.CurScoreEvent);
         const CurrentEvent& ce = currentEvent();
         int limit = 9999;

@@ -250,7 +250,7 @@ QDate ReadDateText(const QString& text, const QString& dateFormat)
         const int first = m.captured(1).toInt();
         const int second = m.captured(2).toInt();
         int year = m.captured(3).toInt();
-        // Two-digit years as the meet setup's date boxes widen them: 00-29 this century, 30-99 the last.
+        // Two-digit years of stored texts (birth dates among them): 00-29 this century, 30-99 the last.
         if (m.captured(3).size() == 2)
             year += year < 30 ? 2000 : 1900;
         return dayFirst ? QDate(year, second, first) : QDate(year, first, second);

@@ -19,6 +19,13 @@ QString archiveName(int n)
     return QStringLiteral("CORVALEN%1.ZIP").arg(n);
 }
 
+void tellZipFailed(const QString& why)
+{
+    MsgBox(QString::fromLatin1(ZipErrorText) + QLatin1Char('\r') + why, vb::OKOnly, QString());
+    MsgBox(QString::fromLatin1(ZipFailedText), vb::OKOnly + vb::Critical,
+           QString::fromLatin1(synctext::ZipFailedTitle));
+}
+
 } // namespace
 
 QString syncBackupPath(int n)
@@ -39,6 +46,14 @@ void ZipMeetBackup()
         }
     }
 
+    const QStringList leftOut{QString::fromLatin1(synctext::UploadLog),
+                              QString::fromLatin1(synctext::DownloadLog)};
+    // A folder that would give an archive the restore refuses costs no earlier backup.
+    if (const QString why = meetBackupProblem(leftOut); !why.isEmpty()) {
+        tellZipFailed(why);
+        return;
+    }
+
     int slot = 0;
     for (int n = 1; n <= 10 && slot == 0; ++n) {
         if (!QFileInfo::exists(syncBackupPath(n)))
@@ -54,12 +69,8 @@ void ZipMeetBackup()
     QString why;
     {
         BusyPointer busy;
-        why = writeMeetBackup(resolveCaseBlind(s.BasePath, archiveName(slot)),
-                              {QString::fromLatin1(synctext::UploadLog), QString::fromLatin1(synctext::DownloadLog)});
+        why = writeMeetBackup(resolveCaseBlind(s.BasePath, archiveName(slot)), leftOut);
     }
-    if (!why.isEmpty()) {
-        MsgBox(QString::fromLatin1(ZipErrorText) + QLatin1Char('\r') + why, vb::OKOnly, QString());
-        MsgBox(QString::fromLatin1(ZipFailedText), vb::OKOnly + vb::Critical,
-               QString::fromLatin1(synctext::ZipFailedTitle));
-    }
+    if (!why.isEmpty())
+        tellZipFailed(why);
 }

@@ -15,6 +15,8 @@
 #include "sync/syncflags.h"
 #include "sync/syncmeet.h"
 
+#include <QDateTime>
+
 #include <limits>
 
 namespace
@@ -142,6 +144,36 @@ QVariant meetField(const char* field)
                                      .arg(QString::fromLatin1(field)));
 }
 
+// A reply whose root says success="0" is the service's refusal: its error messages replace the rows
+// of errormessages, as a refused meet sync leaves them. True for a refusal.
+bool refusedByService(const ReplyTable& reply)
+{
+    if (reply.tagAttr(u"Corvalen", 0, u"success") != QLatin1String("0"))
+        return false;
+    QStringList messages;
+    for (const ReplyElement& e : reply.named(u"error"))
+        messages << e.attribute(u"message");
+    if (messages.isEmpty())
+        return true;
+    savedOrReported(QStringLiteral("The service's messages"), [&] {
+        retryWhenBusy([&] {
+            Database& db = meetDatabase();
+            Transaction txn(db);
+            db.execute(QStringLiteral("DELETE FROM errormessages"));
+            const QDateTime now = QDateTime::currentDateTime();
+            for (const QString& m : std::as_const(messages)) {
+                if (m.trimmed().isEmpty())
+                    break;
+                db.execute(QStringLiteral("INSERT INTO errormessages (\"date\", \"time\", msg) VALUES (?, ?, ?)"),
+                           {QVariant(QDateTime(now.date(), QTime(0, 0))),
+                            QVariant(now.time().toString(QStringLiteral("h:mm:ss AP"))), QVariant(m.left(200))});
+            }
+            txn.commit();
+        });
+    });
+    return true;
+}
+
 } // namespace
 
 bool synccheckin(SyncClient& client)
@@ -149,11 +181,13 @@ bool synccheckin(SyncClient& client)
     const std::optional<ReplyTable> reply =
         client.doServerInteraction(QString::fromLatin1(SyncClient::CheckinAction), QString());
     // A reply that cannot be read may hold a period the service opened: never "now active" for it.
-    if (!reply || reply->refused())
+    // Nor for an error answer, a refusal or a reply without a period id: the start is opened only
+    // when its id is stored.
+    if (!reply || reply->refused() || !syncFlags().ServerReplyOk || refusedByService(*reply))
         return false;
     const double id = Val(reply->tagAttr(u"Checkin", 0, u"dbid"));
     if (!(id > 0))
-        return true;
+        return false;
     const qint64 rounded = qRound64(std::min(id, double(std::numeric_limits<qint32>::max())));
     return savedOrReported(QStringLiteral("The checkin period"), [&] {
         retryWhenBusy([&] {
@@ -170,7 +204,7 @@ bool syncCheckinEnd(SyncClient& client)
         client.doServerInteraction(QString::fromLatin1(SyncClient::CheckinEndAction), QString());
     // The service may have closed the period: scratches it sent that cannot be read are not collected,
     // and an error answer (another status than 200) is no reply that could carry them either.
-    if (!reply || reply->refused() || !syncFlags().ServerReplyOk)
+    if (!reply || reply->refused() || !syncFlags().ServerReplyOk || refusedByService(*reply))
         return false;
     QStringList ids;
     for (int e : reply->elements(u"SCR"))

@@ -3,7 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/prompts.h"
-#include "platform/resumenext.h"
+#include "platform/savefailure.h"
 #include "store/meetstate.h"
 #include "store/syncdata.h"
 
@@ -99,7 +99,11 @@ void checkSequences(bool& passed)
 void CheckSequences(bool& passed)
 {
     passed = true;
-    // A meet that cannot be read is not ready to sync either.
-    if (!resumeNext([&] { checkSequences(passed); }))
+    // A meet that cannot be read is not ready to sync either; the director is told why.
+    try {
+        checkSequences(passed);
+    } catch (const std::exception& e) {
+        MsgBox(failureReason(e));
         passed = false;
+    }
 }

@@ -630,19 +630,22 @@ const QString Indent15 = QStringLiteral("               ");
 SyncEncoder::HeatLane SyncEncoder::heatLane(const EntryRow& e, const EventContext& c) const
 {
     const QString scratched = QStringLiteral("9999.77");
+    // A scratched entry (its mark, or the scratch code in the round's time) swims in no heat, in
+    // every branch: a checked-out prelims entry reaches the service as scratched too.
+    const bool entryScratched = numOf(e.scr) == -1;
     HeatLane hl;
     if (c.timedFinal) {
-        if (text(e.finaltime) == scratched || numOf(e.scr) == -1)
+        if (text(e.finaltime) == scratched || entryScratched)
             hl = {QStringLiteral("-1"), QStringLiteral("-1")};
         else
             hl = {text(e.finalHeat), text(e.finalLane)};
     } else if (!c.finalsSeeded) {
-        if (text(e.prelimtime) == scratched)
+        if (text(e.prelimtime) == scratched || entryScratched)
             hl = {QStringLiteral("-1"), QStringLiteral("-1")};
         else
             hl = {text(e.prelimHeat), text(e.prelimLane)};
     } else {
-        if (text(e.finaltime) == scratched)
+        if (text(e.finaltime) == scratched || entryScratched)
             hl = {QStringLiteral("-1"), QStringLiteral("-1")};
         else
             hl = {text(e.finalHeat), text(e.finalLane)};

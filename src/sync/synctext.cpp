@@ -1,5 +1,6 @@
 #include "sync/synctext.h"
 
+#include "common/namesdates.h"
 #include "platform/db/database.h"
 #include "platform/resumenext.h"
 #include "store/meetstate.h"
@@ -78,7 +79,7 @@ bool dayFirst()
 }
 
 // A typed date read in the meet's order: month/day/year or day/month/year ("/" or "-"), or a
-// year-first date; a two-digit year is 1930 to 2029.
+// year-first date; a two-digit year is widened as Meet Setup's date boxes widen it.
 QDate readTypedDate(const QString& t, bool dayFirstOrder)
 {
     static const QRegularExpression yearFirst(QStringLiteral("^(\\d{4})[/-](\\d{1,2})[/-](\\d{1,2})$"));
@@ -91,7 +92,7 @@ QDate readTypedDate(const QString& t, bool dayFirstOrder)
         return QDate();
     int year = m.captured(4).toInt();
     if (m.captured(4).size() == 2)
-        year += year < 30 ? 2000 : 1900;
+        year = widenTwoDigitYear(year);
     const int a = m.captured(1).toInt();
     const int b = m.captured(3).toInt();
     return dayFirstOrder ? QDate(year, b, a) : QDate(year, a, b);

@@ -97,6 +97,13 @@ void refreshGrid(ResultsScreenState& s)
     refreshResultsGridSeam()(s);
 }
 
+// Lanes whose fields held text that is not a time are read as blank; the director is told which.
+void tellUnreadableLanes(const QList<int>& lanes)
+{
+    if (!lanes.isEmpty())
+        MsgBox(timerfiles::unreadableLanesNote(lanes), vb::Information + vb::OKOnly, QStringLiteral("NOTE"));
+}
+
 // What a view handed back, as the lane list the placing takes: lanes 1 to the round's lane count
 // (at most 12). Lanes past it are neither written nor cleared.
 QStringList viewedLaneTimes(const ResultsScreenState& s, const QStringList& times)
@@ -192,6 +199,9 @@ void IMPORTIST(ResultsScreenState& s, QStringList& LaneTimes, qint16 TimerHeat)
         MsgBox(QStringLiteral("No data in file."), vb::Critical + vb::OKOnly, kAborted);
         return;
     }
+    tellUnreadableLanes(read.unreadableLanes);
+    if (!read.missingLanes.isEmpty())
+        MsgBox(istMissingLanesNote(read.missingLanes), vb::Information + vb::OKOnly, QStringLiteral("NOTE"));
     LaneTimes = read.laneTimes;
     if (read.timesReceived)
         placeTimes(s, LaneTimes, TimerHeat);
@@ -202,16 +212,14 @@ void IMPORTIST(ResultsScreenState& s, QStringList& LaneTimes, qint16 TimerHeat)
         ProcessBackups(s, LaneTimes, TimerHeat);
     }
     s.HeatWritten = written;
-    if (!read.missingLanes.isEmpty())
-        MsgBox(istMissingLanesNote(read.missingLanes), vb::OKOnly + vb::Information, QStringLiteral("NOTE"));
 }
 
 QString istMissingLanesNote(const QList<int>& lanes)
 {
     // The lanes past the file's last line: always the last ones.
     if (lanes.size() == 1)
-        return QStringLiteral("The file has no line for lane %1: no time was read for it.").arg(lanes.first());
-    return QStringLiteral("The file has no lines for lanes %1 to %2: no times were read for them.")
+        return QStringLiteral("Lane %1: the file has no line for it. It was taken as blank.").arg(lanes.first());
+    return QStringLiteral("Lanes %1 to %2: the file has no line for them. They were taken as blank.")
         .arg(lanes.first())
         .arg(lanes.last());
 }
@@ -289,6 +297,7 @@ void IMPORTWTS(ResultsScreenState& s, QStringList& LaneTimes, const TimerPanelVa
     }
     for (const timerfiles::Note& note : read.notes)
         MsgBox(note.text, note.style + vb::OKOnly, note.title);
+    tellUnreadableLanes(read.unreadableLanes);
     LaneTimes = read.laneTimes;
     s.TimerFileName = path;
     s.WtsImportOk = true;
@@ -463,6 +472,7 @@ bool IMPORTDOLPHIN(ResultsScreenState& s, QStringList& LaneTimes, TimerPanelValu
         raceOn();
         return false;
     }
+    tellUnreadableLanes(read.unreadableLanes);
     LaneTimes = read.laneTimes;
     s.TimerFileName = path;
     return true;

@@ -14,9 +14,15 @@ namespace watchfiles
 {
 namespace
 {
+// The seconds of a watch or button time as the file writes it ("37.5", "1:05.43"); 0 for no time.
+double secondsOf(const QString& text)
+{
+    return timerfiles::fileSeconds(text).value_or(0.0);
+}
+
 bool isTime(const QString& text)
 {
-    return Val(text) > 0;
+    return secondsOf(text) > 0;
 }
 
 // The texts that are times, trimmed, in their order.
@@ -102,12 +108,12 @@ QString averageLaneTime(const QStringList& times)
     case 1:
         return displayTime(present[0]);
     case 2:
-        return displayTime(FormatHundredths((Val(present[0]) + Val(present[1])) / 2.0));
+        return displayTime(FormatHundredths((secondsOf(present[0]) + secondsOf(present[1])) / 2.0));
     default: {
         // The middle of three is also the value that two equal times share.
         present = present.mid(0, 3);
         std::sort(present.begin(), present.end(),
-                  [](const QString& x, const QString& y) { return Val(x) < Val(y); });
+                  [](const QString& x, const QString& y) { return secondsOf(x) < secondsOf(y); });
         return displayTime(present[1]);
     }
     }
@@ -122,7 +128,7 @@ QString dolphinLaneTime(const QString& a, const QString& b, const QString& c)
     case 1:
         return present[0];
     case 2: {
-        QString mean = formatThousandths((Val(present[0]) + Val(present[1])) / 2.0);
+        QString mean = formatThousandths((secondsOf(present[0]) + secondsOf(present[1])) / 2.0);
         mean.chop(1); // cut to hundredths, not rounded
         return mean;
     }
@@ -130,12 +136,12 @@ QString dolphinLaneTime(const QString& a, const QString& b, const QString& c)
         const QString& w1 = present[0];
         const QString& w2 = present[1];
         const QString& w3 = present[2];
-        if (Val(w2) == Val(w1) || Val(w3) == Val(w1))
+        if (secondsOf(w2) == secondsOf(w1) || secondsOf(w3) == secondsOf(w1))
             return w1;
-        if (Val(w3) == Val(w2))
+        if (secondsOf(w3) == secondsOf(w2))
             return w2;
         QStringList sorted = present;
-        std::sort(sorted.begin(), sorted.end(), [](const QString& x, const QString& y) { return Val(x) < Val(y); });
+        std::sort(sorted.begin(), sorted.end(), [](const QString& x, const QString& y) { return secondsOf(x) < secondsOf(y); });
         return sorted[1];
     }
     }

@@ -8,7 +8,10 @@
 #include <QSet>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace corvalenupgrade
@@ -155,7 +158,8 @@ UpgradeProgram::CheckResult UpgradeProgram::Locate()
 
     bool ok = false;
     const QStringList version = readLines(findCaseBlind(upgradeFolder(), VersionFileName), &ok);
-    if (!ok || version.isEmpty()) {
+    // A blank first line is no version: it would read as 0, older than anything installed.
+    if (!ok || version.isEmpty() || version.first().trimmed().isEmpty()) {
         show(MsgNotDownloaded, TitleNotDownloaded, Icon::Critical);
         m_refused = true;
         return CheckResult::NotDownloaded;
@@ -195,15 +199,96 @@ UpgradeProgram::CheckResult UpgradeProgram::Locate()
     return result;
 }
 
-void UpgradeProgram::rotateCopies(const std::function<void()>& letEventsRun)
+namespace
 {
-    // Best effort, as a copy that cannot move must not stop the upgrade; the newest copy is the one
-    // that matters, and it is checked after the move.
+
+const QString NotesFileName = QStringLiteral("corvalennotes.txt");
+const QString StagedSuffix = QStringLiteral(".upgrading");
+
+std::filesystem::path fsPath(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+// One system rename that replaces an existing target at once (QFile::rename refuses one).
+bool renameOver(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(fsPath(from), fsPath(to), error);
+    return !error;
+}
+
+bool sameBytes(const QString& a, const QString& b)
+{
+    QFile fa(a);
+    QFile fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    while (!fa.atEnd()) {
+        if (fa.read(1 << 20) != fb.read(1 << 20))
+            return false;
+    }
+    return true;
+}
+
+void makeExecutable(const QString& path)
+{
+    QFile f(path);
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup |
+                     QFileDevice::ExeOther);
+}
+
+} // namespace
+
+QList<UpgradeProgram::Staged> UpgradeProgram::stageFiles(const std::function<void()>& step)
+{
+    // Ordinary files only: folders, hidden files and links stay.
+    const QString folder = upgradeFolder();
+    const QStringList files =
+        QDir(folder).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+    QList<Staged> staged;
+    for (const QString& name : files) {
+        Staged f;
+        f.name = name;
+        f.source = folder + QLatin1Char('/') + name;
+        f.mainProgram = name.compare(mainProgramName(), Qt::CaseInsensitive) == 0;
+        f.pass = name.compare(VersionFileName, Qt::CaseInsensitive) == 0 ? Staged::Version
+                 : name.compare(NotesFileName, Qt::CaseInsensitive) == 0 ? Staged::Notes
+                                                                         : Staged::Program;
+        f.target = f.mainProgram ? m_installFolder + QLatin1Char('/') + mainProgramName()
+                                 : findCaseBlind(m_programFolder, name);
+        f.staged = f.target + StagedSuffix;
+        // A copy beside the target, so that nothing half-written ever stands under the target's name.
+        QFile::remove(f.staged);
+        if (!QFile::copy(f.source, f.staged)) {
+            QFile::remove(f.staged);
+            m_failed.append(name);
+        } else {
+            if (f.mainProgram)
+                makeExecutable(f.staged);
+            staged.append(f);
+        }
+        step();
+    }
+    return staged;
+}
+
+void UpgradeProgram::rotateCopies(const QList<Staged>& staged, const std::function<void()>& step)
+{
     const QString dir = m_installFolder + QLatin1Char('/');
-    const auto step = [&letEventsRun] {
-        if (letEventsRun)
-            letEventsRun();
-    };
+    const QString mainProgram = dir + mainProgramName();
+    // Only a new main program makes the installed one a copy: a second run after an interrupted one
+    // that already put the new program in place keeps the copy of the program that ran before.
+    const auto newMain =
+        std::find_if(staged.cbegin(), staged.cend(), [](const Staged& f) { return f.mainProgram; });
+    if (newMain == staged.cend() || !QFileInfo::exists(mainProgram) ||
+        sameBytes(newMain->staged, mainProgram))
+        return;
+    // Best effort, as a copy that cannot move must not stop the upgrade.
     if (QFileInfo::exists(dir + copyName(3)))
         QFile::remove(dir + copyName(3));
     step();
@@ -213,38 +298,30 @@ void UpgradeProgram::rotateCopies(const std::function<void()>& letEventsRun)
     if (QFileInfo::exists(dir + copyName(1)))
         QFile::rename(dir + copyName(1), dir + copyName(2));
     step();
-    QFile::rename(dir + mainProgramName(), dir + copyName(1));
+    // The main program keeps its name: copy 1 is a second name of the same file, or a copy.
+    std::error_code error;
+    std::filesystem::create_hard_link(fsPath(mainProgram), fsPath(dir + copyName(1)), error);
+    if (error) {
+        QFile::remove(dir + copyName(1));
+        QFile::copy(mainProgram, dir + copyName(1));
+    }
     step();
 }
 
-bool UpgradeProgram::moveFile(const QString& name)
+void UpgradeProgram::placeFiles(const QList<Staged>& staged, Staged::Pass pass,
+                                const std::function<void()>& step)
 {
-    const QString source = upgradeFolder() + QLatin1Char('/') + name;
-    const bool isMainProgram = name.compare(mainProgramName(), Qt::CaseInsensitive) == 0;
-    const QString target = isMainProgram ? m_installFolder + QLatin1Char('/') + mainProgramName()
-                                         : findCaseBlind(m_programFolder, name);
-
-    // Copy beside the target first, so a failed copy never leaves a half-written file in its place.
-    const QString partial = target + QStringLiteral(".upgrading");
-    QFile::remove(partial);
-    if (!QFile::copy(source, partial)) {
-        QFile::remove(partial);
-        return false;
+    for (const Staged& f : staged) {
+        if (f.pass != pass)
+            continue;
+        if (renameOver(f.staged, f.target)) {
+            QFile::remove(f.source);
+        } else {
+            QFile::remove(f.staged);
+            m_failed.append(f.name);
+        }
+        step();
     }
-    if (QFileInfo::exists(target) && !QFile::remove(target)) {
-        QFile::remove(partial);
-        return false;
-    }
-    if (!QFile::rename(partial, target)) {
-        QFile::remove(partial);
-        return false;
-    }
-    if (isMainProgram) {
-        QFile f(target);
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser |
-                         QFileDevice::ExeGroup | QFileDevice::ExeOther);
-    }
-    return QFile::remove(source);
 }
 
 bool UpgradeProgram::applyUpgrade(const std::function<void()>& letEventsRun)
@@ -254,43 +331,39 @@ bool UpgradeProgram::applyUpgrade(const std::function<void()>& letEventsRun)
         show(MsgCannotApply, TitleCannotApply, Icon::Critical);
         return false;
     }
-
-    rotateCopies(letEventsRun);
-
-    // Ordinary files only: folders, hidden files and links stay. Each file is tried once, so a file
-    // that cannot be moved cannot keep the loop going.
-    const QString folder = upgradeFolder();
-    QSet<QString> tried;
-    for (;;) {
-        const QStringList files =
-            QDir(folder).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
-        QString next;
-        for (const QString& f : files) {
-            if (!tried.contains(f)) {
-                next = f;
-                break;
-            }
-        }
-        if (next.isEmpty())
-            break;
-        tried.insert(next);
-        if (!moveFile(next))
-            m_failed.append(next);
+    const auto step = [&letEventsRun] {
         if (letEventsRun)
             letEventsRun();
+    };
+
+    const QList<Staged> staged = stageFiles(step);
+    rotateCopies(staged, step);
+    placeFiles(staged, Staged::Program, step);
+    // The notes, then the version, follow only a whole upgrade: after a failure the program folder
+    // keeps the installed version's, and the upgrade folder the new ones.
+    if (m_failed.isEmpty()) {
+        placeFiles(staged, Staged::Notes, step);
+        placeFiles(staged, Staged::Version, step);
+    } else {
+        for (const Staged& f : staged)
+            if (f.pass != Staged::Program)
+                QFile::remove(f.staged);
     }
 
-    // Never leave the install folder without a main program: put the newest copy back.
+    // A last resort: the main program's name is never taken away, but should it be missing, the
+    // newest copy goes back.
     const QString mainProgram = m_installFolder + QLatin1Char('/') + mainProgramName();
     if (!QFileInfo::exists(mainProgram))
         QFile::rename(m_installFolder + QLatin1Char('/') + copyName(1), mainProgram);
 
     const QString title = QString::fromLatin1(ProgramTitle);
     if (!m_failed.isEmpty()) {
+        m_failed.sort(Qt::CaseInsensitive);
         show(QStringLiteral("The upgrade could not be completed. These files could not be put in place:") +
                  CR + CR + m_failed.join(CR) + CR + CR + title +
-                 QStringLiteral(" will now re-start. Close any program that uses these files and "
-                                "apply the upgrade again."),
+                 QStringLiteral(
+                     " will now re-start. Close any program that uses these files, then take the "
+                     "upgrade again (Check for Upgrade, or the upgrade file from the flash drive)."),
              TitleIncomplete, Icon::Critical);
         return false;
     }

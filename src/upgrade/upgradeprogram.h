@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -59,9 +60,13 @@ public:
     // shows the check's message. Run once when the window loads.
     CheckResult Locate();
 
-    // The upgrade step. Refused (with its message) when the check refused. Returns true when every
-    // file reached its place; failures are reported and passed over, and the main program is put
-    // back from its newest copy when the new one could not be placed.
+    // The upgrade step. Refused (with its message) when the check refused. Every file is first
+    // copied beside its target; the copies of the main program rotate (copy 1 made from the installed
+    // program, which keeps its name); each copy then replaces its target by one rename, and the
+    // notes and the version text follow only when every other file is in place. So the install
+    // folder holds a startable main program, the old or the new, at every instant, and a second run
+    // after an interrupted one completes it. Returns true when every file reached its place;
+    // failures are reported and passed over. letEventsRun runs after every step.
     bool applyUpgrade(const std::function<void()>& letEventsRun = {});
 
     // Starts the main program of the install folder, detached, with mainProgramArguments(). False
@@ -82,9 +87,21 @@ public:
     QStringList failedFiles() const { return m_failed; }
 
 private:
+    // A file of the upgrade folder, copied beside its target under the target's name + ".upgrading".
+    struct Staged {
+        QString name;   // in the upgrade folder
+        QString source; // the file in the upgrade folder
+        QString target; // where it goes
+        QString staged; // the copy beside the target
+        bool mainProgram = false;
+        // The pass that puts it in place: the version text and the notes only after all the others.
+        enum Pass { Program, Notes, Version } pass = Program;
+    };
+
     void show(const QString& text, const QString& title, Icon icon) const;
-    void rotateCopies(const std::function<void()>& letEventsRun);
-    bool moveFile(const QString& name);
+    QList<Staged> stageFiles(const std::function<void()>& step);
+    void rotateCopies(const QList<Staged>& staged, const std::function<void()>& step);
+    void placeFiles(const QList<Staged>& staged, Staged::Pass pass, const std::function<void()>& step);
 
     QString m_programFolder;
     QString m_installFolder;

@@ -83,7 +83,8 @@ TEST_F(UpgradeButtonTest, TheManualUpgradeHandsOverWithoutSavingTheSetup)
     MainUpgradeHost host([w]() -> UpgradeHost* { return w; }, settings);
 
     const QString archive = stick.path() + QStringLiteral("/corvalenupgrade.zip");
-    ASSERT_TRUE(writeRawZip(archive, {{QStringLiteral("corvalen"), QByteArray("new main program")}}));
+    ASSERT_TRUE(writeRawZip(archive, {{QStringLiteral("corvalen"), QByteArray("new main program")},
+                                      {QStringLiteral("corvalenversion.txt"), QByteArray("1.3\r\n")}}));
     writeFile(archive + QStringLiteral(".sig"), maker.sign(readAll(archive)).toBase64());
 
     // Changes that only the exit command would write into the setup files.

@@ -78,7 +78,7 @@ protected:
     void expectNoLinesNote(int firstLane)
     {
         expectMsg(QStringLiteral("NOTE"),
-                  QStringLiteral("The file has no lines for lanes %1 to 8: no times were read for them.")
+                  QStringLiteral("Lanes %1 to 8: the file has no line for them. They were taken as blank.")
                       .arg(firstLane),
                   vb::OK);
     }
@@ -171,8 +171,8 @@ TEST_F(TimerFileImportTest, IstFileWithFewerLaneLinesNamesTheLanesItDidNotCarry)
         int lines;
         const char* note; // empty: none
     } const cases[] = {
-        {5, "The file has no lines for lanes 6 to 8: no times were read for them."},
-        {7, "The file has no line for lane 8: no time was read for it."},
+        {5, "Lanes 6 to 8: the file has no line for them. They were taken as blank."},
+        {7, "Lane 8: the file has no line for it. It was taken as blank."},
         {8, ""},
         {9, ""}, // a line past the meet's lanes is not read
     };
@@ -183,9 +183,9 @@ TEST_F(TimerFileImportTest, IstFileWithFewerLaneLinesNamesTheLanesItDidNotCarry)
         for (int lane = 1; lane <= c.lines; ++lane)
             file += lane == 1 ? ";65.43\r\n" : "\r\n";
         write(QStringLiteral("IST-007-03P0001.gen"), file);
-        expectMsg(QStringLiteral("Overwrite Times?"), QStringLiteral("Replace existing times in heat 3?"), vb::Yes);
         if (c.note[0])
             expectMsg(QStringLiteral("NOTE"), QString::fromLatin1(c.note), vb::OK);
+        expectMsg(QStringLiteral("Overwrite Times?"), QStringLiteral("Replace existing times in heat 3?"), vb::Yes);
         panel.TXTISTHeat = QStringLiteral("3");
         timerfileimports::istGetRace(s, panel);
         verifyPrompts();
@@ -217,9 +217,9 @@ TEST_F(TimerFileImportTest, IstButtonsNeverReplaceTheTimesTheDirectorKept)
         exec(QStringLiteral("UPDATE hstable6 SET TIME = '  :29.99', DECTIME = '29.99', text3 = 'N' "
                             "WHERE val(HEAT) = 3 AND val(LANE) = 1"));
         write(QStringLiteral("IST-007-03P0001.gen"), QByteArray("7;3;1\r\n") + c.lane1 + "\r\n");
+        expectNoLinesNote(2);
         expectMsg(QStringLiteral("Overwrite Times?"), QStringLiteral("Replace existing times in heat 3?"),
                   c.answer);
-        expectNoLinesNote(2);
         panel.TXTISTHeat = QStringLiteral("3");
         timerfileimports::istGetRace(s, panel);
         verifyPrompts();
@@ -655,4 +655,27 @@ TEST_F(TimerFileImportTest, TakeYourMarkImportHeat)
     panel.TYMHeat = QStringLiteral("3");
     timerfileimports::tymImportHeat(s, panel, askFolder);
     EXPECT_EQ(asked, 1) << "no folder: the import dialog is asked, then nothing";
+}
+
+// A time of one decimal or with a minutes part is stored as the time it writes, and a field of
+// letters gives no time: the import names its lane.
+TEST_F(TimerFileImportTest, DolphinTimesAreReadAsTheTimesTheyWrite)
+{
+    write(QStringLiteral("002-171226-0015.do3"),
+          QByteArrayLiteral("Session 2\r\n1;37.5;;\r\n2;1:05.43;;\r\n5;Gold;;\r\n8;25.346;;\r\n"));
+    s.Options.Labelsession = QStringLiteral("2");
+    panel.TxtRaceDolphin = QStringLiteral("15");
+    panel.txtHeatDolphin = QStringLiteral("3");
+    timerNumbers().TimerRace = 15;
+    expectMsg(
+        QStringLiteral("NOTE"),
+        QStringLiteral("Lane 5: the file holds no time that can be read there. The lane was taken as blank."),
+        vb::OK);
+    timerfileimports::dolphinGetRace(s, panel, {});
+    verifyPrompts();
+    EXPECT_EQ(row(3, 1), QStringLiteral(":37.50|37.50"));
+    EXPECT_EQ(row(3, 2), QStringLiteral("1:05.43|65.43"));
+    EXPECT_EQ(row(3, 5).section(QLatin1Char('|'), 0, 0), QStringLiteral("SCR"))
+        << "as a lane without a watch";
+    EXPECT_EQ(row(3, 8), QStringLiteral(":25.34|25.34"));
 }

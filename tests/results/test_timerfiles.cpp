@@ -53,9 +53,10 @@ TEST(TimerFileTimes, TheEightCharacterTimeField)
         const char* seconds;
         const char* field;
     } cases[] = {
-        {"9.87", "  : 9.87"},  {"59.99", "  :59.99"}, {"60", " 1:00.00"},
-        {"60.00", " 1:00.00"}, {"125.5", " 2:05.50"}, {"75.45", " 1:15.45"},
-        {"600.5", "10:00.50"}, {"605.1", "10:05.10"}, {"25.349", "  :25.34"},
+        {"9.87", "  : 9.87"},    {"59.99", "  :59.99"}, {"60", " 1:00.00"},    {"60.00", " 1:00.00"},
+        {"125.5", " 2:05.50"},   {"75.45", " 1:15.45"}, {"600.5", "10:00.50"}, {"605.1", "10:05.10"},
+        {"25.349", "  :25.34"},  {"37.5", "  :37.50"},  {"9.8", "  : 9.80"},   {"25.3", "  :25.30"},
+        {"1:05.43", " 1:05.43"}, {"Gold", "        "},
     };
     for (const Case& c : cases)
         EXPECT_EQ(timeField(QString::fromLatin1(c.seconds)), QString::fromLatin1(c.field)) << c.seconds;
@@ -279,4 +280,57 @@ TEST(TymReader, CorruptFilesPlaceNothing)
     EXPECT_EQ(r.heat, 4);
     EXPECT_EQ(r.laneTimes.value(11), QStringLiteral("  :32.00"));
     EXPECT_EQ(r.laneTimes.value(3), QStringLiteral("10:02.45"));
+}
+
+// Each reader of a time field reads the time its text writes, whatever its width: one decimal,
+// three decimals (cut to hundredths below a minute), a minutes part, and text that is no time.
+TEST(TimerFileTimes, EveryReaderReadsTheTimeTheTextWrites)
+{
+    struct Case {
+        const char* text;
+        const char* field; // eight blanks: no time
+    } cases[] = {
+        {"37.5", "  :37.50"},    {"25.3", "  :25.30"},  {"9.87", "  : 9.87"}, {"9.8", "  : 9.80"},
+        {"25.346", "  :25.34"},  {"59.99", "  :59.99"}, {"60", " 1:00.00"},   {"125.5", " 2:05.50"},
+        {"1:05.43", " 1:05.43"}, {"Gold", "        "},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        const QString field = QString::fromLatin1(c.field);
+        const bool time = field.trimmed().size() > 0;
+        const QList<int> unreadable = time ? QList<int>{} : QList<int>{2};
+
+        // IST: lane 2 of a one-field file.
+        const IstRead ist = readIst(QByteArray("7;3;1\r\n;30.00\r\n;") + text.toLatin1() + "\r\n", 2);
+        EXPECT_EQ(ist.laneTimes.value(2), time ? kBlank8 + field : QStringLiteral("   NT   "))
+            << "IST " << c.text;
+        EXPECT_EQ(ist.unreadableLanes, unreadable) << "IST " << c.text;
+
+        // Wireless Timing: one button for lane 2.
+        const WtsRead wts = readWts(QByteArray("1;B1;;30.00\r\n2;B1;;") + text.toLatin1() + "\r\n", 1, 2);
+        EXPECT_EQ(wts.laneTimes.value(2), time ? field : kScr) << "WTS " << c.text;
+        EXPECT_EQ(wts.unreadableLanes, unreadable) << "WTS " << c.text;
+
+        // Dolphin: one watch for lane 2.
+        const DolphinRace dolphin =
+            readDolphinRace(QByteArray("Session 1\r\n1;30.00;;\r\n2;") + text.toLatin1() + ";;\r\n", 2);
+        EXPECT_EQ(dolphin.laneTimes.value(2), time ? field : kScr) << "Dolphin " << c.text;
+        EXPECT_EQ(dolphin.unreadableLanes, unreadable) << "Dolphin " << c.text;
+
+        // The value the text writes, which the shown text and the placing follow.
+        const std::optional<double> seconds = fileSeconds(text);
+        EXPECT_EQ(seconds.has_value(), time) << c.text;
+    }
+    EXPECT_DOUBLE_EQ(fileSeconds(QStringLiteral("1:05.43")).value_or(0), 65.43);
+    EXPECT_DOUBLE_EQ(fileSeconds(QStringLiteral(" 37.5 ")).value_or(0), 37.5);
+    for (const char* none : {"", "Gold", "1.2.3", ":30.00", "30,50", "12a"})
+        EXPECT_FALSE(fileSeconds(QString::fromLatin1(none)) &&
+                     fileSeconds(QString::fromLatin1(none)).value() > 0)
+            << none;
+    EXPECT_EQ(unreadableLanesNote({5}),
+              QStringLiteral(
+                  "Lane 5: the file holds no time that can be read there. The lane was taken as blank."));
+    EXPECT_EQ(unreadableLanesNote({2, 5}),
+              QStringLiteral(
+                  "Lanes 2, 5: the file holds no time that can be read there. The lane was taken as blank."));
 }

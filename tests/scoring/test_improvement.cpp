@@ -112,6 +112,44 @@ TEST_F(ImprovementTest, TeamsAreRankedByTheirShareWithoutTheUnattachedAndRelaysA
     EXPECT_EQ(state.TeamCount, 3);
 }
 
+// A dive improves on its seed when its score is higher; a swim when its time is lower. A score equal
+// to the seed, or a seed that is no score, is no improvement; the same in numeric order and by session.
+TEST_F(ImprovementTest, ADiverImprovesWithAHigherScoreAndASwimmerWithALowerTime)
+{
+    event(1);
+    event(2);
+    event(3);
+    event(4, "GIRLS", "I", "Y", "DIVING");
+    // Lakeview: swims 1 of 2, dives 2 of 2 (210.50 -> 220.00, 9.50 -> 150.00).
+    swim(1, 1, "30.00", "29.00");
+    swim(1, 2, "30.00", "31.00");
+    swim(1, 4, "210.50", "220.00");
+    swim(1, 4, "9.50", "150.00");
+    // Riverside: swims 2 of 2, dives 1 of 3 (230.00 -> 200.00 no, 210.50 -> 215.00 yes, equal no).
+    swim(2, 1, "30.00", "29.50");
+    swim(2, 3, "30.00", "29.90");
+    swim(2, 4, "230.00", "200.00");
+    swim(2, 4, "210.50", "215.00");
+    swim(2, 4, "200.00", "200.00");
+    // Hilltop: a diving seed that is no score counts as no swim.
+    swim(4, 4, "9999.55", "190.00");
+    swim(4, 1, "30.00", "29.00");
+    const QStringList expected = {"1|Hilltop                       |HILL      |1    |1    |1.000",
+                                  "2|Lakeview                      |LAKE      |3    |4    |0.750",
+                                  "3|Riverside                     |RIVS      |3    |5    |0.600"};
+    improvement(1, 4);
+    EXPECT_EQ(rows(), expected);
+
+    // By session: a sequence naming the four events gives the same counts.
+    exec(QStringLiteral(
+        "INSERT INTO allsequences (SEQU, \"ORDER\", EVNUM) VALUES (7, 1, 1), (7, 2, 2), (7, 3, 3), "
+        "(7, 4, 4)"));
+    options.optsequence = 2;
+    options.ComboSequences = QStringLiteral("Finals").leftJustified(40) + QStringLiteral("7    ");
+    ImprovementScores(state, options, view);
+    EXPECT_EQ(rows(), expected);
+}
+
 TEST_F(ImprovementTest, ATeamWithoutSwimsSharesZeroInItsListOrderAndEvenOnlyCountsTheEvenEvents)
 {
     for (int ev = 3; ev <= 10; ++ev)

@@ -1255,3 +1255,41 @@ TEST_F(ScorePageInBrowserTest, NamesFromTheDataStayTextAndTheTablesHoldTheRunsRo
 }
 
 } // namespace
+
+// By session, each event the session scores is projected once, whichever of its rows name it; a
+// session naming only an event's prelims projects nothing of it. Numeric order as before.
+TEST_F(SeedScoresTest, ASessionProjectsEachEventItScoresOnce)
+{
+    for (int ev : {1, 2, 4})
+        event(ev);
+    seed(1, "60.00", 1);
+    seed(2, "61.00", 1);
+    seed(3, "60.00", 2);
+    seed(4, "61.00", 2);
+    seed(1, "60.00", 4);
+    struct Case {
+        const char* name;
+        const char* rows; // (order, evnum, pf, sub)
+        QStringList expected;
+    };
+    const QVector<Case> cases = {
+        {"both rounds of event 2",
+         "(1, 1, 'F', ''), (2, 2, 'P', ''), (3, 2, 'F', ''), (4, 4, 'F', '')",
+         {"A|20.000|1", "C|10.000|2", "B|8.000|3", "D|8.000|3"}},
+        {"event 2's prelims only", "(1, 1, 'F', ''), (2, 2, 'P', '')", {"A|10.000|1", "B|8.000|2"}},
+        {"two sub-event rows of event 1", "(1, 1, 'F', 'A'), (2, 1, 'F', 'B')", {"A|10.000|1", "B|8.000|2"}},
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral("DELETE FROM allsequences"));
+        exec(QStringLiteral("INSERT INTO allsequences (SEQU, \"ORDER\", EVNUM, PF, SUB) VALUES ") +
+             QString::fromLatin1(c.rows).replace(QLatin1String("("), QLatin1String("(7, ")));
+        options.optsequence = 2;
+        options.ComboSequences = QStringLiteral("Finals").leftJustified(40) + QStringLiteral("7    ");
+        run(0, 1, 1, 4);
+        EXPECT_EQ(rows(), c.expected) << c.name;
+    }
+    options.optsequence = 1;
+    options.ComboSequences.clear();
+    run(0, 1, 1, 4);
+    EXPECT_EQ(rows(), QStringList({"A|20.000|1", "C|10.000|2", "B|8.000|3", "D|8.000|3"}));
+}

@@ -22,6 +22,8 @@ bool writeRawZip(const QString& path, const QList<RawZipEntry>& entries)
             zip_discard(z);
             return false;
         }
+        if (e.stored)
+            zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_STORE, 0);
         if (e.unixMode)
             zip_file_set_external_attributes(z, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
                                              zip_uint32_t(e.unixMode) << 16);

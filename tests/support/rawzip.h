@@ -10,6 +10,7 @@ struct RawZipEntry {
     QString name;
     QByteArray data;
     unsigned unixMode = 0100644;
+    bool stored = false; // kept uncompressed (an archive of very many small entries writes fast)
 };
 
 bool writeRawZip(const QString& path, const QList<RawZipEntry>& entries);

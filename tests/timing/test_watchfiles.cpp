@@ -38,9 +38,10 @@ DolphinRead dolphinOf(const QByteArray& text)
 TEST(WatchTimeRules, DisplayFormCutsUnderAMinuteAndFormatsMinutes)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"9.876", "  : 9.87"}, {"9.5", "  : 9.5"},     {"35.128", "  :35.12"}, {"30.11", "  :30.11"},
-        {"65.23", " 1:05.23"}, {"60", " 1:00.00"},     {"125.5", " 2:05.50"},  {"", ""},
-        {"   ", ""},           {"10.00", "  :10.00"}};
+        {"9.876", "  : 9.87"}, {"9.5", "  : 9.50"},     {"35.128", "  :35.12"}, {"30.11", "  :30.11"},
+        {"65.23", " 1:05.23"}, {"60", " 1:00.00"},      {"125.5", " 2:05.50"},  {"", ""},
+        {"   ", ""},           {"10.00", "  :10.00"},   {"37.5", "  :37.50"},   {"25.3", "  :25.30"},
+        {"9.8", "  : 9.80"},   {"1:05.43", " 1:05.43"}, {"59.99", "  :59.99"}};
     for (const auto& [seconds, shown] : cases)
         EXPECT_EQ(displayTime(S(seconds)), S(shown)) << seconds;
 }
@@ -59,6 +60,9 @@ TEST(WatchTimeRules, ViewLaneTimeTakesTheMiddleOfThreeAndRoundsTheMeanOfTwo)
         {"31.00", "31.04", "", "  :31.02"},      {"30.11", "30.12", "", "  :30.12"}, // rounded
         {"", "0", " ", ""},                      {"x", "", "30.50", "  :30.50"},
         {"31.00", "30.00", "30.00", "  :30.00"},
+        // A watch written with minutes is read as the time it writes; letters are no watch.
+        {"1:05.43", "", "", " 1:05.43"},         {"1:05.43", "65.47", "", " 1:05.45"},
+        {"Gold", "37.5", "", "  :37.50"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(averageLaneTime({S(c.a), S(c.b), S(c.c)}), S(c.lane)) << c.a << " " << c.b << " " << c.c;

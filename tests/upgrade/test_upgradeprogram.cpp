@@ -141,6 +141,9 @@ TEST_F(UpgradeProgramTest, TheCheckHasThreeOutcomesAndAnAbort)
          "Error in Corvalen Meet Manager Files"},
         {"no version text", 85, "1.0", nullptr, R::NotDownloaded, "Aborted Upgrade", ""},
         {"empty version text", 85, "1.0", "", R::NotDownloaded, "Aborted Upgrade", ""},
+        // A blank first line holds no version: it is not read as 0, "OLDER" than what is installed.
+        {"one blank line", 85, "1.0", "\r\n", R::NotDownloaded, "Aborted Upgrade", ""},
+        {"a first line of blanks", 85, "1.0", "  \t\r\n1.3\r\n", R::NotDownloaded, "Aborted Upgrade", ""},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -266,6 +269,9 @@ TEST_F(UpgradeProgramTest, AFileThatCannotBeMovedIsReportedAndTheMainProgramIsNe
     write(install(QStringLiteral("corvalen")), "old main", true);
     write(program(QStringLiteral("upgrade/corvalen")), "new main");
     write(program(QStringLiteral("upgrade/a.txt")), "a");
+    write(program(QStringLiteral("upgrade/corvalennotes.txt")), "1.3 notes");
+    write(program(QStringLiteral("corvalenversion.txt")), "1.0\r\n");
+    write(program(QStringLiteral("corvalennotes.txt")), "1.0 notes");
     // A folder where the files should go: neither can be put in place.
     QDir().mkpath(install(QStringLiteral("corvalen.upgrading/x")));
     QDir().mkpath(program(QStringLiteral("a.txt.upgrading/x")));
@@ -277,9 +283,118 @@ TEST_F(UpgradeProgramTest, AFileThatCannotBeMovedIsReportedAndTheMainProgramIsNe
     EXPECT_EQ(p.failedFiles(), (QStringList{QStringLiteral("a.txt"), QStringLiteral("corvalen")}));
     ASSERT_EQ(m_shown.size(), 1);
     EXPECT_EQ(m_shown.at(0).title, QStringLiteral("Upgrade Incomplete"));
-    EXPECT_TRUE(m_shown.at(0).text.contains(QStringLiteral("corvalen")));
-    // The old main program is back in its place.
+    // It names the road that works: the start-up's check empties the upgrade folder.
+    EXPECT_EQ(m_shown.at(0).text,
+              QStringLiteral("The upgrade could not be completed. These files could not be put in place:") +
+                  CR + CR + QStringLiteral("a.txt") + CR + QStringLiteral("corvalen") + CR + CR +
+                  QStringLiteral("Corvalen Meet Manager will now re-start. Close any program that uses these "
+                                 "files, then take the upgrade again (Check for Upgrade, or the upgrade file "
+                                 "from the flash drive)."));
+    // The old main program is in its place.
     EXPECT_EQ(read(install(QStringLiteral("corvalen"))), QByteArray("old main"));
+    // The version and the notes stay in the upgrade folder; the program folder keeps the installed ones.
+    EXPECT_EQ(read(program(QStringLiteral("corvalenversion.txt"))), QByteArray("1.0\r\n"));
+    EXPECT_EQ(read(program(QStringLiteral("corvalennotes.txt"))), QByteArray("1.0 notes"));
+    EXPECT_EQ(read(program(QStringLiteral("upgrade/corvalenversion.txt"))), QByteArray("1.3\r\n"));
+    EXPECT_EQ(read(program(QStringLiteral("upgrade/corvalennotes.txt"))), QByteArray("1.3 notes"));
+    EXPECT_FALSE(QFileInfo::exists(program(QStringLiteral("corvalenversion.txt.upgrading"))));
+    EXPECT_FALSE(QFileInfo::exists(program(QStringLiteral("corvalennotes.txt.upgrading"))));
+}
+
+// A kill (or a power cut) at any step of Upgrade Now: the install folder holds a startable main
+// program, the old or the new, at every instant, and a second run completes the upgrade.
+TEST_F(UpgradeProgramTest, AnUpgradeInterruptedAtAnyStepNeverLeavesTheComputerWithoutItsProgram)
+{
+    struct Killed {
+    };
+    const auto prepare = [this] {
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(program(QStringLiteral("upgrade")));
+        QDir().mkpath(install(QString()));
+        writeSetup(85, QStringLiteral("1.0"));
+        writeOffered("1.3\r\n");
+        write(install(QStringLiteral("corvalen")), "old main", true);
+        write(install(QStringLiteral("corvalen1.old")), "older main", true);
+        write(install(QStringLiteral("corvalen2.old")), "oldest main", true);
+        write(program(QStringLiteral("upgrade/corvalen")), "new main", true);
+        write(program(QStringLiteral("upgrade/a.txt")), "a");
+        write(program(QStringLiteral("upgrade/corvalennotes.txt")), "1.3 notes");
+        write(program(QStringLiteral("corvalenversion.txt")), "1.0\r\n");
+        write(program(QStringLiteral("corvalennotes.txt")), "1.0 notes");
+    };
+    const auto startable = [this](const char* when) {
+        const QFileInfo main(install(QStringLiteral("corvalen")));
+        EXPECT_TRUE(main.isFile() && main.isExecutable()) << when;
+        const QByteArray bytes = read(main.filePath());
+        EXPECT_TRUE(bytes == "old main" || bytes == "new main") << when << ": " << bytes.toStdString();
+    };
+
+    // The steps of a run that nobody stops.
+    prepare();
+    int steps = 0;
+    {
+        UpgradeProgram p = make();
+        ASSERT_EQ(p.Locate(), UpgradeProgram::CheckResult::Ready);
+        ASSERT_TRUE(p.applyUpgrade([&] {
+            ++steps;
+            startable("an uninterrupted run");
+        }));
+    }
+    ASSERT_GT(steps, 6);
+
+    for (int kill = 1; kill <= steps; ++kill) {
+        SCOPED_TRACE(QStringLiteral("killed at step %1 of %2").arg(kill).arg(steps).toStdString());
+        prepare();
+        {
+            UpgradeProgram p = make();
+            ASSERT_EQ(p.Locate(), UpgradeProgram::CheckResult::Ready);
+            int step = 0;
+            EXPECT_THROW(p.applyUpgrade([&] {
+                startable("the first run");
+                if (++step == kill)
+                    throw Killed();
+            }),
+                         Killed);
+        }
+        startable("after the kill");
+        // The second run, as the director takes the upgrade again; a kill after the last step left
+        // nothing to do (and no version text to offer).
+        m_shown.clear();
+        UpgradeProgram again = make();
+        if (again.Locate() == UpgradeProgram::CheckResult::Ready) {
+            EXPECT_TRUE(again.applyUpgrade([&] { startable("the second run"); }));
+        } else {
+            EXPECT_EQ(kill, steps);
+        }
+        EXPECT_EQ(read(install(QStringLiteral("corvalen"))), QByteArray("new main"));
+        EXPECT_TRUE(QFileInfo(install(QStringLiteral("corvalen"))).isExecutable());
+        EXPECT_EQ(read(install(QStringLiteral("corvalen1.old"))), QByteArray("old main"));
+        EXPECT_EQ(read(program(QStringLiteral("a.txt"))), QByteArray("a"));
+        EXPECT_EQ(read(program(QStringLiteral("corvalennotes.txt"))), QByteArray("1.3 notes"));
+        EXPECT_EQ(read(program(QStringLiteral("corvalenversion.txt"))), QByteArray("1.3\r\n"));
+        EXPECT_TRUE(QDir(program(QStringLiteral("upgrade"))).entryList(QDir::Files).isEmpty());
+        const QStringList left =
+            QDir(install(QString())).entryList({QStringLiteral("*.upgrading")}, QDir::Files) +
+            QDir(program(QString())).entryList({QStringLiteral("*.upgrading")}, QDir::Files);
+        EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+// The same upgrade taken again once the main program already is the new one (a run interrupted after
+// it was put in place): the copies do not rotate, so corvalen1.old stays the program that ran before.
+TEST_F(UpgradeProgramTest, TakingAnUpgradeAgainKeepsTheCopyOfTheProgramThatRanBefore)
+{
+    writeSetup(85, QStringLiteral("1.0"));
+    writeOffered("1.3\r\n");
+    write(install(QStringLiteral("corvalen")), "new main", true);
+    write(install(QStringLiteral("corvalen1.old")), "old main", true);
+    write(program(QStringLiteral("upgrade/corvalen")), "new main", true);
+    UpgradeProgram p = make();
+    ASSERT_EQ(p.Locate(), UpgradeProgram::CheckResult::Ready);
+    ASSERT_TRUE(p.applyUpgrade());
+    EXPECT_EQ(read(install(QStringLiteral("corvalen"))), QByteArray("new main"));
+    EXPECT_EQ(read(install(QStringLiteral("corvalen1.old"))), QByteArray("old main"));
+    EXPECT_FALSE(QFileInfo::exists(install(QStringLiteral("corvalen2.old"))));
 }
 
 TEST_F(UpgradeProgramTest, TheMainProgramIsStartedMaximisedInTheProgramFolder)
@@ -342,6 +457,29 @@ TEST_F(UpgradeProgramTest, TheWindowRefusesWithUpgradeNowDisabledAndExitRestarts
     QByteArray started;
     ASSERT_TRUE(waitForStart(&started));
     EXPECT_TRUE(started.startsWith("same\n"));
+}
+
+// A version file of one blank line (what a check without an answer writes) aborts at once: no
+// "OLDER" refusal, the main program started again, nothing moved.
+TEST_F(UpgradeProgramTest, ABlankVersionLineAbortsAndMovesNothing)
+{
+    writeSetup(85, QStringLiteral("1.0"));
+    writeOffered("\r\n");
+    write(install(QStringLiteral("corvalen")), standIn("restarted"), true);
+    write(program(QStringLiteral("upgrade/corvalen")), "new main");
+    UpgradeProgram p = make();
+    frmmain w(p);
+    int ended = 0;
+    QObject::connect(&w, &frmmain::ended, [&ended] { ++ended; });
+    w.load();
+    EXPECT_EQ(ended, 1);
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown.at(0).title, QStringLiteral("Aborted Upgrade"));
+    QByteArray started;
+    ASSERT_TRUE(waitForStart(&started));
+    EXPECT_TRUE(started.startsWith("restarted\n"));
+    EXPECT_EQ(read(program(QStringLiteral("upgrade/corvalen"))), QByteArray("new main"));
+    EXPECT_FALSE(QFileInfo::exists(install(QStringLiteral("corvalen1.old"))));
 }
 
 TEST_F(UpgradeProgramTest, AMissingVersionTextRestartsAtOnceAndTheCloseBoxDoesNot)

@@ -465,7 +465,8 @@ void meetsetup::toControls(const MeetSetupValues& v)
     TxtZip->setText(v.zip);
     TxtHostTeam->setText(v.hostTeam);
     ComboDateFormat->setCurrentIndex(v.dateFormat);
-    ComboDateFormat_Click();
+    showDateFormat();
+    m_datesDayFirst = ComboDateFormat->currentIndex() == 1;
     setDate(meetstart, v.meetStart);
     setDate(meetend, v.meetEnd);
     setDate(AgeUpDate, v.ageUp);
@@ -625,7 +626,19 @@ void meetsetup::CmdPrintDQ_Click()
     update();
 }
 
+// The director's choice: the date boxes are shown again in the new order, holding the same dates.
 void meetsetup::ComboDateFormat_Click()
+{
+    const bool dayFirst = ComboDateFormat->currentIndex() == 1;
+    if (dayFirst != m_datesDayFirst) {
+        for (MaskedBox* box : {meetstart, meetend, AgeUpDate, UseSinceDate})
+            setDate(box, reorderedDateBox(box->text(), m_datesDayFirst, dayFirst));
+        m_datesDayFirst = dayFirst;
+    }
+    showDateFormat();
+}
+
+void meetsetup::showDateFormat()
 {
     const QString text = ComboDateFormat->currentText().left(9);
     for (QLabel* l : {Label16, Label17, Label28, Label30})

@@ -98,11 +98,13 @@ private:
     void CmdScore_Click();
     void CmdPrintDQ_Click();
     void ComboDateFormat_Click();
+    void showDateFormat();
     void focusLeft(QWidget* box);
     void optionReleased(QAbstractButton* b);
 
     qint16 NewMeetMode = 0;
     qint16 KeepOpen = 0;
+    bool m_datesDayFirst = false;          // the order the date boxes were last shown in
     QString m_laneText;                    // the lane count when meet(0) or meet(3) last got the focus
     QAbstractButton* m_released = nullptr; // the button the mouse was last released over
     MeetSetupValues m_loaded;              // printer lists as loaded

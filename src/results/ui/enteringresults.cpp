@@ -1023,7 +1023,7 @@ void ENTERINGRESULTS::BACKUPGRID()
     qint16 event = m_state.EventNumber;
     qint16 laneCount = m_state.RoundLanes;
     QString round = m_state.RoundFlag;
-    form<FormBackup>()->backup(event, heat, round, laneCount, lanes, times);
+    form<FormBackup>()->backup(event, heat, round, laneCount, lanes, times, m_state.WorkTableName);
     backupgrid::placeBackups(m_state, heat, lanes, times);
     // The rebind keeps the current row (the heat shown).
     const int col = TDBGrid1->col();

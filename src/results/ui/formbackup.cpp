@@ -210,11 +210,11 @@ QString FormBackup::cellStyle(int row, int col) const
 }
 
 void FormBackup::backup(qint16& event, qint16& heat, QString& round, qint16& lanes, QStringList& laneArray,
-                        QStringList& timeArray)
+                        QStringList& timeArray, const QString& workTable)
 {
     m_unloaded = false;
     OptView3->setEnabled(true);
-    if (!openBackupHeat(m_state, event, heat, round, lanes)) {
+    if (!openBackupHeat(m_state, event, heat, round, lanes, workTable)) {
         // Nothing to show: the caller gets empty arrays and no window.
         laneArray = QStringList(21);
         timeArray = QStringList(21);

@@ -21,7 +21,7 @@ public:
     // Shows the heat and, unless the director ignored the backups, fills the arrays by lane: the
     // lane and its backup time for each lane ticked for USE with a time, "0" for the others.
     void backup(qint16& event, qint16& heat, QString& round, qint16& lanes, QStringList& laneArray,
-                QStringList& timeArray);
+                QStringList& timeArray, const QString& workTable = QString());
 
     // Rebuilds the grid (keeping the times it shows when keepShownTimes) and recalculates.
     void SetGrid(bool keepShownTimes = false);

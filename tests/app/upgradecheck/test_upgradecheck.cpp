@@ -9,12 +9,15 @@
 #include "support/scriptedprompts.h"
 #include "support/signingkey.h"
 #include "support/testpaths.h"
+#include "upgrade/upgradeprogram.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -71,6 +74,9 @@ const QList<RawZipEntry> GoodUpgrade = {
     {QStringLiteral("corvalen"), QByteArray("new main program"), 0100644},
     {QStringLiteral("corvalennotes.txt"), QByteArray("1.3 notes\r\n"), 0100644},
 };
+// The same carrying its own version text, as the maker's signing tool requires.
+const QList<RawZipEntry> VersionedUpgrade =
+    GoodUpgrade + QList<RawZipEntry>{{QStringLiteral("corvalenversion.txt"), QByteArray("1.3\r\n"), 0100644}};
 
 class UpgradeCheckTest : public ProgramFolderTest
 {
@@ -348,7 +354,7 @@ TEST_F(UpgradeCheckTest, TheTestSourceServesOneCheckAndDecliningDownloadsNothing
 
 TEST_F(UpgradeCheckTest, TheManualPathTakesASignedArchiveFromDisk)
 {
-    QList<RawZipEntry> entries = GoodUpgrade;
+    QList<RawZipEntry> entries = VersionedUpgrade;
     entries.append({QStringLiteral("NEWUpgradeCorvalen"), QByteArray("new upgrade program"), 0100755});
     const QByteArray zip = archive(entries);
     const QString chosen = m_work.path() + QStringLiteral("/stick/CorvalenUpgrade.ZIP");
@@ -449,12 +455,28 @@ TEST_F(UpgradeCheckTest, TheMakersSigningToolMakesSignaturesTheProgramAccepts)
     ASSERT_EQ(keygen.exitCode(), 0) << keygen.readAllStandardError().toStdString();
     const QByteArray publicKey = keygen.readAllStandardOutput().trimmed();
 
+    // An archive without its own version text, or with a blank first line, is not signed.
     const QString zip = m_work.path() + QStringLiteral("/corvalenupgrade.zip");
-    ASSERT_TRUE(writeRawZip(zip, GoodUpgrade));
-    QProcess sign;
-    sign.start(QStringLiteral("bash"), {tools + QStringLiteral("/sign-upgrade.sh"), key, zip});
-    ASSERT_TRUE(sign.waitForFinished(30000));
-    ASSERT_EQ(sign.exitCode(), 0) << sign.readAllStandardError().toStdString();
+    const auto signTool = [&] {
+        QProcess sign;
+        sign.start(QStringLiteral("bash"), {tools + QStringLiteral("/sign-upgrade.sh"), key, zip});
+        EXPECT_TRUE(sign.waitForFinished(30000));
+        return std::make_pair(sign.exitCode(), sign.readAllStandardError());
+    };
+    const QList<RawZipEntry> blankFirstLine =
+        GoodUpgrade + QList<RawZipEntry>{{QStringLiteral("corvalenversion.txt"), QByteArray(" \r\n1.3\r\n")}};
+    for (const QList<RawZipEntry>& unversioned : {GoodUpgrade, blankFirstLine}) {
+        ASSERT_TRUE(writeRawZip(zip, unversioned));
+        const auto [code, errors] = signTool();
+        EXPECT_NE(code, 0);
+        EXPECT_TRUE(errors.contains("corvalenversion.txt")) << errors.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(zip + QStringLiteral(".sig")));
+    }
+    ASSERT_TRUE(writeRawZip(zip, VersionedUpgrade));
+    {
+        const auto [code, errors] = signTool();
+        ASSERT_EQ(code, 0) << errors.toStdString();
+    }
 
     EXPECT_EQ(upgradesignature::verifyFile(zip, zip + QStringLiteral(".sig"), publicKey), QString());
     EXPECT_FALSE(
@@ -465,6 +487,179 @@ TEST_F(UpgradeCheckTest, TheMakersSigningToolMakesSignaturesTheProgramAccepts)
     f.close();
     EXPECT_FALSE(upgradesignature::verifyFile(zip, zip + QStringLiteral(".sig"), publicKey).isEmpty());
     EXPECT_EQ(upgradesignature::builtInPublicKey().size(), 32);
+}
+
+// The flash-drive road of an offline computer: its start-up check found no answer, and the signed
+// archive brings its own version text, which the upgrade program offers and installs.
+class FlashDriveUpgradeTest : public UpgradeCheckTest
+{
+protected:
+    void SetUp() override
+    {
+        UpgradeCheckTest::SetUp();
+        if (IsSkipped())
+            return;
+        // The installed version in element 40 of the setup file, as the upgrade program reads it.
+        QByteArray setup = "85\r\n";
+        for (int i = 1; i <= 85; ++i)
+            setup += (i == 40 ? QByteArray("1.2105") : "x" + QByteArray::number(i)) + "\r\n";
+        writeFile(path(QStringLiteral("setup.qv")), setup);
+        writeFile(path(QStringLiteral("corvalenversion.txt")), "1.2105\r\n");
+        writeFile(path(QStringLiteral("corvalennotes.txt")), "1.2105 notes\r\n");
+        writeFile(install(QStringLiteral("corvalen")), "old main program", true);
+    }
+    // The start-up's check, the upgrade source giving no answer.
+    void checkWithoutAnswer()
+    {
+        m_prompts.messages().clear();
+        UpgradeCheck check(m_host, settings());
+        check.GETVERSION();
+        EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::NoConnection);
+        EXPECT_EQ(readAll(upgrade(QStringLiteral("corvalenversion.txt"))), QByteArray("\r\n"));
+    }
+    // The signed archive on the stick, chosen by the manual path.
+    UpgradeCheck::Outcome takeFromStick(const QList<RawZipEntry>& entries)
+    {
+        const QByteArray zip = archive(entries);
+        const QString chosen = m_work.path() + QStringLiteral("/stick/corvalenupgrade.zip");
+        writeFile(chosen, zip);
+        writeFile(chosen + QStringLiteral(".sig"), m_maker.sign(zip));
+        m_prompts.messages().clear();
+        m_host.steps.clear();
+        m_prompts.answerOpenFile(chosen);
+        UpgradeCheck check(m_host, settings());
+        check.UPGRADEManual();
+        return check.lastOutcome();
+    }
+    // The upgrade program, as the hand-over starts it: its check, then Upgrade Now.
+    bool upgradeNow(QString* offered = nullptr)
+    {
+        m_shown.clear();
+        corvalenupgrade::UpgradeProgram p(
+            home(), m_install.path(),
+            [this](const QString& text, const QString& title, corvalenupgrade::Icon) {
+                m_shown << title + QLatin1Char('|') + text;
+            });
+        if (p.Locate() != corvalenupgrade::UpgradeProgram::CheckResult::Ready)
+            return false;
+        if (offered)
+            *offered = p.offeredVersion();
+        return p.applyUpgrade();
+    }
+    QStringList m_shown;
+};
+
+TEST_F(FlashDriveUpgradeTest, AnOfflineComputerInstallsTheArchivesOwnVersionFromTheStick)
+{
+    checkWithoutAnswer();
+    ASSERT_EQ(takeFromStick(VersionedUpgrade), UpgradeCheck::Outcome::HandedOver);
+    EXPECT_EQ(readAll(upgrade(QStringLiteral("corvalenversion.txt"))), QByteArray("1.3\r\n"));
+    QString offered;
+    ASSERT_TRUE(upgradeNow(&offered)) << m_shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(offered, QStringLiteral("1.3"));
+    EXPECT_EQ(readAll(install(QStringLiteral("corvalen"))), QByteArray("new main program"));
+    EXPECT_EQ(readAll(install(QStringLiteral("corvalen1.old"))), QByteArray("old main program"));
+    EXPECT_EQ(readAll(path(QStringLiteral("corvalenversion.txt"))), QByteArray("1.3\r\n"));
+}
+
+TEST_F(FlashDriveUpgradeTest, AnArchiveWithoutItsOwnVersionIsRefusedAndNothingIsHandedOver)
+{
+    const QList<RawZipEntry> blank =
+        GoodUpgrade + QList<RawZipEntry>{{QStringLiteral("corvalenversion.txt"), QByteArray("\r\n1.3\r\n")}};
+    const QList<RawZipEntry> blanks =
+        GoodUpgrade + QList<RawZipEntry>{{QStringLiteral("CorvalenVersion.TXT"), QByteArray("   \r\n")}};
+    const struct {
+        const char* what;
+        QList<RawZipEntry> entries;
+        bool checkAnswered; // the last check got a version (the folder holds it)
+    } cases[] = {
+        {"no version file, the check without an answer", GoodUpgrade, false},
+        {"no version file, the check answered", GoodUpgrade, true},
+        {"a blank first line", blank, false},
+        {"a first line of blanks, the name in capitals", blanks, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray left;
+        if (c.checkAnswered) {
+            publish("1.3\r\n", QByteArray(), QByteArray());
+            m_prompts.answerTitled(QStringLiteral("Reminder - NEW FREE UPGRADE"), vb::No);
+            UpgradeCheck check(m_host, settings());
+            check.GETVERSION();
+            ASSERT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::Declined);
+            left = "1.3\r\n\r\n";
+        } else {
+            m_server.removeAnswer(QStringLiteral("/dist/corvalenversion.txt"));
+            checkWithoutAnswer();
+            left = "\r\n";
+        }
+        EXPECT_EQ(takeFromStick(c.entries), UpgradeCheck::Outcome::NoVersion);
+        ASSERT_EQ(m_prompts.messages().size(), 2u);
+        EXPECT_EQ(m_prompts.messages().at(1).title, QStringLiteral("Reminder"));
+        EXPECT_EQ(m_prompts.messages().at(1).text,
+                  QStringLiteral("This upgrade file carries no version. Nothing has been changed."));
+        EXPECT_EQ(m_prompts.messages().at(1).style, vb::OKOnly + vb::Critical);
+        EXPECT_TRUE(m_host.steps.isEmpty());
+        EXPECT_EQ(QDir(path(QStringLiteral("upgrade"))).entryList(QDir::Files),
+                  QStringList{QStringLiteral("corvalenversion.txt")});
+        EXPECT_EQ(readAll(upgrade(QStringLiteral("corvalenversion.txt"))), left);
+        EXPECT_EQ(readAll(install(QStringLiteral("UpgradeCorvalen"))), QByteArray("old upgrade program"));
+    }
+}
+
+// "Upgrade Incomplete" names the road that works: the restarted program's check empties the upgrade
+// folder, and the same archive taken again from the stick completes the upgrade.
+TEST_F(FlashDriveUpgradeTest, AnIncompleteUpgradeIsCompletedByTakingTheArchiveAgain)
+{
+    QList<RawZipEntry> entries = VersionedUpgrade;
+    entries.append({QStringLiteral("a.txt"), QByteArray("a")});
+    ASSERT_EQ(takeFromStick(entries), UpgradeCheck::Outcome::HandedOver);
+    // Something holds the place of a.txt.
+    QDir().mkpath(path(QStringLiteral("a.txt.upgrading/busy")));
+    EXPECT_FALSE(upgradeNow());
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_TRUE(m_shown.at(0).startsWith(QStringLiteral("Upgrade Incomplete|")));
+    EXPECT_TRUE(m_shown.at(0).endsWith(
+        QStringLiteral("Close any program that uses these files, then take the upgrade again (Check for "
+                       "Upgrade, or the upgrade file from the flash drive).")));
+    EXPECT_EQ(readAll(path(QStringLiteral("corvalenversion.txt"))), QByteArray("1.2105\r\n"));
+    EXPECT_EQ(readAll(path(QStringLiteral("corvalennotes.txt"))), QByteArray("1.2105 notes\r\n"));
+    EXPECT_EQ(readAll(install(QStringLiteral("corvalen1.old"))), QByteArray("old main program"));
+
+    // The restart: its check empties the upgrade folder, so "apply it again" could not work.
+    checkWithoutAnswer();
+    EXPECT_EQ(QDir(path(QStringLiteral("upgrade"))).entryList(QDir::Files),
+              QStringList{QStringLiteral("corvalenversion.txt")});
+    QDir(path(QStringLiteral("a.txt.upgrading"))).removeRecursively();
+    ASSERT_EQ(takeFromStick(entries), UpgradeCheck::Outcome::HandedOver);
+    ASSERT_TRUE(upgradeNow()) << m_shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(readAll(install(QStringLiteral("corvalen"))), QByteArray("new main program"));
+    EXPECT_EQ(readAll(install(QStringLiteral("corvalen1.old"))), QByteArray("old main program"));
+    EXPECT_EQ(readAll(path(QStringLiteral("a.txt"))), QByteArray("a"));
+    EXPECT_EQ(readAll(path(QStringLiteral("corvalenversion.txt"))), QByteArray("1.3\r\n"));
+    EXPECT_EQ(readAll(path(QStringLiteral("corvalennotes.txt"))), QByteArray("1.3 notes\r\n"));
+}
+
+// A host that takes the connection and never answers holds the start-up's check only for the
+// version request's bound, then counts as no answer.
+TEST_F(UpgradeCheckTest, AVersionHostThatNeverAnswersIsNoAnswerWithinTheBound)
+{
+    EXPECT_EQ(UpgradeSettings().versionTimeoutMs, 10000);
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    UpgradeSettings s = settings();
+    s.productionBase = QStringLiteral("https://127.0.0.1:%1").arg(silent.serverPort());
+    s.versionTimeoutMs = 400;
+    UpgradeCheck check(m_host, s);
+    QElapsedTimer timer;
+    timer.start();
+    check.GETVERSION();
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::NoConnection);
+    EXPECT_EQ(readAll(upgrade(QStringLiteral("corvalenversion.txt"))), QByteArray("\r\n"));
+    ASSERT_EQ(m_prompts.messages().size(), 1u);
+    EXPECT_EQ(m_prompts.messages().at(0).text,
+              QStringLiteral("Unable to connect to web site for possible upgrade..."));
 }
 
 TEST_F(UpgradeCheckTest, UpgradeNotesAreReadLineByLineWithTheErrorLinesWhenUnreadable)

@@ -9,10 +9,13 @@
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "support/rawzip.h"
+#include "sync/syncbackup.h"
+#include "sync/syncclient.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -254,8 +257,8 @@ TEST_F(BackupRestoreTest, HostileArchivesAreRefusedWithNothingLeftBehind)
                            .arg(QString::fromLatin1(name).remove(QLatin1Char(' ')), why));
     };
     QList<RawZipEntry> tooMany{{"setup.qv", setupBytes}, {"data7.mdb", database}};
-    for (int i = 0; i < 1000; ++i)
-        tooMany.append({QStringLiteral("race%1.txt").arg(i), "x"});
+    for (int i = 0; i < MaxMeetArchiveEntries - 1; ++i)
+        tooMany.append({QStringLiteral("race%1.txt").arg(i), "x", 0100644, true});
     struct Case {
         const char* name;
         QList<RawZipEntry> entries;
@@ -279,7 +282,7 @@ TEST_F(BackupRestoreTest, HostileArchivesAreRefusedWithNothingLeftBehind)
          true,
          refusedBecause("link", QStringLiteral("the entry \"x\" is a link"))},
         {"too many", tooMany, false,
-         refusedBecause("too many", QStringLiteral("it holds more than 1000 entries"))},
+         refusedBecause("too many", QStringLiteral("it holds more than 100000 entries"))},
         // A small archive whose setup file expands to megabytes of line breaks.
         {"huge setup",
          {{"setup.qv", "85\r\n" + QByteArray(3 << 20, '\n')}, {"data7.mdb", database}},
@@ -353,6 +356,156 @@ TEST_F(BackupRestoreTest, HostileArchivesAreRefusedWithNothingLeftBehind)
             EXPECT_EQ(baseEntries(home()), baseBefore);
             EXPECT_TRUE(QDir(outside.path()).isEmpty());
             OpenDB();
+        }
+    }
+}
+
+// A meet timed with a console leaves a race file per heat in its folder: every backup of it, by the
+// backup command and by the sync's rolling backup, restores whole.
+TEST_F(BackupRestoreTest, AFolderOfManyRaceFilesIsBackedUpAndRestoredWhole)
+{
+    createMeet(QStringLiteral("Spring Open"), QStringLiteral("3/15/2026"));
+    meetState().MaxMeets = 20;
+    QTemporaryDir backups;
+    enum class Road { Command, Sync };
+    const struct {
+        int raceFiles;
+        Road road;
+    } cases[] = {{999, Road::Command}, {1000, Road::Command}, {5000, Road::Command},
+                 {999, Road::Sync},    {1000, Road::Sync},    {5000, Road::Sync}};
+    int n = 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 race files, %2")
+                         .arg(c.raceFiles)
+                         .arg(c.road == Road::Command ? "the backup command" : "the sync's backup")
+                         .toStdString());
+        const QString folder = QStringLiteral("data%1").arg(n);
+        ASSERT_EQ(meetState().SetupValues.value(SetupMeetFolder), folder);
+        for (int i = 0; i < c.raceFiles; ++i) {
+            QFile race(path(folder + QStringLiteral("/race%1.txt").arg(i)));
+            ASSERT_TRUE(race.open(QIODevice::WriteOnly));
+            race.write("heat " + QByteArray::number(i));
+        }
+        QString archive;
+        if (c.road == Road::Command) {
+            archive = backups.path() + QStringLiteral("/CORVALENRACES%1.ZIP").arg(n);
+            backUp(backups.path() + QStringLiteral("/races%1").arg(n), archive);
+        } else {
+            for (int slot = 1; slot <= 10; ++slot)
+                QFile::remove(path(QStringLiteral("CORVALEN%1.ZIP").arg(slot)));
+            ZipMeetBackup();
+            verifyPrompts();
+            archive = path(QStringLiteral("CORVALEN1.ZIP"));
+        }
+        ASSERT_TRUE(QFileInfo(archive).isFile());
+        // Each case starts from the meet it restored: its race files go, the next case brings its own.
+        const QString restored = QStringLiteral("data%1").arg(++n);
+        expectMsg(QString::fromLatin1(MeetLoadedTitle), meetLoadedText(), vb::OK);
+        ASSERT_EQ(restoreMeetArchive(archive), 0);
+        verifyPrompts();
+        EXPECT_EQ(meetState().SetupValues.value(SetupMeetFolder), restored);
+        const QStringList races = QDir(path(restored)).entryList({QStringLiteral("race*.txt")}, QDir::Files);
+        EXPECT_EQ(races.size(), c.raceFiles);
+        EXPECT_EQ(fileBytes(path(restored + QStringLiteral("/race%1.txt").arg(c.raceFiles - 1))),
+                  "heat " + QByteArray::number(c.raceFiles - 1));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT namee FROM meet")).toString(), QStringLiteral("Spring Open"));
+        for (const QString& r : races)
+            QFile::remove(path(restored + QLatin1Char('/') + r));
+    }
+}
+
+// A folder the restore could not take back whole gets no archive: the backup says why, through its
+// failure messages, and writes or removes no archive.
+TEST_F(BackupRestoreTest, AFolderBeyondTheRestoresBoundsIsNotBackedUp)
+{
+    createMeet(QStringLiteral("Spring Open"), QStringLiteral("3/15/2026"));
+    QTemporaryDir backups;
+    enum class Road { Command, Sync };
+    struct Oversized {
+        const char* name;
+        qint64 size;
+    };
+    struct Case {
+        const char* what;
+        QList<Oversized> files; // made sparse, in data2
+        QList<Road> roads;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a race file over its bound",
+         {{"race1.txt", MaxMeetArchiveOtherFileBytes + 1}},
+         {Road::Command, Road::Sync},
+         QStringLiteral("The file race1.txt is larger than 256 MB, more than a restore accepts.")},
+        {"the total over its bound",
+         {{"a.dat", 250 << 20},
+          {"b.dat", 250 << 20},
+          {"c.dat", 250 << 20},
+          {"d.dat", 250 << 20},
+          {"e.dat", 250 << 20},
+          {"f.dat", 250 << 20},
+          {"g.dat", 250 << 20},
+          {"h.dat", 250 << 20},
+          {"i.dat", 250 << 20}},
+         {Road::Command, Road::Sync},
+         QStringLiteral("The files of the meet folder together are larger than 2048 MB, more than a restore "
+                        "accepts.")},
+        // The backup command writes the setup file and compacts the database before it checks; the
+        // rolling backup takes them as they lie.
+        {"the setup file over its bound",
+         {{"setup.qv", MaxSetupFileBytes + 1}},
+         {Road::Sync},
+         QStringLiteral("The file setup.qv is larger than %1 KB, more than a restore accepts.")
+             .arg(MaxSetupFileBytes >> 10)},
+        {"the database over its bound",
+         {{"data2.mdb", MaxRestoredDatabaseBytes + 1}},
+         {Road::Sync},
+         QStringLiteral("The file data2.mdb is larger than 1024 MB, more than a restore accepts.")},
+    };
+    for (int slot = 1; slot <= 10; ++slot) {
+        QFile f(path(QStringLiteral("CORVALEN%1.ZIP").arg(slot)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("backup " + QByteArray::number(slot));
+    }
+    for (const Case& c : cases) {
+        for (Road road : c.roads) {
+            SCOPED_TRACE(std::string(c.what) +
+                         (road == Road::Command ? ", the backup command" : ", the sync"));
+            QHash<QString, qint64> before;
+            for (const Oversized& o : c.files) {
+                QFile f(path(QStringLiteral("data2/") + QString::fromLatin1(o.name)));
+                before.insert(f.fileName(), f.exists() ? f.size() : -1);
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(f.resize(o.size));
+            }
+            const QString failed = QString::fromLatin1(ZipErrorText) + CR + c.reason;
+            if (road == Road::Command) {
+                const QString archive = backups.path() + QStringLiteral("/CORVALENBIG.ZIP");
+                answerSaveFile(backups.path() + QStringLiteral("/big"));
+                expectMsg(QString(), failed, vb::OK);
+                expectMsg(QString::fromLatin1(ZipFailedTitle), QString::fromLatin1(ZipFailedText), vb::OK);
+                compressLoader();
+                verifyPrompts();
+                EXPECT_FALSE(QFileInfo::exists(archive));
+            } else {
+                expectMsg(QString(), failed, vb::OK);
+                expectMsg(QString::fromLatin1(synctext::ZipFailedTitle), QString::fromLatin1(ZipFailedText),
+                          vb::OK);
+                ZipMeetBackup();
+                verifyPrompts();
+                for (int slot = 1; slot <= 10; ++slot)
+                    EXPECT_EQ(fileBytes(path(QStringLiteral("CORVALEN%1.ZIP").arg(slot))),
+                              "backup " + QByteArray::number(slot))
+                        << slot;
+                EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("CORVALEN11.ZIP"))));
+            }
+            for (auto it = before.cbegin(); it != before.cend(); ++it) {
+                if (it.value() < 0) {
+                    QFile::remove(it.key());
+                } else {
+                    QFile f(it.key());
+                    ASSERT_TRUE(f.resize(it.value()));
+                }
+            }
         }
     }
 }

@@ -1,9 +1,11 @@
 #include "support/qtprint.h"
 #include "support/testmeet.h"
 
+#include "common/namesdates.h"
 #include "common/printers.h"
 #include "common/printreport.h"
 #include "common/ui/reportservices.h"
+#include "entries/athletes.h"
 #include "meet/dqprint.h"
 #include "meet/fixsetup.h"
 #include "meet/meetsetuprules.h"
@@ -18,6 +20,7 @@
 #include "platform/savefailure.h"
 #include "platform/ui/basewindow.h"
 #include "platform/ui/grid.h"
+#include "reports/summaryreports.h"
 #include "scoring/ui/scoringwindows.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
@@ -25,6 +28,7 @@
 #include "store/setupfile.h"
 #include "store/updatedatabase.h"
 #include "support/foreignlock.h"
+#include "sync/synctext.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -662,6 +666,184 @@ TEST_F(MeetSetupTest, PrintCodesListsTheChosenSetOnThePage)
 
 namespace
 {
+
+// A change of "Which Date Format?" shows the date boxes again in the new order, holding the same
+// dates: OK (or the close box, which runs it) stores every date of the meet as it was.
+TEST_F(MeetSetupTest, ChangingTheDateFormatKeepsEveryDateOfTheMeet)
+{
+    const int next = QDate::currentDate().year() + 1;
+    const QDate ageUp(next - 1, 6, 1);
+    struct Dates {
+        const char* what;
+        QDate start, end, since; // no since: the empty box
+    };
+    const Dates dateSets[] = {
+        {"days below 13", QDate(next, 3, 4), QDate(next, 3, 5), QDate(2024, 6, 1)},
+        {"a day above 12, no since date", QDate(next, 1, 15), QDate(next, 3, 5), QDate()},
+    };
+    struct Direction {
+        const char* what;
+        int from;
+        QList<int> chosen;
+    };
+    const Direction directions[] = {
+        {"MM/DD to DD/MM", 0, {1}}, {"DD/MM to MM/DD", 1, {0}}, {"there and back", 0, {1, 0}}};
+    const QStringList formats{QStringLiteral("MM/DD/YY"), QStringLiteral("DD/MM/YY")};
+    const auto storedDate = [this](const char* field) {
+        return value(QStringLiteral("SELECT \"%1\" FROM meet").arg(QString::fromLatin1(field)))
+            .toDateTime()
+            .date();
+    };
+
+    // Athletes whose entered ages are right on the age-up date, and one whose age is not.
+    db().execute(QStringLiteral("DELETE FROM athletes"));
+    db().execute(QStringLiteral("DELETE FROM entries"));
+    db().execute(QStringLiteral("DELETE FROM teams"));
+    db().execute(QStringLiteral("INSERT INTO teams (TEAMID, NAMEE, INITIALS) VALUES (1, 'Harbor', 'HSC')"));
+    const struct {
+        const char* last;
+        QDate dob;
+        const char* age;
+    } athletes[] = {{"March", QDate(next - 13, 3, 1), "12"},
+                    {"July", QDate(next - 13, 7, 1), "11"},
+                    {"Wrong", QDate(next - 13, 7, 1), "12"}};
+    for (const auto& a : athletes) {
+        db().execute(
+            QStringLiteral("INSERT INTO athletes (FIRST, LAST, SEX, AGE, CLUB, IR, DOB) "
+                           "VALUES ('Kim', ?, 'F', ?, 1, 'I', ?)"),
+            {QString::fromLatin1(a.last), QString::fromLatin1(a.age), QDateTime(a.dob, QTime(0, 0))});
+        db().execute(QStringLiteral("INSERT INTO entries (ATHLETEID, EVENT, RI) VALUES (?, 1, 'I')"),
+                     {db().lastInsertRowId()});
+    }
+    const auto athleteAges = [] {
+        SummaryState state;
+        loadSummary(*std::make_unique<SummaryLoad>(), state);
+        SummaryChoices c;
+        c.OptOrder = 1;
+        QVector<SummaryRow> rows;
+        CheckAges(c, state, &rows);
+        QStringList listed;
+        for (const SummaryRow& r : rows)
+            listed << r.value(QStringLiteral("NAMEE")).toString() + QLatin1Char('|') +
+                          r.value(QStringLiteral("RELAY1")).toString();
+        return listed;
+    };
+    // An athlete born on 1 March, entered with her date typed in the meet's order.
+    const auto enteredAge = [&](int format) {
+        return ageOnAgeUpDate(
+            QDate(next - 13, 3, 1)
+                .toString(format == 1 ? QStringLiteral("ddMMyyyy") : QStringLiteral("MMddyyyy")),
+            storedDate("AgeUp"));
+    };
+
+    for (const Dates& d : dateSets) {
+        for (const Direction& dir : directions) {
+            for (bool closeBox : {false, true}) {
+                SCOPED_TRACE(std::string(d.what) + ", " + dir.what + (closeBox ? ", the close box" : ", OK"));
+                db().execute(QStringLiteral("DELETE FROM meet"));
+                db().execute(
+                    QStringLiteral(
+                        "INSERT INTO meet (NAMEE, DIRNAME, ADDRESS2, CITY, STATE, ZIP, COURSE, "
+                        "POOLLENGTH, COURSEORDER, LANES, START, \"END\", AGEUP, USESINCEDATE) VALUES "
+                        "('Spring Open', 'Pat', '1 Pool Road', 'Harbor', 'TX', '12345', 'Y', "
+                        "'25 YARDS', 'YSL', 8, ?, ?, ?, ?)"),
+                    {QDateTime(d.start, QTime(0, 0)), QDateTime(d.end, QTime(0, 0)),
+                     QDateTime(ageUp, QTime(0, 0)),
+                     QDateTime(d.since.isValid() ? d.since : QDate(1930, 1, 1), QTime(0, 0))});
+                setupValue(SetupHostTeam) = QStringLiteral("Harbor Swim Club");
+                setupValue(SetupDateFormat) = QString::number(dir.from);
+                savesetup(meetState().SetupValues);
+                meetState().DateFormat =
+                    dir.from == 1 ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("mm/dd/yyyy");
+                const QStringList agesBefore = athleteAges();
+                const QString ageBefore = enteredAge(dir.from);
+                const int last = dir.chosen.last();
+
+                onModal(QStringLiteral("meetsetup"), [&](QWidget* w) {
+                    const bool dayFirst = dir.from == 1;
+                    EXPECT_EQ(textOf(QStringLiteral("meetstart")), dateBoxText(d.start, dayFirst));
+                    const QString emptySince = textOf(QStringLiteral("UseSinceDate"));
+                    for (int f : dir.chosen)
+                        choose(QStringLiteral("ComboDateFormat"), formats.at(f));
+                    // The boxes in the new order; a there-and-back shows them as before.
+                    EXPECT_EQ(textOf(QStringLiteral("meetstart")), dateBoxText(d.start, last == 1));
+                    EXPECT_EQ(textOf(QStringLiteral("meetend")), dateBoxText(d.end, last == 1));
+                    EXPECT_EQ(textOf(QStringLiteral("AgeUpDate")), dateBoxText(ageUp, last == 1));
+                    EXPECT_EQ(textOf(QStringLiteral("UseSinceDate")),
+                              d.since.isValid() ? dateBoxText(d.since, last == 1) : emptySince);
+                    EXPECT_EQ(textOf(QStringLiteral("Label16")), formats.at(last));
+                    expectCourseQuestion("25 YARDS", vb::Yes);
+                    expectNoviceReminder();
+                    if (closeBox) {
+                        w->close();
+                        settle();
+                    } else {
+                        click(QStringLiteral("Command1"));
+                    }
+                });
+                qint16 flag = 0;
+                form<meetsetup>()->Loader(flag);
+                verifyPrompts();
+
+                EXPECT_EQ(storedDate("START"), d.start);
+                EXPECT_EQ(storedDate("END"), d.end);
+                EXPECT_EQ(storedDate("AGEUP"), ageUp);
+                EXPECT_EQ(storedDate("USESINCEDATE"), d.since.isValid() ? d.since : QDate(1930, 1, 1));
+                EXPECT_EQ(setupValue(SetupDateFormat), QString::number(last));
+                EXPECT_EQ(meetState().DateFormat,
+                          last == 1 ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("mm/dd/yyyy"));
+                EXPECT_EQ(athleteAges(), agesBefore);
+                EXPECT_EQ(enteredAge(last), ageBefore);
+            }
+        }
+    }
+}
+
+// A two-digit year is widened in the hundred years from 80 years before this year, by one rule for
+// Meet Setup's date boxes and the sync's typed dates.
+TEST_F(MeetSetupTest, TwoDigitYearsAreWidenedInAWindowThatSlidesWithTheYear)
+{
+    const int year = QDate::currentDate().year();
+    const struct {
+        int twoDigits;
+        int widened;
+    } edges[] = {{30, 2030}, {99, 1999}, {(year + 19) % 100, year + 19}, {(year - 80) % 100, year - 80}};
+    for (const auto& e : edges) {
+        EXPECT_EQ(widenTwoDigitYear(e.twoDigits), e.widened) << e.twoDigits;
+        const QString typed = QStringLiteral("06/01/%1").arg(e.twoDigits, 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(boxDate(typed, false), QDate(e.widened, 6, 1)) << typed.toStdString();
+        meetState().DateFormat = QStringLiteral("mm/dd/yyyy");
+        EXPECT_EQ(IsoDate(typed), QDate(e.widened, 6, 1).toString(Qt::ISODate)) << typed.toStdString();
+        meetState().DateFormat = QStringLiteral("dd/mm/yyyy");
+        EXPECT_EQ(IsoDate(typed), QDate(e.widened, 1, 6).toString(Qt::ISODate)) << typed.toStdString();
+    }
+    // The window's edges from today's year, a fixed year apart.
+    EXPECT_EQ(widenTwoDigitYear(45, QDate(2026, 12, 30)), 2045);
+    EXPECT_EQ(widenTwoDigitYear(46, QDate(2026, 12, 30)), 1946);
+    EXPECT_EQ(widenTwoDigitYear(46, QDate(2027, 1, 1)), 2046);
+    EXPECT_EQ(widenTwoDigitYear(0, QDate(2026, 1, 1)), 2000);
+
+    // A meet of 2030 typed in the boxes is stored in 2030 and asks nothing about the past.
+    MeetSetupValues v;
+    loadMeetSetup(v);
+    v.director = QStringLiteral("Pat");
+    v.poolAddress = QStringLiteral("1 Pool Road");
+    v.city = QStringLiteral("Harbor");
+    v.zip = QStringLiteral("12345");
+    v.hostTeam = QStringLiteral("Harbor Swim Club");
+    v.dateFormat = 0;
+    v.meetStart = QStringLiteral("01/15/30");
+    v.meetEnd = QStringLiteral("01/16/30");
+    v.ageUp = QStringLiteral("01/15/30");
+    v.useSince = QStringLiteral("06/01/99");
+    expectCourseQuestion("25 YARDS", vb::Yes);
+    expectNoviceReminder();
+    ASSERT_TRUE(saveMeetSetup(v));
+    promptsSoFar();
+    EXPECT_EQ(value(QStringLiteral("SELECT START FROM meet")).toDateTime().date(), QDate(2030, 1, 15));
+    EXPECT_EQ(value(QStringLiteral("SELECT \"END\" FROM meet")).toDateTime().date(), QDate(2030, 1, 16));
+    EXPECT_EQ(value(QStringLiteral("SELECT USESINCEDATE FROM meet")).toDateTime().date(), QDate(1999, 6, 1));
+}
 
 // The checks of OK on plain values, without the window.
 TEST_F(MeetSetupTest, OkChecksRefuseInOrderAndStoreNothing)

@@ -192,6 +192,7 @@ TEST_F(CheckinTest, TheWindowListsTheLiveSessionsAndKeepsTwoCharactersOfTheLimit
         EXPECT_EQ(w->windowTitle(), QStringLiteral(" Event Checkins"));
         auto* combo = w->findChild<QComboBox*>(QStringLiteral("ComboSequence"));
         QStringList items;
+    peer.setAnswer(CheckinPath, "<Corvalen><Checkin dbid=\"777\"/></Corvalen>");
         for (int i = 0; i < combo->count(); ++i)
             items << combo->itemText(i);
         EXPECT_EQ(items, (QStringList{"Day 1  Session 1  Morning", "Day 1  Session 2  Afternoon",
@@ -223,6 +224,7 @@ TEST_F(CheckinTest, TheTimeLimitIsCheckedAfterTheConfirmation)
         bool sent;
     };
     const Case cases[] = {{"5", true}, {"4", false}, {"", false}, {"9x", true}};
+    peer.setAnswer(CheckinPath, "<Corvalen><Checkin dbid=\"777\"/></Corvalen>");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         peer.clearRequests();
@@ -604,11 +606,13 @@ TEST_F(CheckinTest, AnEndAnsweredWithAnErrorStatusIsNotCollectedAndCanBeEndedAga
         click(QStringLiteral("CmdCollectCheckins"));
     });
 
-    // A start answered 500 with the product word stores no id but is no failure of the exchange.
+    // A start answered 500 stores no id, and is a failed start though its body names one.
     db().execute(QStringLiteral("UPDATE meet SET checkinDBID = 0"));
     peer.setAnswer(CheckinPath, "<Corvalen><Checkin dbid=\"777\"/></Corvalen>", 500);
     inWindow([this] {
-        expectAcceptedStart(QStringLiteral("30"));
+        expectMsg(T(checkintext::StartTitle), T(checkintext::StartQuestion).arg(QStringLiteral("30")),
+                  vb::Yes);
+        expectMsg(QStringLiteral("Reminder"), T(checkintext::StartFailed), vb::OK);
         click(QStringLiteral("CmdSetUp"));
     });
     EXPECT_EQ(checkinDbid(), 0);
@@ -634,6 +638,119 @@ TEST_F(CheckinTest, ScratchesWhileAnotherConnectionHoldsTheMeetAreNotMarked)
         click(QStringLiteral("CmdCollectCheckins"));
     });
     lock.reset();
+    EXPECT_EQ(marks(), QStringLiteral("101:0/0 102:0/0 103:0/0 104:0/0 105:0/0 106:0/0"));
+}
+
+// A start counts as opened only when it stores a positive period id; an end the service refuses
+// collects nothing. A refusal's error messages replace the rows of errormessages.
+TEST_F(CheckinTest, OnlyAStartThatStoresAPeriodIdIsAnnouncedAndARefusedEndCollectsNothing)
+{
+    addEntries();
+    const auto errorRows = [this] {
+        return db().openRecordset(QStringLiteral("SELECT msg FROM errormessages ORDER BY rowid"))
+                           .recordCount() > 0
+                   ? QStringList(
+                         db().scalar(QStringLiteral("SELECT group_concat(msg, '|') FROM errormessages"))
+                             .toString())
+                   : QStringList();
+    };
+    const QByteArray refusal =
+        "<Corvalen success=\"0\"><error message=\"Checkin period not found\"/></Corvalen>";
+    struct Start {
+        const char* name;
+        qint64 stored; // checkinDBID before the start
+        QByteArray body;
+        int status;
+        qint64 after;
+        bool active;
+        QStringList rows;
+    };
+    const Start starts[] = {
+        {"an id", 0, "<Corvalen><Checkin dbid=\"777\"/></Corvalen>", 200, 777, true, {}},
+        {"a refusal", 0, refusal, 200, 0, false, {QStringLiteral("Checkin period not found")}},
+        {"an empty reply", 0, "<Corvalen/>", 200, 0, false, {}},
+        {"status 500 with an id", 0, "<Corvalen><Checkin dbid=\"777\"/></Corvalen>", 500, 0, false, {}},
+        {"an extension refused", 777, refusal, 200, 777, false, {QStringLiteral("Checkin period not found")}},
+        {"a replacing start", 777, "<Corvalen><Checkin dbid=\"778\"/></Corvalen>", 200, 778, true, {}},
+    };
+    for (const Start& c : starts) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM errormessages"));
+        db().execute(QStringLiteral("UPDATE meet SET checkinDBID = ?"), {c.stored});
+        peer.setAnswer(CheckinPath, c.body, c.status);
+        inWindow([&] {
+            if (c.stored > 0) {
+                const bool replace = QByteArray(c.name) == "a replacing start";
+                expectMsg(QStringLiteral("Extend"), T(checkintext::ExtendQuestion),
+                          replace ? vb::No : vb::Yes);
+                if (replace)
+                    expectMsg(QStringLiteral("Cancel Previous Request?"), T(checkintext::CancelQuestion),
+                              vb::Yes);
+            }
+            if (c.active) {
+                expectAcceptedStart(QStringLiteral("30"));
+            } else {
+                expectMsg(T(checkintext::StartTitle), T(checkintext::StartQuestion).arg(QStringLiteral("30")),
+                          vb::Yes);
+                expectMsg(QStringLiteral("Reminder"), T(checkintext::StartFailed), vb::OK);
+            }
+            click(QStringLiteral("CmdSetUp"));
+        });
+        EXPECT_EQ(checkinDbid(), c.after);
+        EXPECT_EQ(errorRows(), c.rows);
+    }
+
+    struct End {
+        const char* name;
+        QByteArray body;
+        bool collected;
+        QStringList rows;
+    };
+    const End ends[] = {
+        {"a refusal", refusal, false, {QStringLiteral("Checkin period not found")}},
+        {"a refusal with a scratch",
+         "<Corvalen success=\"0\"><error message=\"Checkin period not found\"/><SCR "
+         "entryID=\"101\"/></Corvalen>",
+         false,
+         {QStringLiteral("Checkin period not found")}},
+        {"an empty reply", "<Corvalen/>", true, {}},
+    };
+    for (const End& c : ends) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM errormessages"));
+        db().execute(QStringLiteral("UPDATE meet SET checkinDBID = 555"));
+        peer.setAnswer(CheckinPath, c.body);
+        inWindow([&] {
+            expectMsg(T(checkintext::EndTitle), T(checkintext::EndQuestion), vb::Yes);
+            expectMsg(QStringLiteral("Reminder"),
+                      T(c.collected ? checkintext::Collected : checkintext::NotCollected), vb::OK);
+            click(QStringLiteral("CmdCollectCheckins"));
+        });
+        EXPECT_EQ(marks(), QStringLiteral("101:0/0 102:0/0 103:0/0 104:0/0 105:0/0 106:0/0"));
+        EXPECT_EQ(errorRows(), c.rows);
+    }
+}
+
+// A meet file held by another computer past the wait is named by the sessions check of an end, and
+// nothing is posted or marked.
+TEST_F(CheckinTest, AnEndWhileAnotherConnectionHoldsTheMeetNamesTheLock)
+{
+    addEntries();
+    db().execute(QStringLiteral("UPDATE meet SET checkinDBID = 777"));
+    peer.setAnswer(CheckinPath, "<Corvalen><SCR entryID=\"101\"/></Corvalen>");
+    db().setBusyTimeout(20);
+    std::unique_ptr<ForeignLock> lock;
+    peer.clearRequests();
+    inWindow([&] {
+        expectMsg(T(checkintext::EndTitle), T(checkintext::EndQuestion), vb::Yes);
+        expectMsg(Default, T(LockedReason), vb::OK);
+        expectMsg(QStringLiteral("Reminder"), T(checkintext::NotCollected), vb::OK);
+        lock = std::make_unique<ForeignLock>(db().path(), ForeignLock::Mode::Exclusive);
+        ASSERT_TRUE(lock->held());
+        click(QStringLiteral("CmdCollectCheckins"));
+    });
+    lock.reset();
+    EXPECT_TRUE(checkinPosts().isEmpty());
     EXPECT_EQ(marks(), QStringLiteral("101:0/0 102:0/0 103:0/0 104:0/0 105:0/0 106:0/0"));
 }
 

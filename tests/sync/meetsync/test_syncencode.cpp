@@ -2,6 +2,8 @@
 
 #include "platform/db/database.h"
 #include "store/meetstate.h"
+#include "sync/meetsyncer.h"
+#include "sync/synccheckin.h"
 #include "sync/syncencode.h"
 
 #include <QDomDocument>
@@ -216,6 +218,85 @@ TEST_F(SyncEncodeTest, IndividualEntryCases)
     set(QStringLiteral("UPDATE entries SET PrelimHeat = 1, PrelimLane = 5 WHERE EID = ?"), {out});
     EXPECT_TRUE(entryText(seeded).contains(QStringLiteral("heat=\"3\" lane=\"4\" finalsHeat=\"-1\"")));
     EXPECT_TRUE(entryText(out).contains(QStringLiteral("heat=\"-1\" lane=\"-1\"")));
+}
+
+// A scratched entry of a prelims/finals event swims in no heat, before and after its final is seeded,
+// individual or relay; an unscratched one keeps its own heat and lane.
+TEST_F(SyncEncodeTest, AScratchedPrelimsFinalsEntryGoesOutWithoutAHeatAndLane)
+{
+    const qint64 team = addTeam(QStringLiteral("Harbor Sharks"), 9);
+    const qint64 swimmer = addSwimmer(team, QStringLiteral("Ann"), QStringLiteral("Lee"), 21);
+    addEvent(2, 6, QStringLiteral("I"), 100, QStringLiteral("P/F"), "4");
+    addEvent(4, 8, QStringLiteral("R"), 200, QStringLiteral("P/F"), "4");
+    struct Case {
+        const char* what;
+        bool seeded; // another entry of the event already holds a final heat and lane
+        const char* set;
+        const char* heatLane;
+    };
+    const Case cases[] = {
+        {"checked out before the prelims", false, "scr = -1, PrelimHeat = 1, PrelimLane = 4",
+         "heat=\"-1\" lane=\"-1\""},
+        {"swimming before the prelims", false, "PrelimHeat = 1, PrelimLane = 4", "heat=\"1\" lane=\"4\""},
+        {"scratched after the final is seeded", true,
+         "scr = -1, PrelimHeat = 1, PrelimLane = 4, FinalHeat = 1, FinalLane = 5", "heat=\"-1\" lane=\"-1\""},
+        {"in the final", true, "PrelimHeat = 1, PrelimLane = 4, FinalHeat = 1, FinalLane = 5",
+         "heat=\"1\" lane=\"5\""},
+        {"a scratch code in the prelims", false, "prelimtime = '9999.77', PrelimHeat = 1, PrelimLane = 4",
+         "heat=\"-1\" lane=\"-1\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.seeded) {
+            const qint64 other = addEntry(swimmer, 2, -9);
+            set(QStringLiteral(
+                    "UPDATE entries SET PrelimHeat = 1, PrelimLane = 3, FinalHeat = 1, FinalLane = 4 WHERE "
+                    "EID = ?"),
+                {other});
+        }
+        const qint64 eid = addEntry(swimmer, 2, -1);
+        set(QStringLiteral("UPDATE entries SET %1 WHERE EID = ?").arg(QString::fromLatin1(c.set)), {eid});
+        const QString text = entryText(eid);
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.heatLane) +
+                                  QStringLiteral(" finalsHeat=\"-1\" finalsLane=\"-1\"")))
+            << text.toStdString();
+        set(QStringLiteral("DELETE FROM entries"));
+    }
+
+    const qint64 relayTeam = addRelayTeam(team, QStringLiteral("A"));
+    const qint64 relay = addEntry(relayTeam, 4, -1, QStringLiteral("118.00"));
+    set(QStringLiteral("UPDATE entries SET scr = -1, PrelimHeat = 2, PrelimLane = 3 WHERE EID = ?"), {relay});
+    const QString text = EncodeRelayEntry(db(), relay);
+    EXPECT_TRUE(text.contains(QStringLiteral("heat=\"-1\" lane=\"-1\""))) << text.toStdString();
+}
+
+// The whole road: a check-in end brings the scratch of a prelims entry before its prelims; the next
+// meet sync posts the entry without a heat and lane.
+TEST_F(SyncEncodeTest, AnEntryCheckedOutBeforeItsPrelimsIsPostedAsScratched)
+{
+    const qint64 team = addTeam(QStringLiteral("Harbor Sharks"), 9);
+    const qint64 swimmer = addSwimmer(team, QStringLiteral("Ann"), QStringLiteral("Lee"), 21);
+    addEvent(2, 6, QStringLiteral("I"), 100, QStringLiteral("P/F"), "4");
+    const qint64 eid = addEntry(swimmer, 2, 104);
+    set(QStringLiteral("UPDATE entries SET PrelimHeat = 1, PrelimLane = 4 WHERE EID = ?"), {eid});
+    set(QStringLiteral("UPDATE meet SET checkinDBID = 777"));
+    peer.setAnswer(QStringLiteral("/Corvalen/checkin"), "<Corvalen><SCR entryID=\"104\"/></Corvalen>");
+    expectMsg(QString::fromLatin1(checkintext::AcceptTitle), QString::fromLatin1(checkintext::AcceptQuestion).arg(1),
+              vb::Yes);
+    expectMsg(QString::fromLatin1(checkintext::ReceivedTitle), QString::fromLatin1(checkintext::Received).arg(1),
+              vb::OK);
+    MeetSyncer end;
+    end.doSetup(QStringLiteral("coach@dsc.org"), QStringLiteral("pw"), QStringLiteral("DSC"), QString(), 0);
+    ASSERT_TRUE(end.syncCheckinEnd());
+    verifyPrompts();
+    ASSERT_EQ(col(QStringLiteral("SELECT scr FROM entries WHERE EID = ?"), {eid}), QStringLiteral("-1"));
+
+    ASSERT_TRUE(sync(reply("")));
+    const QByteArray posted = postedDocument();
+    const qsizetype at = posted.indexOf("<IEntry dbid=\"104\"");
+    ASSERT_GE(at, 0) << posted.toStdString();
+    EXPECT_TRUE(posted.mid(at, posted.indexOf('>', at) - at).contains("heat=\"-1\" lane=\"-1\""))
+        << posted.mid(at, 300).toStdString();
 }
 
 TEST_F(SyncEncodeTest, EntrySplitsAndSkippedAthletes)
