@@ -218,7 +218,8 @@ QString istMissingLanesNote(const QList<int>& lanes)
 {
     // The lanes past the file's last line: always the last ones.
     if (lanes.size() == 1)
-        return QStringLiteral("Lane %1: the file has no line for it. It was taken as blank.").arg(lanes.first());
+        return QStringLiteral("Lane %1: the file has no line for it. It was taken as blank.")
+            .arg(lanes.first());
     return QStringLiteral("Lanes %1 to %2: the file has no line for them. They were taken as blank.")
         .arg(lanes.first())
         .arg(lanes.last());

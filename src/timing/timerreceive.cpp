@@ -7,9 +7,9 @@
 #include "platform/val.h"
 #include "results/resultsstate.h"
 #include "store/meetstate.h"
+#include "store/notifier.h"
 #include "timing/daktronics.h"
 #include "timing/lineup.h"
-#include "store/notifier.h"
 #include "timing/racefiles.h"
 
 #include <QCoreApplication>
@@ -121,7 +121,8 @@ void askExisting(QString& event, QString& heat, int& choice, const QString& pref
 
 QString raceFilePath(racefiles::Family family, const QString& event, const QString& heat)
 {
-    return QDir(meetFolderPath()).filePath(racefiles::fileName(family, prelims(), ValInt(event), ValInt(heat)));
+    return QDir(meetFolderPath())
+        .filePath(racefiles::fileName(family, prelims(), ValInt(event), ValInt(heat)));
 }
 
 bool raceFileExists(racefiles::Family family, const QString& event, const QString& heat)

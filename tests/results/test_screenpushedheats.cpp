@@ -1,5 +1,5 @@
-#include "test_loadmeet.h"
 #include "consoleonport.h"
+#include "test_loadmeet.h"
 
 #include "common/timerport.h"
 #include "platform/prompts.h"
@@ -49,8 +49,9 @@ const QList<Lane> kHeat2 = {{1, {"00:35.00", "01:10.00"}}, {2, {"00:36.00", "01:
 
 QString stored(int event, int heat)
 {
-    return promptText(
-        QStringLiteral("Data Received from Timer and stored on disk\r\rEVENT # %1  HEAT # %2").arg(event).arg(heat));
+    return promptText(QStringLiteral("Data Received from Timer and stored on disk\r\rEVENT # %1  HEAT # %2")
+                          .arg(event)
+                          .arg(heat));
 }
 
 // The program's own message box while this lives: each box that comes up is noted with the time it
@@ -101,7 +102,15 @@ private:
 };
 
 enum class Typing { Cell, Splits, HeatBox, None };
-enum class Prompt { Stored, Retransmit, ExistingFile, TimeTechQuestion, NotWritable, TwoHeats, TwoHeatsInABurst };
+enum class Prompt {
+    Stored,
+    Retransmit,
+    ExistingFile,
+    TimeTechQuestion,
+    NotWritable,
+    TwoHeats,
+    TwoHeatsInABurst
+};
 
 struct Row {
     Prompt prompt;
@@ -111,9 +120,13 @@ struct Row {
 
 std::string describe(const Row& r)
 {
-    static const char* prompts[] = {"the stored message", "re transmit", "the existing-file window",
-                                    "TimeTech's question", "a race file that cannot be written",
-                                    "two heats one after the other", "two heats in one burst"};
+    static const char* prompts[] = {"the stored message",
+                                    "re transmit",
+                                    "the existing-file window",
+                                    "TimeTech's question",
+                                    "a race file that cannot be written",
+                                    "two heats one after the other",
+                                    "two heats in one burst"};
     static const char* typings[] = {"a time half-typed", "a split half-typed", "a heat box half-typed",
                                     "no cell open, no key"};
     return std::string(prompts[int(r.prompt)]) + ", " + pushedheats::nameOf(r.family) + ", " +
@@ -135,7 +148,8 @@ protected:
         seeded(addAthlete(QStringLiteral("Bea"), QStringLiteral("Moss"), QStringLiteral("12")), 1, 1, 2);
         deeAthlete = addAthlete(QStringLiteral("Dee"), QStringLiteral("Hart"), QStringLiteral("12"));
         dee = seeded(deeAthlete, 1, 2, 1);
-        eve = seeded(addAthlete(QStringLiteral("Eve"), QStringLiteral("Cole"), QStringLiteral("12")), 1, 2, 2);
+        eve =
+            seeded(addAthlete(QStringLiteral("Eve"), QStringLiteral("Cole"), QStringLiteral("12")), 1, 2, 2);
         m_quiet = TypingWatch::setQuietMs(kQuietMs);
         link = std::make_unique<ConsoleOnTimerPort>();
         ASSERT_TRUE(link->started) << qPrintable(link->peer.error());
@@ -153,8 +167,8 @@ protected:
     void useTimer(Family family)
     {
         const char code = family == Family::Daktronic1000 ? '2' : family == Family::Omega ? '3' : '5';
-        setup(SetupTimerOptions) =
-            (QStringLiteral("0") + QLatin1Char(code) + QStringLiteral("7 ")).leftJustified(30, QLatin1Char('0'));
+        setup(SetupTimerOptions) = (QStringLiteral("0") + QLatin1Char(code) + QStringLiteral("7 "))
+                                       .leftJustified(30, QLatin1Char('0'));
         savesetup(meetState().SetupValues);
         expectMsg(QStringLiteral("Port now active"),
                   QStringLiteral("Com Port 7 is now active.\rYou may send data at any time.\r\r"
@@ -211,11 +225,12 @@ protected:
         QWidget* target = QApplication::focusWidget();
         if (!target)
             return;
+        // The quiet time runs from the key's press.
+        lastKeyAt = clock.elapsed();
         if (c == QLatin1Char('\r'))
             QTest::keyClick(target, Qt::Key_Return);
         else
             QTest::keyClicks(target, QString(c));
-        lastKeyAt = clock.elapsed();
     }
     void keys(const QString& text)
     {
@@ -236,7 +251,29 @@ protected:
         runUntil([] { return false; }, ms);
     }
 
+    // One row of the table: a prompt of the receive road, a family, what the director types.
+    struct RowRun {
+        Row r;
+        QByteArray heat;   // heat 1 as the console sends it (refused for "re transmit")
+        QByteArray second; // heat 2
+        QByteArray earlier{"earlier heat 1\r\n"};
+        std::vector<ProgramBoxes::Shown> shown;
+        std::function<size_t()> boxesShown; // while the program's boxes are up
+        qint64 askedAt = -1;                // when the question came
+        qint64 collectedAt = -1;            // when the last heat's collection ended
+        QString name(int heat) const;
+        bool runsEvents() const { return r.family == Family::Daktronic1000; }
+        QString after() const; // the keys typed once the heat came in
+        size_t messages() const;
+    };
     void runRow(const Row& r);
+    void prepareRow(RowRun& run);
+    void answerExisting(RowRun& run);
+    void push(RowRun& run, const QByteArray& text);
+    void heatsAndKeys(RowRun& run);
+    void typeOnScreen(RowRun& run, ENTERINGRESULTS* w);
+    void expectMessages(const RowRun& run);
+    void expectTypedAndStored(const RowRun& run);
 
     std::unique_ptr<ConsoleOnTimerPort> link;
     QElapsedTimer clock;
@@ -252,161 +289,192 @@ private:
 void ScreenPushedHeatTest::runRow(const Row& r)
 {
     SCOPED_TRACE(describe(r));
+    RowRun run;
+    run.r = r;
+    prepareRow(run);
+    if (HasFatalFailure())
+        return;
+    openResultsScreen([&](ENTERINGRESULTS* w) {
+        typeOnScreen(run, w);
+        verifyPrompts();
+        click(QStringLiteral("CMDEXIT"));
+    });
+    expectMessages(run);
+    expectTypedAndStored(run);
+}
+
+QString ScreenPushedHeatTest::RowRun::name(int heat) const
+{
+    return racefiles::prefix(r.family) + QStringLiteral("F0010%1.QV").arg(heat);
+}
+
+QString ScreenPushedHeatTest::RowRun::after() const
+{
+    // The rest of the time and the next swimmer's, the second digit of the heat, or the rest of the split.
+    return r.typing == Typing::Cell      ? QStringLiteral("3\r3112\r")
+           : r.typing == Typing::HeatBox ? QStringLiteral("2")
+                                         : QStringLiteral("20\r");
+}
+
+size_t ScreenPushedHeatTest::RowRun::messages() const
+{
+    const bool two = r.prompt == Prompt::TimeTechQuestion || r.prompt == Prompt::TwoHeats ||
+                     r.prompt == Prompt::TwoHeatsInABurst;
+    return two ? 2 : 1;
+}
+
+// The meet folder without race files, no time or split stored, the console's heats; an earlier file
+// of heat 1 for the existing-file window.
+void ScreenPushedHeatTest::prepareRow(RowRun& run)
+{
     for (const QString& old : raceFiles())
         ASSERT_TRUE(QFile::remove(raceFile(old)));
     exec(QStringLiteral("UPDATE entries SET finaltime = NULL"));
     exec(QStringLiteral("DELETE FROM splits"));
-    useTimer(r.family);
-    const QString prefix = racefiles::prefix(r.family);
-    const auto name = [&](int heat) { return prefix + QStringLiteral("F0010%1.QV").arg(heat); };
-    QByteArray heat = pushedheats::heatOf(r.family, 1, 1, kHeat1);
-    const QByteArray second = pushedheats::heatOf(r.family, 1, 2, kHeat2);
-    if (r.prompt == Prompt::Retransmit)
-        heat.replace("LAP", "lap");
-    if (r.prompt == Prompt::TimeTechQuestion)
+    useTimer(run.r.family);
+    run.heat = pushedheats::heatOf(run.r.family, 1, 1, kHeat1);
+    run.second = pushedheats::heatOf(run.r.family, 1, 2, kHeat2);
+    if (run.r.prompt == Prompt::Retransmit)
+        run.heat.replace("LAP", "lap");
+    if (run.r.prompt == Prompt::TimeTechQuestion)
         timerCollector().TimeTechNext = QStringLiteral("  1  1");
-    const QByteArray earlier("earlier heat 1\r\n");
-    if (r.prompt == Prompt::ExistingFile) {
-        QFile f(raceFile(name(1)));
+    if (run.r.prompt == Prompt::ExistingFile) {
+        QFile f(raceFile(run.name(1)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(earlier);
+        f.write(run.earlier);
     }
-    // What the director answers, and when: the existing-file window names another heat.
-    qint64 askedAt = -1;
-    const auto answerExisting = [&] {
-        onModal(QStringLiteral("frmnewname"), [&](QWidget*) {
-            askedAt = clock.elapsed();
-            EXPECT_EQ(contents(raceFile(name(1))), earlier) << "nothing stored before the answer";
-            EXPECT_FALSE(QFile::exists(raceFile(name(5))));
-            type(QStringLiteral("Text3"), QStringLiteral("1"));
-            type(QStringLiteral("Text4"), QStringLiteral("5"));
-            click(QStringLiteral("cmdnewname"));
-        });
-    };
+}
+
+// The existing-file window, when it comes: nothing stored yet; the director names heat 5.
+void ScreenPushedHeatTest::answerExisting(RowRun& run)
+{
+    onModal(QStringLiteral("frmnewname"), [this, &run](QWidget*) {
+        run.askedAt = clock.elapsed();
+        EXPECT_EQ(contents(raceFile(run.name(1))), run.earlier) << "nothing stored before the answer";
+        EXPECT_FALSE(QFile::exists(raceFile(run.name(5))));
+        type(QStringLiteral("Text3"), QStringLiteral("1"));
+        type(QStringLiteral("Text4"), QStringLiteral("5"));
+        click(QStringLiteral("cmdnewname"));
+    });
+}
+
+// The console sends `text`; returns once its collection is over.
+void ScreenPushedHeatTest::push(RowRun& run, const QByteArray& text)
+{
+    bool arrived = false;
+    auto flag = std::make_shared<QMetaObject::Connection>();
+    *flag = QObject::connect(&link->port, &CommPort::OnComm, &link->port, [&arrived, flag](int) {
+        arrived = true;
+        QObject::disconnect(*flag);
+    });
+    if (run.r.typing != Typing::None && !run.runsEvents() && run.collectedAt < 0)
+        typeWhileCollected(run.after());
+    ASSERT_TRUE(link->peer.write(text));
+    ASSERT_TRUE(runUntil([&] { return arrived && link->port.rThreshold() == 1; }));
+    run.collectedAt = clock.elapsed();
+}
+
+// The row's heats come in while the director types (or does not), then the messages are awaited.
+void ScreenPushedHeatTest::heatsAndKeys(RowRun& run)
+{
+    const Row& r = run.r;
+    if (r.typing == Typing::None)
+        idle(kQuietMs + 200); // no key for the quiet time
+    const QString folder = meetState().MeetFolder;
+    if (r.prompt == Prompt::NotWritable)
+        meetState().MeetFolder = QStringLiteral("gone");
+    if (r.prompt == Prompt::TwoHeatsInABurst) {
+        push(run, run.heat + run.second);
+    } else {
+        push(run, run.heat);
+        if (r.prompt == Prompt::TwoHeats) {
+            // The second heat a moment later, the director still typing.
+            if (run.runsEvents())
+                keys(QStringLiteral("3"));
+            push(run, run.second);
+        }
+    }
+    meetState().MeetFolder = folder;
+    if (r.typing != Typing::None) {
+        EXPECT_EQ(run.boxesShown(), 0u) << "nothing shown while the director types";
+    }
+    if (r.typing != Typing::None && run.runsEvents())
+        keys(r.prompt == Prompt::TwoHeats && r.typing == Typing::Cell ? run.after().mid(1) : run.after());
+    // Waits for the messages, then a moment more: none comes twice.
+    runUntil([&] { return run.boxesShown() >= run.messages(); });
+    idle(200);
+}
+
+// On the open screen: the typing begun, the heats pushed, the typing finished, the boxes answered.
+void ScreenPushedHeatTest::typeOnScreen(RowRun& run, ENTERINGRESULTS* w)
+{
+    const Row& r = run.r;
+    Grid* g = w->TDBGrid1;
+    clock.start();
+    lastKeyAt = -1;
+    if (r.prompt == Prompt::ExistingFile && r.typing != Typing::Splits)
+        answerExisting(run);
     const auto onBox = [&](const QString& text) {
         if (text.startsWith(QLatin1String("Importing times"))) {
-            askedAt = clock.elapsed();
-            EXPECT_FALSE(QFile::exists(raceFile(name(1)))) << "nothing stored before the answer";
+            run.askedAt = clock.elapsed();
+            EXPECT_FALSE(QFile::exists(raceFile(run.name(1)))) << "nothing stored before the answer";
         }
     };
-    std::vector<ProgramBoxes::Shown> shown;
-    const size_t messages =
-        r.prompt == Prompt::TimeTechQuestion || r.prompt == Prompt::TwoHeats || r.prompt == Prompt::TwoHeatsInABurst
-            ? 2
-            : 1;
-    std::function<size_t()> boxesShown;
-    qint64 collectedAt = -1;
-    bool arrived = false;
-    const bool runsEvents = r.family == Family::Daktronic1000;
-    // The keys typed once the heat came in: the rest of the time and the next swimmer's, or the rest
-    // of the split.
-    const QString after = r.typing == Typing::Cell     ? QStringLiteral("3\r3112\r")
-                          : r.typing == Typing::HeatBox ? QStringLiteral("2")
-                                                        : QStringLiteral("20\r");
-    const auto push = [&](const QByteArray& text) {
-        arrived = false;
-        auto flag = std::make_shared<QMetaObject::Connection>();
-        *flag = QObject::connect(&link->port, &CommPort::OnComm, &link->port, [&arrived, flag](int) {
-            arrived = true;
-            QObject::disconnect(*flag);
+    ProgramBoxes boxes(clock, onBox);
+    run.boxesShown = [&boxes] { return boxes.shown.size(); };
+    if (r.typing == Typing::Splits) {
+        onModal(QStringLiteral("FRMSPLITT"), [&](QWidget*) {
+            if (r.prompt == Prompt::ExistingFile)
+                answerExisting(run);
+            Grid* sg = grid(QStringLiteral("TDBGrid1"));
+            sg->activateWindow();
+            sg->setFocus();
+            settle();
+            sg->setCurrentCell(0, 1);
+            typeKeys(sg, QStringLiteral("31"));
+            lastKeyAt = clock.elapsed();
+            ASSERT_TRUE(sg->editing());
+            ASSERT_TRUE(sg->isAncestorOf(QApplication::focusWidget())) << "the split's editor has the focus";
+            heatsAndKeys(run);
+            EXPECT_EQ(sg->text(0, 1).trimmed(), QStringLiteral(":31.20")) << "the split whole";
+            click(QStringLiteral("cmdOK"));
         });
-        if (r.typing != Typing::None && !runsEvents && collectedAt < 0)
-            typeWhileCollected(after);
-        ASSERT_TRUE(link->peer.write(text));
-        ASSERT_TRUE(runUntil([&] { return arrived && link->port.rThreshold() == 1; }));
-        collectedAt = clock.elapsed();
-    };
-    const auto heatsAndKeys = [&] {
-        if (r.typing == Typing::None)
-            idle(kQuietMs + 200); // no key for the quiet time
-        const QString folder = meetState().MeetFolder;
-        if (r.prompt == Prompt::NotWritable)
-            meetState().MeetFolder = QStringLiteral("gone");
-        if (r.prompt == Prompt::TwoHeatsInABurst) {
-            push(heat + second);
-        } else {
-            push(heat);
-            if (r.prompt == Prompt::TwoHeats) {
-                // The second heat a moment later, the director still typing.
-                if (runsEvents)
-                    keys(QStringLiteral("3"));
-                push(second);
-            }
+        g->setFocus();
+        g->setCurrentCell(rowOf(g, 2, 1), TimeCol);
+        click(QStringLiteral("cmdSplits"));
+    } else {
+        if (r.typing == Typing::Cell) {
+            ASSERT_TRUE(typeLeavingCellOpen(g, rowOf(g, 2, 1), TimeCol, QStringLiteral("1054")));
+            lastKeyAt = clock.elapsed();
         }
-        meetState().MeetFolder = folder;
-        if (r.typing != Typing::None) {
-            EXPECT_EQ(boxesShown(), 0u) << "nothing shown while the director types";
+        auto* heatBox = find<QLineEdit>(QStringLiteral("txtDAKheater"));
+        if (r.typing == Typing::HeatBox) {
+            // "1" of "12" typed into the file's heat box.
+            heatBox->activateWindow();
+            heatBox->setFocus();
+            settle();
+            heatBox->selectAll();
+            keys(QStringLiteral("1"));
+            ASSERT_EQ(heatBox->text(), QStringLiteral("1"));
         }
-        if (r.typing != Typing::None && runsEvents)
-            keys(r.prompt == Prompt::TwoHeats && r.typing == Typing::Cell ? after.mid(1) : after);
-        // Waits for the messages, then a moment more: none comes twice.
-        runUntil([&] { return boxesShown() >= messages; });
-        idle(200);
-    };
+        heatsAndKeys(run);
+        if (r.typing == Typing::HeatBox) {
+            EXPECT_EQ(heatBox->text(), QStringLiteral("12")) << "the heat box whole";
+        }
+    }
+    run.shown = boxes.shown;
+    run.boxesShown = nullptr;
+}
 
-    openResultsScreen([&](ENTERINGRESULTS* w) {
-        Grid* g = w->TDBGrid1;
-        clock.start();
-        lastKeyAt = -1;
-        if (r.prompt == Prompt::ExistingFile && r.typing != Typing::Splits)
-            answerExisting();
-        {
-            ProgramBoxes boxes(clock, onBox);
-            boxesShown = [&boxes] { return boxes.shown.size(); };
-            if (r.typing == Typing::Splits) {
-                onModal(QStringLiteral("FRMSPLITT"), [&](QWidget*) {
-                    if (r.prompt == Prompt::ExistingFile)
-                        answerExisting();
-                    Grid* sg = grid(QStringLiteral("TDBGrid1"));
-                    sg->activateWindow();
-                    sg->setFocus();
-                    settle();
-                    sg->setCurrentCell(0, 1);
-                    typeKeys(sg, QStringLiteral("31"));
-                    lastKeyAt = clock.elapsed();
-                    ASSERT_TRUE(sg->editing());
-                    ASSERT_TRUE(sg->isAncestorOf(QApplication::focusWidget())) << "the split's editor has the focus";
-                    heatsAndKeys();
-                    shown = boxes.shown;
-                    EXPECT_EQ(sg->text(0, 1).trimmed(), QStringLiteral(":31.20")) << "the split whole";
-                    click(QStringLiteral("cmdOK"));
-                });
-                g->setFocus();
-                g->setCurrentCell(rowOf(g, 2, 1), TimeCol);
-                click(QStringLiteral("cmdSplits"));
-            } else {
-                if (r.typing == Typing::Cell) {
-                    ASSERT_TRUE(typeLeavingCellOpen(g, rowOf(g, 2, 1), TimeCol, QStringLiteral("1054")));
-                    lastKeyAt = clock.elapsed();
-                }
-                auto* heatBox = find<QLineEdit>(QStringLiteral("txtDAKheater"));
-                if (r.typing == Typing::HeatBox) {
-                    // "1" of "12" typed into the file's heat box.
-                    heatBox->activateWindow();
-                    heatBox->setFocus();
-                    settle();
-                    heatBox->selectAll();
-                    keys(QStringLiteral("1"));
-                    ASSERT_EQ(heatBox->text(), QStringLiteral("1"));
-                }
-                heatsAndKeys();
-                shown = boxes.shown;
-                if (r.typing == Typing::HeatBox) {
-                    EXPECT_EQ(heatBox->text(), QStringLiteral("12")) << "the heat box whole";
-                }
-            }
-        }
-        verifyPrompts();
-        click(QStringLiteral("CMDEXIT"));
-    });
-
-    // The messages: each once, in the heats' order; while typing only once the typing ended, and at
-    // once when nobody typed.
+// Each message once, in the heats' order; while typing only once the typing ended, at once when
+// nobody typed.
+void ScreenPushedHeatTest::expectMessages(const RowRun& run)
+{
     QStringList texts;
-    for (const auto& s : shown)
+    for (const auto& s : run.shown)
         texts << s.text;
     QStringList expected;
-    switch (r.prompt) {
+    switch (run.r.prompt) {
     case Prompt::Stored:
         expected = {stored(1, 1)};
         break;
@@ -421,7 +489,8 @@ void ScreenPushedHeatTest::runRow(const Row& r)
         break;
     case Prompt::NotWritable:
         ASSERT_EQ(texts.size(), 1);
-        EXPECT_TRUE(texts[0].startsWith(QLatin1String("The heat from the timer (EVENT # 1  HEAT # 1) was not saved.")))
+        EXPECT_TRUE(texts[0].startsWith(
+            QLatin1String("The heat from the timer (EVENT # 1  HEAT # 1) was not saved.")))
             << texts[0].toStdString();
         expected = texts;
         break;
@@ -431,32 +500,34 @@ void ScreenPushedHeatTest::runRow(const Row& r)
         break;
     }
     EXPECT_EQ(texts, expected);
-    const qint64 firstShown = askedAt >= 0 ? askedAt : shown.empty() ? -1 : shown.front().at;
+    const qint64 firstShown = run.askedAt >= 0 ? run.askedAt : run.shown.empty() ? -1 : run.shown.front().at;
     ASSERT_GE(firstShown, 0);
-    if (r.typing == Typing::None)
-        EXPECT_LT(firstShown - collectedAt, kQuietMs) << "shown at once";
+    if (run.r.typing == Typing::None)
+        EXPECT_LT(firstShown - run.collectedAt, kQuietMs) << "shown at once";
     else
         EXPECT_GE(firstShown - lastKeyAt, kQuietMs * 8 / 10) << "shown once the typing ended";
+}
 
-    // The typed values whole.
-    if (r.typing == Typing::Cell) {
+// The typed values whole, and the heats' files as the console sent them.
+void ScreenPushedHeatTest::expectTypedAndStored(const RowRun& run)
+{
+    if (run.r.typing == Typing::Cell) {
         EXPECT_EQ(savedTime(dee), QStringLiteral("65.43"));
         EXPECT_EQ(savedTime(eve), QStringLiteral("31.12"));
-    } else if (r.typing == Typing::Splits) {
+    } else if (run.r.typing == Typing::Splits) {
         EXPECT_EQ(value(QStringLiteral("SELECT trim(TIME) FROM splits WHERE ATHLETE = ? AND SPLITNUM = 1"),
                         {deeAthlete})
                       .toString(),
                   QStringLiteral(":31.20"));
     }
-    // The heats' files as the console sent them.
-    switch (r.prompt) {
+    switch (run.r.prompt) {
     case Prompt::Stored:
     case Prompt::TimeTechQuestion:
-        EXPECT_EQ(contents(raceFile(name(1))), heat + "\r\n");
+        EXPECT_EQ(contents(raceFile(run.name(1))), run.heat + "\r\n");
         break;
     case Prompt::ExistingFile:
-        EXPECT_EQ(contents(raceFile(name(1))), earlier);
-        EXPECT_EQ(contents(raceFile(name(5))), heat + "\r\n") << "under the answer's name";
+        EXPECT_EQ(contents(raceFile(run.name(1))), run.earlier);
+        EXPECT_EQ(contents(raceFile(run.name(5))), run.heat + "\r\n") << "under the answer's name";
         break;
     case Prompt::Retransmit:
     case Prompt::NotWritable:
@@ -464,8 +535,8 @@ void ScreenPushedHeatTest::runRow(const Row& r)
         break;
     case Prompt::TwoHeats:
     case Prompt::TwoHeatsInABurst:
-        EXPECT_EQ(contents(raceFile(name(1))), heat + "\r\n");
-        EXPECT_EQ(contents(raceFile(name(2))), second + "\r\n");
+        EXPECT_EQ(contents(raceFile(run.name(1))), run.heat + "\r\n");
+        EXPECT_EQ(contents(raceFile(run.name(2))), run.second + "\r\n");
         break;
     }
 }
@@ -582,8 +653,8 @@ TEST_F(ScreenRaceFileTest, EveryLapOfARaceFileIsStoredAsASplit)
     struct Case {
         Family family;
         QList<Lane> lanes;
-        QString annTime;          // as the grid shows it
-        QStringList annSplits;    // as stored
+        QString annTime;       // as the grid shows it
+        QStringList annSplits; // as stored
         QStringList catSplits;
     };
     const Case cases[] = {
@@ -656,21 +727,24 @@ TEST_F(ScreenRaceFileTest, RetrieveFromFileNotesATimeForALaneWithoutASwimmer)
 {
     useTimer(Family::Daktronic1000);
     // Bea swam in lane 4; the heat sheet had her in lane 2.
-    writeRaceFile(Family::Daktronic1000,
-                  pushedheats::daktronic(1, 1, {{1, {"00:31.20", "01:05.43"}}, {4, {"00:35.00", "01:12.00"}}}));
-    const QString note = QStringLiteral(
-        "Note a time came in for a missing athlete.\r\rPlace athlete in the correct lane and re-import times.");
+    writeRaceFile(
+        Family::Daktronic1000,
+        pushedheats::daktronic(1, 1, {{1, {"00:31.20", "01:05.43"}}, {4, {"00:35.00", "01:12.00"}}}));
+    const QString note = QStringLiteral("Note a time came in for a missing athlete.\r\rPlace athlete in the "
+                                        "correct lane and re-import times.");
     openResultsScreen([&](ENTERINGRESULTS* w) {
         Grid* g = w->TDBGrid1;
         expectMsg(QString(), note, vb::OK);
         retrieve();
         ASSERT_GE(rowOf(g, 4), 0);
-        EXPECT_EQ(g->text(rowOf(g, 4), TimeCol).trimmed(), QStringLiteral("1:12.00")) << "shown in the empty row";
+        EXPECT_EQ(g->text(rowOf(g, 4), TimeCol).trimmed(), QStringLiteral("1:12.00"))
+            << "shown in the empty row";
         click(QStringLiteral("CMDEXIT"));
     });
     exec(QStringLiteral("UPDATE entries SET finallane = 4 WHERE EID = ?"), {bea});
     openResultsScreen([&](ENTERINGRESULTS*) {
-        expectMsg(QStringLiteral("Overwrite Times?"), QStringLiteral("Replace existing times in heat 1?"), vb::Yes);
+        expectMsg(QStringLiteral("Overwrite Times?"), QStringLiteral("Replace existing times in heat 1?"),
+                  vb::Yes);
         retrieve();
         click(QStringLiteral("CMDEXIT"));
     });

@@ -185,7 +185,8 @@ TEST_F(TimerFileImportTest, IstFileWithFewerLaneLinesNamesTheLanesItDidNotCarry)
         write(QStringLiteral("IST-007-03P0001.gen"), file);
         if (c.note[0])
             expectMsg(QStringLiteral("NOTE"), QString::fromLatin1(c.note), vb::OK);
-        expectMsg(QStringLiteral("Overwrite Times?"), QStringLiteral("Replace existing times in heat 3?"), vb::Yes);
+        expectMsg(QStringLiteral("Overwrite Times?"), QStringLiteral("Replace existing times in heat 3?"),
+                  vb::Yes);
         panel.TXTISTHeat = QStringLiteral("3");
         timerfileimports::istGetRace(s, panel);
         verifyPrompts();

@@ -1,11 +1,11 @@
+#include "support/testpaths.h"
 #include "timing/bestbet.h"
 #include "timing/colorado.h"
 #include "timing/daktronics.h"
-#include "timing/racefiles.h"
 #include "timing/lanestrings.h"
 #include "timing/pushedheats.h"
+#include "timing/racefiles.h"
 #include "timing/timemachine.h"
-#include "support/testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -482,10 +482,9 @@ TEST(RaceFiles, HeatsSentInOneBurstAreCutAtEachNewHeader)
     EXPECT_EQ(racefiles::cutHeats(Family::Omega, pushedheats::omega(1, 1, ann) + refusedOmega),
               (QList<QByteArray>{pushedheats::omega(1, 1, ann), refusedOmega}));
     // The recorded files are one heat each.
-    for (const auto& [family, name] : {std::pair{Family::Daktronic1000, "DKF00503.QV"},
-                                       std::pair{Family::Omega, "OMF00702.QV"},
-                                       std::pair{Family::Kyrotech, "KTF00703.QV"},
-                                       std::pair{Family::TimeTech, "TTF00101.QV"}}) {
+    for (const auto& [family, name] :
+         {std::pair{Family::Daktronic1000, "DKF00503.QV"}, std::pair{Family::Omega, "OMF00702.QV"},
+          std::pair{Family::Kyrotech, "KTF00703.QV"}, std::pair{Family::TimeTech, "TTF00101.QV"}}) {
         const QByteArray text = fixture(QString::fromLatin1(name));
         EXPECT_EQ(racefiles::cutHeats(family, text), QList<QByteArray>{text}) << name;
     }
@@ -500,28 +499,52 @@ TEST(RaceFiles, EveryLapOfALaneIsASplitBehindItsFinalTime)
         Family family;
         QList<Lane> lanes;
         int lane;
-        QString final;        // the lane string's last field ("" for no lane string)
-        QStringList splits;   // as stored
+        QString final;      // the lane string's last field ("" for no lane string)
+        QStringList splits; // as stored
     } const cases[] = {
-        {"Daktronic 1000, two blocks", Family::Daktronic1000, {{1, {"00:31.20", "01:05.43"}}}, 1,
-         " 1:05.43", {"1=  :31.20", "2= 1:05.43"}},
-        {"Daktronic 1000, no time in the first lap", Family::Daktronic1000,
-         {{1, {"00:31.20", "01:05.43"}}, {3, {"00:00.00", "01:09.99"}}}, 3, " 1:09.99", {"1= ", "2= 1:09.99"}},
-        {"Daktronic 1000, no time in a lap between two", Family::Daktronic1000,
-         {{1, {"00:31.20", "00:00.00", "01:40.00", "02:15.00"}}}, 1, " 2:15.00",
+        {"Daktronic 1000, two blocks",
+         Family::Daktronic1000,
+         {{1, {"00:31.20", "01:05.43"}}},
+         1,
+         " 1:05.43",
+         {"1=  :31.20", "2= 1:05.43"}},
+        {"Daktronic 1000, no time in the first lap",
+         Family::Daktronic1000,
+         {{1, {"00:31.20", "01:05.43"}}, {3, {"00:00.00", "01:09.99"}}},
+         3,
+         " 1:09.99",
+         {"1= ", "2= 1:09.99"}},
+        {"Daktronic 1000, no time in a lap between two",
+         Family::Daktronic1000,
+         {{1, {"00:31.20", "00:00.00", "01:40.00", "02:15.00"}}},
+         1,
+         " 2:15.00",
          {"1=  :31.20", "2= ", "3= 1:40.00", "4= 2:15.00"}},
-        {"Daktronic 1000, no time in any lap", Family::Daktronic1000,
-         {{1, {"00:31.20", "01:05.43"}}, {2, {"00:00.00", "00:00.00"}}}, 2, "", {}},
-        {"Omega, two lines", Family::Omega, {{1, {"00:31.20", "01:05.43"}}}, 1, "01:05.43",
+        {"Daktronic 1000, no time in any lap",
+         Family::Daktronic1000,
+         {{1, {"00:31.20", "01:05.43"}}, {2, {"00:00.00", "00:00.00"}}},
+         2,
+         "",
+         {}},
+        {"Omega, two lines",
+         Family::Omega,
+         {{1, {"00:31.20", "01:05.43"}}},
+         1,
+         "01:05.43",
          {"1=00:31.20", "2=01:05.43"}},
-        {"Kyrotech, the example", Family::Kyrotech, {{1, {"00:30.12", "00:44.00", "00:58.40"}}}, 1,
-         "  :58.40", {"1=  :30.12", "2=  :44.00", "3=  :58.40"}},
+        {"Kyrotech, the example",
+         Family::Kyrotech,
+         {{1, {"00:30.12", "00:44.00", "00:58.40"}}},
+         1,
+         "  :58.40",
+         {"1=  :30.12", "2=  :44.00", "3=  :58.40"}},
         {"TimeTech, one time", Family::TimeTech, {{1, {"01:05.43"}}}, 1, " 1:05.43", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         bool ok = false;
-        const racefiles::Lanes lanes = racefiles::parse(c.family, pushedheats::heatOf(c.family, 1, 1, c.lanes), ok);
+        const racefiles::Lanes lanes =
+            racefiles::parse(c.family, pushedheats::heatOf(c.family, 1, 1, c.lanes), ok);
         const QString lane = lanes.value(c.lane);
         EXPECT_EQ(lane.right(8), c.final);
         EXPECT_EQ(lane.left(8), c.final) << "the result field";
@@ -530,5 +553,6 @@ TEST(RaceFiles, EveryLapOfALaneIsASplitBehindItsFinalTime)
     // A Kyrotech split that is not below the final time is still dropped.
     QByteArray kyro = pushedheats::kyrotech(1, 1, {{1, {"00:30.12", "00:44.00", "00:58.40"}}});
     kyro += "0201  005900\r";
-    EXPECT_EQ(splitTexts(racefiles::parseKyrotech(kyro).value(1)), (QStringList{"1=  :30.12", "2=  :44.00", "3=  :58.40"}));
+    EXPECT_EQ(splitTexts(racefiles::parseKyrotech(kyro).value(1)),
+              (QStringList{"1=  :30.12", "2=  :44.00", "3=  :58.40"}));
 }

@@ -9,14 +9,14 @@
 #include "store/setupelements.h"
 #include "support/consolepeer.h"
 #include "support/testmeet.h"
+#include "support/testpaths.h"
 #include "timing/colorado.h"
 #include "timing/daktronics.h"
+#include "timing/pushedheats.h"
 #include "timing/timerconsoles.h"
 #include "timing/timerportfixture.h"
-#include "timing/pushedheats.h"
 #include "timing/timerreceive.h"
 #include "timing/ui/timingwindows.h"
-#include "support/testpaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -379,7 +379,9 @@ const QList<Lane> kHeat2 = {{1, {"00:35.00", "01:10.00"}}, {2, {"00:36.00", "01:
 
 QString storedMessage(int event, int heat)
 {
-    return QStringLiteral("Data Received from Timer and stored on disk\r\rEVENT # %1  HEAT # %2").arg(event).arg(heat);
+    return QStringLiteral("Data Received from Timer and stored on disk\r\rEVENT # %1  HEAT # %2")
+        .arg(event)
+        .arg(heat);
 }
 } // namespace
 
@@ -422,7 +424,9 @@ TEST_F(ReceiveTest, HeatsSentInOneBurstAreEachStoredUnderTheirOwnHeat)
                 ASSERT_TRUE(QFile::remove(raceFile(old)));
             meetState().PrelimAnswer = c.kind == Kind::Prelims ? 1 : 0;
             const QString round = c.kind == Kind::Prelims ? QStringLiteral("P") : QStringLiteral("F");
-            const auto name = [&](int heat) { return prefix + round + QStringLiteral("0010%1.QV").arg(heat); };
+            const auto name = [&](int heat) {
+                return prefix + round + QStringLiteral("0010%1.QV").arg(heat);
+            };
             QList<QByteArray> heats = {pushedheats::heatOf(family, 1, 1, kHeat1)};
             if (c.kind != Kind::OneHeatTwoBlocks)
                 heats << pushedheats::heatOf(family, 1, 2, kHeat2);
@@ -483,26 +487,30 @@ TEST_F(ReceiveTest, HeatsSentInOneBurstAreEachStoredUnderTheirOwnHeat)
 
             // Each retrieve shows its own heat.
             report.execute(QStringLiteral("DELETE FROM hstable6"));
-            report.execute(QStringLiteral(
-                "INSERT INTO hstable6 (HEAT, LANE, NAMEE, ID, ATHID, TIME) VALUES ('1', '1', 'Ann Lee', 0, 0, ''), "
-                "('1', '2', 'Bea Moss', 0, 0, ''), ('2', '1', 'Dee Hart', 0, 0, ''), ('2', '2', 'Eve Cole', 0, 0, '')"));
+            report.execute(QStringLiteral("INSERT INTO hstable6 (HEAT, LANE, NAMEE, ID, ATHID, TIME) VALUES "
+                                          "('1', '1', 'Ann Lee', 0, 0, ''), "
+                                          "('1', '2', 'Bea Moss', 0, 0, ''), ('2', '1', 'Dee Hart', 0, 0, "
+                                          "''), ('2', '2', 'Eve Cole', 0, 0, '')"));
             TimerPanelValues panel;
             panel.txtDAKeventer = QStringLiteral("1");
             panel.txtDAKheater = QStringLiteral("1");
             panel.txtDAKheat = QStringLiteral("1");
             timercommands::RetrieveFromFile(screen, panel);
-            const QString ann = family == Family::Omega ? QStringLiteral("01:05.43") : QStringLiteral(" 1:05.43");
+            const QString ann =
+                family == Family::Omega ? QStringLiteral("01:05.43") : QStringLiteral(" 1:05.43");
             EXPECT_EQ(time(1, 1), ann);
             if (c.kind == Kind::OneHeatTwoBlocks)
                 continue;
             if (c.kind == Kind::SecondRefused) {
-                expectMsg(QStringLiteral("No File"), QStringLiteral("There is NO such file to be retrieved"), vb::OK);
+                expectMsg(QStringLiteral("No File"), QStringLiteral("There is NO such file to be retrieved"),
+                          vb::OK);
                 timercommands::RetrieveFromFile(screen, panel);
                 verifyPrompts();
                 continue;
             }
             timercommands::RetrieveFromFile(screen, panel);
-            EXPECT_EQ(time(2, 1), family == Family::Omega ? QStringLiteral("01:10.00") : QStringLiteral(" 1:10.00"));
+            EXPECT_EQ(time(2, 1),
+                      family == Family::Omega ? QStringLiteral("01:10.00") : QStringLiteral(" 1:10.00"));
             EXPECT_EQ(time(1, 1), ann) << "heat 1 as it was";
         }
     }
